@@ -1,0 +1,122 @@
+#pragma once
+// Shared engine objects.
+//
+// Vectors, run sections, flight pieces and many records are reference
+// objects: a record that stores one shares that very object with whoever else
+// holds it. They derive from RefCounted and are held through Ref<T>, an
+// intrusive, non-atomic counted handle. An object lives while any Ref (or a
+// pool) holds it and is deleted when the last one lets go, so nothing dangles
+// and nothing leaks without a cycle.
+//
+// Engine objects never cross threads (each thread runs its own matches with
+// its own pools), so the count needs no atomics.
+//
+// Such objects are made only by makeRef<T>(...) or taken from a pool. A Ref
+// may be formed from a raw pointer (this, or a borrowed argument) because the
+// count lives in the object; forming one to an object not made by makeRef
+// (a stack temporary) throws instead of corrupting memory later.
+#include <cstdint>
+#include <cstddef>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+namespace ME {
+
+template <class T> class Ref;
+template <class T, class... A> Ref<T> makeRef(A&&... args);
+
+class RefCounted {
+public:
+    RefCounted() noexcept = default;
+    // Copying an object's values never copies who holds it.
+    RefCounted(const RefCounted&) noexcept {}
+    RefCounted& operator=(const RefCounted&) noexcept { return *this; }
+
+    // Number of handles (pool slots included) holding this object.
+    std::uint32_t refCount() const noexcept { return refs_ & kCountMask; }
+
+protected:
+    ~RefCounted() = default;
+
+private:
+    template <class T> friend class Ref;
+    template <class T, class... A> friend Ref<T> makeRef(A&&... args);
+
+    static constexpr std::uint32_t kHeap = 0x80000000u;
+    static constexpr std::uint32_t kCountMask = 0x7FFFFFFFu;
+    mutable std::uint32_t refs_ = 0;
+};
+
+template <class T>
+class Ref {
+public:
+    using element_type = T;
+
+    Ref() noexcept = default;
+    Ref(std::nullptr_t) noexcept {}
+    // Borrowed pointer to a shared object: joins its holders.
+    Ref(T* p) : p_(p) {
+        if (p_) {
+            if (!(static_cast<const RefCounted*>(p_)->refs_ & RefCounted::kHeap))
+                throw std::logic_error("Ref to an object that was not made by makeRef");
+            retain();
+        }
+    }
+    Ref(const Ref& o) noexcept : p_(o.p_) { retain(); }
+    Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& o) noexcept : p_(o.get()) { retain(); }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(Ref<U>&& o) noexcept : p_(o.detach()) {}
+    ~Ref() { release(); }
+
+    Ref& operator=(const Ref& o) noexcept {
+        Ref(o).swap(*this);
+        return *this;
+    }
+    Ref& operator=(Ref&& o) noexcept {
+        Ref(std::move(o)).swap(*this);
+        return *this;
+    }
+    Ref& operator=(std::nullptr_t) noexcept {
+        release();
+        p_ = nullptr;
+        return *this;
+    }
+
+    void swap(Ref& o) noexcept { std::swap(p_, o.p_); }
+    T* get() const noexcept { return p_; }
+    T& operator*() const noexcept { return *p_; }
+    T* operator->() const noexcept { return p_; }
+    // Borrowing conversion, so operations that take T* accept a Ref.
+    operator T*() const noexcept { return p_; }
+
+    // Hands the reference over without releasing it (used by converting moves).
+    T* detach() noexcept { return std::exchange(p_, nullptr); }
+
+    template <class U>
+    Ref<U> cast() const { return Ref<U>(static_cast<U*>(p_)); }
+    template <class U>
+    Ref<U> dynamicCast() const { return Ref<U>(dynamic_cast<U*>(p_)); }
+
+private:
+    void retain() const noexcept {
+        if (p_) ++static_cast<const RefCounted*>(p_)->refs_;
+    }
+    void release() noexcept {
+        if (p_ && ((--static_cast<const RefCounted*>(p_)->refs_) & RefCounted::kCountMask) == 0)
+            delete p_;
+    }
+
+    T* p_ = nullptr;
+};
+
+template <class T, class... A>
+Ref<T> makeRef(A&&... args) {
+    T* p = new T(std::forward<A>(args)...);
+    static_cast<const RefCounted*>(p)->refs_ |= RefCounted::kHeap;
+    return Ref<T>(p);
+}
+
+}  // namespace ME
