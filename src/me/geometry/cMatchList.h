@@ -1,0 +1,78 @@
+#pragma once
+// Time-sectioned lists: values that change at moments of simulation time and
+// must be known at any time, also after a rollback has discarded the future
+// (a person's independent intervals, a player's form and confidence). Each
+// section holds a value from its start time until the next section starts.
+//
+// Every list gets its first section from its owner, at time 0 or at the
+// owner's creation time, and that first section is never removed, so a
+// lookup always has an answer.
+#include "me/geometry/Ref.h"
+#include "me/geometry/v3d.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ME {
+
+// Base of the list sections; derived sections add their values.
+class cMatchSection : public RefCounted {
+public:
+    float t = 0.0f;  // simulation time at which the section starts
+
+    explicit cMatchSection(float t_ = 0.0f) : t(t_) {}
+    virtual ~cMatchSection() = default;
+};
+
+// What a person is busy with on its own; NONE means it follows its team.
+enum class indyTypes : std::int32_t {
+    NONE = 0, SLIDING = 1, DIVING = 2, PASSING = 3, FALLING = 4, OCCUPIED = 5, INJURED = 6
+};
+
+// One step of a person's independent-interval list; `t` is a simulation time.
+class cIndySection : public cMatchSection {
+public:
+    indyTypes type = indyTypes::NONE;
+
+    cIndySection(float t_, indyTypes type_) : cMatchSection(t_), type(type_) {}
+};
+
+// Developer test section.
+class cTesty : public cMatchSection {
+public:
+    Ref<v3d> v;
+
+    explicit cTesty(float t_) : cMatchSection(t_) {}
+};
+
+class cMatchList {
+public:
+    std::vector<Ref<cMatchSection>> sections;  // in start-time order
+
+    cMatchList() = default;  // empty: the owner appends the first section
+
+    // The section valid at cMatch::simTime + time; the first section answers
+    // every time before the second one's start. Throws std::logic_error on a
+    // list that was never given its first section.
+    Ref<cMatchSection> getSection(float time) const;
+
+    // Remove the sections starting at or after cMatch::simTime + time /
+    // the simulation time `time`; the first section always stays.
+    void chopEnd(float time);
+    void chopEndAtTime(float time);
+
+    // For an independent-interval list, alternating an interval's type with
+    // the NONE section that ends it: removes the intervals that start at or
+    // after the simulation time `time` together with their ends, while an
+    // interval begun earlier keeps its planned end. Throws
+    // std::invalid_argument, leaving the list untouched, when a section is
+    // not a cIndySection.
+    void chopIndyEnd(float time);
+
+    // Drops the sections that are no longer in force at cMatch::simTime +
+    // time from the front; the section in force stays first. True when any
+    // was removed.
+    bool chopStart(float time);
+};
+
+}  // namespace ME
