@@ -1,0 +1,100 @@
+#include "app/core/Helpers.h"
+
+#include "app/core/Translation.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct PositionLine {
+    const char* labelKey;
+    int right, left, centre;
+};
+
+// Lines from the own goal forwards.
+constexpr PositionLine kLines[] = {
+    {"gvx-pos-d", 8, 2, 4},
+    {"gvx-pos-dm", 64, 16, 32},
+    {"gvx-pos-m", 512, 128, 256},
+    {"gvx-pos-am", 4096, 1024, 2048},
+    {"gvx-pos-f", 32768, 8192, 16384},
+};
+
+std::string trim(const std::string& s) {
+    auto isSpace = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    std::size_t b = 0, e = s.size();
+    while (b < e && isSpace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && isSpace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+
+}  // namespace
+
+std::string Helpers::GetPlayerPositionString(int position) {
+    if (position & 1) return Translation::GetText("gvx-pos-gk");
+
+    struct Entry {
+        std::string label, sides;
+    };
+    std::vector<Entry> entries;
+    for (const PositionLine& line : kLines) {
+        if (!(position & (line.right | line.left | line.centre))) continue;
+        Entry entry{Translation::GetText(line.labelKey), {}};
+        if (position & line.right) entry.sides += Translation::GetText("gvx-pos-r");
+        if (position & line.left) entry.sides += Translation::GetText("gvx-pos-l");
+        if (position & line.centre) entry.sides += Translation::GetText("gvx-pos-c");
+        entries.push_back(std::move(entry));
+    }
+
+    // Neighbouring lines played on the same sides share one side text.
+    for (std::size_t i = 1; i < entries.size();) {
+        if (entries[i].sides == entries[i - 1].sides) {
+            entries[i - 1].label += "," + trim(entries[i].label);
+            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+
+    std::string result;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i) result += ",";
+        result += entries[i].label + entries[i].sides;
+    }
+    result.erase(std::remove_if(result.begin(), result.end(), [](char c) { return c == '(' || c == ')'; }),
+                 result.end());
+    return result;
+}
+
+std::string Helpers::GetPlayerPositionString(int position, bool) { return GetPlayerPositionString(position); }
+
+std::string Helpers::GetPlayerDescriptionString(int role) {
+    const char* key = nullptr;
+    switch (role) {
+        case 1: key = "playerdesc-keeper"; break;
+        case 2: key = "playerdesc-modernkeeper"; break;
+        case 10: key = "playerdesc-stopper"; break;
+        case 11: key = "playerdesc-generalDef"; break;
+        case 12: key = "playerdesc-ballPlayingDef"; break;
+        case 13: key = "playerdesc-fullback"; break;
+        case 14: key = "playerdesc-wingback"; break;
+        case 20: key = "playerdesc-ballWinningMid"; break;
+        case 21: key = "playerdesc-deepLyingPlaymaker"; break;
+        case 22: key = "playerdesc-boxToBoxMid"; break;
+        case 23: key = "playerdesc-generalMid"; break;
+        case 24: key = "playerdesc-playmaker"; break;
+        case 25: key = "playerdesc-wideMid"; break;
+        case 27: key = "playerdesc-winger"; break;
+        case 28: key = "playerdesc-advancedPlaymaker"; break;
+        case 29: key = "playerdesc-supportStriker"; break;
+        case 40: key = "playerdesc-targetMan"; break;
+        case 41: key = "playerdesc-finisher"; break;
+        case 42: key = "playerdesc-wideFwd"; break;
+        case 43: key = "playerdesc-deepLyingFwd"; break;
+        case 44: key = "playerdesc-generalFwd"; break;
+        default: return {};
+    }
+    return Translation::GetText(key);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Rollbacks and forced futures.
+//
+// The engine simulates ahead of the viewer. When the generated future has to
+// change (an answer at an interaction pause, or a tackle on a player who was
+// dribbling that must not happen), a rollback is registered: the match loads
+// the last saved state before its time and simulates again. Saved states
+// hold the generator's seed, so the new states match the old ones except
+// where the input or a forced future changes a decision. A forced future is
+// a one-shot instruction to the regenerated match: NO_DRIBBLE makes the ball
+// holder's next plan choice at or after its time reject the dribble.
+#include "me/geometry/Ref.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ME {
+
+class cMatch;
+// The interaction registry's pause record (MatchInteractions::InteractionPause).
+class InteractionPause;
+
+class MatchRollback : public RefCounted {
+public:
+    enum class Reason : std::int32_t { UNDEFINED = 0, INPUT = 1, PREVENT_TACKLE = 2 };
+
+    float time = 0.0f;  // to roll back to; for an input, the start of the pause's state
+    bool rolledBack = false;
+    Reason reason = Reason::UNDEFINED;
+    bool hasPause = false;
+    InteractionPause* pause = nullptr;  // the pause whose input caused it; owned by the registry
+
+    MatchRollback(float time_, Reason reason_, InteractionPause* pause_)
+        : time(time_), reason(reason_), hasPause(pause_ != nullptr), pause(pause_) {}
+
+    void SetRolledBack() { rolledBack = true; }
+
+    // Not performed yet, and either without a pause or with a pause that has
+    // been answered and holds an input.
+    bool IsPending() const;
+};
+
+class MatchFuture : public RefCounted {
+public:
+    enum class Outcome : std::int32_t { NONE = 0, NO_DRIBBLE = 1 };
+
+    float time = 0.0f;
+    bool performed = false;
+    Outcome outcome = Outcome::NONE;
+
+    MatchFuture(float time_, Outcome outcome_) : time(time_), outcome(outcome_) {}
+
+    void SetPerformed() { performed = true; }
+};
+
+class MatchRollbacks {
+public:
+    std::vector<Ref<MatchRollback>> rollbacks;  // in registration order
+    std::vector<Ref<MatchFuture>> futures;      // in creation order
+    cMatch* match = nullptr;                    // not owned
+    // Cleared when a tackle-prevention rollback is registered, set when the
+    // dribble score consumes a NO_DRIBBLE future.
+    bool dribbleRollback = false;
+
+    explicit MatchRollbacks(cMatch* match_ = nullptr) : match(match_) {}
+
+    Ref<MatchRollback> AddRollback(float time, MatchRollback::Reason reason, InteractionPause* pause);
+
+    // The pending rollback registered last; none when nothing is pending.
+    // The time plays no part.
+    Ref<MatchRollback> GetRollback(float time) const;
+    // The pending rollback registered first; none when nothing is pending.
+    Ref<MatchRollback> GetNextRollback() const;
+
+    // A performed tackle-prevention rollback leaves a NO_DRIBBLE future at
+    // its time; other reasons leave nothing.
+    void AddFuture(MatchRollback* rollback);
+
+    // The future added last that is not performed, has the outcome and is
+    // due at or before the time; none otherwise.
+    Ref<MatchFuture> GetFuture(float time, MatchFuture::Outcome outcome) const;
+
+    // Futures not performed yet.
+    int FutureCount() const;
+};
+
+}  // namespace ME

@@ -1,0 +1,383 @@
+#include "me/geometry/cNewRun.h"
+
+#include "me/flow/cDebugMatch.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/geometry/cRunPlan.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace ME {
+
+namespace {
+Ref<v3d> resultVector(v3d* res) { return res ? Ref<v3d>(res) : v3d::cache.Get(); }
+
+// Construction and every cut keep a section; only outside edits can empty a run.
+void requireSections(const std::vector<Ref<cRunSection>>& sections) {
+    if (sections.empty()) throw std::logic_error("cNewRun: a run without sections cannot be queried");
+}
+Ref<v3d> pooledOf(const cRunPlan::Vec& v) { return v3d::cache.Get(v.x, v.y, v.z); }
+}  // namespace
+
+cNewRun::cNewRun(v3d* vInitPosition, float stopTime) {
+    Ref<v3d> pos = vInitPosition ? Ref<v3d>(vInitPosition) : v3d::cache.Get();
+    sections.push_back(cRunSection::cache.Get(stopTime, pos, v3d::cache.Get(), v3d::cache.Get()));
+    stop = stopTime;
+}
+
+void cNewRun::addSection(float t, v3d* pos, v3d* vel, v3d* acc) {
+    if (!pos || !vel) throw std::invalid_argument("cNewRun::addSection needs a position and a velocity");
+    Ref<v3d> a = acc ? Ref<v3d>(acc) : v3d::cache.Get();
+    pos->vz = 0.0f;
+    vel->vz = 0.0f;
+    a->vz = 0.0f;
+    sections.push_back(cRunSection::cache.Get(stop, pos, vel, a));
+    stop += t;
+}
+
+// ---- queries ------------------------------------------------------------------
+
+Ref<v3d> cNewRun::endPosition(v3d* res) const {
+    requireSections(sections);
+    Ref<v3d> r = resultVector(res);
+    const cRunSection& last = *sections.back();
+    last.positionAt(stop - last.t, r);
+    return r;
+}
+
+Ref<v3d> cNewRun::endVelocity(v3d* res) const {
+    requireSections(sections);
+    Ref<v3d> r = resultVector(res);
+    const cRunSection& last = *sections.back();
+    last.velocityAt(stop - last.t, r);
+    return r;
+}
+
+Ref<v3d> cNewRun::position(float t, v3d* res) {
+    requireSections(sections);
+    Ref<v3d> r = resultVector(res);
+    const float T = cMatch::simTime + t;
+    const int n = static_cast<int>(sections.size());
+    const int m = n - 1;
+    positionSectionMax = m;
+    int i = 0;
+    if (n >= 2) {
+        auto start = [this](int k) { return sections[k]->t; };
+        if (T - start(1) < start(m) - T) {
+            // Forward: jump a block at a time, then step.
+            while (i < n && i != m) {
+                if (T < start(i + 1)) break;
+                i += RUN_STATE_BLOCK_LENGTH;
+            }
+            i -= RUN_STATE_BLOCK_LENGTH;
+            if (i < 0) i = 0;
+            while (i < n && i != m) {
+                if (T < start(i + 1)) break;
+                i += 1;
+            }
+        } else {
+            // Backward from the end, the usual case for recent times.
+            i = m;
+            while (i > 0) {
+                if (T >= start(i)) break;
+                i -= RUN_STATE_BLOCK_LENGTH;
+            }
+            i += RUN_STATE_BLOCK_LENGTH;
+            if (i > m) i = m;
+            while (i > 0) {
+                if (T >= start(i)) break;
+                i -= 1;
+            }
+        }
+    }
+    // A single section is evaluated like any other.
+    const cRunSection& s = *sections[i];
+    const float dt = T - s.t;
+    s.positionAt(dt > 0.0f ? dt : 0.0f, r);
+    return r;
+}
+
+int cNewRun::getSectionIndex(float t) const {
+    requireSections(sections);
+    const float T = cMatch::simTime + t;
+    const int last = static_cast<int>(sections.size()) - 1;
+    int i;
+    if (T - sections[0]->t < sections[last]->t - T) {
+        i = 0;
+        while (i != last && T >= sections[i + 1]->t) ++i;
+    } else {
+        i = last;
+        while (i > 0 && T <= sections[i]->t) --i;
+    }
+    return i;
+}
+
+Ref<v3d> cNewRun::velocity(float t, v3d* res) const {
+    Ref<v3d> r = resultVector(res);
+    const float T = cMatch::simTime + t;
+    const cRunSection& s = *sections[getSectionIndex(t)];
+    // The absolute time, not the difference, is floored at 0.
+    s.velocityAt((T > 0.0f ? T : 0.0f) - s.t, r);
+    return r;
+}
+
+Ref<v3d> cNewRun::sectionVel(int idx) const { return v3d::clone(sections.at(static_cast<std::size_t>(idx))->vel); }
+
+// ---- editing ---------------------------------------------------------------------
+
+bool cNewRun::chopStart(float time) {
+    if (time >= stop) return false;
+    std::size_t drop = 0;
+    while (sections.size() - drop > 1 && time > sections[drop + 1]->t) {
+        v3d::cache.Add(sections[drop].get());
+        ++drop;
+    }
+    sections.erase(sections.begin(), sections.begin() + static_cast<std::ptrdiff_t>(drop));
+    return drop > 0;
+}
+
+void cNewRun::chopEnd(float time) {
+    while (sections.size() > 1 && sections.back()->t > time) sections.pop_back();
+    if (time < stop) stop = time;
+}
+
+bool cNewRun::syncToLiveTime(float liveTime) {
+    chopEnd(liveTime);
+    if (!(liveTime > stop)) return false;
+    const float d = liveTime - stop;
+    Ref<v3d> p = position(-d);
+    Ref<v3d> v = velocity(-d);
+    addSection(d, p, v, nullptr);
+    return true;
+}
+
+void cNewRun::standStill(float t) {
+    addSection(t > 0.01f ? t : 0.01f, endPosition(), v3d::cache.Get(), nullptr);
+}
+
+void cNewRun::teleport(v3d* pos, v3d* vel, float t) {
+    Ref<v3d> v = vel ? Ref<v3d>(vel) : v3d::cache.Get();
+    addSection(t > 0.01f ? t : 0.01f, pos, v, nullptr);
+}
+
+float cNewRun::runToStandstill(float accel) {
+    Ref<v3d> p = endPosition();
+    Ref<v3d> v = endVelocity();
+    const float s = v3d::length(v);
+    // normalize gives zero for a person at rest: no braking, no division by 0.
+    Ref<v3d> acc = v3d::normalize(v, true);
+    v3d::scale(acc, -accel, false);
+    const float duration = s / accel;
+    addSection(duration, p, v, acc);
+    return duration;
+}
+
+void cNewRun::slowToStop(float accel, float pauseTime) {
+    runToStandstill(accel);
+    standStill(pauseTime);
+}
+
+// ---- random speeds -----------------------------------------------------------------
+
+float cNewRun::speedRange(const std::array<float, 2>& range) {
+    cSoccerEngine* engine = cSoccerEngine::instance;
+    if (!engine || !engine->rand) throw std::logic_error("cNewRun::speedRange: no engine root with a generator is set up");
+    return range[0] + (range[1] - range[0]) * engine->rand->Float();
+}
+
+float cNewRun::jogRange() { return speedRange(jogSpeedRange); }
+float cNewRun::sprintRange() { return speedRange(sprintSpeedRange); }
+float cNewRun::walkRange() { return speedRange(walkSpeedRange); }
+
+// ---- planners -------------------------------------------------------------------------
+
+namespace {
+// Appends the plan's phases from p0 with w; each phase starts in the state
+// the previous one reached.
+void appendPlan(cNewRun& run, v3d* p0, v3d* w, const cRunPlan& plan) {
+    run.addSection(plan.dur[0], p0, w, pooledOf(plan.acc[0]));
+    for (int k = 1; k < plan.count; ++k) {
+        const cRunSection& prev = *run.sections.back();
+        Ref<v3d> p = v3d::cache.Get();
+        Ref<v3d> v = v3d::cache.Get();
+        prev.positionAt(plan.dur[k - 1], p);
+        prev.velocityAt(plan.dur[k - 1], v);
+        run.addSection(plan.dur[k], p, v, pooledOf(plan.acc[k]));
+    }
+}
+}  // namespace
+
+float cNewRun::moveTo(v3d* vTo, float topSpeed, float acc) {
+    vTo->vz = 0.0f;
+    Ref<v3d> p0 = endPosition();
+    Ref<v3d> w = endVelocity();
+    const cRunPlan plan = cRunPlan::bySpeed(p0, w, vTo, topSpeed, acc);
+    appendPlan(*this, p0, w, plan);
+    return plan.total;
+}
+
+float cNewRun::moveToTime(v3d* vTo, float t, float a) {
+    vTo->vz = 0.0f;
+    Ref<v3d> p0 = endPosition();
+    Ref<v3d> w = endVelocity();
+    const cRunPlan plan = cRunPlan::inTime(p0, w, vTo, t, a);
+    appendPlan(*this, p0, w, plan);
+    return t;
+}
+
+float cNewRun::moveToX(v3d* Ptarg, float endSpeed, float maxSpeed, float acc) {
+    cRunPlan::requirePositive(acc, "acceleration");
+    cRunPlan::requirePositive(maxSpeed, "maximum speed");
+    Ptarg->vz = 0.0f;
+    const float start = stop;
+    Ref<v3d> p0 = endPosition();
+    Ref<v3d> w = endVelocity();
+
+    const float wl = v3d::length(w);
+    if (wl > maxSpeed) {
+        v3d::scale(w, maxSpeed / wl, false);
+    } else if (v3d::lengthSquared(w) < 1e-7f) {
+        Ref<v3d> toward = v3d::sub(Ptarg, p0, true);
+        v3d::normalize(toward, false);
+        v3d::copy(toward, w);
+        v3d::cache.Add(toward);
+    }
+
+    Ref<v3d> diff = v3d::sub(Ptarg, p0, true);
+    const float dist = v3d::length(diff);
+    Ref<v3d> d = v3d::cache.Get();
+    if (dist > 1e-7f) v3d::set(d, diff->vx / dist, diff->vy / dist, diff->vz / dist);
+    else v3d::normalize(w, d.get());
+    v3d::cache.Add(diff);
+    float u = v3d::dot(w, d);
+    const cRunPlan::Vec lat{w->vx - u * d->vx, w->vy - u * d->vy, w->vz - u * d->vz};
+
+    const float L = maxSpeed - 0.0001f;
+    float e = endSpeed;
+    auto sign = [](float x) { return x >= 0.0f ? 1.0f : -1.0f; };
+    if (std::fabs(u) >= L) u = L * sign(u);
+    if (std::fabs(e) > L) e = L * sign(e);
+
+    const float A = acc;
+    const float M = maxSpeed;
+    const float tA = (M - u) / A;
+    const float tD = (e - M) / -A;
+    const float D = u * tA + A * tA * tA / 2.0f + M * tD - A * tD * tD / 2.0f;
+
+    Ref<v3d> plusA = v3d::scale(d, A, true);
+    Ref<v3d> minusA = v3d::scale(d, -A, true);
+    v3d::cache.Add(d);
+    std::vector<cAccelTime> phases;
+    if (dist > D) {
+        const float cruise = (dist - D) / M;
+        phases.emplace_back(0.0f, tA, plusA);
+        phases.emplace_back(tA, cruise, v3d::cache.Get());
+        phases.emplace_back(tA + cruise, tD, minusA);
+    } else {
+        const float under = M * M - (D - dist) * A;
+        const float x = (M - std::sqrt(under > 0.0f ? under : 0.0f)) / A;
+        float a1 = tA - x;
+        float a2 = tD - x;
+        if (-0.01f < a1 && a1 < 0.0f) a1 = 0.0f;
+        if (-0.01f < a2 && a2 < 0.0f) a2 = 0.0f;
+        if (a1 >= 0.0f && a2 >= 0.0f) {
+            if (a1 == 0.0f && a2 == 0.0f) {
+                addSection(0.01f, p0, w, nullptr);
+                return 0.01f;
+            }
+            phases.emplace_back(0.0f, a1, plusA);
+            phases.emplace_back(a1, a2, minusA);
+        } else {
+            // Too fast to arrive at the end speed without overshooting it.
+            const float tB = (u - e) / A;
+            const float k = u + e - A * tB;
+            const float under2 = k * k + 4.0f * A * (u * tB - A * tB * tB / 2.0f - dist);
+            const float c = (-k - std::sqrt(under2 > 0.0f ? under2 : 0.0f)) / (-2.0f * A);
+            phases.emplace_back(0.0f, tB + c, minusA);
+            phases.emplace_back(tB + c, c, plusA);
+        }
+    }
+
+    const cAccelTime& lastPhase = phases.back();
+    const float T = lastPhase.time + lastPhase.interval;
+    cRunPlan::Vec aLv;
+    float tL;
+    cRunPlan::sideways(lat, T, aLv, tL);
+    Ref<v3d> aL = pooledOf(aLv);
+
+    const std::size_t n = phases.size();
+    addSection(phases[0].interval, p0, w, v3d::add(phases[0].accel, aL, true));
+    std::size_t k = 1;
+    for (; k < n && phases[k].time < tL; ++k) {
+        Ref<v3d> p = position(phases[k].time);
+        Ref<v3d> v = velocity(phases[k].time);
+        addSection(phases[k].interval, p, v, v3d::add(phases[k].accel, aL, true));
+    }
+    // The sideways braking ends at tL: from there on the phase in force runs alone.
+    const float appendedEnd = stop;
+    std::size_t active = 0;
+    for (std::size_t j = 0; j < n; ++j)
+        if (phases[j].time <= tL) active = j;
+    stop = start + tL;
+    {
+        Ref<v3d> p = position(tL);
+        Ref<v3d> v = velocity(tL);
+        addSection(appendedEnd - stop, p, v, v3d::clone(phases[active].accel));
+    }
+    for (; k < n; ++k) {
+        Ref<v3d> p = position(phases[k].time);
+        Ref<v3d> v = velocity(phases[k].time);
+        addSection(phases[k].interval, p, v, v3d::clone(phases[k].accel));
+    }
+    v3d::cache.Add(aL);
+    return T;
+}
+
+float cNewRun::withdrawFromPos(float speed) {
+    cSoccerEngine* engine = cSoccerEngine::instance;
+    if (!engine || !engine->places) throw std::logic_error("cNewRun::withdrawFromPos: no engine root with places is set up");
+    const float duration = moveTo(engine->places->tunnel(), speed, 9.0f);
+    addSection(10.0f, engine->places->tunnel(), v3d::cache.Get(), nullptr);
+    return duration;
+}
+
+Ref<v3d> cNewRun::VirtualPosition(float time, cRunSection* runSection) {
+    Ref<v3d> r = v3d::cache.Get();
+    runSection->positionAt(time - runSection->t, r);
+    return r;
+}
+
+// ---- developer checks -------------------------------------------------------------------
+
+void cNewRun::checkNaN() const {
+    for (const Ref<cRunSection>& s : sections) {
+        v3d::checkNaN(s->pos);
+        v3d::checkNaN(s->vel);
+        v3d::checkNaN(s->acc);
+    }
+}
+
+void cNewRun::equals(cNewRun* r) const {
+    if (stop != r->stop) cDebugMatch::breaky();
+    if (sections.size() != r->sections.size()) cDebugMatch::breaky();
+    const std::size_t k = sections.size() < r->sections.size() ? sections.size() : r->sections.size();
+    for (std::size_t i = 0; i < k; ++i) {
+        const cRunSection& a = *sections[i];
+        const cRunSection& b = *r->sections[i];
+        if (a.t != b.t) cDebugMatch::breaky();
+        a.pos->equals(b.pos);
+        a.vel->equals(b.vel);
+        a.acc->equals(b.acc);
+    }
+}
+
+// ---- pool release ---------------------------------------------------------------------------
+
+void v3dCache::Add(cNewRun* run) {
+    if (!run) return;
+    sectionTotal = static_cast<int>(run->sections.size());
+    for (int i = 0; i < sectionTotal - 1; ++i) Add(run->sections[i].get());
+}
+
+}  // namespace ME

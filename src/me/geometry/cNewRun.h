@@ -1,0 +1,87 @@
+#pragma once
+// The absolute run: a person's movement over match simulation time, on the
+// ground plane. Plans append at the end; the past is dropped from the front
+// and the future cut from the back. Queries take a time relative to
+// `cMatch::simTime`.
+#include "me/geometry/Ref.h"
+#include "me/geometry/cRunSection.h"
+#include "me/geometry/v3d.h"
+
+#include <array>
+#include <vector>
+
+namespace ME {
+
+class cNewRun : public RefCounted {
+public:
+    // One phase of a `moveToX` plan.
+    struct cAccelTime {
+        float time = 0.0f;      // start of the phase, s after the start of the move
+        float interval = 0.0f;  // duration, s
+        Ref<v3d> accel;         // along-line acceleration
+        cAccelTime(float time_, float interval_, v3d* accel_) : time(time_), interval(interval_), accel(accel_) {}
+    };
+
+    std::vector<Ref<cRunSection>> sections;  // start-time order, simulation times
+    float stop = 0.0f;                       // simulation time at which the run ends
+    bool debugOldRot = false;
+    int positionSectionMax = 0;              // last index, set by each position query
+
+    static constexpr float walkSpeed = 2.0f;
+    static constexpr float jogSpeed = 6.0f;
+    static constexpr float sprintSpeed = 12.0f;
+    static constexpr std::array<float, 2> walkSpeedRange = {walkSpeed / 2.0f,
+                                                            walkSpeed + (jogSpeed - walkSpeed) / 2.0f};
+    static constexpr std::array<float, 2> jogSpeedRange = {walkSpeed + (jogSpeed - walkSpeed) / 2.0f,
+                                                           jogSpeed + (sprintSpeed - jogSpeed) / 2.0f};
+    static constexpr std::array<float, 2> sprintSpeedRange = {jogSpeed + (sprintSpeed - jogSpeed) / 2.0f,
+                                                              sprintSpeed};
+    // Stride of the coarse position search.
+    static constexpr int RUN_STATE_BLOCK_LENGTH = 10;
+
+    // One standing section starting at stopTime (a pooled zero position when none).
+    explicit cNewRun(v3d* vInitPosition = nullptr, float stopTime = 0.0f);
+
+    // Appends a section of duration t starting at `stop` (flattening the given
+    // vectors in place), then `stop` += t.
+    void addSection(float t, v3d* pos, v3d* vel, v3d* acc = nullptr);
+    int sectionsCount() const { return static_cast<int>(sections.size()); }
+
+    // Results go into res and are returned; a pooled vector when res is none.
+    Ref<v3d> endPosition(v3d* res = nullptr) const;
+    Ref<v3d> endVelocity(v3d* res = nullptr) const;
+    // At simulation time simTime + t.
+    Ref<v3d> position(float t, v3d* res = nullptr);
+    Ref<v3d> velocity(float t, v3d* res = nullptr) const;
+    Ref<v3d> sectionVel(int idx) const;
+    // Index of the section the velocity query uses at simTime + t.
+    int getSectionIndex(float t) const;
+
+    bool chopStart(float time);
+    void chopEnd(float time);
+    bool syncToLiveTime(float liveTime);
+
+    void standStill(float t);
+    void teleport(v3d* pos, v3d* vel, float t);
+    float runToStandstill(float accel);
+    void slowToStop(float accel, float pauseTime);
+    float withdrawFromPos(float speed);
+
+    // Random speeds: one draw from the current engine's generator.
+    static float jogRange();
+    static float sprintRange();
+    static float walkRange();
+    static float speedRange(const std::array<float, 2>& range);
+
+    // Planners, appended from the run's end; each returns its duration.
+    float moveTo(v3d* vTo, float topSpeed, float acc);
+    float moveToTime(v3d* vTo, float t, float a);
+    float moveToX(v3d* Ptarg, float endSpeed, float maxSpeed, float acc);
+    // Position on a section at a time after its start.
+    static Ref<v3d> VirtualPosition(float time, cRunSection* runSection);
+
+    void checkNaN() const;
+    void equals(cNewRun* r) const;
+};
+
+}  // namespace ME

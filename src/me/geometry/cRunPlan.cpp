@@ -1,0 +1,162 @@
+#include "me/geometry/cRunPlan.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace ME {
+
+namespace {
+using Vec = cRunPlan::Vec;
+
+float len(const Vec& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+Vec scaled(const Vec& v, float s) { return {v.x * s, v.y * s, v.z * s}; }
+Vec plus(const Vec& a, const Vec& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec unit(const Vec& v) {
+    const float l = len(v);
+    if (l == 0.0f) return {};
+    return {v.x / l, v.y / l, v.z / l};
+}
+Vec of(const v3d* v) { return {v->vx, v->vy, v->vz}; }
+
+// Direction d from p0 toward dest (or along w for a zero-length move), the
+// speed u along it and the sideways rest of w.
+struct Line {
+    Vec d;
+    float dist = 0.0f;
+    float u = 0.0f;
+    Vec lat;
+};
+
+Line lineOf(const Vec& diff, float dist, const Vec& w, bool longEnough) {
+    Line l;
+    l.dist = dist;
+    if (longEnough) l.d = {diff.x / dist, diff.y / dist, diff.z / dist};
+    else l.d = unit(w);
+    l.u = w.x * l.d.x + w.y * l.d.y + w.z * l.d.z;
+    l.lat = {w.x - l.u * l.d.x, w.y - l.u * l.d.y, w.z - l.u * l.d.z};
+    return l;
+}
+}  // namespace
+
+void cRunPlan::requirePositive(float value, const char* what) {
+    if (!(value > 0.0f)) throw std::invalid_argument(std::string("run planner: ") + what + " must be positive");
+}
+
+void cRunPlan::sideways(const Vec& lat, float ts, Vec& aL, float& tL) {
+    if (!(ts > 0.0f)) {
+        // No time to brake in: leave the sideways motion alone.
+        aL = {};
+        tL = 0.0f;
+        return;
+    }
+    const float l = len(lat);
+    const float q = l / 3.0f / ts;
+    if (0.01f < q && q < 0.375f) {
+        aL = scaled(unit(lat), -3.0f);
+        tL = ts * (1.0f - std::sqrt(1.0f - 2.0f * q));
+    } else {
+        aL = scaled(lat, -(2.6666667f / ts));
+        tL = ts / 2.0f;
+    }
+}
+
+cRunPlan cRunPlan::bySpeed(v3d* p0, v3d* w, v3d* dest, float speed, float acc) {
+    requirePositive(acc, "acceleration");
+    if (!(speed >= 0.0f)) throw std::invalid_argument("run planner: speed must not be negative");
+    const Vec diff{dest->vx - p0->vx, dest->vy - p0->vy, dest->vz - p0->vz};
+    const float dist = len(diff);
+    if (w->vx * w->vx + w->vy * w->vy + w->vz * w->vz < 1e-7f) {
+        const Vec toward = unit(diff);
+        w->vx = toward.x;
+        w->vy = toward.y;
+        w->vz = toward.z;
+    }
+    const Line line = lineOf(diff, dist, of(w), dist > 1e-7f);
+    const float u = line.u;
+
+    float tA = (speed - u) / acc;
+    float a = acc;
+    if (tA < 0.0f) {
+        tA = -tA;
+        a = -acc;
+    }
+    const float D = u * tA + a * tA * tA / 2.0f;
+    float T;
+    if (speed == 0.0f || D < dist) {
+        T = tA;
+        if (speed > 0.0f) T += (dist - D) / speed;
+    } else {
+        // The destination comes before the speed is reached.
+        const float disc = u * u + 2.0f * a * dist;
+        T = (std::sqrt(disc > 0.0f ? disc : 0.0f) - u) / a;
+        tA = T;
+    }
+    const float ts = T > 0.01f ? T : 0.01f;
+    Vec aL;
+    float tL;
+    sideways(line.lat, ts, aL, tL);
+
+    const Vec along = scaled(line.d, a);
+    cRunPlan plan;
+    plan.count = 3;
+    plan.dur[0] = tA < tL ? tA : tL;
+    plan.dur[1] = std::fabs(tA - tL);
+    plan.dur[2] = ts - plan.dur[0] - plan.dur[1];
+    plan.acc[0] = plus(along, aL);
+    plan.acc[1] = tL > tA ? aL : along;
+    plan.acc[2] = {};
+    plan.total = ts;
+    return plan;
+}
+
+cRunPlan cRunPlan::inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc) {
+    requirePositive(t, "time");
+    requirePositive(acc, "acceleration");
+    const Vec diff{dest->vx - p0->vx, dest->vy - p0->vy, dest->vz - p0->vz};
+    const float dist = len(diff);
+    const Line line = lineOf(diff, dist, of(w), dist != 0.0f);
+    const float u = line.u;
+
+    float a;
+    float t1;
+    bool cruise;
+    if (dist >= (acc * t / 2.0f + u) * t || dist < u * t) {
+        a = 2.0f * (dist - u * t) / (t * t);
+        t1 = t;
+        cruise = false;
+    } else {
+        const float under = t * t - 2.0f * (dist - u * t) / acc;
+        const float c = std::sqrt(under > 0.0f ? under : 0.0f);
+        a = acc;
+        t1 = t - c;
+        cruise = true;
+    }
+    // A braking plan keeps its value; only a hard push is limited.
+    const Vec along = scaled(line.d, a < 60.0f ? a : 60.0f);
+    const Vec aL = scaled(line.lat, -(3.125f / t));
+    const float tL = 0.4f * t;
+
+    cRunPlan plan;
+    plan.acc[0] = plus(along, aL);
+    if (t1 < tL) {
+        plan.dur[0] = t1;
+        plan.dur[1] = tL - t1;
+        plan.acc[1] = aL;
+    } else {
+        plan.dur[0] = tL;
+        plan.dur[1] = t1 - tL;
+        plan.acc[1] = along;
+    }
+    if (cruise) {
+        plan.count = 3;
+        plan.dur[2] = t - plan.dur[0] - plan.dur[1];
+        plan.acc[2] = {};
+    } else {
+        plan.count = 2;
+    }
+    plan.total = t;
+    return plan;
+}
+
+}  // namespace ME

@@ -1,0 +1,57 @@
+#include "me/geometry/cRunSection.h"
+
+#include <charconv>
+
+namespace ME {
+
+thread_local cRunSectionCache cRunSection::cache;
+thread_local std::vector<Ref<cRunSection>> cRunSectionCache::cache;
+thread_local std::uint16_t cRunSectionCache::cacheTotal = 0;
+
+void cRunSection::Reset() {
+    t = 0.0f;
+    pos = nullptr;
+    vel = nullptr;
+    acc = nullptr;
+    // A reused section is a new section to the state writer.
+    sentToClients = false;
+}
+
+std::string cRunSection::toString() const {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, t);
+    std::string out(buf, r.ptr);
+    for (const Ref<v3d>* v : {&pos, &vel, &acc}) {
+        out += ' ';
+        out += *v ? (*v)->toString() : std::string("null");
+    }
+    return out;
+}
+
+Ref<cRunSection> cRunSectionCache::Get() { return ObjectCache::Get(cache, cacheTotal); }
+
+Ref<cRunSection> cRunSectionCache::Get(float t, v3d* pos, v3d* vel, v3d* acc) {
+    Ref<cRunSection> s = Get();
+    s->t = t;
+    s->pos = pos;
+    s->vel = vel;
+    s->acc = acc;
+    return s;
+}
+
+void cRunSectionCache::Add(cRunSection* section) {
+    if (!section) return;
+    section->Reset();
+    ObjectCache::Add(Ref<cRunSection>(section), cache, CACHE_LIMIT, cacheTotal);
+}
+
+// Hands the section's vectors back to the vector pool; the section keeps
+// its references, as the engine's release order expects.
+void v3dCache::Add(cRunSection* runSection) {
+    if (!runSection) return;
+    Add(runSection->acc.get());
+    Add(runSection->pos.get());
+    Add(runSection->vel.get());
+}
+
+}  // namespace ME

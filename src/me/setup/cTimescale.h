@@ -1,0 +1,18 @@
+#pragma once
+// The match length: how many real minutes a full 90-minute match lasts, and
+// the conversions between match-clock and simulation seconds.
+namespace ME {
+
+class cTimescale {
+public:
+    static constexpr float MATCH_BASE_DURATION = 90.0f;
+    // Set before a match is created; per thread, like all engine-wide state.
+    static thread_local float MATCH_DURATION;
+
+    // Simulation seconds per match-clock second; follows MATCH_DURATION at once.
+    static float MATCH_TIME_SCALE() { return MATCH_DURATION / MATCH_BASE_DURATION; }
+    // Match-clock seconds per simulation second.
+    static float TIMER_SCALE() { return 1.0f / MATCH_TIME_SCALE(); }
+};
+
+}  // namespace ME

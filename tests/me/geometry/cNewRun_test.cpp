@@ -1,0 +1,314 @@
+#include "me/flow/cDebugMatch.h"
+#include "me/flow/cMatch.h"
+#include "me/geometry/cNewRun.h"
+#include "me/geometry/cRun.h"
+#include "me/geometry/v3d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace ME;
+
+namespace {
+
+Ref<v3d> V(float x, float y, float z = 0.0f) { return makeRef<v3d>(x, y, z); }
+
+void expectVec(v3d* v, float x, float y, float z, float tol = 1e-4f) {
+    EXPECT_NEAR(v->vx, x, tol);
+    EXPECT_NEAR(v->vy, y, tol);
+    EXPECT_NEAR(v->vz, z, tol);
+}
+
+void expectSame(v3d* a, v3d* b, float tol = 1e-4f) { expectVec(a, b->vx, b->vy, b->vz, tol); }
+
+class NewRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { cMatch::simTime = 0.0f; }
+    void TearDown() override { cMatch::simTime = 0.0f; }
+};
+
+// The section a position query must use: the last starting at or before T
+// (the first when T precedes all), found by a plain scan.
+int referenceSection(const cNewRun& run, float T) {
+    int found = 0;
+    for (int i = 0; i < run.sectionsCount(); ++i)
+        if (run.sections[i]->t <= T) found = i;
+    return found;
+}
+
+// A long run of short sections with changing velocities, starting at `start`.
+Ref<cNewRun> longRun(int sections, float start) {
+    Ref<cNewRun> run = makeRef<cNewRun>(V(0, 0), start);
+    for (int i = 0; i < sections; ++i) {
+        // Small jumps between sections, so a wrong pick shows.
+        Ref<v3d> p = run->endPosition();
+        p->vx += 0.125f;
+        run->addSection(0.25f + 0.01f * static_cast<float>(i % 7), p, V(std::sin(0.3f * i), std::cos(0.2f * i)),
+                        V(0.5f * static_cast<float>(i % 3) - 0.5f, 0.1f));
+    }
+    return run;
+}
+
+}  // namespace
+
+TEST_F(NewRunTest, ConstructionAndAddSectionFlatten) {
+    Ref<cNewRun> empty = makeRef<cNewRun>();
+    EXPECT_EQ(empty->sectionsCount(), 1);
+    EXPECT_FLOAT_EQ(empty->stop, 0.0f);
+    expectVec(empty->position(3.0f), 0, 0, 0);
+
+    Ref<cNewRun> run = makeRef<cNewRun>(V(1, 2), 5.0f);
+    EXPECT_FLOAT_EQ(run->sections[0]->t, 5.0f);
+    Ref<v3d> p = V(1, 2, 3), v = V(1, 0, 4), a = V(0, 0, -9.8f);
+    run->addSection(2.0f, p, v, a);
+    EXPECT_FLOAT_EQ(p->vz, 0.0f);
+    EXPECT_FLOAT_EQ(v->vz, 0.0f);
+    EXPECT_FLOAT_EQ(a->vz, 0.0f);
+    EXPECT_EQ(run->sections[1]->pos.get(), p.get());
+    EXPECT_FLOAT_EQ(run->sections[1]->t, 5.0f);
+    EXPECT_FLOAT_EQ(run->stop, 7.0f);
+    expectVec(run->endPosition(), 3, 2, 0);
+    expectVec(run->endVelocity(), 1, 0, 0);
+    Ref<v3d> into = V(0, 0);
+    EXPECT_EQ(run->endPosition(into).get(), into.get());
+}
+
+TEST_F(NewRunTest, SingleSectionRunIsEvaluated) {
+    Ref<cNewRun> run = makeRef<cNewRun>(V(1, 1), 0.0f);
+    run->sections[0]->vel = V(2, 0);
+    cMatch::simTime = 1.0f;
+    expectVec(run->position(0.5f), 4, 1, 0);
+    Ref<v3d> into = V(9, 9, 9);
+    run->position(0.0f, into);
+    expectVec(into, 3, 1, 0);
+}
+
+TEST_F(NewRunTest, PositionSearchMatchesAPlainScan) {
+    for (int n : {1, 2, 9, 10, 11, 25, 137}) {
+        Ref<cNewRun> run = longRun(n, 100.0f);
+        cMatch::simTime = 100.0f;
+        // Times before the start, on every boundary, inside sections and after the end.
+        std::vector<float> times = {-3.0f, -0.001f, 0.0f};
+        for (const Ref<cRunSection>& s : run->sections) {
+            times.push_back(s->t - 100.0f);
+            times.push_back(s->t - 100.0f + 0.07f);
+        }
+        times.push_back(run->stop - 100.0f + 2.0f);
+        for (float t : times) {
+            const float T = cMatch::simTime + t;
+            const cRunSection& s = *run->sections[referenceSection(*run, T)];
+            Ref<v3d> expected = V(0, 0);
+            s.positionAt(T - s.t > 0.0f ? T - s.t : 0.0f, expected);
+            Ref<v3d> got = run->position(t);
+            ASSERT_EQ(got->vx, expected->vx) << "n=" << n << " t=" << t;
+            ASSERT_EQ(got->vy, expected->vy) << "n=" << n << " t=" << t;
+            EXPECT_EQ(run->positionSectionMax, run->sectionsCount() - 1);
+        }
+    }
+}
+
+TEST_F(NewRunTest, BeforeStartAndOnBoundaries) {
+    Ref<cNewRun> run = makeRef<cNewRun>(V(0, 0), 10.0f);
+    run->sections[0]->vel = V(1, 0);
+    run->stop = 12.0f;
+    run->addSection(3.0f, V(2, 0), V(0, 2));
+    run->addSection(3.0f, V(2, 6), V(-1, 0));
+    // Before the first start: the start position; velocity extrapolates backwards.
+    cMatch::simTime = 5.0f;
+    Ref<cNewRun> accel = makeRef<cNewRun>(V(0, 0), 10.0f);
+    accel->sections[0]->vel = V(1, 0);
+    accel->sections[0]->acc = V(1, 0);
+    accel->addSection(1.0f, V(1, 0), V(0, 0));
+    expectVec(accel->position(0.0f), 0, 0, 0);
+    expectVec(accel->velocity(0.0f), 1.0f - 5.0f, 0, 0);
+
+    // Exactly on a boundary found from the end: position uses the section
+    // starting there, velocity the previous one at its end.
+    cMatch::simTime = 15.0f;
+    EXPECT_GT(15.0f - run->sections[1]->t, run->sections[2]->t - 15.0f);
+    expectVec(run->position(0.0f), 2, 6, 0);
+    expectVec(run->velocity(0.0f), 0, 2, 0);
+    EXPECT_EQ(run->getSectionIndex(0.0f), 1);
+    expectVec(run->position(1.0f), 1, 6, 0);
+    expectVec(run->sectionVel(2), -1, 0, 0);
+    EXPECT_NE(run->sectionVel(2).get(), run->sections[2]->vel.get());
+    EXPECT_THROW(run->sectionVel(3), std::out_of_range);
+}
+
+TEST_F(NewRunTest, ChopStartDropsThePastAndReleasesVectors) {
+    Ref<cNewRun> run = longRun(20, 0.0f);
+    EXPECT_FALSE(run->chopStart(run->stop));
+    EXPECT_FALSE(run->chopStart(run->stop + 1.0f));
+    EXPECT_EQ(run->sectionsCount(), 21);
+
+    const float at = run->sections[5]->t + 0.1f;
+    cMatch::simTime = at;
+    Ref<v3d> before = run->position(0.0f);
+    Ref<v3d> droppedPos = run->sections[2]->pos;
+    ASSERT_NE(droppedPos->vx, 0.0f);
+    Ref<v3d> keptPos = run->sections[5]->pos;
+    const float keptX = keptPos->vx;
+    EXPECT_TRUE(run->chopStart(at));
+    EXPECT_EQ(run->sectionsCount(), 16);
+    EXPECT_LE(run->sections[0]->t, at);
+    EXPECT_EQ(run->sections[0]->pos.get(), keptPos.get());
+    EXPECT_FLOAT_EQ(keptPos->vx, keptX);
+    expectVec(droppedPos, 0, 0, 0);  // handed back to the vector pool
+    expectSame(run->position(0.0f), before, 0.0f);
+    EXPECT_EQ(run->sectionsCount(), 16);
+    EXPECT_FALSE(run->chopStart(run->sections[0]->t));
+}
+
+TEST_F(NewRunTest, ChopEndAndSyncToLiveTime) {
+    Ref<cNewRun> run = longRun(6, 0.0f);
+    const float cut = run->sections[3]->t;
+    run->chopEnd(cut);
+    EXPECT_EQ(run->sectionsCount(), 4);
+    EXPECT_FLOAT_EQ(run->stop, cut);
+    run->chopEnd(-5.0f);
+    EXPECT_EQ(run->sectionsCount(), 1);
+
+    // Not after stop: only cuts.
+    Ref<cNewRun> live = longRun(6, 0.0f);
+    const float mid = live->sections[4]->t + 0.05f;
+    cMatch::simTime = mid;
+    EXPECT_FALSE(live->syncToLiveTime(mid));
+    EXPECT_EQ(live->sectionsCount(), 5);
+    EXPECT_FLOAT_EQ(live->stop, mid);
+
+    // After stop: one constant-velocity section up to the live time.
+    const float later = mid + 2.0f;
+    cMatch::simTime = later;
+    Ref<v3d> endPos = live->endPosition();
+    Ref<v3d> endVel = live->endVelocity();
+    EXPECT_TRUE(live->syncToLiveTime(later));
+    EXPECT_EQ(live->sectionsCount(), 6);
+    EXPECT_NEAR(live->stop, later, 1e-5f);
+    expectVec(live->sections.back()->acc, 0, 0, 0);
+    expectSame(live->sections.back()->pos, endPos);
+    expectVec(live->position(0.0f), endPos->vx + endVel->vx * 2.0f, endPos->vy + endVel->vy * 2.0f, 0, 1e-3f);
+}
+
+TEST_F(NewRunTest, StandStillTeleportAndStopping) {
+    Ref<cNewRun> run = makeRef<cNewRun>(V(1, 1), 0.0f);
+    run->standStill(0.0f);
+    EXPECT_FLOAT_EQ(run->stop, 0.01f);
+    run->teleport(V(5, 5), nullptr, 0.0f);
+    EXPECT_FLOAT_EQ(run->stop, 0.02f);
+    expectVec(run->endPosition(), 5, 5, 0);
+    run->teleport(V(5, 5), V(4, 0), 1.0f);
+    EXPECT_NEAR(run->runToStandstill(8.0f), 0.5f, 1e-6f);
+    expectVec(run->endPosition(), 10, 5, 0);
+    expectVec(run->endVelocity(), 0, 0, 0);
+
+    // At rest: nothing to brake, no division by the zero speed.
+    EXPECT_FLOAT_EQ(run->runToStandstill(8.0f), 0.0f);
+    EXPECT_FALSE(std::isnan(run->sections.back()->acc->vx));
+    run->slowToStop(8.0f, 1.5f);
+    EXPECT_NEAR(run->stop, 3.02f, 1e-5f);
+}
+
+TEST_F(NewRunTest, PlannersMatchTheRelativeForms) {
+    struct Case {
+        float vx, vy, px, py;
+    };
+    for (Case c : {Case{0, 0, 20, 0}, Case{3, 1, -10, 15}, Case{0, 5, 8, 1}}) {
+        Ref<cNewRun> run = makeRef<cNewRun>(V(2, 3), 0.0f);
+        run->teleport(V(2, 3), V(c.vx, c.vy), 1.0f);
+        const float start = run->stop;
+        Ref<v3d> p0 = run->endPosition();
+        Ref<v3d> w = run->endVelocity();
+        Ref<cRun> rel = cRun::moveTo(p0, V(c.px, c.py), w, 7.0f, 9.0f);
+        const float d = run->moveTo(V(c.px, c.py, 4.0f), 7.0f, 9.0f);
+        EXPECT_FLOAT_EQ(d, rel->stop);
+        EXPECT_NEAR(run->stop, start + d, 1e-5f);
+        for (float t : {0.0f, 0.3f, d / 2.0f, d})
+            expectSame(run->position(start + t), cRun::position(rel, t), 1e-3f);
+        cMatch::simTime = 0.0f;
+        expectVec(run->endPosition(), c.px, c.py, 0, 2e-3f);
+
+        Ref<cNewRun> timed = makeRef<cNewRun>(V(2, 3), 0.0f);
+        timed->teleport(V(2, 3), V(c.vx, c.vy), 1.0f);
+        const float ts = timed->stop;
+        Ref<cRun> relTimed = cRun::moveToTime(timed->endPosition(), V(c.px, c.py), timed->endVelocity(), 2.5f, 40.0f);
+        EXPECT_FLOAT_EQ(timed->moveToTime(V(c.px, c.py), 2.5f, 40.0f), 2.5f);
+        for (float t : {0.2f, 1.0f, 2.5f}) expectSame(timed->position(ts + t), cRun::position(relTimed, t), 1e-3f);
+        expectVec(timed->endPosition(), c.px, c.py, 0, 2e-3f);
+    }
+}
+
+TEST_F(NewRunTest, MoveToXTimings) {
+    struct Case {
+        float u, dist, e, M, A, T;
+    };
+    const Case cases[] = {
+        {4, 30, 0, 8, 4, 5.0f},       // speed up 1 s, cruise 2 s, slow 2 s
+        {0, 30, 0, 8, 4, 5.515625f},  // standing start taken as 1 m/s
+        {4, 8, 0, 8, 4, 0.0f},        // peak lowered: no cruise (T checked by arrival)
+        {7, 3, 1, 8, 4, 0.0f},        // too fast for the end speed
+    };
+    for (const Case& c : cases) {
+        Ref<cNewRun> run = makeRef<cNewRun>(V(0, 0), 0.0f);
+        run->teleport(V(0, 0), V(c.u, 0), 1.0f);
+        cMatch::simTime = run->stop;
+        const float x0 = run->endPosition()->vx;
+        const float T = run->moveToX(V(x0 + c.dist, 0), c.e, c.M, c.A);
+        if (c.T > 0.0f) {
+            EXPECT_NEAR(T, c.T, 1e-4f) << c.u << " " << c.dist;
+        }
+        EXPECT_NEAR(run->stop - cMatch::simTime, T, 1e-4f);
+        expectVec(run->endPosition(), x0 + c.dist, 0, 0, 2e-3f);
+        expectVec(run->endVelocity(), c.e, 0, 0, 2e-3f);
+    }
+
+    // With a sideways start the person still arrives on the line.
+    Ref<cNewRun> side = makeRef<cNewRun>(V(0, 0), 0.0f);
+    side->teleport(V(0, 0), V(3, 2), 1.0f);
+    cMatch::simTime = side->stop;
+    Ref<v3d> target = V(side->endPosition()->vx + 30.0f, 0);
+    side->moveToX(target, 0.0f, 8.0f, 4.0f);
+    expectVec(side->endPosition(), target->vx, 0, 0, 2e-3f);
+
+    // Nothing to do: one 0.01 s section.
+    // (already at the target and at the end speed).
+    Ref<cNewRun> idle = makeRef<cNewRun>(V(5, 5), 0.0f);
+    idle->teleport(V(5, 5), V(1, 0), 1.0f);
+    cMatch::simTime = idle->stop;
+    EXPECT_FLOAT_EQ(idle->moveToX(idle->endPosition(), 1.0f, 8.0f, 4.0f), 0.01f);
+    EXPECT_EQ(idle->sectionsCount(), 3);
+    EXPECT_FLOAT_EQ(idle->stop, 1.01f);
+}
+
+TEST_F(NewRunTest, SameInputsGiveSameBits) {
+    auto build = [] {
+        Ref<cNewRun> run = makeRef<cNewRun>(V(-3, 7), 0.0f);
+        run->teleport(V(-3, 7), V(2, -1), 0.5f);
+        cMatch::simTime = run->stop;
+        run->moveToX(V(20, -4), 0.0f, 9.0f, 9.0f);
+        cMatch::simTime = run->stop;
+        run->moveTo(V(-15, 10), 6.0f, 10.0f);
+        cMatch::simTime = run->stop;
+        run->moveToTime(V(0, 0), 3.0f, 10.0f);
+        return run;
+    };
+    Ref<cNewRun> a = build(), b = build();
+    cDebugMatch::breakFlag = true;
+    a->equals(b);
+    EXPECT_TRUE(cDebugMatch::breakFlag);
+    b->sections[3]->vel->vx += 1e-6f;
+    a->equals(b);
+    EXPECT_FALSE(cDebugMatch::breakFlag);
+}
+
+TEST_F(NewRunTest, VirtualPositionAndPoolRelease) {
+    Ref<cRunSection> s = makeRef<cRunSection>(2.0f, V(1, 0), V(2, 0), V(2, 0));
+    expectVec(cNewRun::VirtualPosition(3.0f, s), 4, 0, 0);
+
+    v3d::cache.cache.clear();
+    v3d::cache.cacheTotal = 0;
+    Ref<cNewRun> run = longRun(4, 0.0f);
+    v3d::cache.Add(run.get());
+    EXPECT_EQ(v3d::cache.cacheTotal, 12);
+}

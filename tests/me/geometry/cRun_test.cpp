@@ -1,0 +1,455 @@
+#include "me/flow/cDebugMatch.h"
+#include "me/geometry/cRun.h"
+#include "me/geometry/cRunSection.h"
+#include "me/geometry/v3d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace ME;
+
+namespace {
+
+Ref<v3d> V(float x, float y, float z = 0.0f) { return makeRef<v3d>(x, y, z); }
+
+void expectVec(v3d* v, float x, float y, float z, float tol = 1e-4f) {
+    EXPECT_NEAR(v->vx, x, tol);
+    EXPECT_NEAR(v->vy, y, tol);
+    EXPECT_NEAR(v->vz, z, tol);
+}
+
+void expectSame(v3d* a, v3d* b, float tol = 1e-4f) { expectVec(a, b->vx, b->vy, b->vz, tol); }
+
+// Sections at 0, 0.3 and 1.0 s, each with its own velocity and acceleration;
+// positions join up so the path is continuous.
+Ref<cRun> threeSectionRun() {
+    Ref<cRun> run = makeRef<cRun>(V(0, 0), V(2, 0), 2.0f, V(1, 0));
+    Ref<v3d> p1 = cRun::position(run, 0.3f);
+    Ref<v3d> v1 = cRun::velocity(run, 0.3f);
+    cRun::addSection(run, 0.3f, v3d::clone(p1), v3d::clone(v1), V(0, 2));
+    Ref<v3d> p2 = cRun::position(run, 1.0f);
+    Ref<v3d> v2 = cRun::velocity(run, 1.0f);
+    cRun::addSection(run, 1.0f, v3d::clone(p2), v3d::clone(v2), V(-1, 0));
+    return run;
+}
+
+// Closed form on one section, for reference values.
+void onSection(float x0, float v0, float a, float dt, float& x, float& v) {
+    x = x0 + v0 * dt + a * dt * dt / 2.0f;
+    v = v0 + a * dt;
+}
+
+}  // namespace
+
+TEST(RunQueries, TimeClampSearchAndShortcut) {
+    Ref<cRun> run = threeSectionRun();
+    // Reference by hand: section 0 x: 2t + t^2/2; at 0.3: x 0.645, vx 2.3.
+    float x, v;
+    onSection(0.0f, 2.0f, 1.0f, 0.3f, x, v);
+    Ref<v3d> p = cRun::position(run, 0.3f);
+    expectVec(p, x, 0, 0);
+    // Inside the second section.
+    Ref<v3d> q = run->position(0.5f);
+    expectVec(q, x + v * 0.2f, 0 + 2.0f * 0.2f * 0.2f / 2.0f, 0);
+    Ref<v3d> qv = run->velocity(0.5f);
+    expectVec(qv, v, 0.4f, 0);
+
+    // At exactly 0: a copy of the first section's vectors.
+    Ref<v3d> p0 = cRun::position(run, 0.0f);
+    EXPECT_NE(p0.get(), run->sections[0]->pos.get());
+    expectVec(p0, 0, 0, 0);
+    expectVec(cRun::velocity(run, 0.0f), 2, 0, 0);
+
+    // After stop: frozen at the end, with the velocity the run has there.
+    Ref<v3d> end = cRun::position(run, 2.0f);
+    Ref<v3d> endVel = cRun::velocity(run, 2.0f);
+    expectSame(cRun::position(run, 50.0f), end);
+    expectSame(cRun::velocity(run, 50.0f), endVel);
+    EXPECT_GT(std::fabs(endVel->vx) + std::fabs(endVel->vy), 0.1f);
+
+    // positionVar clamps only on request.
+    Ref<v3d> unclamped = V(0, 0);
+    cRun::positionVar(run, 3.0f, unclamped, false);
+    const cRunSection& last = *run->sections[2];
+    onSection(last.pos->vx, last.vel->vx, last.acc->vx, 2.0f, x, v);
+    EXPECT_NEAR(unclamped->vx, x, 1e-4f);
+    Ref<v3d> clamped = V(0, 0);
+    cRun::positionVar(run, 3.0f, clamped, true);
+    expectSame(clamped, end);
+
+    // A negative time is evaluated on the last section.
+    Ref<v3d> neg = cRun::position(run, -0.5f);
+    onSection(last.pos->vx, last.vel->vx, last.acc->vx, -1.5f, x, v);
+    EXPECT_NEAR(neg->vx, x, 1e-4f);
+
+    Ref<v3d> velInto = V(9, 9, 9);
+    run->velVar(0.5f, velInto);
+    expectSame(velInto, qv);
+}
+
+TEST(RunQueries, BoundaryBelongsToTheSectionStartingThere) {
+    // A jump at 1 s: the section starting there answers at exactly 1 s.
+    Ref<cRun> run = makeRef<cRun>(V(0, 0), V(1, 0), 3.0f);
+    cRun::addSection(run, 1.0f, V(10, 10), V(0, 5));
+    cRun::addSection(run, 2.0f, V(20, 20), V(-5, 0));
+    expectVec(cRun::position(run, 1.0f), 10, 10, 0);
+    expectVec(cRun::velocity(run, 1.0f), 0, 5, 0);
+    expectVec(cRun::position(run, 2.0f), 20, 20, 0);
+    expectVec(cRun::position(run, 1.999f), 10, 14.995f, 0);
+    expectVec(cRun::position(run, 0.999f), 0.999f, 0, 0);
+}
+
+TEST(RunQueries, StopZeroIsNotFrozen) {
+    Ref<cRun> run = makeRef<cRun>(V(1, 1), V(3, 0), 0.0f);
+    expectVec(cRun::position(run, 10.0f), 31, 1, 0);
+    Ref<cRun> standing = cRun::standStill(V(4, 5), 0.0f);
+    EXPECT_FLOAT_EQ(standing->stop, 0.1f);
+    expectVec(cRun::position(standing, 10.0f), 4, 5, 0);
+    EXPECT_FLOAT_EQ(cRun::standStill(V(0, 0), 3.0f)->stop, 3.0f);
+}
+
+TEST(RunEditing, ChopStartRebasesWithoutChangingThePath) {
+    Ref<cRun> original = threeSectionRun();
+    Ref<cRun> run = cRun::copy(original);
+    ASSERT_TRUE(cRun::chopStart(run, 0.4f));
+    ASSERT_EQ(run->numSections, 2);
+    EXPECT_FLOAT_EQ(run->sections[0]->t, 0.0f);
+    EXPECT_FLOAT_EQ(run->sections[1]->t, 0.6f);
+    EXPECT_FLOAT_EQ(run->stop, 1.6f);
+    expectSame(run->sections[0]->pos, cRun::position(original, 0.4f));
+    expectSame(run->sections[0]->vel, cRun::velocity(original, 0.4f));
+    for (float t : {0.0f, 0.1f, 0.59f, 0.6f, 1.0f, 1.6f}) {
+        expectSame(cRun::position(run, t), cRun::position(original, t + 0.4f));
+        expectSame(cRun::velocity(run, t), cRun::velocity(original, t + 0.4f));
+    }
+}
+
+TEST(RunEditing, ChopStartAtOrAfterStopChangesNothing) {
+    for (float at : {2.0f, 2.5f}) {
+        Ref<cRun> run = threeSectionRun();
+        Ref<cRun> before = cRun::copy(run);
+        EXPECT_FALSE(cRun::chopStart(run, at));
+        EXPECT_EQ(run->numSections, 3);
+        EXPECT_FLOAT_EQ(run->stop, 2.0f);
+        cDebugMatch::breakFlag = true;
+        run->equals(before);
+        EXPECT_TRUE(cDebugMatch::breakFlag) << "a difference was reported";
+    }
+}
+
+TEST(RunEditing, ChopEnd) {
+    Ref<cRun> run = threeSectionRun();
+    cRun::chopEnd(run, 0.5f);
+    EXPECT_EQ(run->numSections, 2);
+    EXPECT_FLOAT_EQ(run->stop, 0.5f);
+
+    // Before every start: the first section stays and stop takes the time.
+    cDebugMatch::breakFlag = true;
+    cRun::chopEnd(run, -1.0f);
+    EXPECT_FALSE(cDebugMatch::breakFlag) << "a negative time is reported to the debug hook";
+    EXPECT_EQ(run->numSections, 1);
+    EXPECT_EQ(run->sections.size(), 1u);
+    EXPECT_FLOAT_EQ(run->stop, -1.0f);
+
+    // The method form keeps the first section too.
+    Ref<cRun> other = threeSectionRun();
+    cDebugMatch::breakFlag = true;
+    other->chopEnd(-5.0f);
+    EXPECT_TRUE(cDebugMatch::breakFlag);
+    EXPECT_EQ(other->numSections, 1);
+    // A later stop is not raised.
+    Ref<cRun> third = threeSectionRun();
+    cRun::chopEnd(third, 9.0f);
+    EXPECT_EQ(third->numSections, 3);
+    EXPECT_FLOAT_EQ(third->stop, 2.0f);
+}
+
+TEST(RunEditing, ScaleStretchesTimeNotPath) {
+    Ref<cRun> original = threeSectionRun();
+    Ref<cRun> run = cRun::copy(original);
+    cRun::scale(run, 2.0f);
+    EXPECT_FLOAT_EQ(run->stop, 4.0f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(run->sections[i]->t, original->sections[i]->t * 2.0f);
+        expectVec(run->sections[i]->vel, original->sections[i]->vel->vx / 2, original->sections[i]->vel->vy / 2, 0);
+        expectVec(run->sections[i]->acc, original->sections[i]->acc->vx / 4, original->sections[i]->acc->vy / 4, 0);
+    }
+    for (float t : {0.1f, 0.3f, 0.7f, 1.5f, 2.0f})
+        expectSame(cRun::position(run, 2.0f * t), cRun::position(original, t));
+}
+
+TEST(RunEditing, ScaleSectionsFromOneSectionOn) {
+    Ref<cRun> original = threeSectionRun();
+    Ref<cRun> run = cRun::copy(original);
+    cRun::scaleSections(run, 3.0f, 1);
+    EXPECT_FLOAT_EQ(run->sections[0]->t, 0.0f);
+    EXPECT_FLOAT_EQ(run->sections[1]->t, 0.3f);
+    EXPECT_NEAR(run->sections[2]->t, 0.3f + 0.7f * 3.0f, 1e-5f);
+    EXPECT_NEAR(run->stop, 0.3f + 1.7f * 3.0f, 1e-5f);
+    expectSame(run->sections[0]->vel, original->sections[0]->vel);
+    for (float t : {0.35f, 0.8f, 1.9f})
+        expectSame(cRun::position(run, 0.3f + (t - 0.3f) * 3.0f), cRun::position(original, t));
+    // From a section the run does not have: nothing to stretch.
+    cRun::scaleSections(run, 2.0f, 3);
+    EXPECT_NEAR(run->stop, 5.4f, 1e-5f);
+    EXPECT_THROW(cRun::scaleSections(run, 2.0f, -1), std::invalid_argument);
+}
+
+TEST(RunEditing, CopyIsDeepAndReusesTarget) {
+    Ref<cRun> run = threeSectionRun();
+    run->used = false;
+    Ref<cRun> c = cRun::copy(run);
+    ASSERT_EQ(c->numSections, 3);
+    EXPECT_FALSE(c->used);
+    EXPECT_FLOAT_EQ(c->stop, run->stop);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(c->sections[i]->pos.get(), run->sections[i]->pos.get());
+        EXPECT_NE(c->sections[i]->vel.get(), run->sections[i]->vel.get());
+        EXPECT_NE(c->sections[i]->acc.get(), run->sections[i]->acc.get());
+    }
+    cDebugMatch::breakFlag = true;
+    c->equals(run);
+    EXPECT_TRUE(cDebugMatch::breakFlag);
+    c->sections[1]->pos->vx += 1.0f;
+    c->equals(run);
+    EXPECT_FALSE(cDebugMatch::breakFlag);
+
+    // Into a longer target: its surplus sections stop being part of it, and a
+    // section added afterwards follows the copied ones.
+    Ref<cRun> shortRun = makeRef<cRun>(V(5, 5), V(0, 1), 1.0f);
+    Ref<cRun> target = cRun::copy(run);
+    Ref<cRunSection> reused = target->sections[0];
+    Ref<cRun> same = cRun::copy(shortRun, target);
+    EXPECT_EQ(same.get(), target.get());
+    EXPECT_EQ(target->sections[0].get(), reused.get());
+    EXPECT_EQ(target->numSections, 1);
+    EXPECT_FLOAT_EQ(target->stop, 1.0f);
+    cRun::addSection(target, 1.0f, V(5, 6), V(0, 0));
+    ASSERT_EQ(target->numSections, 2);
+    expectVec(cRun::position(target, 1.5f), 5, 6, 0);
+}
+
+TEST(RunEditing, CombineAppendsConstantVelocityStretches) {
+    Ref<cRun> a = makeRef<cRun>(V(0, 0), V(1, 0), 2.0f);
+    Ref<cRun> b = makeRef<cRun>(V(50, 50), V(0, 3), 1.5f, V(7, 7));
+    Ref<cRun> c = cRun::combine({a, b});
+    EXPECT_EQ(c.get(), a.get());
+    EXPECT_EQ(a->numSections, 2);
+    EXPECT_FLOAT_EQ(a->stop, 3.5f);
+    EXPECT_FLOAT_EQ(a->sections[1]->t, 2.0f);
+    expectVec(cRun::position(a, 3.5f), 2, 4.5f, 0);
+    EXPECT_EQ(cRun::combine({}).get(), nullptr);
+}
+
+TEST(RunBuilders, SimpleBuilders) {
+    Ref<v3d> from = V(1, 1);
+    Ref<cRun> r = cRun::createRunFromTo(from, V(4, 5), 2.0f);
+    EXPECT_EQ(r->sections[0]->pos.get(), from.get());
+    EXPECT_FLOAT_EQ(r->stop, 2.5f);
+    expectVec(cRun::position(r, r->stop), 4, 5, 0);
+    EXPECT_THROW(cRun::createRunFromTo(from, V(4, 5), 0.0f), std::invalid_argument);
+
+    Ref<cRun> s = cRun::runToStop(V(0, 0), V(0, 6), 3.0f);
+    EXPECT_FLOAT_EQ(s->stop, 2.0f);
+    expectVec(cRun::velocity(s, 2.0f), 0, 0, 0);
+    expectVec(cRun::position(s, 2.0f), 0, 6, 0);
+
+    // From rest: no braking direction, and nothing divides by the zero speed.
+    Ref<cRun> rest = cRun::runToStop(V(2, 2), V(0, 0), 3.0f);
+    EXPECT_FLOAT_EQ(rest->stop, 0.0f);
+    expectVec(rest->sections[0]->acc, 0, 0, 0);
+}
+
+TEST(RunBuilders, SlowToStop) {
+    Ref<cRun> run = makeRef<cRun>(V(0, 0), V(4, 0), 1.0f);
+    cRun::slowToStop(run, 8.0f, 2.0f);
+    EXPECT_EQ(run->numSections, 3);
+    EXPECT_FLOAT_EQ(run->stop, 1.0f + 0.5f + 2.0f);
+    expectVec(cRun::position(run, run->stop), 5, 0, 0);
+    expectVec(cRun::velocity(run, 2.0f), 0, 0, 0);
+
+    // A person at rest stays put with finite values.
+    Ref<cRun> standing = cRun::standStill(V(3, 3), 1.0f);
+    cRun::slowToStop(standing, 8.0f, 0.5f);
+    EXPECT_FLOAT_EQ(standing->stop, 1.5f);
+    for (const Ref<cRunSection>& s : standing->sections) {
+        EXPECT_FALSE(std::isnan(s->acc->vx) || std::isnan(s->acc->vy));
+    }
+    expectVec(cRun::position(standing, 1.5f), 3, 3, 0);
+}
+
+TEST(RunBuilders, StopAtEnd) {
+    // One or two sections never qualify.
+    Ref<cRun> one = makeRef<cRun>(V(0, 0), V(6, 0), 10.0f);
+    EXPECT_FALSE(cRun::stopAtEnd(one, 9.0f));
+    cRun::addSection(one, 1.0f, V(6, 0), V(6, 0));
+    EXPECT_FALSE(cRun::stopAtEnd(one, 9.0f));
+    EXPECT_EQ(one->numSections, 2);
+
+    // Three sections, the last 10 s at 6 m/s: brake from 1/3 s before the old end.
+    Ref<cRun> run = makeRef<cRun>(V(0, 0), V(6, 0), 12.0f);
+    cRun::addSection(run, 1.0f, V(6, 0), V(6, 0));
+    cRun::addSection(run, 2.0f, V(12, 0), V(6, 0));
+    Ref<v3d> oldEnd = cRun::position(run, 12.0f);
+    ASSERT_TRUE(cRun::stopAtEnd(run, 9.0f));
+    EXPECT_EQ(run->numSections, 5);
+    EXPECT_NEAR(run->sections[3]->t, 12.0f - 1.0f / 3.0f, 1e-5f);
+    EXPECT_NEAR(run->stop, 12.0f + 1.0f / 3.0f, 1e-5f);
+    expectSame(cRun::position(run, run->stop), oldEnd, 1e-3f);
+    expectVec(cRun::velocity(run, run->stop), 0, 0, 0, 1e-4f);
+
+    // No room to brake: false, and alwaysStopAtEnd adds a standing end.
+    Ref<cRun> tight = makeRef<cRun>(V(0, 0), V(6, 0), 0.2f);
+    cRun::addSection(tight, 0.05f, V(0.3f, 0), V(6, 0));
+    cRun::addSection(tight, 0.1f, V(0.6f, 0), V(6, 0));
+    EXPECT_FALSE(cRun::stopAtEnd(tight, 9.0f));
+    EXPECT_FALSE(cRun::alwaysStopAtEnd(tight, 9.0f));
+    EXPECT_EQ(tight->numSections, 4);
+    expectVec(tight->sections[3]->vel, 0, 0, 0);
+}
+
+TEST(RunBuilders, FollowingRun) {
+    Ref<cRun> run = makeRef<cRun>(V(1, 2), V(0, 5), 3.0f);
+    Ref<cRun> same = cRun::createFollowingRun(run);
+    EXPECT_NE(same.get(), run.get());
+    EXPECT_FLOAT_EQ(same->stop, 3.0f);
+    Ref<v3d> at = V(10, 10);
+    Ref<cRun> moved = cRun::createFollowingRun(run, {{"followStartPos", at}, {"lag", 2.0f}});
+    EXPECT_FLOAT_EQ(moved->stop, 0.0f);
+    expectVec(moved->sections[0]->pos, 10, 10, 0);
+    expectVec(moved->sections[0]->vel, 0, 3, 0);
+    // A lag at or above the speed leaves the speed alone.
+    Ref<cRun> slow = cRun::createFollowingRun(run, {{"lag", 5.0f}});
+    expectVec(slow->sections[0]->vel, 0, 5, 0);
+}
+
+TEST(RunPlanners, MoveToBySpeed) {
+    // From rest: taken as 1 m/s toward the destination.
+    Ref<v3d> vel = V(0, 0);
+    Ref<cRun> run = cRun::moveTo(V(0, 0), V(20, 0), vel, 6.0f, 10.0f);
+    EXPECT_EQ(run->numSections, 3);
+    EXPECT_EQ(run->sections[0]->vel.get(), vel.get());
+    expectVec(vel, 1, 0, 0);
+    EXPECT_NEAR(run->stop, 3.5416667f, 1e-4f);
+    EXPECT_NEAR(run->sections[1]->t, 0.5f, 1e-5f);
+    expectVec(cRun::position(run, 0.5f), 1.75f, 0, 0);
+    expectVec(cRun::position(run, run->stop), 20, 0, 0, 1e-3f);
+    expectVec(cRun::velocity(run, run->stop), 6, 0, 0);
+
+    // No velocity given: the same standing start, in a new vector.
+    Ref<cRun> fresh = cRun::moveTo(V(0, 0), V(0, 20), nullptr, 6.0f, 10.0f);
+    EXPECT_NEAR(fresh->stop, 3.5416667f, 1e-4f);
+
+    // Speed 0 only brakes to rest along the line, wherever that ends.
+    Ref<cRun> brake = cRun::moveTo(V(0, 0), V(30, 0), V(5, 0), 0.0f, 10.0f);
+    EXPECT_NEAR(brake->stop, 0.5f, 1e-5f);
+    expectVec(cRun::position(brake, 5.0f), 1.25f, 0, 0);
+
+    // To the start point itself: along the velocity, at least 0.01 s.
+    Ref<cRun> here = cRun::moveTo(V(3, 3), V(3, 3), V(0, 6), 6.0f, 10.0f);
+    EXPECT_GE(here->stop, 0.01f);
+    expectVec(cRun::velocity(here, here->stop), 0, 6, 0);
+
+    // Destination before the speed is reached: arrives still accelerating.
+    Ref<cRun> near = cRun::moveTo(V(0, 0), V(2, 0), V(1, 0), 12.0f, 10.0f);
+    expectVec(cRun::position(near, near->stop), 2, 0, 0, 1e-3f);
+    EXPECT_LT(cRun::velocity(near, near->stop)->vx, 12.0f);
+}
+
+TEST(RunPlanners, MoveToBringsSidewaysMotionBackOnLine) {
+    struct Case {
+        float vx, vy, speed;
+    };
+    // Small and large sideways speeds take the two braking forms.
+    for (Case c : {Case{2, 0.5f, 6}, Case{0, 4, 8}, Case{-3, 1, 5}, Case{1, -9, 9}}) {
+        Ref<cRun> run = cRun::moveTo(V(0, 0), V(25, 0), V(c.vx, c.vy), c.speed, 10.0f);
+        Ref<v3d> end = cRun::position(run, run->stop);
+        EXPECT_NEAR(end->vy, 0.0f, 1e-3f) << c.vx << "," << c.vy;
+        EXPECT_NEAR(end->vx, 25.0f, 1e-2f) << c.vx << "," << c.vy;
+    }
+}
+
+TEST(RunPlanners, MoveToTime) {
+    struct Case {
+        float dist, t, a;
+        int sections;
+        float firstAcc;
+        float arrive;
+    };
+    const Case cases[] = {
+        {10, 1, 10, 2, 20, 10},      // full acceleration falls short: one phase
+        {10, 1, 30, 3, 30, 10},      // accelerate 0.4226 s, then cruise
+        {40, 1, 30, 2, 60, 30},      // needs 80 m/s^2: limited to 60, arrives short
+    };
+    for (const Case& c : cases) {
+        Ref<cRun> run = cRun::moveToTime(V(0, 0), V(c.dist, 0), V(0, 0), c.t, c.a);
+        EXPECT_EQ(run->numSections, c.sections) << c.dist << "/" << c.a;
+        EXPECT_FLOAT_EQ(run->stop, c.t);
+        EXPECT_NEAR(run->sections[0]->acc->vx, c.firstAcc, 1e-4f);
+        EXPECT_NEAR(cRun::position(run, c.t)->vx, c.arrive, 1e-3f) << c.dist << "/" << c.a;
+    }
+    Ref<cRun> two = cRun::moveToTime(V(0, 0), V(10, 0), V(0, 0), 1.0f, 30.0f);
+    EXPECT_NEAR(two->sections[2]->t, 1.0f - std::sqrt(1.0f - 2.0f / 3.0f), 1e-5f);
+
+    // Sideways start of 3.125 m/s: braked at 9.7656 m/s^2 for 0.4 s, on line at 1 s.
+    Ref<cRun> side = cRun::moveToTime(V(0, 0), V(10, 0), V(0, 3.125f), 1.0f, 30.0f);
+    EXPECT_NEAR(side->sections[0]->acc->vy, -9.765625f, 1e-4f);
+    EXPECT_NEAR(cRun::position(side, 1.0f)->vy, 0.0f, 1e-4f);
+    EXPECT_NEAR(cRun::velocity(side, 0.4f)->vy, 3.125f - 9.765625f * 0.4f, 1e-4f);
+
+    // Braking plans keep their value: arrive exactly while slowing.
+    Ref<cRun> slow = cRun::moveToTime(V(0, 0), V(3, 0), V(8, 0), 1.0f, 10.0f);
+    EXPECT_NEAR(cRun::position(slow, 1.0f)->vx, 3.0f, 1e-4f);
+
+    // A zero start velocity stays zero.
+    Ref<v3d> w = V(0, 0);
+    cRun::moveToTime(V(0, 0), V(0, 0), w, 1.0f, 10.0f);
+    expectVec(w, 0, 0, 0);
+}
+
+TEST(RunPlanners, BadPreconditionsAreRefused) {
+    EXPECT_THROW(cRun::moveTo(V(0, 0), V(5, 0), V(0, 0), 6.0f, 0.0f), std::invalid_argument);
+    EXPECT_THROW(cRun::moveTo(V(0, 0), V(5, 0), V(0, 0), -1.0f, 10.0f), std::invalid_argument);
+    EXPECT_THROW(cRun::moveToTime(V(0, 0), V(5, 0), V(0, 0), 0.0f, 10.0f), std::invalid_argument);
+    EXPECT_THROW(cRun::moveToTime(V(0, 0), V(5, 0), V(0, 0), 1.0f, std::nanf("")), std::invalid_argument);
+}
+
+TEST(RunSectionPool, LimitReuseAndText) {
+    cRunSectionCache::cache.clear();
+    cRunSectionCache::cacheTotal = 0;
+    Ref<cRunSection> made = cRunSection::cache.Get();
+    EXPECT_EQ(made->pos.get(), nullptr);
+
+    Ref<cRunSection> s = makeRef<cRunSection>(1.5f, V(1, 2, 3), V(0, 0), V(0, 0));
+    s->sentToClients = true;
+    cRunSection::cache.Add(s);
+    EXPECT_EQ(cRunSectionCache::cacheTotal, 1);
+    Ref<cRunSection> back = cRunSection::cache.Get(2.0f, V(1, 0), V(0, 0), V(0, 0));
+    EXPECT_EQ(back.get(), s.get());
+    EXPECT_FLOAT_EQ(back->t, 2.0f);
+    EXPECT_FALSE(back->sentToClients);
+
+    for (int i = 0; i < 2001; ++i) cRunSection::cache.Add(makeRef<cRunSection>());
+    EXPECT_EQ(cRunSectionCache::cacheTotal, cRunSectionCache::CACHE_LIMIT);
+    cRunSectionCache::cache.clear();
+    cRunSectionCache::cacheTotal = 0;
+
+    Ref<cRunSection> t = makeRef<cRunSection>(0.5f, V(1, 2.5f, 0), V(-1, 0, 0), V(0, 0, 0));
+    EXPECT_EQ(t->toString(), "0.5 1 2.5 0 -1 0 0 0 0 0");
+}
+
+TEST(RunSectionPool, VectorPoolReleaseOfARun) {
+    v3d::cache.cache.clear();
+    v3d::cache.cacheTotal = 0;
+    Ref<cRun> run = threeSectionRun();
+    Ref<v3d> lastPos = run->sections[2]->pos;
+    const float lastX = lastPos->vx;
+    v3d::cache.Add(run.get());
+    // Every section but the last gives back its three vectors, zeroed.
+    EXPECT_EQ(v3d::cache.cacheTotal, 6);
+    expectVec(run->sections[1]->pos, 0, 0, 0);
+    EXPECT_FLOAT_EQ(lastPos->vx, lastX);
+}
