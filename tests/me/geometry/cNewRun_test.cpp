@@ -87,15 +87,16 @@ TEST_F(NewRunTest, SingleSectionRunIsEvaluated) {
 
 TEST_F(NewRunTest, PositionSearchMatchesAPlainScan) {
     for (int n : {1, 2, 9, 10, 11, 25, 137}) {
-        Ref<cNewRun> run = longRun(n, 100.0f);
-        cMatch::simTime = 100.0f;
+        // simTime 0 keeps T == t, so section starts are hit exactly.
+        Ref<cNewRun> run = longRun(n, 3.0f);
+        cMatch::simTime = 0.0f;
         // Times before the start, on every boundary, inside sections and after the end.
         std::vector<float> times = {-3.0f, -0.001f, 0.0f};
         for (const Ref<cRunSection>& s : run->sections) {
-            times.push_back(s->t - 100.0f);
-            times.push_back(s->t - 100.0f + 0.07f);
+            times.push_back(s->t);
+            times.push_back(s->t + 0.07f);
         }
-        times.push_back(run->stop - 100.0f + 2.0f);
+        times.push_back(run->stop + 2.0f);
         for (float t : times) {
             const float T = cMatch::simTime + t;
             const cRunSection& s = *run->sections[referenceSection(*run, T)];
