@@ -30,7 +30,7 @@ public:
 
     // The swipe input controller's completed kick-tutorial stages, installed
     // by the overlay while its controller exists (per thread, like every
-    // piece of engine-wide state). Empty: there is no controller, so inputs
+    // bit of engine-wide state). Empty: there is no controller, so inputs
     // record 0 (the server and headless runs).
     static thread_local std::function<std::int32_t()> KickTutorialStages;
 

@@ -1,0 +1,62 @@
+#include "me/flow/RealtimeCountdown.h"
+
+#include "platform/Debug.h"
+
+#include <algorithm>
+#include <utility>
+
+thread_local std::unique_ptr<RealtimeCountdown> RealtimeCountdown::instance_;
+
+RealtimeCountdown::RealtimeCountdown(ME::IClock& clock) : clock_(&clock) {}
+
+RealtimeCountdown* RealtimeCountdown::Instance() { return instance_.get(); }
+
+void RealtimeCountdown::StartRealtimeCountdown(float length, std::function<void()> onFinish, ME::IClock& clock) {
+    if (instance_) {
+        Debug::LogError("TIMER ALREADY ACTIVE");
+        return;
+    }
+    instance_.reset(new RealtimeCountdown(clock));
+    instance_->length = length;
+    instance_->actionOnFinish = std::move(onFinish);
+    instance_->routineStarts_.push_back(clock.Seconds());
+}
+
+void RealtimeCountdown::SetLength(float length_, std::function<void()> action) {
+    length = length_;
+    actionOnFinish = std::move(action);
+    routineStarts_.push_back(clock_->Seconds());
+}
+
+void RealtimeCountdown::StopCountdown(bool performFinishAction) {
+    std::function<void()> action = Destroy();
+    if (performFinishAction && action) action();
+}
+
+void RealtimeCountdown::Update() {
+    const double now = clock_->Seconds();
+    for (;;) {
+        auto due = std::min_element(routineStarts_.begin(), routineStarts_.end());
+        if (due == routineStarts_.end() || now - *due < 1.0) return;
+        // The routine's next wait begins where this one ended, so the
+        // countdown follows the clock and not the frame rate.
+        *due += 1.0;
+        length -= 1.0f;
+        if (length <= 0.0f) {
+            std::function<void()> action = Destroy();  // this is gone from here on
+            if (action) action();
+            return;
+        }
+    }
+}
+
+void RealtimeCountdown::UpdateRunning() {
+    if (instance_) instance_->Update();
+}
+
+std::function<void()> RealtimeCountdown::Destroy() {
+    // The action runs after the countdown has gone, so it may start a new one.
+    std::function<void()> action = std::move(actionOnFinish);
+    if (instance_.get() == this) instance_.reset();
+    return action;
+}
