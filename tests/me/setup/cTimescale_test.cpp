@@ -1,0 +1,30 @@
+#include "me/setup/cTimescale.h"
+#include "platform/Debug.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using ME::cTimescale;
+
+TEST(Timescale, DefaultScales) {
+    EXPECT_FLOAT_EQ(cTimescale::MATCH_DURATION, 3.0f);
+    EXPECT_FLOAT_EQ(cTimescale::MATCH_TIME_SCALE(), 1.0f / 30.0f);
+    EXPECT_FLOAT_EQ(cTimescale::TIMER_SCALE(), 30.0f);
+}
+
+TEST(Timescale, BadDurationsAreRefusedAndTheOldValueStays) {
+    ASSERT_TRUE(cTimescale::SetMatchDuration(90.0f));
+    EXPECT_FLOAT_EQ(cTimescale::TIMER_SCALE(), 1.0f);
+    long errorsBefore = Debug::ErrorCount();
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    for (float bad : {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(),
+                      std::numeric_limits<float>::infinity(), 1.0e9f}) {
+        EXPECT_FALSE(cTimescale::SetMatchDuration(bad)) << bad;
+        EXPECT_FLOAT_EQ(cTimescale::MATCH_DURATION, 90.0f);
+    }
+    Debug::SetSink({});
+    EXPECT_EQ(Debug::ErrorCount() - errorsBefore, 5);
+    ASSERT_TRUE(cTimescale::SetMatchDuration(3.0f));
+}
