@@ -1,6 +1,8 @@
 #include "me/flow/cEvent.h"
 
 #include "me/flow/cMatch.h"
+#include "me/flow/cUpdater.h"
+#include "me/geometry/cPerson.h"
 
 #include <stdexcept>
 
@@ -12,18 +14,23 @@ cEvent::cEvent(float time_, Type type_) : time(time_), creationTime(cMatch::simT
 
 void cEvent::update() {
     if (type != MATCH) return;
-    throw std::logic_error(
-        "cEvent::update: a match event needs the match's state generation (cMatch::generateState, "
-        "cMatch::GetServerState, cMatch::nextStateTime), which is not built yet");
+    if (!match) throw std::logic_error("cEvent::update: a match event was run before a match was set up");
+    if (match->matchMode == cMatch::Mode::Client)
+        match->GetServerState();
+    else
+        match->generateState();
+    // Exactly one match event stays pending: the one of the next state.
+    match->updater->add(match->nextStateTime, MATCH);
 }
 
 cPersonEvent::cPersonEvent(float time_, Type type_, cPerson* person_, eventStates state_)
     : cEvent(time_, type_), state(state_), person(person_) {}
 
 void cPersonEvent::update() {
-    throw std::logic_error(
-        "cPersonEvent::update: a person event needs cPerson::update and the match's mode (cMatch::matchMode), "
-        "which are not built yet");
+    cMatch::simTime = time;
+    if (match && match->matchMode == cMatch::Mode::Client) return;
+    if (!person) throw std::logic_error("cPersonEvent::update: a person event without a person");
+    person->update(time, this);
 }
 
 }  // namespace ME

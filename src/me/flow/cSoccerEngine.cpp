@@ -1,5 +1,10 @@
 #include "me/flow/cSoccerEngine.h"
 
+#include "me/flow/SeController.h"
+#include "me/setup/SeFixtureInfo.h"
+
+#include <stdexcept>
+
 namespace ME {
 
 thread_local cSoccerEngine* cSoccerEngine::instance = nullptr;
@@ -14,8 +19,6 @@ const std::vector<std::pair<std::string, float>> cSoccerEngine::skillSkews = {
     {"workrate", 1.5f},      {"commandOfArea", 1.5f}, {"distribution", 1.5f}, {"handling", 1.5f},
     {"oneOnOnes", 1.5f},     {"savingPenalties", 1.5f}, {"shotStopping", 1.5f}};
 
-// The statistics, the injury table and the match's initialisation join the
-// construction once they exist; until then the match is left uninitialised.
 cSoccerEngine::cSoccerEngine(int seed, SeController* controller) {
     places = std::make_unique<cPlaces>();
     fillWeightTables();
@@ -23,22 +26,41 @@ cSoccerEngine::cSoccerEngine(int seed, SeController* controller) {
     seController = controller;
     rand = std::make_unique<cRand>(seed);
     matchSetup = std::make_unique<cMatchSetup>();
+    matchStats = std::make_unique<cMatchStats>();
+    injuries = std::make_unique<cInjuries>();
+    injuries->soccerEngine = this;
     match = std::make_unique<cMatch>();
     createPlaces();
+    // Without a scene controller (tools and tests) the root stands bare: its
+    // match is made but not initialised.
+    if (controller) match->init(matchSetup.get(), this);
 }
 
-cSoccerEngine::cSoccerEngine(int seed, const SeFixtureInfo& /*fixture*/, ServerSide* serverPlug_) {
+cSoccerEngine::cSoccerEngine(int seed, const SeFixtureInfo& fixture, ServerSide* serverPlug_) {
+    if (!fixture.fixtureInfo) throw std::invalid_argument("cSoccerEngine: the match record holds no fixture");
     places = std::make_unique<cPlaces>();
     fillWeightTables();
     serverPlug = serverPlug_;
     instance = this;
     rand = std::make_unique<cRand>(seed);
     matchSetup = std::make_unique<cMatchSetup>();
+    matchStats = std::make_unique<cMatchStats>(fixture.fixtureInfo.get());
+    injuries = std::make_unique<cInjuries>();
+    injuries->soccerEngine = this;
     match = std::make_unique<cMatch>();
+    // The match reads its view and mode settings from a scene controller; the
+    // server has none, so it gets one that holds only the defaults.
+    detachedController = std::make_unique<SeController>();
+    match->seController = detachedController.get();
+    // Simulated here and written out for the clients.
+    match->setServerMode();
     createPlaces();
+    match->init(matchSetup.get(), fixture, this);
 }
 
 cSoccerEngine::~cSoccerEngine() {
+    // The match and its persons go first, while the root they reach stands.
+    match.reset();
     // Nothing may reach a destroyed root through the static.
     if (instance == this) instance = nullptr;
 }

@@ -8,7 +8,9 @@
 #include "me/geometry/cRand.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
+#include "me/setup/cInjuries.h"
 #include "me/setup/cMatchSetup.h"
+#include "me/setup/cMatchStats.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +21,6 @@ namespace ME {
 
 class SeController;
 class ServerSide;
-class SeFixtureInfo;
 
 class cSoccerEngine {
 public:
@@ -99,9 +100,15 @@ public:
 
     SeController* seController = nullptr;  // client role only; not owned
     ServerSide* serverPlug = nullptr;      // server role only; not owned
+    // Server role: the scene controller that is never attached to a scene and
+    // holds only the defaults the match reads. Declared before the match so
+    // that it outlives it.
+    std::unique_ptr<SeController> detachedController;
     std::unique_ptr<cPlaces> places;
     std::unique_ptr<cMatch> match;
+    std::unique_ptr<cMatchStats> matchStats;
     std::unique_ptr<cMatchSetup> matchSetup;
+    std::unique_ptr<cInjuries> injuries;
     std::unique_ptr<cRand> rand;
     // Weight tables, walked in this order by the draws.
     std::vector<std::pair<celebTypes, float>> celebrationChances;
@@ -113,9 +120,12 @@ public:
     // 31 attribute names, each 1.5; read by no engine operation.
     static const std::vector<std::pair<std::string, float>> skillSkews;
 
-    // Client role.
+    // Client role: the match is built from the scene controller's match
+    // record (`seFixInfo`). Without a controller the root stands bare, its
+    // match made but not initialised (tools and tests).
     cSoccerEngine(int seed, SeController* controller);
-    // Server role.
+    // Server role: the match is built from the given record and simulated
+    // here for the clients.
     cSoccerEngine(int seed, const SeFixtureInfo& fixture, ServerSide* serverPlug_);
     ~cSoccerEngine();
     cSoccerEngine(const cSoccerEngine&) = delete;

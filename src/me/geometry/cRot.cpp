@@ -1,5 +1,8 @@
 #include "me/geometry/cRot.h"
 
+#include "me/geometry/cPerson.h"
+#include "me/player/cPlayer.h"
+
 #include "me/flow/cDebugMatch.h"
 #include "me/flow/cMatch.h"
 #include "me/geometry/cNewRun.h"
@@ -296,10 +299,9 @@ Ref<cRot> cRot::followVelocities(VelocityAt velocityAt, float ang, float limit) 
     return rot;
 }
 
-Ref<cRot> cRot::rotFromRun(cPerson* /*player*/, float /*ang*/, float /*timeLimit*/) {
-    throw std::logic_error(
-        "cRot::rotFromRun(cPerson*): needs cPerson::getRunStateInterval and cPerson::getVelocity, "
-        "which are not built yet");
+Ref<cRot> cRot::rotFromRun(cPerson* player, float ang, float timeLimit) {
+    const float limit = std::min(timeLimit, player->getRunStateInterval());
+    return followVelocities([player](float tau) { return player->getVelocity(tau); }, ang, limit);
 }
 
 Ref<cRot> cRot::rotFromRun(cNewRun* run, float ang, float /*timeLimit*/) {
@@ -316,9 +318,23 @@ Ref<cRot> cRot::slowToStop(float ang, float vel, float acc) {
 
 Ref<cRot> cRot::constRot(float ang, float vel, float stop) { return makeRef<cRot>(ang, vel, 0.0f, stop); }
 
-Ref<cRot> cRot::append(cPlayer* /*player*/, float /*destAng*/, float /*speed*/, float /*acc*/,
-                       int /*transition*/, float /*time*/, float /*maxAccel*/) {
-    throw std::logic_error("cRot::append: needs the player's rotation (cPerson::rot on cPlayer), not built yet");
+Ref<cRot> cRot::append(cPlayer* player, float destAng, float speed, float acc, int transition, float time,
+                       float maxAccel) {
+    cRot* r = player->rot;
+    if (!r) throw std::logic_error("cRot::append: the player has no rotation");
+    const float a0 = r->angle(r->stop);
+    const float w0 = r->angvel(r->stop);
+    Ref<cRot> next = transition == 1 ? moveTo(a0, destAng, w0, speed, 0, 3.0f, 30.0f)
+                                     : moveToTime(a0, destAng, w0, time, 0, acc, maxAccel);
+    const float base = r->stop;
+    const std::size_t used = std::min(next->sections.size(), static_cast<std::size_t>(std::max(next->numSections, 0)));
+    for (std::size_t i = 0; i < used; ++i) {
+        const cRotSection* s = next->sections[i];
+        r->addSection(s->ang, s->vel, s->acc, s->t + base);
+    }
+    r->flag = 1;
+    r->stop = base + next->stop;
+    return r;
 }
 
 // ---- angle functions ----------------------------------------------------------

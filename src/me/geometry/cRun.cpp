@@ -2,7 +2,9 @@
 
 #include "me/flow/cDebugMatch.h"
 #include "me/flow/cSoccerEngine.h"
+#include "me/geometry/cPerson.h"
 #include "me/geometry/cRunPlan.h"
+#include "me/player/cPlayer.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -362,13 +364,39 @@ Ref<cRun> cRun::subApproachPitch(int goalDirection, bool enter, int orderIndex) 
     return combine({createRunFromTo(entrance, tunnel, 2.0f), makeRef<cRun>(places.tunnel(), v3d::cache.Get(), 0.0f)});
 }
 
-// The person and player records these two read are not in place yet.
-Ref<cRun> cRun::append(cPerson*, v3d*, float, float, int, float) {
-    throw std::logic_error("cRun::append needs the person record (cPerson: run, startPosition, startVelocity, debugTag)");
+Ref<cRun> cRun::append(cPerson* player, v3d* dest, float speed, float acc, int transition, float time) {
+    if (!player || !dest) throw std::invalid_argument("cRun::append needs a person and a destination");
+    player->debugTag();
+    cRun* own = player->run;
+    Ref<v3d> start = own ? position(own, own->stop) : v3d::clone(player->startPosition);
+    Ref<v3d> vel = own ? velocity(own, own->stop) : v3d::clone(player->startVelocity);
+    Ref<cRun> move = transition == 1 ? moveTo(start, dest, vel, speed, acc) : moveToTime(start, dest, vel, time, acc);
+    if (!own) return move;
+    // The move's sections continue the person's run from its end, on vectors of their own.
+    const int n = move->inUse();
+    for (int i = 0; i < n; ++i) {
+        const cRunSection& s = *move->sections[i];
+        addSection(own, s.t + own->stop, v3d::clone(s.pos), v3d::clone(s.vel), v3d::clone(s.acc));
+    }
+    own->used = true;
+    own->stop += move->stop;
+    return Ref<cRun>(own);
 }
 
-void cRun::offsetFromPos(cPlayer*, v3d*, float, float) {
-    throw std::logic_error("cRun::offsetFromPos needs the person record (cPerson) and cPlayer::maxAccel");
+void cRun::offsetFromPos(cPlayer* player, v3d* centre, float radius, float startTime) {
+    if (!player || !centre) throw std::invalid_argument("cRun::offsetFromPos needs a player and a centre");
+    Ref<v3d> end = position(this, stop);
+    const float r2 = v3d::distSquaredXY(end, centre);
+    if (!(r2 < radius * radius)) return;
+    const float acc = player->maxAccel();
+    const float r = std::sqrt(r2);
+    const float tOld = stop;
+    Ref<v3d> dir = v3d::normalize(velocity(this, stop), false);
+    v3d::scale(dir, radius - r, false);
+    // Back from the centre along the final direction of travel.
+    Ref<v3d> newEnd = v3d::sub(centre, dir, true);
+    chopEnd(this, startTime);
+    append(player, newEnd, 0.0f, acc, 2, tOld);
 }
 
 // ---- planners ---------------------------------------------------------------------------

@@ -1,23 +1,200 @@
 #pragma once
-// One footballer on the pitch. Only the fields and queries that the pitch
-// geometry reads stand so far; the player's logic joins them later.
+// One footballer of one side in one simulated match: a person with a number
+// in a side, the attributes in force for this match (skewed copies of the
+// fixture values), his physical condition, his decision sets, the data his
+// side's shape code writes and the tables his actions read.
+//
+// A player has two runs: the run planned for the current state (`run`,
+// relative to the state's start) and the client-visible run (`newRun`, in
+// absolute time). Position queries combine them; `runToNewRun` copies the
+// finished state's run into the client-visible one.
 #include "me/geometry/Ref.h"
+#include "me/geometry/cPerson.h"
+#include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
+#include "me/player/PlayerAnimation.h"
+#include "me/player/cForm.h"
+#include "me/player/cPlayerActions.h"
+#include "me/player/cPlayerAnimation.h"
+#include "me/player/cPlayerConstants.h"
+#include "me/player/cPlayerDecisions.h"
+#include "me/player/cPlayerState.h"
+#include "me/player/cPlayerTables.h"
+#include "me/setup/MatchdayTacticsData.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "me/team/cTravel.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace ME {
 
-class cPerson;
+class cTeam;
+class cSoccerEngine;
+class cPersonEvent;
 
-class cPlayer {
+class cPlayer : public cPerson, public cPlayerConstants, public cPlayerTables {
 public:
-    enum class Foot : int { RIGHT = 0, LEFT = 1, BOTH = 2 };
+    using SePlayerInfo = SeFixtureInfo::SePlayerInfo;
+    using SeFixtureInfoTeamData = SeFixtureInfo::SeFixtureInfoTeamData;
+    using TacticalPos = MatchdayTacticsData::TacticalPos;
+    using PlayerRoles = MatchdayTacticsData::PlayerRoles;
 
+    enum class Foot : std::int32_t { RIGHT = 0, LEFT = 1, BOTH = 2 };
+    enum class MarkingType : std::int32_t { NONE = 0, LOOSE = 1, TIGHT = 2 };
+    enum class CelebrateRole : std::int32_t { NONE = 0, SCORER = 1, BACKGROUND = 2 };
+    enum class eDribbleIntent : std::int32_t {
+        ADVANCE = 0, SLOW = 1, HOLD = 2, BYLINE = 3, WIDE = 4, INSIDE = 5, CUT_INSIDE = 6, KNOCK_AND_RUN = 7,
+        AROUND_KEEPER = 8, TAKE_ON = 9
+    };
+
+    // ---- identity and links ----
+    std::unique_ptr<cForm> form;
+    std::unique_ptr<cConfidence> confidence;
+    bool usedInTutorial = false;
+    Foot spotKickFoot = Foot::RIGHT;
+    formPlayerTypes type = formPlayerTypes::defender;
+    Ref<SeFixtureInfoTeamData> teamInfo;
+    cTeam* team = nullptr;  // not owned
+    int playerNum = 0;      // 1 upwards; index into the fixture team's player array
+    int teamPos = 0;        // 1..11 on the pitch (1 = goalkeeper)
+    int quickTeamPos = 0;
+    Ref<SePlayerInfo> playerSetup;  // the fixture entry, unskewed; read only
+    Ref<SePlayerInfo> attributes;   // in force; skills 0..1
+    cSoccerEngine* soccerEngine = nullptr;  // not owned
+    Foot preferredFoot = Foot::RIGHT;
+    TacticalPos currentTacticalPos = TacticalPos::UNKNOWN;
+    PlayerRoles currentTacticalRole = PlayerRoles::EMPTY;
+    int roleValue = 0;
+
+    // ---- physical condition ----
+    float fatigue = 0.0f;
+    Ref<cTravel> travel;
+    float distance = 0.0f;
+    float freshness = 1.0f;  // 0.2..1
+    float workDone = 0.0f;
+    float energy = 1.0f;
+    float dribbleChain = 0.0f;
+    Ref<v3d> energyStartPos;
+    Ref<v3d> energyEndPos;
+    float energyStateDistance = 0.0f;
+    float energySpeedFactor = 0.0f;
+    float energyTimeFactor = 0.0f;
+    float energyDelta = 0.0f;
+    bool energyRegenerating = false;
+    float energyJogThreshold = 0.5f;
+    float maximumAccel = 0.0f;
+    float maximumSpeed = 0.0f;
+
+    // ---- decisions and plans ----
+    cDecisionResult* bestDecisionResult = nullptr;     // owned by its set
+    cDecisionResult* currentDecisionResult = nullptr;  // owned by its set
+    std::optional<cRange> backPassType;
+    Ref<cPlayerDecisions> playerDecisions;  // the set in use
+    Ref<cPlayerDecisions> onBallPlayerDecisions;
+    Ref<cPlayerDecisions> attackingPlayerDecisions;
+    Ref<cPlayerDecisions> defendingPlayerDecisions;
+    bool makeNewDecision = true;
+    eDecisionSet prevDecisionSet = eDecisionSet::UNDEFINED;
+    Ref<cPlayerActions> playerActions;
     // Planned position at the end of the state's interval; may be missing.
     Ref<v3d> stateEndPosition;
+    float startTime = 0.0f;
+    int blockerNum = 0;
+    bool standOff = false;
 
-    // Position at cMatch::simTime + interval. Throws std::logic_error until
-    // the player's runs are in place.
-    Ref<v3d> getPosition(float interval);
+    // ---- scratch ----
+    float eventInterval = 0.0f;
+    float testAngle = 0.0f;
+    int cIOOTTPindex = 0;
+    int animationIndex = 0;
+    Ref<cPlayerAnimation> anim;
+
+    // A player outside any match, for tools and tests.
+    cPlayer();
+    // One entry of a side's fixture record. Throws std::out_of_range when the
+    // record has no player under that number.
+    cPlayer(cTeam* team_, SeFixtureInfoTeamData* teamRecord, int playerNumber, cSoccerEngine* engine);
+    ~cPlayer() override;
+
+    // ---- person operations ----
+    // The player's person event; queues the next one.
+    void update(float liveTime, cPersonEvent* ev) override;
+    // At cMatch::simTime + interval: from the absolute run while it reaches
+    // that time (velocity: strictly) or the relative run is not in use,
+    // else from the relative run.
+    Ref<v3d> getVelocity(float interval) override;
+    Ref<v3d> getPosition(float interval) override;
+    bool isPOB() override;
+    bool isNextPOB() override;
+    int getPlayerNum() override { return playerNum; }
+    cTeam* getTeam() override { return team; }
+
+    // ---- lifecycle ----
+    void initState();
+    void prepareNextState(float nextStateInterval, int teamPos_);
+    // Fills the given state, or a new one.
+    Ref<cPlayerState> saveState(cPlayerState* oldState);
+    void loadState(cPlayerState* state);
+
+    // ---- attributes and derived quantities ----
+    static float skewAttribute(float value, float skew);
+    static float fitnessToFreshness(float fitness);
+    float getFitness() const;
+    formPlayerTypes getPlayerType() const;
+    TacticalPos GetTacticalPos() const;
+    // The cached role, or with getNew the role of his slot in the tactics in force.
+    PlayerRoles GetPlayerRole(bool getNew);
+    void CurrentlyIsTacticalPos(TacticalPos position) { currentTacticalPos = position; }
+    bool CurrentlyIsOneOfTheseTacticalPos(std::span<const TacticalPos> positions);
+    float maxSpeed(bool useEnergy);
+    float maxAccel();
+    float GetReactionTime() const;
+    SePlayerInfo* getCurrentAttributes() const { return attributes; }
+    bool isOnGround(float interval) const;
+    bool inControl() const;
+    float getOffsideError() const;
+    // Null (no role) gives 0.5.
+    float ratePlayerForRole(const char* role) const;
+    static Foot GetPreferredFoot(const char* code);
+    bool UsingLeftFoot() const;
+    Foot chooseFoot(int actionType, v3d* ballPos, v3d* kickTarget, float interval);
+    // A point of an ellipse with uniform area density; index -1 draws from
+    // the match generator, other indices read the stored noise values.
+    // Throws std::out_of_range for an index outside the noise values.
+    const v2d& RandomPointInCircle(float radius, float xSize, int noiseIndex1, int noiseIndex2);
+    bool StandOff() const { return standOff; }
+
+    // ---- animation requests ----
+    Ref<cPlayerAnimation> GetAnimationAtTime(float interval);
+    static bool IsNonStateAnimation(PlayerAnimation animationID);
+    void AddPlayerAnimation(cPlayerAnimation* request);
+    void AddPlayerAnimation(PlayerAnimation animationID, float time);
+    void TryAddPlayerAnimationBlended(cPlayerAnimation* request, bool allowOverlap);
+    void CheckAndInsertControlAnim();
+
+    // ---- runs ----
+    // Copies the finished state's run into the client-visible run.
+    void runToNewRun(float time, float nextTime);
+    // Sends the player at a loose ball coming off the woodwork.
+    void chargeBall(v3d* interceptPos, float t);
+    void debugTestRunContinuity();
+
+    // ---- developer helpers, used by no engine step ----
+    static std::string indexToName(int index, bool isKeeper);
+    static std::string CombineVals(float a, float b);
+    static float equalise(float attribute, float bias, float origin);
+
+private:
+    // The start time of the state being simulated.
+    float matchTime() const;
+    // Ends any independent interval from now on.
+    void clearIndependent();
+    void resetRelativeRun(float nextStateInterval);
 };
 
 }  // namespace ME

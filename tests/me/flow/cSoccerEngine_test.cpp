@@ -1,4 +1,8 @@
 #include "me/flow/cSoccerEngine.h"
+#include "me/flow/SeController.h"
+#include "me/setup/SeFixtureInfo.h"
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -124,4 +128,24 @@ TEST(cSoccerEngineTest, EachPickUsesExactlyOneDraw) {
     }
     Engine b(2024, nullptr);
     for (int p : picks) EXPECT_EQ(static_cast<int>(b.GetRandomCelebration()), p);
+}
+
+TEST(cSoccerEngineTest, RolesRefuseAMissingMatchRecord) {
+    SeFixtureInfo empty;
+    empty.fixtureInfo = nullptr;
+    EXPECT_THROW(Engine(1, empty, nullptr), std::invalid_argument);
+    SeController bare;  // holds no match record
+    EXPECT_THROW(Engine(1, &bare), std::invalid_argument);
+}
+
+TEST(cSoccerEngineTest, ServerRoleKeepsTheFixtureAndADetachedController) {
+    SeFixtureInfo fixture;
+    Engine e(1, fixture, nullptr);
+    EXPECT_EQ(e.serverPlug, nullptr);
+    EXPECT_EQ(e.seController, nullptr);
+    EXPECT_EQ(e.match->seController, e.detachedController.get());
+    EXPECT_EQ(e.match->fixtureInfo.get(), fixture.fixtureInfo.get());
+    EXPECT_EQ(e.matchStats->fixtureInfo.get(), fixture.fixtureInfo.get());
+    EXPECT_EQ(e.match->matchMode, cMatch::Mode::Server);
+    EXPECT_EQ(e.match->matchStats, e.matchStats.get());
 }

@@ -1,6 +1,7 @@
 #include "me/flow/cEvent.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cUpdater.h"
+#include "me/geometry/cPerson.h"
 
 #include <gtest/gtest.h>
 
@@ -222,13 +223,33 @@ TEST_F(UpdaterTest, RollbackAtTies) {
     EXPECT_EQ(log, (std::vector<std::string>{"x", "y"}));
 }
 
-TEST_F(UpdaterTest, MatchAndPersonEventsFailLoudlyUntilTheMatchExists) {
-    FakePerson p{1};
+TEST_F(UpdaterTest, AMatchEventNeedsAMatch) {
     q.add(1, cEvent::MATCH);
     EXPECT_THROW(q.updateOne(1), std::logic_error);
-    q.add(2, cEvent::PERSON, personOf(p), eventStates::NONE);
-    EXPECT_THROW(q.updateOne(2), std::logic_error);
     // Base events of other types do nothing.
     q.add(3, cEvent::BALL);
     EXPECT_EQ(q.updateOne(3), cEvent::BALL);
+}
+
+namespace {
+// A person that records the times it was updated at.
+class ProbePerson : public cPerson {
+public:
+    std::vector<float> updates;
+    std::vector<float> simTimes;
+    void update(float time, cPersonEvent*) override {
+        updates.push_back(time);
+        simTimes.push_back(cMatch::simTime);
+    }
+};
+}  // namespace
+
+TEST_F(UpdaterTest, APersonEventSetsTheClockAndUpdatesThePerson) {
+    ProbePerson p;
+    q.add(2.5f, cEvent::PERSON, &p, eventStates::NONE);
+    q.add(4.0f, cEvent::PERSON, &p, eventStates::NONE);
+    q.update(5.0f);
+    EXPECT_EQ(p.updates, (std::vector<float>{2.5f, 4.0f}));
+    EXPECT_EQ(p.simTimes, (std::vector<float>{2.5f, 4.0f}));
+    EXPECT_EQ(cMatch::simTime, 4.0f);
 }

@@ -1,6 +1,8 @@
 #include "me/geometry/cGameutil.h"
 #include "me/player/cPlayer.h"
 
+#include "me/flow/cMatch.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -123,7 +125,17 @@ TEST(cGameutilGeometry, VisibilityWithoutBlockersIsOpen) {
     EXPECT_EQ(cGameutil::GetDistinationVisibility(V(0, 0), V(10, 0), {}, 0.5f, 0.0f), 1.0f);
 }
 
-TEST(cGameutilGeometry, VisibilityFailsLoudlyUntilPlayerRunsExist) {
-    cPlayer blocker;
-    EXPECT_THROW(cGameutil::GetDistinationVisibility(V(0, 0), V(10, 0), {&blocker}, 0.5f, 0.0f), std::logic_error);
+TEST(cGameutilGeometry, VisibilityIsTheSmallestAngleOffTheLineOverTheCone) {
+    cMatch::simTime = 0.0f;
+    cPlayer inLine, offLine, farOff;
+    inLine.teleport(V(5, 0), V(0, 0), 0.0f);
+    offLine.teleport(V(5, 5), V(0, 0), 0.0f);  // 45 degrees off the line
+    farOff.teleport(V(0, 5), V(0, 0), 0.0f);   // 90 degrees off
+    const float cone = 1.5707964f;
+    EXPECT_FLOAT_EQ(cGameutil::GetDistinationVisibility(V(0, 0), V(10, 0), {}, cone, 0.0f), 1.0f);
+    EXPECT_NEAR(cGameutil::GetDistinationVisibility(V(0, 0), V(10, 0), {&inLine}, cone, 0.0f), 0.0f, 1e-6f);
+    EXPECT_NEAR(cGameutil::GetDistinationVisibility(V(0, 0), V(10, 0), {&offLine}, cone, 0.0f), 0.5f, 1e-5f);
+    EXPECT_NEAR(cGameutil::GetDistinationVisibility(V(0, 0), V(10, 0), {&farOff, &offLine}, cone, 0.0f), 0.5f,
+                1e-5f);
+    EXPECT_FLOAT_EQ(cGameutil::GetDistinationVisibility(V(0, 0), V(10, 0), {&farOff}, cone, 0.0f), 1.0f);
 }

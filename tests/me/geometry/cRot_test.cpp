@@ -5,6 +5,8 @@
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRotSection.h"
 
+#include "me/geometry/cPerson.h"
+#include "me/player/cPlayer.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -365,9 +367,25 @@ TEST(cRotBuild, RotFromAbsoluteRunFollowsItsHeadingInTwentySixSteps) {
     cMatch::simTime = 0.0f;
 }
 
-TEST(cRotBuild, PersonFormsFailLoudlyUntilPersonsExist) {
-    EXPECT_THROW(cRot::rotFromRun(static_cast<cPerson*>(nullptr), 0.0f, 1.0f), std::logic_error);
-    EXPECT_THROW(cRot::append(nullptr, 0.0f, 0.0f, 30.0f, 1, 0.4f, 60.0f), std::logic_error);
+TEST(cRotBuild, FacingFollowsAPersonsRun) {
+    cMatch::simTime = 0.0f;
+    cPlayer runner;
+    runner.teleport(makeRef<v3d>(0.0f, 0.0f, 0.0f), makeRef<v3d>(0.0f, 0.0f, 0.0f), 0.0f);
+    runner.moveTo(makeRef<v3d>(20.0f, 0.0f, 0.0f), 6.0f);  // along +x: facing pi/2
+    Ref<cRot> rot = cRot::rotFromRun(&runner, 0.0f, 10.0f);
+    EXPECT_EQ(rot->flag, 1);
+    EXPECT_NEAR(cRot::clamp(rot->angle(rot->stop)), cRot::PI / 2.0f, 1e-3f);
+}
+
+TEST(cRotBuild, AppendExtendsThePlayersOwnRotation) {
+    cPlayer player;
+    player.rot = cRot::constRot(0.0f, 0.0f, 0.5f);
+    Ref<cRot> same = cRot::append(&player, 1.0f, 0.0f, 30.0f, 1, 0.0f, 60.0f);
+    EXPECT_EQ(same.get(), player.rot.get());
+    EXPECT_EQ(same->flag, 1);
+    EXPECT_GT(same->stop, 0.5f);
+    EXPECT_NEAR(same->angle(same->stop), 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(same->angle(0.25f), 0.0f);  // the part before the old stop is kept
 }
 
 TEST(cRotSectionPool, ReusesClearedSectionsUpToFifty) {

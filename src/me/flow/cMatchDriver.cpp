@@ -1,0 +1,429 @@
+// The per-frame driver: rollbacks, generation ahead of the viewer (or, on a
+// client, the intake of received states), the stops at highlights, pauses,
+// rollbacks and the half-time break, and the presentation event.
+#include "me/flow/cMatch.h"
+
+#include "app/core/GVXController.h"
+#include "app/online/TZLSkip.h"
+#include "me/flow/MatchInteractions.h"
+#include "me/flow/MatchRollbacks.h"
+#include "me/flow/RealtimeCountdown.h"
+#include "me/flow/cMinorityReport.h"
+#include "me/flow/cUpdater.h"
+#include "me/geometry/cBall.h"
+#include "me/geometry/cPerson.h"
+#include "platform/Debug.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace ME {
+
+namespace {
+
+// The scene controller's highlight mode that turns highlights off.
+constexpr int kHighlightModeNone = 5;
+
+// What the driver reads of the scene controller. The engine's scene
+// controller record carries none of these settings yet, so the driver reads
+// the defaults of the detached controller of the server role: highlights on,
+// no fast mode, the 3D view, no replay playing, no scene clock.
+struct SceneView {
+    int highlightMode = 0;
+    bool inFastMode = false;
+    bool view2D = false;
+    bool highlightView2D = false;
+    bool tacticsView = false;
+    int replayPhase = 0;
+};
+
+SceneView sceneView(const cMatch&) { return SceneView{}; }
+
+}  // namespace
+
+// ---- the frame ----------------------------------------------------------------------
+
+float cMatch::update(float t, float dt) {
+    // The end-of-period countdown moves only with the frames.
+    RealtimeCountdown::UpdateRunning();
+
+    // 1. Debug drawing is the scene's; the engine build has none, so the
+    // queues are emptied like every frame.
+    if (matchMode != Mode::Server) {
+        debugPoints.clear();
+        debugLogs.clear();
+    }
+    // 2.
+    if (matchMode == Mode::Server) {
+        if (currentEvent == MatchEvent::REPLAY_PART_1 || currentEvent == MatchEvent::REPLAY_PART_2)
+            throw std::logic_error("cMatch::update: the match server's replays (ServerSide::EndReplay) are not built yet");
+        if (SkipPeriod* skip = TZLSkip::Instance().GetCurrentSkip(t, false); skip && skip->HasBeenSkipped()) {
+            SkipPeriod* current = TZLSkip::Instance().GetCurrentSkip(t - 0.1f, false);
+            if (current) t = current->endTime;
+        }
+    }
+    // 3.
+    CheckForRollback();
+    // 4.
+    if (tutorialRollbackTime > 0.0f) {
+        const float back = tutorialRollbackTime;
+        RollBackStates(back);
+        tutorialRollbackTime = 0.0f;
+        return back;
+    }
+    // 5.
+    const float shown = newGenerateStatesToTime(t);
+    simTime = time;
+    liveMatchTime = shown;
+    // 6.
+    if (!stateLoadedForTime(shown)) loadStateFromHistory(shown);
+    // 7.
+    UpdateStateEvents(shown);
+    interactions->TriggerResultVisuals(shown);
+    (void)dt;
+    return shown;
+}
+
+// ---- generation ---------------------------------------------------------------------
+
+void cMatch::generationLiveUpdates(float t) {
+    for (std::size_t i = 1; i < stateHistory.size() && stateHistory[i]->time <= t; ++i)
+        doLiveUpdates(static_cast<int>(i));
+}
+
+float cMatch::newGenerateStatesToTime(float target) {
+    if (matchMode == Mode::Client) {
+        // 1.
+        InjectServerStates(target);
+        quitGen = false;
+        while (!serverStates.empty())
+            if (!GetServerState()) break;
+        // 2.
+        float t = checkHighlightTime(target, true);
+        if (isMultiplayerMatch()) t = checkInteractionTime(t, true);
+        // 3. The viewer stays short of the newest received state.
+        if (stateHistory.size() > 1) {
+            if (t > interactions->liveData.pauseTime) t = std::min(t, stateHistory.back()->time - 0.01f);
+            generationLiveUpdates(t);
+        }
+        // 4.
+        removeOldSections(t - 50.0f);
+        return t;
+    }
+
+    // 1.
+    if (!stateHistory.empty() && currentState != stateHistory.back()) loadState(stateHistory.back());
+    quitGen = false;
+    // 2.
+    float t = checkHighlightTime(target, false);
+    if (isMultiplayerMatch()) t = checkInteractionTime(t, matchMode != Mode::Server);
+    // 3.
+    float e = updater->nextEventTime();
+    bool p = interactions->GetNextUnresolvedPause() != nullptr;
+    bool r = rollbacks->GetRollback(t) != nullptr;
+    const cState* last = stateHistory.empty() ? nullptr : stateHistory.back().get();
+    // 4.
+    for (;;) {
+        if (quitGen) {
+            t = checkHighlightTime(t, true);
+            if (isMultiplayerMatch()) t = checkInteractionTime(t, true);
+            break;
+        }
+        if (e >= t + aheadTime) break;
+        if (p || r) break;
+        if (last && last->prevEngineState == engineStates::HALF_END_DEPART_END && !halfTimeRun) break;
+        updater->updateOne(t + aheadTime);
+        e = updater->nextEventTime();
+        if (interactions->GetNextUnresolvedPause()) quitGen = true;
+        if (rollbacks->GetRollback(t)) {
+            CheckForRollback();
+            r = true;
+        } else {
+            r = false;
+        }
+        p = interactions->GetNextUnresolvedPause() != nullptr;
+    }
+    // 5.
+    if (matchMode == Mode::Server) SquishValidStates(t);
+    // 6.
+    generationLiveUpdates(t);
+    // 7.
+    removeOldSections(t - 60.0f);
+    return t;
+}
+
+void cMatch::freeOldStates(float limit) {
+    while (stateHistory.size() > 1 && stateHistory[1]->nextStateTime < limit) {
+        if (!stateHistory[1]->liveUpdated) doLiveUpdates(1);
+        freeOneState();
+    }
+}
+
+float cMatch::generateState() {
+    // 1.
+    if (stateHistory.empty()) throw std::logic_error("cMatch::generateState: the match is not initialised");
+    if (currentState != stateHistory.back()) loadState(stateHistory.back());
+    // 2.
+    simTime = time;
+    prepareNextState();
+    simTime = time;
+    runState();
+    Ref<cState> s = saveState();
+    checkMinorityReport();
+    // 3.
+    if (matchMode != Mode::Client) {
+        const int index = historyLength - 1;
+        if (!interactions->CheckForRollback(s, index)) {
+            interactions->CheckForInteractionChainEndings(s, index);
+            interactions->CheckForInteractionChainStart(s);
+        }
+    }
+    // 4.
+    runToNewRun(time, nextStateTime);
+    // 5. The time the viewer may be shown; the state's own start stays as saved,
+    // so what is simulated next never depends on the presentation.
+    float t = checkHighlightTime(time, false);
+    if (isMultiplayerMatch()) t = checkInteractionTime(t, false);
+    // 6.
+    if (stateHistory.back()->engineState != engineStates::MATCH_END_DEPART)
+        freeOldStates(std::min(t - 0.1f, stateHistory.back()->nextStateTime - aheadTime - 60.0f));
+    // 7.
+    debugCheckRunIntegrity();
+    return t - prevStateTime;
+}
+
+// ---- client intake ------------------------------------------------------------------
+
+Ref<cState> cMatch::GetServerState() {
+    // 1.
+    if (serverStates.empty()) {
+        slaveUpdated = false;
+        return nullptr;
+    }
+    // 2.
+    const Bytes& message = serverStates.front();
+    int tl = 0;
+    float start = 0.0f;
+    try {
+        tl = unsquish(message, BYTES_BEFORE_TIMELINE_ID);
+        start = unsquishFloat(message, 0);
+    } catch (const StateFormatError& e) {
+        Debug::LogError(std::string("cMatch::GetServerState: a received state was refused: ") + e.what());
+        serverStates.pop_front();
+        slaveUpdated = false;
+        return nullptr;
+    }
+    if (tl > newestTimelineID) {
+        RollBackStates(start);
+        newestTimelineID = tl;
+    }
+    // 3.
+    if (stateHistory.empty()) throw std::logic_error("cMatch::GetServerState: the match is not initialised");
+    cState* base = stateHistory.back();
+    for (const Ref<cState>& h : stateHistory)
+        if (h->time > start) {
+            base = h;
+            break;
+        }
+    if (!stateLoaded(base)) loadState(base);
+    simTime = time;
+    prepareNextState();
+    simTime = time;
+    // 4. A message that cannot be decoded is dropped: nothing of it is saved,
+    // and the match stands at its last state again instead of retrying it
+    // every frame.
+    try {
+        unsquishMatchState(this, message);
+    } catch (const StateFormatError& e) {
+        Debug::LogError(std::string("cMatch::GetServerState: a received state could not be decoded: ") + e.what());
+        serverStates.pop_front();
+        loadState(stateHistory.back());
+        slaveUpdated = false;
+        return nullptr;
+    }
+    serverStates.pop_front();
+    slaveUpdated = true;
+    Ref<cState> s = saveState();
+    runToNewRun(s->time, s->nextStateTime);
+    // 5.
+    for (std::size_t i = 0; i + 1 < stateHistory.size(); ++i) {
+        if (stateHistory[i]->time > s->time) {
+            stateHistory.pop_back();
+            stateHistory.insert(stateHistory.begin() + static_cast<std::ptrdiff_t>(i), s);
+            break;
+        }
+    }
+    // 6.
+    float t = checkHighlightTime(time, true);
+    if (isMultiplayerMatch()) t = checkInteractionTime(t, false);
+    // 7.
+    if (s->engineState == engineStates::GOAL) {
+        Ref<v3d> pos = s->engineStateInfo ? s->engineStateInfo->tryV3d("pPos") : nullptr;
+        if (pos) goalsScored.push_back(makeRef<GoalScoredData>(s->time, pos.get()));
+        else Debug::LogError("cMatch::GetServerState: a received goal state has no ball position (\"pPos\")");
+    }
+    // 8.
+    if (s->engineState != engineStates::MATCH_END_DEPART)
+        freeOldStates(std::min(t - 0.1f, stateHistory.back()->nextStateTime - 60.0f));
+    return s;
+}
+
+// ---- server output ------------------------------------------------------------------
+
+void cMatch::SquishValidStates(float matchTime) {
+    if (rollbacks->GetRollback(matchTime)) return;
+    bool loadedOther = false;
+    for (std::size_t i = 1; i < stateHistory.size(); ++i) {
+        cState* entry = stateHistory[i];
+        if (entry->squished) continue;
+        const InteractionPause* pause = interactions->GetNextUnresolvedPause();
+        if (pause && interactions->GetIncompleteChain() && pause->stateTime < stateHistory[i - 1]->time) break;
+        if (!stateLoaded(entry)) {
+            loadState(entry);
+            loadedOther = true;
+        }
+        squishMatchState(entry);
+        entry->squished = true;
+    }
+    if (loadedOther && !stateLoaded(stateHistory.back())) loadState(stateHistory.back());
+}
+
+// ---- stops --------------------------------------------------------------------------
+
+float cMatch::checkHighlightTime(float t, bool markAsShown) {
+    Ref<cMinorityReport::Report> report = minorityReport->GetReport(t, false);
+    if (report->shownReport || t <= report->startTime) return t;
+    quitGen = true;
+    const float lastShownEnd = minorityReport->lastReportEndTime;
+    if (markAsShown) {
+        report->shownReport = true;
+        minorityReport->lastReportEndTime = report->endTime;
+    }
+    return report->startTime > lastShownEnd ? report->startTime + 0.01f : t;
+}
+
+float cMatch::checkInteractionTime(float t, bool markAsShown) {
+    InteractionPhase* phase = interactions->GetNextUnseenPhase(t);
+    if (!phase || t <= phase->startTime) return t;
+    quitGen = true;
+    const float prevEnd = interactions->previousPhaseEndTime;
+    const float result = (t <= prevEnd && phase->startTime <= prevEnd) ? t : phase->startTime + 0.01f;
+    if (markAsShown) {
+        phase->shownPhase = true;
+        interactions->previousPhaseEndTime = phase->endTime;
+    }
+    return result;
+}
+
+void cMatch::checkForPendingPause() {
+    if (interactions->GetNextPause()) quitGen = true;
+}
+
+bool cMatch::HaveGeneratedStatesArrived(InteractionPause* pause) const {
+    return pause && !stateHistory.empty() && stateHistory.back()->time > pause->stateTime;
+}
+
+void cMatch::removeOldSections(float t) {
+    if (ball && !ball->Sections().empty()) ball->chopStart(t);
+    for (cPerson* person : persons)
+        if (person->newRun) person->newRun->chopStart(t);
+}
+
+// ---- highlights ---------------------------------------------------------------------
+
+void cMatch::setMinorityReport(float start, float end, MatchEventType type) {
+    if (type != MatchEventType::KickOff && type != MatchEventType::Prematch && type != MatchEventType::Tutorial) return;
+    Ref<cMinorityReport::Report> report = minorityReport->CreateNewReport();
+    report->startTime = time + start;
+    report->endTime = time + end;
+    report->eventTime = time;
+    report->shownReport = false;
+    report->minorityReportType = type;
+}
+
+void cMatch::checkMinorityReport() {
+    const MatchDebugSettings& settings = MatchDebugSettings::Instance();
+    if (settings.debugSpeedThrough || settings.debugMulti) return;
+    const int mode = sceneView(*this).highlightMode;
+    if (engineState >= 700 && engineState <= 799) {
+        setMinorityReport(-20.0f, 500.0f, MatchEventType::Tutorial);
+    } else if (engineState == engineStates::MATCH_FIRST_STATE) {
+        if (mode != kHighlightModeNone && halfStart) setMinorityReport(0.0f, 2.5f, MatchEventType::KickOff);
+    } else if (engineState == engineStates::KICKOFF_LINEUP_SHAKE) {
+        if (mode != kHighlightModeNone) setMinorityReport(0.0f, 12.0f, MatchEventType::Prematch);
+    } else if (engineState == engineStates::GOAL) {
+        if (mode != kHighlightModeNone) TZLSkip::Instance().AddSkip(time, time + 10.0f);
+    }
+}
+
+// ---- presentation -------------------------------------------------------------------
+
+void cMatch::UpdateStateEvents(float t) {
+    const SceneView scene = sceneView(*this);
+    if (!isMultiplayerMatch() && (IsFastForwarding() || scene.inFastMode)) {
+        currentEvent = scene.view2D ? MatchEvent::FAST_FORWARD_2D : MatchEvent::FAST_FORWARD;
+        return;
+    }
+    if (scene.highlightView2D) {
+        currentEvent = MatchEvent::NORMAL_2D;
+        return;
+    }
+    if (nextEngineStateInfo && !replay &&
+        (engineState == engineStates::GOAL || nextEngineState == engineStates::SHOOTOUT_CELEBRATE) &&
+        nextEngineStateInfo->has("celebPoint") && !nextEngineStateInfo->has("owngoal") && t > time + 4.0f) {
+        currentEvent = nextStateTime - t > 1.0f ? MatchEvent::GOAL_CELEBRATION : MatchEvent::GOAL_CELEBRATION_END;
+        return;
+    }
+    if (!replay && engineState == engineStates::GOAL && engineStateInfo) {
+        const InfoValue* celebrate = engineStateInfo->find("celebrate");
+        const bool noCelebration = celebrate && std::holds_alternative<bool>(*celebrate) && !std::get<bool>(*celebrate);
+        if (noCelebration && t > time + 1.5f) {
+            currentEvent = MatchEvent::NO_CELEBRATION;
+            return;
+        }
+    }
+    if (scene.tacticsView) {
+        currentEvent = MatchEvent::TACTICS_OPEN;
+        return;
+    }
+    if (scene.replayPhase == 1 || scene.replayPhase == 2) {
+        currentEvent = scene.replayPhase == 1 ? MatchEvent::REPLAY_PART_1 : MatchEvent::REPLAY_PART_2;
+        return;
+    }
+    if (GVX::GVXController::launchTutorial && currentEvent == MatchEvent::MULTIPLAYER_INTRO) {
+        if (engineState >= 700) currentEvent = MatchEvent::INTERACTION;
+        return;
+    }
+    currentEvent = engineState >= engineStates::MATCH_FIRST_STATE &&
+                           engineState <= engineStates::KICKOFF_LINEUP_TO_FORMATION
+                       ? MatchEvent::MULTIPLAYER_INTRO
+                       : MatchEvent::INTERACTION;
+}
+
+// ---- online frame step --------------------------------------------------------------
+
+float cMatch::SyncDeltaTimeWithServer(float clientTime, float dt) {
+    // 1.
+    serverTimePrediction += dt;
+    // 2. Hold until the new timeline's states arrive.
+    if (newestTimelineID < serverTimelineID) return 0.0f;
+    // 3.
+    if (serverNetworkTimestamp > 0.0f && sceneView(*this).replayPhase == 0 && !replay) {
+        if (!networkClock)
+            throw std::logic_error("cMatch::SyncDeltaTimeWithServer: no network clock was given to the match");
+        const float elapsed = static_cast<float>(networkClock->Seconds()) - serverNetworkTimestamp;
+        serverNetworkTimestamp = 0.0f;
+        serverTime += elapsed;
+        serverTimePrediction = serverTime + elapsed;
+    }
+    // 4. The platform's last frame time is this frame's step.
+    if (dt > 0.0f) {
+        const float lead = std::max(0.0f, serverTimePrediction - (clientTime + dt));
+        const float frameDelta = dt;
+        return dt + (lead - dt) * std::clamp(frameDelta / 5.0f, 0.0f, 1.0f);
+    }
+    return dt;
+}
+
+}  // namespace ME

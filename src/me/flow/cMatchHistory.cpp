@@ -1,0 +1,480 @@
+// The history of saved states: saving, loading, preparing the next state,
+// freeing, cutting and rolling back. A saved state carries the generator's
+// seed, so that preparing the state after it draws the same numbers again.
+#include "me/flow/cMatch.h"
+
+#include "me/flow/MatchRollbacks.h"
+#include "me/flow/cDebugMatch.h"
+#include "me/flow/cMinorityReport.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/cUpdater.h"
+#include "me/geometry/cBall.h"
+#include "me/geometry/cLinesman.h"
+#include "me/geometry/cMedic.h"
+#include "me/geometry/cPerson.h"
+#include "me/geometry/cPhysio.h"
+#include "me/geometry/cPlayerCollision.h"
+#include "me/geometry/cRand.h"
+#include "me/geometry/cReferee.h"
+#include "me/player/cPlayer.h"
+#include "me/setup/cSquad.h"
+#include "me/team/cTeam.h"
+#include "platform/Debug.h"
+
+#include <stdexcept>
+
+namespace ME {
+
+namespace {
+
+constexpr std::array<TeamID, 2> kSides = {TeamID::HOME, TeamID::AWAY};
+
+cTeam& sideOf(const std::map<TeamID, std::unique_ptr<cTeam>>& teams, TeamID side, const char* who) {
+    auto it = teams.find(side);
+    if (it == teams.end() || !it->second) throw std::logic_error(std::string(who) + ": the match has no sides yet");
+    return *it->second;
+}
+
+cSquad& squadOf(const std::map<TeamID, std::unique_ptr<cSquad>>& squads, TeamID side, const char* who) {
+    auto it = squads.find(side);
+    if (it == squads.end() || !it->second) throw std::logic_error(std::string(who) + ": the match has no squads yet");
+    return *it->second;
+}
+
+void removeEndAnimations(const char* who) {
+    // Animation requests of the abandoned future are a presentation matter:
+    // they do not change the simulated states. Until the sides can drop them
+    // the gap is reported.
+    Debug::LogError(std::string(who) +
+                    ": dropping later animation requests (cTeam::RemoveEndAnimations) is not built yet");
+}
+
+}  // namespace
+
+// ---- saving and loading ---------------------------------------------------------------
+
+Ref<cStateInfo> cMatch::engineStateInfoSerialize(cStateInfo* info) {
+    if (!info || info->has("type")) return Ref<cStateInfo>(info);
+    return makeRef<cStateInfo>();
+}
+
+Ref<cStateInfo> cMatch::engineStateInfoDeserialize(cStateInfo* info) { return Ref<cStateInfo>(info); }
+
+void cMatch::setSeed(int seed) { soccerEngine->rand->setSeed(seed); }
+
+Ref<cState> cMatch::saveState() {
+    if (!soccerEngine || !referee) throw std::logic_error("cMatch::saveState: the match is not initialised");
+    // 1.
+    Ref<cState> s;
+    if (historyLength < static_cast<int>(stateHistory.size())) {
+        s = stateHistory[static_cast<std::size_t>(historyLength)];
+    } else {
+        s = makeRef<cState>();
+        stateHistory.push_back(s);
+    }
+    // 2. In a two-player online match the count arrives with each state.
+    if (!isMultiplayerMatch()) ++stateCount;
+    // 3.
+    s->stateCount = stateCount;
+    s->timelineID = timelineID;
+    s->time = time;
+    s->clockTime = clockTime;
+    s->currentPeriod = currentPeriod;
+    s->engineState = engineState;
+    s->nextStateTime = nextStateTime;
+    s->nextEngineState = nextEngineState;
+    s->teamInPlay = teamInPlay;
+    s->nextTeamInPlay = nextTeamInPlay;
+    s->seed = soccerEngine->rand->getSeed();
+    s->playerOnBall = playerOnBall;
+    s->nextPlayerOnBall = nextPlayerOnBall;
+    s->playerWithBall = playerWithBall;
+    s->engineStateInfo = engineStateInfoSerialize(engineStateInfo);
+    s->nextEngineStateInfo = engineStateInfoSerialize(nextEngineStateInfo);
+    s->prevEngineStateInfo = engineStateInfoSerialize(prevEngineStateInfo);
+    s->action = action;
+    s->prevPlayerOnBall = prevPlayerOnBall;
+    s->prevTeamInPlay = prevTeamInPlay;
+    s->prevAction = prevAction;
+    s->prevStateTime = prevStateTime;
+    s->prevEngineState = prevEngineState;
+    s->planNext = plan;
+    s->planIndex = planIndex;
+    s->lastHoldPos = lastHoldPos;
+    // 4. Home, then away; then the officials in their fixed order.
+    const bool reuse = !s->teams.empty();
+    for (TeamID side : kSides) {
+        cTeamState* old = reuse ? s->teams[side].get() : nullptr;
+        s->teams[side] = sideOf(teams, side, "cMatch::saveState").saveState(old);
+    }
+    s->referee = referee->saveState(reuse ? s->referee.get() : nullptr);
+    s->linesman1 = linesmen[0]->saveState(reuse ? s->linesman1.get() : nullptr);
+    s->linesman2 = linesmen[1]->saveState(reuse ? s->linesman2.get() : nullptr);
+    s->physio = physio->saveState(reuse ? s->physio.get() : nullptr);
+    s->medics = medics->saveState(reuse ? s->medics.get() : nullptr);
+    // 5.
+    s->halfStart = halfStart;
+    s->prevBallPos = prevBallPos;
+    s->shootoutGoals = shootoutGoals;
+    s->attackersID = attackersID;
+    s->fiftyFiftyState = fiftyFiftyState;
+    s->type = stateType;
+    // 6.
+    currentState = s;
+    ++historyLength;
+    return s;
+}
+
+void cMatch::loadState(cState* state) {
+    if (!state) throw std::invalid_argument("cMatch::loadState: no state");
+    if (state->teams.size() < 2) throw std::invalid_argument("cMatch::loadState: the state holds no team states");
+    // 1.
+    currentState = state;
+    stateCount = state->stateCount;
+    timelineID = state->timelineID;
+    time = state->time;
+    clockTime = state->clockTime;
+    currentPeriod = state->currentPeriod;
+    // 2.
+    for (TeamID side : kSides) squadOf(squads, side, "cMatch::loadState").update(state->time);
+    // 3.
+    engineState = state->engineState;
+    nextStateTime = state->nextStateTime;
+    nextEngineState = state->nextEngineState;
+    teamInPlay = state->teamInPlay;
+    nextTeamInPlay = state->nextTeamInPlay;
+    // 4.
+    for (TeamID side : kSides) sideOf(teams, side, "cMatch::loadState").loadState(state->teams.at(side));
+    // 5.
+    setSeed(state->seed);
+    // 6.
+    referee->loadState(state->referee);
+    linesmen[0]->loadState(state->linesman1);
+    linesmen[1]->loadState(state->linesman2);
+    physio->loadState(state->physio);
+    medics->loadState(state->medics);
+    // 7.
+    playerOnBall = state->playerOnBall;
+    nextPlayerOnBall = state->nextPlayerOnBall;
+    playerWithBall = state->playerWithBall;
+    engineStateInfo = engineStateInfoDeserialize(state->engineStateInfo);
+    nextEngineStateInfo = engineStateInfoDeserialize(state->nextEngineStateInfo);
+    prevEngineStateInfo = engineStateInfoDeserialize(state->prevEngineStateInfo);
+    action = state->action;
+    prevPlayerOnBall = state->prevPlayerOnBall;
+    prevTeamInPlay = state->prevTeamInPlay;
+    prevAction = state->prevAction;
+    prevStateTime = state->prevStateTime;
+    prevEngineState = state->prevEngineState;
+    halfStart = state->halfStart;
+    prevBallPos = state->prevBallPos;
+    shootoutGoals = state->shootoutGoals;
+    planPrev = state->planPrev;
+    plan = state->planNext;
+    planIndex = state->planIndex;
+    lastHoldPos = state->lastHoldPos;
+    // 8.
+    simTime = time;
+    attackersID = state->attackersID;
+    fiftyFiftyState = state->fiftyFiftyState;
+}
+
+void cMatch::prepareNextState() {
+    cState* loaded = currentState.get();
+    if (!loaded) throw std::logic_error("cMatch::prepareNextState: no state is loaded");
+    const float interval = nextStateTime - time;
+    // 1.
+    ball->startPosition = ball->getPosition(interval);
+    playerCollision->prepareNextState();
+    for (TeamID side : kSides) {
+        squadOf(squads, side, "cMatch::prepareNextState").update(nextStateTime);
+        sideOf(teams, side, "cMatch::prepareNextState").prepareNextState(interval);
+    }
+    // 2.
+    time = clockTime = loaded->nextStateTime;
+    currentPeriod = loaded->currentPeriod;
+    engineState = loaded->nextEngineState;
+    engineStateInfo = engineStateInfoDeserialize(loaded->nextEngineStateInfo);
+    setSeed(loaded->seed);
+    teamInPlay = loaded->nextTeamInPlay;
+    playerOnBall = loaded->nextPlayerOnBall;
+    // 3.
+    nextTeamInPlay = TeamID::UNDEFINED;
+    nextPlayerOnBall = 0;
+    nextEngineState = 0;
+    nextEngineStateInfo = nullptr;
+    action = static_cast<actions>(0);
+    nextStateTime = 0.0f;
+    fiftyFiftyState = false;
+    teamIntentsCalculated = false;
+    attackers = nullptr;
+    defenders = nullptr;
+    // 4. The previous holder stays when the same player kept the ball for
+    // the same side into a player-in-control or goal state.
+    const bool keptBall = prevTeamInPlay == loaded->teamInPlay && loaded->playerOnBall == loaded->nextPlayerOnBall &&
+                          (loaded->nextEngineState == engineStates::PLAYER_IN_CONTROL ||
+                           loaded->nextEngineState == engineStates::GOAL);
+    if (!keptBall) prevPlayerOnBall = loaded->playerOnBall;
+    prevTeamInPlay = loaded->teamInPlay;
+    prevAction = loaded->action;
+    prevStateTime = loaded->time;
+    prevEngineState = loaded->engineState;
+    prevEngineStateInfo = engineStateInfoDeserialize(loaded->engineStateInfo);
+    // 5.
+    stateType = cAction::Type::NONE;
+    stateInput = nullptr;
+}
+
+// ---- freeing, finding, cutting ------------------------------------------------------------
+
+void cMatch::releaseStateVectors(cState* state) {
+    for (TeamID side : kSides) {
+        auto it = state->teams.find(side);
+        if (it == state->teams.end() || !it->second) continue;
+        for (const Ref<cPlayerState>& ps : it->second->players)
+            if (ps && ps->personState && ps->personState->run) v3d::cache.Add(ps->personState->run.get());
+    }
+    if (state->referee && state->referee->personState && state->referee->personState->run)
+        v3d::cache.Add(state->referee->personState->run.get());
+}
+
+void cMatch::freeOneState() {
+    // Entry 0, the first state of the match, is never freed.
+    if (stateHistory.size() < 2) return;
+    Ref<cState> freed = stateHistory[1];
+    releaseStateVectors(freed);
+    stateHistory.erase(stateHistory.begin() + 1);
+    --historyLength;
+}
+
+bool cMatch::stateLoaded(const cState* state) const {
+    return currentState && state && currentState->time == state->time &&
+           currentState->nextStateTime == state->nextStateTime;
+}
+
+bool cMatch::stateLoadedForTime(float t) const {
+    return currentState && currentState->time <= t && t < currentState->nextStateTime;
+}
+
+bool cMatch::loadStateFromHistory(float t) {
+    for (const Ref<cState>& s : stateHistory) {
+        if (s->time <= t && t < s->nextStateTime) {
+            if (!stateLoaded(s)) loadState(s);
+            return true;
+        }
+    }
+    return false;
+}
+
+cState* cMatch::findStateInHistory(float t) const {
+    for (const Ref<cState>& s : stateHistory)
+        if (s->time == t) return s;
+    return nullptr;
+}
+
+int cMatch::findStateIndexInHistory(float t) const {
+    for (std::size_t i = 0; i < stateHistory.size(); ++i)
+        if (stateHistory[i]->time == t) return static_cast<int>(i);
+    return 0;
+}
+
+void cMatch::chopHistory(float t, float error) {
+    std::size_t i = 1;
+    while (i < stateHistory.size()) {
+        const cState* s = stateHistory[i];
+        if (s->timelineID <= newestTimelineID && s->time >= t - error)
+            stateHistory.erase(stateHistory.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    historyLength = static_cast<int>(stateHistory.size());
+}
+
+void cMatch::ClearFutureStates(float cutOffTime) {
+    std::size_t i = 0;
+    while (i < stateHistory.size()) {
+        if (stateHistory[i]->nextStateTime > cutOffTime)
+            stateHistory.erase(stateHistory.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    historyLength = static_cast<int>(stateHistory.size());
+    updater->rollback(cutOffTime);
+    removeEndAnimations("cMatch::ClearFutureStates");
+}
+
+void cMatch::RollBackStates(float t) {
+    // 1.
+    rollback = false;
+    // 2. Once the period is marked ended its states stand.
+    const int period = std::clamp(currentPeriod, 0, 4);
+    if (periods[static_cast<std::size_t>(period)][4] == 0.0f) chopHistory(t, 0.001f);
+    // 3.
+    if (stateHistory.empty()) throw std::logic_error("cMatch::RollBackStates: the history is empty");
+    loadState(stateHistory.back());
+    // 4.
+    minorityReport->ChopEnd(t);
+    // 5.
+    removeEndAnimations("cMatch::RollBackStates");
+    for (TeamID side : kSides) squadOf(squads, side, "cMatch::RollBackStates").invalidateFuture(t);
+    // Stoppages of the states about to be simulated again would count twice.
+    referee->chopStoppages(t);
+    cPerson::syncPersonsToTime(t);
+    ball->chopEnd(t);
+    ball->setPlayer(nullptr);
+    simTime = t;
+}
+
+void cMatch::CheckForRollback() {
+    Ref<MatchRollback> pending = rollbacks->GetRollback(time);
+    if (!pending) return;
+    RollBackStates(pending->time);
+    pending->SetRolledBack();
+    rollbacks->AddFuture(pending);
+}
+
+// ---- the ring of preallocated records ---------------------------------------------------
+
+void cMatch::initStateHistoryCache() {
+    stateHistoryCache.clear();
+    for (int i = 0; i < stateHistoryCacheLength; ++i) stateHistoryCache.push_back(makeRef<cState>());
+    stateHistoryCacheIndex = 0;
+}
+
+Ref<cState> cMatch::getDefaultState() {
+    if (stateHistoryCache.empty()) initStateHistoryCache();
+    Ref<cState> s = stateHistoryCache[static_cast<std::size_t>(stateHistoryCacheIndex)];
+    stateHistoryCacheIndex = (stateHistoryCacheIndex + 1) % static_cast<int>(stateHistoryCache.size());
+    return s;
+}
+
+// ---- developer checks ---------------------------------------------------------------------
+
+Ref<cState> cMatch::debugSaveState() {
+    Ref<cState> s = makeRef<cState>();
+    s->stateCount = stateCount;
+    s->time = time;
+    s->clockTime = clockTime;
+    s->currentPeriod = currentPeriod;
+    s->engineState = engineState;
+    s->nextStateTime = nextStateTime;
+    s->nextEngineState = nextEngineState;
+    s->teamInPlay = teamInPlay;
+    s->nextTeamInPlay = nextTeamInPlay;
+    s->seed = soccerEngine->rand->getSeed();
+    s->playerOnBall = playerOnBall;
+    s->nextPlayerOnBall = nextPlayerOnBall;
+    s->playerWithBall = playerWithBall;
+    s->engineStateInfo = engineStateInfoSerialize(engineStateInfo);
+    s->nextEngineStateInfo = engineStateInfoSerialize(nextEngineStateInfo);
+    s->prevEngineStateInfo = engineStateInfoSerialize(prevEngineStateInfo);
+    s->action = action;
+    s->prevPlayerOnBall = prevPlayerOnBall;
+    s->prevTeamInPlay = prevTeamInPlay;
+    s->prevAction = prevAction;
+    s->prevStateTime = prevStateTime;
+    s->prevEngineState = prevEngineState;
+    s->planNext = plan;
+    s->planIndex = planIndex;
+    s->lastHoldPos = lastHoldPos;
+    for (TeamID side : kSides) s->teams[side] = sideOf(teams, side, "cMatch::debugSaveState").saveState(nullptr);
+    s->referee = referee->saveState(nullptr);
+    s->linesman1 = linesmen[0]->saveState(nullptr);
+    s->linesman2 = linesmen[1]->saveState(nullptr);
+    s->physio = physio->saveState(nullptr);
+    s->medics = medics->saveState(nullptr);
+    s->halfStart = halfStart;
+    s->prevBallPos = prevBallPos;
+    s->shootoutGoals = shootoutGoals;
+    return s;
+}
+
+void cMatch::compareState(cState* s) {
+    if (!s) return;
+    auto check = [](bool same) {
+        if (!same) cDebugMatch::breaky();
+    };
+    check(s->stateCount == stateCount);
+    check(s->time == time);
+    check(s->currentPeriod == currentPeriod);
+    check(s->engineState == engineState);
+    check(s->nextStateTime == nextStateTime);
+    check(s->nextEngineState == nextEngineState);
+    check(s->teamInPlay == teamInPlay);
+    check(s->nextTeamInPlay == nextTeamInPlay);
+    check(s->seed == soccerEngine->rand->getSeed());
+    check(s->playerOnBall == playerOnBall);
+    check(s->nextPlayerOnBall == nextPlayerOnBall);
+    check(s->action == action);
+    check(s->prevPlayerOnBall == prevPlayerOnBall);
+    check(s->prevTeamInPlay == prevTeamInPlay);
+    check(s->prevAction == prevAction);
+    check(s->prevStateTime == prevStateTime);
+    check(s->prevEngineState == prevEngineState);
+    check(s->halfStart == halfStart);
+    for (TeamID side : kSides) {
+        auto it = s->teams.find(side);
+        if (it != s->teams.end() && it->second) it->second->equals(&sideOf(teams, side, "cMatch::compareState"));
+    }
+    if (s->lastHoldPos && lastHoldPos) s->lastHoldPos->equals(lastHoldPos);
+    if (s->prevBallPos && prevBallPos) s->prevBallPos->equals(prevBallPos);
+}
+
+void cMatch::testHistory() {
+    if (stateHistory.size() < 3) return;
+    for (std::size_t i = 2; i < stateHistory.size(); ++i) {
+        const cState* prev = stateHistory[i - 1];
+        const cState* s = stateHistory[i];
+        if (s->stateCount != prev->stateCount + 1) cDebugMatch::breaky();
+        if (s->prevStateTime != prev->time) cDebugMatch::breaky();
+        if (prev->nextStateTime != s->time) cDebugMatch::breaky();
+        if (!(s->time > prev->time)) cDebugMatch::breaky();
+    }
+}
+
+void cMatch::debugTestIntercept() {
+    cRand& rand = *soccerEngine->rand;
+    for (int round = 0; round < 100; ++round) {
+        const float x = (rand.Float() - 0.5f) * 104.0f;
+        const float y = (rand.Float() - 0.5f) * 78.0f;
+        const float t = 0.1f + 0.7f * rand.Float();
+        Ref<v3d> point = makeRef<v3d>(x, y, 0.0f);
+        for (TeamID side : kSides) {
+            for (const auto& entry : sideOf(teams, side, "cMatch::debugTestIntercept").players) {
+                cPlayer* player = entry.second;
+                if (!player) continue;
+                // A second try after a hit, so the break point sees the case again.
+                for (int attempt = 0; attempt < 2; ++attempt) {
+                    if (!player->interceptPointNew(point, t, 0.0f)) break;
+                    const float top = player->maxSpeed(false);
+                    player->moveTo(point, top);
+                    Ref<v3d> v = player->getVelocity(t);
+                    const bool tooFast = v3d::length(v) > top + 2.0f;
+                    player->removeRun();
+                    if (!tooFast) break;
+                    cDebugMatch::breaky();
+                }
+            }
+        }
+    }
+}
+
+void cMatch::checkHistoryLength() {
+    if (historyLength == 0) cDebugMatch::breaky();
+}
+
+void cMatch::debugCheckRunIntegrity() {
+    // The sides' run checks are developer aids with no effect on the match;
+    // the sides do not offer them yet.
+}
+
+float cMatch::debugPlayerPos(TeamID side) {
+    float sum = 0.0f;
+    for (const auto& entry : sideOf(teams, side, "cMatch::debugPlayerPos").players) {
+        cPlayer* player = entry.second;
+        if (player && player->startPosition) sum += player->startPosition->vx + player->startPosition->vy;
+    }
+    return sum;
+}
+
+}  // namespace ME

@@ -1,0 +1,269 @@
+// Construction and initialisation of the match root: the stores made with
+// the match, the squads, sides and officials made by the initialisation, the
+// period table and the first state.
+#include "me/flow/cMatch.h"
+
+#include "app/core/GVXController.h"
+#include "app/online/ClientPlug.h"
+#include "app/ui/MatchStateUIEventGenerator.h"
+#include "me/flow/MatchInputs.h"
+#include "me/flow/MatchInteractions.h"
+#include "me/flow/MatchRollbacks.h"
+#include "me/flow/SeController.h"
+#include "me/flow/cCommentary.h"
+#include "me/flow/cEvent.h"
+#include "me/flow/cMinorityReport.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/cUpdater.h"
+#include "me/geometry/cBall.h"
+#include "me/geometry/cLinesman.h"
+#include "me/geometry/cMedic.h"
+#include "me/geometry/cPhysio.h"
+#include "me/geometry/cPlayerCollision.h"
+#include "me/geometry/cRand.h"
+#include "me/geometry/cReferee.h"
+#include "me/player/cPlayer.h"
+#include "me/setup/NumberOfSubs.h"
+#include "me/setup/cMatchSetup.h"
+#include "me/setup/cMatchStats.h"
+#include "me/setup/cSquad.h"
+#include "me/team/cTeam.h"
+#include "platform/Debug.h"
+
+#include <stdexcept>
+
+namespace ME {
+
+namespace {
+
+// The generator's step maps a seed of 0 (or a multiple of its modulus) to a
+// side counter that the saved states do not carry, so such a match would
+// re-simulate differently from a saved state. Any other seed is kept.
+int usableSeed(int seed) { return seed % cRand::m == 0 ? 1 : seed; }
+
+}  // namespace
+
+void cMatch::constructMatchRoot() {
+    prevBallPos = makeRef<v3d>();
+    lastHoldPos = makeRef<v3d>();
+    if (!playerCollision) playerCollision = std::make_unique<cPlayerCollision>();
+    minorityReport = std::make_unique<cMinorityReport>();
+    realtimeClock = &ownClock_;
+    const QuillonSpace::ClientPlug* plug = QuillonSpace::ClientPlug::instance;
+    matchMode = plug && plug->matchdayLoader ? Mode::Client : Mode::Standalone;
+    interactions = std::make_unique<MatchInteractions>(this);
+    inputs = std::make_unique<MatchInputs>(this);
+    rollbacks = std::make_unique<MatchRollbacks>(this);
+}
+
+void cMatch::destroyMatchRoot() {
+    // Nothing on this thread may reach a match that is gone.
+    if (cEvent::match == this) cEvent::match = nullptr;
+    if (cUpdater::match == this) cUpdater::match = nullptr;
+    // The history and the stores refer to players and officials; drop them
+    // while those still stand.
+    currentState = nullptr;
+    stateHistory.clear();
+    stateHistoryCache.clear();
+    matchStateOriginalList.clear();
+    commentary.reset();
+    physio.reset();
+    medics.reset();
+    linesmen[0].reset();
+    linesmen[1].reset();
+    referee.reset();
+}
+
+void cMatch::init(cMatchSetup* setup, const SeFixtureInfo& fixture, cSoccerEngine* engine) {
+    if (!fixture.fixtureInfo) throw std::invalid_argument("cMatch::init: the match record holds no fixture");
+    fixtureInfo = fixture.fixtureInfo;
+    initShared(setup, engine);
+}
+
+void cMatch::init(cMatchSetup* setup, cSoccerEngine* engine) {
+    if (!fixtureInfo) {
+        SeController* controller = engine ? engine->seController : nullptr;
+        SeFixtureInfo* record = controller ? controller->seFixInfo : nullptr;
+        if (!record || !record->fixtureInfo)
+            throw std::invalid_argument("cMatch::init: no match record was given and the scene controller has none");
+        fixtureInfo = record->fixtureInfo;
+    }
+    initShared(setup, engine);
+}
+
+void cMatch::initShared(cMatchSetup* setup, cSoccerEngine* engine) {
+    if (!setup) throw std::invalid_argument("cMatch::init: no set-up");
+    if (!engine) throw std::invalid_argument("cMatch::init: no engine root");
+    if (!fixtureInfo->home || !fixtureInfo->away)
+        throw std::invalid_argument("cMatch::init: the fixture lacks a team record");
+
+    // 1.
+    instance = this;
+    simTime = 0.0f;
+    soccerEngine = engine;
+    commentary = std::make_unique<cCommentary>(engine);
+    matchSetup = setup;
+    MatchStateUIEventGenerator::BeginMatch();
+
+    // 2. The fixture's substitution limit.
+    NumberOfSubs::maxSubsForFixture = 5;
+    NumberOfSubs::SetNumberOfSubsForFixture(5);
+
+    // 3.
+    engine->rand->setSeed(usableSeed(fixtureInfo->seed));
+
+    // 4.
+    managedTeam = fixtureInfo->home->isAI ? TeamID::AWAY : TeamID::HOME;
+
+    // 5.
+    squads.clear();
+    teams.clear();
+    for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
+        SeFixtureInfo::SeFixtureInfoTeamData* record =
+            side == TeamID::HOME ? fixtureInfo->home.get() : fixtureInfo->away.get();
+        auto s = std::make_unique<cSquad>(side, record, engine);
+        s->init(setup);
+        squads[side] = std::move(s);
+    }
+    for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
+        SeFixtureInfo::SeFixtureInfoTeamData* record =
+            side == TeamID::HOME ? fixtureInfo->home.get() : fixtureInfo->away.get();
+        teams[side] = std::make_unique<cTeam>(side, record, squads[side].get(), engine);
+    }
+    teams[TeamID::HOME]->SetOtherTeam(teams[TeamID::AWAY].get());
+    teams[TeamID::AWAY]->SetOtherTeam(teams[TeamID::HOME].get());
+
+    // 6.
+    ball = std::make_unique<cBall>(this);
+    referee = std::make_unique<cReferee>(engine);
+    linesmen[0] = std::make_unique<cLinesman>(engine);
+    linesmen[1] = std::make_unique<cLinesman>(engine);
+    linesmen[1]->isOnLeftOfPitch = false;
+    physio = std::make_unique<cPhysio>(engine);
+    medics = std::make_unique<cMedic>(engine);
+
+    // 7.
+    finished = 0;
+    liveMatchStateCount = -1;
+    liveMatchTime = 0.0f;
+    stateHistory.clear();
+    historyLength = 0;
+    currentState = nullptr;
+    matchStats = engine->matchStats.get();
+    if (!matchStats) throw std::logic_error("cMatch::init: the engine root holds no match statistics");
+    matchStats->init(engine);
+    initEngineStats();
+
+    // 8.
+    currentPeriod = 0;
+    speedUpFactor = 1.0f;
+    buildPeriods();
+
+    // 9.
+    minorityReport = std::make_unique<cMinorityReport>();
+
+    // 10.
+    initFirstState();
+
+    // 11. The commentary bar ("CommentryBox") is a scene object; the engine
+    // build has no scene to look it up in.
+
+    // 12.
+    playersToKickOffPositions();
+    runToNewRun(0.0f, 0.5f);
+}
+
+void cMatch::buildPeriods() {
+    const cPeriods& p = matchSetup->periods;
+    const float H = p.halfTime;
+    const float F = p.fullTime;
+    const bool extra = fixtureInfo && fixtureInfo->extraTime;
+    const float E1 = extra ? p.etHalfTime : F;
+    const float E2 = extra ? p.etFullTime : F;
+    const float shootoutEnd = p.etFullTime + 3600.0f;
+    periods[0] = {0.0f, H, 0.0f, H, 0.0f};
+    periods[1] = {H, F, H, F, 0.0f};
+    periods[2] = {F, E1, F, E1, 0.0f};
+    periods[3] = {E1, E2, E1, E2, 0.0f};
+    periods[4] = {E2, shootoutEnd, E2, shootoutEnd, 0.0f};
+}
+
+void cMatch::initFirstState() {
+    cRand& rand = *soccerEngine->rand;
+    currentPeriod = 0;
+    time = clockTime = 0.0f;
+    halfStart = true;
+    prevEngineState = 0;
+    engineState = nextEngineState =
+        GVX::GVXController::launchTutorial ? engineStates::TUTORIAL_PASSSHOOT_PREPARE : engineStates::MATCH_FIRST_STATE;
+    engineStateInfo = makeRef<cStateInfo>();
+    engineStateInfo->set("type", std::string("kickOffPrepare"));
+    engineStateInfo->set("phase", std::int32_t{0});
+    ball->initState();
+
+    teamInPlay = rand.list(std::vector<TeamID>{TeamID::HOME, TeamID::AWAY});
+    nextTeamInPlay = prevTeamInPlay = kickoffTeam = teamInPlay;
+
+    referee->initState();
+    physio->initState();
+    medics->initState();
+    const int direction = rand.list(std::vector<int>{-1, 1});
+    if (GVX::GVXController::launchTutorial) {
+        teams[TeamID::HOME]->initState(-1);
+        teams[TeamID::AWAY]->initState(1);
+    } else {
+        teams[TeamID::HOME]->initState(direction);
+        teams[TeamID::AWAY]->initState(-direction);
+    }
+    linesmen[0]->initState();
+    linesmen[1]->initState();
+    nextStateTime = 5.0f;
+
+    saveState();
+    cUpdater::match = this;
+    cEvent::match = this;
+    updater->add(nextStateTime, cEvent::MATCH);
+    doLiveUpdates(0);
+    // The pre-match highlight; the scene controller's fast mode would skip it,
+    // and no scene controller of this build runs in fast mode.
+    setMinorityReport(0.0f, 4.0f, MatchEventType::Prematch);
+}
+
+void cMatch::playersToKickOffPositions() {
+    // The walk to the kick-off places belongs to the sides' line-up
+    // handling, which is not part of the engine yet; until it is, the
+    // players stay where their sides put them and the gap is reported.
+    Debug::LogError(
+        "cMatch::init: the players' walk to their kick-off positions "
+        "(cTeam::returnPlayersToKickOffPositions) is not built yet");
+}
+
+int cMatch::GetFutureLiveStateIndex(int n) const {
+    const int last = static_cast<int>(stateHistory.size()) - 1;
+    return std::min(liveStateIndex + n, last);
+}
+
+void cMatch::runToNewRun(float startTime, float nextTime) {
+    for (cPerson* person : persons)
+        if (auto* player = dynamic_cast<cPlayer*>(person)) player->runToNewRun(startTime, nextTime);
+}
+
+bool cMatch::isMultiplayerMatch() const {
+    // A two-player online match is the only kind in which states arrive from
+    // a server: the match-day context's multiplayer flag and the client role
+    // go together.
+    return matchMode == Mode::Client;
+}
+
+cPlayer* cMatch::findPlayerByNumber(TeamID side, std::int32_t playerNum) {
+    auto it = teams.find(side == TeamID::HOME ? TeamID::HOME : TeamID::AWAY);
+    if (it == teams.end() || !it->second) return nullptr;
+    return it->second->playerCache.get(playerNum);
+}
+
+void cMatch::addPlayerAnimation(cPlayer* player, cPlayerAnimation* animation) {
+    if (!player) throw std::invalid_argument("cMatch::addPlayerAnimation: no player");
+    player->AddPlayerAnimation(animation);
+}
+
+}  // namespace ME

@@ -1,0 +1,297 @@
+// Live updates: what must happen when the viewer reaches a saved state (the
+// engine simulates up to a minute ahead): statistics, goal attribution, the
+// computer manager's reactions, tactics suggestions and the hand-over to the
+// scene, the commentary and the overlay. Everything is read from the state
+// being updated, never from the latest simulated one.
+#include "me/flow/cMatch.h"
+
+#include "app/platform/FirebaseEventLogger.h"
+#include "app/ui/MatchStateUIEventGenerator.h"
+#include "me/flow/cCommentary.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/geometry/cBall.h"
+#include "me/player/cPlayer.h"
+#include "me/setup/cInjuries.h"
+#include "me/setup/cMatchStats.h"
+#include "me/setup/cSquad.h"
+#include "me/team/cTeam.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace ME {
+
+namespace {
+
+bool isSide(TeamID t) { return t == TeamID::HOME || t == TeamID::AWAY; }
+
+int goalDirectionIn(const cState& live, TeamID side) {
+    auto it = live.teams.find(side);
+    if (it == live.teams.end() || !it->second)
+        throw std::logic_error("cMatch::doLiveUpdates: the live state holds no team state for a side");
+    return it->second->goalDirection;
+}
+
+// The computer manager's operations belong to the sides; until a side offers
+// one, reaching it fails loudly.
+template <class Team>
+void manageAITactics(Team& team, TeamID side, int engineState) {
+    if constexpr (requires { team.manageAITactics(side, engineState); }) team.manageAITactics(side, engineState);
+    else throw std::logic_error("cMatch::doLiveUpdates: cTeam::manageAITactics is not built yet");
+}
+
+template <class Team>
+void updateTacticsAfterSendOff(Team& team, TeamID side) {
+    if constexpr (requires { team.UpdateTacticsAfterSendOff(side); }) team.UpdateTacticsAfterSendOff(side);
+    else throw std::logic_error("cMatch::doLiveUpdates: cTeam::UpdateTacticsAfterSendOff is not built yet");
+}
+
+template <class Team>
+void doLateMatchSubs(Team& team, TeamID side) {
+    if constexpr (requires { team.DoLateMatchSubs(side); }) team.DoLateMatchSubs(side);
+    else throw std::logic_error("cMatch::doLiveUpdates: cTeam::DoLateMatchSubs is not built yet");
+}
+
+std::vector<std::int32_t> intList(const cStateInfo& info, const std::string& key) {
+    const InfoValue* v = info.find(key);
+    if (v) {
+        if (const auto* arr = std::get_if<std::vector<std::int32_t>>(v)) return *arr;
+        if (const auto* list = std::get_if<InfoIntList>(v)) return list->items;
+    }
+    throw std::out_of_range("cMatch::doLiveUpdates: the state information has no list \"" + key + "\"");
+}
+
+}  // namespace
+
+void cMatch::doLiveUpdates(int index) {
+    if (index < 0 || index >= static_cast<int>(stateHistory.size()))
+        throw std::out_of_range("cMatch::doLiveUpdates: no saved state at index " + std::to_string(index));
+    if (!matchStats) throw std::logic_error("cMatch::doLiveUpdates: the match is not initialised");
+
+    // 1.
+    Ref<cState> liveRef = stateHistory[static_cast<std::size_t>(index)];
+    cState& live = *liveRef;
+    Ref<cState> next = index + 1 < static_cast<int>(stateHistory.size())
+                           ? stateHistory[static_cast<std::size_t>(index + 1)]
+                           : Ref<cState>();
+    liveStateIndex = index;
+    tutorialStart = true;
+    const float savedSimTime = simTime;
+    simTime = live.time;
+    struct RestoreSimTime {
+        float value;
+        ~RestoreSimTime() { cMatch::simTime = value; }
+    } restore{savedSimTime};
+
+    // 2. A state is processed once; later calls only repeat the overlay hand-over.
+    if (live.stateCount <= liveMatchStateCount) {
+        MatchStateUIEventGenerator::GenerateUIEvents(&live);
+        live.liveUpdated = true;
+        return;
+    }
+
+    const float liveClock = std::floor(live.clockTime);
+    const int state = live.engineState;
+    cStateInfo* info = live.engineStateInfo.get();
+
+    // 3.
+    engineState = state;
+    if (state == engineStates::KICK_OFF) matchStats->registerTimingEvent(liveClock, cMatchStats::TIMING_FIRST_KICK_OFF);
+    if (state == engineStates::MATCH_END || state == engineStates::MATCH_END_DEPART)
+        matchStats->registerTimingEvent(liveClock, cMatchStats::TIMING_MATCH_END);
+
+    // 4. The scene's match-running flag belongs to the scene controller.
+
+    // 5.
+    int goalType = 0;
+    switch (state) {
+        case engineStates::GOAL: {
+            if (!info) throw std::out_of_range("cMatch::doLiveUpdates: a goal state has no information");
+            InfoValue* playersValue = info->find("players");
+            auto* players = playersValue ? std::get_if<std::vector<cPlayerID>>(playersValue) : nullptr;
+            if (!players || players->size() < 2)
+                throw std::out_of_range("cMatch::doLiveUpdates: a goal state has no \"players\" list of two players");
+            const cPlayerID p0 = (*players)[0];
+            const cPlayerID p1 = (*players)[1];
+            const int gt = info->tryInt("shotInfo").value_or(0);
+            constexpr int kOwnGoal = cMatchStats::GOAL_TYPE_OWN_GOAL;
+            const float ballX = ball->getPositionAbs(live.time)->vx;
+            const TeamID credited =
+                ballX * static_cast<float>(goalDirectionIn(live, TeamID::HOME)) < 0.0f ? TeamID::AWAY : TeamID::HOME;
+
+            cPlayerID scorer = p0;
+            cPlayerID assist = p1;
+            goalType = gt;
+            if (p0.team == credited) {
+                // as read
+            } else if (p0.playerNum == 1) {
+                scorer = p1;
+                assist = cPlayerID(0, TeamID::UNDEFINED);
+                goalType = p1.team == credited ? gt : kOwnGoal;
+            } else if (p1.team == credited) {
+                const bool towardOwnGoal =
+                    ballX * static_cast<float>(goalDirectionIn(live, isSide(p0.team) ? p0.team : TeamID::HOME)) < 0.0f;
+                if (towardOwnGoal) {
+                    goalType = kOwnGoal;
+                } else {
+                    scorer = p1;
+                    assist = cPlayerID(0, TeamID::UNDEFINED);
+                }
+            } else {
+                goalType = kOwnGoal;
+            }
+            if (!isSide(scorer.team)) {
+                std::vector<int> onPitch = teams.at(credited)->getPlayersOnPitch(nullptr);
+                if (onPitch.empty())
+                    throw std::logic_error("cMatch::doLiveUpdates: the credited side has no player on the pitch");
+                scorer = cPlayerID(onPitch.back(), credited);
+                assist = scorer;
+            }
+            matchStats->registerGoal(credited, scorer.team, scorer.playerNum, goalType, liveClock, assist.team,
+                                     assist.playerNum, static_cast<int>(live.prevAction));
+            (*players)[0] = scorer;
+            (*players)[1] = assist;
+            info->set("goalType", static_cast<std::int32_t>(goalType));
+            break;
+        }
+        case engineStates::CORNER: {
+            const float ballX = ball->getPositionAbs(live.time)->vx;
+            const TeamID side =
+                ballX * static_cast<float>(goalDirectionIn(live, TeamID::HOME)) <= 0.0f ? TeamID::AWAY : TeamID::HOME;
+            matchStats->registerEvent(side, live.playerOnBall, "corner");
+            break;
+        }
+        case engineStates::MATCH_END_DEPART:
+            finished = 1;
+            FirebaseEventLogger::LogEvent("matchStoppedGen", "value", 1, false);
+            break;
+        case engineStates::HALF_END_DEPART_END:
+            if (!halfTimeRun) {
+                const float minutes = live.time / 60.0f;
+                tacticsChangeSuggested = minutes > 103.0f  ? meConst::Tactics::eRequestType::ExtraHalfTime
+                                         : minutes > 89.0f ? meConst::Tactics::eRequestType::ExtraTime
+                                                           : meConst::Tactics::eRequestType::HalfTime;
+                // The scene's clock flag and its change of ends are the scene controller's.
+            }
+            break;
+        case engineStates::SHOOTOUT_IN_PLAY:
+            throw std::logic_error(
+                "cMatch::doLiveUpdates: the shoot-out kicks (\"timeAndShot\") of SHOOTOUT_IN_PLAY are not built yet");
+        default: {
+            // 6a.
+            std::string eventText;
+            if (live.prevAction == actions::SHOOT && info) {
+                const InfoValue* blocked = info->find("shotBlocked");
+                const InfoValue* onTarget = info->find("shotOnTarget");
+                if (blocked && std::holds_alternative<bool>(*blocked) && std::get<bool>(*blocked))
+                    eventText = "shotBlocked";
+                else if (onTarget && std::holds_alternative<bool>(*onTarget))
+                    eventText = std::get<bool>(*onTarget) ? "shotot" : "shot";
+                else
+                    eventText = "shot";
+            } else if (live.prevAction == actions::PASS) {
+                if (live.teamInPlay == live.prevTeamInPlay) {
+                    eventText = "cpass";
+                } else {
+                    eventText = "pass";
+                    if (state == engineStates::PLAYER_IN_CONTROL)
+                        matchStats->registerEvent(live.teamInPlay, live.playerOnBall, "inter");
+                }
+            }
+            // 6b.
+            if (cInjuries::isInjuryRecordState(state)) {
+                if (!info) throw std::out_of_range("cMatch::doLiveUpdates: an injury state has no information");
+                const TeamID side = info->getTeam("team");
+                matchStats->registerInjury(side, info->getInt("playerNum"), info->getInt("injID"),
+                                           info->getInt("injLen"), liveClock);
+                cSquad& squad = *squads.at(side);
+                squad.clearPendingChanges();
+                if (!squad.isAI) tacticsChangeSuggested = meConst::Tactics::eRequestType::Injury;
+            }
+            // 6c.
+            const bool computerReacts = state == engineStates::END_GOAL_CELEBRATION ||
+                                        state == engineStates::SENDING_OFF ||
+                                        (state == engineStates::INJURY_WITHDRAWAL && live.teamInPlay != managedTeam);
+            if (computerReacts && !isMultiplayerMatch())
+                manageAITactics(*teams.at(oppositionTeam()), oppositionTeam(), state);
+            // 6d.
+            if (state == engineStates::YELLOW_CARD || state == engineStates::SECOND_YELLOW_CARD ||
+                state == engineStates::RED_CARD) {
+                if (!info) throw std::out_of_range("cMatch::doLiveUpdates: a card state has no information");
+                matchStats->registerCard(info->getTeam("team"), info->getInt("playerNum"),
+                                         state == engineStates::RED_CARD ? "rc" : "yc", liveClock);
+            }
+            // 6e.
+            if (state == engineStates::SENDING_OFF) squads.at(cSoccerEngine::otherTeam(live.teamInPlay))->clearPendingChanges();
+            // 6f.
+            if (DebugTacticsChange) {
+                updateTacticsAfterSendOff(*teams.at(oppositionTeam()), oppositionTeam());
+                DebugTacticsChange = false;
+            }
+            // 6g.
+            if (state == engineStates::SUB_END) {
+                if (!info) throw std::out_of_range("cMatch::doLiveUpdates: a substitution state has no information");
+                const TeamID side = info->getTeam("team");
+                const std::vector<std::int32_t> on = intList(*info, "playersOn");
+                const std::vector<std::int32_t> off = intList(*info, "playersOff");
+                if (on.size() != off.size())
+                    throw std::out_of_range("cMatch::doLiveUpdates: \"playersOn\" and \"playersOff\" differ in length");
+                for (std::size_t i = 0; i < on.size(); ++i) matchStats->registerSub(side, on[i], off[i], liveClock);
+            }
+            // 6h.
+            if (!eventText.empty()) matchStats->registerEvent(live.prevTeamInPlay, live.prevPlayerOnBall, eventText);
+            // 6i.
+            if (live.action == actions::TACKLE) matchStats->registerEvent(live.teamInPlay, live.playerOnBall, "wtackle");
+            else if (live.action == actions::FAILED_TACKLE)
+                matchStats->registerEvent(live.teamInPlay, live.playerOnBall, "tackle");
+            else if (live.action == actions::INTERCEPT)
+                matchStats->registerEvent(live.teamInPlay, live.playerOnBall, "inter");
+            break;
+        }
+    }
+
+    // 7. Possession, doubled in the half the side attacks.
+    if (state <= engineStates::OUT_OF_PLAY && state != engineStates::MATCH_END &&
+        state != engineStates::KEEPER_KICK_PREPARE && isSide(live.teamInPlay)) {
+        float onBall = live.nextStateTime - live.time;
+        const float ballX = ball->getPositionAbs(live.time)->vx;
+        if (ballX * static_cast<float>(goalDirectionIn(live, live.teamInPlay)) > 0.0f) onBall *= 2.0f;
+        matchStats->updatePossession(live.teamInPlay, onBall);
+    }
+
+    // 8. Performances. The statistics keep figures for squad numbers 1 to
+    // 16 only; higher numbers of a side's player table are skipped.
+    for (int n = 1; n <= 18; ++n) {
+        for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
+            if (n >= cTeamStats::PLAYER_STATS_SIZE) continue;
+            auto it = teams.find(side);
+            if (it == teams.end() || !it->second) continue;
+            cPlayer* player = it->second->playerCache.get(n);
+            if (!player || !player->form) continue;
+            matchStats->updatePerf(side, n, player->form->get(live.time));
+        }
+    }
+
+    // 9.
+    if (commentary) {
+        commentary->gt = state == engineStates::GOAL ? goalType : 0;
+        commentary->setSoundData(this, &live, next.get());
+    }
+
+    // 10.
+    liveMatchStateCount = live.stateCount;
+
+    // 11.
+    if (!isMultiplayerMatch() && state == engineStates::PLAYER_IN_CONTROL && !MatchDebugSettings::Instance().debugMulti)
+        doLateMatchSubs(*teams.at(oppositionTeam()), oppositionTeam());
+
+    // 12. The scene controller's live hand-over belongs to the scene; the
+    // overlay's UI events go out here.
+    MatchStateUIEventGenerator::GenerateUIEvents(&live);
+
+    // 13.
+    live.liveUpdated = true;
+}
+
+}  // namespace ME

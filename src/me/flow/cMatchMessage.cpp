@@ -1,0 +1,56 @@
+// The state message of the engine state byte format and the client's intake
+// queue. The message itself is not part of the engine yet: its operations
+// fail loudly. The header's flag field is settled here, so that writer and
+// reader agree on it.
+#include "me/flow/cMatch.h"
+
+#include <stdexcept>
+
+namespace ME {
+
+void cMatch::squishMatchState(cState*) { throw std::logic_error("state message not built yet"); }
+
+void cMatch::unsquishMatchState(cMatch*, const Bytes&) { throw std::logic_error("state message not built yet"); }
+
+void cMatch::InsertNewlyReceivedState(Bytes) { throw std::logic_error("state message not built yet"); }
+
+void cMatch::InjectServerStates(float) {
+    // Nothing was received, so there is nothing to validate; anything
+    // received needs the message's intake.
+    if (freshServerStates.empty()) {
+        loadAllStates = false;
+        return;
+    }
+    throw std::logic_error("state message not built yet");
+}
+
+void cMatch::ValidateServerState(Bytes) { throw std::logic_error("state message not built yet"); }
+
+// Bits 1, 2, 4 and 8 are the squishBits. An extra-time half or the shoot-out
+// also travels in HEADER_PERIOD_MASK; bit 1 keeps its meaning (period 1), so
+// a reader that knows only bit 1 still gets the halves right.
+std::uint16_t cMatch::squishHeaderFlags() const {
+    std::uint16_t flags = 0;
+    if (currentPeriod == 1) flags |= squishBits::currentPeriod;
+    if (teamInPlay == TeamID::AWAY) flags |= squishBits::teamInPlay;
+    if (nextTeamInPlay == TeamID::AWAY) flags |= squishBits::nextTeamInPlay;
+    if (prevTeamInPlay == TeamID::AWAY) flags |= squishBits::prevTeamInPlay;
+    if (currentPeriod >= 2 && currentPeriod <= 4)
+        flags |= static_cast<std::uint16_t>(currentPeriod << HEADER_PERIOD_SHIFT) & HEADER_PERIOD_MASK;
+    return flags;
+}
+
+int cMatch::periodFromHeaderFlags(std::uint16_t flags) {
+    const int carried = (flags & HEADER_PERIOD_MASK) >> HEADER_PERIOD_SHIFT;
+    if (carried >= 2 && carried <= 4) return carried;
+    return (flags & squishBits::currentPeriod) ? 1 : 0;
+}
+
+void cMatch::unsquishHeaderFlags(std::uint16_t flags) {
+    currentPeriod = periodFromHeaderFlags(flags);
+    teamInPlay = (flags & squishBits::teamInPlay) ? TeamID::AWAY : TeamID::HOME;
+    nextTeamInPlay = (flags & squishBits::nextTeamInPlay) ? TeamID::AWAY : TeamID::HOME;
+    prevTeamInPlay = (flags & squishBits::prevTeamInPlay) ? TeamID::AWAY : TeamID::HOME;
+}
+
+}  // namespace ME

@@ -1,0 +1,81 @@
+#pragma once
+// One saved engine state: enough of the match, both sides and the officials
+// to load that moment again and simulate on from it identically, with the
+// generator's seed after the state was handled. Information dictionaries and
+// plans are the match's own objects, shared, not copies.
+#include "me/flow/actions.h"
+#include "me/flow/cStateInfo.h"
+#include "me/geometry/Ref.h"
+#include "me/geometry/cLinesman.h"
+#include "me/geometry/cMedic.h"
+#include "me/geometry/cPhysio.h"
+#include "me/geometry/cReferee.h"
+#include "me/geometry/meConst.h"
+#include "me/geometry/v3d.h"
+#include "me/player/cAction.h"
+#include "me/player/cPlan.h"
+#include "me/team/cTeamState.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+namespace ME {
+
+class cPlayer;
+
+class cState : public RefCounted {
+public:
+    std::int32_t timelineID = 0;
+    std::int32_t stateCount = 0;
+    float time = 0.0f;
+    float clockTime = 0.0f;
+    std::int32_t currentPeriod = 0;
+    std::int32_t engineState = 0;
+    float nextStateTime = 0.0f;
+    std::int32_t nextEngineState = 0;
+    TeamID teamInPlay = TeamID::HOME;
+    TeamID nextTeamInPlay = TeamID::HOME;
+    // The generator's seed after the state was handled.
+    std::int32_t seed = 0;
+    std::int32_t playerOnBall = 0;
+    std::int32_t nextPlayerOnBall = 0;
+    cPlayer* playerWithBall = nullptr;  // not owned
+    Ref<cStateInfo> engineStateInfo;
+    Ref<cStateInfo> nextEngineStateInfo;
+    actions action = static_cast<actions>(0);
+    std::int32_t prevPlayerOnBall = 0;
+    TeamID prevTeamInPlay = TeamID::HOME;
+    actions prevAction = static_cast<actions>(0);
+    float prevStateTime = 0.0f;
+    std::int32_t prevEngineState = 0;
+    Ref<cStateInfo> prevEngineStateInfo;
+    // Held for the state reader of the interaction code; saving leaves it empty.
+    Ref<cStateInfo> actionInfo;
+    Ref<cPlan> planPrev;  // saving leaves it empty
+    Ref<cPlan> planNext;  // the match's plan when saved
+    std::int32_t planIndex = 0;
+    Ref<v3d> lastHoldPos;
+    std::map<TeamID, Ref<cTeamState>> teams;
+    Ref<cRefState> referee;
+    Ref<cLinesmanState> linesman1;
+    Ref<cLinesmanState> linesman2;
+    Ref<cPhysioState> physio;
+    Ref<cMedicState> medics;
+    bool halfStart = false;
+    Ref<v3d> prevBallPos;
+    bool liveUpdated = false;
+    std::array<std::int32_t, 2> shootoutGoals{};
+    TeamID attackersID = TeamID::UNDEFINED;
+    bool fiftyFiftyState = false;
+    cAction::Type type = cAction::Type::NONE;  // the match's stateType
+    bool squished = false;
+
+    cState() = default;
+
+    float TimeOnClock() const { return clockTime; }
+    bool IsKickState() const;
+    bool IsInteractableState() const;
+};
+
+}  // namespace ME

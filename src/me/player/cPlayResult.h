@@ -1,0 +1,25 @@
+#pragma once
+// The outcome of a played action: the next engine state of the match.
+#include "me/flow/actions.h"
+#include "me/flow/cStateInfo.h"
+#include "me/geometry/Ref.h"
+#include "me/geometry/meConst.h"
+
+#include <cstdint>
+
+namespace ME {
+
+class cPlayResult : public RefCounted {
+public:
+    float t = 0.0f;  // seconds after the current state's start at which the next state starts
+    std::int32_t engineState = 0;
+    Ref<cStateInfo> engineStateInfo;
+    TeamID teamInPlay = TeamID::HOME;
+    actions action = static_cast<actions>(0);
+    std::int32_t playerOnBall = 0;
+    bool backpass = false;
+
+    cPlayResult() = default;
+};
+
+}  // namespace ME

@@ -1,0 +1,49 @@
+#pragma once
+// One timed animation request on a player's timeline. `time` is the
+// absolute simulation time at which the animation starts; the match scene
+// plays it when its clock gets there, and the state writer sends it to
+// clients once.
+#include "me/geometry/Ref.h"
+#include "me/geometry/v3d.h"
+#include "me/player/PlayerAnimation.h"
+#include "me/player/PlayerAnimationData.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ME {
+
+class cPlayerAnimation : public RefCounted {
+public:
+    PlayerAnimation animationID = PlayerAnimation::NONE;
+    float time = 0.0f;
+    bool played = false;
+    Ref<v3d> targetPos;
+    bool mirror = false;
+    bool hasClipData = false;
+    // The clip record in the loaded clip table; shared, not owned.
+    const PlayerAnimationData::ClipData* clipData = nullptr;
+    bool hasContactPos = false;
+    Ref<v3d> contactPos;
+    bool hasStartPos = false;
+    Ref<v3d> startPos;
+    float speedMod = 0.0f;
+    std::int32_t celebrationType = 0;
+    float currentWeight = 0.0f;
+    bool sentToClients = false;
+
+    cPlayerAnimation(PlayerAnimation animID, float timeToPlay);
+    cPlayerAnimation(PlayerAnimation animID, float timeToPlay, bool isMirrored, v3d* target, float speed);
+    cPlayerAnimation(PlayerAnimation animID, float timeToPlay, std::int32_t celebration);
+
+    // Stores the kind and looks its clip up; once found, hasClipData stays set.
+    void SetAnimation(PlayerAnimation animID);
+    // Stores the position, or clears hasContactPos for none.
+    void SetContactPoint(v3d* position);
+    std::string ToString() const;
+
+    // The enumerator's name; "NONE" for values without one.
+    static const char* Name(PlayerAnimation animID);
+};
+
+}  // namespace ME

@@ -1,0 +1,55 @@
+#pragma once
+// One player's part of a saved engine state. Decision sets are shared with
+// the player; the timed-action list and the formation vectors are the
+// state's own copies, so that a state loaded again restores the same values.
+#include "me/geometry/Ref.h"
+#include "me/geometry/cMatchList.h"
+#include "me/geometry/cPerson.h"
+#include "me/geometry/cPersonState.h"
+#include "me/geometry/meConst.h"
+#include "me/geometry/v3d.h"
+#include "me/player/cPlayerActions.h"
+#include "me/player/cPlayerDecisions.h"
+#include "me/setup/MatchdayTacticsData.h"
+
+#include <cstdint>
+
+namespace ME {
+
+class cPlayer;
+
+class cPlayerState : public RefCounted {
+public:
+    std::int32_t playerNum = 0;
+    std::int32_t teamPos = 0;
+    Ref<cPersonState> personState;
+    float freshness = 0.0f;
+    float startTime = 0.0f;
+    float workDone = 0.0f;
+    float energy = 0.0f;
+    float dribbleChain = 0.0f;
+    std::int32_t blockerNum = 0;
+    bool standingOff = false;
+    bool makeNewDecision = false;
+    Ref<cPlayerDecisions> playerDecisions;
+    Ref<cPlayerActions> playerActions;
+    float formationReactionTime = 0.0f;
+    cPerson::RotationData currRotationData;
+    cPerson::RotationData prevRotationData;
+    Ref<v3d> formationPositionTemp;
+    Ref<v3d> lastFormationFromBallPos;
+    bool independentRun = false;
+    indyTypes indyType = indyTypes::NONE;  // kept for the record layout; the save leaves it NONE
+    v2d formationNoise{0.0f, 0.0f};
+    v2d prevFormationNoise{0.0f, 0.0f};
+    MatchdayTacticsData::TacticalPos tacticalPos = MatchdayTacticsData::TacticalPos::UNKNOWN;
+    MatchdayTacticsData::PlayerRoles tacticalRole = MatchdayTacticsData::PlayerRoles::EMPTY;
+
+    cPlayerState() = default;
+
+    // Developer check while re-simulating: every difference from the player
+    // (team position, freshness, rotation, run) goes to the debug hook.
+    void equals(cPlayer* player) const;
+};
+
+}  // namespace ME

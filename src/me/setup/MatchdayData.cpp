@@ -1,0 +1,26 @@
+#include "me/setup/MatchdayData.h"
+
+#include "me/setup/FormationData.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace ME {
+
+namespace {
+thread_local MatchdayData::FormationPosHandler handlerOverride;
+}  // namespace
+
+std::array<int, 2> MatchdayData::ExecuteFormationPosHandler(int formationID, int slot) {
+    if (handlerOverride) return handlerOverride(formationID, slot);
+    FormationData::FormationDataFor2DPitch formation = FormationData::GetFormation(formationID);
+    if (slot < 0 || static_cast<std::size_t>(slot) >= formation.positions.size())
+        throw std::out_of_range("MatchdayData::ExecuteFormationPosHandler: no slot " + std::to_string(slot) +
+                                " in formation " + std::to_string(formationID));
+    return formation.positions[static_cast<std::size_t>(slot)].pos;
+}
+
+void MatchdayData::SetFormationPosHandler(FormationPosHandler handler) { handlerOverride = std::move(handler); }
+
+}  // namespace ME

@@ -1,0 +1,23 @@
+#pragma once
+// The engine's view of the match-day context: the formation-position
+// handler through which the engine learns the grid cell of a formation slot.
+// The app may register its own handler; without one the formation table's
+// own cells answer, so every role (client, offline runner, server) gets the
+// same cells for the same formation.
+#include <array>
+#include <functional>
+
+namespace ME {
+
+class MatchdayData {
+public:
+    // [grid column 0..6, row] of a formation slot.
+    using FormationPosHandler = std::function<std::array<int, 2>(int formationID, int slot)>;
+
+    // Throws std::out_of_range for an unknown formation or a slot outside 0..10.
+    static std::array<int, 2> ExecuteFormationPosHandler(int formationID, int slot);
+    // Installs a handler for the calling thread; an empty one restores the table.
+    static void SetFormationPosHandler(FormationPosHandler handler);
+};
+
+}  // namespace ME

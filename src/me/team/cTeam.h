@@ -1,0 +1,261 @@
+#pragma once
+// One side of a simulated match.
+//
+// The match owns both sides; each side owns every player created from its
+// fixture team record (`playerCache`) and knows, per engine state, who is on
+// the pitch by player number (`players`) and by team position (`teamPos`).
+// For every state that the match does not process itself, the match asks both
+// sides, home first, to run their part (`runState`); the side's handler writes
+// the match's next engine state.
+//
+// The player maps iterate in insertion order, and `players`/`teamPos` are
+// rebuilt in ascending player number every state: every per-state loop, and
+// every random draw inside one, follows that order.
+#include "me/geometry/Ref.h"
+#include "me/geometry/meConst.h"
+#include "me/geometry/v3d.h"
+#include "me/setup/FormationData.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "me/team/cNearest.h"
+#include "me/team/cOrderedMap.h"
+#include "me/team/cTeamState.h"
+#include "me/team/cTeamposInfo.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ME {
+
+class cSoccerEngine;
+class cMatch;
+class cPlayer;
+class cPlayResult;
+class cSquad;
+class cTactics;
+class cInstructions;
+
+class cTeam {
+public:
+    enum class CloseDownDistance : std::int32_t { NORMAL = 0, CLOSE = 1, TOUCH_TIGHT = 2 };
+
+    using PlayerMap = cOrderedMap<int, cPlayer*>;
+
+    // ---- class-wide constants ----
+    static constexpr float WALK_SPEED = 3.0f;
+    static constexpr float ALONG_GROUND_MIN_DISTANCE = 12.0f;
+    static constexpr float ALONG_GROUND_MAX_DISTANCE = 17.0f;
+    static constexpr int SPACE_BALL_CLOSE_TARGET_ID = 0;
+    static constexpr int SPACE_BALL_MID_TARGET_ID = 1;
+    static constexpr int SPACE_BALL_FAR_TARGET_ID = 2;
+    static constexpr int SPACE_BALL_EXTRA_FAR_TARGET_ID = 3;
+    static constexpr float PASS_ERROR_LOW = 0.2f;
+    static constexpr float PASS_ERROR_HIGH = 6.5f;
+    static constexpr float spaceBallTimestep = 0.0333333f;
+    static constexpr float INTERCEPT_SCALING_START = 5.0f;
+    static constexpr float INTERCEPT_SCALING = 10.0f;
+    static constexpr float MAX_CORNERERROR = 12.0f;
+    static constexpr float MIN_CORNERERROR = 7.0f;
+
+    // Players the computer manager took off; per thread like all engine state.
+    static thread_local std::vector<int> OppSubs;
+
+    // ---- fields, in declaration order ----
+    std::array<cTeamposInfo, 11> teamPosInfo{};
+    float playedSafeCount = 0.0f;
+    float holdUpCount = 0.0f;
+    int slideDribbleCount = 0;
+    float offsideError = 4.0f;
+    float pendingActionTime = 0.0f;
+    bool isBot = false;
+    float allowTackle = 0.0f;
+    float debugSubTime = 0.0f;
+    cSoccerEngine* soccerEngine = nullptr;  // not owned
+    TeamID homeAway = TeamID::UNDEFINED;
+    int index = 0;
+    int goalDirection = 1;
+    std::vector<v2d> formationMetres;  // empty until setFormation
+    Ref<cInstructions> inst;
+    Ref<SeFixtureInfo::SeFixtureInfoTeamData> teamInfo;
+    int formationID = 0;
+    std::vector<v2d> formation;  // percentages; empty until setFormation
+    int numStarting = 11;
+    int numSubs = 5;
+    int totalPlayers = 16;
+    float offsideTrapLine = -52.0f;
+    float lastFreshnessUpdate = 0.0f;
+    PlayerMap playerCache;
+    PlayerMap players;
+    PlayerMap teamPos;
+    std::array<cPlayer*, 11> quickTeamPos{};
+    int quickTeamLength = 11;
+    bool teamSetupChanged = true;
+    int charge = -1;
+    int dirIndex = 0;
+    cSquad* squad = nullptr;  // not owned
+    int keeperCharging = 0;
+    float prevFormationToX = 0.0f, prevFormationFromX = 0.0f, formationToX = 0.0f, formationFromX = 0.0f;
+    float formationBallX = 0.0f, prevFormationBallX = 0.0f;
+    float patience = 1.0f, structure = 1.0f, energy = 1.0f;
+    bool playerIsMakingRun = false;
+    cPlayer* runMaker = nullptr;
+    float runEndTime = 0.0f;
+    float nextRunStartTime = 0.0f;
+    float lastOffsideLine = 52.0f;
+    Ref<cTactics> currentStateTactics;
+    cTeam* otherTeam = nullptr;
+    cPlayer* previousTeammate = nullptr;
+    int count = -1;
+    std::optional<std::vector<bool>> RunOnce;
+    std::vector<double> randomIntervals;
+    float lastSubCheckTime = -1.0f;
+    std::vector<int> subbedOff;
+    bool hasPerformedLineupChange = false;
+    std::array<int, 18> debugLineup{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 15, 17};
+    Ref<v3d> gPICQsubV3d;
+    float gPICQdist = 0.0f;
+    float gPICQrad2 = 0.0f;
+    cPlayer* cPICQplayer = nullptr;
+    int cPICQIndex = 0;
+    int offsideLinetotalPlayers = 0;
+    Ref<v3d> offsideLineBallPos;
+    float offsideLineLine = 0.0f;
+    cPlayer* offsideLineplayer1 = nullptr;
+    cPlayer* offsideLineplayer2 = nullptr;
+    float offsideLineP1Line = 0.0f;
+    float offsideLineP2Line = 0.0f;
+    std::array<float, 14> longBallDist{};
+    std::array<float, 14> longBallForward{};
+    std::array<float, 8> longBallAbsPos{};
+    std::array<float, 12> longBallSideBothFlanks{};
+    std::array<float, 12> longBallSideMiddle{};
+    std::array<float, 8> longBallSideRightFlank{};
+    std::array<float, 8> longBallSideLeftFlank{};
+    Ref<v3d> spaceBallGoalPos;
+    std::array<std::uint8_t, 5> spaceBallTargetIDs{};
+    std::array<Ref<v3d>, 5> currentSpaceBallTargets;
+    std::array<int, 3> spaceBallTargetDistances{1, 1, 1};
+    std::array<float, 3> spaceBallAttackLimits{31.5f, 43.5f, 13.15f};
+    std::vector<Ref<v3d>> celebrationPoints;
+    float CELEBRATE_END_TIME = 3.0f;
+    float CELEBRATE_START_DELAY_TIME = 0.2f;
+    float frontLineDistance = 2.0f;
+    cPlayer* pressuringPlayer = nullptr;
+    CloseDownDistance closeDownAmount = CloseDownDistance::NORMAL;
+    float slideSeekTime = 0.3f;
+    int closestMarkerSearches = 0;
+    cPlayer* targettedPassReciever = nullptr;
+    Ref<v3d> targettedPassPos;
+    bool hasTargettedPass = false;
+    std::array<float, 12> pullDist{};
+    bool isInPossession = false;
+    int currentVert = 0;
+    v2d formationZoneVert{};
+    v2d formationZoneVertPitch{};
+    bool newZoneNeeded = false;
+    int prevZoneCount = 0;
+
+    // ---- construction and per-state lifecycle ----
+    // A side without a fixture record or squad (tools and tests); the match
+    // uses the full form.
+    cTeam(TeamID homeAway_, cSoccerEngine* soccerEngine_);
+    cTeam(TeamID homeAway_, SeFixtureInfo::SeFixtureInfoTeamData* teamInfo_, cSquad* squad_,
+          cSoccerEngine* soccerEngine_);
+    ~cTeam();
+    cTeam(const cTeam&) = delete;
+    cTeam& operator=(const cTeam&) = delete;
+
+    cTeam* OtherTeam() const { return otherTeam; }
+    void SetOtherTeam(cTeam* opposition) { otherTeam = opposition; }
+
+    // Creates the players, puts the available starters on the pitch, takes
+    // the squad's instructions and formation and runs the line-up once.
+    void initState(int goalDirection_);
+    void setGoalDirection(int goalDirection_);
+    void changeEnds();
+    void setFormation(int formationID_);
+    // Before the next state runs: the on-pitch players from the squad, the
+    // tactics in force, collisions, freshness.
+    void prepareNextState(float nextStateInterval);
+    // This side's part of the current state.
+    void runState();
+    void processPlayerInControl();
+    // Copies a play result into the match's next-state fields.
+    void setMatchState(cPlayResult* result);
+    // oldState is not reused: every save makes a new record.
+    Ref<cTeamState> saveState(cTeamState* oldState);
+    void loadState(cTeamState* state);
+
+    // ---- formation data ----
+    void formationGridToPercentage(const FormationData::FormationDataFor2DPitch& formationData);
+    std::vector<v2d> formationToMetres(const std::vector<v2d>& formation_) const;
+    // Only "percent" to "metres" is known; none for any other pair.
+    static std::optional<v2d> convertCoord(const v2d& coord, const std::string& from, const std::string& to);
+
+    // ---- state handlers ----
+    void processKickOff();
+    void processThrowIn();
+    void processGoalKick();
+    void processKeeperKick();
+    void processCornerKick();
+    void processFreeKick();
+    void processPenalty();
+    void processTacticsCheck();
+    void processLineup();
+    void processCard();
+    void processSendingOff();
+    void processInjury();
+    void processInstructions();
+
+    // ---- queries ----
+    std::vector<int> getPlayersOnPitch(const std::vector<int>* ignore) const;
+    std::vector<int> getPlayersInCircle(v3d* vPos, float radius, const std::vector<int>* ignore, float interval) const;
+    std::vector<cPlayer*> GetPlayersInCircle(v3d* point, float radius, float interval) const;
+    int CountPlayersInCircle(v3d* point, float radius, float interval) const;
+    std::vector<cPlayer*> GetPlayersInCircleQuick(v3d* point, float radius, int posToIgnore, bool startOfState);
+    float GetScaledClosePlayerDistanceQuick(v3d* point, float maxRadius, float playerInfluence, int posToIgnore,
+                                            bool startOfState);
+    // dist is a squared distance.
+    cNearest GetNearestPlayerQuick(v3d* point, int posToIgnore, bool startOfState) const;
+    std::array<int, 2> getClosestPlayers(v3d* vPos, const std::vector<int>* playersToIgnore,
+                                         const std::map<int, v2d>* posOverrides,
+                                         const std::vector<v2d>* teamPosOverrides, float xLimit) const;
+    int getClosestPlayerLive(v3d* vPos) const;
+    // 0 when nobody qualifies.
+    int getClosePlayer(v3d* vPos, float t, const std::vector<int>* ignore) const;
+    cNearest getClosePlayer2(v3d* vPos, float t, const std::vector<int>* ignore) const;
+    std::vector<int> getIndependentPlayers() const;
+    bool allPlayersOffPitch() const;
+    int getKeeperNum() const;
+    cPlayer* GetCaptain() const;
+    bool IsAttacking() const;
+    int getGoalDifference() const;
+    static Ref<v3d> flipCoords(v3d* coord, bool returnVector);
+    void UpdatePreviousTeammate();
+
+    // ---- operations of the formation and workload code ----
+    float standstill(const std::vector<int>* playersToIgnore, float randDist);
+    void adjustRunSpeeds(float timeTaken);
+    void UpdateAllPlayerAnimations(float time);
+    cPlayer* FindBestPlayer() const;
+
+    cMatch* match() const;
+
+private:
+    // The players this side owns, in creation order.
+    std::vector<std::unique_ptr<cPlayer>> ownedPlayers;
+
+    void initDefaults();
+    // The used length of the quick array, never beyond its size.
+    int quickLength() const;
+    [[noreturn]] void notBuilt(const char* handler) const;
+    // Adds the player to the two on-pitch maps after preparing him.
+    void putOnPitch(cPlayer* player, int teamPosition, float nextStateInterval);
+};
+
+}  // namespace ME

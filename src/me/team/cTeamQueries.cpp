@@ -1,0 +1,252 @@
+// Read-only questions about one side: who is on the pitch, inside a circle,
+// nearest to a point, how crowded a point is, the keeper and the captain.
+// Comparisons are strict, so on equal distances the player met first wins.
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/player/cPlayer.h"
+#include "me/setup/cInstructions.h"
+#include "me/setup/cMatchStats.h"
+#include "me/team/cTeam.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace ME {
+
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+bool ignored(const std::vector<int>* ignore, int playerNum) {
+    return ignore && std::find(ignore->begin(), ignore->end(), playerNum) != ignore->end();
+}
+
+// The start or end position a quick query reads; a missing one is a fault of the caller's order.
+v3d* quickPosition(cPlayer* player, bool startOfState) {
+    v3d* pos = startOfState ? player->startPosition.get() : player->stateEndPosition.get();
+    if (!pos)
+        throw std::logic_error(startOfState ? "cTeam quick query: a player has no state start position"
+                                            : "cTeam quick query: a player has no state end position yet");
+    return pos;
+}
+
+}  // namespace
+
+int cTeam::quickLength() const {
+    return std::clamp(quickTeamLength, 0, static_cast<int>(quickTeamPos.size()));
+}
+
+std::vector<int> cTeam::getPlayersOnPitch(const std::vector<int>* ignore) const {
+    std::vector<int> out;
+    for (const auto& [num, player] : players)
+        if (!ignored(ignore, num)) out.push_back(num);
+    return out;
+}
+
+std::vector<int> cTeam::getPlayersInCircle(v3d* vPos, float radius, const std::vector<int>* ignore,
+                                           float interval) const {
+    std::vector<int> out;
+    for (const auto& [pos, player] : teamPos) {
+        if (ignored(ignore, player->playerNum)) continue;
+        Ref<v3d> p = player->getPosition(interval);
+        if (v3d::distXY(p, vPos) < radius) out.push_back(player->playerNum);
+    }
+    return out;
+}
+
+std::vector<cPlayer*> cTeam::GetPlayersInCircle(v3d* point, float radius, float interval) const {
+    std::vector<cPlayer*> out;
+    const float r2 = radius * radius;
+    for (const auto& [pos, player] : teamPos) {
+        Ref<v3d> p = player->getPosition(interval);
+        if (v3d::distSquared(p, point) < r2) out.push_back(player);
+    }
+    return out;
+}
+
+int cTeam::CountPlayersInCircle(v3d* point, float radius, float interval) const {
+    return static_cast<int>(GetPlayersInCircle(point, radius, interval).size());
+}
+
+std::vector<cPlayer*> cTeam::GetPlayersInCircleQuick(v3d* point, float radius, int posToIgnore, bool startOfState) {
+    std::vector<cPlayer*> out;
+    gPICQrad2 = radius * radius;
+    for (cPICQIndex = 0; cPICQIndex < quickLength(); ++cPICQIndex) {
+        cPICQplayer = quickTeamPos[static_cast<std::size_t>(cPICQIndex)];
+        if (!cPICQplayer || cPICQplayer->teamPos == posToIgnore) continue;
+        gPICQdist = v3d::distSquared(quickPosition(cPICQplayer, startOfState), point);
+        if (gPICQdist < gPICQrad2) out.push_back(cPICQplayer);
+    }
+    return out;
+}
+
+float cTeam::GetScaledClosePlayerDistanceQuick(v3d* point, float maxRadius, float playerInfluence, int posToIgnore,
+                                              bool startOfState) {
+    cMatch* m = match();
+    // At most a full side; no allocation inside the decision loops.
+    std::array<float, 11> collected{};
+    std::size_t count = 0;
+    gPICQrad2 = maxRadius * maxRadius;
+    for (cPICQIndex = 0; cPICQIndex < quickLength(); ++cPICQIndex) {
+        cPICQplayer = quickTeamPos[static_cast<std::size_t>(cPICQIndex)];
+        if (!cPICQplayer || cPICQplayer->teamPos == posToIgnore) continue;
+        if (startOfState && !cPICQplayer->startPosition) cPICQplayer->startPosition = cPICQplayer->getPosition(0.0f);
+        if (!startOfState && !cPICQplayer->stateEndPosition)
+            cPICQplayer->stateEndPosition = cPICQplayer->getPosition(m->nextStateTime - m->time);
+        gPICQdist = v3d::distSquared(quickPosition(cPICQplayer, startOfState), point);
+        if (gPICQdist < gPICQrad2 && count < collected.size()) collected[count++] = gPICQdist;
+    }
+    if (count == 0) return maxRadius;
+    if (count == 1) return std::sqrt(collected[0]);
+    float f = 1.0f;
+    float nearestDist = maxRadius;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float d = std::sqrt(collected[i]);
+        nearestDist = std::min(nearestDist, d);
+        f = (1.0f - playerInfluence) * f + (d / maxRadius) * playerInfluence;
+    }
+    return f * nearestDist;
+}
+
+cNearest cTeam::GetNearestPlayerQuick(v3d* point, int posToIgnore, bool startOfState) const {
+    cNearest best(nullptr, 100000.0f);
+    for (const auto& [pos, player] : teamPos) {
+        if (pos == posToIgnore) continue;
+        const float d = v3d::distSquared(quickPosition(player, startOfState), point);
+        if (d < best.dist) best = cNearest(player, d);
+    }
+    return best;
+}
+
+std::array<int, 2> cTeam::getClosestPlayers(v3d* vPos, const std::vector<int>* playersToIgnore,
+                                            const std::map<int, v2d>* posOverrides,
+                                            const std::vector<v2d>* teamPosOverrides, float xLimit) const {
+    const std::vector<int> listed = getPlayersOnPitch(playersToIgnore);
+    if (listed.size() < 2)
+        throw std::logic_error("cTeam::getClosestPlayers: needs at least two players on the pitch");
+    std::array<int, 2> result{listed[0], listed[1]};
+    float bestDist = kInfinity;
+    float secondDist = kInfinity;
+    float bx = -kInfinity;
+    for (int num : listed) {
+        cPlayer* player = players.get(num);
+        Ref<v3d> pos;
+        if (posOverrides && posOverrides->count(num)) {
+            const v2d& o = posOverrides->at(num);
+            pos = makeRef<v3d>(o.x, o.y, 0.0f);
+        } else if (teamPosOverrides) {
+            const v2d& o = teamPosOverrides->at(static_cast<std::size_t>(player->teamPos - 1));
+            pos = makeRef<v3d>(o.x, o.y, 0.0f);
+        } else {
+            pos = player->getPosition(0.0f);
+        }
+        const float c = v3d::dist(pos, vPos);
+        const float x = pos->vx * static_cast<float>(goalDirection);
+        if (c < bestDist) {
+            if (xLimit >= bx) {
+                result[1] = result[0];
+                secondDist = bestDist;
+            }
+            result[0] = num;
+            bestDist = c;
+            bx = x;
+        } else if (c < secondDist && x <= xLimit) {
+            result[1] = num;
+            secondDist = c;
+        }
+    }
+    return result;
+}
+
+int cTeam::getClosestPlayerLive(v3d* vPos) const {
+    int best = 0;
+    float bestDist = kInfinity;
+    bool any = false;
+    for (int num : getPlayersOnPitch(nullptr)) {
+        any = true;
+        const float d = v3d::dist(players.get(num)->livePosition, vPos);
+        if (d < bestDist) {
+            bestDist = d;
+            best = num;
+        }
+    }
+    if (!any) throw std::logic_error("cTeam::getClosestPlayerLive: needs at least one player on the pitch");
+    return best;
+}
+
+int cTeam::getClosePlayer(v3d* vPos, float t, const std::vector<int>* ignore) const {
+    cNearest n = getClosePlayer2(vPos, t, ignore);
+    return n.player ? n.player->playerNum : 0;
+}
+
+cNearest cTeam::getClosePlayer2(v3d* vPos, float t, const std::vector<int>* ignore) const {
+    cNearest best(nullptr, kInfinity);
+    for (int num : getPlayersOnPitch(ignore)) {
+        cPlayer* player = players.get(num);
+        Ref<v3d> p = player->getPosition(t);
+        const float d = std::fabs(p->vx - vPos->vx) + std::fabs(p->vy - vPos->vy);
+        if (d < best.dist) best = cNearest(player, d);
+    }
+    return best;
+}
+
+std::vector<int> cTeam::getIndependentPlayers() const {
+    std::vector<int> out;
+    for (const auto& [pos, player] : teamPos)
+        if (player->isIndependent(0.0f)) out.push_back(player->playerNum);
+    return out;
+}
+
+bool cTeam::allPlayersOffPitch() const {
+    for (const auto& [num, player] : players)
+        if (cSoccerEngine::isOnPitch(player->getPosition(0.0f), 0.0f)) return false;
+    return true;
+}
+
+int cTeam::getKeeperNum() const {
+    cPlayer* keeper = teamPos.get(1);
+    if (!keeper) throw std::logic_error("cTeam::getKeeperNum: no player stands in team position 1");
+    return keeper->playerNum;
+}
+
+cPlayer* cTeam::GetCaptain() const {
+    if (teamPos.empty()) throw std::logic_error("cTeam::GetCaptain: the side has no player on the pitch");
+    int k = inst ? static_cast<int>(inst->captain.value) + 1 : 0;
+    if (!teamPos.contains(k)) k = teamPos.front().first;
+    return teamPos.get(k);
+}
+
+bool cTeam::IsAttacking() const {
+    cMatch* m = match();
+    m->CalculateAttackers(TeamID::UNDEFINED);
+    return m->attackers == this;
+}
+
+int cTeam::getGoalDifference() const {
+    cMatch* m = match();
+    if (!m->matchStats) throw std::logic_error("cTeam::getGoalDifference: the match has no statistics");
+    const TeamID other = homeAway == TeamID::HOME ? TeamID::AWAY : TeamID::HOME;
+    return static_cast<int>(m->matchStats->team(homeAway).score) - static_cast<int>(m->matchStats->team(other).score);
+}
+
+Ref<v3d> cTeam::flipCoords(v3d* coord, bool /*returnVector*/) {
+    return makeRef<v3d>(-coord->vx, -coord->vy, coord->vz);
+}
+
+void cTeam::UpdatePreviousTeammate() {
+    cMatch* m = match();
+    if (m->teamInPlay == homeAway) {
+        cPlayer* prev = players.get(m->prevPlayerOnBall);
+        if (prev) previousTeammate = prev;
+        return;
+    }
+    const int s = m->engineState;
+    if (s == engineStates::GOAL || s == engineStates::HITTING_POST || s == engineStates::FREE_BALL ||
+        s == engineStates::KEEPER_MAKING_SAVE)
+        return;
+    previousTeammate = nullptr;
+}
+
+}  // namespace ME

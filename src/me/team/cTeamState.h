@@ -1,0 +1,43 @@
+#pragma once
+// One side's part of a saved engine state: its on-pitch players' saved states
+// (ascending player number), its direction and the scalars a rollback must
+// restore. Player references point at the side's own cached player objects.
+#include "me/geometry/Ref.h"
+#include "me/player/cPlayerState.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ME {
+
+class cPlayer;
+class cTeam;
+
+class cTeamState : public RefCounted {
+public:
+    std::vector<Ref<cPlayerState>> players;
+    std::int32_t goalDirection = 0;
+    std::int32_t charge = 0;
+    float lastFreshnessUpdate = 0.0f;
+    float prevFromX = 0.0f;
+    float prevToX = 0.0f;
+    float fromX = 0.0f;
+    float toX = 0.0f;
+    float ballX = 0.0f;
+    float prevBallX = 0.0f;
+    float patience = 0.0f;
+    float structure = 0.0f;
+    float energy = 0.0f;
+    bool hasRunMaker = false;
+    cPlayer* runMaker = nullptr;        // not owned
+    float runEndTime = 0.0f;
+    cPlayer* previousPlayer = nullptr;  // not owned
+
+    cTeamState() = default;
+
+    // Developer check while re-simulating: each difference from the live team
+    // goes to the debug break hook; nothing is changed.
+    void equals(cTeam* team) const;
+};
+
+}  // namespace ME

@@ -1,0 +1,293 @@
+// The per-frame driver: generation up to the look-ahead, and the stops at
+// unseen highlights, unanswered pauses, pending rollbacks and the half-time
+// break; the highlight and interaction timing; the online frame step.
+#include "me/flow/cMatch.h"
+
+#include "app/online/ClientPlug.h"
+#include "me/flow/IClock.h"
+#include "me/flow/SeController.h"
+#include "me/flow/MatchInteractions.h"
+#include "me/flow/MatchRollbacks.h"
+#include "me/flow/cEvent.h"
+#include "me/flow/cMinorityReport.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/cUpdater.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "platform/Debug.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+using namespace ME;
+
+namespace {
+
+struct QuietLog {
+    QuietLog() {
+        Debug::SetSink([](Debug::Level, std::string_view) {});
+    }
+    ~QuietLog() { Debug::SetSink({}); }
+};
+
+std::unique_ptr<cSoccerEngine> makeEngine(int seed) {
+    SeFixtureInfo fixture;
+    fixture.fixtureInfo->seed = seed;
+    fixture.fixtureInfo->home->players.resize(17);
+    fixture.fixtureInfo->away->players.resize(17);
+    return std::make_unique<cSoccerEngine>(seed, fixture, nullptr);
+}
+
+// The first frame stops at the pre-match highlight and marks it seen.
+void passPrematchHighlight(cMatch& m) {
+    m.update(0.5f, 0.02f);
+    ASSERT_TRUE(m.minorityReport->reports[1]->shownReport);
+}
+
+// Replaces the queue by inert events at the given times.
+void queueInertEvents(cMatch& m, std::initializer_list<float> times) {
+    m.updater->events.clear();
+    for (float t : times) m.updater->add(t, cEvent::NONE);
+}
+
+Ref<InteractionPause> unansweredPause(cMatch& m, float pauseTime) {
+    Ref<InteractionPause> pause = makeRef<InteractionPause>();
+    pause->pauseID = m.interactions->TakePauseID();
+    pause->timelineID = m.newestTimelineID;
+    pause->pauseTime = pauseTime;
+    pause->stateTime = pauseTime + 0.35f;
+    m.interactions->AddPause(pause);
+    return pause;
+}
+
+}  // namespace
+
+TEST(MatchDriver, AnUnseenHighlightStopsTheFirstFrameBeforeAnyState) {
+    QuietLog quiet;
+    auto engine = makeEngine(3);
+    cMatch& m = *engine->match;
+    const std::size_t queued = m.updater->events.size();
+    EXPECT_EQ(m.update(0.5f, 0.02f), 0.5f);
+    EXPECT_EQ(m.updater->events.size(), queued);  // nothing ran
+    EXPECT_TRUE(m.minorityReport->reports[1]->shownReport);
+    EXPECT_EQ(m.minorityReport->lastReportEndTime, 4.0f);
+    EXPECT_EQ(m.liveMatchTime, 0.5f);
+}
+
+TEST(MatchDriver, GeneratesUpToTheLookAheadAndNoFurther) {
+    QuietLog quiet;
+    auto engine = makeEngine(3);
+    cMatch& m = *engine->match;
+    passPrematchHighlight(m);
+    queueInertEvents(m, {10.0f, 50.0f, 64.9f, 70.0f, 100.0f});
+    EXPECT_EQ(m.update(5.0f, 0.02f), 5.0f);
+    ASSERT_EQ(m.updater->events.size(), 2u);
+    EXPECT_EQ(m.updater->nextEventTime(), 70.0f);
+    m.aheadTime = cMatch::AHEAD_TIME_QUICK_PLAY;
+    m.update(59.0f, 0.02f);
+    EXPECT_EQ(m.updater->nextEventTime(), 70.0f);  // not before 59 + 10
+    m.update(61.0f, 0.02f);
+    EXPECT_EQ(m.updater->nextEventTime(), 100.0f);
+}
+
+TEST(MatchDriver, StateGenerationFailsLoudlyAtTheFirstUnbuiltHandler) {
+    QuietLog quiet;
+    auto engine = makeEngine(3);
+    cMatch& m = *engine->match;
+    passPrematchHighlight(m);
+    try {
+        m.update(1.0f, 0.02f);
+        FAIL() << "generation ran a state without its handler";
+    } catch (const std::logic_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("not built yet"), std::string::npos) << what;
+        EXPECT_NE(what.find(engineStates::GetConstantName(m.engineState)), std::string::npos) << what;
+    }
+}
+
+TEST(MatchDriver, AnUnansweredPauseStopsGeneration) {
+    QuietLog quiet;
+    auto engine = makeEngine(3);
+    cMatch& m = *engine->match;
+    passPrematchHighlight(m);
+    queueInertEvents(m, {10.0f, 20.0f});
+    Ref<InteractionPause> pause = unansweredPause(m, 30.0f);
+    m.update(5.0f, 0.02f);
+    EXPECT_EQ(m.updater->events.size(), 2u);
+    // A pause of an older timeline does not hold generation.
+    pause->timelineID = m.newestTimelineID - 1;
+    m.update(5.0f, 0.02f);
+    EXPECT_TRUE(m.updater->events.empty());
+}
+
+TEST(MatchDriver, APausePutUpDuringGenerationStopsTheRestOfTheFrame) {
+    QuietLog quiet;
+    auto engine = makeEngine(3);
+    cMatch& m = *engine->match;
+    passPrematchHighlight(m);
+    m.updater->events.clear();
+    struct PausingEvent : cEvent {
+        cMatch* match;
+        PausingEvent(float t, cMatch* m_) : cEvent(t, NONE), match(m_) {}
+        void update() override { unansweredPause(*match, 40.0f); }
+    };
+    m.updater->_add(makeRef<PausingEvent>(10.0f, &m));
+    m.updater->add(20.0f, cEvent::NONE);
+    m.update(5.0f, 0.02f);
+    EXPECT_EQ(m.updater->events.size(), 1u);
+    EXPECT_TRUE(m.quitGen);
+}
+
+TEST(MatchDriver, APendingRollbackStopsGeneration) {
+    QuietLog quiet;
+    auto engine = makeEngine(3);
+    cMatch& m = *engine->match;
+    passPrematchHighlight(m);
+    queueInertEvents(m, {10.0f, 20.0f});
+    m.rollbacks->AddRollback(2.0f, MatchRollback::Reason::PREVENT_TACKLE, nullptr);
+    m.newGenerateStatesToTime(5.0f);
+    EXPECT_EQ(m.updater->events.size(), 2u);
+    // The frame performs it first, and then generates.
+    m.update(5.0f, 0.02f);
+    EXPECT_TRUE(m.rollbacks->rollbacks[0]->rolledBack);
+    EXPECT_EQ(m.rollbacks->FutureCount(), 1);
+    EXPECT_EQ(m.updater->events.size(), 0u);
+}
+
+TEST(MatchDriver, TheHalfTimeBreakHoldsUntilReleased) {
+    QuietLog quiet;
+    auto engine = makeEngine(3);
+    cMatch& m = *engine->match;
+    passPrematchHighlight(m);
+    queueInertEvents(m, {10.0f, 20.0f});
+    m.stateHistory.back()->prevEngineState = engineStates::HALF_END_DEPART_END;
+    m.halfTimeRun = false;
+    m.update(5.0f, 0.02f);
+    EXPECT_EQ(m.updater->events.size(), 2u);
+    m.halfTimeRun = true;
+    m.update(5.0f, 0.02f);
+    EXPECT_TRUE(m.updater->events.empty());
+}
+
+TEST(MatchDriver, ATutorialRetryOnlyRollsBack) {
+    QuietLog quiet;
+    auto engine = makeEngine(3);
+    cMatch& m = *engine->match;
+    passPrematchHighlight(m);
+    queueInertEvents(m, {10.0f});
+    m.tutorialRollbackTime = 3.0f;
+    EXPECT_EQ(m.update(8.0f, 0.02f), 3.0f);
+    EXPECT_EQ(m.tutorialRollbackTime, 0.0f);
+    EXPECT_EQ(m.updater->events.size(), 1u);
+    EXPECT_EQ(cMatch::simTime, 3.0f);
+}
+
+// ---- highlight and interaction timing ------------------------------------------------
+
+TEST(MatchDriver, AHighlightAfterTheLastShownOnePullsTheTimeBackOnce) {
+    QuietLog quiet;
+    auto engine = makeEngine(3);
+    cMatch& m = *engine->match;
+    passPrematchHighlight(m);
+    m.setMinorityReport(20.0f, 25.0f, MatchEventType::KickOff);
+    m.quitGen = false;
+    EXPECT_EQ(m.checkHighlightTime(30.0f, false), 20.01f);
+    EXPECT_TRUE(m.quitGen);
+    EXPECT_EQ(m.checkHighlightTime(30.0f, true), 20.01f);
+    EXPECT_EQ(m.minorityReport->lastReportEndTime, 25.0f);
+    m.quitGen = false;
+    EXPECT_EQ(m.checkHighlightTime(30.0f, true), 30.0f);
+    EXPECT_FALSE(m.quitGen);
+    // Only kick-off, pre-match and tutorial reports are made.
+    const std::size_t reports = m.minorityReport->reports.size();
+    m.setMinorityReport(1.0f, 2.0f, MatchEventType::Goal);
+    EXPECT_EQ(m.minorityReport->reports.size(), reports);
+}
+
+TEST(MatchDriver, AnUnseenPhaseStopsAndPullsBackToItsStart) {
+    QuietLog quiet;
+    auto engine = makeEngine(3);
+    cMatch& m = *engine->match;
+    Ref<InteractionChain> chain = makeRef<InteractionChain>(m.interactions.get(), false);
+    chain->phases.push_back(makeRef<InteractionPhase>(chain.get(), 12.0f, 18.0f, InteractionPhase::ePhaseType::Pause));
+    m.interactions->interactionChains.push_back(chain);
+    m.quitGen = false;
+    EXPECT_EQ(m.checkInteractionTime(11.0f, true), 11.0f);
+    EXPECT_FALSE(m.quitGen);
+    EXPECT_EQ(m.checkInteractionTime(15.0f, true), 12.01f);
+    EXPECT_TRUE(m.quitGen);
+    EXPECT_TRUE(chain->phases[0]->shownPhase);
+    EXPECT_EQ(m.interactions->previousPhaseEndTime, 18.0f);
+}
+
+// ---- server and client ---------------------------------------------------------------
+
+TEST(MatchDriver, TheServerWritesEveryFinishedState) {
+    QuietLog quiet;
+    auto engine = makeEngine(3);
+    cMatch& m = *engine->match;
+    ASSERT_EQ(m.matchMode, cMatch::Mode::Server);
+    m.SquishValidStates(0.0f);  // the first state alone: nothing to write
+    m.saveState();
+    // The state message is written by the byte format's message writer.
+    EXPECT_THROW(m.SquishValidStates(0.0f), std::logic_error);
+}
+
+TEST(MatchDriver, AClientGeneratesNothingItselfAndWaitsForTheServer) {
+    QuietLog quiet;
+    SeFixtureInfo fixture;
+    fixture.fixtureInfo->home->players.resize(17);
+    fixture.fixtureInfo->away->players.resize(17);
+    SeController controller(&fixture);
+    QuillonSpace::ClientPlug plug;
+    int loader = 0;
+    plug.matchdayLoader = &loader;
+    cSoccerEngine engine(3, &controller);
+    cMatch& m = *engine.match;
+    ASSERT_EQ(m.matchMode, cMatch::Mode::Client);
+    m.loadAllStates = true;
+    const std::size_t queued = m.updater->events.size();
+    m.update(0.5f, 0.02f);
+    EXPECT_EQ(m.update(30.0f, 0.02f), 30.0f);
+    EXPECT_EQ(m.stateHistory.size(), 1u);
+    EXPECT_EQ(m.updater->events.size(), queued);
+    EXPECT_FALSE(m.loadAllStates);
+}
+
+TEST(MatchDriver, AClientOnAnOlderTimelineHoldsItsClock) {
+    QuietLog quiet;
+    auto engine = makeEngine(3);
+    cMatch& m = *engine->match;
+    m.serverTimelineID = 2;
+    m.newestTimelineID = 1;
+    EXPECT_EQ(m.SyncDeltaTimeWithServer(10.0f, 0.02f), 0.0f);
+    m.newestTimelineID = 2;
+    EXPECT_EQ(m.SyncDeltaTimeWithServer(10.0f, 0.02f), 0.02f + (0.0f - 0.02f) * (0.02f / 5.0f));
+}
+
+TEST(MatchDriver, AClientCatchesUpWithTheServerClock) {
+    QuietLog quiet;
+    auto engine = makeEngine(3);
+    cMatch& m = *engine->match;
+    ManualClock network(100.0);
+    m.networkClock = &network;
+    m.serverTime = 20.0f;
+    m.serverNetworkTimestamp = 99.5f;  // the server's time arrived 0.5 s ago
+    const float step = m.SyncDeltaTimeWithServer(20.0f, 0.1f);
+    EXPECT_EQ(m.serverNetworkTimestamp, 0.0f);
+    EXPECT_EQ(m.serverTime, 20.5f);
+    EXPECT_EQ(m.serverTimePrediction, 21.0f);
+    const float lead = 21.0f - (20.0f + 0.1f);
+    EXPECT_FLOAT_EQ(step, 0.1f + (lead - 0.1f) * (0.1f / 5.0f));
+    EXPECT_EQ(m.SyncDeltaTimeWithServer(20.0f, 0.0f), 0.0f);
+}
+
+TEST(MatchDriver, PresentationEventOfTheLineUpAndOfPlay) {
+    QuietLog quiet;
+    auto engine = makeEngine(3);
+    cMatch& m = *engine->match;
+    m.UpdateStateEvents(1.0f);
+    EXPECT_EQ(m.currentEvent, MatchEvent::MULTIPLAYER_INTRO);
+}

@@ -1,0 +1,209 @@
+// Live updates: statistics and goal attribution when the viewer reaches a
+// state, once per state; tactics suggestions; the end-of-match event.
+#include "me/flow/cMatch.h"
+
+#include "app/platform/FirebaseEventLogger.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/geometry/cBall.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "me/setup/cMatchStats.h"
+#include "me/team/cTeam.h"
+#include "platform/Debug.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace ME;
+
+namespace {
+
+struct QuietLog {
+    QuietLog() {
+        Debug::SetSink([](Debug::Level, std::string_view) {});
+    }
+    ~QuietLog() { Debug::SetSink({}); }
+};
+
+// Statistics on the engine clock itself, so that goals and timing events can
+// be recorded without the match clock of the period rules.
+class EngineClockStats : public cMatchStats {
+protected:
+    float matchClockTime(float t) const override { return t; }
+    int matchPeriod() const override { return 0; }
+    void countMatchGoal(TeamID, int) override {}
+};
+
+struct LiveMatch {
+    QuietLog quiet;
+    std::unique_ptr<cSoccerEngine> engine;
+    cMatch* m = nullptr;
+    float clock = 10.0f;
+
+    LiveMatch() {
+        SeFixtureInfo fixture;
+        fixture.fixtureInfo->seed = 5;
+        fixture.fixtureInfo->home->players.resize(17);
+        fixture.fixtureInfo->away->players.resize(17);
+        engine = std::make_unique<cSoccerEngine>(5, fixture, nullptr);
+        m = engine->match.get();
+        engine->matchStats = std::make_unique<EngineClockStats>();
+        engine->matchStats->init(engine.get());
+        m->matchStats = engine->matchStats.get();
+        m->teams.at(TeamID::HOME)->setGoalDirection(1);
+        m->teams.at(TeamID::AWAY)->setGoalDirection(-1);
+        // The computer manager's late substitutions are not part of these cases.
+        MatchDebugSettings::Instance().debugMulti = true;
+    }
+    ~LiveMatch() { MatchDebugSettings::Instance().debugMulti = false; }
+
+    cTeamStats& stats(TeamID side) { return m->matchStats->team(side); }
+
+    // Saves a state at the next clock time with the ball at ballX and runs
+    // its live update; returns its history index.
+    int live(int engineState, Ref<cStateInfo> info, float ballX = 0.0f) {
+        clock += 3.0f;
+        // The ball comes to rest there a second before the state starts.
+        m->time = clock - 1.0f;
+        m->ball->move(makeRef<v3d>(ballX, 0.0f, 0.0f));
+        m->time = m->clockTime = clock;
+        m->nextStateTime = clock + 3.0f;
+        cMatch::simTime = clock;
+        m->engineState = engineState;
+        m->engineStateInfo = info;
+        m->saveState();
+        const int index = static_cast<int>(m->stateHistory.size()) - 1;
+        m->doLiveUpdates(index);
+        return index;
+    }
+};
+
+Ref<cStateInfo> goalInfo(cPlayerID p0, cPlayerID p1, int shotInfo) {
+    Ref<cStateInfo> info = makeRef<cStateInfo>();
+    info->set("type", std::string("goal"));
+    info->set("players", std::vector<cPlayerID>{p0, p1});
+    info->set("shotInfo", static_cast<std::int32_t>(shotInfo));
+    return info;
+}
+
+}  // namespace
+
+TEST(MatchLiveUpdates, ACompletedPassCountsOnceHoweverOftenTheStateIsReached) {
+    LiveMatch lm;
+    cMatch& m = *lm.m;
+    m.prevAction = actions::PASS;
+    m.teamInPlay = m.prevTeamInPlay = TeamID::HOME;
+    m.prevPlayerOnBall = 4;
+    const int index = lm.live(engineStates::PLAYER_IN_CONTROL, nullptr);
+    m.doLiveUpdates(index);
+    EXPECT_EQ(lm.stats(TeamID::HOME).pass, 1);
+    EXPECT_EQ(lm.stats(TeamID::HOME).cpass, 1);
+    EXPECT_TRUE(m.stateHistory[static_cast<std::size_t>(index)]->liveUpdated);
+    EXPECT_EQ(m.liveMatchStateCount, m.stateHistory[static_cast<std::size_t>(index)]->stateCount);
+}
+
+TEST(MatchLiveUpdates, APassThatChangesPossessionIsAnInterception) {
+    LiveMatch lm;
+    cMatch& m = *lm.m;
+    m.prevAction = actions::PASS;
+    m.prevTeamInPlay = TeamID::HOME;
+    m.prevPlayerOnBall = 4;
+    m.teamInPlay = TeamID::AWAY;
+    m.playerOnBall = 6;
+    lm.live(engineStates::PLAYER_IN_CONTROL, nullptr);
+    EXPECT_EQ(lm.stats(TeamID::HOME).pass, 1);
+    EXPECT_EQ(lm.stats(TeamID::HOME).cpass, 0);
+    EXPECT_EQ(lm.stats(TeamID::AWAY).playerStats[6]->intercepts, 1);
+}
+
+TEST(MatchLiveUpdates, ABlockedShotIsNotOnTarget) {
+    LiveMatch lm;
+    cMatch& m = *lm.m;
+    m.prevAction = actions::SHOOT;
+    m.prevTeamInPlay = TeamID::AWAY;
+    m.prevPlayerOnBall = 9;
+    Ref<cStateInfo> info = makeRef<cStateInfo>();
+    info->set("type", std::string("save"));
+    info->set("shotBlocked", true);
+    info->set("shotOnTarget", true);
+    lm.live(engineStates::PLAYER_IN_CONTROL, info);
+    EXPECT_EQ(lm.stats(TeamID::AWAY).shot, 1);
+    EXPECT_EQ(lm.stats(TeamID::AWAY).shotBlocked, 1);
+    EXPECT_EQ(lm.stats(TeamID::AWAY).shotot, 0);
+}
+
+// Home attacks +x; a ball at x = 40 is a goal credited to HOME.
+TEST(MatchLiveUpdates, GoalAttribution) {
+    struct Case {
+        cPlayerID p0, p1;
+        cPlayerID scorer, assist;
+        int goalType;
+    };
+    const TeamID H = TeamID::HOME, A = TeamID::AWAY, U = TeamID::UNDEFINED;
+    const Case cases[] = {
+        // the last touch by the credited side: as read
+        {{9, H}, {7, H}, {9, H}, {7, H}, 0},
+        // the conceding keeper touched it last: the attacker scores, unassisted
+        {{1, A}, {9, H}, {9, H}, {0, U}, 0},
+        // the keeper after a defender: an own goal by the defender
+        {{1, A}, {5, A}, {5, A}, {0, U}, 4},
+        // a defender deflected the attacker's shot into his own goal
+        {{4, A}, {9, H}, {4, A}, {9, H}, 4},
+        // both touches by the conceding side: an own goal
+        {{4, A}, {5, A}, {4, A}, {5, A}, 4},
+    };
+    for (const Case& c : cases) {
+        LiveMatch lm;
+        const int index = lm.live(engineStates::GOAL, goalInfo(c.p0, c.p1, 0), 40.0f);
+        const cStateInfo& info = *lm.m->stateHistory[static_cast<std::size_t>(index)]->engineStateInfo;
+        const auto& players = std::get<std::vector<cPlayerID>>(*info.find("players"));
+        EXPECT_EQ(players[0].playerNum, c.scorer.playerNum) << c.p0.playerNum << "/" << c.p1.playerNum;
+        EXPECT_EQ(players[0].team, c.scorer.team) << c.p0.playerNum << "/" << c.p1.playerNum;
+        EXPECT_EQ(players[1].playerNum, c.assist.playerNum) << c.p0.playerNum << "/" << c.p1.playerNum;
+        EXPECT_EQ(players[1].team, c.assist.team) << c.p0.playerNum << "/" << c.p1.playerNum;
+        EXPECT_EQ(info.getInt("goalType"), c.goalType) << c.p0.playerNum << "/" << c.p1.playerNum;
+    }
+}
+
+TEST(MatchLiveUpdates, HalfTimeSuggestsTheTacticsChangeOfThePeriod) {
+    const std::pair<float, meConst::Tactics::eRequestType> cases[] = {
+        {300.0f, meConst::Tactics::eRequestType::HalfTime},
+        {5400.5f, meConst::Tactics::eRequestType::ExtraTime},
+        {6200.0f, meConst::Tactics::eRequestType::ExtraHalfTime},
+    };
+    for (const auto& [at, expected] : cases) {
+        LiveMatch lm;
+        lm.m->halfTimeRun = false;
+        lm.clock = at - 3.0f;
+        lm.live(engineStates::HALF_END_DEPART_END, nullptr);
+        EXPECT_EQ(lm.m->tacticsChangeSuggested, expected) << at;
+        EXPECT_TRUE(lm.m->isTacticsChangeSuggested());
+        lm.m->clearSuggestedTacticsChange();
+        EXPECT_FALSE(lm.m->isTacticsChangeSuggested());
+    }
+}
+
+TEST(MatchLiveUpdates, TheEndOfTheMatchIsLoggedOnce) {
+    LiveMatch lm;
+    std::vector<std::string> lines;
+    FirebaseEventLogger::SetSink([&](std::string_view line) { lines.emplace_back(line); });
+    const int index = lm.live(engineStates::MATCH_END_DEPART, nullptr);
+    lm.m->doLiveUpdates(index);
+    FirebaseEventLogger::SetSink({});
+    EXPECT_EQ(lm.m->finished, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"event\":\"matchStoppedGen\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\"value\":1"), std::string::npos) << lines[0];
+}
+
+TEST(MatchLiveUpdates, PossessionIsDoubledInTheHalfTheSideAttacks) {
+    LiveMatch lm;
+    cMatch& m = *lm.m;
+    m.teamInPlay = TeamID::HOME;
+    lm.live(engineStates::PLAYER_IN_CONTROL, nullptr, -20.0f);  // own half: 3 s
+    EXPECT_FLOAT_EQ(lm.stats(TeamID::HOME).realPoss, 3.0f);
+    lm.live(engineStates::PLAYER_IN_CONTROL, nullptr, 20.0f);  // attacking half: 6 s
+    EXPECT_FLOAT_EQ(lm.stats(TeamID::HOME).realPoss, 9.0f);
+}

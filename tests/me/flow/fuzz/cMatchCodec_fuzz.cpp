@@ -1,0 +1,23 @@
+// libFuzzer target for the state-byte readers: every input must decode or be
+// refused with StateFormatError (see CodecFuzzHarness.h). Not part of the
+// CMake build; with clang's libFuzzer, after building `me` in BUILD:
+//
+//   clang++ -std=c++20 -g -O1 -ffp-contract=off -fsanitize=fuzzer,address,undefined \
+//       -Isrc -Itests tests/me/flow/fuzz/cMatchCodec_fuzz.cpp src/me/flow/cMatchCodec.cpp \
+//       BUILD/libme.a BUILD/libapp.a BUILD/libme.a BUILD/libplatform.a -lz -o BUILD/cMatchCodec_fuzz
+//   MATCHDAY_DATA_DIR=data BUILD/cMatchCodec_fuzz -max_total_time=60 \
+//       -artifact_prefix=BUILD/ BUILD/fuzz-corpus tests/me/flow/corpus
+//
+// (the codec itself is compiled into the target so that it is instrumented;
+// BUILD/fuzz-corpus collects what the fuzzer finds, the committed corpus
+// stays as it is).
+#include "me/flow/CodecFuzzHarness.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static codec_fuzz::Harness* harness = new codec_fuzz::Harness();
+    codec_fuzz::decodeOrRefuse(*harness, {data, size});
+    return 0;
+}
