@@ -1,5 +1,7 @@
 #include "me/flow/MatchRollbacks.h"
 
+#include "me/flow/MatchInteractions.h"
+
 #include <stdexcept>
 
 namespace ME {
@@ -7,11 +9,7 @@ namespace ME {
 bool MatchRollback::IsPending() const {
     if (rolledBack) return false;
     if (!hasPause) return true;
-    // Whether the pause was answered and holds an input is the interaction
-    // registry's to tell; its pause record is not part of the engine yet.
-    throw std::logic_error(
-        "MatchRollback::IsPending: a rollback with a pause needs MatchInteractions::InteractionPause "
-        "(interacted, input), which is not built yet");
+    return pause && pause->interacted && pause->input;
 }
 
 Ref<MatchRollback> MatchRollbacks::AddRollback(float time, MatchRollback::Reason reason, InteractionPause* pause) {

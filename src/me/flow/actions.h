@@ -19,10 +19,14 @@ enum class actions : std::int32_t {
     LONG_BALL = 11,
     PUNCH_BALL = 15,
     SPACE_BALL = 16,
+    CROSS = 18,
     OFFSIDE = 19,
     TURN = 21,
     POSITION_BALL = 22,
-    KEEPER_KICK = 24
+    THROW_IN = 23,
+    KEEPER_KICK = 24,
+    GOAL_KICK = 25,
+    PENALTY = 26
 };
 
 }  // namespace ME

@@ -27,6 +27,8 @@
 #include "me/player/cPlan.h"
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/SeFixtureInfo.h"
+#include "me/setup/cSquad.h"
+#include "me/player/cPlayResult.h"
 
 #include <array>
 #include <cstdint>
@@ -84,10 +86,67 @@ public:
     using eInfoDictionaryTypes = ME::eInfoDictionaryTypes;
 
     // One snapshot of the sides' shape for a moment of the current state;
-    // time -1 marks an empty slot waiting to be filled.
+    // time -1 marks an empty slot waiting to be filled. The decision scores
+    // of one state ask for nearly the same moment many times, so a snapshot
+    // is built once and reused (see GatherMatchData).
+    class cMatchGatheredTeamData;
+    // One player's part of a snapshot.
+    class cMatchGatheredPlayerData : public RefCounted {
+    public:
+        Ref<v3d> stateStartPos;
+        Ref<v3d> stateIntervalPos;
+        Ref<v3d> stateEndPos;
+        // Distances between state-end positions by team position; 0 = not yet computed.
+        std::array<float, 11> distancesToOpposition{};
+        std::array<float, 11> distancesToTeammates{};
+        float threat = 0.0f;
+        int i = 0;
+        float interval = 0.0f;
+        bool usedOnce = false;
+
+        void ResetPlayerData();
+        void PopulatePlayerPositionData(cPlayer* player, float matchTime);
+    };
+    // One side's part of a snapshot.
+    class cMatchGatheredTeamData : public RefCounted {
+    public:
+        cMatchGatheredTeamData* otherTeamData = nullptr;  // the same snapshot's other side; not owned
+        std::vector<cPlayer*> playersMakingRuns;
+        std::vector<cPlayer*> markedPlayers;
+        std::vector<cPlayer*> playersInSpace;
+        int playersNearBall = 0;
+        int playersAheadOfBall = 0;
+        float formationAccuracy = 0.0f;
+        float offsideLineDistance = 0.0f;
+        float closestTeammateAtInterval = 0.0f;
+        cPlayer* closestPlayerToPoB = nullptr;
+        float closestOppositionAtInterval = 0.0f;
+        float closestMidfielderDistanceToPoB = 0.0f;
+        cPlayer* closestMidfielderToPoB = nullptr;
+        // By quick team position; made on the first gathering and reused.
+        std::vector<Ref<cMatchGatheredPlayerData>> playerData;
+        bool createdPlayerArray = false;
+        int i = 0;
+        int j = 0;
+
+        void ResetTeamData(cTeam* team);
+        void PopulatePlayerPositions(cTeam* team, float matchTime);
+        void PopulatePlayerDistances(cMatch* match, cTeam* team);
+    };
     class cMatchGatheredData : public RefCounted {
     public:
         float time = DATA_GATHER_IS_EMPTY;
+        Ref<cMatchGatheredTeamData> homeData = makeRef<cMatchGatheredTeamData>();
+        Ref<cMatchGatheredTeamData> awayData = makeRef<cMatchGatheredTeamData>();
+        Ref<v3d> ballStartPos;
+        Ref<v3d> ballIntervalPos;
+        Ref<v3d> ballEndPos;
+        float interval = 0.0f;
+        cTeam* attackingTeam = nullptr;  // not owned
+
+        cMatchGatheredTeamData* GetTeamData(TeamID team) const;
+        cMatchGatheredTeamData* GetOppositionData(TeamID team) const;
+        void PopulateMatchData(cMatch* match, float matchTime);
     };
 
     // One step of the tutorial set-up script: a command word, a number or a point.
@@ -537,6 +596,168 @@ public:
     std::uint16_t squishHeaderFlags() const;
     void unsquishHeaderFlags(std::uint16_t flags);
     static int periodFromHeaderFlags(std::uint16_t flags);
+
+    // State message
+    //
+    // The match statistics' bookkeeping of received states (the app's
+    // statistics recorder). A client match is given one before it decodes;
+    // without it a decode fails loudly before reading anything.
+    class StatChangeRecorder {
+    public:
+        virtual ~StatChangeRecorder() = default;
+        virtual void ProcessStatChanges(cState* state) = 0;
+    };
+    StatChangeRecorder* statRecorder = nullptr;  // not owned
+    // An animation goes into the message of the loaded state when it has
+    // not been sent and time - 0.01 < its time <= nextStateTime.
+    bool IsAnimationValidToSquish(const cPlayerAnimation* animation) const;
+    // Side blocks, byte blocks of their own beside the state messages. Each
+    // writer appends one entry to the list it is given (the sender adds the
+    // entry count) and marks the record sent. Each reader checks the whole
+    // block before it changes anything and refuses a bad one with
+    // StateFormatError.
+    void SquishInteractionChain(class InteractionChain* chain, Bytes& out);
+    void SquishInteractionPause(InteractionPause* pause, Bytes& out);
+    void SquishInteractionPhase(class InteractionPhase* phase, Bytes& out);
+    void SquishInteractionPauseResult(class MatchPauseResult* result, Bytes& out);
+    void SquishGoalScoredData(GoalScoredData* goal, Bytes& out);
+    void SquishDebugPoint(const MatchDebugSettings::pitchDebugPoint& point, Bytes& out);
+    void SquishDebugLine(v3d* start, v3d* end, const std::array<float, 4>& color, Bytes& out);
+    // Fills playerAnimationBytes with the on-pitch players that have
+    // animations (side, number, how many) and the count; true for at least one.
+    bool HasPlayerAnimationsToBroadcast(float matchTime);
+    void UnsquishInteractionChains(MatchInteractions* interactions, const Bytes& block);
+    void UnsquishInteractionPauses(MatchInteractions* interactions, const Bytes& block);
+    void UnsquishInteractionPhases(MatchInteractions* interactions, const Bytes& block);
+    void UnsquishInteractionPauseResult(MatchInteractions* interactions, const Bytes& block);
+    void UnsquishGoalScoredData(const Bytes& block);
+    void UnsquishMinorityReport(cMatch* match, const Bytes& block);
+    void UnsquishAnimations(const Bytes& block);
+    void UnsquishDebugPoints(const Bytes& block);
+    void UnsquishDebugLines(const Bytes& block);
+    void UnsquishDebugLogs(const Bytes& block);
+
+    // Rules of play ------------------------------------------------------------
+    //
+    // Periods and the match clock, results and tie rules, tactics access,
+    // the whistle at the end of a period, tactics stops at dead balls, and
+    // the match's own handlers for goals, restarts and loose balls. Each
+    // handler returns the next state as a play result; none means it set the
+    // next-state fields itself.
+
+    // ---- periods, match clock, results ----
+    void markCurrentPeriodAsEnded(float t);
+    // Ends the current period at t and starts the next one (the shoot-out
+    // with the flag); registers the period's timing event.
+    void endCurrentPeriod(float t, bool shootout);
+    // Match-clock seconds (5400 is 90:00) of a simulation time. The clock
+    // runs on into stoppage time and shows the next period's start in a break.
+    float simTimeToMatchTime(float t) const;
+    // "tied" (bool), "winner" (team, -1 when tied), "extra" ("awayGoals" or "").
+    static Ref<cStateInfo> scoresTied(int home, int away, bool isLeg2, int leg1Home, int leg1Away);
+    // "ends" (bool), "reason" ("", "notEndHalf", "et" or "pens") and
+    // "tiedResult" (the tie rules' dictionary; empty in periods 0 and 2).
+    Ref<cStateInfo> gameEndsInThisHalf() const;
+    // "long", "direct", "indirect" or "wide".
+    static std::string getFreeKickType(v3d* pos, cPlayer* player, int direction);
+    float getReplayStartTime() const;
+    // Next-state time of the latest goal in the history, or -1.
+    float getReplayEndTime() const;
+    Ref<cTactics> getTeamTacticsAtTime(TeamID team, float t);
+    // Team -1 stands for the managed team.
+    cSquad::cChanges setTeamTactics(cTactics* tactics, TeamID team);
+    cSquad::cChanges testTeamTactics(cTactics* tactics, TeamID team);
+    void clearPendingTactics(TeamID team);
+    void ResetModdedPlayerAttributes();
+    void ResetModdedTacticOptions();
+    // None (and an error logged) for a missing or empty list.
+    static cPlayerState* GetPlayerFromStateByIndex(const std::vector<Ref<cPlayerState>>* list, int playerNum);
+
+    // ---- gathered data ----
+    // The snapshot of the sides for a moment of the current state, filled
+    // on first use and reused for later asks within half a second.
+    Ref<cMatchGatheredData> GatherMatchData(float matchTime);
+
+    // ---- state handling ----
+    bool goodTimeToBlowWhistle();
+    void triggerPeriodEndState();
+    Ref<cPlayResult> processEndOfHalf();
+    void triggerInstructionState();
+    bool IsGoingToBeAGoal() const;
+    bool WereWeRecentlyInInteraction() const;
+    bool ValidStateToEndPeriod();
+    bool HasBallSwitchedToDefendingTeamInTheirHalf();
+    bool ballOutOfPlay() const;
+    bool endOfHalf() const;
+    bool subAllowed(int state) const;
+    bool tutorialRunning() const;
+    bool DoesKeeperHaveBall() const;
+
+    // ---- out of play, goals and loose balls ----
+    Ref<cPlayResult> processOutOfPlay();
+    Ref<cPlayResult> processFreeBall();
+    Ref<cPlayResult> processSlidingTackle();
+    Ref<cPlayResult> processHittingPost();
+    Ref<cPlayResult> debugStandstill();
+
+    // The end-of-period analytics event has gone out for the period, so a
+    // re-simulated period end does not send it again.
+    std::array<bool, 5> periodEndLogged{};
+
+    // Shoot-out and tutorial ---------------------------------------------------
+    //
+    // The penalty shoot-out runs as engine states 600 to 607, one stage of one
+    // kick per state; its information ("type" "shootout") travels from step
+    // to step as a new copy each time, so that a saved state keeps the tally
+    // it was saved with. The kicking order travels as an integer array of two
+    // sides under "order", the goals (indexed like the order) under "goals",
+    // and the kicks under "timeAndShot" as a nested dictionary of kick
+    // records ("time", "goal", "teamID") in kick order.
+
+    // The scene's shoot-out board; the scene sets it, the server has none.
+    class IPenaltyBoard {
+    public:
+        virtual ~IPenaltyBoard() = default;
+        virtual bool init() const = 0;  // shown and filled
+        virtual void Vexo22_InitPenaltyParent(int homeScore, int awayScore, const std::string& homeTeamName,
+                                              const std::string& awayTeamName, int homeTeamID, int awayTeamID) = 0;
+        // A kick mark; a repeat of the side's last taker is ignored.
+        virtual void SetPenTaken(TeamID side, bool scored, int taker) = 0;
+        virtual void Close() = 0;
+    };
+    IPenaltyBoard* penaltyBoard = nullptr;  // not owned
+
+    // Completed rounds, whose kick is current (order[leg]) and goals by order.
+    struct ShootoutTally {
+        int rounds = 0;
+        int leg = 0;
+        std::array<int, 2> goals{0, 0};
+    };
+    // The end rule after the current kick: the winner's index into the
+    // order, or -1; moves the tally on to the next kick.
+    static int decideShootout(ShootoutTally& tally);
+    // Once "rounds" exceeds "maxShots", every kick of order["toss"] misses.
+    static bool shootoutForcedMiss(int rounds, int maxShots, int leg, int toss);
+    // The penalty-taking rank of kick count: takers start again from the
+    // best after as many kicks as the smaller side has players on the pitch.
+    static int shootoutTakerRank(int count, int playersOnPitch);
+    // The kicks and the order recorded in shoot-out information; a missing
+    // list is empty. Malformed ones throw std::invalid_argument.
+    static std::vector<cTimeAndShot> getTimeAndShot(const cStateInfo* info);
+    static std::array<TeamID, 2> getShootoutOrder(const cStateInfo* info);
+
+    bool shootoutRunning() const;
+    int getShootoutTakerNum(cTeam* team, int count) const;
+    // Player number to waiting place, in the side's player order, for the
+    // side's players on the pitch not yet moved in this step.
+    std::vector<std::pair<int, Ref<v3d>>> getShootoutPositions(int goalDirection, TeamID homeAway) const;
+    // The run-up start of a spot kick; stores the taker's spot-kick foot.
+    Ref<v3d> getKickerPos(v3d* vKickPos, int goalDirection, cPlayer* player, float maxRunLength);
+    // One shoot-out state; sets the next-state fields.
+    void processShootout();
+
+    // One tutorial state (700 to 799).
+    Ref<cPlayResult> processTutorialPassShoot();
 
 protected:
     // What the state reader needs of the match.

@@ -168,7 +168,8 @@ void cMatch::doLiveUpdates(int index) {
             break;
         case engineStates::HALF_END_DEPART_END:
             if (!halfTimeRun) {
-                const float minutes = live.time / 60.0f;
+                // Minutes of the match clock, so that the choice holds at every match length.
+                const float minutes = simTimeToMatchTime(live.time) / 60.0f;
                 tacticsChangeSuggested = minutes > 103.0f  ? meConst::Tactics::eRequestType::ExtraHalfTime
                                          : minutes > 89.0f ? meConst::Tactics::eRequestType::ExtraTime
                                                            : meConst::Tactics::eRequestType::HalfTime;

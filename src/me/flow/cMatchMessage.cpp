@@ -1,30 +1,9 @@
-// The state message of the engine state byte format and the client's intake
-// queue. The message itself is not part of the engine yet: its operations
-// fail loudly. The header's flag field is settled here, so that writer and
-// reader agree on it.
+// The header's flag field of the state message (bytes 20-21), settled here
+// so that writer and reader agree on it. The message itself and the client's
+// intake are in cMatchStateMessage.cpp.
 #include "me/flow/cMatch.h"
 
-#include <stdexcept>
-
 namespace ME {
-
-void cMatch::squishMatchState(cState*) { throw std::logic_error("state message not built yet"); }
-
-void cMatch::unsquishMatchState(cMatch*, const Bytes&) { throw std::logic_error("state message not built yet"); }
-
-void cMatch::InsertNewlyReceivedState(Bytes) { throw std::logic_error("state message not built yet"); }
-
-void cMatch::InjectServerStates(float) {
-    // Nothing was received, so there is nothing to validate; anything
-    // received needs the message's intake.
-    if (freshServerStates.empty()) {
-        loadAllStates = false;
-        return;
-    }
-    throw std::logic_error("state message not built yet");
-}
-
-void cMatch::ValidateServerState(Bytes) { throw std::logic_error("state message not built yet"); }
 
 // Bits 1, 2, 4 and 8 are the squishBits. An extra-time half or the shoot-out
 // also travels in HEADER_PERIOD_MASK; bit 1 keeps its meaning (period 1), so

@@ -4,14 +4,6 @@
 
 namespace ME {
 
-namespace {
-// Action codes of restarts and crosses; their numbers are fixed by the state stream.
-constexpr actions kThrowIn = static_cast<actions>(23);
-constexpr actions kCross = static_cast<actions>(18);
-constexpr actions kGoalKick = static_cast<actions>(25);
-constexpr actions kPenalty = static_cast<actions>(26);
-}  // namespace
-
 bool cState::IsKickState() const {
     switch (action) {
         case actions::PASS:
@@ -22,7 +14,7 @@ bool cState::IsKickState() const {
         default:
             break;
     }
-    if (action == kCross) return true;
+    if (action == actions::CROSS) return true;
     if (action == static_cast<actions>(0) || action == actions::INTERCEPT) {
         return type == cAction::Type::PASS || type == cAction::Type::LONG_BALL || type == cAction::Type::SPACE_BALL ||
                type == cAction::Type::SHOOT;
@@ -35,7 +27,7 @@ bool cState::IsInteractableState() const {
         engineState == engineStates::FREE_KICK)
         return true;
     if (engineState == engineStates::PLAYER_IN_CONTROL && IsKickState()) return true;
-    return action == kThrowIn || action == actions::KEEPER_KICK || action == kGoalKick || action == kPenalty;
+    return action == actions::THROW_IN || action == actions::KEEPER_KICK || action == actions::GOAL_KICK || action == actions::PENALTY;
 }
 
 }  // namespace ME

@@ -134,6 +134,7 @@ eInfoDictionaryTypes cStateInfo::typeOf(const InfoValue& value) {
         T operator()(const Ref<v3d>& v) const { return v ? T::v3d : T::Null; }
         T operator()(const cPlayerID&) const { return T::cPlayerID; }
         T operator()(const std::vector<cPlayerID>&) const { return T::cPlayerIDArr; }
+        T operator()(const Ref<cFoul>& f) const { return f ? T::cFoul : T::Null; }
         T operator()(const cRange&) const { return T::cRange; }
         T operator()(const InfoEnum& e) const { return e.type; }
         T operator()(const Ref<cStateInfo>& d) const { return d ? T::dictionary : T::Null; }

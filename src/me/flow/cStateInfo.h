@@ -14,6 +14,7 @@
 #include "me/geometry/Ref.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
+#include "me/player/cFoul.h"
 
 #include <cstdint>
 #include <optional>
@@ -71,11 +72,10 @@ struct InfoIntList {
     bool operator==(const InfoIntList&) const = default;
 };
 
-// One value. std::monostate is the missing value (tag Null). The foul record
-// (tag cFoul) joins the alternatives with the foul checks.
+// One value. std::monostate is the missing value (tag Null).
 using InfoValue = std::variant<std::monostate, bool, std::int32_t, std::vector<std::int32_t>, InfoIntList, float,
                                std::vector<float>, std::string, v2d, Ref<v3d>, cPlayerID, std::vector<cPlayerID>,
-                               cRange, InfoEnum, Ref<cStateInfo>>;
+                               Ref<cFoul>, cRange, InfoEnum, Ref<cStateInfo>>;
 
 class cStateInfo : public RefCounted {
 public:

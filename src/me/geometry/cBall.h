@@ -18,12 +18,16 @@ class cMatch;
 class cPlayer;
 class cBallState;
 
+// The ball's sample buffer of the flight tests. A saved ball record can share
+// it, so it is a shared object.
+struct SampleArray : RefCounted, std::vector<Ref<v3d>> {};
+
 class cBall {
 public:
-    // The piece list and the sample buffer can be shared with a saved ball
-    // record, so both are shared objects.
+    // The piece list can be shared with a saved ball record, so it is a
+    // shared object too.
     struct PieceList : RefCounted, std::vector<Ref<p3d>> {};
-    struct SampleArray : RefCounted, std::vector<Ref<v3d>> {};
+    using SampleArray = ME::SampleArray;
 
     static constexpr std::size_t POS_LIST_SIZE = 600;
     // Kicks beyond these only reach the debug hook.

@@ -563,6 +563,16 @@ float cPerson::headFor(v3d* pos, float interval, float speed) {
     return r;
 }
 
+cPerson::InterceptPointResult cPerson::interceptPoint(v3d* ballPos, float time, float tolerance, float interval,
+                                                     v3d* pos, v3d* vel, bool showDebugLine) {
+    return ME::interceptPoint(this, ballPos, time, tolerance, interval, pos, vel, showDebugLine);
+}
+
+cPerson::InterceptPointResult cPerson::interceptPointOld(v3d* ballPos, float time, float tolerance, float interval,
+                                                        v3d* pos, v3d* vel, bool showDebugLine) {
+    return ME::interceptPointOld(this, ballPos, time, tolerance, interval, pos, vel, showDebugLine);
+}
+
 bool cPerson::interceptPointNew(v3d* ballPos, float t, float tolerance) {
     Ref<v3d> p = newRun->endPosition();
     Ref<v3d> v = newRun->endVelocity();

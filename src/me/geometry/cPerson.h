@@ -12,6 +12,7 @@
 // officials' fields) and lists them, unowned, in `cMatch::persons`. A person
 // must not outlive its match.
 #include "me/geometry/Ref.h"
+#include "me/geometry/cInterceptPoint.h"
 #include "me/geometry/cMatchList.h"
 #include "me/geometry/cNewRot.h"
 #include "me/geometry/cNewRun.h"
@@ -42,6 +43,9 @@ enum class alerts : int { NONE = 0, BALL_KICKED = 1, KICK_OFF = 2 };
 
 class cPerson {
 public:
+    // The interception query's result.
+    using InterceptPointResult = ME::InterceptPointResult;
+
     // How the facing was last chosen.
     enum class RotationMethod : int { VELOCITY = 0, BALL = 1, POINT = 2, PLAYER = 3, REFEREE = 4, TARGET = 5, GOAL = 6 };
 
@@ -181,6 +185,14 @@ public:
     float headFor(v3d* pos, float interval, float speed);
     // Can the person be at ballPos after t seconds?
     bool interceptPointNew(v3d* ballPos, float t, float tolerance);
+    // The interception query (players only; std::logic_error for an
+    // official): can the player reach ballPos no later than the ball, which
+    // gets there `time` seconds on, deciding `interval` after the state time?
+    InterceptPointResult interceptPoint(v3d* ballPos, float time, float tolerance, float interval, v3d* pos,
+                                        v3d* vel, bool showDebugLine);
+    // Its earlier closed-form version, which nothing calls.
+    InterceptPointResult interceptPointOld(v3d* ballPos, float time, float tolerance, float interval, v3d* pos,
+                                           v3d* vel, bool showDebugLine);
     // type is "tunnel", "bench" (dirIndex picks the bench) or "subEntrance".
     float leavePitch(const std::string& type, int dirIndex);
 

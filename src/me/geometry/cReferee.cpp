@@ -16,6 +16,7 @@
 #include "me/setup/cMatchStats.h"
 #include "me/setup/cTactics.h"
 #include "me/setup/MatchDebugSettings.h"
+#include "me/setup/MatchdayData.h"
 #include "me/team/cTeam.h"
 
 #include <algorithm>
@@ -373,7 +374,7 @@ cFoulResult cReferee::judgeTackle(const TackleFacts& facts, cRand& rand) {
         if (!facts.offlineFriendly.has_value())
             throw std::logic_error(
                 "cReferee::judgeTackle: a straight red depends on the fixture's competition type "
-                "(MatchdayData::matchFixture.competitionType), which is not built yet");
+                "(MatchdayData::matchFixture.competitionType), which the tackle facts leave open");
         if (*facts.offlineFriendly) L = 2;
     }
     if (facts.forcedFoul > 0) L = facts.forcedFoul - 1;
@@ -429,8 +430,10 @@ cFoulResult cReferee::checkForFoul(cSoccerEngine* soccerEngine, tackleTypes tack
         soccerEngine->inPenaltyArea(interceptPlayer->getPosition(time), tackledPlayer->team->goalDirection);
     // The match-day context's multiplayer flag: set where states come from a server.
     facts.multiplayer = match.matchMode == cMatch::Mode::Client;
-    // The fixture's competition type is not known to the engine yet.
-    facts.offlineFriendly = facts.multiplayer ? std::optional<bool>(false) : std::nullopt;
+    // Without a match-day fixture (a server, tools) the match is no friendly.
+    const MatchdayFixture* fixture = MatchdayData::matchFixture;
+    facts.offlineFriendly =
+        !facts.multiplayer && fixture && fixture->competitionType == CompetitionType::Friendly;
     const std::array<int, 2>& forced = MatchDebugSettings::DebugForceFouls();
     const int side = interceptPlayer->team->index;
     if (side >= 0 && side < 2) facts.forcedFoul = forced[static_cast<std::size_t>(side)];

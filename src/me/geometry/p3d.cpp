@@ -1,6 +1,7 @@
 #include "me/geometry/p3d.h"
 
 #include "me/flow/cMatch.h"
+#include "me/geometry/p3dFlightTests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -471,6 +472,33 @@ void p3d::preCalcSections(bool checkGoal, bool checkSides) {
 void v3dCache::Add(p3d* proj) {
     if (!proj) return;
     for (auto& section : proj->sections) Add(section.get());
+}
+
+// ---- sampled flight tests ----
+
+Ref<SampleArray> p3d::genPoints(cBall* ball, float interval, float timeStep, bool ignoreSideline) {
+    return p3dFlightTests::genPoints(this, ball, interval, timeStep, ignoreSideline);
+}
+
+std::vector<int> p3d::prunePoints(std::span<const Ref<v3d>> ballPoints, int steps, bool ignoreSideline) {
+    return p3dFlightTests::prunePoints(ballPoints, steps, ignoreSideline);
+}
+
+bool p3d::stayInBox(std::span<const Ref<v3d>> ballPoints, int steps, std::span<const v2d> box) {
+    return p3dFlightTests::stayInBox(ballPoints, steps, box);
+}
+
+std::optional<cCollisionInfo> p3d::collidePoints(std::span<const Ref<v3d>> ballPoints, cBall* ball, int steps,
+                                                 bool checkPosts, float timeStep, float baseTime) {
+    return p3dFlightTests::collidePoints(ballPoints, ball, steps, checkPosts, timeStep, baseTime);
+}
+
+void p3d::sweptSphereVAxis(v3d* s0, v3d* s1, v3d* C, int axisIdx, float rad2, collideData& collide, int postIndex) {
+    p3dFlightTests::sweptSphereVAxis(s0, s1, C, axisIdx, rad2, collide, postIndex);
+}
+
+void p3d::sweptSphereVSphere(v3d* s0, v3d* s1, v3d* C, float rad2, collideData& collide, int postIndex) {
+    p3dFlightTests::sweptSphereVSphere(s0, s1, C, rad2, collide, postIndex);
 }
 
 }  // namespace ME

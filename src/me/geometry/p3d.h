@@ -10,7 +10,9 @@
 // evaluates its formula; nothing is stepped frame by frame, so the
 // collision work is paid once per kick.
 #include "me/geometry/Ref.h"
+#include "me/geometry/cCollisionInfo.h"
 #include "me/geometry/cCurveSection.h"
+#include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
 
 #include <array>
@@ -20,7 +22,9 @@
 
 namespace ME {
 
+class cBall;
 class cPlayer;
+struct SampleArray;
 
 // Working record of one collision search along a chord.
 struct cHitRes {
@@ -140,6 +144,23 @@ public:
     // While more than one section is left and time is after the second
     // one's start, removes the first. True when any was removed.
     bool chopStart(float time);
+
+    // ---- sampled flight tests (see p3dFlightTests) ----
+    // Fills the ball's sample buffer from this piece: the kick position, then
+    // one sample per timeStep up to interval + timeStep, stopping after the
+    // first sample off the pitch unless ignoreSideline. Sets the ball's
+    // posListLength and returns the buffer.
+    Ref<SampleArray> genPoints(cBall* ball, float interval, float timeStep, bool ignoreSideline);
+    // Indexes of the samples low enough to play; [0] when there are none.
+    static std::vector<int> prunePoints(std::span<const Ref<v3d>> ballPoints, int steps, bool ignoreSideline);
+    // Every sample 0 .. steps - 1 within box[0] (lower) .. box[1] (upper), edges included.
+    static bool stayInBox(std::span<const Ref<v3d>> ballPoints, int steps, std::span<const v2d> box);
+    // The first hit of a post, the bar or a line along the samples, or none.
+    static std::optional<cCollisionInfo> collidePoints(std::span<const Ref<v3d>> ballPoints, cBall* ball,
+                                                       int steps, bool checkPosts, float timeStep, float baseTime);
+    static void sweptSphereVAxis(v3d* s0, v3d* s1, v3d* C, int axisIdx, float rad2, collideData& collide,
+                                 int postIndex);
+    static void sweptSphereVSphere(v3d* s0, v3d* s1, v3d* C, float rad2, collideData& collide, int postIndex);
 
     // Crossing of the chord p0 -> p1 with a plane in either direction.
     static std::optional<cVecFloat> intersectGoalPlane(v3d* p0, v3d* p1, v3d* planePos, v3d* planeNorm);

@@ -21,6 +21,8 @@ std::array<int, 2> MatchdayData::ExecuteFormationPosHandler(int formationID, int
     return formation.positions[static_cast<std::size_t>(slot)].pos;
 }
 
+thread_local Ref<MatchdayFixture> MatchdayData::matchFixture;
+
 void MatchdayData::SetFormationPosHandler(FormationPosHandler handler) { handlerOverride = std::move(handler); }
 
 }  // namespace ME

@@ -1,9 +1,13 @@
 #pragma once
 // The engine's view of the match-day context: the formation-position
-// handler through which the engine learns the grid cell of a formation slot.
+// handler through which the engine learns the grid cell of a formation slot,
+// and the current fixture.
 // The app may register its own handler; without one the formation table's
 // own cells answer, so every role (client, offline runner, server) gets the
 // same cells for the same formation.
+#include "me/geometry/Ref.h"
+#include "me/setup/MatchdayFixture.h"
+
 #include <array>
 #include <functional>
 
@@ -18,6 +22,10 @@ public:
     static std::array<int, 2> ExecuteFormationPosHandler(int formationID, int slot);
     // Installs a handler for the calling thread; an empty one restores the table.
     static void SetFormationPosHandler(FormationPosHandler handler);
+
+    // The current fixture of the calling thread's match day, or none (a
+    // match server, tools and tests run matches without one).
+    static thread_local Ref<MatchdayFixture> matchFixture;
 };
 
 }  // namespace ME

@@ -1,6 +1,14 @@
 #include "me/setup/cMatchSetupTuning.h"
 
+#include "me/flow/cSoccerEngine.h"
+#include "me/geometry/cPlaces.h"
+#include "me/player/cPlayer.h"
+#include "me/setup/cMatchSetup.h"
+#include "me/team/cTeam.h"
+
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace ME {
 
@@ -117,7 +125,8 @@ thread_local Ref<DecisionWeight> cMatchSetupTuning::MODDED_PUNCH_WEIGHT = makeRe
 thread_local Ref<DecisionWeight> cMatchSetupTuning::MODDED_DRIBBLE_WEIGHT = makeRef<DecisionWeight>(2600.0f);
 thread_local Ref<DecisionWeight> cMatchSetupTuning::MODDED_SHOOT_WEIGHT = makeRef<DecisionWeight>(3000.0f);
 
-thread_local cMatchSetupTuning::AttributeCombo cMatchSetupTuning::attrCombo;
+thread_local Ref<SeFixtureInfo::SePlayerInfo> cMatchSetupTuning::attr;
+thread_local SeFixtureInfo::PlayerAttributeCombo cMatchSetupTuning::attrCombo;
 thread_local cMatchSetupTuning::PersonalWeightFactors cMatchSetupTuning::factors;
 
 const std::map<int, std::string> cMatchSetupTuning::goalTypes = {{1, "openplay"}, {2, "header"}, {3, "corner"}};
@@ -164,19 +173,150 @@ const std::map<std::string, float> cMatchSetupTuning::aiDefines = {
 const std::map<std::string, float> cMatchSetupTuning::movements = {
     {"walk", 2.0f}, {"jog", 6.0f}, {"sprint", 12.0f}, {"back", -5.0f}};
 
+namespace {
+
+// What the preparation reads of a player, checked before any weight changes.
+struct PlayerWeightInputs {
+    MatchdayTacticsData::PlayerRoles role;
+    SeFixtureInfo::SePlayerInfo* attributes;
+    int rating;
+};
+
+PlayerWeightInputs personalInputs(cPlayer* player, const char* who) {
+    if (!player) throw std::invalid_argument(std::string(who) + ": no player");
+    if (!player->attributes || !player->playerSetup)
+        throw std::invalid_argument(std::string(who) + ": the player has no attribute or set-up record");
+    return {player->currentTacticalRole, player->attributes, player->playerSetup->rating};
+}
+
+// The centre of the goal the player's side attacks.
+v3d* oppositionGoal(cPlayer* player, const char* who) {
+    cSoccerEngine* engine = player->soccerEngine;
+    if (!engine || !engine->places)
+        throw std::invalid_argument(std::string(who) + ": the player belongs to no engine root with pitch places");
+    if (!player->team || !player->team->otherTeam)
+        throw std::invalid_argument(std::string(who) + ": the player's side has no opposition");
+    const int dirIndex = player->team->otherTeam->dirIndex;
+    if (dirIndex < 0 || dirIndex > 1 || !engine->places->goal[static_cast<std::size_t>(dirIndex)])
+        throw std::invalid_argument(std::string(who) + ": the opposition's goal is not placed");
+    return engine->places->goal[static_cast<std::size_t>(dirIndex)];
+}
+
+float penaltySpotDistance(cPlayer* player, const char* who) {
+    if (!player->soccerEngine->matchSetup)
+        throw std::invalid_argument(std::string(who) + ": the player's engine root has no set-up");
+    return player->soccerEngine->matchSetup->dimensions.penaltyspot;
+}
+
+}  // namespace
+
 void cMatchSetupTuning::ModDecisionWeights(cPlayer* player, v3d* ballPosition) {
-    (void)player;
-    (void)ballPosition;
-    throw std::logic_error(
-        "cMatchSetup::ModDecisionWeights: the player's tactical role, attribute and set-up records, engine and "
-        "opposition goal (cPlayer) are not built yet");
+    static constexpr const char* who = "cMatchSetup::ModDecisionWeights";
+    const PlayerWeightInputs in = personalInputs(player, who);
+    v3d* goal = oppositionGoal(player, who);
+    const float penaltySpot = penaltySpotDistance(player, who);
+    ModDecisionWeights(in.role, in.attributes, in.rating, ballPosition, goal, penaltySpot);
 }
 
 void cMatchSetupTuning::PersonaliseDecisionWeights(cPlayer* player) {
-    (void)player;
-    throw std::logic_error(
-        "cMatchSetup::PersonaliseDecisionWeights: the player's attribute and set-up records (cPlayer) are not "
-        "built yet");
+    const PlayerWeightInputs in = personalInputs(player, "cMatchSetup::PersonaliseDecisionWeights");
+    PersonaliseDecisionWeights(in.attributes, in.rating);
+}
+
+void cMatchSetupTuning::ModDecisionWeights(MatchdayTacticsData::PlayerRoles role,
+                                           SeFixtureInfo::SePlayerInfo* attributes, int rating, v3d* ballPosition,
+                                           v3d* oppositionGoal, float penaltySpot) {
+    if (!attributes) throw std::invalid_argument("cMatchSetup::ModDecisionWeights: no attribute record");
+    if (!ballPosition || !oppositionGoal)
+        throw std::invalid_argument("cMatchSetup::ModDecisionWeights: ball position and opposition goal are needed");
+    ResetDecisionWeights();
+    ModPositionWeights(role);
+    PersonaliseDecisionWeights(attributes, rating);
+    DampNearGoal(ballPosition, oppositionGoal, penaltySpot);
+}
+
+void cMatchSetupTuning::PersonaliseDecisionWeights(SeFixtureInfo::SePlayerInfo* attributes, int rating) {
+    if (!attributes) throw std::invalid_argument("cMatchSetup::PersonaliseDecisionWeights: no attribute record");
+    attr = attributes;
+    const SeFixtureInfo::SePlayerInfo& a = *attr;
+    rating = std::clamp(rating, lowerRatingLimit, upperRatingLimit);
+    // A player rated at the lower limit or below always counts 1 here; one at
+    // the upper limit or above counts his long passing alone.
+    const float ratingFloor = 1.0f - static_cast<float>(rating - lowerRatingLimit) /
+                                         static_cast<float>(upperRatingLimit - lowerRatingLimit);
+    SeFixtureInfo::PlayerAttributeCombo& c = attrCombo;
+
+    c.Reset();
+    c.AddAverage(a.dribbling, a.pace, 1.0f);
+    c.Add(a.stamina, 0.2f);
+    c.Add(a.flair, 0.1f);
+    personalise(MODDED_DRIBBLE_WEIGHT, 0.8f, 1.2f, 0.1f, 0.4f, 0.8f);
+
+    c.Reset();
+    c.Add(a.passing, 1.0f);
+    c.Add(a.creativity, 0.2f);
+    personalise(MODDED_PASS_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
+
+    c.Reset();
+    c.Add(a.passing, 1.0f);
+    c.Add(a.concentration, 0.3f);
+    personalise(MODDED_BACKPASS_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
+
+    c.Reset();
+    c.AddBest(a.longPassing, ratingFloor, 1.0f);
+    c.Add(a.passing, 0.2f);
+    c.Add(a.crossing, 0.1f);
+    personalise(MODDED_LONGBALL_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
+
+    c.Reset();
+    c.Add(a.crossing, 1.0f);
+    c.Add(a.passing, 0.2f);
+    c.Add(a.longPassing, 0.1f);
+    personalise(MODDED_CROSS_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
+
+    c.Reset();
+    c.AddInverse(a.composure, 1.0f);
+    c.AddInverse(a.passing, 0.4f);
+    c.AddInverse(a.creativity, 0.3f);
+    personalise(MODDED_CLEAR_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
+
+    c.Reset();
+    c.AddInverse(a.composure, 1.0f);
+    c.AddInverse(a.passing, 0.4f);
+    c.AddInverse(a.creativity, 0.3f);
+    personalise(MODDED_CLEAR_PANIC_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
+
+    c.Reset();
+    c.Add(a.longPassing, 1.0f);
+    c.Add(a.creativity, 0.8f);
+    c.Add(a.flair, 0.5f);
+    personalise(MODDED_SPACEBALL_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
+
+    c.Reset();
+    c.Add(a.longPassing, 0.5f);
+    c.Add(a.passing, 0.5f);
+    c.Add(a.creativity, 0.9f);
+    c.Add(a.flair, 0.7f);
+    personalise(MODDED_THROUGH_BALL_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
+
+    c.Reset();
+    c.Add(a.finishing, 1.0f);
+    c.Add(a.composure, 0.3f);
+    c.Add(a.longshots, 0.2f);
+    c.Add(a.flair, 0.2f);
+    personalise(MODDED_SHOOT_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
+
+    c.Reset();
+    c.Add(a.aerialAbility, 1.0f);
+    c.Add(a.commandOfArea, 0.8f);
+    personalise(MODDED_PUNCH_WEIGHT, 0.8f, 1.1f, 0.1f, 0.6f, 0.8f);
+
+    c.Reset();
+    c.Add(a.handling, 1.0f);
+    c.Add(a.commandOfArea, 0.6f);
+    c.Add(a.composure, 0.3f);
+    c.Add(a.control, 0.2f);
+    personalise(MODDED_CATCH_WEIGHT, 0.8f, 1.1f, 0.1f, 0.6f, 0.8f);
 }
 
 float cMatchSetupTuning::GetPersonalWeight(float attribute, const PersonalWeightFactors& limits) {

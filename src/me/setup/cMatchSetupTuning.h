@@ -12,8 +12,8 @@
 #include "me/setup/DecisionWeight.h"
 #include "me/setup/EditableFloat.h"
 #include "me/setup/MatchdayTacticsData.h"
+#include "me/setup/SeFixtureInfo.h"
 
-#include <algorithm>
 #include <map>
 #include <string>
 
@@ -39,29 +39,6 @@ public:
             attributeMin = min;
             attributeMedian = median;
             attributeMax = max;
-        }
-    };
-
-    // Running weighted mean of attribute values (each term value x weight
-    // over the sum of the weights), the working combination of one weight.
-    struct AttributeCombo {
-        float comboTotalValue = 0.0f;
-        float comboTotalWeight = 0.0f;
-
-        void Reset() { comboTotalValue = comboTotalWeight = 0.0f; }
-        void Add(float value, float weight) { addTerm(value, weight); }
-        void AddAverage(float value1, float value2, float weight) { addTerm((value1 + value2) * 0.5f, weight); }
-        // The larger of the two; on a tie the given value.
-        void AddBest(float attribute, float value, float weight) {
-            addTerm(attribute > value ? attribute : value, weight);
-        }
-        void AddInverse(float value, float weight) { addTerm(1.0f - value, weight); }
-        float GetComboResult() const { return comboTotalWeight == 0.0f ? 0.0f : comboTotalValue / comboTotalWeight; }
-
-    private:
-        void addTerm(float term, float weight) {
-            comboTotalValue += term * weight;
-            comboTotalWeight += weight;
         }
     };
 
@@ -187,7 +164,9 @@ public:
     static thread_local Ref<DecisionWeight> MODDED_DRIBBLE_WEIGHT;
     static thread_local Ref<DecisionWeight> MODDED_SHOOT_WEIGHT;
 
-    static thread_local AttributeCombo attrCombo;
+    // The attributes of the player being personalised; none until the first call.
+    static thread_local Ref<SeFixtureInfo::SePlayerInfo> attr;
+    static thread_local SeFixtureInfo::PlayerAttributeCombo attrCombo;
     static thread_local PersonalWeightFactors factors;
 
     static constexpr int lowerRatingLimit = 50;
@@ -202,19 +181,19 @@ public:
 
     // Prepares the fourteen working weights for a player about to choose an
     // on-ball action: base values, role factors, personal factors, then the
-    // damping near the opposition goal.
+    // damping near the opposition goal. Throws std::invalid_argument, leaving
+    // the weights as they were, for a player without attribute or set-up
+    // records, side, opposition or engine root with a set-up and pitch places.
     static void ModDecisionWeights(cPlayer* player, v3d* ballPosition);
     // The same from the values it reads of the player: his current tactical
-    // role, his attribute record (any record whose attributes have a
-    // `value`), his set-up rating, the goal his side attacks and the set-up's
-    // penalty-spot distance.
-    template <class PlayerInfo>
-    static void ModDecisionWeights(MatchdayTacticsData::PlayerRoles role, const PlayerInfo& attributes, int rating,
-                                   v3d* ballPosition, v3d* oppositionGoal, float penaltySpot);
+    // role, his attribute record, his set-up rating, the goal his side
+    // attacks and the set-up's penalty-spot distance.
+    static void ModDecisionWeights(MatchdayTacticsData::PlayerRoles role, SeFixtureInfo::SePlayerInfo* attributes,
+                                   int rating, v3d* ballPosition, v3d* oppositionGoal, float penaltySpot);
 
     static void PersonaliseDecisionWeights(cPlayer* player);
-    template <class PlayerInfo>
-    static void PersonaliseDecisionWeights(const PlayerInfo& attributes, int rating);
+    // Keeps the record in `attr`. Throws std::invalid_argument without one.
+    static void PersonaliseDecisionWeights(SeFixtureInfo::SePlayerInfo* attributes, int rating);
 
     // Multiplies the weight by the personal factor of the working combination.
     static void AdjustPersonalMod(DecisionWeight* decision) {
@@ -233,96 +212,5 @@ private:
         AdjustPersonalMod(decision);
     }
 };
-
-template <class PlayerInfo>
-void cMatchSetupTuning::ModDecisionWeights(MatchdayTacticsData::PlayerRoles role, const PlayerInfo& attributes,
-                                           int rating, v3d* ballPosition, v3d* oppositionGoal, float penaltySpot) {
-    ResetDecisionWeights();
-    ModPositionWeights(role);
-    PersonaliseDecisionWeights(attributes, rating);
-    DampNearGoal(ballPosition, oppositionGoal, penaltySpot);
-}
-
-template <class PlayerInfo>
-void cMatchSetupTuning::PersonaliseDecisionWeights(const PlayerInfo& a, int rating) {
-    rating = std::clamp(rating, lowerRatingLimit, upperRatingLimit);
-    // A player rated at the lower limit or below always counts 1 here; one at
-    // the upper limit or above counts his long passing alone.
-    const float ratingFloor = 1.0f - static_cast<float>(rating - lowerRatingLimit) /
-                                         static_cast<float>(upperRatingLimit - lowerRatingLimit);
-    AttributeCombo& c = attrCombo;
-
-    c.Reset();
-    c.AddAverage(a.dribbling.value, a.pace.value, 1.0f);
-    c.Add(a.stamina.value, 0.2f);
-    c.Add(a.flair.value, 0.1f);
-    personalise(MODDED_DRIBBLE_WEIGHT, 0.8f, 1.2f, 0.1f, 0.4f, 0.8f);
-
-    c.Reset();
-    c.Add(a.passing.value, 1.0f);
-    c.Add(a.creativity.value, 0.2f);
-    personalise(MODDED_PASS_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
-
-    c.Reset();
-    c.Add(a.passing.value, 1.0f);
-    c.Add(a.concentration.value, 0.3f);
-    personalise(MODDED_BACKPASS_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
-
-    c.Reset();
-    c.AddBest(a.longPassing.value, ratingFloor, 1.0f);
-    c.Add(a.passing.value, 0.2f);
-    c.Add(a.crossing.value, 0.1f);
-    personalise(MODDED_LONGBALL_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
-
-    c.Reset();
-    c.Add(a.crossing.value, 1.0f);
-    c.Add(a.passing.value, 0.2f);
-    c.Add(a.longPassing.value, 0.1f);
-    personalise(MODDED_CROSS_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
-
-    c.Reset();
-    c.AddInverse(a.composure.value, 1.0f);
-    c.AddInverse(a.passing.value, 0.4f);
-    c.AddInverse(a.creativity.value, 0.3f);
-    personalise(MODDED_CLEAR_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
-
-    c.Reset();
-    c.AddInverse(a.composure.value, 1.0f);
-    c.AddInverse(a.passing.value, 0.4f);
-    c.AddInverse(a.creativity.value, 0.3f);
-    personalise(MODDED_CLEAR_PANIC_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
-
-    c.Reset();
-    c.Add(a.longPassing.value, 1.0f);
-    c.Add(a.creativity.value, 0.8f);
-    c.Add(a.flair.value, 0.5f);
-    personalise(MODDED_SPACEBALL_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
-
-    c.Reset();
-    c.Add(a.longPassing.value, 0.5f);
-    c.Add(a.passing.value, 0.5f);
-    c.Add(a.creativity.value, 0.9f);
-    c.Add(a.flair.value, 0.7f);
-    personalise(MODDED_THROUGH_BALL_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
-
-    c.Reset();
-    c.Add(a.finishing.value, 1.0f);
-    c.Add(a.composure.value, 0.3f);
-    c.Add(a.longshots.value, 0.2f);
-    c.Add(a.flair.value, 0.2f);
-    personalise(MODDED_SHOOT_WEIGHT, 0.8f, 1.1f, 0.1f, 0.4f, 0.8f);
-
-    c.Reset();
-    c.Add(a.aerialAbility.value, 1.0f);
-    c.Add(a.commandOfArea.value, 0.8f);
-    personalise(MODDED_PUNCH_WEIGHT, 0.8f, 1.1f, 0.1f, 0.6f, 0.8f);
-
-    c.Reset();
-    c.Add(a.handling.value, 1.0f);
-    c.Add(a.commandOfArea.value, 0.6f);
-    c.Add(a.composure.value, 0.3f);
-    c.Add(a.control.value, 0.2f);
-    personalise(MODDED_CATCH_WEIGHT, 0.8f, 1.1f, 0.1f, 0.6f, 0.8f);
-}
 
 }  // namespace ME

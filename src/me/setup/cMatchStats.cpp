@@ -10,17 +10,6 @@ namespace ME {
 
 namespace {
 
-// The match root's clock is reached through this, so that the statistics
-// work with whatever of the match root stands; an operation it still lacks
-// is reported at the call, never skipped.
-template <class Match>
-float matchClock(Match& match, float time) {
-    if constexpr (requires { match.simTimeToMatchTime(time); })
-        return static_cast<float>(match.simTimeToMatchTime(time));
-    else
-        throw std::logic_error("cMatchStats::toClockTime needs cMatch::simTimeToMatchTime, which is not built yet");
-}
-
 cMatch& matchOf(const cSoccerEngine* engine, const char* what) {
     if (!engine || !engine->match)
         throw std::logic_error(std::string("cMatchStats::") + what + " needs the engine root's match");
@@ -42,7 +31,7 @@ void checkNumberSlot(int playerNum, const char* what) {
 
 }  // namespace
 
-float cMatchStats::matchClockTime(float t) const { return matchClock(matchOf(soccerEngine, "toClockTime"), t); }
+float cMatchStats::matchClockTime(float t) const { return matchOf(soccerEngine, "toClockTime").simTimeToMatchTime(t); }
 
 int cMatchStats::matchPeriod() const { return matchOf(soccerEngine, "toClockTime").currentPeriod; }
 

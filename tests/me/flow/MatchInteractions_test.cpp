@@ -12,7 +12,12 @@ using namespace ME;
 namespace {
 
 Ref<InteractionPause> addPause(MatchInteractions& interactions, int timeline, float stateTime) {
+    // A pause of a home chain: inputs count only for their own side's pauses.
+    Ref<InteractionChain> chain = makeRef<InteractionChain>(&interactions, false);
+    chain->team = TeamID::HOME;
+    interactions.interactionChains.push_back(chain);
     Ref<InteractionPause> pause = makeRef<InteractionPause>();
+    pause->chain = chain.get();
     pause->pauseID = interactions.TakePauseID();
     pause->timelineID = timeline;
     pause->stateTime = stateTime;
@@ -56,7 +61,7 @@ TEST(MatchInteractions, AnInputAnswersItsPauseOnceAndAsksForOneRollback) {
     Ref<MatchInputShoot> shot = makeRef<MatchInputShoot>();
     shot->time = 30.0f;
     shot->pauseID = pause->pauseID;
-    in.AddInput(shot);
+    EXPECT_TRUE(in.AddInput(shot, TeamID::HOME));
     EXPECT_TRUE(pause->interacted);
     EXPECT_EQ(pause->input.get(), shot.get());
     EXPECT_EQ(pause->afterPauseInteractionType, eInteractionType::Shot);
@@ -68,12 +73,12 @@ TEST(MatchInteractions, AnInputAnswersItsPauseOnceAndAsksForOneRollback) {
 
     Ref<MatchInputShoot> second = makeRef<MatchInputShoot>();
     second->pauseID = pause->pauseID;
-    in.AddInput(second);
+    EXPECT_FALSE(in.AddInput(second, TeamID::HOME));
     EXPECT_EQ(pause->input.get(), shot.get());
     EXPECT_EQ(m.rollbacks->rollbacks.size(), 1u);
     // An input for a pause nobody made changes nothing.
     Ref<MatchInputShoot> stray = makeRef<MatchInputShoot>();
     stray->pauseID = 999;
-    in.AddInput(stray);
+    EXPECT_FALSE(in.AddInput(stray, TeamID::HOME));
     EXPECT_EQ(m.rollbacks->rollbacks.size(), 1u);
 }

@@ -76,13 +76,3 @@ TEST(MatchRollbacksTest, NewestDueFutureWins) {
     EXPECT_EQ(rb.GetFuture(35.0f, Outcome::NO_DRIBBLE), rb.futures[1].get());
 }
 
-TEST(MatchRollbacksTest, PausedRollbackFailsLoudlyUntilThePauseRecordExists) {
-    MatchRollbacks rb;
-    // Only the address is used; the pause record itself is not part of the engine yet.
-    auto* pause = reinterpret_cast<InteractionPause*>(&rb);
-    Ref<MatchRollback> r = rb.AddRollback(5.0f, Reason::INPUT, pause);
-    EXPECT_TRUE(r->hasPause);
-    EXPECT_THROW(rb.GetRollback(5.0f), std::logic_error);
-    r->SetRolledBack();  // a performed one needs no look at its pause
-    EXPECT_EQ(rb.GetNextRollback(), nullptr);
-}

@@ -68,6 +68,11 @@ void expectSameValue(const InfoValue& a, const InfoValue& b, const std::string& 
                     EXPECT_EQ(x[i].playerNum, y[i].playerNum);
                     EXPECT_EQ(x[i].team, y[i].team);
                 }
+            } else if constexpr (std::is_same_v<V, Ref<cFoul>>) {
+                ASSERT_TRUE(x && y);
+                EXPECT_EQ(x->tackledPlayer, y->tackledPlayer);
+                EXPECT_EQ(x->tackler, y->tackler);
+                EXPECT_EQ(x->type, y->type);
             } else if constexpr (std::is_same_v<V, cRange>) {
                 EXPECT_EQ(x.min, y.min);
                 EXPECT_EQ(x.max, y.max);
@@ -413,6 +418,7 @@ TEST_F(CodecTest, EverySupportedTagRoundTrips) {
     d->set("v3d", makeRef<v3d>(10.5f, -3.25f, 1.25f));
     d->set("playerID", cPlayerID(9, TeamID::AWAY));
     d->set("playerIDArr", std::vector<cPlayerID>{{1, TeamID::HOME}, {11, TeamID::AWAY}});
+    d->set("foul", makeRef<cFoul>(h.player(TeamID::AWAY, 2), h.player(TeamID::HOME, 16), tackleTypes::SHORT_SLIDE));
     d->set("range", cRange(0.5f, 2.0f));
     for (std::int32_t tag = 14; tag <= 23; ++tag)
         d->setEnum("enum" + std::to_string(tag), static_cast<eInfoDictionaryTypes>(tag), tag * 3);
@@ -423,14 +429,10 @@ TEST_F(CodecTest, EverySupportedTagRoundTrips) {
     Ref<cStateInfo> back = h.unsquishDictionary();
     expectAllRead();
     expectSameInfo(d, back);
-    // Every tag but the foul's was written once; the foul's has its own test.
+    // Every tag was written once.
     std::vector<bool> seen(25, false);
     for (const auto& e : back->entries) seen[static_cast<std::size_t>(cStateInfo::typeOf(e.second))] = true;
-    for (int tag = 0; tag <= 24; ++tag) {
-        if (tag != static_cast<int>(eInfoDictionaryTypes::cFoul)) {
-            EXPECT_TRUE(seen[tag]) << "tag " << tag;
-        }
-    }
+    for (int tag = 0; tag <= 24; ++tag) EXPECT_TRUE(seen[tag]) << "tag " << tag;
 }
 
 TEST_F(CodecTest, DictionaryValueEdges) {
@@ -453,15 +455,27 @@ TEST_F(CodecTest, FoulValueInDictionary) {
     // One foul entry: key "f", tag 12, home 3 fouled by away 7 with a slide.
     const Bytes b = {0x00, 0x01, 0x00, 0x01, 'f', 0x00, 0x0C, 0x03, 0x00, 0x07, 0x01, 0x02};
     load(b);
-    try {
-        Ref<cStateInfo> back = h.unsquishDictionary();
-        ASSERT_TRUE(back);
-        EXPECT_EQ(cStateInfo::typeOf(*back->find("f")), eInfoDictionaryTypes::cFoul);
-        EXPECT_EQ(write([&] { h.squishDictionary(back); }), b);
-    } catch (const std::logic_error& e) {
-        // The state information cannot hold fouls yet: loud, never silent.
-        EXPECT_NE(std::string(e.what()).find("tag cFoul"), std::string::npos) << e.what();
-    }
+    Ref<cStateInfo> back = h.unsquishDictionary();
+    expectAllRead();
+    ASSERT_TRUE(back);
+    const InfoValue* v = back->find("f");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(cStateInfo::typeOf(*v), eInfoDictionaryTypes::cFoul);
+    const Ref<cFoul>& foul = std::get<Ref<cFoul>>(*v);
+    ASSERT_TRUE(foul);
+    EXPECT_EQ(foul->tackledPlayer, h.player(TeamID::HOME, 3));
+    EXPECT_EQ(foul->tackler, h.player(TeamID::AWAY, 7));
+    EXPECT_EQ(foul->type, tackleTypes::SLIDE);
+    EXPECT_EQ(write([&] { h.squishDictionary(back); }), b);
+
+    // An empty foul slot is a missing value, written as Null.
+    Ref<cStateInfo> empty = makeRef<cStateInfo>();
+    empty->set("f", Ref<cFoul>());
+    EXPECT_EQ(cStateInfo::typeOf(*empty->find("f")), eInfoDictionaryTypes::Null);
+    load(write([&] { h.squishDictionary(empty); }));
+    Ref<cStateInfo> none = h.unsquishDictionary();
+    ASSERT_TRUE(none && none->find("f"));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(*none->find("f")));
 }
 
 TEST_F(CodecTest, WriterRefusesValuesItCannotCarry) {

@@ -7,6 +7,7 @@
 #include "me/geometry/cBall.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
+#include "me/setup/cTimescale.h"
 #include "me/team/cTeam.h"
 #include "platform/Debug.h"
 
@@ -168,6 +169,13 @@ TEST(MatchLiveUpdates, GoalAttribution) {
 }
 
 TEST(MatchLiveUpdates, HalfTimeSuggestsTheTacticsChangeOfThePeriod) {
+    // The suggestion follows the match clock; with a 90-minute match a
+    // simulation second is a clock second, so these times read as the clock.
+    struct Duration90 {
+        float saved = cTimescale::MATCH_DURATION;
+        Duration90() { cTimescale::MATCH_DURATION = 90.0f; }
+        ~Duration90() { cTimescale::MATCH_DURATION = saved; }
+    } duration90;
     const std::pair<float, meConst::Tactics::eRequestType> cases[] = {
         {300.0f, meConst::Tactics::eRequestType::HalfTime},
         {5400.5f, meConst::Tactics::eRequestType::ExtraTime},

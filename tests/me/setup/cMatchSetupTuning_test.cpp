@@ -1,5 +1,7 @@
 #include "me/setup/cMatchSetupTuning.h"
 
+#include "../team/TeamTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -11,16 +13,30 @@ namespace {
 using Roles = MatchdayTacticsData::PlayerRoles;
 using T = cMatchSetupTuning;
 
-struct Attribute {
-    float value = 0.0f;
-};
+using PlayerInfo = SeFixtureInfo::SePlayerInfo;
+using Attribute = SeFixtureInfo::PlayerAttribute;
 
-// A player record with the attributes the personal step reads.
-struct SamplePlayer {
-    Attribute dribbling{0.7f}, pace{0.6f}, stamina{0.7f}, flair{0.6f}, passing{0.5f}, creativity{0.3f},
-        concentration{0.2f}, longPassing{0.35f}, crossing{0.75f}, composure{0.45f}, finishing{0.55f},
-        longshots{0.25f}, aerialAbility{0.15f}, commandOfArea{0.05f}, handling{0.1f}, control{0.65f};
-};
+// A player record with sample values in the attributes the personal step reads.
+Ref<PlayerInfo> samplePlayer() {
+    Ref<PlayerInfo> p = makeRef<PlayerInfo>();
+    p->dribbling.value = 0.7f;
+    p->pace.value = 0.6f;
+    p->stamina.value = 0.7f;
+    p->flair.value = 0.6f;
+    p->passing.value = 0.5f;
+    p->creativity.value = 0.3f;
+    p->concentration.value = 0.2f;
+    p->longPassing.value = 0.35f;
+    p->crossing.value = 0.75f;
+    p->composure.value = 0.45f;
+    p->finishing.value = 0.55f;
+    p->longshots.value = 0.25f;
+    p->aerialAbility.value = 0.15f;
+    p->commandOfArea.value = 0.05f;
+    p->handling.value = 0.1f;
+    p->control.value = 0.65f;
+    return p;
+}
 
 struct Weights {
     float cross, clear, clearPanic, pass, backpass, longball, spaceball, throughBall, hold, standoff, catchW, punch,
@@ -45,7 +61,7 @@ bool sameBits(const Weights& a, const Weights& b) {
 }
 
 // Prepares the weights with the ball `dist` metres in front of the goal at +x.
-void prepare(Roles role, const SamplePlayer& p, int rating, float dist) {
+void prepare(Roles role, PlayerInfo* p, int rating, float dist) {
     Ref<v3d> goal = makeRef<v3d>(52.0f, 0.0f, 0.0f);
     Ref<v3d> ball = makeRef<v3d>(52.0f - dist, 0.0f, 0.0f);
     T::ModDecisionWeights(role, p, rating, ball, goal, 11.0f);
@@ -54,7 +70,7 @@ void prepare(Roles role, const SamplePlayer& p, int rating, float dist) {
 void expectRel(float actual, double expected) { EXPECT_NEAR(actual, expected, expected * 2e-6) << expected; }
 
 TEST(DecisionWeights, SampleWingerGetsRoleAndPersonalFactors) {
-    prepare(Roles::WINGER, SamplePlayer{}, 70, 40.0f);
+    prepare(Roles::WINGER, samplePlayer(), 70, 40.0f);
     const Weights w = working();
     // base x role factor x personal factor of the combined attributes.
     expectRel(w.dribble, 2727.15);    // 2200 x 1.1 x 1.12692 (dribbling/pace mean counts most)
@@ -74,8 +90,8 @@ TEST(DecisionWeights, SampleWingerGetsRoleAndPersonalFactors) {
 }
 
 TEST(DecisionWeights, RatingDecidesTheLongBallTerm) {
-    SamplePlayer p;
-    p.longPassing.value = 0.2f;
+    Ref<PlayerInfo> p = samplePlayer();
+    p->longPassing.value = 0.2f;
     // At the lower limit or below the term is 1 whatever the long passing.
     prepare(Roles::GENERAL_MID, p, 50, 40.0f);
     const float atLower = T::MODDED_LONGBALL_WEIGHT->value;
@@ -95,10 +111,10 @@ TEST(DecisionWeights, RatingDecidesTheLongBallTerm) {
 TEST(DecisionWeights, RoleFactors) {
     // Player at the median everywhere (0.4; the keeper weights see it below
     // their median, which does not matter here: the same player throughout).
-    SamplePlayer p;
-    for (Attribute* a : {&p.dribbling, &p.pace, &p.stamina, &p.flair, &p.passing, &p.creativity, &p.concentration,
-                         &p.longPassing, &p.crossing, &p.composure, &p.finishing, &p.longshots, &p.aerialAbility,
-                         &p.commandOfArea, &p.handling, &p.control})
+    Ref<PlayerInfo> p = samplePlayer();
+    for (Attribute* a : {&p->dribbling, &p->pace, &p->stamina, &p->flair, &p->passing, &p->creativity,
+                         &p->concentration, &p->longPassing, &p->crossing, &p->composure, &p->finishing,
+                         &p->longshots, &p->aerialAbility, &p->commandOfArea, &p->handling, &p->control})
         a->value = 0.4f;
     prepare(Roles::GENERAL_MID, p, 85, 40.0f);
     const Weights neutral = working();
@@ -140,7 +156,7 @@ TEST(DecisionWeights, RoleFactors) {
 }
 
 TEST(DecisionWeights, DampedOnlyStrictlyInsidePenaltySpotDistance) {
-    const SamplePlayer p;
+    const Ref<PlayerInfo> p = samplePlayer();
     prepare(Roles::KEEPER, p, 70, 11.0f);
     const Weights atSpot = working();
     prepare(Roles::KEEPER, p, 70, 10.99f);
@@ -167,7 +183,7 @@ TEST(DecisionWeights, DampedOnlyStrictlyInsidePenaltySpotDistance) {
 }
 
 TEST(DecisionWeights, EveryCallStartsFromTheBaseValues) {
-    const SamplePlayer p;
+    const Ref<PlayerInfo> p = samplePlayer();
     prepare(Roles::WINGER, p, 70, 5.0f);
     const Weights first = working();
     prepare(Roles::STOPPER, p, 60, 30.0f);  // someone else in between
@@ -176,7 +192,7 @@ TEST(DecisionWeights, EveryCallStartsFromTheBaseValues) {
 }
 
 TEST(DecisionWeights, EditorChangeReachesTheNextPreparation) {
-    const SamplePlayer p;
+    const Ref<PlayerInfo> p = samplePlayer();
     prepare(Roles::GENERAL_MID, p, 70, 40.0f);
     const float at70 = T::MODDED_PASS_WEIGHT->value;
 
@@ -190,7 +206,7 @@ TEST(DecisionWeights, EditorChangeReachesTheNextPreparation) {
 }
 
 TEST(DecisionWeights, WorkingWeightsArePerThread) {
-    prepare(Roles::WINGER, SamplePlayer{}, 70, 5.0f);
+    prepare(Roles::WINGER, samplePlayer(), 70, 5.0f);
     const float here = T::MODDED_PASS_WEIGHT->value;
     float there = 0.0f;
     std::thread([&] { there = T::MODDED_PASS_WEIGHT->value; }).join();
@@ -198,10 +214,93 @@ TEST(DecisionWeights, WorkingWeightsArePerThread) {
     EXPECT_EQ(T::MODDED_PASS_WEIGHT->value, here);
 }
 
-TEST(DecisionWeights, PlayerPathFailsLoudlyUntilPlayersExist) {
+// A player of the built-in test fixture, inside a server-role engine root.
+class PlayerDecisionWeights : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture = teamtest::fixtureWithSeed(7);
+        engine = teamtest::serverEngine(*fixture);
+        player = engine->match->team(TeamID::HOME)->teamPos.get(7);
+        ASSERT_TRUE(player && player->team && player->team->otherTeam);
+        const int attacked = player->team->otherTeam->dirIndex;
+        attackedGoal = engine->places->goal[static_cast<std::size_t>(attacked)];
+        ownGoal = engine->places->goal[static_cast<std::size_t>(1 - attacked)];
+    }
+
+    // A point dist metres from the goal, towards the centre spot.
+    static Ref<v3d> inFrontOf(const v3d* goal, float dist) {
+        return makeRef<v3d>(goal->vx - (goal->vx > 0.0f ? dist : -dist), 0.0f, 0.0f);
+    }
+
+    std::unique_ptr<SeFixtureInfo> fixture;
+    std::unique_ptr<cSoccerEngine> engine;
+    cPlayer* player = nullptr;
+    Ref<v3d> attackedGoal, ownGoal;
+};
+
+TEST_F(PlayerDecisionWeights, ThePlayersOwnRecordsRoleAndGoalDecide) {
+    Ref<v3d> far = makeRef<v3d>(0.0f, 0.0f, 0.0f);
+    player->currentTacticalRole = Roles::WINGER;
+    T::ModDecisionWeights(player, far);
+    const Weights fromPlayer = working();
+    EXPECT_EQ(T::attr.get(), player->attributes.get());
+    // The same as the value form fed with his records by hand.
+    T::ModDecisionWeights(Roles::WINGER, player->attributes, player->playerSetup->rating, far, attackedGoal, 11.0f);
+    EXPECT_TRUE(sameBits(working(), fromPlayer));
+
+    // The rating is the fixture entry's, not the in-force copy's.
+    player->attributes->longPassing.value = 0.2f;
+    player->attributes->passing.value = 0.5f;
+    player->attributes->crossing.value = 0.75f;
+    player->attributes->rating = 10;
+    player->playerSetup->rating = 90;
+    player->currentTacticalRole = Roles::GENERAL_MID;
+    T::ModDecisionWeights(player, far);
+    // Long passing alone counts at the upper limit (see RatingDecidesTheLongBallTerm).
+    expectRel(T::MODDED_LONGBALL_WEIGHT->value, 1.5 * (1.0 - (0.4 - 0.375 / 1.3) / 0.3 * 0.2));
+
+    // The personal step alone multiplies whatever the weights hold by the
+    // player's factors: from 1 it leaves the factors themselves.
+    const Weights midfielder = working();
+    for (DecisionWeight* w :
+         {T::MODDED_PASS_WEIGHT.get(), T::MODDED_LONGBALL_WEIGHT.get(), T::MODDED_HOLD_WEIGHT.get()})
+        w->Reset(1.0f);
+    T::PersonaliseDecisionWeights(player);
+    EXPECT_FLOAT_EQ(T::MODDED_PASS_WEIGHT->value, midfielder.pass / 70.0f);
+    EXPECT_FLOAT_EQ(T::MODDED_LONGBALL_WEIGHT->value, midfielder.longball / 1.5f);
+    EXPECT_EQ(T::MODDED_HOLD_WEIGHT->value, 1.0f);  // not personalised
+
+    // The role in force: a target man holds the ball up more.
+    player->currentTacticalRole = Roles::TARGET_MAN;
+    T::ModDecisionWeights(player, far);
+    EXPECT_FLOAT_EQ(T::MODDED_HOLD_WEIGHT->value, 20000.0f * 1.2f);
+}
+
+TEST_F(PlayerDecisionWeights, DampedOnlyNearTheGoalHisSideAttacks) {
+    T::ModDecisionWeights(player, makeRef<v3d>(0.0f, 0.0f, 0.0f));
+    const Weights open = working();
+    T::ModDecisionWeights(player, inFrontOf(ownGoal, 10.99f));
+    EXPECT_TRUE(sameBits(working(), open));
+    T::ModDecisionWeights(player, inFrontOf(attackedGoal, 10.99f));
+    EXPECT_FLOAT_EQ(T::MODDED_PASS_WEIGHT->value, open.pass * 0.01f);
+    EXPECT_EQ(T::MODDED_SHOOT_WEIGHT->value, open.shoot);
+}
+
+TEST_F(PlayerDecisionWeights, IncompletePlayerIsRefusedAndChangesNothing) {
     Ref<v3d> ball = makeRef<v3d>(0.0f, 0.0f, 0.0f);
-    EXPECT_THROW(T::ModDecisionWeights(static_cast<cPlayer*>(nullptr), ball), std::logic_error);
-    EXPECT_THROW(T::PersonaliseDecisionWeights(static_cast<cPlayer*>(nullptr)), std::logic_error);
+    T::ModDecisionWeights(player, ball);
+    const Weights before = working();
+
+    cPlayer loose;  // outside any match: no side, no records
+    EXPECT_THROW(T::ModDecisionWeights(&loose, ball), std::invalid_argument);
+    EXPECT_THROW(T::PersonaliseDecisionWeights(&loose), std::invalid_argument);
+    EXPECT_THROW(T::ModDecisionWeights(static_cast<cPlayer*>(nullptr), ball), std::invalid_argument);
+    EXPECT_THROW(T::ModDecisionWeights(player, nullptr), std::invalid_argument);
+    cTeam* side = player->team;
+    player->team = nullptr;
+    EXPECT_THROW(T::ModDecisionWeights(player, ball), std::invalid_argument);
+    player->team = side;
+    EXPECT_TRUE(sameBits(working(), before));
 }
 
 TEST(PersonalWeight, LimitsMapOntoFactors) {

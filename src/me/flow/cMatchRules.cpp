@@ -1,0 +1,594 @@
+// Handling of one engine state: who holds the ball, the period rules (the
+// whistle at the end of a period, tactics stops at dead balls), the hand-over
+// to the state's handler and the on-ball player's plan. The outcome is the
+// next state.
+#include "me/flow/cMatch.h"
+
+#include "app/core/GVXController.h"
+#include "app/platform/FirebaseEventLogger.h"
+#include "me/flow/MatchInteractions.h"
+#include "me/flow/MatchRollbacks.h"
+#include "me/flow/RealtimeCountdown.h"
+#include "me/flow/cMatchRulesBridge.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/engineStates.h"
+#include "me/geometry/cBall.h"
+#include "me/geometry/cPhysio.h"
+#include "me/geometry/cRand.h"
+#include "me/geometry/cReferee.h"
+#include "me/player/cPlayer.h"
+#include "me/setup/MatchDebugSettings.h"
+#include "me/setup/cMatchStats.h"
+#include "me/setup/cSquad.h"
+#include "me/team/cTeam.h"
+#include "platform/Debug.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ME {
+
+namespace {
+
+constexpr float kRealtimePeriodGrace = 30.0f;  // real seconds to wait for a good moment to blow
+constexpr float kMinStateLength = 0.01f;
+constexpr float kMaxStateLength = 100.0f;
+constexpr float kDepartRepeat = 30.0f;
+
+bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+bool isSide(TeamID t) { return t == TeamID::HOME || t == TeamID::AWAY; }
+
+TeamID otherSide(TeamID t) { return t == TeamID::HOME ? TeamID::AWAY : TeamID::HOME; }
+
+// The player with that number on the side's pitch, or none (also for a
+// value that is not a side).
+cPlayer* onPitch(const cMatch& m, TeamID side, int playerNum) {
+    auto it = m.teams.find(side);
+    if (it == m.teams.end() || !it->second) return nullptr;
+    return it->second->players.get(playerNum);
+}
+
+// Unity's clamped inverse interpolation.
+float inverseLerp(float a, float b, float v) {
+    if (a == b) return 0.0f;
+    return std::clamp((v - a) / (b - a), 0.0f, 1.0f);
+}
+
+std::vector<std::int32_t> toInts(const std::vector<int>& v) { return std::vector<std::int32_t>(v.begin(), v.end()); }
+
+// A side pair of the state information ("order"): two teams as numbers.
+std::optional<std::array<TeamID, 2>> teamPair(const cStateInfo& info, const std::string& key) {
+    const InfoValue* v = info.find(key);
+    if (!v) return std::nullopt;
+    std::vector<std::int32_t> items;
+    if (const auto* arr = std::get_if<std::vector<std::int32_t>>(v)) items = *arr;
+    else if (const auto* list = std::get_if<InfoIntList>(v)) items = list->items;
+    if (items.size() != 2)
+        throw std::out_of_range("cMatch::runState: the state information's \"" + key + "\" is not a pair of sides");
+    return std::array<TeamID, 2>{static_cast<TeamID>(items[0]), static_cast<TeamID>(items[1])};
+}
+
+}  // namespace
+
+// ---- state predicates -------------------------------------------------------------------------
+
+bool cMatch::ballOutOfPlay() const {
+    const int s = engineState;
+    return s == engineStates::GOAL || s == engineStates::OUT_OF_PLAY || s == engineStates::GOAL_CELEBRATION ||
+           s == engineStates::END_GOAL_CELEBRATION || s == engineStates::KICKOFF_RETURN;
+}
+
+bool cMatch::endOfHalf() const {
+    const int s = engineState;
+    return s == engineStates::MATCH_END || s == engineStates::MATCH_END_DEPART || s == engineStates::HALF_END_DEPART ||
+           s == engineStates::HALF_END_DEPART_END;
+}
+
+bool cMatch::subAllowed(int s) const {
+    return forceSub || s == engineStates::KICK_OFF_PREPARE || s == engineStates::THROW_IN_PREPARE ||
+           s == engineStates::GOAL_KICK_PREPARE || s == engineStates::CORNER_PREPARE ||
+           s == engineStates::PENALTY_PREPARE || s == engineStates::FREE_KICK_PREPARE;
+}
+
+bool cMatch::tutorialRunning() const { return between(engineState, 700, 799); }
+
+bool cMatch::DoesKeeperHaveBall() const {
+    if (!currentState) return false;
+    return currentState->engineState == engineStates::KEEPER_KICK_PREPARE ||
+           currentState->engineState == engineStates::GOAL_KICK_PREPARE;
+}
+
+// ---- handling one state -----------------------------------------------------------------------
+
+void cMatch::runState() {
+    if (!soccerEngine || !ball || !referee || !currentState)
+        throw std::logic_error("cMatch::runState: the match is not initialised");
+
+    // 1.
+    if (currentPeriod < 0 || currentPeriod > periodVar::PERIOD_FINISHED)
+        throw std::logic_error("cMatch::runState: no period " + std::to_string(currentPeriod));
+    const std::array<float, 5> row = periods[static_cast<std::size_t>(currentPeriod)];
+    const float clockStart = row[periodVar::CLOCK_START];
+    const float clockEnd = row[periodVar::CLOCK_END];
+    const float simStart = row[periodVar::SIM_START];
+    const bool periodEnded = row[periodVar::END_MARK] != 0.0f;
+
+    // 2.
+    MatchDebugSettings& settings = MatchDebugSettings::Instance();
+    if (settings.debugStandstill) engineState = engineStates::DEBUG_STANDSTILL;
+    if (settings.debugTriggerShootout && !debugShootoutTriggered) {
+        debugShootoutTriggered = true;
+        settings.debugTriggerShootout = false;
+        engineState = engineStates::SHOOTOUT_PREPARE;
+    }
+
+    // 3.
+    rules::resetSetPiece(*this);
+    rules::resetFormationParams(*this);
+    currentlyPlayerWithBall = false;
+
+    // 4. Who holds the ball.
+    if (cPlayer* holder = onPitch(*this, teamInPlay, playerOnBall)) {
+        playerWithBall = holder;
+        currentlyPlayerWithBall = true;
+    } else {
+        Debug::LogError("cMatch::runState: no player " + std::to_string(playerOnBall) +
+                        " of the team in play is on the pitch ON BALL IN ERROR " + std::to_string(playerOnBall));
+    }
+    cPlayer* nextHolder = nextTeamInPlay == teamInPlay ? onPitch(*this, nextTeamInPlay, nextPlayerOnBall) : nullptr;
+    if (nextHolder) {
+        playerWithBall = nextHolder;
+        currentlyPlayerWithBall = true;
+    } else if (!currentlyPlayerWithBall && prevPlayerOnBall != 0) {
+        if (cPlayer* previous = onPitch(*this, prevTeamInPlay, prevPlayerOnBall)) playerWithBall = previous;
+    }
+
+    // 5.
+    if (teamInPlay == TeamID::UNDEFINED) teamInPlay = TeamID::HOME;
+
+    // 6. A player on the ball who is busy with something of his own has lost it.
+    if (cPlayer* onBall = onPitch(*this, teamInPlay, playerOnBall);
+        onBall && onBall->isIndependent(0.0f) && onBall->playerNum != 1) {
+        const int s = engineState;
+        const bool keeps = s == engineStates::HITTING_POST || s == engineStates::SLIDING_TACKLE ||
+                           s == engineStates::OUT_OF_PLAY || between(s, 600, 607) || between(s, 700, 799) ||
+                           (s == engineStates::FREE_BALL && prevEngineState == engineStates::SECOND_HALF_END);
+        if (!keeps) engineState = engineStates::FREE_BALL;
+    }
+
+    Ref<cPlayResult> result;
+    bool dispatch = true;
+    bool afterHandler = true;
+
+    if (prevEngineState == engineStates::MATCH_END_DEPART) {
+        // 7. After the final whistle the players keep walking off.
+        for (TeamID side : {TeamID::HOME, TeamID::AWAY}) rules::returnPlayersToTunnel(*team(side), 1.0f);
+        ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false);
+        nextEngineState = engineStates::MATCH_END_DEPART;
+        nextEngineStateInfo = engineStateInfo;
+        nextTeamInPlay = teamInPlay;
+        nextPlayerOnBall = playerOnBall;
+        nextStateTime = time + kDepartRepeat;
+        dispatch = afterHandler = false;
+    } else if (between(engineState, 600, 607)) {
+        // 8.
+        rules::processShootout(*this);
+        dispatch = afterHandler = false;
+    } else {
+        // 9. Period rules.
+        const float f = clockStart + (clockTime - simStart);
+        if (f >= clockEnd) {
+            const float added = currentPeriod <= 3 ? referee->getStoppageMinutes(time, currentPeriod) : 0.0f;
+            if (f >= clockEnd + added && !periodEnded && !GVX::GVXController::launchTutorial) {
+                if (engineState == engineStates::MATCH_END_DEPART) {
+                    result = processEndOfHalf();
+                    dispatch = false;
+                } else {
+                    if (!RealtimeCountdown::Instance()) {
+                        if (!realtimeClock) throw std::logic_error("cMatch::runState: the match has no real-time clock");
+                        cMatch* self = this;
+                        // The countdown may outlive the match; it only
+                        // touches the match that is still running.
+                        RealtimeCountdown::StartRealtimeCountdown(
+                            kRealtimePeriodGrace,
+                            [self] {
+                                if (cMatch::instance == self) self->RealtimePeriodPassed = true;
+                            },
+                            *realtimeClock);
+                    }
+                    if (goodTimeToBlowWhistle()) {
+                        if (RealtimeCountdown* c = RealtimeCountdown::Instance()) c->StopCountdown(false);
+                        const std::size_t p = static_cast<std::size_t>(currentPeriod);
+                        if (!periodEndLogged[p]) {
+                            periodEndLogged[p] = true;
+                            FirebaseEventLogger::LogEvent(currentPeriod == 0 ? "matchServerHalfTime"
+                                                                             : "matchServerHitEnd",
+                                                          false);
+                        }
+                        triggerPeriodEndState();
+                    }
+                }
+            }
+        } else if (!isSubState(prevEngineState) && !periodEnded && subAllowed(engineState)) {
+            forceSub = false;
+            if (squad(TeamID::HOME)->hasPendingInstructions() || squad(TeamID::AWAY)->hasPendingInstructions())
+                triggerInstructionState();
+        }
+    }
+
+    // 10.
+    if (dispatch) {
+        const int s = engineState;
+        if (s == engineStates::MATCH_END || between(s, 210, 212)) {
+            result = processEndOfHalf();
+        } else if (s == engineStates::FREE_BALL) {
+            if (prevEngineState == engineStates::SECOND_HALF_END) {
+                engineState = engineStates::MATCH_END_DEPART;
+                result = processEndOfHalf();
+            } else {
+                result = processFreeBall();
+            }
+        } else if (s == engineStates::GOAL || s == engineStates::OUT_OF_PLAY || s == engineStates::GOAL_CELEBRATION ||
+                   s == engineStates::END_GOAL_CELEBRATION || s == engineStates::KICKOFF_RETURN) {
+            result = processOutOfPlay();
+        } else if (s == engineStates::HITTING_POST) {
+            result = processHittingPost();
+        } else if (s == engineStates::SLIDING_TACKLE) {
+            result = processSlidingTackle();
+        } else if (s == engineStates::DEBUG_STANDSTILL) {
+            result = debugStandstill();
+        } else if (between(s, 700, 799)) {
+            result = rules::processTutorialPassShoot(*this);
+        } else {
+            team(TeamID::HOME)->runState();
+            team(TeamID::AWAY)->runState();
+        }
+    }
+
+    // 11.
+    if (afterHandler) {
+        if (result) {
+            nextEngineState = result->engineState;
+            nextEngineStateInfo = result->engineStateInfo;
+            nextTeamInPlay = result->teamInPlay;
+            nextPlayerOnBall = result->playerOnBall;
+            nextStateTime = time + result->t;
+        }
+        nextStateTime = std::max(nextStateTime, time + kMinStateLength);
+        team(TeamID::HOME)->UpdatePreviousTeammate();
+        team(TeamID::AWAY)->UpdatePreviousTeammate();
+        if (rules::formationParamsSet(*this)) rules::formationsForScenario(*this);
+        if (physio) physio->physioRunState();
+        if (!matchStats) throw std::logic_error("cMatch::runState: the match has no statistics");
+        if (engineState == engineStates::KICK_OFF)
+            matchStats->registerTimingEvent(std::floor(clockTime), cMatchStats::TIMING_FIRST_KICK_OFF);
+        if (engineState == engineStates::MATCH_END || engineState == engineStates::MATCH_END_DEPART) {
+            if (engineStateInfo && engineStateInfo->has("order") && engineStateInfo->has("goals")) {
+                if (std::optional<std::array<TeamID, 2>> order = teamPair(*engineStateInfo, "order"))
+                    matchStats->updateShootout(*order, shootoutGoals);
+            }
+            matchStats->registerTimingEvent(std::floor(clockTime), cMatchStats::TIMING_MATCH_END);
+        }
+    }
+
+    // 12.
+    nextStateTime = std::min(nextStateTime, time + kMaxStateLength);
+    const float interval = nextStateTime - time;
+    rules::updateRotation(*team(TeamID::HOME), interval);
+    rules::updateRotation(*team(TeamID::AWAY), interval);
+
+    // 13. A re-simulation that must not dribble drops the plan, so that a new one is chosen.
+    if (rollbacks) {
+        Ref<MatchFuture> future = rollbacks->GetFuture(time, MatchFuture::Outcome::NO_DRIBBLE);
+        if (future && !future->performed) plan = nullptr;
+    }
+
+    // 14. The on-ball player's plan.
+    if (nextEngineState == engineStates::PLAYER_IN_CONTROL || nextEngineState == engineStates::INTERCEPT) {
+        cTeam* inPlay = team(nextTeamInPlay);
+        cTeam* opponent = team(otherSide(nextTeamInPlay));
+        if (!inPlay->players.get(nextPlayerOnBall)) {
+            cNearest nearest = inPlay->GetNearestPlayerQuick(ball->getPosition(0.0f), 0, true);
+            if (!nearest.player)
+                throw std::logic_error("cMatch::runState: the next team in play has no player on the pitch");
+            nextPlayerOnBall = nearest.player->playerNum;
+        }
+        cPlayer* onBall = inPlay->players.get(nextPlayerOnBall);
+        if (!plan) {
+            debugSelectedAction.clear();
+            if (!rules::formationParamsSet(*this)) {
+                rules::quickPositionsAndEnds(*inPlay, true);
+                rules::quickPositionsAndEnds(*opponent, false);
+            }
+            plan = rules::selectPlan(*onBall, interval);
+            planIndex = 0;
+            rules::updateStructureAndEnergy(*inPlay, interval);
+            rules::updateStructureAndEnergy(*opponent, interval);
+            rules::updatePatience(*inPlay, plan, interval);
+            rules::regenPatience(*opponent, interval);
+        }
+        rules::runPlan(*onBall, plan, interval);
+    }
+
+    // 15.
+    rules::setDribbleCount(*team(TeamID::HOME));
+    rules::setDribbleCount(*team(TeamID::AWAY));
+    prevBallPos = ball->getPosition(0.0f);
+}
+
+// ---- the whistle --------------------------------------------------------------------------
+
+bool cMatch::IsGoingToBeAGoal() const {
+    if (!currentState) return false;
+    const int next = currentState->nextEngineState;
+    return next == engineStates::GOAL || next == engineStates::KICK_OFF || next == engineStates::KICK_OFF_PREPARE ||
+           next == engineStates::KICK_OFF_DECISION || next == engineStates::GOAL_CELEBRATION ||
+           next == engineStates::END_GOAL_CELEBRATION || next == engineStates::KICKOFF_RETURN ||
+           currentState->engineState == engineStates::KICK_OFF;
+}
+
+bool cMatch::WereWeRecentlyInInteraction() const {
+    if (!interactions) return false;
+    const InteractionPause* pause = interactions->GetLastInteractedPause(liveMatchTime - 1.0f);
+    return pause && pause->stateTime <= liveMatchTime && pause->pauseBegan;
+}
+
+bool cMatch::ValidStateToEndPeriod() {
+    if (currentState && currentState->prevEngineState == engineStates::KICK_OFF) return true;
+    if (engineState == engineStates::OUT_OF_PLAY) {
+        if (RealtimeCountdown* c = RealtimeCountdown::Instance()) c->StopCountdown(false);
+        return true;
+    }
+    return false;
+}
+
+bool cMatch::HasBallSwitchedToDefendingTeamInTheirHalf() {
+    if (!isSide(prevTeamInPlay) || !isSide(teamInPlay) || prevTeamInPlay == teamInPlay) return false;
+    // The goal line the side that won the ball defends.
+    const float end = -52.0f * static_cast<float>(team(teamInPlay)->goalDirection);
+    const float x = ball->getPosition(0.0f)->vx;
+    if (inverseLerp(end, 0.0f, x) < 0.65f) {
+        if (RealtimeCountdown* c = RealtimeCountdown::Instance()) c->StopCountdown(false);
+        return true;
+    }
+    return false;
+}
+
+bool cMatch::goodTimeToBlowWhistle() {
+    if (!currentState) return false;
+    // 1.
+    if (currentState->prevEngineState == engineStates::KICK_OFF && currentPeriod == 0) return true;
+    // 2.
+    if (IsGoingToBeAGoal() || WereWeRecentlyInInteraction()) return false;
+    // 3.
+    if (RealtimePeriodPassed) return true;
+    // 4.
+    Ref<v3d> pos = ball->getPosition(0.0f);
+    if (soccerEngine->inPenaltyArea(pos, -1) || soccerEngine->inPenaltyArea(pos, 1)) return false;
+    // 5.
+    if (ValidStateToEndPeriod() || HasBallSwitchedToDefendingTeamInTheirHalf()) return true;
+    // 6.
+    return DoesKeeperHaveBall();
+}
+
+// ---- the end of a period --------------------------------------------------------------------
+
+void cMatch::triggerPeriodEndState() {
+    cRand& rand = *soccerEngine->rand;
+    auto kickAfresh = [this] { ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false); };
+
+    // 1.
+    nextEngineStateInfo = engineStateInfo;
+    engineStateInfo = makeRef<cStateInfo>();
+
+    // 2.
+    auto gameEnd = [&] {
+        Ref<cStateInfo> ending = gameEndsInThisHalf();
+        if (ending->getBool("ends")) {
+            kickAfresh();
+            nextEngineState = engineStates::MATCH_END_DEPART;
+        } else if (ending->getString("reason") == "pens") {
+            endCurrentPeriod(clockTime + 0.1f, true);
+            nextEngineState = engineStates::SHOOTOUT_PREPARE;
+        } else {
+            nextEngineState = engineStates::HALF_END_DEPART;
+        }
+    };
+    switch (currentPeriod) {
+        case 0:
+            engineState = engineStates::FIRST_HALF_END;
+            nextEngineState = engineStates::HALF_END_DEPART;
+            break;
+        case 1:
+            engineState = engineStates::SECOND_HALF_END;
+            kickoffTeam = rand.list(std::vector<TeamID>{TeamID::HOME, TeamID::AWAY});
+            gameEnd();
+            break;
+        case 2:
+            engineState = engineStates::ET_FIRST_HALF_END;
+            nextEngineState = engineStates::HALF_END_DEPART;
+            break;
+        case 3:
+            engineState = engineStates::ET_SECOND_HALF_END;
+            gameEnd();
+            break;
+        default:
+            nextEngineState = engineStates::HALF_END_DEPART;
+            break;
+    }
+
+    // 3.
+    markCurrentPeriodAsEnded(clockTime);
+    kickAfresh();
+    const float walk = formationsToStandstill(nullptr, 10.0f);
+    nextStateTime = time + walk;
+    nextTeamInPlay = teamInPlay;
+    nextPlayerOnBall = playerOnBall;
+    RealtimePeriodPassed = false;
+}
+
+Ref<cPlayResult> cMatch::processEndOfHalf() {
+    const TeamID inPlay = isSide(teamInPlay) ? teamInPlay : TeamID::HOME;
+    const float inPlayWalk = std::max(1.0f, rules::returnPlayersToTunnel(*team(inPlay), 1.0f));
+    const float otherWalk = rules::returnPlayersToTunnel(*team(otherSide(inPlay)), 1.0f);
+    const float T = std::clamp(std::max(inPlayWalk, otherWalk), 10.0f, 15.0f);
+
+    Ref<cPlayResult> r = makeRef<cPlayResult>();
+    r->teamInPlay = teamInPlay;
+    r->playerOnBall = playerOnBall;
+    r->action = static_cast<actions>(0);
+    auto emptyType = [] {
+        Ref<cStateInfo> info = makeRef<cStateInfo>();
+        info->set("type", std::string());
+        return info;
+    };
+
+    switch (engineState) {
+        case engineStates::MATCH_END:
+            r->engineState = engineStates::MATCH_END_DEPART;
+            r->t = 0.1f;
+            r->engineStateInfo = emptyType();
+            break;
+        case engineStates::MATCH_END_DEPART:
+            r->engineState = engineStates::MATCH_END_DEPART;
+            r->t = T + 0.1f;
+            r->engineStateInfo = emptyType();
+            break;
+        case engineStates::HALF_END_DEPART:
+            halfTimeRun = false;
+            r->engineState = engineStates::HALF_END_DEPART_END;
+            r->t = T + 0.1f;
+            // Summed as the next state's start is, so that the new period
+            // starts at exactly that state's time.
+            endCurrentPeriod(clockTime + r->t, false);
+            break;
+        case engineStates::HALF_END_DEPART_END:
+            halfStart = true;
+            if (!halfTimeRun) {
+                // The break lasts until the scene or the server releases it.
+                r->engineState = engineStates::HALF_END_DEPART_END;
+                r->t = 0.5f;
+            } else {
+                r->engineState = engineStates::KICK_OFF_PREPARE;
+                r->t = 0.1f;
+                r->engineStateInfo = makeRef<cStateInfo>();
+                r->engineStateInfo->set("type", std::string("kickOffPrepare"));
+                r->engineStateInfo->set("phase", static_cast<std::int32_t>(currentPeriod));
+                r->teamInPlay = otherSide(kickoffTeam);
+            }
+            break;
+        default:
+            throw std::logic_error("cMatch::processEndOfHalf: state " + std::to_string(engineState) +
+                                   " is no end of a half");
+    }
+    ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false);
+    return r;
+}
+
+// ---- tactics stops --------------------------------------------------------------------------
+
+void cMatch::triggerInstructionState() {
+    cRand& rand = *soccerEngine->rand;
+    // 1.
+    const std::int32_t rememberedState = engineState;
+    Ref<cStateInfo> rememberedInfo = engineStateInfo;
+
+    // 2.
+    std::vector<TeamID> ready;
+    std::array<std::optional<cSquad::cPendingRes>, 2> kept;
+    for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
+        cSquad* sq = squad(side);
+        if (!sq->hasPendingInstructions()) continue;
+        cSquad::cPendingRes res = sq->testPendingInstructions();
+        if (res.success && res.hasChanges) {
+            ready.push_back(side);
+            kept[static_cast<std::size_t>(side)] = std::move(res);
+        } else {
+            sq->clearPendingChanges();
+        }
+    }
+
+    // 3. The pick must not move the match's sequence of draws.
+    TeamID picked = TeamID::HOME;
+    if (!ready.empty()) {
+        const int seed = rand.seed;
+        const int frig = rand.frig;
+        picked = rand.list(ready);
+        rand.seed = seed;
+        rand.frig = frig;
+    }
+    std::optional<cSquad::cPendingRes>& chosen = kept[static_cast<std::size_t>(picked)];
+    if (!chosen) return;
+
+    // 4. At a half start the managed side's change is applied at once.
+    if (halfStart) {
+        std::optional<cSquad::cPendingRes>& managed = kept[static_cast<std::size_t>(managedTeam)];
+        if (managed) rules::halftimeInstructions(*team(managedTeam), *managed);
+        return;
+    }
+
+    // 5.
+    cTeam* side = team(picked);
+    const cSquad::cPendingRes& res = *chosen;
+    std::vector<int> playersOff, playersOn, swapsOff, swapsOn;
+    if (res.subs) {
+        playersOff = (*res.subs)[0];
+        playersOn = (*res.subs)[1];
+    }
+    if (res.swaps) {
+        swapsOff = (*res.swaps)[0];
+        swapsOn = (*res.swaps)[1];
+    }
+    auto idsOf = [side](const std::vector<int>& numbers) {
+        std::vector<std::int32_t> ids;
+        for (int n : numbers) {
+            cPlayer* p = side->playerCache.get(n);
+            if (!p || !p->attributes)
+                throw std::logic_error("cMatch::triggerInstructionState: the side has no player " + std::to_string(n));
+            ids.push_back(static_cast<std::int32_t>(p->attributes->id));
+        }
+        return ids;
+    };
+
+    // 6.
+    ball->stop();
+    engineState = engineStates::TACTICS_PREPARE;
+    Ref<cStateInfo> info = makeRef<cStateInfo>();
+    info->set("type", std::string("inst"));
+    info->setTeam("team", picked);
+    info->setTeam("doneTeam", picked);
+    info->set("playersOff", toInts(playersOff));
+    info->set("playersOn", toInts(playersOn));
+    info->set("idsOff", idsOf(playersOff));
+    info->set("idsOn", idsOf(playersOn));
+    info->set("swapsOff", toInts(swapsOff));
+    info->set("swapsOn", toInts(swapsOn));
+    info->set("instChanges", static_cast<std::int32_t>(res.instChanges));
+    info->set("preInstEs", rememberedState);
+    info->set("preInstEsi", rememberedInfo ? InfoValue(rememberedInfo) : InfoValue(std::monostate{}));
+    info->set("lineUp", toInts(res.lineUp));
+    engineStateInfo = info;
+
+    // 7.
+    for (TeamID s : {TeamID::HOME, TeamID::AWAY})
+        for (const auto& [num, player] : team(s)->players) {
+            player->removeRun();
+            player->runStandStill(0.1f);
+        }
+
+    // 8.
+    nextStateTime = time + 2.0f;
+    nextTeamInPlay = teamInPlay;
+    nextPlayerOnBall = playerOnBall;
+    if (!playersOff.empty() || !swapsOff.empty()) nextEngineState = engineStates::SUB_START;
+    else if (res.instChanges < 0) nextEngineState = engineStates::TACTICS_FAIL;
+    else nextEngineState = engineStates::INST_START;
+    nextEngineStateInfo = info;
+}
+
+}  // namespace ME

@@ -1,0 +1,179 @@
+// The match's own handlers: goals, the ball over a line, loose balls.
+// Where a handler needs team or player logic that is not part of the engine
+// yet, it stops with an error naming it; the decisions taken before that
+// point are checked here.
+#include "me/flow/cMatch.h"
+
+#include "me/flow/cSoccerEngine.h"
+#include "me/geometry/cBall.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "me/setup/cMatchStats.h"
+#include "me/team/cTeam.h"
+#include "platform/Debug.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace ME;
+
+namespace {
+
+class OutOfPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetSink([](Debug::Level, std::string_view) {});
+        SeFixtureInfo fixture;
+        fixture.fixtureInfo->seed = 5;
+        fixture.fixtureInfo->home->players.resize(17);
+        fixture.fixtureInfo->away->players.resize(17);
+        engine = std::make_unique<cSoccerEngine>(5, fixture, nullptr);
+        m = engine->match.get();
+        m->team(TeamID::HOME)->setGoalDirection(1);
+        m->team(TeamID::AWAY)->setGoalDirection(-1);
+    }
+    void TearDown() override { Debug::SetSink({}); }
+
+    // The state to handle, with the ball resting at x just before it.
+    void state(int code, TeamID inPlay, float ballX, Ref<cStateInfo> info) {
+        m->time = cMatch::simTime = 19.5f;
+        m->ball->move(makeRef<v3d>(ballX, 5.0f, 0.0f));
+        m->time = m->clockTime = cMatch::simTime = 20.0f;
+        m->engineState = code;
+        m->teamInPlay = inPlay;
+        m->playerOnBall = 4;
+        m->engineStateInfo = info;
+    }
+
+    static Ref<cStateInfo> deadBall(int kind, int line) {
+        Ref<cStateInfo> info = makeRef<cStateInfo>();
+        info->set("type", std::string("deadBall"));
+        info->set("pPos", makeRef<v3d>(line == 1 ? 52.5f : -52.5f, kind == 1 ? 39.5f : 20.0f, 0.0f));
+        info->set("pVel", makeRef<v3d>(3.0f, 0.0f, 0.0f));
+        info->set("boundaryInfo", std::vector<std::int32_t>{kind, line});
+        return info;
+    }
+
+    static Ref<cStateInfo> goal(cPlayerID scorer, cPlayerID before) {
+        Ref<cStateInfo> info = makeRef<cStateInfo>();
+        info->set("type", std::string("goal"));
+        info->set("players", std::vector<cPlayerID>{scorer, before});
+        return info;
+    }
+
+    // The failure that stopped the handler; empty when it returned.
+    static std::string stopOf(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::logic_error& e) {
+            return e.what();
+        }
+        return std::string();
+    }
+
+    std::unique_ptr<cSoccerEngine> engine;
+    cMatch* m = nullptr;
+};
+
+}  // namespace
+
+TEST_F(OutOfPlay, ABallNotGoneDeadIsPlayedOn) {
+    Ref<cStateInfo> info = makeRef<cStateInfo>();
+    info->set("type", std::string(""));
+    state(engineStates::OUT_OF_PLAY, TeamID::AWAY, 0.0f, info);
+    Ref<cPlayResult> r = m->processOutOfPlay();
+    EXPECT_EQ(r->engineState, engineStates::PLAYER_IN_CONTROL);
+    EXPECT_FLOAT_EQ(r->t, 0.1f);
+    EXPECT_EQ(r->teamInPlay, TeamID::UNDEFINED);
+    EXPECT_EQ(r->playerOnBall, m->team(TeamID::AWAY)->getKeeperNum());
+    EXPECT_EQ(r->engineStateInfo->getString("type"), "");
+
+    // A dead ball over no known line likewise.
+    Ref<cStateInfo> odd = deadBall(2, 0);
+    state(engineStates::OUT_OF_PLAY, TeamID::AWAY, 0.0f, odd);
+    EXPECT_EQ(m->processOutOfPlay()->engineState, engineStates::PLAYER_IN_CONTROL);
+}
+
+TEST_F(OutOfPlay, ThrowInGoesToTheOtherSideOrToTheDeveloperSpotTeam) {
+    state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(1, 1));
+    std::string stop = stopOf([&] { m->processOutOfPlay(); });
+    EXPECT_NE(stop.find("throw-in"), std::string::npos) << stop;
+    EXPECT_EQ(m->debugThrows, (std::array<int, 2>{0, 1}));
+
+    m->debugSpotHomeAway = TeamID::HOME;
+    state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(1, 1));
+    stopOf([&] { m->processOutOfPlay(); });
+    EXPECT_EQ(m->debugThrows, (std::array<int, 2>{1, 1}));
+    EXPECT_EQ(m->debugSpotHomeAway, TeamID::UNDEFINED);  // once only
+}
+
+TEST_F(OutOfPlay, GoalLineGivesAGoalKickOrACorner) {
+    // HOME attacks +x (line 1): putting it out there is a goal kick for AWAY,
+    // over its own line (0) a corner for AWAY.
+    ASSERT_EQ(m->whoseGoal(1), TeamID::HOME);
+    state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(0, 1));
+    std::string stop = stopOf([&] { m->processOutOfPlay(); });
+    EXPECT_NE(stop.find("goal kick"), std::string::npos) << stop;
+
+    state(engineStates::OUT_OF_PLAY, TeamID::HOME, -40.0f, deadBall(0, 0));
+    stop = stopOf([&] { m->processOutOfPlay(); });
+    EXPECT_NE(stop.find("corner"), std::string::npos) << stop;
+
+    // The developer spot team takes the restart: the other side counts as in play.
+    m->debugSpotHomeAway = TeamID::HOME;
+    state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(0, 1));
+    stop = stopOf([&] { m->processOutOfPlay(); });
+    EXPECT_NE(stop.find("corner"), std::string::npos) << stop;
+    EXPECT_EQ(m->teamInPlay, TeamID::AWAY);
+}
+
+TEST_F(OutOfPlay, WhoCelebratesAGoal) {
+    struct Case {
+        cPlayerID scorer;
+        int homeScore, awayScore;
+        bool celebrate;
+        const char* stopsAt;
+    };
+    // The ball is in the +x goal: HOME scores.
+    const Case cases[] = {
+        {cPlayerID(9, TeamID::HOME), 0, 2, true, "cTeam::celebrateGoal"},
+        {cPlayerID(9, TeamID::HOME), 0, 3, false, "cTeam::returnPlayersToKickOffPositions"},  // three behind
+        {cPlayerID(5, TeamID::AWAY), 0, 0, false, "cTeam::returnPlayersToKickOffPositions"},  // own goal
+    };
+    for (const Case& c : cases) {
+        m->matchStats->team(TeamID::HOME).score = static_cast<std::uint8_t>(c.homeScore);
+        m->matchStats->team(TeamID::AWAY).score = static_cast<std::uint8_t>(c.awayScore);
+        Ref<cStateInfo> info = goal(c.scorer, cPlayerID(4, TeamID::HOME));
+        state(engineStates::GOAL, TeamID::HOME, 53.0f, info);
+        const std::string stop = stopOf([&] { m->processOutOfPlay(); });
+        EXPECT_NE(stop.find(c.stopsAt), std::string::npos) << stop;
+        EXPECT_EQ(info->getBool("celebrate"), c.celebrate) << c.scorer.playerNum << " " << c.awayScore;
+        EXPECT_EQ(info->getTeam("team"), TeamID::HOME);
+    }
+}
+
+TEST_F(OutOfPlay, LooseBallHandlersNeedThePlayerLogic) {
+    Ref<cStateInfo> post = makeRef<cStateInfo>();
+    post->set("type", std::string("post"));
+    post->set("pVel", makeRef<v3d>(-40.0f, 0.0f, 0.0f));
+    const struct {
+        int state;
+        std::function<void()> run;
+        const char* stopsAt;
+    } cases[] = {
+        {engineStates::FREE_BALL, [&] { m->processFreeBall(); }, "cPlayer::interceptFreeBallNew"},
+        {engineStates::SLIDING_TACKLE, [&] { m->processSlidingTackle(); }, "cPlayer::checkDelayedEvents"},
+        {engineStates::HITTING_POST, [&] { m->processHittingPost(); }, "cPlayer::calcFreeBall"},
+    };
+    for (const auto& c : cases) {
+        state(c.state, TeamID::HOME, 51.0f, post);
+        m->prevTeamInPlay = TeamID::HOME;
+        m->prevPlayerOnBall = 9;
+        const std::string stop = stopOf(c.run);
+        EXPECT_NE(stop.find(c.stopsAt), std::string::npos) << stop;
+    }
+}

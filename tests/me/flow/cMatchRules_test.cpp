@@ -1,0 +1,313 @@
+// State handling: the whistle at the end of a period, tactics stops at dead
+// balls, and a seeded match run as far as the built team and player logic
+// allows.
+#include "me/flow/cMatch.h"
+
+#include "app/core/GVXController.h"
+#include "app/platform/FirebaseEventLogger.h"
+#include "me/flow/RealtimeCountdown.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/geometry/cBall.h"
+#include "me/geometry/cRand.h"
+#include "me/geometry/cReferee.h"
+#include "me/player/cPlayer.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "me/setup/cSquad.h"
+#include "me/setup/cTactics.h"
+#include "me/team/cTeam.h"
+#include "platform/Debug.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace ME;
+
+namespace {
+
+class Rules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetSink([](Debug::Level, std::string_view) {});
+        engine = makeEngine(3);
+        m = engine->match.get();
+        H = m->periods[0][periodVar::CLOCK_END];
+    }
+    void TearDown() override {
+        if (RealtimeCountdown* c = RealtimeCountdown::Instance()) c->StopCountdown(false);
+        FirebaseEventLogger::SetSink({});
+        GVX::GVXController::launchTutorial = false;
+        Debug::SetSink({});
+    }
+
+    static std::unique_ptr<cSoccerEngine> makeEngine(int seed) {
+        SeFixtureInfo fixture;
+        fixture.fixtureInfo->seed = seed;
+        fixture.fixtureInfo->home->players.resize(17);
+        fixture.fixtureInfo->away->players.resize(17);
+        return std::make_unique<cSoccerEngine>(seed, fixture, nullptr);
+    }
+
+    // The match as it handles a state of that code starting at clock time t;
+    // the loaded first state stands for the previous record.
+    void handling(int state, float t, float ballX = 0.0f) {
+        // The ball comes to rest there just before the state starts.
+        m->time = cMatch::simTime = t - 0.5f;
+        m->ball->move(makeRef<v3d>(ballX, 10.0f, 0.0f));
+        m->engineState = state;
+        m->time = m->clockTime = t;
+        cMatch::simTime = t;
+    }
+
+    // Runs the state; the text of the failure that stopped it, if any.
+    std::string runUntilStopped() {
+        try {
+            m->runState();
+        } catch (const std::logic_error& e) {
+            return e.what();
+        }
+        return std::string();
+    }
+
+    // An accepted instruction change for the side, waiting in its squad.
+    void requestChange(TeamID side) {
+        Ref<cTactics> t = m->getTeamTactics(side, true);
+        t->lineUp = nullptr;
+        t->inst->formationid = static_cast<std::uint8_t>(t->inst->formationid == 3 ? 4 : 3);
+        ASSERT_TRUE(m->setTeamTactics(t, side).success);
+    }
+
+    std::unique_ptr<cSoccerEngine> engine;
+    cMatch* m = nullptr;
+    float H = 0.0f;
+};
+
+using StateKey = std::tuple<int, float, float, int, int, int, int, TeamID, int>;
+
+}  // namespace
+
+TEST_F(Rules, StatePredicates) {
+    const std::tuple<int, bool, bool, bool, bool> table[] = {
+        // state, out of play, end of half, substitution allowed, tutorial
+        {engineStates::GOAL, true, false, false, false},
+        {engineStates::OUT_OF_PLAY, true, false, false, false},
+        {engineStates::KICKOFF_RETURN, true, false, false, false},
+        {engineStates::MATCH_END, false, true, false, false},
+        {engineStates::HALF_END_DEPART_END, false, true, false, false},
+        {engineStates::THROW_IN_PREPARE, false, false, true, false},
+        {engineStates::FREE_KICK_PREPARE, false, false, true, false},
+        {engineStates::PLAYER_IN_CONTROL, false, false, false, false},
+        {engineStates::TUTORIAL_END, false, false, false, true},
+    };
+    for (const auto& [state, out, end, sub, tut] : table) {
+        m->engineState = state;
+        EXPECT_EQ(m->ballOutOfPlay(), out) << state;
+        EXPECT_EQ(m->endOfHalf(), end) << state;
+        EXPECT_EQ(m->subAllowed(state), sub) << state;
+        EXPECT_EQ(m->tutorialRunning(), tut) << state;
+    }
+    m->forceSub = true;
+    EXPECT_TRUE(m->subAllowed(engineStates::PLAYER_IN_CONTROL));
+    m->currentState->engineState = engineStates::GOAL_KICK_PREPARE;
+    EXPECT_TRUE(m->DoesKeeperHaveBall());
+    m->currentState->engineState = engineStates::PLAYER_IN_CONTROL;
+    EXPECT_FALSE(m->DoesKeeperHaveBall());
+}
+
+TEST_F(Rules, GoodTimeToBlowTheWhistle) {
+    cState& previous = *m->currentState;
+    const float atCentre = 0.0f;
+    float t = H;
+    auto ask = [&](int state, float ballX) {
+        handling(state, t += 1.0f, ballX);
+        return m->goodTimeToBlowWhistle();
+    };
+    previous.prevEngineState = 0;
+    previous.engineState = engineStates::PLAYER_IN_CONTROL;
+    previous.nextEngineState = engineStates::PLAYER_IN_CONTROL;
+    m->prevTeamInPlay = m->teamInPlay = TeamID::HOME;
+    EXPECT_FALSE(ask(engineStates::PLAYER_IN_CONTROL, atCentre));  // open play goes on
+    EXPECT_TRUE(ask(engineStates::OUT_OF_PLAY, atCentre));
+    EXPECT_FALSE(ask(engineStates::OUT_OF_PLAY, 45.0f));  // never with the ball in a penalty area
+
+    previous.engineState = engineStates::KEEPER_KICK_PREPARE;
+    EXPECT_TRUE(ask(engineStates::PLAYER_IN_CONTROL, atCentre));
+    previous.engineState = engineStates::PLAYER_IN_CONTROL;
+
+    m->RealtimePeriodPassed = true;
+    EXPECT_TRUE(ask(engineStates::PLAYER_IN_CONTROL, 45.0f));
+    previous.nextEngineState = engineStates::GOAL;  // but never before a goal
+    EXPECT_FALSE(ask(engineStates::PLAYER_IN_CONTROL, atCentre));
+    previous.nextEngineState = engineStates::PLAYER_IN_CONTROL;
+    m->RealtimePeriodPassed = false;
+
+    // The ball won by the side that defends, deep in its own half.
+    const float ownHalf = -30.0f * static_cast<float>(m->team(TeamID::AWAY)->goalDirection);
+    m->prevTeamInPlay = TeamID::HOME;
+    m->teamInPlay = TeamID::AWAY;
+    EXPECT_TRUE(ask(engineStates::PLAYER_IN_CONTROL, ownHalf));
+    EXPECT_FALSE(ask(engineStates::PLAYER_IN_CONTROL, -ownHalf));
+    EXPECT_FALSE(ask(engineStates::PLAYER_IN_CONTROL, ownHalf / 2.0f));  // 15 m out: too near the centre
+
+    previous.prevEngineState = engineStates::KICK_OFF;  // right after a kick-off of the first half
+    EXPECT_TRUE(ask(engineStates::PLAYER_IN_CONTROL, 45.0f));
+}
+
+TEST_F(Rules, TheFirstHalfEndsWhenTimeIsUpAndTheBallIsOut) {
+    std::vector<std::string> events;
+    FirebaseEventLogger::SetSink([&](std::string_view line) { events.emplace_back(line); });
+    Ref<cStateInfo> info = makeRef<cStateInfo>();
+    info->set("type", std::string("x"));
+    handling(engineStates::OUT_OF_PLAY, H + 0.5f);
+    m->engineStateInfo = info;
+    const std::string stop = runUntilStopped();
+    // The players' walk to a standstill belongs to the sides.
+    EXPECT_NE(stop.find("standstill"), std::string::npos) << stop;
+    EXPECT_EQ(m->engineState, engineStates::FIRST_HALF_END);
+    EXPECT_EQ(m->nextEngineState, engineStates::HALF_END_DEPART);
+    EXPECT_EQ(m->nextEngineStateInfo.get(), info.get());
+    EXPECT_TRUE(m->engineStateInfo && m->engineStateInfo->empty());
+    EXPECT_EQ(m->periods[0][periodVar::END_MARK], H + 0.5f);
+    EXPECT_EQ(RealtimeCountdown::Instance(), nullptr);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].find("\"matchServerHalfTime\""), std::string::npos) << events[0];
+
+    // A re-simulated whistle of the same period is not reported again.
+    m->periods[0][periodVar::END_MARK] = 0.0f;
+    handling(engineStates::OUT_OF_PLAY, H + 0.5f);
+    runUntilStopped();
+    EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(Rules, NoWhistleDuringStoppageOrInTheTutorial) {
+    m->referee->recordStoppage(1.0f, 90.0f, 0);  // two added minutes
+    handling(engineStates::OUT_OF_PLAY, H + 1.0f);
+    std::string stop = runUntilStopped();
+    EXPECT_EQ(m->engineState, engineStates::OUT_OF_PLAY) << stop;
+    EXPECT_EQ(m->periods[0][periodVar::END_MARK], 0.0f);
+    EXPECT_EQ(RealtimeCountdown::Instance(), nullptr);
+
+    GVX::GVXController::launchTutorial = true;
+    handling(engineStates::OUT_OF_PLAY, H + 10.0f);
+    stop = runUntilStopped();
+    EXPECT_EQ(m->engineState, engineStates::OUT_OF_PLAY) << stop;
+    EXPECT_EQ(m->periods[0][periodVar::END_MARK], 0.0f);
+
+    // Once time is up the grace countdown runs while no good moment comes.
+    GVX::GVXController::launchTutorial = false;
+    handling(engineStates::PLAYER_IN_CONTROL, H + 10.0f);
+    m->playerOnBall = 0;
+    runUntilStopped();
+    EXPECT_NE(RealtimeCountdown::Instance(), nullptr);
+    EXPECT_EQ(m->periods[0][periodVar::END_MARK], 0.0f);
+}
+
+TEST_F(Rules, TacticsStopsOnlyAtDeadBallsWithinTime) {
+    m->halfStart = false;
+    requestChange(TeamID::AWAY);
+    handling(engineStates::KICK_OFF_PREPARE, H - 10.0f);
+    std::string stop = runUntilStopped();
+    EXPECT_EQ(m->engineState, engineStates::TACTICS_PREPARE) << stop;
+
+    // Time up, stoppage still running: no stop; the kick-off goes on.
+    m->engineStateInfo = nullptr;
+    m->currentState->prevEngineState = 0;
+    requestChange(TeamID::AWAY);
+    m->referee->recordStoppage(1.0f, 90.0f, 0);
+    handling(engineStates::KICK_OFF_PREPARE, H + 1.0f);
+    stop = runUntilStopped();
+    EXPECT_EQ(m->engineState, engineStates::KICK_OFF_PREPARE) << stop;
+    EXPECT_TRUE(m->squad(TeamID::AWAY)->hasPendingInstructions());
+}
+
+TEST_F(Rules, ATacticsStopPicksASideWithoutMovingTheDraws) {
+    requestChange(TeamID::HOME);
+    requestChange(TeamID::AWAY);
+    m->halfStart = false;
+    handling(engineStates::THROW_IN_PREPARE, 20.0f);
+    const Ref<cStateInfo> before = makeRef<cStateInfo>();
+    before->set("type", std::string("deadBall"));
+    m->engineStateInfo = before;
+    const int seed = engine->rand->seed;
+    m->triggerInstructionState();
+    EXPECT_EQ(engine->rand->seed, seed);
+
+    EXPECT_EQ(m->engineState, engineStates::TACTICS_PREPARE);
+    const cStateInfo& info = *m->engineStateInfo;
+    EXPECT_EQ(info.getString("type"), "inst");
+    const TeamID side = info.getTeam("team");
+    EXPECT_EQ(info.getTeam("doneTeam"), side);
+    EXPECT_EQ(info.getInt("preInstEs"), engineStates::THROW_IN_PREPARE);
+    EXPECT_EQ(info.getDictionary("preInstEsi").get(), before.get());
+    EXPECT_EQ(info.getInt("instChanges"), m->squad(side)->pendingChanges->inst->formationid);
+    EXPECT_EQ(m->nextEngineState, engineStates::INST_START);
+    EXPECT_EQ(m->nextEngineStateInfo.get(), m->engineStateInfo.get());
+    EXPECT_FLOAT_EQ(m->nextStateTime, 22.0f);
+    for (TeamID s : {TeamID::HOME, TeamID::AWAY})
+        for (const auto& [num, p] : m->team(s)->players) EXPECT_TRUE(p->moved) << num;
+
+    // The same match state picks the same side.
+    auto again = makeEngine(3);
+    cMatch* m2 = again->match.get();
+    std::swap(m, m2);
+    requestChange(TeamID::HOME);
+    requestChange(TeamID::AWAY);
+    m->halfStart = false;
+    handling(engineStates::THROW_IN_PREPARE, 20.0f);
+    m->triggerInstructionState();
+    EXPECT_EQ(m->engineStateInfo->getTeam("team"), side);
+    std::swap(m, m2);
+}
+
+TEST_F(Rules, AtAHalfStartOnlyTheManagedSidesChangeCounts) {
+    const TeamID other = m->oppositionTeam();
+    requestChange(other);
+    m->halfStart = true;
+    handling(engineStates::KICK_OFF_PREPARE, 20.0f);
+    m->triggerInstructionState();
+    EXPECT_EQ(m->engineState, engineStates::KICK_OFF_PREPARE);  // no stop for the other side's change
+
+    requestChange(m->managedTeam);
+    try {
+        m->triggerInstructionState();
+        ADD_FAILURE() << "the managed side's change was not applied";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("cTeam::halftimeInstructions"), std::string::npos) << e.what();
+    }
+}
+
+// A seeded match runs from its first state until it reaches something not
+// built yet, and stops there with an error naming the state; the same seed
+// gives the same states and the same stop every time.
+TEST_F(Rules, ASeededMatchAdvancesIdenticallyUntilItStopsLoudly) {
+    auto run = [](int seed) {
+        auto e = makeEngine(seed);
+        cMatch& match = *e->match;
+        match.update(0.5f, 0.02f);  // the pre-match highlight
+        std::string stop;
+        for (float t = 1.0f; t < 400.0f && stop.empty(); t += 1.0f) {
+            try {
+                match.update(t, 0.02f);
+            } catch (const std::logic_error& err) {
+                stop = err.what();
+            }
+        }
+        std::vector<StateKey> states;
+        for (const Ref<cState>& s : match.stateHistory)
+            states.emplace_back(s->stateCount, s->time, s->nextStateTime, s->engineState, s->nextEngineState, s->seed,
+                                s->playerOnBall, s->teamInPlay, s->nextPlayerOnBall);
+        return std::make_pair(states, stop);
+    };
+    const auto first = run(3);
+    const auto second = run(3);
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_EQ(first.second, second.second);
+    ASSERT_FALSE(first.second.empty()) << "the match ran to its end";
+    EXPECT_NE(first.second.find("not built yet"), std::string::npos) << first.second;
+    EXPECT_NE(first.second.find("state "), std::string::npos) << first.second;
+    RecordProperty("stop", first.second);
+}

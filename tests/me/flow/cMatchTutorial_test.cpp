@@ -1,0 +1,124 @@
+// The tutorial pass-and-shoot script: where each tutorial state leads, the
+// players kept off the pitch, and the stops where the player logic is needed.
+#include "me/flow/cMatch.h"
+
+#include "me/flow/MatchInteractions.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/geometry/cNewRun.h"
+#include "me/player/cPlayResult.h"
+#include "me/player/cPlayer.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "me/team/cTeam.h"
+#include "platform/Debug.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+using namespace ME;
+
+namespace {
+
+class TutorialMatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetSink([](Debug::Level, std::string_view) {});
+        fixture = std::make_unique<SeFixtureInfo>();
+        fixture->fixtureInfo->seed = 23;
+        engine = std::make_unique<cSoccerEngine>(3, *fixture, nullptr);
+        match = engine->match.get();
+        cMatch::simTime = match->time;
+    }
+
+    void TearDown() override { Debug::SetSink({}); }
+
+    Ref<cPlayResult> run(int state) {
+        match->engineState = state;
+        return match->processTutorialPassShoot();
+    }
+
+    std::unique_ptr<SeFixtureInfo> fixture;
+    std::unique_ptr<cSoccerEngine> engine;
+    cMatch* match = nullptr;
+};
+
+void expectThrowsNaming(const std::function<void()>& f, const std::string& name) {
+    try {
+        f();
+        ADD_FAILURE() << "no error; expected one naming " << name;
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+
+TEST_F(TutorialMatch, WaitingAndEndingStates) {
+    match->teamInPlay = TeamID::AWAY;
+    match->playerOnBall = 7;
+    struct Case {
+        int state;
+        int next;
+        float wait;
+        TeamID team;
+        int player;
+    };
+    for (const Case& c : {Case{704, 700, 1.0f, TeamID::AWAY, 7}, Case{705, 799, 1.0f, TeamID::HOME, 2},
+                          Case{799, 799, 1.0f, TeamID::HOME, 2}, Case{750, 700, 0.01f, TeamID::AWAY, 7}}) {
+        Ref<cPlayResult> r = run(c.state);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->engineState, c.next) << c.state;
+        EXPECT_FLOAT_EQ(r->t, c.wait) << c.state;
+        EXPECT_EQ(r->teamInPlay, c.team) << c.state;
+        EXPECT_EQ(r->playerOnBall, c.player) << c.state;
+        EXPECT_EQ(r->action, actions::NONE) << c.state;
+        EXPECT_FALSE(r->engineStateInfo) << c.state;
+    }
+}
+
+TEST_F(TutorialMatch, PlayersOutsideTheScriptLeaveThePitch) {
+    cPlayer* used = match->team(TeamID::HOME)->players.get(match->GetTutPlayerNum(0));
+    cPlayer* unused = match->team(TeamID::AWAY)->players.get(5);
+    ASSERT_NE(used, nullptr);
+    ASSERT_NE(unused, nullptr);
+    used->usedInTutorial = true;
+    used->moved = false;
+    run(engineStates::TUTORIAL_PAUSE);
+    Ref<v3d> gone = unused->newRun->endPosition();
+    EXPECT_FLOAT_EQ(gone->vx, 0.0f);
+    EXPECT_FLOAT_EQ(gone->vy, 59.0f);
+    EXPECT_GT(v3d::dist(used->newRun->endPosition(), gone), 1.0f);
+}
+
+TEST_F(TutorialMatch, ShotWaitsForTheUsersSwipe) {
+    // No interacted pause: the script starts again.
+    Ref<cPlayResult> r = run(engineStates::TUTORIAL_SHOOT);
+    EXPECT_EQ(r->engineState, engineStates::TUTORIAL_PASSSHOOT_PREPARE);
+    EXPECT_FLOAT_EQ(r->t, 0.01f);
+
+    // A swipe that ends far from the pass marker: the pause state.
+    Ref<InteractionPause> pause = makeRef<InteractionPause>();
+    pause->interacted = true;
+    pause->stateTime = 4.0f;
+    pause->endPosition = makeRef<v3d>(-28.9f, -3.0f, 0.0f);
+    match->interactions->pendingPauses.push_back(pause);
+    r = run(engineStates::TUTORIAL_SHOOT);
+    EXPECT_EQ(r->engineState, engineStates::TUTORIAL_PAUSE);
+    EXPECT_FLOAT_EQ(r->t, 0.01f);
+
+    // A swipe on the marker: the shot is played by the player logic.
+    pause->endPosition = makeRef<v3d>(-35.0f, -2.0f, 0.0f);
+    expectThrowsNaming([&] { run(engineStates::TUTORIAL_SHOOT); }, "cPlayer::orchestrate");
+}
+
+TEST_F(TutorialMatch, KickingStatesNeedThePlayerLogic) {
+    // The set-up (best player, placement, dribble record, first pass plan)
+    // stops at the first of them that is missing.
+    expectThrowsNaming([&] { run(engineStates::TUTORIAL_PASSSHOOT_PREPARE); }, "not built yet");
+    expectThrowsNaming([&] { run(engineStates::TUTORIAL_FIRST_PASS); }, "cPlayer::orchestrate");
+    expectThrowsNaming([&] { run(engineStates::TUTORIAL_SECOND_PASS); }, "cPlayer::orchestrate");
+}
