@@ -1,63 +1,101 @@
-// Headless match runner. Until the engine can play a whole match it shows
-// what the engine can do so far for the given seed: the match generator's
-// first draws and the flight of a kicked ball.
+// Headless match runner: plays a match of the built-in fixture from a seed in
+// the offline runner's role (the engine's server role, no scene) and prints
+// what happened. The engine does not yet hold every team and player handler,
+// so a match stops at the first state whose handler is missing; the runner
+// then says which, after printing everything simulated up to that point.
 #include "me/flow/cMatch.h"
-#include "me/geometry/cCurveSection.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/cState.h"
+#include "me/flow/engineStates.h"
 #include "me/geometry/cRand.h"
-#include "me/geometry/p3d.h"
-#include "me/geometry/v3d.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "me/setup/cMatchStats.h"
+#include "me/team/cTeam.h"
+#include "platform/Debug.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <string>
 
 namespace {
 
-void showDraws(int seed, int count) {
-    ME::cRand rand(seed);
-    std::printf("generator, seed %d:", seed);
-    for (int i = 0; i < count; ++i) std::printf(" %.6f", rand.Float());
-    std::printf("\n");
+const char* sideName(ME::TeamID side) { return side == ME::TeamID::HOME ? "home" : "away"; }
+
+std::string stateName(int code) {
+    std::string name = ME::engineStates::GetConstantName(code);
+    return name.empty() ? std::to_string(code) : name + " (" + std::to_string(code) + ")";
 }
 
-// A kick whose direction, speed and loft come from the seeded generator.
-void showKick(int seed) {
-    ME::cRand rand(seed);
-    ME::cMatch::simTime = 0.0f;
-    float heading = rand.minMax(0.0f, 6.2831855f);
-    float speed = rand.minMax(12.0f, 28.0f);
-    float loft = rand.minMax(0.0f, 0.8f);
-    ME::Ref<ME::v3d> dir = ME::v3d::rotateXY(ME::v3d::cache.Get(1.0f, 0.0f, 0.0f), heading, false);
-    ME::Ref<ME::v3d> vel = ME::v3d::rotateZ(ME::v3d::scale(dir, speed, false), loft, true);
-    ME::Ref<ME::v3d> pos = ME::v3d::cache.Get(0.0f, 0.0f, 0.0f);
-    ME::Ref<ME::p3d> ball = ME::makeRef<ME::p3d>(pos, vel);
-    ball->preCalcSections(true, true);
-    std::printf("kick from the centre spot at %s m/s:\n", vel->ToString().c_str());
-    for (const auto& s : ball->sections)
-        std::printf("  from %6.2f s  at %s  moving %s\n", s->t, s->pos->ToString().c_str(),
-                    s->vel->ToString().c_str());
-    ME::Ref<ME::v3d> rest = ball->position(30.0f);
-    std::printf("  at rest by 30 s: %s\n", rest->ToString().c_str());
+struct Outcome {
+    std::string stop;  // empty when the match reached its end
+};
+
+// Drives the match the way the offline runner does: the viewer's time moves
+// on in steps and the engine generates the states ahead of it.
+Outcome play(ME::cMatch& match, float untilSeconds, float step) {
+    Outcome out;
+    try {
+        for (float t = 0.0f; t <= untilSeconds; t += step) {
+            match.update(t, step);
+            if (match.engineState == ME::engineStates::MATCH_END) break;
+        }
+    } catch (const std::logic_error& e) {
+        out.stop = e.what();
+    }
+    return out;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Runs a headless match from a fixture and a seed and prints its result."};
+    CLI::App app{"Plays a headless match of the built-in fixture from a seed and prints its result."};
     long long seed = 1;
-    int draws = 8;
-    app.add_option("-s,--seed", seed, "seed of the match generator")
+    float minutes = 0.0f;
+    bool quiet = false;
+    app.add_option("-s,--seed", seed, "seed of the match generator (0 is played as 1)")
         ->required()
         ->check(CLI::Range(0LL, 2147483646LL));
-    app.add_option("-n,--draws", draws, "how many of the generator's first draws to show")
-        ->check(CLI::Range(0, 1000));
+    app.add_option("--until", minutes, "stop after this many simulated seconds (default: the whole match)")
+        ->check(CLI::Range(0.0f, 100000.0f));
+    app.add_flag("-q,--quiet", quiet, "do not print each state");
     CLI11_PARSE(app, argc, argv);
 
+    long errorsBefore = Debug::ErrorCount();
     try {
-        std::printf("The engine cannot play a whole match yet; for seed %lld it shows:\n", seed);
-        showDraws(static_cast<int>(seed), draws);
-        showKick(static_cast<int>(seed));
+        ME::SeFixtureInfo fixture;
+        fixture.fixtureInfo->seed = static_cast<int>(seed);
+        auto engine = std::make_unique<ME::cSoccerEngine>(static_cast<int>(seed), fixture, nullptr);
+        ME::cMatch& match = *engine->match;
+
+        const float limit = minutes > 0.0f ? minutes : 60.0f * 60.0f;
+        Outcome outcome = play(match, limit, 0.5f);
+
+        std::printf("match of the built-in fixture, seed %lld\n", seed);
+        for (ME::TeamID side : {ME::TeamID::HOME, ME::TeamID::AWAY}) {
+            const ME::cTeam* team = match.teams.at(side).get();
+            std::printf("  %s attacks %s\n", sideName(side), team->goalDirection > 0 ? "+x" : "-x");
+        }
+        std::printf("states simulated: %zu\n", match.stateHistory.size());
+        if (!quiet) {
+            for (const auto& s : match.stateHistory)
+                std::printf("  %7.2f s  %-32s %s in play\n", s->time, stateName(s->engineState).c_str(),
+                            sideName(s->teamInPlay));
+        }
+        std::printf("score: home %d - %d away\n", engine->matchStats->team(ME::TeamID::HOME).score,
+                    engine->matchStats->team(ME::TeamID::AWAY).score);
+        if (!outcome.stop.empty()) {
+            std::printf("the match stops at %s: %s\n", stateName(match.engineState).c_str(),
+                        outcome.stop.c_str());
+            std::printf("(the engine cannot play a whole match yet)\n");
+        } else if (match.engineState != ME::engineStates::MATCH_END && minutes <= 0.0f) {
+            std::fprintf(stderr, "error: the match did not reach its end\n");
+            return 1;
+        }
+        if (Debug::ErrorCount() > errorsBefore)
+            std::printf("%ld engine error line(s) were logged above\n", Debug::ErrorCount() - errorsBefore);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());

@@ -21,7 +21,8 @@ ClientPlug::~ClientPlug() {
 
 std::vector<std::uint8_t> ClientPlug::Inflate(std::span<const std::uint8_t> compressed, std::size_t maxBytes) {
     z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) throw std::runtime_error("state message: inflate could not start");
+    // The match protocol sends raw DEFLATE: no zlib header, no checksum.
+    if (inflateInit2(&zs, -15) != Z_OK) throw std::runtime_error("state message: inflate could not start");
     std::vector<std::uint8_t> out;
     std::uint8_t chunk[16384];
     zs.next_in = const_cast<Bytef*>(compressed.data());

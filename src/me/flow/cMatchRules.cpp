@@ -262,7 +262,12 @@ void cMatch::runState() {
         nextStateTime = std::max(nextStateTime, time + kMinStateLength);
         team(TeamID::HOME)->UpdatePreviousTeammate();
         team(TeamID::AWAY)->UpdatePreviousTeammate();
-        if (rules::formationParamsSet(*this)) rules::formationsForScenario(*this);
+        if (rules::formationParamsSet(*this)) {
+            CalculateAttackers(TeamID::UNDEFINED);
+            rules::calculateFormations(*this);
+            currentGatheredData = GatherMatchData(time);
+            rules::formationsToBallPos(*this);
+        }
         if (physio) physio->physioRunState();
         if (!matchStats) throw std::logic_error("cMatch::runState: the match has no statistics");
         if (engineState == engineStates::KICK_OFF)
@@ -290,8 +295,11 @@ void cMatch::runState() {
 
     // 14. The on-ball player's plan.
     if (nextEngineState == engineStates::PLAYER_IN_CONTROL || nextEngineState == engineStates::INTERCEPT) {
-        cTeam* inPlay = team(nextTeamInPlay);
-        cTeam* opponent = team(otherSide(nextTeamInPlay));
+        // A next state without a side in play is played by HOME, as the
+        // next state's own handling will decide.
+        const TeamID nextSide = isSide(nextTeamInPlay) ? nextTeamInPlay : TeamID::HOME;
+        cTeam* inPlay = team(nextSide);
+        cTeam* opponent = team(otherSide(nextSide));
         if (!inPlay->players.get(nextPlayerOnBall)) {
             cNearest nearest = inPlay->GetNearestPlayerQuick(ball->getPosition(0.0f), 0, true);
             if (!nearest.player)

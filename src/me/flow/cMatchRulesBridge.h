@@ -247,12 +247,16 @@ bool formationParamsSet(Match& m) {
     else return false;
 }
 
-// After a handler that set the formation scenario: the attacking side, both
-// shapes for the scenario's ball, the gathered snapshot of the state, and the
-// scenario's side into formation towards the ball.
+// Both shapes of the open-play formation for the scenario's ball.
 template <class Match>
-void formationsForScenario(Match& m) {
-    missing("cFormation::CalculateFormations and cTeam::formationsToBallPos");
+void calculateFormations(Match& m) {
+    missing("cFormation::CalculateFormations");
+}
+
+// The scenario's side into formation towards the ball.
+template <class Match>
+void formationsToBallPos(Match& m) {
+    missing("cTeam::formationsToBallPos");
 }
 
 template <class Match>

@@ -11,12 +11,19 @@
 
 namespace {
 
+// Raw DEFLATE, as the match server writes each state.
 std::vector<std::uint8_t> deflateBytes(const std::vector<std::uint8_t>& raw) {
-    uLongf size = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<std::uint8_t> out(size);
-    if (compress(out.data(), &size, raw.data(), static_cast<uLong>(raw.size())) != Z_OK)
-        throw std::runtime_error("compress failed");
-    out.resize(size);
+    z_stream zs{};
+    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("deflate failed");
+    std::vector<std::uint8_t> out(deflateBound(&zs, static_cast<uLong>(raw.size())));
+    zs.next_in = const_cast<Bytef*>(raw.data());
+    zs.avail_in = static_cast<uInt>(raw.size());
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&zs, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("deflate failed");
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
     return out;
 }
 
@@ -33,8 +40,7 @@ TEST(ClientPlug, InflatesAMessageAndRefusesCorruptOrOversizedOnes) {
     std::vector<std::uint8_t> cut(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2));
     EXPECT_THROW(QuillonSpace::ClientPlug::Inflate(cut, 4096), std::runtime_error);
     std::vector<std::uint8_t> flipped = packed;
-    flipped[2] ^= 0xFF;
-    flipped[3] ^= 0xFF;
+    flipped[0] |= 0x06;  // block type 3 does not exist
     EXPECT_THROW(QuillonSpace::ClientPlug::Inflate(flipped, 4096), std::runtime_error);
     EXPECT_THROW(QuillonSpace::ClientPlug::Inflate({}, 4096), std::runtime_error);
 }

@@ -230,9 +230,16 @@ TEST(MatchDriver, TheServerWritesEveryFinishedState) {
     cMatch& m = *engine->match;
     ASSERT_EQ(m.matchMode, cMatch::Mode::Server);
     m.SquishValidStates(0.0f);  // the first state alone: nothing to write
-    m.saveState();
-    // The state message is written by the byte format's message writer.
-    EXPECT_THROW(m.SquishValidStates(0.0f), std::logic_error);
+    EXPECT_TRUE(m.matchStateList.empty());
+    // Each further finished state becomes one message, written once.
+    for (std::size_t n = 1; n <= 3; ++n) {
+        m.saveState();
+        m.SquishValidStates(0.0f);
+        EXPECT_EQ(m.matchStateList.size(), n);
+        EXPECT_TRUE(m.stateHistory.back()->squished);
+    }
+    m.SquishValidStates(0.0f);
+    EXPECT_EQ(m.matchStateList.size(), 3u);
 }
 
 TEST(MatchDriver, AClientGeneratesNothingItselfAndWaitsForTheServer) {

@@ -206,6 +206,17 @@ TEST_F(Rules, NoWhistleDuringStoppageOrInTheTutorial) {
     EXPECT_EQ(m->periods[0][periodVar::END_MARK], 0.0f);
 }
 
+TEST_F(Rules, TheNextStateStartsBetweenAHundredthAndAHundredSecondsLater) {
+    handling(engineStates::GOAL_CELEBRATION, 20.0f);  // its handler gives no wait
+    runUntilStopped();
+    EXPECT_FLOAT_EQ(m->nextStateTime, 20.01f);
+
+    handling(engineStates::TACTICS_PREPARE, 30.0f);  // the sides leave the next state as it is
+    m->nextStateTime = 700.0f;
+    runUntilStopped();
+    EXPECT_FLOAT_EQ(m->nextStateTime, 130.0f);
+}
+
 TEST_F(Rules, TacticsStopsOnlyAtDeadBallsWithinTime) {
     m->halfStart = false;
     requestChange(TeamID::AWAY);
