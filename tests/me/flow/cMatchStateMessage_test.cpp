@@ -910,3 +910,22 @@ TEST(StateSideBlocks, CorruptBlocksAreRefusedAndChangeNothing) {
     EXPECT_THROW(c.UnsquishMinorityReport(&c, highlight), StateFormatError);
     EXPECT_THROW(c.UnsquishMinorityReport(&c, Bytes(8, 0)), StateFormatError);
 }
+
+// The same fixture and seed give the same message bytes, on any thread.
+TEST(StateMessageDeterminism, TheSameSeedWritesTheSameBytesOnAnotherThread) {
+    ErrorLog log;
+    constexpr int kSeed = 41;
+    auto writeAll = [] {
+        auto server = state_message::makeServer(kSeed);
+        cMatch& s = *server->match;
+        for (int k = 1; k <= 5; ++k) state_message::playOneState(s, k);
+        s.SquishValidStates(s.time);
+        return std::vector<Bytes>(s.matchStateList.begin(), s.matchStateList.end());
+    };
+    std::vector<Bytes> there;
+    std::thread other([&] { there = writeAll(); });
+    const std::vector<Bytes> here = writeAll();
+    other.join();
+    ASSERT_EQ(here.size(), 5u);
+    EXPECT_EQ(here, there);
+}
