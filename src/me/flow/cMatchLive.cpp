@@ -177,8 +177,16 @@ void cMatch::doLiveUpdates(int index) {
             }
             break;
         case engineStates::SHOOTOUT_IN_PLAY:
-            throw std::logic_error(
-                "cMatch::doLiveUpdates: the shoot-out kicks (\"timeAndShot\") of SHOOTOUT_IN_PLAY are not built yet");
+            if (info) {
+                const std::array<TeamID, 2> order = getShootoutOrder(info);
+                for (const cTimeAndShot& kick : getTimeAndShot(info)) {
+                    if (kick.time != live.prevStateTime) continue;
+                    // The board is the scene's; a server or headless run has none.
+                    if (penaltyBoard) penaltyBoard->SetPenTaken(kick.teamID, kick.goal, live.playerOnBall);
+                    if (kick.goal) matchStats->updateShootout(order, live.shootoutGoals);
+                }
+            }
+            break;
         default: {
             // 6a.
             std::string eventText;

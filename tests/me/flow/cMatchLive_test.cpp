@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -214,4 +216,42 @@ TEST(MatchLiveUpdates, PossessionIsDoubledInTheHalfTheSideAttacks) {
     EXPECT_FLOAT_EQ(lm.stats(TeamID::HOME).realPoss, 3.0f);
     lm.live(engineStates::PLAYER_IN_CONTROL, nullptr, 20.0f);  // attacking half: 6 s
     EXPECT_FLOAT_EQ(lm.stats(TeamID::HOME).realPoss, 9.0f);
+}
+
+// Reaching a shoot-out kick marks it on the board and, when scored, stores
+// the shoot-out score in the order of the kicks.
+TEST(MatchLiveUpdates, AShootoutKickIsMarkedAndAGoalCounted) {
+    struct Board : cMatch::IPenaltyBoard {
+        std::vector<std::tuple<TeamID, bool, int>> kicks;
+        bool init() const override { return true; }
+        void Vexo22_InitPenaltyParent(int, int, const std::string&, const std::string&, int, int) override {}
+        void SetPenTaken(TeamID side, bool scored, int taker) override { kicks.emplace_back(side, scored, taker); }
+        void Close() override {}
+    } board;
+    LiveMatch lm;
+    lm.m->penaltyBoard = &board;
+    auto kick = [](float time, bool goal, TeamID side) {
+        Ref<cStateInfo> k = makeRef<cStateInfo>();
+        k->set("time", time);
+        k->set("goal", goal);
+        k->setTeam("teamID", side);
+        return k;
+    };
+    Ref<cStateInfo> kicks = makeRef<cStateInfo>();
+    kicks->set("0", kick(4.0f, false, TeamID::HOME));
+    kicks->set("1", kick(7.5f, true, TeamID::AWAY));
+    Ref<cStateInfo> info = makeRef<cStateInfo>();
+    info->set("type", std::string("shootout"));
+    info->set("timeAndShot", kicks);
+    info->set("order", std::vector<std::int32_t>{static_cast<std::int32_t>(TeamID::AWAY),
+                                                  static_cast<std::int32_t>(TeamID::HOME)});
+    lm.m->prevStateTime = 7.5f;  // the kick of the state before this one
+    lm.m->playerOnBall = 9;
+    lm.m->shootoutGoals = {1, 0};
+    lm.live(engineStates::SHOOTOUT_IN_PLAY, info);
+
+    ASSERT_EQ(board.kicks.size(), 1u);
+    EXPECT_EQ(board.kicks[0], std::make_tuple(TeamID::AWAY, true, 9));
+    EXPECT_EQ(lm.stats(TeamID::AWAY).shootout, 1);
+    EXPECT_EQ(lm.stats(TeamID::HOME).shootout, 0);
 }
