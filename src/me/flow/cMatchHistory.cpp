@@ -11,16 +11,20 @@
 #include "me/geometry/cBall.h"
 #include "me/geometry/cLinesman.h"
 #include "me/geometry/cMedic.h"
+#include "me/geometry/cNewRot.h"
+#include "me/geometry/cNewRun.h"
 #include "me/geometry/cPerson.h"
 #include "me/geometry/cPhysio.h"
 #include "me/geometry/cPlayerCollision.h"
 #include "me/geometry/cRand.h"
 #include "me/geometry/cReferee.h"
+#include "me/geometry/p3d.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/cSquad.h"
 #include "me/team/cTeam.h"
 #include "platform/Debug.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ME {
@@ -47,6 +51,29 @@ void removeEndAnimations(const char* who) {
     // the gap is reported.
     Debug::LogError(std::string(who) +
                     ": dropping later animation requests (cTeam::RemoveEndAnimations) is not built yet");
+}
+
+// What starts at the rollback time belongs to the abandoned future: the state
+// that starts there is simulated again and plans anew from that very time. The
+// cuts of the rollback keep a section or piece that starts exactly at their
+// time, so it is dropped here first; otherwise it would stay beside the new
+// plan (and be sent to the clients again), or be followed on from when the new
+// timeline plans nothing at that instant. The first section or piece stays, so
+// that every run and the ball can still be asked where they are.
+void dropPlansStartingAt(cMatch& m, float t) {
+    for (cPerson* person : m.persons) {
+        if (cNewRun* run = person->newRun.get()) {
+            while (run->sections.size() > 1 && run->sections.back()->t >= t) run->sections.pop_back();
+        }
+        if (cNewRot* rot = person->newRot.get()) {
+            rot->numSections = std::clamp(rot->numSections, 0, static_cast<int>(rot->sections.size()));
+            while (rot->numSections > 1 && rot->sections[static_cast<std::size_t>(rot->numSections - 1)]->t >= t)
+                --rot->numSections;
+            rot->sections.resize(static_cast<std::size_t>(rot->numSections));
+        }
+    }
+    cBall::PieceList& pieces = *m.ball->sections;
+    while (pieces.size() > 1 && pieces.back()->t >= t) pieces.pop_back();
 }
 
 }  // namespace
@@ -319,6 +346,7 @@ void cMatch::RollBackStates(float t) {
     for (TeamID side : kSides) squadOf(squads, side, "cMatch::RollBackStates").invalidateFuture(t);
     // Stoppages of the states about to be simulated again would count twice.
     referee->chopStoppages(t);
+    dropPlansStartingAt(*this, t);
     cPerson::syncPersonsToTime(t);
     ball->chopEnd(t);
     ball->setPlayer(nullptr);

@@ -60,7 +60,7 @@ inline std::vector<ME::cPerson*> messagePersons(ME::cMatch& m) {
 }
 
 // Stands in for the generation of one state: prepares the next state, fills
-// its next-state fields, moves every person and turns some, kicks the ball
+// its next-state fields, moves every person and turns some players, kicks the ball
 // and saves the state. Deterministic in step.
 inline Ref<ME::cState> playOneState(ME::cMatch& m, int step) {
     using namespace ME;
@@ -96,7 +96,10 @@ inline Ref<ME::cState> playOneState(ME::cMatch& m, int step) {
         Ref<v3d> there = makeRef<v3d>(here->vx + vel->vx * half, here->vy + vel->vy * half, 0.0f);
         run.addSection(half, here, vel, nullptr);
         run.addSection(half, there, makeRef<v3d>(), nullptr);
-        if (k % 3 == 0) {
+        // A state turns players only: officials turn on their own events, and
+        // a linesman's turn is not saved with the state, so turning one here
+        // would make what a message carries depend on when it is written.
+        if (k % 3 == 0 && person->personType == personTypes::PLAYER) {
             const float a = 0.1f * static_cast<float>(k + step);
             person->rot = cRot::moveTo(a, -a, 0.0f, 0.0f, 0, cRot::maxSpeed, cRot::maxAcc);
         }

@@ -929,3 +929,91 @@ TEST(StateMessageDeterminism, TheSameSeedWritesTheSameBytesOnAnotherThread) {
     ASSERT_EQ(here.size(), 5u);
     EXPECT_EQ(here, there);
 }
+
+// Rolling back to a saved state and generating the same states again writes
+// the same bytes, whether the server writes after every state or after a
+// stretch of them. Only the timeline (bytes 10-11) may differ.
+TEST(StateMessageDeterminism, TheSameStatesAfterARollbackWriteTheSameBytes) {
+    ErrorLog log;
+    for (const bool writeEveryState : {true, false}) {
+        SCOPED_TRACE(writeEveryState ? "written after every state" : "written after the stretch");
+        auto server = state_message::makeServer(41);
+        cMatch& s = *server->match;
+        auto play = [&](int from, int to) {
+            for (int k = from; k <= to; ++k) {
+                state_message::playOneState(s, k);
+                if (writeEveryState) s.SquishValidStates(s.time);
+            }
+            s.SquishValidStates(s.time);
+            std::vector<Bytes> out(s.matchStateList.begin(), s.matchStateList.end());
+            s.matchStateList.clear();
+            s.matchStateOriginalList.clear();
+            for (Bytes& b : out) b[10] = b[11] = 0;
+            return out;
+        };
+        const std::vector<Bytes> first = play(1, 5);
+        ASSERT_EQ(first.size(), 5u);
+
+        s.RollBackStates(s.stateHistory[3]->time);
+        ASSERT_EQ(s.stateHistory.size(), 3u);
+        const std::vector<Bytes> again = play(3, 5);
+        ASSERT_EQ(again.size(), 3u);
+        for (std::size_t i = 0; i < again.size(); ++i) {
+            SCOPED_TRACE("state " + std::to_string(i + 3));
+            EXPECT_EQ(again[i].size(), first[i + 2].size());
+            EXPECT_TRUE(again[i] == first[i + 2]);
+        }
+    }
+}
+
+// A rollback to a state's start drops what the abandoned future planned at
+// that very time: the ball kicked and the referee moved and turned at it carry
+// on as before it, and nothing of that plan stays to be sent again.
+TEST(StateMessageDeterminism, ARollbackDropsWhatWasPlannedAtItsTime) {
+    ErrorLog log;
+    auto server = state_message::makeServer(41);
+    cMatch& s = *server->match;
+    for (int k = 1; k <= 2; ++k) state_message::playOneState(s, k);
+    const float t = s.nextStateTime;  // where the next state starts
+    cMatch::simTime = t;
+    const Ref<v3d> ballBefore = v3d::clone(s.ball->getPosition(0.5f));
+    cNewRun& run = *s.referee->newRun;
+    const std::size_t sectionsBefore = run.sections.size();
+    const Ref<v3d> endBefore = v3d::clone(run.endPosition());
+    const Ref<v3d> velBefore = v3d::clone(run.endVelocity());
+
+    // The abandoned future: a state at t kicks the ball and moves everyone from
+    // t on; the referee also turns at t.
+    state_message::playOneState(s, 3);
+    ASSERT_EQ(s.time, t);
+    ASSERT_EQ(s.ball->sections->back()->t, t);
+    ASSERT_EQ(run.sections[sectionsBefore]->t, t);
+    cNewRot& turn = *s.referee->newRot;
+    turn.sections.resize(static_cast<std::size_t>(turn.numSections));
+    turn.sections.push_back(makeRef<cRotSection>(t, 2.0f, 0.5f, 0.0f));
+    turn.numSections = static_cast<std::int32_t>(turn.sections.size());
+
+    s.RollBackStates(t);
+    ASSERT_EQ(s.stateHistory.size(), 3u);
+    for (cPerson* p : s.persons) {
+        EXPECT_LT(p->newRun->sections.back()->t, t);
+        EXPECT_LE(p->newRun->stop, t);
+        EXPECT_LT(p->newRot->sections[static_cast<std::size_t>(p->newRot->numSections - 1)]->t, t);
+    }
+    for (const Ref<p3d>& piece : *s.ball->sections) EXPECT_LT(piece->t, t);
+
+    // Nothing is planned anew yet: the ball and the referee carry on as before t.
+    cMatch::simTime = t;
+    const Ref<v3d> ballAfter = s.ball->getPosition(0.5f);
+    EXPECT_EQ(ballAfter->vx, ballBefore->vx);
+    EXPECT_EQ(ballAfter->vy, ballBefore->vy);
+    EXPECT_EQ(ballAfter->vz, ballBefore->vz);
+    EXPECT_EQ(run.sections.size(), sectionsBefore);
+    EXPECT_EQ(run.stop, t);
+    const Ref<v3d> endAfter = run.endPosition();
+    const Ref<v3d> velAfter = run.endVelocity();
+    EXPECT_EQ(endAfter->vx, endBefore->vx);
+    EXPECT_EQ(endAfter->vy, endBefore->vy);
+    EXPECT_EQ(velAfter->vx, velBefore->vx);
+    EXPECT_EQ(velAfter->vy, velBefore->vy);
+}
