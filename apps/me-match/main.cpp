@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (Debug::ErrorCount() > errorsBefore)
-            std::printf("%ld engine error line(s) were logged above\n", Debug::ErrorCount() - errorsBefore);
+            std::printf("%ld engine error line(s) were logged on stderr\n", Debug::ErrorCount() - errorsBefore);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
