@@ -547,6 +547,7 @@ public:
     Ref<cState> getDefaultState();
     // Developer checks; they only reach the debug break hook.
     Ref<cState> debugSaveState();
+    void writeStateFields(cState* s);
     void compareState(cState* state);
     void testHistory();
     void debugTestIntercept();

@@ -80,30 +80,9 @@ void dropPlansStartingAt(cMatch& m, float t) {
 
 // ---- saving and loading ---------------------------------------------------------------
 
-Ref<cStateInfo> cMatch::engineStateInfoSerialize(cStateInfo* info) {
-    if (!info || info->has("type")) return Ref<cStateInfo>(info);
-    return makeRef<cStateInfo>();
-}
-
-Ref<cStateInfo> cMatch::engineStateInfoDeserialize(cStateInfo* info) { return Ref<cStateInfo>(info); }
-
-void cMatch::setSeed(int seed) { soccerEngine->rand->setSeed(seed); }
-
-Ref<cState> cMatch::saveState() {
-    if (!soccerEngine || !referee) throw std::logic_error("cMatch::saveState: the match is not initialised");
-    // 1.
-    Ref<cState> s;
-    if (historyLength < static_cast<int>(stateHistory.size())) {
-        s = stateHistory[static_cast<std::size_t>(historyLength)];
-    } else {
-        s = makeRef<cState>();
-        stateHistory.push_back(s);
-    }
-    // 2. In a two-player online match the count arrives with each state.
-    if (!isMultiplayerMatch()) ++stateCount;
-    // 3.
-    s->stateCount = stateCount;
-    s->timelineID = timelineID;
+// The match's own fields of a saved state, shared by the history and the
+// developer comparison so that both always hold the same set.
+void cMatch::writeStateFields(cState* s) {
     s->time = time;
     s->clockTime = clockTime;
     s->currentPeriod = currentPeriod;
@@ -128,6 +107,34 @@ Ref<cState> cMatch::saveState() {
     s->planNext = plan;
     s->planIndex = planIndex;
     s->lastHoldPos = lastHoldPos;
+}
+
+
+Ref<cStateInfo> cMatch::engineStateInfoSerialize(cStateInfo* info) {
+    if (!info || info->has("type")) return Ref<cStateInfo>(info);
+    return makeRef<cStateInfo>();
+}
+
+Ref<cStateInfo> cMatch::engineStateInfoDeserialize(cStateInfo* info) { return Ref<cStateInfo>(info); }
+
+void cMatch::setSeed(int seed) { soccerEngine->rand->setSeed(seed); }
+
+Ref<cState> cMatch::saveState() {
+    if (!soccerEngine || !referee) throw std::logic_error("cMatch::saveState: the match is not initialised");
+    // 1.
+    Ref<cState> s;
+    if (historyLength < static_cast<int>(stateHistory.size())) {
+        s = stateHistory[static_cast<std::size_t>(historyLength)];
+    } else {
+        s = makeRef<cState>();
+        stateHistory.push_back(s);
+    }
+    // 2. In a two-player online match the count arrives with each state.
+    if (!isMultiplayerMatch()) ++stateCount;
+    // 3.
+    s->stateCount = stateCount;
+    s->timelineID = timelineID;
+    writeStateFields(s);
     // 4. Home, then away; then the officials in their fixed order.
     const bool reuse = !s->teams.empty();
     for (TeamID side : kSides) {
@@ -381,30 +388,7 @@ Ref<cState> cMatch::getDefaultState() {
 Ref<cState> cMatch::debugSaveState() {
     Ref<cState> s = makeRef<cState>();
     s->stateCount = stateCount;
-    s->time = time;
-    s->clockTime = clockTime;
-    s->currentPeriod = currentPeriod;
-    s->engineState = engineState;
-    s->nextStateTime = nextStateTime;
-    s->nextEngineState = nextEngineState;
-    s->teamInPlay = teamInPlay;
-    s->nextTeamInPlay = nextTeamInPlay;
-    s->seed = soccerEngine->rand->getSeed();
-    s->playerOnBall = playerOnBall;
-    s->nextPlayerOnBall = nextPlayerOnBall;
-    s->playerWithBall = playerWithBall;
-    s->engineStateInfo = engineStateInfoSerialize(engineStateInfo);
-    s->nextEngineStateInfo = engineStateInfoSerialize(nextEngineStateInfo);
-    s->prevEngineStateInfo = engineStateInfoSerialize(prevEngineStateInfo);
-    s->action = action;
-    s->prevPlayerOnBall = prevPlayerOnBall;
-    s->prevTeamInPlay = prevTeamInPlay;
-    s->prevAction = prevAction;
-    s->prevStateTime = prevStateTime;
-    s->prevEngineState = prevEngineState;
-    s->planNext = plan;
-    s->planIndex = planIndex;
-    s->lastHoldPos = lastHoldPos;
+    writeStateFields(s);
     for (TeamID side : kSides) s->teams[side] = sideOf(teams, side, "cMatch::debugSaveState").saveState(nullptr);
     s->referee = referee->saveState(nullptr);
     s->linesman1 = linesmen[0]->saveState(nullptr);
