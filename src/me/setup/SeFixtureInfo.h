@@ -20,15 +20,17 @@ class cInstructions;
 class SeFixtureInfo {
 public:
     // A side-wide tactics option (one byte).
-    struct TacticsOption {
-        std::uint8_t value = 0;
+    // A value that remembers what it held before its first in-match change.
+    template <class T>
+    struct ModdableValue {
+        T value = 0;
         bool modded = false;
-        std::uint8_t unmoddedValue = 0;
+        T unmoddedValue = 0;
 
-        TacticsOption() = default;
-        explicit TacticsOption(std::uint8_t v) : value(v) {}
+        ModdableValue() = default;
+        explicit ModdableValue(T v) : value(v) {}
 
-        void ModifyValue(std::uint8_t v) {
+        void ModifyValue(T v) {
             if (!modded) unmoddedValue = value;
             value = v;
             modded = true;
@@ -39,6 +41,11 @@ public:
             unmoddedValue = 0;
             modded = false;
         }
+    };
+
+    struct TacticsOption : ModdableValue<std::uint8_t> {
+        TacticsOption() = default;
+        explicit TacticsOption(std::uint8_t v) : ModdableValue(v) {}
 
         // Match-connection form: presence flag, value, modded, unmoddedValue.
         template <class Writer>
@@ -61,25 +68,9 @@ public:
 
     // A player's role entry: an index into the role list of his tactical
     // position. Shared between instruction sets by some of their copies.
-    struct TacticsRole : RefCounted {
-        std::int32_t value = 0;
-        bool modded = false;
-        std::int32_t unmoddedValue = 0;
-
+    struct TacticsRole : RefCounted, ModdableValue<std::int32_t> {
         TacticsRole() = default;
-        explicit TacticsRole(std::int32_t v) : value(v) {}
-
-        void ModifyValue(std::int32_t v) {
-            if (!modded) unmoddedValue = value;
-            value = v;
-            modded = true;
-        }
-        void RevertValue() {
-            if (!modded) return;
-            value = unmoddedValue;
-            unmoddedValue = 0;
-            modded = false;
-        }
+        explicit TacticsRole(std::int32_t v) : ModdableValue(v) {}
 
         template <class Writer>
         static void write(Writer& w, const TacticsRole* role) {

@@ -8,6 +8,8 @@
 // regenerate them with ME_WRITE_CODEC_CORPUS=1.
 #include "me/flow/CodecFuzzHarness.h"
 
+#include "me/flow/ByteMutator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -209,48 +211,11 @@ TEST_F(CodecFuzz, EveryTruncationIsRefusedUnlessItEndsAnOperation) {
 }
 
 TEST_F(CodecFuzz, RandomMutationsDecodeOrAreRefused) {
-    std::mt19937 rng(0x5EEDC0DE);
-    auto below = [&](std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
-    auto byte = [&] { return static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 255)(rng)); };
+    fuzz_mutation::Mutator mut(0x5EEDC0DE);
     int decoded = 0, refused = 0;
     for (int iter = 0; iter < 20000; ++iter) {
-        Bytes b = corpus[below(corpus.size())].bytes;
-        const int edits = 1 + static_cast<int>(below(4));
-        for (int e = 0; e < edits; ++e) {
-            switch (below(6)) {
-                case 0:  // flip a bit
-                    if (!b.empty()) b[below(b.size())] ^= static_cast<std::uint8_t>(1u << below(8));
-                    break;
-                case 1:  // overwrite a byte
-                    if (!b.empty()) b[below(b.size())] = byte();
-                    break;
-                case 2: {  // insert bytes
-                    const std::size_t at = below(b.size() + 1);
-                    const std::size_t n = 1 + below(4);
-                    for (std::size_t k = 0; k < n; ++k) b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), byte());
-                    break;
-                }
-                case 3: {  // delete a range
-                    if (b.empty()) break;
-                    const std::size_t at = below(b.size());
-                    const std::size_t n = std::min(b.size() - at, 1 + below(8));
-                    b.erase(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + n));
-                    break;
-                }
-                case 4:  // truncate
-                    b.resize(below(b.size() + 1));
-                    break;
-                case 5: {  // splice in part of another encoding
-                    const Bytes& o = corpus[below(corpus.size())].bytes;
-                    const std::size_t from = below(o.size());
-                    const std::size_t n = std::min(o.size() - from, 1 + below(32));
-                    const std::size_t at = below(b.size() + 1);
-                    b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), o.begin() + static_cast<std::ptrdiff_t>(from),
-                             o.begin() + static_cast<std::ptrdiff_t>(from + n));
-                    break;
-                }
-            }
-        }
+        Bytes b = corpus[mut.below(corpus.size())].bytes;
+        mut.mutate(b, 4, [&]() -> const Bytes& { return corpus[mut.below(corpus.size())].bytes; });
         if (codec_fuzz::decodeOrRefuse(h, b)) ++decoded;
         else ++refused;
     }
