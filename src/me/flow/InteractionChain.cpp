@@ -1,6 +1,5 @@
 // The rules of an interaction chain: where its pauses go, how its phases are
 // laid out and when its passage of play has an outcome.
-#include "app/core/GVXController.h"
 #include "me/flow/MatchInteractions.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
@@ -191,8 +190,8 @@ bool InteractionChain::CheckStateForPause(cState* state, eType type, float pause
     } else {
         endPosition = m.ball->getPositionAbs(state->nextStateTime);
     }
-    const float duration = GVX::GVXController::launchTutorial ? InteractionConstants::TUTORIAL_PAUSE_DURATION
-                                                              : InteractionConstants::BASE_PAUSE_DURATION;
+    const float duration = m.hooks().LaunchingTutorial() ? InteractionConstants::TUTORIAL_PAUSE_DURATION
+                                                         : InteractionConstants::BASE_PAUSE_DURATION;
     cPlayer* kicker = side->players.get(state->playerOnBall);
     if (!kicker) kicker = state->playerWithBall;
     interactions->AddPause(type, this, state->engineState, state->timelineID, pauseTime, state->time, duration,

@@ -1,6 +1,6 @@
 #include "me/flow/InteractionConstants.h"
 
-#include "app/core/Translation.h"
+#include "me/setup/EngineHooks.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -12,7 +12,8 @@ namespace {
 std::vector<std::string> translated(std::initializer_list<std::string_view> keys) {
     std::vector<std::string> texts;
     texts.reserve(keys.size());
-    for (std::string_view key : keys) texts.push_back(Translation::GetText(key));
+    const EngineHooks& hooks = EngineHooks::current();
+    for (std::string_view key : keys) texts.push_back(hooks.Text(key));
     return texts;
 }
 

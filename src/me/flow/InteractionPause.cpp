@@ -1,6 +1,5 @@
 // One interaction pause: its making, its resolution, the swipe it is
 // answered with and the input it makes itself when the time runs out.
-#include "app/core/GVXController.h"
 #include "me/flow/MatchInteractions.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
@@ -98,7 +97,8 @@ void InteractionPause::SetInteracted(eType type) {
         interactions->interactedPauses.emplace_back(pauseID, type);
         interactions->interactedPausesHistory.emplace_back(pauseID, type);
     }
-    if (mode != cMatch::Mode::Server && !GVX::GVXController::launchTutorial && InteractionOverlay::HideTimer)
+    const EngineHooks& hooks = m ? m->hooks() : EngineHooks::headless();
+    if (mode != cMatch::Mode::Server && !hooks.LaunchingTutorial() && InteractionOverlay::HideTimer)
         InteractionOverlay::HideTimer(pauseID);
 }
 

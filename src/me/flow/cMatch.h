@@ -25,6 +25,7 @@
 #include "me/geometry/v3d.h"
 #include "me/player/cAction.h"
 #include "me/player/cPlan.h"
+#include "me/setup/EngineHooks.h"
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cSquad.h"
@@ -506,6 +507,12 @@ public:
     // The match server's engine root calls this on its match: the match is
     // simulated here and every finished state is written for the clients.
     void setServerMode() { matchMode = Mode::Server; }
+    // The online client's engine root calls this on its match before the
+    // initialisation: its states come from the match server.
+    void setClientMode() { matchMode = Mode::Client; }
+    // The hooks of the engine root the match belongs to; the headless ones
+    // before the initialisation.
+    const EngineHooks& hooks() const;
     void SetRealtimeClock(IClock* clock) { realtimeClock = clock ? clock : &ownClock_; }
 
     // ---- accessors ----

@@ -3,9 +3,6 @@
 // period table and the first state.
 #include "me/flow/cMatch.h"
 
-#include "app/core/GVXController.h"
-#include "app/online/ClientPlug.h"
-#include "app/ui/MatchStateUIEventGenerator.h"
 #include "me/flow/MatchInputs.h"
 #include "me/flow/MatchInteractions.h"
 #include "me/flow/MatchRollbacks.h"
@@ -49,12 +46,14 @@ void cMatch::constructMatchRoot() {
     if (!playerCollision) playerCollision = std::make_unique<cPlayerCollision>();
     minorityReport = std::make_unique<cMinorityReport>();
     realtimeClock = &ownClock_;
-    const QuillonSpace::ClientPlug* plug = QuillonSpace::ClientPlug::instance;
-    matchMode = plug && plug->matchdayLoader ? Mode::Client : Mode::Standalone;
+    // Simulated here unless the engine root makes it a client or a server.
+    matchMode = Mode::Standalone;
     interactions = std::make_unique<MatchInteractions>(this);
     inputs = std::make_unique<MatchInputs>(this);
     rollbacks = std::make_unique<MatchRollbacks>(this);
 }
+
+const EngineHooks& cMatch::hooks() const { return cSoccerEngine::hooksOf(soccerEngine); }
 
 void cMatch::destroyMatchRoot() {
     // Nothing on this thread may reach a match that is gone.
@@ -103,7 +102,7 @@ void cMatch::initShared(cMatchSetup* setup, cSoccerEngine* engine) {
     soccerEngine = engine;
     commentary = std::make_unique<cCommentary>(engine);
     matchSetup = setup;
-    MatchStateUIEventGenerator::BeginMatch();
+    engine->hooks.BeginMatchUIEvents();
 
     // 2. The fixture's substitution limit.
     NumberOfSubs::maxSubsForFixture = 5;
@@ -195,7 +194,7 @@ void cMatch::initFirstState() {
     halfStart = true;
     prevEngineState = 0;
     engineState = nextEngineState =
-        GVX::GVXController::launchTutorial ? engineStates::TUTORIAL_PASSSHOOT_PREPARE : engineStates::MATCH_FIRST_STATE;
+        hooks().LaunchingTutorial() ? engineStates::TUTORIAL_PASSSHOOT_PREPARE : engineStates::MATCH_FIRST_STATE;
     engineStateInfo = makeRef<cStateInfo>();
     engineStateInfo->set("type", std::string("kickOffPrepare"));
     engineStateInfo->set("phase", std::int32_t{0});
@@ -208,7 +207,7 @@ void cMatch::initFirstState() {
     physio->initState();
     medics->initState();
     const int direction = rand.list(std::vector<int>{-1, 1});
-    if (GVX::GVXController::launchTutorial) {
+    if (hooks().LaunchingTutorial()) {
         teams[TeamID::HOME]->initState(-1);
         teams[TeamID::AWAY]->initState(1);
     } else {

@@ -4,8 +4,6 @@
 // next state.
 #include "me/flow/cMatch.h"
 
-#include "app/core/GVXController.h"
-#include "app/platform/FirebaseEventLogger.h"
 #include "me/flow/MatchInteractions.h"
 #include "me/flow/MatchRollbacks.h"
 #include "me/flow/RealtimeCountdown.h"
@@ -184,7 +182,7 @@ void cMatch::runState() {
         const float f = clockStart + (clockTime - simStart);
         if (f >= clockEnd) {
             const float added = currentPeriod <= 3 ? referee->getStoppageMinutes(time, currentPeriod) : 0.0f;
-            if (f >= clockEnd + added && !periodEnded && !GVX::GVXController::launchTutorial) {
+            if (f >= clockEnd + added && !periodEnded && !hooks().LaunchingTutorial()) {
                 if (engineState == engineStates::MATCH_END_DEPART) {
                     result = processEndOfHalf();
                     dispatch = false;
@@ -206,9 +204,8 @@ void cMatch::runState() {
                         const std::size_t p = static_cast<std::size_t>(currentPeriod);
                         if (!periodEndLogged[p]) {
                             periodEndLogged[p] = true;
-                            FirebaseEventLogger::LogEvent(currentPeriod == 0 ? "matchServerHalfTime"
-                                                                             : "matchServerHitEnd",
-                                                          false);
+                            hooks().LogEvent(currentPeriod == 0 ? "matchServerHalfTime" : "matchServerHitEnd", {},
+                                             false);
                         }
                         triggerPeriodEndState();
                     }

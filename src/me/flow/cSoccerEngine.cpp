@@ -19,7 +19,18 @@ const std::vector<std::pair<std::string, float>> cSoccerEngine::skillSkews = {
     {"workrate", 1.5f},      {"commandOfArea", 1.5f}, {"distribution", 1.5f}, {"handling", 1.5f},
     {"oneOnOnes", 1.5f},     {"savingPenalties", 1.5f}, {"shotStopping", 1.5f}};
 
-cSoccerEngine::cSoccerEngine(int seed, SeController* controller) {
+const EngineHooks& EngineHooks::current() { return cSoccerEngine::hooksOf(cSoccerEngine::instance); }
+
+cSoccerEngine::cSoccerEngine(int seed, SeController* controller, EngineHooks hooks_) : hooks(std::move(hooks_)) {
+    buildClient(seed, controller, false);
+}
+
+cSoccerEngine::cSoccerEngine(int seed, SeController* controller, OnlineClient, EngineHooks hooks_)
+    : hooks(std::move(hooks_)) {
+    buildClient(seed, controller, true);
+}
+
+void cSoccerEngine::buildClient(int seed, SeController* controller, bool online) {
     places = std::make_unique<cPlaces>();
     fillWeightTables();
     instance = this;
@@ -30,13 +41,15 @@ cSoccerEngine::cSoccerEngine(int seed, SeController* controller) {
     injuries = std::make_unique<cInjuries>();
     injuries->soccerEngine = this;
     match = std::make_unique<cMatch>();
+    if (online) match->setClientMode();
     createPlaces();
     // Without a scene controller (tools and tests) the root stands bare: its
     // match is made but not initialised.
     if (controller) match->init(matchSetup.get(), this);
 }
 
-cSoccerEngine::cSoccerEngine(int seed, const SeFixtureInfo& fixture, ServerSide* serverPlug_) {
+cSoccerEngine::cSoccerEngine(int seed, const SeFixtureInfo& fixture, ServerSide* serverPlug_, EngineHooks hooks_)
+    : hooks(std::move(hooks_)) {
     if (!fixture.fixtureInfo) throw std::invalid_argument("cSoccerEngine: the match record holds no fixture");
     places = std::make_unique<cPlaces>();
     fillWeightTables();

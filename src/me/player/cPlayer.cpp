@@ -1,6 +1,5 @@
 #include "me/player/cPlayer.h"
 
-#include "app/core/GVXController.h"
 #include "me/flow/actions.h"
 #include "me/flow/cDebugMatch.h"
 #include "me/flow/cEvent.h"
@@ -374,7 +373,7 @@ formPlayerTypes cPlayer::getPlayerType() const {
 }
 
 MatchdayTacticsData::TacticalPos cPlayer::GetTacticalPos() const {
-    if (GVX::GVXController::launchTutorial) return TacticalPos::FC;
+    if (cSoccerEngine::hooksOf(soccerEngine).LaunchingTutorial()) return TacticalPos::FC;
     if (teamPos > 11) return TacticalPos::UNKNOWN;
     const cInstructions* inst = instructionsInForce(team);
     if (!inst) throw std::logic_error("cPlayer::GetTacticalPos: the side has no tactics in force");

@@ -1,5 +1,5 @@
 #include "app/core/Helpers.h"
-#include "app/core/PlayerPosition.h"
+#include "me/setup/PlayerPosition.h"
 #include "app/core/TestTranslations.h"
 
 #include <gtest/gtest.h>

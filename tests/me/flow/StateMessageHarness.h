@@ -9,7 +9,6 @@
 // The client is a client-role engine root whose match records the
 // animations handed to its players (the players' own animation timeline is
 // not part of the engine yet) and whose statistics recorder is a spy.
-#include "app/online/ClientPlug.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/geometry/cBall.h"
@@ -129,21 +128,19 @@ protected:
 
 // A client-role engine root built from the same fixture as makeServer(seed).
 class Client {
-    // Declared first: they outlive the engine.
+    // Declared first: it outlives the engine.
     ME::SeFixtureInfo fixture_;
-    QuillonSpace::ClientPlug plug_;
-    int loader_ = 0;
 
 public:
     StatsSpy stats;
     std::unique_ptr<ME::cSoccerEngine> engine;
 
     explicit Client(int seed) : fixture_(testFixture(seed)) {
-        plug_.matchdayLoader = &loader_;  // an online match: the match is a client
         engine = std::make_unique<ME::cSoccerEngine>(seed, nullptr);
         // The bare root's match goes before the recording one is built, so
         // the persons join the recording match.
         engine->match = std::make_unique<RecordingMatch>();
+        engine->match->setClientMode();  // an online match: the match is a client
         engine->match->init(engine->matchSetup.get(), fixture_, engine.get());
         m().statRecorder = &stats;
     }

@@ -3,7 +3,6 @@
 // break; the highlight and interaction timing; the online frame step.
 #include "me/flow/cMatch.h"
 
-#include "app/online/ClientPlug.h"
 #include "me/flow/IClock.h"
 #include "me/flow/SeController.h"
 #include "me/flow/MatchInteractions.h"
@@ -248,10 +247,7 @@ TEST(MatchDriver, AClientGeneratesNothingItselfAndWaitsForTheServer) {
     fixture.fixtureInfo->home->players.resize(17);
     fixture.fixtureInfo->away->players.resize(17);
     SeController controller(&fixture);
-    QuillonSpace::ClientPlug plug;
-    int loader = 0;
-    plug.matchdayLoader = &loader;
-    cSoccerEngine engine(3, &controller);
+    cSoccerEngine engine(3, &controller, cSoccerEngine::OnlineClient{});
     cMatch& m = *engine.match;
     ASSERT_EQ(m.matchMode, cMatch::Mode::Client);
     m.loadAllStates = true;

@@ -1,11 +1,12 @@
 // libFuzzer target for the state-byte readers: every input must decode or be
 // refused with StateFormatError (see CodecFuzzHarness.h). Not part of the
-// CMake build; with clang's libFuzzer, after building `me` in BUILD:
+// CMake build; with clang's libFuzzer, after building `me` in BUILD, from
+// the project folder:
 //
 //   clang++ -std=c++20 -g -O1 -ffp-contract=off -fsanitize=fuzzer,address,undefined \
 //       -Isrc -Itests tests/me/flow/fuzz/cMatchCodec_fuzz.cpp src/me/flow/cMatchCodec.cpp \
-//       BUILD/libme.a BUILD/libapp.a BUILD/libme.a BUILD/libplatform.a -lz -o BUILD/cMatchCodec_fuzz
-//   MATCHDAY_DATA_DIR=data BUILD/cMatchCodec_fuzz -max_total_time=60 \
+//       BUILD/libme.a BUILD/libplatform.a -o BUILD/cMatchCodec_fuzz
+//   BUILD/cMatchCodec_fuzz -max_total_time=60 \
 //       -artifact_prefix=BUILD/ BUILD/fuzz-corpus tests/me/flow/corpus
 //
 // (the codec itself is compiled into the target so that it is instrumented;

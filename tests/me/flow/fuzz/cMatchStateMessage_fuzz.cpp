@@ -1,13 +1,13 @@
 // libFuzzer target for the state message reader: every input must decode or
 // be refused with StateFormatError, and a refused one must change nothing.
 // Not part of the CMake build; with clang's libFuzzer, after building `me`
-// in BUILD:
+// in BUILD, from the project folder:
 //
 //   clang++ -std=c++20 -g -O1 -ffp-contract=off -fsanitize=fuzzer,address,undefined \
 //       -Isrc -Itests/me/flow tests/me/flow/fuzz/cMatchStateMessage_fuzz.cpp \
 //       src/me/flow/cMatchStateMessage.cpp src/me/flow/cMatchCodec.cpp \
-//       BUILD/libme.a BUILD/libapp.a BUILD/libme.a BUILD/libplatform.a -lz -o BUILD/cMatchStateMessage_fuzz
-//   MATCHDAY_DATA_DIR=data BUILD/cMatchStateMessage_fuzz -max_total_time=60 \
+//       BUILD/libme.a BUILD/libplatform.a -o BUILD/cMatchStateMessage_fuzz
+//   BUILD/cMatchStateMessage_fuzz -max_total_time=60 \
 //       -artifact_prefix=BUILD/ BUILD/message-corpus tests/me/flow/corpus
 //
 // (the reader is compiled into the target so that it is instrumented; the

@@ -1,11 +1,16 @@
 #pragma once
-// The online client's match connection, as far as the engine meets it: its
-// presence (with a match-day loader) makes a new match a client, and received
-// state messages enter the match through StateUpdate.
+// The online client's match connection, as far as the engine meets it: while
+// it is present with a match-day loader the match day builds its engine root
+// in the online client's role, and received state messages enter the match
+// the plug was handed through StateUpdate.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+namespace ME {
+class cMatch;
+}
 
 namespace QuillonSpace {
 
@@ -21,6 +26,9 @@ public:
 
     // The online match's loader while one runs; not owned.
     const void* matchdayLoader = nullptr;
+    // The match received states go to, handed over by whoever builds it; not
+    // owned, and cleared before that match goes.
+    ME::cMatch* match = nullptr;
     bool rejoining = false;
     bool justRejoined = false;  // the next received state follows a rejoin
 
@@ -30,7 +38,7 @@ public:
     ClientPlug& operator=(const ClientPlug&) = delete;
 
     // Inflates a received DEFLATE (zlib) state message and hands it to the
-    // thread's match. Nothing happens while rejoining or without a match. A
+    // plug's match. Nothing happens while rejoining or without a match. A
     // message that does not inflate, or inflates beyond the limit, is refused
     // with an error line and changes nothing. Returns whether it was handed on.
     bool StateUpdate(std::span<const std::uint8_t> compressed, int transmissionID);

@@ -46,6 +46,9 @@ public:
                          bool logAttribution);
     static void LogEvent(const std::string& eventName, const std::map<std::string, std::string>& paramDict,
                          bool logAttribution);
+    // Any parameter list, in its order, with the attribution copy when asked
+    // (the form the engine's events arrive in).
+    static void LogEvent(const std::string& eventName, const std::vector<Parameter>& params, bool logAttribution);
 
     static bool IsLoggingEnabled() { return true; }
     static bool ShouldLog(const std::string& eventName) { return !eventName.empty(); }

@@ -1,4 +1,4 @@
-#include "app/online/ClientPlug.h"
+#include "net/ClientPlug.h"
 
 #include "me/flow/cMatch.h"
 #include "platform/Debug.h"
@@ -52,7 +52,6 @@ std::vector<std::uint8_t> ClientPlug::Inflate(std::span<const std::uint8_t> comp
 }
 
 bool ClientPlug::StateUpdate(std::span<const std::uint8_t> compressed, int /*transmissionID*/) {
-    ME::cMatch* match = ME::cMatch::instance;
     if (rejoining || !match) return false;
     if (justRejoined) {
         match->loadAllStates = true;

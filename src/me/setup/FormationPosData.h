@@ -1,7 +1,7 @@
 #pragma once
 // One place of a formation: its grid cell and the roles preset for it.
-#include "app/core/RecordWire.h"
-#include "app/core/Tactics.h"
+#include "me/setup/RecordWire.h"
+#include "me/setup/Tactics.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The analytics front: one JSON line per event through the sink, nothing
 // for an empty name, and the attribution copy only when asked for.
-#include "app/platform/FirebaseEventLogger.h"
+#include "app/analytics/FirebaseEventLogger.h"
 
 #include "platform/Debug.h"
 

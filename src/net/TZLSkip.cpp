@@ -1,4 +1,4 @@
-#include "app/online/TZLSkip.h"
+#include "net/TZLSkip.h"
 
 thread_local std::unique_ptr<TZLSkip> TZLSkip::instance_;
 

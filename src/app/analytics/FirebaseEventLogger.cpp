@@ -1,4 +1,4 @@
-#include "app/platform/FirebaseEventLogger.h"
+#include "app/analytics/FirebaseEventLogger.h"
 
 #include "platform/Debug.h"
 
@@ -88,6 +88,14 @@ void FirebaseEventLogger::LogEvent(const std::string& eventName, const std::stri
 void FirebaseEventLogger::LogEvent(const std::string& eventName, const std::string& paramName, double paramVal,
                                    bool logAttribution) {
     LogOneParameter(eventName, Parameter(paramName, paramVal), logAttribution);
+}
+
+void FirebaseEventLogger::LogEvent(const std::string& eventName, const std::vector<Parameter>& params,
+                                   bool logAttribution) {
+    if (!ShouldLog(eventName)) return;
+    std::vector<Parameter> list = params;
+    LogEvent(eventName, list);
+    if (logAttribution) Emit("attribution", eventName, params);
 }
 
 void FirebaseEventLogger::LogEvent(const std::string& eventName, const std::map<std::string, std::string>& paramDict,

@@ -1,4 +1,4 @@
-#include "app/ui/MatchStateUIEventGenerator.h"
+#include "match/MatchStateUIEventGenerator.h"
 
 #include "me/flow/cState.h"
 
