@@ -10,26 +10,28 @@
 #include "me/flow/GoalBuildup.h"
 #include "me/flow/GoalScoredData.h"
 #include "me/flow/IClock.h"
+#include "me/flow/ManualClock.h"
 #include "me/flow/MatchEvent.h"
 #include "me/flow/MatchEventType.h"
-#include "me/flow/MatchInput.h"
 #include "me/flow/actions.h"
-#include "me/flow/cMatchCodec.h"
 #include "me/flow/cState.h"
 #include "me/flow/cStateInfo.h"
 #include "me/flow/cTimeAndShot.h"
-#include "me/flow/squishBits.h"
 #include "me/geometry/Ref.h"
 #include "me/geometry/cGoal.h"
+#include "me/geometry/cSimClock.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
+#include "me/interaction/MatchInput.h"
 #include "me/player/cAction.h"
 #include "me/player/cPlan.h"
+#include "me/player/cPlayResult.h"
 #include "me/setup/EngineHooks.h"
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cSquad.h"
-#include "me/player/cPlayResult.h"
+#include "me/wire/cMatchCodec.h"
+#include "me/wire/squishBits.h"
 
 #include <array>
 #include <cstdint>
@@ -67,7 +69,7 @@ class MatchInteractions;
 class MatchRollbacks;
 class SeController;
 
-class cMatch : public cMatchCodec {
+class cMatch : public cMatchCodec, public cSimClock {
 public:
     enum class Mode : int {
         Standalone = 0,  // simulated here
@@ -161,10 +163,8 @@ public:
     static constexpr float PASS_DIST_LIMIT = 6.0f;
     static constexpr float FIRST_PASS_DIST_LIMIT = 5.0f;
 
-    // The simulation time against which every relative query of runs,
-    // rotations, ball pieces and lists is made. Per thread, so that one
-    // process can run several matches on several threads.
-    static thread_local float simTime;
+    // The simulation time (`simTime`) against which every relative query is
+    // made is the base class cSimClock's.
     // The match being simulated on this thread; set by the initialisation,
     // cleared when that match goes.
     static thread_local cMatch* instance;
@@ -393,7 +393,6 @@ public:
     // an extra-time half or the shoot-out (2 to 4), 0 otherwise.
     static constexpr std::uint16_t HEADER_PERIOD_SHIFT = 4;
     static constexpr std::uint16_t HEADER_PERIOD_MASK = 0x70;
-
 
     // Client: received state messages ready to apply, and newly received
     // ones still to be ordered.

@@ -3,13 +3,13 @@
 // rollbacks and the half-time break, and the presentation event.
 #include "me/flow/cMatch.h"
 
-#include "me/flow/MatchInteractions.h"
-#include "me/flow/MatchRollbacks.h"
 #include "me/flow/RealtimeCountdown.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cUpdater.h"
-#include "me/geometry/cBall.h"
-#include "me/geometry/cPerson.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/interaction/MatchRollbacks.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cPerson.h"
 #include "platform/Debug.h"
 
 #include <algorithm>

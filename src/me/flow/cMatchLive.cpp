@@ -4,10 +4,11 @@
 // scene, the commentary and the overlay. Everything is read from the state
 // being updated, never from the latest simulated one.
 #include "me/flow/cMatch.h"
+#include "me/flow/cPlayerID.h"
 
 #include "me/flow/cCommentary.h"
 #include "me/flow/cSoccerEngine.h"
-#include "me/geometry/cBall.h"
+#include "me/pitch/cBall.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/cInjuries.h"
 #include "me/setup/cMatchStats.h"

@@ -3,17 +3,18 @@
 // to the state's handler and the on-ball player's plan. The outcome is the
 // next state.
 #include "me/flow/cMatch.h"
+#include "me/flow/periodVar.h"
 
-#include "me/flow/MatchInteractions.h"
-#include "me/flow/MatchRollbacks.h"
 #include "me/flow/RealtimeCountdown.h"
 #include "me/flow/cMatchRulesBridge.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
-#include "me/geometry/cBall.h"
-#include "me/geometry/cPhysio.h"
 #include "me/geometry/cRand.h"
-#include "me/geometry/cReferee.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/interaction/MatchRollbacks.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cPhysio.h"
+#include "me/pitch/cReferee.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/cMatchStats.h"

@@ -1,9 +1,11 @@
 #include "me/flow/cSoccerEngine.h"
 
 #include "me/flow/SeController.h"
+#include "me/pitch/RunningEngine.h"
 #include "me/setup/SeFixtureInfo.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace ME {
 
@@ -20,6 +22,30 @@ const std::vector<std::pair<std::string, float>> cSoccerEngine::skillSkews = {
     {"oneOnOnes", 1.5f},     {"savingPenalties", 1.5f}, {"shotStopping", 1.5f}};
 
 const EngineHooks& EngineHooks::current() { return cSoccerEngine::hooksOf(cSoccerEngine::instance); }
+
+namespace {
+// The root of the match when it has one, else the root built last here.
+cSoccerEngine* rootOf(const cMatch* match) {
+    return match && match->soccerEngine ? match->soccerEngine : cSoccerEngine::instance;
+}
+}  // namespace
+
+cRand& RunningEngine::generator(const char* who, const cMatch* of) {
+    cSoccerEngine* engine = rootOf(of);
+    if (!engine || !engine->rand)
+        throw std::logic_error(std::string(who) + ": no engine root with a generator is set up");
+    return *engine->rand;
+}
+
+cPlaces& RunningEngine::places(const char* who, const cMatch* of) {
+    cSoccerEngine* engine = rootOf(of);
+    if (!engine || !engine->places) throw std::logic_error(std::string(who) + ": no engine root with places is set up");
+    return *engine->places;
+}
+
+cMatch* RunningEngine::match() { return cSoccerEngine::instance ? cSoccerEngine::instance->match.get() : nullptr; }
+
+cMatch* RunningEngine::simulatedMatch() { return cMatch::instance ? cMatch::instance : match(); }
 
 cSoccerEngine::cSoccerEngine(int seed, SeController* controller, EngineHooks hooks_) : hooks(std::move(hooks_)) {
     buildClient(seed, controller, false);

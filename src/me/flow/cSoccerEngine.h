@@ -9,10 +9,10 @@
 // match server) or the server role.
 #include "me/flow/cMatch.h"
 #include "me/geometry/Ref.h"
-#include "me/geometry/cPlaces.h"
 #include "me/geometry/cRand.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
+#include "me/pitch/cPlaces.h"
 #include "me/setup/EngineHooks.h"
 #include "me/setup/cInjuries.h"
 #include "me/setup/cMatchSetup.h"
@@ -156,7 +156,7 @@ public:
         return engine ? engine->hooks : EngineHooks::headless();
     }
 
-    // HOME for AWAY, and AWAY for anything else.
+    // AWAY for HOME, and HOME for anything else.
     static TeamID otherTeam(TeamID homeAway);
     // Strictly inside the penalty area that a side with this goal direction attacks.
     bool inPenaltyArea(v3d* pos, int goalDirection) const;

@@ -1,11 +1,12 @@
 #include "me/player/cPlayer.h"
 
 #include "me/flow/actions.h"
-#include "me/flow/cDebugMatch.h"
 #include "me/flow/cEvent.h"
 #include "me/flow/cMatch.h"
+#include "me/flow/cPersonEvent.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cUpdater.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cGameutil.h"
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRot.h"

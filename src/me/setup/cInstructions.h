@@ -2,9 +2,9 @@
 // A side's tactical instruction set: formation, side-wide options, tactical
 // switches, per-player instructions and roles, captain and set-piece takers,
 // and the formation grid and chemistry values of the tactics screens.
+#include "me/geometry/Ref.h"
 #include "me/setup/FormationPosData.h"
 #include "me/setup/RecordWire.h"
-#include "me/geometry/Ref.h"
 #include "me/setup/SeFixtureInfo.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // A side's tactics from a time on: an instruction set and a line-up. It is a
 // squad's timeline entry and also the record in which tactics travel between
 // the tactics screens, the match server and the engine.
-#include "me/setup/RecordWire.h"
 #include "me/geometry/Ref.h"
+#include "me/setup/RecordWire.h"
 #include "me/setup/cInstructions.h"
 
 #include <cstdint>

@@ -1,16 +1,17 @@
 // The per-frame driver: generation up to the look-ahead, and the stops at
 // unseen highlights, unanswered pauses, pending rollbacks and the half-time
 // break; the highlight and interaction timing; the online frame step.
+#include "me/flow/ManualClock.h"
 #include "me/flow/cMatch.h"
 
 #include "me/flow/IClock.h"
 #include "me/flow/SeController.h"
-#include "me/flow/MatchInteractions.h"
-#include "me/flow/MatchRollbacks.h"
 #include "me/flow/cEvent.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cUpdater.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/interaction/MatchRollbacks.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "platform/Debug.h"
 

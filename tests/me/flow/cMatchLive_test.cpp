@@ -1,9 +1,10 @@
 // Live updates: statistics and goal attribution when the viewer reaches a
 // state, once per state; tactics suggestions; the end-of-match event.
 #include "me/flow/cMatch.h"
+#include "me/flow/cPlayerID.h"
 
 #include "me/flow/cSoccerEngine.h"
-#include "me/geometry/cBall.h"
+#include "me/pitch/cBall.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
 #include "me/setup/cTimescale.h"

@@ -2,12 +2,13 @@
 // balls, and a seeded match run as far as the built team and player logic
 // allows.
 #include "me/flow/cMatch.h"
+#include "me/flow/periodVar.h"
 
 #include "me/flow/RealtimeCountdown.h"
 #include "me/flow/cSoccerEngine.h"
-#include "me/geometry/cBall.h"
 #include "me/geometry/cRand.h"
-#include "me/geometry/cReferee.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cReferee.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cSquad.h"

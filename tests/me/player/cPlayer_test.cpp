@@ -1,10 +1,11 @@
+#include "me/flow/cPersonEvent.h"
 #include "me/player/cPlayer.h"
 
-#include "me/flow/cDebugMatch.h"
 #include "me/flow/cEvent.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cUpdater.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cGameutil.h"
 #include "me/geometry/cRand.h"
 #include "me/setup/MatchDebugSettings.h"
