@@ -30,6 +30,7 @@
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cSquad.h"
+#include "me/wire/ReceivedStateMessage.h"
 #include "me/wire/cMatchCodec.h"
 #include "me/wire/squishBits.h"
 
@@ -38,6 +39,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -395,9 +397,9 @@ public:
     static constexpr std::uint16_t HEADER_PERIOD_MASK = 0x70;
 
     // Client: received state messages ready to apply, and newly received
-    // ones still to be ordered.
-    std::deque<Bytes> serverStates;
-    std::deque<Bytes> freshServerStates;
+    // ones still to be ordered; each with its header read at intake.
+    std::deque<ReceivedStateMessage> serverStates;
+    std::deque<ReceivedStateMessage> freshServerStates;
     float serverTime = 0.0f;
     float serverTimePrediction = 0.0f;
     float serverNetworkTimestamp = 0.0f;
@@ -589,13 +591,22 @@ public:
 
     // ---- state messages ----
     // Server: writes the engine objects as they stand as one message and
-    // queues it with its state.
+    // queues it with its state. The state must be the loaded one (the
+    // objects stand as that state left them); any other is refused with
+    // std::logic_error and nothing is written.
     void squishMatchState(cState* state);
-    // Client: decodes a message into the match.
+    // Client: decodes a message into the match: a queued one with the header
+    // read at intake, or bytes whose header is read here.
+    void unsquishMatchState(cMatch* match, const ReceivedStateMessage& message);
     void unsquishMatchState(cMatch* match, const Bytes& block);
+    // Reads the header of a received message once and queues the message in
+    // state-count order; a message shorter than its header is dropped with
+    // an error line.
     void InsertNewlyReceivedState(Bytes block);
     void InjectServerStates(float targetTime);
-    void ValidateServerState(Bytes block);
+    // Queues a message to be applied; the message before it is made to end
+    // where this one starts, never later (in its header).
+    void ValidateServerState(ReceivedStateMessage message);
     // The header's flag field (state message bytes 20-21): the squishBits,
     // and the period of an extra-time half or the shoot-out in
     // HEADER_PERIOD_MASK. A reader of an older message, which has only bit
@@ -773,6 +784,10 @@ protected:
 
 private:
     ManualClock ownClock_;
+
+    // The decode of both unsquishMatchState forms; without a header it is
+    // read from the bytes.
+    void decodeStateMessage(cMatch* match, const StateMessageHeader* header, std::span<const std::uint8_t> bytes);
 
     // The match root's part of construction and destruction (called by the
     // constructor and the destructor).

@@ -200,19 +200,10 @@ Ref<cState> cMatch::GetServerState() {
         slaveUpdated = false;
         return nullptr;
     }
-    // 2.
-    const Bytes& message = serverStates.front();
-    int tl = 0;
-    float start = 0.0f;
-    try {
-        tl = unsquish(message, BYTES_BEFORE_TIMELINE_ID);
-        start = unsquishFloat(message, 0);
-    } catch (const StateFormatError& e) {
-        Debug::LogError(std::string("cMatch::GetServerState: a received state was refused: ") + e.what());
-        serverStates.pop_front();
-        slaveUpdated = false;
-        return nullptr;
-    }
+    // 2. The header was read when the message arrived.
+    const ReceivedStateMessage& message = serverStates.front();
+    const int tl = message.header.timelineID;
+    const float start = message.header.time;
     if (tl > newestTimelineID) {
         RollBackStates(start);
         newestTimelineID = tl;

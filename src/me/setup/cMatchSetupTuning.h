@@ -11,8 +11,8 @@
 // PersonaliseDecisionWeights of a player) are defined in
 // flow/cSetupInMatch.cpp.
 #include "me/geometry/Ref.h"
-#include "me/geometry/v3d.h"
 #include "me/geometry/cGameutil.h"
+#include "me/geometry/v3d.h"
 #include "me/setup/DecisionWeight.h"
 #include "me/setup/EditableFloat.h"
 #include "me/setup/MatchdayTacticsData.h"

@@ -30,7 +30,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -43,7 +42,10 @@ namespace {
 constexpr std::array<TeamID, 2> kSides = {TeamID::HOME, TeamID::AWAY};
 constexpr int kTeamPositions = 11;
 // The fixed part of a message, up to the first information dictionary.
-constexpr std::size_t kHeaderBytes = 28;
+constexpr std::size_t kHeaderBytes = StateMessageHeader::BYTES;
+// The header's reader and the match's byte positions name the same bytes.
+static_assert(cMatch::BYTES_BEFORE_NEXTSTATETIME == 4 && cMatch::BYTES_BEFORE_STATE_COUNT == 8 &&
+              cMatch::BYTES_BEFORE_TIMELINE_ID == 10 && cMatch::BYTES_BEFORE_ENGINESTATE == 22);
 
 // The smallest encodings, so that a count the rest of a block cannot hold is
 // refused before anything is allocated for it.
@@ -321,22 +323,25 @@ void requirePerson(const cPerson* person, const char* who) {
         throw std::logic_error(std::string("cMatch::unsquishMatchState: ") + who + " has no run or rotation");
 }
 
+// The header comes read already; the rest is read from the bytes after it.
 template <class FindPlayer>
-void readStateMessage(cMatch& m, const cMatch::Bytes& block, ReceivedState& s, FindPlayer findPlayer) {
-    m.beginUnsquish(block);
-    if (block.size() < kHeaderBytes)
-        throw StateFormatError("state message of " + std::to_string(block.size()) + " bytes is shorter than its " +
+void readStateMessage(cMatch& m, const StateMessageHeader& h, std::span<const std::uint8_t> bytes, ReceivedState& s,
+                      FindPlayer findPlayer) {
+    if (bytes.size() < kHeaderBytes)
+        throw StateFormatError("state message of " + std::to_string(bytes.size()) + " bytes is shorter than its " +
                                std::to_string(kHeaderBytes) + "-byte header");
-    s.time = m.unsquishFloat();
-    s.nextStateTime = m.unsquishFloat();
-    s.stateCount = m.unsquish();
-    s.timelineID = m.unsquish();
-    s.prevStateTime = m.unsquishFloat();
-    s.clockTime = m.unsquishFloat();
-    s.flags = static_cast<std::uint16_t>(m.unsquish());
-    s.engineState = m.unsquish();
-    s.nextEngineState = m.unsquish();
-    s.prevEngineState = m.unsquish();
+    s.time = h.time;
+    s.nextStateTime = h.nextStateTime;
+    s.stateCount = h.stateCount;
+    s.timelineID = h.timelineID;
+    s.prevStateTime = h.prevStateTime;
+    s.clockTime = h.clockTime;
+    s.flags = h.flags;
+    s.engineState = h.engineState;
+    s.nextEngineState = h.nextEngineState;
+    s.prevEngineState = h.prevEngineState;
+    m.beginUnsquish(bytes);
+    m.squishIdx = static_cast<std::int32_t>(kHeaderBytes);
     s.engineStateInfo = m.unsquishDictionary();
     s.nextEngineStateInfo = m.unsquishDictionary();
     s.prevEngineStateInfo = m.unsquishDictionary();
@@ -532,6 +537,11 @@ void cMatch::squishMatchState(cState* state) {
     if (!state) throw std::invalid_argument("cMatch::squishMatchState: no state");
     if (!team(TeamID::HOME) || !team(TeamID::AWAY) || !referee || !linesmen[0] || !linesmen[1] || !ball)
         throw std::logic_error("cMatch::squishMatchState: the match is not initialised");
+    // The message carries the engine objects as they stand, so they must
+    // stand as this state left them.
+    if (!stateLoaded(state))
+        throw std::logic_error("cMatch::squishMatchState: the state of " + std::to_string(state->time) +
+                               " s is not the one loaded; its message would carry another state");
 
     SentMarks marks;
     try {
@@ -590,11 +600,17 @@ void cMatch::squishMatchState(cState* state) {
 
 // ---- reading a message ----------------------------------------------------------------------
 
-void cMatch::unsquishMatchState(cMatch* match, const Bytes& block) {
+void cMatch::unsquishMatchState(cMatch* match, const Bytes& block) { decodeStateMessage(match, nullptr, block); }
+
+void cMatch::unsquishMatchState(cMatch* match, const ReceivedStateMessage& message) {
+    decodeStateMessage(match, &message.header, message.bytes);
+}
+
+void cMatch::decodeStateMessage(cMatch* match, const StateMessageHeader* header, std::span<const std::uint8_t> bytes) {
     if (!match) throw std::invalid_argument("cMatch::unsquishMatchState: no match");
     // The match decodes with its own reader and finds players in its own sides.
     if (match != this) {
-        match->unsquishMatchState(match, block);
+        match->decodeStateMessage(match, header, bytes);
         return;
     }
     if (!team(TeamID::HOME) || !team(TeamID::AWAY) || !referee || !linesmen[0] || !linesmen[1] || !ball)
@@ -608,9 +624,9 @@ void cMatch::unsquishMatchState(cMatch* match, const Bytes& block) {
     requirePerson(linesmen[1].get(), "the second linesman");
 
     ReceivedState s;
-    readStateMessage(*this, block, s, [this](TeamID side, std::int32_t number) {
-        return findPlayerByNumber(side, number);
-    });
+    // Bytes that come without a header have it read here, once.
+    readStateMessage(*this, header ? *header : StateMessageHeader::Read(bytes), bytes, s,
+                     [this](TeamID side, std::int32_t number) { return findPlayerByNumber(side, number); });
 
     // Everything is read and checked; from here on nothing can be refused.
     time = s.time;
@@ -680,18 +696,19 @@ void cMatch::InsertNewlyReceivedState(Bytes block) {
                         "-byte header");
         return;
     }
-    const std::int32_t count = unsquish(block, BYTES_BEFORE_STATE_COUNT);
+    ReceivedStateMessage message{StateMessageHeader::Read(block), std::move(block)};
+    const std::int32_t count = message.header.stateCount;
     auto at = std::find_if(freshServerStates.begin(), freshServerStates.end(),
-                           [&](const Bytes& queued) { return unsquish(queued, BYTES_BEFORE_STATE_COUNT) >= count; });
-    freshServerStates.insert(at, std::move(block));
+                           [&](const ReceivedStateMessage& queued) { return queued.header.stateCount >= count; });
+    freshServerStates.insert(at, std::move(message));
 }
 
 void cMatch::InjectServerStates(float /*targetTime*/) {
     while (!freshServerStates.empty()) {
-        Bytes message = std::move(freshServerStates.front());
+        ReceivedStateMessage message = std::move(freshServerStates.front());
         freshServerStates.pop_front();
-        if (clientJoiningLate && message.size() >= kHeaderBytes) {
-            stateCount = unsquish(message, BYTES_BEFORE_STATE_COUNT);
+        if (clientJoiningLate) {
+            stateCount = message.header.stateCount;
             clientJoiningLate = false;
         }
         ValidateServerState(std::move(message));
@@ -699,23 +716,16 @@ void cMatch::InjectServerStates(float /*targetTime*/) {
     loadAllStates = false;
 }
 
-void cMatch::ValidateServerState(Bytes block) {
-    if (block.size() < kHeaderBytes) {
-        Debug::LogError("cMatch::ValidateServerState: a received state of " + std::to_string(block.size()) +
-                        " bytes was dropped: it is shorter than the " + std::to_string(kHeaderBytes) +
-                        "-byte header");
-        return;
-    }
-    const float x = unsquishFloat(block, 0);
+void cMatch::ValidateServerState(ReceivedStateMessage message) {
+    const float x = message.header.time;
     if (!serverStates.empty()) {
         // The previous message ends where this one starts, never later.
-        Bytes& last = serverStates.back();
-        if (unsquishFloat(last, BYTES_BEFORE_NEXTSTATETIME) > x)
-            std::memcpy(last.data() + BYTES_BEFORE_NEXTSTATETIME, block.data(), 4);
+        StateMessageHeader& last = serverStates.back().header;
+        if (last.nextStateTime > x) last.nextStateTime = x;
     } else if (!stateHistory.empty() && stateHistory.back()->nextStateTime > x) {
         stateHistory.back()->nextStateTime = x;
     }
-    serverStates.push_back(std::move(block));
+    serverStates.push_back(std::move(message));
 }
 
 // ---- side blocks: writers ---------------------------------------------------------------------

@@ -191,6 +191,20 @@ TEST(StateMessageHeader, FixedFieldsSitAtTheirOffsets) {
     EXPECT_EQ(cMatchCodec::unsquish(b, 26), m.prevEngineState);
     // The current state's information starts at byte 28.
     EXPECT_EQ(cMatchCodec::unsquish(b, 28), 2);
+
+    // The client's reader of the header gives the same fields.
+    const StateMessageHeader h = StateMessageHeader::Read(b);
+    EXPECT_EQ(h.time, m.time);
+    EXPECT_EQ(h.nextStateTime, m.nextStateTime);
+    EXPECT_EQ(h.stateCount, m.stateCount);
+    EXPECT_EQ(h.timelineID, 3);
+    EXPECT_EQ(h.prevStateTime, m.prevStateTime);
+    EXPECT_EQ(h.clockTime, m.clockTime);
+    EXPECT_EQ(h.flags, m.squishHeaderFlags());
+    EXPECT_EQ(h.engineState, m.engineState);
+    EXPECT_EQ(h.nextEngineState, m.nextEngineState);
+    EXPECT_EQ(h.prevEngineState, m.prevEngineState);
+    EXPECT_THROW(StateMessageHeader::Read(std::span<const std::uint8_t>(b.data(), 27)), StateFormatError);
 }
 
 TEST(StateMessageHeader, PeriodsAndSidesInTheFlagsReachTheClient) {
@@ -549,6 +563,36 @@ TEST(StateMessage, AMessageThatCannotBeWrittenIsNotQueuedAndMarksNothingSent) {
     EXPECT_TRUE(p->animationList[0]->sentToClients);
 }
 
+// Only the loaded state can be written: the message carries the engine
+// objects as they stand, which are the loaded state's.
+TEST(StateMessage, AStateThatIsNotLoadedIsRefusedAndNothingIsWritten) {
+    ErrorLog log;
+    auto server = state_message::makeServer(36);
+    cMatch& s = *server->match;
+    for (int k = 1; k <= 2; ++k) state_message::playOneState(s, k);
+    ASSERT_GE(s.stateHistory.size(), 3u);
+    Ref<cState> other = s.stateHistory[1];
+    ASSERT_FALSE(s.stateLoaded(other));
+    cRunSection* first = s.referee->newRun->sections[0];
+    const bool firstSent = first->sentToClients;
+    try {
+        s.squishMatchState(other);
+        ADD_FAILURE() << "a state that is not loaded was written";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("not the one loaded"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(s.matchStateList.empty());
+    EXPECT_TRUE(s.matchStateOriginalList.empty());
+    EXPECT_FALSE(s.masterStateReady);
+    EXPECT_EQ(first->sentToClients, firstSent);
+
+    // Loaded, the same state is written.
+    s.loadState(other);
+    s.squishMatchState(other);
+    EXPECT_EQ(s.matchStateList.size(), 1u);
+    EXPECT_EQ(s.matchStateOriginalList.back().get(), other.get());
+}
+
 // ---- client intake ----------------------------------------------------------------------------
 
 TEST(StateIntake, MessagesAreOrderedByStateCountNewcomersFirst) {
@@ -561,9 +605,13 @@ TEST(StateIntake, MessagesAreOrderedByStateCountNewcomersFirst) {
     c.InsertNewlyReceivedState(header(10.0f, 12.0f, 3, 4));
     c.InsertNewlyReceivedState(header(10.0f, 12.0f, 32767, 5));  // travels as -1
     c.InsertNewlyReceivedState(header(10.0f, 12.0f, 65535, 6));
-    std::vector<int> order;
-    for (const Bytes& b : c.freshServerStates) order.push_back(b[27]);
+    std::vector<int> order, counts;
+    for (const ReceivedStateMessage& m : c.freshServerStates) {
+        order.push_back(m.bytes[27]);
+        counts.push_back(m.header.stateCount);  // read once, at intake
+    }
     EXPECT_EQ(order, (std::vector<int>{5, 4, 2, 1, 3, 6}));
+    EXPECT_EQ(counts, (std::vector<int>{-1, 3, 3, 5, 7, 65535}));
 
     // Too short for a header: dropped with an error, nothing queued.
     c.InsertNewlyReceivedState(Bytes(27, 0));
@@ -587,14 +635,50 @@ TEST(StateIntake, InjectionTakesTheLateJoinersCountAndShortensOnlyEarlierEnds) {
     EXPECT_EQ(c.stateCount, 40);
     ASSERT_EQ(c.serverStates.size(), 3u);
     EXPECT_EQ(c.stateHistory.back()->nextStateTime, 4.0f);
-    EXPECT_EQ(cMatchCodec::unsquishFloat(c.serverStates[0], 4), 8.0f);
-    EXPECT_EQ(cMatchCodec::unsquishFloat(c.serverStates[1], 4), 11.0f);  // never lengthened
-    EXPECT_EQ(cMatchCodec::unsquishFloat(c.serverStates[2], 4), 14.0f);
+    EXPECT_EQ(c.serverStates[0].header.nextStateTime, 8.0f);
+    EXPECT_EQ(c.serverStates[1].header.nextStateTime, 11.0f);  // never lengthened
+    EXPECT_EQ(c.serverStates[2].header.nextStateTime, 14.0f);
+    // The header changes, the bytes stay as they arrived.
+    EXPECT_EQ(cMatchCodec::unsquishFloat(c.serverStates[0].bytes, 4), 9.0f);
+    EXPECT_EQ(c.serverStates[0].bytes, header(4.0f, 9.0f, 40, 1));
 
     // The count is taken once only.
     c.InsertNewlyReceivedState(header(14.0f, 16.0f, 50, 4));
     c.InjectServerStates(0.0f);
     EXPECT_EQ(c.stateCount, 40);
+}
+
+// The queued header is what is applied: a message made to end where the
+// next one starts ends there in the match, whatever its bytes say.
+TEST(StateIntake, TheAppliedStateEndsWhereItsQueuedHeaderSays) {
+    ErrorLog log;
+    std::vector<Bytes> messages;
+    {
+        auto server = state_message::makeServer(35);
+        cMatch& s = *server->match;
+        for (int k = 1; k <= 2; ++k) state_message::playOneState(s, k);
+        s.SquishValidStates(s.time);
+        messages.assign(s.matchStateList.begin(), s.matchStateList.end());
+    }
+    ASSERT_EQ(messages.size(), 2u);
+    const float nextStarts = cMatchCodec::unsquishFloat(messages[1], 0);
+    // The first message claims to end a second after the next one starts.
+    Bytes longer = messages[0];
+    const float claimed = nextStarts + 1.0f;
+    std::memcpy(longer.data() + cMatch::BYTES_BEFORE_NEXTSTATETIME, &claimed, 4);
+
+    Client client(35);
+    cMatch& c = client.m();
+    c.InsertNewlyReceivedState(longer);
+    c.InsertNewlyReceivedState(messages[1]);
+    c.InjectServerStates(0.0f);
+    ASSERT_EQ(c.serverStates.size(), 2u);
+    EXPECT_EQ(c.serverStates[0].header.nextStateTime, nextStarts);
+    EXPECT_EQ(c.serverStates[0].bytes, longer);
+    Ref<cState> applied = c.GetServerState();
+    ASSERT_NE(applied, nullptr);
+    EXPECT_EQ(applied->nextStateTime, nextStarts);
+    EXPECT_EQ(c.nextStateTime, nextStarts);
 }
 
 TEST(StateIntake, AMessageThatCannotBeDecodedIsDroppedAndTheNextApplied) {
