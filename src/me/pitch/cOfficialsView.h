@@ -3,9 +3,10 @@
 // previous engine states with their information, the state's times, the
 // sides, the ball, the landmarks and who is on the pitch.
 //
-// The view is taken from the match in one place (`of`), so the officials'
-// positioning depends on nothing else of the match and can also be driven by
-// a view made by hand (tools, tests).
+// The view is taken from the match in one place (`of`, defined above the
+// officials in flow/cOfficialsView.cpp), so the officials' positioning
+// depends on nothing else of the match and can also be driven by a view made
+// by hand (tools, tests).
 #include "me/flow/cStateInfo.h"
 #include "me/geometry/Ref.h"
 #include "me/geometry/meConst.h"
