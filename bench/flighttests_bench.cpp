@@ -1,8 +1,8 @@
 #include "me/flow/cMatch.h"
-#include "me/geometry/cBall.h"
 #include "me/geometry/p3d.h"
-#include "me/geometry/p3dFlightTests.h"
 #include "me/geometry/v3d.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/p3dFlightTests.h"
 
 #include <benchmark/benchmark.h>
 

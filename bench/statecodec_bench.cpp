@@ -1,11 +1,11 @@
 // Writing and reading the records of one typical engine state: 25 persons
 // with a run window of 21 sections and a few new rotation sections each, the
 // three information dictionaries and two ball-flight pieces.
-#include "me/flow/cMatchCodec.h"
 #include "me/geometry/cCurveSection.h"
 #include "me/geometry/cRotSection.h"
 #include "me/geometry/cRunSection.h"
 #include "me/geometry/p3d.h"
+#include "me/wire/cMatchCodec.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,16 @@
 // what happened. The engine does not yet hold every team and player handler,
 // so a match stops at the first state whose handler is missing; the runner
 // then says which, after printing everything simulated up to that point.
+//
+// The engine runs with its headless hooks, except for the data folder: the
+// runner names the project's data folder (or the one MATCHDAY_DATA_DIR
+// names), so it finds its data files wherever it is started from.
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
 #include "me/geometry/cRand.h"
+#include "me/setup/EngineHooks.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
 #include "me/team/cTeam.h"
@@ -16,9 +21,11 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -27,6 +34,12 @@ const char* sideName(ME::TeamID side) { return side == ME::TeamID::HOME ? "home"
 std::string stateName(int code) {
     std::string name = ME::engineStates::GetConstantName(code);
     return name.empty() ? std::to_string(code) : name + " (" + std::to_string(code) + ")";
+}
+
+// MATCHDAY_DATA_DIR when it is set, else the project's data folder.
+std::string dataFolder() {
+    const char* dir = std::getenv("MATCHDAY_DATA_DIR");
+    return dir && *dir ? std::string(dir) : std::string(MATCHDAY_DATA_FOLDER);
 }
 
 struct Outcome {
@@ -67,7 +80,9 @@ int main(int argc, char** argv) {
     try {
         ME::SeFixtureInfo fixture;
         fixture.fixtureInfo->seed = static_cast<int>(seed);
-        auto engine = std::make_unique<ME::cSoccerEngine>(static_cast<int>(seed), fixture, nullptr);
+        ME::EngineHooks hooks;
+        hooks.dataFolder = dataFolder();
+        auto engine = std::make_unique<ME::cSoccerEngine>(static_cast<int>(seed), fixture, nullptr, std::move(hooks));
         ME::cMatch& match = *engine->match;
 
         const float limit = minutes > 0.0f ? minutes : 60.0f * 60.0f;

@@ -1,5 +1,6 @@
 #pragma once
-// The app controller's flags that the match engine reads.
+// The app controller's flags that the match engine reads (through the hook
+// the app installs, see AppEngineHooks.h).
 namespace GVX {
 
 class GVXController {

@@ -13,16 +13,4 @@ public:
     virtual double Seconds() const = 0;
 };
 
-// A deterministic clock: time moves only by Advance or Set.
-class ManualClock : public IClock {
-public:
-    explicit ManualClock(double start = 0.0) : now_(start) {}
-    double Seconds() const override { return now_; }
-    void Advance(double seconds) { now_ += seconds; }
-    void Set(double seconds) { now_ = seconds; }
-
-private:
-    double now_;
-};
-
 }  // namespace ME

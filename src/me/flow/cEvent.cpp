@@ -1,8 +1,9 @@
 #include "me/flow/cEvent.h"
 
 #include "me/flow/cMatch.h"
+#include "me/flow/cPersonEvent.h"
 #include "me/flow/cUpdater.h"
-#include "me/geometry/cPerson.h"
+#include "me/pitch/cPerson.h"
 
 #include <stdexcept>
 

@@ -1,13 +1,12 @@
 #pragma once
 // Entries of the match's event queue: match events generate (or, on an
-// online client, apply) the next engine state; person events update one
-// person at a chosen time.
+// online client, apply) the next engine state; person events (cPersonEvent)
+// update one person at a chosen time.
 #include "me/geometry/Ref.h"
 
 namespace ME {
 
 class cMatch;
-class cPerson;
 
 enum class eventStates : int { NONE = 0, CIRCLE_TEST = 1, RUN = 2 };
 
@@ -28,17 +27,6 @@ public:
     // A match event generates the next state and queues the next match event;
     // other base events do nothing.
     virtual void update();
-};
-
-class cPersonEvent : public cEvent {
-public:
-    eventStates state;
-    cPerson* person;  // not owned
-
-    cPersonEvent(float time_, Type type_, cPerson* person_, eventStates state_);
-
-    // Sets the simulation time to the event's and updates the person.
-    void update() override;
 };
 
 }  // namespace ME

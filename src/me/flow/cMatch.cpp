@@ -1,24 +1,23 @@
 #include "me/flow/cMatch.h"
 
-#include "me/flow/MatchInputs.h"
-#include "me/flow/MatchInteractions.h"
-#include "me/flow/MatchRollbacks.h"
 #include "me/flow/cCommentary.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cUpdater.h"
-#include "me/geometry/cLinesman.h"
-#include "me/geometry/cMedic.h"
-#include "me/geometry/cPhysio.h"
-#include "me/geometry/cPlayerCollision.h"
-#include "me/geometry/cReferee.h"
+#include "me/interaction/MatchInputs.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/interaction/MatchRollbacks.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cLinesman.h"
+#include "me/pitch/cMedic.h"
+#include "me/pitch/cPerson.h"
+#include "me/pitch/cPhysio.h"
+#include "me/pitch/cPlayerCollision.h"
+#include "me/pitch/cReferee.h"
 #include "me/setup/cSquad.h"
-#include "me/geometry/cBall.h"
-#include "me/geometry/cPerson.h"
 #include "me/team/cTeam.h"
 
 namespace ME {
 
-thread_local float cMatch::simTime = 0.0f;
 thread_local cMatch* cMatch::instance = nullptr;
 
 cMatch::cMatch() : updater(std::make_unique<cUpdater>()), goals{cGoal(-1.0f), cGoal(1.0f)} { constructMatchRoot(); }

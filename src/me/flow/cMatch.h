@@ -10,31 +10,36 @@
 #include "me/flow/GoalBuildup.h"
 #include "me/flow/GoalScoredData.h"
 #include "me/flow/IClock.h"
+#include "me/flow/ManualClock.h"
 #include "me/flow/MatchEvent.h"
 #include "me/flow/MatchEventType.h"
-#include "me/flow/MatchInput.h"
 #include "me/flow/actions.h"
-#include "me/flow/cMatchCodec.h"
 #include "me/flow/cState.h"
 #include "me/flow/cStateInfo.h"
 #include "me/flow/cTimeAndShot.h"
-#include "me/flow/squishBits.h"
 #include "me/geometry/Ref.h"
 #include "me/geometry/cGoal.h"
+#include "me/geometry/cSimClock.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
+#include "me/interaction/MatchInput.h"
 #include "me/player/cAction.h"
 #include "me/player/cPlan.h"
+#include "me/player/cPlayResult.h"
+#include "me/setup/EngineHooks.h"
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cSquad.h"
-#include "me/player/cPlayResult.h"
+#include "me/wire/ReceivedStateMessage.h"
+#include "me/wire/cMatchCodec.h"
+#include "me/wire/squishBits.h"
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -66,7 +71,7 @@ class MatchInteractions;
 class MatchRollbacks;
 class SeController;
 
-class cMatch : public cMatchCodec {
+class cMatch : public cMatchCodec, public cSimClock {
 public:
     enum class Mode : int {
         Standalone = 0,  // simulated here
@@ -160,10 +165,8 @@ public:
     static constexpr float PASS_DIST_LIMIT = 6.0f;
     static constexpr float FIRST_PASS_DIST_LIMIT = 5.0f;
 
-    // The simulation time against which every relative query of runs,
-    // rotations, ball pieces and lists is made. Per thread, so that one
-    // process can run several matches on several threads.
-    static thread_local float simTime;
+    // The simulation time (`simTime`) against which every relative query is
+    // made is the base class cSimClock's.
     // The match being simulated on this thread; set by the initialisation,
     // cleared when that match goes.
     static thread_local cMatch* instance;
@@ -393,11 +396,10 @@ public:
     static constexpr std::uint16_t HEADER_PERIOD_SHIFT = 4;
     static constexpr std::uint16_t HEADER_PERIOD_MASK = 0x70;
 
-
     // Client: received state messages ready to apply, and newly received
-    // ones still to be ordered.
-    std::deque<Bytes> serverStates;
-    std::deque<Bytes> freshServerStates;
+    // ones still to be ordered; each with its header read at intake.
+    std::deque<ReceivedStateMessage> serverStates;
+    std::deque<ReceivedStateMessage> freshServerStates;
     float serverTime = 0.0f;
     float serverTimePrediction = 0.0f;
     float serverNetworkTimestamp = 0.0f;
@@ -506,6 +508,12 @@ public:
     // The match server's engine root calls this on its match: the match is
     // simulated here and every finished state is written for the clients.
     void setServerMode() { matchMode = Mode::Server; }
+    // The online client's engine root calls this on its match before the
+    // initialisation: its states come from the match server.
+    void setClientMode() { matchMode = Mode::Client; }
+    // The hooks of the engine root the match belongs to; the headless ones
+    // before the initialisation.
+    const EngineHooks& hooks() const;
     void SetRealtimeClock(IClock* clock) { realtimeClock = clock ? clock : &ownClock_; }
 
     // ---- accessors ----
@@ -583,13 +591,22 @@ public:
 
     // ---- state messages ----
     // Server: writes the engine objects as they stand as one message and
-    // queues it with its state.
+    // queues it with its state. The state must be the loaded one (the
+    // objects stand as that state left them); any other is refused with
+    // std::logic_error and nothing is written.
     void squishMatchState(cState* state);
-    // Client: decodes a message into the match.
+    // Client: decodes a message into the match: a queued one with the header
+    // read at intake, or bytes whose header is read here.
+    void unsquishMatchState(cMatch* match, const ReceivedStateMessage& message);
     void unsquishMatchState(cMatch* match, const Bytes& block);
+    // Reads the header of a received message once and queues the message in
+    // state-count order; a message shorter than its header is dropped with
+    // an error line.
     void InsertNewlyReceivedState(Bytes block);
     void InjectServerStates(float targetTime);
-    void ValidateServerState(Bytes block);
+    // Queues a message to be applied; the message before it is made to end
+    // where this one starts, never later (in its header).
+    void ValidateServerState(ReceivedStateMessage message);
     // The header's flag field (state message bytes 20-21): the squishBits,
     // and the period of an extra-time half or the shoot-out in
     // HEADER_PERIOD_MASK. A reader of an older message, which has only bit
@@ -767,6 +784,10 @@ protected:
 
 private:
     ManualClock ownClock_;
+
+    // The decode of both unsquishMatchState forms; without a header it is
+    // read from the bytes.
+    void decodeStateMessage(cMatch* match, const StateMessageHeader* header, std::span<const std::uint8_t> bytes);
 
     // The match root's part of construction and destruction (called by the
     // constructor and the destructor).

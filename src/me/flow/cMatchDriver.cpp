@@ -3,15 +3,13 @@
 // rollbacks and the half-time break, and the presentation event.
 #include "me/flow/cMatch.h"
 
-#include "app/core/GVXController.h"
-#include "app/online/TZLSkip.h"
-#include "me/flow/MatchInteractions.h"
-#include "me/flow/MatchRollbacks.h"
 #include "me/flow/RealtimeCountdown.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cUpdater.h"
-#include "me/geometry/cBall.h"
-#include "me/geometry/cPerson.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/interaction/MatchRollbacks.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cPerson.h"
 #include "platform/Debug.h"
 
 #include <algorithm>
@@ -58,8 +56,9 @@ float cMatch::update(float t, float dt) {
     if (matchMode == Mode::Server) {
         if (currentEvent == MatchEvent::REPLAY_PART_1 || currentEvent == MatchEvent::REPLAY_PART_2)
             throw std::logic_error("cMatch::update: the match server's replays (ServerSide::EndReplay) are not built yet");
-        if (SkipPeriod* skip = TZLSkip::Instance().GetCurrentSkip(t, false); skip && skip->HasBeenSkipped()) {
-            SkipPeriod* current = TZLSkip::Instance().GetCurrentSkip(t - 0.1f, false);
+        const EngineHooks& h = hooks();
+        if (std::optional<EngineHooks::SkipPeriod> skip = h.CurrentSkip(t); skip && skip->skipped) {
+            std::optional<EngineHooks::SkipPeriod> current = h.CurrentSkip(t - 0.1f);
             if (current) t = current->endTime;
         }
     }
@@ -201,19 +200,10 @@ Ref<cState> cMatch::GetServerState() {
         slaveUpdated = false;
         return nullptr;
     }
-    // 2.
-    const Bytes& message = serverStates.front();
-    int tl = 0;
-    float start = 0.0f;
-    try {
-        tl = unsquish(message, BYTES_BEFORE_TIMELINE_ID);
-        start = unsquishFloat(message, 0);
-    } catch (const StateFormatError& e) {
-        Debug::LogError(std::string("cMatch::GetServerState: a received state was refused: ") + e.what());
-        serverStates.pop_front();
-        slaveUpdated = false;
-        return nullptr;
-    }
+    // 2. The header was read when the message arrived.
+    const ReceivedStateMessage& message = serverStates.front();
+    const int tl = message.header.timelineID;
+    const float start = message.header.time;
     if (tl > newestTimelineID) {
         RollBackStates(start);
         newestTimelineID = tl;
@@ -353,7 +343,7 @@ void cMatch::checkMinorityReport() {
     } else if (engineState == engineStates::KICKOFF_LINEUP_SHAKE) {
         if (mode != kHighlightModeNone) setMinorityReport(0.0f, 12.0f, MatchEventType::Prematch);
     } else if (engineState == engineStates::GOAL) {
-        if (mode != kHighlightModeNone) TZLSkip::Instance().AddSkip(time, time + 10.0f);
+        if (mode != kHighlightModeNone) hooks().AddSkip(time, time + 10.0f);
     }
 }
 
@@ -391,7 +381,7 @@ void cMatch::UpdateStateEvents(float t) {
         currentEvent = scene.replayPhase == 1 ? MatchEvent::REPLAY_PART_1 : MatchEvent::REPLAY_PART_2;
         return;
     }
-    if (GVX::GVXController::launchTutorial && currentEvent == MatchEvent::MULTIPLAYER_INTRO) {
+    if (hooks().LaunchingTutorial() && currentEvent == MatchEvent::MULTIPLAYER_INTRO) {
         if (engineState >= 700) currentEvent = MatchEvent::INTERACTION;
         return;
     }

@@ -5,7 +5,7 @@
 // the match's pool.
 #include "me/flow/cMatch.h"
 
-#include "me/geometry/cBall.h"
+#include "me/pitch/cBall.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/cFormationConstants.h"
 #include "me/team/cTeam.h"

@@ -3,22 +3,22 @@
 // seed, so that preparing the state after it draws the same numbers again.
 #include "me/flow/cMatch.h"
 
-#include "me/flow/MatchRollbacks.h"
-#include "me/flow/cDebugMatch.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cUpdater.h"
-#include "me/geometry/cBall.h"
-#include "me/geometry/cLinesman.h"
-#include "me/geometry/cMedic.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cNewRot.h"
 #include "me/geometry/cNewRun.h"
-#include "me/geometry/cPerson.h"
-#include "me/geometry/cPhysio.h"
-#include "me/geometry/cPlayerCollision.h"
 #include "me/geometry/cRand.h"
-#include "me/geometry/cReferee.h"
 #include "me/geometry/p3d.h"
+#include "me/interaction/MatchRollbacks.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cLinesman.h"
+#include "me/pitch/cMedic.h"
+#include "me/pitch/cPerson.h"
+#include "me/pitch/cPhysio.h"
+#include "me/pitch/cPlayerCollision.h"
+#include "me/pitch/cReferee.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/cSquad.h"
 #include "me/team/cTeam.h"
@@ -108,7 +108,6 @@ void cMatch::writeStateFields(cState* s) {
     s->planIndex = planIndex;
     s->lastHoldPos = lastHoldPos;
 }
-
 
 Ref<cStateInfo> cMatch::engineStateInfoSerialize(cStateInfo* info) {
     if (!info || info->has("type")) return Ref<cStateInfo>(info);

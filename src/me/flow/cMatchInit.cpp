@@ -3,25 +3,22 @@
 // period table and the first state.
 #include "me/flow/cMatch.h"
 
-#include "app/core/GVXController.h"
-#include "app/online/ClientPlug.h"
-#include "app/ui/MatchStateUIEventGenerator.h"
-#include "me/flow/MatchInputs.h"
-#include "me/flow/MatchInteractions.h"
-#include "me/flow/MatchRollbacks.h"
 #include "me/flow/SeController.h"
 #include "me/flow/cCommentary.h"
 #include "me/flow/cEvent.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cUpdater.h"
-#include "me/geometry/cBall.h"
-#include "me/geometry/cLinesman.h"
-#include "me/geometry/cMedic.h"
-#include "me/geometry/cPhysio.h"
-#include "me/geometry/cPlayerCollision.h"
 #include "me/geometry/cRand.h"
-#include "me/geometry/cReferee.h"
+#include "me/interaction/MatchInputs.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/interaction/MatchRollbacks.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cLinesman.h"
+#include "me/pitch/cMedic.h"
+#include "me/pitch/cPhysio.h"
+#include "me/pitch/cPlayerCollision.h"
+#include "me/pitch/cReferee.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/NumberOfSubs.h"
 #include "me/setup/cMatchSetup.h"
@@ -49,12 +46,14 @@ void cMatch::constructMatchRoot() {
     if (!playerCollision) playerCollision = std::make_unique<cPlayerCollision>();
     minorityReport = std::make_unique<cMinorityReport>();
     realtimeClock = &ownClock_;
-    const QuillonSpace::ClientPlug* plug = QuillonSpace::ClientPlug::instance;
-    matchMode = plug && plug->matchdayLoader ? Mode::Client : Mode::Standalone;
+    // Simulated here unless the engine root makes it a client or a server.
+    matchMode = Mode::Standalone;
     interactions = std::make_unique<MatchInteractions>(this);
     inputs = std::make_unique<MatchInputs>(this);
     rollbacks = std::make_unique<MatchRollbacks>(this);
 }
+
+const EngineHooks& cMatch::hooks() const { return cSoccerEngine::hooksOf(soccerEngine); }
 
 void cMatch::destroyMatchRoot() {
     // Nothing on this thread may reach a match that is gone.
@@ -103,7 +102,7 @@ void cMatch::initShared(cMatchSetup* setup, cSoccerEngine* engine) {
     soccerEngine = engine;
     commentary = std::make_unique<cCommentary>(engine);
     matchSetup = setup;
-    MatchStateUIEventGenerator::BeginMatch();
+    engine->hooks.BeginMatchUIEvents();
 
     // 2. The fixture's substitution limit.
     NumberOfSubs::maxSubsForFixture = 5;
@@ -195,7 +194,7 @@ void cMatch::initFirstState() {
     halfStart = true;
     prevEngineState = 0;
     engineState = nextEngineState =
-        GVX::GVXController::launchTutorial ? engineStates::TUTORIAL_PASSSHOOT_PREPARE : engineStates::MATCH_FIRST_STATE;
+        hooks().LaunchingTutorial() ? engineStates::TUTORIAL_PASSSHOOT_PREPARE : engineStates::MATCH_FIRST_STATE;
     engineStateInfo = makeRef<cStateInfo>();
     engineStateInfo->set("type", std::string("kickOffPrepare"));
     engineStateInfo->set("phase", std::int32_t{0});
@@ -208,7 +207,7 @@ void cMatch::initFirstState() {
     physio->initState();
     medics->initState();
     const int direction = rand.list(std::vector<int>{-1, 1});
-    if (GVX::GVXController::launchTutorial) {
+    if (hooks().LaunchingTutorial()) {
         teams[TeamID::HOME]->initState(-1);
         teams[TeamID::AWAY]->initState(1);
     } else {

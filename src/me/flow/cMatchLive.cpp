@@ -4,12 +4,11 @@
 // scene, the commentary and the overlay. Everything is read from the state
 // being updated, never from the latest simulated one.
 #include "me/flow/cMatch.h"
+#include "me/flow/cPlayerID.h"
 
-#include "app/platform/FirebaseEventLogger.h"
-#include "app/ui/MatchStateUIEventGenerator.h"
 #include "me/flow/cCommentary.h"
 #include "me/flow/cSoccerEngine.h"
-#include "me/geometry/cBall.h"
+#include "me/pitch/cBall.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/cInjuries.h"
 #include "me/setup/cMatchStats.h"
@@ -86,7 +85,7 @@ void cMatch::doLiveUpdates(int index) {
 
     // 2. A state is processed once; later calls only repeat the overlay hand-over.
     if (live.stateCount <= liveMatchStateCount) {
-        MatchStateUIEventGenerator::GenerateUIEvents(&live);
+        hooks().GenerateUIEvents(&live);
         live.liveUpdated = true;
         return;
     }
@@ -164,7 +163,7 @@ void cMatch::doLiveUpdates(int index) {
         }
         case engineStates::MATCH_END_DEPART:
             finished = 1;
-            FirebaseEventLogger::LogEvent("matchStoppedGen", "value", 1, false);
+            hooks().LogEvent("matchStoppedGen", {{"value", std::int64_t{1}}}, false);
             break;
         case engineStates::HALF_END_DEPART_END:
             if (!halfTimeRun) {
@@ -297,7 +296,7 @@ void cMatch::doLiveUpdates(int index) {
 
     // 12. The scene controller's live hand-over belongs to the scene; the
     // overlay's UI events go out here.
-    MatchStateUIEventGenerator::GenerateUIEvents(&live);
+    hooks().GenerateUIEvents(&live);
 
     // 13.
     live.liveUpdated = true;

@@ -3,15 +3,16 @@
 // line, a free ball, a sliding tackle that knocks the ball on, the ball off
 // the post, and the developer standstill. Each returns the next state.
 #include "me/flow/cMatch.h"
+#include "me/flow/cPlayerID.h"
 
 #include "me/flow/cMatchRulesBridge.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
-#include "me/geometry/cBall.h"
-#include "me/geometry/cPlaces.h"
 #include "me/geometry/cRand.h"
-#include "me/geometry/cReferee.h"
 #include "me/geometry/cRun.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cPlaces.h"
+#include "me/pitch/cReferee.h"
 #include "me/player/cForm.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/MatchDebugSettings.h"

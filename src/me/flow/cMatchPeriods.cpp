@@ -2,6 +2,7 @@
 // ending periods, the match clock, results and tie rules, free-kick classes,
 // replay windows and reading or requesting a side's tactics.
 #include "me/flow/cMatch.h"
+#include "me/flow/periodVar.h"
 
 #include "me/flow/engineStates.h"
 #include "me/player/cPlayer.h"

@@ -7,7 +7,7 @@
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
-#include "me/geometry/cBall.h"
+#include "me/pitch/cBall.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/cMatchSetup.h"
 #include "me/setup/cSquad.h"

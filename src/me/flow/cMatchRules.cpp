@@ -3,19 +3,18 @@
 // to the state's handler and the on-ball player's plan. The outcome is the
 // next state.
 #include "me/flow/cMatch.h"
+#include "me/flow/periodVar.h"
 
-#include "app/core/GVXController.h"
-#include "app/platform/FirebaseEventLogger.h"
-#include "me/flow/MatchInteractions.h"
-#include "me/flow/MatchRollbacks.h"
 #include "me/flow/RealtimeCountdown.h"
 #include "me/flow/cMatchRulesBridge.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
-#include "me/geometry/cBall.h"
-#include "me/geometry/cPhysio.h"
 #include "me/geometry/cRand.h"
-#include "me/geometry/cReferee.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/interaction/MatchRollbacks.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cPhysio.h"
+#include "me/pitch/cReferee.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/cMatchStats.h"
@@ -184,7 +183,7 @@ void cMatch::runState() {
         const float f = clockStart + (clockTime - simStart);
         if (f >= clockEnd) {
             const float added = currentPeriod <= 3 ? referee->getStoppageMinutes(time, currentPeriod) : 0.0f;
-            if (f >= clockEnd + added && !periodEnded && !GVX::GVXController::launchTutorial) {
+            if (f >= clockEnd + added && !periodEnded && !hooks().LaunchingTutorial()) {
                 if (engineState == engineStates::MATCH_END_DEPART) {
                     result = processEndOfHalf();
                     dispatch = false;
@@ -206,9 +205,8 @@ void cMatch::runState() {
                         const std::size_t p = static_cast<std::size_t>(currentPeriod);
                         if (!periodEndLogged[p]) {
                             periodEndLogged[p] = true;
-                            FirebaseEventLogger::LogEvent(currentPeriod == 0 ? "matchServerHalfTime"
-                                                                             : "matchServerHitEnd",
-                                                          false);
+                            hooks().LogEvent(currentPeriod == 0 ? "matchServerHalfTime" : "matchServerHitEnd", {},
+                                             false);
                         }
                         triggerPeriodEndState();
                     }

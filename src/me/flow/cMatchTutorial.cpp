@@ -6,8 +6,8 @@
 // overrides a kick in a match.
 #include "me/flow/cMatch.h"
 
-#include "me/flow/MatchInteractions.h"
-#include "me/geometry/cBall.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/pitch/cBall.h"
 #include "me/player/cPlayResult.h"
 #include "me/player/cPlayer.h"
 #include "me/team/cTeam.h"

@@ -4,10 +4,10 @@
 // pre-match line-up, the tutorial). The match marks them while it generates
 // states, its highlight timing asks for the next one to show, the viewer asks
 // for the one live at its time, and a rollback cuts those that begin later.
-#include "me/flow/InteractionConstants.h"
 #include "me/flow/MatchEventType.h"
 #include "me/geometry/Ref.h"
 #include "me/geometry/meConst.h"
+#include "me/interaction/InteractionConstants.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,11 @@
 #include "me/flow/cSoccerEngine.h"
 
 #include "me/flow/SeController.h"
+#include "me/pitch/RunningEngine.h"
 #include "me/setup/SeFixtureInfo.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace ME {
 
@@ -19,7 +21,42 @@ const std::vector<std::pair<std::string, float>> cSoccerEngine::skillSkews = {
     {"workrate", 1.5f},      {"commandOfArea", 1.5f}, {"distribution", 1.5f}, {"handling", 1.5f},
     {"oneOnOnes", 1.5f},     {"savingPenalties", 1.5f}, {"shotStopping", 1.5f}};
 
-cSoccerEngine::cSoccerEngine(int seed, SeController* controller) {
+const EngineHooks& EngineHooks::current() { return cSoccerEngine::hooksOf(cSoccerEngine::instance); }
+
+namespace {
+// The root of the match when it has one, else the root built last here.
+cSoccerEngine* rootOf(const cMatch* match) {
+    return match && match->soccerEngine ? match->soccerEngine : cSoccerEngine::instance;
+}
+}  // namespace
+
+cRand& RunningEngine::generator(const char* who, const cMatch* of) {
+    cSoccerEngine* engine = rootOf(of);
+    if (!engine || !engine->rand)
+        throw std::logic_error(std::string(who) + ": no engine root with a generator is set up");
+    return *engine->rand;
+}
+
+cPlaces& RunningEngine::places(const char* who, const cMatch* of) {
+    cSoccerEngine* engine = rootOf(of);
+    if (!engine || !engine->places) throw std::logic_error(std::string(who) + ": no engine root with places is set up");
+    return *engine->places;
+}
+
+cMatch* RunningEngine::match() { return cSoccerEngine::instance ? cSoccerEngine::instance->match.get() : nullptr; }
+
+cMatch* RunningEngine::simulatedMatch() { return cMatch::instance ? cMatch::instance : match(); }
+
+cSoccerEngine::cSoccerEngine(int seed, SeController* controller, EngineHooks hooks_) : hooks(std::move(hooks_)) {
+    buildClient(seed, controller, false);
+}
+
+cSoccerEngine::cSoccerEngine(int seed, SeController* controller, OnlineClient, EngineHooks hooks_)
+    : hooks(std::move(hooks_)) {
+    buildClient(seed, controller, true);
+}
+
+void cSoccerEngine::buildClient(int seed, SeController* controller, bool online) {
     places = std::make_unique<cPlaces>();
     fillWeightTables();
     instance = this;
@@ -30,13 +67,15 @@ cSoccerEngine::cSoccerEngine(int seed, SeController* controller) {
     injuries = std::make_unique<cInjuries>();
     injuries->soccerEngine = this;
     match = std::make_unique<cMatch>();
+    if (online) match->setClientMode();
     createPlaces();
     // Without a scene controller (tools and tests) the root stands bare: its
     // match is made but not initialised.
     if (controller) match->init(matchSetup.get(), this);
 }
 
-cSoccerEngine::cSoccerEngine(int seed, const SeFixtureInfo& fixture, ServerSide* serverPlug_) {
+cSoccerEngine::cSoccerEngine(int seed, const SeFixtureInfo& fixture, ServerSide* serverPlug_, EngineHooks hooks_)
+    : hooks(std::move(hooks_)) {
     if (!fixture.fixtureInfo) throw std::invalid_argument("cSoccerEngine: the match record holds no fixture");
     places = std::make_unique<cPlaces>();
     fillWeightTables();

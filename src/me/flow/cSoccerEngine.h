@@ -1,13 +1,19 @@
 #pragma once
 // The root of one simulated match: the seeded generator every draw comes
-// from, the set-up, the pitch landmarks and the match itself. The newest root
-// is reachable as `instance`.
+// from, the set-up, the pitch landmarks, the match itself and the hooks of
+// the other subsystems the engine calls. The newest root is reachable as
+// `instance`.
+//
+// The constructor used decides the role: a local match of the client
+// (simulated here), the client of an online match (states come from the
+// match server) or the server role.
 #include "me/flow/cMatch.h"
 #include "me/geometry/Ref.h"
-#include "me/geometry/cPlaces.h"
 #include "me/geometry/cRand.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
+#include "me/pitch/cPlaces.h"
+#include "me/setup/EngineHooks.h"
 #include "me/setup/cInjuries.h"
 #include "me/setup/cMatchSetup.h"
 #include "me/setup/cMatchStats.h"
@@ -98,6 +104,11 @@ public:
     static constexpr float TOTAL_FLOURISH_CHANCE = 7.0f;
     static constexpr float TOTAL_BACKGROUND_FLOURISH_CHANCE = 7.0f;
 
+    // Marks the constructor of an online match's client.
+    struct OnlineClient {};
+
+    // The other subsystems' services; empty ones are the headless defaults.
+    EngineHooks hooks;
     SeController* seController = nullptr;  // client role only; not owned
     ServerSide* serverPlug = nullptr;      // server role only; not owned
     // Server role: the scene controller that is never attached to a scene and
@@ -120,13 +131,17 @@ public:
     // 31 attribute names, each 1.5; read by no engine operation.
     static const std::vector<std::pair<std::string, float>> skillSkews;
 
-    // Client role: the match is built from the scene controller's match
-    // record (`seFixInfo`). Without a controller the root stands bare, its
-    // match made but not initialised (tools and tests).
-    cSoccerEngine(int seed, SeController* controller);
+    // Client role, a local match: the match is built from the scene
+    // controller's match record (`seFixInfo`) and simulated here. Without a
+    // controller the root stands bare, its match made but not initialised
+    // (tools and tests).
+    cSoccerEngine(int seed, SeController* controller, EngineHooks hooks_ = {});
+    // Client role, an online match: built the same way, but its states come
+    // from the match server.
+    cSoccerEngine(int seed, SeController* controller, OnlineClient, EngineHooks hooks_ = {});
     // Server role: the match is built from the given record and simulated
     // here for the clients.
-    cSoccerEngine(int seed, const SeFixtureInfo& fixture, ServerSide* serverPlug_);
+    cSoccerEngine(int seed, const SeFixtureInfo& fixture, ServerSide* serverPlug_, EngineHooks hooks_ = {});
     ~cSoccerEngine();
     cSoccerEngine(const cSoccerEngine&) = delete;
     cSoccerEngine& operator=(const cSoccerEngine&) = delete;
@@ -136,7 +151,12 @@ public:
     // Replaces the substitutes' entrances by numToCreate points along the tunnel-side touchline.
     void InitSubEntrancePlaces(int numToCreate);
 
-    // HOME for AWAY, and AWAY for anything else.
+    // The hooks of a root; the headless ones without a root.
+    static const EngineHooks& hooksOf(const cSoccerEngine* engine) {
+        return engine ? engine->hooks : EngineHooks::headless();
+    }
+
+    // AWAY for HOME, and HOME for anything else.
     static TeamID otherTeam(TeamID homeAway);
     // Strictly inside the penalty area that a side with this goal direction attacks.
     bool inPenaltyArea(v3d* pos, int goalDirection) const;
@@ -151,6 +171,7 @@ public:
 
 private:
     void fillWeightTables();
+    void buildClient(int seed, SeController* controller, bool online);
 };
 
 }  // namespace ME

@@ -1,5 +1,7 @@
 #include "me/flow/cStateInfo.h"
 
+#include "me/flow/cPlayerID.h"
+
 #include <stdexcept>
 
 namespace ME {

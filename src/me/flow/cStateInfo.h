@@ -10,6 +10,7 @@
 //
 // The kinds of value are those the state byte format can carry; each kind has
 // its tag (eInfoDictionaryTypes). Enumerations travel as their tag and number.
+#include "me/flow/cPlayerID.h"
 #include "me/flow/engineStates.h"
 #include "me/geometry/Ref.h"
 #include "me/geometry/meConst.h"

@@ -1,5 +1,7 @@
 #include "me/flow/cUpdater.h"
 
+#include "me/flow/cPersonEvent.h"
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "me/geometry/meConst.h"
-
 namespace ME {
 
 // One entry per code, in ascending order of code; the order is the lookup
@@ -112,32 +110,6 @@ struct engineStates {
     // 102 gives "THROW_IN_PREPARE"); empty text when no constant has it.
     // For log lines and developer views only.
     static std::string GetConstantName(std::int32_t code);
-};
-
-// Indexes into the match's period-timing table: five periods by five times.
-struct periodVar {
-    // Rows.
-    static constexpr int PERIOD_FIRST_HALF = 0;
-    static constexpr int PERIOD_SECOND_HALF = 1;
-    static constexpr int PERIOD_ET_FIRST_HALF = 2;
-    static constexpr int PERIOD_ET_SECOND_HALF = 3;
-    static constexpr int PERIOD_FINISHED = 4;
-    // Columns: clock times of the period's start and end, simulation times
-    // of its start and end, and the end mark.
-    static constexpr int CLOCK_START = 0;
-    static constexpr int CLOCK_END = 1;
-    static constexpr int SIM_START = 2;
-    static constexpr int SIM_END = 3;
-    static constexpr int END_MARK = 4;
-};
-
-// A player reference inside a state's information: his number in his team
-// and the team.
-struct cPlayerID {
-    std::int32_t playerNum;
-    TeamID team;
-
-    cPlayerID(std::int32_t playerNum_, TeamID team_) : playerNum(playerNum_), team(team_) {}
 };
 
 }  // namespace ME

@@ -1,7 +1,5 @@
 #include "me/geometry/cGameutil.h"
 
-#include "me/player/cPlayer.h"
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -101,22 +99,6 @@ bool cGameutil::AreLinesIntersecting(v3d* l1_p1, v3d* l1_p2, v3d* l2_p1, v3d* l2
     if (shouldIncludeEndPoints)
         return uA >= epsilon && uA <= 1.0f - epsilon && uB >= epsilon && uB <= 1.0f - epsilon;
     return uA > epsilon && uA < 1.0f - epsilon && uB > epsilon && uB < 1.0f - epsilon;
-}
-
-float cGameutil::GetDistinationVisibility(v3d* startPos, v3d* destination, const std::vector<cPlayer*>& blockers,
-                                          float coneAngle, float interval) {
-    if (blockers.empty()) return 1.0f;
-    Ref<v3d> dir = v3d::normalize(v3d::sub(destination, startPos, true), false);
-    float result = 1.0f;
-    for (cPlayer* blocker : blockers) {
-        Ref<v3d> pos = blocker->getPosition(interval);
-        Ref<v3d> toBlocker = v3d::sub(pos, startPos, true);
-        float f = std::clamp(v3d::angleTo(dir, toBlocker) / coneAngle, 0.0f, 1.0f);
-        result = std::min(result, f);
-        v3d::cache.Add(toBlocker);
-    }
-    v3d::cache.Add(dir);
-    return result;
 }
 
 float cGameutil::ApplyWeight(float weightInfluence, float factor) {

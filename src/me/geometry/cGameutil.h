@@ -1,5 +1,7 @@
 #pragma once
 // Stateless geometry and scoring helpers of the decision code.
+// GetDistinationVisibility, which reads players, is defined in
+// player/cPlayerGeometry.cpp.
 #include "me/geometry/Ref.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"

@@ -1,6 +1,6 @@
 #include "me/geometry/cMatchList.h"
 
-#include "me/flow/cMatch.h"
+#include "me/geometry/cSimClock.h"
 
 #include <stdexcept>
 
@@ -8,13 +8,13 @@ namespace ME {
 
 Ref<cMatchSection> cMatchList::getSection(float time) const {
     if (sections.empty()) throw std::logic_error("cMatchList::getSection: the list has no first section");
-    const float T = cMatch::simTime + time;
+    const float T = cSimClock::simTime + time;
     std::size_t i = sections.size() - 1;
     while (i > 0 && T < sections[i]->t) --i;
     return sections[i];
 }
 
-void cMatchList::chopEnd(float time) { chopEndAtTime(cMatch::simTime + time); }
+void cMatchList::chopEnd(float time) { chopEndAtTime(cSimClock::simTime + time); }
 
 void cMatchList::chopEndAtTime(float time) {
     while (sections.size() > 1 && time <= sections.back()->t) sections.pop_back();
@@ -49,7 +49,7 @@ void cMatchList::chopIndyEnd(float time) {
 }
 
 bool cMatchList::chopStart(float time) {
-    const float T = cMatch::simTime + time;
+    const float T = cSimClock::simTime + time;
     std::size_t drop = 0;
     while (sections.size() - drop > 1 && T >= sections[drop + 1]->t) ++drop;
     sections.erase(sections.begin(), sections.begin() + static_cast<std::ptrdiff_t>(drop));

@@ -51,12 +51,12 @@ public:
 
     cMatchList() = default;  // empty: the owner appends the first section
 
-    // The section valid at cMatch::simTime + time; the first section answers
+    // The section valid at cSimClock::simTime + time; the first section answers
     // every time before the second one's start. Throws std::logic_error on a
     // list that was never given its first section.
     Ref<cMatchSection> getSection(float time) const;
 
-    // Remove the sections starting at or after cMatch::simTime + time /
+    // Remove the sections starting at or after cSimClock::simTime + time /
     // the simulation time `time`; the first section always stays.
     void chopEnd(float time);
     void chopEndAtTime(float time);
@@ -69,7 +69,7 @@ public:
     // not a cIndySection.
     void chopIndyEnd(float time);
 
-    // Drops the sections that are no longer in force at cMatch::simTime +
+    // Drops the sections that are no longer in force at cSimClock::simTime +
     // time from the front; the section in force stays first. True when any
     // was removed.
     bool chopStart(float time);

@@ -1,7 +1,7 @@
 #include "me/geometry/cNewRot.h"
 
-#include "me/flow/cMatch.h"
 #include "me/geometry/cRot.h"
+#include "me/geometry/cSimClock.h"
 
 #include <algorithm>
 
@@ -55,8 +55,8 @@ float cNewRot::angvelAbs(float T) const {
     return s.vel + dt * s.acc;
 }
 
-float cNewRot::angle(float t) const { return angleAbs(cMatch::simTime + t); }
-float cNewRot::angvel(float t) const { return angvelAbs(cMatch::simTime + t); }
+float cNewRot::angle(float t) const { return angleAbs(cSimClock::simTime + t); }
+float cNewRot::angvel(float t) const { return angvelAbs(cSimClock::simTime + t); }
 
 void cNewRot::chopEnd(float time) {
     numSections = inUse();

@@ -3,7 +3,7 @@
 // angular counterpart of the absolute run. It is kept beside the relative
 // rotation (which is what the engine and clients read), never replaced, only
 // extended at its end and cut. Queries take a time relative to
-// `cMatch::simTime`.
+// `cSimClock::simTime`.
 #include "me/geometry/Ref.h"
 #include "me/geometry/cRotSection.h"
 

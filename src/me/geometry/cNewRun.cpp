@@ -1,9 +1,8 @@
 #include "me/geometry/cNewRun.h"
 
-#include "me/flow/cDebugMatch.h"
-#include "me/flow/cMatch.h"
-#include "me/flow/cSoccerEngine.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cRunPlan.h"
+#include "me/geometry/cSimClock.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -57,7 +56,7 @@ Ref<v3d> cNewRun::endVelocity(v3d* res) const {
 Ref<v3d> cNewRun::position(float t, v3d* res) {
     requireSections(sections);
     Ref<v3d> r = resultVector(res);
-    const float T = cMatch::simTime + t;
+    const float T = cSimClock::simTime + t;
     const int n = static_cast<int>(sections.size());
     const int m = n - 1;
     positionSectionMax = m;
@@ -100,7 +99,7 @@ Ref<v3d> cNewRun::position(float t, v3d* res) {
 
 int cNewRun::getSectionIndex(float t) const {
     requireSections(sections);
-    const float T = cMatch::simTime + t;
+    const float T = cSimClock::simTime + t;
     const int last = static_cast<int>(sections.size()) - 1;
     int i;
     if (T - sections[0]->t < sections[last]->t - T) {
@@ -115,7 +114,7 @@ int cNewRun::getSectionIndex(float t) const {
 
 Ref<v3d> cNewRun::velocity(float t, v3d* res) const {
     Ref<v3d> r = resultVector(res);
-    const float T = cMatch::simTime + t;
+    const float T = cSimClock::simTime + t;
     const cRunSection& s = *sections[getSectionIndex(t)];
     // The absolute time, not the difference, is floored at 0.
     s.velocityAt((T > 0.0f ? T : 0.0f) - s.t, r);
@@ -177,18 +176,6 @@ void cNewRun::slowToStop(float accel, float pauseTime) {
     runToStandstill(accel);
     standStill(pauseTime);
 }
-
-// ---- random speeds -----------------------------------------------------------------
-
-float cNewRun::speedRange(const std::array<float, 2>& range) {
-    cSoccerEngine* engine = cSoccerEngine::instance;
-    if (!engine || !engine->rand) throw std::logic_error("cNewRun::speedRange: no engine root with a generator is set up");
-    return range[0] + (range[1] - range[0]) * engine->rand->Float();
-}
-
-float cNewRun::jogRange() { return speedRange(jogSpeedRange); }
-float cNewRun::sprintRange() { return speedRange(sprintSpeedRange); }
-float cNewRun::walkRange() { return speedRange(walkSpeedRange); }
 
 // ---- planners -------------------------------------------------------------------------
 
@@ -332,14 +319,6 @@ float cNewRun::moveToX(v3d* Ptarg, float endSpeed, float maxSpeed, float acc) {
     }
     v3d::cache.Add(aL);
     return T;
-}
-
-float cNewRun::withdrawFromPos(float speed) {
-    cSoccerEngine* engine = cSoccerEngine::instance;
-    if (!engine || !engine->places) throw std::logic_error("cNewRun::withdrawFromPos: no engine root with places is set up");
-    const float duration = moveTo(engine->places->tunnel(), speed, 9.0f);
-    addSection(10.0f, engine->places->tunnel(), v3d::cache.Get(), nullptr);
-    return duration;
 }
 
 Ref<v3d> cNewRun::VirtualPosition(float time, cRunSection* runSection) {

@@ -2,7 +2,10 @@
 // The absolute run: a person's movement over match simulation time, on the
 // ground plane. Plans append at the end; the past is dropped from the front
 // and the future cut from the back. Queries take a time relative to
-// `cMatch::simTime`.
+// `cSimClock::simTime`.
+//
+// The random speeds (drawn from the running engine's generator) and the walk
+// to the tunnel are defined in pitch/cPersonMotion.cpp.
 #include "me/geometry/Ref.h"
 #include "me/geometry/cRunSection.h"
 #include "me/geometry/v3d.h"

@@ -1,10 +1,6 @@
 #include "me/geometry/cRot.h"
 
-#include "me/geometry/cPerson.h"
-#include "me/player/cPlayer.h"
-
-#include "me/flow/cDebugMatch.h"
-#include "me/flow/cMatch.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cNewRun.h"
 
 #include <algorithm>
@@ -281,29 +277,6 @@ Ref<cRot> cRot::moveToTime(float ang, float ang1, float w0, float T, int dir, fl
     return rot;
 }
 
-template <class VelocityAt>
-Ref<cRot> cRot::followVelocities(VelocityAt velocityAt, float ang, float limit) {
-    Ref<cRot> rot = makeRef<cRot>();
-    float target = ang;
-    float tau = 0.0f;
-    while (limit > tau) {
-        Ref<v3d> v = velocityAt(tau);
-        if (std::fabs(v->vx) > 1e-5f || std::fabs(v->vy) > 1e-5f) target = std::atan2(v->vx, -v->vy);
-        Ref<cRot> step = moveToTime(ang, target, rot->angvel(tau), 0.4f, 0, 30.0f, 60.0f);
-        rot->combine(step);
-        tau += 0.4f;
-        ang = rot->angle(tau);
-    }
-    if (rot->inUse() == 0) rot->addSection(ang, 0.0f, 0.0f, 0.0f);
-    rot->flag = 1;
-    return rot;
-}
-
-Ref<cRot> cRot::rotFromRun(cPerson* player, float ang, float timeLimit) {
-    const float limit = std::min(timeLimit, player->getRunStateInterval());
-    return followVelocities([player](float tau) { return player->getVelocity(tau); }, ang, limit);
-}
-
 Ref<cRot> cRot::rotFromRun(cNewRun* run, float ang, float /*timeLimit*/) {
     // The absolute form always samples 10 s ahead, whatever the limit.
     return followVelocities([run](float tau) { return run->velocity(tau); }, ang, 10.0f);
@@ -317,25 +290,6 @@ Ref<cRot> cRot::slowToStop(float ang, float vel, float acc) {
 }
 
 Ref<cRot> cRot::constRot(float ang, float vel, float stop) { return makeRef<cRot>(ang, vel, 0.0f, stop); }
-
-Ref<cRot> cRot::append(cPlayer* player, float destAng, float speed, float acc, int transition, float time,
-                       float maxAccel) {
-    cRot* r = player->rot;
-    if (!r) throw std::logic_error("cRot::append: the player has no rotation");
-    const float a0 = r->angle(r->stop);
-    const float w0 = r->angvel(r->stop);
-    Ref<cRot> next = transition == 1 ? moveTo(a0, destAng, w0, speed, 0, 3.0f, 30.0f)
-                                     : moveToTime(a0, destAng, w0, time, 0, acc, maxAccel);
-    const float base = r->stop;
-    const std::size_t used = std::min(next->sections.size(), static_cast<std::size_t>(std::max(next->numSections, 0)));
-    for (std::size_t i = 0; i < used; ++i) {
-        const cRotSection* s = next->sections[i];
-        r->addSection(s->ang, s->vel, s->acc, s->t + base);
-    }
-    r->flag = 1;
-    r->stop = base + next->stop;
-    return r;
-}
 
 // ---- angle functions ----------------------------------------------------------
 

@@ -11,11 +11,15 @@
 // Also home to the angle functions that turning decisions use (arcs of
 // allowed facings, time needed to turn, facings reachable in a time). An arc
 // [from, to] runs the positive way from its first angle to its second.
+//
+// rotFromRun of a person is defined in pitch/cPersonMotion.cpp, append to a
+// player's rotation in player/cPlayerGeometry.cpp.
 #include "me/geometry/Ref.h"
 #include "me/geometry/cRotSection.h"
 #include "me/geometry/v3d.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -128,5 +132,23 @@ private:
     template <class VelocityAt>
     static Ref<cRot> followVelocities(VelocityAt velocityAt, float ang, float limit);
 };
+
+template <class VelocityAt>
+Ref<cRot> cRot::followVelocities(VelocityAt velocityAt, float ang, float limit) {
+    Ref<cRot> rot = makeRef<cRot>();
+    float target = ang;
+    float tau = 0.0f;
+    while (limit > tau) {
+        Ref<v3d> v = velocityAt(tau);
+        if (std::fabs(v->vx) > 1e-5f || std::fabs(v->vy) > 1e-5f) target = std::atan2(v->vx, -v->vy);
+        Ref<cRot> step = moveToTime(ang, target, rot->angvel(tau), 0.4f, 0, 30.0f, 60.0f);
+        rot->combine(step);
+        tau += 0.4f;
+        ang = rot->angle(tau);
+    }
+    if (rot->inUse() == 0) rot->addSection(ang, 0.0f, 0.0f, 0.0f);
+    rot->flag = 1;
+    return rot;
+}
 
 }  // namespace ME

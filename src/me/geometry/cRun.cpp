@@ -1,10 +1,7 @@
 #include "me/geometry/cRun.h"
 
-#include "me/flow/cDebugMatch.h"
-#include "me/flow/cSoccerEngine.h"
-#include "me/geometry/cPerson.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cRunPlan.h"
-#include "me/player/cPlayer.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -311,92 +308,6 @@ Ref<cRun> cRun::createFollowingRun(cRun* run, const Options& options) {
         }
     }
     return result;
-}
-
-// ---- places and random speeds ----------------------------------------------------------
-
-namespace {
-cSoccerEngine& engineWith(const char* who, bool needPlaces, bool needRand) {
-    cSoccerEngine* engine = cSoccerEngine::instance;
-    if (!engine || (needPlaces && !engine->places) || (needRand && !engine->rand))
-        throw std::logic_error(std::string(who) + ": no engine root is set up");
-    return *engine;
-}
-
-Ref<v3d> subEntranceAt(const cPlaces& places, int index, const char* who) {
-    if (index < 0 || static_cast<std::size_t>(index) >= places.subEntrance.size())
-        throw std::out_of_range(std::string(who) + ": no substitute entrance " + std::to_string(index));
-    return v3d::clone(places.subEntrance[static_cast<std::size_t>(index)]);
-}
-}  // namespace
-
-float cRun::randSpeed(const std::string& type) {
-    const std::array<float, 2>* range = nullptr;
-    if (type == "walk") range = &walkRange;
-    else if (type == "jog") range = &jogRange;
-    else if (type == "sprint") range = &sprintRange;
-    if (!range) return 4.0f;
-    cSoccerEngine& engine = engineWith("cRun::randSpeed", false, true);
-    return (*range)[0] + ((*range)[1] - (*range)[0]) * engine.rand->Float();
-}
-
-Ref<cRun> cRun::leaveOrEnterPitch(v3d* pos, const std::string& type, int goalDirection, int subIndex, float speed,
-                                  bool enter) {
-    cSoccerEngine& engine = engineWith("cRun::leaveOrEnterPitch", true, false);
-    const cPlaces& places = *engine.places;
-    const std::size_t side = goalDirection >= 1 ? 0 : 1;
-    // Landmarks are copied so that no run shares (and later edits) them.
-    Ref<v3d> place;
-    if (type == "bench") place = v3d::clone(places.bench[side]);
-    else if (type == "subEntrance") place = subEntranceAt(places, subIndex, "cRun::leaveOrEnterPitch");
-    else place = places.tunnel();
-    const float jog = cMatchSetup::movements.at("jog");
-    return enter ? createRunFromTo(place, pos, jog) : createRunFromTo(pos, place, jog);
-}
-
-Ref<cRun> cRun::subApproachPitch(int goalDirection, bool enter, int orderIndex) {
-    cSoccerEngine& engine = engineWith("cRun::subApproachPitch", true, false);
-    const cPlaces& places = *engine.places;
-    const std::size_t side = goalDirection >= 1 ? 0 : 1;
-    Ref<v3d> entrance = subEntranceAt(places, orderIndex, "cRun::subApproachPitch");
-    if (enter) return createRunFromTo(v3d::clone(places.bench[side]), entrance, 6.0f);
-    Ref<v3d> tunnel = places.tunnel();
-    return combine({createRunFromTo(entrance, tunnel, 2.0f), makeRef<cRun>(places.tunnel(), v3d::cache.Get(), 0.0f)});
-}
-
-Ref<cRun> cRun::append(cPerson* player, v3d* dest, float speed, float acc, int transition, float time) {
-    if (!player || !dest) throw std::invalid_argument("cRun::append needs a person and a destination");
-    player->debugTag();
-    cRun* own = player->run;
-    Ref<v3d> start = own ? position(own, own->stop) : v3d::clone(player->startPosition);
-    Ref<v3d> vel = own ? velocity(own, own->stop) : v3d::clone(player->startVelocity);
-    Ref<cRun> move = transition == 1 ? moveTo(start, dest, vel, speed, acc) : moveToTime(start, dest, vel, time, acc);
-    if (!own) return move;
-    // The move's sections continue the person's run from its end, on vectors of their own.
-    const int n = move->inUse();
-    for (int i = 0; i < n; ++i) {
-        const cRunSection& s = *move->sections[i];
-        addSection(own, s.t + own->stop, v3d::clone(s.pos), v3d::clone(s.vel), v3d::clone(s.acc));
-    }
-    own->used = true;
-    own->stop += move->stop;
-    return Ref<cRun>(own);
-}
-
-void cRun::offsetFromPos(cPlayer* player, v3d* centre, float radius, float startTime) {
-    if (!player || !centre) throw std::invalid_argument("cRun::offsetFromPos needs a player and a centre");
-    Ref<v3d> end = position(this, stop);
-    const float r2 = v3d::distSquaredXY(end, centre);
-    if (!(r2 < radius * radius)) return;
-    const float acc = player->maxAccel();
-    const float r = std::sqrt(r2);
-    const float tOld = stop;
-    Ref<v3d> dir = v3d::normalize(velocity(this, stop), false);
-    v3d::scale(dir, radius - r, false);
-    // Back from the centre along the final direction of travel.
-    Ref<v3d> newEnd = v3d::sub(centre, dir, true);
-    chopEnd(this, startTime);
-    append(player, newEnd, 0.0f, acc, 2, tOld);
 }
 
 // ---- planners ---------------------------------------------------------------------------

@@ -4,6 +4,10 @@
 // since the start of the state; the first section starts at 0 and the run
 // ends at `stop`. Saved engine states hold deep copies (`copy`). Queries and
 // edits keep no state between calls.
+//
+// The members that need a person, the pitch's landmarks or the running
+// engine's generator are defined in pitch/cPersonMotion.cpp, the one that needs
+// a player in player/cPlayerGeometry.cpp.
 #include "me/geometry/Ref.h"
 #include "me/geometry/cRunSection.h"
 #include "me/geometry/meConst.h"

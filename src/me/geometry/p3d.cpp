@@ -1,7 +1,6 @@
 #include "me/geometry/p3d.h"
 
-#include "me/flow/cMatch.h"
-#include "me/geometry/p3dFlightTests.h"
+#include "me/geometry/cSimClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +90,7 @@ p3d::p3d(v3d* pos, v3d* vel, v3d* force) {
     setPlanes(pcsGoalPlanesMid, 53.8f, -1.0f, 3.66f, 1.0f, -1.0f);
     setPlanes(pcsGoalPlanesIn, 53.77f, -1.0f, 3.63f, 1.0f, -1.0f);
     setPlanes(pcsGoalPlanesOut, 53.83f, 1.0f, 3.69f, -1.0f, 1.0f);
-    t = cMatch::simTime;
+    t = cSimClock::simTime;
     if (pos->vz < 0.0f) pos->vz = 0.0f;
     kickPosition = v3d::clone(pos);
     kickVelocity = v3d::clone(vel);
@@ -178,14 +177,14 @@ Ref<v3d> p3d::position(float time, v3d* pos, v3d* vel, v3d* force, v3d* res) {
 }
 
 Ref<v3d> p3d::position(float time, v3d* res) {
-    const float u = cMatch::simTime - t + time;
+    const float u = cSimClock::simTime - t + time;
     if (sections.empty()) return evalPosition(u, kickPosition, kickVelocity, kickForce, res);
     cCurveSection* s = useSectionAtTime(u).get();
     return evalPosition(u - s->t, s->pos, s->vel, s->force, res);
 }
 
 Ref<v3d> p3d::velocity(float time) {
-    const float u = cMatch::simTime - t + time;
+    const float u = cSimClock::simTime - t + time;
     if (sections.empty()) return evalVelocity(u, kickPosition, kickVelocity, kickForce, true);
     cCurveSection* s = useSectionAtTime(u).get();
     return evalVelocity(u - s->t, s->pos, s->vel, s->force, true);
@@ -217,7 +216,7 @@ float p3d::maxHeight() {
 
 float p3d::maxHeight(float time) {
     if (sections.empty()) return maxHeight();
-    return useSectionAtTime(cMatch::simTime - t + time)->maxHeight();
+    return useSectionAtTime(cSimClock::simTime - t + time)->maxHeight();
 }
 
 void p3d::chopEnd(float time) {
@@ -472,33 +471,6 @@ void p3d::preCalcSections(bool checkGoal, bool checkSides) {
 void v3dCache::Add(p3d* proj) {
     if (!proj) return;
     for (auto& section : proj->sections) Add(section.get());
-}
-
-// ---- sampled flight tests ----
-
-Ref<SampleArray> p3d::genPoints(cBall* ball, float interval, float timeStep, bool ignoreSideline) {
-    return p3dFlightTests::genPoints(this, ball, interval, timeStep, ignoreSideline);
-}
-
-std::vector<int> p3d::prunePoints(std::span<const Ref<v3d>> ballPoints, int steps, bool ignoreSideline) {
-    return p3dFlightTests::prunePoints(ballPoints, steps, ignoreSideline);
-}
-
-bool p3d::stayInBox(std::span<const Ref<v3d>> ballPoints, int steps, std::span<const v2d> box) {
-    return p3dFlightTests::stayInBox(ballPoints, steps, box);
-}
-
-std::optional<cCollisionInfo> p3d::collidePoints(std::span<const Ref<v3d>> ballPoints, cBall* ball, int steps,
-                                                 bool checkPosts, float timeStep, float baseTime) {
-    return p3dFlightTests::collidePoints(ballPoints, ball, steps, checkPosts, timeStep, baseTime);
-}
-
-void p3d::sweptSphereVAxis(v3d* s0, v3d* s1, v3d* C, int axisIdx, float rad2, collideData& collide, int postIndex) {
-    p3dFlightTests::sweptSphereVAxis(s0, s1, C, axisIdx, rad2, collide, postIndex);
-}
-
-void p3d::sweptSphereVSphere(v3d* s0, v3d* s1, v3d* C, float rad2, collideData& collide, int postIndex) {
-    p3dFlightTests::sweptSphereVSphere(s0, s1, C, rad2, collide, postIndex);
 }
 
 }  // namespace ME

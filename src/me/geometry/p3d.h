@@ -9,6 +9,9 @@
 // starts to roll. A question about the ball at some time picks the arc and
 // evaluates its formula; nothing is stepped frame by frame, so the
 // collision work is paid once per kick.
+//
+// The piece's forms of the sampled flight tests, which fill the ball's
+// sample buffer, are defined with those tests (pitch/p3dFlightTests.cpp).
 #include "me/geometry/Ref.h"
 #include "me/geometry/cCollisionInfo.h"
 #include "me/geometry/cCurveSection.h"

@@ -1,6 +1,6 @@
 #include "me/geometry/v3d.h"
 
-#include "me/flow/cDebugMatch.h"
+#include "me/geometry/cDebugMatch.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "me/player/PlayerAnimationData.h"
 
+#include "me/setup/EngineHooks.h"
 #include "platform/Quaternion.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -298,10 +298,7 @@ std::shared_ptr<const PlayerAnimationData> PlayerAnimationData::LoadFromFile(con
     return LoadFromJson(text.str(), path);
 }
 
-std::string PlayerAnimationData::DataFolder() {
-    const char* dir = std::getenv("MATCHDAY_DATA_DIR");
-    return (dir && *dir) ? std::string(dir) : std::string("data");
-}
+std::string PlayerAnimationData::DataFolder() { return ME::EngineHooks::current().DataFolder(); }
 
 const PlayerAnimationData& PlayerAnimationData::instance() {
     if (threadTable) return *threadTable;
@@ -312,7 +309,8 @@ const PlayerAnimationData& PlayerAnimationData::instance() {
     if (!defaultTable) {
         const std::string path = DataFolder() + "/" + kClipFileName;
         if (!std::ifstream(path))
-            fail(path, "cannot be opened; MATCHDAY_DATA_DIR names the data folder that holds it");
+            fail(path, "cannot be opened; the engine hooks' data folder (\"data\" under the working directory "
+                       "when none is given) must hold it");
         defaultTable = LoadFromFile(path);
     }
     threadTable = defaultTable;

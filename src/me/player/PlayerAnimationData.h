@@ -138,7 +138,7 @@ public:
     static std::shared_ptr<const PlayerAnimationData> LoadFromJson(std::string_view json,
                                                                    const std::string& sourceName = "clip table");
 
-    // The data folder: $MATCHDAY_DATA_DIR when set, else "data".
+    // The data folder: the one the engine hooks name (see ME::EngineHooks).
     static std::string DataFolder();
     // The table in force on this thread (see above). Throws
     // std::runtime_error when the default table cannot be read.

@@ -1,7 +1,8 @@
 #include "me/player/cForm.h"
 
 #include "me/flow/cMatch.h"
-#include "me/flow/cSoccerEngine.h"
+#include "me/geometry/cRand.h"
+#include "me/pitch/RunningEngine.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/cConfidenceConstants.h"
 
@@ -13,11 +14,7 @@ namespace ME {
 
 namespace {
 
-float draw(const char* who) {
-    cSoccerEngine* engine = cSoccerEngine::instance;
-    if (!engine || !engine->rand) throw std::logic_error(std::string(who) + ": no running engine to draw from");
-    return engine->rand->Float();
-}
+float draw(const char* who) { return RunningEngine::generator(who).Float(); }
 
 }  // namespace
 

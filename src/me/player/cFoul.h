@@ -3,7 +3,7 @@
 // kind of tackle. It travels in a state's information (the foul check of the
 // next state), so it is a shared record like the other values there.
 #include "me/geometry/Ref.h"
-#include "me/geometry/tackleTypes.h"
+#include "me/pitch/tackleTypes.h"
 
 namespace ME {
 

@@ -1,12 +1,12 @@
 #include "me/player/cPlayer.h"
 
-#include "app/core/GVXController.h"
 #include "me/flow/actions.h"
-#include "me/flow/cDebugMatch.h"
 #include "me/flow/cEvent.h"
 #include "me/flow/cMatch.h"
+#include "me/flow/cPersonEvent.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cUpdater.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cGameutil.h"
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRot.h"
@@ -374,7 +374,7 @@ formPlayerTypes cPlayer::getPlayerType() const {
 }
 
 MatchdayTacticsData::TacticalPos cPlayer::GetTacticalPos() const {
-    if (GVX::GVXController::launchTutorial) return TacticalPos::FC;
+    if (cSoccerEngine::hooksOf(soccerEngine).LaunchingTutorial()) return TacticalPos::FC;
     if (teamPos > 11) return TacticalPos::UNKNOWN;
     const cInstructions* inst = instructionsInForce(team);
     if (!inst) throw std::logic_error("cPlayer::GetTacticalPos: the side has no tactics in force");

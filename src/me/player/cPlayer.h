@@ -9,9 +9,9 @@
 // absolute time). Position queries combine them; `runToNewRun` copies the
 // finished state's run into the client-visible one.
 #include "me/geometry/Ref.h"
-#include "me/geometry/cPerson.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
+#include "me/pitch/cPerson.h"
 #include "me/player/PlayerAnimation.h"
 #include "me/player/cForm.h"
 #include "me/player/cPlayerActions.h"

@@ -1,6 +1,7 @@
 #include "me/player/cPlayerDecisions.h"
 
-#include "me/flow/cSoccerEngine.h"
+#include "me/geometry/cRand.h"
+#include "me/pitch/RunningEngine.h"
 #include "platform/Debug.h"
 
 #include <stdexcept>
@@ -97,10 +98,7 @@ cDecisionResult* cPlayerDecisions::GetHighestScoringResult(float noise) {
         if (r->state != eDecisionState::COMPLETED || !(r->scoreData.score > 0.0f)) continue;
         float score = r->scoreData.score;
         if (noise != 0.0f) {
-            cSoccerEngine* engine = cSoccerEngine::instance;
-            if (!engine || !engine->rand)
-                throw std::logic_error("cPlayerDecisions::GetHighestScoringResult: no running engine to draw from");
-            score += engine->rand->Float() * noise;
+            score += RunningEngine::generator("cPlayerDecisions::GetHighestScoringResult").Float() * noise;
         }
         if (score > top) {
             top = score;

@@ -1,6 +1,6 @@
 #include "me/player/cPlayerState.h"
 
-#include "me/flow/cDebugMatch.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/player/cPlayer.h"
 
 namespace ME {

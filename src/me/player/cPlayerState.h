@@ -4,10 +4,10 @@
 // state's own copies, so that a state loaded again restores the same values.
 #include "me/geometry/Ref.h"
 #include "me/geometry/cMatchList.h"
-#include "me/geometry/cPerson.h"
-#include "me/geometry/cPersonState.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
+#include "me/pitch/cPerson.h"
+#include "me/pitch/cPersonState.h"
 #include "me/player/cPlayerActions.h"
 #include "me/player/cPlayerDecisions.h"
 #include "me/setup/MatchdayTacticsData.h"

@@ -1,6 +1,6 @@
 #include "me/setup/FormationData.h"
 
-#include "app/core/Helpers.h"
+#include "me/setup/EngineHooks.h"
 
 #include <stdexcept>
 #include <utility>
@@ -107,9 +107,10 @@ struct Tables {
         const Row lAm = {4096, 4096, 2048, 2048, 2048, 1024, 1024};
         const Row lFwd = {4096, 4096, 16384, 16384, 16384, 1024, 1024};
         const std::vector<Row> labelCodes = {lGk, lDef, lDef, lDm, lDm, lMid, lWideMid, lAm, lFwd, lFwd};
+        const ME::EngineHooks& hooks = ME::EngineHooks::current();
         for (const Row& row : labelCodes) {
             std::vector<std::string> names;
-            for (int code : row) names.push_back(Helpers::GetPlayerPositionString(code));
+            for (int code : row) names.push_back(hooks.PositionLabel(code));
             formationPosNames.push_back(std::move(names));
         }
 

@@ -9,10 +9,10 @@
 // left), row y 0 (the goalkeeper's row) to 9. Every table is built once, on
 // first use, and shared read-only with every caller; lookups outside a
 // table's bounds throw std::out_of_range.
-#include "app/core/FormationChemistryPos.h"
-#include "app/core/FormationPosData.h"
-#include "app/core/FormationPositionGrid.h"
-#include "app/core/Tactics.h"
+#include "me/setup/FormationChemistryPos.h"
+#include "me/setup/FormationPosData.h"
+#include "me/setup/FormationPositionGrid.h"
+#include "me/setup/Tactics.h"
 
 #include <array>
 #include <cstdint>

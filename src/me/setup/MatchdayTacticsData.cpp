@@ -1,6 +1,6 @@
 #include "me/setup/MatchdayTacticsData.h"
 
-#include "app/core/Helpers.h"
+#include "me/setup/EngineHooks.h"
 
 namespace ME {
 
@@ -126,7 +126,7 @@ float MatchdayTacticsData::ConvertPriorityToFactor(PosPriority priority) {
 
 std::string MatchdayTacticsData::GetRoleName(PlayerRoles instruction) {
     if (instruction == PlayerRoles::EMPTY) return "Empty";
-    std::string text = Helpers::GetPlayerDescriptionString(static_cast<int>(instruction));
+    std::string text = EngineHooks::current().RoleDescription(static_cast<int>(instruction));
     return text.empty() ? "Missing" : text;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The substitution limit of a fixture.
+// SetNumberOfSubsForFixture, which asks the engine root, is defined in
+// flow/cSetupInMatch.cpp.
 class NumberOfSubs {
 public:
     static constexpr int MAX_SUBS_IN_LINEUP = 5;

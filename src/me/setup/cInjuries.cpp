@@ -1,6 +1,5 @@
 #include "me/setup/cInjuries.h"
 
-#include "me/flow/cSoccerEngine.h"
 #include "me/geometry/cRand.h"
 
 #include <array>
@@ -151,12 +150,6 @@ cInjuries::cInjuries()
       height{{"NONE", 0}, {"FOOT", 1}, {"LOWLEG", 2}, {"HIGHLEG", 3}, {"BODY", 4}, {"HEAD", 5}},
       direction{{"ANY", 0}, {"FRONT", 1}, {"BACK", 2}},
       data(buildTable()) {}
-
-cRand& cInjuries::engineRand() const {
-    if (!soccerEngine || !soccerEngine->rand)
-        throw std::logic_error("cInjuries: no engine root with a match generator set; it is needed for this draw");
-    return *soccerEngine->rand;
-}
 
 int cInjuries::getDuration(const cInjuredPart& kind) {
     const float days = engineRand().minMax(static_cast<float>(kind.minDays), static_cast<float>(kind.maxDays));

@@ -2,6 +2,8 @@
 // The table of injury kinds of one match, its classification rules and the
 // draws of injury lengths, plus the two small injury records kept by the
 // squad and by the statistics.
+// The draws come from the engine root's generator (engineRand, defined in
+// flow/cSetupInMatch.cpp).
 #include <functional>
 #include <map>
 #include <string>

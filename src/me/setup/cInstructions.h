@@ -2,9 +2,9 @@
 // A side's tactical instruction set: formation, side-wide options, tactical
 // switches, per-player instructions and roles, captain and set-piece takers,
 // and the formation grid and chemistry values of the tactics screens.
-#include "app/core/FormationPosData.h"
-#include "app/core/RecordWire.h"
 #include "me/geometry/Ref.h"
+#include "me/setup/FormationPosData.h"
+#include "me/setup/RecordWire.h"
 #include "me/setup/SeFixtureInfo.h"
 
 #include <cstdint>
@@ -101,7 +101,7 @@ public:
     void checkReceived();
 
     // Match-connection form: a presence flag, then every field in declaration
-    // order (see app/core/RecordWire.h for the writer and reader it needs).
+    // order (see me/setup/RecordWire.h for the writer and reader it needs).
     template <class Writer>
     static void write(Writer& w, const cInstructions* inst);
     // None for a set written as absent; a set that fails checkReceived() is

@@ -1,10 +1,6 @@
 #include "me/setup/cMatchSetupTuning.h"
 
-#include "me/flow/cSoccerEngine.h"
-#include "me/geometry/cPlaces.h"
-#include "me/player/cPlayer.h"
 #include "me/setup/cMatchSetup.h"
-#include "me/team/cTeam.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -172,56 +168,6 @@ const std::map<std::string, float> cMatchSetupTuning::aiDefines = {
 
 const std::map<std::string, float> cMatchSetupTuning::movements = {
     {"walk", 2.0f}, {"jog", 6.0f}, {"sprint", 12.0f}, {"back", -5.0f}};
-
-namespace {
-
-// What the preparation reads of a player, checked before any weight changes.
-struct PlayerWeightInputs {
-    MatchdayTacticsData::PlayerRoles role;
-    SeFixtureInfo::SePlayerInfo* attributes;
-    int rating;
-};
-
-PlayerWeightInputs personalInputs(cPlayer* player, const char* who) {
-    if (!player) throw std::invalid_argument(std::string(who) + ": no player");
-    if (!player->attributes || !player->playerSetup)
-        throw std::invalid_argument(std::string(who) + ": the player has no attribute or set-up record");
-    return {player->currentTacticalRole, player->attributes, player->playerSetup->rating};
-}
-
-// The centre of the goal the player's side attacks.
-v3d* oppositionGoal(cPlayer* player, const char* who) {
-    cSoccerEngine* engine = player->soccerEngine;
-    if (!engine || !engine->places)
-        throw std::invalid_argument(std::string(who) + ": the player belongs to no engine root with pitch places");
-    if (!player->team || !player->team->otherTeam)
-        throw std::invalid_argument(std::string(who) + ": the player's side has no opposition");
-    const int dirIndex = player->team->otherTeam->dirIndex;
-    if (dirIndex < 0 || dirIndex > 1 || !engine->places->goal[static_cast<std::size_t>(dirIndex)])
-        throw std::invalid_argument(std::string(who) + ": the opposition's goal is not placed");
-    return engine->places->goal[static_cast<std::size_t>(dirIndex)];
-}
-
-float penaltySpotDistance(cPlayer* player, const char* who) {
-    if (!player->soccerEngine->matchSetup)
-        throw std::invalid_argument(std::string(who) + ": the player's engine root has no set-up");
-    return player->soccerEngine->matchSetup->dimensions.penaltyspot;
-}
-
-}  // namespace
-
-void cMatchSetupTuning::ModDecisionWeights(cPlayer* player, v3d* ballPosition) {
-    static constexpr const char* who = "cMatchSetup::ModDecisionWeights";
-    const PlayerWeightInputs in = personalInputs(player, who);
-    v3d* goal = oppositionGoal(player, who);
-    const float penaltySpot = penaltySpotDistance(player, who);
-    ModDecisionWeights(in.role, in.attributes, in.rating, ballPosition, goal, penaltySpot);
-}
-
-void cMatchSetupTuning::PersonaliseDecisionWeights(cPlayer* player) {
-    const PlayerWeightInputs in = personalInputs(player, "cMatchSetup::PersonaliseDecisionWeights");
-    PersonaliseDecisionWeights(in.attributes, in.rating);
-}
 
 void cMatchSetupTuning::ModDecisionWeights(MatchdayTacticsData::PlayerRoles role,
                                            SeFixtureInfo::SePlayerInfo* attributes, int rating, v3d* ballPosition,

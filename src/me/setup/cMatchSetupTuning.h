@@ -6,9 +6,13 @@
 //
 // Class-wide state is per thread, so that several matches can run on
 // several threads; within one thread it behaves as one process-wide copy.
+//
+// The forms that read a player (ModDecisionWeights and
+// PersonaliseDecisionWeights of a player) are defined in
+// flow/cSetupInMatch.cpp.
 #include "me/geometry/Ref.h"
-#include "me/geometry/v3d.h"
 #include "me/geometry/cGameutil.h"
+#include "me/geometry/v3d.h"
 #include "me/setup/DecisionWeight.h"
 #include "me/setup/EditableFloat.h"
 #include "me/setup/MatchdayTacticsData.h"

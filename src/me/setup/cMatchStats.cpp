@@ -1,8 +1,5 @@
 #include "me/setup/cMatchStats.h"
 
-#include "me/flow/cMatch.h"
-#include "me/flow/cSoccerEngine.h"
-
 #include <cmath>
 #include <stdexcept>
 
@@ -10,11 +7,8 @@ namespace ME {
 
 namespace {
 
-cMatch& matchOf(const cSoccerEngine* engine, const char* what) {
-    if (!engine || !engine->match)
-        throw std::logic_error(std::string("cMatchStats::") + what + " needs the engine root's match");
-    return *engine->match;
-}
+// AWAY for HOME, and HOME for anything else (as the engine root's otherTeam).
+TeamID otherSide(TeamID side) { return side == TeamID::HOME ? TeamID::AWAY : TeamID::HOME; }
 
 // Nearest integer, halves to the even neighbour, whatever the rounding mode.
 double roundHalfEven(double v) {
@@ -30,14 +24,6 @@ void checkNumberSlot(int playerNum, const char* what) {
 }
 
 }  // namespace
-
-float cMatchStats::matchClockTime(float t) const { return matchOf(soccerEngine, "toClockTime").simTimeToMatchTime(t); }
-
-int cMatchStats::matchPeriod() const { return matchOf(soccerEngine, "toClockTime").currentPeriod; }
-
-void cMatchStats::countMatchGoal(TeamID side, int goalType) {
-    matchOf(soccerEngine, "registerGoal").debugGoal(side, goalType);
-}
 
 void cMatchStats::init(cSoccerEngine* soccerEngine_) {
     soccerEngine = soccerEngine_;
@@ -92,7 +78,7 @@ void cMatchStats::registerTimingEvent(float t, int type) {
 
 void cMatchStats::updatePossession(TeamID side, float timeOnBall) {
     cTeamStats& own = team(side);
-    cTeamStats& other = team(cSoccerEngine::otherTeam(side));
+    cTeamStats& other = team(otherSide(side));
     own.realPoss += timeOnBall;
     float total = own.realPoss + other.realPoss;
     // Before either side has had the ball the shares are equal, not 0/0.
@@ -127,7 +113,7 @@ void cMatchStats::registerGoal(TeamID credited, TeamID scorerSide, int n, int go
     const bool ownGoal = goalType == GOAL_TYPE_OWN_GOAL;
     // The scorer's entry is on the credited side, under his own number, even
     // for an own goal: readers resolve goal type 4 against the other side.
-    TeamID entrySide = ownGoal ? cSoccerEngine::otherTeam(scorerSide) : scorerSide;
+    TeamID entrySide = ownGoal ? otherSide(scorerSide) : scorerSide;
     cTeamStats& entry = team(entrySide);
     cPlayerStats& scorer = playerStatsOf(entry, n);
 

@@ -4,6 +4,8 @@
 // per-player figures; the recent possession spells for the domination bar;
 // and the timing events of the match clock. Every time stored here is in
 // whole seconds of the match clock (5400 is 90:00) unless stated.
+// The members that read the match (its clock, the goal counters) are defined
+// in flow/cSetupInMatch.cpp.
 #include "me/geometry/Ref.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"

@@ -1,11 +1,7 @@
 #include "me/setup/cSquad.h"
 
-#include "me/flow/cMatch.h"
-#include "me/flow/cSoccerEngine.h"
-#include "me/player/cPlayer.h"
 #include "me/setup/NumberOfSubs.h"
 #include "me/setup/cMatchStats.h"
-#include "me/team/cTeam.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,33 +11,6 @@
 namespace ME {
 
 namespace {
-
-// The engine root's injury table; a squad built without a root (tools and
-// tests) reads the class-wide table, which has the same contents.
-const std::map<int, cInjuries::cInjuredPart>& injuryTableOf(const cSoccerEngine* engine) {
-    if (engine && engine->injuries) return engine->injuries->data;
-    return cInjuries::dataStatic;
-}
-
-cMatchStats& matchStatsOf(const cSoccerEngine* engine) {
-    if (!engine || !engine->matchStats)
-        throw std::logic_error("cSquad::getFitness needs the engine root's match statistics");
-    return *engine->matchStats;
-}
-
-cTeam* teamOf(cSoccerEngine* engine, TeamID side) {
-    if (!engine || !engine->match) return nullptr;
-    auto it = engine->match->teams.find(side);
-    return it == engine->match->teams.end() ? nullptr : it->second.get();
-}
-
-// The current fitness of the side's player with that number, or nothing when
-// the side's player table does not hold him.
-std::optional<float> playerFitness(const cTeam& team, int playerNum) {
-    auto it = team.players.find(playerNum);
-    if (it == team.players.end() || !it->second) return std::nullopt;
-    return it->second->getFitness();
-}
 
 std::string floatText(float v) {
     char buf[32];
@@ -268,11 +237,6 @@ Ref<cTactics> cSquad::getPendingChangesStringKeys() const {
     return copy;
 }
 
-void cSquad::markTeamSetupChanged() {
-    // Without a side object there is nobody to tell.
-    if (cTeam* team = teamOf(soccerEngine, homeAway)) team->teamSetupChanged = true;
-}
-
 // --- Line-up and instruction tests -------------------------------------------
 
 cSquad::cTestRes cSquad::_testSwaps(const LineUp* swapData) const {
@@ -442,15 +406,6 @@ cSquad::cTestRes cSquad::_doInst(cInstructions* instData, float t) {
 
 // --- Events and queries --------------------------------------------------------
 
-void cSquad::injure(int slot, float t, int injuryId, float length) {
-    cSquadPlayer& p = existingPlayer(slot, "injure");
-    const auto& table = injuryTableOf(soccerEngine);
-    auto kind = table.find(injuryId);
-    if (kind == table.end()) return;
-    if (cInjuries::isMatchEnding(kind->second)) p.offInjuredTime = t;
-    p.injuries.emplace_back(t, injuryId, length);
-}
-
 void cSquad::sendOff(int slot, float t) { existingPlayer(slot, "sendOff").sentOffTime = t; }
 
 bool cSquad::giveYC(int slot, float t) {
@@ -497,22 +452,6 @@ std::vector<int> cSquad::getPlayersOnPitch() const {
     for (int s = 0; s < NUM_SLOTS; ++s)
         if (isAvailable(s) && (*currentLineUp)[static_cast<std::size_t>(s)] < numStart) slots.push_back(s);
     return slots;
-}
-
-float cSquad::getFitness(int playerNum) {
-    if (playerNum < 1 || playerNum > NUM_SLOTS)
-        throw std::out_of_range("cSquad::getFitness: player number " + std::to_string(playerNum) +
-                                " is outside 1 to 16");
-    cMatchStats& stats = matchStatsOf(soccerEngine);
-    const int slot = playerNum - 1;
-    if (isAvailable(slot) && (*currentLineUp)[static_cast<std::size_t>(slot)] < numStart) {
-        if (cTeam* team = teamOf(soccerEngine, homeAway))
-            if (std::optional<float> fitness = playerFitness(*team, playerNum))
-                stats.updateFitness(homeAway, playerNum, std::floor(*fitness));
-    }
-    const auto& entry = stats.team(homeAway).playerStats[static_cast<std::size_t>(playerNum)];
-    if (!entry) throw std::logic_error("cSquad::getFitness: no statistics for player " + std::to_string(playerNum));
-    return entry->fitness;
 }
 
 // --- Rollback ----------------------------------------------------------------------

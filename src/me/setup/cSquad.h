@@ -8,6 +8,9 @@
 //
 // Slot s holds player entry s + 1 of the side's match record, player number
 // s + 1 everywhere else in the engine.
+//
+// The members that read the engine root or the side (markTeamSetupChanged,
+// injure, getFitness) are defined in flow/cSetupInMatch.cpp.
 #include "me/geometry/Ref.h"
 #include "me/geometry/meConst.h"
 #include "me/setup/SeFixtureInfo.h"

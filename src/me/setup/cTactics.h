@@ -2,8 +2,8 @@
 // A side's tactics from a time on: an instruction set and a line-up. It is a
 // squad's timeline entry and also the record in which tactics travel between
 // the tactics screens, the match server and the engine.
-#include "app/core/RecordWire.h"
 #include "me/geometry/Ref.h"
+#include "me/setup/RecordWire.h"
 #include "me/setup/cInstructions.h"
 
 #include <cstdint>
@@ -42,7 +42,7 @@ public:
     static std::string LineupToDisp(const LineUp* lineUp);
 
     // Match-connection form: presence flag, instructions, line-up, time,
-    // pending, ready. The writer and reader are those of app/core/RecordWire.h
+    // pending, ready. The writer and reader are those of me/setup/RecordWire.h
     // and also supply writeFloat(float) / readFloat().
     template <class Writer>
     static void write(Writer& w, const cTactics* tactics);

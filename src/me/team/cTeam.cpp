@@ -1,11 +1,10 @@
 #include "me/team/cTeam.h"
 
-#include "app/core/GVXController.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
-#include "me/geometry/cPlayerCollision.h"
 #include "me/geometry/cRand.h"
+#include "me/pitch/cPlayerCollision.h"
 #include "me/player/cPlayResult.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/MatchDebugSettings.h"
@@ -413,8 +412,8 @@ void cTeam::processLineup() {
     cMatch* m = match();
     if (m->engineState != engineStates::MATCH_FIRST_STATE) notBuilt("processLineup");
     if (m->teamInPlay != homeAway) return;
-    m->nextEngineState = GVX::GVXController::launchTutorial ? engineStates::TUTORIAL_PASSSHOOT_PREPARE
-                                                            : engineStates::KICKOFF_LINEUP_SHAKE;
+    m->nextEngineState = m->hooks().LaunchingTutorial() ? engineStates::TUTORIAL_PASSSHOOT_PREPARE
+                                                        : engineStates::KICKOFF_LINEUP_SHAKE;
     m->nextEngineStateInfo = nullptr;
     m->nextStateTime = m->time + 2.5f;
     m->nextTeamInPlay = m->teamInPlay;

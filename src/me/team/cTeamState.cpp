@@ -1,6 +1,6 @@
 #include "me/team/cTeamState.h"
 
-#include "me/flow/cDebugMatch.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/player/cPlayer.h"
 #include "me/team/cTeam.h"
 

@@ -1,6 +1,6 @@
 #include "app/core/Helpers.h"
-#include "app/core/PlayerPosition.h"
 #include "app/core/TestTranslations.h"
+#include "me/setup/PlayerPosition.h"
 
 #include <gtest/gtest.h>
 

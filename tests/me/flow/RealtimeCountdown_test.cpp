@@ -1,3 +1,4 @@
+#include "me/flow/ManualClock.h"
 #include "me/flow/RealtimeCountdown.h"
 
 #include "platform/Debug.h"

@@ -1,17 +1,17 @@
 // The per-frame driver: generation up to the look-ahead, and the stops at
 // unseen highlights, unanswered pauses, pending rollbacks and the half-time
 // break; the highlight and interaction timing; the online frame step.
+#include "me/flow/ManualClock.h"
 #include "me/flow/cMatch.h"
 
-#include "app/online/ClientPlug.h"
 #include "me/flow/IClock.h"
 #include "me/flow/SeController.h"
-#include "me/flow/MatchInteractions.h"
-#include "me/flow/MatchRollbacks.h"
 #include "me/flow/cEvent.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cUpdater.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/interaction/MatchRollbacks.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "platform/Debug.h"
 
@@ -248,10 +248,7 @@ TEST(MatchDriver, AClientGeneratesNothingItselfAndWaitsForTheServer) {
     fixture.fixtureInfo->home->players.resize(17);
     fixture.fixtureInfo->away->players.resize(17);
     SeController controller(&fixture);
-    QuillonSpace::ClientPlug plug;
-    int loader = 0;
-    plug.matchdayLoader = &loader;
-    cSoccerEngine engine(3, &controller);
+    cSoccerEngine engine(3, &controller, cSoccerEngine::OnlineClient{});
     cMatch& m = *engine.match;
     ASSERT_EQ(m.matchMode, cMatch::Mode::Client);
     m.loadAllStates = true;

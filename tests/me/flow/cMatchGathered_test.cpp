@@ -2,9 +2,9 @@
 #include "me/flow/cMatch.h"
 
 #include "me/flow/cSoccerEngine.h"
-#include "me/geometry/cBall.h"
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRun.h"
+#include "me/pitch/cBall.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/team/cTeam.h"

@@ -1,10 +1,10 @@
 // Live updates: statistics and goal attribution when the viewer reaches a
 // state, once per state; tactics suggestions; the end-of-match event.
 #include "me/flow/cMatch.h"
+#include "me/flow/cPlayerID.h"
 
-#include "app/platform/FirebaseEventLogger.h"
 #include "me/flow/cSoccerEngine.h"
-#include "me/geometry/cBall.h"
+#include "me/pitch/cBall.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
 #include "me/setup/cTimescale.h"
@@ -197,15 +197,29 @@ TEST(MatchLiveUpdates, HalfTimeSuggestsTheTacticsChangeOfThePeriod) {
 
 TEST(MatchLiveUpdates, TheEndOfTheMatchIsLoggedOnce) {
     LiveMatch lm;
-    std::vector<std::string> lines;
-    FirebaseEventLogger::SetSink([&](std::string_view line) { lines.emplace_back(line); });
+    struct Event {
+        std::string name;
+        std::vector<EngineHooks::AnalyticsParameter> params;
+        bool attribution;
+    };
+    std::vector<Event> events;
+    lm.engine->hooks.analyticsEvent = [&](const std::string& name,
+                                          const std::vector<EngineHooks::AnalyticsParameter>& params,
+                                          bool attribution) { events.push_back({name, params, attribution}); };
+    std::vector<int> handedOver;
+    lm.engine->hooks.uiEventsForState = [&](cState* state) { handedOver.push_back(state->stateCount); };
     const int index = lm.live(engineStates::MATCH_END_DEPART, nullptr);
     lm.m->doLiveUpdates(index);
-    FirebaseEventLogger::SetSink({});
     EXPECT_EQ(lm.m->finished, 1);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("\"event\":\"matchStoppedGen\""), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("\"value\":1"), std::string::npos) << lines[0];
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "matchStoppedGen");
+    ASSERT_EQ(events[0].params.size(), 1u);
+    EXPECT_EQ(events[0].params[0].name, "value");
+    EXPECT_EQ(events[0].params[0].value, (std::variant<std::string, std::int64_t, double>(std::int64_t{1})));
+    EXPECT_FALSE(events[0].attribution);
+    // The overlay's hook is handed the live state once per update.
+    ASSERT_FALSE(handedOver.empty());
+    EXPECT_EQ(handedOver.back(), lm.m->stateHistory[static_cast<std::size_t>(index)]->stateCount);
 }
 
 TEST(MatchLiveUpdates, PossessionIsDoubledInTheHalfTheSideAttacks) {

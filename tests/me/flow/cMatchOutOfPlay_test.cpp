@@ -3,9 +3,10 @@
 // yet, it stops with an error naming it; the decisions taken before that
 // point are checked here.
 #include "me/flow/cMatch.h"
+#include "me/flow/cPlayerID.h"
 
 #include "me/flow/cSoccerEngine.h"
-#include "me/geometry/cBall.h"
+#include "me/pitch/cBall.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
 #include "me/team/cTeam.h"

@@ -1,6 +1,7 @@
 // Periods and the match clock, results and tie rules, free-kick classes,
 // replay windows and tactics access of the match root.
 #include "me/flow/cMatch.h"
+#include "me/flow/periodVar.h"
 
 #include "me/flow/cSoccerEngine.h"
 #include "me/player/cPlayer.h"

@@ -2,7 +2,6 @@
 // preparing, freeing, cutting and rolling back.
 #include "me/flow/cMatch.h"
 
-#include "app/online/ClientPlug.h"
 #include "me/flow/SeController.h"
 #include "me/flow/cEvent.h"
 #include "me/flow/cMinorityReport.h"
@@ -174,7 +173,7 @@ TEST(MatchFirstState, PeriodTableWithAndWithoutExtraTime) {
     EXPECT_EQ(extra.match->periods[4][0], p.etFullTime);
 }
 
-TEST(MatchRoles, ServerRoleIsServerAndClientRoleFollowsTheConnection) {
+TEST(MatchRoles, TheConstructorUsedDecidesTheRole) {
     QuietLog quiet;
     auto server = makeEngine(4);
     EXPECT_EQ(server->match->matchMode, cMatch::Mode::Server);
@@ -186,11 +185,9 @@ TEST(MatchRoles, ServerRoleIsServerAndClientRoleFollowsTheConnection) {
         EXPECT_EQ(standalone.match->matchMode, cMatch::Mode::Standalone);
         EXPECT_EQ(standalone.match->stateHistory.size(), 1u);
     }
-    QuillonSpace::ClientPlug plug;
-    int loader = 0;
-    plug.matchdayLoader = &loader;
-    cSoccerEngine client(4, &controller);
+    cSoccerEngine client(4, &controller, cSoccerEngine::OnlineClient{});
     EXPECT_EQ(client.match->matchMode, cMatch::Mode::Client);
+    EXPECT_EQ(client.match->stateHistory.size(), 1u);
 }
 
 // ---- save, load, prepare -----------------------------------------------------------
@@ -290,10 +287,7 @@ TEST(MatchHistory, MultiplayerSavesKeepTheReceivedCount) {
     QuietLog quiet;
     SeFixtureInfo fixture = testFixture(6);
     SeController controller(&fixture);
-    QuillonSpace::ClientPlug plug;
-    int loader = 0;
-    plug.matchdayLoader = &loader;
-    cSoccerEngine client(6, &controller);
+    cSoccerEngine client(6, &controller, cSoccerEngine::OnlineClient{});
     cMatch& m = *client.match;
     const int before = m.stateCount;
     m.saveState();

@@ -2,14 +2,13 @@
 // balls, and a seeded match run as far as the built team and player logic
 // allows.
 #include "me/flow/cMatch.h"
+#include "me/flow/periodVar.h"
 
-#include "app/core/GVXController.h"
-#include "app/platform/FirebaseEventLogger.h"
 #include "me/flow/RealtimeCountdown.h"
 #include "me/flow/cSoccerEngine.h"
-#include "me/geometry/cBall.h"
 #include "me/geometry/cRand.h"
-#include "me/geometry/cReferee.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cReferee.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cSquad.h"
@@ -35,12 +34,16 @@ protected:
         Debug::SetSink([](Debug::Level, std::string_view) {});
         engine = makeEngine(3);
         m = engine->match.get();
+        // The app's services as the engine meets them: the tutorial flag and
+        // an analytics sink.
+        engine->hooks.launchingTutorial = [this] { return tutorial; };
+        engine->hooks.analyticsEvent = [this](const std::string& name,
+                                              const std::vector<EngineHooks::AnalyticsParameter>&,
+                                              bool) { events.push_back(name); };
         H = m->periods[0][periodVar::CLOCK_END];
     }
     void TearDown() override {
         if (RealtimeCountdown* c = RealtimeCountdown::Instance()) c->StopCountdown(false);
-        FirebaseEventLogger::SetSink({});
-        GVX::GVXController::launchTutorial = false;
         Debug::SetSink({});
     }
 
@@ -84,6 +87,8 @@ protected:
     std::unique_ptr<cSoccerEngine> engine;
     cMatch* m = nullptr;
     float H = 0.0f;
+    bool tutorial = false;
+    std::vector<std::string> events;  // names of the analytics events the engine sent
 };
 
 using StateKey = std::tuple<int, float, float, int, int, int, int, TeamID, int>;
@@ -158,8 +163,6 @@ TEST_F(Rules, GoodTimeToBlowTheWhistle) {
 }
 
 TEST_F(Rules, TheFirstHalfEndsWhenTimeIsUpAndTheBallIsOut) {
-    std::vector<std::string> events;
-    FirebaseEventLogger::SetSink([&](std::string_view line) { events.emplace_back(line); });
     Ref<cStateInfo> info = makeRef<cStateInfo>();
     info->set("type", std::string("x"));
     handling(engineStates::OUT_OF_PLAY, H + 0.5f);
@@ -174,13 +177,26 @@ TEST_F(Rules, TheFirstHalfEndsWhenTimeIsUpAndTheBallIsOut) {
     EXPECT_EQ(m->periods[0][periodVar::END_MARK], H + 0.5f);
     EXPECT_EQ(RealtimeCountdown::Instance(), nullptr);
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_NE(events[0].find("\"matchServerHalfTime\""), std::string::npos) << events[0];
+    EXPECT_EQ(events[0], "matchServerHalfTime");
 
     // A re-simulated whistle of the same period is not reported again.
     m->periods[0][periodVar::END_MARK] = 0.0f;
     handling(engineStates::OUT_OF_PLAY, H + 0.5f);
     runUntilStopped();
     EXPECT_EQ(events.size(), 1u);
+}
+
+// With no hook installed the engine runs the same: the whistle goes, the
+// period ends, and the event goes nowhere.
+TEST_F(Rules, WithoutHooksThePeriodEndsTheSame) {
+    engine->hooks = EngineHooks{};
+    handling(engineStates::OUT_OF_PLAY, H + 0.5f);
+    const std::string stop = runUntilStopped();
+    EXPECT_NE(stop.find("standstill"), std::string::npos) << stop;
+    EXPECT_EQ(m->engineState, engineStates::FIRST_HALF_END);
+    EXPECT_EQ(m->nextEngineState, engineStates::HALF_END_DEPART);
+    EXPECT_EQ(m->periods[0][periodVar::END_MARK], H + 0.5f);
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(Rules, NoWhistleDuringStoppageOrInTheTutorial) {
@@ -191,14 +207,14 @@ TEST_F(Rules, NoWhistleDuringStoppageOrInTheTutorial) {
     EXPECT_EQ(m->periods[0][periodVar::END_MARK], 0.0f);
     EXPECT_EQ(RealtimeCountdown::Instance(), nullptr);
 
-    GVX::GVXController::launchTutorial = true;
+    tutorial = true;
     handling(engineStates::OUT_OF_PLAY, H + 10.0f);
     stop = runUntilStopped();
     EXPECT_EQ(m->engineState, engineStates::OUT_OF_PLAY) << stop;
     EXPECT_EQ(m->periods[0][periodVar::END_MARK], 0.0f);
 
     // Once time is up the grace countdown runs while no good moment comes.
-    GVX::GVXController::launchTutorial = false;
+    tutorial = false;
     handling(engineStates::PLAYER_IN_CONTROL, H + 10.0f);
     m->playerOnBall = 0;
     runUntilStopped();

@@ -2,9 +2,9 @@
 // players kept off the pitch, and the stops where the player logic is needed.
 #include "me/flow/cMatch.h"
 
-#include "me/flow/MatchInteractions.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/geometry/cNewRun.h"
+#include "me/interaction/MatchInteractions.h"
 #include "me/player/cPlayResult.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/SeFixtureInfo.h"

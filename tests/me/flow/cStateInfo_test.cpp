@@ -1,3 +1,4 @@
+#include "me/flow/cPlayerID.h"
 #include "me/flow/cStateInfo.h"
 
 #include <gtest/gtest.h>

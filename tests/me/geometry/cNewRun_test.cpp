@@ -1,5 +1,5 @@
-#include "me/flow/cDebugMatch.h"
 #include "me/flow/cMatch.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRun.h"
 #include "me/geometry/v3d.h"

@@ -1,11 +1,11 @@
 #include "me/geometry/cRot.h"
 
-#include "me/flow/cDebugMatch.h"
 #include "me/flow/cMatch.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRotSection.h"
 
-#include "me/geometry/cPerson.h"
+#include "me/pitch/cPerson.h"
 #include "me/player/cPlayer.h"
 #include <gtest/gtest.h>
 

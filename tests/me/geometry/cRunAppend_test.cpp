@@ -1,6 +1,6 @@
 #include "me/flow/cMatch.h"
-#include "me/geometry/cPerson.h"
 #include "me/geometry/cRun.h"
+#include "me/pitch/cPerson.h"
 #include "me/player/cPlayer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "me/flow/cDebugMatch.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cRun.h"
 #include "me/geometry/cRunSection.h"
 #include "me/geometry/v3d.h"

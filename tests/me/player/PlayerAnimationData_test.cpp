@@ -190,8 +190,8 @@ TEST(PlayerAnimationData, RotatePointAroundPivot) {
 }
 
 TEST(PlayerAnimationData, ThreadTableAndRequests) {
-    // The table in force is the data folder's (the test runner points
-    // MATCHDAY_DATA_DIR at it), unless this thread installs its own.
+    // The table in force is the data folder's (the headless "data", where
+    // the tests run), unless this thread installs its own.
     auto doc = shippedJson();
     clipNamed(doc, "Shoot")["clipReference"]["length"] = 9.0;
     auto custom = PlayerAnimationData::LoadFromJson(doc.dump());

@@ -1,11 +1,11 @@
+#include "me/flow/cPersonEvent.h"
 #include "me/player/cPlayer.h"
 
-#include "app/core/GVXController.h"
-#include "me/flow/cDebugMatch.h"
 #include "me/flow/cEvent.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cUpdater.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cGameutil.h"
 #include "me/geometry/cRand.h"
 #include "me/setup/MatchDebugSettings.h"
@@ -126,7 +126,6 @@ protected:
     }
     void TearDown() override {
         cMatch::simTime = 0.0f;
-        GVX::GVXController::launchTutorial = false;
         MatchDebugSettings::DestroyInstance();
     }
 
@@ -615,11 +614,13 @@ TEST_F(PlayerInTeamTest, TacticalPositionAndRoleOfTheSlot) {
     p->teamPos = 12;
     EXPECT_EQ(p->GetTacticalPos(), MatchdayTacticsData::TacticalPos::UNKNOWN);
     EXPECT_EQ(p->GetPlayerRole(true), MatchdayTacticsData::PlayerRoles::EMPTY);
-    GVX::GVXController::launchTutorial = true;
+    // The tutorial flag comes through the engine root's hooks.
+    bool tutorial = true;
+    engine.hooks.launchingTutorial = [&] { return tutorial; };
     EXPECT_EQ(p->GetTacticalPos(), MatchdayTacticsData::TacticalPos::FC);
     p->teamPos = 1;
     EXPECT_EQ(p->GetTacticalPos(), MatchdayTacticsData::TacticalPos::FC);
-    GVX::GVXController::launchTutorial = false;
+    tutorial = false;
 
     // The slot's cell comes through the formation-position handler.
     MatchdayData::SetFormationPosHandler([](int, int) { return std::array<int, 2>{3, 8}; });

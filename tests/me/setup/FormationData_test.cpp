@@ -1,20 +1,42 @@
-#include "app/core/Helpers.h"
-#include "app/core/TestTranslations.h"
 #include "me/setup/FormationData.h"
+
+#include "me/flow/cSoccerEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
 using TP = Tactics::TacticalPos;
 using Cell = std::array<int, 2>;
 
-// Labels are translated when the tables are first built, so the texts must
-// be in place before any test touches them.
-const auto* env = ::testing::AddGlobalTestEnvironment(new TestTranslations(TestTranslations::positionLabels()));
+// Labels come through the engine hooks when the tables are first built, so
+// an engine root with a label hook stands for the whole test process before
+// any test touches them. The hook notes the masks it is asked for and
+// answers with the engine's own untranslated labels.
+std::vector<int> askedMasks;
+
+class LabelHook : public ::testing::Environment {
+public:
+    void SetUp() override {
+        ME::EngineHooks hooks;
+        hooks.positionLabel = [](int mask) {
+            askedMasks.push_back(mask);
+            return ME::EngineHooks::headless().PositionLabel(mask);
+        };
+        engine_ = std::make_unique<ME::cSoccerEngine>(1, nullptr, std::move(hooks));
+    }
+    void TearDown() override { engine_.reset(); }
+
+private:
+    std::unique_ptr<ME::cSoccerEngine> engine_;
+};
+
+const auto* env = ::testing::AddGlobalTestEnvironment(new LabelHook);
 
 TEST(FormationDataTest, FormationForTheEngineSharesTheTable) {
     FormationData::FormationDataFor2DPitch f = FormationData::GetFormation(0);
@@ -94,6 +116,9 @@ TEST(FormationDataTest, CellCodesAndTacticalPositions) {
 
 TEST(FormationDataTest, CellLabelsAreTranslatedPositions) {
     const auto& names = FormationData::GVXFormationPosNames();
+    // Every cell was labelled through the hook, each with one position.
+    ASSERT_EQ(askedMasks.size(), 70u);
+    for (int mask : askedMasks) EXPECT_EQ(mask & (mask - 1), 0) << mask;
     ASSERT_EQ(names.size(), 10u);
     EXPECT_EQ(names[0][3], "GK");
     EXPECT_EQ(names[1][0], "DR");

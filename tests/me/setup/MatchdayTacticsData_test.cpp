@@ -1,5 +1,6 @@
-#include "app/core/TestTranslations.h"
 #include "me/setup/MatchdayTacticsData.h"
+
+#include "me/flow/cSoccerEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@ using ME::PlayerPosition;
 using TP = MatchdayTacticsData::TacticalPos;
 using PR = MatchdayTacticsData::PlayerRoles;
 using PP = MatchdayTacticsData::PosPriority;
-
-const auto* env = ::testing::AddGlobalTestEnvironment(new TestTranslations(TestTranslations::positionLabels()));
 
 TEST(MatchdayTacticsDataTest, CellsAsTheEngineSeesThem) {
     struct Case {
@@ -102,10 +101,21 @@ TEST(MatchdayTacticsDataTest, PriorityFactorsShrinkWithPriority) {
 }
 
 TEST(MatchdayTacticsDataTest, RoleNames) {
+    {
+        // The descriptions come from the hook of the engine root in force.
+        ME::EngineHooks hooks;
+        hooks.roleDescription = [](int role) {
+            return role == 1 ? std::string("Goalkeeper") : role == 10 ? std::string("Stopper") : std::string();
+        };
+        ME::cSoccerEngine engine(1, nullptr, std::move(hooks));
+        EXPECT_EQ(MatchdayTacticsData::GetRoleName(PR::EMPTY), "Empty");
+        EXPECT_EQ(MatchdayTacticsData::GetRoleName(PR::KEEPER), "Goalkeeper");
+        EXPECT_EQ(MatchdayTacticsData::GetRoleName(PR::STOPPER), "Stopper");
+        EXPECT_EQ(MatchdayTacticsData::GetRoleName(static_cast<PR>(26)), "Missing");
+    }
+    // Headless, no role has a description.
     EXPECT_EQ(MatchdayTacticsData::GetRoleName(PR::EMPTY), "Empty");
-    EXPECT_EQ(MatchdayTacticsData::GetRoleName(PR::KEEPER), "Goalkeeper");
-    EXPECT_EQ(MatchdayTacticsData::GetRoleName(PR::STOPPER), "###playerdesc-stopper###");
-    EXPECT_EQ(MatchdayTacticsData::GetRoleName(static_cast<PR>(26)), "Missing");
+    EXPECT_EQ(MatchdayTacticsData::GetRoleName(PR::KEEPER), "Missing");
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+#include "app/analytics/FirebaseEventLogger.h"
+
+#include "platform/Debug.h"
+
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::mutex& sinkMutex() {
+    static std::mutex m;
+    return m;
+}
+
+FirebaseEventLogger::Sink& sinkSlot() {
+    static FirebaseEventLogger::Sink sink;
+    return sink;
+}
+
+nlohmann::ordered_json paramsToJson(const std::vector<FirebaseEventLogger::Parameter>& params) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const auto& p : params) std::visit([&](const auto& v) { out[p.name] = v; }, p.value);
+    return out;
+}
+
+}  // namespace
+
+void FirebaseEventLogger::SetSink(Sink sink) {
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    sinkSlot() = std::move(sink);
+}
+
+std::string FirebaseEventLogger::FormatLine(std::string_view service, const std::string& eventName,
+                                            const std::vector<Parameter>& params) {
+    nlohmann::ordered_json line;
+    line["service"] = std::string(service);
+    line["event"] = eventName;
+    line["params"] = paramsToJson(params);
+    // Names come from callers and may hold any bytes; never fail a log line
+    // over an invalid character.
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void FirebaseEventLogger::Emit(std::string_view service, const std::string& eventName,
+                               const std::vector<Parameter>& params) {
+    std::string text = FormatLine(service, eventName, params);
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    if (sinkSlot()) sinkSlot()(text);
+    else Debug::Log(text);
+}
+
+void FirebaseEventLogger::LogEvent(const std::string& eventName, std::vector<Parameter>& paramList) {
+    if (!ShouldLog(eventName)) return;
+    // No customer record exists in this build, so no "seasonNumber" is known
+    // and the event goes without it.
+    Emit("analytics", eventName, paramList);
+}
+
+void FirebaseEventLogger::LogEvent(const std::string& eventName, bool logAttribution) {
+    if (!ShouldLog(eventName)) return;
+    std::vector<Parameter> none;
+    LogEvent(eventName, none);
+    if (logAttribution) Emit("attribution", eventName, {});
+}
+
+void FirebaseEventLogger::LogOneParameter(const std::string& eventName, Parameter param, bool logAttribution) {
+    if (!ShouldLog(eventName)) return;
+    std::vector<Parameter> list{param};
+    LogEvent(eventName, list);
+    if (logAttribution) Emit("attribution", eventName, {std::move(param)});
+}
+
+void FirebaseEventLogger::LogEvent(const std::string& eventName, const std::string& paramName,
+                                   const std::string& paramVal, bool logAttribution) {
+    LogOneParameter(eventName, Parameter(paramName, paramVal), logAttribution);
+}
+
+void FirebaseEventLogger::LogEvent(const std::string& eventName, const std::string& paramName, int paramVal,
+                                   bool logAttribution) {
+    LogOneParameter(eventName, Parameter(paramName, paramVal), logAttribution);
+}
+
+void FirebaseEventLogger::LogEvent(const std::string& eventName, const std::string& paramName,
+                                   std::int64_t paramVal, bool logAttribution) {
+    LogOneParameter(eventName, Parameter(paramName, paramVal), logAttribution);
+}
+
+void FirebaseEventLogger::LogEvent(const std::string& eventName, const std::string& paramName, double paramVal,
+                                   bool logAttribution) {
+    LogOneParameter(eventName, Parameter(paramName, paramVal), logAttribution);
+}
+
+void FirebaseEventLogger::LogEvent(const std::string& eventName, const std::vector<Parameter>& params,
+                                   bool logAttribution) {
+    if (!ShouldLog(eventName)) return;
+    std::vector<Parameter> list = params;
+    LogEvent(eventName, list);
+    if (logAttribution) Emit("attribution", eventName, params);
+}
+
+void FirebaseEventLogger::LogEvent(const std::string& eventName, const std::map<std::string, std::string>& paramDict,
+                                   bool logAttribution) {
+    if (!ShouldLog(eventName)) return;
+    std::vector<Parameter> list;
+    for (const auto& [k, v] : paramDict) list.emplace_back(k, v);
+    LogEvent(eventName, list);
+    if (logAttribution) {
+        std::vector<Parameter> copy;
+        for (const auto& [k, v] : paramDict) copy.emplace_back(k, v);
+        Emit("attribution", eventName, copy);
+    }
+}

@@ -1,0 +1,7 @@
+#include "me/geometry/cSimClock.h"
+
+namespace ME {
+
+thread_local float cSimClock::simTime = 0.0f;
+
+}  // namespace ME

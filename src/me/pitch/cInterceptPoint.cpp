@@ -1,0 +1,134 @@
+#include "me/pitch/cInterceptPoint.h"
+
+#include "me/geometry/cMatchList.h"
+#include "me/geometry/cNewRun.h"
+#include "me/geometry/cRun.h"
+#include "me/geometry/cRunSection.h"
+#include "me/pitch/cPerson.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace ME {
+
+namespace {
+
+// The section of the run in force at simulation time t: the last one
+// starting at or before it, the first when none does.
+const cRunSection& sectionAt(const cNewRun& run, float t) {
+    if (run.sections.empty()) throw std::logic_error("interceptPoint: the player's absolute run has no sections");
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < run.sections.size(); ++i) {
+        if (run.sections[i]->t <= t) k = i;
+        else break;
+    }
+    return *run.sections[k];
+}
+
+}  // namespace
+
+float interceptAcceleration(float freshness, bool goalkeeper) {
+    return goalkeeper ? 10.0f * (0.97f + 0.03f * freshness) : 10.0f * (0.9f + 0.1f * freshness);
+}
+
+InterceptPointResult interceptPointWith(cPerson* person, const InterceptLimits& limits, v3d* ballPos, float time,
+                                        float interval, bool showDebugLine) {
+    if (!person || !ballPos) throw std::invalid_argument("interceptPoint: a person and a ball point are needed");
+    if (showDebugLine)
+        throw std::logic_error("interceptPoint: the match's debug lines (cMatch::debugLines, SeController::pitchDebugLine) are not built yet");
+
+    InterceptPointResult result;
+    const float A = limits.accel;
+    const float S = limits.topSpeed;
+    person->tempInterceptDist = -10000.0f;
+
+    // The test run: the player's section in force at the decision, alone, up to the decision.
+    const float T0 = limits.stateTime + interval;
+    const cRunSection& inForce = sectionAt(*person->newRun, T0);
+    Ref<cNewRun> test = makeRef<cNewRun>();
+    test->sections.clear();
+    test->sections.push_back(
+        makeRef<cRunSection>(inForce.t, v3d::clone(inForce.pos), v3d::clone(inForce.vel), v3d::clone(inForce.acc)));
+    test->stop = T0;
+
+    float a = 0.0f;
+    if (limits.reactionTime > 0.0f) {
+        // The defender carries on as he was for his reaction time.
+        test->addSection(limits.reactionTime, test->endPosition(), test->endVelocity(), nullptr);
+        a = limits.reactionTime;
+    }
+    if (person->getIndyType(0.0f) != indyTypes::NONE) {
+        const float busyUntil = person->run ? person->run->stop : 0.0f;
+        if (time <= busyUntil) return result;
+        a = std::max(a, busyUntil);
+    }
+    // The run plans on the ground; the caller's point keeps its height.
+    Ref<v3d> target = v3d::clone(ballPos);
+    a += test->moveTo(target, S, A);
+
+    result.timeUntilIntercept = a - time;
+    if (a <= time) {
+        result.success = true;
+        result.nearestPoint = ballPos;
+    } else {
+        result.nearestPoint = test->position(time);
+    }
+    return result;
+}
+
+InterceptPointResult interceptPointOldWith(cPerson* person, const InterceptLimits& limits, v3d* ballPos, float time,
+                                           float tolerance, float interval, v3d* pos, v3d* vel) {
+    if (!person || !ballPos) throw std::invalid_argument("interceptPointOld: a person and a ball point are needed");
+    InterceptPointResult result;
+    const float S = limits.topSpeed;
+    const float A = limits.accel;
+
+    Ref<v3d> p = pos;
+    Ref<v3d> v = vel;
+    if (!p) {
+        if (person->getIndyType(0.0f) != indyTypes::NONE && person->run) {
+            // Busy until the relative run's stop: start from there.
+            p = person->run->position(person->run->stop);
+            v = person->run->velocity(person->run->stop);
+            time -= person->run->stop;
+        } else {
+            p = person->getPosition(interval);
+            v = person->getVelocity(interval);
+        }
+    }
+    if (!v) v = v3d::cache.Get();
+
+    Ref<v3d> d = v3d::sub(ballPos, p, true);
+    d->vz = 0.0f;
+    const float D = v3d::length(d);
+    if (D == 0.0f) {
+        result.success = true;
+        result.timeUntilIntercept = 0.0f;
+        result.nearestPoint = ballPos;
+        return result;
+    }
+    if (D * D > (S * time) * (S * time)) return result;
+
+    const float u = std::min(S, v3d::dot(d, v) / D);  // speed toward the point
+    const float T1 = (S - u) / A;
+    const float reachT1 = u * T1 + A * T1 * T1 / 2.0f;
+    const float farthest = time <= T1 ? u * time + A * time * time / 2.0f : reachT1 + (time - T1) * (u + A * T1);
+    if (D >= farthest + tolerance) return result;
+    float nearest = 0.0f;
+    if (u > 0.0f) {
+        const float T2 = (S + u) / A;
+        nearest = time <= T2 ? u * time - A * time * time / 2.0f
+                             : u * T2 - A * T2 * T2 / 2.0f + (time - T2) * (u - A * T2);
+    }
+    if (!(nearest - tolerance < D)) return result;
+
+    // Earliest arrival at the farthest reach.
+    const float arrival = D <= reachT1 ? (std::sqrt(u * u + 2.0f * A * D) - u) / A : T1 + (D - reachT1) / S;
+    result.success = true;
+    result.timeUntilIntercept = arrival - time;
+    result.nearestPoint = ballPos;
+    return result;
+}
+
+}  // namespace ME

@@ -1,0 +1,52 @@
+#pragma once
+// Can a player get to a point on the ball's path before the ball, and if not,
+// where is he when the ball passes? The query runs the player's best run from
+// the moment of decision on a scratch copy of his absolute run.
+// The query works on any person given the limits (the With forms); the forms
+// that take the limits from a player are defined in player/cPlayerIntercept.cpp.
+#include "me/geometry/Ref.h"
+#include "me/geometry/v3d.h"
+
+namespace ME {
+
+class cPerson;
+
+// The query's result, a new record per call.
+struct InterceptPointResult {
+    bool success = false;               // at the point no later than the ball
+    float timeUntilIntercept = 1000.0f; // arrival minus the ball's time; negative: early
+    Ref<v3d> nearestPoint;              // the ball point on success, else the player at the ball's time
+};
+
+// The player's limits for one query.
+struct InterceptLimits {
+    float accel = 10.0f;         // m/s^2, from freshness
+    float topSpeed = 9.1f;       // m/s, with energy
+    float reactionTime = 0.0f;   // s; 0 for the side in play
+    float stateTime = 0.0f;      // the match's state time
+};
+
+// Maximum acceleration from freshness (0..1): 10 x (0.97 + 0.03 f) for a
+// goalkeeper, 10 x (0.9 + 0.1 f) for anyone else.
+float interceptAcceleration(float freshness, bool goalkeeper);
+
+// The query for a player: ballPos is the ball's point, time the ball's time to
+// reach it, interval the decision's lead time after the state time. tolerance,
+// pos and vel are not used. Writes the player's maximum acceleration and the
+// person's tempInterceptDist; the ball point and the runs are left alone.
+// Throws std::logic_error for an official, which has no player fields.
+InterceptPointResult interceptPoint(cPerson* person, v3d* ballPos, float time, float tolerance, float interval,
+                                    v3d* pos, v3d* vel, bool showDebugLine);
+// The same with the limits given.
+InterceptPointResult interceptPointWith(cPerson* person, const InterceptLimits& limits, v3d* ballPos, float time,
+                                        float interval, bool showDebugLine);
+
+// The earlier closed-form version: the reachability bounds from pos and vel
+// (the player's at interval when not given; after an independent interval,
+// those at the relative run's stop with time reduced by it).
+InterceptPointResult interceptPointOld(cPerson* person, v3d* ballPos, float time, float tolerance, float interval,
+                                       v3d* pos, v3d* vel, bool showDebugLine);
+InterceptPointResult interceptPointOldWith(cPerson* person, const InterceptLimits& limits, v3d* ballPos, float time,
+                                           float tolerance, float interval, v3d* pos, v3d* vel);
+
+}  // namespace ME

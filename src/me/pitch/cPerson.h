@@ -1,0 +1,225 @@
+#pragma once
+// Everyone who moves on the pitch: footballers and officials.
+//
+// A person holds its motion twice. The absolute run and rotation (`newRun`,
+// `newRot`) carry simulation times and are what every position query reads
+// and what clients receive. The relative run and rotation (`run`, `rot`)
+// count from the start of the current engine state and are what each history
+// state saves. The relative builders replace `run` once per state (`moved`
+// guards them); the absolute builders always append to `newRun`.
+//
+// Persons are owned objects: the match owns them (through its teams and its
+// officials' fields) and lists them, unowned, in `cMatch::persons`. A person
+// must not outlive its match.
+//
+// syncPersonsToTime, which also rolls back the players' form and confidence,
+// is defined in player/cPersonSync.cpp.
+#include "me/geometry/Ref.h"
+#include "me/geometry/cMatchList.h"
+#include "me/geometry/cNewRot.h"
+#include "me/geometry/cNewRun.h"
+#include "me/geometry/cRot.h"
+#include "me/geometry/cRun.h"
+#include "me/geometry/v3d.h"
+#include "me/pitch/cInterceptPoint.h"
+#include "me/pitch/cPersonCollisionInfo.h"
+#include "me/pitch/cPersonState.h"
+
+#include <array>
+#include <string>
+
+namespace ME {
+
+class cMatch;
+class cTeam;
+class cGoal;
+class cPersonEvent;
+class cRunSection;
+
+// Used by the player logic.
+enum class runStates : int { NONE = 0, FORMATION = 1 };
+
+enum class personTypes : int { NONE = 0, PLAYER = 1, REFEREE = 2, LINESMAN = 3, PHYSIO = 4, MEDIC = 5, MANAGER = 6 };
+
+// What the officials are told about.
+enum class alerts : int { NONE = 0, BALL_KICKED = 1, KICK_OFF = 2 };
+
+class cPerson {
+public:
+    // The interception query's result.
+    using InterceptPointResult = ME::InterceptPointResult;
+
+    // How the facing was last chosen.
+    enum class RotationMethod : int { VELOCITY = 0, BALL = 1, POINT = 2, PLAYER = 3, REFEREE = 4, TARGET = 5, GOAL = 6 };
+
+    struct RotationData {
+        RotationMethod method = RotationMethod::VELOCITY;
+        cPerson* facingPlayer = nullptr;  // not owned
+        Ref<v3d> point;
+        bool yourGoal = false;
+
+        RotationData() = default;
+        // Copies how the facing was chosen; `yourGoal` is not part of that.
+        RotationData(const RotationData& o) : method(o.method), facingPlayer(o.facingPlayer), point(o.point) {}
+        RotationData& operator=(const RotationData& o) {
+            method = o.method;
+            facingPlayer = o.facingPlayer;
+            point = o.point;
+            return *this;
+        }
+    };
+
+    // Independent intervals (cIndySection), ordered by start time; the first
+    // section (NONE at 0) is never removed.
+    cMatchList indyList;
+    runStates runState = runStates::NONE;
+    // Only PLAYER changes engine behaviour (the rollback of form and confidence).
+    personTypes personType = personTypes::NONE;
+    cPersonCollisionInfo collisionInfo;
+    int debugRotFlags = 0;  // > 0: the debug hooks tag this person
+    Ref<cNewRun> newRun;
+    Ref<cNewRot> newRot;
+    Ref<cRun> run;
+    Ref<cRot> rot;
+    cMatch* match = nullptr;  // not owned; none when no engine root was set up
+    Ref<v3d> startPosition;   // at the start of the current state
+    Ref<v3d> startVelocity;
+    Ref<v3d> livePosition;    // at the viewer's time; (0, 0, -100) until the scene sets it
+    Ref<v3d> liveVelocity;
+    bool moved = false;               // the relative run of this state is built
+    bool overrideFormations = false;  // the side's formation logic leaves the run alone
+    Ref<cRun> oldRun;                 // the run the last change replaced, for removeRun
+    bool runFromFormation = false;
+    float maxiAccel = 10.0f;          // m/s^2, limit of the builders
+    float maxiSpeed = 9.1f;           // m/s, for the effort figure
+    float maxInterceptSpeed = 9.1f;   // m/s, set by the side before a space-ball evaluation
+    float tempInterceptDist = 0.0f;
+    float effort = 0.0f;              // 0..1, consumed by the player's work bookkeeping
+    float walkSpeed = 0.0f, jogSpeed = 0.0f, sprintSpeed = 0.0f;
+    float walkRange = 0.0f, jogRange = 0.0f;
+    RotationData currRotationData;
+    RotationData prevRotationData;
+    bool debugPositionHack = false;
+    Ref<v3d> debugPositionHackPos;
+    Ref<v3d> debugPrevPositionHackPos;
+    Ref<v3d> interceptDiff;  // scratch of the reachability and interception queries
+
+    // Persons built so far on this thread; the next one's collision index.
+    static thread_local int collisionCount;
+
+    // Joins the current engine root's match, when there is one.
+    cPerson();
+    virtual ~cPerson();
+    cPerson(const cPerson&) = delete;
+    cPerson& operator=(const cPerson&) = delete;
+
+    // ---- virtual operations ----
+    virtual void update(float time, cPersonEvent* ev);
+    // At cSimClock::simTime + interval, from the absolute run; pooled vectors.
+    virtual Ref<v3d> getVelocity(float interval);
+    virtual Ref<v3d> getPosition(float interval);
+    // The relative rotation's facing at interval.
+    virtual float getRotation(float interval);
+    virtual bool isPOB();
+    virtual bool isNextPOB();
+    virtual void alert(alerts type, float liveTime);
+    virtual int getPlayerNum();
+    // The match's HOME team.
+    virtual cTeam* getTeam();
+
+    // ---- run bookkeeping ----
+    void playerMoved(bool val, bool noFormations);
+    Ref<cPersonState> saveState();
+    // Restores copies of the saved run and rotation (a state may be loaded
+    // more than once); without a state both are reset.
+    void loadState(cPersonState* state);
+    void setRun(cRun* newRelativeRun);
+    void setNewRun();
+    void removeRun();
+    bool hasRun() const;
+    void teleport(v3d* pos, v3d* vel, float t);
+    // Cuts the absolute run at "now" before new absolute movement is appended.
+    void syncToState();
+    void syncToLiveTime(float liveTime);
+    // Rollback of every person of the current match to liveTime.
+    static void syncPersonsToTime(float liveTime);
+    // alert() on every person of the current match, in list order.
+    static void sendAlert(alerts type, float liveTime);
+    float getRunStateInterval() const;
+
+    // ---- independent intervals ----
+    bool isIndependent(float time) const;
+    indyTypes getIndyType(float time) const;
+    // start and end relative to simTime; end 0 means the relative run's stop.
+    void setIndependent(indyTypes type, float start, float end);
+    void purifyIndependent(float time);
+
+    // ---- facing and ball queries ----
+    float getRotationToFaceBall(float time, bool updateRotType);
+    float getRotationFromVel(float time);
+    float getRotationToFacePlayer(cPerson* player, float time);
+    Ref<v3d> getBallPos(float time);
+    Ref<v3d> getBallVel(float time);
+    void debugTag() const;
+    float standAt() const;
+    // Animation playback rate for a forward speed in m/s (negative backwards).
+    float CalculatePlayerBlendTreePlaybackSpeed(float movementSpeed) const;
+
+    // ---- relative builders (once per state) ----
+    // transition < 1 places the person, 1 moves at exactSpeed, 2+ arrives after time.
+    float move(v3d* v, int transition, float exactSpeed, float time, float stopAtEnd, float accelMul);
+    float appendRun(v3d* v, int transition, float exactSpeed, float time, float stopAtEnd, float accelMul);
+    Ref<cRun> appendAvoidGoal(v3d* v, int transition, float exactSpeed, float time, float acceleration);
+    Ref<cRun> avoidGoal(cGoal* goal, v3d* start, v3d* end, float speed, v3d* startVel);
+    float moveAndRotate(v3d* v, int transition, float exactSpeed, float time, float stopAtEnd, float accelMul);
+    float moveToAndRotate(v3d* dest, float topSpeed, float finalSpeed);
+    float moveToTimeAndRotate(v3d* dest, float interval);
+    float runStandStill(float timeTaken);
+
+    // ---- absolute builders (always append) ----
+    float moveTo(v3d* pos, float topSpeed);
+    float moveToX(v3d* pos, float endSpeed, float topSpeed);
+    float moveToTime(v3d* pos, float time);
+    float newAvoidGoal(cGoal* goal, v3d* start, v3d* end, float speed);
+    void updateEffort(float speed);
+    float standStill(float timeTaken);
+    // The officials' way of moving: arrive at rest, dist short of endPos.
+    float runToPos(v3d* endPos, float speed, float dist);
+    float headFor(v3d* pos, float interval, float speed);
+    // Can the person be at ballPos after t seconds?
+    bool interceptPointNew(v3d* ballPos, float t, float tolerance);
+    // The interception query (players only; std::logic_error for an
+    // official): can the player reach ballPos no later than the ball, which
+    // gets there `time` seconds on, deciding `interval` after the state time?
+    InterceptPointResult interceptPoint(v3d* ballPos, float time, float tolerance, float interval, v3d* pos,
+                                        v3d* vel, bool showDebugLine);
+    // Its earlier closed-form version, which nothing calls.
+    InterceptPointResult interceptPointOld(v3d* ballPos, float time, float tolerance, float interval, v3d* pos,
+                                           v3d* vel, bool showDebugLine);
+    // type is "tunnel", "bench" (dirIndex picks the bench) or "subEntrance".
+    float leavePitch(const std::string& type, int dirIndex);
+
+    // ---- bending absolute sections away from the nets ----
+    void checkGoalArcs(int sectionStart, v3d* endPos);
+    void checkGoalArcs1(int sectionStart, cGoal* goalCollision, v3d* endPos);
+    // Time windows [x from, x to, y from, y to], relative to the section's
+    // start, in which the section moved with acc lies beyond sideX in the
+    // direction signX, and beyond sideY in the direction signY; +-100000
+    // stands for a window without that end.
+    std::array<float, 4> getGoalArcTimes(cRunSection* section, v3d* acc, float signX, float signY, float sideX,
+                                         float sideY);
+
+private:
+    // The goal whose frame the straight path p1-p2 crosses (the +x goal is
+    // tested first), or none.
+    cGoal* goalInTheWay(v3d* p1, v3d* p2) const;
+    cMatch& requireMatch(const char* who) const;
+    // The routing shared by the relative and absolute forms; leg() builds one leg.
+    template <class Leg>
+    bool routeAroundGoal(cGoal* goal, v3d* start, v3d* end, Leg leg);
+    static float effortOf(v3d* vel, float maxSpeed);
+    // Rebuilds the facing after a move of r seconds; returns max(0.01, r).
+    float turnWithRun(float r);
+};
+
+}  // namespace ME

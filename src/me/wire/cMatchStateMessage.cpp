@@ -1,0 +1,996 @@
+// The state message: one engine state as the match server writes it for its
+// clients, and the client's intake of received messages (ordered by state
+// count, checked against the message before, decoded into the match). Also
+// the side blocks that travel beside the messages: interaction records,
+// goals, highlight reports, animation summaries and developer drawing.
+//
+// Received bytes come from the network. A message (and likewise a side
+// block) is decoded completely into plain records first and only then
+// applied, so one that is truncated, corrupt, longer than its contents or
+// names a player the match does not have is refused with StateFormatError
+// and changes nothing.
+#include "me/flow/cMatch.h"
+
+#include "me/flow/cMinorityReport.h"
+#include "me/geometry/cCurveSection.h"
+#include "me/geometry/cDebugMatch.h"
+#include "me/geometry/cRotSection.h"
+#include "me/geometry/cRunSection.h"
+#include "me/geometry/p3d.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cLinesman.h"
+#include "me/pitch/cPerson.h"
+#include "me/pitch/cReferee.h"
+#include "me/player/cPlayer.h"
+#include "me/player/cPlayerAnimation.h"
+#include "me/team/cTeam.h"
+#include "platform/Debug.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ME {
+
+namespace {
+
+constexpr std::array<TeamID, 2> kSides = {TeamID::HOME, TeamID::AWAY};
+constexpr int kTeamPositions = 11;
+// The fixed part of a message, up to the first information dictionary.
+constexpr std::size_t kHeaderBytes = StateMessageHeader::BYTES;
+// The header's reader and the match's byte positions name the same bytes.
+static_assert(cMatch::BYTES_BEFORE_NEXTSTATETIME == 4 && cMatch::BYTES_BEFORE_STATE_COUNT == 8 &&
+              cMatch::BYTES_BEFORE_TIMELINE_ID == 10 && cMatch::BYTES_BEFORE_ENGINESTATE == 22);
+
+// The smallest encodings, so that a count the rest of a block cannot hold is
+// refused before anything is allocated for it.
+constexpr std::size_t kRunSectionBytes = 13;
+constexpr std::size_t kRotSectionBytes = 18;
+constexpr std::size_t kAnimationBytes = 12;  // id, time, four flags, celebration type
+constexpr std::size_t kPieceBytes = 25;      // two 3D vectors, two floats, a count, a float, a byte
+constexpr std::size_t kChainBytes = 7 + 31 + 12;
+constexpr std::size_t kPauseBytes = 31;
+constexpr std::size_t kPhaseBytes = 12;
+constexpr std::size_t kResultBytes = 13;
+constexpr std::size_t kGoalBytes = 9;
+constexpr std::size_t kHighlightBytes = 9;
+constexpr std::size_t kAnimationSummaryBytes = 5;
+constexpr std::size_t kDebugPointBytes = 9;
+constexpr std::size_t kDebugLineBytes = 12;
+constexpr std::size_t kTextBytes = 2;
+
+const char* sideName(TeamID side) { return side == TeamID::HOME ? "home" : "away"; }
+
+// ---- reading helpers ------------------------------------------------------------------
+
+// A count at the cursor, refused when negative (or the pattern for -1),
+// above the limit both ends keep, or larger than the rest of the block can
+// hold at minBytesEach per item.
+std::int32_t readCount(cMatch& m, std::size_t minBytesEach, const char* what) {
+    const std::int32_t n = m.unsquish();
+    if (n < 0 || n > cMatchCodec::MAX_LIST_COUNT)
+        throw StateFormatError(std::string("bad count of ") + what + ": " + std::to_string(n) + " (limit " +
+                               std::to_string(cMatchCodec::MAX_LIST_COUNT) + ")");
+    if (static_cast<std::size_t>(n) * minBytesEach > m.unsquishRemaining())
+        throw StateFormatError(std::string("state bytes end early: ") + std::to_string(n) + " " + what +
+                               " do not fit in the " + std::to_string(m.unsquishRemaining()) + " bytes left");
+    return n;
+}
+
+void requireEnd(const cMatch& m, const char* what) {
+    if (m.unsquishRemaining() != 0)
+        throw StateFormatError(std::to_string(m.unsquishRemaining()) + " bytes follow the end of the " + what);
+}
+
+template <class E>
+E readEnum(std::int32_t value, std::int32_t last, const char* what) {
+    if (value < 0 || value > last) throw StateFormatError(std::string("unknown ") + what + " " + std::to_string(value));
+    return static_cast<E>(value);
+}
+
+// A side block whose entry count is its last two bytes: the cursor covers
+// the entries before the count.
+std::int32_t beginTrailingCountBlock(cMatch& m, const cMatch::Bytes& block, std::size_t minEntryBytes,
+                                     const char* what) {
+    if (block.size() < 2)
+        throw StateFormatError(std::string(what) + " block of " + std::to_string(block.size()) +
+                               " bytes has no entry count");
+    const std::int32_t count = cMatchCodec::unsquish(block, static_cast<std::int32_t>(block.size() - 2));
+    m.beginUnsquish(std::span<const std::uint8_t>(block.data(), block.size() - 2));
+    if (count < 0 || count > cMatchCodec::MAX_LIST_COUNT ||
+        static_cast<std::size_t>(count) * minEntryBytes > m.unsquishRemaining())
+        throw StateFormatError(std::string("bad entry count of the ") + what + " block: " + std::to_string(count));
+    return count;
+}
+
+// A side block whose entry count is its first two bytes.
+std::int32_t beginLeadingCountBlock(cMatch& m, const cMatch::Bytes& block, std::size_t minEntryBytes,
+                                    const char* what) {
+    m.beginUnsquish(block);
+    return readCount(m, minEntryBytes, what);
+}
+
+// The scene's "on the pitch" mark of a player. The player logic does not
+// carry the mark yet; nothing in the engine reads it, so until it does the
+// mark is skipped rather than refusing every message.
+template <class P>
+void setOnPitch(P* player, bool value) {
+    if constexpr (requires { player->onPitch = value; }) player->onPitch = value;
+}
+
+// ---- writing helpers ------------------------------------------------------------------
+
+// The records a message marks sent as it writes them. A message that fails
+// is not queued, so its marks are taken back: otherwise the rotation
+// sections and animations it held would never reach the clients.
+class SentMarks {
+public:
+    template <class R>
+    void note(R* record) {
+        if (record && !record->sentToClients) marked_.push_back(&record->sentToClients);
+    }
+    void undo() {
+        for (bool* flag : marked_) *flag = false;
+    }
+
+private:
+    std::vector<bool*> marked_;
+};
+
+void checkMessageCount(std::size_t n, const char* what) {
+    if (n > static_cast<std::size_t>(cMatchCodec::MAX_LIST_COUNT))
+        throw std::logic_error(std::string("cannot write ") + what + ": " + std::to_string(n) +
+                               " exceed the format's limit of " + std::to_string(cMatchCodec::MAX_LIST_COUNT));
+}
+
+std::int32_t playerByte(const cPlayer* player, const char* what) {
+    // 0 stands for "nobody", and only the low byte travels.
+    if (player->playerNum < 1 || player->playerNum > 255)
+        throw std::logic_error(std::string("cannot write ") + what + " with player number " +
+                               std::to_string(player->playerNum));
+    return player->playerNum;
+}
+
+// Person block: the run's first section; the window of sections around the
+// state (up to 10 either side of [time - 1, nextStateTime + 1]) after the
+// count and the stop; then the rotation sections not sent yet.
+void squishRunAndRot(cMatch& m, cPerson* person, SentMarks& marks) {
+    cNewRun* run = person ? person->newRun.get() : nullptr;
+    if (!run || run->sections.empty()) throw std::logic_error("cannot write a person without an absolute run");
+    cRot* rot = person->rot.get();
+    if (!rot) throw std::logic_error("cannot write a person without a rotation");
+
+    const std::vector<Ref<cRunSection>>& s = run->sections;
+    const int n = static_cast<int>(s.size());
+    const float from = m.time - 1.0f;
+    const float to = m.nextStateTime + 1.0f;
+    int a = 1, b = std::max(1, n - 1);
+    bool haveA = false, haveB = false;
+    for (int i = 1; i < n && !(haveA && haveB); ++i) {
+        if (!haveA && s[static_cast<std::size_t>(i)]->t > from) {
+            a = std::max(1, i - 10);
+            haveA = true;
+        }
+        if (!haveB && s[static_cast<std::size_t>(i)]->t > to) {
+            b = std::max(1, std::min(n - 1, i + 10));
+            haveB = true;
+        }
+    }
+    // A state that ends more than 2 s before it starts would give a window
+    // that ends before it begins; it is sent without sections.
+    const int count = (n != 1 && (haveA || haveB) && b >= a) ? b - a + 1 : 0;
+    checkMessageCount(static_cast<std::size_t>(count), "a run window");
+
+    marks.note(s[0].get());
+    m.squishNewSection(s[0]);
+    m.squish(count);
+    m.squishFloat(run->stop);
+    for (int i = a; count > 0 && i <= b; ++i) {
+        cRunSection* section = s[static_cast<std::size_t>(i)];
+        marks.note(section);
+        m.squishNewSection(section);
+    }
+
+    const int inUse = std::clamp(rot->numSections, 0, static_cast<int>(rot->sections.size()));
+    std::vector<cRotSection*> unsent;
+    for (int i = 0; i < inUse; ++i) {
+        cRotSection* section = rot->sections[static_cast<std::size_t>(i)];
+        if (section && !section->sentToClients) unsent.push_back(section);
+    }
+    checkMessageCount(unsent.size(), "a person's rotation sections");
+    m.squish(static_cast<std::int32_t>(unsent.size()));
+    m.squishFloat(rot->stop);
+    m.squish(rot->flag);
+    for (cRotSection* section : unsent) {
+        marks.note(section);
+        m.squishRotSection(section);
+    }
+}
+
+// Player block: number (0 for an empty position), freshness in hundredths,
+// person block, the animations of this state not sent yet.
+void squishPlayerBlock(cMatch& m, cPlayer* player, SentMarks& marks) {
+    if (!player) {
+        m.squishByte(0);
+        return;
+    }
+    const std::int32_t number = playerByte(player, "a player block");
+    const float hundredths = player->freshness * 100.0f;
+    if (!std::isfinite(hundredths) || hundredths < 0.0f || hundredths > 32766.0f)
+        throw std::logic_error("cannot write the freshness " + std::to_string(player->freshness) + " of player " +
+                               std::to_string(number));
+    m.squishByte(number);
+    m.squish(static_cast<std::int32_t>(std::nearbyint(hundredths)));
+    squishRunAndRot(m, player, marks);
+
+    std::vector<cPlayerAnimation*> sendable;
+    for (const Ref<cPlayerAnimation>& animation : player->animationList)
+        if (m.IsAnimationValidToSquish(animation)) sendable.push_back(animation);
+    checkMessageCount(sendable.size(), "a player's animations");
+    m.squish(static_cast<std::int32_t>(sendable.size()));
+    for (cPlayerAnimation* animation : sendable) {
+        marks.note(animation);
+        m.SquishPlayerAnimation(animation);
+    }
+}
+
+// ---- the decoded message ----------------------------------------------------------------
+
+struct ReceivedPerson {
+    std::int32_t count = 0;  // run sections sent (0: only the stop is new)
+    float stop = 0.0f;
+    std::vector<Ref<cRunSection>> sections;
+    float rotStop = 0.0f;
+    std::int32_t rotFlag = 0;
+    std::vector<Ref<cRotSection>> rotSections;
+};
+
+struct ReceivedPlayer {
+    cPlayer* player = nullptr;  // none: the position is empty
+    std::int32_t number = 0;
+    std::int32_t freshness = 0;  // hundredths
+    ReceivedPerson person;
+    std::vector<Ref<cPlayerAnimation>> animations;
+};
+
+struct ReceivedState {
+    float time = 0.0f;
+    float nextStateTime = 0.0f;
+    std::int32_t stateCount = 0;
+    std::int32_t timelineID = 0;
+    float prevStateTime = 0.0f;
+    float clockTime = 0.0f;
+    std::uint16_t flags = 0;
+    std::int32_t engineState = 0;
+    std::int32_t nextEngineState = 0;
+    std::int32_t prevEngineState = 0;
+    Ref<cStateInfo> engineStateInfo;
+    Ref<cStateInfo> nextEngineStateInfo;
+    Ref<cStateInfo> prevEngineStateInfo;
+    std::int32_t playerOnBall = 0;
+    std::int32_t nextPlayerOnBall = 0;
+    std::int32_t prevPlayerOnBall = 0;
+    std::int32_t action = 0;
+    std::int32_t prevAction = 0;
+    bool homeAttacksPlusX = false;
+    // [team position - 1][0 home, 1 away]
+    std::array<std::array<ReceivedPlayer, 2>, kTeamPositions> positions;
+    std::array<ReceivedPerson, 3> officials;  // referee, first and second linesman
+    cPlayer* holder = nullptr;
+    std::vector<Ref<p3d>> pieces;
+};
+
+// Reading a person block (the reading half; applyRunAndRot applies it).
+void unsquishRunAndRot(cMatch& m, ReceivedPerson& out) {
+    m.unsquishNewSection();  // the first section: the client keeps its own
+    out.count = readCount(m, kRunSectionBytes, "run sections");
+    out.stop = m.unsquishFloat();
+    out.sections.reserve(static_cast<std::size_t>(out.count));
+    for (std::int32_t k = 0; k < out.count; ++k) out.sections.push_back(m.unsquishNewSection());
+    const std::int32_t rotCount = readCount(m, kRotSectionBytes, "rotation sections");
+    out.rotStop = m.unsquishFloat();
+    out.rotFlag = m.unsquish();
+    out.rotSections.reserve(static_cast<std::size_t>(rotCount));
+    for (std::int32_t k = 0; k < rotCount; ++k) out.rotSections.push_back(m.unsquishRotSection());
+}
+
+void applyRunAndRot(cMatch& m, cPerson* person, ReceivedPerson& in) {
+    cNewRun& run = *person->newRun;
+    run.stop = in.stop;
+    if (in.count > 0) {
+        run.chopEnd(in.sections.front()->t);
+        for (Ref<cRunSection>& section : in.sections) run.sections.push_back(std::move(section));
+        run.stop = run.sections.back()->t;
+    }
+    if (run.stop < m.time) cDebugMatch::breaky();
+
+    cRot& rot = *person->rot;
+    rot.stop = in.rotStop;
+    rot.flag = in.rotFlag;
+    // Sections past the in-use count are dead; the received ones follow the live ones.
+    rot.sections.resize(static_cast<std::size_t>(std::clamp(rot.numSections, 0, static_cast<int>(rot.sections.size()))));
+    for (Ref<cRotSection>& section : in.rotSections) rot.sections.push_back(std::move(section));
+    rot.numSections = static_cast<std::int32_t>(rot.sections.size());
+}
+
+void requirePerson(const cPerson* person, const char* who) {
+    if (!person || !person->newRun || person->newRun->sections.empty() || !person->rot)
+        throw std::logic_error(std::string("cMatch::unsquishMatchState: ") + who + " has no run or rotation");
+}
+
+// The header comes read already; the rest is read from the bytes after it.
+template <class FindPlayer>
+void readStateMessage(cMatch& m, const StateMessageHeader& h, std::span<const std::uint8_t> bytes, ReceivedState& s,
+                      FindPlayer findPlayer) {
+    if (bytes.size() < kHeaderBytes)
+        throw StateFormatError("state message of " + std::to_string(bytes.size()) + " bytes is shorter than its " +
+                               std::to_string(kHeaderBytes) + "-byte header");
+    s.time = h.time;
+    s.nextStateTime = h.nextStateTime;
+    s.stateCount = h.stateCount;
+    s.timelineID = h.timelineID;
+    s.prevStateTime = h.prevStateTime;
+    s.clockTime = h.clockTime;
+    s.flags = h.flags;
+    s.engineState = h.engineState;
+    s.nextEngineState = h.nextEngineState;
+    s.prevEngineState = h.prevEngineState;
+    m.beginUnsquish(bytes);
+    m.squishIdx = static_cast<std::int32_t>(kHeaderBytes);
+    s.engineStateInfo = m.unsquishDictionary();
+    s.nextEngineStateInfo = m.unsquishDictionary();
+    s.prevEngineStateInfo = m.unsquishDictionary();
+    s.playerOnBall = m.unsquishByte();
+    s.nextPlayerOnBall = m.unsquishByte();
+    s.prevPlayerOnBall = m.unsquishByte();
+    s.action = m.unsquishByte();
+    s.prevAction = m.unsquishByte();
+    s.homeAttacksPlusX = m.unsquishBool();
+
+    for (int pos = 0; pos < kTeamPositions; ++pos) {
+        for (std::size_t side = 0; side < kSides.size(); ++side) {
+            ReceivedPlayer& rp = s.positions[static_cast<std::size_t>(pos)][side];
+            rp.number = m.unsquishByte();
+            if (rp.number == 0) continue;
+            rp.player = findPlayer(kSides[side], rp.number);
+            if (!rp.player)
+                throw StateFormatError("the " + std::string(sideName(kSides[side])) + " side has no player " +
+                                       std::to_string(rp.number) + " (team position " + std::to_string(pos + 1) + ")");
+            for (int earlier = 0; earlier < pos; ++earlier)
+                if (s.positions[static_cast<std::size_t>(earlier)][side].player == rp.player)
+                    throw StateFormatError("player " + std::to_string(rp.number) + " of the " +
+                                           sideName(kSides[side]) + " side holds two team positions");
+            requirePerson(rp.player, "a player");
+            rp.freshness = m.unsquish();
+            unsquishRunAndRot(m, rp.person);
+            const std::int32_t k = readCount(m, kAnimationBytes, "player animations");
+            rp.animations.reserve(static_cast<std::size_t>(k));
+            for (std::int32_t i = 0; i < k; ++i) rp.animations.push_back(m.UnsquishPlayerAnimation(nullptr));
+        }
+    }
+    for (ReceivedPerson& official : s.officials) unsquishRunAndRot(m, official);
+
+    if (const std::int32_t number = m.unsquishByte(); number != 0) {
+        const TeamID side = m.unsquishHomeAway();
+        s.holder = findPlayer(side, number);
+        if (!s.holder)
+            throw StateFormatError("the ball's holder, player " + std::to_string(number) + " of the " +
+                                   sideName(side) + " side, is unknown");
+    }
+    const std::int32_t pieces = readCount(m, kPieceBytes, "ball-flight pieces");
+    s.pieces.reserve(static_cast<std::size_t>(pieces));
+    for (std::int32_t k = 0; k < pieces; ++k) s.pieces.push_back(m.unsquishP3D());
+    requireEnd(m, "state message");
+}
+
+// ---- side-block entries -------------------------------------------------------------------
+
+using Conclusion = InteractionConstants::Conclusion;
+using ePhaseType = InteractionPhase::ePhaseType;
+
+struct PauseEntry {
+    std::int32_t chainID = 0, pauseID = 0, timelineID = 0, engineState = 0;
+    float duration = 0.0f, stateTime = 0.0f, pauseTime = 0.0f;
+    Ref<v3d> position, endPosition;
+    eInteractionType type = eInteractionType::Unknown;
+};
+
+struct PhaseEntry {
+    std::int32_t chainID = 0;
+    float startTime = 0.0f, endTime = 0.0f;
+    ePhaseType type = ePhaseType::Default;
+};
+
+struct ResultEntry {
+    std::int32_t chainID = 0;
+    Conclusion conclusion = Conclusion::None;
+    float time = 0.0f;
+    Ref<v3d> position;
+};
+
+struct ChainEntry {
+    std::int32_t chainID = 0;
+    float startTime = 0.0f;
+    TeamID team = TeamID::AWAY;
+    PauseEntry pause;
+    PhaseEntry phase;
+};
+
+PauseEntry readPauseEntry(cMatch& m) {
+    PauseEntry e;
+    e.chainID = m.unsquish();
+    e.pauseID = m.unsquish();
+    e.timelineID = m.unsquish();
+    e.engineState = m.unsquish();
+    e.duration = m.unsquishFloat();
+    e.stateTime = m.unsquishFloat();
+    e.pauseTime = m.unsquishFloat();
+    e.position = m.unsquishV3d();
+    e.endPosition = m.unsquishV3d();
+    e.type = readEnum<eInteractionType>(m.unsquishByte(), static_cast<std::int32_t>(eInteractionType::Corner),
+                                        "interaction type");
+    return e;
+}
+
+PhaseEntry readPhaseEntry(cMatch& m) {
+    PhaseEntry e;
+    e.chainID = m.unsquish();
+    e.startTime = m.unsquishFloat();
+    e.endTime = m.unsquishFloat();
+    e.type = readEnum<ePhaseType>(m.unsquish(), static_cast<std::int32_t>(ePhaseType::Celebration), "phase type");
+    return e;
+}
+
+ResultEntry readResultEntry(cMatch& m) {
+    ResultEntry e;
+    e.chainID = m.unsquish();
+    e.conclusion = readEnum<Conclusion>(m.unsquish(), static_cast<std::int32_t>(Conclusion::Dribble), "conclusion");
+    e.time = m.unsquishFloat();
+    e.position = m.unsquishV3d();
+    return e;
+}
+
+bool isKnownChain(const MatchInteractions& reg, const InteractionChain* chain) {
+    return chain && chain != reg.UNASSIGNED_CHAIN.get();
+}
+
+// A received pause joins its chain, or waits on the placeholder chain until
+// the chain arrives.
+Ref<InteractionPause> addReceivedPause(MatchInteractions& reg, const PauseEntry& e) {
+    InteractionChain* chain = reg.GetChain(e.chainID);
+    Ref<InteractionPause> pause;
+    if (isKnownChain(reg, chain)) {
+        pause = reg.AddPause(e.type, chain, e.engineState, e.timelineID, e.pauseTime, e.stateTime, e.duration,
+                             e.position, e.endPosition, nullptr, 5.0f);
+    } else {
+        pause = makeRef<InteractionPause>(e.type, reg.UNASSIGNED_CHAIN.get(), e.engineState, e.timelineID,
+                                          e.pauseTime, e.stateTime, e.duration, e.position, e.endPosition, nullptr,
+                                          5.0f);
+        reg.unassignedPauses.push_back({e.chainID, pause});
+    }
+    pause->beforePauseInteractionType = e.type;
+    pause->OverwritePauseID(e.pauseID);
+    return pause;
+}
+
+// Gives a newly arrived chain the records that were parked waiting for it.
+void adoptParked(MatchInteractions& reg, InteractionChain* chain) {
+    const std::int32_t id = chain->chainID;
+    for (auto it = reg.unassignedPauses.begin(); it != reg.unassignedPauses.end();) {
+        if (it->chainID != id) {
+            ++it;
+            continue;
+        }
+        it->pause->chain = chain;
+        reg.AddPause(it->pause.get());
+        it = reg.unassignedPauses.erase(it);
+    }
+    for (auto it = reg.unassignedPauseResults.begin(); it != reg.unassignedPauseResults.end();) {
+        if (it->chainID != id) {
+            ++it;
+            continue;
+        }
+        it->result->chain = chain;
+        reg.AddPauseResult(it->result.get());
+        it = reg.unassignedPauseResults.erase(it);
+    }
+    for (auto it = reg.unassignedPhases.begin(); it != reg.unassignedPhases.end();) {
+        if (it->chainID != id) {
+            ++it;
+            continue;
+        }
+        it->phase->chain = chain;
+        chain->AddPhase(it->phase.get());
+        it = reg.unassignedPhases.erase(it);
+    }
+}
+
+MatchInteractions& requireRegistry(MatchInteractions* interactions, const char* who) {
+    if (!interactions) throw std::invalid_argument(std::string(who) + ": no interaction registry");
+    return *interactions;
+}
+
+// Writes one side-block entry into a scratch list first, so that an entry
+// that cannot be written leaves the caller's list as it was.
+template <class F>
+void appendEntry(cMatch::Bytes& out, F&& write) {
+    cMatch::Bytes entry;
+    write(entry);
+    out.insert(out.end(), entry.begin(), entry.end());
+}
+
+}  // namespace
+
+// ---- writing a message ----------------------------------------------------------------------
+
+bool cMatch::IsAnimationValidToSquish(const cPlayerAnimation* animation) const {
+    return animation && !animation->sentToClients && animation->time > time - 0.01f &&
+           animation->time <= nextStateTime;
+}
+
+void cMatch::squishMatchState(cState* state) {
+    if (!state) throw std::invalid_argument("cMatch::squishMatchState: no state");
+    if (!team(TeamID::HOME) || !team(TeamID::AWAY) || !referee || !linesmen[0] || !linesmen[1] || !ball)
+        throw std::logic_error("cMatch::squishMatchState: the match is not initialised");
+    // The message carries the engine objects as they stand, so they must
+    // stand as this state left them.
+    if (!stateLoaded(state))
+        throw std::logic_error("cMatch::squishMatchState: the state of " + std::to_string(state->time) +
+                               " s is not the one loaded; its message would carry another state");
+
+    SentMarks marks;
+    try {
+        beginSquish();
+        squishFloat(time);
+        squishFloat(nextStateTime);
+        squish(stateCount);
+        squish(timelineID);
+        squishFloat(prevStateTime);
+        squishFloat(clockTime);
+        squish(squishHeaderFlags());
+        squish(engineState);
+        squish(nextEngineState);
+        squish(prevEngineState);
+        squishDictionary(engineStateInfo);
+        squishDictionary(nextEngineStateInfo);
+        squishDictionary(prevEngineStateInfo);
+        squishByte(playerOnBall);
+        squishByte(nextPlayerOnBall);
+        squishByte(prevPlayerOnBall);
+        squishByte(static_cast<std::int32_t>(action));
+        squishByte(static_cast<std::int32_t>(prevAction));
+        squishBool(team(TeamID::HOME)->goalDirection == 1);
+
+        for (int pos = 1; pos <= kTeamPositions; ++pos)
+            for (TeamID side : kSides) squishPlayerBlock(*this, team(side)->teamPos.get(pos), marks);
+        squishRunAndRot(*this, referee.get(), marks);
+        squishRunAndRot(*this, linesmen[0].get(), marks);
+        squishRunAndRot(*this, linesmen[1].get(), marks);
+
+        if (cPlayer* holder = ball->player) {
+            if (!holder->team) throw std::logic_error("cannot write the ball's holder: the player has no side");
+            squishByte(playerByte(holder, "the ball's holder"));
+            squishHomeAway(holder->team->homeAway);
+        } else {
+            squishByte(0);
+        }
+        const std::size_t pieceCount = ball->sections ? ball->sections->size() : 0;
+        checkMessageCount(pieceCount, "the ball's flight pieces");
+        squish(static_cast<std::int32_t>(pieceCount));
+        for (std::size_t k = 0; k < pieceCount; ++k) {
+            p3d* piece = (*ball->sections)[k];
+            if (piece)
+                for (const Ref<cCurveSection>& section : piece->sections) marks.note(section.get());
+            squishP3D(piece);
+        }
+    } catch (...) {
+        marks.undo();
+        throw;
+    }
+
+    matchStateList.push_back(Bytes(squishList.begin(), squishList.end()));
+    matchStateOriginalList.push_back(Ref<cState>(state));
+    masterStateReady = true;
+}
+
+// ---- reading a message ----------------------------------------------------------------------
+
+void cMatch::unsquishMatchState(cMatch* match, const Bytes& block) { decodeStateMessage(match, nullptr, block); }
+
+void cMatch::unsquishMatchState(cMatch* match, const ReceivedStateMessage& message) {
+    decodeStateMessage(match, &message.header, message.bytes);
+}
+
+void cMatch::decodeStateMessage(cMatch* match, const StateMessageHeader* header, std::span<const std::uint8_t> bytes) {
+    if (!match) throw std::invalid_argument("cMatch::unsquishMatchState: no match");
+    // The match decodes with its own reader and finds players in its own sides.
+    if (match != this) {
+        match->decodeStateMessage(match, header, bytes);
+        return;
+    }
+    if (!team(TeamID::HOME) || !team(TeamID::AWAY) || !referee || !linesmen[0] || !linesmen[1] || !ball)
+        throw std::logic_error("cMatch::unsquishMatchState: the match is not initialised");
+    if (!statRecorder)
+        throw std::logic_error(
+            "cMatch::unsquishMatchState: no statistics recorder (GVXStats::ProcessStatChanges) was given to the "
+            "match");
+    requirePerson(referee.get(), "the referee");
+    requirePerson(linesmen[0].get(), "the first linesman");
+    requirePerson(linesmen[1].get(), "the second linesman");
+
+    ReceivedState s;
+    // Bytes that come without a header have it read here, once.
+    readStateMessage(*this, header ? *header : StateMessageHeader::Read(bytes), bytes, s,
+                     [this](TeamID side, std::int32_t number) { return findPlayerByNumber(side, number); });
+
+    // Everything is read and checked; from here on nothing can be refused.
+    time = s.time;
+    nextStateTime = s.nextStateTime;
+    stateCount = s.stateCount;
+    timelineID = s.timelineID;
+    prevStateTime = s.prevStateTime;
+    clockTime = s.clockTime;
+    unsquishHeaderFlags(s.flags);
+    engineState = s.engineState;
+    nextEngineState = s.nextEngineState;
+    prevEngineState = s.prevEngineState;
+    engineStateInfo = std::move(s.engineStateInfo);
+    nextEngineStateInfo = std::move(s.nextEngineStateInfo);
+    prevEngineStateInfo = std::move(s.prevEngineStateInfo);
+    playerOnBall = s.playerOnBall;
+    nextPlayerOnBall = s.nextPlayerOnBall;
+    prevPlayerOnBall = s.prevPlayerOnBall;
+    action = static_cast<actions>(s.action);
+    prevAction = static_cast<actions>(s.prevAction);
+    team(TeamID::HOME)->setGoalDirection(s.homeAttacksPlusX ? 1 : -1);
+    team(TeamID::AWAY)->setGoalDirection(s.homeAttacksPlusX ? -1 : 1);
+
+    for (TeamID side : kSides) {
+        cTeam* t = team(side);
+        t->players.clear();
+        t->teamPos.clear();
+        for (auto& entry : t->playerCache)
+            if (entry.second) setOnPitch(entry.second, false);
+    }
+    for (int pos = 0; pos < kTeamPositions; ++pos) {
+        for (std::size_t side = 0; side < kSides.size(); ++side) {
+            ReceivedPlayer& rp = s.positions[static_cast<std::size_t>(pos)][side];
+            if (!rp.player) continue;
+            cPlayer* p = rp.player;
+            cTeam* t = team(kSides[side]);
+            setOnPitch(p, true);
+            p->playerNum = rp.number;
+            p->freshness = static_cast<float>(rp.freshness) / 100.0f;
+            t->players.set(rp.number, p);
+            t->teamPos.set(pos + 1, p);
+            p->teamPos = pos + 1;
+            p->playerMoved(false, false);
+            applyRunAndRot(*this, p, rp.person);
+            for (const Ref<cPlayerAnimation>& animation : rp.animations) addPlayerAnimation(p, animation);
+        }
+    }
+    applyRunAndRot(*this, referee.get(), s.officials[0]);
+    applyRunAndRot(*this, linesmen[0].get(), s.officials[1]);
+    applyRunAndRot(*this, linesmen[1].get(), s.officials[2]);
+
+    ball->setPlayer(s.holder);
+    // A new list: a list the ball shared with anyone else stays as it was.
+    ball->sections = makeRef<cBall::PieceList>();
+    for (const Ref<p3d>& piece : s.pieces) ball->AddSection(piece);
+
+    if (currentState) statRecorder->ProcessStatChanges(currentState);
+}
+
+// ---- client intake --------------------------------------------------------------------------
+
+void cMatch::InsertNewlyReceivedState(Bytes block) {
+    // Ordering needs the header; a message without one could never be decoded.
+    if (block.size() < kHeaderBytes) {
+        Debug::LogError("cMatch::InsertNewlyReceivedState: a received state of " + std::to_string(block.size()) +
+                        " bytes was dropped: it is shorter than the " + std::to_string(kHeaderBytes) +
+                        "-byte header");
+        return;
+    }
+    ReceivedStateMessage message{StateMessageHeader::Read(block), std::move(block)};
+    const std::int32_t count = message.header.stateCount;
+    auto at = std::find_if(freshServerStates.begin(), freshServerStates.end(),
+                           [&](const ReceivedStateMessage& queued) { return queued.header.stateCount >= count; });
+    freshServerStates.insert(at, std::move(message));
+}
+
+void cMatch::InjectServerStates(float /*targetTime*/) {
+    while (!freshServerStates.empty()) {
+        ReceivedStateMessage message = std::move(freshServerStates.front());
+        freshServerStates.pop_front();
+        if (clientJoiningLate) {
+            stateCount = message.header.stateCount;
+            clientJoiningLate = false;
+        }
+        ValidateServerState(std::move(message));
+    }
+    loadAllStates = false;
+}
+
+void cMatch::ValidateServerState(ReceivedStateMessage message) {
+    const float x = message.header.time;
+    if (!serverStates.empty()) {
+        // The previous message ends where this one starts, never later.
+        StateMessageHeader& last = serverStates.back().header;
+        if (last.nextStateTime > x) last.nextStateTime = x;
+    } else if (!stateHistory.empty() && stateHistory.back()->nextStateTime > x) {
+        stateHistory.back()->nextStateTime = x;
+    }
+    serverStates.push_back(std::move(message));
+}
+
+// ---- side blocks: writers ---------------------------------------------------------------------
+
+void cMatch::SquishInteractionChain(InteractionChain* chain, Bytes& out) {
+    if (!chain) throw std::invalid_argument("cMatch::SquishInteractionChain: no chain");
+    // Checked first, so that the pause is not marked sent for an entry that is never written.
+    const InteractionPause* pause = chain->firstPause;
+    const InteractionPhase* phase = chain->phases.empty() ? nullptr : chain->phases.front().get();
+    if (!pause || !pause->chain || !pause->position || !pause->endPosition || !phase || !phase->chain)
+        throw std::logic_error("cMatch::SquishInteractionChain: chain " + std::to_string(chain->chainID) +
+                               " has no complete first pause or first phase to send");
+    appendEntry(out, [&](Bytes& e) {
+        squish(chain->chainID, e);
+        squishFloat(chain->startTime, e);
+        squishByte(chain->team == TeamID::HOME ? 1 : 0, e);
+        SquishInteractionPause(chain->firstPause, e);
+        SquishInteractionPhase(chain->phases.front(), e);
+    });
+    chain->sentToClients = true;
+}
+
+void cMatch::SquishInteractionPause(InteractionPause* pause, Bytes& out) {
+    if (!pause) throw std::invalid_argument("cMatch::SquishInteractionPause: no pause");
+    if (!pause->chain) throw std::logic_error("cMatch::SquishInteractionPause: the pause has no chain");
+    appendEntry(out, [&](Bytes& e) {
+        squish(pause->chain->chainID, e);
+        squish(pause->pauseID, e);
+        squish(pause->timelineID, e);
+        squish(pause->engineState, e);
+        squishFloat(pause->duration, e);
+        squishFloat(pause->stateTime, e);
+        squishFloat(pause->pauseTime, e);
+        squishV3d(pause->position, e);
+        squishV3d(pause->endPosition, e);
+        squishByte(static_cast<std::int32_t>(pause->beforePauseInteractionType), e);
+    });
+    pause->sentToClients = true;
+}
+
+void cMatch::SquishInteractionPhase(InteractionPhase* phase, Bytes& out) {
+    if (!phase) throw std::invalid_argument("cMatch::SquishInteractionPhase: no phase");
+    if (!phase->chain) throw std::logic_error("cMatch::SquishInteractionPhase: the phase has no chain");
+    appendEntry(out, [&](Bytes& e) {
+        squish(phase->chain->chainID, e);
+        squishFloat(phase->startTime, e);
+        squishFloat(phase->endTime, e);
+        squish(static_cast<std::int32_t>(phase->type), e);
+    });
+    phase->sentToClients = true;
+}
+
+void cMatch::SquishInteractionPauseResult(MatchPauseResult* result, Bytes& out) {
+    if (!result) throw std::invalid_argument("cMatch::SquishInteractionPauseResult: no result");
+    if (!result->chain) throw std::logic_error("cMatch::SquishInteractionPauseResult: the result has no chain");
+    appendEntry(out, [&](Bytes& e) {
+        squish(result->chain->chainID, e);
+        squish(static_cast<std::int32_t>(result->conclusion), e);
+        squishFloat(result->time, e);
+        squishV3d(result->position, e);
+    });
+    result->sentToClients = true;
+}
+
+void cMatch::SquishGoalScoredData(GoalScoredData* goal, Bytes& out) {
+    if (!goal) throw std::invalid_argument("cMatch::SquishGoalScoredData: no goal");
+    appendEntry(out, [&](Bytes& e) {
+        squishFloat(goal->time, e);
+        squishV3d(goal->position, e);
+    });
+    goal->sentToClients = true;
+}
+
+void cMatch::SquishDebugPoint(const MatchDebugSettings::pitchDebugPoint& point, Bytes& out) {
+    appendEntry(out, [&](Bytes& e) {
+        squishV3d(point.point, e);
+        SquishColor(point.color, e);
+        squish(static_cast<std::int32_t>(point.shape), e);
+    });
+}
+
+void cMatch::SquishDebugLine(v3d* start, v3d* end, const std::array<float, 4>& color, Bytes& out) {
+    appendEntry(out, [&](Bytes& e) {
+        squishV3d(start, e);
+        squishV3d(end, e);
+        SquishColor(color, e);
+    });
+}
+
+bool cMatch::HasPlayerAnimationsToBroadcast(float /*matchTime*/) {
+    playerAnimationBytes = Bytes();
+    std::int32_t count = 0;
+    for (TeamID side : kSides) {
+        cTeam* t = team(side);
+        if (!t) continue;
+        for (const auto& entry : t->teamPos) {
+            cPlayer* p = entry.second;
+            if (!p || p->animationList.empty()) continue;
+            squishByte(side == TeamID::HOME ? 1 : 0, playerAnimationBytes);
+            squish(p->playerNum, playerAnimationBytes);
+            squish(static_cast<std::int32_t>(p->animationList.size()), playerAnimationBytes);
+            ++count;
+        }
+    }
+    squish(count, playerAnimationBytes);
+    return count >= 1;
+}
+
+// ---- side blocks: readers ---------------------------------------------------------------------
+
+void cMatch::UnsquishInteractionChains(MatchInteractions* interactions, const Bytes& block) {
+    MatchInteractions& reg = requireRegistry(interactions, "cMatch::UnsquishInteractionChains");
+    const std::int32_t n = beginTrailingCountBlock(*this, block, kChainBytes, "interaction chain");
+    std::vector<ChainEntry> entries(static_cast<std::size_t>(n));
+    for (ChainEntry& e : entries) {
+        e.chainID = unsquish();
+        e.startTime = unsquishFloat();
+        e.team = unsquishByte() == 1 ? TeamID::HOME : TeamID::AWAY;
+        e.pause = readPauseEntry(*this);
+        e.phase = readPhaseEntry(*this);
+    }
+    requireEnd(*this, "interaction chain block");
+
+    for (const ChainEntry& e : entries) {
+        // The constructor takes a chain id; the server's replaces it.
+        Ref<InteractionChain> chain = makeRef<InteractionChain>(&reg, false);
+        chain->OverwriteChainID(e.chainID);
+        chain->startTime = e.startTime;
+        chain->team = e.team;
+        reg.interactionChains.push_back(chain);
+        Ref<InteractionPause> pause = addReceivedPause(reg, e.pause);
+        chain->firstPause = pause;
+        pause->firstPauseInChain = true;
+        chain->AddPhase(makeRef<InteractionPhase>(chain.get(), e.phase.startTime, e.phase.endTime, e.phase.type));
+        adoptParked(reg, chain);
+    }
+}
+
+void cMatch::UnsquishInteractionPauses(MatchInteractions* interactions, const Bytes& block) {
+    MatchInteractions& reg = requireRegistry(interactions, "cMatch::UnsquishInteractionPauses");
+    const std::int32_t n = beginTrailingCountBlock(*this, block, kPauseBytes, "interaction pause");
+    std::vector<PauseEntry> entries;
+    entries.reserve(static_cast<std::size_t>(n));
+    for (std::int32_t k = 0; k < n; ++k) entries.push_back(readPauseEntry(*this));
+    requireEnd(*this, "interaction pause block");
+    for (const PauseEntry& e : entries) addReceivedPause(reg, e);
+}
+
+void cMatch::UnsquishInteractionPhases(MatchInteractions* interactions, const Bytes& block) {
+    MatchInteractions& reg = requireRegistry(interactions, "cMatch::UnsquishInteractionPhases");
+    const std::int32_t n = beginTrailingCountBlock(*this, block, kPhaseBytes, "interaction phase");
+    std::vector<PhaseEntry> entries;
+    entries.reserve(static_cast<std::size_t>(n));
+    for (std::int32_t k = 0; k < n; ++k) entries.push_back(readPhaseEntry(*this));
+    requireEnd(*this, "interaction phase block");
+    for (const PhaseEntry& e : entries) {
+        InteractionChain* chain = reg.GetChain(e.chainID);
+        if (isKnownChain(reg, chain)) {
+            chain->AddPhase(makeRef<InteractionPhase>(chain, e.startTime, e.endTime, e.type));
+        } else {
+            reg.unassignedPhases.push_back(
+                {e.chainID, makeRef<InteractionPhase>(reg.UNASSIGNED_CHAIN.get(), e.startTime, e.endTime, e.type)});
+        }
+    }
+}
+
+void cMatch::UnsquishInteractionPauseResult(MatchInteractions* interactions, const Bytes& block) {
+    MatchInteractions& reg = requireRegistry(interactions, "cMatch::UnsquishInteractionPauseResult");
+    const std::int32_t n = beginTrailingCountBlock(*this, block, kResultBytes, "pause result");
+    std::vector<ResultEntry> entries;
+    entries.reserve(static_cast<std::size_t>(n));
+    for (std::int32_t k = 0; k < n; ++k) entries.push_back(readResultEntry(*this));
+    requireEnd(*this, "pause result block");
+    for (const ResultEntry& e : entries) {
+        InteractionChain* chain = reg.GetChain(e.chainID);
+        if (isKnownChain(reg, chain)) {
+            reg.AddPauseResult(chain, e.conclusion, e.time, e.position);
+        } else {
+            reg.unassignedPauseResults.push_back(
+                {e.chainID, makeRef<MatchPauseResult>(reg.UNASSIGNED_CHAIN.get(), e.conclusion, e.time, e.position)});
+        }
+    }
+}
+
+void cMatch::UnsquishGoalScoredData(const Bytes& block) {
+    const std::int32_t n = beginTrailingCountBlock(*this, block, kGoalBytes, "goal");
+    std::vector<Ref<GoalScoredData>> goals;
+    goals.reserve(static_cast<std::size_t>(n));
+    for (std::int32_t k = 0; k < n; ++k) {
+        const float t = unsquishFloat();
+        Ref<v3d> position = unsquishV3d();
+        goals.push_back(makeRef<GoalScoredData>(t, position));
+    }
+    requireEnd(*this, "goal block");
+    goalsScored.insert(goalsScored.end(), goals.begin(), goals.end());
+}
+
+void cMatch::UnsquishMinorityReport(cMatch* match, const Bytes& block) {
+    if (!match || !match->minorityReport)
+        throw std::invalid_argument("cMatch::UnsquishMinorityReport: no match with a highlight list");
+    beginUnsquish(block);
+    if (block.size() != kHighlightBytes)
+        throw StateFormatError("highlight report block of " + std::to_string(block.size()) + " bytes (expected " +
+                               std::to_string(kHighlightBytes) + ")");
+    const float start = unsquishFloat();
+    const float end = unsquishFloat();
+    const auto type = readEnum<MatchEventType>(unsquishByte(), static_cast<std::int32_t>(MatchEventType::Tutorial),
+                                               "highlight event type");
+    Ref<cMinorityReport::Report> report = match->minorityReport->CreateNewReport();
+    report->startTime = start;
+    report->endTime = end;
+    report->minorityReportType = type;
+    report->shownReport = false;
+}
+
+void cMatch::UnsquishAnimations(const Bytes& block) {
+    const std::int32_t n = beginTrailingCountBlock(*this, block, kAnimationSummaryBytes, "animation summary");
+    for (std::int32_t k = 0; k < n; ++k) {
+        const TeamID side = unsquishByte() == 1 ? TeamID::HOME : TeamID::AWAY;
+        const std::int32_t number = unsquish();
+        unsquish();  // the number of animations; nothing on the client uses it
+        if (!findPlayerByNumber(side, number))
+            throw StateFormatError("animation summary names player " + std::to_string(number) + " of the " +
+                                   sideName(side) + " side, who is unknown");
+    }
+    requireEnd(*this, "animation summary block");
+}
+
+void cMatch::UnsquishDebugPoints(const Bytes& block) {
+    const std::int32_t n = beginLeadingCountBlock(*this, block, kDebugPointBytes, "debug points");
+    std::vector<MatchDebugSettings::pitchDebugPoint> points;
+    points.reserve(static_cast<std::size_t>(n));
+    for (std::int32_t k = 0; k < n; ++k) {
+        Ref<v3d> point = unsquishV3d();
+        const std::array<float, 4> color = unsquishColor();
+        const auto shape = readEnum<MatchDebugSettings::pitchDebugPoint::Shape>(
+            unsquish(), MatchDebugSettings::pitchDebugPoint::Cross, "debug point shape");
+        points.emplace_back(point, color, shape);
+    }
+    requireEnd(*this, "debug point block");
+    debugPoints.insert(debugPoints.end(), points.begin(), points.end());
+}
+
+void cMatch::UnsquishDebugLines(const Bytes& block) {
+    // Read and checked like the other blocks, but there is nowhere to put
+    // the lines: the scene's debug line record does not exist yet.
+    const std::int32_t n = beginLeadingCountBlock(*this, block, kDebugLineBytes, "debug lines");
+    for (std::int32_t k = 0; k < n; ++k) {
+        unsquishV3d();
+        unsquishV3d();
+        unsquishColor();
+    }
+    requireEnd(*this, "debug line block");
+    if (n > 0)
+        throw std::logic_error(
+            "cMatch::UnsquishDebugLines: the match's debug line list (SeController::pitchDebugLine) is not built yet");
+}
+
+void cMatch::UnsquishDebugLogs(const Bytes& block) {
+    const std::int32_t n = beginLeadingCountBlock(*this, block, kTextBytes, "debug texts");
+    std::vector<std::string> logs;
+    logs.reserve(static_cast<std::size_t>(n));
+    for (std::int32_t k = 0; k < n; ++k) logs.push_back(unsquishString());
+    requireEnd(*this, "debug text block");
+    debugLogs.insert(debugLogs.end(), logs.begin(), logs.end());
+}
+
+}  // namespace ME

@@ -1,0 +1,43 @@
+# Checks that includes point down: nothing under src/me/ or src/platform/
+# includes a header of another top folder of src/, src/me/geometry/ includes
+# nothing else of the engine, and src/me/setup/ nothing above the math.
+# Run as: cmake -DSRC=<project>/src -P CheckIncludes.cmake
+if(NOT SRC)
+  message(FATAL_ERROR "CheckIncludes.cmake needs -DSRC=<the src folder>")
+endif()
+
+set(faults "")
+# A folder under src/ and the include prefixes its files may use.
+set(rules
+  "me:me/,platform/"
+  "platform:platform/"
+  "me/geometry:me/geometry/,platform/"
+  "me/setup:me/setup/,me/geometry/,platform/")
+foreach(rule ${rules})
+  string(REPLACE ":" ";" parts "${rule}")
+  list(GET parts 0 folder)
+  list(GET parts 1 prefixes)
+  string(REPLACE "," ";" allowed "${prefixes}")
+  file(GLOB_RECURSE files "${SRC}/${folder}/*.h" "${SRC}/${folder}/*.cpp")
+  foreach(f ${files})
+    file(STRINGS "${f}" lines REGEX "^#include \"")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" inc "${line}")
+      set(ok FALSE)
+      foreach(prefix ${allowed})
+        string(FIND "${inc}" "${prefix}" at)
+        if(at EQUAL 0)
+          set(ok TRUE)
+        endif()
+      endforeach()
+      if(NOT ok)
+        file(RELATIVE_PATH rel "${SRC}" "${f}")
+        string(APPEND faults "\n  ${rel} includes ${inc}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "includes that point the wrong way:${faults}")
+endif()
+message(STATUS "every include points down")

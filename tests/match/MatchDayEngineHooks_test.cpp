@@ -1,0 +1,46 @@
+// The match day's UI event generator as the engine reaches it: installed in
+// the hooks, it hands each state over once, and a new match starts afresh.
+#include "match/MatchDayEngineHooks.h"
+#include "match/MatchStateUIEventGenerator.h"
+
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/cState.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "platform/Debug.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+ME::Ref<ME::cState> stateNumbered(int count) {
+    ME::Ref<ME::cState> s = ME::makeRef<ME::cState>();
+    s->stateCount = count;
+    return s;
+}
+
+}  // namespace
+
+TEST(MatchDayEngineHooks, EachStateIsHandedOverOnceAndANewMatchStartsAfresh) {
+    std::vector<int> seen;
+    MatchStateUIEventGenerator::SetListener([&](ME::cState* state) { seen.push_back(state->stateCount); });
+    ME::EngineHooks hooks;
+    InstallMatchDayEngineHooks(hooks);
+    hooks.BeginMatchUIEvents();
+    for (int count : {3, 3, 2, 5}) hooks.GenerateUIEvents(stateNumbered(count));
+    EXPECT_EQ(seen, (std::vector<int>{3, 5}));
+
+    // Building a match with these hooks begins it and hands over its first
+    // state; state 3 counts as new again.
+    ME::SeFixtureInfo fixture;
+    fixture.fixtureInfo->home->players.resize(17);
+    fixture.fixtureInfo->away->players.resize(17);
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    auto engine = std::make_unique<ME::cSoccerEngine>(9, fixture, nullptr, hooks);
+    Debug::SetSink({});
+    hooks.GenerateUIEvents(stateNumbered(3));
+    EXPECT_EQ(seen, (std::vector<int>{3, 5, 1, 3}));
+    MatchStateUIEventGenerator::SetListener({});
+}

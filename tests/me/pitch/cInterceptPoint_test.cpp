@@ -1,0 +1,138 @@
+#include "me/pitch/cInterceptPoint.h"
+
+#include "me/flow/cMatch.h"
+#include "me/geometry/cNewRun.h"
+#include "me/pitch/cPerson.h"
+#include "me/pitch/cReferee.h"
+#include "me/player/cPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace ME;
+
+namespace {
+
+Ref<v3d> V(float x, float y, float z = 0.0f) { return makeRef<v3d>(x, y, z); }
+
+class InterceptTest : public ::testing::Test {
+protected:
+    void SetUp() override { cMatch::simTime = 0.0f; }
+    void TearDown() override { cMatch::simTime = 0.0f; }
+
+    static void standAt(cPerson& p, float x, float y) { p.newRun = makeRef<cNewRun>(V(x, y), 0.0f); }
+    static InterceptLimits limits(float reaction) {
+        InterceptLimits l;
+        l.accel = 10.0f;
+        l.topSpeed = 8.0f;
+        l.reactionTime = reaction;
+        return l;
+    }
+};
+
+TEST_F(InterceptTest, AccelerationFromFreshness) {
+    EXPECT_FLOAT_EQ(interceptAcceleration(1.0f, false), 10.0f);
+    EXPECT_FLOAT_EQ(interceptAcceleration(1.0f, true), 10.0f);
+    EXPECT_FLOAT_EQ(interceptAcceleration(0.0f, false), 9.0f);
+    EXPECT_FLOAT_EQ(interceptAcceleration(0.0f, true), 9.7f);
+}
+
+TEST_F(InterceptTest, TheDefenderArrivesLaterByExactlyHisReactionTime) {
+    cPerson attacker, defender;
+    standAt(attacker, 0.0f, 0.0f);
+    standAt(defender, 0.0f, 0.0f);
+    Ref<v3d> ball = V(20.0f, 0.0f);
+    const InterceptPointResult a = interceptPointWith(&attacker, limits(0.0f), ball, 0.0f, 0.0f, false);
+    const InterceptPointResult d = interceptPointWith(&defender, limits(0.4f), ball, 0.0f, 0.0f, false);
+    EXPECT_NEAR(d.timeUntilIntercept - a.timeUntilIntercept, 0.4f, 1e-5f);
+
+    // A ball time between the two arrivals: a success for one, a failure for the other.
+    const float ballTime = a.timeUntilIntercept + 0.2f;  // asked at ball time 0
+    const InterceptPointResult a2 = interceptPointWith(&attacker, limits(0.0f), ball, ballTime, 0.0f, false);
+    const InterceptPointResult d2 = interceptPointWith(&defender, limits(0.4f), ball, ballTime, 0.0f, false);
+    EXPECT_TRUE(a2.success);
+    EXPECT_LT(a2.timeUntilIntercept, 0.0f);
+    EXPECT_FALSE(d2.success);
+    EXPECT_GT(d2.timeUntilIntercept, 0.0f);
+    EXPECT_EQ(attacker.tempInterceptDist, -10000.0f);
+}
+
+TEST_F(InterceptTest, SuccessGivesTheVeryBallPointAndFailureAPointOnTheRun) {
+    cPerson p;
+    standAt(p, 0.0f, 0.0f);
+    const int sections = p.newRun->sectionsCount();
+    Ref<v3d> high = V(5.0f, 0.0f, 1.5f);
+    const InterceptPointResult ok = interceptPointWith(&p, limits(0.0f), high, 3.0f, 0.0f, false);
+    ASSERT_TRUE(ok.success);
+    EXPECT_EQ(ok.nearestPoint.get(), high.get());
+    EXPECT_EQ(high->vz, 1.5f);  // the caller's point keeps its height
+
+    Ref<v3d> far = V(40.0f, 0.0f);
+    const InterceptPointResult miss = interceptPointWith(&p, limits(0.0f), far, 1.0f, 0.0f, false);
+    ASSERT_FALSE(miss.success);
+    ASSERT_TRUE(miss.nearestPoint);
+    EXPECT_NE(miss.nearestPoint.get(), far.get());
+    // On his way toward the point, no farther than he can go in 1 s.
+    EXPECT_NEAR(miss.nearestPoint->vy, 0.0f, 1e-4f);
+    EXPECT_GT(miss.nearestPoint->vx, 0.0f);
+    EXPECT_LT(miss.nearestPoint->vx, 8.0f);
+    // The player's runs are left alone.
+    EXPECT_EQ(p.newRun->sectionsCount(), sections);
+}
+
+TEST_F(InterceptTest, TheTestRunStartsFromTheSectionInForceAtTheDecision) {
+    cPerson p;
+    standAt(p, 0.0f, 0.0f);
+    p.newRun->addSection(5.0f, V(0.0f, 0.0f), V(0.0f, 0.0f));  // until 5
+    p.newRun->addSection(5.0f, V(30.0f, 0.0f), V(0.0f, 0.0f));  // from 5 standing at 30
+    cMatch::simTime = 6.0f;
+    InterceptLimits l = limits(0.0f);
+    l.stateTime = 6.0f;
+    // From 30 the point at 32 is close; from the origin it would not be.
+    EXPECT_TRUE(interceptPointWith(&p, l, V(32.0f, 0.0f), 1.5f, 0.0f, false).success);
+    l.stateTime = 2.0f;
+    EXPECT_FALSE(interceptPointWith(&p, l, V(32.0f, 0.0f), 1.5f, 0.0f, false).success);
+}
+
+TEST_F(InterceptTest, ASlideOutlastingTheBallFailsAtOnce) {
+    cPerson p;
+    standAt(p, 0.0f, 0.0f);
+    p.run = makeRef<cRun>(V(0.0f, 0.0f), V(0.0f, 0.0f), 2.0f);
+    p.setIndependent(indyTypes::SLIDING, 0.0f, 2.0f);
+    const InterceptPointResult r = interceptPointWith(&p, limits(0.0f), V(1.0f, 0.0f), 1.5f, 0.0f, false);
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.timeUntilIntercept, 1000.0f);
+    EXPECT_FALSE(r.nearestPoint);
+    // A ball that comes after the slide counts from its end.
+    const InterceptPointResult later = interceptPointWith(&p, limits(0.0f), V(1.0f, 0.0f), 3.0f, 0.0f, false);
+    EXPECT_TRUE(later.success);
+    EXPECT_GE(later.timeUntilIntercept, 2.0f - 3.0f);
+}
+
+TEST_F(InterceptTest, OfficialsHaveNoInterceptionQuery) {
+    cReferee ref(nullptr);
+    EXPECT_THROW(interceptPoint(&ref, V(1.0f, 0.0f), 1.0f, 0.0f, 0.0f, nullptr, nullptr, false), std::logic_error);
+    EXPECT_THROW(interceptPointOld(&ref, V(1.0f, 0.0f), 1.0f, 0.0f, 0.0f, nullptr, nullptr, false), std::logic_error);
+}
+
+TEST_F(InterceptTest, TheClosedFormVersion) {
+    cPerson p;
+    standAt(p, 0.0f, 0.0f);
+    const InterceptPointResult here = interceptPointOldWith(&p, limits(0.0f), V(0.0f, 0.0f), 1.0f, 0.0f, 0.0f,
+                                                            nullptr, nullptr);
+    EXPECT_TRUE(here.success);
+    EXPECT_EQ(here.timeUntilIntercept, 0.0f);
+    // From rest at 10 m/s^2: 1.8 m takes 0.6 s; 11.2 m reaches top speed (8) at 3.2 m and takes 1.8 s.
+    const InterceptPointResult near = interceptPointOldWith(&p, limits(0.0f), V(1.8f, 0.0f), 2.0f, 0.0f, 0.0f,
+                                                            nullptr, nullptr);
+    EXPECT_TRUE(near.success);
+    EXPECT_NEAR(near.timeUntilIntercept, 0.6f - 2.0f, 1e-5f);
+    const InterceptPointResult run = interceptPointOldWith(&p, limits(0.0f), V(11.2f, 0.0f), 2.0f, 0.0f, 0.0f,
+                                                           nullptr, nullptr);
+    EXPECT_TRUE(run.success);
+    EXPECT_NEAR(run.timeUntilIntercept, 1.8f - 2.0f, 1e-5f);
+    EXPECT_FALSE(interceptPointOldWith(&p, limits(0.0f), V(30.0f, 0.0f), 1.0f, 0.0f, 0.0f, nullptr, nullptr).success);
+}
+
+}  // namespace

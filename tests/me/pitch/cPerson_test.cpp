@@ -1,0 +1,489 @@
+#include "me/flow/cPersonEvent.h"
+#include "me/pitch/cPerson.h"
+
+#include "me/flow/cEvent.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/cUpdater.h"
+#include "me/pitch/cBall.h"
+#include "me/player/cForm.h"
+#include "me/player/cPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using namespace ME;
+
+namespace {
+
+Ref<v3d> V(float x, float y, float z = 0.0f) { return makeRef<v3d>(x, y, z); }
+
+void expectAt(v3d* v, float x, float y, float z, const char* what, float tol = 1e-4f) {
+    ASSERT_TRUE(v) << what;
+    EXPECT_NEAR(v->vx, x, tol) << what;
+    EXPECT_NEAR(v->vy, y, tol) << what;
+    EXPECT_NEAR(v->vz, z, tol) << what;
+}
+
+void expectSameRun(cRun* a, cRun* b) {
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->stop, b->stop);
+    EXPECT_EQ(a->used, b->used);
+    ASSERT_EQ(a->numSections, b->numSections);
+    for (int i = 0; i < a->numSections; ++i) {
+        const cRunSection& s = *a->sections[i];
+        const cRunSection& t = *b->sections[i];
+        EXPECT_EQ(s.t, t.t);
+        EXPECT_EQ(s.pos->vx, t.pos->vx);
+        EXPECT_EQ(s.pos->vy, t.pos->vy);
+        EXPECT_EQ(s.vel->vx, t.vel->vx);
+        EXPECT_EQ(s.vel->vy, t.vel->vy);
+        EXPECT_EQ(s.acc->vx, t.acc->vx);
+        EXPECT_EQ(s.acc->vy, t.acc->vy);
+    }
+}
+
+void expectSameRot(cRot* a, cRot* b) {
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->stop, b->stop);
+    ASSERT_EQ(a->numSections, b->numSections);
+    for (int i = 0; i < a->numSections; ++i) {
+        EXPECT_EQ(a->sections[i]->t, b->sections[i]->t);
+        EXPECT_EQ(a->sections[i]->ang, b->sections[i]->ang);
+        EXPECT_EQ(a->sections[i]->vel, b->sections[i]->vel);
+        EXPECT_EQ(a->sections[i]->acc, b->sections[i]->acc);
+    }
+}
+
+// Records the alerts it is told about, with the order across persons.
+class AlertedPerson : public cPerson {
+public:
+    explicit AlertedPerson(std::vector<const cPerson*>* order_) : order(order_) {}
+    void alert(alerts type, float liveTime) override {
+        order->push_back(this);
+        lastType = type;
+        lastTime = liveTime;
+    }
+    std::vector<const cPerson*>* order;
+    alerts lastType = alerts::NONE;
+    float lastTime = -1.0f;
+};
+
+class CountingPerson : public cPerson {
+public:
+    void update(float time, cPersonEvent* ev) override {
+        ++updates;
+        lastTime = time;
+        lastEvent = ev;
+    }
+    int updates = 0;
+    float lastTime = -1.0f;
+    cPersonEvent* lastEvent = nullptr;
+};
+
+class PersonTest : public ::testing::Test {
+protected:
+    void SetUp() override { cMatch::simTime = 0.0f; }
+    void TearDown() override { cMatch::simTime = 0.0f; }
+
+    cSoccerEngine engine{7, nullptr};
+    cMatch& match = *engine.match;
+};
+
+}  // namespace
+
+TEST_F(PersonTest, FreshPersonStandsAtTheOriginAndJoinsTheMatch) {
+    const int before = cPerson::collisionCount;
+    auto a = std::make_unique<cPerson>();
+    auto b = std::make_unique<cPerson>();
+
+    for (float t : {0.0f, 3.5f, 100.0f}) expectAt(a->getPosition(t), 0, 0, 0, "position");
+    expectAt(a->getVelocity(2.0f), 0, 0, 0, "velocity");
+    EXPECT_EQ(a->getIndyType(0.0f), indyTypes::NONE);
+    EXPECT_FALSE(a->isIndependent(50.0f));
+    EXPECT_EQ(a->getRotation(1.0f), 0.0f);
+    expectAt(a->livePosition, 0, 0, -100, "live position");
+    expectAt(a->liveVelocity, 0, 0, -100, "live velocity");
+    EXPECT_FLOAT_EQ(a->maxiAccel, 10.0f);
+    EXPECT_FLOAT_EQ(a->maxiSpeed, 9.1f);
+    EXPECT_FLOAT_EQ(a->maxInterceptSpeed, 9.1f);
+    EXPECT_FLOAT_EQ(a->walkSpeed, 2.0f);
+    EXPECT_FLOAT_EQ(a->jogSpeed, 6.0f);
+    EXPECT_FLOAT_EQ(a->sprintSpeed, 12.0f);
+    EXPECT_FLOAT_EQ(a->walkRange, 4.0f);
+    EXPECT_FLOAT_EQ(a->jogRange, 6.0f);
+    EXPECT_FLOAT_EQ(a->collisionInfo.radius, 0.5f);
+    EXPECT_EQ(a->collisionInfo.index, static_cast<float>(before));
+    EXPECT_EQ(b->collisionInfo.index, static_cast<float>(before + 1));
+    EXPECT_FALSE(a->hasRun());
+    EXPECT_FALSE(a->oldRun);
+
+    ASSERT_EQ(match.persons.size(), 2u);
+    EXPECT_EQ(match.persons[0], a.get());
+    EXPECT_EQ(match.persons[1], b.get());
+    EXPECT_EQ(a->match, &match);
+    a.reset();
+    ASSERT_EQ(match.persons.size(), 1u);
+    EXPECT_EQ(match.persons[0], b.get());
+}
+
+TEST_F(PersonTest, PersonOutlivingItsMatchIsLetGo) {
+    auto p = std::make_unique<cPerson>();
+    {
+        cSoccerEngine other{8, nullptr};
+        auto q = std::make_unique<cPerson>();
+        EXPECT_EQ(q->match, other.match.get());
+        other.match.reset();
+        EXPECT_EQ(q->match, nullptr);
+        EXPECT_THROW(q->getTeam(), std::logic_error);
+    }
+    // The first engine is gone from the static slot; nothing dangles either way.
+    EXPECT_EQ(p->match, &match);
+}
+
+TEST_F(PersonTest, SaveLoadRoundTripsAndTheSavedRecordStaysIntact) {
+    cPerson p;
+    p.run = cRun::moveTo(V(0, 0), V(10, 5), V(1, 0), 6.0f, 10.0f);
+    p.rot = cRot::moveTo(0.0f, 1.2f, 0.0f, 0.0f, 0, 3.0f, 30.0f);
+
+    Ref<cPersonState> saved = p.saveState();
+    ASSERT_TRUE(saved->run && saved->rot);
+    EXPECT_NE(saved->run.get(), p.run.get());  // a copy, not the live run
+    expectSameRun(saved->run, p.run);
+    expectSameRot(saved->rot, p.rot);
+
+    // Later changes to the live run do not reach the record.
+    Ref<cRun> live = p.run;
+    cRun::addSection(live, live->stop, V(10, 5), V(0, 0));
+    live->stop += 2.0f;
+    EXPECT_NE(saved->run->numSections, live->numSections);
+
+    Ref<cRun> savedCopy = cRun::copy(saved->run);
+    for (int round = 0; round < 2; ++round) {
+        p.loadState(saved);
+        expectSameRun(p.run, savedCopy);
+        expectSameRot(p.rot, saved->rot);
+        // Extending what was loaded must not edit the history: it may be loaded again.
+        cRun::addSection(p.run, p.run->stop, V(3, 3), V(0, 0));
+        p.run->stop += 1.0f;
+        p.rot->addSection(0.5f, 0.0f, 0.0f, p.rot->stop + 1.0f);
+        expectSameRun(saved->run, savedCopy);
+    }
+
+    // Saving a freshly loaded state gives the same state again.
+    p.loadState(saved);
+    Ref<cPersonState> again = p.saveState();
+    expectSameRun(again->run, saved->run);
+    expectSameRot(again->rot, saved->rot);
+}
+
+TEST_F(PersonTest, LoadWithoutAStateResetsRunAndRotation) {
+    cPerson p;
+    p.run = cRun::moveTo(V(4, 4), V(10, 5), V(0, 0), 6.0f, 10.0f);
+    p.rot = cRot::constRot(1.0f, 0.5f, 2.0f);
+    p.loadState(nullptr);
+    ASSERT_TRUE(p.run);
+    EXPECT_EQ(p.run->numSections, 1);
+    EXPECT_EQ(p.run->stop, 0.0f);
+    expectAt(p.run->sections[0]->pos, 0, 0, 0, "reset run position");
+    expectAt(p.run->sections[0]->vel, 0, 0, 0, "reset run velocity");
+    ASSERT_TRUE(p.rot);
+    EXPECT_EQ(p.rot->numSections, 0);
+    EXPECT_EQ(p.getRotation(1.0f), 0.0f);
+}
+
+TEST_F(PersonTest, SetRunOncePerStateAndRemoveRunRestores) {
+    cPerson p;
+    Ref<cRun> original = p.run;
+
+    p.removeRun();  // nothing to go back to
+    EXPECT_EQ(p.run.get(), original.get());
+    EXPECT_FALSE(p.moved);
+
+    p.overrideFormations = true;
+    p.runFromFormation = true;
+    Ref<cRun> first = cRun::standStill(V(1, 1), 2.0f);
+    p.setRun(first);
+    EXPECT_EQ(p.run.get(), first.get());
+    EXPECT_EQ(p.oldRun.get(), original.get());
+    EXPECT_TRUE(p.hasRun());
+    EXPECT_FALSE(p.overrideFormations);
+    EXPECT_FALSE(p.runFromFormation);
+
+    p.setRun(cRun::standStill(V(2, 2), 2.0f));  // already moved this state
+    EXPECT_EQ(p.run.get(), first.get());
+    EXPECT_EQ(p.oldRun.get(), original.get());
+
+    p.removeRun();
+    EXPECT_EQ(p.run.get(), original.get());
+    EXPECT_FALSE(p.moved);
+
+    p.playerMoved(true, true);
+    EXPECT_TRUE(p.moved);
+    EXPECT_TRUE(p.overrideFormations);
+}
+
+TEST_F(PersonTest, IndependentIntervalsMergeAndEndWithNone) {
+    cMatch::simTime = 10.0f;
+    cPerson p;
+    p.setIndependent(indyTypes::SLIDING, 0.0f, 1.2f);
+    p.setIndependent(indyTypes::SLIDING, 1.2f, 2.0f);
+    // First section, the one SLIDING interval from simTime, and its end.
+    ASSERT_EQ(p.indyList.sections.size(), 3u);
+    EXPECT_EQ(p.indyList.sections[1]->t, 10.0f);
+    EXPECT_EQ(p.indyList.sections[2]->t, 12.0f);
+    EXPECT_EQ(p.getIndyType(0.0f), indyTypes::SLIDING);
+    EXPECT_EQ(p.getIndyType(1.9f), indyTypes::SLIDING);
+    EXPECT_EQ(p.getIndyType(2.0f), indyTypes::NONE);
+    EXPECT_EQ(p.getIndyType(-1.0f), indyTypes::NONE);
+
+    // A different kind cuts in and is closed by its own NONE.
+    p.setIndependent(indyTypes::FALLING, 1.0f, 3.0f);
+    EXPECT_EQ(p.getIndyType(0.5f), indyTypes::SLIDING);
+    EXPECT_EQ(p.getIndyType(1.0f), indyTypes::FALLING);
+    EXPECT_EQ(p.getIndyType(3.0f), indyTypes::NONE);
+    EXPECT_TRUE(p.isIndependent(2.5f));
+
+    // An end of 0 means the end of the relative run.
+    p.run = cRun::standStill(V(0, 0), 4.0f);
+    p.setIndependent(indyTypes::DIVING, 0.5f, 0.0f);
+    EXPECT_EQ(p.getIndyType(3.9f), indyTypes::DIVING);
+    EXPECT_EQ(p.getIndyType(4.0f), indyTypes::NONE);
+}
+
+TEST_F(PersonTest, PurifyIndependentCutsTheRunThatIsInUse) {
+    cMatch::simTime = 20.0f;
+    cPerson p;
+    p.run = cRun::moveToTime(V(0, 0), V(20, 0), V(0, 0), 4.0f, 10.0f);
+    p.setIndependent(indyTypes::SLIDING, 0.0f, 3.0f);  // last section: NONE at 23
+    p.purifyIndependent(20.5f);                          // relative cut at 23 - 20.5
+    EXPECT_FLOAT_EQ(p.run->stop, 2.5f);
+
+    p.run->used = false;  // absolute run then
+    p.newRun->stop = 30.0f;
+    p.purifyIndependent(25.0f);
+    EXPECT_FLOAT_EQ(p.newRun->stop, 25.0f);
+}
+
+TEST_F(PersonTest, TimeSyncCutsOrExtendsTheAbsoluteMotion) {
+    cPerson p;
+    p.moveTo(V(20, 0), 6.0f);
+    const float end = p.newRun->stop;
+    ASSERT_GT(end, 2.0f);
+
+    p.syncToLiveTime(1.0f);
+    EXPECT_EQ(cMatch::simTime, 1.0f);
+    EXPECT_FLOAT_EQ(p.newRun->stop, 1.0f);
+    const float x1 = p.getPosition(0.0f)->vx;
+    EXPECT_GT(x1, 0.0f);
+
+    // Beyond the end the run is extended to the live time.
+    p.syncToLiveTime(3.0f);
+    EXPECT_FLOAT_EQ(p.newRun->stop, 3.0f);
+    EXPECT_FLOAT_EQ(p.newRot->stop, 3.0f);
+
+    // syncToState cuts at now, raises a short stop and drops the relative run.
+    cMatch::simTime = 5.0f;
+    p.run->used = true;
+    p.syncToState();
+    EXPECT_FLOAT_EQ(p.newRun->stop, 5.0f);
+    EXPECT_FALSE(p.run->used);
+    EXPECT_FLOAT_EQ(p.getRunStateInterval(), 0.0f);
+    p.newRun->stop = 7.5f;
+    EXPECT_FLOAT_EQ(p.getRunStateInterval(), 2.5f);
+    p.run->used = true;
+    p.run->stop = 1.25f;
+    EXPECT_FLOAT_EQ(p.getRunStateInterval(), 1.25f);
+}
+
+TEST_F(PersonTest, TeleportJumpsAndMarksMoved) {
+    cPerson p;
+    p.runFromFormation = true;
+    p.teleport(V(5, -3), nullptr, 0.5f);
+    EXPECT_TRUE(p.moved);
+    EXPECT_FALSE(p.runFromFormation);
+    EXPECT_FALSE(p.run->used);
+    EXPECT_FLOAT_EQ(p.newRun->stop, 0.5f);
+    expectAt(p.getPosition(0.2f), 5, -3, 0, "teleported");
+}
+
+TEST_F(PersonTest, RollbackQueuesEventsOnlyForPersonsThatHadThem) {
+    cPerson waiting;
+    cPerson idle;
+    waiting.moveTo(V(20, 0), 6.0f);
+    idle.moveTo(V(-20, 0), 6.0f);
+    match.updater->add(4.0f, cEvent::PERSON, &waiting, eventStates::RUN);
+    match.updater->add(9.0f, cEvent::PERSON, &waiting, eventStates::NONE);
+    match.updater->add(6.0f, cEvent::MATCH);
+
+    cPerson::syncPersonsToTime(1.5f);
+
+    EXPECT_EQ(cMatch::simTime, 1.5f);
+    EXPECT_FLOAT_EQ(waiting.newRun->stop, 1.5f);
+    EXPECT_FLOAT_EQ(idle.newRun->stop, 1.5f);
+    int forWaiting = 0;
+    int forIdle = 0;
+    int matchEvents = 0;
+    for (const Ref<cEvent>& ev : match.updater->events) {
+        if (ev->type == cEvent::MATCH) ++matchEvents;
+        auto* pe = dynamic_cast<cPersonEvent*>(ev.get());
+        if (!pe) continue;
+        if (pe->person == &waiting) {
+            ++forWaiting;
+            EXPECT_EQ(pe->time, 1.5f);
+            EXPECT_EQ(pe->state, eventStates::NONE);
+        }
+        if (pe->person == &idle) ++forIdle;
+    }
+    EXPECT_EQ(forWaiting, 1);
+    EXPECT_EQ(forIdle, 0);
+    EXPECT_EQ(matchEvents, 1);
+}
+
+TEST_F(PersonTest, RollbackCutsAPlayersFormConfidenceAndIntervals) {
+    cPlayer player;
+    player.personType = personTypes::PLAYER;
+    cMatch::simTime = 5.0f;
+    player.form->adjust(1.0f, 1.0f, 0.0f);
+    player.setIndependent(indyTypes::PASSING, 0.0f, 1.0f);  // 5 .. 6
+    cMatch::simTime = 8.0f;
+    player.form->adjust(1.0f, 1.0f, 0.0f);
+    player.confidence->matchList.sections.push_back(makeRef<cConfidenceSection>(0.2f, 1, 0.0f));
+    player.setIndependent(indyTypes::FALLING, 0.0f, 1.0f);  // 8 .. 9
+    ASSERT_EQ(player.form->formList.sections.size(), 3u);
+
+    cPerson::syncPersonsToTime(7.0f);
+
+    EXPECT_EQ(player.form->formList.sections.size(), 2u);
+    EXPECT_EQ(player.confidence->matchList.sections.size(), 1u);
+    // The interval begun at 5 keeps its end; the one begun at 8 is gone.
+    cMatch::simTime = 0.0f;
+    EXPECT_EQ(player.getIndyType(5.5f), indyTypes::PASSING);
+    EXPECT_EQ(player.getIndyType(6.0f), indyTypes::NONE);
+    EXPECT_EQ(player.getIndyType(8.5f), indyTypes::NONE);
+}
+
+TEST_F(PersonTest, RollbackWithoutAMatchIsRefused) {
+    cSoccerEngine* saved = cSoccerEngine::instance;
+    cMatch* savedMatch = cMatch::instance;
+    cSoccerEngine::instance = nullptr;
+    cMatch::instance = nullptr;
+    EXPECT_THROW(cPerson::syncPersonsToTime(1.0f), std::logic_error);
+    cPerson::sendAlert(alerts::BALL_KICKED, 1.0f);  // nobody to tell: no effect
+    cSoccerEngine::instance = saved;
+    cMatch::instance = savedMatch;
+}
+
+TEST_F(PersonTest, PersonEventsActOnlyWhereTheMatchIsSimulated) {
+    CountingPerson p;
+    cMatch* savedMatch = cEvent::match;
+    cEvent::match = &match;
+    Ref<cPersonEvent> ev = makeRef<cPersonEvent>(3.25f, cEvent::PERSON, &p, eventStates::NONE);
+
+    match.matchMode = cMatch::Mode::Client;  // states come from the server
+    ev->update();
+    EXPECT_EQ(cMatch::simTime, 3.25f);
+    EXPECT_EQ(p.updates, 0);
+
+    cMatch::simTime = 0.0f;
+    match.matchMode = cMatch::Mode::Standalone;
+    ev->update();
+    EXPECT_EQ(cMatch::simTime, 3.25f);
+    EXPECT_EQ(p.updates, 1);
+    EXPECT_EQ(p.lastTime, 3.25f);
+    EXPECT_EQ(p.lastEvent, ev.get());
+
+    // The base person has nothing to do on its events.
+    cPerson plain;
+    Ref<cPersonEvent> quiet = makeRef<cPersonEvent>(4.0f, cEvent::PERSON, &plain, eventStates::NONE);
+    quiet->update();
+    EXPECT_EQ(cMatch::simTime, 4.0f);
+    cEvent::match = savedMatch;
+}
+
+TEST_F(PersonTest, AlertsReachEveryPersonInListOrder) {
+    std::vector<const cPerson*> order;
+    AlertedPerson first(&order);
+    cPerson plain;
+    AlertedPerson second(&order);
+    cPerson::sendAlert(alerts::BALL_KICKED, 12.5f);
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0], &first);
+    EXPECT_EQ(order[1], &second);
+    EXPECT_EQ(second.lastType, alerts::BALL_KICKED);
+    EXPECT_EQ(second.lastTime, 12.5f);
+}
+
+TEST_F(PersonTest, FacingQueries) {
+    cPerson p;
+    p.rot = cRot::constRot(0.7f, 0.0f, 0.0f);
+    // Standing: the facing there is, not 0.
+    EXPECT_FLOAT_EQ(p.getRotationFromVel(0.0f), 0.7f);
+    EXPECT_EQ(p.currRotationData.method, cPerson::RotationMethod::VELOCITY);
+
+    p.newRun = makeRef<cNewRun>(V(0, 0), 0.0f);
+    p.newRun->addSection(10.0f, V(0, 0), V(3, 0));  // running toward +x
+    EXPECT_NEAR(p.getRotationFromVel(1.0f), std::atan2(1.0f, 0.0f), 1e-6f);
+
+    cPerson other;
+    other.teleport(V(0, 10), nullptr, 5.0f);  // toward +y: angle pi
+    p.newRun = makeRef<cNewRun>(V(0, 0), 0.0f);
+    p.newRun->addSection(5.0f, V(0, 0), V(0, 0));
+    EXPECT_NEAR(std::fabs(p.getRotationToFacePlayer(&other, 1.0f)), 3.14159265f, 1e-5f);
+    EXPECT_EQ(p.currRotationData.facingPlayer, &other);
+    EXPECT_EQ(p.currRotationData.method, cPerson::RotationMethod::PLAYER);
+
+    expectAt(other.getBallPos(1.0f), 0, 10, 1, "held ball");
+    EXPECT_THROW(p.getRotationToFaceBall(0.0f, true), std::logic_error);  // the match has no ball yet
+
+    cPerson::RotationData copy(p.currRotationData);
+    p.currRotationData.yourGoal = true;
+    cPerson::RotationData copy2(p.currRotationData);
+    EXPECT_EQ(copy2.method, cPerson::RotationMethod::PLAYER);
+    EXPECT_EQ(copy2.facingPlayer, &other);
+    EXPECT_FALSE(copy2.yourGoal);  // how the facing was chosen, nothing more
+}
+
+TEST_F(PersonTest, FacesTheBallFromAnyHeight) {
+    // A stand-alone ball: placing it needs no match clock.
+    match.ball = std::make_unique<cBall>(nullptr);
+    match.ball->move(V(0, 5, 0));
+    cPerson p;
+    p.rot = cRot::constRot(0.3f, 0.0f, 0.0f);
+    EXPECT_NEAR(std::fabs(p.getRotationToFaceBall(0.0f, false)), 3.14159265f, 1e-5f);
+    EXPECT_EQ(p.currRotationData.method, cPerson::RotationMethod::VELOCITY);
+    p.getRotationToFaceBall(0.0f, true);
+    EXPECT_EQ(p.currRotationData.method, cPerson::RotationMethod::BALL);
+}
+
+TEST(PersonPresentation, PlaybackRateCurve) {
+    cPerson person;
+    const cPerson* p = &person;
+    struct Case {
+        float speed, rate;
+    };
+    const Case cases[] = {{0.0f, 1.0f},        {0.2f, 1.0f},   {9.0f, 1.125f},         {12.0f, 1.35f},
+                          {8.0f, 1.0f},        {7.0f, 7.0f / 6.0f}, {-5.0f, 5.0f / 3.8f}, {-10.0f, 1.6f},
+                          {-1.2f, 1.2f},       {-1.5f, 1.2f},  {-3.0f, 1.35f},         {-2.5f, 1.25f},
+                          {-0.5f, 1.1f},       {-0.26f, 1.04f}, {2.0f, 1.1f},          {0.3f, 1.0f},
+                          {4.0f, 1.15f},       {1.0f, 1.1f}};
+    for (const Case& c : cases) EXPECT_NEAR(p->CalculatePlayerBlendTreePlaybackSpeed(c.speed), c.rate, 1e-5f) << c.speed;
+    EXPECT_EQ(person.standAt(), 0.0f);
+}
+
+TEST_F(PersonTest, PlayerReadsTheRelativeRunOnlyAfterTheAbsoluteOneEnds) {
+    cPlayer player;
+    player.playerNum = 9;
+    EXPECT_EQ(player.getPlayerNum(), 9);
+    player.newRun = makeRef<cNewRun>(V(1, 1), 0.0f);
+    player.newRun->addSection(2.0f, V(1, 1), V(0, 0));  // stands at (1, 1) until 2
+    player.run = cRun::moveToTime(V(0, 0), V(10, 0), V(0, 0), 4.0f, 10.0f);
+    ASSERT_TRUE(player.run->used);
+    expectAt(player.getPosition(1.0f), 1, 1, 0, "absolute run still running");
+    EXPECT_GT(player.getPosition(3.0f)->vx, 1.5f);  // from the relative run
+    player.run->used = false;
+    expectAt(player.getPosition(3.0f), 1, 1, 0, "relative run not in use");
+}

@@ -1,0 +1,138 @@
+// Received state messages: inflating them safely and handing them on to the
+// plug's match; skip periods and how the engine reads them.
+#include "net/ClientPlug.h"
+#include "net/NetEngineHooks.h"
+#include "net/TZLSkip.h"
+
+#include "me/flow/SeController.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "platform/Debug.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Raw DEFLATE, as the match server writes each state.
+std::vector<std::uint8_t> deflateBytes(const std::vector<std::uint8_t>& raw) {
+    z_stream zs{};
+    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("deflate failed");
+    std::vector<std::uint8_t> out(deflateBound(&zs, static_cast<uLong>(raw.size())));
+    zs.next_in = const_cast<Bytef*>(raw.data());
+    zs.avail_in = static_cast<uInt>(raw.size());
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&zs, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("deflate failed");
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
+    return out;
+}
+
+}  // namespace
+
+TEST(ClientPlug, InflatesAMessageAndRefusesCorruptOrOversizedOnes) {
+    std::vector<std::uint8_t> raw(3000);
+    for (std::size_t i = 0; i < raw.size(); ++i) raw[i] = static_cast<std::uint8_t>(i * 7);
+    const std::vector<std::uint8_t> packed = deflateBytes(raw);
+    EXPECT_EQ(QuillonSpace::ClientPlug::Inflate(packed, 4096), raw);
+    // Beyond the limit, however well formed.
+    EXPECT_THROW(QuillonSpace::ClientPlug::Inflate(packed, 2999), std::runtime_error);
+    // Truncated and corrupted transmissions.
+    std::vector<std::uint8_t> cut(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2));
+    EXPECT_THROW(QuillonSpace::ClientPlug::Inflate(cut, 4096), std::runtime_error);
+    std::vector<std::uint8_t> flipped = packed;
+    flipped[0] |= 0x06;  // block type 3 does not exist
+    EXPECT_THROW(QuillonSpace::ClientPlug::Inflate(flipped, 4096), std::runtime_error);
+    EXPECT_THROW(QuillonSpace::ClientPlug::Inflate({}, 4096), std::runtime_error);
+}
+
+TEST(ClientPlug, WithoutAMatchNothingIsHandedOn) {
+    QuillonSpace::ClientPlug plug;
+    const std::vector<std::uint8_t> packed = deflateBytes(std::vector<std::uint8_t>(40, 1));
+    EXPECT_FALSE(plug.StateUpdate(packed, 1));
+}
+
+// An online client's engine root with a match built from a small fixture.
+struct OnlineClient {
+    ME::SeFixtureInfo fixture;
+    ME::SeController controller{&fixture};
+    std::unique_ptr<ME::cSoccerEngine> engine;
+
+    OnlineClient() {
+        fixture.fixtureInfo->home->players.resize(17);
+        fixture.fixtureInfo->away->players.resize(17);
+        Debug::SetSink([](Debug::Level, std::string_view) {});
+        engine = std::make_unique<ME::cSoccerEngine>(3, &controller, ME::cSoccerEngine::OnlineClient{});
+        Debug::SetSink({});
+    }
+};
+
+TEST(ClientPlug, HandsReceivedStatesToItsMatch) {
+    OnlineClient client;
+    ME::cMatch& m = *client.engine->match;
+    ASSERT_EQ(m.matchMode, ME::cMatch::Mode::Client);
+    QuillonSpace::ClientPlug plug;
+    plug.match = &m;
+    // A header of 28 bytes and nothing else: enough to be queued.
+    std::vector<std::uint8_t> raw(28, 0);
+    EXPECT_TRUE(plug.StateUpdate(deflateBytes(raw), 1));
+    ASSERT_EQ(m.freshServerStates.size(), 1u);
+
+    // After a rejoin the next state makes the match load every state.
+    plug.justRejoined = true;
+    EXPECT_TRUE(plug.StateUpdate(deflateBytes(raw), 2));
+    EXPECT_TRUE(m.loadAllStates);
+    EXPECT_FALSE(plug.justRejoined);
+    // Nothing is handed on while rejoining, nor what does not inflate.
+    plug.rejoining = true;
+    EXPECT_FALSE(plug.StateUpdate(deflateBytes(raw), 3));
+    plug.rejoining = false;
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    EXPECT_FALSE(plug.StateUpdate(std::vector<std::uint8_t>{1, 2, 3}, 4));
+    Debug::SetSink({});
+    EXPECT_EQ(m.freshServerStates.size(), 2u);
+}
+
+TEST(SkipRegistry, TheEngineReadsThePeriodsThroughItsHooks) {
+    TZLSkip::DestroyInstance();
+    ME::EngineHooks hooks;
+    QuillonSpace::InstallNetEngineHooks(hooks);
+    hooks.AddSkip(100.0f, 110.0f);
+    ASSERT_EQ(TZLSkip::Instance().periods.size(), 1u);
+    std::optional<ME::EngineHooks::SkipPeriod> skip = hooks.CurrentSkip(105.0f);
+    ASSERT_TRUE(skip);
+    EXPECT_EQ(skip->endTime, 110.0f);
+    EXPECT_FALSE(skip->skipped);
+    EXPECT_FALSE(hooks.CurrentSkip(90.0f));  // the engine never looks ahead
+    const int id = TZLSkip::Instance().periods[0]->ID;
+    TZLSkip::Instance().OnSkipInput("True", id);
+    TZLSkip::Instance().OnSkipInput("False", id);
+    EXPECT_TRUE(hooks.CurrentSkip(101.0f)->skipped);
+    TZLSkip::DestroyInstance();
+    // Headless, no period is ever registered or in force.
+    ME::EngineHooks none;
+    none.AddSkip(0.0f, 5.0f);
+    EXPECT_FALSE(none.CurrentSkip(1.0f));
+}
+
+TEST(SkipRegistry, CurrentPeriodAndVotes) {
+    TZLSkip::DestroyInstance();
+    TZLSkip& skips = TZLSkip::Instance();
+    SkipPeriod* goal = skips.AddSkip(100.0f, 110.0f);
+    EXPECT_EQ(skips.GetCurrentSkip(105.0f, false), goal);
+    EXPECT_EQ(skips.GetCurrentSkip(90.0f, false), nullptr);
+    EXPECT_EQ(skips.GetCurrentSkip(90.0f, true), goal);  // starts within 15 s
+    EXPECT_EQ(skips.GetCurrentSkip(80.0f, true), nullptr);
+    skips.OnSkipInput("True", goal->ID);
+    skips.OnSkipInput("True", goal->ID);
+    EXPECT_FALSE(goal->HasBeenSkipped());  // one voter of two
+    skips.OnSkipInput("False", goal->ID);
+    EXPECT_TRUE(goal->HasBeenSkipped());
+    TZLSkip::DestroyInstance();
+}
