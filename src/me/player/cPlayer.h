@@ -12,7 +12,10 @@
 #include "me/geometry/cPerson.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
+#include "me/player/DribbleIntent.h"
 #include "me/player/PlayerAnimation.h"
+#include "me/player/PlayerFoot.h"
+#include "me/player/cFootTurnRes.h"
 #include "me/player/cForm.h"
 #include "me/player/cPlayerActions.h"
 #include "me/player/cPlayerAnimation.h"
@@ -20,10 +23,12 @@
 #include "me/player/cPlayerDecisions.h"
 #include "me/player/cPlayerState.h"
 #include "me/player/cPlayerTables.h"
+#include "me/player/cTurnRes.h"
 #include "me/setup/MatchdayTacticsData.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/team/cTravel.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -44,13 +49,10 @@ public:
     using TacticalPos = MatchdayTacticsData::TacticalPos;
     using PlayerRoles = MatchdayTacticsData::PlayerRoles;
 
-    enum class Foot : std::int32_t { RIGHT = 0, LEFT = 1, BOTH = 2 };
+    using Foot = PlayerFoot;
     enum class MarkingType : std::int32_t { NONE = 0, LOOSE = 1, TIGHT = 2 };
     enum class CelebrateRole : std::int32_t { NONE = 0, SCORER = 1, BACKGROUND = 2 };
-    enum class eDribbleIntent : std::int32_t {
-        ADVANCE = 0, SLOW = 1, HOLD = 2, BYLINE = 3, WIDE = 4, INSIDE = 5, CUT_INSIDE = 6, KNOCK_AND_RUN = 7,
-        AROUND_KEEPER = 8, TAKE_ON = 9
-    };
+    using eDribbleIntent = DribbleIntent;
 
     // ---- identity and links ----
     std::unique_ptr<cForm> form;
@@ -176,6 +178,17 @@ public:
     void AddPlayerAnimation(PlayerAnimation animationID, float time);
     void TryAddPlayerAnimationBlended(cPlayerAnimation* request, bool allowOverlap);
     void CheckAndInsertControlAnim();
+
+    // ---- turning to face a kick target ----
+    // The turn before a kick from `from` towards `to` at interval, with the
+    // foot of footTurn; writes the offset from the ball and the end position
+    // into footTurn.
+    cTurnRes turnToFaceTarget(v3d* from, v3d* to, const std::array<float, 2>& kickArc, float interval,
+                              cFootTurnRes* footTurn, PlayerAnimation animation);
+    // The same with the foot given; reaches the spot of footTurn's offset and
+    // writes nothing into it.
+    cTurnRes getKickTargetOffset(v3d* from, v3d* to, const std::array<float, 2>& kickArc, float interval, Foot foot,
+                                 cFootTurnRes* footTurn, PlayerAnimation animation);
 
     // ---- runs ----
     // Copies the finished state's run into the client-visible run.
