@@ -35,6 +35,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ME {
 
@@ -63,6 +64,8 @@ public:
     Ref<SeFixtureInfoTeamData> teamInfo;
     cTeam* team = nullptr;  // not owned
     int playerNum = 0;      // 1 upwards; index into the fixture team's player array
+    bool isSentOff = false;
+    bool hasBeenSentOff = false;
     int teamPos = 0;        // 1..11 on the pitch (1 = goalkeeper)
     int quickTeamPos = 0;
     Ref<SePlayerInfo> playerSetup;  // the fixture entry, unskewed; read only
@@ -176,8 +179,44 @@ public:
     static bool IsNonStateAnimation(PlayerAnimation animationID);
     void AddPlayerAnimation(cPlayerAnimation* request);
     void AddPlayerAnimation(PlayerAnimation animationID, float time);
+    // The one way requests enter the timeline: the request's time (its ball
+    // contact) is pulled back by the clip's contact delay, then moved off a
+    // request it would collide with; a request of the same kind at the same
+    // time is replaced. allowOverlap changes nothing.
     void TryAddPlayerAnimationBlended(cPlayerAnimation* request, bool allowOverlap);
+    // When a request of the kind placed at time would meet a queued one, the
+    // time it is moved to goes into newTime and the answer is true; else
+    // newTime is untouched.
+    bool GetOverlappingPlayerAnimationTime(PlayerAnimation kind, float time, float& newTime) const;
     void CheckAndInsertControlAnim();
+
+    // ---- animation timeline ----
+    // The frame's playback at the scene's match time: weighs the due layer
+    // requests, chooses what the two action layers show, hands due state
+    // kinds to the scene once, and forgets requests older than STATE_LIFETIME.
+    void UpdateAnimations(float time);
+    // Hands one state kind to the scene; matchTime is not used.
+    void PlayPlayerAnimation(cPlayerAnimation* request, float matchTime);
+    // Cancels a kick shown on the current action layer.
+    void StopCurrentAnimation();
+    // After a rollback: drops the requests later than the last kept state.
+    void RemoveEndAnimations();
+    // Drops the requests earlier than the second kept state.
+    void RemoveOldAnimations();
+    bool WillPlayerAnimationOverlap(PlayerAnimation kind, float time) const;
+    bool CheckAndRemoveShortDribbleAnimation(PlayerAnimation kind, float time);
+    bool RemovePlayerAnimationIfPresentAtTime(float time);
+    bool GetOverlappingPlayerAnimationTimeFiltered(const std::vector<PlayerAnimation>& kinds, float time,
+                                                   float& newTime) const;
+    static float GetPlayerAnimationsTimeRemainingPostContact(PlayerAnimation kind);
+    static bool IsPlayerAnimationLcomotionOverride(PlayerAnimation kind);
+    // Degrees in, degrees out: the direction of the two unit vectors weighted
+    // by d1 and d2.
+    static float MixAngles(float angle1, float angle2, float d1, float d2);
+    void ApplyLocomotionOverride(float rotation, float liveTime);
+    void CheckAndStartRootAnimRotationOverride(cPlayerAnimation* request, float time);
+    // The scene the timeline presents to; the headless one when none is set.
+    PlayerAnimationScene& AnimationScene() const;
 
     // ---- turning to face a kick target ----
     // The turn before a kick from `from` towards `to` at interval, with the
