@@ -14,6 +14,7 @@
 #include "me/geometry/v3d.h"
 #include "me/player/DribbleIntent.h"
 #include "me/player/PlayerAnimation.h"
+#include "me/player/PlanSelectionData.h"
 #include "me/player/PlayerFoot.h"
 #include "me/player/cFootTurnRes.h"
 #include "me/player/cForm.h"
@@ -54,6 +55,8 @@ public:
     enum class MarkingType : std::int32_t { NONE = 0, LOOSE = 1, TIGHT = 2 };
     enum class CelebrateRole : std::int32_t { NONE = 0, SCORER = 1, BACKGROUND = 2 };
     using eDribbleIntent = DribbleIntent;
+    using cPlanData = PlanSelectionData;
+    using eHighestScorer = PlanSelectionData::eHighestScorer;
 
     // ---- identity and links ----
     std::unique_ptr<cForm> form;
