@@ -64,8 +64,10 @@ public:
             if (c.contactTime_) (*entry)["contactPoint"]["contactTime"] = *c.contactTime_;
             if (c.makesContact_) (*entry)["makesContact"] = *c.makesContact_;
             if (c.maxLayerWeight_) (*entry)["maxLayerWeight"] = *c.maxLayerWeight_;
-            if (c.constantWeight_)
-                (*entry)["blendCurve"] = nlohmann::json::array({nlohmann::json::array({0.0, *c.constantWeight_, 0.0, 0.0})});
+            if (c.constantWeight_) {
+                const nlohmann::json key = nlohmann::json::array({0.0, *c.constantWeight_, 0.0, 0.0});
+                (*entry)["blendCurve"] = nlohmann::json::array({key});
+            }
         }
         table_ = PlayerAnimationData::LoadFromJson(doc.dump(), "test clip table");
         PlayerAnimationData::SetThreadInstance(table_);

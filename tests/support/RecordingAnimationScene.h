@@ -21,7 +21,8 @@ public:
     bool InFastMode() const override { return fastMode; }
 
     void OverrideClip(ME::cPlayer& p, const char* slot, const PlayerAnimationData::ClipData* clip) override {
-        add(p, std::string("OverrideClip ") + slot + " " + (clip ? PlayerAnimationData::NameOf(clip->animName) : "none"));
+        const char* name = clip ? PlayerAnimationData::NameOf(clip->animName) : "none";
+        add(p, std::string("OverrideClip ") + slot + " " + name);
     }
     void SetBool(ME::cPlayer& p, const char* parameter, bool value) override {
         add(p, std::string("SetBool ") + parameter + " " + (value ? "true" : "false"));

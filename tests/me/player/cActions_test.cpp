@@ -58,8 +58,8 @@ TEST(cActions, EveryActionCarriesItsType) {
 
 TEST(cActions, ConstructorsKeepWhatTheyAreGivenAndTheDefaults) {
     Ref<v3d> target = V(30, 5);
-    auto pass =
-        makeRef<cActionPass>(nullptr, target, cRange(12, 18), PlayerFoot::LEFT, true, PlayerAnimation::PASS_CURL, true, 3);
+    auto pass = makeRef<cActionPass>(nullptr, target, cRange(12, 18), PlayerFoot::LEFT, true,
+                                     PlayerAnimation::PASS_CURL, true, 3);
     EXPECT_EQ(pass->passPos.get(), target.get());  // the very vector
     EXPECT_EQ(pass->passType.min, 12.0f);
     EXPECT_EQ(pass->passType.max, 18.0f);
