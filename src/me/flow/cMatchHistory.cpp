@@ -45,12 +45,13 @@ cSquad& squadOf(const std::map<TeamID, std::unique_ptr<cSquad>>& squads, TeamID 
     return *it->second;
 }
 
-void removeEndAnimations(const char* who) {
-    // Animation requests of the abandoned future are a presentation matter:
-    // they do not change the simulated states. Until the sides can drop them
-    // the gap is reported.
-    Debug::LogError(std::string(who) +
-                    ": dropping later animation requests (cTeam::RemoveEndAnimations) is not built yet");
+// Animation requests of the abandoned future are dropped, home side first;
+// the states simulated again add their own.
+void removeEndAnimations(const std::map<TeamID, std::unique_ptr<cTeam>>& teams) {
+    for (TeamID side : kSides) {
+        auto it = teams.find(side);
+        if (it != teams.end() && it->second) it->second->RemoveEndAnimations();
+    }
 }
 
 // What starts at the rollback time belongs to the abandoned future: the state
@@ -333,7 +334,7 @@ void cMatch::ClearFutureStates(float cutOffTime) {
     }
     historyLength = static_cast<int>(stateHistory.size());
     updater->rollback(cutOffTime);
-    removeEndAnimations("cMatch::ClearFutureStates");
+    removeEndAnimations(teams);
 }
 
 void cMatch::RollBackStates(float t) {
@@ -348,7 +349,7 @@ void cMatch::RollBackStates(float t) {
     // 4.
     minorityReport->ChopEnd(t);
     // 5.
-    removeEndAnimations("cMatch::RollBackStates");
+    removeEndAnimations(teams);
     for (TeamID side : kSides) squadOf(squads, side, "cMatch::RollBackStates").invalidateFuture(t);
     // Stoppages of the states about to be simulated again would count twice.
     referee->chopStoppages(t);

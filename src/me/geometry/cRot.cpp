@@ -208,22 +208,38 @@ Ref<cRot> cRot::moveTo(float ang, float ang1, float w0, float w1, int dir, float
                 rot->flag = 0;
                 return rot;
             }
-            // The slowing phase starts from the peak actually reached, so the
-            // turn ends on the target at w1.
-            const float peak = w0 + a * t1b;
+            // The slowing section starts at the signed top speed V, not at the
+            // lower peak the first section actually reaches: peers and stored
+            // replays build this very rotation, so it ends short of (or past)
+            // the target rather than exactly on it.
             rot->addSection(ang, w0, a, 0.0f);
-            rot->addSection(ang + w0 * t1b + a * t1b * t1b / 2.0f, peak, -a, t1b);
+            rot->addSection(ang + w0 * t1b + a * t1b * t1b / 2.0f, V, -a, t1b);
             rot->stop = t1b + t3b;
         } else {
-            // The turn is too short for the present spin: slow down through
-            // the lowest speed p that still lands on the target, then speed up
-            // to w1. Kinematics: (w0^2 - p^2)/2a + (w1^2 - p^2)/2a = delta.
-            const float X = (w0 * w0 + w1 * w1) / 2.0f - a * delta;
-            const float p = -fdir * std::sqrt(std::max(X, 0.0f));
-            const float b = (w0 - p) / a;
-            rot->addSection(ang, w0, -a, 0.0f);
-            rot->addSection(ang + w0 * b - a * b * b / 2.0f, p, a, b);
-            rot->stop = b + (w1 - p) / a;
+            // The turn is too short for the present spin: slow down, then turn
+            // back at V, by the closed form every peer uses.
+            const float m = w0 + w1 - a * (w0 - w1);
+            const float o = (a * a - a) / 2.0f;
+            const float k = (w0 - w1) * (w0 - w1) / 2.0f - w1 * (w0 - w1) / a - delta;
+            const float b = (std::sqrt(std::max(m * m - 4.0f * o * k, 0.0f)) - m) / (2.0f * o);
+            const float end = b + (w0 - a * b - w1) / (-a);
+            if (std::isfinite(b) && std::isfinite(end) && b >= 0.0f && end >= 0.0f) {
+                rot->addSection(ang, w0, -a, 0.0f);
+                rot->addSection(ang + w0 * b - a * b * b / 2.0f, V, a, b);
+                rot->stop = end;
+            } else {
+                // Where that form has no answer (o = 0 divides by zero) or
+                // answers with a negative time, the turn is planned by plain
+                // kinematics instead: slow down through the lowest speed p that
+                // still lands on the target, then speed up to w1, so that
+                // (w0^2 - p^2)/2a + (w1^2 - p^2)/2a = delta.
+                const float X = (w0 * w0 + w1 * w1) / 2.0f - a * delta;
+                const float p = -fdir * std::sqrt(std::max(X, 0.0f));
+                const float bk = (w0 - p) / a;
+                rot->addSection(ang, w0, -a, 0.0f);
+                rot->addSection(ang + w0 * bk - a * bk * bk / 2.0f, p, a, bk);
+                rot->stop = bk + (w1 - p) / a;
+            }
         }
     }
     rot->flag = 1;

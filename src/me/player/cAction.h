@@ -1,12 +1,19 @@
 #pragma once
-// The base of every plan action: what kind of kick or touch it is. The kinds
-// travel with saved states and in state messages, so the numbers never change.
-// The concrete actions (pass, long ball, shot, dribble ...) derive from it.
+// The base of every plan action: what kind of kick or touch it is, with which
+// foot and animation, at which body height and ball height. The kinds travel
+// with saved states and in state messages, so the numbers never change.
+// The concrete actions (pass, long ball, shot, dribble ...) derive from it
+// (cActions.h); the plan runner calls startAction when an action begins.
 #include "me/geometry/Ref.h"
+#include "me/player/PlayerAnimation.h"
+#include "me/player/PlayerFoot.h"
+#include "me/player/controlHeight.h"
 
 #include <cstdint>
 
 namespace ME {
+
+class cPlayer;
 
 class cAction : public RefCounted {
 public:
@@ -29,10 +36,18 @@ public:
     };
 
     Type type = Type::NONE;
+    PlayerFoot foot = PlayerFoot::RIGHT;
+    PlayerAnimation animID = PlayerAnimation::PASS_LONG;  // zero until the builder sets it
+    controlHeight height = controlHeight::FOOT;
+    float ballPosY = 0.0f;  // the ball's height, m
 
     cAction() = default;
     explicit cAction(Type type_) : type(type_) {}
     virtual ~cAction() = default;
+
+    // The step taken as the action begins, interval seconds after the state's
+    // start; most actions need none.
+    virtual void startAction(cPlayer* /*player*/, float /*interval*/) {}
 };
 
 }  // namespace ME

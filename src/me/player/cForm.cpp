@@ -83,7 +83,10 @@ void cForm::updateAddons(formAddonTypes type) {
 }
 
 cConfidence::cConfidence(cPlayer* player_)
-    : baseLevel(cConfidenceConstants::baseLevel), halfLife(cConfidenceConstants::halfLife), player(player_) {
+    : baseLevel(cConfidenceConstants::baseLevel),
+      halfLife(cConfidenceConstants::halfLife),
+      currentLevel(cConfidenceConstants::baseLevel),
+      player(player_) {
     matchList.sections.push_back(makeRef<cConfidenceSection>(0.0f, 1, 0.0f));
 }
 

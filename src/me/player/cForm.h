@@ -61,7 +61,9 @@ public:
     cMatchList matchList;
     float baseLevel;
     float halfLife;
-    float currentLevel = 1.0f;
+    // The cache of the last answer: the level at currentTime. A new player's
+    // cache holds the base level, the level every time has before a change.
+    float currentLevel;
     float currentTime = 0.0f;
     cPlayer* player;  // the owner; not owned
 

@@ -540,10 +540,6 @@ void cPlayer::AddPlayerAnimation(PlayerAnimation animationID, float time) {
     AddPlayerAnimation(request);
 }
 
-void cPlayer::TryAddPlayerAnimationBlended(cPlayerAnimation* /*request*/, bool /*allowOverlap*/) {
-    throw std::logic_error("cPlayer::TryAddPlayerAnimationBlended: the player's animation timeline is not built yet");
-}
-
 void cPlayer::CheckAndInsertControlAnim() {
     if (!match || !match->plan || match->plan->actions.empty() || !match->plan->actions.front()) return;
     const cAction::Type first = match->plan->actions.front()->type;

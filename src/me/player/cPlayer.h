@@ -12,7 +12,11 @@
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
 #include "me/pitch/cPerson.h"
+#include "me/player/DribbleIntent.h"
 #include "me/player/PlayerAnimation.h"
+#include "me/player/PlanSelectionData.h"
+#include "me/player/PlayerFoot.h"
+#include "me/player/cFootTurnRes.h"
 #include "me/player/cForm.h"
 #include "me/player/cPlayerActions.h"
 #include "me/player/cPlayerAnimation.h"
@@ -20,16 +24,19 @@
 #include "me/player/cPlayerDecisions.h"
 #include "me/player/cPlayerState.h"
 #include "me/player/cPlayerTables.h"
+#include "me/player/cTurnRes.h"
 #include "me/setup/MatchdayTacticsData.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/team/cTravel.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ME {
 
@@ -44,13 +51,12 @@ public:
     using TacticalPos = MatchdayTacticsData::TacticalPos;
     using PlayerRoles = MatchdayTacticsData::PlayerRoles;
 
-    enum class Foot : std::int32_t { RIGHT = 0, LEFT = 1, BOTH = 2 };
+    using Foot = PlayerFoot;
     enum class MarkingType : std::int32_t { NONE = 0, LOOSE = 1, TIGHT = 2 };
     enum class CelebrateRole : std::int32_t { NONE = 0, SCORER = 1, BACKGROUND = 2 };
-    enum class eDribbleIntent : std::int32_t {
-        ADVANCE = 0, SLOW = 1, HOLD = 2, BYLINE = 3, WIDE = 4, INSIDE = 5, CUT_INSIDE = 6, KNOCK_AND_RUN = 7,
-        AROUND_KEEPER = 8, TAKE_ON = 9
-    };
+    using eDribbleIntent = DribbleIntent;
+    using cPlanData = PlanSelectionData;
+    using eHighestScorer = PlanSelectionData::eHighestScorer;
 
     // ---- identity and links ----
     std::unique_ptr<cForm> form;
@@ -61,6 +67,8 @@ public:
     Ref<SeFixtureInfoTeamData> teamInfo;
     cTeam* team = nullptr;  // not owned
     int playerNum = 0;      // 1 upwards; index into the fixture team's player array
+    bool isSentOff = false;
+    bool hasBeenSentOff = false;
     int teamPos = 0;        // 1..11 on the pitch (1 = goalkeeper)
     int quickTeamPos = 0;
     Ref<SePlayerInfo> playerSetup;  // the fixture entry, unskewed; read only
@@ -174,8 +182,55 @@ public:
     static bool IsNonStateAnimation(PlayerAnimation animationID);
     void AddPlayerAnimation(cPlayerAnimation* request);
     void AddPlayerAnimation(PlayerAnimation animationID, float time);
+    // The one way requests enter the timeline: the request's time (its ball
+    // contact) is pulled back by the clip's contact delay, then moved off a
+    // request it would collide with; a request of the same kind at the same
+    // time is replaced. allowOverlap changes nothing.
     void TryAddPlayerAnimationBlended(cPlayerAnimation* request, bool allowOverlap);
+    // When a request of the kind placed at time would meet a queued one, the
+    // time it is moved to goes into newTime and the answer is true; else
+    // newTime is untouched.
+    bool GetOverlappingPlayerAnimationTime(PlayerAnimation kind, float time, float& newTime) const;
     void CheckAndInsertControlAnim();
+
+    // ---- animation timeline ----
+    // The frame's playback at the scene's match time: weighs the due layer
+    // requests, chooses what the two action layers show, hands due state
+    // kinds to the scene once, and forgets requests older than STATE_LIFETIME.
+    void UpdateAnimations(float time);
+    // Hands one state kind to the scene; matchTime is not used.
+    void PlayPlayerAnimation(cPlayerAnimation* request, float matchTime);
+    // Cancels a kick shown on the current action layer.
+    void StopCurrentAnimation();
+    // After a rollback: drops the requests later than the last kept state.
+    void RemoveEndAnimations();
+    // Drops the requests earlier than the second kept state.
+    void RemoveOldAnimations();
+    bool WillPlayerAnimationOverlap(PlayerAnimation kind, float time) const;
+    bool CheckAndRemoveShortDribbleAnimation(PlayerAnimation kind, float time);
+    bool RemovePlayerAnimationIfPresentAtTime(float time);
+    bool GetOverlappingPlayerAnimationTimeFiltered(const std::vector<PlayerAnimation>& kinds, float time,
+                                                   float& newTime) const;
+    static float GetPlayerAnimationsTimeRemainingPostContact(PlayerAnimation kind);
+    static bool IsPlayerAnimationLcomotionOverride(PlayerAnimation kind);
+    // Degrees in, degrees out: the direction of the two unit vectors weighted
+    // by d1 and d2.
+    static float MixAngles(float angle1, float angle2, float d1, float d2);
+    void ApplyLocomotionOverride(float rotation, float liveTime);
+    void CheckAndStartRootAnimRotationOverride(cPlayerAnimation* request, float time);
+    // The scene the timeline presents to; the headless one when none is set.
+    PlayerAnimationScene& AnimationScene() const;
+
+    // ---- turning to face a kick target ----
+    // The turn before a kick from `from` towards `to` at interval, with the
+    // foot of footTurn; writes the offset from the ball and the end position
+    // into footTurn.
+    cTurnRes turnToFaceTarget(v3d* from, v3d* to, const std::array<float, 2>& kickArc, float interval,
+                              cFootTurnRes* footTurn, PlayerAnimation animation);
+    // The same with the foot given; reaches the spot of footTurn's offset and
+    // writes nothing into it.
+    cTurnRes getKickTargetOffset(v3d* from, v3d* to, const std::array<float, 2>& kickArc, float interval, Foot foot,
+                                 cFootTurnRes* footTurn, PlayerAnimation animation);
 
     // ---- runs ----
     // Copies the finished state's run into the client-visible run.

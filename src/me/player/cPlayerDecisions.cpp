@@ -2,6 +2,7 @@
 
 #include "me/geometry/cRand.h"
 #include "me/pitch/RunningEngine.h"
+#include "me/player/cDecisionData.h"
 #include "platform/Debug.h"
 
 #include <stdexcept>
@@ -15,6 +16,14 @@ cDecisionResult emptyResult;
 }  // namespace
 
 cDecisionResult* const cDecisionConstants::EMPTY_RESULT = &emptyResult;
+
+// The shared empty result carries no detail: nothing may be attached to it.
+cDecisionResult::cDecisionResult() = default;
+
+cDecisionResult::cDecisionResult(eDecisionSet set, std::int32_t type_, cPlayerDecisions* parent_)
+    : decisionSet(set), type(type_), decisionData(makeRef<cDecisionData>()), parent(parent_) {}
+
+cDecisionResult::~cDecisionResult() = default;
 
 std::string cDecisionResult::Name() const {
     switch (decisionSet) {
@@ -35,12 +44,16 @@ void cDecisionResult::SetAsConsidered() {
     if (parent) ++parent->totalConsideredResults;
 }
 
-void cDecisionResult::SetAsCompleted(float score, cPlan* plan_) {
+void cDecisionResult::SetAsCompleted() {
     if (parent && state == eDecisionState::CONSIDERED) --parent->totalConsideredResults;
     state = eDecisionState::COMPLETED;
+    if (parent) ++parent->totalCompletedResults;
+}
+
+void cDecisionResult::SetAsCompleted(float score, cPlan* plan_) {
     scoreData.score = score;
     plan = plan_;
-    if (parent) ++parent->totalCompletedResults;
+    SetAsCompleted();
 }
 
 void cDecisionResult::Reject(const std::string& /*reason*/) {

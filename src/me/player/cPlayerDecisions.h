@@ -5,6 +5,7 @@
 // states share the set object with the player.
 #include "me/geometry/Ref.h"
 #include "me/geometry/meConst.h"
+#include "me/player/cDecisionScoring.h"
 #include "me/player/cPlan.h"
 #include "me/setup/cDecisionConstants.h"
 
@@ -16,18 +17,16 @@
 namespace ME {
 
 class cPlayerDecisions;
+class cDecisionData;
 
 enum class eDecisionSet : std::int32_t { UNDEFINED = -1, ON_BALL = 0, ATTACKING = 1, DEFENDING = 2 };
 enum class eDecisionState : std::int32_t { IGNORED = 0, CONSIDERED = 1, COMPLETED = 2, REJECTED = 3 };
 
-struct cDecisionScoreData {
+// The score of one result; the scoring operations work on it.
+struct cDecisionScoreData : cDecisionScoring {
     float score = -1.0f;  // -1 until scored
     float finalScore = 0.0f;
     float scoreWeight = 0.0f;
-
-    // Descriptions are for the decision view and are not kept.
-    static void AddExtraScore(float& score, const std::string& description, float value) { score += value; }
-    static void MultiplyExtraScore(float& score, const std::string& description, float value) { score *= value; }
 };
 
 struct cDecisionPositions {
@@ -45,14 +44,17 @@ public:
     std::int32_t type = -1;
     cDecisionScoreData scoreData;
     Ref<cPlan> plan;  // the plan built for this option; none until built
+    Ref<cDecisionData> decisionData;  // made with a set's results; an option may attach its own
     cDecisionPositions positionData;
     cPlayerDecisions* parent = nullptr;  // the owning set; none for the shared empty result
-    float duration = 0.0f;
+    float duration = 0.0f;  // s: how long an off-ball choice holds
 
-    cDecisionResult() = default;
-    cDecisionResult(eDecisionSet set, std::int32_t type_, cPlayerDecisions* parent_)
-        : decisionSet(set), type(type_), parent(parent_) {}
-    virtual ~cDecisionResult() = default;
+    // The plain result (the shared empty one): no set, type -1, no detail.
+    cDecisionResult();
+    cDecisionResult(eDecisionSet set, std::int32_t type_, cPlayerDecisions* parent_);
+    virtual ~cDecisionResult();
+    cDecisionResult(const cDecisionResult&) = delete;
+    cDecisionResult& operator=(const cDecisionResult&) = delete;
 
     bool HasOptions() const { return static_cast<bool>(plan); }
     eDecisionState State() const { return state; }
@@ -60,6 +62,9 @@ public:
 
     // State changes keep the parent's two counters exact.
     void SetAsConsidered();
+    // The scorer has set the score and the plan itself.
+    void SetAsCompleted();
+    // Completes with this score and plan.
     void SetAsCompleted(float score, cPlan* plan_);
     void Reject(const std::string& reason);
     void Reset();

@@ -12,6 +12,8 @@
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
 #include "me/pitch/tackleTypes.h"
+#include "me/player/PlayerAnimationData.h"
+#include "me/player/PlayerAnimationScene.h"
 #include "me/player/cPlayerAnimation.h"
 #include "me/setup/MatchdayTacticsData.h"
 #include "platform/Vector3.h"
@@ -167,6 +169,28 @@ public:
     Ref<v3d> savePos, currentPitchPos, currentPitchVel, actionPitchPos, prevActionPitchPos, lookAtTarget,
         postCollisionPosThisFrame;
     std::vector<Ref<cPlayerAnimation>> animationList;  // insertion order
+
+    // ---- animation timeline: what the two action layers show ----
+    PlayerAnimationScene* animationScene = nullptr;  // not owned; none: the headless scene
+    Ref<cPlayerAnimation> currentPlayerAction;        // on action layer 8
+    Ref<cPlayerAnimation> prevPlayerAction;           // on action layer 7
+    std::int32_t currAnimationIndex = -1;             // list positions; -1 for none
+    std::int32_t prevAnimationIndex = -1;
+    const PlayerAnimationData::ClipData* currentClipData = nullptr;  // in the clip table; not owned
+    const PlayerAnimationData::ClipData* prevClipData = nullptr;
+    float clipLength = 0.0f;  // clip length over playback speed, s
+    float prevClipLength = 0.0f;
+    float currActionNrmTime = 0.0f;  // normalised time within the clip
+    float prevActionNrmTime = 0.0f;
+    float targetLayerWeight = 0.0f;  // the blend curve's value this frame
+    float prevTargetLayerWeight = 0.0f;
+    bool currPlayingAction = false;  // the layer shows a clip this frame
+    bool prevPlayingAction = false;
+    float highestWeight = 0.0f;
+    float animDelay = 0.0f;                // the contact delay applied to the last added request, s
+    Ref<cPlayerAnimation> lastAnimPlayed;  // the last state kind handed to the scene
+    Ref<v3d> passPos;                      // where a keeper's kick, throw or roll goes
+    float playerRotation = 0.0f;           // the model's facing, degrees
 
     cPlayerTables();
 };

@@ -430,8 +430,23 @@ void cTeam::adjustRunSpeeds(float /*timeTaken*/) {
     throw std::logic_error("team operation not built yet: cTeam::adjustRunSpeeds (team workload)");
 }
 
-void cTeam::UpdateAllPlayerAnimations(float /*time*/) {
-    throw std::logic_error("team operation not built yet: cTeam::UpdateAllPlayerAnimations (player animations)");
+void cTeam::UpdatePlayerAnimations(float time) {
+    for (const auto& [position, player] : teamPos)
+        if (player) player->UpdateAnimations(time);
+}
+
+void cTeam::RemoveEndAnimations() {
+    for (const auto& [number, player] : players)
+        if (player) player->RemoveEndAnimations();
+}
+
+void cTeam::teamFormAddons(float chance, float score) {
+    if (!soccerEngine || !soccerEngine->rand)
+        throw std::logic_error("cTeam::teamFormAddons: no match generator to draw from");
+    for (const auto& [number, player] : players) {
+        const float r = soccerEngine->rand->Float();
+        if (chance > r && player && player->form) player->form->adjust(0.0f, 0.0f, score);
+    }
 }
 
 cPlayer* cTeam::FindBestPlayer() const {

@@ -241,7 +241,15 @@ public:
     // ---- operations of the formation and workload code ----
     float standstill(const std::vector<int>* playersToIgnore, float randDist);
     void adjustRunSpeeds(float timeTaken);
-    void UpdateAllPlayerAnimations(float time);
+    // The animation update of the frame, for the players on the pitch in
+    // team-position order.
+    void UpdatePlayerAnimations(float time);
+    void UpdateAllPlayerAnimations(float time) { UpdatePlayerAnimations(time); }
+    // After a rollback: every player drops the requests of the abandoned future.
+    void RemoveEndAnimations();
+    // One draw of the match generator per player on the pitch, in map order;
+    // a draw below chance changes his form bonus by score.
+    void teamFormAddons(float chance, float score);
     cPlayer* FindBestPlayer() const;
 
     cMatch* match() const;

@@ -76,8 +76,16 @@ TEST_F(FormTest, WinOrLossFollowsThePlayersLine) {
     EXPECT_FLOAT_EQ(player.confidence->get(0.0f), 0.5f);  // a failed pass: -0.2
 }
 
+// The cache of a new player used to hold 1 at time 0, so a query or a change
+// at the very start began from 1 instead of the base.
+TEST_F(FormTest, NewConfidenceReadsTheBaseAtEveryTime) {
+    for (float t : {0.0f, 3.0f, 0.0f, 5400.0f}) EXPECT_FLOAT_EQ(player.confidence->get(t), 0.7f) << t;
+    cPlayer fresh;
+    EXPECT_NEAR(fresh.confidence->set(0.2f), 0.9f, 1e-6f);  // a change at time 0 starts from the base
+    EXPECT_NEAR(fresh.confidence->get(0.0f), 0.9f, 1e-6f);
+}
+
 TEST_F(FormTest, ConfidenceJumpsAndDecays) {
-    EXPECT_FLOAT_EQ(player.confidence->get(0.0f), 1.0f);  // the initial cache at time 0
     EXPECT_FLOAT_EQ(player.confidence->get(3.0f), 0.7f);
 
     player.attributes->leadership.value = 0.5f;
@@ -89,6 +97,32 @@ TEST_F(FormTest, ConfidenceJumpsAndDecays) {
     EXPECT_NEAR(player.confidence->get(0.0f), 0.7f + 1.5f, 1e-5f);
     player.confidence->set(-10.0f);
     EXPECT_NEAR(player.confidence->get(0.0f), 0.7f - 0.5f, 1e-5f);
+}
+
+// The decay time is stretched by leadership for a stored magnitude above the
+// base, shortened otherwise; the sign plays no part in that choice.
+TEST_F(FormTest, ConfidenceDecayTimeFollowsTheStoredMagnitude) {
+    struct Case { float change, leadership, magnitude; int sign; float d; };
+    const Case cases[] = {
+        {1.0f, 0.8f, 1.0f, 1, 60.0f + 4.0f},    // 1.0 above the base
+        {0.2f, 0.8f, 0.2f, 1, 60.0f - 4.0f},    // 0.2 is not above 0.7
+        {-0.4f, 0.8f, 0.4f, -1, 60.0f - 4.0f},  // below the base
+        {-3.0f, 0.0f, 0.5f, -1, 60.0f},         // cut to 0.5 below
+    };
+    for (const Case& c : cases) {
+        cPlayer p;
+        p.attributes->leadership.value = c.leadership;
+        cMatch::simTime = 100.0f;
+        p.confidence->set(c.change);
+        auto s = p.confidence->matchList.sections.back().cast<cConfidenceSection>();
+        EXPECT_FLOAT_EQ(s->level, c.magnitude) << c.change;
+        EXPECT_EQ(s->sign, c.sign) << c.change;
+        for (float dt : {0.0f, 10.0f, c.d, 300.0f}) {
+            const float expected = 0.7f + static_cast<float>(c.sign) * c.magnitude * std::exp(-dt / c.d);
+            EXPECT_NEAR(p.confidence->get(dt), expected, 1e-5f) << c.change << " after " << dt;
+        }
+        cMatch::simTime = 0.0f;
+    }
 }
 
 TEST_F(FormTest, AChangeReplacesTheFutureItFollows) {

@@ -1,0 +1,142 @@
+// The sides' part in their players' records: the frame's animation update,
+// the rollback's cut of animation requests, and the form bonus after a goal.
+#include "me/team/cTeam.h"
+
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/cState.h"
+#include "me/geometry/cRand.h"
+#include "me/player/cPlayer.h"
+#include "platform/Debug.h"
+#include "support/RecordingAnimationScene.h"
+#include "support/SimulatedStates.h"
+#include "me/team/TeamTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ME;
+using PA = PlayerAnimation;
+
+namespace {
+
+struct QuietLog {
+    QuietLog() { Debug::SetSink([](Debug::Level, std::string_view) {}); }
+    ~QuietLog() { Debug::SetSink({}); }
+};
+
+class SidesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture = teamtest::fixtureWithSeed(777);
+        engine = teamtest::serverEngine(*fixture);
+        match = engine->match.get();
+        home = match->team(TeamID::HOME);
+        away = match->team(TeamID::AWAY);
+    }
+    void TearDown() override { cMatch::simTime = 0.0f; }
+
+    std::vector<cPlayer*> onPitch(cTeam* side) const {
+        std::vector<cPlayer*> out;
+        for (const auto& [number, player] : side->players) out.push_back(player);
+        return out;
+    }
+
+    QuietLog quiet;
+    std::unique_ptr<SeFixtureInfo> fixture;
+    std::unique_ptr<cSoccerEngine> engine;
+    cMatch* match = nullptr;
+    cTeam* home = nullptr;
+    cTeam* away = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SidesTest, TheFrameUpdatesHomeThenAwayInTeamPositionOrder) {
+    animtest::RecordingAnimationScene scene;
+    std::vector<std::string> expected;
+    for (cTeam* side : {home, away}) {
+        ASSERT_FALSE(side->teamPos.empty());
+        for (const auto& [position, player] : side->teamPos) {
+            player->animationScene = &scene;
+            player->animationList.push_back(makeRef<cPlayerAnimation>(PA::FALL_OVER, 1.0f));
+            expected.push_back(std::string(side == home ? "H" : "A") + std::to_string(player->playerNum) +
+                               " MakePlayerFallOver");
+        }
+    }
+    match->UpdateAllPlayerAnimations(2.0f);
+    EXPECT_EQ(scene.oneShotCalls(), expected);
+    match->UpdateAllPlayerAnimations(3.0f);  // dispatched once
+    EXPECT_EQ(scene.oneShotCalls(), expected);
+}
+
+// A rollback cuts the history back; every request later than the last kept
+// state's start is dropped, so the states simulated again add their own.
+TEST_F(SidesTest, ARollbackDropsTheRequestsOfTheAbandonedFuture) {
+    for (int i = 0; i < 4; ++i) statetest::simulateOne(*match);
+    ASSERT_EQ(match->stateHistory.size(), 5u);
+    const float rollTo = match->stateHistory[3]->time + 0.5f;  // keeps states 0 to 3
+    const float lastKept = match->stateHistory[3]->time;
+    cPlayer* keeper = home->teamPos.front().second;
+    cPlayer* striker = away->players.front().second;
+    for (cPlayer* p : {keeper, striker}) {
+        p->animationList.clear();
+        for (float t : {lastKept - 1.0f, lastKept, lastKept + 0.25f, lastKept + 3.0f})
+            p->animationList.push_back(makeRef<cPlayerAnimation>(PA::FOULED, t));
+    }
+    match->rollback = true;
+    match->RollBackStates(rollTo);
+    ASSERT_EQ(match->historyLength, 4);
+    for (cPlayer* p : {keeper, striker}) {
+        ASSERT_EQ(p->animationList.size(), 2u) << p->playerNum;
+        EXPECT_EQ(p->animationList[0]->time, lastKept - 1.0f);
+        EXPECT_EQ(p->animationList[1]->time, lastKept);  // at the kept state's start: kept
+    }
+
+    // The same cut follows a clearing of future states.
+    keeper->animationList.push_back(makeRef<cPlayerAnimation>(PA::FOULED, lastKept + 1.0f));
+    match->ClearFutureStates(match->stateHistory.back()->nextStateTime);
+    EXPECT_EQ(keeper->animationList.size(), 2u);
+}
+
+TEST_F(SidesTest, AShortHistoryCutsNoRequests) {
+    statetest::simulateOne(*match);  // two states: too few to prune by
+    cPlayer* p = home->players.front().second;
+    p->animationList.push_back(makeRef<cPlayerAnimation>(PA::FOULED, 1000.0f));
+    home->RemoveEndAnimations();
+    p->RemoveOldAnimations();
+    EXPECT_EQ(p->animationList.size(), 1u);
+
+    statetest::simulateOne(*match);
+    statetest::simulateOne(*match);
+    p->animationList.insert(p->animationList.begin(), makeRef<cPlayerAnimation>(PA::FOULED, -1.0f));
+    p->RemoveOldAnimations();  // earlier than the second state
+    ASSERT_EQ(p->animationList.size(), 1u);
+    EXPECT_EQ(p->animationList[0]->time, 1000.0f);
+    home->RemoveEndAnimations();
+    EXPECT_TRUE(p->animationList.empty());
+}
+
+// One draw per player on the pitch, whether or not his bonus applies.
+TEST_F(SidesTest, FormBonusesDrawOncePerPlayerOnThePitch) {
+    cMatch::simTime = 50.0f;
+    const int seed = engine->rand->getSeed();
+    cRand replica(seed);
+    std::vector<float> draws;
+    for (std::size_t i = 0; i < home->players.size(); ++i) draws.push_back(replica.Float());
+    home->teamFormAddons(0.7f, 0.5f);
+    EXPECT_EQ(engine->rand->getSeed(), replica.getSeed());
+    std::size_t i = 0;
+    for (cPlayer* p : onPitch(home)) {
+        auto s = p->form->formList.sections.back().cast<cFormSection>();
+        EXPECT_FLOAT_EQ(s->addons, 0.7f > draws[i] ? 0.5f : 0.0f) << p->playerNum;
+        ++i;
+    }
+    // A chance of 0 changes nobody and still draws for everyone.
+    const int before = engine->rand->getSeed();
+    away->teamFormAddons(0.0f, -0.5f);
+    EXPECT_NE(engine->rand->getSeed(), before);
+    for (cPlayer* p : onPitch(away)) EXPECT_EQ(p->form->formList.sections.size(), 1u);
+}
