@@ -61,6 +61,24 @@ DateTime DateTime::FromTicks(std::int64_t ticks, DateTimeKind kind) {
     return DateTime(ticks, kind);
 }
 
+DateTime DateTime::operator+(TimeSpan span) const {
+    std::int64_t ticks = 0;
+    if (__builtin_add_overflow(ticks_, span.ticks, &ticks)) throw std::out_of_range("DateTime: ticks out of range");
+    return FromTicks(ticks, kind_);
+}
+
+DateTime DateTime::operator-(TimeSpan span) const {
+    std::int64_t ticks = 0;
+    if (__builtin_sub_overflow(ticks_, span.ticks, &ticks)) throw std::out_of_range("DateTime: ticks out of range");
+    return FromTicks(ticks, kind_);
+}
+
+DateTime DateTime::addScaled(std::int64_t count, std::int64_t ticksEach) const {
+    std::int64_t span = 0;
+    if (__builtin_mul_overflow(count, ticksEach, &span)) throw std::out_of_range("DateTime: ticks out of range");
+    return *this + TimeSpan(span);
+}
+
 DateTime DateTime::UtcNow() {
     using namespace std::chrono;
     const auto sinceEpoch = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();

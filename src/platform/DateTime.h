@@ -79,10 +79,10 @@ public:
     DateTime Date() const { return FromTicks(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_); }
 
     // Out of range results are refused like FromTicks.
-    DateTime operator+(TimeSpan span) const { return FromTicks(ticks_ + span.ticks, kind_); }
-    DateTime operator-(TimeSpan span) const { return FromTicks(ticks_ - span.ticks, kind_); }
-    DateTime AddMilliseconds(std::int64_t ms) const { return *this + TimeSpan::FromMilliseconds(ms); }
-    DateTime AddSeconds(std::int64_t s) const { return *this + TimeSpan::FromSeconds(s); }
+    DateTime operator+(TimeSpan span) const;
+    DateTime operator-(TimeSpan span) const;
+    DateTime AddMilliseconds(std::int64_t ms) const { return addScaled(ms, TimeSpan::TicksPerMillisecond); }
+    DateTime AddSeconds(std::int64_t s) const { return addScaled(s, TimeSpan::TicksPerSecond); }
     TimeSpan operator-(const DateTime& o) const { return TimeSpan(ticks_ - o.ticks_); }
 
     // Compared by ticks alone, whatever the kind.
@@ -99,6 +99,7 @@ public:
 private:
     constexpr DateTime(std::int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {}
     void civil(int& year, int& month, int& day) const;
+    DateTime addScaled(std::int64_t count, std::int64_t ticksEach) const;
 
     std::int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 TEST(DateTimeTest, CivilDatesAndTicks) {
@@ -26,6 +28,13 @@ TEST(DateTimeTest, CivilDatesAndTicks) {
     EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
     EXPECT_THROW(DateTime(2023, 13, 1), std::out_of_range);
     EXPECT_THROW(DateTime::FromTicks(-1), std::out_of_range);
+    // Server times far out of range are refused, not wrapped.
+    const DateTime now(2024, 1, 1);
+    EXPECT_THROW(now.AddMilliseconds(INT64_MAX), std::out_of_range);
+    EXPECT_THROW(now.AddMilliseconds(INT64_MIN), std::out_of_range);
+    EXPECT_THROW(now + TimeSpan(INT64_MAX), std::out_of_range);
+    EXPECT_THROW(now - TimeSpan(INT64_MIN), std::out_of_range);
+    EXPECT_EQ(now.AddMilliseconds(1500).Millisecond(), 500);
 }
 
 TEST(DateTimeTest, Iso8601TextBothWays) {

@@ -12,6 +12,7 @@
 // path, so a broken document never loads half-read into the caller's data.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -81,6 +82,7 @@ json Write(const T& value);
 
 template <class Int>
 Int ReadInteger(const json& j) {
+    static_assert(std::is_signed_v<Int>, "whole numbers of the records are signed");
     if (j.is_number_integer()) {
         if (j.is_number_unsigned()) {
             auto v = j.get<std::uint64_t>();
@@ -95,10 +97,11 @@ Int ReadInteger(const json& j) {
         return static_cast<Int>(v);
     }
     if (j.is_number_float()) {
+        // Range first: converting a double outside the type's range is undefined.
         double d = j.get<double>();
-        if (d != static_cast<double>(static_cast<std::int64_t>(d)) ||
-            d < static_cast<double>(std::numeric_limits<Int>::min()) ||
-            d > static_cast<double>(std::numeric_limits<Int>::max()))
+        if (!(d >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+              d < -static_cast<double>(std::numeric_limits<Int>::min())) ||
+            d != std::trunc(d))
             throw FormatError("number " + j.dump() + " is not a whole number in range");
         return static_cast<Int>(d);
     }

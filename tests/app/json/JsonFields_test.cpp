@@ -53,6 +53,9 @@ TEST(JsonFieldsTest, WholeNumbersKeepTheirRange) {
     EXPECT_EQ(read(json{{"Count", 12.0}}).Count, 12);
     EXPECT_EQ(errorOf(json{{"Count", 5000000000LL}}), "Count: number 5000000000 is out of range");
     EXPECT_EQ(errorOf(json{{"Count", 1.5}}), "Count: number 1.5 is not a whole number in range");
+    EXPECT_EQ(errorOf(json{{"Count", 1e30}}), "Count: number 1e+30 is not a whole number in range");
+    EXPECT_EQ(errorOf(json{{"Count", 2147483648.0}}), "Count: number 2147483648.0 is not a whole number in range");
+    EXPECT_EQ(read(json{{"Count", -2147483648.0}}).Count, INT32_MIN);
     EXPECT_EQ(errorOf(json{{"Count", "3"}}), "Count: expected a whole number, found a text");
 }
 
