@@ -1,75 +1,45 @@
 #include "app/core/Translation.h"
 
+#include "app/core/Constants.h"
 #include "platform/Debug.h"
+#include "platform/Preferences.h"
+#include "platform/Resources.h"
+#include "platform/SystemInfo.h"
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <unordered_map>
 
 namespace {
 
-using Table = std::unordered_map<std::string, std::string>;
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using Table = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
 
-// Checks that every text goes through translation; off in shipped builds.
-constexpr bool ZULU_MODE = false;
+constexpr std::string_view kPrefLang = "PrefLang";
+constexpr std::string_view kEnglish = "en_EN";
 
-// Languages the user may pick.
-constexpr std::array<std::string_view, 3> AVAILABLE_LANGUAGES = {"en_EN", "es_ES", "id_ID"};
-
-// Code for each supported device language.
-const std::map<std::string, std::string, std::less<>>& defaultLanguage() {
-    static const std::map<std::string, std::string, std::less<>> table = {
-        {"Arabic", "ar_EG"},  {"Spanish", "es_ES"},    {"French", "fr_FR"},  {"German", "de_DE"},
-        {"Indonesian", "id_ID"}, {"Italian", "it_IT"}, {"Dutch", "nl_NL"},   {"Portuguese", "pt_PT"},
-        {"Turkish", "tr_TR"}, {"Japanese", "ja_JP"},   {"Korean", "ko_KR"},  {"Russian", "ru_RU"},
-    };
-    return table;
-}
-
-// Translation is used from the app's main thread and from engine threads
-// (role names), so the table is guarded.
 std::mutex gTableMutex;
 std::shared_ptr<const Table> gTable;  // absent until the first load
 
-// Stored preferences of this process. The platform's persistent store is not
-// part of the build yet; until it is, nothing is stored across runs and the
-// language is derived from the device language every run.
-std::mutex gPrefsMutex;
-std::map<std::string, std::string, std::less<>> gPrefs;
-
-// The device's language. The platform does not report one yet, so no device
-// language is known and the English texts are used.
-std::string deviceLanguage() { return {}; }
-
-// Text resources are files of the installation data folder.
-std::optional<std::string> loadTextResource(const std::string& name) {
-    const char* dir = std::getenv("MATCHDAY_DATA_DIR");
-    std::filesystem::path path = std::filesystem::path(dir && *dir ? dir : "data") / (name + ".json");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
+// Serialises the read-check-store of the saved language.
+std::mutex gLanguageMutex;
 
 std::shared_ptr<const Table> loadTable() {
     const std::string code = Translation::GetSavedLanguage();
-    std::optional<std::string> text = loadTextResource("Translation_File_" + code);
-    if (!text) text = loadTextResource("Translation_File_en_EN");
+    std::optional<std::string> text = Resources::LoadText("Translation_File_" + code);
+    if (!text) text = Resources::LoadText("Translation_File_" + std::string(kEnglish));
     auto table = std::make_shared<Table>();
     if (!text) {
         Debug::LogError("Translation::LoadTranslationFromFile() no translation resource for " + code +
-                        (code == "en_EN" ? "" : " nor for en_EN"));
+                        (code == kEnglish ? "" : " nor for en_EN") + " in " + Resources::DataFolder().string());
         return table;
     }
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
@@ -83,7 +53,20 @@ std::shared_ptr<const Table> loadTable() {
     return table;
 }
 
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return lower(x) == lower(y);
+           });
+}
+
 }  // namespace
+
+const std::vector<std::string>& Translation::RTLlanguages() {
+    static const std::vector<std::string> codes = {"ar_EG"};
+    return codes;
+}
 
 std::string Translation::GetText(std::string_view key) {
     constexpr std::string_view prefix = "string-";
@@ -100,13 +83,35 @@ std::string Translation::GetText(std::string_view key) {
         table = gTable;
     }
 
-    auto it = table->find(std::string(key));
-    if constexpr (ZULU_MODE) {
+    auto it = table->find(key);
+    if (Constants::ZULU_MODE) {
         if (it != table->end()) return "zzz";
         Debug::LogError("no translation for : " + std::string(key));
     }
     if (it != table->end()) return it->second;
     return "###" + std::string(key) + "###";
+}
+
+std::string Translation::TemplateReplace(std::string_view text,
+                                         const std::vector<std::pair<std::string, std::string>>& replacements) {
+    std::string result(text);
+    for (const auto& [name, value] : replacements) {
+        const std::string placeholder = "{" + name + "}";
+        std::string next;
+        next.reserve(result.size());
+        std::size_t pos = 0;
+        while (pos < result.size()) {
+            if (result.size() - pos >= placeholder.size() &&
+                equalsIgnoreCase(std::string_view(result).substr(pos, placeholder.size()), placeholder)) {
+                next += value;
+                pos += placeholder.size();
+            } else {
+                next += result[pos++];
+            }
+        }
+        result = std::move(next);
+    }
+    return result;
 }
 
 void Translation::LoadTranslationFromFile() {
@@ -116,16 +121,37 @@ void Translation::LoadTranslationFromFile() {
 }
 
 std::string Translation::GetSavedLanguage() {
-    std::lock_guard<std::mutex> lock(gPrefsMutex);
-    auto it = gPrefs.find("PrefLang");
-    bool available = false;
-    if (it != gPrefs.end())
-        for (std::string_view code : AVAILABLE_LANGUAGES) available = available || code == it->second;
-    if (!available) gPrefs["PrefLang"] = GetJsonLanguageCodeFromSystemLanguage(deviceLanguage());
-    return gPrefs["PrefLang"];
+    std::lock_guard<std::mutex> lock(gLanguageMutex);
+    const auto& available = Constants::AVAILABLE_LANGUAGES();
+    if (!Preferences::HasKey(kPrefLang) || !available.contains(Preferences::GetString(kPrefLang)))
+        Preferences::SetString(kPrefLang, GetJsonLanguageCodeFromSystemLanguage(SystemInfo::SystemLanguage()));
+    std::string code = Preferences::GetString(kPrefLang);
+    const auto& rtl = RTLlanguages();
+    Constants::usingRTL = std::find(rtl.begin(), rtl.end(), code) != rtl.end();
+    return code;
 }
 
 std::string Translation::GetJsonLanguageCodeFromSystemLanguage(std::string_view language) {
-    auto it = defaultLanguage().find(language);
-    return it != defaultLanguage().end() ? it->second : "en_EN";
+    const auto& table = Constants::DEFAULT_LANGUAGE();
+    auto it = table.find(language);
+    return it != table.end() ? it->second : std::string(kEnglish);
+}
+
+std::string Translation::GetLanguageISOCultureCode(std::string_view name) {
+    static const std::map<std::string, std::string, std::less<>> codes = {
+        {"English", "en-US"},         {"Español", "es-ES"},        {"Français", "fr-FR"},
+        {"Deutschland", "de-DE"},     {"Italiano", "it-IT"},       {"Português", "pt-PT"},
+        {"Nederlands", "nl-NL"},      {"Polski", "pl-PL"},         {"Türkçe", "tr-TR"},
+        {"Русский", "ru-RU"},         {"日本語", "ja-JP"},          {"한국어", "ko-KR"},
+        {"中文 (简体)", "zh-CN"},     {"中文 (繁體)", "zh-TW"},     {"ภาษาไทย", "th-TH"},
+        {"Indonesian", "id-ID"},      {"Zulu", "zu-ZA"},
+    };
+    auto it = codes.find(name);
+    return it != codes.end() ? it->second : "en-US";
+}
+
+std::string Translation::TextNeedsDeciding(std::string_view text) {
+    Debug::LogError("Translation::TextNeedsDeciding() String of text needs deciding / translating : " +
+                    std::string(text));
+    return std::string(text);
 }

@@ -1,12 +1,12 @@
 #pragma once
-// Installs an English translation resource for one test process and points
-// the installation data folder at it.
+// Installs an English translation resource for one test process: writes it to
+// a folder of its own and makes that folder the installation data folder.
 #include "app/core/Translation.h"
+#include "platform/Resources.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -28,7 +28,7 @@ public:
 
     void SetUp() override {
         writeResource("Translation_File_en_EN", nlohmann::json(texts_).dump());
-        ::setenv("MATCHDAY_DATA_DIR", dir().c_str(), 1);
+        Resources::SetDataFolder(dir());
         Translation::LoadTranslationFromFile();
     }
     void TearDown() override { std::filesystem::remove_all(dir()); }

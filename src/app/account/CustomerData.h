@@ -1,0 +1,26 @@
+#pragma once
+// The customer record the backend sends after sign-in: the user-data
+// document, the customer metadata and the account's privacy requests.
+#include "app/account/UserDataContainer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+
+struct CustomerData {
+    UserDataContainer Userdata;
+    // Read by the server-metadata records, which are not built yet.
+    nlohmann::json Metadata = nlohmann::json::object();
+    bool AccountDeletionRequested = false;
+    bool GDPRDataRequested = false;
+    std::int64_t GDPRejectedDate = 0;
+
+    template <class Self, class V>
+    static void Fields(Self& s, V& v) {
+        v("Userdata", s.Userdata);
+        v("Metadata", s.Metadata);
+        v("AccountDeletionRequested", s.AccountDeletionRequested);
+        v("GDPRDataRequested", s.GDPRDataRequested);
+        v("GDPRejectedDate", s.GDPRejectedDate);
+    }
+};

@@ -1,0 +1,205 @@
+#pragma once
+// The one object through which the app reads and changes the signed-in
+// user's account. It keeps no copy: every property reads or writes a member
+// of the current customer record's user-data document at the moment of the
+// call, so a record that replaces the document is seen at once. On top it
+// answers the squad queries of the screens, the squad-cap state and the
+// timers measured on the server clock.
+//
+// Every property fails (std::logic_error) while no customer record is
+// loaded. Queries that read static player records fail like
+// Player::PlayerData for an owned player without one.
+#include "app/account/CustomerDataController.h"
+#include "app/players/Player.h"
+#include "app/players/PlayerData.h"
+#include "app/records/ClubStadium.h"
+#include "app/records/GameStage.h"
+#include "app/records/TimedPack.h"
+#include "app/records/Training.h"
+#include "app/records/UserClanData.h"
+#include "app/records/UsersBattlePass.h"
+#include "platform/DateTime.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace GVX {
+
+class GVXAccount {
+public:
+    using json = nlohmann::json;
+
+    enum class AccountPlayerCapState : std::int32_t {
+        Undercap = 0, Under400 = 1, Under450 = 2, Warning = 3, CapBuffer = 4, Full = 5,
+    };
+
+    // Reads through the given holder of the customer record.
+    explicit GVXAccount(CustomerDataController& customerData = CustomerDataController::Instance())
+        : customerData_(&customerData) {}
+
+    // The facade's own state, not part of the document. The result and
+    // post-match records are kept as sent until they have their records.
+    std::optional<json> lastResultData;
+    std::optional<json> postMatchData;
+    std::int32_t SeasonPassLevel = 1;
+    std::vector<std::int32_t> newPlayersIDsList;
+    void ClearPostMatchData() { postMatchData.reset(); }
+
+    // Document properties. Values are copies; a set replaces the member.
+    std::int64_t FreePackNextAvailable() const { return doc().FreePackNextAvailable; }
+    void SetFreePackNextAvailable(std::int64_t v) { doc().FreePackNextAvailable = v; }
+    std::optional<GVX::GameStage> GameStage() const { return doc().GameStage; }
+    void SetGameStage(std::optional<GVX::GameStage> v) { doc().GameStage = std::move(v); }
+    std::vector<std::int32_t> Cosmetics_Badges() const { return doc().Cosmetics_Badges; }
+    void SetCosmetics_Badges(std::vector<std::int32_t> v) { doc().Cosmetics_Badges = std::move(v); }
+    std::vector<std::int32_t> Cosmetics_Banners() const { return doc().Cosmetics_Banners; }
+    void SetCosmetics_Banners(std::vector<std::int32_t> v) { doc().Cosmetics_Banners = std::move(v); }
+    std::vector<std::int32_t> Cosmetics_Kits() const { return doc().Cosmetics_Kits; }
+    void SetCosmetics_Kits(std::vector<std::int32_t> v) { doc().Cosmetics_Kits = std::move(v); }
+    std::vector<std::int32_t> Cosmetics_Stadium_Seats() const { return doc().Cosmetics_StadiumSeats; }
+    void SetCosmetics_Stadium_Seats(std::vector<std::int32_t> v) { doc().Cosmetics_StadiumSeats = std::move(v); }
+    std::vector<std::int32_t> Cosmetics_Stadium_Pitch() const { return doc().Cosmetics_StadiumPitchStyles; }
+    void SetCosmetics_Stadium_Pitch(std::vector<std::int32_t> v) {
+        doc().Cosmetics_StadiumPitchStyles = std::move(v);
+    }
+    std::vector<std::int32_t> Cosmetics_Stadium_CornerFlags() const { return doc().Cosmetics_StadiumCornerFlags; }
+    void SetCosmetics_Stadium_CornerFlags(std::vector<std::int32_t> v) {
+        doc().Cosmetics_StadiumCornerFlags = std::move(v);
+    }
+    std::int64_t Club_Value() const { return doc().Club_Value; }
+    void SetClub_Value(std::int64_t v) { doc().Club_Value = v; }
+    json Club() const { return doc().GVX_Club; }
+    void SetClub(json v) { doc().GVX_Club = std::move(v); }
+    json SeasonalData() const { return doc().SeasonalData; }
+    void SetSeasonalData(json v) { doc().SeasonalData = std::move(v); }
+    json DivisionHistory() const { return doc().GVX_DivisionTrackedData; }
+    void SetDivisionHistory(json v) { doc().GVX_DivisionTrackedData = std::move(v); }
+    std::int64_t GVXCash() const { return doc().GVX_Cash; }
+    void SetGVXCash(std::int64_t v) { doc().GVX_Cash = v; }
+    std::int32_t TrainingFacilityLevel() const { return doc().GVX_TrainingFacilityLevel; }
+    void SetTrainingFacilityLevel(std::int32_t v) { doc().GVX_TrainingFacilityLevel = v; }
+    std::int64_t TrainingFacilityTimer() const { return doc().GVX_TrainingFacilityUpgradeTime; }
+    void SetTrainingFacilityTimer(std::int64_t v) { doc().GVX_TrainingFacilityUpgradeTime = v; }
+    std::int32_t StadiumFacilityLevel() const { return doc().GVX_StadiumFacilityLevel; }
+    void SetStadiumFacilityLevel(std::int32_t v) { doc().GVX_StadiumFacilityLevel = v; }
+    std::int32_t TrainingCreditBoughtTimes() const { return doc().GVX_CreditBoughtTrainingAmount; }
+    void SetTrainingCreditBoughtTimes(std::int32_t v) { doc().GVX_CreditBoughtTrainingAmount = v; }
+    ClubStadium Stadium() const { return doc().GVX_Facility; }
+    void SetStadium(ClubStadium v) { doc().GVX_Facility = std::move(v); }
+    GVX::Training Training() const { return doc().GVX_Training; }
+    void SetTraining(GVX::Training v) { doc().GVX_Training = std::move(v); }
+    std::int32_t FacilityLevel() const { return doc().GVX_Facility_Level; }
+    void SetFacilityLevel(std::int32_t v) { doc().GVX_Facility_Level = v; }
+    std::int64_t NextFreeTrainingCardTime() const { return doc().GVX_NextFreeTrainingCardTime; }
+    void SetNextFreeTrainingCardTime(std::int64_t v) { doc().GVX_NextFreeTrainingCardTime = v; }
+    json Tactics() const { return doc().GVX_Tactics; }
+    void SetTactics(json v) { doc().GVX_Tactics = std::move(v); }
+    std::map<std::int32_t, Player> Players() const { return doc().GVX_Players; }
+    void SetPlayers(std::map<std::int32_t, Player> v) { doc().GVX_Players = std::move(v); }
+    std::vector<std::string> CompletedExchangeChallenges() const { return doc().PlayerExchangeChallenges; }
+    void SetCompletedExchangeChallenges(std::vector<std::string> v) { doc().PlayerExchangeChallenges = std::move(v); }
+    json DailyObjectives() const { return doc().ObjcetivesDaily; }
+    void SetDailyObjectives(json v) { doc().ObjcetivesDaily = std::move(v); }
+    json SeasonalObjectives() const { return doc().ObjectivesSeasonal; }
+    void SetSeasonalObjectives(json v) { doc().ObjectivesSeasonal = std::move(v); }
+    json AccountObjectives() const { return doc().ObjectivesAccount; }
+    void SetAccountObjectives(json v) { doc().ObjectivesAccount = std::move(v); }
+    json Division() const { return doc().GVX_Division; }
+    void SetDivision(json v) { doc().GVX_Division = std::move(v); }
+    bool isBanned() const { return doc().Banned; }
+    void SetisBanned(bool v) { doc().Banned = v; }
+    std::map<std::string, std::int32_t> Packs() const { return doc().GVX_Packs; }
+    void SetPacks(std::map<std::string, std::int32_t> v) { doc().GVX_Packs = std::move(v); }
+    json LastFixtures() const { return doc().GVX_LastFixtures; }
+    void SetLastFixtures(json v) { doc().GVX_LastFixtures = std::move(v); }
+    UsersBattlePass battlePassData() const { return doc().GVX_BattlePass; }
+    void SetbattlePassData(UsersBattlePass v) { doc().GVX_BattlePass = std::move(v); }
+    std::optional<std::string> userLanguage() const { return doc().Language; }
+    void SetuserLanguage(std::optional<std::string> v) { doc().Language = std::move(v); }
+    std::map<std::int32_t, std::optional<TimedPack>> TimedPacks() const { return doc().TimedPacks; }
+    void SetTimedPacks(std::map<std::int32_t, std::optional<TimedPack>> v) { doc().TimedPacks = std::move(v); }
+    TimedPackFullSlot ExtraSlotPack() const { return doc().ExtraSlotPack; }
+    void SetExtraSlotPack(TimedPackFullSlot v) { doc().ExtraSlotPack = v; }
+    GVX::UserClanData UserClanData() const { return doc().UserClanData; }
+    void SetUserClanData(GVX::UserClanData v) { doc().UserClanData = std::move(v); }
+    std::int64_t PlayerSpotlightRefreshTimer() const { return doc().PlayerSpotlightRefreshTimer; }
+    void SetPlayerSpotlightRefreshTimer(std::int64_t v) { doc().PlayerSpotlightRefreshTimer = v; }
+    json SpotlightPlayer() const { return doc().SpotlightPlayers; }
+    void SetSpotlightPlayer(json v) { doc().SpotlightPlayers = std::move(v); }
+    std::int32_t SpotlightRefreshCount() const { return doc().SpotlightRefreshCount; }
+    void SetSpotlightRefreshCount(std::int32_t v) { doc().SpotlightRefreshCount = v; }
+    json endOfSeasonData() const { return doc().EndOfSeasonData; }
+    void SetendOfSeasonData(json v) { doc().EndOfSeasonData = std::move(v); }
+
+    // Properties of the customer record around the document.
+    bool HasUserRequestedDeletion() const { return record().AccountDeletionRequested; }
+    void SetHasUserRequestedDeletion(bool v) { record().AccountDeletionRequested = v; }
+    bool HasUserRequestedData() const { return record().GDPRDataRequested; }
+    void SetHasUserRequestedData(bool v) { record().GDPRDataRequested = v; }
+    std::int64_t UserTrackingConsentRemovedDate() const { return record().GDPRejectedDate; }
+    void SetUserTrackingConsentRemovedDate(std::int64_t v) { record().GDPRejectedDate = v; }
+
+    // Squad queries. Orderings are stable sorts in the map's order.
+    std::optional<Player> GetPlayer(std::int32_t playerID) const;
+    bool HasPlayer(std::int32_t playerID) const { return doc().GVX_Players.contains(playerID); }
+    std::int32_t GetNumberOfPlayersOnAccount() const { return static_cast<std::int32_t>(doc().GVX_Players.size()); }
+    // Copies of a card (same data-pack ID) beyond the first do not count.
+    std::int32_t GetPlayerCountExcludingDuplicates() const;
+    // The static record with the ID; none when the store lacks it.
+    std::optional<GVX::PlayerData> GetPlayerData(std::int32_t playerID) const;
+    std::vector<Player> GetNoneLineupPlayers() const;
+    std::vector<Player> GetTacticsLineup() const;
+    // Owned players among the first 11 line-up entries.
+    std::vector<Player> GetTacticsPlayersOnPitch() const;
+    // For each of the first 11 line-up entries other than -1: its record.
+    std::map<std::int32_t, GVX::PlayerData> GetUserLineUpData() const;
+    // The record of every line-up entry in order; std::out_of_range for an
+    // entry that names no owned player.
+    std::vector<GVX::PlayerData> GetPlayerDataSortedFromLineup() const;
+    // A uniformly chosen owned player; std::out_of_range without any.
+    Player GetRandomPlayer() const;
+    // Owned players other than the given one, ascending by rating.
+    std::vector<Player> GetPlayersByRatingEx(const Player& except) const;
+    std::vector<Player> GetPlayersByRatingDescending() const;
+    std::vector<Player> GetPlayersByNationality() const;
+    std::vector<Player> GetPlayersByLeague() const;
+    std::vector<Player> GetPlayersByClub() const;
+    // Owned players whose position mask equals the value exactly.
+    std::vector<Player> GetPlayersByPosition(std::int32_t position) const;
+    std::int32_t NumPlayersFromCountry(std::int32_t countryID) const;
+    std::int32_t NumPlayersFromLeague(std::int32_t leagueID) const;
+
+    // The squad-cap state by the number of owned players, with its warning
+    // text key first.
+    std::pair<std::string, AccountPlayerCapState> GetAccountPlayerCountState() const;
+    static std::string GetAccountWarningText(AccountPlayerCapState state);
+    // The number of divisions less the user's; the divisions come with the
+    // server metadata, which is not built yet (std::logic_error).
+    std::int32_t DivisionNumberNormalised() const;
+
+    // Timers on the server clock.
+    bool CanOpenFreePack() const;
+    // Negative while the free pack is still locked.
+    TimeSpan GetFreePackTime() const;
+    bool CanRunTrainingFacilityUpgrade() const;
+    bool CanUpgradeStand() const;
+
+    // The line-up of the tactics record: owned player IDs in line-up order,
+    // -1 for an empty place; the first 11 are on the pitch.
+    std::vector<std::int32_t> TacticsLineUpIDs() const;
+
+private:
+    CustomerData& record() const;
+    UserDataContainer& doc() const { return record().Userdata; }
+    DateTime serverTime() const { return customerData_->ServerTime; }
+
+    CustomerDataController* customerData_;
+};
+
+}  // namespace GVX

@@ -1,0 +1,137 @@
+#pragma once
+// The user-data document: the account as the backend keeps it, one JSON
+// document inside the customer record. Members are listed with their JSON
+// keys; where the key differs from the member's name, the key is what the
+// backend writes. Nested records of features that are not built yet are
+// kept as the backend sends them (JSON values), so nothing of them is lost.
+#include "app/account/UserManagerProfile.h"
+#include "app/players/Player.h"
+#include "app/records/ClubStadium.h"
+#include "app/records/GameStage.h"
+#include "app/records/TimedPack.h"
+#include "app/records/Training.h"
+#include "app/records/UserClanData.h"
+#include "app/records/UsersBattlePass.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct UserDataContainer {
+    using json = nlohmann::json;
+
+    std::int64_t SeasonNumber = 0;
+    std::optional<GVX::GameStage> GameStage;
+    std::optional<std::string> Language;
+    std::int64_t FreePackNextAvailable = 0;
+    std::int64_t GDPRAcceptedDate = 0;
+    std::int64_t GDPRRejectedDate = 0;
+    std::vector<std::int32_t> Cosmetics_Badges;
+    std::vector<std::int32_t> Cosmetics_Banners;
+    std::vector<std::int32_t> Cosmetics_Kits;
+    std::vector<std::int32_t> Cosmetics_StadiumCornerFlags;
+    std::vector<std::int32_t> Cosmetics_StadiumPitchStyles;
+    std::vector<std::int32_t> Cosmetics_StadiumSeats;
+    std::int64_t Club_Value = 0;
+    std::int64_t GVX_Cash = 500;
+    json GVX_Club = json::object();
+    json SeasonalData = json::object();
+    json GVX_CurrentSeason = json::object();
+    json GVX_PreviousSeason = json::object();
+    std::int32_t GVX_TrainingFacilityLevel = 0;
+    std::int64_t GVX_TrainingFacilityUpgradeTime = 0;
+    std::int32_t GVX_StadiumFacilityLevel = 0;
+    std::int32_t GVX_Facility_Level = 1;
+    GVX::ClubStadium GVX_Facility;
+    GVX::Training GVX_Training;
+    std::int32_t GVX_CreditBoughtTrainingAmount = 1;
+    std::int64_t GVX_NextFreeTrainingCardTime = 0;
+    // The engine tactics record; the account reads only its "lineUp".
+    json GVX_Tactics = json::object();
+    std::map<std::int32_t, GVX::Player> GVX_Players;
+    json GVX_Division = json::object();
+    std::map<std::string, std::int32_t> GVX_Packs;
+    json GVX_DivisionTrackedData = json::object();
+    std::map<std::int32_t, std::int32_t> GVX_TimesInDivision;
+    json GVX_LastFixtures = json::array();
+    GVX::UsersBattlePass GVX_BattlePass;
+    GVX::TimedPackFullSlot ExtraSlotPack;
+    std::map<std::int32_t, std::optional<GVX::TimedPack>> TimedPacks;
+    json UsersPlayerExchangeChallenges = json::array();
+    GVX::UserClanData UserClanData;
+    std::int64_t PlayerSpotlightRefreshTimer = 0;
+    std::int32_t SpotlightRefreshCount = 0;
+    json SpotlightPlayers = json::array();
+    bool Banned = false;
+    json EndOfSeasonData = json::object();
+    std::vector<std::string> PlayerExchangeChallenges;
+    json ObjcetivesDaily = json::array();
+    json ObjectivesSeasonal = json::array();
+    json ObjectivesAccount = json::array();
+    std::int64_t CashToAdd = 0;
+    std::int64_t FreePackDate = 0;
+    // The credits balance (premium currency), 64-bit like every balance.
+    std::int64_t Credits = 100;
+    std::optional<UserManagerProfileContainer> UserManagerProfile;
+    bool ReleaseRewardClaimed = false;
+
+    template <class Self, class V>
+    static void Fields(Self& s, V& v) {
+        v("SeasonNumber", s.SeasonNumber);
+        v("GameStage", s.GameStage);
+        v("Language", s.Language);
+        v("FreePackNextAvailable", s.FreePackNextAvailable);
+        v("GDPRAcceptedDate", s.GDPRAcceptedDate);
+        v("GDPRRejectedDate", s.GDPRRejectedDate);
+        v("Cosmetics_Badges", s.Cosmetics_Badges);
+        v("Cosmetics_Banners", s.Cosmetics_Banners);
+        v("Cosmetics_Kits", s.Cosmetics_Kits);
+        v("Cosmetics_StadiumCornerFlags", s.Cosmetics_StadiumCornerFlags);
+        v("Cosmetics_StadiumPitchStyles", s.Cosmetics_StadiumPitchStyles);
+        v("Cosmetics_StadiumSeats", s.Cosmetics_StadiumSeats);
+        v("Club_Value", s.Club_Value);
+        v("GVX_Cash", s.GVX_Cash);
+        v("GVX_Club", s.GVX_Club);
+        v("SeasonalData", s.SeasonalData);
+        v("GVX_CurrentSeason", s.GVX_CurrentSeason);
+        v("GVX_PreviousSeason", s.GVX_PreviousSeason);
+        v("GVX_TrainingFacilityLevel", s.GVX_TrainingFacilityLevel);
+        v("GVX_TrainingFacilityUpgradeTime", s.GVX_TrainingFacilityUpgradeTime);
+        v("GVX_StadiumFacilityLevel", s.GVX_StadiumFacilityLevel);
+        v("FacilityLevel", s.GVX_Facility_Level);
+        v("GVX_Facility", s.GVX_Facility);
+        v("GVX_Training", s.GVX_Training);
+        v("GVX_CreditBoughtTrainingAmount", s.GVX_CreditBoughtTrainingAmount);
+        v("GVX_NextFreeTrainingCardTime", s.GVX_NextFreeTrainingCardTime);
+        v("GVX_Tactics", s.GVX_Tactics);
+        v("GVX_Players", s.GVX_Players);
+        v("GVX_Division", s.GVX_Division);
+        v("GVX_Packs", s.GVX_Packs);
+        v("GVX_DivisionTrackedData", s.GVX_DivisionTrackedData);
+        v("GVX_TimesInDivision", s.GVX_TimesInDivision);
+        v("GVX_LastFixtures", s.GVX_LastFixtures);
+        v("GVX_BattlePass", s.GVX_BattlePass);
+        v("FullSlotPack", s.ExtraSlotPack);
+        v("TimedPacks", s.TimedPacks);
+        v("UsersPlayerExchangeChallenges", s.UsersPlayerExchangeChallenges);
+        v("GVX_Clan", s.UserClanData);
+        v("Spotlight_RefreshTimer", s.PlayerSpotlightRefreshTimer);
+        v("Spotlight_RefreshCount", s.SpotlightRefreshCount);
+        v("Spotlight", s.SpotlightPlayers);
+        v("Banned", s.Banned);
+        v("End_of_Season", s.EndOfSeasonData);
+        v("PlayerExchangeChallenges", s.PlayerExchangeChallenges);
+        v("ObjectivesDaily", s.ObjcetivesDaily);
+        v("ObjectivesSeasonal", s.ObjectivesSeasonal);
+        v("ObjectivesAccount", s.ObjectivesAccount);
+        v("CashToAdd", s.CashToAdd);
+        v("FreePackDate", s.FreePackDate);
+        v("Credits", s.Credits);
+        v("UserManagerProfile", s.UserManagerProfile);
+        v("ReleaseRewardClaimed", s.ReleaseRewardClaimed);
+    }
+};

@@ -1,0 +1,82 @@
+#pragma once
+// What a season-pass level or an objective pays out. The concrete kind is
+// chosen by the JSON member "itemID" when a reward is read (RewardsConverter);
+// rewards are only read, never written.
+//
+// Showing a reward in an image and granting it locally belong to the season
+// pass and the account updates, which are not built yet.
+#include "app/core/GVXConstants.h"
+#include "app/json/JsonCreationConverter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class BattlePassReward {
+public:
+    std::int32_t itemID = 0;
+
+    virtual ~BattlePassReward() = default;
+    // The display name.
+    virtual std::string GetName() const = 0;
+    // Fills the members of the concrete kind from the reward's JSON object.
+    virtual void ReadJson(const nlohmann::json& object);
+};
+
+class FreeCurrencyReward : public BattlePassReward {
+public:
+    std::int32_t freeCurrencyAmount = 0;  // cash
+    std::string GetName() const override;
+    void ReadJson(const nlohmann::json& object) override;
+};
+
+class PremiumCurrencyReward : public BattlePassReward {
+public:
+    std::int32_t premiumCurrencyAmount = 0;  // credits
+    std::string GetName() const override;
+    void ReadJson(const nlohmann::json& object) override;
+};
+
+class PackReward : public BattlePassReward {
+public:
+    std::int32_t packType = 0;
+    std::string packID;  // the pack's name, such as "gold"
+    std::string GetName() const override;
+    void ReadJson(const nlohmann::json& object) override;
+};
+
+class ContractReward : public BattlePassReward {
+public:
+    std::int32_t contractCardAmount = 0;
+    std::int32_t contractCardID = 0;
+    std::string GetName() const override;
+    void ReadJson(const nlohmann::json& object) override;
+};
+
+class PlayerReward : public BattlePassReward {
+public:
+    std::int32_t playerAmount = 0;
+    std::int32_t playerID = 0;  // the static player record's ID
+    std::string GetName() const override;
+    void ReadJson(const nlohmann::json& object) override;
+};
+
+class CosmeticReward : public BattlePassReward {
+public:
+    std::int32_t cosmeticID = 0;
+    GVX::GVXConstants::CosmeticType cosmeticType = GVX::GVXConstants::CosmeticType::Kit;
+    std::string GetName() const override;
+    void ReadJson(const nlohmann::json& object) override;
+};
+
+// Makes the reward kind of the object's "itemID": 0 cash, 1 credits, 2 pack,
+// 3 contract, 5 and 6 player, 7 cosmetic; nothing for any other number.
+class RewardsConverter : public JsonCreationConverter<BattlePassReward> {
+public:
+    static const RewardsConverter Instance;
+
+protected:
+    std::shared_ptr<BattlePassReward> Create(std::type_index type, const nlohmann::json& object) const override;
+};
