@@ -553,7 +553,10 @@ TEST_F(PlayerTest, BallPlayAnimations) {
     EXPECT_EQ(p->GetAnimationAtTime(5.0f)->animationID, PlayerAnimation::PASS_SHORT);  // list order
     EXPECT_EQ(p->animationIndex, 1);
 
-    EXPECT_THROW(p->AddPlayerAnimation(PlayerAnimation::SHOOT, 31.0f), std::logic_error);
+    // A request enters the timeline at the end of the list.
+    p->AddPlayerAnimation(PlayerAnimation::SHOOT, 31.0f);
+    ASSERT_EQ(p->animationList.size(), 4u);
+    EXPECT_EQ(p->animationList.back()->animationID, PlayerAnimation::SHOOT);
     EXPECT_FALSE(p->UsingLeftFoot());
     p->spotKickFoot = cPlayer::Foot::LEFT;
     EXPECT_TRUE(p->UsingLeftFoot());
