@@ -19,6 +19,9 @@
 #include "me/player/cPlayer.h"
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/SeFixtureInfo.h"
+#include "me/setup/cInstructions.h"
+#include "me/setup/cMatchStats.h"
+#include "me/setup/cTactics.h"
 #include "me/team/cTeam.h"
 #include "platform/Debug.h"
 
@@ -87,11 +90,12 @@ public:
         p->rot = makeRef<cRot>(facing, 0.0f, 0.0f, 0.0f);
     }
 
-    // Everybody far off, where no ball of these tests can be reached.
+    // Everybody far off on the halfway line, where no ball of these tests
+    // can be reached and nobody stands in either half.
     void parkEveryone() {
         int i = 0;
         for (TeamID side : {TeamID::HOME, TeamID::AWAY})
-            for (const auto& [pos, p] : m->team(side)->teamPos) place(p, -400.0f + 20.0f * static_cast<float>(i++), 600.0f);
+            for (const auto& [pos, p] : m->team(side)->teamPos) place(p, 0.0f, 600.0f + 20.0f * static_cast<float>(i++));
     }
 
     // The ball resting at pos since before the state.
@@ -120,6 +124,22 @@ public:
         return -1;
     }
     int seed() const { return engine->rand->getSeed(); }
+    // The next draw, without taking it.
+    float peekFloat() const {
+        cRand probe(engine->rand->getSeed());
+        return probe.Float();
+    }
+
+    // The instructions the side plays with now.
+    static cInstructions& tactics(cTeam* t) {
+        if (t->currentStateTactics && t->currentStateTactics->inst) return *t->currentStateTactics->inst;
+        if (!t->inst) throw std::logic_error("PitchScene: the side has no instructions");
+        return *t->inst;
+    }
+    void score(int homeGoals, int awayGoals) {
+        engine->matchStats->team(TeamID::HOME).score = homeGoals;
+        engine->matchStats->team(TeamID::AWAY).score = awayGoals;
+    }
 
     // Saves the staged state, and brings the match back to it the way the
     // match's rollback does: the state is loaded again, every person and

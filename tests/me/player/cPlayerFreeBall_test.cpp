@@ -265,3 +265,53 @@ TEST(DeadBallInfo, AGoalNamesTheScoringSidesPreviousTeamMate) {
     EXPECT_EQ(std::get<std::vector<cPlayerID>>(*pi->find("players"))[0].playerNum, 7);
     EXPECT_EQ(pi->getInt("post"), 1);
 }
+
+// A contested loose ball draws for the challenge, the winner's animation
+// and the loser's fall: the same draws after a rollback and on a second
+// engine with the same seed.
+TEST(FreeBallReplay, TheSameDrawsAfterARollbackAndOnASecondEngine) {
+    struct Chase {
+        int winner;
+        TeamID team;
+        float t;
+        int steps;
+        int seedAfter;
+    };
+    auto chase = [](PitchScene& s) {
+        s.m->engineState = engineStates::PLAYER_IN_CONTROL;
+        s.m->teamInPlay = TeamID::UNDEFINED;
+        cPlayer* kicker = s.player(TeamID::HOME, 6);
+        s.place(kicker, -30.0f, 0.0f);
+        s.place(s.player(TeamID::HOME, 8), 15.0f, 3.0f);
+        s.place(s.player(TeamID::AWAY, 8), 15.0f, -3.0f);
+        s.stageBall(makeRef<v3d>(0.0f, 0.0f, 0.0f));
+        Ref<p3d> f = PitchScene::flight(0.0f, 0.0f, 0.0f, 12.0f, 0.0f, 0.0f);
+        s.m->ball->kick(f, true, true);
+        const int before = s.seed();
+        InterceptFreeBallConfig config(f);
+        Ref<cPlayResult> r = kicker->interceptFreeBallNew(config);
+        return Chase{r->playerOnBall, r->teamInPlay, r->t, s.stepsSince(before), s.seed()};
+    };
+    Chase first{};
+    {
+        PitchScene s(19);
+        s.m->teamInPlay = TeamID::UNDEFINED;
+        s.saveForRollback();
+        const int seed = s.seed();
+        first = chase(s);
+        EXPECT_EQ(first.steps, 3);
+        s.rollBack();
+        EXPECT_EQ(s.seed(), seed);
+        const Chase again = chase(s);
+        EXPECT_EQ(again.winner, first.winner);
+        EXPECT_EQ(again.team, first.team);
+        EXPECT_EQ(again.t, first.t);
+        EXPECT_EQ(again.seedAfter, first.seedAfter);
+    }
+    PitchScene other(19);
+    other.m->teamInPlay = TeamID::UNDEFINED;
+    const Chase second = chase(other);
+    EXPECT_EQ(second.winner, first.winner);
+    EXPECT_EQ(second.team, first.team);
+    EXPECT_EQ(second.seedAfter, first.seedAfter);
+}

@@ -289,3 +289,42 @@ TEST_F(InterceptSearch, TimingQueries) {
     EXPECT_NEAR(meet->vx, 8.0f, 1e-4f);
     EXPECT_NEAR(meet->vy, 0.0f, 1e-5f);
 }
+
+// The search draws nothing: a second engine and a rollback find the same.
+TEST(InterceptSearchReplay, TheSameAfterARollbackAndOnASecondEngine) {
+    struct Found {
+        int winner, index0, index1;
+        float x;
+        int steps;
+    };
+    auto search = [](PitchScene& s) {
+        cPlayer* a = s.player(TeamID::HOME, 8);
+        cPlayer* b = s.player(TeamID::AWAY, 8);
+        s.place(a, 14.0f, 2.5f);
+        s.place(b, 16.0f, -2.0f, -1.0f, 1.0f);
+        Ref<p3d> f = PitchScene::flight(0.0f, 0.0f, 0.0f, 13.0f, 0.5f, 0.0f);
+        const int before = s.seed();
+        auto config = configFor(f, {a, b});
+        Ref<cInterceptPointGenResult> r = a->interceptPointGen(config);
+        return Found{r->player0 ? r->player0->playerNum : -1, r->index0, r->index1, r->ballInterceptPoint->vx,
+                     s.stepsSince(before)};
+    };
+    Found first{};
+    {
+        PitchScene s(7);
+        s.saveForRollback();
+        first = search(s);
+        EXPECT_EQ(first.steps, 0);
+        s.rollBack();
+        const Found again = search(s);
+        EXPECT_EQ(again.winner, first.winner);
+        EXPECT_EQ(again.index0, first.index0);
+        EXPECT_EQ(again.index1, first.index1);
+        EXPECT_EQ(again.x, first.x);
+    }
+    PitchScene other(7);
+    const Found second = search(other);
+    EXPECT_EQ(second.winner, first.winner);
+    EXPECT_EQ(second.index1, first.index1);
+    EXPECT_EQ(second.x, first.x);
+}
