@@ -1,18 +1,25 @@
 // Headless match runner: plays a match of the built-in fixture from a seed in
 // the offline runner's role (the engine's server role, no scene) and prints
-// what happened. The engine does not yet hold every team and player handler,
-// so a match stops at the first state whose handler is missing; the runner
-// then says which, after printing everything simulated up to that point.
+// what happened. It marks the match as the match server would for the same
+// fixture (an online match between two users), so it computes what the
+// server computes; a pause nobody answers is timed out as the server does,
+// on the runner's own clock. The engine does not yet hold every team and
+// player handler, so a match stops at the first state whose handler is
+// missing; the runner then says which, after printing everything simulated
+// up to that point.
 //
 // The engine runs with its headless hooks, except for the data folder: the
 // runner names the project's data folder (or the one MATCHDAY_DATA_DIR
 // names), so it finds its data files wherever it is started from.
+#include "me/flow/IClock.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
 #include "me/geometry/cRand.h"
+#include "me/interaction/MatchInteractions.h"
 #include "me/setup/EngineHooks.h"
+#include "me/setup/MatchdayData.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
 #include "me/team/cTeam.h"
@@ -46,13 +53,32 @@ struct Outcome {
     std::string stop;  // empty when the match reached its end
 };
 
+// How long the match time may stand still before the next pause is timed out.
+constexpr double kPauseTimeout = 6.0;
+
 // Drives the match the way the offline runner does: the viewer's time moves
-// on in steps and the engine generates the states ahead of it.
+// on in steps and the engine generates the states ahead of it. The runner's
+// clock moves one step per frame; when the match time has not moved for
+// more than kPauseTimeout on it (outside the tutorial match), the next
+// pause is timed out and the pause flags of the live data are cleared.
 Outcome play(ME::cMatch& match, float untilSeconds, float step) {
     Outcome out;
+    ME::ManualClock clock;
+    float lastShown = -1.0f;
+    double lastMoved = clock.Seconds();
     try {
         for (float t = 0.0f; t <= untilSeconds; t += step) {
-            match.update(t, step);
+            const float shown = match.update(t, step);
+            clock.Advance(step);
+            if (shown != lastShown) {
+                lastShown = shown;
+                lastMoved = clock.Seconds();
+            } else if (clock.Seconds() - lastMoved > kPauseTimeout && !match.tutorialRunning()) {
+                if (ME::InteractionPause* pause = match.interactions->GetNextUnresolvedPause()) pause->TimedOut();
+                match.interactions->liveData.prePause = false;
+                match.interactions->liveData.pause = false;
+                lastMoved = clock.Seconds();
+            }
             if (match.engineState == ME::engineStates::MATCH_END) break;
         }
     } catch (const std::logic_error& e) {
@@ -78,6 +104,7 @@ int main(int argc, char** argv) {
 
     long errorsBefore = Debug::ErrorCount();
     try {
+        ME::MatchdayData::SetIsMultiplayerMatch(true);
         ME::SeFixtureInfo fixture;
         fixture.fixtureInfo->seed = static_cast<int>(seed);
         ME::EngineHooks hooks;

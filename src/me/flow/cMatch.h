@@ -291,6 +291,9 @@ public:
     static bool isTacticsAllowed(int engineState);
     static bool isSubState(int engineState);
     bool IsCutsceneState() const;
+    // The scene controller whose settings the queries read: the client's
+    // own, the server role's detached one, or a controller's defaults.
+    const SeController& sceneController() const;
     bool IsFastForwarding() const;
     bool subAllowed() const;
     bool IsLongDurationState() const;

@@ -4,7 +4,9 @@
 #include "me/flow/cMatch.h"
 
 #include "me/flow/RealtimeCountdown.h"
+#include "me/flow/SeController.h"
 #include "me/flow/cMinorityReport.h"
+#include "me/flow/cSoccerEngine.h"
 #include "me/flow/cUpdater.h"
 #include "me/interaction/MatchInteractions.h"
 #include "me/interaction/MatchRollbacks.h"
@@ -23,10 +25,9 @@ namespace {
 // The scene controller's highlight mode that turns highlights off.
 constexpr int kHighlightModeNone = 5;
 
-// What the driver reads of the scene controller. The engine's scene
-// controller record carries none of these settings yet, so the driver reads
-// the defaults of the detached controller of the server role: highlights on,
-// no fast mode, the 3D view, no replay playing, no scene clock.
+// What the driver reads of the scene controller: its highlight mode and fast
+// mode; the views and the replay phase are those of a controller without a
+// scene (the 3D view, no tactics view, no replay playing).
 struct SceneView {
     int highlightMode = 0;
     bool inFastMode = false;
@@ -36,7 +37,12 @@ struct SceneView {
     int replayPhase = 0;
 };
 
-SceneView sceneView(const cMatch&) { return SceneView{}; }
+SceneView sceneView(const cMatch& m) {
+    SceneView view;
+    view.highlightMode = m.sceneController().highlightMode;
+    view.inFastMode = m.sceneController().InFastMode();
+    return view;
+}
 
 }  // namespace
 
@@ -180,16 +186,18 @@ float cMatch::generateState() {
     }
     // 4.
     runToNewRun(time, nextStateTime);
-    // 5. The time the viewer may be shown; the state's own start stays as saved,
-    // so what is simulated next never depends on the presentation.
-    float t = checkHighlightTime(time, false);
-    if (isMultiplayerMatch()) t = checkInteractionTime(t, false);
-    // 6.
-    if (stateHistory.back()->engineState != engineStates::MATCH_END_DEPART)
-        freeOldStates(std::min(t - 0.1f, stateHistory.back()->nextStateTime - aheadTime - 60.0f));
+    // 5.
+    time = checkHighlightTime(time, false);
+    if (isMultiplayerMatch()) time = checkInteractionTime(time, false);
+    // 6. Nothing the viewer may still be shown is freed.
+    if (stateHistory.back()->engineState != engineStates::MATCH_END_DEPART) {
+        float limit = std::min(time - 0.1f, stateHistory.back()->nextStateTime - aheadTime - 60.0f);
+        if (soccerEngine && soccerEngine->seController) limit = std::min(limit, soccerEngine->seController->time);
+        freeOldStates(limit);
+    }
     // 7.
     debugCheckRunIntegrity();
-    return t - prevStateTime;
+    return time - prevStateTime;
 }
 
 // ---- client intake ------------------------------------------------------------------

@@ -129,8 +129,9 @@ Ref<cState> cMatch::saveState() {
         s = makeRef<cState>();
         stateHistory.push_back(s);
     }
-    // 2. In a two-player online match the count arrives with each state.
-    if (!isMultiplayerMatch()) ++stateCount;
+    // 2. The side that generates states counts them; a client takes the
+    // count from the states it receives.
+    if (matchMode != Mode::Client) ++stateCount;
     // 3.
     s->stateCount = stateCount;
     s->timelineID = timelineID;

@@ -20,6 +20,7 @@
 #include "me/pitch/cPlayerCollision.h"
 #include "me/pitch/cReferee.h"
 #include "me/player/cPlayer.h"
+#include "me/setup/MatchdayData.h"
 #include "me/setup/NumberOfSubs.h"
 #include "me/setup/cMatchSetup.h"
 #include "me/setup/cMatchStats.h"
@@ -247,12 +248,7 @@ void cMatch::runToNewRun(float startTime, float nextTime) {
         if (auto* player = dynamic_cast<cPlayer*>(person)) player->runToNewRun(startTime, nextTime);
 }
 
-bool cMatch::isMultiplayerMatch() const {
-    // A two-player online match is the only kind in which states arrive from
-    // a server: the match-day context's multiplayer flag and the client role
-    // go together.
-    return matchMode == Mode::Client;
-}
+bool cMatch::isMultiplayerMatch() const { return MatchdayData::isMultiplayerMatch; }
 
 cPlayer* cMatch::findPlayerByNumber(TeamID side, std::int32_t playerNum) {
     auto it = teams.find(side == TeamID::HOME ? TeamID::HOME : TeamID::AWAY);

@@ -40,14 +40,7 @@ TeamID otherSide(TeamID t) { return t == TeamID::HOME ? TeamID::AWAY : TeamID::H
 std::size_t sideIndex(TeamID t) { return t == TeamID::AWAY ? 1 : 0; }
 
 Ref<cPlayResult> makeResult(float t, std::int32_t state, cStateInfo* info, TeamID teamInPlay, std::int32_t onBall) {
-    Ref<cPlayResult> r = makeRef<cPlayResult>();
-    r->t = t;
-    r->engineState = state;
-    r->engineStateInfo = info;
-    r->teamInPlay = teamInPlay;
-    r->playerOnBall = onBall;
-    r->action = static_cast<actions>(0);
-    return r;
+    return cPlayResult::make(t, state, info, teamInPlay, static_cast<actions>(0), onBall);
 }
 
 Ref<cStateInfo> typeInfo(const std::string& type) {

@@ -4,9 +4,11 @@
 // goal was built up, and the helpers of the scripted tutorial match.
 #include "me/flow/cMatch.h"
 
+#include "me/flow/SeController.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
+#include "me/interaction/MatchInteractions.h"
 #include "me/pitch/cBall.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/cMatchSetup.h"
@@ -25,8 +27,6 @@ namespace {
 bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 float clampf(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }
-
-[[noreturn]] void notBuilt(const std::string& what) { throw std::logic_error("match query not built yet: " + what); }
 
 }  // namespace
 
@@ -103,9 +103,18 @@ bool cMatch::IsCutsceneState() const {
            (engineState == engineStates::KICK_OFF_PREPARE && prevEngineState == engineStates::KICKOFF_LINEUP_TO_FORMATION);
 }
 
+const SeController& cMatch::sceneController() const {
+    // Tools and tests may run a match without any controller; they read a
+    // controller's defaults like the server role does.
+    static const SeController defaults;
+    return seController ? *seController : defaults;
+}
+
 bool cMatch::IsFastForwarding() const {
     if (replay || IsCutsceneState()) return false;
-    notBuilt("cMatch::IsFastForwarding needs the scene controller's highlight state, time scale and speed level");
+    const SeController& scene = sceneController();
+    if (highlightState == IN_HIGHLIGHT) return scene.timeScale > 8.0f;
+    return scene.speedLevel != 0;
 }
 
 bool cMatch::subAllowed() const {
@@ -127,8 +136,8 @@ bool cMatch::CanPauseForTactics() const {
 }
 
 bool cMatch::IsInteractiveHighlight(float t) const {
-    if (!(t > 0.0f)) return false;
-    notBuilt("cMatch::IsInteractiveHighlight needs the match view's interaction setting and the interaction phases");
+    if (!(t > 0.0f) || !sceneController().InteractionsAllowed()) return false;
+    return interactions && interactions->GetNewestActivePhase(t) != nullptr;
 }
 
 bool cMatch::newPOB() const { return playerOnBall != prevPlayerOnBall || teamInPlay != prevTeamInPlay; }
@@ -136,7 +145,8 @@ bool cMatch::newPOB() const { return playerOnBall != prevPlayerOnBall || teamInP
 bool cMatch::IsBotMatch() const { return team(TeamID::AWAY)->isBot || team(TeamID::HOME)->isBot; }
 
 bool cMatch::NoPlanHappening() const {
-    notBuilt("cMatch::NoPlanHappening needs the plan's player-targeting action search");
+    const cMatch* m = soccerEngine && soccerEngine->match ? soccerEngine->match.get() : this;
+    return !m->plan || m->plan->findLastPlayerTargettingAction() == nullptr;
 }
 
 // ---- set-piece watches -----------------------------------------------------------------
@@ -209,13 +219,16 @@ bool cMatch::IsKickOff() {
     const int s = engineState;
     if (s != engineStates::KICK_OFF && s != engineStates::KICK_OFF_PREPARE && s != engineStates::KICK_OFF_DECISION)
         return false;
-    notBuilt("cMatch::IsKickOff needs the scene objects of the ball and \"PitchExtras\"");
+    // Without a scene there is no ball object to be near the pitch extras.
+    const SeController& scene = sceneController();
+    return scene.ballScenePosition && scene.pitchExtrasScenePosition &&
+           v3d::dist(scene.ballScenePosition, scene.pitchExtrasScenePosition) <= 1.0f;
 }
 
 bool cMatch::IsGoal() {
     if (prevEngineState == engineStates::GOAL) return true;
     if (engineState != engineStates::GOAL) return false;
-    notBuilt("cMatch::IsGoal needs the scene controller's time shown in the state");
+    return sceneController().CurrentTimeThisState(*this) > 0.5f;
 }
 
 // ---- pitch answers ---------------------------------------------------------------------

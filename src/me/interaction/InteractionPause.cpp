@@ -239,7 +239,12 @@ void InteractionPause::TimedOut() {
             const int receiverNum = opposition->getClosePlayer(endPosition, 0.0f, nullptr);
             cPlayer* receiver = opposition->players.get(receiverNum);
             if (!receiver) throw std::logic_error("InteractionPause::TimedOut: the opposition has nobody to pass to");
-            notBuilt("InteractionPause::TimedOut (pass): cPlayer::receiveBallPos");
+            // The strike range cut to its lower half: a pass the opponent takes.
+            const cRange& strike = setup.kick.strike;
+            Ref<v3d> target =
+                receiver->receiveBallPos(position, strike.min, strike.min + (strike.max - strike.min) / 2.0f, 0.0f);
+            made = makeRef<MatchInputPass>(stateTime, target, zero, 0.5f, true, true);
+            break;
         }
     }
     made->SetPauseID(pauseID);

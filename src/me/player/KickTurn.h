@@ -4,13 +4,13 @@
 // direction, mirrored for the left foot), the kicker's offset from the ball
 // for the kick, and whether the ball point he kicks from lies on the pitch.
 // The player's turnToFaceTarget and getKickTargetOffset are this computation;
-// it is written for any player type that offers the kick services, so that it
-// can be exercised apart from the pass code that provides them.
+// it is written for any player type that offers the kick services
+// (getOffsetFromBall, getInterceptPointTime), so that it can be exercised
+// apart from the pass code that provides them.
 #include "me/flow/cSoccerEngine.h"
 #include "me/geometry/Ref.h"
 #include "me/geometry/cRot.h"
 #include "me/geometry/v3d.h"
-#include "me/player/KickServices.h"
 #include "me/player/PlayerAnimation.h"
 #include "me/player/PlayerFoot.h"
 #include "me/player/cFootTurnRes.h"
@@ -51,11 +51,11 @@ cTurnRes faceTarget(Player& p, v3d* from, v3d* to, const KickArc& kickArc, float
     const float spin = p.rot->angvel(interval);
     float time = p.rot->turnTimeArc(now, low, high, spin, facing, TURN_MAX_SPEED, TURN_MAX_ACCELERATION);
 
-    Ref<v3d> offset = offsetFromBall(p, facing, foot, animation, time, true);
+    Ref<v3d> offset = p.getOffsetFromBall(facing, foot, animation, time, true);
     if (store) store->offsetFromBall = offset;
 
     Ref<v3d> spot = v3d::sub(p.getPosition(interval), reachOffset ? reachOffset : offset.get(), true);
-    const float reach = interceptPointTime(p, spot, 0.0f) - interval;
+    const float reach = p.getInterceptPointTime(spot, 0.0f) - interval;
     time = std::max(time, reach);
     if (time < SHORTEST_TURN) time = 0.0f;
 

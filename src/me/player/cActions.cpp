@@ -1,7 +1,8 @@
 #include "me/player/cActions.h"
 
-#include "me/player/KickServices.h"
 #include "me/player/cPlayer.h"
+
+#include <stdexcept>
 
 namespace ME {
 
@@ -11,7 +12,7 @@ namespace {
 void lineUp(cPlayer* player, v3d* kickPos, float interval) {
     if (!kickPos) return;
     if (!player) throw std::invalid_argument("cAction::startAction: a kick with a kicking spot needs its kicker");
-    kick::lineUpForKick(*player, kickPos, interval);
+    player->lineUpForKick(kickPos, interval);
 }
 
 }  // namespace

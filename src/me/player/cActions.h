@@ -10,8 +10,10 @@
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
 #include "me/player/DribbleIntent.h"
+#include "me/player/InterceptTarget.h"
 #include "me/player/cAction.h"
 #include "me/player/cFootTurnRes.h"
+#include "me/team/cClosestPlayer.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,7 +30,8 @@ public:
     bool alongGround = false;
     bool backpass = false;
     bool freeKick = false;
-    bool fullDepth = false;
+    Ref<InterceptTarget> ballTarget;  // a user's pass: where the ball is meant to end up; none otherwise
+    bool fullDepth = false;           // the chase of the pass searches every step
 
     // Only the lowest bit of freeKick_ counts.
     cActionPass(cPlayer* receiver_, v3d* passPos_, cRange passType_, PlayerFoot foot_, bool alongGround_,
@@ -153,6 +156,7 @@ class cActionHoldBall : public cAction {
 public:
     Ref<v3d> pos;
     float time = 0.0f;
+    cClosestPlayer block;  // the opponent first to the ball, if any
 
     cActionHoldBall() : cAction(Type::HOLD_BALL) {}
 };

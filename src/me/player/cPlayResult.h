@@ -20,6 +20,19 @@ public:
     bool backpass = false;
 
     cPlayResult() = default;
+
+    // A result with every field but backpass given.
+    static Ref<cPlayResult> make(float t, std::int32_t engineState, cStateInfo* info, TeamID teamInPlay, actions action,
+                                 std::int32_t playerOnBall) {
+        Ref<cPlayResult> r = makeRef<cPlayResult>();
+        r->t = t;
+        r->engineState = engineState;
+        r->engineStateInfo = info;
+        r->teamInPlay = teamInPlay;
+        r->action = action;
+        r->playerOnBall = playerOnBall;
+        return r;
+    }
 };
 
 }  // namespace ME

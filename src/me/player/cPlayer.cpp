@@ -11,6 +11,7 @@
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRot.h"
 #include "me/geometry/cRun.h"
+#include "me/player/cActions.h"
 #include "me/player/cPlan.h"
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/MatchdayData.h"
@@ -474,8 +475,12 @@ cPlayer::Foot cPlayer::GetPreferredFoot(const char* code) {
 }
 
 bool cPlayer::UsingLeftFoot() const {
-    if (match && match->plan)
-        throw std::logic_error("cPlayer::UsingLeftFoot: the kicking foot of plan actions is not built yet");
+    if (match && match->plan) {
+        const std::vector<Ref<cAction>>& actions = match->plan->actions;
+        if (match->planIndex < 0 || match->planIndex >= static_cast<int>(actions.size())) return false;
+        const cAction* current = actions[static_cast<std::size_t>(match->planIndex)];
+        return current && current->foot == Foot::LEFT;
+    }
     return spotKickFoot == Foot::LEFT;
 }
 
@@ -542,10 +547,9 @@ void cPlayer::AddPlayerAnimation(PlayerAnimation animationID, float time) {
 
 void cPlayer::CheckAndInsertControlAnim() {
     if (!match || !match->plan || match->plan->actions.empty() || !match->plan->actions.front()) return;
-    const cAction::Type first = match->plan->actions.front()->type;
-    if (first == cAction::Type::CONTROL || first == cAction::Type::DEFLECTION)
-        throw std::logic_error(
-            "cPlayer::CheckAndInsertControlAnim: the control animation (HandleControlAnimation) is not built yet");
+    cAction* first = match->plan->actions.front();
+    if (first->type == cAction::Type::CONTROL || first->type == cAction::Type::DEFLECTION)
+        HandleControlAnimation(first);
 }
 
 // ---------------------------------------------------------------- runs

@@ -13,17 +13,30 @@
 #include "me/geometry/v3d.h"
 #include "me/pitch/cPerson.h"
 #include "me/player/DribbleIntent.h"
-#include "me/player/PlayerAnimation.h"
+#include "me/player/InterceptFreeBallConfig.h"
+#include "me/player/InterceptOption.h"
+#include "me/player/InterceptTarget.h"
+#include "me/player/LongKickConfig.h"
+#include "me/player/PassCandidate.h"
 #include "me/player/PlanSelectionData.h"
+#include "me/player/PlayerAnimation.h"
 #include "me/player/PlayerFoot.h"
+#include "me/player/ReceiveBallData.h"
+#include "me/player/SpaceballCustom.h"
+#include "me/player/cControlInfo.h"
 #include "me/player/cFootTurnRes.h"
 #include "me/player/cForm.h"
+#include "me/player/cInterceptPointGenConfig.h"
+#include "me/player/cInterceptPointGenResult.h"
+#include "me/player/cOpponent.h"
 #include "me/player/cPlayerActions.h"
 #include "me/player/cPlayerAnimation.h"
 #include "me/player/cPlayerConstants.h"
 #include "me/player/cPlayerDecisions.h"
 #include "me/player/cPlayerState.h"
 #include "me/player/cPlayerTables.h"
+#include "me/player/cShotAimRes.h"
+#include "me/player/cTackleRes.h"
 #include "me/player/cTurnRes.h"
 #include "me/setup/MatchdayTacticsData.h"
 #include "me/setup/SeFixtureInfo.h"
@@ -43,6 +56,16 @@ namespace ME {
 class cTeam;
 class cSoccerEngine;
 class cPersonEvent;
+class cAction;
+class cActionControl;
+class cActionDeflection;
+class cActionPass;
+class cActionPositionBall;
+class cActionTurn;
+class cDecisionResult;
+class cPlan;
+class cPlayResult;
+class cStateInfo;
 
 class cPlayer : public cPerson, public cPlayerConstants, public cPlayerTables {
 public:
@@ -57,6 +80,21 @@ public:
     using eDribbleIntent = DribbleIntent;
     using cPlanData = PlanSelectionData;
     using eHighestScorer = PlanSelectionData::eHighestScorer;
+    // The player's working records.
+    using cInterceptPointGenConfig = ME::cInterceptPointGenConfig;
+    using InterceptOption = ME::InterceptOption;
+    using InterceptTarget = ME::InterceptTarget;
+    using InterceptFreeBallConfig = ME::InterceptFreeBallConfig;
+    using ReceiveBallData = ME::ReceiveBallData;
+    using LongKickConfig = ME::LongKickConfig;
+    using eConfigType = ME::eConfigType;
+    using SpaceballCustomData = ME::SpaceballCustomData;
+    using SpaceballCustomResult = ME::SpaceballCustomResult;
+    using PassCandidate = ME::PassCandidate;
+    using cControlInfo = ME::cControlInfo;
+    using cShotAimRes = ME::cShotAimRes;
+    using cTackleRes = ME::cTackleRes;
+    using cOpponent = ME::cOpponent;
 
     // ---- identity and links ----
     std::unique_ptr<cForm> form;
@@ -121,6 +159,18 @@ public:
     int cIOOTTPindex = 0;
     int animationIndex = 0;
     Ref<cPlayerAnimation> anim;
+
+    // ---- interception search ----
+    // Records for searches to fill; the engine never gives any back, so in
+    // practice every search makes new ones.
+    std::vector<Ref<cInterceptPointGenResult>> interceptResultCache;
+    // The records of the last full-depth search.
+    std::vector<Ref<cInterceptPointGenResult>> possibleResults;
+    // The body height of the player's visual record, in metres: a match scene
+    // sets it from the player model. 0 until then, and in every role without
+    // a scene, where the player's own height stands for it (see bodyHeight),
+    // so that every role reaches the same balls.
+    float playerHeight = 0.0f;
 
     // A player outside any match, for tools and tests.
     cPlayer();
@@ -207,6 +257,15 @@ public:
     // Drops the requests earlier than the second kept state.
     void RemoveOldAnimations();
     bool WillPlayerAnimationOverlap(PlayerAnimation kind, float time) const;
+    // Whether a request of the kind at time would meet a queued request of
+    // one of the kinds in ids (both spans the new kind's length).
+    bool WillPlayerAnimationOverlapOthers(PlayerAnimation kind, std::span<const PlayerAnimation> ids,
+                                          float time) const;
+    // Two kinds never block each other on the timeline.
+    bool WillPlayerAnimationsOverlap(PlayerAnimation a, PlayerAnimation b) const;
+    // The kinds that may play over another request: tackles, falls, fouls,
+    // dribble steps and the like.
+    static bool CanAnimationsOverlap(PlayerAnimation kind);
     bool CheckAndRemoveShortDribbleAnimation(PlayerAnimation kind, float time);
     bool RemovePlayerAnimationIfPresentAtTime(float time);
     bool GetOverlappingPlayerAnimationTimeFiltered(const std::vector<PlayerAnimation>& kinds, float time,
@@ -239,12 +298,142 @@ public:
     void chargeBall(v3d* interceptPos, float t);
     void debugTestRunContinuity();
 
+    // ---- reach and interception points ----
+    // How far a player moving towards a point at speed u covers in time t at
+    // top speed v and acceleration a, running on (forward) or turning away
+    // at full effort (backward).
+    static float forwardReach(float u, float v, float a, float t);
+    static float backwardReach(float u, float v, float a, float t);
+    // The acceleration the reach tests use (freshness; a goalkeeper loses
+    // less); kept in maximumAccel.
+    float interceptAccel();
+    // The standing height that reaches a ball without a jump.
+    float bodyHeight() const;
+    // The first position of idxList whose sample he reaches; a value <= 0
+    // otherwise (-1000 when his own action outlasts the list).
+    float interceptPointList(const std::vector<std::int32_t>& idxList, const SampleArray& posList, int last,
+                             float timeStep, float tolerance, float flatTolerance, float speed, float interval,
+                             float extraTime);
+    // A player already sliding: the sliding tackle that meets the ball, or none.
+    Ref<cPlayResult> sliderInterceptPointList(const std::vector<std::int32_t>& idxList, const SampleArray& posList,
+                                              int first, float timeStep, float tolerance, float speed);
+    // The speed a keeper's dive adds to reach the point in time: 0 when he
+    // stands on it, -1 when it is out of reach.
+    float interceptPointDive(v3d* ballPos, float time, float tolerance);
+    // Who reaches the flight first (see the configuration). None only from a
+    // full-depth search that recorded nothing.
+    Ref<cInterceptPointGenResult> interceptPointGen(cInterceptPointGenConfig& config);
+    // Whether this player reaches the flight (throw-ins); none after 598 samples.
+    Ref<cInterceptPointGenSingleResult> interceptPointGenSingle(p3d* projectile, float timeStep, float tolerance,
+                                                                bool pruneUp, float interval, float extraTime);
+    Ref<cInterceptPointGenResult> GetCachedInterceptResult();
+    void EmptyInterceptResultsIntoCache();
+    // Seconds to run to the point from his motion at interval.
+    float getInterceptPointTime(v3d* vPoint, float interval);
+    // When a ball played from ballPos reaches him, rolling at a speed between
+    // the two for the distance.
+    ReceiveBallData receiveBallTime(v3d* ballPos, float minSpeed, float maxSpeed, float interval);
+    // Where he meets a ball played to him.
+    Ref<v3d> receiveBallPos(v3d* ballPos, float minSpeed, float maxSpeed, float interval);
+    float InterceptMaxSpeed();
+    // The sample from firstIdx on where a ball slower than 6 m/s can be taken.
+    Ref<v3d> getBestInterceptPoint(const SampleArray& ballPoints, int firstIdx, int lastIdx, float timeStep,
+                                   float& bestTime);
+    // -1 when an opponent is at the action's position first, else its time.
+    float checkPositionBallIntercept(cActionPositionBall* action, float timestep, float interval);
+    void offsetHeightFix(cFootTurnRes* footTurn, v3d* point);
+
+    // ---- dead balls ----
+    // The next state when a played ball leaves the pitch, goes in or strikes
+    // the frame: "engineState" (GOAL, HITTING_POST or OUT_OF_PLAY) and
+    // "engineStateInfo" (the dead-ball information). A goal is recorded.
+    Ref<cStateInfo> createDeadBallEngineStateInfo(const cCollisionInfo& collision);
+
+    // ---- loose balls ----
+    // A loose flight from startPos (none: the ball at interval); the ball is
+    // loose from then on.
+    Ref<p3d> calcFreeBall(v3d* velocity, float gravity, v3d* curl, float interval, v3d* startPos);
+    Ref<cPlayResult> interceptFreeBallNew(p3d* projectile, float timeStep, TeamID pruneUp, bool challenge, bool block,
+                                          const std::vector<cPlayer*>* ignore, bool throwin, bool dive, bool backPass,
+                                          bool controlling, InterceptTarget* ballTarget);
+    Ref<cPlayResult> interceptFreeBallNew(InterceptFreeBallConfig& config);
+    Ref<cPlayResult> PerformFreeBallInterception(InterceptFreeBallConfig& config, cInterceptPointGenResult* result);
+    void InterceptMoveTowardsPoint(cPlayer* player, v3d* point, float maxSpeed, float distance, float interval);
+    void interceptRotate(v3d* ballStartPos, v3d* ballEndPos, float arrivalTime);
+    // A ball deflected off him; goalDir 0 means his side's direction.
+    Ref<v3d> playerDeflectBallDirection(float controlTotal, int goalDir);
+    cPlayer* BackupGetPlayer(int playerNum);
+
+    // ---- challenges and foul checks ----
+    // Who wins the ball when two players meet at it.
+    cTackleRes tackle(cPlayer* interceptPlayer, cPlayer* opposingPlayer, v3d* tacklePos, float timeOffset);
+    float GetTackleSkill(cPlayer* player, v3d* tacklePosition);
+    bool AddChallengeAvoidAnim(cPlayer* player, float arrivalTime, cPlayer* other);
+    PlayerAnimation GetTackleAvoidAnim();
+    PlayerAnimation GetTackledAnim();
+    PlayerAnimation GetOpponentTackledAnim();
+    // Leaves the challenge to be judged in the information ("checkFoul").
+    void createFoulCheck(cPlayer* tackled, cPlayer* interceptPlayer, tackleTypes type, cStateInfo* engineStateInfo);
+
+    // ---- passes and kicks ----
+    Ref<cPlayResult> pass(cActionPass* action);
+    Ref<p3d> calcKick(v3d* target, cRange speedRange, float launchAngle, v3d* curl, float friction, float airFriction,
+                      bool stayFlat, float interval, v3d* startPos);
+    Ref<p3d> calcKickFromAngle(float angle, v3d* start, v3d* end, float gravity, v3d* curl, float interval);
+    Ref<cFootTurnRes> chooseFootAndTurnPass(int actionType, v3d* startPos, v3d* passDest,
+                                            const std::array<float, 2>& kickArc, float interval,
+                                            PlayerAnimation anim);
+    Ref<cFootTurnRes> chooseFootAndTurn(int actionType, v3d* startPos, v3d* passDest,
+                                        const std::array<float, 2>& kickArc, float interval, PlayerAnimation anim);
+    Ref<v3d> getOffsetFromBall(float angle, Foot foot, PlayerAnimation anim, float turnTime, bool animate);
+    void lineUpForKick(v3d* playerPos, float interval);
+    // Above 0: an arriving ball must be controlled before it can be kicked; -1 without info.
+    float getKickControlTotal(cControlInfo* info, float interval);
+    PlayerAnimation PassDistanceToAnimation(v3d* target, float interval);
+    static bool passGoesThroughBox(v3d* ourGoal, v3d* passStart, v3d* passDest);
+    float getMaxPassSpeed() const;
+
+    // ---- ball control ----
+    Ref<cControlInfo> getControlInfo(float interval);
+    Ref<cPlan> checkBallControl(cDecisionResult* decision, cControlInfo* info, float interval);
+    Ref<cPlan> makeControlHeaderPlan(float relSpeed, float interval);
+    Ref<cActionControl> handleKickControl(cAction::Type kickType, v3d* targetPos, cControlInfo* info,
+                                          float controlTotal, float interval, PlayerAnimation anim, Foot foot,
+                                          cPlayer* targetPlayer);
+    float getControlInterceptTime(cActionControl* action, float timestep, float interval);
+    Ref<cPlayResult> control(cActionControl* action);
+    Ref<cPlayResult> positionBall(cActionPositionBall* action);
+    Ref<cPlayResult> turnToAngle(cActionTurn* action);
+    Ref<cPlayResult> deflection(cActionDeflection* action);
+    std::vector<cPlayer*> GetPlayersWhoCouldBeChallenging(float interval, v3d* myPos);
+    void HandleControlAnimation(cAction* action);
+    // Present for the presentation's tools; no engine step uses them.
+    void PlayControlAnimation(float time);
+    PlayerAnimation GetControlAnimation(float time);
+    PlayerAnimation ChooseBetweenHighKickAndChest(float time);
+
+    // ---- pass scoring ----
+    // The best pass along the ground to a team-mate, as a plan; none when no
+    // candidate is possible. The decision result takes the weighted score.
+    Ref<cPlan> getBestPassScore(cDecisionResult* decisionResult, cPlanData& planData, cControlInfo* controlInfo,
+                                bool allowTurn, cSoccerEngine::specialShotTypes specialType, float interceptTime,
+                                float interval);
+
+    // ---- shots ----
+    // How much nearer than its own reach a path check lets him get to a shot.
+    float getFlatTolerance() const;
+
     // ---- developer helpers, used by no engine step ----
     static std::string indexToName(int index, bool isKeeper);
     static std::string CombineVals(float a, float b);
     static float equalise(float attribute, float bias, float origin);
 
 private:
+    // The interception search's answer when nobody reaches the ball within
+    // the sample buffer.
+    Ref<cInterceptPointGenResult> lastSampleWinner(cInterceptPointGenConfig& config,
+                                                   const std::vector<cPlayer*>& players, float t,
+                                                   float oppositionDelay, IndexList* idxList);
     // The start time of the state being simulated.
     float matchTime() const;
     // Ends any independent interval from now on.

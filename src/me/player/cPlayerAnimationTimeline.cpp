@@ -6,6 +6,7 @@
 #include "me/flow/cState.h"
 #include "me/player/cPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -270,6 +271,32 @@ bool cPlayer::WillPlayerAnimationOverlap(PlayerAnimation kind, float time) const
     for (const Ref<cPlayerAnimation>& queued : animationList)
         if (queued->animationID == kind && meets(queued->time, length, time, length)) return true;
     return false;
+}
+
+bool cPlayer::WillPlayerAnimationOverlapOthers(PlayerAnimation kind, std::span<const PlayerAnimation> ids,
+                                               float time) const {
+    const float length = SeController::GetAnimationLength(kind);
+    for (const Ref<cPlayerAnimation>& queued : animationList) {
+        if (std::find(ids.begin(), ids.end(), queued->animationID) == ids.end()) continue;
+        if (meets(queued->time, length, time, length)) return true;
+    }
+    return false;
+}
+
+bool cPlayer::WillPlayerAnimationsOverlap(PlayerAnimation, PlayerAnimation) const { return false; }
+
+bool cPlayer::CanAnimationsOverlap(PlayerAnimation kind) {
+    using A = PlayerAnimation;
+    switch (kind) {
+    case A::TACKLE: case A::TACKLE_REACTION: case A::FOULED: case A::GET_UP: case A::GET_UP_INJURED:
+    case A::SENT_OFF: case A::FALL_OVER: case A::GET_UPSET: case A::WALL_JUMP: case A::STOP_CELEBRATION:
+    case A::DRIBBLE_RIGHT: case A::DRIBBLE_LEFT: case A::FOUL_FALL_ROLL: case A::FOUL_FALL_KNEES:
+    case A::FOUL_FALL_KNEES_PROTEST: case A::TACKLE_BARGE: case A::FOUL_DENY_ANGRY: case A::FOUL_DENY:
+    case A::SHOOT_HEADER:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool cPlayer::CheckAndRemoveShortDribbleAnimation(PlayerAnimation kind, float time) {

@@ -57,8 +57,8 @@ cFoulResult cReferee::checkForFoul(cSoccerEngine* soccerEngine, tackleTypes tack
     facts.yellowCardsShown = stats->team(TeamID::HOME).yc + stats->team(TeamID::AWAY).yc;
     facts.inPenaltyArea =
         soccerEngine->inPenaltyArea(interceptPlayer->getPosition(time), tackledPlayer->team->goalDirection);
-    // The match-day context's multiplayer flag: set where states come from a server.
-    facts.multiplayer = match.matchMode == cMatch::Mode::Client;
+    // The match-day context's multiplayer flag: set for an online match between two users.
+    facts.multiplayer = MatchdayData::isMultiplayerMatch;
     // Without a match-day fixture (a server, tools) the match is no friendly.
     const MatchdayFixture* fixture = MatchdayData::matchFixture;
     facts.offlineFriendly =

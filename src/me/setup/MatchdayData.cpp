@@ -22,6 +22,7 @@ std::array<int, 2> MatchdayData::ExecuteFormationPosHandler(int formationID, int
 }
 
 thread_local Ref<MatchdayFixture> MatchdayData::matchFixture;
+thread_local bool MatchdayData::isMultiplayerMatch = false;
 
 void MatchdayData::SetFormationPosHandler(FormationPosHandler handler) { handlerOverride = std::move(handler); }
 

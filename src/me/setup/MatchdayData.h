@@ -1,7 +1,7 @@
 #pragma once
 // The engine's view of the match-day context: the formation-position
 // handler through which the engine learns the grid cell of a formation slot,
-// and the current fixture.
+// the current fixture, and whether the match is a two-player online match.
 // The app may register its own handler; without one the formation table's
 // own cells answer, so every role (client, offline runner, server) gets the
 // same cells for the same formation.
@@ -26,6 +26,13 @@ public:
     // The current fixture of the calling thread's match day, or none (a
     // match server, tools and tests run matches without one).
     static thread_local Ref<MatchdayFixture> matchFixture;
+
+    // The match is an online match between two users. Every loader sets it
+    // for the match it runs (the online loader in both roles, the app and
+    // standalone loaders for every match); the engine reads it, whatever its
+    // own role. Per thread, like every engine-wide value.
+    static thread_local bool isMultiplayerMatch;
+    static void SetIsMultiplayerMatch(bool value) { isMultiplayerMatch = value; }
 };
 
 }  // namespace ME

@@ -16,6 +16,9 @@
 #include "me/geometry/v3d.h"
 #include "me/setup/FormationData.h"
 #include "me/setup/SeFixtureInfo.h"
+#include "me/team/cClosestPlayer.h"
+#include "me/team/cInterception.h"
+#include "me/team/cInterceptors.h"
 #include "me/team/cNearest.h"
 #include "me/team/cOrderedMap.h"
 #include "me/team/cTeamState.h"
@@ -39,6 +42,7 @@ class cPlayResult;
 class cSquad;
 class cTactics;
 class cInstructions;
+struct SampleArray;
 
 class cTeam {
 public:
@@ -129,6 +133,9 @@ public:
     cPlayer* offsideLineplayer2 = nullptr;
     float offsideLineP1Line = 0.0f;
     float offsideLineP2Line = 0.0f;
+    // The opponents' last defender (or the ball when further on) at the
+    // state start, in this side's frame.
+    float oppStartingOffsideLine = 0.0f;
     std::array<float, 14> longBallDist{};
     std::array<float, 14> longBallForward{};
     std::array<float, 8> longBallAbsPos{};
@@ -237,6 +244,44 @@ public:
     int getGoalDifference() const;
     static Ref<v3d> flipCoords(v3d* coord, bool returnVector);
     void UpdatePreviousTeammate();
+
+    // ---- offside ----
+    // Asked of the defending side: its line in the attackers' frame, from
+    // its positions interval after the state start, plus a draw times error
+    // when error > 0.
+    float findOffsideLine(float interval, float error);
+    // The same from a destination shape (this side's frame) and ball.
+    float findDestOffsideLine(const std::vector<v2d>& formation, v3d* ballPos) const;
+    // Asked of the passing side right after a kick to a team-mate: the
+    // offside result, or none.
+    Ref<cPlayResult> checkOffsideNew(cPlayer* kicker, int receiverNum, TeamID receiverTeam, float time);
+    void CalculateStartingOffsideLine();
+    // Present; the engine uses neither.
+    void offsideTrap();
+    void KeepOffsideLine();
+
+    // ---- interception and block checks ----
+    cClosestPlayer firstToPoint(v3d* point, const std::vector<int>* ignore, float interval);
+    cClosestPlayer firstToPointList(v3d* point, const std::vector<cPlayer*>& include);
+    cInterception checkInterception(const SampleArray& ballPoints, const std::vector<std::int32_t>& idxList,
+                                    float timeStep, int first, float tolerance, float flatTolerance,
+                                    const std::vector<int>* ignorePlayers, float speed, float interval,
+                                    float extraTime);
+    cInterception shotCheckInterception(const SampleArray& ballPoints, const std::vector<std::int32_t>& idxList,
+                                        float timeStep, int first, float tolerance, float flatTolerance,
+                                        const std::vector<int>* ignorePlayers);
+    Ref<cPlayResult> sliderCheckInterception(const SampleArray& ballPoints, const std::vector<std::int32_t>& idxList,
+                                             float timeStep, int first, float tolerance);
+    cInterceptors getInterceptors(v3d* vStart, v3d* vEnd, const std::vector<cPlayer*>& posArray, float minRatio,
+                                  float interval);
+    cPlayer* block(cPlayer* attacker, float time);
+    std::optional<cClosestPlayer> checkBlock(v3d* point, float interval);
+    float getUrgency();
+    std::vector<int> getIndependent(bool useTeamPos) const;
+    void botSlideTackle();
+    void slidingTackleAction(cPlayer* player, float inputPower);
+    cPlayer* getBestSlider() const { return nullptr; }
+    cPlayer* ConvertPlayerNumToPlayer(int playerNum) const;
 
     // ---- operations of the formation and workload code ----
     float standstill(const std::vector<int>* playersToIgnore, float randDist);

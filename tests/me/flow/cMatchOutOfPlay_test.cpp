@@ -166,9 +166,9 @@ TEST_F(OutOfPlay, LooseBallHandlersNeedThePlayerLogic) {
         std::function<void()> run;
         const char* stopsAt;
     } cases[] = {
-        {engineStates::FREE_BALL, [&] { m->processFreeBall(); }, "cPlayer::interceptFreeBallNew"},
+        {engineStates::FREE_BALL, [&] { m->processFreeBall(); }, "cTeam::formationToBallPos"},
         {engineStates::SLIDING_TACKLE, [&] { m->processSlidingTackle(); }, "cPlayer::checkDelayedEvents"},
-        {engineStates::HITTING_POST, [&] { m->processHittingPost(); }, "cPlayer::calcFreeBall"},
+        {engineStates::HITTING_POST, [&] { m->processHittingPost(); }, "cFormation::cFormationParams::Set"},
     };
     for (const auto& c : cases) {
         state(c.state, TeamID::HOME, 51.0f, post);

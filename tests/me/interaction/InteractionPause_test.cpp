@@ -292,10 +292,26 @@ TEST_F(InteractionPauseTest, ATimedOutShotMissesTheGoal) {
     EXPECT_EQ(m->rollbacks->rollbacks.size(), rollbacks);
 }
 
-TEST_F(InteractionPauseTest, ATimedOutPassOrCornerNeedsThePlayersKickQueries) {
+TEST_F(InteractionPauseTest, ATimedOutPassGoesToTheOpponentNearestItsEndAndACornerNeedsTheCrossCurl) {
     Ref<InteractionPause> pass = pauseOf(TeamID::HOME, 20.0f, eType::Pass);
-    EXPECT_THROW(pass->TimedOut(), std::logic_error);
-    EXPECT_FALSE(pass->interacted);
+    cTeam* away = m->team(TeamID::AWAY);
+    cPlayer* nearest = away->players.get(away->getClosePlayer(pass->endPosition, 0.0f, nullptr));
+    ASSERT_NE(nearest, nullptr);
+    const cRange strike = m->matchSetup->kick.strike;
+    Ref<v3d> expected =
+        nearest->receiveBallPos(pass->position, strike.min, strike.min + (strike.max - strike.min) / 2.0f, 0.0f);
+    pass->TimedOut();
+    EXPECT_TRUE(pass->interacted);
+    EXPECT_EQ(pass->afterPauseInteractionType, eType::Timeout);
+    Ref<MatchInputPass> given = pass->GetInput<MatchInputPass>();
+    ASSERT_NE(given, nullptr);
+    EXPECT_FLOAT_EQ(given->target.vx, expected->vx);
+    EXPECT_FLOAT_EQ(given->target.vy, expected->vy);
+    EXPECT_EQ(given->power, 0.5f);
+    EXPECT_TRUE(given->alongGround);
+    EXPECT_TRUE(given->forceTurnover);
+    EXPECT_EQ(given->time, 20.0f);
+
     Ref<InteractionPause> corner = pauseOf(TeamID::HOME, 30.0f, eType::Corner);
     corner->player = player(TeamID::HOME, playerOf(TeamID::HOME));
     const std::int32_t before = seed();

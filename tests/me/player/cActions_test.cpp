@@ -15,9 +15,6 @@ namespace {
 
 Ref<v3d> V(float x, float y, float z = 0.0f) { return makeRef<v3d>(x, y, z); }
 
-template <class P>
-constexpr bool canLineUp = requires(P& p, v3d* v) { p.lineUpForKick(v, 0.0f); };
-
 }  // namespace
 
 TEST(cActions, EveryActionCarriesItsType) {
@@ -69,6 +66,7 @@ TEST(cActions, ConstructorsKeepWhatTheyAreGivenAndTheDefaults) {
     EXPECT_TRUE(pass->backpass);
     EXPECT_TRUE(pass->freeKick);
     EXPECT_FALSE(pass->fullDepth);
+    EXPECT_FALSE(pass->ballTarget);
     // Only the lowest bit of the free-kick argument counts.
     EXPECT_FALSE(
         makeRef<cActionPass>(nullptr, nullptr, cRange(), PlayerFoot::RIGHT, false, PlayerAnimation::NONE, false, 2)
@@ -122,6 +120,9 @@ TEST(cActions, ConstructorsKeepWhatTheyAreGivenAndTheDefaults) {
     Ref<cFootTurnRes> info = makeRef<cFootTurnRes>();
     EXPECT_EQ(makeRef<cActionTurn>(info)->turnInfo.get(), info.get());
     EXPECT_EQ(makeRef<cActionTackle>(V(2, 0))->interceptDist, 0.0f);
+    auto hold = makeRef<cActionHoldBall>();
+    EXPECT_EQ(hold->block.player, nullptr);  // nobody blocks until a check finds him
+    EXPECT_EQ(hold->block.time, cClosestPlayer::NOBODY_TIME);
     EXPECT_FLOAT_EQ(info->interceptTime, 0.1f);
     EXPECT_EQ(v3d::length(info->offsetFromBall), 0.0f);
 }
@@ -142,12 +143,23 @@ TEST(cActions, OnlyTheLongKicksLineTheKickerUp) {
     auto pass = makeRef<cActionPass>(nullptr, V(1, 1), cRange(), PlayerFoot::RIGHT, true, PlayerAnimation::PASS_SHORT,
                                      false, 0);
     EXPECT_NO_THROW(pass->startAction(&kicker, 0.2f));
-    // With a spot the move belongs to the pass code; until it exists the
-    // long kicks refuse rather than kick from the wrong place.
-    if constexpr (!canLineUp<cPlayer>) {
-        shot->playerKickPos = V(11, 5);
-        lb->playerKickPos = V(11, 5);
-        sb->playerKickPos = V(11, 5);
-        for (const Ref<cAction>& a : longKicks) EXPECT_THROW(a->startAction(&kicker, 0.2f), std::logic_error);
+    // With a spot each long kick moves the kicker to arrive on it at the interval.
+    const Ref<cAction> spotted[] = {makeRef<cActionShoot>(V(11, 5)), makeRef<cActionLongball>(V(40, 0), 1.0f),
+                                    makeRef<cActionSpaceball>(V(40, 0), V(11, 5), 1.0f)};
+    dynamic_cast<cActionLongball&>(*spotted[1]).playerKickPos = V(11, 5);
+    for (const Ref<cAction>& a : spotted) {
+        SCOPED_TRACE(static_cast<int>(a->type));
+        cPlayer mover;
+        mover.newRun = makeRef<cNewRun>(V(10, 5), 0.0f);
+        mover.startPosition = V(10, 5);
+        mover.startVelocity = V(0, 0);
+        a->startAction(&mover, 0.5f);
+        EXPECT_TRUE(mover.moved);
+        ASSERT_TRUE(mover.run);
+        EXPECT_NEAR(mover.run->stop, 0.5f, 1e-4f);
+        Ref<v3d> end = mover.run->position(mover.run->stop);
+        EXPECT_NEAR(end->vx, 11.0f, 1e-4f);
+        EXPECT_NEAR(end->vy, 5.0f, 1e-4f);
     }
+    EXPECT_THROW(spotted[0]->startAction(nullptr, 0.5f), std::invalid_argument);
 }

@@ -45,9 +45,6 @@ struct Kicker : cPlayer {
     }
 };
 
-template <class P>
-constexpr bool hasKickServices = requires(P& p, v3d* v) { p.getInterceptPointTime(v, 0.0f); };
-
 class KickTurnTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -161,17 +158,50 @@ TEST_F(KickTurnTest, TheOffsetFormReachesTheGivenSpotAndWritesNothing) {
     EXPECT_FALSE(result->playerPos);
 }
 
-TEST_F(KickTurnTest, ThePlayersOwnTurnNeedsItsKickServices) {
+TEST_F(KickTurnTest, ThePlayersOwnTurnAsksHisOwnKickServices) {
     cPlayer plain;
     plain.newRun = makeRef<cNewRun>(V(10, 0), 0.0f);
     plain.rot = cRot::constRot(kHalfPi, 0.0f, 0.0f);
     EXPECT_THROW(plain.turnToFaceTarget(V(10, 0), target, arc, 0.0f, nullptr, PlayerAnimation::PASS_SHORT),
                  std::invalid_argument);
-    if constexpr (!hasKickServices<cPlayer>) {
-        EXPECT_THROW(plain.turnToFaceTarget(V(10, 0), target, arc, 0.0f, result, PlayerAnimation::PASS_SHORT),
-                     std::logic_error);
-        EXPECT_THROW(plain.getKickTargetOffset(V(10, 0), target, arc, 0.0f, PlayerFoot::RIGHT, result,
-                                               PlayerAnimation::PASS_SHORT),
-                     std::logic_error);
+    EXPECT_THROW(plain.getKickTargetOffset(V(10, 0), target, arc, 0.0f, PlayerFoot::RIGHT, nullptr,
+                                           PlayerAnimation::PASS_SHORT),
+                 std::invalid_argument);
+
+    // Facing the target already: the offset is the clip's contact point for
+    // that facing and foot, and the turn lasts as long as reaching the spot.
+    for (PlayerFoot foot : {PlayerFoot::RIGHT, PlayerFoot::LEFT}) {
+        SCOPED_TRACE(static_cast<int>(foot));
+        Ref<cFootTurnRes> own = makeRef<cFootTurnRes>();
+        own->foot = foot;
+        const cTurnRes r = plain.turnToFaceTarget(V(10, 0), target, arc, 0.0f, own, PlayerAnimation::PASS_SHORT);
+        EXPECT_FLOAT_EQ(r.targetAngle, kHalfPi);
+        Ref<v3d> expected = plain.getOffsetFromBall(kHalfPi, foot, PlayerAnimation::PASS_SHORT, 0.0f, false);
+        EXPECT_FLOAT_EQ(own->offsetFromBall->vx, expected->vx);
+        EXPECT_FLOAT_EQ(own->offsetFromBall->vy, expected->vy);
+        ASSERT_TRUE(plain.ballInteractionAnimation);  // timed for the kick
+        EXPECT_EQ(plain.ballInteractionAnimation->animationID, PlayerAnimation::PASS_SHORT);
+        const float reach = plain.getInterceptPointTime(v3d::sub(V(10, 0), own->offsetFromBall, true), 0.0f);
+        EXPECT_FLOAT_EQ(r.time, reach < 0.01f ? 0.0f : reach);
+        ASSERT_TRUE(own->playerPos);  // where he is when the turn ends
+        EXPECT_FLOAT_EQ(own->playerPos->vx, plain.getPosition(r.time)->vx);
+        EXPECT_FLOAT_EQ(own->playerPos->vy, plain.getPosition(r.time)->vy);
     }
+    // The two feet meet the ball on either side of the kicker.
+    const PlayerAnimation pass = PlayerAnimation::PASS_SHORT;
+    const Ref<v3d> right = plain.getOffsetFromBall(kHalfPi, PlayerFoot::RIGHT, pass, 0.0f, false);
+    const Ref<v3d> left = plain.getOffsetFromBall(kHalfPi, PlayerFoot::LEFT, pass, 0.0f, false);
+    EXPECT_GT(v3d::length(right), 0.0f);
+    EXPECT_FLOAT_EQ(right->vx, left->vx);
+    EXPECT_FLOAT_EQ(right->vy, -left->vy);
+
+    // The offset form reaches the given spot with his own reach and writes nothing.
+    Ref<cFootTurnRes> given = makeRef<cFootTurnRes>();
+    given->offsetFromBall = V(-2.0f, 0.0f);
+    const cTurnRes r = plain.getKickTargetOffset(V(10, 0), target, arc, 0.0f, PlayerFoot::RIGHT, given,
+                                                 PlayerAnimation::PASS_SHORT);
+    EXPECT_FLOAT_EQ(r.time, plain.getInterceptPointTime(V(12, 0), 0.0f));
+    EXPECT_GT(r.time, 0.0f);
+    EXPECT_FLOAT_EQ(given->offsetFromBall->vx, -2.0f);
+    EXPECT_FALSE(given->playerPos);
 }

@@ -552,8 +552,9 @@ TEST_F(PlayerTest, BallPlayAnimations) {
     EXPECT_EQ(p->GetAnimationAtTime(5.0f)->animationID, PlayerAnimation::PASS_SHORT);  // list order
     EXPECT_EQ(p->animationIndex, 1);
 
-    p->AddPlayerAnimation(PlayerAnimation::SHOOT, 31.0f);  // joins the timeline at the end
-    EXPECT_EQ(p->animationList.size(), 4u);
+    // A request enters the timeline at the end of the list.
+    p->AddPlayerAnimation(PlayerAnimation::SHOOT, 31.0f);
+    ASSERT_EQ(p->animationList.size(), 4u);
     EXPECT_EQ(p->animationList.back()->animationID, PlayerAnimation::SHOOT);
     EXPECT_FALSE(p->UsingLeftFoot());
     p->spotKickFoot = cPlayer::Foot::LEFT;

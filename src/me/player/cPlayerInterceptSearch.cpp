@@ -1,0 +1,518 @@
+// Where a player can reach a moving ball: the kinematic reach model, the
+// tests of one player against sampled ball points, the general search of a
+// flight against a list of candidates, and the small timing questions of
+// the pass, control and marking code. Nothing here draws a random number.
+//
+// The searches write their samples into the ball's shared 600-entry buffer
+// and their results refer to it, so a result must be read before the next
+// search starts.
+#include "me/player/cPlayer.h"
+
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/engineStates.h"
+#include "me/geometry/cRun.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cInterceptPoint.h"
+#include "me/pitch/cPlaces.h"
+#include "me/pitch/p3dFlightTests.h"
+#include "me/player/cActions.h"
+#include "me/player/cFootTurnRes.h"
+#include "me/player/cPlayResult.h"
+#include "me/team/cTeam.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace ME {
+
+namespace {
+
+constexpr float kOffsetPitchX = 52.0f;
+constexpr float kOffsetPitchY = 39.0f;
+// Nobody is offered a ball this high.
+constexpr float kOfferCeiling = 2.4f;
+constexpr int kLastSample = static_cast<int>(cBall::POS_LIST_SIZE) - 1;  // 599
+constexpr int kDeepStop = 400;
+constexpr int kStepsAfterFirst = 40;
+constexpr float kModernKeeperRange = 20.0f;
+constexpr float kNoInterceptDist = -10000.0f;
+
+bool outsidePitch(const v3d* p) { return std::fabs(p->vx) > kOffsetPitchX || std::fabs(p->vy) > kOffsetPitchY; }
+
+float groundDist(const v3d* a, const v3d* b) {
+    const float dx = b->vx - a->vx;
+    const float dy = b->vy - a->vy;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The part of vel along the ground direction from pos to target (d its length).
+float speedTowards(const v3d* pos, const v3d* vel, const v3d* target, float d) {
+    if (d <= 0.0f) return 0.0f;
+    return ((target->vx - pos->vx) * vel->vx + (target->vy - pos->vy) * vel->vy) / d;
+}
+
+cMatch& matchOf(const cPlayer& p, const char* who) {
+    if (!p.match) throw std::logic_error(std::string(who) + ": the player belongs to no match");
+    return *p.match;
+}
+
+cBall& ballOf(const cPlayer& p, const char* who) {
+    cMatch& m = matchOf(p, who);
+    if (!m.ball || !m.ball->posList) throw std::logic_error(std::string(who) + ": the match has no ball");
+    return *m.ball;
+}
+
+bool sameSide(const cPlayer* a, const cPlayer* b) { return a && b && a->team == b->team; }
+
+// What a candidate brings to every step of one search.
+struct Candidate {
+    cPlayer* player = nullptr;
+    Ref<v3d> start;       // at the start of the state
+    float topSpeed = 0.0f;
+    float reaction = 0.0f;
+    float height = 0.0f;  // standing height (no header)
+    float jumpBase = 0.0f;
+    bool canHeader = false;
+    bool keeper = false;
+};
+
+std::vector<Candidate> candidatesOf(const std::vector<cPlayer*>& players, const std::array<bool, 2>& canHeader) {
+    std::vector<Candidate> out;
+    out.reserve(players.size());
+    for (cPlayer* p : players) {
+        if (!p) continue;
+        Candidate c;
+        c.player = p;
+        c.start = p->getPosition(0.0f);
+        c.topSpeed = p->maxSpeed(true);
+        c.reaction = p->GetReactionTime();
+        c.height = p->bodyHeight();
+        c.jumpBase = p->attributes ? p->attributes->height : c.height;
+        const int side = p->team ? p->team->index : 0;
+        c.canHeader = side >= 0 && side < 2 && canHeader[static_cast<std::size_t>(side)];
+        c.keeper = p->teamPos == 1;
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- the reach model ---------------------------------------------------------------------
+
+float cPlayer::forwardReach(float u, float v, float a, float t) {
+    const float tA = (v - u) / a;
+    if (t <= tA) return u * t + a * t * t / 2.0f;
+    return u * tA + a * tA * tA / 2.0f + (t - tA) * (u + a * tA);
+}
+
+float cPlayer::backwardReach(float u, float v, float a, float t) {
+    const float tB = (v + u) / a;
+    if (t <= tB) return u * t - a * t * t / 2.0f;
+    return u * tB - a * tB * tB / 2.0f + (t - tB) * (u - a * tB);
+}
+
+float cPlayer::interceptAccel() {
+    maximumAccel = interceptAcceleration(freshness, currentTacticalPos == TacticalPos::GK);
+    return maximumAccel;
+}
+
+float cPlayer::bodyHeight() const {
+    if (playerHeight > 0.0f) return playerHeight;
+    return attributes ? attributes->height : 1.0f;
+}
+
+float cPlayer::InterceptMaxSpeed() { return 0.8f * maxSpeed(true); }
+
+// ---- one player against sampled points ---------------------------------------------------
+
+float cPlayer::interceptPointList(const std::vector<std::int32_t>& idxList, const SampleArray& posList, int last,
+                                  float timeStep, float tolerance, float flatTolerance, float speed, float interval,
+                                  float extraTime) {
+    Ref<v3d> pos;
+    Ref<v3d> vel;
+    int first = 0;
+    if (getIndyType(0.0f) != indyTypes::NONE) {
+        // His own action (a slide, a fall ...) must end first.
+        const float s = run ? run->stop : 0.0f;
+        if (s >= static_cast<float>(last) * timeStep) return -1000.0f;
+        pos = getPosition(s);
+        vel = getVelocity(s);
+        first = static_cast<int>(s / timeStep);
+    } else {
+        pos = getPosition(interval);
+        vel = getVelocity(interval);
+    }
+    const float a = interceptAccel();
+    const float v = speed == 0.0f ? maxSpeed(true) : speed;
+    const int end = std::min(last, static_cast<int>(idxList.size()) - 1);
+    float d = 0.0f;
+    for (int i = first; i <= end; ++i) {
+        const int k = idxList[static_cast<std::size_t>(i)];
+        const v3d* p = posList.at(static_cast<std::size_t>(k));
+        d = groundDist(pos, p);
+        if (d == 0.0f) return static_cast<float>(i);
+        const float T = static_cast<float>(k) * timeStep + extraTime;
+        if (v * T < d) continue;
+        const float u = std::min(speedTowards(pos, vel, p, d), v);
+        if (forwardReach(u, v, a, T) + static_cast<float>(k) * tolerance + flatTolerance <= d) continue;
+        const float b = u >= 0.0f ? 0.0f : backwardReach(u, v, a, T);
+        if (d > b) return static_cast<float>(i);
+    }
+    return -d;
+}
+
+Ref<cPlayResult> cPlayer::sliderInterceptPointList(const std::vector<std::int32_t>& idxList,
+                                                   const SampleArray& posList, int first, float timeStep,
+                                                   float tolerance, float /*speed*/) {
+    const int end = std::min(first, static_cast<int>(idxList.size()) - 1);
+    for (int i = 1; i <= end; ++i) {
+        const int k = idxList[static_cast<std::size_t>(i)];
+        const float t = static_cast<float>(k) * timeStep;
+        Ref<v3d> here = getPosition(t);
+        if (v3d::dist(here, posList.at(static_cast<std::size_t>(k))) < tolerance) {
+            Ref<cPlayResult> r = makeRef<cPlayResult>();
+            r->t = t;
+            r->engineState = engineStates::SLIDING_TACKLE;
+            r->teamInPlay = team ? team->homeAway : TeamID::UNDEFINED;
+            r->action = actions::INTERCEPT_DRIBBLE;
+            r->playerOnBall = playerNum;
+            return r;
+        }
+    }
+    return nullptr;
+}
+
+float cPlayer::interceptPointDive(v3d* ballPos, float time, float tolerance) {
+    Ref<v3d> pos = getPosition(0.0f);
+    Ref<v3d> vel = getVelocity(0.0f);
+    const float v = maxSpeed(true);
+    const float a = interceptAccel();
+    const float d = groundDist(pos, ballPos);
+    if (d == 0.0f) return 0.0f;
+    const float u = std::min(speedTowards(pos, vel, ballPos, d), v);
+    const float F = forwardReach(u, v, a, time);
+    const float B = backwardReach(u, v, a, time);
+    if (F + tolerance <= d || B - tolerance >= d) return -1.0f;
+    return (d - (F + B) / 2.0f) / time;
+}
+
+// ---- the general search ------------------------------------------------------------------
+
+Ref<cInterceptPointGenResult> cPlayer::GetCachedInterceptResult() {
+    if (interceptResultCache.empty()) return makeRef<cInterceptPointGenResult>();
+    Ref<cInterceptPointGenResult> r = std::move(interceptResultCache.back());
+    interceptResultCache.pop_back();
+    return r;
+}
+
+void cPlayer::EmptyInterceptResultsIntoCache() {
+    for (Ref<cInterceptPointGenResult>& r : possibleResults) interceptResultCache.push_back(std::move(r));
+    possibleResults.clear();
+}
+
+Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfig& config) {
+    const char* who = "cPlayer::interceptPointGen";
+    cMatch& m = matchOf(*this, who);
+    cBall& ball = ballOf(*this, who);
+    if (!config.projectile) throw std::invalid_argument(std::string(who) + ": no ball flight to search");
+    if (!m.soccerEngine || !m.soccerEngine->places) throw std::logic_error(std::string(who) + ": no pitch places");
+    cSoccerEngine& engine = *m.soccerEngine;
+    SampleArray& buf = *ball.posList;
+    p3d& flight = *config.projectile;
+
+    // 1. to 3.
+    Ref<IndexList> idxList = makeRef<IndexList>();
+    v3d::copy(flight.kickPosition, buf[0]);
+    InterceptOption best;
+    InterceptOption opposing;
+    possibleResults.clear();
+    const bool startedOutside = outsidePitch(buf[0]);
+    std::vector<Candidate> candidates = candidatesOf(config.players, config.canHeader);
+    const float ds = config.timeStep;
+
+    auto record = [&](cPlayer* p0, cPlayer* p1, int i0, int i1, v3d* point, v3d* prev,
+                      std::optional<cCollisionInfo> coll) {
+        Ref<cInterceptPointGenResult> r = GetCachedInterceptResult();
+        r->Populate(p0, p1, i0, i1, idxList, ball.posList, point, kNoInterceptDist, opposing.timeBeforeIntercept,
+                    prev, std::move(coll));
+        return r;
+    };
+    auto finalSelection = [&]() -> Ref<cInterceptPointGenResult> {
+        cInterceptPointGenResult* kept = nullptr;
+        for (const Ref<cInterceptPointGenResult>& r : possibleResults) {
+            if (r->player1 || (r->player0 && !sameSide(r->player0, this))) return kept ? Ref<cInterceptPointGenResult>(kept) : r;
+            if (!r->player0) continue;
+            if (!kept) {
+                kept = r;
+            } else if (config.ballTarget && config.ballTarget->interceptPoint) {
+                v3d* target = config.ballTarget->interceptPoint;
+                if (v3d::distSquared(r->ballInterceptPoint, target) < v3d::distSquared(kept->ballInterceptPoint, target))
+                    kept = r;
+            }
+        }
+        if (kept) return Ref<cInterceptPointGenResult>(kept);
+        if (!possibleResults.empty()) return possibleResults.front();
+        return nullptr;
+    };
+
+    int index0 = 0;
+    float t = 0.0f;
+    for (int n = 1;; ++n) {
+        t += ds;
+        // 1. The buffer's end: nobody reached the ball in time.
+        if (n >= kLastSample) {
+            if (config.fullDepth) return finalSelection();
+            return lastSampleWinner(config, config.players, t, opposing.timeBeforeIntercept, idxList);
+        }
+        // 2.
+        v3d* P = buf[static_cast<std::size_t>(n)];
+        flight.position(t, P);
+        Ref<v3d> G = v3d::cache.Get(P->vx, P->vy, 0.0f);
+        TeamID prune = config.pruneUp;
+        if (flight.velocity(t)->vz <= 0.0f) prune = TeamID::UNDEFINED;
+        // 3.
+        if (outsidePitch(P) && !(n == 1 && startedOutside)) {
+            const std::array<Ref<v3d>, 2> segment{buf[static_cast<std::size_t>(n - 1)], Ref<v3d>(P)};
+            std::optional<cCollisionInfo> coll =
+                p3dFlightTests::collidePoints(segment, &ball, 2, true, ds, t - ds);
+            if (coll) {
+                Ref<cInterceptPointGenResult> r;
+                if (best.intercepted) {
+                    r = record(best.player, opposing.player, index0, n, v3d::clone(P),
+                               v3d::clone(buf[static_cast<std::size_t>(n - 1)]), std::nullopt);
+                } else {
+                    Ref<v3d> crossing = coll->pPos ? v3d::clone(coll->pPos) : v3d::clone(P);
+                    r = record(nullptr, nullptr, n, n, crossing, crossing, coll);
+                }
+                if (!config.fullDepth) return r;
+                possibleResults.push_back(r);
+                return finalSelection();
+            }
+        }
+        // 4.
+        bool reached = false;
+        const bool offered = prune != TeamID::BOTH && P->vz < kOfferCeiling &&
+                             !(config.controlling && P->vz >= maxHeightFoot && P->vz <= maxHeightChest);
+        if (offered) {
+            idxList->push_back(n);
+            for (const Candidate& c : candidates) {
+                cPlayer* p = c.player;
+                if (p->team && p->team->homeAway == prune) continue;
+                float reach = c.height;
+                if (c.canHeader) {
+                    const int j = std::min(static_cast<int>((t + c.reaction) / meConst::gTimeStep),
+                                           meConst::HEADER_JUMP_LIST_LAST_INDEX);
+                    reach = c.jumpBase + meConst::JUMP_HEIGHT_LIST[static_cast<std::size_t>(std::max(j, 0))];
+                }
+                if (P->vz > reach) continue;
+                if (groundDist(c.start, G) > t * c.topSpeed) continue;
+                const InterceptPointResult res =
+                    p->interceptPoint(G, t + config.extraTime, 0.0f, config.interval, nullptr, nullptr, false);
+                const float r = res.timeUntilIntercept;
+                if (res.success) {
+                    if (c.keeper) {
+                        const int dir = p->team ? p->team->goalDirection : 1;
+                        bool counts = engine.inPenaltyArea(G, -dir);
+                        if (!counts && best.intercepted && p->GetPlayerRole(false) == PlayerRoles::MODERN_KEEPER) {
+                            const int end = p->team ? p->team->dirIndex : 0;
+                            counts = v3d::dist(G, engine.places->goal[static_cast<std::size_t>(end)]) <
+                                     kModernKeeperRange;
+                        }
+                        if (!counts) continue;
+                    }
+                    reached = true;
+                    if (!best.assigned) {
+                        best.Set(p, r);
+                        index0 = n;
+                    } else if (r < best.timeBeforeIntercept) {
+                        if (!sameSide(best.player, p)) opposing.Copy(best);
+                        best.Set(p, r);
+                    } else if (!sameSide(best.player, p) && r < opposing.timeBeforeIntercept) {
+                        opposing.Set(p, r);
+                    }
+                } else if (!opposing.intercepted && !sameSide(p, this) && r < opposing.timeBeforeIntercept) {
+                    opposing.Set(p, r);
+                }
+            }
+        }
+        // 5. and 6.
+        if (!config.fullDepth) {
+            const bool stop = opposing.intercepted ||
+                              (best.intercepted && (!reached || n > kDeepStop || n > index0 + kStepsAfterFirst));
+            if (!stop) continue;
+            if (n > index0) opposing.Reset();
+            return record(best.intercepted ? best.player : nullptr, opposing.intercepted ? opposing.player : nullptr,
+                          index0, n, v3d::clone(P), v3d::clone(buf[static_cast<std::size_t>(n - 1)]), std::nullopt);
+        }
+        if (!best.intercepted) continue;
+        possibleResults.push_back(record(best.player, opposing.intercepted ? opposing.player : nullptr, index0, n,
+                                         v3d::clone(P), v3d::clone(buf[static_cast<std::size_t>(n - 1)]),
+                                         std::nullopt));
+        if (!sameSide(best.player, this) || opposing.intercepted) return finalSelection();
+        best.Reset();
+        opposing.Reset();
+        index0 = 0;
+    }
+}
+
+// A ball nobody reaches within the buffer: the last sample is written like
+// every other, and the candidate who gets there soonest by the same reach
+// test has it (the first in the list on equal times). Only when no
+// candidate may take it at all does the home goalkeeper stand for the
+// winner.
+Ref<cInterceptPointGenResult> cPlayer::lastSampleWinner(cInterceptPointGenConfig& config,
+                                                        const std::vector<cPlayer*>& players, float t,
+                                                        float oppositionDelay, IndexList* idxList) {
+    cMatch& m = matchOf(*this, "cPlayer::interceptPointGen");
+    cBall& ball = ballOf(*this, "cPlayer::interceptPointGen");
+    SampleArray& buf = *ball.posList;
+    v3d* P = buf[static_cast<std::size_t>(kLastSample)];
+    config.projectile->position(t, P);
+    Ref<v3d> G = v3d::cache.Get(P->vx, P->vy, 0.0f);
+    TeamID prune = config.pruneUp;
+    if (config.projectile->velocity(t)->vz <= 0.0f) prune = TeamID::UNDEFINED;
+
+    cPlayer* winner = nullptr;
+    float soonest = 0.0f;
+    if (prune != TeamID::BOTH) {
+        for (cPlayer* p : players) {
+            if (!p || (p->team && p->team->homeAway == prune)) continue;
+            if (p->teamPos == 1 && m.soccerEngine &&
+                !m.soccerEngine->inPenaltyArea(G, -(p->team ? p->team->goalDirection : 1)))
+                continue;
+            const float r =
+                p->interceptPoint(G, t + config.extraTime, 0.0f, config.interval, nullptr, nullptr, false)
+                    .timeUntilIntercept;
+            if (!winner || r < soonest) {
+                winner = p;
+                soonest = r;
+            }
+        }
+    }
+    if (!winner) winner = m.team(TeamID::HOME)->teamPos.get(1);
+    Ref<cInterceptPointGenResult> r = GetCachedInterceptResult();
+    r->Populate(winner, nullptr, kLastSample, kLastSample, idxList, ball.posList, v3d::clone(P), kNoInterceptDist,
+                oppositionDelay, v3d::clone(buf[static_cast<std::size_t>(kLastSample - 1)]), std::nullopt);
+    return r;
+}
+
+Ref<cInterceptPointGenSingleResult> cPlayer::interceptPointGenSingle(p3d* projectile, float timeStep,
+                                                                     float /*tolerance*/, bool pruneUp,
+                                                                     float interval, float extraTime) {
+    cBall& ball = ballOf(*this, "cPlayer::interceptPointGenSingle");
+    if (!projectile) throw std::invalid_argument("cPlayer::interceptPointGenSingle: no ball flight to search");
+    SampleArray& buf = *ball.posList;
+    Ref<IndexList> idxList = makeRef<IndexList>();
+    v3d::copy(projectile->kickPosition, buf[0]);
+    ball.posListLength = 1;
+    const float reach = bodyHeight() + meConst::HEADER_JUMP_DISTANCE;
+    const bool startedOutside = outsidePitch(buf[0]);
+    bool onPitchYet = false;
+    bool rising = pruneUp;
+    float t = 0.0f;
+    for (int n = 1; n <= kLastSample - 1; ++n) {
+        t += timeStep;
+        v3d* P = buf[static_cast<std::size_t>(n)];
+        projectile->position(t, P);
+        ++ball.posListLength;
+        if (rising && !(projectile->velocity(t)->vz > 0.0f)) rising = false;
+        if (outsidePitch(P)) {
+            if (!startedOutside || onPitchYet) return makeRef<cInterceptPointGenSingleResult>(false, ball.posList, idxList);
+        } else {
+            onPitchYet = true;
+        }
+        if (rising || P->vz >= reach) continue;
+        idxList->push_back(n);
+        Ref<v3d> G = v3d::cache.Get(P->vx, P->vy, 0.0f);
+        if (interceptPoint(G, t + extraTime, 0.0f, interval, nullptr, nullptr, false).success)
+            return makeRef<cInterceptPointGenSingleResult>(true, ball.posList, idxList);
+    }
+    return nullptr;
+}
+
+// ---- timing ------------------------------------------------------------------------------
+
+float cPlayer::getInterceptPointTime(v3d* vPoint, float interval) {
+    float a = interceptAccel();
+    const float v = maxSpeed(true);
+    Ref<v3d> pos = getPosition(interval);
+    const float D = v3d::dist(pos, vPoint);
+    if (D == 0.0f) return 0.0f;
+    Ref<v3d> vel = getVelocity(interval);
+    const float u = ((vPoint->vx - pos->vx) * vel->vx + (vPoint->vy - pos->vy) * vel->vy +
+                     (vPoint->vz - pos->vz) * vel->vz) /
+                    D;
+    float tA = (v - u) / a;
+    if (tA < 0.0f) {
+        // Faster than his top speed: he slows down to it.
+        tA = -tA;
+        a = -a;
+    }
+    const float dA = u * tA + a * tA * tA / 2.0f;
+    if (D > dA) return tA + (D - dA) / v;
+    return (std::sqrt(u * u + 2.0f * a * D) - u) / a;
+}
+
+ReceiveBallData cPlayer::receiveBallTime(v3d* ballPos, float minSpeed, float maxSpeed, float interval) {
+    ReceiveBallData data;
+    data.playerPos = getPosition(interval > 0.0f ? interval : 0.0f);
+    data.vel = getVelocity(interval);
+    const float d = groundDist(data.playerPos, ballPos);
+    const float s = minSpeed + (maxSpeed - minSpeed) * d / 60.0f;
+    const float x = d > 0.0f ? 1.0f - 0.5f * d / s : 1.0f;
+    data.t = -2.0f * std::log(std::max(x, 0.1f));
+    return data;
+}
+
+Ref<v3d> cPlayer::receiveBallPos(v3d* ballPos, float minSpeed, float maxSpeed_, float interval) {
+    ReceiveBallData data = receiveBallTime(ballPos, minSpeed, maxSpeed_, interval);
+    float t = data.t;
+    if (run && run->stop > 0.0f && run->stop < t) t = run->stop;
+    Ref<v3d> M = interval > 0.0f ? v3d::add(data.playerPos, v3d::scale(data.vel, t, true), true) : getPosition(t);
+    Ref<v3d> here = getPosition(interval);
+    const float m = v3d::distSquared(here, M);
+    const float b = v3d::distSquared(ballPos, M);
+    const float amount = (2.0f + (8.0f - 2.0f) * std::clamp(b / 25.0f, 0.0f, 1.0f)) *
+                         (1.0f - std::clamp(m / 5.0f, 0.0f, 1.0f));
+    if (amount > 0.0f && b > 0.0f) {
+        // Towards the ball; a meeting point on the ball itself stays.
+        Ref<v3d> towards = v3d::normScale(v3d::sub(ballPos, M, true), amount, false);
+        v3d::add(M, towards);
+    }
+    return M;
+}
+
+Ref<v3d> cPlayer::getBestInterceptPoint(const SampleArray& ballPoints, int firstIdx, int lastIdx, float timeStep,
+                                        float& bestTime) {
+    int idx = firstIdx;
+    bestTime = static_cast<float>(firstIdx) * timeStep;
+    const int limit = std::max(firstIdx, lastIdx - 3);
+    while (idx < limit && idx + 1 < static_cast<int>(ballPoints.size()) &&
+           v3d::dist(ballPoints[static_cast<std::size_t>(idx)], ballPoints[static_cast<std::size_t>(idx + 1)]) >
+               6.0f * timeStep) {
+        ++idx;
+        bestTime += timeStep;
+    }
+    return ballPoints.at(static_cast<std::size_t>(idx));
+}
+
+float cPlayer::checkPositionBallIntercept(cActionPositionBall* action, float /*timestep*/, float interval) {
+    if (!action || !action->position)
+        throw std::invalid_argument("cPlayer::checkPositionBallIntercept: no action position");
+    if (!team || !team->OtherTeam()) throw std::logic_error("cPlayer::checkPositionBallIntercept: no opposing side");
+    const cClosestPlayer first = team->OtherTeam()->firstToPoint(action->position, nullptr, interval);
+    if (first.time <= action->time - 0.01f) return -1.0f;
+    return action->time;
+}
+
+void cPlayer::offsetHeightFix(cFootTurnRes* footTurn, v3d* point) {
+    if (footTurn && point && point->vz > 1.5f) footTurn->offsetFromBall = makeRef<v3d>(0.0f, 0.0f, 0.0f);
+}
+
+float cPlayer::getFlatTolerance() const { return 1.0f + 0.7f * (attributes ? attributes->marking.value : 0.0f); }
+
+}  // namespace ME
