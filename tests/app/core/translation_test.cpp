@@ -13,11 +13,13 @@
 
 namespace {
 
-const auto* env = ::testing::AddGlobalTestEnvironment(
-    new TestTranslations({{"menu-ratings", "Ratings"}, {"count", "3"}, {"nested", "x"}}));
-
 class TranslationTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        TestTranslations::Install({{"menu-ratings", "Ratings"}, {"count", "3"}, {"nested", "x"}});
+    }
+    static void TearDownTestSuite() { TestTranslations::Remove(); }
+
     void SetUp() override { ResetPreferencesAndLanguage(); }
     void TearDown() override {
         // Leave the standard table in place for the next test.
