@@ -12,7 +12,7 @@
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,6 @@
 using namespace ME;
 
 namespace {
-
-struct QuietLog {
-    QuietLog() {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
-    }
-    ~QuietLog() { Debug::SetSink({}); }
-};
 
 int seedBefore(long long raw) { return static_cast<int>(raw % 2147483647 * 1407677000LL % 2147483647); }
 

@@ -7,10 +7,10 @@
 #include "me/flow/cState.h"
 #include "me/geometry/cRand.h"
 #include "me/player/cPlayer.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 #include "support/RecordingAnimationScene.h"
 #include "support/SimulatedStates.h"
-#include "me/team/TeamTestSupport.h"
+#include "support/TeamTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +21,6 @@ using namespace ME;
 using PA = PlayerAnimation;
 
 namespace {
-
-struct QuietLog {
-    QuietLog() { Debug::SetSink([](Debug::Level, std::string_view) {}); }
-    ~QuietLog() { Debug::SetSink({}); }
-};
 
 class SidesTest : public ::testing::Test {
 protected:

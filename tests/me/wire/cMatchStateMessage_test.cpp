@@ -1,6 +1,5 @@
 // The state message: what a server writes for one engine state, what a
 // client restores from it, the client's intake queue, and the side blocks.
-#include "me/wire/StateMessageHarness.h"
 
 #include "me/flow/GoalScoredData.h"
 #include "me/flow/cMinorityReport.h"
@@ -10,7 +9,8 @@
 #include "me/geometry/cRunSection.h"
 #include "me/geometry/p3d.h"
 #include "me/interaction/MatchInteractions.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
+#include "support/StateMessageHarness.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -29,21 +29,6 @@ using state_message::Fingerprint;
 using state_message::RecordingMatch;
 
 namespace {
-
-// Collects the error lines of the calling thread.
-struct ErrorLog {
-    std::vector<std::string> errors;
-    ErrorLog() {
-        Debug::SetSink([this](Debug::Level level, std::string_view line) {
-            if (level == Debug::Level::Error) errors.emplace_back(line);
-        });
-    }
-    ~ErrorLog() { Debug::SetSink({}); }
-    bool mentions(const std::string& text) const {
-        return std::any_of(errors.begin(), errors.end(),
-                           [&](const std::string& e) { return e.find(text) != std::string::npos; });
-    }
-};
 
 // Walks a message the way the client reads it, to look at its blocks.
 class Walker : public cMatchCodec {
