@@ -51,7 +51,9 @@ std::string Helpers::GetPlayerPositionString(int position) {
     // Neighbouring lines played on the same sides share one side text.
     for (std::size_t i = 1; i < entries.size();) {
         if (entries[i].sides == entries[i - 1].sides) {
-            entries[i - 1].label += "," + trim(entries[i].label);
+            // Appended piece by piece: g++ 12 at -O3 reports a false overlap in "," + a temporary string.
+            entries[i - 1].label += ',';
+            entries[i - 1].label += trim(entries[i].label);
             entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;

@@ -42,7 +42,11 @@ std::string text(bool b) { return b ? "True" : "False"; }
 std::string text(const cInstructions::IntArray* values) {
     if (!values) return "null";
     std::string s;
-    for (std::size_t i = 0; i < values->size(); ++i) s += (i ? "," : "") + std::to_string((*values)[i]);
+    // Appended piece by piece: g++ 12 at -O3 reports a false overlap (-Wrestrict) in "," + a temporary string.
+    for (std::size_t i = 0; i < values->size(); ++i) {
+        if (i) s += ',';
+        s += std::to_string((*values)[i]);
+    }
     return s;
 }
 

@@ -57,8 +57,10 @@ TEST_F(SidesTest, TheFrameUpdatesHomeThenAwayInTeamPositionOrder) {
         for (const auto& [position, player] : side->teamPos) {
             player->animationScene = &scene;
             player->animationList.push_back(makeRef<cPlayerAnimation>(PA::FALL_OVER, 1.0f));
-            expected.push_back(std::string(side == home ? "H" : "A") + std::to_string(player->playerNum) +
-                               " MakePlayerFallOver");
+            // Appended: g++ 12 at -O3 reports a false overlap when temporary strings are added.
+            expected.push_back(std::string(side == home ? "H" : "A")
+                                   .append(std::to_string(player->playerNum))
+                                   .append(" MakePlayerFallOver"));
         }
     }
     match->UpdateAllPlayerAnimations(2.0f);
