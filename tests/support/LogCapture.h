@@ -14,7 +14,9 @@
 // Drops every line: for tests whose engine logs on paths they do not look at.
 class QuietLog {
 public:
-    QuietLog() { Debug::SetSink([](Debug::Level, std::string_view) {}); }
+    QuietLog() {
+        Debug::SetSink([](Debug::Level, std::string_view) {});
+    }
     ~QuietLog() { Debug::SetSink({}); }
     QuietLog(const QuietLog&) = delete;
     QuietLog& operator=(const QuietLog&) = delete;

@@ -164,7 +164,8 @@ struct Fingerprint {
             f.rotSections.push_back(p->rot->sections.size());
         }
         for (TeamID side : {TeamID::HOME, TeamID::AWAY})
-            for (const auto& entry : m.team(side)->teamPos) f.teamPositions.push_back(entry.first * 100 + entry.second->playerNum);
+            for (const auto& entry : m.team(side)->teamPos)
+                f.teamPositions.push_back(entry.first * 100 + entry.second->playerNum);
         return f;
     }
     bool operator==(const Fingerprint&) const = default;

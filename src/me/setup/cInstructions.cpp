@@ -79,8 +79,9 @@ void cInstructions::copy(const cInstructions* inst) {
     std::vector<Ref<TacticsRole>> roles;
     roles.reserve(NUM_PLAYER_ROLES);
     for (int i = 0; i < NUM_PLAYER_ROLES; ++i) {
-        const TacticsRole* role =
-            i < static_cast<int>(inst->playerRoles.size()) ? inst->playerRoles[static_cast<std::size_t>(i)].get() : nullptr;
+        const TacticsRole* role = i < static_cast<int>(inst->playerRoles.size())
+                                      ? inst->playerRoles[static_cast<std::size_t>(i)].get()
+                                      : nullptr;
         if (!role) Debug::LogError("Player roles was null in inst " + std::to_string(i));
         roles.push_back(makeRef<TacticsRole>(role ? role->value : 0));
     }

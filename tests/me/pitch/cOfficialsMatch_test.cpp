@@ -78,7 +78,8 @@ TEST_F(OfficialsInMatch, ATackleJudgementDrawsOnceAndACardOnceMore) {
     // A yellow forced for the tackler's side: the form update draws a second number.
     MatchDebugSettings::DebugForceFouls()[static_cast<std::size_t>(tackler->team->index)] = 3;
     engine->rand->setSeed(before);
-    const cFoulResult yellow = cReferee::checkForFoul(engine.get(), tackleTypes::FIFTY_FIFTY, tackled, tackler, 0.0f, {});
+    const cFoulResult yellow =
+        cReferee::checkForFoul(engine.get(), tackleTypes::FIFTY_FIFTY, tackled, tackler, 0.0f, {});
     EXPECT_EQ(yellow.isFoul, 2);
     EXPECT_EQ(yellow.cardState, engineStates::YELLOW_CARD);
     once.Next();

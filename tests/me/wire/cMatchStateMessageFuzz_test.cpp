@@ -173,7 +173,8 @@ TEST_F(MessageFuzz, RandomMutationsDecodeOrAreRefusedWithoutChangingTheMatch) {
             }
         } else {
             ++refused;
-            ASSERT_TRUE(Fingerprint::of(c) == before) << "a refused message changed the match (iteration " << iter << ")";
+            ASSERT_TRUE(Fingerprint::of(c) == before)
+                << "a refused message changed the match (iteration " << iter << ")";
         }
     }
     // Both outcomes occur, so the mutations reach past the first checks.

@@ -821,9 +821,10 @@ TEST(StateSideBlocks, RecordsOfAChainNotYetKnownWaitForIt) {
     };
     chain->firstPause = pauseOf(7, 62.0f);
     Ref<InteractionPause> later = pauseOf(8, 66.0f);
-    Ref<InteractionPhase> phase = makeRef<InteractionPhase>(chain.get(), 65.0f, 67.0f, InteractionPhase::ePhaseType::Pause);
-    Ref<MatchPauseResult> result =
-        makeRef<MatchPauseResult>(chain.get(), InteractionConstants::Conclusion::Saved, 68.0f, makeRef<v3d>(50.0f, 1.0f, 0.0f));
+    Ref<InteractionPhase> phase =
+        makeRef<InteractionPhase>(chain.get(), 65.0f, 67.0f, InteractionPhase::ePhaseType::Pause);
+    Ref<MatchPauseResult> result = makeRef<MatchPauseResult>(chain.get(), InteractionConstants::Conclusion::Saved,
+                                                             68.0f, makeRef<v3d>(50.0f, 1.0f, 0.0f));
 
     Bytes pauses, phases, results, chains;
     s.SquishInteractionPause(later, pauses);
@@ -872,7 +873,8 @@ TEST(StateSideBlocks, RecordsOfAChainNotYetKnownWaitForIt) {
 
     // Records of a known chain join it at once.
     Bytes more;
-    s.SquishInteractionPhase(makeRef<InteractionPhase>(chain.get(), 70.0f, 71.0f, InteractionPhase::ePhaseType::Result), more);
+    s.SquishInteractionPhase(makeRef<InteractionPhase>(chain.get(), 70.0f, 71.0f, InteractionPhase::ePhaseType::Result),
+                             more);
     c.UnsquishInteractionPhases(&reg, withTrailingCount(more, 1));
     EXPECT_EQ(got->phases.size(), 3u);
 }
