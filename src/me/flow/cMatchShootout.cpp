@@ -254,7 +254,8 @@ int cMatch::getShootoutTakerNum(cTeam* t, int count) const {
     cTeam* other = team(cSoccerEngine::otherTeam(t->homeAway));
     if (!t->squad || !other->squad)
         throw std::logic_error("cMatch::getShootoutTakerNum: a side has no squad to count its players on the pitch");
-    const int n = static_cast<int>(std::min(t->squad->getPlayersOnPitch().size(), other->squad->getPlayersOnPitch().size()));
+    const int n =
+        static_cast<int>(std::min(t->squad->getPlayersOnPitch().size(), other->squad->getPlayersOnPitch().size()));
     return bestPenaltyTaker(*t, shootoutTakerRank(count, n));
 }
 
@@ -284,7 +285,8 @@ Ref<v3d> cMatch::getKickerPos(v3d* vKickPos, int goalDirection, cPlayer* player,
     v3d::normScale(v, length, false);
     v3d::negate(v, false);
     cPlayer::Foot foot = player->preferredFoot;
-    if (foot == cPlayer::Foot::BOTH) foot = rand.list(std::vector<cPlayer::Foot>{cPlayer::Foot::RIGHT, cPlayer::Foot::LEFT});
+    if (foot == cPlayer::Foot::BOTH)
+        foot = rand.list(std::vector<cPlayer::Foot>{cPlayer::Foot::RIGHT, cPlayer::Foot::LEFT});
     player->spotKickFoot = foot;
     v3d::rotateXY(v, foot == cPlayer::Foot::LEFT ? -angle : angle, false);
     return v3d::add(vKickPos, v, true);

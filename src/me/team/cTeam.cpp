@@ -180,7 +180,8 @@ void cTeam::prepareNextState(float nextStateInterval) {
         if (info->getTeam("team") == homeAway) {
             const int n = info->getInt("playerNum");
             cPlayer* player = playerCache.get(n);
-            if (!player) throw std::out_of_range("cTeam::prepareNextState: no player under the leaving player's number");
+            if (!player)
+                throw std::out_of_range("cTeam::prepareNextState: no player under the leaving player's number");
             const int p = (*squad->currentLineUp).at(static_cast<std::size_t>(n - 1)) + 1;
             // Still available, he was prepared with the others above; a second
             // preparation would shift his timed actions and rotation records twice.

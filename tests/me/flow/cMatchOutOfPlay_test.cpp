@@ -10,7 +10,8 @@
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
+#include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +28,11 @@ namespace {
 class OutOfPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
-        SeFixtureInfo fixture;
-        fixture.fixtureInfo->seed = 5;
-        fixture.fixtureInfo->home->players.resize(17);
-        fixture.fixtureInfo->away->players.resize(17);
-        engine = std::make_unique<cSoccerEngine>(5, fixture, nullptr);
+        engine = enginetest::makeServer(5);
         m = engine->match.get();
         m->team(TeamID::HOME)->setGoalDirection(1);
         m->team(TeamID::AWAY)->setGoalDirection(-1);
     }
-    void TearDown() override { Debug::SetSink({}); }
-
     // The state to handle, with the ball resting at x just before it.
     void state(int code, TeamID inPlay, float ballX, Ref<cStateInfo> info) {
         m->time = cMatch::simTime = 19.5f;
@@ -76,6 +70,7 @@ protected:
         return std::string();
     }
 
+    QuietLog quiet;  // first, so that it outlives the engine
     std::unique_ptr<cSoccerEngine> engine;
     cMatch* m = nullptr;
 };

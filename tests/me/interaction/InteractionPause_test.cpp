@@ -171,7 +171,7 @@ TEST_F(InteractionPauseTest, InputsThatMustNotCountAreRefusedAndChangeNothing) {
 
         const bool answered = pause->interacted;
         const std::size_t unpauses = in->interactedPauses.size();
-        const std::size_t warned = warnings.size();
+        const std::size_t warned = warnings.lines.size();
         EXPECT_FALSE(in->AddInput(shot, c.sender));
         EXPECT_EQ(pause->interacted, answered);
         EXPECT_EQ(pause->input, nullptr);
@@ -179,7 +179,7 @@ TEST_F(InteractionPauseTest, InputsThatMustNotCountAreRefusedAndChangeNothing) {
         EXPECT_EQ(in->interactedPauses.size(), unpauses);
         EXPECT_EQ(shot->power, 3.0f);  // not even clamped
         EXPECT_EQ(shot->time, t);
-        EXPECT_EQ(warnings.size(), warned + 1);
+        EXPECT_EQ(warnings.lines.size(), warned + 1);
         t += 10.0f;
     }
 
