@@ -12,6 +12,8 @@
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
 #include "me/pitch/cPerson.h"
+#include "me/player/DribbleDirection.h"
+#include "me/player/DribbleDirections.h"
 #include "me/player/DribbleIntent.h"
 #include "me/player/InterceptFreeBallConfig.h"
 #include "me/player/InterceptOption.h"
@@ -40,6 +42,8 @@
 #include "me/player/cTurnRes.h"
 #include "me/setup/MatchdayTacticsData.h"
 #include "me/setup/SeFixtureInfo.h"
+#include "me/team/cFormation.h"
+#include "me/team/cInterception.h"
 #include "me/team/cTravel.h"
 
 #include <array>
@@ -59,10 +63,14 @@ class cPersonEvent;
 class cAction;
 class cActionControl;
 class cActionDeflection;
+class cActionDribble;
 class cActionPass;
 class cActionPositionBall;
+class cActionTackle;
 class cActionTurn;
 class cDecisionResult;
+class cFoul;
+struct cInjuryProps;
 class cPlan;
 class cPlayResult;
 class cStateInfo;
@@ -427,6 +435,81 @@ public:
     static std::string indexToName(int index, bool isKeeper);
     static std::string CombineVals(float a, float b);
     static float equalise(float attribute, float bias, float origin);
+
+    // ---- dribbles, tackles, fouls and injuries ----
+    using eDribbleDirections = ME::eDribbleDirections;
+    using DribbleKickDistance = ME::DribbleKickDistance;
+    using DribbleDirection = ME::DribbleDirection;
+    using DribbleDirectionOption = ME::DribbleDirectionOption;
+    using DribbleKickOption = ME::DribbleKickOption;
+    using DribbleObstacle = ME::DribbleObstacle;
+    using DribblerInfo = ME::DribblerInfo;
+
+    // The dribble option of on-ball selection: settles the intent, searches
+    // its fan of directions and fills the option. True when no opponent is
+    // within 13 m (false on the keeper and fallback paths). vToGoal and
+    // controlInfo are not read.
+    bool getDribbleScore(cDecisionResult* decisionResult, v3d* vToGoal, cPlanData& planData, cControlInfo* controlInfo,
+                         float interval);
+    // The search of the intent's directions and touches; writes the search
+    // score (1, or 0 level with his own penalty area) into score.
+    Ref<DribbleDirection> FindBestDribble(float& score, eDribbleIntent intent, float interval);
+    // The direction (unit, pitch frame) of the fallback dribble; score gets a
+    // crowding value nobody reads. creativity is not read.
+    Ref<v3d> findBestDribble(float& score, bool creativity, float interval);
+    // A small random turn of the forward direction (two draws); wider for a
+    // poor or tired dribbler.
+    float DribbleDirectionVariation();
+    void AddDirectionOption(std::vector<Ref<DribbleDirectionOption>>& options,
+                            const std::array<Ref<v3d>, 10>& directions, eDribbleDirections id);
+    static float ApplyWeight(float weightInfluence, float factor);
+    static float CalculateDistanceScore(float dist, float close, float far);
+    // The best of the three touches; ties go to the longer one.
+    static Ref<DribbleKickOption> CalculateBestKickOption(DribbleKickOption* close, DribbleKickOption* average,
+                                                          DribbleKickOption* far);
+    // The recent-dribbling measure: decays with time, grows with dribbles.
+    void UpdateDribbleChain(float timeTaken);
+    void IncreaseDribbleChain(eDribbleIntent intent, float dribbleTime);
+    // An earlier gap search between the opponents ahead; nothing calls it.
+    Ref<v3d> findBestDribbleOld(float& score, bool creativity, float interval);
+
+    // One touch of a dribble and the duel it may meet: the next state.
+    Ref<cPlayResult> dribble(cActionDribble* action);
+    float GetDribbleSpeed(bool sprint);
+    // A factor around 1 on the touch's length (one draw).
+    float DribbleKickVariation();
+    float dribbleError() const;
+    // A deflection along the dribble for a ball met below the head; nothing calls it.
+    bool handleDribbleControl(cDecisionResult* decisionResult, cPlan* plan, DribbleDirection* dribbleDirection,
+                              cControlInfo* controlInfo, float interval);
+
+    // The TACKLE option when a foul check is pending: the ball's rebound off
+    // the challenge, a header or a keeper's punch; none after rejecting.
+    Ref<cPlan> checkTackle(cDecisionResult* decision, float interval);
+    Ref<v3d> getPunchVelocity();
+    // The rebound of a challenge kicked loose and chased.
+    Ref<cPlayResult> tackle(cActionTackle* action);
+    // The kind of tackle a dribbler meets at the interception (one draw unless a header).
+    tackleTypes getTackleType(const cInterception& intercept, v3d* ballPos, float interval);
+    // He goes down for the length of a fall animation (one draw).
+    void fallOver();
+    bool HandleFoulAnim(cPlayer* tackled, PlayerAnimation anim);
+    PlayerAnimation GetAfterFoulAnim();
+    // The point dist metres from vPoint towards his own goal; nothing calls it.
+    Ref<v3d> blockPos(v3d* vPoint, float dist);
+
+    // The referee's judgement of a pending foul check: a free kick, penalty,
+    // card decision or injury assessment; none when play goes on.
+    Ref<cPlayResult> checkFoul(cFoul* foul);
+    // Whether the fouled player is hurt: "isInjured", "injID" and "injLen".
+    Ref<cStateInfo> checkForInjury(const cInjuryProps& injAttrs, cPlayer* tackledPlayer, cPlayer* interceptPlayer);
+    PlayerAnimation GetFoulDenyAnim();
+    // Both sides into shape around pos; the time both need.
+    float formationsToPos(v3d* pos, TeamID teamInPlay, cFormation::cFormationOptions* options);
+    // Of the plans' orchestration: he stops and waits, independent of the kind.
+    void pause(float time, indyTypes kind);
+    // Of the players' energy: the work an injury adds.
+    void injuryFreshness(float amount);
 
 private:
     // The interception search's answer when nobody reaches the ball within

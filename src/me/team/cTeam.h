@@ -17,6 +17,7 @@
 #include "me/setup/FormationData.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/team/cClosestPlayer.h"
+#include "me/team/cFormation.h"
 #include "me/team/cInterception.h"
 #include "me/team/cInterceptors.h"
 #include "me/team/cNearest.h"
@@ -298,6 +299,11 @@ public:
     cPlayer* FindBestPlayer() const;
 
     cMatch* match() const;
+
+    // ---- formation positions, as the foul code calls them ----
+    // This side into its formation for a dead ball at ballLocation; the
+    // longest run time of the players moved (at least 0.1).
+    float formationToBallPos(v3d* ballLocation, TeamID teamInPlay, cFormation::cFormationOptions* options);
 
 private:
     // The players this side owns, in creation order.
