@@ -194,6 +194,7 @@ float cPlayer::keeperDive(v3d* /*startPos*/, v3d* target, float time, int /*goal
     const float G = clips.keeperGetUpLength.GetDiveTime(std::fabs(diveVector->vy), diveVector->vz);
     const float r = penalty ? 0.05f : 0.2f + 0.1f * (1.0f - attributes->shotStopping.value);
     Ref<cRun> dive = run ? cRun::copy(run) : makeRef<cRun>(getPosition(0.0f), getVelocity(0.0f), 0.0f);
+    dive->used = true;
     cRun::chopEnd(dive, r);
     if (dive->stop <= 0.0f || dive->stop > r) dive->stop = r;
     const float t2 = std::max(r, time - kDiveLead);
