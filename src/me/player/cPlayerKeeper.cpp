@@ -184,7 +184,8 @@ Ref<cPlayResult> cPlayer::keeperCatchBall(bool /*jumpingCatch*/, int goalDir, bo
         if (!inside(area, buf[static_cast<std::size_t>(i)])) kept = false;
 
     if (kept) {
-        if (form) form->AddWinOrLoss(kKeeper, true, &cConfidenceConstants::keeperCatchBall, cFormConstants::keeperCatchBall);
+        if (form)
+            form->AddWinOrLoss(kKeeper, true, &cConfidenceConstants::keeperCatchBall, cFormConstants::keeperCatchBall);
         Ref<cStateInfo> info = makeRef<cStateInfo>();
         if (B0->vz < 0.8f) {
             m.ScoopFlag = true;

@@ -59,7 +59,8 @@ struct DiveChoice {
 bool cPlayer::checkDive(cPlayer* kicker, const cCollisionInfo& collInfo, cPlayResult* result, int goalDirection,
                         v3d* shotTarget, const std::vector<std::int32_t>& /*idxList*/, bool penalty,
                         bool shotOnTarget) {
-    if (!kicker || !result || !shotTarget) throw std::invalid_argument("cPlayer::checkDive: a kicker, a result, a target");
+    if (!kicker || !result || !shotTarget)
+        throw std::invalid_argument("cPlayer::checkDive: a kicker, a result and a target");
     cMatch& m = matchOf(*this, "cPlayer::checkDive");
     cRand& rand = *m.soccerEngine->rand;
     const cMatchSetup::cDimensions& dims = m.matchSetup->dimensions;

@@ -17,6 +17,7 @@
 #include "me/pitch/cBall.h"
 #include "me/pitch/cPlaces.h"
 #include "me/player/cActions.h"
+#include "me/player/cDecisionData.h"
 #include "me/player/cPlan.h"
 #include "me/player/cPlayerDecisions.h"
 #include "me/setup/cMatchSetup.h"
@@ -117,6 +118,7 @@ void cPlayer::getShotScore(cDecisionResult* decisionResult, int /*specialShotTyp
     Ref<cActionShoot> shot = makeRef<cActionShoot>(nullptr);
     shot->foot = foot;
     plan->actions.push_back(shot);
+    decisionResult->decisionData = nullptr;
     decisionResult->SetAsCompleted(score, plan);
 
     // 8. A tie goes to the shot, which is scored after the other options.
@@ -224,7 +226,8 @@ bool cPlayer::inShootingRange(v3d* vPos, v3d* vGoal) const {
 }
 
 Ref<v3d> cPlayer::getVecToGoal(float interval) {
-    if (!match || !match->ball || !team) throw std::logic_error("cPlayer::getVecToGoal: the player belongs to no match");
+    if (!match || !match->ball || !team)
+        throw std::logic_error("cPlayer::getVecToGoal: the player belongs to no match");
     Ref<v3d> goal = makeRef<v3d>(52.0f * static_cast<float>(team->goalDirection), 0.0f, 0.0f);
     return v3d::sub(goal, match->ball->getPosition(interval), false);
 }

@@ -131,8 +131,9 @@ TEST(KeeperCatch, HeldAndCarriedOutOfHisGoalMouth) {
         PlayerAnimation anim;
         bool smother;
     };
-    for (const Case& c : {Case{0.3f, PlayerAnimation::GK_SCOOP, true}, Case{1.2f, PlayerAnimation::GK_CHEST_CATCH, false},
-                          Case{2.1f, PlayerAnimation::GK_JUMP_CATCH, false}}) {
+    for (const Case& c :
+         {Case{0.3f, PlayerAnimation::GK_SCOOP, true}, Case{1.2f, PlayerAnimation::GK_CHEST_CATCH, false},
+          Case{2.1f, PlayerAnimation::GK_JUMP_CATCH, false}}) {
         SaveScene k;
         k.t.keeper->playerHeight = 1.8f;
         k.t.hover(50.0f, 0.0f, c.z);
@@ -158,12 +159,10 @@ TEST(KeeperCatch, OutsideHisAreaHeCannotHoldIt) {
     SaveScene k;
     k.t.keeperAt(33.0f, 0.0f);
     k.t.passing(33.2f, 0.0f, 1.0f, 15.0f, 0.0f, 0.0f);
-    Ref<v3d> velBefore = k.t.s.m->ball->getVelocity(0.0f);
     Ref<cPlayResult> r = k.t.keeper->keeperCatchBall(false, 0, true);
     EXPECT_NE(r->engineState, engineStates::KEEPER_KICK_PREPARE);
     EXPECT_EQ(k.t.s.m->ball->getPlayer(0.5f), nullptr);
     EXPECT_TRUE(hasAnimation(k.t.keeper, PlayerAnimation::DIVE_START));  // pushed away
-    (void)velBefore;
     // Let go without a push, the ball is played on at once; that is the
     // distribution's clearance, long ball or ball into space.
     SaveScene d;

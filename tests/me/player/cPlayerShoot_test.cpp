@@ -366,3 +366,40 @@ TEST(Shot, TheSameDrawsAfterARollbackAndOnASecondEngine) {
     stage(b);
     same(strike(b), first);
 }
+
+// The pause's swipe counts as a shot only within 50 m of the goal the
+// player on the ball attacks.
+TEST(ShotRange, APauseOffersAShotWithinFiftyMetres) {
+    ShotScene t;
+    Ref<InteractionPause> pause = makeRef<InteractionPause>();
+    t.s.m->interactions->AddPause(pause);
+    t.ballAt(5.0f, 0.0f);
+    EXPECT_TRUE(pause->IsShotWithinRange());
+    t.ballAt(1.0f, 0.0f);
+    EXPECT_FALSE(pause->IsShotWithinRange());
+    t.s.m->teamInPlay = TeamID::AWAY;  // the player on the ball is not on that side
+    EXPECT_FALSE(pause->IsShotWithinRange());
+}
+
+// The side in play hands a reached shot to its keeper.
+TEST(ShotSave, TheSideInPlayHandsTheSaveToItsKeeper) {
+    ShotScene t;
+    t.keeperAt(50.0f, 0.0f);
+    t.passing(50.2f, 0.0f, 1.0f, 10.0f, 0.0f, 0.0f);
+    cMatch& m = *t.s.m;
+    m.engineState = engineStates::KEEPER_MAKING_SAVE;
+    m.engineStateInfo = makeRef<cStateInfo>();
+    m.teamInPlay = TeamID::AWAY;
+    m.playerOnBall = t.keeper->playerNum;
+    t.keeper->attributes->handling.value = 1.0f;
+    // The home side leaves it alone; the keeper's side has him hold it, and
+    // the shapes' reaction to the save needs the formation code.
+    EXPECT_NO_THROW(t.s.home->processPlayerInControl());
+    try {
+        t.s.away->processPlayerInControl();
+        ADD_FAILURE() << "the save did not ask for the formations' reaction";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("cFormationParams"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(m.debugCatches[1], 1);
+}

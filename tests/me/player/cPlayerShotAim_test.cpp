@@ -182,3 +182,27 @@ TEST(ShotAngle, Limits) {
         EXPECT_NEAR(cPlayer::getShotAngle(c.d, v), c.angle, 1e-6f) << "distance " << c.d;
     }
 }
+
+// A direct free kick aims just inside a post between 1.5 m and the bar,
+// driven, with an error across and up that grows for a poorer taker.
+TEST(ShotAim, ADirectFreeKick) {
+    for (int seed = 1; seed <= 10; ++seed) {
+        ShotScene t(seed);
+        t.ballAt(27.0f, 3.0f);
+        t.shooter->attributes->freekicks.value = 0.0f;
+        const int before = t.s.seed();
+        cShotAimRes aim = t.shooter->selectFreekickAim(nullptr, 1.0f);
+        EXPECT_EQ(t.s.stepsSince(before), 8);  // side, height, four for the power, error length, its direction
+        EXPECT_FLOAT_EQ(std::fabs(aim.aimPos->vy), 3.51f);
+        EXPECT_GE(aim.aimPos->vz, 1.5f);
+        EXPECT_LE(aim.aimPos->vz, 2.44f);
+        EXPECT_EQ(aim.shotType, shotTypes::DRIVE);
+        EXPECT_FLOAT_EQ(aim.pos->vx, 52.0f);
+        EXPECT_NEAR(aim.pos->vy - aim.aimPos->vy, aim.errorH, 1e-5f);
+        EXPECT_NEAR(aim.pos->vz - aim.aimPos->vz, aim.errorV, 1e-5f);
+        EXPECT_LE(std::hypot(aim.errorH, aim.errorV), 3.0f + 1e-4f);
+        const cRange& drive = t.s.m->matchSetup->kick.drive;
+        EXPECT_GE(aim.speed, drive.min);
+        EXPECT_LE(aim.speed, drive.max);
+    }
+}
