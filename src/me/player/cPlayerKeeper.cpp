@@ -281,8 +281,9 @@ Ref<cPlayResult> cPlayer::keeperDeflectBall(float /*controlTotal*/, int goalDir)
     Ref<p3d> flight = calcFreeBall(D, kGravity, nullptr, 0.0f, nullptr);
     m.ball->kick(flight, true, true);
     // 5. The dive shown is the one against the shot.
+    // The side that shot: the previous side in play, which is never his own.
     const bool prevIsSide = m.prevTeamInPlay == TeamID::HOME || m.prevTeamInPlay == TeamID::AWAY;
-    cTeam* shooting = prevIsSide ? m.team(m.prevTeamInPlay) : team->OtherTeam();
+    cTeam* shooting = prevIsSide && m.prevTeamInPlay != team->homeAway ? m.team(m.prevTeamInPlay) : team->OtherTeam();
     cPlayer* shooter = nullptr;
     if (m.prevEngineStateInfo)
         if (std::optional<std::int32_t> taker = m.prevEngineStateInfo->tryInt("shotTaker"))
