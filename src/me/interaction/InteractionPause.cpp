@@ -128,8 +128,7 @@ bool InteractionPause::IsShotWithinRange() const {
     if (!isSide(m->teamInPlay)) return false;
     cPlayer* onBall = m->team(m->teamInPlay)->players.get(m->playerOnBall);
     if (!onBall) return false;
-    // The distance to the goal he attacks needs the player's own landmark query.
-    notBuilt("InteractionPause::IsShotWithinRange: cPlayer::GetOppositionGoalPos");
+    return v3d::dist(m->ball->getPosition(0.0f), onBall->GetOppositionGoalPos()) < 50.0f;
 }
 
 std::optional<eAction> InteractionPause::PerformAction(bool timeout, const InteractionOverlay::SwipeData& swipe) {

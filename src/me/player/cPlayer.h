@@ -44,6 +44,8 @@
 #include "me/setup/SeFixtureInfo.h"
 #include "me/team/cFormation.h"
 #include "me/team/cInterception.h"
+#include "me/setup/cSpaceballConfig.h"
+#include "me/team/cInterceptors.h"
 #include "me/team/cTravel.h"
 
 #include <array>
@@ -61,12 +63,19 @@ class cTeam;
 class cSoccerEngine;
 class cPersonEvent;
 class cAction;
+class cDecisionData;
 class cActionControl;
 class cActionDeflection;
 class cActionDribble;
 class cActionPass;
 class cActionPositionBall;
 class cActionTackle;
+class cActionLongball;
+class cActionPass;
+class cActionPositionBall;
+class cActionPunchBall;
+class cActionShoot;
+class cActionSpaceball;
 class cActionTurn;
 class cDecisionResult;
 class cFoul;
@@ -510,6 +519,89 @@ public:
     void pause(float time, indyTypes kind);
     // Of the players' energy: the work an injury adds.
     void injuryFreshness(float amount);
+    // ---- shots and goalkeeping ----
+    // The nearest opponent and his squared distance, as GetClosestOppPlayerDistance last found them.
+    cPlayer* closestOpposition = nullptr;  // not owned
+    float distanceToClosestOppositon = 0.0f;
+
+    // What kind of shot the ball's height at interval allows.
+    cSoccerEngine::shotTypes selectShotType(float interval);
+    // Where in the goal he aims, how hard and as what kind of shot; draws
+    // for the side, the height, the power and the spot (see the file).
+    // Fills speed, shotType, aimPos and pressure.
+    cShotAimRes GetShotAim(int goalDirection, v3d* vToGoal, float distToGoal, cSoccerEngine::shotTypes shotType,
+                           float interval);
+    cSoccerEngine::shotAimWidth selectShotSide(const cInterceptors& centreBlockers, const cInterceptors& lPostBlockers,
+                                               const cInterceptors& rPostBlockers);
+    // The launch angle of a shot towards a target shotVec away.
+    static float getShotAngle(float distToGoal, v3d* shotVec);
+    // The SHOOT option of on-ball selection: the score and the plan that
+    // prepares and strikes the shot. specialShotType and interceptTime are not used.
+    void getShotScore(cDecisionResult* decisionResult, int specialShotType, cPlanData& planData,
+                      cControlInfo* controlInfo, float interceptTime, float interval);
+    // The shot's score when it is struck interval into the state; specialType and decisionData are not used.
+    float CheckShoot(int specialType, cDecisionData* decisionData, cSoccerEngine::shotTypes shotType, float interval);
+    bool CanShootFirstTime(float interval);
+    Foot shootChooseFoot(v3d* ballPos, v3d* kickTarget, float interval);
+    // Whether a ball at vPos, vGoal short of the goal centre, is worth a shot (the keeper's charge asks).
+    bool inShootingRange(v3d* vPos, v3d* vGoal) const;
+    // From the ball at interval to the centre of the goal line he attacks.
+    Ref<v3d> getVecToGoal(float interval);
+    // The centre of the goal line he attacks.
+    Ref<v3d> GetOppositionGoalPos() const;
+    // Finds the nearest opponent; no engine step asks for it.
+    void GetClosestOppPlayerDistance();
+    // Strikes the shot and gives the next state: a goal, a save, a block,
+    // the woodwork, a miss or a loose ball. A user's shot input at the
+    // state's answered pause replaces the aim.
+    Ref<cPlayResult> shoot(cActionShoot* action);
+    // The point struck at in open play and from the spot: the aim of
+    // GetShotAim with the errors of haste, pressure, speed and skill.
+    cShotAimRes selectShotAim(int goalDirection, v3d* vToGoal, float distToGoal, cSoccerEngine::shotTypes shotType,
+                              cSoccerEngine::specialShotTypes specialType, bool shootout);
+    // The point struck at from a direct free kick; ballPos is not used.
+    cShotAimRes selectFreekickAim(v3d* ballPos, float goalDirection);
+    // The KEEPER_ACTION option: a catch, or a punch under a challenge for a
+    // high ball. False, with no plan, for a ball a team-mate played him.
+    bool getKeeperActionScore(cDecisionResult* decision, bool preselect, float interval);
+    // goalDir 0 stands for his side's direction; jumpingCatch is not used.
+    Ref<cPlayResult> keeperCatchBall(bool jumpingCatch, int goalDir, bool deflect);
+    Ref<cPlayResult> keeperPunchBall(cActionPunchBall* action);
+    // The save of a reached shot: held or pushed away. None when his side
+    // is not in play outside a shoot-out.
+    Ref<cPlayResult> processKeeperMakingSave(bool shootout, int goalDir);
+    // controlTotal is not used.
+    Ref<cPlayResult> keeperDeflectBall(float controlTotal, int goalDir);
+    // Distributes the ball at once: clearance, long ball or ball into space.
+    Ref<cPlayResult> selectKeeperAction();
+    // Asked of the keeper during a shot: where and when he dives, and
+    // whether he reaches the ball (result then holds the save). idxList is not used.
+    bool checkDive(cPlayer* kicker, const cCollisionInfo& collInfo, cPlayResult* result, int goalDirection,
+                   v3d* shotTarget, const std::vector<std::int32_t>& idxList, bool penalty, bool shotOnTarget);
+    // The dive's run; startPos and goalDirection are not used. time - 0.666.
+    float keeperDive(v3d* startPos, v3d* target, float time, int goalDirection, v3d* diveVector, bool penalty);
+    // x: the side (-1 or +1); y and z: the dive point from the keeper's start.
+    Ref<v3d> CalculateDiveVector(v3d* kickerStartPos, v3d* keeperStartPos, v3d* divePos);
+    void AddKeeperDiveAnimation(cPlayer* keeper, v3d* diveVector, float interceptTime);
+    // Into his own penalty area, the goal at x = -52, delta inside its lines.
+    void clampToPenaltyArea(v3d* point, float delta) const;
+    bool CheckPlayerExists(int playerNum) const;
+    // UNDEFINED stands for the side in play.
+    cPlayer* ConvertPlayerNumToPlayer(int playerNum, TeamID side) const;
+
+    // Operations of other areas the shots and saves call; declared here
+    // until their own code is built (see the *Pending.cpp files).
+    Ref<cActionPositionBall> getLongKickOffsetInfo(Foot foot, v3d* targetPos, float interval, PlayerAnimation anim,
+                                                   cPlayer* targetPlayer);
+    Ref<v3d> getPunchVelocity();
+    bool getClearanceScore(cDecisionResult* decisionResult, int specialShotType, cPlanData& planData,
+                           cControlInfo* controlInfo, float interceptTime, float interval);
+    bool getLongBallScore(cDecisionResult* decisionResult, cSoccerEngine::specialShotTypes shotType,
+                          cPlanData& planData, cControlInfo* controlInfo, float interceptTime, float interval);
+    void getSpaceBallScore(cDecisionResult* decisionResult, cPlanData& planData, cControlInfo* controlInfo,
+                           cSpaceballConfig::DecisionConfig& config, float interceptTime, float interval);
+    Ref<cPlayResult> longBall(cActionLongball* action);
+    Ref<cPlayResult> spaceBall(cActionSpaceball* action);
 
 private:
     // The interception search's answer when nobody reaches the ball within

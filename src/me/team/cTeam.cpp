@@ -286,9 +286,11 @@ void cTeam::processPlayerInControl() {
     cPlayer* onBall = players.get(m->playerOnBall);
     if (!onBall)
         throw std::logic_error("cTeam::processPlayerInControl: the player on the ball is not on this side's pitch");
-    if (m->engineState == engineStates::KEEPER_MAKING_SAVE)
-        throw std::logic_error("player action not built yet: cPlayer::processKeeperMakingSave, for " +
-                               stateName(m->engineState));
+    if (m->engineState == engineStates::KEEPER_MAKING_SAVE) {
+        Ref<cPlayResult> save = onBall->processKeeperMakingSave(false, 0);
+        if (save) setMatchState(save);
+        return;
+    }
     throw std::logic_error("player action not built yet: cPlayer::orchestrate, for " + stateName(m->engineState));
 }
 
