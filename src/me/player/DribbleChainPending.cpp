@@ -7,6 +7,8 @@
 
 namespace ME {
 
-void cPlayer::UpdateDribbleChain(float /*time*/) { throw std::logic_error("cPlayer::UpdateDribbleChain not built yet"); }
+void cPlayer::UpdateDribbleChain(float /*time*/) {
+    throw std::logic_error("cPlayer::UpdateDribbleChain not built yet");
+}
 
 }  // namespace ME

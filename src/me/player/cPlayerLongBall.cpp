@@ -99,7 +99,8 @@ bool cPlayer::getLongBallScore(cDecisionResult* decisionResult, cSoccerEngine::s
 }
 
 Ref<cPlayResult> cPlayer::longBall(cActionLongball* action) {
-    if (!action || !action->passPos) throw std::invalid_argument("cPlayer::longBall: no long-ball action with a target");
+    if (!action || !action->passPos)
+        throw std::invalid_argument("cPlayer::longBall: no long-ball action with a target");
     const float conf = confidence ? confidence->get(0.0f) : cConfidenceConstants::baseLevel;
     const float radius = action->errorRadius * (1.0f + kConfidenceFactor * (1.0f - conf));
     Ref<cPlayResult> result = longKick(action->passPos, action->angle, radius, action->pruneUp, nullptr, action->curl,

@@ -103,7 +103,8 @@ void cPlayer::getSpaceBallScore(cDecisionResult* decisionResult, cPlanData& plan
 }
 
 Ref<cPlayResult> cPlayer::spaceBall(cActionSpaceball* action) {
-    if (!action || !action->passPos) throw std::invalid_argument("cPlayer::spaceBall: no space-ball action with a target");
+    if (!action || !action->passPos)
+        throw std::invalid_argument("cPlayer::spaceBall: no space-ball action with a target");
     if (!team || !team->OtherTeam()) throw std::logic_error("cPlayer::spaceBall: the player has no sides");
     Ref<cPlayResult> result;
     if (action->customInput) {

@@ -98,8 +98,9 @@ std::vector<Ref<cSpaceBallResult>>& cTeam::spaceBallScore(cPlayer* kicker, float
     Ref<v3d> kickerPos = kicker->getPosition(interval);
     Ref<v3d> kickerPitch = v3d::pitchPos(dir, kickerPos, true);
     Ref<v3d> ahead = makeRef<v3d>(config.spaceSearchAheadDistance * fdir, 0.0f, 0.0f);
-    const float errorFactor =
-        MatchDebugSettings::Instance().debugNoSpaceballError ? 0.0f : 6.5f - 6.3f * kicker->attributes->longPassing.value;
+    const float errorFactor = MatchDebugSettings::Instance().debugNoSpaceballError
+                                  ? 0.0f
+                                  : 6.5f - 6.3f * kicker->attributes->longPassing.value;
     const float kickerGoalDist = v3d::dist(kickerPitch, spaceBallGoalPos);
     const bool kickerInAttackStyleZone = kickerPitch->vx > kAttackStyleLow && kickerPitch->vx < kAttackStyleHigh;
     const float kickerStartX = startOf(kicker)->vx * fdir;
@@ -203,7 +204,8 @@ std::vector<Ref<cSpaceBallResult>>& cTeam::spaceBallScore(cPlayer* kicker, float
                 }
                 times(S, 1.0f - config.sideWeight + a * config.sideWeight);  // the attacking style
             }
-            times(S, 1.0f - config.flankWeight + curve(config.sideBothFlanks, tAtt->vy) * config.flankWeight);  // flanks
+            // The flanks.
+            times(S, 1.0f - config.flankWeight + curve(config.sideBothFlanks, tAtt->vy) * config.flankWeight);
             if (kickerPitch->vx > kBoxStart) {
                 const float zone = ramp(tAtt->vx, kBoxStart, spaceBallAttackLimits[0]) *
                                    (1.0f - ramp(tAtt->vx, spaceBallAttackLimits[1], 52.0f)) *
@@ -293,8 +295,8 @@ std::vector<Ref<cSpaceBallResult>>& cTeam::spaceBallScore(cPlayer* kicker, float
 
             if (turn && found && found->ballPoints) {
                 float bestTime = 0.0f;
-                Ref<v3d> meet =
-                    kicker->getBestInterceptPoint(*found->ballPoints, found->index0, found->index1, kGroundStep, bestTime);
+                Ref<v3d> meet = kicker->getBestInterceptPoint(*found->ballPoints, found->index0, found->index1,
+                                                              kGroundStep, bestTime);
                 turn->receiver = cand;
                 turn->receiverPos = v3d::clone(meet);
                 turn->interceptTime = bestTime + turn->turn.time;

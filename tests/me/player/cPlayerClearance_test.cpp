@@ -281,3 +281,23 @@ TEST(Clearance, TheSameClearanceOnASecondEngineAndAfterARollback) {
         EXPECT_EQ(run(b), first);
     }
 }
+
+// The unscored clearance from the state start: over the touchline he faces,
+// or a short ball upfield when he faces neither.
+TEST(Clearance, AClearanceFromTheStateStart) {
+    ClearScene over;
+    over.stage(-47.0f, 0.0f, kPi / 2, 8.0f);
+    Ref<cActionLongball> a = over.defender->controlClearance();
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->clearance);
+    EXPECT_GE(a->passPos->vy, 40.0f);
+
+    ClearScene back;
+    back.stage(-30.0f, 0.0f, -kPi / 2, 8.0f);  // facing his own goal, away from both touchline segments
+    Ref<cActionLongball> b = back.defender->controlClearance();
+    ASSERT_TRUE(b);
+    const float length = v3d::dist(b->passPos, makeRef<v3d>(-30.0f, 0.0f, 0.0f));
+    EXPECT_GE(length, 10.0f - 1e-3f);
+    EXPECT_LE(length, 17.0f + 1e-3f);
+    EXPECT_GT(b->passPos->vx, -30.0f);  // within 15 degrees of upfield
+}

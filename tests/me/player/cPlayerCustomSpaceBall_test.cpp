@@ -145,9 +145,8 @@ TEST(CustomSpaceBall, PowerAndCurlShapeTheFiveKicks) {
             EXPECT_EQ(data[i].players[1], sc.s.away->teamPos.get(1));
         }
         // No curl within 5 m; the action's own curl is left as it was.
-        EXPECT_FLOAT_EQ(data[0].curl->vx, c.x < 0.0f ? 0.0f : c.curl * std::clamp((v3d::dist(makeRef<v3d>(-5, 0, 0),
-                                                                                                a->passPos) - 5.0f) / 25.0f,
-                                                                                      0.0f, 1.0f));
+        const float d = v3d::dist(makeRef<v3d>(-5.0f, 0.0f, 0.0f), a->passPos);
+        EXPECT_FLOAT_EQ(data[0].curl->vx, c.curl * std::clamp((d - 5.0f) / 25.0f, 0.0f, 1.0f));
         EXPECT_FLOAT_EQ(a->curl->vx, c.curl);
     }
 }

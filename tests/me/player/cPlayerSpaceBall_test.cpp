@@ -160,7 +160,8 @@ TEST(SpaceBall, ALiftedBallChasedAtTheInterceptSpeeds) {
     for (const auto& [pos, p] : sc.s.away->teamPos) EXPECT_FLOAT_EQ(p->maxInterceptSpeed, 0.8f * p->maxSpeed(true));
     ASSERT_TRUE(r->engineStateInfo);
     const InfoValue* type = r->engineStateInfo->find("type");
-    const bool offside = type && std::holds_alternative<std::string>(*type) && std::get<std::string>(*type) == "offside";
+    const bool offside =
+        type && std::holds_alternative<std::string>(*type) && std::get<std::string>(*type) == "offside";
     if (!offside) {
         EXPECT_EQ(r->action, actions::SPACE_BALL);
     }

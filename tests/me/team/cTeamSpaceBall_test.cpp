@@ -54,7 +54,8 @@ TEST(SpaceBallSearch, LandingPointsAheadOfARunner) {
             for (const Ref<cSpaceBallResult>& r : list) {
                 ++found;
                 EXPECT_EQ(r->targetPlayer, sc.runner);
-                EXPECT_EQ(r->debugSelectedAction.rfind("Spaceball " + std::to_string(sc.runner->playerNum) + " ", 0), 0u);
+                const std::string label = "Spaceball " + std::to_string(sc.runner->playerNum) + " ";
+                EXPECT_EQ(r->debugSelectedAction.rfind(label, 0), 0u);
                 EXPECT_GT(r->score, previous);  // each point must beat the one before
                 previous = r->score;
                 const float h = v3d::dist(makeRef<v3d>(-5.0f, 0.0f, 0.0f), r->target);
@@ -66,7 +67,9 @@ TEST(SpaceBallSearch, LandingPointsAheadOfARunner) {
                 } else if (h >= 17.0f) {
                     EXPECT_FALSE(r->alongGround) << h;
                 }
-                EXPECT_TRUE(r->alongGround ? (r->footTurn || r->actionControl) : static_cast<bool>(r->actionPositionBall));
+                // Turned or touched first along the ground, stepped beside the ball for a lifted one.
+                const bool prepared = r->alongGround ? (r->footTurn || r->actionControl) : !!r->actionPositionBall;
+                EXPECT_TRUE(prepared);
                 const cRange place = sc.s.m->matchSetup->kick.place, pass = sc.s.m->matchSetup->kick.pass;
                 EXPECT_TRUE((r->speedRange.min == place.min && r->speedRange.max == place.max) ||
                             (r->speedRange.min == pass.min && r->speedRange.max == pass.max));
