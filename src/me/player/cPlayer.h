@@ -46,6 +46,7 @@
 #include "me/team/cInterception.h"
 #include "me/setup/cSpaceballConfig.h"
 #include "me/team/cInterceptors.h"
+#include "me/setup/cSpaceballConfig.h"
 #include "me/team/cTravel.h"
 
 #include <array>
@@ -65,6 +66,9 @@ class cPersonEvent;
 class cAction;
 class cDecisionData;
 class cActionControl;
+class cActionLongball;
+class cActionSpaceball;
+class cDecisionData;
 class cActionDeflection;
 class cActionDribble;
 class cActionPass;
@@ -602,6 +606,85 @@ public:
                            cSpaceballConfig::DecisionConfig& config, float interceptTime, float interval);
     Ref<cPlayResult> longBall(cActionLongball* action);
     Ref<cPlayResult> spaceBall(cActionSpaceball* action);
+    // ---- lofted balls, balls into space, clearances, threat, energy and freshness ----
+    // The user's own ball into space: the kick configurations tried last and
+    // what each achieved, one per configuration type.
+    std::vector<SpaceballCustomData> customSpaceballData;
+    std::array<SpaceballCustomResult, 5> customSpaceballResults{
+        SpaceballCustomResult(eConfigType::Ground_Normal), SpaceballCustomResult(eConfigType::Ground_Powerful),
+        SpaceballCustomResult(eConfigType::Lifted_Normal), SpaceballCustomResult(eConfigType::Lifted_Powerful),
+        SpaceballCustomResult(eConfigType::Lob_Normal)};
+
+    // The cross option: only from a wide crossing position under the side's
+    // instruction for wingers; the option is left untouched otherwise.
+    void getCrossScore(cDecisionResult* decisionResult, cSoccerEngine::specialShotTypes shotType,
+                       cPlanData& planData, cControlInfo* controlInfo, float interceptTime, float interval);
+    // The cross towards the team-mate in the box nearest the aim point xoffset
+    // in front of goal; none without a team-mate there.
+    Ref<cPlan> crossBall(float xoffset, cDecisionData* decisionData, float interval);
+    // The spin of a lofted kick towards passPos: across the kicker's run (x only).
+    Ref<v3d> getCrossCurl(v3d* passPos, float interval);
+    // His side's players strictly inside the rectangle around pos, in the
+    // attacking frame of goalDirection.
+    std::vector<cPlayer*> getPlayersInRect(int goalDirection, v3d* pos, float lowX, float highX, float lowY,
+                                           float highY, float interval);
+
+    // The long-ball option from the side's evaluation; false when it found no receiver.
+    bool getLongBallScore(cDecisionResult* decisionResult, cSoccerEngine::specialShotTypes shotType,
+                          cPlanData& planData, cControlInfo* controlInfo, float interceptTime, float interval);
+    Ref<cPlayResult> longBall(cActionLongball* action);
+    // The shared kick of every lofted ball. A negative angle is chosen from
+    // the distance and written back into the configuration.
+    Ref<cPlayResult> longKick(LongKickConfig& config);
+    Ref<cPlayResult> longKick(v3d* vTarget, float angle, float radius, TeamID pruneUp,
+                              const std::vector<cPlayer*>* ignorePlayers, v3d* curl, bool clampWidth, float distLimit,
+                              bool throwin);
+    // The kicker turns after the ball, form and confidence record the kick,
+    // and a ball to a team-mate is checked for offside.
+    Ref<cPlayResult> longBallAftermath(cPlayResult* result, v3d* passPos);
+    Foot longBallChooseFoot(v3d* ballPos, v3d* kickTarget, float interval);
+    // The step to the spot beside the ball from which a lofted kick towards targetPos is struck.
+    Ref<cActionPositionBall> getLongKickOffsetInfo(Foot foot, v3d* targetPos, float interval, PlayerAnimation anim,
+                                                   cPlayer* targetPlayer);
+
+    // The ball-into-space option (or through ball, by the configuration)
+    // from the best landing point of the side's evaluation.
+    void getSpaceBallScore(cDecisionResult* decisionResult, cPlanData& planData, cControlInfo* controlInfo,
+                           const cSpaceballConfig::DecisionConfig& config, float interceptTime, float interval);
+    Ref<cPlayResult> spaceBall(cActionSpaceball* action);
+    // Along the ground; the error moves the action's own target.
+    Ref<cPlayResult> spaceBallAlongGround(cActionSpaceball* action);
+    // The user's own ball into space: several kicks are tried against the
+    // interception search and the best is played.
+    Ref<cPlayResult> spaceBallCustom(cActionSpaceball* action);
+    Ref<cPlayResult> spaceBallAftermath(cPlayResult* result, v3d* target);
+    // Kicks the ball with the configuration and judges who would get it.
+    SpaceballCustomResult GetCustomSpaceballScore(const SpaceballCustomData& data);
+    // The best of the five results, lifted kicks and lobs weighed down; of
+    // equal scores the lowest index.
+    const SpaceballCustomResult& GetHighestScoringCustomSpaceBall();
+
+    // The clearance option near his own goal; false (the option untouched)
+    // when no clearance applies.
+    bool getClearanceScore(cDecisionResult* decisionResult, int specialShotType, cPlanData& planData,
+                           cControlInfo* controlInfo, float interceptTime, float interval);
+    // A clearance from his state-start position and facing, unscored.
+    Ref<cActionLongball> controlClearance();
+
+    // How dangerous he is at a pitch position for the side defending against him.
+    float GetThreatLevel(v3d* position);
+
+    // Work done and fatigue from the effort of the state.
+    void updateWorkdone(float timeTaken);
+    // The short-term reserve: drains above a jogging pace, refills below it.
+    void UpdateEnergy(float timeTaken);
+    // The long-term condition from fitness and work done; recorded in the statistics.
+    void calcFreshness();
+    // An injury's share of work done, lowering the next freshness by about amount.
+    void injuryFreshness(float amount);
+    // Of the body speed and rotation code, and of the dribbles: not built here.
+    void updateRotation(float time);
+    void UpdateDribbleChain(float time);
 
 private:
     // The interception search's answer when nobody reaches the ball within

@@ -163,9 +163,7 @@ void cTeam::prepareNextState(float nextStateInterval) {
 
     if (lastFreshnessUpdate < m->time - 60.0f) {
         lastFreshnessUpdate = m->time;
-        if (!players.empty())
-            throw std::logic_error(
-                "cTeam::prepareNextState: the players' freshness update (cPlayer::calcFreshness) is not built yet");
+        for (const auto& [number, player] : players) player->calcFreshness();
     }
 
     prevFormationToX = formationToX;
@@ -427,10 +425,6 @@ void cTeam::processLineup() {
 
 float cTeam::standstill(const std::vector<int>* /*playersToIgnore*/, float /*randDist*/) {
     throw std::logic_error("team operation not built yet: cTeam::standstill (formation positions)");
-}
-
-void cTeam::adjustRunSpeeds(float /*timeTaken*/) {
-    throw std::logic_error("team operation not built yet: cTeam::adjustRunSpeeds (team workload)");
 }
 
 void cTeam::UpdatePlayerAnimations(float time) {
