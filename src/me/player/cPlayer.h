@@ -521,8 +521,6 @@ public:
     float formationsToPos(v3d* pos, TeamID teamInPlay, cFormation::cFormationOptions* options);
     // Of the plans' orchestration: he stops and waits, independent of the kind.
     void pause(float time, indyTypes kind);
-    // Of the players' energy: the work an injury adds.
-    void injuryFreshness(float amount);
     // ---- shots and goalkeeping ----
     // The nearest opponent and his squared distance, as GetClosestOppPlayerDistance last found them.
     cPlayer* closestOpposition = nullptr;  // not owned
@@ -593,19 +591,6 @@ public:
     // UNDEFINED stands for the side in play.
     cPlayer* ConvertPlayerNumToPlayer(int playerNum, TeamID side) const;
 
-    // Operations of other areas the shots and saves call; declared here
-    // until their own code is built (see the *Pending.cpp files).
-    Ref<cActionPositionBall> getLongKickOffsetInfo(Foot foot, v3d* targetPos, float interval, PlayerAnimation anim,
-                                                   cPlayer* targetPlayer);
-    Ref<v3d> getPunchVelocity();
-    bool getClearanceScore(cDecisionResult* decisionResult, int specialShotType, cPlanData& planData,
-                           cControlInfo* controlInfo, float interceptTime, float interval);
-    bool getLongBallScore(cDecisionResult* decisionResult, cSoccerEngine::specialShotTypes shotType,
-                          cPlanData& planData, cControlInfo* controlInfo, float interceptTime, float interval);
-    void getSpaceBallScore(cDecisionResult* decisionResult, cPlanData& planData, cControlInfo* controlInfo,
-                           cSpaceballConfig::DecisionConfig& config, float interceptTime, float interval);
-    Ref<cPlayResult> longBall(cActionLongball* action);
-    Ref<cPlayResult> spaceBall(cActionSpaceball* action);
     // ---- lofted balls, balls into space, clearances, threat, energy and freshness ----
     // The user's own ball into space: the kick configurations tried last and
     // what each achieved, one per configuration type.
@@ -682,9 +667,8 @@ public:
     void calcFreshness();
     // An injury's share of work done, lowering the next freshness by about amount.
     void injuryFreshness(float amount);
-    // Of the body speed and rotation code, and of the dribbles: not built here.
+    // Of the body speed and rotation code: not built here.
     void updateRotation(float time);
-    void UpdateDribbleChain(float time);
 
 private:
     // The interception search's answer when nobody reaches the ball within

@@ -117,8 +117,9 @@ TEST(KeeperOption, AHighBallUnderChallengeIsPunched) {
     t.hover(50.0f, 0.0f, 2.0f);
     t.s.place(t.s.player(TeamID::HOME, 9), 49.0f, 0.5f);
     Ref<cPlayerOnBallDecisions> set = makeRef<cPlayerOnBallDecisions>();
-    // The punch's velocity is the challenge code's, which is not there yet.
-    expectThrowsNaming([&] { t.keeper->getKeeperActionScore(&keeperOption(*set), true, 0.0f); }, "getPunchVelocity");
+    // Challenged in the air he punches it.
+    EXPECT_TRUE(t.keeper->getKeeperActionScore(&keeperOption(*set), true, 0.0f));
+    EXPECT_EQ(keeperOption(*set).plan->intent, subPlan::PUNCH_BALL);
     // Without a challenger near him he catches it.
     t.s.place(t.s.player(TeamID::HOME, 9), 45.0f, 0.0f);
     EXPECT_TRUE(t.keeper->getKeeperActionScore(&keeperOption(*set), true, 0.0f));
@@ -163,12 +164,14 @@ TEST(KeeperCatch, OutsideHisAreaHeCannotHoldIt) {
     EXPECT_NE(r->engineState, engineStates::KEEPER_KICK_PREPARE);
     EXPECT_EQ(k.t.s.m->ball->getPlayer(0.5f), nullptr);
     EXPECT_TRUE(hasAnimation(k.t.keeper, PlayerAnimation::DIVE_START));  // pushed away
-    // Let go without a push, the ball is played on at once; that is the
-    // distribution's clearance, long ball or ball into space.
+    // Let go without a push, the ball is played on at once (the distribution's
+    // clearance, long ball or ball into space): he does not hold it.
     SaveScene d;
     d.t.keeperAt(33.0f, 0.0f);
     d.t.passing(33.2f, 0.0f, 1.0f, 15.0f, 0.0f, 0.0f);
-    expectThrowsNaming([&] { d.t.keeper->keeperCatchBall(false, 0, false); }, "getClearanceScore");
+    Ref<cPlayResult> played = d.t.keeper->keeperCatchBall(false, 0, false);
+    ASSERT_TRUE(played);
+    EXPECT_NE(played->engineState, engineStates::KEEPER_KICK_PREPARE);
 }
 
 TEST(KeeperSave, OnlyWhileHisSideIsInPlayOrInAShootout) {

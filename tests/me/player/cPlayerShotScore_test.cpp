@@ -165,13 +165,12 @@ TEST(ShotOption, AGroundShotWithoutAControlNeedsTheKickersRunOnto) {
     t.ballAt(30.0f, 0.0f);
     Ref<cPlayerOnBallDecisions> set = makeRef<cPlayerOnBallDecisions>();
     cPlayer::cPlanData data;
-    // Running onto the ball is the long-ball code's, which is not there yet.
-    try {
-        t.shooter->getShotScore(&shootOption(*set), 1, data, nullptr, 40.0f, 0.0f);
-        FAIL() << "the run onto the ball was not asked for";
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("getLongKickOffsetInfo"), std::string::npos) << e.what();
-    }
+    // Without a first touch he runs onto the ball: the plan starts by lining
+    // the kicker up with it before the strike.
+    t.shooter->getShotScore(&shootOption(*set), 1, data, nullptr, 40.0f, 0.0f);
+    ASSERT_EQ(shootOption(*set).state, eDecisionState::COMPLETED);
+    ASSERT_TRUE(shootOption(*set).plan);
+    EXPECT_GE(shootOption(*set).plan->actions.size(), 2u);
 }
 
 TEST(ShotQueries, FirstTimeNeedsLookAheadAndTheGoalInHisArc) {

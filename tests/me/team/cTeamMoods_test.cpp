@@ -236,8 +236,8 @@ TEST(TeamChores, DecisionSetsAndReactionTimes) {
     EXPECT_FLOAT_EQ(asks->formationReactionTime, 0.7f);
 }
 
-// The work-done update reaches the dribble code, which is not in the engine
-// yet, and the additional factors the formation lines: both fail loudly.
+// The additional factors reach the formation lines and the turn update the
+// body rotation, which are not in the engine yet: both fail loudly.
 TEST(TeamChores, WhatIsNotBuiltFailsLoudly) {
     MoodScene sc;
     auto expectNotBuilt = [](auto call, const char* name) {
@@ -249,7 +249,7 @@ TEST(TeamChores, WhatIsNotBuiltFailsLoudly) {
             EXPECT_NE(std::string(e.what()).find("not built yet"), std::string::npos) << e.what();
         }
     };
-    expectNotBuilt([&] { sc.s.home->updateWorkdone(1.0f); }, "cPlayer::UpdateDribbleChain");
+    EXPECT_NO_THROW(sc.s.home->updateWorkdone(1.0f));
     expectNotBuilt([&] { sc.s.home->GenerateAdditionalFactors(); }, "cTeam::CalculateWidePlayerAttackingInfluences");
     expectNotBuilt([&] { sc.s.home->updateRotation(1.0f); }, "cPlayer::updateRotation");
 }
