@@ -19,6 +19,7 @@
 #include "me/geometry/p3d.h"
 #include "me/pitch/cBall.h"
 #include "me/pitch/cPlaces.h"
+#include "me/player/cActions.h"
 #include "me/player/cPlayResult.h"
 #include "me/player/cPlayer.h"
 #include "me/player/cPlayerAnimation.h"
@@ -106,9 +107,14 @@ float moveMulti(Team& t, const std::vector<std::pair<int, Ref<v3d>>>& places, fl
 }
 
 // The taker's penalty: a shot action with specialType PEN and shootout set,
-// forced to miss when asked. The shot action record is the player logic's.
-Ref<cPlayResult> shootPenalty(cPlayer*, int, bool) {
-    notBuilt("cPlayer::shoot with cActionShoot (player logic: shots)");
+// forced to miss when asked.
+Ref<cPlayResult> shootPenalty(cPlayer* taker, int goalDir, bool forceMiss) {
+    Ref<cActionShoot> kick = makeRef<cActionShoot>(nullptr);
+    kick->goalDirection = goalDir;
+    kick->specialType = cSoccerEngine::specialShotTypes::PEN;
+    kick->shootout = true;
+    kick->forceMiss = forceMiss;
+    return taker->shoot(kick);
 }
 
 template <class Player>

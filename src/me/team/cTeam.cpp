@@ -163,9 +163,7 @@ void cTeam::prepareNextState(float nextStateInterval) {
 
     if (lastFreshnessUpdate < m->time - 60.0f) {
         lastFreshnessUpdate = m->time;
-        if (!players.empty())
-            throw std::logic_error(
-                "cTeam::prepareNextState: the players' freshness update (cPlayer::calcFreshness) is not built yet");
+        for (const auto& [number, player] : players) player->calcFreshness();
     }
 
     prevFormationToX = formationToX;
@@ -286,9 +284,11 @@ void cTeam::processPlayerInControl() {
     cPlayer* onBall = players.get(m->playerOnBall);
     if (!onBall)
         throw std::logic_error("cTeam::processPlayerInControl: the player on the ball is not on this side's pitch");
-    if (m->engineState == engineStates::KEEPER_MAKING_SAVE)
-        throw std::logic_error("player action not built yet: cPlayer::processKeeperMakingSave, for " +
-                               stateName(m->engineState));
+    if (m->engineState == engineStates::KEEPER_MAKING_SAVE) {
+        Ref<cPlayResult> save = onBall->processKeeperMakingSave(false, 0);
+        if (save) setMatchState(save);
+        return;
+    }
     throw std::logic_error("player action not built yet: cPlayer::orchestrate, for " + stateName(m->engineState));
 }
 
@@ -425,10 +425,6 @@ void cTeam::processLineup() {
 
 float cTeam::standstill(const std::vector<int>* /*playersToIgnore*/, float /*randDist*/) {
     throw std::logic_error("team operation not built yet: cTeam::standstill (formation positions)");
-}
-
-void cTeam::adjustRunSpeeds(float /*timeTaken*/) {
-    throw std::logic_error("team operation not built yet: cTeam::adjustRunSpeeds (team workload)");
 }
 
 void cTeam::UpdatePlayerAnimations(float time) {
