@@ -34,8 +34,6 @@ cTeam* sideTeam(cMatch* m, TeamID t) {
     return it == m->teams.end() ? nullptr : it->second.get();
 }
 
-[[noreturn]] void notBuilt(const std::string& what) { throw std::logic_error(what + " is not built yet"); }
-
 // Swipes are turned into kicks by the touch layer, which installs its operations.
 [[noreturn]] void noTouchLayer(const char* operation) {
     throw std::logic_error(std::string("InteractionPause::PerformAction: InteractionOverlay::") + operation +
