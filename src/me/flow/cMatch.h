@@ -30,6 +30,8 @@
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cSquad.h"
+#include "me/team/cFormationParams.h"
+#include "me/team/eFormationSetPiece.h"
 #include "me/wire/ReceivedStateMessage.h"
 #include "me/wire/cMatchCodec.h"
 #include "me/wire/squishBits.h"
@@ -779,6 +781,10 @@ public:
 
     // One tutorial state (700 to 799).
     Ref<cPlayResult> processTutorialPassShoot();
+
+    // ---- team shape: the formation request of the state and its restart ----
+    cFormationParams formationParams;
+    eFormationSetPiece currentSetPiece = eFormationSetPiece::NONE;
 
 protected:
     // What the state reader needs of the match.

@@ -325,6 +325,7 @@ Ref<cTeamState> cTeam::saveState(cTeamState* /*oldState*/) {
     state->runMaker = runMaker;
     state->runEndTime = runEndTime;
     state->previousPlayer = previousTeammate;
+    state->formationReport = formationReport;
     return state;
 }
 
@@ -354,6 +355,7 @@ void cTeam::loadState(cTeamState* state) {
     structure = state->structure;
     energy = state->energy;
     previousTeammate = state->previousPlayer;
+    formationReport = state->formationReport;
     setGoalDirection(state->goalDirection);
 }
 
@@ -422,10 +424,6 @@ void cTeam::processLineup() {
 
 // ---- operations of the formation and workload code -------------------------------------
 
-float cTeam::standstill(const std::vector<int>* /*playersToIgnore*/, float /*randDist*/) {
-    throw std::logic_error("team operation not built yet: cTeam::standstill (formation positions)");
-}
-
 void cTeam::adjustRunSpeeds(float /*timeTaken*/) {
     throw std::logic_error("team operation not built yet: cTeam::adjustRunSpeeds (team workload)");
 }
@@ -447,10 +445,6 @@ void cTeam::teamFormAddons(float chance, float score) {
         const float r = soccerEngine->rand->Float();
         if (chance > r && player && player->form) player->form->adjust(0.0f, 0.0f, score);
     }
-}
-
-cPlayer* cTeam::FindBestPlayer() const {
-    throw std::logic_error("team operation not built yet: cTeam::FindBestPlayer (marking support)");
 }
 
 }  // namespace ME
