@@ -428,13 +428,20 @@ public:
     static std::string CombineVals(float a, float b);
     static float equalise(float attribute, float bias, float origin);
 
-    // ---- team shape: threat and attribute noise ----
+    // ---- team shape: threat, attribute noise and what the team plans ask ----
     // How much this attacker threatens the defending side at a pitch position:
     // 1 in the zone in front of goal up to the defenders' back line, falling
     // off with depth and width, -1 for no threat.
     float GetThreatLevel(v3d* position);
     // value + (1 - attribute) x range / 2 x the stored noise value, clamped.
     float AddAttributeNoise(float value, float attribute, float range, int noiseIndex, float min, float max);
+    // How closely the defending plan wants him marked.
+    MarkingType markingRequirement = MarkingType::NONE;
+    // Off-ball decisions and shot queries the plans call.
+    void SelectOffBallDecision(float interval);
+    void DetermineMarkingPriority(float interval);
+    Ref<v3d> getVecToGoal(float interval);
+    bool inShootingRange(v3d* vPos, v3d* vGoal);
 
 private:
     // The interception search's answer when nobody reaches the ball within
