@@ -239,7 +239,7 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
                 rules::setThrowInSetPiece(*this);
                 const auto& ret = matchSetup->timings.throwInReturn;
                 const float wait = ret[0] + rnd * ret[1];
-                rules::setFormationScenario(*this, "OutOfPlay, throw-in");
+                rules::setFormationScenario(*this, FormationScenario::OutOfPlay, team(inPlay), wait, pPos, restart);
                 adjustRunSpeeds(wait);
                 ball->kickP3d(pPos, pVel, false, true);
                 return makeResult(wait, engineStates::THROW_IN_PREPARE, info, restart, taker);
@@ -264,12 +264,17 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
                 cTeam* kickers = team(restart);
                 const std::vector<int> busy = kickers->getIndependentPlayers();
                 taker = kickers->getClosePlayer(ball->getPosition(wait), 0.0f, &busy);
-                rules::setFormationScenario(*this, "OutOfPlay, goal kick");
+                rules::setFormationScenario(*this, FormationScenario::OutOfPlay, team(restartInPlay), wait,
+                                            makeRef<v3d>(0.0f, 0.0f, 0.0f), restart);
                 state = engineStates::GOAL_KICK_PREPARE;
             } else {
                 const auto& ret = matchSetup->timings.cornerReturn;
                 wait = ret[0] + rnd * ret[1];
-                rules::setFormationScenario(*this, "OutOfPlay, corner");
+                cTeam* corner = team(restart);
+                const int attacked = corner->goalDirection > 0 ? 1 : 0;
+                rules::setFormationScenario(*this, FormationScenario::OutOfPlay, corner, wait,
+                                            soccerEngine->places->penaltySpot[static_cast<std::size_t>(attacked)],
+                                            restart);
                 taker = team(restartInPlay)->getKeeperNum();
                 state = engineStates::CORNER_PREPARE;
             }
@@ -333,7 +338,7 @@ Ref<cPlayResult> cMatch::processHittingPost() {
             if (cPlayer* keeper = team(otherSide(r->teamInPlay))->teamPos.get(1)) keeper->chargeBall(then, r->t);
         }
     }
-    rules::setFormationScenario(*this, "HittingPost");
+    rules::setFormationScenario(*this, FormationScenario::HittingPost, kicker->team, r->t, post, r->teamInPlay);
     ++debugPost[sideIndex(kicker->team ? kicker->team->homeAway : prevTeamInPlay)];
     rules::endPlan(*kicker);
     return r;

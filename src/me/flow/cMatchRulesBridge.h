@@ -15,6 +15,7 @@
 #include "me/player/cPlan.h"
 #include "me/player/cPlayResult.h"
 #include "me/player/cPlayer.h"
+#include "me/team/cFormation.h"
 #include "me/team/cTeam.h"
 
 #include <stdexcept>
@@ -248,27 +249,29 @@ bool formationParamsSet(Match& m) {
 }
 
 // Both shapes of the open-play formation for the scenario's ball.
-template <class Match>
-void calculateFormations(Match& m) {
-    missing("cFormation::CalculateFormations");
+inline void calculateFormations(cMatch& m) {
+    cFormation::CalculateFormations(m.attackers, m.defenders, m.formationParams.ballPos);
 }
 
-// The scenario's side into formation towards the ball.
-template <class Match>
-void formationsToBallPos(Match& m) {
-    missing("cTeam::formationsToBallPos");
+// The scenario's side moves both sides into formation towards the ball.
+inline void formationsToBallPos(cMatch& m) {
+    if (!m.formationParams.team) throw std::logic_error("rules of play: the formation parameters name no side");
+    m.formationParams.team->formationsToBallPos(m.formationParams);
 }
 
-template <class Match>
-void setFormationScenario(Match& m, const char* scenario) {
-    missing(std::string("cMatch::formationParams (cFormation::cFormationParams::Set, scenario ") + scenario + ")");
+inline void setFormationScenario(cMatch& m, FormationScenario scenario, cTeam* team, float time, v3d* ballPos,
+                                 TeamID teamInPlay) {
+    m.formationParams.Set(scenario, team, time, ballPos, teamInPlay, 0.0f, 0.0f);
 }
 
 // Both sides into formation towards a ball position, each run stretched to
 // at least maxTime; the team in play moves first.
-template <class Match>
-void formationsToBall(Match& m, v3d* ballPos, TeamID teamInPlay, float maxTime) {
-    missing("cTeam::formationToBallPos with cFormation::cFormationOptions");
+inline void formationsToBall(cMatch& m, v3d* ballPos, TeamID teamInPlay, float maxTime) {
+    cFormationOptions options;
+    options.maxTime = maxTime;
+    cTeam* first = m.team(teamInPlay == TeamID::AWAY ? TeamID::AWAY : TeamID::HOME);
+    first->formationToBallPos(ballPos, teamInPlay, &options);
+    first->otherTeam->formationToBallPos(ballPos, teamInPlay, &options);
 }
 
 }  // namespace ME::rules

@@ -656,8 +656,6 @@ public:
     // A clearance from his state-start position and facing, unscored.
     Ref<cActionLongball> controlClearance();
 
-    // How dangerous he is at a pitch position for the side defending against him.
-    float GetThreatLevel(v3d* position);
 
     // Work done and fatigue from the effort of the state.
     void updateWorkdone(float timeTaken);
@@ -669,6 +667,18 @@ public:
     void injuryFreshness(float amount);
     // Of the body speed and rotation code: not built here.
     void updateRotation(float time);
+    // ---- team shape: threat, attribute noise and what the team plans ask ----
+    // How much this attacker threatens the defending side at a pitch position:
+    // 1 in the zone in front of goal up to the defenders' back line, falling
+    // off with depth and width, -1 for no threat.
+    float GetThreatLevel(v3d* position);
+    // value + (1 - attribute) x range / 2 x the stored noise value, clamped.
+    float AddAttributeNoise(float value, float attribute, float range, int noiseIndex, float min, float max);
+    // How closely the defending plan wants him marked.
+    MarkingType markingRequirement = MarkingType::NONE;
+    // Off-ball decisions the plans call.
+    void SelectOffBallDecision(float interval);
+    void DetermineMarkingPriority(float interval);
 
 private:
     // The interception search's answer when nobody reaches the ball within

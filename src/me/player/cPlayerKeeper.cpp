@@ -81,29 +81,13 @@ bool inside(const cRect& area, const v3d* p) {
 
 // Both shapes react to the save until the result's time: through the
 // formation parameters of the state, or (with the setting off) by moving
-// both sides at once. The formation parameters belong to the shape code;
-// until the match offers them the save stops here, naming what is missing.
-template <class Match>
-void formationsReactToSave(Match& m, cTeam* team, float time, v3d* ballPos, TeamID teamInPlay) {
+// both sides at once.
+void formationsReactToSave(cMatch& m, cTeam* team, float time, v3d* ballPos, TeamID teamInPlay) {
     if (!MatchDebugSettings::Instance().debugFormationsFromOppositionPositions) {
         rules::formationsToBall(m, ballPos, teamInPlay, time);
         return;
     }
-    if constexpr (requires {
-                      m.formationParams->Set(decltype(m.formationParams->scenario)::KeeperSave, team, time, ballPos,
-                                             teamInPlay, 0.0f, 0.0f);
-                  }) {
-        m.formationParams->Set(decltype(m.formationParams->scenario)::KeeperSave, team, time, ballPos, teamInPlay,
-                               0.0f, 0.0f);
-    } else if constexpr (requires {
-                             m.formationParams.Set(decltype(m.formationParams.scenario)::KeeperSave, team, time,
-                                                   ballPos, teamInPlay, 0.0f, 0.0f);
-                         }) {
-        m.formationParams.Set(decltype(m.formationParams.scenario)::KeeperSave, team, time, ballPos, teamInPlay, 0.0f,
-                              0.0f);
-    } else {
-        rules::missing("cFormation::cFormationParams::Set (scenario KeeperSave, after a keeper's save)");
-    }
+    m.formationParams.Set(FormationScenario::KeeperSave, team, time, ballPos, teamInPlay, 0.0f, 0.0f);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-// How dangerous an attacker is at a point for the side defending against
-// him: 1 in the corridor in front of goal up to the defenders' back line,
-// falling with distance beyond it and less on the wings, and -1 (no threat)
-// for a goalkeeper outside that zone or a player too far from goal. The
-// intermediate values stay in the player's threat fields.
+// How dangerous an attacker is at a position for the side defending against
+// him, and the noise a weak attribute adds to a formation value.
 //
-// Distances along the pitch are taken from the defending side's own goal
-// line (0 there, 104 at the far one).
+// Depth is measured in the defending side's frame, from its own goal line (0)
+// to the far one (104). Inside the corridor in front of goal, level with or
+// behind the defenders' back line, an attacker is a full threat; beyond it
+// the threat falls off with depth (how far depends on his position) and,
+// less, with width.
 #include "me/player/cPlayer.h"
 
 #include "me/geometry/cGameutil.h"
@@ -19,68 +19,68 @@ namespace ME {
 
 namespace {
 
-// The defending side's back line from its shape report of the state. A side
-// whose report has not been built holds a fresh report, whose lines are 0;
-// the full-threat zone then has its smallest depth.
-template <class Team>
-float backLineOf(const Team& t) {
-    if constexpr (requires { static_cast<float>(t.formationReport.formationEdges.backline); })
-        return t.formationReport.formationEdges.backline;
-    else if constexpr (requires { static_cast<float>(t.formationReport->formationEdges.backline); })
-        return t.formationReport ? static_cast<float>(t.formationReport->formationEdges.backline) : 0.0f;
-    else
-        return 0.0f;
-}
-
-// How far beyond the back line a player of the position still threatens.
-float reachOf(MatchdayTacticsData::TacticalPos pos) {
-    using TP = MatchdayTacticsData::TacticalPos;
-    switch (pos) {
-        case TP::DC:
-        case TP::DM:
-        case TP::FC:
-        case TP::FLR: return 34.666668f;
-        case TP::AM:
-        case TP::AMLR: return 39.666668f;
-        case TP::DLR:
-        case TP::DMLR:
-        case TP::MC:
-        case TP::MLR: return 44.666668f;
-        default: return 0.0f;
-    }
-}
+float clampRange(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 }  // namespace
 
 float cPlayer::GetThreatLevel(v3d* position) {
-    if (!position) throw std::invalid_argument("cPlayer::GetThreatLevel: no position");
-    cTeam* defenders = team ? team->OtherTeam() : nullptr;
-    if (!defenders) throw std::logic_error("cPlayer::GetThreatLevel: the player has no opponents");
     threatLevel = -1.0f;
     wideThreat = 0.0f;
+    cTeam* defending = team ? team->otherTeam : nullptr;
+    if (!defending) throw std::logic_error("cPlayer::GetThreatLevel: the player's side has no opponents");
 
-    const float end = std::max(backLineOf(*defenders), threatHighestBeyondX);
+    const float end = std::max(defending->formationReport.formationEdges.backline, threatHighestBeyondX);
     threatEndX = end;
-    threatRelativePos = makeRef<v3d>(position->vx * static_cast<float>(defenders->goalDirection) + 52.0f,
+    threatRelativePos = makeRef<v3d>(position->vx * static_cast<float>(defending->goalDirection) + 52.0f,
                                      std::fabs(position->vy), 0.0f);
     const float rx = threatRelativePos->vx;
     const float ry = threatRelativePos->vy;
 
-    float threat = 1.0f;
-    if (!(rx < end && ry < wideEdgeEnd)) {
-        if (currentTacticalPos == TacticalPos::GK) return -1.0f;
-        const float start = end - threatHighestBeyondX + reachOf(currentTacticalPos);
-        threatStartX = start;
-        if (rx > start) return -1.0f;
-        // A zone of no depth (positions without a reach) leaves only its edge.
-        const float beyond = start > end ? std::clamp((rx - end) / (start - end), 0.0f, 1.0f) : 0.0f;
-        const float depth = 1.0f - std::pow(beyond, 1.4f);
-        const float width = 1.0f - std::clamp((ry - wideEdgeEnd) / (wideEdgeStart - wideEdgeEnd), 0.0f, 1.0f);
-        wideThreat = cGameutil::ApplyWeight(0.3f, width);
-        threat = depth * wideThreat;
+    if (rx < end && ry < wideEdgeEnd) {
+        threatLevel = 1.0f;
+        return threatLevel;
     }
-    threatLevel = threat;
-    return threat;
+
+    float reach;
+    switch (currentTacticalPos) {
+        case TacticalPos::GK:
+            return -1.0f;
+        case TacticalPos::DC:
+        case TacticalPos::DM:
+        case TacticalPos::FC:
+        case TacticalPos::FLR:
+            reach = 34.666668f;
+            break;
+        case TacticalPos::AM:
+        case TacticalPos::AMLR:
+            reach = 39.666668f;
+            break;
+        case TacticalPos::DLR:
+        case TacticalPos::DMLR:
+        case TacticalPos::MC:
+        case TacticalPos::MLR:
+            reach = 44.666668f;
+            break;
+        default:
+            reach = 0.0f;
+            break;
+    }
+    const float start = end - threatHighestBeyondX + reach;
+    threatStartX = start;
+    if (rx > start) return -1.0f;
+
+    const float depth = 1.0f - std::pow(clampRange((rx - end) / (start - end), 0.0f, 1.0f), 1.4f);
+    const float width = 1.0f - clampRange((ry - wideEdgeEnd) / (wideEdgeStart - wideEdgeEnd), 0.0f, 1.0f);
+    wideThreat = cGameutil::ApplyWeight(0.3f, width);
+    threatLevel = depth * wideThreat;
+    return threatLevel;
+}
+
+float cPlayer::AddAttributeNoise(float value, float attribute, float range, int noiseIndex, float min, float max) {
+    if (noiseIndex < 0 || static_cast<std::size_t>(noiseIndex) >= formationNoiseValues.size())
+        throw std::out_of_range("cPlayer::AddAttributeNoise: no noise value " + std::to_string(noiseIndex));
+    const float noise = formationNoiseValues[static_cast<std::size_t>(noiseIndex)];
+    return clampRange(value + (1.0f - attribute) * 0.5f * range * noise, min, max);
 }
 
 }  // namespace ME

@@ -326,6 +326,7 @@ Ref<cTeamState> cTeam::saveState(cTeamState* /*oldState*/) {
     state->runMaker = runMaker;
     state->runEndTime = runEndTime;
     state->previousPlayer = previousTeammate;
+    state->formationReport = formationReport;
     return state;
 }
 
@@ -355,6 +356,7 @@ void cTeam::loadState(cTeamState* state) {
     structure = state->structure;
     energy = state->energy;
     previousTeammate = state->previousPlayer;
+    formationReport = state->formationReport;
     setGoalDirection(state->goalDirection);
 }
 
@@ -421,12 +423,6 @@ void cTeam::processLineup() {
     m->nextPlayerOnBall = m->playerOnBall;
 }
 
-// ---- operations of the formation and workload code -------------------------------------
-
-float cTeam::standstill(const std::vector<int>* /*playersToIgnore*/, float /*randDist*/) {
-    throw std::logic_error("team operation not built yet: cTeam::standstill (formation positions)");
-}
-
 void cTeam::UpdatePlayerAnimations(float time) {
     for (const auto& [position, player] : teamPos)
         if (player) player->UpdateAnimations(time);
@@ -444,10 +440,6 @@ void cTeam::teamFormAddons(float chance, float score) {
         const float r = soccerEngine->rand->Float();
         if (chance > r && player && player->form) player->form->adjust(0.0f, 0.0f, score);
     }
-}
-
-cPlayer* cTeam::FindBestPlayer() const {
-    throw std::logic_error("team operation not built yet: cTeam::FindBestPlayer (marking support)");
 }
 
 }  // namespace ME

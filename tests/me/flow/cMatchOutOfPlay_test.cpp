@@ -7,6 +7,7 @@
 
 #include "me/flow/cSoccerEngine.h"
 #include "me/pitch/cBall.h"
+#include "me/player/cPlayer.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
 #include "me/team/cTeam.h"
@@ -96,8 +97,14 @@ TEST_F(OutOfPlay, ABallNotGoneDeadIsPlayedOn) {
 
 TEST_F(OutOfPlay, ThrowInGoesToTheOtherSideOrToTheDeveloperSpotTeam) {
     state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(1, 1));
-    std::string stop = stopOf([&] { m->processOutOfPlay(); });
-    EXPECT_NE(stop.find("throw-in"), std::string::npos) << stop;
+    stopOf([&] { m->processOutOfPlay(); });
+    // Both sides take the out-of-play shape for the throw, around where the ball went out.
+    EXPECT_TRUE(m->formationParams.isSet);
+    EXPECT_EQ(m->formationParams.scenario, FormationScenario::OutOfPlay);
+    EXPECT_EQ(m->formationParams.team, m->team(TeamID::HOME));
+    EXPECT_EQ(m->formationParams.teamInPlay, TeamID::AWAY);
+    EXPECT_EQ(m->formationParams.ballPos->vx, 52.5f);
+    EXPECT_EQ(m->formationParams.ballPos->vy, 39.5f);
     EXPECT_EQ(m->debugThrows, (std::array<int, 2>{0, 1}));
 
     m->debugSpotHomeAway = TeamID::HOME;
@@ -112,18 +119,27 @@ TEST_F(OutOfPlay, GoalLineGivesAGoalKickOrACorner) {
     // over its own line (0) a corner for AWAY.
     ASSERT_EQ(m->whoseGoal(1), TeamID::HOME);
     state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(0, 1));
-    std::string stop = stopOf([&] { m->processOutOfPlay(); });
-    EXPECT_NE(stop.find("goal kick"), std::string::npos) << stop;
+    Ref<cPlayResult> r = m->processOutOfPlay();
+    EXPECT_EQ(r->engineState, engineStates::GOAL_KICK_PREPARE);
+    // The goal kick's shape is built around the centre spot, for the side in play.
+    EXPECT_EQ(m->formationParams.scenario, FormationScenario::OutOfPlay);
+    EXPECT_EQ(m->formationParams.team, m->team(TeamID::HOME));
+    EXPECT_EQ(m->formationParams.ballPos->vx, 0.0f);
+    EXPECT_EQ(m->formationParams.time, r->t);
 
     state(engineStates::OUT_OF_PLAY, TeamID::HOME, -40.0f, deadBall(0, 0));
-    stop = stopOf([&] { m->processOutOfPlay(); });
-    EXPECT_NE(stop.find("corner"), std::string::npos) << stop;
+    m->formationParams.Reset();
+    r = m->processOutOfPlay();
+    EXPECT_EQ(r->engineState, engineStates::CORNER_PREPARE);
+    // The corner's shape is built around the penalty spot the corner side attacks.
+    EXPECT_EQ(m->formationParams.team, m->team(TeamID::AWAY));
+    EXPECT_EQ(m->formationParams.ballPos->vx, -52.0f * 1.0f + 11.0f);
 
     // The developer spot team takes the restart: the other side counts as in play.
     m->debugSpotHomeAway = TeamID::HOME;
     state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(0, 1));
-    stop = stopOf([&] { m->processOutOfPlay(); });
-    EXPECT_NE(stop.find("corner"), std::string::npos) << stop;
+    r = m->processOutOfPlay();
+    EXPECT_EQ(r->engineState, engineStates::CORNER_PREPARE);
     EXPECT_EQ(m->teamInPlay, TeamID::AWAY);
 }
 
@@ -161,9 +177,8 @@ TEST_F(OutOfPlay, LooseBallHandlersNeedThePlayerLogic) {
         std::function<void()> run;
         const char* stopsAt;
     } cases[] = {
-        {engineStates::FREE_BALL, [&] { m->processFreeBall(); }, "cTeam::formationToBallPos"},
         {engineStates::SLIDING_TACKLE, [&] { m->processSlidingTackle(); }, "cPlayer::checkDelayedEvents"},
-        {engineStates::HITTING_POST, [&] { m->processHittingPost(); }, "cFormation::cFormationParams::Set"},
+        {engineStates::HITTING_POST, [&] { m->processHittingPost(); }, "cPlayer::endPlan"},
     };
     for (const auto& c : cases) {
         state(c.state, TeamID::HOME, 51.0f, post);
@@ -172,4 +187,14 @@ TEST_F(OutOfPlay, LooseBallHandlersNeedThePlayerLogic) {
         const std::string stop = stopOf(c.run);
         EXPECT_NE(stop.find(c.stopsAt), std::string::npos) << stop;
     }
+    // The post's rebound sets the hitting-post shape for the kicker's side.
+    EXPECT_EQ(m->formationParams.scenario, FormationScenario::HittingPost);
+    EXPECT_EQ(m->formationParams.team, m->team(TeamID::HOME));
+
+    // A free ball sends both sides into their dead-ball shape for where the ball will be.
+    state(engineStates::FREE_BALL, TeamID::HOME, 51.0f, post);
+    const std::string stop = stopOf([&] { m->processFreeBall(); });
+    EXPECT_TRUE(stop.empty()) << stop;
+    for (TeamID side : {TeamID::HOME, TeamID::AWAY})
+        for (const auto& [pos, p] : m->team(side)->teamPos) EXPECT_TRUE(p->formationPosChanged) << pos;
 }

@@ -33,15 +33,6 @@ bool hasAnimation(const cPlayer* p, PlayerAnimation id) {
     return false;
 }
 
-void expectThrowsNaming(const std::function<void()>& f, const std::string& name) {
-    try {
-        f();
-        ADD_FAILURE() << "nothing thrown; expected a failure naming " << name;
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
-    }
-}
-
 // The state after a shot the keeper reached: AWAY's keeper in play, the
 // shooter the previous player on the ball, the ball arriving at him.
 struct SaveScene {
@@ -192,8 +183,8 @@ TEST(KeeperSave, OnlyWhileHisSideIsInPlayOrInAShootout) {
     EXPECT_TRUE(hasAnimation(k.t.keeper, PlayerAnimation::DIVE_START));
 }
 
-// Outside a shoot-out the formations react to the save, which needs the
-// shape code; the choice between holding and pushing away is made first.
+// Outside a shoot-out the formations react to the save once the choice
+// between holding and pushing away is made.
 TEST(KeeperSave, HeldOrPushedAway) {
     struct Case {
         float speed;
@@ -206,7 +197,8 @@ TEST(KeeperSave, HeldOrPushedAway) {
         k.t.keeper->attributes->handling.value = c.handling;
         k.ballArriving(c.speed, 1.0f, c.kickedAgo);
         const int catches = k.t.s.m->debugCatches[1];
-        expectThrowsNaming([&] { k.t.keeper->processKeeperMakingSave(false, 0); }, "cFormationParams");
+        EXPECT_TRUE(k.t.keeper->processKeeperMakingSave(false, 0));
+        EXPECT_EQ(k.t.s.m->formationParams.scenario, FormationScenario::KeeperSave);
         EXPECT_EQ(k.t.s.m->debugCatches[1], catches + (c.held ? 1 : 0));
         EXPECT_EQ(k.t.s.m->ball->getPlayer(0.5f) == k.t.keeper, c.held);
     }
@@ -216,7 +208,7 @@ TEST(KeeperSave, HeldOrPushedAway) {
         k.t.keeper->attributes->handling.value = 1.0f;
         k.t.s.m->engineStateInfo->set("shotPos", makeRef<v3d>(44.0f, 0.0f, 0.0f));
         k.ballArriving(26.0f, 1.0f, 1.0f);
-        expectThrowsNaming([&] { k.t.keeper->processKeeperMakingSave(false, 0); }, "cFormationParams");
+        EXPECT_TRUE(k.t.keeper->processKeeperMakingSave(false, 0));
         EXPECT_EQ(k.t.s.m->debugCatches[1], 0) << "seed " << seed;
     }
 }

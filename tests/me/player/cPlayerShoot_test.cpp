@@ -393,13 +393,9 @@ TEST(ShotSave, TheSideInPlayHandsTheSaveToItsKeeper) {
     m.playerOnBall = t.keeper->playerNum;
     t.keeper->attributes->handling.value = 1.0f;
     // The home side leaves it alone; the keeper's side has him hold it, and
-    // the shapes' reaction to the save needs the formation code.
+    // the shapes react to the save.
     EXPECT_NO_THROW(t.s.home->processPlayerInControl());
-    try {
-        t.s.away->processPlayerInControl();
-        ADD_FAILURE() << "the save did not ask for the formations' reaction";
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("cFormationParams"), std::string::npos) << e.what();
-    }
+    EXPECT_NO_THROW(t.s.away->processPlayerInControl());
+    EXPECT_EQ(m.formationParams.scenario, FormationScenario::KeeperSave);
     EXPECT_EQ(m.debugCatches[1], 1);
 }

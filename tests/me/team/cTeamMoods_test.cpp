@@ -236,8 +236,8 @@ TEST(TeamChores, DecisionSetsAndReactionTimes) {
     EXPECT_FLOAT_EQ(asks->formationReactionTime, 0.7f);
 }
 
-// The additional factors reach the formation lines and the turn update the
-// body rotation, which are not in the engine yet: both fail loudly.
+// The turn update reaches the body rotation, which is not in the engine yet:
+// it fails loudly.
 TEST(TeamChores, WhatIsNotBuiltFailsLoudly) {
     MoodScene sc;
     auto expectNotBuilt = [](auto call, const char* name) {
@@ -250,6 +250,6 @@ TEST(TeamChores, WhatIsNotBuiltFailsLoudly) {
         }
     };
     EXPECT_NO_THROW(sc.s.home->updateWorkdone(1.0f));
-    expectNotBuilt([&] { sc.s.home->GenerateAdditionalFactors(); }, "cTeam::CalculateWidePlayerAttackingInfluences");
+    EXPECT_NO_THROW(sc.s.home->GenerateAdditionalFactors());
     expectNotBuilt([&] { sc.s.home->updateRotation(1.0f); }, "cPlayer::updateRotation");
 }
