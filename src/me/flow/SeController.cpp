@@ -6,6 +6,8 @@
 
 namespace ME {
 
+thread_local TacticInfo SeController::seTacticInfo;
+
 float SeController::CurrentTimeThisState(const cMatch& match) const {
     return std::fabs(match.time + match.timeTaken - time);
 }

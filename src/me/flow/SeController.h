@@ -7,6 +7,7 @@
 #include "me/geometry/Ref.h"
 #include "me/geometry/v3d.h"
 #include "me/player/PlayerAnimation.h"
+#include "me/setup/TacticInfo.h"
 
 #include <map>
 #include <string>
@@ -63,6 +64,12 @@ public:
     // contact time for the kinds that touch the ball, the "KeeperKick" delay
     // (0 without one) for KEEPER_KICK, 0 for the rest.
     static float GetAnimationDelay(PlayerAnimation kind);
+
+    // ---- the computer manager ----
+    // The match-day tactic record of the computer-managed side, which the
+    // side's team logic fills when the viewer reaches its goals, cards and
+    // injuries. Per thread, like every engine-wide value.
+    static thread_local TacticInfo seTacticInfo;
 };
 
 }  // namespace ME

@@ -32,26 +32,6 @@ int goalDirectionIn(const cState& live, TeamID side) {
     return it->second->goalDirection;
 }
 
-// The computer manager's operations belong to the sides; until a side offers
-// one, reaching it fails loudly.
-template <class Team>
-void manageAITactics(Team& team, TeamID side, int engineState) {
-    if constexpr (requires { team.manageAITactics(side, engineState); }) team.manageAITactics(side, engineState);
-    else throw std::logic_error("cMatch::doLiveUpdates: cTeam::manageAITactics is not built yet");
-}
-
-template <class Team>
-void updateTacticsAfterSendOff(Team& team, TeamID side) {
-    if constexpr (requires { team.UpdateTacticsAfterSendOff(side); }) team.UpdateTacticsAfterSendOff(side);
-    else throw std::logic_error("cMatch::doLiveUpdates: cTeam::UpdateTacticsAfterSendOff is not built yet");
-}
-
-template <class Team>
-void doLateMatchSubs(Team& team, TeamID side) {
-    if constexpr (requires { team.DoLateMatchSubs(side); }) team.DoLateMatchSubs(side);
-    else throw std::logic_error("cMatch::doLiveUpdates: cTeam::DoLateMatchSubs is not built yet");
-}
-
 std::vector<std::int32_t> intList(const cStateInfo& info, const std::string& key) {
     const InfoValue* v = info.find(key);
     if (v) {
@@ -222,7 +202,7 @@ void cMatch::doLiveUpdates(int index) {
                                         state == engineStates::SENDING_OFF ||
                                         (state == engineStates::INJURY_WITHDRAWAL && live.teamInPlay != managedTeam);
             if (computerReacts && !isMultiplayerMatch())
-                manageAITactics(*teams.at(oppositionTeam()), oppositionTeam(), state);
+                teams.at(oppositionTeam())->manageAITactics(oppositionTeam(), state);
             // 6d.
             if (state == engineStates::YELLOW_CARD || state == engineStates::SECOND_YELLOW_CARD ||
                 state == engineStates::RED_CARD) {
@@ -235,7 +215,7 @@ void cMatch::doLiveUpdates(int index) {
                 squads.at(cSoccerEngine::otherTeam(live.teamInPlay))->clearPendingChanges();
             // 6f.
             if (DebugTacticsChange) {
-                updateTacticsAfterSendOff(*teams.at(oppositionTeam()), oppositionTeam());
+                teams.at(oppositionTeam())->UpdateTacticsAfterSendOff(oppositionTeam());
                 DebugTacticsChange = false;
             }
             // 6g.
@@ -294,7 +274,7 @@ void cMatch::doLiveUpdates(int index) {
 
     // 11.
     if (!isMultiplayerMatch() && state == engineStates::PLAYER_IN_CONTROL && !MatchDebugSettings::Instance().debugMulti)
-        doLateMatchSubs(*teams.at(oppositionTeam()), oppositionTeam());
+        teams.at(oppositionTeam())->DoLateMatchSubs(oppositionTeam());
 
     // 12. The scene controller's live hand-over belongs to the scene; the
     // overlay's UI events go out here.

@@ -166,7 +166,7 @@ void cMatch::runState() {
 
     if (prevEngineState == engineStates::MATCH_END_DEPART) {
         // 7. After the final whistle the players keep walking off.
-        for (TeamID side : {TeamID::HOME, TeamID::AWAY}) rules::returnPlayersToTunnel(*team(side), 1.0f);
+        for (TeamID side : {TeamID::HOME, TeamID::AWAY}) team(side)->returnPlayersToTunnel(1.0f);
         ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false);
         nextEngineState = engineStates::MATCH_END_DEPART;
         nextEngineStateInfo = engineStateInfo;
@@ -441,8 +441,8 @@ void cMatch::triggerPeriodEndState() {
 
 Ref<cPlayResult> cMatch::processEndOfHalf() {
     const TeamID inPlay = isSide(teamInPlay) ? teamInPlay : TeamID::HOME;
-    const float inPlayWalk = std::max(1.0f, rules::returnPlayersToTunnel(*team(inPlay), 1.0f));
-    const float otherWalk = rules::returnPlayersToTunnel(*team(otherSide(inPlay)), 1.0f);
+    const float inPlayWalk = std::max(1.0f, team(inPlay)->returnPlayersToTunnel(1.0f));
+    const float otherWalk = team(otherSide(inPlay))->returnPlayersToTunnel(1.0f);
     const float T = std::clamp(std::max(inPlayWalk, otherWalk), 10.0f, 15.0f);
 
     Ref<cPlayResult> r = makeRef<cPlayResult>();
@@ -535,7 +535,7 @@ void cMatch::triggerInstructionState() {
     // 4. At a half start the managed side's change is applied at once.
     if (halfStart) {
         std::optional<cSquad::cPendingRes>& managed = kept[static_cast<std::size_t>(managedTeam)];
-        if (managed) rules::halftimeInstructions(*team(managedTeam), *managed);
+        if (managed) team(managedTeam)->halftimeInstructions(*managed);
         return;
     }
 

@@ -49,13 +49,6 @@ void setDribbleCount(Team& t) {
     else missing("cTeam::setDribbleCount");
 }
 
-template <class Team>
-float returnPlayersToTunnel(Team& t, float speed) {
-    if constexpr (requires { static_cast<float>(t.returnPlayersToTunnel(speed)); })
-        return static_cast<float>(t.returnPlayersToTunnel(speed));
-    else missing("cTeam::returnPlayersToTunnel");
-}
-
 // Sends the side to its kick-off positions; the longest run time.
 template <class Team>
 float returnPlayersToKickOffPositions(Team& t, int speed, TeamID kickOffTeam) {
@@ -140,12 +133,6 @@ template <class Team>
 void teamFormAddons(Team& t, float chance, float score) {
     if constexpr (requires { t.teamFormAddons(chance, score); }) t.teamFormAddons(chance, score);
     else missing("cTeam::teamFormAddons");
-}
-
-template <class Team, class Result>
-void halftimeInstructions(Team& t, Result& result) {
-    if constexpr (requires { t.halftimeInstructions(result); }) t.halftimeInstructions(result);
-    else missing("cTeam::halftimeInstructions");
 }
 
 // ---- the players ------------------------------------------------------------------------

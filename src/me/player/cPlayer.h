@@ -679,6 +679,9 @@ public:
     // Off-ball decisions the plans call.
     void SelectOffBallDecision(float interval);
     void DetermineMarkingPriority(float interval);
+    // ---- cards, injuries and substitutions: what the card scenes ask ----
+    // Of the body rotation code: the angle to the referee at a time.
+    float getRotationToFaceReferee(float time);
 
 private:
     // The interception search's answer when nobody reaches the ball within

@@ -50,6 +50,10 @@ std::string EngineHooks::RoleDescription(int role) const {
     return roleDescription ? roleDescription(role) : std::string();
 }
 
+void EngineHooks::OnSubstitutionCheck() const {
+    if (substitutionCheck) substitutionCheck();
+}
+
 std::string EngineHooks::DataFolder() const { return dataFolder.empty() ? std::string("data") : dataFolder; }
 
 const EngineHooks& EngineHooks::headless() {

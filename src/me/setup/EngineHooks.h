@@ -83,6 +83,14 @@ struct EngineHooks {
     // Headless: "data" under the working directory.
     std::string DataFolder() const;
 
+    // ---- the statistics recorder ----
+    // The players on the pitch may have changed (the end of every step of a
+    // substitution sequence): the position recorder gives each newcomer a
+    // store of his own.
+    std::function<void()> substitutionCheck;
+    // Headless: nobody records positions.
+    void OnSubstitutionCheck() const;
+
     // The hooks that code without a root at hand reads (the tables built on
     // first use, the clip table's folder): those of the engine root built
     // last on this thread, else the headless ones. Defined with the root.

@@ -1,10 +1,12 @@
 #pragma once
 // The engine's view of the match-day context: the formation-position
 // handler through which the engine learns the grid cell of a formation slot,
-// the current fixture, and whether the match is a two-player online match.
+// the current fixture, whether the match is a two-player online match, and
+// the match-day generator.
 // The app may register its own handler; without one the formation table's
 // own cells answer, so every role (client, offline runner, server) gets the
 // same cells for the same formation.
+#include "me/geometry/RNG.h"
 #include "me/geometry/Ref.h"
 #include "me/setup/MatchdayFixture.h"
 
@@ -33,6 +35,12 @@ public:
     // own role. Per thread, like every engine-wide value.
     static thread_local bool isMultiplayerMatch;
     static void SetIsMultiplayerMatch(bool value) { isMultiplayerMatch = value; }
+
+    // The match-day generator: the computer manager's substitution steps
+    // draw from it as the viewer's clock reaches them. It lies outside the
+    // engine's saved states, so a rollback neither repeats nor undoes its
+    // draws. Per thread; the match-day side may seed it.
+    static thread_local RNG Random;
 };
 
 }  // namespace ME

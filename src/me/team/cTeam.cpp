@@ -403,11 +403,6 @@ void cTeam::processKeeperKick() { notBuilt("processKeeperKick"); }
 void cTeam::processCornerKick() { notBuilt("processCornerKick"); }
 void cTeam::processFreeKick() { notBuilt("processFreeKick"); }
 void cTeam::processPenalty() { notBuilt("processPenalty"); }
-void cTeam::processTacticsCheck() { notBuilt("processTacticsCheck"); }
-void cTeam::processCard() { notBuilt("processCard"); }
-void cTeam::processSendingOff() { notBuilt("processSendingOff"); }
-void cTeam::processInjury() { notBuilt("processInjury"); }
-void cTeam::processInstructions() { notBuilt("processInstructions"); }
 
 // The match's first state only: the walk-out and the walk to the kick-off
 // formation join with the rest of the line-ups.

@@ -20,6 +20,7 @@
 #include "me/setup/cFormationConstants.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cSpaceballConfig.h"
+#include "me/setup/cSquad.h"
 #include "me/team/LongBallEvaluation.h"
 #include "me/team/cClosestPlayer.h"
 #include "me/team/cFormation.h"
@@ -52,6 +53,8 @@ class cControlInfo;
 class cDecisionData;
 class cPlan;
 struct SampleArray;
+class TacticInfo;
+class TacticAction;
 
 class cTeam {
 public:
@@ -439,6 +442,48 @@ public:
 
     // Of the goal-mouth shape, which the shape code calls.
     float formationToCornerBallPos(v3d* ballPos, TeamID teamInPlay, cFormationOptions* options);
+
+    // ---- cards, injuries, substitutions, instruction changes and computer tactics ----
+    // Whether a player of the team-position map is on an independent run of
+    // type INJURED now; not used by the engine.
+    bool checkForInjuredPlayer() const;
+    // The team-frame formation places substitutes run to, for the state the
+    // instruction sequence interrupted.
+    std::vector<v2d> getSubOnPositions();
+    // A tested pending change applied at once (the managed side at a half start).
+    void halftimeInstructions(const cSquad::cPendingRes& pendingResult);
+    // Everybody walks to the tunnel; the longest walk (at least 0.1 s).
+    // speed is not used.
+    float returnPlayersToTunnel(float speed);
+
+    // Tactics between the engine and the match-day records.
+    // The record, filled from the tactics; none for no record.
+    TacticInfo* fillTacticObjectFromSETactics(TacticInfo* tacticinfo, cTactics* tactics);
+    // The tactics, changed by the action; not used by the engine.
+    cTactics* fillSETacticsFromTacticObject(cTactics* tactics, const TacticAction* tacticAction);
+    // The computer manager of the side the user does not manage, run as the
+    // viewer reaches the states: after goals, sendings-off and injuries
+    // (type is the state reached), and at every player-in-control state.
+    // Both draw only from the match-day generator.
+    void manageAITactics(TeamID team, int type);
+    void DoLateMatchSubs(TeamID team);
+    // Whether a substitution window has opened by the match-clock time
+    // (seconds); created on first use, the flags are all set.
+    bool CanWeMakeASub(float gametime);
+    std::vector<bool>& runOnce();
+    // Once per side (a developer switch of the match): the side's tactics are
+    // requested again and the instruction sequence starts.
+    void UpdateTacticsAfterSendOff(TeamID team);
+    // Not used by the engine: by the player's attribute id.
+    float GetFitnessByID(int id) const;
+    bool IsPlayerSentOff(int id) const;
+    // Developer line-up shuffle: two engine draws, then a change request.
+    void debugSetTactics();
+
+    // Of the kick-off positions, which the half-time instructions call: the two
+    // players nearest the centre spot; the longest run time into retTime[0].
+    std::array<int, 2> returnPlayersToKickOffPositions(int speed, TeamID teamInPlay, float* retTime, bool notMoved,
+                                                       bool faceTheBall, bool dontMoveKicker);
 
 private:
     // The players this side owns, in creation order.

@@ -291,13 +291,15 @@ TEST_F(Rules, AtAHalfStartOnlyTheManagedSidesChangeCounts) {
     m->triggerInstructionState();
     EXPECT_EQ(m->engineState, engineStates::KICK_OFF_PREPARE);  // no stop for the other side's change
 
+    // The managed side's change is applied at once, without a stop.
     requestChange(m->managedTeam);
-    try {
-        m->triggerInstructionState();
-        ADD_FAILURE() << "the managed side's change was not applied";
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("cTeam::halftimeInstructions"), std::string::npos) << e.what();
-    }
+    cSquad* managed = m->squad(m->managedTeam);
+    const int wanted = managed->pendingChanges->inst->formationid;
+    m->triggerInstructionState();
+    EXPECT_EQ(m->engineState, engineStates::KICK_OFF_PREPARE);
+    EXPECT_FALSE(managed->hasPendingInstructions());
+    managed->update(20.0f);
+    EXPECT_EQ(managed->currentInst->formationid, wanted);
 }
 
 // A seeded match runs from its first state until it reaches something not

@@ -271,20 +271,33 @@ TEST_F(TeamTest, SetMatchStateCopiesThePlayResult) {
 }
 
 TEST_F(TeamTest, EveryStateCodeReachesItsHandler) {
-    // States whose handlers belong to the restart, card, injury, tactics and
-    // line-up play; until they are built, reaching one fails naming the state.
-    const std::set<int> handled = {6,   101, 111, 7,   102, 8,   103, 12,  60,  9,   104, 10,  205,
-                                   11,  106, 150, 251, 252, 301, 302, 305, 306, 307, 303, 401, 402,
-                                   403, 404, 405, 407, 408, 500, 502, 503, 504, 505, 506, 507, 508, 509};
+    // States whose handlers belong to the restart and line-up play; until
+    // they are built, reaching one fails naming the state.
+    const std::set<int> handled = {6, 101, 111, 7, 102, 8, 103, 12, 60, 9, 104, 10, 205, 11, 106, 251, 252};
+    // The card, injury and instruction states read who and what from their
+    // information: without it the handler of the side concerned fails.
+    const std::set<int> needInformation = {301, 302, 305, 306, 307, 303, 401, 402, 403, 404, 405,
+                                           407, 408, 500, 502, 503, 504, 505, 506, 507, 508, 509};
     const std::set<int> openPlay = {1, 13, 62};
     match->teamInPlay = TeamID::HOME;
     match->playerOnBall = 10;
+    match->engineStateInfo = nullptr;
+    match->prevEngineStateInfo = nullptr;
     for (const CodeName& c : kAllCodes) {
         SCOPED_TRACE(c.name);
         match->engineState = c.code;
         match->nextEngineState = -7;
         match->nextStateTime = -7.0f;
-        if (handled.count(c.code)) {
+        if (needInformation.count(c.code)) {
+            EXPECT_THROW(home->runState(), std::out_of_range);
+        } else if (c.code == engineStates::TACTICS_CHANCE) {
+            // Without a named restart the tactics stop leads to a kick-off.
+            match->time = 3.0f;
+            home->runState();
+            EXPECT_EQ(match->nextEngineState, engineStates::KICK_OFF_PREPARE);
+            EXPECT_FLOAT_EQ(match->nextStateTime, 3.5f);
+            match->time = 0.0f;
+        } else if (handled.count(c.code)) {
             try {
                 home->runState();
                 ADD_FAILURE() << "no failure for " << c.name;
