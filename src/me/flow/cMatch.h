@@ -23,6 +23,7 @@
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
 #include "me/interaction/MatchInput.h"
+#include "me/player/DribbleInfo.h"
 #include "me/player/cAction.h"
 #include "me/player/cPlan.h"
 #include "me/player/cPlayResult.h"
@@ -779,6 +780,10 @@ public:
 
     // One tutorial state (700 to 799).
     Ref<cPlayResult> processTutorialPassShoot();
+
+    // ---- plays and flow --------------------------------------------------------
+    // The dribble the user steers, created with the match.
+    DribbleInfo DribbleInfo_;
 
 protected:
     // What the state reader needs of the match.

@@ -137,13 +137,13 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
             // 5.
             float e = 3.0f;
             if (celebrate) {
-                e = rules::celebrateGoal(*scorers, next.get(), 0);
-                rules::returnPlayersToKickOffPositions(*scorers, 1, conceding);
-                rules::returnPlayersToKickOffPositions(*concedingTeam, 1, conceding);
+                e = scorers->celebrateGoal(next.get(), 0);
+                scorers->returnPlayersToKickOffPositions(1, conceding, nullptr, false, false, false);
+                concedingTeam->returnPlayersToKickOffPositions(1, conceding, nullptr, false, false, false);
                 adjustRunSpeeds(e);
             } else {
-                rules::returnPlayersToKickOffPositions(*scorers, 2, conceding);
-                rules::returnPlayersToKickOffPositions(*concedingTeam, 3, conceding);
+                scorers->returnPlayersToKickOffPositions(2, conceding, nullptr, false, false, false);
+                concedingTeam->returnPlayersToKickOffPositions(3, conceding, nullptr, false, false, false);
             }
             // 6. Someone of the conceding side fetches the ball.
             Ref<v3d> ballThen = ball->getPosition(e);
@@ -157,15 +157,15 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
             if (currentPeriod >= 0 && currentPeriod <= 3)
                 referee->recordStoppage(time + e, matchSetup->timings.goalStoppageTime, currentPeriod);
             // 8.
-            cPlayer* taker = rules::kickoffTaker(*concedingTeam);
+            cPlayer* taker = concedingTeam->getKickoffTaker();
             r = makeResult(e, fetcher == taker ? engineStates::KICKOFF_RETURN : engineStates::END_GOAL_CELEBRATION,
                            next.get(), scoring, celebrator);
             // 9.
             if (!ownGoal) {
                 addForm(scorer, formAddonTypes::GOAL);
                 addForm(concedingTeam->teamPos.get(1), formAddonTypes::OWN_GOAL);
-                rules::teamFormAddons(*scorers, 0.7f, 0.5f);
-                rules::teamFormAddons(*team(other), 0.7f, -0.5f);
+                scorers->teamFormAddons(0.7f, 0.5f);
+                team(other)->teamFormAddons(0.7f, -0.5f);
             } else {
                 addForm(scorer, formAddonTypes::OWN_GOAL);
             }
@@ -176,13 +176,13 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
         case engineStates::END_GOAL_CELEBRATION: {
             const TeamID conceding = other;
             cTeam* concedingTeam = team(conceding);
-            cPlayer* taker = rules::kickoffTaker(*concedingTeam);
+            cPlayer* taker = concedingTeam->getKickoffTaker();
             if (!taker) throw std::logic_error("cMatch::processOutOfPlay: the conceding side has no kick-off taker");
             Ref<v3d> centre = makeRef<v3d>();
             cPlayer* passer = playerWithBall ? playerWithBall : taker;
-            const float c = rules::giveBallToPlayer(*concedingTeam, passer, taker, centre, 0.01f);
-            rules::returnPlayersToKickOffPositions(*team(inPlay), 3, conceding);
-            rules::returnPlayersToKickOffPositions(*concedingTeam, 3, conceding);
+            const float c = concedingTeam->giveBallToPlayer(passer, taker, centre, 0.01f);
+            team(inPlay)->returnPlayersToKickOffPositions(3, conceding, nullptr, false, false, false);
+            concedingTeam->returnPlayersToKickOffPositions(3, conceding, nullptr, false, false, false);
             return makeResult(c, engineStates::KICKOFF_RETURN, typeInfo(std::string()), teamInPlay, taker->playerNum);
         }
 
@@ -207,8 +207,10 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
             ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false);
             Ref<v3d> spot = makeRef<v3d>(-0.85f * static_cast<float>(concedingTeam->goalDirection), 0.0f, 0.0f);
             const float run = best->move(spot, 1, 2.0f, 0.0f, 9.0f, 1.0f);
-            const float a = rules::returnPlayersToKickOffPositions(*team(inPlay), 3, conceding);
-            const float b = rules::returnPlayersToKickOffPositions(*concedingTeam, 3, conceding);
+            float a = 0.0f;
+            float b = 0.0f;
+            team(inPlay)->returnPlayersToKickOffPositions(3, conceding, &a, false, false, false);
+            concedingTeam->returnPlayersToKickOffPositions(3, conceding, &b, false, false, false);
             const float taken = std::max({a, b, run});
             adjustRunSpeeds(taken);
             Ref<cStateInfo> next = typeInfo("kickOffPrepare");
@@ -291,7 +293,8 @@ Ref<cPlayResult> cMatch::processFreeBall() {
     ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false);
     cPlayer* keeper = team(TeamID::HOME)->teamPos.get(1);
     if (!keeper) throw std::logic_error("cMatch::processFreeBall: the home side has no goalkeeper on the pitch");
-    Ref<cPlayResult> r = rules::interceptFreeBall(*keeper, ball->currentP3d, kFreeBallStep, true);
+    Ref<cPlayResult> r = keeper->interceptFreeBallNew(ball->currentP3d, kFreeBallStep, TeamID::UNDEFINED, true, true,
+                                                     nullptr, false, true, false, false, nullptr);
     if (!r) throw std::logic_error("cMatch::processFreeBall: the interception gave no result");
     rules::formationsToBall(*this, ball->getPosition(r->t), r->teamInPlay, r->t);
     return r;
@@ -300,10 +303,11 @@ Ref<cPlayResult> cMatch::processFreeBall() {
 Ref<cPlayResult> cMatch::processSlidingTackle() {
     cPlayer* tackler = team(teamInPlay)->players.get(playerOnBall);
     if (!tackler) throw std::logic_error("cMatch::processSlidingTackle: the tackler is not on the pitch");
-    if (Ref<cPlayResult> delayed = rules::checkDelayedEvents(*tackler)) return delayed;
+    if (Ref<cPlayResult> delayed = tackler->checkDelayedEvents()) return delayed;
     Ref<v3d> vel = v3d::add(ball->getVelocity(0.0f), v3d::scale(tackler->getVelocity(0.0f), 1.8f, true), true);
     ball->kickP3d(ball->getPosition(0.0f), vel, false, false);
-    Ref<cPlayResult> r = rules::interceptFreeBall(*tackler, ball->currentP3d, kTackleStep, false);
+    Ref<cPlayResult> r = tackler->interceptFreeBallNew(ball->currentP3d, kTackleStep, TeamID::UNDEFINED, true, true,
+                                                      nullptr, false, false, false, false, nullptr);
     if (!r) throw std::logic_error("cMatch::processSlidingTackle: the interception gave no result");
     rules::formationsToBall(*this, ball->getPosition(r->t), r->teamInPlay, r->t);
     return r;
@@ -317,9 +321,10 @@ Ref<cPlayResult> cMatch::processHittingPost() {
     cPlayer* kicker = team(prevTeamInPlay)->players.get(prevPlayerOnBall);
     if (!kicker) throw std::logic_error("cMatch::processHittingPost: the last kicker is not on the pitch");
     Ref<v3d> post = ball->getPosition(0.0f);
-    Ref<p3d> flight = rules::calcFreeBall(*kicker, vel, kGravity);
+    Ref<p3d> flight = kicker->calcFreeBall(vel, kGravity, nullptr, 0.0f, nullptr);
     ball->kick(flight, false, false);
-    Ref<cPlayResult> r = rules::interceptFreeBall(*kicker, flight, kFreeBallStep, false);
+    Ref<cPlayResult> r = kicker->interceptFreeBallNew(flight, kFreeBallStep, TeamID::UNDEFINED, true, true, nullptr,
+                                                     false, false, false, false, nullptr);
     if (!r) throw std::logic_error("cMatch::processHittingPost: the interception gave no result");
 
     // A rebound that stays in front of the goal brings its keeper out.
@@ -334,7 +339,7 @@ Ref<cPlayResult> cMatch::processHittingPost() {
     }
     rules::setFormationScenario(*this, "HittingPost");
     ++debugPost[sideIndex(kicker->team ? kicker->team->homeAway : prevTeamInPlay)];
-    rules::endPlan(*kicker);
+    kicker->endPlan();
     return r;
 }
 

@@ -311,14 +311,14 @@ void cMatch::runState() {
                 rules::quickPositionsAndEnds(*inPlay, true);
                 rules::quickPositionsAndEnds(*opponent, false);
             }
-            plan = rules::selectPlan(*onBall, interval);
+            plan = onBall->selectPlan(cSoccerEngine::specialShotTypes::OPEN_PLAY, interval, nullptr);
             planIndex = 0;
             rules::updateStructureAndEnergy(*inPlay, interval);
             rules::updateStructureAndEnergy(*opponent, interval);
             rules::updatePatience(*inPlay, plan, interval);
             rules::regenPatience(*opponent, interval);
         }
-        rules::runPlan(*onBall, plan, interval);
+        onBall->runPlan(plan, interval);
     }
 
     // 15.

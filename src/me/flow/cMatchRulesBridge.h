@@ -19,7 +19,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace ME::rules {
@@ -53,50 +52,6 @@ float returnPlayersToTunnel(Team& t, float speed) {
     if constexpr (requires { static_cast<float>(t.returnPlayersToTunnel(speed)); })
         return static_cast<float>(t.returnPlayersToTunnel(speed));
     else missing("cTeam::returnPlayersToTunnel");
-}
-
-// Sends the side to its kick-off positions; the longest run time.
-template <class Team>
-float returnPlayersToKickOffPositions(Team& t, int speed, TeamID kickOffTeam) {
-    std::vector<float> times{0.0f};
-    if constexpr (requires { t.returnPlayersToKickOffPositions(speed, kickOffTeam, &times, false, false, false); }) {
-        t.returnPlayersToKickOffPositions(speed, kickOffTeam, &times, false, false, false);
-        return times[0];
-    } else if constexpr (requires {
-                             t.returnPlayersToKickOffPositions(speed, kickOffTeam, times.data(), false, false, false);
-                         }) {
-        t.returnPlayersToKickOffPositions(speed, kickOffTeam, times.data(), false, false, false);
-        return times[0];
-    } else {
-        missing("cTeam::returnPlayersToKickOffPositions");
-    }
-}
-
-template <class Team>
-float celebrateGoal(Team& t, cStateInfo* info, int shootoutDir) {
-    if constexpr (requires { static_cast<float>(t.celebrateGoal(info, shootoutDir)); })
-        return static_cast<float>(t.celebrateGoal(info, shootoutDir));
-    else missing("cTeam::celebrateGoal");
-}
-
-// The side's kick-off taker, or none.
-template <class Team>
-cPlayer* kickoffTaker(Team& t) {
-    if constexpr (requires { t.getKickoffTaker(); }) {
-        auto taker = t.getKickoffTaker();
-        if constexpr (std::is_pointer_v<decltype(taker)>) return taker;
-        else return t.players.get(static_cast<int>(taker));
-    } else {
-        missing("cTeam::getKickoffTaker");
-    }
-}
-
-// The passer plays the dead ball to the taker near pos; when the taker has it.
-template <class Team>
-float giveBallToPlayer(Team& t, cPlayer* passer, cPlayer* taker, v3d* pos, float minTime) {
-    if constexpr (requires { static_cast<float>(t.giveBallToPlayer(passer, taker, pos, minTime)); })
-        return static_cast<float>(t.giveBallToPlayer(passer, taker, pos, minTime));
-    else missing("cTeam::giveBallToPlayer");
 }
 
 // The side's formation places compressed into its own half.
@@ -135,12 +90,6 @@ void quickPositionsAndEnds(Team& t, bool withBall) {
     else missing("cTeam::StoreStateEndPositions");
 }
 
-template <class Team>
-void teamFormAddons(Team& t, float chance, float score) {
-    if constexpr (requires { t.teamFormAddons(chance, score); }) t.teamFormAddons(chance, score);
-    else missing("cTeam::teamFormAddons");
-}
-
 template <class Team, class Result>
 void halftimeInstructions(Team& t, Result& result) {
     if constexpr (requires { t.halftimeInstructions(result); }) t.halftimeInstructions(result);
@@ -148,52 +97,6 @@ void halftimeInstructions(Team& t, Result& result) {
 }
 
 // ---- the players ------------------------------------------------------------------------
-
-template <class Player>
-Ref<cPlan> selectPlan(Player& p, float interval) {
-    constexpr auto openPlay = cSoccerEngine::specialShotTypes::OPEN_PLAY;
-    if constexpr (requires { Ref<cPlan>(p.selectPlan(openPlay, interval, nullptr)); })
-        return Ref<cPlan>(p.selectPlan(openPlay, interval, nullptr));
-    else missing("cPlayer::selectPlan");
-}
-
-template <class Player>
-void runPlan(Player& p, cPlan* plan, float interval) {
-    if constexpr (requires { p.runPlan(plan, interval); }) p.runPlan(plan, interval);
-    else missing("cPlayer::runPlan");
-}
-
-template <class Player>
-void endPlan(Player& p) {
-    if constexpr (requires { p.endPlan(); }) p.endPlan();
-    else missing("cPlayer::endPlan");
-}
-
-template <class Player>
-Ref<cPlayResult> checkDelayedEvents(Player& p) {
-    if constexpr (requires { Ref<cPlayResult>(p.checkDelayedEvents()); })
-        return Ref<cPlayResult>(p.checkDelayedEvents());
-    else missing("cPlayer::checkDelayedEvents");
-}
-
-template <class Player>
-Ref<p3d> calcFreeBall(Player& p, v3d* velocity, float gravity) {
-    if constexpr (requires { Ref<p3d>(p.calcFreeBall(velocity, gravity, nullptr, 0.0f, nullptr)); })
-        return Ref<p3d>(p.calcFreeBall(velocity, gravity, nullptr, 0.0f, nullptr));
-    else missing("cPlayer::calcFreeBall");
-}
-
-// Who reaches the ball first along the flight, and the state that follows.
-template <class Player>
-Ref<cPlayResult> interceptFreeBall(Player& p, p3d* flight, float timeStep, bool dive) {
-    if constexpr (requires {
-                      Ref<cPlayResult>(p.interceptFreeBallNew(flight, timeStep, TeamID::UNDEFINED, true, true,
-                                                              nullptr, false, dive, false, false, nullptr));
-                  })
-        return Ref<cPlayResult>(p.interceptFreeBallNew(flight, timeStep, TeamID::UNDEFINED, true, true, nullptr,
-                                                       false, dive, false, false, nullptr));
-    else missing("cPlayer::interceptFreeBallNew");
-}
 
 // ---- the rest of the match root ---------------------------------------------------------
 
@@ -257,6 +160,12 @@ void calculateFormations(Match& m) {
 template <class Match>
 void formationsToBallPos(Match& m) {
     missing("cTeam::formationsToBallPos");
+}
+
+// The shape of open play after the player on the ball has played his action.
+template <class Match>
+void setPlayerInControlFormation(Match&, cTeam*, float, v3d*, TeamID, float, float) {
+    missing("cMatch::formationParams (cFormation::cFormationParams::Set, scenario PlayerInControl)");
 }
 
 template <class Match>

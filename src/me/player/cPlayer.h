@@ -40,6 +40,7 @@
 #include "me/player/cTurnRes.h"
 #include "me/setup/MatchdayTacticsData.h"
 #include "me/setup/SeFixtureInfo.h"
+#include "me/setup/cSpaceballConfig.h"
 #include "me/team/cTravel.h"
 
 #include <array>
@@ -62,6 +63,16 @@ class cActionDeflection;
 class cActionPass;
 class cActionPositionBall;
 class cActionTurn;
+class cActionLongball;
+class cActionSpaceball;
+class cActionShoot;
+class cActionPunchBall;
+class cActionTackle;
+class cActionDribble;
+class cActionHoldBall;
+class cActionStandoff;
+class cFoul;
+class MatchInput;
 class cDecisionResult;
 class cPlan;
 class cPlayResult;
@@ -207,7 +218,7 @@ public:
     TacticalPos GetTacticalPos() const;
     // The cached role, or with getNew the role of his slot in the tactics in force.
     PlayerRoles GetPlayerRole(bool getNew);
-    void CurrentlyIsTacticalPos(TacticalPos position) { currentTacticalPos = position; }
+    bool CurrentlyIsTacticalPos(TacticalPos position) const { return currentTacticalPos == position; }
     bool CurrentlyIsOneOfTheseTacticalPos(std::span<const TacticalPos> positions);
     float maxSpeed(bool useEnergy);
     float maxAccel();
@@ -427,6 +438,88 @@ public:
     static std::string indexToName(int index, bool isKeeper);
     static std::string CombineVals(float a, float b);
     static float equalise(float attribute, float bias, float origin);
+
+    // ---- plans, on-ball plan selection and off-ball decisions ----
+    // Starts the action at the match's plan index.
+    void runPlan(cPlan* plan, float interval);
+    // The on-ball player's part of an open-play state: a fall, a foul to
+    // judge or an offside named by the state's information first, then the
+    // plan's current action, or the user's answer at a pause for this
+    // moment in its place. The next state; none while no plan is current.
+    Ref<cPlayResult> orchestrate();
+    // The action a user's answer at a pause stands for: a pass to the
+    // chosen team-mate or into space, a shot, a long ball; a dribble starts
+    // the match's user dribble. NONE for a dribble, an unknown kind or a
+    // team-mate who is not on the pitch. A pass to a team-mate draws once.
+    Ref<cAction> actionForInput(MatchInput& input);
+    // The current plan becomes the previous one; none is current.
+    void endPlan();
+    // A sliding tackle's foul check or offside before the loose ball is played on; none otherwise.
+    Ref<cPlayResult> checkDelayedEvents();
+    // Stops from his state-start motion at 20 m/s^2 and waits time seconds
+    // more, independent of the given kind until then.
+    void pause(float time, indyTypes kind);
+    // Only plans of the dormant hold-up options hold these; nothing builds
+    // them, and performing one fails loudly.
+    Ref<cPlayResult> holdBall(cActionHoldBall* action);
+    Ref<cPlayResult> standoff(cActionStandoff* action);
+    // Chooses what the next player on the ball does with it; never none.
+    // The ignore list is not read.
+    Ref<cPlan> selectPlan(cSoccerEngine::specialShotTypes specialShotType, float interval,
+                          const std::vector<int>* ignore);
+
+    // Off the ball: follow the formation or make one of the scored runs.
+    void SelectOffBallDecision(float interval);
+    void SelectAttackingPlan(float interval);
+    void SelectDefendingPlan(float interval);
+    void GetFollowFormationScore(bool attacking);
+    void GetPeelAwayScore(float interval);
+    void GetBetweenLinesScore(float interval);
+    void GetShowForPassScore(float interval);
+    void GetLookForSpaceScore(float interval);
+    void GetSupportScore(float interval);
+    void GetMidfieldRunScore(float interval);
+    void GetOverlappingRunScore();
+    void GetRunIntoBoxScore();
+    void GetReceiveBallScore();
+    // Present, with no effect; nothing calls them.
+    void GetDrawDefenderScore() {}
+    void GetCoverRunnerPositionScore() {}
+    void GetOneTwoScore() {}
+    void GetShieldDefenderScore() {}
+    void GetMarkPlayerScore();
+    void DetermineMarkingPriority(float interval);
+    bool HasRoleValidForIntoBoxRun() const;
+    // How closely the defending side wants him marked (set from his threat).
+    MarkingType markingRequirement = MarkingType::NONE;
+
+    // ---- declared here for plans and selection until their own areas land ----
+    void fallOver();
+    Ref<cPlayResult> checkFoul(cFoul* foul);
+    Ref<cPlayResult> longBall(cActionLongball* action);
+    Ref<cPlayResult> spaceBall(cActionSpaceball* action);
+    Ref<cPlayResult> shoot(cActionShoot* action);
+    Ref<cPlayResult> keeperPunchBall(cActionPunchBall* action);
+    Ref<cPlayResult> keeperCatchBall(bool jumpingCatch, int goalDir, bool deflect);
+    Ref<cPlayResult> processKeeperMakingSave(bool shootout, int goalDir);
+    Ref<cPlayResult> tackle(cActionTackle* action);
+    Ref<cPlayResult> dribble(cActionDribble* action);
+    Ref<v3d> getVecToGoal(float interval);
+    Ref<cPlan> checkTackle(cDecisionResult* decisionResult, float interval);
+    void getCrossScore(cDecisionResult* decisionResult, cPlanData& planData, cControlInfo* controlInfo,
+                       float interval);
+    bool getLongBallScore(cDecisionResult* decisionResult, cSoccerEngine::specialShotTypes shotType,
+                          cPlanData& planData, cControlInfo* controlInfo, float interceptTime, float interval);
+    bool getClearanceScore(cDecisionResult* decisionResult, int specialShotType, cPlanData& planData,
+                           cControlInfo* controlInfo, float interceptTime, float interval);
+    bool getDribbleScore(cDecisionResult* decisionResult, v3d* vToGoal, cPlanData& planData,
+                         cControlInfo* controlInfo, float interval);
+    void getShotScore(cDecisionResult* decisionResult, int specialShotType, cPlanData& planData,
+                      cControlInfo* controlInfo, float interceptTime, float interval);
+    bool getKeeperActionScore(cDecisionResult* decisionResult, bool preselect, float interval);
+    void getSpaceBallScore(cDecisionResult* decisionResult, cPlanData& planData, cControlInfo* controlInfo,
+                           const cSpaceballConfig::DecisionConfig& config, float interceptTime, float interval);
+    Ref<v3d> findBestDribble(float& score, bool creativity, float interval);
 
 private:
     // The interception search's answer when nobody reaches the ball within

@@ -141,9 +141,9 @@ TEST_F(OutOfPlay, WhoCelebratesAGoal) {
     };
     // The ball is in the +x goal: HOME scores.
     const Case cases[] = {
-        {cPlayerID(9, TeamID::HOME), 0, 2, true, "cTeam::celebrateGoal"},
-        {cPlayerID(9, TeamID::HOME), 0, 3, false, "cTeam::returnPlayersToKickOffPositions"},  // three behind
-        {cPlayerID(5, TeamID::AWAY), 0, 0, false, "cTeam::returnPlayersToKickOffPositions"},  // own goal
+        {cPlayerID(9, TeamID::HOME), 0, 2, true, "cTeam::formationToOwnHalf"},
+        {cPlayerID(9, TeamID::HOME), 0, 3, false, "cTeam::formationToOwnHalf"},  // three behind
+        {cPlayerID(5, TeamID::AWAY), 0, 0, false, "cTeam::formationToOwnHalf"},  // own goal
     };
     for (const Case& c : cases) {
         m->matchStats->team(TeamID::HOME).score = static_cast<std::uint8_t>(c.homeScore);
@@ -167,7 +167,7 @@ TEST_F(OutOfPlay, LooseBallHandlersNeedThePlayerLogic) {
         const char* stopsAt;
     } cases[] = {
         {engineStates::FREE_BALL, [&] { m->processFreeBall(); }, "cTeam::formationToBallPos"},
-        {engineStates::SLIDING_TACKLE, [&] { m->processSlidingTackle(); }, "cPlayer::checkDelayedEvents"},
+        {engineStates::SLIDING_TACKLE, [&] { m->processSlidingTackle(); }, "cTeam::formationToBallPos"},
         {engineStates::HITTING_POST, [&] { m->processHittingPost(); }, "cFormation::cFormationParams::Set"},
     };
     for (const auto& c : cases) {
