@@ -31,6 +31,8 @@
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cSquad.h"
+#include "me/team/cFormationParams.h"
+#include "me/team/eFormationSetPiece.h"
 #include "me/wire/ReceivedStateMessage.h"
 #include "me/wire/cMatchCodec.h"
 #include "me/wire/squishBits.h"
@@ -784,6 +786,10 @@ public:
     // ---- plays and flow --------------------------------------------------------
     // The dribble the user steers, created with the match.
     DribbleInfo DribbleInfo_;
+
+    // ---- team shape: the formation request of the state and its restart ----
+    cFormationParams formationParams;
+    eFormationSetPiece currentSetPiece = eFormationSetPiece::NONE;
 
 protected:
     // What the state reader needs of the match.

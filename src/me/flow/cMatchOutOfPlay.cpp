@@ -5,7 +5,6 @@
 #include "me/flow/cMatch.h"
 #include "me/flow/cPlayerID.h"
 
-#include "me/flow/cMatchRulesBridge.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
 #include "me/geometry/cRand.h"
@@ -17,6 +16,7 @@
 #include "me/player/cPlayer.h"
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/cMatchSetup.h"
+#include "me/team/cFormation.h"
 #include "me/team/cTeam.h"
 
 #include <algorithm>
@@ -75,6 +75,16 @@ std::vector<std::int32_t> intArray(const cStateInfo* info, const std::string& ke
 
 void addForm(cPlayer* player, formAddonTypes type) {
     if (player && player->form) player->form->updateAddons(type);
+}
+
+// Both sides into formation towards the ball, each run lasting at least
+// maxTime; the side in play moves first (HOME when none is).
+void formationsToBall(cMatch& m, v3d* ballPos, TeamID teamInPlay, float maxTime) {
+    cFormationOptions options;
+    options.maxTime = maxTime;
+    const TeamID first = teamInPlay == TeamID::AWAY ? TeamID::AWAY : TeamID::HOME;
+    m.team(first)->formationToBallPos(ballPos, teamInPlay, &options);
+    m.team(otherSide(first))->formationToBallPos(ballPos, teamInPlay, &options);
 }
 
 }  // namespace
@@ -189,7 +199,7 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
         case engineStates::KICKOFF_RETURN: {
             const TeamID conceding = other;
             cTeam* concedingTeam = team(conceding);
-            const std::vector<v2d> ownHalf = rules::formationToOwnHalf(*concedingTeam);
+            const std::vector<v2d> ownHalf = concedingTeam->formationToOwnHalf(concedingTeam->formationMetres);
             cPlayer* best = nullptr;
             float bestDist = 1000.0f;
             for (const auto& [num, player] : concedingTeam->players) {
@@ -237,10 +247,10 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
                 ++debugThrows[sideIndex(restart)];
                 const std::vector<int> notTheKeeper{1};
                 const int taker = team(restart)->getClosePlayer(pPos, 0.0f, &notTheKeeper);
-                rules::setThrowInSetPiece(*this);
+                currentSetPiece = eFormationSetPiece::THROW_IN;
                 const auto& ret = matchSetup->timings.throwInReturn;
                 const float wait = ret[0] + rnd * ret[1];
-                rules::setFormationScenario(*this, "OutOfPlay, throw-in");
+                formationParams.Set(FormationScenario::OutOfPlay, team(inPlay), wait, pPos, restart, 0.0f, 0.0f);
                 adjustRunSpeeds(wait);
                 ball->kickP3d(pPos, pVel, false, true);
                 return makeResult(wait, engineStates::THROW_IN_PREPARE, info, restart, taker);
@@ -265,12 +275,17 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
                 cTeam* kickers = team(restart);
                 const std::vector<int> busy = kickers->getIndependentPlayers();
                 taker = kickers->getClosePlayer(ball->getPosition(wait), 0.0f, &busy);
-                rules::setFormationScenario(*this, "OutOfPlay, goal kick");
+                formationParams.Set(FormationScenario::OutOfPlay, team(restartInPlay), wait, makeRef<v3d>(), restart,
+                                    0.0f, 0.0f);
                 state = engineStates::GOAL_KICK_PREPARE;
             } else {
                 const auto& ret = matchSetup->timings.cornerReturn;
                 wait = ret[0] + rnd * ret[1];
-                rules::setFormationScenario(*this, "OutOfPlay, corner");
+                cTeam* attackers = team(restart);
+                Ref<v3d> spot = makeRef<v3d>((52.0f - matchSetup->dimensions.penaltyspot) *
+                                                 static_cast<float>(attackers->goalDirection),
+                                             0.0f, 0.0f);
+                formationParams.Set(FormationScenario::OutOfPlay, attackers, wait, spot, restart, 0.0f, 0.0f);
                 taker = team(restartInPlay)->getKeeperNum();
                 state = engineStates::CORNER_PREPARE;
             }
@@ -296,7 +311,7 @@ Ref<cPlayResult> cMatch::processFreeBall() {
     Ref<cPlayResult> r = keeper->interceptFreeBallNew(ball->currentP3d, kFreeBallStep, TeamID::UNDEFINED, true, true,
                                                      nullptr, false, true, false, false, nullptr);
     if (!r) throw std::logic_error("cMatch::processFreeBall: the interception gave no result");
-    rules::formationsToBall(*this, ball->getPosition(r->t), r->teamInPlay, r->t);
+    formationsToBall(*this, ball->getPosition(r->t), r->teamInPlay, r->t);
     return r;
 }
 
@@ -309,7 +324,7 @@ Ref<cPlayResult> cMatch::processSlidingTackle() {
     Ref<cPlayResult> r = tackler->interceptFreeBallNew(ball->currentP3d, kTackleStep, TeamID::UNDEFINED, true, true,
                                                       nullptr, false, false, false, false, nullptr);
     if (!r) throw std::logic_error("cMatch::processSlidingTackle: the interception gave no result");
-    rules::formationsToBall(*this, ball->getPosition(r->t), r->teamInPlay, r->t);
+    formationsToBall(*this, ball->getPosition(r->t), r->teamInPlay, r->t);
     return r;
 }
 
@@ -337,7 +352,7 @@ Ref<cPlayResult> cMatch::processHittingPost() {
             if (cPlayer* keeper = team(otherSide(r->teamInPlay))->teamPos.get(1)) keeper->chargeBall(then, r->t);
         }
     }
-    rules::setFormationScenario(*this, "HittingPost");
+    formationParams.Set(FormationScenario::HittingPost, kicker->team, r->t, post, r->teamInPlay, 0.0f, 0.0f);
     ++debugPost[sideIndex(kicker->team ? kicker->team->homeAway : prevTeamInPlay)];
     kicker->endPlan();
     return r;

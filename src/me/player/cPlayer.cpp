@@ -314,6 +314,16 @@ Ref<cPlayerState> cPlayer::saveState(cPlayerState* oldState) {
     s->tacticalRole = currentTacticalRole;
     wholeCopy(s->currRotationData, currRotationData);
     wholeCopy(s->prevRotationData, prevRotationData);
+    // What the shape code carries over to the next state.
+    s->formationNoiseValues = formationNoiseValues;
+    s->noiseSeedUpdateTime = noiseSeedUpdateTime;
+    s->wideAttackingInfluence = wideAttackingInfluence;
+    s->startThreat = startThreat;
+    s->endThreat = endThreat;
+    s->threat = threat;
+    s->formationSpeed = formationSpeed;
+    s->formationPosition = v3d::clone(formationPosition);
+    s->formationPitchPos = v3d::clone(formationPitchPos);
     return s;
 }
 
@@ -351,6 +361,15 @@ void cPlayer::loadState(cPlayerState* state) {
     currentTacticalRole = state->tacticalRole;
     wholeCopy(currRotationData, state->currRotationData);
     wholeCopy(prevRotationData, state->prevRotationData);
+    formationNoiseValues = state->formationNoiseValues;
+    noiseSeedUpdateTime = state->noiseSeedUpdateTime;
+    wideAttackingInfluence = state->wideAttackingInfluence;
+    startThreat = state->startThreat;
+    endThreat = state->endThreat;
+    threat = state->threat;
+    formationSpeed = state->formationSpeed;
+    formationPosition = v3d::clone(state->formationPosition);
+    formationPitchPos = v3d::clone(state->formationPitchPos);
 }
 
 // ---------------------------------------------------------------- attributes

@@ -521,6 +521,14 @@ public:
                            const cSpaceballConfig::DecisionConfig& config, float interceptTime, float interval);
     Ref<v3d> findBestDribble(float& score, bool creativity, float interval);
 
+    // ---- team shape: threat and attribute noise ----
+    // How much this attacker threatens the defending side at a pitch position:
+    // 1 in the zone in front of goal up to the defenders' back line, falling
+    // off with depth and width, -1 for no threat.
+    float GetThreatLevel(v3d* position);
+    // value + (1 - attribute) x range / 2 x the stored noise value, clamped.
+    float AddAttributeNoise(float value, float attribute, float range, int noiseIndex, float min, float max);
+
 private:
     // The interception search's answer when nobody reaches the ball within
     // the sample buffer.

@@ -12,6 +12,7 @@
 #include "me/player/cPlayerDecisions.h"
 #include "me/setup/MatchdayTacticsData.h"
 
+#include <array>
 #include <cstdint>
 
 namespace ME {
@@ -50,6 +51,17 @@ public:
     // Developer check while re-simulating: every difference from the player
     // (team position, freshness, rotation, run) goes to the debug hook.
     void equals(cPlayer* player) const;
+
+    // ---- team shape: what the shape code carries from one state to the next ----
+    std::array<float, 13> formationNoiseValues{};
+    float noiseSeedUpdateTime = 0.0f;
+    float wideAttackingInfluence = 0.0f;
+    float startThreat = 0.0f;
+    float endThreat = 0.0f;
+    float threat = 0.0f;
+    float formationSpeed = 0.0f;
+    Ref<v3d> formationPosition;
+    Ref<v3d> formationPitchPos;
 };
 
 }  // namespace ME

@@ -47,6 +47,9 @@ struct cFormationConstants {
     static constexpr std::array<TacticalPos, 4> POS_AM_AMLR_FC_FLR = {
         TacticalPos::AM, TacticalPos::AMLR, TacticalPos::FC, TacticalPos::FLR};
     static constexpr std::array<TacticalPos, 2> POS_FC_AM = {TacticalPos::FC, TacticalPos::AM};
+
+    // ---- team shape: the kinds of formation the side's positions make ----
+    enum class FormationTactic : int { _Unknown = 0, _352, _343, _3331, _4231, _442Diamond, _442, _4222, _433 };
 };
 
 }  // namespace ME

@@ -1,7 +1,6 @@
 #include "me/team/cTeam.h"
 
 #include "me/flow/cMatch.h"
-#include "me/flow/cMatchRulesBridge.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
 #include "me/geometry/cRand.h"
@@ -302,8 +301,8 @@ void cTeam::processPlayerInControl() {
     const float attackBiasMod = std::fabs(at->vy) > 20.0f && x > 0.0f ? 0.3f : 0.0f;
     // 5.
     if (!keeperSave && m->nextEngineState != engineStates::CARD_DECISION)
-        rules::setPlayerInControlFormation(*m, this, result->t, m->ball->getPosition(result->t), result->teamInPlay,
-                                           attackBiasMod, 0.0f);
+        m->formationParams.Set(FormationScenario::PlayerInControl, this, result->t, m->ball->getPosition(result->t),
+                               result->teamInPlay, attackBiasMod, 0.0f);
 }
 
 void cTeam::setMatchState(cPlayResult* result) {
@@ -340,6 +339,7 @@ Ref<cTeamState> cTeam::saveState(cTeamState* /*oldState*/) {
     state->runMaker = runMaker;
     state->runEndTime = runEndTime;
     state->previousPlayer = previousTeammate;
+    state->formationReport = formationReport;
     return state;
 }
 
@@ -369,6 +369,7 @@ void cTeam::loadState(cTeamState* state) {
     structure = state->structure;
     energy = state->energy;
     previousTeammate = state->previousPlayer;
+    formationReport = state->formationReport;
     setGoalDirection(state->goalDirection);
 }
 
@@ -422,10 +423,6 @@ void cTeam::processInstructions() { notBuilt("processInstructions"); }
 
 // ---- operations of the formation and workload code -------------------------------------
 
-float cTeam::standstill(const std::vector<int>* /*playersToIgnore*/, float /*randDist*/) {
-    throw std::logic_error("team operation not built yet: cTeam::standstill (formation positions)");
-}
-
 void cTeam::adjustRunSpeeds(float /*timeTaken*/) {
     throw std::logic_error("team operation not built yet: cTeam::adjustRunSpeeds (team workload)");
 }
@@ -447,10 +444,6 @@ void cTeam::teamFormAddons(float chance, float score) {
         const float r = soccerEngine->rand->Float();
         if (chance > r && player && player->form) player->form->adjust(0.0f, 0.0f, score);
     }
-}
-
-cPlayer* cTeam::FindBestPlayer() const {
-    throw std::logic_error("team operation not built yet: cTeam::FindBestPlayer (marking support)");
 }
 
 }  // namespace ME

@@ -15,10 +15,12 @@
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
 #include "me/setup/FormationData.h"
+#include "me/setup/cFormationConstants.h"
 #include "me/setup/cMatchSetup.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/team/cClosestPlayer.h"
 #include "me/team/cDeadballPlayerNum.h"
+#include "me/team/cFormation.h"
 #include "me/team/cInterception.h"
 #include "me/team/cInterceptors.h"
 #include "me/team/cNearest.h"
@@ -351,6 +353,77 @@ public:
     freeKickTypes getFreeKickType(v3d* position, cPlayer* taker, int goalDir);
     int getCornerTaker(v3d* cornerSpot);
     Ref<v3d> getFreeKickLineStart(v3d* kickPos);
+
+    // ---- team shape: formation positions, lines, runs, marking and plans ----
+    // The planned length of a goal kick or keeper kick ("kickType" of the next state).
+    enum class eGoalKickType : std::int32_t { SHORT = 0, MID = 1, LONG = 2 };
+    enum class eKeeperKickType : std::int32_t { SHORT = 0, MID = 1, LONG = 2 };
+
+    FormationReport formationReport;
+    FormationCounts formationCounts;
+    // The instructions the side plays this state with (the tactics in force,
+    // else its own); std::logic_error when it has none.
+    const cInstructions& instructionsInForce() const;
+
+    // The same array for goal direction +1, else a new one with every place (-x, -y).
+    std::vector<v2d> formationFlip(const std::vector<v2d>& formation_) const;
+    // Entry teamPosition (0-based) as (x, y, 0), flipped for goal direction -1.
+    Ref<v3d> getFormationPos(int teamPosition, const std::vector<v2d>& formation_) const;
+    // The players of the team-position map, in its order, into the quick array.
+    void CreateQuickTeamPos();
+
+    // Dead balls and stoppages: every player not left alone runs to his place
+    // in the shape compressed around the ball; the longest run time.
+    float formationToBallPos(v3d* ballLocation, TeamID teamInPlay, cFormationOptions* options);
+    // The compressed shape for a ball in this side's frame; teamInPlay -1
+    // stands for the match's team in play.
+    std::vector<v2d> formationToPos(v3d* ballPos, TeamID teamInPlay, float biasMod);
+    // One player's dead-ball target in this side's frame; none outside team positions 1..11.
+    Ref<v3d> GetBallFormationPosition(cPlayer* player, v3d* ballPos, const v2d& formationPos,
+                                      const cFormationOptions& options, v3d* pushPos);
+    bool IsBallOnThisPlayersSide(const v2d& formationPos, v3d* ballPos) const;
+    // Not used by the engine: every player jogs to his place of the formation.
+    float moveToFormation(const std::vector<v2d>& formation_);
+
+    // The steps of the open-play shape, in the order the shape build calls them.
+    void UpdateOffsetSeeds();
+    void PopulateMissingFormationStateData();
+    void AttackingBackline(v3d* ballPos, bool showDebug);
+    void DefendingFrontline(v3d* ballPos);
+    void DefendingBackline(v3d* ballPos, bool showDebug);
+    void AttackingFrontline(v3d* ballPos);
+    void AttackingWidth(v3d* ballPos);
+    void DefendingWidth(v3d* ballPos);
+    // squashDefense is not used.
+    void BuildDefaultFormation(bool squashDefense, v3d* ballPos, TeamID teamInPlay);
+    void CreateFormationZoneShapes(bool attacking);
+    void UpdateFormationOffset(v3d* ballPos, bool attacking);
+    std::vector<v2d> CompressFormation(const std::vector<v2d>& formation_, bool thisTeamAttacking, TeamID teamInPlay);
+    void CalculateWidePlayerAttackingInfluences();
+    void CalculateFormationPositionLines();
+    // Back line, front line, the two width edges and the vertical bias of the
+    // dead-ball compression, for a ball in this side's frame.
+    std::array<float, 5> getFormationEdges(v3d* ballPos, TeamID teamInPlay, float biasMod);
+    // The attacking flag, the team in play and the horizontal bias do not matter.
+    std::vector<v2d> formationCompress(const std::vector<v2d>& formation_, float fromX, float toX, float fromY,
+                                       float toY, bool thisTeamAttacking, TeamID teamInPlay, float verticalBias,
+                                       float horizontalBias = 0.0f);
+    // The shape for line-ups and kick-offs.
+    std::vector<v2d> formationToOwnHalf(const std::vector<v2d>& formation_);
+    // Not used by the engine.
+    float CalculateBackLineXPosition(float depth, bool includeGoalDirection, bool usingGoalAsZero) const;
+    cFormationConstants::FormationTactic GetFormationTactic() const;
+    void DrawFormationDebugLine(float lineX, const DebugLineRecorder::Colour& colour);
+    void DrawFormationDebugLineY(float lineY, const DebugLineRecorder::Colour& colour);
+    void DrawDefensiveFormationDebugLines() {}
+
+    // Open play: what the players' runs leave at the state's end, and the
+    // temporary formation runs taken back.
+    void StoreStateEndPositions(bool storeBall);
+    void RevertFormationRuns();
+
+    // The long-ball evaluation's receiver of the attackers' targeted pass.
+    void CalculateTargettedPassReceiver();
 
 private:
     // The players this side owns, in creation order.

@@ -7,7 +7,6 @@
 #include "me/team/cTeam.h"
 
 #include "me/flow/cMatch.h"
-#include "me/flow/cMatchRulesBridge.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRun.h"
@@ -171,7 +170,7 @@ int cTeam::getKickTaker(v3d* kickPos, freeKickTypes& type) {
 }
 
 cPlayer* cTeam::getKickoffTaker() {
-    const std::vector<v2d> ownHalf = rules::formationToOwnHalf(*this);
+    const std::vector<v2d> ownHalf = formationToOwnHalf(formationMetres);
     cPlayer* best = nullptr;
     float bestDist = 1000.0f;
     for (const auto& [num, p] : players) {

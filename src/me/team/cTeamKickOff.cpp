@@ -6,7 +6,6 @@
 #include "me/team/cTeam.h"
 
 #include "me/flow/cMatch.h"
-#include "me/flow/cMatchRulesBridge.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cStateInfo.h"
 #include "me/flow/engineStates.h"
@@ -179,7 +178,10 @@ void cTeam::processKickOff() {
             Ref<cPlayResult> result = taker->pass(action);
             if (!result) throw std::logic_error("cTeam::processKickOff: the kick-off pass gave no result");
             // 7.
-            rules::formationsToBall(*m, centre, homeAway, result->t);
+            cFormationOptions options;
+            options.maxTime = result->t;
+            formationToBallPos(centre, homeAway, &options);
+            otherTeam->formationToBallPos(centre, homeAway, &options);
             // 8. The clock of the period starts with its kick-off.
             if (m->halfStart) {
                 m->periods[static_cast<std::size_t>(m->currentPeriod)][periodVar::SIM_START] = m->clockTime;

@@ -7,7 +7,6 @@
 
 #include "me/flow/SeController.h"
 #include "me/flow/cMatch.h"
-#include "me/flow/cMatchRulesBridge.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
 #include "me/geometry/cRand.h"
@@ -96,7 +95,7 @@ std::array<int, 2> cTeam::returnPlayersToKickOffPositions(int speed, TeamID team
     cMatch* m = match();
     const cMatchSetup& setup = *m->matchSetup;
     // 1.
-    const std::vector<v2d> F = rules::formationToOwnHalf(*this);
+    const std::vector<v2d> F = formationToOwnHalf(formationMetres);
     const float R = setup.dimensions.penwall;
     const bool inPlay = teamInPlay == homeAway;
     const float dir = static_cast<float>(goalDirection);
@@ -185,7 +184,7 @@ float cTeam::shakeHands(cTeam* side, int playerIdx, int /*count*/, float delay) 
     p->moveTo(makeRef<v3d>(0.0f, -19.0f, 0.0f), kWalkOutSpeed);
     p->moveTo(makeRef<v3d>(-20.0f, -19.0f, 0.0f), kWalkOutSpeed);
     const float line = p->newRun->stop - cMatch::simTime;
-    const std::vector<v2d> F = rules::formationToOwnHalf(*this);
+    const std::vector<v2d> F = formationToOwnHalf(formationMetres);
     const v2d& place = F.at(static_cast<std::size_t>(playerIdx - 1));
     const float dir = static_cast<float>(goalDirection);
     p->moveTo(makeRef<v3d>(-place.x * dir, -place.y * dir, 0.0f), kHandshakeSpeed);

@@ -4,6 +4,7 @@
 // restore. Player references point at the side's own cached player objects.
 #include "me/geometry/Ref.h"
 #include "me/player/cPlayerState.h"
+#include "me/team/FormationReport.h"
 
 #include <cstdint>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     // Developer check while re-simulating: each difference from the live team
     // goes to the debug break hook; nothing is changed.
     void equals(cTeam* team) const;
+
+    // ---- team shape: the shape report, whose squeeze, push and sway carry over ----
+    FormationReport formationReport;
 };
 
 }  // namespace ME

@@ -102,8 +102,17 @@ TEST_F(OutOfPlay, ABallNotGoneDeadIsPlayedOn) {
 TEST_F(OutOfPlay, ThrowInGoesToTheOtherSideOrToTheDeveloperSpotTeam) {
     state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(1, 1));
     std::string stop = stopOf([&] { m->processOutOfPlay(); });
-    EXPECT_NE(stop.find("throw-in"), std::string::npos) << stop;
+    // The shape is asked for around the crossing point with the other side
+    // to throw; stretching the runs to the wait is the workload's.
+    EXPECT_NE(stop.find("cTeam::adjustRunSpeeds"), std::string::npos) << stop;
     EXPECT_EQ(m->debugThrows, (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(m->currentSetPiece, eFormationSetPiece::THROW_IN);
+    EXPECT_TRUE(m->formationParams.isSet);
+    EXPECT_EQ(m->formationParams.scenario, FormationScenario::OutOfPlay);
+    EXPECT_EQ(m->formationParams.team, m->team(TeamID::HOME));
+    EXPECT_EQ(m->formationParams.teamInPlay, TeamID::AWAY);
+    EXPECT_FLOAT_EQ(m->formationParams.ballPos->vx, 52.5f);
+    EXPECT_FLOAT_EQ(m->formationParams.ballPos->vy, 39.5f);
 
     m->debugSpotHomeAway = TeamID::HOME;
     state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(1, 1));
@@ -117,19 +126,34 @@ TEST_F(OutOfPlay, GoalLineGivesAGoalKickOrACorner) {
     // over its own line (0) a corner for AWAY.
     ASSERT_EQ(m->whoseGoal(1), TeamID::HOME);
     state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(0, 1));
-    std::string stop = stopOf([&] { m->processOutOfPlay(); });
-    EXPECT_NE(stop.find("goal kick"), std::string::npos) << stop;
+    Ref<cPlayResult> r = m->processOutOfPlay();
+    EXPECT_EQ(r->engineState, engineStates::GOAL_KICK_PREPARE);
+    EXPECT_EQ(r->teamInPlay, TeamID::AWAY);
+    // A goal kick shapes both sides around the centre spot.
+    EXPECT_EQ(m->formationParams.scenario, FormationScenario::OutOfPlay);
+    EXPECT_EQ(m->formationParams.team, m->team(TeamID::HOME));
+    EXPECT_EQ(m->formationParams.teamInPlay, TeamID::AWAY);
+    EXPECT_FLOAT_EQ(m->formationParams.time, r->t);
+    EXPECT_FLOAT_EQ(v3d::length(m->formationParams.ballPos), 0.0f);
 
+    m->formationParams.Reset();
     state(engineStates::OUT_OF_PLAY, TeamID::HOME, -40.0f, deadBall(0, 0));
-    stop = stopOf([&] { m->processOutOfPlay(); });
-    EXPECT_NE(stop.find("corner"), std::string::npos) << stop;
+    r = m->processOutOfPlay();
+    EXPECT_EQ(r->engineState, engineStates::CORNER_PREPARE);
+    EXPECT_EQ(r->teamInPlay, TeamID::AWAY);
+    // A corner shapes them around the penalty spot the corner side attacks.
+    EXPECT_EQ(m->formationParams.team, m->team(TeamID::AWAY));
+    EXPECT_FLOAT_EQ(m->formationParams.ballPos->vx, -41.0f);
+    EXPECT_FLOAT_EQ(m->formationParams.ballPos->vy, 0.0f);
 
     // The developer spot team takes the restart: the other side counts as in play.
     m->debugSpotHomeAway = TeamID::HOME;
     state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(0, 1));
-    stop = stopOf([&] { m->processOutOfPlay(); });
-    EXPECT_NE(stop.find("corner"), std::string::npos) << stop;
+    r = m->processOutOfPlay();
+    EXPECT_EQ(r->engineState, engineStates::CORNER_PREPARE);
+    EXPECT_EQ(r->teamInPlay, TeamID::HOME);
     EXPECT_EQ(m->teamInPlay, TeamID::AWAY);
+    EXPECT_FLOAT_EQ(m->formationParams.ballPos->vx, 41.0f);
 }
 
 TEST_F(OutOfPlay, WhoCelebratesAGoal) {
@@ -141,40 +165,60 @@ TEST_F(OutOfPlay, WhoCelebratesAGoal) {
     };
     // The ball is in the +x goal: HOME scores.
     const Case cases[] = {
-        {cPlayerID(9, TeamID::HOME), 0, 2, true, "cTeam::formationToOwnHalf"},
-        {cPlayerID(9, TeamID::HOME), 0, 3, false, "cTeam::formationToOwnHalf"},  // three behind
-        {cPlayerID(5, TeamID::AWAY), 0, 0, false, "cTeam::formationToOwnHalf"},  // own goal
+        // The celebration's runs are stretched by the workload, not built yet.
+        {cPlayerID(9, TeamID::HOME), 0, 2, true, "cTeam::adjustRunSpeeds"},
+        {cPlayerID(9, TeamID::HOME), 0, 3, false, ""},  // three behind
+        {cPlayerID(5, TeamID::AWAY), 0, 0, false, ""},  // own goal
     };
     for (const Case& c : cases) {
         m->matchStats->team(TeamID::HOME).score = static_cast<std::uint8_t>(c.homeScore);
         m->matchStats->team(TeamID::AWAY).score = static_cast<std::uint8_t>(c.awayScore);
         Ref<cStateInfo> info = goal(c.scorer, cPlayerID(4, TeamID::HOME));
         state(engineStates::GOAL, TeamID::HOME, 53.0f, info);
-        const std::string stop = stopOf([&] { m->processOutOfPlay(); });
+        Ref<cPlayResult> r;
+        const std::string stop = stopOf([&] { r = m->processOutOfPlay(); });
         EXPECT_NE(stop.find(c.stopsAt), std::string::npos) << stop;
+        if (!c.celebrate) {
+            // Without a celebration the sides walk back and the ball is fetched after 3 s.
+            ASSERT_TRUE(r);
+            EXPECT_TRUE(r->engineState == engineStates::END_GOAL_CELEBRATION ||
+                        r->engineState == engineStates::KICKOFF_RETURN);
+            EXPECT_GE(r->t, 3.0f);
+            EXPECT_EQ(r->teamInPlay, TeamID::HOME);
+        }
         EXPECT_EQ(info->getBool("celebrate"), c.celebrate) << c.scorer.playerNum << " " << c.awayScore;
         EXPECT_EQ(info->getTeam("team"), TeamID::HOME);
     }
 }
 
-TEST_F(OutOfPlay, LooseBallHandlersNeedThePlayerLogic) {
+TEST_F(OutOfPlay, LooseBallsGoToWhoeverReachesThemFirst) {
     Ref<cStateInfo> post = makeRef<cStateInfo>();
     post->set("type", std::string("post"));
     post->set("pVel", makeRef<v3d>(-40.0f, 0.0f, 0.0f));
     const struct {
         int state;
-        std::function<void()> run;
-        const char* stopsAt;
+        std::function<Ref<cPlayResult>()> run;
     } cases[] = {
-        {engineStates::FREE_BALL, [&] { m->processFreeBall(); }, "cTeam::formationToBallPos"},
-        {engineStates::SLIDING_TACKLE, [&] { m->processSlidingTackle(); }, "cTeam::formationToBallPos"},
-        {engineStates::HITTING_POST, [&] { m->processHittingPost(); }, "cFormation::cFormationParams::Set"},
+        {engineStates::FREE_BALL, [&] { return m->processFreeBall(); }},
+        {engineStates::SLIDING_TACKLE, [&] { return m->processSlidingTackle(); }},
+        {engineStates::HITTING_POST, [&] { return m->processHittingPost(); }},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
         state(c.state, TeamID::HOME, 51.0f, post);
         m->prevTeamInPlay = TeamID::HOME;
         m->prevPlayerOnBall = 9;
-        const std::string stop = stopOf(c.run);
-        EXPECT_NE(stop.find(c.stopsAt), std::string::npos) << stop;
+        m->formationParams.Reset();
+        Ref<cPlayResult> r = c.run();
+        ASSERT_TRUE(r);
+        EXPECT_GT(r->t, 0.0f);
+        // The ball off the post asks for the open-play shape around the post;
+        // the other two move both sides towards the ball at once.
+        EXPECT_EQ(m->formationParams.isSet, c.state == engineStates::HITTING_POST);
+        if (c.state == engineStates::HITTING_POST) {
+            EXPECT_EQ(m->formationParams.scenario, FormationScenario::HittingPost);
+            EXPECT_EQ(m->formationParams.team, m->team(TeamID::HOME));
+            EXPECT_FLOAT_EQ(m->formationParams.ballPos->vx, 51.0f);
+        }
     }
 }

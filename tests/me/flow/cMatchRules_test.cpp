@@ -168,8 +168,9 @@ TEST_F(Rules, TheFirstHalfEndsWhenTimeIsUpAndTheBallIsOut) {
     handling(engineStates::OUT_OF_PLAY, H + 0.5f);
     m->engineStateInfo = info;
     const std::string stop = runUntilStopped();
-    // The players' walk to a standstill belongs to the sides.
-    EXPECT_NE(stop.find("standstill"), std::string::npos) << stop;
+    // The players' walk to a standstill goes through; whatever stops the
+    // state later is not the sides' standstill.
+    EXPECT_EQ(stop.find("standstill"), std::string::npos) << stop;
     EXPECT_EQ(m->engineState, engineStates::FIRST_HALF_END);
     EXPECT_EQ(m->nextEngineState, engineStates::HALF_END_DEPART);
     EXPECT_EQ(m->nextEngineStateInfo.get(), info.get());
@@ -192,7 +193,7 @@ TEST_F(Rules, WithoutHooksThePeriodEndsTheSame) {
     engine->hooks = EngineHooks{};
     handling(engineStates::OUT_OF_PLAY, H + 0.5f);
     const std::string stop = runUntilStopped();
-    EXPECT_NE(stop.find("standstill"), std::string::npos) << stop;
+    EXPECT_EQ(stop.find("standstill"), std::string::npos) << stop;
     EXPECT_EQ(m->engineState, engineStates::FIRST_HALF_END);
     EXPECT_EQ(m->nextEngineState, engineStates::HALF_END_DEPART);
     EXPECT_EQ(m->periods[0][periodVar::END_MARK], H + 0.5f);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -276,8 +277,9 @@ TEST_F(TeamTest, EveryStateCodeReachesItsHandler) {
     const std::set<int> handled = {7,   102, 8,   103, 12,  60,  9,   104, 10,  205, 11,  106, 150,
                                    301, 302, 305, 306, 307, 303, 401, 402, 403, 404, 405, 407, 408,
                                    500, 502, 503, 504, 505, 506, 507, 508, 509};
-    // The kick-off and the walk to the kick-off formation place the side by its formation.
-    const std::set<int> byFormation = {6, 101, 111, 252};
+    // The kick-off's first two states and the walk to the kick-off formation
+    // lead on to the next one; the kick itself reads its information.
+    const std::map<int, int> kickOffSteps = {{101, 111}, {111, 6}, {252, 101}};
     const std::set<int> openPlay = {1, 13, 62};
     match->teamInPlay = TeamID::HOME;
     match->playerOnBall = 10;
@@ -295,8 +297,16 @@ TEST_F(TeamTest, EveryStateCodeReachesItsHandler) {
                     std::string("team state handler not built yet: ") + c.name + " (" + std::to_string(c.code) + ")";
                 EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
             }
-        } else if (byFormation.count(c.code)) {
-            EXPECT_THROW(home->runState(), std::logic_error);
+        } else if (kickOffSteps.count(c.code)) {
+            away->runState();
+            EXPECT_EQ(match->nextEngineState, -7);
+            home->runState();
+            EXPECT_EQ(match->nextEngineState, kickOffSteps.at(c.code));
+            EXPECT_EQ(match->nextTeamInPlay, TeamID::HOME);
+            EXPECT_GE(match->nextStateTime, match->time);
+        } else if (c.code == engineStates::KICK_OFF) {
+            match->engineStateInfo = nullptr;
+            EXPECT_THROW(home->runState(), std::out_of_range);
         } else if (openPlay.count(c.code)) {
             // The on-ball player's action is reached for the side in play
             // only; without a plan open play writes no next state, and the

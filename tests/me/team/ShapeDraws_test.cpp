@@ -1,0 +1,98 @@
+// The team-shape code's random draws repeat: a second engine with the same
+// seed makes the same draws, and so does the same work simulated again after
+// a rollback to the saved state, because the players' stored noise values,
+// their renewal clocks and the sides' shape reports come back with the state.
+#include "support/ShapeScene.h"
+
+#include "me/team/cFormation.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace ME;
+using scene::ShapeScene;
+
+namespace {
+
+// What one run of the shape work leaves behind.
+struct Outcome {
+    int seed = 0;
+    std::vector<float> values;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+void stage(ShapeScene& s) {
+    s.standInShape(s.home);
+    s.standInShape(s.away);
+    int i = 0;
+    for (cTeam* t : {s.home, s.away})
+        for (const auto& [pos, p] : t->teamPos) p->noiseSeedUpdateTime = (i++ % 3 == 0) ? 0.5f : 8.0f;
+    s.home->prevFormationFromX = 25.0f;
+    s.home->prevFormationToX = 70.0f;
+    s.away->prevFormationFromX = 20.0f;
+    s.away->prevFormationToX = 65.0f;
+}
+
+// Noise renewal, both sides' lines and shapes, and a jiggled dead-ball move.
+Outcome shapeWork(ShapeScene& s) {
+    Ref<v3d> ball = makeRef<v3d>(12.0f, -8.0f, 0.0f);
+    s.home->UpdateOffsetSeeds();
+    s.away->UpdateOffsetSeeds();
+    s.home->AttackingBackline(ball, false);
+    s.away->DefendingFrontline(ball);
+    s.away->DefendingBackline(ball, false);
+    s.home->AttackingFrontline(ball);
+    s.home->AttackingWidth(ball);
+    s.away->DefendingWidth(ball);
+    s.home->CalculateWidePlayerAttackingInfluences();
+    s.away->CalculateWidePlayerAttackingInfluences();
+    s.away->BuildDefaultFormation(true, ball, TeamID::HOME);
+    s.home->BuildDefaultFormation(false, ball, TeamID::HOME);
+    s.away->UpdateFormationOffset(ball, false);
+    s.home->UpdateFormationOffset(ball, true);
+    cFormationOptions options;  // every target jiggled
+    s.away->formationToBallPos(ball, TeamID::HOME, &options);
+
+    Outcome o;
+    o.seed = s.seed();
+    for (cTeam* t : {s.home, s.away}) {
+        const FormationReport& r = t->formationReport;
+        o.values.insert(o.values.end(), {r.formationEdges.backline, r.formationEdges.frontline, r.midfieldSqueeze,
+                                         r.midfieldPush, r.midfieldSway, r.defensiveSqueeze});
+        for (const v2d& p : r.formationPositions) o.values.insert(o.values.end(), {p.x, p.y});
+        for (const auto& [pos, p] : t->teamPos) {
+            o.values.insert(o.values.end(), {p->noiseSeedUpdateTime, p->formationNoise.x, p->formationNoise.y});
+            if (t == s.away) o.values.insert(o.values.end(), {p->lastFormationFromBallPos->vx, p->lastFormationFromBallPos->vy});
+        }
+    }
+    return o;
+}
+
+}  // namespace
+
+TEST(ShapeDraws, TheSameSeedGivesTheSameShapeAndDraws) {
+    ShapeScene a(23);
+    ShapeScene b(23);
+    stage(a);
+    stage(b);
+    const Outcome first = shapeWork(a);
+    const Outcome second = shapeWork(b);
+    EXPECT_NE(first.seed, ShapeScene(23).seed());  // it did draw
+    EXPECT_TRUE(first == second);
+}
+
+TEST(ShapeDraws, ARollbackSimulatesTheSameShapeAndDrawsAgain) {
+    ShapeScene s(23);
+    stage(s);
+    // A state that went before: it moved the report's carried values on.
+    s.home->formationReport.midfieldPush = 0.6f;
+    s.away->formationReport.midfieldSway = -0.4f;
+    s.saveForRollback();
+    const Outcome first = shapeWork(s);
+
+    s.rollBack();
+    const Outcome again = shapeWork(s);
+    EXPECT_TRUE(first == again);
+}
