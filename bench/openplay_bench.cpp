@@ -1,18 +1,20 @@
 // One open-play state of both sides, as the match runs it after the on-ball
-// player's action: every attacker off the ball weighs his runs, every
-// defender follows his formation, and the defending side grades each
-// attacker's marking need. Both sides stand in a 4-4-2 in one half with the
-// ball in midfield. (The open-play shape build waits for the side's
-// long-ball evaluation, so the shape reports stay those of the set-up.)
+// player's action when no plan holds the attackers: both shape reports, the
+// temporary formation passes, the attacking plan with every attacker's
+// off-ball decision and the onside cap, the defending plan with the
+// defenders' decisions, the attackers' marking need, pressing and goal-side
+// marking, and the final passes. The keeper's charge (it asks the shot
+// queries) and the long-ball receiver are left out while they are not part
+// of the engine; the decision sets are switched here as the team workload
+// would switch them.
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
-#include "me/geometry/cNewRun.h"
-#include "me/geometry/cRot.h"
 #include "me/geometry/cRun.h"
 #include "me/pitch/cBall.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/SeFixtureInfo.h"
+#include "me/team/cFormation.h"
 #include "me/team/cTeam.h"
 #include "platform/Debug.h"
 
@@ -25,75 +27,144 @@ using namespace ME;
 namespace {
 
 constexpr float kStateTime = 40.0f;
-constexpr float kStateLength = 1.2f;
+constexpr float kStateLength = 1.0f;
 
 struct OpenPlayState {
     SeFixtureInfo fixture;
     std::unique_ptr<cSoccerEngine> engine;
     cMatch* m = nullptr;
+    cTeam* home = nullptr;
+    cTeam* away = nullptr;
+    Ref<v3d> ball = makeRef<v3d>(8.0f, -6.0f, 0.0f);
+    cFormationParams params;
 
     OpenPlayState() {
         Debug::SetSink([](Debug::Level, std::string_view) {});
         engine = std::make_unique<cSoccerEngine>(5, fixture, nullptr);
         m = engine->match.get();
-        m->team(TeamID::HOME)->setGoalDirection(1);
-        m->team(TeamID::AWAY)->setGoalDirection(-1);
+        home = m->team(TeamID::HOME);
+        away = m->team(TeamID::AWAY);
+        home->setGoalDirection(1);
+        away->setGoalDirection(-1);
         m->time = m->clockTime = cMatch::simTime = kStateTime;
         m->nextStateTime = kStateTime + kStateLength;
         m->engineState = engineStates::PLAYER_IN_CONTROL;
         m->teamInPlay = m->nextTeamInPlay = TeamID::HOME;
-        const float home[11][2] = {{-48, 0},  {-25, -20}, {-28, -7}, {-28, 7}, {-25, 20}, {-8, -22},
-                                   {-10, -6}, {-10, 8},   {-6, 24},  {8, -4},  {10, 6}};
-        const float away[11][2] = {{48, 0}, {20, -20}, {18, -7}, {18, 7},   {20, 20}, {5, -18},
-                                   {2, -6}, {2, 6},    {5, 18},  {-12, -3}, {-14, 5}};
-        int i = 0;
-        for (const auto& [pos, p] : m->team(TeamID::HOME)->teamPos) place(p, home[i][0], home[i][1]), ++i;
-        i = 0;
-        for (const auto& [pos, p] : m->team(TeamID::AWAY)->teamPos) place(p, away[i][0], away[i][1]), ++i;
-        for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
-            cTeam* t = m->team(side);
-            t->currentStateTactics = m->getTeamTactics(side, true);
+        m->ball->move(ball);
+        for (cTeam* t : {home, away}) {
+            t->currentStateTactics = m->getTeamTactics(t->homeAway, true);
             for (const auto& [pos, p] : t->teamPos) {
                 p->currentTacticalPos = p->GetTacticalPos();
                 p->currentTacticalRole = p->GetPlayerRole(true);
             }
-            t->CreateQuickTeamPos();
         }
-        cPlayer* onBall = m->team(TeamID::HOME)->teamPos.get(7);
-        cMatch::simTime = kStateTime - 1.0f;
-        m->ball->move(makeRef<v3d>(-9.4f, -6.0f, 0.0f));
-        cMatch::simTime = kStateTime;
-        m->playerOnBall = onBall->playerNum;
-        m->playerWithBall = onBall;
+        // Both sides standing in their dead-ball shape around the ball, jogging upfield.
+        for (cTeam* t : {home, away}) {
+            const float dir = static_cast<float>(t->goalDirection);
+            Ref<v3d> teamBall = v3d::pitchPos(t->goalDirection, ball, true);
+            const std::vector<v2d> shape = t->formationToPos(teamBall, TeamID::HOME, 0.0f);
+            for (const auto& [pos, p] : t->teamPos) {
+                const v2d& place = shape[static_cast<std::size_t>(pos - 1)];
+                Ref<v3d> at = makeRef<v3d>(place.x * dir, place.y * dir, 0.0f);
+                Ref<v3d> vel = makeRef<v3d>(2.0f * dir, 0.0f, 0.0f);
+                p->startPosition = at;
+                p->startVelocity = vel;
+                p->newRun->teleport(at, vel, kStateTime);
+            }
+        }
+        home->prevFormationFromX = 30.0f;
+        home->prevFormationToX = 75.0f;
+        away->prevFormationFromX = 22.0f;
+        away->prevFormationToX = 68.0f;
+        // The holder is the home side's player nearest the ball.
+        cPlayer* holder = home->teamPos.get(9);
+        m->playerOnBall = m->nextPlayerOnBall = holder->playerNum;
+        m->playerWithBall = holder;
         m->currentlyPlayerWithBall = true;
+        params.Set(FormationScenario::PlayerInControl, home, kStateLength, ball, TeamID::HOME, 0.0f, 0.0f);
     }
-    ~OpenPlayState() { Debug::SetSink({}); }
+    ~OpenPlayState() {
+        Debug::SetSink({});
+        cMatch::simTime = 0.0f;
+    }
+    OpenPlayState(const OpenPlayState&) = delete;
+    OpenPlayState& operator=(const OpenPlayState&) = delete;
 
-    static void place(cPlayer* p, float x, float y) {
-        Ref<v3d> pos = makeRef<v3d>(x, y, 0.0f);
-        p->newRun = makeRef<cNewRun>(pos, kStateTime - 1.0f);
-        p->newRun->stop = kStateTime;
-        p->run = makeRef<cRun>(makeRef<v3d>(x, y, 0.0f), makeRef<v3d>(), 0.0f);
-        p->run->used = false;
-        p->startPosition = makeRef<v3d>(x, y, 0.0f);
-        p->rot = makeRef<cRot>(1.5707964f, 0.0f, 0.0f, 0.0f);
+    // What the preparation of a new state and the decision-set switch leave.
+    void newState() {
+        for (const auto& g : m->gatheredData) g->time = cMatch::DATA_GATHER_IS_EMPTY;
+        for (cTeam* t : {home, away}) {
+            const bool attacking = t == home;
+            for (const auto& [pos, p] : t->teamPos) {
+                p->moved = false;
+                p->oldRun = nullptr;
+                p->run = makeRef<cRun>(p->startPosition, p->startVelocity, 0.0f);
+                p->currentFormationData.Clear();
+                p->prevFormationNoise = p->formationNoise;
+                p->playerDecisions = attacking ? p->attackingPlayerDecisions : p->defendingPlayerDecisions;
+                p->playerDecisions->Reset();
+                p->makeNewDecision = true;
+            }
+        }
     }
 
     void oneState() {
-        // A new state: the snapshots of the last one are stale.
-        for (const auto& g : m->gatheredData) g->time = cMatch::DATA_GATHER_IS_EMPTY;
-        m->CalculateAttackers(TeamID::UNDEFINED);
-        for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
-            cTeam* t = m->team(side);
-            const bool attacking = t == m->attackers;
-            for (int i = 0; i < t->quickTeamLength; ++i) {
-                cPlayer* p = t->quickTeamPos[static_cast<std::size_t>(i)];
-                p->playerDecisions = attacking ? p->attackingPlayerDecisions : p->defendingPlayerDecisions;
-                p->playerDecisions->Reset();
-                p->SelectOffBallDecision(kStateLength);
-                if (attacking) p->DetermineMarkingPriority(kStateLength);
-            }
+        cTeam* attackers = home;
+        cTeam* defenders = away;
+        // Both shape reports.
+        defenders->CreateQuickTeamPos();
+        attackers->CreateQuickTeamPos();
+        attackers->UpdateOffsetSeeds();
+        defenders->UpdateOffsetSeeds();
+        attackers->PopulateMissingFormationStateData();
+        defenders->PopulateMissingFormationStateData();
+        attackers->AttackingBackline(ball, false);
+        defenders->DefendingFrontline(ball);
+        defenders->DefendingBackline(ball, false);
+        attackers->AttackingFrontline(ball);
+        attackers->AttackingWidth(ball);
+        defenders->DefendingWidth(ball);
+        defenders->BuildDefaultFormation(true, ball, TeamID::UNDEFINED);
+        attackers->BuildDefaultFormation(false, ball, TeamID::UNDEFINED);
+        attackers->CalculateStartingOffsideLine();
+        defenders->CreateFormationZoneShapes(false);
+        attackers->CreateFormationZoneShapes(true);
+        defenders->UpdateFormationOffset(ball, false);
+        attackers->UpdateFormationOffset(ball, true);
+
+        // The movement passes with both plans between them.
+        cFormationOptions options;
+        options.maxTime = kStateLength;
+        options.destOffside = true;
+        for (cTeam* t : {attackers, defenders}) {
+            t->CalculateWidePlayerAttackingInfluences();
+            t->CalculateFormationPositionLines();
         }
+        attackers->PlayersToFormationPositions(ball, true, &options);
+        defenders->PlayersToFormationPositions(ball, true, &options);
+        attackers->StoreStateEndPositions(true);
+        defenders->StoreStateEndPositions(false);
+        attackers->GenerateThreatLevels();
+        defenders->GenerateThreatLevels();
+        attackers->BuildAttackingPlan(params);
+        attackers->RevertFormationRuns();
+        attackers->PlayersToFormationPositions(ball, true, &options);
+        attackers->StoreStateEndPositions(false);
+        for (int i = 0; i < defenders->quickTeamLength; ++i)
+            defenders->quickTeamPos[static_cast<std::size_t>(i)]->SelectOffBallDecision(kStateLength);
+        for (int i = 0; i < attackers->quickTeamLength; ++i)
+            attackers->quickTeamPos[static_cast<std::size_t>(i)]->DetermineMarkingPriority(kStateLength);
+        defenders->pressuringPlayer = defenders->PressurePlayerOnball(
+            defenders->formationReport.formationPositions, defenders->formationReport, true, nullptr);
+        defenders->StayGoalside();
+        if (defenders->pressuringPlayer)
+            defenders->PressurePlayerOnball(defenders->formationReport.formationPositions, defenders->formationReport,
+                                            false, defenders->pressuringPlayer);
+        defenders->StayGoalside();
+        defenders->RevertFormationRuns();
+        attackers->RevertFormationRuns();
+        attackers->PlayersToFormationPositions(ball, false, &options);
+        defenders->PlayersToFormationPositions(ball, false, &options);
     }
 };
 
@@ -102,8 +173,28 @@ struct OpenPlayState {
 static void BM_OpenPlayStateOfBothSides(benchmark::State& state) {
     OpenPlayState s;
     for (auto _ : state) {
+        s.newState();
         s.oneState();
-        benchmark::DoNotOptimize(s.m->attackers);
+        benchmark::DoNotOptimize(s.away->formationReport.formationPositions.data());
     }
 }
 BENCHMARK(BM_OpenPlayStateOfBothSides);
+
+// The off-ball decisions alone: every attacker weighs his runs, every
+// defender follows his formation.
+static void BM_OffBallDecisionsOfBothSides(benchmark::State& state) {
+    OpenPlayState s;
+    s.newState();
+    s.oneState();
+    for (auto _ : state) {
+        for (const auto& g : s.m->gatheredData) g->time = cMatch::DATA_GATHER_IS_EMPTY;
+        for (cTeam* t : {s.home, s.away})
+            for (int i = 0; i < t->quickTeamLength; ++i) {
+                cPlayer* p = t->quickTeamPos[static_cast<std::size_t>(i)];
+                p->playerDecisions->Reset();
+                p->SelectOffBallDecision(kStateLength);
+            }
+        benchmark::DoNotOptimize(s.home->quickTeamPos[0]->bestDecisionResult);
+    }
+}
+BENCHMARK(BM_OffBallDecisionsOfBothSides);

@@ -282,10 +282,9 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
                 const auto& ret = matchSetup->timings.cornerReturn;
                 wait = ret[0] + rnd * ret[1];
                 cTeam* attackers = team(restart);
-                Ref<v3d> spot = makeRef<v3d>((52.0f - matchSetup->dimensions.penaltyspot) *
-                                                 static_cast<float>(attackers->goalDirection),
-                                             0.0f, 0.0f);
-                formationParams.Set(FormationScenario::OutOfPlay, attackers, wait, spot, restart, 0.0f, 0.0f);
+                const std::size_t attacked = attackers->goalDirection > 0 ? 1 : 0;
+                formationParams.Set(FormationScenario::OutOfPlay, attackers, wait, soccerEngine->places->penaltySpot[attacked],
+                                    restart, 0.0f, 0.0f);
                 taker = team(restartInPlay)->getKeeperNum();
                 state = engineStates::CORNER_PREPARE;
             }

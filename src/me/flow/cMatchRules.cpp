@@ -265,7 +265,8 @@ void cMatch::runState() {
             CalculateAttackers(TeamID::UNDEFINED);
             cFormation::CalculateFormations(attackers, defenders, formationParams.ballPos);
             currentGatheredData = GatherMatchData(time);
-            rules::formationsToBallPos(*this);
+            if (!formationParams.team) throw std::logic_error("cMatch::runState: the formation parameters name no side");
+            formationParams.team->formationsToBallPos(formationParams);
         }
         if (physio) physio->physioRunState();
         if (!matchStats) throw std::logic_error("cMatch::runState: the match has no statistics");

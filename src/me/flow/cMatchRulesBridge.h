@@ -1,7 +1,7 @@
 #pragma once
 // What the rules of play still ask of the sides that the sides do not offer
-// yet: their workload and moods, the walk off the pitch, half-time
-// instructions and the open-play formation runs. Each is reached through one
+// yet: their facing, workload and moods, the walk off the pitch and
+// half-time instructions. Each is reached through one
 // place: the call is made once the side offers it, and until then it fails
 // loudly at the call, naming what is missing; it is never skipped.
 #include "me/flow/cMatch.h"
@@ -70,16 +70,6 @@ template <class Team, class Result>
 void halftimeInstructions(Team& t, Result& result) {
     if constexpr (requires { t.halftimeInstructions(result); }) t.halftimeInstructions(result);
     else missing("cTeam::halftimeInstructions");
-}
-
-// ---- the players ------------------------------------------------------------------------
-
-// ---- the rest of the match root ---------------------------------------------------------
-
-// The scenario's sides into formation, towards the ball and their runs.
-template <class Match>
-void formationsToBallPos(Match& m) {
-    missing("cTeam::formationsToBallPos");
 }
 
 }  // namespace ME::rules

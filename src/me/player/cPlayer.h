@@ -504,7 +504,6 @@ public:
     Ref<cPlayResult> processKeeperMakingSave(bool shootout, int goalDir);
     Ref<cPlayResult> tackle(cActionTackle* action);
     Ref<cPlayResult> dribble(cActionDribble* action);
-    Ref<v3d> getVecToGoal(float interval);
     Ref<cPlan> checkTackle(cDecisionResult* decisionResult, float interval);
     void getCrossScore(cDecisionResult* decisionResult, cPlanData& planData, cControlInfo* controlInfo,
                        float interval);
@@ -522,12 +521,17 @@ public:
     Ref<v3d> findBestDribble(float& score, bool creativity, float interval);
 
     // ---- team shape: threat and attribute noise ----
+
+    // ---- team shape: threat, attribute noise and what the team plans ask ----
     // How much this attacker threatens the defending side at a pitch position:
     // 1 in the zone in front of goal up to the defenders' back line, falling
     // off with depth and width, -1 for no threat.
     float GetThreatLevel(v3d* position);
     // value + (1 - attribute) x range / 2 x the stored noise value, clamped.
     float AddAttributeNoise(float value, float attribute, float range, int noiseIndex, float min, float max);
+    // Shot queries the plans call.
+    Ref<v3d> getVecToGoal(float interval);
+    bool inShootingRange(v3d* vPos, v3d* vGoal);
 
 private:
     // The interception search's answer when nobody reaches the ball within

@@ -7,8 +7,6 @@
 
 namespace ME {
 
-Ref<v3d> cPlayer::getVecToGoal(float) { throw std::logic_error("cPlayer::getVecToGoal not built yet"); }
-
 void cPlayer::getShotScore(cDecisionResult*, int, cPlanData&, cControlInfo*, float, float) {
     throw std::logic_error("cPlayer::getShotScore not built yet");
 }

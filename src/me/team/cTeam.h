@@ -417,13 +417,40 @@ public:
     void DrawFormationDebugLineY(float lineY, const DebugLineRecorder::Colour& colour);
     void DrawDefensiveFormationDebugLines() {}
 
-    // Open play: what the players' runs leave at the state's end, and the
-    // temporary formation runs taken back.
+    // Open play: both sides into shape after the handlers (asked of the side
+    // that set the formation parameters).
+    void formationsToBallPos(cFormationParams& params);
+    void PlayersToFormationPositions(v3d* ballPos, bool isTemporary, cFormationOptions* options);
     void StoreStateEndPositions(bool storeBall);
     void RevertFormationRuns();
 
-    // The long-ball evaluation's receiver of the attackers' targeted pass.
+    // Marking.
+    void markPlayers(float interval, bool freekick);
+    std::vector<cNearest> getMarkers(cPlayer* attacker, v3d* point, bool freekick);
+    cNearest firstToMark(v3d* point);
+    cPlayer* FindClosestMarkingPlayer(cPlayer* playerToMark, bool firstPass);
+    void GenerateThreatLevels();
+
+    // Open-play plans.
+    void BuildAttackingPlan(cFormationParams& params);
+    void BuildDefensivePlan(cFormationParams& params);
+    void StayOnside(v3d* ballPos);
+    cPlayer* PressurePlayerOnball(std::vector<v2d>& formationPositions, FormationReport& report, bool useIntended,
+                                  cPlayer* firstPresser);
+    void StayGoalside();
+    void KeeperCharge(v3d* ballPos);
+    static Ref<v3d> FirstOrderIntercept(v3d* shooterPosition, v3d* shooterVelocity, float shotSpeed,
+                                        v3d* targetPosition, v3d* targetVelocity, v3d* pointToBlock, float distance);
+    static float FirstOrderInterceptTime(float shotSpeed, v3d* targetRelativePosition, v3d* targetRelativeVelocity);
+
+    // Operations of the team moods, the long-ball evaluation and the
+    // goal-mouth shape that the shape code calls.
+    void GenerateDecisionSets(bool attacking);
+    void GenerateReactionTimes();
+    void updateTravel(float time);
+    void updateWorkdone(float time);
     void CalculateTargettedPassReceiver();
+    float formationToCornerBallPos(v3d* ballPos, TeamID teamInPlay, cFormationOptions* options);
 
 private:
     // The players this side owns, in creation order.

@@ -141,9 +141,31 @@ void cTeam::offsideTrap() {
 }
 
 void cTeam::KeepOffsideLine() {
-    // The line is held against the side's back line of its shape report,
-    // which the formation-line code builds.
-    throw std::logic_error("cTeam::KeepOffsideLine needs the side's shape report (cFormation::FormationReport backline)");
+    cMatch* m = match();
+    // The line the side holds: its second-deepest player at the state's end
+    // (the keeper being the deepest), never beyond the ball.
+    std::vector<float> xs;
+    for (const auto& [pos, player] : teamPos) {
+        Ref<v3d> end = player->stateEndPosition ? player->stateEndPosition : player->getPosition(0.0f);
+        xs.push_back(end->vx * static_cast<float>(goalDirection));
+    }
+    Ref<v3d> ballEnd = m->ball->stateEndPosition ? m->ball->stateEndPosition : m->ball->getPosition(0.0f);
+    const float ballX = ballEnd->vx * static_cast<float>(goalDirection);
+    std::stable_sort(xs.begin(), xs.end());
+    float line = xs.size() >= 2 ? xs[1] : (xs.empty() ? ballX : xs[0]);
+    line = std::min(line, ballX);
+    if (ballX + 52.0f > 16.5f && formationReport.formationEdges.backline > line + 52.0f) line = -35.5f;
+
+    cRand& rand = *m->soccerEngine->rand;
+    for (const auto& [pos, player] : teamPos) {
+        const float u = rand.Float();
+        if (pos == 1) continue;
+        const float c = line + (u - 0.8f) * 1.5f * 3.0f * (1.0f - player->attributes->concentration.value);
+        const formationActions action = player->currentFormationData.formationAction;
+        v2d& target = formationReport.formationPositions.at(static_cast<std::size_t>(pos - 1));
+        if (target.x < c && action != formationActions::PRESSURE_POB && action != formationActions::PRESS_BALL)
+            target.x = c;
+    }
 }
 
 }  // namespace ME

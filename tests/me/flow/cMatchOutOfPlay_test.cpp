@@ -7,6 +7,7 @@
 
 #include "me/flow/cSoccerEngine.h"
 #include "me/pitch/cBall.h"
+#include "me/player/cPlayer.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
 #include "me/team/cTeam.h"
@@ -221,4 +222,14 @@ TEST_F(OutOfPlay, LooseBallsGoToWhoeverReachesThemFirst) {
             EXPECT_FLOAT_EQ(m->formationParams.ballPos->vx, 51.0f);
         }
     }
+    // The post's rebound sets the hitting-post shape for the kicker's side.
+    EXPECT_EQ(m->formationParams.scenario, FormationScenario::HittingPost);
+    EXPECT_EQ(m->formationParams.team, m->team(TeamID::HOME));
+
+    // A free ball sends both sides into their dead-ball shape for where the ball will be.
+    state(engineStates::FREE_BALL, TeamID::HOME, 51.0f, post);
+    const std::string stop = stopOf([&] { m->processFreeBall(); });
+    EXPECT_TRUE(stop.empty()) << stop;
+    for (TeamID side : {TeamID::HOME, TeamID::AWAY})
+        for (const auto& [pos, p] : m->team(side)->teamPos) EXPECT_TRUE(p->formationPosChanged) << pos;
 }

@@ -70,6 +70,39 @@ Outcome shapeWork(ShapeScene& s) {
     return o;
 }
 
+// Formation runs (the runners' draw, a paused pass), the onside cap and the
+// line-holding step.
+Outcome runsAndPlans(ShapeScene& s) {
+    Ref<v3d> ball = makeRef<v3d>(5.0f, 3.0f, 0.0f);
+    for (const auto& [pos, p] : s.home->teamPos) {
+        p->playerDecisions = p->attackingPlayerDecisions;
+        p->playerDecisions->bestDecisionIndex =
+            static_cast<int>(pos % 2 == 0 ? eAttackingDecisions::LOOK_FOR_SPACE : eAttackingDecisions::FOLLOW_FORMATION);
+    }
+    cFormationOptions options;
+    options.maxTime = 1.0f;
+    s.home->PlayersToFormationPositions(ball, true, &options);
+    s.home->StoreStateEndPositions(true);
+    s.home->StayOnside(ball);
+    s.home->RevertFormationRuns();
+    s.home->PlayersToFormationPositions(ball, false, &options);
+    cFormationOptions paused;
+    paused.pause = cRange(0.2f, 0.6f);
+    s.away->PlayersToFormationPositions(ball, false, &paused);
+    s.away->StoreStateEndPositions(false);
+    s.away->KeepOffsideLine();
+
+    Outcome o;
+    o.seed = s.seed();
+    for (cTeam* t : {s.home, s.away}) {
+        for (const v2d& p : t->formationReport.formationPositions) o.values.insert(o.values.end(), {p.x, p.y});
+        for (const auto& [pos, p] : t->teamPos)
+            o.values.insert(o.values.end(), {p->formationSpeed, p->run->stop, p->stateEndPosition->vx,
+                                             p->stateEndPosition->vy});
+    }
+    return o;
+}
+
 }  // namespace
 
 TEST(ShapeDraws, TheSameSeedGivesTheSameShapeAndDraws) {
@@ -95,4 +128,35 @@ TEST(ShapeDraws, ARollbackSimulatesTheSameShapeAndDrawsAgain) {
     s.rollBack();
     const Outcome again = shapeWork(s);
     EXPECT_TRUE(first == again);
+}
+
+TEST(ShapeDraws, RunsAndPlansDrawTheSameWithTheSameSeedAndAfterARollback) {
+    // The shape work's state is saved and the next state starts from it. One
+    // engine at a time: a rollback brings back the persons of the running match.
+    auto prepared = [](ShapeScene& s) {
+        stage(s);
+        shapeWork(s);
+        s.saveForRollback();
+        s.rollBack();
+        s.refreshSides();
+    };
+    Outcome first, again, other;
+    int seedBefore = 0;
+    {
+        ShapeScene a(31, 1.0f);
+        prepared(a);
+        seedBefore = a.seed();
+        first = runsAndPlans(a);
+        a.rollBack();
+        a.refreshSides();
+        again = runsAndPlans(a);
+    }
+    {
+        ShapeScene b(31, 1.0f);
+        prepared(b);
+        other = runsAndPlans(b);
+    }
+    EXPECT_NE(first.seed, seedBefore);  // it did draw
+    EXPECT_TRUE(first == again);
+    EXPECT_TRUE(first == other);
 }
