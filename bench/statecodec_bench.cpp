@@ -69,9 +69,11 @@ struct TypicalState {
         for (const auto& d : infos) c.squishDictionary(d);
         for (int p = 0; p < kPersons; ++p) {
             c.squish(kRunSections);
-            for (int k = 0; k < kRunSections; ++k) c.squishNewSection(runs[static_cast<std::size_t>(p * kRunSections + k)]);
+            for (int k = 0; k < kRunSections; ++k)
+                c.squishNewSection(runs[static_cast<std::size_t>(p * kRunSections + k)]);
             c.squish(kRotSections);
-            for (int k = 0; k < kRotSections; ++k) c.squishRotSection(rots[static_cast<std::size_t>(p * kRotSections + k)]);
+            for (int k = 0; k < kRotSections; ++k)
+                c.squishRotSection(rots[static_cast<std::size_t>(p * kRotSections + k)]);
         }
         c.squish(kPieces);
         for (const auto& piece : pieces) c.squishP3D(piece);

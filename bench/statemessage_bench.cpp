@@ -1,7 +1,7 @@
 // Writing and reading the state message of a match in play: every person on
 // the pitch with its run window and new rotation sections, the information
 // dictionaries and the ball's flight pieces.
-#include "../tests/me/wire/StateMessageHarness.h"
+#include "support/StateMessageHarness.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,8 +9,8 @@
 // up to that point.
 //
 // The engine runs with its headless hooks, except for the data folder: the
-// runner names the project's data folder (or the one MATCHDAY_DATA_DIR
-// names), so it finds its data files wherever it is started from.
+// runner names the project's data folder (or the one given with --data), so
+// it finds its data files wherever it is started from.
 #include "me/flow/IClock.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
@@ -41,12 +41,6 @@ const char* sideName(ME::TeamID side) { return side == ME::TeamID::HOME ? "home"
 std::string stateName(int code) {
     std::string name = ME::engineStates::GetConstantName(code);
     return name.empty() ? std::to_string(code) : name + " (" + std::to_string(code) + ")";
-}
-
-// MATCHDAY_DATA_DIR when it is set, else the project's data folder.
-std::string dataFolder() {
-    const char* dir = std::getenv("MATCHDAY_DATA_DIR");
-    return dir && *dir ? std::string(dir) : std::string(MATCHDAY_DATA_FOLDER);
 }
 
 struct Outcome {
@@ -97,12 +91,15 @@ int main(int argc, char** argv) {
     long long seed = 1;
     float minutes = 0.0f;
     bool quiet = false;
+    std::string dataFolder = MATCHDAY_DATA_FOLDER;
     app.add_option("-s,--seed", seed, "seed of the match generator (0 is played as 1)")
         ->required()
         ->check(CLI::Range(0LL, 2147483646LL));
     app.add_option("--until", minutes, "stop after this many simulated seconds (default: the whole match)")
         ->check(CLI::Range(0.0f, 100000.0f));
     app.add_flag("-q,--quiet", quiet, "do not print each state");
+    app.add_option("--data", dataFolder, "the data folder to read (default: the project's data folder)")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 
     long errorsBefore = Debug::ErrorCount();
@@ -111,7 +108,7 @@ int main(int argc, char** argv) {
         ME::SeFixtureInfo fixture;
         fixture.fixtureInfo->seed = static_cast<int>(seed);
         ME::EngineHooks hooks;
-        hooks.dataFolder = dataFolder();
+        hooks.dataFolder = dataFolder;
         auto engine = std::make_unique<ME::cSoccerEngine>(static_cast<int>(seed), fixture, nullptr, std::move(hooks));
         ME::cMatch& match = *engine->match;
 

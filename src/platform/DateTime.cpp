@@ -117,7 +117,7 @@ int DateTime::DayOfWeek() const {
 std::string DateTime::ToIso8601() const {
     int y, m, d;
     civil(y, m, d);
-    char buf[40];
+    char buf[64];  // room for the longest text these fields can make: nothing is cut off
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld%s", y, m, d, Hour(), Minute(), Second(),
                   static_cast<long long>(ticks_ % TimeSpan::TicksPerSecond), kind_ == DateTimeKind::Utc ? "Z" : "");
     return buf;

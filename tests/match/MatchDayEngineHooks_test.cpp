@@ -6,7 +6,7 @@
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
 #include "me/setup/SeFixtureInfo.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,11 @@ TEST(MatchDayEngineHooks, EachStateIsHandedOverOnceAndANewMatchStartsAfresh) {
     ME::SeFixtureInfo fixture;
     fixture.fixtureInfo->home->players.resize(17);
     fixture.fixtureInfo->away->players.resize(17);
-    Debug::SetSink([](Debug::Level, std::string_view) {});
-    auto engine = std::make_unique<ME::cSoccerEngine>(9, fixture, nullptr, hooks);
-    Debug::SetSink({});
+    std::unique_ptr<ME::cSoccerEngine> engine;
+    {
+        QuietLog quiet;
+        engine = std::make_unique<ME::cSoccerEngine>(9, fixture, nullptr, hooks);
+    }
     hooks.GenerateUIEvents(stateNumbered(3));
     EXPECT_EQ(seen, (std::vector<int>{3, 5, 1, 3}));
     MatchStateUIEventGenerator::SetListener({});

@@ -8,7 +8,7 @@
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/setup/SeFixtureInfo.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -67,9 +67,8 @@ struct OnlineClient {
     OnlineClient() {
         fixture.fixtureInfo->home->players.resize(17);
         fixture.fixtureInfo->away->players.resize(17);
-        Debug::SetSink([](Debug::Level, std::string_view) {});
+        QuietLog quiet;
         engine = std::make_unique<ME::cSoccerEngine>(3, &controller, ME::cSoccerEngine::OnlineClient{});
-        Debug::SetSink({});
     }
 };
 
@@ -93,9 +92,10 @@ TEST(ClientPlug, HandsReceivedStatesToItsMatch) {
     plug.rejoining = true;
     EXPECT_FALSE(plug.StateUpdate(deflateBytes(raw), 3));
     plug.rejoining = false;
-    Debug::SetSink([](Debug::Level, std::string_view) {});
-    EXPECT_FALSE(plug.StateUpdate(std::vector<std::uint8_t>{1, 2, 3}, 4));
-    Debug::SetSink({});
+    {
+        QuietLog quiet;
+        EXPECT_FALSE(plug.StateUpdate(std::vector<std::uint8_t>{1, 2, 3}, 4));
+    }
     EXPECT_EQ(m.freshServerStates.size(), 2u);
 }
 

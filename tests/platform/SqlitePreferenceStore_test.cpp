@@ -64,7 +64,7 @@ TEST_F(SqlitePreferenceStoreTest, KeysAndValuesAreDataNotStatements) {
 
 TEST_F(SqlitePreferenceStoreTest, AFileThatCannotBeUsedIsRefusedWithItsName) {
     // A folder, and a file that is not a database.
-    EXPECT_THROW(SqlitePreferenceStore(std::filesystem::temp_directory_path()), std::runtime_error);
+    EXPECT_THROW(SqlitePreferenceStore{std::filesystem::temp_directory_path()}, std::runtime_error);
     {
         std::FILE* f = std::fopen(file_.c_str(), "wb");
         std::fputs("this is not a database, only some text that is long enough to be looked at", f);

@@ -91,7 +91,8 @@ private:
     }
     void add(ME::cPlayer& p, const std::string& what) {
         const char* side = !p.team ? "-" : (p.team->homeAway == ME::TeamID::HOME ? "H" : "A");
-        calls.push_back(std::string(side) + std::to_string(p.playerNum) + " " + what);
+        // Appended: g++ 12 at -O3 reports a false overlap (-Wrestrict) when temporary strings are added.
+        calls.push_back(std::string(side).append(std::to_string(p.playerNum)).append(" ").append(what));
     }
 };
 

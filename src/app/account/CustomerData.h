@@ -1,16 +1,15 @@
 #pragma once
 // The customer record the backend sends after sign-in: the user-data
 // document, the customer metadata and the account's privacy requests.
+#include "app/account/MetaDataContainer.h"
 #include "app/account/UserDataContainer.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 
 struct CustomerData {
     UserDataContainer Userdata;
-    // Read by the server-metadata records, which are not built yet.
-    nlohmann::json Metadata = nlohmann::json::object();
+    // Filled from the load reply's "metaData" too, as names match in any case.
+    MetaDataContainer Metadata;
     bool AccountDeletionRequested = false;
     bool GDPRDataRequested = false;
     std::int64_t GDPRejectedDate = 0;

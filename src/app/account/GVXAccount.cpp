@@ -67,10 +67,10 @@ std::int32_t GVXAccount::GetPlayerCountExcludingDuplicates() const {
     std::int32_t count = static_cast<std::int32_t>(players.size());
     std::set<std::int32_t> met;
     for (const auto& [id, player] : players) {
-        if (!met.insert(player.PlayerDataID).second) continue;
-        auto copies = std::count_if(players.begin(), players.end(), [&](const auto& entry) {
-            return entry.second.PlayerDataID == player.PlayerDataID;
-        });
+        const auto dataID = player.PlayerDataID;
+        if (!met.insert(dataID).second) continue;
+        auto copies = std::count_if(players.begin(), players.end(),
+                                    [&](const auto& entry) { return entry.second.PlayerDataID == dataID; });
         if (copies > 1) --count;
     }
     return count;

@@ -1,9 +1,10 @@
 #pragma once
 // The user-data document: the account as the backend keeps it, one JSON
-// document inside the customer record. Members are listed with their JSON
-// keys; where the key differs from the member's name, the key is what the
-// backend writes. Nested records of features that are not built yet are
-// kept as the backend sends them (JSON values), so nothing of them is lost.
+// document inside the customer record. Every member is the JSON member of
+// the same name, listed in the order the document is written in. Nested
+// records of features that are not built yet are kept as the backend sends
+// them (JSON values), so nothing of them is lost when the document is
+// written back.
 #include "app/account/UserManagerProfile.h"
 #include "app/players/Player.h"
 #include "app/records/ClubStadium.h"
@@ -69,6 +70,8 @@ struct UserDataContainer {
     bool Banned = false;
     json EndOfSeasonData = json::object();
     std::vector<std::string> PlayerExchangeChallenges;
+    // Spelled so in the document; replies that update the daily objectives
+    // call their member "ObjectivesDaily".
     json ObjcetivesDaily = json::array();
     json ObjectivesSeasonal = json::array();
     json ObjectivesAccount = json::array();
@@ -102,7 +105,7 @@ struct UserDataContainer {
         v("GVX_TrainingFacilityLevel", s.GVX_TrainingFacilityLevel);
         v("GVX_TrainingFacilityUpgradeTime", s.GVX_TrainingFacilityUpgradeTime);
         v("GVX_StadiumFacilityLevel", s.GVX_StadiumFacilityLevel);
-        v("FacilityLevel", s.GVX_Facility_Level);
+        v("GVX_Facility_Level", s.GVX_Facility_Level);
         v("GVX_Facility", s.GVX_Facility);
         v("GVX_Training", s.GVX_Training);
         v("GVX_CreditBoughtTrainingAmount", s.GVX_CreditBoughtTrainingAmount);
@@ -115,17 +118,17 @@ struct UserDataContainer {
         v("GVX_TimesInDivision", s.GVX_TimesInDivision);
         v("GVX_LastFixtures", s.GVX_LastFixtures);
         v("GVX_BattlePass", s.GVX_BattlePass);
-        v("FullSlotPack", s.ExtraSlotPack);
+        v("ExtraSlotPack", s.ExtraSlotPack);
         v("TimedPacks", s.TimedPacks);
         v("UsersPlayerExchangeChallenges", s.UsersPlayerExchangeChallenges);
-        v("GVX_Clan", s.UserClanData);
-        v("Spotlight_RefreshTimer", s.PlayerSpotlightRefreshTimer);
-        v("Spotlight_RefreshCount", s.SpotlightRefreshCount);
-        v("Spotlight", s.SpotlightPlayers);
+        v("UserClanData", s.UserClanData);
+        v("PlayerSpotlightRefreshTimer", s.PlayerSpotlightRefreshTimer);
+        v("SpotlightRefreshCount", s.SpotlightRefreshCount);
+        v("SpotlightPlayers", s.SpotlightPlayers);
         v("Banned", s.Banned);
-        v("End_of_Season", s.EndOfSeasonData);
+        v("EndOfSeasonData", s.EndOfSeasonData);
         v("PlayerExchangeChallenges", s.PlayerExchangeChallenges);
-        v("ObjectivesDaily", s.ObjcetivesDaily);
+        v("ObjcetivesDaily", s.ObjcetivesDaily);
         v("ObjectivesSeasonal", s.ObjectivesSeasonal);
         v("ObjectivesAccount", s.ObjectivesAccount);
         v("CashToAdd", s.CashToAdd);

@@ -23,7 +23,9 @@ constexpr PositionLine kLines[] = {
 };
 
 std::string trim(const std::string& s) {
-    auto isSpace = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    auto isSpace = [](unsigned char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     std::size_t b = 0, e = s.size();
     while (b < e && isSpace(static_cast<unsigned char>(s[b]))) ++b;
     while (e > b && isSpace(static_cast<unsigned char>(s[e - 1]))) --e;
@@ -51,7 +53,9 @@ std::string Helpers::GetPlayerPositionString(int position) {
     // Neighbouring lines played on the same sides share one side text.
     for (std::size_t i = 1; i < entries.size();) {
         if (entries[i].sides == entries[i - 1].sides) {
-            entries[i - 1].label += "," + trim(entries[i].label);
+            // Appended piece by piece: g++ 12 at -O3 reports a false overlap in "," + a temporary string.
+            entries[i - 1].label += ',';
+            entries[i - 1].label += trim(entries[i].label);
             entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;

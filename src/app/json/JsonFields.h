@@ -1,13 +1,16 @@
 #pragma once
 // Reading and writing of the app's JSON records. A record lists its members
 // once, with their JSON keys, in a static template `Fields(self, visitor)`;
-// the same list reads it (FieldReader) and writes it (FieldWriter), in
-// declaration order.
+// the same list reads it (FieldReader) and writes it (FieldWriter). The
+// written form keeps the members in declaration order (an order-keeping JSON
+// object), so a record's text lists them as the record declares them.
 //
 // Reading follows the backend's documents: a member is found by its exact
 // key first and otherwise without regard to letter case; unknown members are
 // ignored; a missing member, or a null one, leaves the value the record was
-// created with (an optional member becomes none on null). A value of the
+// created with (an optional member becomes none on null). A nested record
+// the record already holds, also inside an optional, is filled in place, so
+// its members missing from the JSON keep their own values. A value of the
 // wrong kind or out of range is refused with an error naming the member's
 // path, so a broken document never loads half-read into the caller's data.
 #include <nlohmann/json.hpp>
@@ -27,6 +30,8 @@
 namespace GVX::Json {
 
 using nlohmann::json;
+// The written form: objects keep their members in the order they were added.
+using OrderedJson = nlohmann::ordered_json;
 
 // A JSON value that does not fit its record; the message names the path of
 // the member, as in "GVX_Players.12.PlayerID: expected a whole number".
@@ -78,7 +83,7 @@ struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 template <class T>
 void Read(const json& j, T& out);
 template <class T>
-json Write(const T& value);
+OrderedJson Write(const T& value);
 
 template <class Int>
 Int ReadInteger(const json& j) {
@@ -155,7 +160,7 @@ private:
 // Writes the members of a record into a JSON object.
 class FieldWriter {
 public:
-    explicit FieldWriter(json& object) : object_(object) { object_ = json::object(); }
+    explicit FieldWriter(OrderedJson& object) : object_(object) { object_ = OrderedJson::object(); }
 
     template <class T>
     void operator()(std::string_view key, const T& member) {
@@ -163,11 +168,11 @@ public:
     }
     template <class T, class Converter>
     void operator()(std::string_view key, const T& member, const Converter& converter) {
-        object_[std::string(key)] = converter.WriteJson(member);
+        object_[std::string(key)] = OrderedJson(converter.WriteJson(member));
     }
 
 private:
-    json& object_;
+    OrderedJson& object_;
 };
 
 template <class T>
@@ -190,6 +195,8 @@ void Read(const json& j, T& out) {
     } else if constexpr (IsOptional<T>::value) {
         if (j.is_null()) {
             out.reset();
+        } else if (out) {
+            Read(j, *out);
         } else {
             typename T::value_type value{};
             Read(j, value);
@@ -248,21 +255,21 @@ void Read(const json& j, T& out) {
 }
 
 template <class T>
-json Write(const T& value) {
-    if constexpr (std::is_same_v<T, json>) {
-        return value;
+OrderedJson Write(const T& value) {
+    if constexpr (std::is_same_v<T, json> || std::is_same_v<T, OrderedJson>) {
+        return OrderedJson(value);
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         return value;
     } else if constexpr (IsOptional<T>::value) {
-        return value ? Write(*value) : json(nullptr);
+        return value ? Write(*value) : OrderedJson(nullptr);
     } else if constexpr (IsVector<T>::value) {
-        json list = json::array();
+        OrderedJson list = OrderedJson::array();
         for (const auto& item : value) list.push_back(Write(item));
         return list;
     } else if constexpr (IsMap<T>::value) {
-        json object = json::object();
+        OrderedJson object = OrderedJson::object();
         for (const auto& [key, item] : value) {
             if constexpr (std::is_same_v<typename T::key_type, std::string>)
                 object[key] = Write(item);
@@ -272,7 +279,7 @@ json Write(const T& value) {
         return object;
     } else {
         static_assert(Record<T>, "no JSON form for this type");
-        json object;
+        OrderedJson object;
         FieldWriter writer(object);
         T::Fields(value, writer);
         return object;

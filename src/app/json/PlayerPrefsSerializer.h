@@ -25,7 +25,7 @@ public:
 
     template <class T>
     static void Save(std::string_view key, const T& object) {
-        const std::vector<std::uint8_t> payload = nlohmann::json::to_cbor(GVX::Json::Write(object));
+        const std::vector<std::uint8_t> payload = nlohmann::ordered_json::to_cbor(GVX::Json::Write(object));
         Preferences::SetString(key, Base64::Encode(BinaryFormatter::Serialize(PrefsTypeName<T>::value, payload)));
     }
 

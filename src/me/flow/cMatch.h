@@ -783,10 +783,10 @@ public:
     // One tutorial state (700 to 799).
     Ref<cPlayResult> processTutorialPassShoot();
 
-    // ---- plays and flow --------------------------------------------------------
-    // The dribble the user steers, created with the match.
+    // ---- dribbles ----
+    // The dribble the user steers, if any (named with a trailing underscore
+    // so that the type keeps its name inside the match).
     DribbleInfo DribbleInfo_;
-
     // ---- team shape: the formation request of the state and its restart ----
     cFormationParams formationParams;
     eFormationSetPiece currentSetPiece = eFormationSetPiece::NONE;

@@ -61,7 +61,8 @@ float cMatch::update(float t, float dt) {
     // 2.
     if (matchMode == Mode::Server) {
         if (currentEvent == MatchEvent::REPLAY_PART_1 || currentEvent == MatchEvent::REPLAY_PART_2)
-            throw std::logic_error("cMatch::update: the match server's replays (ServerSide::EndReplay) are not built yet");
+            throw std::logic_error(
+                "cMatch::update: the match server's replays (ServerSide::EndReplay) are not built yet");
         const EngineHooks& h = hooks();
         if (std::optional<EngineHooks::SkipPeriod> skip = h.CurrentSkip(t); skip && skip->skipped) {
             std::optional<EngineHooks::SkipPeriod> current = h.CurrentSkip(t - 0.1f);

@@ -231,7 +231,8 @@ void cMatch::doLiveUpdates(int index) {
                                          state == engineStates::RED_CARD ? "rc" : "yc", liveClock);
             }
             // 6e.
-            if (state == engineStates::SENDING_OFF) squads.at(cSoccerEngine::otherTeam(live.teamInPlay))->clearPendingChanges();
+            if (state == engineStates::SENDING_OFF)
+                squads.at(cSoccerEngine::otherTeam(live.teamInPlay))->clearPendingChanges();
             // 6f.
             if (DebugTacticsChange) {
                 updateTacticsAfterSendOff(*teams.at(oppositionTeam()), oppositionTeam());
@@ -250,7 +251,8 @@ void cMatch::doLiveUpdates(int index) {
             // 6h.
             if (!eventText.empty()) matchStats->registerEvent(live.prevTeamInPlay, live.prevPlayerOnBall, eventText);
             // 6i.
-            if (live.action == actions::TACKLE) matchStats->registerEvent(live.teamInPlay, live.playerOnBall, "wtackle");
+            if (live.action == actions::TACKLE)
+                matchStats->registerEvent(live.teamInPlay, live.playerOnBall, "wtackle");
             else if (live.action == actions::FAILED_TACKLE)
                 matchStats->registerEvent(live.teamInPlay, live.playerOnBall, "tackle");
             else if (live.action == actions::INTERCEPT)

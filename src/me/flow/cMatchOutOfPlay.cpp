@@ -159,7 +159,8 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
             Ref<v3d> ballThen = ball->getPosition(e);
             const std::vector<int> busy = concedingTeam->getIndependentPlayers();
             cPlayer* fetcher = concedingTeam->players.get(concedingTeam->getClosePlayer(ballThen, 0.0f, &busy));
-            if (!fetcher) throw std::logic_error("cMatch::processOutOfPlay: the conceding side has nobody to fetch the ball");
+            if (!fetcher)
+                throw std::logic_error("cMatch::processOutOfPlay: the conceding side has nobody to fetch the ball");
             fetcher->appendRun(ballThen, 1, 6.0f, 0.0f, 0.0f, 1.0f);
             cRun::stopAtEnd(fetcher->run, 9.0f);
             if (celebrate) e = std::min(std::max(fetcher->run->stop, e), kMaxCelebration);

@@ -99,8 +99,8 @@ bool cMatch::isTacticsAllowed(int s) {
 bool cMatch::isSubState(int s) { return between(s, 501, 509); }
 
 bool cMatch::IsCutsceneState() const {
-    return between(engineState, 250, 252) ||
-           (engineState == engineStates::KICK_OFF_PREPARE && prevEngineState == engineStates::KICKOFF_LINEUP_TO_FORMATION);
+    return between(engineState, 250, 252) || (engineState == engineStates::KICK_OFF_PREPARE &&
+                                              prevEngineState == engineStates::KICKOFF_LINEUP_TO_FORMATION);
 }
 
 const SeController& cMatch::sceneController() const {

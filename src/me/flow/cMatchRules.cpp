@@ -190,7 +190,8 @@ void cMatch::runState() {
                     dispatch = false;
                 } else {
                     if (!RealtimeCountdown::Instance()) {
-                        if (!realtimeClock) throw std::logic_error("cMatch::runState: the match has no real-time clock");
+                        if (!realtimeClock)
+                            throw std::logic_error("cMatch::runState: the match has no real-time clock");
                         cMatch* self = this;
                         // The countdown may outlive the match; it only
                         // touches the match that is still running.

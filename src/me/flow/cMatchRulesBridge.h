@@ -72,4 +72,14 @@ void halftimeInstructions(Team& t, Result& result) {
     else missing("cTeam::halftimeInstructions");
 }
 
+// Both sides into formation towards a ball position, each run stretched to
+// at least maxTime; the team in play moves first.
+inline void formationsToBall(cMatch& m, v3d* ballPos, TeamID teamInPlay, float maxTime) {
+    cFormationOptions options;
+    options.maxTime = maxTime;
+    cTeam* first = m.team(teamInPlay == TeamID::AWAY ? TeamID::AWAY : TeamID::HOME);
+    first->formationToBallPos(ballPos, teamInPlay, &options);
+    first->otherTeam->formationToBallPos(ballPos, teamInPlay, &options);
+}
+
 }  // namespace ME::rules

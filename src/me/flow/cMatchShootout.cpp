@@ -18,6 +18,7 @@
 #include "me/geometry/p3d.h"
 #include "me/pitch/cBall.h"
 #include "me/pitch/cPlaces.h"
+#include "me/player/cActions.h"
 #include "me/player/cPlayResult.h"
 #include "me/player/cPlayer.h"
 #include "me/player/cPlayerAnimation.h"
@@ -105,9 +106,14 @@ float moveMulti(Team& t, const std::vector<std::pair<int, Ref<v3d>>>& places, fl
 }
 
 // The taker's penalty: a shot action with specialType PEN and shootout set,
-// forced to miss when asked. The shot action record is the player logic's.
-Ref<cPlayResult> shootPenalty(cPlayer*, int, bool) {
-    notBuilt("cPlayer::shoot with cActionShoot (player logic: shots)");
+// forced to miss when asked.
+Ref<cPlayResult> shootPenalty(cPlayer* taker, int goalDir, bool forceMiss) {
+    Ref<cActionShoot> kick = makeRef<cActionShoot>(nullptr);
+    kick->goalDirection = goalDir;
+    kick->specialType = cSoccerEngine::specialShotTypes::PEN;
+    kick->shootout = true;
+    kick->forceMiss = forceMiss;
+    return taker->shoot(kick);
 }
 
 template <class Player>
@@ -253,7 +259,8 @@ int cMatch::getShootoutTakerNum(cTeam* t, int count) const {
     cTeam* other = team(cSoccerEngine::otherTeam(t->homeAway));
     if (!t->squad || !other->squad)
         throw std::logic_error("cMatch::getShootoutTakerNum: a side has no squad to count its players on the pitch");
-    const int n = static_cast<int>(std::min(t->squad->getPlayersOnPitch().size(), other->squad->getPlayersOnPitch().size()));
+    const int n =
+        static_cast<int>(std::min(t->squad->getPlayersOnPitch().size(), other->squad->getPlayersOnPitch().size()));
     return bestPenaltyTaker(*t, shootoutTakerRank(count, n));
 }
 
@@ -283,7 +290,8 @@ Ref<v3d> cMatch::getKickerPos(v3d* vKickPos, int goalDirection, cPlayer* player,
     v3d::normScale(v, length, false);
     v3d::negate(v, false);
     cPlayer::Foot foot = player->preferredFoot;
-    if (foot == cPlayer::Foot::BOTH) foot = rand.list(std::vector<cPlayer::Foot>{cPlayer::Foot::RIGHT, cPlayer::Foot::LEFT});
+    if (foot == cPlayer::Foot::BOTH)
+        foot = rand.list(std::vector<cPlayer::Foot>{cPlayer::Foot::RIGHT, cPlayer::Foot::LEFT});
     player->spotKickFoot = foot;
     v3d::rotateXY(v, foot == cPlayer::Foot::LEFT ? -angle : angle, false);
     return v3d::add(vKickPos, v, true);

@@ -27,7 +27,8 @@ bool cState::IsInteractableState() const {
         engineState == engineStates::FREE_KICK)
         return true;
     if (engineState == engineStates::PLAYER_IN_CONTROL && IsKickState()) return true;
-    return action == actions::THROW_IN || action == actions::KEEPER_KICK || action == actions::GOAL_KICK || action == actions::PENALTY;
+    return action == actions::THROW_IN || action == actions::KEEPER_KICK || action == actions::GOAL_KICK ||
+           action == actions::PENALTY;
 }
 
 }  // namespace ME

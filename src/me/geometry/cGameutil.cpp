@@ -94,8 +94,10 @@ bool cGameutil::AreLinesIntersecting(v3d* l1_p1, v3d* l1_p2, v3d* l2_p1, v3d* l2
     constexpr float epsilon = 0.00001f;
     float d = (l2_p2->vy - l2_p1->vy) * (l1_p2->vx - l1_p1->vx) - (l2_p2->vx - l2_p1->vx) * (l1_p2->vy - l1_p1->vy);
     if (d == 0.0f) return false;
-    float uA = ((l2_p2->vx - l2_p1->vx) * (l1_p1->vy - l2_p1->vy) - (l2_p2->vy - l2_p1->vy) * (l1_p1->vx - l2_p1->vx)) / d;
-    float uB = ((l1_p2->vx - l1_p1->vx) * (l1_p1->vy - l2_p1->vy) - (l1_p2->vy - l1_p1->vy) * (l1_p1->vx - l2_p1->vx)) / d;
+    float uA =
+        ((l2_p2->vx - l2_p1->vx) * (l1_p1->vy - l2_p1->vy) - (l2_p2->vy - l2_p1->vy) * (l1_p1->vx - l2_p1->vx)) / d;
+    float uB =
+        ((l1_p2->vx - l1_p1->vx) * (l1_p1->vy - l2_p1->vy) - (l1_p2->vy - l1_p1->vy) * (l1_p1->vx - l2_p1->vx)) / d;
     if (shouldIncludeEndPoints)
         return uA >= epsilon && uA <= 1.0f - epsilon && uB >= epsilon && uB <= 1.0f - epsilon;
     return uA > epsilon && uA < 1.0f - epsilon && uB > epsilon && uB < 1.0f - epsilon;

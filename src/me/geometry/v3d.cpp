@@ -32,6 +32,21 @@ std::string oneDecimal(float f) {
 }
 }  // namespace
 
+// g++ 12 at -O3 reports "pointer used after operator delete" in the four
+// functions marked with these: having inlined the release of a temporary
+// handle that an operation returns, it cannot tell that another handle (a
+// local one, or the pooled result handed back) still holds the same vector,
+// so it takes the count for one that may reach zero there. It cannot: the
+// vector is freed only with its last handle, which outlives each use. The
+// report is false, and it is silenced for those functions alone.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#define ME_STILL_HELD_BEGIN _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wuse-after-free\"")
+#define ME_STILL_HELD_END _Pragma("GCC diagnostic pop")
+#else
+#define ME_STILL_HELD_BEGIN
+#define ME_STILL_HELD_END
+#endif
+
 thread_local v3dCache v3d::cache;
 
 // ---- pool ------------------------------------------------------------------
@@ -141,11 +156,13 @@ Ref<v3d> v3d::normalize(v3d* vec, v3d* res) {
     return set(res, vec->vx / len, vec->vy / len, vec->vz / len);
 }
 
+ME_STILL_HELD_BEGIN
 Ref<v3d> v3d::normScale(v3d* vec, float s, bool makeNew) {
     Ref<v3d> r = makeNew ? makeRef<v3d>() : Ref<v3d>(vec);
     normalize(vec, r);
     return scale(r, s, r.get());
 }
+ME_STILL_HELD_END
 
 Ref<v3d> v3d::setLengthXY(v3d* vec, float val, bool makeNew) {
     float len = getLengthXY(vec);
@@ -175,6 +192,7 @@ Ref<v3d> v3d::Lerp(v3d* start, v3d* end, float time) {
                   start->vz + (end->vz - start->vz) * time);
 }
 
+ME_STILL_HELD_BEGIN
 Ref<v3d> v3d::bounce(v3d* vec, v3d* normal) {
     Ref<v3d> n = normalize(normal, true);
     float d = 2.0f * dot(vec, n);
@@ -182,6 +200,7 @@ Ref<v3d> v3d::bounce(v3d* vec, v3d* normal) {
     cache.Add(n);
     return r;
 }
+ME_STILL_HELD_END
 
 // ---- measures and angles -----------------------------------------------------
 
@@ -291,16 +310,20 @@ Ref<v3d> v3d::clampedPoint(v3d* first, v3d* second, float clampDistance) {
                         first->vz + (second->vz - first->vz) * f);
 }
 
+ME_STILL_HELD_BEGIN
 Ref<v3d> v3d::distanceFrom(v3d* centre, float radius, v3d* start) {
     Ref<v3d> dir = sub(start, centre, true);
     normalize(dir, false);
     return set(dir, centre->vx + dir->vx * radius, centre->vy + dir->vy * radius, centre->vz + dir->vz * radius);
 }
+ME_STILL_HELD_END
 
+ME_STILL_HELD_BEGIN
 Ref<v3d> v3d::projectionOf(v3d* vec, v3d* vVector) {
     Ref<v3d> unit = normalize(vec, true);
     return scale(unit, dot(vVector, unit), false);
 }
+ME_STILL_HELD_END
 
 Ref<v3d> v3d::rejectionOf(v3d* vec, v3d* vVector, v3d* projection) {
     if (projection) return sub(vVector, projection, true);
@@ -338,7 +361,7 @@ cMinPath v3d::minPathToLine(v3d* vPoint, v3d* vStart, v3d* vEnd, bool noEndCheck
     Ref<v3d> proj = projectionOf(d, w);
     Ref<v3d> toLine = sub(proj, w, true);
     Ref<v3d> intercept = add(vStart, proj, true);
-    std::string kind = "p";
+    const char* kind = "p";
     bool success = true;
     bool before = proj->vx * d->vx < 0.0f || proj->vy * d->vy < 0.0f || proj->vz * d->vz < 0.0f;
     if (before) {

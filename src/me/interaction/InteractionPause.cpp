@@ -4,6 +4,7 @@
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
 #include "me/geometry/cRand.h"
+#include "me/interaction/MatchInputLongPass.h"
 #include "me/interaction/MatchInputShoot.h"
 #include "me/interaction/MatchInteractions.h"
 #include "me/pitch/cBall.h"
@@ -32,8 +33,6 @@ cTeam* sideTeam(cMatch* m, TeamID t) {
     auto it = m->teams.find(t);
     return it == m->teams.end() ? nullptr : it->second.get();
 }
-
-[[noreturn]] void notBuilt(const std::string& what) { throw std::logic_error(what + " is not built yet"); }
 
 // Swipes are turned into kicks by the touch layer, which installs its operations.
 [[noreturn]] void noTouchLayer(const char* operation) {
@@ -128,8 +127,7 @@ bool InteractionPause::IsShotWithinRange() const {
     if (!isSide(m->teamInPlay)) return false;
     cPlayer* onBall = m->team(m->teamInPlay)->players.get(m->playerOnBall);
     if (!onBall) return false;
-    // The distance to the goal he attacks needs the player's own landmark query.
-    notBuilt("InteractionPause::IsShotWithinRange: cPlayer::GetOppositionGoalPos");
+    return v3d::dist(m->ball->getPosition(0.0f), onBall->GetOppositionGoalPos()) < 50.0f;
 }
 
 std::optional<eAction> InteractionPause::PerformAction(bool timeout, const InteractionOverlay::SwipeData& swipe) {
@@ -230,7 +228,16 @@ void InteractionPause::TimedOut() {
         }
         case eType::Corner: {
             if (!player) throw std::logic_error("InteractionPause::TimedOut: a corner pause without its taker");
-            notBuilt("InteractionPause::TimedOut (corner): cPlayer::getCrossCurl");
+            // A long ball into the box, its height and width drawn.
+            cRand& rand = *m->soccerEngine->rand;
+            const float a = rand.Float();
+            const float b = rand.Float();
+            const float sx = position->vx >= 0.0f ? 1.0f : -1.0f;
+            const float sy = position->vy >= 0.0f ? 1.0f : -1.0f;
+            Ref<v3d> target = makeRef<v3d>(sx * 52.0f, sy * 19.0f * b, setup.dimensions.goal->vz + 5.0f * a);
+            Ref<v3d> curl = player->getCrossCurl(position, 0.0f);
+            made = makeRef<MatchInputLongPass>(stateTime, target, curl, 0.5f);
+            break;
         }
         default: {
             if (!chain || !isSide(chain->team))

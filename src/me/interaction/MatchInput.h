@@ -18,7 +18,9 @@ namespace ME {
 
 class MatchInput : public RefCounted {
 public:
-    enum class Type : std::int32_t { Unknown = 0, Pass = 1, Shoot = 2, Long_Ball = 3, Dribble = 4, Tutorial = 5, Run = 6 };
+    enum class Type : std::int32_t {
+        Unknown = 0, Pass = 1, Shoot = 2, Long_Ball = 3, Dribble = 4, Tutorial = 5, Run = 6
+    };
     enum class State : std::int32_t { Pending = 0, AwaitingResult = 1, Complete = 2 };
 
     // Fields in the order of the network record.

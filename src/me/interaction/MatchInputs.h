@@ -47,7 +47,10 @@ public:
         for (const Ref<MatchInput>& input : activeInputs) {
             if (input->state != state || input->time != time) continue;
             if constexpr (std::is_same_v<T, MatchInput>) return input;
-            else if (typeid(*input) == typeid(T)) return Ref<T>(static_cast<T*>(input.get()));
+            else {
+                const MatchInput& in = *input;  // typeid of a plain object: the handle's call stays outside it
+                if (typeid(in) == typeid(T)) return Ref<T>(static_cast<T*>(input.get()));
+            }
         }
         return nullptr;
     }

@@ -138,7 +138,7 @@ bool MatchInteractions::CheckForRollback(cState* state, int stateIndex) {
     const cStateInfo* next = state->nextEngineStateInfo;
     if (!next) return false;
     if (state->engineState != engineStates::PLAYER_IN_CONTROL || state->action != actions::INTERCEPT ||
-        !next->has("checkFoul"))
+        !next->has("checkFoul") || match->DribbleInfo_.InDribble)
         return false;
     // 3. He was dribbling in the state before.
     if (stateIndex - 1 < 1 || static_cast<std::size_t>(stateIndex - 1) >= match->stateHistory.size()) return false;
@@ -146,11 +146,11 @@ bool MatchInteractions::CheckForRollback(cState* state, int stateIndex) {
     if (previous->engineState != engineStates::PLAYER_IN_CONTROL || previous->type != cAction::Type::DRIBBLE ||
         previous->playerOnBall != state->playerOnBall || previous->teamInPlay != state->teamInPlay)
         return false;
-    // A dribble the user steers is left to play out; the record of it is the
-    // match's, and the match does not keep one yet.
-    throw std::logic_error(
-        "MatchInteractions::CheckForRollback: the match's user-dribble record (cMatch::DribbleInfo_) is not built "
-        "yet");
+    // The dribble is simulated again without the dribble option.
+    if (!match->rollbacks) throw std::logic_error("MatchInteractions::CheckForRollback: the match has no rollbacks");
+    match->rollbacks->dribbleRollback = false;
+    match->rollbacks->AddRollback(previous->time, MatchRollback::Reason::PREVENT_TACKLE, nullptr);
+    return true;
 }
 
 void MatchInteractions::CheckForInteractionChainEndings(cState* state, int stateIndex) {

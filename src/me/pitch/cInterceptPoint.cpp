@@ -36,7 +36,8 @@ InterceptPointResult interceptPointWith(cPerson* person, const InterceptLimits& 
                                         float interval, bool showDebugLine) {
     if (!person || !ballPos) throw std::invalid_argument("interceptPoint: a person and a ball point are needed");
     if (showDebugLine)
-        throw std::logic_error("interceptPoint: the match's debug lines (cMatch::debugLines, SeController::pitchDebugLine) are not built yet");
+        throw std::logic_error("interceptPoint: the match's debug lines (cMatch::debugLines, "
+                               "SeController::pitchDebugLine) are not built yet");
 
     InterceptPointResult result;
     const float A = limits.accel;

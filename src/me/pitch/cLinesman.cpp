@@ -249,12 +249,15 @@ void cLinesman::debugDumpStats(const std::string& idx) {
     const bool plain = !idx.empty() && std::all_of(idx.begin(), idx.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
     });
-    if (!plain) throw std::invalid_argument("cLinesman::debugDumpStats: the dump name may hold only letters, digits, '_' and '-'");
+    if (!plain)
+        throw std::invalid_argument(
+            "cLinesman::debugDumpStats: the dump name may hold only letters, digits, '_' and '-'");
     const std::filesystem::path file = std::filesystem::temp_directory_path() / ("linesman_runs_" + idx + ".txt");
     std::ofstream out(file, std::ios::app);
     if (!out) throw std::runtime_error("cLinesman::debugDumpStats: cannot open " + file.string());
     const int n = newRun->sectionsCount();
-    for (int i = std::max(0, statsCount); i < n; ++i) out << newRun->sections[static_cast<std::size_t>(i)]->toString() << "\n\n";
+    for (int i = std::max(0, statsCount); i < n; ++i)
+        out << newRun->sections[static_cast<std::size_t>(i)]->toString() << "\n\n";
     if (!out) throw std::runtime_error("cLinesman::debugDumpStats: writing " + file.string() + " failed");
     statsCount = n;
 }

@@ -46,8 +46,9 @@ void cMedic::loadState(cMedicState* state) {
 float cMedic::runState() { return runState(cOfficialsView::of(match)); }
 
 float cMedic::runState(const cOfficialsView& view) {
-    const bool assessing = view.engineState == es::INJURY_MEDICS_ASSESS ||
-                           (view.engineState == es::INJURY_WITHDRAWAL && view.prevEngineState == es::INJURY_MEDICS_ASSESS);
+    const bool assessing =
+        view.engineState == es::INJURY_MEDICS_ASSESS ||
+        (view.engineState == es::INJURY_WITHDRAWAL && view.prevEngineState == es::INJURY_MEDICS_ASSESS);
     medicState = assessing ? medicsStates::ASSESS : medicsStates::NONE;
     return 0.1f;
 }

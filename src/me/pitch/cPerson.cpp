@@ -31,7 +31,8 @@ float sign3(float x) { return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f); }
 
 indyTypes typeOf(const Ref<cMatchSection>& section) {
     const auto* indy = dynamic_cast<const cIndySection*>(section.get());
-    if (!indy) throw std::logic_error("cPerson: the independent-interval list holds a section that is not a cIndySection");
+    if (!indy)
+        throw std::logic_error("cPerson: the independent-interval list holds a section that is not a cIndySection");
     return indy->type;
 }
 
@@ -79,7 +80,8 @@ cPerson::~cPerson() {
 
 cMatch& cPerson::requireMatch(const char* who) const {
     if (!match)
-        throw std::logic_error(std::string(who) + ": the person belongs to no match (no engine root was set up when it was made)");
+        throw std::logic_error(std::string(who) +
+                               ": the person belongs to no match (no engine root was set up when it was made)");
     return *match;
 }
 
@@ -576,8 +578,8 @@ float cPerson::leavePitch(const std::string& type, int dirIndex) {
     } else if (type == "subEntrance") {
         if (!places.subEntrance.empty() && places.subEntrance[0]) target = v3d::clone(places.subEntrance[0]);
     } else {
-        throw std::invalid_argument("cPerson::leavePitch: the way off is \"tunnel\", \"bench\" or \"subEntrance\", not \"" +
-                                    type + "\"");
+        throw std::invalid_argument(
+            "cPerson::leavePitch: the way off is \"tunnel\", \"bench\" or \"subEntrance\", not \"" + type + "\"");
     }
     if (!target) throw std::logic_error("cPerson::leavePitch: the place \"" + type + "\" is not set up");
     syncToState();
@@ -638,7 +640,8 @@ void cPerson::checkGoalArcs1(int sectionStart, cGoal* goalCollision, v3d* endPos
     const int n = newRun->sectionsCount();
     for (int i = std::max(0, sectionStart); i < n; ++i) {
         cRunSection* sec = newRun->sections[static_cast<std::size_t>(i)];
-        const float duration = (i + 1 < n ? newRun->sections[static_cast<std::size_t>(i + 1)]->t : newRun->stop) - sec->t;
+        const float duration =
+            (i + 1 < n ? newRun->sections[static_cast<std::size_t>(i + 1)]->t : newRun->stop) - sec->t;
         if (!(duration > 0.0f)) continue;
 
         // Does the section, moved with acc, pass through a net within its duration?

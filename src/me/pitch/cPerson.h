@@ -50,7 +50,9 @@ public:
     using InterceptPointResult = ME::InterceptPointResult;
 
     // How the facing was last chosen.
-    enum class RotationMethod : int { VELOCITY = 0, BALL = 1, POINT = 2, PLAYER = 3, REFEREE = 4, TARGET = 5, GOAL = 6 };
+    enum class RotationMethod : int {
+        VELOCITY = 0, BALL = 1, POINT = 2, PLAYER = 3, REFEREE = 4, TARGET = 5, GOAL = 6
+    };
 
     struct RotationData {
         RotationMethod method = RotationMethod::VELOCITY;

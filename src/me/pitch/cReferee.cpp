@@ -383,7 +383,8 @@ cFoulResult cReferee::judgeTackle(const TackleFacts& facts, cRand& rand) {
         case 3:
             return cFoulResult(L, es::RED_CARD, danger, refStates::RED_CARD);
         case 2:
-            if (facts.tacklerBooked) return cFoulResult(L, es::SECOND_YELLOW_CARD, danger, refStates::SECOND_YELLOW_CARD);
+            if (facts.tacklerBooked)
+                return cFoulResult(L, es::SECOND_YELLOW_CARD, danger, refStates::SECOND_YELLOW_CARD);
             return cFoulResult(L, es::YELLOW_CARD, danger, refStates::YELLOW_CARD);
         case 1:
             return cFoulResult(L, es::NO_CARD, danger, facts.multiplayer ? refStates::NONE : refStates::WARNING);

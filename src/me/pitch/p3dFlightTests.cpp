@@ -105,7 +105,8 @@ std::vector<int> p3dFlightTests::prunePoints(std::span<const Ref<v3d>> ballPoint
 }
 
 bool p3dFlightTests::stayInBox(std::span<const Ref<v3d>> ballPoints, int steps, std::span<const v2d> box) {
-    if (box.size() < 2) throw std::invalid_argument("p3dFlightTests::stayInBox: the box needs a lower and an upper corner");
+    if (box.size() < 2)
+        throw std::invalid_argument("p3dFlightTests::stayInBox: the box needs a lower and an upper corner");
     const std::size_t n = checkedSteps(ballPoints, steps, "p3dFlightTests::stayInBox");
     for (std::size_t i = 0; i < n; ++i) {
         const v3d* p = ballPoints[i];

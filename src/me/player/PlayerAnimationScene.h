@@ -15,7 +15,7 @@
 namespace ME {
 
 class cPlayer;
-class v3d;
+struct v3d;
 
 class PlayerAnimationScene {
 public:

@@ -74,6 +74,10 @@ public:
     cActionSpaceball();
     cActionSpaceball(v3d* passPos_, v3d* playerKickPos_, float errorRadius_);
     void startAction(cPlayer* player, float interval) override;
+
+    // ---- balls into space: where a ball along the ground was aimed before
+    // its kick error moved passPos; a state simulated again starts from it.
+    Ref<v3d> aimedPos;
 };
 
 class cActionShoot : public cAction {

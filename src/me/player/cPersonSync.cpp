@@ -26,7 +26,8 @@ void cPerson::syncPersonsToTime(float liveTime) {
         if (p->personType != personTypes::PLAYER) continue;
         auto* pl = dynamic_cast<cPlayer*>(p);
         if (!pl || !pl->form || !pl->confidence)
-            throw std::logic_error("cPerson::syncPersonsToTime: a PLAYER person without a player's form and confidence");
+            throw std::logic_error(
+                "cPerson::syncPersonsToTime: a PLAYER person without a player's form and confidence");
     }
     for (cPerson* p : persons) {
         p->syncToLiveTime(liveTime);

@@ -12,6 +12,8 @@
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
 #include "me/pitch/cPerson.h"
+#include "me/player/DribbleDirection.h"
+#include "me/player/DribbleDirections.h"
 #include "me/player/DribbleIntent.h"
 #include "me/player/InterceptFreeBallConfig.h"
 #include "me/player/InterceptOption.h"
@@ -40,6 +42,10 @@
 #include "me/player/cTurnRes.h"
 #include "me/setup/MatchdayTacticsData.h"
 #include "me/setup/SeFixtureInfo.h"
+#include "me/team/cFormation.h"
+#include "me/team/cInterception.h"
+#include "me/setup/cSpaceballConfig.h"
+#include "me/team/cInterceptors.h"
 #include "me/setup/cSpaceballConfig.h"
 #include "me/team/cTravel.h"
 
@@ -58,10 +64,22 @@ class cTeam;
 class cSoccerEngine;
 class cPersonEvent;
 class cAction;
+class cDecisionData;
 class cActionControl;
+class cActionLongball;
+class cActionSpaceball;
+class cDecisionData;
 class cActionDeflection;
+class cActionDribble;
 class cActionPass;
 class cActionPositionBall;
+class cActionTackle;
+class cActionLongball;
+class cActionPass;
+class cActionPositionBall;
+class cActionPunchBall;
+class cActionShoot;
+class cActionSpaceball;
 class cActionTurn;
 class cActionLongball;
 class cActionSpaceball;
@@ -74,6 +92,8 @@ class cActionStandoff;
 class cFoul;
 class MatchInput;
 class cDecisionResult;
+class cFoul;
+struct cInjuryProps;
 class cPlan;
 class cPlayResult;
 class cStateInfo;
@@ -493,35 +513,225 @@ public:
     // How closely the defending side wants him marked (set from his threat).
     MarkingType markingRequirement = MarkingType::NONE;
 
-    // ---- declared here for plans and selection until their own areas land ----
-    void fallOver();
-    Ref<cPlayResult> checkFoul(cFoul* foul);
-    Ref<cPlayResult> longBall(cActionLongball* action);
-    Ref<cPlayResult> spaceBall(cActionSpaceball* action);
-    Ref<cPlayResult> shoot(cActionShoot* action);
-    Ref<cPlayResult> keeperPunchBall(cActionPunchBall* action);
-    Ref<cPlayResult> keeperCatchBall(bool jumpingCatch, int goalDir, bool deflect);
-    Ref<cPlayResult> processKeeperMakingSave(bool shootout, int goalDir);
-    Ref<cPlayResult> tackle(cActionTackle* action);
-    Ref<cPlayResult> dribble(cActionDribble* action);
-    Ref<cPlan> checkTackle(cDecisionResult* decisionResult, float interval);
-    void getCrossScore(cDecisionResult* decisionResult, cPlanData& planData, cControlInfo* controlInfo,
-                       float interval);
-    bool getLongBallScore(cDecisionResult* decisionResult, cSoccerEngine::specialShotTypes shotType,
-                          cPlanData& planData, cControlInfo* controlInfo, float interceptTime, float interval);
-    bool getClearanceScore(cDecisionResult* decisionResult, int specialShotType, cPlanData& planData,
-                           cControlInfo* controlInfo, float interceptTime, float interval);
-    bool getDribbleScore(cDecisionResult* decisionResult, v3d* vToGoal, cPlanData& planData,
-                         cControlInfo* controlInfo, float interval);
-    void getShotScore(cDecisionResult* decisionResult, int specialShotType, cPlanData& planData,
-                      cControlInfo* controlInfo, float interceptTime, float interval);
-    bool getKeeperActionScore(cDecisionResult* decisionResult, bool preselect, float interval);
-    void getSpaceBallScore(cDecisionResult* decisionResult, cPlanData& planData, cControlInfo* controlInfo,
-                           const cSpaceballConfig::DecisionConfig& config, float interceptTime, float interval);
-    Ref<v3d> findBestDribble(float& score, bool creativity, float interval);
 
     // ---- team shape: threat and attribute noise ----
 
+    // ---- dribbles, tackles, fouls and injuries ----
+    using eDribbleDirections = ME::eDribbleDirections;
+    using DribbleKickDistance = ME::DribbleKickDistance;
+    using DribbleDirection = ME::DribbleDirection;
+    using DribbleDirectionOption = ME::DribbleDirectionOption;
+    using DribbleKickOption = ME::DribbleKickOption;
+    using DribbleObstacle = ME::DribbleObstacle;
+    using DribblerInfo = ME::DribblerInfo;
+
+    // The dribble option of on-ball selection: settles the intent, searches
+    // its fan of directions and fills the option. True when no opponent is
+    // within 13 m (false on the keeper and fallback paths). vToGoal and
+    // controlInfo are not read.
+    bool getDribbleScore(cDecisionResult* decisionResult, v3d* vToGoal, cPlanData& planData, cControlInfo* controlInfo,
+                         float interval);
+    // The search of the intent's directions and touches; writes the search
+    // score (1, or 0 level with his own penalty area) into score.
+    Ref<DribbleDirection> FindBestDribble(float& score, eDribbleIntent intent, float interval);
+    // The direction (unit, pitch frame) of the fallback dribble; score gets a
+    // crowding value nobody reads. creativity is not read.
+    Ref<v3d> findBestDribble(float& score, bool creativity, float interval);
+    // A small random turn of the forward direction (two draws); wider for a
+    // poor or tired dribbler.
+    float DribbleDirectionVariation();
+    void AddDirectionOption(std::vector<Ref<DribbleDirectionOption>>& options,
+                            const std::array<Ref<v3d>, 10>& directions, eDribbleDirections id);
+    static float ApplyWeight(float weightInfluence, float factor);
+    static float CalculateDistanceScore(float dist, float close, float far);
+    // The best of the three touches; ties go to the longer one.
+    static Ref<DribbleKickOption> CalculateBestKickOption(DribbleKickOption* close, DribbleKickOption* average,
+                                                          DribbleKickOption* far);
+    // The recent-dribbling measure: decays with time, grows with dribbles.
+    void UpdateDribbleChain(float timeTaken);
+    void IncreaseDribbleChain(eDribbleIntent intent, float dribbleTime);
+    // An earlier gap search between the opponents ahead; nothing calls it.
+    Ref<v3d> findBestDribbleOld(float& score, bool creativity, float interval);
+
+    // One touch of a dribble and the duel it may meet: the next state.
+    Ref<cPlayResult> dribble(cActionDribble* action);
+    float GetDribbleSpeed(bool sprint);
+    // A factor around 1 on the touch's length (one draw).
+    float DribbleKickVariation();
+    float dribbleError() const;
+    // A deflection along the dribble for a ball met below the head; nothing calls it.
+    bool handleDribbleControl(cDecisionResult* decisionResult, cPlan* plan, DribbleDirection* dribbleDirection,
+                              cControlInfo* controlInfo, float interval);
+
+    // The TACKLE option when a foul check is pending: the ball's rebound off
+    // the challenge, a header or a keeper's punch; none after rejecting.
+    Ref<cPlan> checkTackle(cDecisionResult* decision, float interval);
+    Ref<v3d> getPunchVelocity();
+    // The rebound of a challenge kicked loose and chased.
+    Ref<cPlayResult> tackle(cActionTackle* action);
+    // The kind of tackle a dribbler meets at the interception (one draw unless a header).
+    tackleTypes getTackleType(const cInterception& intercept, v3d* ballPos, float interval);
+    // He goes down for the length of a fall animation (one draw).
+    void fallOver();
+    bool HandleFoulAnim(cPlayer* tackled, PlayerAnimation anim);
+    PlayerAnimation GetAfterFoulAnim();
+    // The point dist metres from vPoint towards his own goal; nothing calls it.
+    Ref<v3d> blockPos(v3d* vPoint, float dist);
+
+    // The referee's judgement of a pending foul check: a free kick, penalty,
+    // card decision or injury assessment; none when play goes on.
+    Ref<cPlayResult> checkFoul(cFoul* foul);
+    // Whether the fouled player is hurt: "isInjured", "injID" and "injLen".
+    Ref<cStateInfo> checkForInjury(const cInjuryProps& injAttrs, cPlayer* tackledPlayer, cPlayer* interceptPlayer);
+    PlayerAnimation GetFoulDenyAnim();
+    // Both sides into shape around pos; the time both need.
+    float formationsToPos(v3d* pos, TeamID teamInPlay, cFormation::cFormationOptions* options);
+    // ---- shots and goalkeeping ----
+    // The nearest opponent and his squared distance, as GetClosestOppPlayerDistance last found them.
+    cPlayer* closestOpposition = nullptr;  // not owned
+    float distanceToClosestOppositon = 0.0f;
+
+    // What kind of shot the ball's height at interval allows.
+    cSoccerEngine::shotTypes selectShotType(float interval);
+    // Where in the goal he aims, how hard and as what kind of shot; draws
+    // for the side, the height, the power and the spot (see the file).
+    // Fills speed, shotType, aimPos and pressure.
+    cShotAimRes GetShotAim(int goalDirection, v3d* vToGoal, float distToGoal, cSoccerEngine::shotTypes shotType,
+                           float interval);
+    cSoccerEngine::shotAimWidth selectShotSide(const cInterceptors& centreBlockers, const cInterceptors& lPostBlockers,
+                                               const cInterceptors& rPostBlockers);
+    // The launch angle of a shot towards a target shotVec away.
+    static float getShotAngle(float distToGoal, v3d* shotVec);
+    // The SHOOT option of on-ball selection: the score and the plan that
+    // prepares and strikes the shot. specialShotType and interceptTime are not used.
+    void getShotScore(cDecisionResult* decisionResult, int specialShotType, cPlanData& planData,
+                      cControlInfo* controlInfo, float interceptTime, float interval);
+    // The shot's score when it is struck interval into the state; specialType and decisionData are not used.
+    float CheckShoot(int specialType, cDecisionData* decisionData, cSoccerEngine::shotTypes shotType, float interval);
+    bool CanShootFirstTime(float interval);
+    Foot shootChooseFoot(v3d* ballPos, v3d* kickTarget, float interval);
+    // Whether a ball at vPos, vGoal short of the goal centre, is worth a shot (the keeper's charge asks).
+    bool inShootingRange(v3d* vPos, v3d* vGoal) const;
+    // From the ball at interval to the centre of the goal line he attacks.
+    Ref<v3d> getVecToGoal(float interval);
+    // The centre of the goal line he attacks.
+    Ref<v3d> GetOppositionGoalPos() const;
+    // Finds the nearest opponent; no engine step asks for it.
+    void GetClosestOppPlayerDistance();
+    // Strikes the shot and gives the next state: a goal, a save, a block,
+    // the woodwork, a miss or a loose ball. A user's shot input at the
+    // state's answered pause replaces the aim.
+    Ref<cPlayResult> shoot(cActionShoot* action);
+    // The point struck at in open play and from the spot: the aim of
+    // GetShotAim with the errors of haste, pressure, speed and skill.
+    cShotAimRes selectShotAim(int goalDirection, v3d* vToGoal, float distToGoal, cSoccerEngine::shotTypes shotType,
+                              cSoccerEngine::specialShotTypes specialType, bool shootout);
+    // The point struck at from a direct free kick; ballPos is not used.
+    cShotAimRes selectFreekickAim(v3d* ballPos, float goalDirection);
+    // The KEEPER_ACTION option: a catch, or a punch under a challenge for a
+    // high ball. False, with no plan, for a ball a team-mate played him.
+    bool getKeeperActionScore(cDecisionResult* decision, bool preselect, float interval);
+    // goalDir 0 stands for his side's direction; jumpingCatch is not used.
+    Ref<cPlayResult> keeperCatchBall(bool jumpingCatch, int goalDir, bool deflect);
+    Ref<cPlayResult> keeperPunchBall(cActionPunchBall* action);
+    // The save of a reached shot: held or pushed away. None when his side
+    // is not in play outside a shoot-out.
+    Ref<cPlayResult> processKeeperMakingSave(bool shootout, int goalDir);
+    // controlTotal is not used.
+    Ref<cPlayResult> keeperDeflectBall(float controlTotal, int goalDir);
+    // Distributes the ball at once: clearance, long ball or ball into space.
+    Ref<cPlayResult> selectKeeperAction();
+    // Asked of the keeper during a shot: where and when he dives, and
+    // whether he reaches the ball (result then holds the save). idxList is not used.
+    bool checkDive(cPlayer* kicker, const cCollisionInfo& collInfo, cPlayResult* result, int goalDirection,
+                   v3d* shotTarget, const std::vector<std::int32_t>& idxList, bool penalty, bool shotOnTarget);
+    // The dive's run; startPos and goalDirection are not used. time - 0.666.
+    float keeperDive(v3d* startPos, v3d* target, float time, int goalDirection, v3d* diveVector, bool penalty);
+    // x: the side (-1 or +1); y and z: the dive point from the keeper's start.
+    Ref<v3d> CalculateDiveVector(v3d* kickerStartPos, v3d* keeperStartPos, v3d* divePos);
+    void AddKeeperDiveAnimation(cPlayer* keeper, v3d* diveVector, float interceptTime);
+    // Into his own penalty area, the goal at x = -52, delta inside its lines.
+    void clampToPenaltyArea(v3d* point, float delta) const;
+    bool CheckPlayerExists(int playerNum) const;
+    // UNDEFINED stands for the side in play.
+    cPlayer* ConvertPlayerNumToPlayer(int playerNum, TeamID side) const;
+
+    // ---- lofted balls, balls into space, clearances, threat, energy and freshness ----
+    // The user's own ball into space: the kick configurations tried last and
+    // what each achieved, one per configuration type.
+    std::vector<SpaceballCustomData> customSpaceballData;
+    std::array<SpaceballCustomResult, 5> customSpaceballResults{
+        SpaceballCustomResult(eConfigType::Ground_Normal), SpaceballCustomResult(eConfigType::Ground_Powerful),
+        SpaceballCustomResult(eConfigType::Lifted_Normal), SpaceballCustomResult(eConfigType::Lifted_Powerful),
+        SpaceballCustomResult(eConfigType::Lob_Normal)};
+
+    // The cross option: only from a wide crossing position under the side's
+    // instruction for wingers; the option is left untouched otherwise.
+    void getCrossScore(cDecisionResult* decisionResult, cSoccerEngine::specialShotTypes shotType,
+                       cPlanData& planData, cControlInfo* controlInfo, float interceptTime, float interval);
+    // The cross towards the team-mate in the box nearest the aim point xoffset
+    // in front of goal; none without a team-mate there.
+    Ref<cPlan> crossBall(float xoffset, cDecisionData* decisionData, float interval);
+    // The spin of a lofted kick towards passPos: across the kicker's run (x only).
+    Ref<v3d> getCrossCurl(v3d* passPos, float interval);
+    // His side's players strictly inside the rectangle around pos, in the
+    // attacking frame of goalDirection.
+    std::vector<cPlayer*> getPlayersInRect(int goalDirection, v3d* pos, float lowX, float highX, float lowY,
+                                           float highY, float interval);
+
+    // The long-ball option from the side's evaluation; false when it found no receiver.
+    bool getLongBallScore(cDecisionResult* decisionResult, cSoccerEngine::specialShotTypes shotType,
+                          cPlanData& planData, cControlInfo* controlInfo, float interceptTime, float interval);
+    Ref<cPlayResult> longBall(cActionLongball* action);
+    // The shared kick of every lofted ball. A negative angle is chosen from
+    // the distance and written back into the configuration.
+    Ref<cPlayResult> longKick(LongKickConfig& config);
+    Ref<cPlayResult> longKick(v3d* vTarget, float angle, float radius, TeamID pruneUp,
+                              const std::vector<cPlayer*>* ignorePlayers, v3d* curl, bool clampWidth, float distLimit,
+                              bool throwin);
+    // The kicker turns after the ball, form and confidence record the kick,
+    // and a ball to a team-mate is checked for offside.
+    Ref<cPlayResult> longBallAftermath(cPlayResult* result, v3d* passPos);
+    Foot longBallChooseFoot(v3d* ballPos, v3d* kickTarget, float interval);
+    // The step to the spot beside the ball from which a lofted kick towards targetPos is struck.
+    Ref<cActionPositionBall> getLongKickOffsetInfo(Foot foot, v3d* targetPos, float interval, PlayerAnimation anim,
+                                                   cPlayer* targetPlayer);
+
+    // The ball-into-space option (or through ball, by the configuration)
+    // from the best landing point of the side's evaluation.
+    void getSpaceBallScore(cDecisionResult* decisionResult, cPlanData& planData, cControlInfo* controlInfo,
+                           const cSpaceballConfig::DecisionConfig& config, float interceptTime, float interval);
+    Ref<cPlayResult> spaceBall(cActionSpaceball* action);
+    // Along the ground; the error moves the action's own target.
+    Ref<cPlayResult> spaceBallAlongGround(cActionSpaceball* action);
+    // The user's own ball into space: several kicks are tried against the
+    // interception search and the best is played.
+    Ref<cPlayResult> spaceBallCustom(cActionSpaceball* action);
+    Ref<cPlayResult> spaceBallAftermath(cPlayResult* result, v3d* target);
+    // Kicks the ball with the configuration and judges who would get it.
+    SpaceballCustomResult GetCustomSpaceballScore(const SpaceballCustomData& data);
+    // The best of the five results, lifted kicks and lobs weighed down; of
+    // equal scores the lowest index.
+    const SpaceballCustomResult& GetHighestScoringCustomSpaceBall();
+
+    // The clearance option near his own goal; false (the option untouched)
+    // when no clearance applies.
+    bool getClearanceScore(cDecisionResult* decisionResult, int specialShotType, cPlanData& planData,
+                           cControlInfo* controlInfo, float interceptTime, float interval);
+    // A clearance from his state-start position and facing, unscored.
+    Ref<cActionLongball> controlClearance();
+
+
+    // Work done and fatigue from the effort of the state.
+    void updateWorkdone(float timeTaken);
+    // The short-term reserve: drains above a jogging pace, refills below it.
+    void UpdateEnergy(float timeTaken);
+    // The long-term condition from fitness and work done; recorded in the statistics.
+    void calcFreshness();
+    // An injury's share of work done, lowering the next freshness by about amount.
+    void injuryFreshness(float amount);
+    // Of the body speed and rotation code: not built here.
+    void updateRotation(float time);
     // ---- team shape: threat, attribute noise and what the team plans ask ----
     // How much this attacker threatens the defending side at a pitch position:
     // 1 in the zone in front of goal up to the defenders' back line, falling
@@ -529,9 +739,6 @@ public:
     float GetThreatLevel(v3d* position);
     // value + (1 - attribute) x range / 2 x the stored noise value, clamped.
     float AddAttributeNoise(float value, float attribute, float range, int noiseIndex, float min, float max);
-    // Shot queries the plans call.
-    Ref<v3d> getVecToGoal(float interval);
-    bool inShootingRange(v3d* vPos, v3d* vGoal);
 
 private:
     // The interception search's answer when nobody reaches the ball within

@@ -332,7 +332,8 @@ Ref<v3d> cPlayer::playerDeflectBallDirection(float controlTotal, int goalDir) {
     v3d::normalize(D, false);
     v3d::scale(D, -(1.0f + c) * v3d::dot(D, R), false);
     v3d::add(D, V);
-    v3d::add(D, v3d::scale(v3d::rejectionOf(K, V), 1.2f, true));
+    // His own motion across the ball's line carries over; along it, none.
+    v3d::add(D, v3d::scale(v3d::rejectionOf(V, K), 1.2f, true));
     if (D->vx > 0.0f && rand.Float() > 0.5f) D->vx = -D->vx;
     D->vz = std::min(D->vz, 12.0f);
     if (D->vx < 0.0f) {

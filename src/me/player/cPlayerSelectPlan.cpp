@@ -90,7 +90,7 @@ Ref<cPlan> cPlayer::selectPlan(cSoccerEngine::specialShotTypes specialShotType, 
         resultOf(set, eOnBallDecisions::LONG_BALL)->Reject("The ball is too high for a long ball");
         resultOf(set, eOnBallDecisions::CLEARANCE)->Reject("The ball is too high to clear");
     } else {
-        getCrossScore(resultOf(set, eOnBallDecisions::CROSS), planData, control, interval);
+        getCrossScore(resultOf(set, eOnBallDecisions::CROSS), specialShotType, planData, control, T, interval);
         const bool longBallFound = getLongBallScore(resultOf(set, eOnBallDecisions::LONG_BALL), specialShotType,
                                                     planData, control, T, interval);
         if (!longBallFound)

@@ -36,7 +36,8 @@ cFoulResult cReferee::checkForFoul(cSoccerEngine* soccerEngine, tackleTypes tack
     cMatch& match = *soccerEngine->match;
     cMatchStats* stats = match.matchStats ? match.matchStats : soccerEngine->matchStats.get();
     if (!match.ball || !stats || !interceptPlayer->attributes)
-        throw std::logic_error("cReferee::checkForFoul: needs the match's ball, its statistics and the tackler's attributes");
+        throw std::logic_error(
+            "cReferee::checkForFoul: needs the match's ball, its statistics and the tackler's attributes");
 
     // Everything is gathered before the one draw.
     TackleFacts facts;

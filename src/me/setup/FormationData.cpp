@@ -283,7 +283,9 @@ std::array<int, 16> FormationData::GetAllPlayerPositions() {
 const FormationPositionGrid& FormationData::GVXGridPositionMap() { return tables().gridPositionMap; }
 const std::vector<FormationData::Formation>& FormationData::gvx_formations() { return tables().formations; }
 const std::vector<std::string>& FormationData::FormationNames() { return tables().formationNames; }
-const std::vector<std::vector<std::string>>& FormationData::GVXFormationPosNames() { return tables().formationPosNames; }
+const std::vector<std::vector<std::string>>& FormationData::GVXFormationPosNames() {
+    return tables().formationPosNames;
+}
 const std::vector<int>& FormationData::PositionsList() { return tables().positionsList; }
 const std::vector<int>& FormationData::FormationPositionList() { return tables().formationPositionList; }
 const std::map<Tactics::TacticalPos, std::vector<Tactics::PlayerRoles>>& FormationData::AvailableRoles() {

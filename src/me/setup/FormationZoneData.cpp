@@ -113,10 +113,12 @@ const FormationZoneData::Zone& FormationZoneData::GetDefendingRoleFormationZone(
     return tables().defending.at(defendingGroup(role));
 }
 
-const std::map<FormationZoneData::PlayerRoles, FormationZoneData::Zone>& FormationZoneData::attackingRoleFormationZones() {
+const std::map<FormationZoneData::PlayerRoles, FormationZoneData::Zone>&
+FormationZoneData::attackingRoleFormationZones() {
     return tables().attacking;
 }
 
-const std::map<FormationZoneData::PlayerRoles, FormationZoneData::Zone>& FormationZoneData::defendingRoleFormationZones() {
+const std::map<FormationZoneData::PlayerRoles, FormationZoneData::Zone>&
+FormationZoneData::defendingRoleFormationZones() {
     return tables().defending;
 }

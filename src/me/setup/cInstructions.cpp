@@ -42,7 +42,11 @@ std::string text(bool b) { return b ? "True" : "False"; }
 std::string text(const cInstructions::IntArray* values) {
     if (!values) return "null";
     std::string s;
-    for (std::size_t i = 0; i < values->size(); ++i) s += (i ? "," : "") + std::to_string((*values)[i]);
+    // Appended piece by piece: g++ 12 at -O3 reports a false overlap (-Wrestrict) in "," + a temporary string.
+    for (std::size_t i = 0; i < values->size(); ++i) {
+        if (i) s += ',';
+        s += std::to_string((*values)[i]);
+    }
     return s;
 }
 
@@ -75,8 +79,9 @@ void cInstructions::copy(const cInstructions* inst) {
     std::vector<Ref<TacticsRole>> roles;
     roles.reserve(NUM_PLAYER_ROLES);
     for (int i = 0; i < NUM_PLAYER_ROLES; ++i) {
-        const TacticsRole* role =
-            i < static_cast<int>(inst->playerRoles.size()) ? inst->playerRoles[static_cast<std::size_t>(i)].get() : nullptr;
+        const TacticsRole* role = i < static_cast<int>(inst->playerRoles.size())
+                                      ? inst->playerRoles[static_cast<std::size_t>(i)].get()
+                                      : nullptr;
         if (!role) Debug::LogError("Player roles was null in inst " + std::to_string(i));
         roles.push_back(makeRef<TacticsRole>(role ? role->value : 0));
     }

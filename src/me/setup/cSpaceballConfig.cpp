@@ -79,7 +79,8 @@ cSpaceballConfig::DecisionConfig buildSpaceBall() {
     c.farTargetBestDistances = curve({{0, 0}, D(0.15f, 0.1f), D(0.3f, 0.3f), D(0.7f, 1), D(1, 0)}, d);
     c.extraFarTargetBestDistances = curve({{0, 0}, D(0.25f, 0.1f), D(0.5f, 0.3f), D(0.8f, 1), D(1, 0)}, d);
     c.spaceImportance = curve({{0, 1.3f}, D(0.3f, 1.5f), D(0.7f, 2), D(1, 2)}, d);
-    c.destinationVel = curve({{0, 1}, {kPi / 20.0f, 1}, {2.0f * kPi / 5.0f, 0.5f}, {4.0f * kPi / 5.0f, 0}, {kPi, 0}}, d);
+    c.destinationVel =
+        curve({{0, 1}, {kPi / 20.0f, 1}, {2.0f * kPi / 5.0f, 0.5f}, {4.0f * kPi / 5.0f, 0}, {kPi, 0}}, d);
     fillSideCurves(c);
     c.offsetBands = curve({{-5, 0}, {5.325f, 1}, {10.65f, 2}, {17.75f, 2}, {26.625f, 1}, {35.5f, 0}}, d);
     c.radiusScaleBands = curve({{0, 1}, {10, 0.8f}, {17.333332f, 0.5f}, {35.5f, 0.2f}, {52, 0.2f}}, d);

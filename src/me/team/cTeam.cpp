@@ -164,9 +164,7 @@ void cTeam::prepareNextState(float nextStateInterval) {
 
     if (lastFreshnessUpdate < m->time - 60.0f) {
         lastFreshnessUpdate = m->time;
-        if (!players.empty())
-            throw std::logic_error(
-                "cTeam::prepareNextState: the players' freshness update (cPlayer::calcFreshness) is not built yet");
+        for (const auto& [number, player] : players) player->calcFreshness();
     }
 
     prevFormationToX = formationToX;
@@ -181,7 +179,8 @@ void cTeam::prepareNextState(float nextStateInterval) {
         if (info->getTeam("team") == homeAway) {
             const int n = info->getInt("playerNum");
             cPlayer* player = playerCache.get(n);
-            if (!player) throw std::out_of_range("cTeam::prepareNextState: no player under the leaving player's number");
+            if (!player)
+                throw std::out_of_range("cTeam::prepareNextState: no player under the leaving player's number");
             const int p = (*squad->currentLineUp).at(static_cast<std::size_t>(n - 1)) + 1;
             // Still available, he was prepared with the others above; a second
             // preparation would shift his timed actions and rotation records twice.
@@ -423,9 +422,6 @@ void cTeam::processInstructions() { notBuilt("processInstructions"); }
 
 // ---- operations of the formation and workload code -------------------------------------
 
-void cTeam::adjustRunSpeeds(float /*timeTaken*/) {
-    throw std::logic_error("team operation not built yet: cTeam::adjustRunSpeeds (team workload)");
-}
 
 void cTeam::UpdatePlayerAnimations(float time) {
     for (const auto& [position, player] : teamPos)

@@ -11,13 +11,17 @@
 // The player maps iterate in insertion order, and `players`/`teamPos` are
 // rebuilt in ascending player number every state: every per-state loop, and
 // every random draw inside one, follows that order.
+#include "me/flow/cSoccerEngine.h"
 #include "me/geometry/Ref.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
+#include "me/player/cSpaceBallResult.h"
 #include "me/setup/FormationData.h"
 #include "me/setup/cFormationConstants.h"
 #include "me/setup/cMatchSetup.h"
 #include "me/setup/SeFixtureInfo.h"
+#include "me/setup/cSpaceballConfig.h"
+#include "me/team/LongBallEvaluation.h"
 #include "me/team/cClosestPlayer.h"
 #include "me/team/cDeadballPlayerNum.h"
 #include "me/team/cFormation.h"
@@ -48,6 +52,9 @@ class cSquad;
 class cTactics;
 class cInstructions;
 class cStateInfo;
+class cControlInfo;
+class cDecisionData;
+class cPlan;
 struct SampleArray;
 
 class cTeam {
@@ -354,6 +361,46 @@ public:
     int getCornerTaker(v3d* cornerSpot);
     Ref<v3d> getFreeKickLineStart(v3d* kickPos);
 
+    // ---- long balls, balls into space, team moods and workload ----
+    // The landing points of the last space-ball evaluation of either side:
+    // one list for both, cleared by each evaluation.
+    static thread_local std::vector<Ref<cSpaceBallResult>> spaceBallPlayers;
+
+    // The best team-mate for a lofted long ball from the kicker; none when
+    // the kicker is near the goal he attacks or nobody is acceptable.
+    Ref<LongBallEvaluation> longBallScore(cPlayer* kicker, cSoccerEngine::specialShotTypes kickType,
+                                          cControlInfo* controlInfo, float interceptTime, float interval);
+    // Landing points in space ahead of the team-mates, each scored, checked
+    // for offside and chased; the shared list, to be read before the next
+    // evaluation of either side.
+    std::vector<Ref<cSpaceBallResult>>& spaceBallScore(cPlayer* kicker, float threshold, cDecisionData* decisionData,
+                                                       cControlInfo* controlInfo,
+                                                       const cSpaceballConfig::DecisionConfig& config,
+                                                       float interceptTime, float interval);
+    // Every player on the pitch chases a ball into space at his intercept speed.
+    void SetSpaceBallInterceptSpeeds();
+    // Which player the current pass, long ball or ball into space is aimed
+    // at, and where he meets it, for the shape code.
+    void CalculateTargettedPassReceiver();
+    bool HasTargettedPass() const { return hasTargettedPass; }
+    std::vector<cPlayer*> GetPlayersBehindLine(float xpos, int goalDirection_, float interval) const;
+
+    // The moods, each between 0 and 1, and the per-state chores over all players.
+    void UpdatePatience(cPlan* plan, float interval);
+    void RegenPatience(float interval);
+    void UpdateStructure(float interval);
+    void UpdateEnergy(float interval);
+    void GenerateDecisionSets(bool attacking);
+    void GenerateReactionTimes();
+    void GenerateAdditionalFactors();
+    void updateWorkdone(float time);
+    void updateTravel(float time);
+    void deleteTravels();
+    void setDribbleCount();
+    void updateRotation(float time);
+    void setRunUsed();
+    // Samples each player's run once per section; changes nothing.
+    void checkTeamRunIntegrity();
     // ---- team shape: formation positions, lines, runs, marking and plans ----
     // The planned length of a goal kick or keeper kick ("kickType" of the next state).
     enum class eGoalKickType : std::int32_t { SHORT = 0, MID = 1, LONG = 2 };
@@ -443,13 +490,7 @@ public:
                                         v3d* targetPosition, v3d* targetVelocity, v3d* pointToBlock, float distance);
     static float FirstOrderInterceptTime(float shotSpeed, v3d* targetRelativePosition, v3d* targetRelativeVelocity);
 
-    // Operations of the team moods, the long-ball evaluation and the
-    // goal-mouth shape that the shape code calls.
-    void GenerateDecisionSets(bool attacking);
-    void GenerateReactionTimes();
-    void updateTravel(float time);
-    void updateWorkdone(float time);
-    void CalculateTargettedPassReceiver();
+    // Of the goal-mouth shape, which the shape code calls.
     float formationToCornerBallPos(v3d* ballPos, TeamID teamInPlay, cFormationOptions* options);
 
 private:

@@ -313,7 +313,8 @@ void applyRunAndRot(cMatch& m, cPerson* person, ReceivedPerson& in) {
     rot.stop = in.rotStop;
     rot.flag = in.rotFlag;
     // Sections past the in-use count are dead; the received ones follow the live ones.
-    rot.sections.resize(static_cast<std::size_t>(std::clamp(rot.numSections, 0, static_cast<int>(rot.sections.size()))));
+    rot.sections.resize(
+        static_cast<std::size_t>(std::clamp(rot.numSections, 0, static_cast<int>(rot.sections.size()))));
     for (Ref<cRotSection>& section : in.rotSections) rot.sections.push_back(std::move(section));
     rot.numSections = static_cast<std::int32_t>(rot.sections.size());
 }

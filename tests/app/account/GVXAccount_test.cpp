@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -56,9 +59,9 @@ protected:
                   {"FreePackNextAvailable", 0},
                   {"GVX_Packs", {{"Gold#SeasonPass#3", 2}}},
                   {"TimedPacks", {{"0", {{"PackID", "Bronze#Match#1"}, {"PackOpenTime", 0}}}, {"1", nullptr}}},
-                  {"FullSlotPack", {{"PackID", 7}, {"ExpirationTime", 99}}},
-                  {"GVX_Clan", {{"CurrentClanEvent", {{"EventID", 3}}}}},
-                  {"Spotlight_RefreshCount", 2},
+                  {"ExtraSlotPack", {{"PackID", 7}, {"ExpirationTime", 99}}},
+                  {"UserClanData", {{"CurrentClanEvent", {{"EventID", 3}}}}},
+                  {"SpotlightRefreshCount", 2},
                   {"UserManagerProfile", {{"HasAcceptedTargetedAds", "True"}, {"IsOver18", "false"}}}}},
                 {"AccountDeletionRequested", true},
                 {"GDPRejectedDate", 17}};
@@ -151,6 +154,235 @@ TEST_F(GVXAccountTest, ABrokenRecordLeavesTheCurrentOneInPlace) {
         EXPECT_STREQ(e.what(), "Userdata.GVX_Players.2.GamesPlayed: expected a whole number, found a text");
     }
     EXPECT_EQ(account.GetNumberOfPlayersOnAccount(), 4);
+}
+
+// A customer record that sets every member of the user-data document, with
+// values that differ from a new record's, in the document's own order.
+// Typed records are given in their written form, so the whole record is
+// expected to read back unchanged.
+nlohmann::ordered_json fullCustomerRecord() {
+    using oj = nlohmann::ordered_json;
+    Player card;
+    card.PlayerID = 12;
+    card.PlayerDataID = 512;
+    card.GamesPlayed = 9;
+    ClubStadium stadium;
+    stadium.Name = "Quay Park";
+    stadium.Level = 5;
+    stadium.StadiumPieces = {StadiumPiece{2, 1717243400000, {{"PieceID", 3}}, 800}};
+    Training training;
+    training.Level = 2;
+    training.TrainingSlots = {json{{"SlotID", 0}}};
+    UsersBattlePass pass;
+    pass.ClaimedFree = {1, 2};
+    pass.IsPremium = true;
+    pass.Level = 3;
+    pass.XP = 50;
+    UserManagerProfileContainer profile;
+    profile.ManagerUserName = "Sam";
+    profile.BaseManagerType = UserManagerProfileContainer::ManagerType::TacticalManager;
+    profile.ManagerXP = 70;
+    profile.HasAcceptedTargetedAds = true;
+    profile.DataPackHolder = {"https://packs.example/1", 4, "Pack one"};
+    profile.CustomerDeviceData.Email = "sam@example.com";
+    profile.CustomerDeviceData.CountryCode = "GB";
+
+    oj doc = oj::object();
+    doc["SeasonNumber"] = 4;
+    doc["GameStage"] = {{"State", 3}, {"StateStep", 2}, {"Data", {{"step", "club"}}}};
+    doc["Language"] = "es_ES";
+    doc["FreePackNextAvailable"] = 1717243200000;
+    doc["GDPRAcceptedDate"] = 11;
+    doc["GDPRRejectedDate"] = 12;
+    doc["Cosmetics_Badges"] = {1, 2};
+    doc["Cosmetics_Banners"] = {3};
+    doc["Cosmetics_Kits"] = {4, 5};
+    doc["Cosmetics_StadiumCornerFlags"] = {6};
+    doc["Cosmetics_StadiumPitchStyles"] = {7};
+    doc["Cosmetics_StadiumSeats"] = {8};
+    doc["Club_Value"] = 900;
+    doc["GVX_Cash"] = 1200;
+    doc["GVX_Club"] = {{"Name", "Harbour Town"}, {"BadgeID", 3}};
+    doc["SeasonalData"] = {{"Wins", 2}, {"Losses", 1}, {"Draws", 0}};
+    doc["GVX_CurrentSeason"] = {{"PointsEarned", 6}};
+    doc["GVX_PreviousSeason"] = {{"PointsEarned", 30}};
+    doc["GVX_TrainingFacilityLevel"] = 2;
+    doc["GVX_TrainingFacilityUpgradeTime"] = 1717243260000;
+    doc["GVX_StadiumFacilityLevel"] = 3;
+    doc["GVX_Facility_Level"] = 4;
+    doc["GVX_Facility"] = Json::Write(stadium);
+    doc["GVX_Training"] = Json::Write(training);
+    doc["GVX_CreditBoughtTrainingAmount"] = 6;
+    doc["GVX_NextFreeTrainingCardTime"] = 1717243320000;
+    doc["GVX_Tactics"] = {{"lineUp", {12, -1}}};
+    doc["GVX_Players"] = {{"12", Json::Write(card)}};
+    doc["GVX_Division"] = {{"DivisionID", 7}, {"TotalPoints", 40}};
+    doc["GVX_Packs"] = {{"Gold#SeasonPass#3", 2}};
+    doc["GVX_DivisionTrackedData"] = {{"7", {{"Champions", 1}}}};
+    doc["GVX_TimesInDivision"] = {{"7", 3}};
+    doc["GVX_LastFixtures"] = {{{"OpponentName", "Rovers"}, {"Result", 1}}};
+    doc["GVX_BattlePass"] = Json::Write(pass);
+    doc["ExtraSlotPack"] = {{"PackID", 7}, {"ExpirationTime", 99}};
+    doc["TimedPacks"] = {{"0", {{"PackID", "Bronze#Match#1"}, {"PackOpenTime", 0}}}, {"1", nullptr}};
+    doc["UsersPlayerExchangeChallenges"] = {{{"PK", "x1"}}};
+    doc["UserClanData"] = {{"CurrentClanEvent", {{"EventID", 3}}}, {"PreviousClanEvent", nullptr}};
+    doc["PlayerSpotlightRefreshTimer"] = 1717243380000;
+    doc["SpotlightRefreshCount"] = 2;
+    doc["SpotlightPlayers"] = {{{"PlayerID", 40}, {"Cost", 100}, {"Purchased", false}}};
+    doc["Banned"] = true;
+    doc["EndOfSeasonData"] = {{"packAchieved", "Gold#EndOfSeason#1"}, {"PlayerPicks", oj::array()}};
+    doc["PlayerExchangeChallenges"] = {"challenge-1"};
+    doc["ObjcetivesDaily"] = {{{"ID", 1}}};
+    doc["ObjectivesSeasonal"] = {{{"ID", 2}}};
+    doc["ObjectivesAccount"] = {{{"ID", 3}}};
+    doc["CashToAdd"] = 25;
+    doc["FreePackDate"] = 1717000000000;
+    doc["Credits"] = 5000000000LL;
+    doc["UserManagerProfile"] = Json::Write(profile);
+    doc["ReleaseRewardClaimed"] = true;
+
+    oj meta = oj::object();
+    meta["DailyLoginRewardsDict"] = {{"day1", {{"Credits", 5}, {"Boosts", 0}, {"CashToAdd", 10}}}};
+    meta["Version"] = {{"IOS", {"1.0.3"}}, {"Android", {"1.0.4"}}};
+    meta["ServerTime"] = 1717243200000;
+    meta["ErrorSettings"] = {{"ErrorIgnoreList", {"timeout"}}, {"ErrorsReportBugModalToggleList", oj::array()}};
+
+    oj record = oj::object();
+    record["Userdata"] = doc;
+    record["Metadata"] = meta;
+    record["AccountDeletionRequested"] = true;
+    record["GDPRDataRequested"] = true;
+    record["GDPRejectedDate"] = 1;
+    return record;
+}
+
+std::vector<std::string> memberNames(const nlohmann::ordered_json& object) {
+    std::vector<std::string> names;
+    for (auto it = object.begin(); it != object.end(); ++it) names.push_back(it.key());
+    return names;
+}
+
+TEST_F(GVXAccountTest, EveryPropertyReadsItsDocumentMember) {
+    const nlohmann::ordered_json record = fullCustomerRecord();
+    customers.LoadCustomerRecord(json(record));
+    const json doc = json(record["Userdata"]);
+    // Facade property, the document member it stands for, and its value in
+    // written form.
+    struct Row {
+        const char* property;
+        const char* member;
+        std::function<json(const GVXAccount&)> read;
+    };
+    auto as = [](auto get) { return [get](const GVXAccount& a) { return json(Json::Write(get(a))); }; };
+    const Row rows[] = {
+        {"FreePackNextAvailable", "FreePackNextAvailable", as([](auto& a) { return a.FreePackNextAvailable(); })},
+        {"GameStage", "GameStage", as([](auto& a) { return a.GameStage(); })},
+        {"Cosmetics_Badges", "Cosmetics_Badges", as([](auto& a) { return a.Cosmetics_Badges(); })},
+        {"Cosmetics_Banners", "Cosmetics_Banners", as([](auto& a) { return a.Cosmetics_Banners(); })},
+        {"Cosmetics_Kits", "Cosmetics_Kits", as([](auto& a) { return a.Cosmetics_Kits(); })},
+        {"Cosmetics_Stadium_Seats", "Cosmetics_StadiumSeats", as([](auto& a) { return a.Cosmetics_Stadium_Seats(); })},
+        {"Cosmetics_Stadium_Pitch", "Cosmetics_StadiumPitchStyles",
+         as([](auto& a) { return a.Cosmetics_Stadium_Pitch(); })},
+        {"Cosmetics_Stadium_CornerFlags", "Cosmetics_StadiumCornerFlags",
+         as([](auto& a) { return a.Cosmetics_Stadium_CornerFlags(); })},
+        {"Club_Value", "Club_Value", as([](auto& a) { return a.Club_Value(); })},
+        {"Club", "GVX_Club", as([](auto& a) { return a.Club(); })},
+        {"SeasonalData", "SeasonalData", as([](auto& a) { return a.SeasonalData(); })},
+        {"DivisionHistory", "GVX_DivisionTrackedData", as([](auto& a) { return a.DivisionHistory(); })},
+        {"GVXCash", "GVX_Cash", as([](auto& a) { return a.GVXCash(); })},
+        {"TrainingFacilityLevel", "GVX_TrainingFacilityLevel", as([](auto& a) { return a.TrainingFacilityLevel(); })},
+        {"TrainingFacilityTimer", "GVX_TrainingFacilityUpgradeTime",
+         as([](auto& a) { return a.TrainingFacilityTimer(); })},
+        {"StadiumFacilityLevel", "GVX_StadiumFacilityLevel", as([](auto& a) { return a.StadiumFacilityLevel(); })},
+        {"TrainingCreditBoughtTimes", "GVX_CreditBoughtTrainingAmount",
+         as([](auto& a) { return a.TrainingCreditBoughtTimes(); })},
+        {"Stadium", "GVX_Facility", as([](auto& a) { return a.Stadium(); })},
+        {"Training", "GVX_Training", as([](auto& a) { return a.Training(); })},
+        {"FacilityLevel", "GVX_Facility_Level", as([](auto& a) { return a.FacilityLevel(); })},
+        {"NextFreeTrainingCardTime", "GVX_NextFreeTrainingCardTime",
+         as([](auto& a) { return a.NextFreeTrainingCardTime(); })},
+        {"Tactics", "GVX_Tactics", as([](auto& a) { return a.Tactics(); })},
+        {"Players", "GVX_Players", as([](auto& a) { return a.Players(); })},
+        {"CompletedExchangeChallenges", "PlayerExchangeChallenges",
+         as([](auto& a) { return a.CompletedExchangeChallenges(); })},
+        {"DailyObjectives", "ObjcetivesDaily", as([](auto& a) { return a.DailyObjectives(); })},
+        {"SeasonalObjectives", "ObjectivesSeasonal", as([](auto& a) { return a.SeasonalObjectives(); })},
+        {"AccountObjectives", "ObjectivesAccount", as([](auto& a) { return a.AccountObjectives(); })},
+        {"Division", "GVX_Division", as([](auto& a) { return a.Division(); })},
+        {"isBanned", "Banned", as([](auto& a) { return a.isBanned(); })},
+        {"Packs", "GVX_Packs", as([](auto& a) { return a.Packs(); })},
+        {"LastFixtures", "GVX_LastFixtures", as([](auto& a) { return a.LastFixtures(); })},
+        {"battlePassData", "GVX_BattlePass", as([](auto& a) { return a.battlePassData(); })},
+        {"userLanguage", "Language", as([](auto& a) { return a.userLanguage(); })},
+        {"TimedPacks", "TimedPacks", as([](auto& a) { return a.TimedPacks(); })},
+        {"ExtraSlotPack", "ExtraSlotPack", as([](auto& a) { return a.ExtraSlotPack(); })},
+        {"UserClanData", "UserClanData", as([](auto& a) { return a.UserClanData(); })},
+        {"PlayerSpotlightRefreshTimer", "PlayerSpotlightRefreshTimer",
+         as([](auto& a) { return a.PlayerSpotlightRefreshTimer(); })},
+        {"SpotlightPlayer", "SpotlightPlayers", as([](auto& a) { return a.SpotlightPlayer(); })},
+        {"SpotlightRefreshCount", "SpotlightRefreshCount", as([](auto& a) { return a.SpotlightRefreshCount(); })},
+        {"endOfSeasonData", "EndOfSeasonData", as([](auto& a) { return a.endOfSeasonData(); })},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.read(account), doc.at(row.member)) << row.property;
+    EXPECT_TRUE(account.HasUserRequestedDeletion());
+    EXPECT_TRUE(account.HasUserRequestedData());
+    EXPECT_EQ(account.UserTrackingConsentRemovedDate(), 1);
+    EXPECT_EQ(customers.CustomerDataHolder->Metadata.ServerTime, 1717243200000);
+}
+
+TEST_F(GVXAccountTest, TheRecordIsWrittenBackWithTheSameMembersInOrder) {
+    const nlohmann::ordered_json record = fullCustomerRecord();
+    customers.LoadCustomerRecord(json(record));
+    const nlohmann::ordered_json written = Json::Write(*customers.CustomerDataHolder);
+    EXPECT_EQ(memberNames(written), memberNames(record));
+    EXPECT_EQ(memberNames(written["Userdata"]), memberNames(record["Userdata"]));
+    EXPECT_EQ(memberNames(written["Metadata"]), memberNames(record["Metadata"]));
+    const auto& profile = written["Userdata"]["UserManagerProfile"];
+    EXPECT_EQ(memberNames(profile),
+              (std::vector<std::string>{"RewardVideoFreePackDate", "ManagerUserName", "BaseManagerType", "ManagerXP",
+                                        "ManagerPoints", "GoldTrophies", "HasAcceptedTargetedAds", "IsOver18",
+                                        "DataPackHolder", "CustomerDeviceData"}));
+    EXPECT_EQ(memberNames(profile["CustomerDeviceData"]),
+              (std::vector<std::string>{"Email", "AdvertisingID", "CountryCode", "Language", "IsOver18"}));
+    // Nothing of the loaded record is lost or changed on the way back.
+    EXPECT_EQ(json(written), json(record));
+}
+
+TEST_F(GVXAccountTest, ReadingRulesOfTheDocument) {
+    // Member names in another letter case fill the record; the reply's
+    // "metaData" fills the customer metadata.
+    customers.LoadCustomerRecord(
+        json{{"userdata", {{"gvx_cash", 80}, {"extraslotpack", {{"PackID", 5}}}}}, {"metaData", {{"ServerTime", 42}}}});
+    EXPECT_EQ(account.GVXCash(), 80);
+    EXPECT_EQ(account.ExtraSlotPack().PackID, 5);
+    EXPECT_EQ(customers.CustomerDataHolder->Metadata.ServerTime, 42);
+
+    // Names the document does not use are ignored, among them the names the
+    // backend's replies use for some of its members.
+    customers.LoadCustomerRecord(json{{"Userdata",
+                                       {{"ObjectivesDaily", {{{"ID", 1}}}},
+                                        {"FullSlotPack", {{"PackID", 7}}},
+                                        {"GVX_Clan", {{"CurrentClanEvent", {{"EventID", 3}}}}},
+                                        {"FacilityLevel", 6},
+                                        {"Spotlight", {{{"PlayerID", 40}}}},
+                                        {"End_of_Season", {{"packAchieved", "x"}}}}}});
+    EXPECT_EQ(account.DailyObjectives(), json::array());
+    EXPECT_EQ(account.ExtraSlotPack().PackID, 0);
+    EXPECT_TRUE(account.UserClanData().CurrentClanEvent.is_null());
+    EXPECT_EQ(account.FacilityLevel(), 1);
+    EXPECT_EQ(account.SpotlightPlayer(), json::array());
+    EXPECT_EQ(account.endOfSeasonData(), json::object());
+
+    // Nested records are filled in place: what the JSON leaves out keeps the
+    // nested record's own value.
+    customers.LoadCustomerRecord(json{
+        {"Userdata", {{"GVX_Training", {{"TrainingSlots", json::array()}}}, {"UserManagerProfile", json::object()}}}});
+    EXPECT_EQ(account.Training().Level, 1);
+    const auto& profile = customers.CustomerDataHolder->Userdata.UserManagerProfile;
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->DataPackHolder.DataPackId, -1);
+    EXPECT_EQ(account.TrainingCreditBoughtTimes(), 1);
+    EXPECT_EQ(customers.CustomerDataHolder->Userdata.GVX_Facility_Level, 1);
 }
 
 TEST_F(GVXAccountTest, SquadCapTable) {

@@ -2,7 +2,7 @@
 // for an empty name, and the attribution copy only when asked for.
 #include "app/analytics/FirebaseEventLogger.h"
 
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -50,10 +50,8 @@ TEST(FirebaseEventLogger, EmptyNamesAreIgnoredAndAttributionIsACopy) {
 }
 
 TEST(FirebaseEventLogger, WithoutASinkTheEventGoesToTheLog) {
-    std::vector<std::string> logged;
-    Debug::SetSink([&](Debug::Level, std::string_view line) { logged.emplace_back(line); });
+    LogLines log;
     FirebaseEventLogger::LogEvent("matchServerHalfTime", false);
-    Debug::SetSink({});
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find("matchServerHalfTime"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.mentions("matchServerHalfTime"));
 }

@@ -15,11 +15,11 @@
 
 namespace {
 
-const auto* env = ::testing::AddGlobalTestEnvironment(new TestTranslations(TestTranslations::positionLabels()));
+class AppEngineHooks : public PositionLabelsTest {};
 
 }  // namespace
 
-TEST(AppEngineHooks, TutorialFlagTextsAndLabels) {
+TEST_F(AppEngineHooks, TutorialFlagTextsAndLabels) {
     ME::EngineHooks hooks;
     GVX::InstallAppEngineHooks(hooks);
     EXPECT_FALSE(hooks.LaunchingTutorial());
@@ -34,7 +34,7 @@ TEST(AppEngineHooks, TutorialFlagTextsAndLabels) {
     EXPECT_EQ(hooks.RoleDescription(26), "");
 }
 
-TEST(AppEngineHooks, EngineEventsReachTheAnalyticsFront) {
+TEST_F(AppEngineHooks, EngineEventsReachTheAnalyticsFront) {
     std::vector<nlohmann::json> lines;
     FirebaseEventLogger::SetSink([&](std::string_view line) { lines.push_back(nlohmann::json::parse(line)); });
     ME::EngineHooks hooks;

@@ -1,6 +1,9 @@
 #pragma once
-// Installs an English translation resource for one test process: writes it to
-// a folder of its own and makes that folder the installation data folder.
+// Installs an English translation resource for the tests of one suite: writes
+// it to a folder of its own, makes that folder the installation data folder
+// and loads it; Remove() takes the folder away again and gives back the data
+// folder that was in force. Per suite rather than per process, so that the
+// suites of one test program each read their own texts.
 #include "app/core/Translation.h"
 #include "platform/Resources.h"
 
@@ -13,10 +16,8 @@
 #include <string>
 #include <unistd.h>
 
-class TestTranslations : public ::testing::Environment {
+class TestTranslations {
 public:
-    explicit TestTranslations(std::map<std::string, std::string> texts) : texts_(std::move(texts)) {}
-
     static std::filesystem::path dir() {
         return std::filesystem::temp_directory_path() / ("matchday_translations_" + std::to_string(::getpid()));
     }
@@ -26,12 +27,20 @@ public:
         std::ofstream(dir() / (name + ".json")) << text;
     }
 
-    void SetUp() override {
-        writeResource("Translation_File_en_EN", nlohmann::json(texts_).dump());
+    static void Install(const std::map<std::string, std::string>& texts) {
+        previousFolder() = Resources::DataFolder();
         Resources::SetDataFolder(dir());
+        Load(texts);
+    }
+    // Replaces the installed texts with these.
+    static void Load(const std::map<std::string, std::string>& texts) {
+        writeResource("Translation_File_en_EN", nlohmann::json(texts).dump());
         Translation::LoadTranslationFromFile();
     }
-    void TearDown() override { std::filesystem::remove_all(dir()); }
+    static void Remove() {
+        Resources::SetDataFolder(previousFolder());
+        std::filesystem::remove_all(dir());
+    }
 
     // Short position labels as the app shows them.
     static std::map<std::string, std::string> positionLabels() {
@@ -41,5 +50,15 @@ public:
     }
 
 private:
-    std::map<std::string, std::string> texts_;
+    static std::filesystem::path& previousFolder() {
+        static std::filesystem::path folder;
+        return folder;
+    }
+};
+
+// The base of a suite whose tests read the short position labels.
+class PositionLabelsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TestTranslations::Install(TestTranslations::positionLabels()); }
+    static void TearDownTestSuite() { TestTranslations::Remove(); }
 };

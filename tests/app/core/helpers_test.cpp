@@ -6,7 +6,7 @@
 
 namespace {
 
-const auto* env = ::testing::AddGlobalTestEnvironment(new TestTranslations(TestTranslations::positionLabels()));
+class HelpersTest : public PositionLabelsTest {};
 
 int mask(std::initializer_list<PlayerPosition> positions) {
     int m = 0;
@@ -14,7 +14,7 @@ int mask(std::initializer_list<PlayerPosition> positions) {
     return m;
 }
 
-TEST(HelpersTest, CompactPositionLabels) {
+TEST_F(HelpersTest, CompactPositionLabels) {
     using P = PlayerPosition;
     struct Case {
         int mask;
@@ -44,7 +44,7 @@ TEST(HelpersTest, CompactPositionLabels) {
     }
 }
 
-TEST(HelpersTest, LabelsDropParenthesesAndTrimMergedLines) {
+TEST_F(HelpersTest, LabelsDropParenthesesAndTrimMergedLines) {
     TestTranslations::writeResource(
         "Translation_File_en_EN",
         R"j({"gvx-pos-d": "D", "gvx-pos-dm": " DM ", "gvx-pos-r": "(R)", "gvx-pos-l": "(L)", "gvx-pos-c": "(C)"})j");
@@ -53,10 +53,10 @@ TEST(HelpersTest, LabelsDropParenthesesAndTrimMergedLines) {
                                                static_cast<int>(PlayerPosition::DMC)),
               "D,DMC");
     EXPECT_EQ(Helpers::GetPlayerPositionString(static_cast<int>(PlayerPosition::DMR)), " DM R");
-    TestTranslations(TestTranslations::positionLabels()).SetUp();
+    TestTranslations::Load(TestTranslations::positionLabels());
 }
 
-TEST(HelpersTest, RoleDescriptions) {
+TEST_F(HelpersTest, RoleDescriptions) {
     EXPECT_EQ(Helpers::GetPlayerDescriptionString(1), "Goalkeeper");
     EXPECT_EQ(Helpers::GetPlayerDescriptionString(44), "###playerdesc-generalFwd###");
     for (int code : {0, 3, 26, 45, -1}) EXPECT_EQ(Helpers::GetPlayerDescriptionString(code), "") << code;

@@ -3,21 +3,27 @@
 #include "app/core/TestTranslations.h"
 #include "app/core/Translation.h"
 #include "me/interaction/InteractionConstants.h"
-#include "platform/Debug.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
 #include "platform/SystemInfo.h"
 #include "support/FreshPreferences.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <optional>
+#include <string>
+#include <vector>
 
-const auto* env = ::testing::AddGlobalTestEnvironment(
-    new TestTranslations({{"menu-ratings", "Ratings"}, {"count", "3"}, {"nested", "x"}}));
+namespace {
 
 class TranslationTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        TestTranslations::Install({{"menu-ratings", "Ratings"}, {"count", "3"}, {"nested", "x"}});
+    }
+    static void TearDownTestSuite() { TestTranslations::Remove(); }
+
     void SetUp() override { ResetPreferencesAndLanguage(); }
     void TearDown() override {
         // Leave the standard table in place for the next test.
@@ -27,19 +33,13 @@ protected:
         ResetPreferencesAndLanguage();
         Constants::ZULU_MODE = false;
         Translation::LoadTranslationFromFile();
-        Debug::SetSink({});
     }
 
     // Error lines logged from here on.
-    std::vector<std::string>& captureErrors() {
-        Debug::SetSink([this](Debug::Level level, std::string_view line) {
-            if (level == Debug::Level::Error) errors_.emplace_back(line);
-        });
-        return errors_;
-    }
+    std::vector<std::string>& captureErrors() { return errors_.emplace().lines; }
 
 private:
-    std::vector<std::string> errors_;
+    std::optional<ErrorLog> errors_;
 };
 
 TEST_F(TranslationTest, KeysAndMissingKeys) {
@@ -66,11 +66,10 @@ TEST_F(TranslationTest, ReloadReplacesTheWholeTable) {
 }
 
 TEST_F(TranslationTest, BrokenResourceLeavesKeysVisibleAndLogs) {
-    long errors = 0;
-    Debug::SetSink([&](Debug::Level level, std::string_view) { errors += level == Debug::Level::Error; });
+    auto& errors = captureErrors();
     TestTranslations::writeResource("Translation_File_en_EN", "{ not json");
     Translation::LoadTranslationFromFile();
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(Translation::GetText("menu-ratings"), "###menu-ratings###");
 }
 

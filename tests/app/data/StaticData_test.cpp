@@ -2,9 +2,9 @@
 #include "app/data/NationalityTexts.h"
 #include "app/data/StaticData.h"
 #include "app/json/JsonFields.h"
-#include "platform/Debug.h"
 #include "support/FreshPreferences.h"
 #include "support/FreshStaticData.h"
+#include "support/LogCapture.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +19,8 @@ protected:
     void SetUp() override {
         ResetStaticData();
         ResetPreferencesAndLanguage();
-        Debug::SetSink([this](Debug::Level level, std::string_view line) {
-            if (level == Debug::Level::Error) errors.emplace_back(line);
-        });
     }
-    void TearDown() override {
-        Debug::SetSink({});
-        ResetStaticData();
-    }
+    void TearDown() override { ResetStaticData(); }
 
     std::string loadError() {
         try {
@@ -37,7 +31,8 @@ protected:
         return "no error";
     }
 
-    std::vector<std::string> errors;
+    ErrorLog log;
+    std::vector<std::string>& errors = log.lines;
 };
 
 TEST_F(StaticDataTest, TheShippedDataLoadsAndAnswersLookups) {

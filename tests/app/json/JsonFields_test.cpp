@@ -84,4 +84,32 @@ TEST(JsonFieldsTest, WrittenFormReadsBackTheSame) {
     EXPECT_EQ(back.Players.at(12).TrainingDrill->Boost, 2);
 }
 
+TEST(JsonFieldsTest, WrittenMembersKeepTheDeclarationOrder) {
+    // Not the alphabetical order a plain JSON object would give.
+    const nlohmann::ordered_json written = GVX::Json::Write(Sample{});
+    std::vector<std::string> names;
+    for (auto it = written.begin(); it != written.end(); ++it) names.push_back(it.key());
+    EXPECT_EQ(names, (std::vector<std::string>{"Count", "Big", "Label", "GVX_Players"}));
+}
+
+struct Holder {
+    std::optional<Sample> Held = Sample{};
+
+    template <class Self, class V>
+    static void Fields(Self& s, V& v) {
+        v("Held", s.Held);
+    }
+};
+
+TEST(JsonFieldsTest, ANestedRecordAlreadyHeldIsFilledInPlace) {
+    Holder h;
+    h.Held->Count = 9;
+    GVX::Json::Read(json{{"Held", {{"Big", 4}}}}, h);
+    ASSERT_TRUE(h.Held);
+    EXPECT_EQ(h.Held->Big, 4);
+    EXPECT_EQ(h.Held->Count, 9);
+    GVX::Json::Read(json{{"Held", nullptr}}, h);
+    EXPECT_FALSE(h.Held);
+}
+
 }  // namespace

@@ -1,9 +1,9 @@
 #include "app/data/StaticData.h"
 #include "app/json/JsonFields.h"
 #include "app/players/Player.h"
-#include "platform/Debug.h"
 #include "support/FreshStaticData.h"
 #include "support/ByteStream.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,7 @@ PlayerData record(std::int32_t playerID, std::int32_t dataID, std::string forena
 class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetStaticData(); }
-    void TearDown() override {
-        ResetStaticData();
-        Debug::SetSink({});
-    }
+    void TearDown() override { ResetStaticData(); }
 };
 
 TEST_F(PlayerTest, NamesForDisplay) {
@@ -141,16 +138,13 @@ TEST_F(PlayerTest, DataPackNames) {
     EXPECT_EQ(found.PhotoFileName, "player_5010.png");
     EXPECT_FALSE(found.IsMissingDataPackData());
 
-    std::vector<std::string> errors;
-    Debug::SetSink([&](Debug::Level level, std::string_view line) {
-        if (level == Debug::Level::Error) errors.emplace_back(line);
-    });
+    ErrorLog log;
     PlayerData missing = record(78, 4242, "Keep", "Me");
     missing.SetDataPackData();
     EXPECT_EQ(missing.ShortName(), "K. Me");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("4242"), std::string::npos);
-    EXPECT_NE(errors[0].find("78"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("4242"), std::string::npos);
+    EXPECT_NE(log.lines[0].find("78"), std::string::npos);
 }
 
 TEST_F(PlayerTest, MatchConnectionFormRoundTrips) {

@@ -3,7 +3,7 @@
 #include "app/util/AsyncHelper.h"
 #include "app/util/BezierCurve.h"
 #include "app/util/EasyStopwatch.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,14 +48,10 @@ TEST(AsyncHelperTest, WaitsForTheResultAndRaisesTheFault) {
 
 TEST(EasyStopwatchTest, FormatAndDoubleStart) {
     EXPECT_EQ(EasyStopwatch::StopStopwatch(), "00:00:00.00");
-    long errors = 0;
-    Debug::SetSink([&](Debug::Level level, std::string_view line) {
-        if (level == Debug::Level::Error && line == "CAN'T START STOPWATCH AS ITS ALREADY RUNNING") ++errors;
-    });
+    ErrorLog log;
     EasyStopwatch::StartStopwatch();
     EasyStopwatch::StartStopwatch();
-    Debug::SetSink({});
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(log.count("CAN'T START STOPWATCH AS ITS ALREADY RUNNING"), 1u);
     EXPECT_TRUE(std::regex_match(EasyStopwatch::StopStopwatch(), std::regex(R"(\d\d:\d\d:\d\d\.\d\d)")));
 }
 

@@ -7,6 +7,8 @@
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
+#include "me/interaction/InteractionPause.h"
+#include "me/interaction/MatchInteractions.h"
 #include "me/pitch/cBall.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/SeFixtureInfo.h"
@@ -145,7 +147,9 @@ struct Played {
     std::string stop;
 };
 
-// The match driven as the offline runner drives it, until it stops.
+// The match driven as the offline runner drives it, until it stops: the
+// viewer moves on half a second a frame, and a pause that holds the
+// generated match for more than six seconds of frames is timed out.
 Played play(int seed) {
     SeFixtureInfo fixture;
     fixture.fixtureInfo->seed = seed;
@@ -153,7 +157,18 @@ Played play(int seed) {
     cMatch& m = *engine->match;
     Played out;
     try {
-        for (float t = 0.0f; t < 600.0f; t += 0.5f) m.update(t, 0.5f);
+        float generated = -1.0f;
+        int still = 0;
+        for (float t = 0.0f; t < 600.0f; t += 0.5f) {
+            m.update(t, 0.5f);
+            if (m.time != generated) {
+                generated = m.time;
+                still = 0;
+            } else if (++still > 12) {
+                if (InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) pause->TimedOut();
+                still = 0;
+            }
+        }
         out.stop = "the match ran for ten minutes";
     } catch (const std::logic_error& e) {
         out.stop = e.what();

@@ -1,7 +1,7 @@
 #include "me/flow/ManualClock.h"
 #include "me/flow/RealtimeCountdown.h"
 
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,8 @@ namespace {
 
 class RealtimeCountdownTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Debug::SetSink([this](Debug::Level, std::string_view m) { logs.emplace_back(m); });
-    }
     void TearDown() override {
         if (RealtimeCountdown::Instance()) RealtimeCountdown::Instance()->StopCountdown(false);
-        Debug::SetSink(nullptr);
     }
 
     // Moves the clock in frame steps, pumping the countdown each frame.
@@ -32,7 +28,8 @@ protected:
 
     ManualClock clock{100.0};
     int fired = 0;
-    std::vector<std::string> logs;
+    LogLines log;
+    std::vector<std::string>& logs = log.lines;
 };
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include "me/player/cPlayer.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
+#include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,7 @@ namespace {
 class GatheredData : public ::testing::Test {
 protected:
     void SetUp() override {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
-        SeFixtureInfo fixture;
-        fixture.fixtureInfo->seed = 9;
-        fixture.fixtureInfo->home->players.resize(17);
-        fixture.fixtureInfo->away->players.resize(17);
-        engine = std::make_unique<cSoccerEngine>(9, fixture, nullptr);
+        engine = enginetest::makeServer(9);
         m = engine->match.get();
         m->time = 10.0f;
         m->nextStateTime = 12.0f;
@@ -45,7 +41,6 @@ protected:
             t->quickTeamLength = i;
         }
     }
-    void TearDown() override { Debug::SetSink({}); }
 
     static void stand(cPlayer* p, float x, float y) {
         p->newRun = makeRef<cNewRun>(makeRef<v3d>(x, y, 0.0f), 0.0f);
@@ -53,6 +48,7 @@ protected:
     }
     cPlayer* quick(TeamID side, int i) { return m->team(side)->quickTeamPos[static_cast<std::size_t>(i)]; }
 
+    QuietLog quiet;  // first, so that it outlives the engine
     std::unique_ptr<cSoccerEngine> engine;
     cMatch* m = nullptr;
 };

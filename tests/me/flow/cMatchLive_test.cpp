@@ -9,7 +9,8 @@
 #include "me/setup/cMatchStats.h"
 #include "me/setup/cTimescale.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
+#include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,6 @@
 using namespace ME;
 
 namespace {
-
-struct QuietLog {
-    QuietLog() {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
-    }
-    ~QuietLog() { Debug::SetSink({}); }
-};
 
 // Statistics on the engine clock itself, so that goals and timing events can
 // be recorded without the match clock of the period rules.
@@ -46,11 +40,7 @@ struct LiveMatch {
     float clock = 10.0f;
 
     LiveMatch() {
-        SeFixtureInfo fixture;
-        fixture.fixtureInfo->seed = 5;
-        fixture.fixtureInfo->home->players.resize(17);
-        fixture.fixtureInfo->away->players.resize(17);
-        engine = std::make_unique<cSoccerEngine>(5, fixture, nullptr);
+        engine = enginetest::makeServer(5);
         m = engine->match.get();
         engine->matchStats = std::make_unique<EngineClockStats>();
         engine->matchStats->init(engine.get());

@@ -11,7 +11,8 @@
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
+#include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +29,11 @@ namespace {
 class OutOfPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
-        SeFixtureInfo fixture;
-        fixture.fixtureInfo->seed = 5;
-        fixture.fixtureInfo->home->players.resize(17);
-        fixture.fixtureInfo->away->players.resize(17);
-        engine = std::make_unique<cSoccerEngine>(5, fixture, nullptr);
+        engine = enginetest::makeServer(5);
         m = engine->match.get();
         m->team(TeamID::HOME)->setGoalDirection(1);
         m->team(TeamID::AWAY)->setGoalDirection(-1);
     }
-    void TearDown() override { Debug::SetSink({}); }
-
     // The state to handle, with the ball resting at x just before it.
     void state(int code, TeamID inPlay, float ballX, Ref<cStateInfo> info) {
         m->time = cMatch::simTime = 19.5f;
@@ -77,6 +71,7 @@ protected:
         return std::string();
     }
 
+    QuietLog quiet;  // first, so that it outlives the engine
     std::unique_ptr<cSoccerEngine> engine;
     cMatch* m = nullptr;
 };
@@ -102,10 +97,10 @@ TEST_F(OutOfPlay, ABallNotGoneDeadIsPlayedOn) {
 
 TEST_F(OutOfPlay, ThrowInGoesToTheOtherSideOrToTheDeveloperSpotTeam) {
     state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(1, 1));
-    std::string stop = stopOf([&] { m->processOutOfPlay(); });
     // The shape is asked for around the crossing point with the other side
-    // to throw; stretching the runs to the wait is the workload's.
-    EXPECT_NE(stop.find("cTeam::adjustRunSpeeds"), std::string::npos) << stop;
+    // to throw, and the runs are stretched to the wait.
+    std::string stop = stopOf([&] { m->processOutOfPlay(); });
+    EXPECT_EQ(stop, "");
     EXPECT_EQ(m->debugThrows, (std::array<int, 2>{0, 1}));
     EXPECT_EQ(m->currentSetPiece, eFormationSetPiece::THROW_IN);
     EXPECT_TRUE(m->formationParams.isSet);
@@ -162,14 +157,12 @@ TEST_F(OutOfPlay, WhoCelebratesAGoal) {
         cPlayerID scorer;
         int homeScore, awayScore;
         bool celebrate;
-        const char* stopsAt;
     };
     // The ball is in the +x goal: HOME scores.
     const Case cases[] = {
-        // The celebration's runs are stretched by the workload, not built yet.
-        {cPlayerID(9, TeamID::HOME), 0, 2, true, "cTeam::adjustRunSpeeds"},
-        {cPlayerID(9, TeamID::HOME), 0, 3, false, ""},  // three behind
-        {cPlayerID(5, TeamID::AWAY), 0, 0, false, ""},  // own goal
+        {cPlayerID(9, TeamID::HOME), 0, 2, true},
+        {cPlayerID(9, TeamID::HOME), 0, 3, false},  // three behind
+        {cPlayerID(5, TeamID::AWAY), 0, 0, false},  // own goal
     };
     for (const Case& c : cases) {
         m->matchStats->team(TeamID::HOME).score = static_cast<std::uint8_t>(c.homeScore);
@@ -178,10 +171,10 @@ TEST_F(OutOfPlay, WhoCelebratesAGoal) {
         state(engineStates::GOAL, TeamID::HOME, 53.0f, info);
         Ref<cPlayResult> r;
         const std::string stop = stopOf([&] { r = m->processOutOfPlay(); });
-        EXPECT_NE(stop.find(c.stopsAt), std::string::npos) << stop;
+        EXPECT_EQ(stop, "");
+        ASSERT_TRUE(r);
         if (!c.celebrate) {
             // Without a celebration the sides walk back and the ball is fetched after 3 s.
-            ASSERT_TRUE(r);
             EXPECT_TRUE(r->engineState == engineStates::END_GOAL_CELEBRATION ||
                         r->engineState == engineStates::KICKOFF_RETURN);
             EXPECT_GE(r->t, 3.0f);

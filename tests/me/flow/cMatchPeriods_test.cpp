@@ -11,7 +11,8 @@
 #include "me/setup/cTactics.h"
 #include "me/setup/cTimescale.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
+#include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,6 @@ using namespace ME;
 
 namespace {
 
-struct QuietLog {
-    QuietLog() {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
-    }
-    ~QuietLog() { Debug::SetSink({}); }
-};
-
 // The match length in force while a test builds and runs its match.
 struct MatchLength {
     float saved = cTimescale::MATCH_DURATION;
@@ -38,11 +32,8 @@ struct MatchLength {
 };
 
 std::unique_ptr<cSoccerEngine> makeEngine(int seed, bool extraTime = false) {
-    SeFixtureInfo fixture;
-    fixture.fixtureInfo->seed = seed;
+    SeFixtureInfo fixture = enginetest::squadFixture(seed);
     fixture.fixtureInfo->extraTime = extraTime;
-    fixture.fixtureInfo->home->players.resize(17);
-    fixture.fixtureInfo->away->players.resize(17);
     return std::make_unique<cSoccerEngine>(seed, fixture, nullptr);
 }
 
@@ -265,14 +256,14 @@ TEST(TacticsAccess, RequestsGoToTheManagedSideAndLeaveTheCallersRecord) {
 }
 
 TEST(TacticsAccess, PlayerStateLookup) {
-    std::vector<std::string> errors;
-    Debug::SetSink([&](Debug::Level, std::string_view text) { errors.emplace_back(text); });
     std::vector<Ref<cPlayerState>> list;
-    EXPECT_EQ(cMatch::GetPlayerFromStateByIndex(nullptr, 3), nullptr);
-    EXPECT_EQ(cMatch::GetPlayerFromStateByIndex(&list, 3), nullptr);
-    Debug::SetSink({});
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("Tried to get playerState from null list"), std::string::npos);
+    {
+        LogLines log;
+        EXPECT_EQ(cMatch::GetPlayerFromStateByIndex(nullptr, 3), nullptr);
+        EXPECT_EQ(cMatch::GetPlayerFromStateByIndex(&list, 3), nullptr);
+        ASSERT_EQ(log.lines.size(), 2u);
+        EXPECT_NE(log.lines[0].find("Tried to get playerState from null list"), std::string::npos);
+    }
 
     for (int n : {2, 3, 3}) {
         list.push_back(makeRef<cPlayerState>());

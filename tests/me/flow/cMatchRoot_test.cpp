@@ -11,7 +11,8 @@
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cSquad.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
+#include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
 
@@ -24,20 +25,9 @@ using namespace ME;
 
 namespace {
 
-struct QuietLog {
-    QuietLog() {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
-    }
-    ~QuietLog() { Debug::SetSink({}); }
-};
-
 SeFixtureInfo testFixture(int seed, bool homeIsAI = true) {
-    SeFixtureInfo fixture;
-    fixture.fixtureInfo->seed = seed;
+    SeFixtureInfo fixture = enginetest::squadFixture(seed);
     fixture.fixtureInfo->home->isAI = homeIsAI;
-    // A squad of 16 (entry 0 stays empty): the statistics keep numbers 1 to 16.
-    fixture.fixtureInfo->home->players.resize(17);
-    fixture.fixtureInfo->away->players.resize(17);
     return fixture;
 }
 

@@ -14,7 +14,8 @@
 #include "me/setup/cSquad.h"
 #include "me/setup/cTactics.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
+#include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,7 @@ namespace {
 class Rules : public ::testing::Test {
 protected:
     void SetUp() override {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
-        engine = makeEngine(3);
+        engine = enginetest::makeServer(3);
         m = engine->match.get();
         // The app's services as the engine meets them: the tutorial flag and
         // an analytics sink.
@@ -44,15 +44,6 @@ protected:
     }
     void TearDown() override {
         if (RealtimeCountdown* c = RealtimeCountdown::Instance()) c->StopCountdown(false);
-        Debug::SetSink({});
-    }
-
-    static std::unique_ptr<cSoccerEngine> makeEngine(int seed) {
-        SeFixtureInfo fixture;
-        fixture.fixtureInfo->seed = seed;
-        fixture.fixtureInfo->home->players.resize(17);
-        fixture.fixtureInfo->away->players.resize(17);
-        return std::make_unique<cSoccerEngine>(seed, fixture, nullptr);
     }
 
     // The match as it handles a state of that code starting at clock time t;
@@ -84,6 +75,7 @@ protected:
         ASSERT_TRUE(m->setTeamTactics(t, side).success);
     }
 
+    QuietLog quiet;  // first, so that it outlives the engine
     std::unique_ptr<cSoccerEngine> engine;
     cMatch* m = nullptr;
     float H = 0.0f;
@@ -279,7 +271,7 @@ TEST_F(Rules, ATacticsStopPicksASideWithoutMovingTheDraws) {
         for (const auto& [num, p] : m->team(s)->players) EXPECT_TRUE(p->moved) << num;
 
     // The same match state picks the same side.
-    auto again = makeEngine(3);
+    auto again = enginetest::makeServer(3);
     cMatch* m2 = again->match.get();
     std::swap(m, m2);
     requestChange(TeamID::HOME);
@@ -313,7 +305,7 @@ TEST_F(Rules, AtAHalfStartOnlyTheManagedSidesChangeCounts) {
 // gives the same states and the same stop every time.
 TEST_F(Rules, ASeededMatchAdvancesIdenticallyUntilItStopsLoudly) {
     auto run = [](int seed) {
-        auto e = makeEngine(seed);
+        auto e = enginetest::makeServer(seed);
         cMatch& match = *e->match;
         match.update(0.5f, 0.02f);  // the pre-match highlight
         std::string stop;
@@ -336,6 +328,7 @@ TEST_F(Rules, ASeededMatchAdvancesIdenticallyUntilItStopsLoudly) {
     EXPECT_EQ(first.second, second.second);
     ASSERT_FALSE(first.second.empty()) << "the match ran to its end";
     EXPECT_NE(first.second.find("not built yet"), std::string::npos) << first.second;
-    EXPECT_NE(first.second.find("state "), std::string::npos) << first.second;
+    EXPECT_TRUE(first.second.find("state ") != std::string::npos || first.second.find("::") != std::string::npos)
+        << first.second;
     RecordProperty("stop", first.second);
 }

@@ -9,7 +9,7 @@
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +48,13 @@ int play(const std::vector<bool>& kicks, Tally& tally, int* kicksTaken = nullptr
 class ShootoutMatch : public ::testing::Test {
 protected:
     void SetUp() override {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
         fixture = std::make_unique<SeFixtureInfo>();
         fixture->fixtureInfo->seed = 17;
         engine = std::make_unique<cSoccerEngine>(5, *fixture, nullptr);
         match = engine->match.get();
         cMatch::simTime = match->time;
     }
-    void TearDown() override { Debug::SetSink({}); }
-
+    QuietLog quiet;  // first, so that it outlives the engine
     std::unique_ptr<SeFixtureInfo> fixture;
     std::unique_ptr<cSoccerEngine> engine;
     cMatch* match = nullptr;

@@ -9,7 +9,7 @@
 #include "me/player/cPlayer.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,6 @@ namespace {
 class TutorialMatch : public ::testing::Test {
 protected:
     void SetUp() override {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
         fixture = std::make_unique<SeFixtureInfo>();
         fixture->fixtureInfo->seed = 23;
         engine = std::make_unique<cSoccerEngine>(3, *fixture, nullptr);
@@ -34,13 +33,12 @@ protected:
         cMatch::simTime = match->time;
     }
 
-    void TearDown() override { Debug::SetSink({}); }
-
     Ref<cPlayResult> run(int state) {
         match->engineState = state;
         return match->processTutorialPassShoot();
     }
 
+    QuietLog quiet;  // first, so that it outlives the engine
     std::unique_ptr<SeFixtureInfo> fixture;
     std::unique_ptr<cSoccerEngine> engine;
     cMatch* match = nullptr;

@@ -142,7 +142,8 @@ TEST(cRandVectors, PointInMeshIsWeightedByArea) {
         int seed, tri;
         float x, y;
     };
-    const Case cases[] = {{1, 0, 1.3932199f, 0.25445199f}, {42, 2, 1.246352f, 2.5802519f}, {7, 0, 0.531588f, 1.076766f}};
+    const Case cases[] = {
+        {1, 0, 1.3932199f, 0.25445199f}, {42, 2, 1.246352f, 2.5802519f}, {7, 0, 0.531588f, 1.076766f}};
     for (const Case& c : cases) {
         cRand g(c.seed);
         v2d p = g.randPointInMesh(strip, 5);

@@ -369,8 +369,18 @@ TEST_F(InteractionChainTest, ATackleOnThePlayerWhoWasDribblingIsCaught) {
     Ref<cState> other = addState(12.0f, 13.0f, TeamID::AWAY, engineStates::PLAYER_IN_CONTROL, actions::INTERCEPT);
     other->nextEngineStateInfo = tackled->nextEngineStateInfo;
     EXPECT_FALSE(in->CheckForRollback(other, indexOf(other)));  // not the dribbler's side
-    // The dribbler's case needs the match's record of a user-steered dribble.
-    EXPECT_THROW(in->CheckForRollback(tackled, indexOf(tackled)), std::logic_error);
+    // A dribble the user steers plays out, tackle and all.
+    m->DribbleInfo_.InDribble = true;
+    EXPECT_FALSE(in->CheckForRollback(tackled, indexOf(tackled)));
     EXPECT_TRUE(m->rollbacks->rollbacks.empty());
-    (void)dribble;
+    // Otherwise the dribble's state is simulated again, and the flag that
+    // the dribble score sets when it honours that is cleared.
+    m->DribbleInfo_.InDribble = false;
+    m->rollbacks->dribbleRollback = true;
+    EXPECT_TRUE(in->CheckForRollback(tackled, indexOf(tackled)));
+    ASSERT_EQ(m->rollbacks->rollbacks.size(), 1u);
+    EXPECT_EQ(m->rollbacks->rollbacks[0]->time, dribble->time);
+    EXPECT_EQ(m->rollbacks->rollbacks[0]->reason, MatchRollback::Reason::PREVENT_TACKLE);
+    EXPECT_FALSE(m->rollbacks->rollbacks[0]->hasPause);
+    EXPECT_FALSE(m->rollbacks->dribbleRollback);
 }

@@ -1,6 +1,6 @@
 #include "me/interaction/InteractionConstants.h"
 
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(InteractionConstantsTest, ConclusionsWithoutTextAreEmpty) {
 }
 
 TEST(InteractionConstantsTest, PicksEveryTextOfTheTableUniformly) {
-    Debug::SetSink([](Debug::Level, std::string_view) {});  // no text resources in the test run
+    QuietLog quiet;  // no text resources in the test run
     InteractionConstants::rng().seed(7);
     const auto& table = InteractionConstants::RESULT_TEXT_SUCCESSFUL_LONG_BALL();
     ASSERT_EQ(table.size(), 4u);
@@ -35,5 +35,4 @@ TEST(InteractionConstantsTest, PicksEveryTextOfTheTableUniformly) {
     EXPECT_EQ(&table, &InteractionConstants::RESULT_TEXT_SUCCESSFUL_LONG_BALL());
     EXPECT_EQ(InteractionConstants::GetConclusionText(C::Tackled), InteractionConstants::RESULT_TEXT_TACKLED()[0]);
     EXPECT_EQ(InteractionConstants::GetRandomString({}), "");
-    Debug::SetSink(nullptr);
 }

@@ -171,7 +171,7 @@ TEST_F(InteractionPauseTest, InputsThatMustNotCountAreRefusedAndChangeNothing) {
 
         const bool answered = pause->interacted;
         const std::size_t unpauses = in->interactedPauses.size();
-        const std::size_t warned = warnings.size();
+        const std::size_t warned = warnings.lines.size();
         EXPECT_FALSE(in->AddInput(shot, c.sender));
         EXPECT_EQ(pause->interacted, answered);
         EXPECT_EQ(pause->input, nullptr);
@@ -179,7 +179,7 @@ TEST_F(InteractionPauseTest, InputsThatMustNotCountAreRefusedAndChangeNothing) {
         EXPECT_EQ(in->interactedPauses.size(), unpauses);
         EXPECT_EQ(shot->power, 3.0f);  // not even clamped
         EXPECT_EQ(shot->time, t);
-        EXPECT_EQ(warnings.size(), warned + 1);
+        EXPECT_EQ(warnings.lines.size(), warned + 1);
         t += 10.0f;
     }
 
@@ -292,7 +292,7 @@ TEST_F(InteractionPauseTest, ATimedOutShotMissesTheGoal) {
     EXPECT_EQ(m->rollbacks->rollbacks.size(), rollbacks);
 }
 
-TEST_F(InteractionPauseTest, ATimedOutPassGoesToTheOpponentNearestItsEndAndACornerNeedsTheCrossCurl) {
+TEST_F(InteractionPauseTest, ATimedOutPassGoesToTheOpponentNearestItsEndAndACornerIntoTheBox) {
     Ref<InteractionPause> pass = pauseOf(TeamID::HOME, 20.0f, eType::Pass);
     cTeam* away = m->team(TeamID::AWAY);
     cPlayer* nearest = away->players.get(away->getClosePlayer(pass->endPosition, 0.0f, nullptr));
@@ -314,9 +314,22 @@ TEST_F(InteractionPauseTest, ATimedOutPassGoesToTheOpponentNearestItsEndAndACorn
 
     Ref<InteractionPause> corner = pauseOf(TeamID::HOME, 30.0f, eType::Corner);
     corner->player = player(TeamID::HOME, playerOf(TeamID::HOME));
-    const std::int32_t before = seed();
-    EXPECT_THROW(corner->TimedOut(), std::logic_error);
-    EXPECT_EQ(seed(), before);
+    // Two draws for the height and the width, then the taker's curl draw.
+    cRand probe(seed());
+    const float a = probe.Float();
+    const float b = probe.Float();
+    probe.Float();
+    corner->TimedOut();
+    EXPECT_EQ(seed(), probe.getSeed());
+    EXPECT_EQ(corner->afterPauseInteractionType, eType::Timeout);
+    Ref<MatchInputLongPass> cross = corner->GetInput<MatchInputLongPass>();
+    ASSERT_NE(cross, nullptr);
+    // The kick at (10, 5) goes to the +x goal line, on the ball's side of the goal.
+    EXPECT_FLOAT_EQ(cross->target.vx, 52.0f);
+    EXPECT_FLOAT_EQ(cross->target.vy, 19.0f * b);
+    EXPECT_FLOAT_EQ(cross->target.vz, m->matchSetup->dimensions.goal->vz + 5.0f * a);
+    EXPECT_EQ(cross->power, 0.5f);
+    EXPECT_EQ(cross->time, 30.0f);
 }
 
 TEST_F(InteractionPauseTest, ASwipeBecomesAKickOfTheTouchLayer) {

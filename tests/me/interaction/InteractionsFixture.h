@@ -14,6 +14,8 @@
 #include "me/setup/SeFixtureInfo.h"
 #include "me/team/cTeam.h"
 #include "platform/Debug.h"
+#include "support/LogCapture.h"
+#include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +30,10 @@ protected:
     std::unique_ptr<cSoccerEngine> engine;
     cMatch* m = nullptr;
     MatchInteractions* in = nullptr;
-    std::vector<std::string> warnings;
+    LogLines warnings{Debug::Level::Warning};
 
     void SetUp() override {
-        Debug::SetSink([this](Debug::Level level, std::string_view text) {
-            if (level == Debug::Level::Warning) warnings.emplace_back(text);
-        });
-        SeFixtureInfo fixture;
-        fixture.fixtureInfo->seed = 7;
-        fixture.fixtureInfo->home->players.resize(17);
-        fixture.fixtureInfo->away->players.resize(17);
-        engine = std::make_unique<cSoccerEngine>(7, fixture, nullptr);
+        engine = enginetest::makeServer(7);
         m = engine->match.get();
         in = m->interactions.get();
         m->matchMode = cMatch::Mode::Standalone;
@@ -48,7 +43,6 @@ protected:
     void TearDown() override {
         InteractionOverlay::Clear();
         engine.reset();
-        Debug::SetSink({});
     }
 
     // A player of the side on the pitch.

@@ -12,7 +12,7 @@
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,6 @@
 using namespace ME;
 
 namespace {
-
-struct QuietLog {
-    QuietLog() {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
-    }
-    ~QuietLog() { Debug::SetSink({}); }
-};
 
 int seedBefore(long long raw) { return static_cast<int>(raw % 2147483647 * 1407677000LL % 2147483647); }
 
@@ -85,7 +78,8 @@ TEST_F(OfficialsInMatch, ATackleJudgementDrawsOnceAndACardOnceMore) {
     // A yellow forced for the tackler's side: the form update draws a second number.
     MatchDebugSettings::DebugForceFouls()[static_cast<std::size_t>(tackler->team->index)] = 3;
     engine->rand->setSeed(before);
-    const cFoulResult yellow = cReferee::checkForFoul(engine.get(), tackleTypes::FIFTY_FIFTY, tackled, tackler, 0.0f, {});
+    const cFoulResult yellow =
+        cReferee::checkForFoul(engine.get(), tackleTypes::FIFTY_FIFTY, tackled, tackler, 0.0f, {});
     EXPECT_EQ(yellow.isFoul, 2);
     EXPECT_EQ(yellow.cardState, engineStates::YELLOW_CARD);
     once.Next();

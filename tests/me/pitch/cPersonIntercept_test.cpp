@@ -7,7 +7,7 @@
 #include "me/player/cPlayer.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +24,16 @@ static_assert(std::is_same_v<cPerson::InterceptPointResult, InterceptPointResult
 class PersonIntercept : public ::testing::Test {
 protected:
     void SetUp() override {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
         SeFixtureInfo fixture;
         engine = std::make_unique<cSoccerEngine>(5, fixture, nullptr);
         m = engine->match.get();
         cMatch::simTime = m->time;
     }
     void TearDown() override {
-        Debug::SetSink({});
         cMatch::simTime = 0.0f;
     }
 
+    QuietLog quiet;  // first, so that it outlives the engine
     std::unique_ptr<cSoccerEngine> engine;
     cMatch* m = nullptr;
 };

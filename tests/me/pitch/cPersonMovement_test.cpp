@@ -307,7 +307,8 @@ TEST_F(MovementTest, StraightThroughTheMiddleOfAFrameStillGoesRound) {
         p.teleport(V(c.fromX, 0), nullptr, 0.01f);
         p.moveTo(V(c.toX, 0), 9.0f);
         expectAt(p.newRun->endPosition(), c.toX, 0, "arrives", 0.05f);
-        EXPECT_FALSE(absoluteRunHitsNet(p, c.toX > 0 || c.fromX > 0 ? plusGoal : minusGoal)) << c.fromX << " to " << c.toX;
+        EXPECT_FALSE(absoluteRunHitsNet(p, c.toX > 0 || c.fromX > 0 ? plusGoal : minusGoal))
+            << c.fromX << " to " << c.toX;
     }
 }
 

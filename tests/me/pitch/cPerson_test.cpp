@@ -470,7 +470,8 @@ TEST(PersonPresentation, PlaybackRateCurve) {
                           {-1.2f, 1.2f},       {-1.5f, 1.2f},  {-3.0f, 1.35f},         {-2.5f, 1.25f},
                           {-0.5f, 1.1f},       {-0.26f, 1.04f}, {2.0f, 1.1f},          {0.3f, 1.0f},
                           {4.0f, 1.15f},       {1.0f, 1.1f}};
-    for (const Case& c : cases) EXPECT_NEAR(p->CalculatePlayerBlendTreePlaybackSpeed(c.speed), c.rate, 1e-5f) << c.speed;
+    for (const Case& c : cases)
+        EXPECT_NEAR(p->CalculatePlayerBlendTreePlaybackSpeed(c.speed), c.rate, 1e-5f) << c.speed;
     EXPECT_EQ(person.standAt(), 0.0f);
 }
 

@@ -9,7 +9,7 @@
 #include "me/setup/MatchdayData.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,6 @@ int seedBefore(long long raw) { return static_cast<int>(raw % 2147483647 * 14076
 class FriendlyJudgement : public ::testing::Test {
 protected:
     void SetUp() override {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
         SeFixtureInfo fixture;
         fixture.fixtureInfo->seed = 11;
         engine = std::make_unique<cSoccerEngine>(11, fixture, nullptr);
@@ -34,9 +33,9 @@ protected:
     }
     void TearDown() override {
         MatchdayData::matchFixture = nullptr;
-        Debug::SetSink({});
     }
 
+    QuietLog quiet;  // first, so that it outlives the engine
     std::unique_ptr<cSoccerEngine> engine;
     cMatch* m = nullptr;
 };

@@ -181,10 +181,12 @@ TEST(PlayerAnimationData, KeeperDiveGrid) {
 }
 
 TEST(PlayerAnimationData, RotatePointAroundPivot) {
-    Vector3 r = PlayerAnimationData::RotatePointAroundPivot({1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 90.0f, 0.0f});
+    Vector3 r =
+        PlayerAnimationData::RotatePointAroundPivot({1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 90.0f, 0.0f});
     EXPECT_NEAR(r.x, 0.0f, 1e-5f);
     EXPECT_NEAR(r.z, -1.0f, 1e-5f);
-    Vector3 p = PlayerAnimationData::RotatePointAroundPivot({2.0f, 5.0f, 0.0f}, {1.0f, 5.0f, 0.0f}, {0.0f, 180.0f, 0.0f});
+    Vector3 p =
+        PlayerAnimationData::RotatePointAroundPivot({2.0f, 5.0f, 0.0f}, {1.0f, 5.0f, 0.0f}, {0.0f, 180.0f, 0.0f});
     EXPECT_NEAR(p.x, 0.0f, 1e-5f);
     EXPECT_NEAR(p.y, 5.0f, 1e-5f);
 }

@@ -7,10 +7,10 @@
 #include "me/flow/cState.h"
 #include "me/geometry/cRand.h"
 #include "me/player/cPlayer.h"
-#include "me/team/TeamTestSupport.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 #include "support/SimulatedStates.h"
+#include "support/TeamTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,6 @@
 using namespace ME;
 
 namespace {
-
-struct QuietLog {
-    QuietLog() { Debug::SetSink([](Debug::Level, std::string_view) {}); }
-    ~QuietLog() { Debug::SetSink({}); }
-};
 
 // What one handled state decided, and how far the generator moved.
 struct Outcome {

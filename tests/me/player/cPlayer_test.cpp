@@ -312,9 +312,10 @@ TEST_F(PlayerTest, SmallDerivedQueries) {
 
 TEST(PlayerHelpers, FootCodesAndDeveloperTexts) {
     struct { const char* code; cPlayer::Foot foot; } feet[] = {
-        {"b", cPlayer::Foot::BOTH}, {"r", cPlayer::Foot::RIGHT}, {"l", cPlayer::Foot::LEFT}, {"0", cPlayer::Foot::RIGHT},
-        {"1", cPlayer::Foot::LEFT}, {"2", cPlayer::Foot::BOTH},  {"L", cPlayer::Foot::RIGHT}, {"", cPlayer::Foot::RIGHT},
-        {"left", cPlayer::Foot::RIGHT}, {nullptr, cPlayer::Foot::RIGHT}};
+        {"b", cPlayer::Foot::BOTH},     {"r", cPlayer::Foot::RIGHT},    {"l", cPlayer::Foot::LEFT},
+        {"0", cPlayer::Foot::RIGHT},    {"1", cPlayer::Foot::LEFT},     {"2", cPlayer::Foot::BOTH},
+        {"L", cPlayer::Foot::RIGHT},    {"", cPlayer::Foot::RIGHT},     {"left", cPlayer::Foot::RIGHT},
+        {nullptr, cPlayer::Foot::RIGHT}};
     for (const auto& c : feet) EXPECT_EQ(cPlayer::GetPreferredFoot(c.code), c.foot) << (c.code ? c.code : "null");
 
     EXPECT_EQ(cPlayer::indexToName(4, false), "pace");

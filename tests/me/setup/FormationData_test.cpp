@@ -15,30 +15,32 @@ using TP = Tactics::TacticalPos;
 using Cell = std::array<int, 2>;
 
 // Labels come through the engine hooks when the tables are first built, so
-// an engine root with a label hook stands for the whole test process before
-// any test touches them. The hook notes the masks it is asked for and
-// answers with the engine's own untranslated labels.
+// an engine root with a label hook stands for the suite before any of its
+// tests touches them (the suite is the first of its test program to do so).
+// The hook notes the masks it is asked for and answers with the engine's own
+// untranslated labels.
 std::vector<int> askedMasks;
 
-class LabelHook : public ::testing::Environment {
-public:
-    void SetUp() override {
+class FormationDataTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
         ME::EngineHooks hooks;
         hooks.positionLabel = [](int mask) {
             askedMasks.push_back(mask);
             return ME::EngineHooks::headless().PositionLabel(mask);
         };
-        engine_ = std::make_unique<ME::cSoccerEngine>(1, nullptr, std::move(hooks));
+        engine() = std::make_unique<ME::cSoccerEngine>(1, nullptr, std::move(hooks));
     }
-    void TearDown() override { engine_.reset(); }
+    static void TearDownTestSuite() { engine().reset(); }
 
 private:
-    std::unique_ptr<ME::cSoccerEngine> engine_;
+    static std::unique_ptr<ME::cSoccerEngine>& engine() {
+        static std::unique_ptr<ME::cSoccerEngine> root;
+        return root;
+    }
 };
 
-const auto* env = ::testing::AddGlobalTestEnvironment(new LabelHook);
-
-TEST(FormationDataTest, FormationForTheEngineSharesTheTable) {
+TEST_F(FormationDataTest, FormationForTheEngineSharesTheTable) {
     FormationData::FormationDataFor2DPitch f = FormationData::GetFormation(0);
     EXPECT_EQ(f.numrows, 9);
     EXPECT_EQ(f.numcols, 7);
@@ -52,7 +54,7 @@ TEST(FormationDataTest, FormationForTheEngineSharesTheTable) {
 
 // Every playable formation puts the keeper in goal and ten outfield players
 // on distinct cells of rows 1 to 8 that the club grid knows.
-TEST(FormationDataTest, EveryFormationIsAPlayableShape) {
+TEST_F(FormationDataTest, EveryFormationIsAPlayableShape) {
     ASSERT_EQ(FormationData::g_formations().size(), 8u);
     for (std::size_t id = 0; id < FormationData::g_formations().size(); ++id) {
         const auto& slots = FormationData::g_formations()[id];
@@ -72,7 +74,7 @@ TEST(FormationDataTest, EveryFormationIsAPlayableShape) {
     }
 }
 
-TEST(FormationDataTest, Names) {
+TEST_F(FormationDataTest, Names) {
     EXPECT_EQ(FormationData::GetName(0), "4-4-2");
     EXPECT_EQ(FormationData::GetName(6), "3-5-2");
     EXPECT_EQ(FormationData::GetName(9), "3-5-2");
@@ -80,7 +82,7 @@ TEST(FormationDataTest, Names) {
     EXPECT_EQ(FormationData::FormationNames().size(), 10u);
 }
 
-TEST(FormationDataTest, IndexesOutsideTheTablesThrow) {
+TEST_F(FormationDataTest, IndexesOutsideTheTablesThrow) {
     EXPECT_THROW(FormationData::GetFormation(8), std::out_of_range);
     EXPECT_THROW(FormationData::GetFormation(-1), std::out_of_range);
     EXPECT_THROW(FormationData::GetName(10), std::out_of_range);
@@ -90,7 +92,7 @@ TEST(FormationDataTest, IndexesOutsideTheTablesThrow) {
     EXPECT_THROW(FormationData::GetChemistryPos(4, -1, 0), std::out_of_range);
 }
 
-TEST(FormationDataTest, CellCodesAndTacticalPositions) {
+TEST_F(FormationDataTest, CellCodesAndTacticalPositions) {
     struct Case {
         Cell cell;
         int code;
@@ -114,7 +116,7 @@ TEST(FormationDataTest, CellCodesAndTacticalPositions) {
         for (int x = 0; x < 7; ++x) EXPECT_NE(FormationData::GetFormationPosition({x, y}), 0);
 }
 
-TEST(FormationDataTest, CellLabelsAreTranslatedPositions) {
+TEST_F(FormationDataTest, CellLabelsAreTranslatedPositions) {
     const auto& names = FormationData::GVXFormationPosNames();
     // Every cell was labelled through the hook, each with one position.
     ASSERT_EQ(askedMasks.size(), 70u);
@@ -132,7 +134,7 @@ TEST(FormationDataTest, CellLabelsAreTranslatedPositions) {
     EXPECT_EQ(names[9], names[8]);
 }
 
-TEST(FormationDataTest, ChemistryScores) {
+TEST_F(FormationDataTest, ChemistryScores) {
     EXPECT_EQ(FormationData::GetChemistryPos(0, 0, 0), FormationData::PerfectPosScore);
     EXPECT_EQ(FormationData::GetChemistryPos(1 << 16, 5, 5), FormationData::PerfectPosScore);
     EXPECT_EQ(FormationData::GetChemistryPos(4, 3, 1), 10);      // DC in the centre of row 1
@@ -166,7 +168,7 @@ TEST(FormationDataTest, ChemistryScores) {
             for (auto v : row) EXPECT_TRUE(v == 10 || v == 9 || v == 5 || v == 3);
 }
 
-TEST(FormationDataTest, FallbackLists) {
+TEST_F(FormationDataTest, FallbackLists) {
     struct Case {
         int position;
         const std::vector<int>& list;
@@ -195,7 +197,7 @@ TEST(FormationDataTest, FallbackLists) {
     EXPECT_EQ(FormationData::FallbackLW(), (std::vector<int>{37376, 2048, 18, 57344, 8176, 126}));
 }
 
-TEST(FormationDataTest, ChemistryLinksJoinTwoStartingSlots) {
+TEST_F(FormationDataTest, ChemistryLinksJoinTwoStartingSlots) {
     const auto& groups = FormationData::gvx_ChemistryGroups();
     const std::size_t sizes[] = {15, 17, 19, 18, 18, 19, 20, 19, 20, 20};
     ASSERT_EQ(groups.size(), 10u);
@@ -214,7 +216,7 @@ TEST(FormationDataTest, ChemistryLinksJoinTwoStartingSlots) {
     EXPECT_EQ(groups[3][16], FormationChemistryPos(9, 8));
 }
 
-TEST(FormationDataTest, PositionListsAndRoles) {
+TEST_F(FormationDataTest, PositionListsAndRoles) {
     auto all = FormationData::GetAllPlayerPositions();
     for (int b = 0; b < 16; ++b) EXPECT_EQ(all[b], 1 << b);
     EXPECT_EQ(FormationData::PositionsList().front(), FormationData::AnyPosition);

@@ -68,7 +68,8 @@ TEST(FormationZoneDataTest, AttackingZonesPerRole) {
     const Zone& target = FormationZoneData::GetAttackingRoleFormationZone(PR::TARGET_MAN);
     const Zone& general = FormationZoneData::GetAttackingRoleFormationZone(PR::GENERAL_FORWARD);
     ASSERT_EQ(target.size(), general.size());
-    for (std::size_t i = 0; i < target.size(); ++i) EXPECT_TRUE(target[i].x == general[i].x && target[i].y == general[i].y);
+    for (std::size_t i = 0; i < target.size(); ++i)
+        EXPECT_TRUE(target[i].x == general[i].x && target[i].y == general[i].y);
     // Nine points in strip order: seven triangles.
     EXPECT_EQ(FormationZoneData::GetAttackingRoleFormationZone(PR::DEEP_LYING_PLAYMAKER).size(), 9u);
     EXPECT_EQ(FormationZoneData::GetAttackingRoleFormationZone(PR::WING_BACK)[0].x, 50.4f);

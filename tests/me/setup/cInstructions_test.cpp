@@ -1,5 +1,5 @@
 #include "me/setup/cInstructions.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -156,16 +156,12 @@ TEST(cInstructionsTest, CopyTakesValuesSharesInstructionsAndMakesFreshRoles) {
 }
 
 TEST(cInstructionsTest, CopyReplacesMissingRolesByTheDefaultRole) {
-    std::vector<std::string> errors;
-    Debug::SetSink([&](Debug::Level level, std::string_view text) {
-        if (level == Debug::Level::Error) errors.emplace_back(text);
-    });
+    ErrorLog log;
     Ref<cInstructions> source = sampleSet();
     source->playerRoles[3] = nullptr;
     source->playerRoles.resize(9);  // slots 9 and 10 missing too
     cInstructions copy;
     copy.copy(source);
-    Debug::SetSink({});
 
     ASSERT_EQ(copy.playerRoles.size(), 11u);
     for (int i : {3, 9, 10}) {
@@ -173,8 +169,8 @@ TEST(cInstructionsTest, CopyReplacesMissingRolesByTheDefaultRole) {
         EXPECT_EQ(copy.playerRoles[i]->value, 0);
     }
     EXPECT_EQ(copy.playerRoles[2]->value, 2);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors[0], "Player roles was null in inst 3");
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_EQ(log.lines[0], "Player roles was null in inst 3");
 }
 
 TEST(cInstructionsTest, Comparisons) {

@@ -1,6 +1,6 @@
 #include "me/setup/cMatchSetupTuning.h"
 
-#include "../team/TeamTestSupport.h"
+#include "support/TeamTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -90,7 +90,8 @@ TEST(cMatchSetupTest, CornerTemplatesDifferWhereExpected) {
     auto differing = [&](int tmpl) {
         std::vector<int> out;
         for (std::size_t i = 0; i < 10; ++i)
-            if (!samePositions(s.corners[0].players[i], s.corners[tmpl].players[i])) out.push_back(static_cast<int>(i) + 2);
+            if (!samePositions(s.corners[0].players[i], s.corners[tmpl].players[i]))
+                out.push_back(static_cast<int>(i) + 2);
         return out;
     };
     EXPECT_EQ(differing(1), (std::vector<int>{2, 3, 5, 6, 7, 8, 11}));

@@ -5,7 +5,7 @@
 #include "me/player/cPlayer.h"
 #include "me/setup/cMatchStats.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -465,10 +465,7 @@ TEST(cSquadInstructions, MissingRolesBecomeTheDefaultRole) {
     Ref<cInstructions> source = makeRef<cInstructions>();
     source->playerRoles.resize(5);
     source->playerRoles[1] = nullptr;
-    std::vector<std::string> errors;
-    Debug::SetSink([&](Debug::Level level, std::string_view line) {
-        if (level == Debug::Level::Error) errors.emplace_back(line);
-    });
+    ErrorLog log;
     for (auto copy : {cSquad::instructionDataToStringKeys(source.get()),
                       cSquad::instructionDataFromStringKeys(source.get())}) {
         ASSERT_EQ(copy->playerRoles.size(), 11u);
@@ -478,9 +475,8 @@ TEST(cSquadInstructions, MissingRolesBecomeTheDefaultRole) {
         EXPECT_EQ(copy->playerRoles[1]->value, 0);
         EXPECT_EQ(copy->playerRoles[10]->value, 0);
     }
-    Debug::SetSink(nullptr);
-    ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors[0], "Player roles was null in inst 1");
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_EQ(log.lines[0], "Player roles was null in inst 1");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "me/setup/cTimescale.h"
 #include "platform/Debug.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,14 @@ TEST(Timescale, BadDurationsAreRefusedAndTheOldValueStays) {
     ASSERT_TRUE(cTimescale::SetMatchDuration(90.0f));
     EXPECT_FLOAT_EQ(cTimescale::TIMER_SCALE(), 1.0f);
     long errorsBefore = Debug::ErrorCount();
-    Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (float bad : {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(),
-                      std::numeric_limits<float>::infinity(), 1.0e9f}) {
-        EXPECT_FALSE(cTimescale::SetMatchDuration(bad)) << bad;
-        EXPECT_FLOAT_EQ(cTimescale::MATCH_DURATION, 90.0f);
+    {
+        QuietLog quiet;
+        for (float bad : {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(),
+                          std::numeric_limits<float>::infinity(), 1.0e9f}) {
+            EXPECT_FALSE(cTimescale::SetMatchDuration(bad)) << bad;
+            EXPECT_FLOAT_EQ(cTimescale::MATCH_DURATION, 90.0f);
+        }
     }
-    Debug::SetSink({});
     EXPECT_EQ(Debug::ErrorCount() - errorsBefore, 5);
     ASSERT_TRUE(cTimescale::SetMatchDuration(3.0f));
 }

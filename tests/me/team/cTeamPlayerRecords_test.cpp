@@ -7,10 +7,10 @@
 #include "me/flow/cState.h"
 #include "me/geometry/cRand.h"
 #include "me/player/cPlayer.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
 #include "support/RecordingAnimationScene.h"
 #include "support/SimulatedStates.h"
-#include "me/team/TeamTestSupport.h"
+#include "support/TeamTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +21,6 @@ using namespace ME;
 using PA = PlayerAnimation;
 
 namespace {
-
-struct QuietLog {
-    QuietLog() { Debug::SetSink([](Debug::Level, std::string_view) {}); }
-    ~QuietLog() { Debug::SetSink({}); }
-};
 
 class SidesTest : public ::testing::Test {
 protected:
@@ -62,8 +57,10 @@ TEST_F(SidesTest, TheFrameUpdatesHomeThenAwayInTeamPositionOrder) {
         for (const auto& [position, player] : side->teamPos) {
             player->animationScene = &scene;
             player->animationList.push_back(makeRef<cPlayerAnimation>(PA::FALL_OVER, 1.0f));
-            expected.push_back(std::string(side == home ? "H" : "A") + std::to_string(player->playerNum) +
-                               " MakePlayerFallOver");
+            // Appended: g++ 12 at -O3 reports a false overlap when temporary strings are added.
+            expected.push_back(std::string(side == home ? "H" : "A")
+                                   .append(std::to_string(player->playerNum))
+                                   .append(" MakePlayerFallOver"));
         }
     }
     match->UpdateAllPlayerAnimations(2.0f);

@@ -1,4 +1,4 @@
-#include "TeamTestSupport.h"
+#include "support/TeamTestSupport.h"
 
 #include "me/flow/engineStates.h"
 #include "me/geometry/cNewRun.h"

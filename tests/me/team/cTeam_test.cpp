@@ -1,4 +1,4 @@
-#include "TeamTestSupport.h"
+#include "support/TeamTestSupport.h"
 
 #include "me/flow/SeController.h"
 #include "me/flow/engineStates.h"

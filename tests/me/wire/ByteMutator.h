@@ -41,7 +41,8 @@ public:
                     if (b.empty()) break;
                     const std::size_t at = below(b.size());
                     const std::size_t n = std::min(b.size() - at, 1 + below(8));
-                    b.erase(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + n));
+                    b.erase(b.begin() + static_cast<std::ptrdiff_t>(at),
+                            b.begin() + static_cast<std::ptrdiff_t>(at + n));
                     break;
                 }
                 case 4:  // truncate

@@ -3,7 +3,7 @@
 // files, folders or libraries) must leave every byte as it was; a change of
 // behaviour that is meant shows up here and the pinned values are renewed
 // with it.
-#include "me/wire/StateMessageHarness.h"
+#include "support/StateMessageHarness.h"
 
 #include "platform/Debug.h"
 

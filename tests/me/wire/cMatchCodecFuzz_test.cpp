@@ -81,7 +81,8 @@ std::vector<Program> buildCorpus(Harness& h) {
         d->set("wall", std::vector<cPlayerID>{{4, TeamID::AWAY}, {5, TeamID::AWAY}, {6, TeamID::AWAY}});
         d->set("power", cRange(0.5f, 0.9f));
         for (std::int32_t tag = 14; tag <= 23; ++tag)
-            d->setEnum("e" + std::to_string(tag), static_cast<eInfoDictionaryTypes>(tag), tag - 13);
+            // Appended: g++ 12 at -O3 reports a false overlap when temporary strings are added.
+            d->setEnum(std::string("e").append(std::to_string(tag)), static_cast<eInfoDictionaryTypes>(tag), tag - 13);
         d->set("next", inner);
         corpus.push_back(ProgramWriter(h)
                              .op(Op::Dictionary, [&](Harness& c) { c.squishDictionary(d); })

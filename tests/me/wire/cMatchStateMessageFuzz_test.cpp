@@ -8,13 +8,13 @@
 // still decode. After an intended format change, regenerate them with
 // ME_WRITE_CODEC_CORPUS=1.
 #include "me/flow/cPlayerID.h"
-#include "me/wire/StateMessageHarness.h"
 
 #include "me/geometry/cCurveSection.h"
 #include "me/geometry/p3d.h"
-#include "platform/Debug.h"
 
 #include "me/wire/ByteMutator.h"
+#include "support/LogCapture.h"
+#include "support/StateMessageHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +34,6 @@ using state_message::Client;
 using state_message::Fingerprint;
 
 namespace {
-
-struct QuietLog {
-    QuietLog() {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
-    }
-    ~QuietLog() { Debug::SetSink({}); }
-};
 
 struct Message {
     std::string name;
@@ -180,7 +173,8 @@ TEST_F(MessageFuzz, RandomMutationsDecodeOrAreRefusedWithoutChangingTheMatch) {
             }
         } else {
             ++refused;
-            ASSERT_TRUE(Fingerprint::of(c) == before) << "a refused message changed the match (iteration " << iter << ")";
+            ASSERT_TRUE(Fingerprint::of(c) == before)
+                << "a refused message changed the match (iteration " << iter << ")";
         }
     }
     // Both outcomes occur, so the mutations reach past the first checks.

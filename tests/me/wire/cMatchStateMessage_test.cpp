@@ -1,6 +1,5 @@
 // The state message: what a server writes for one engine state, what a
 // client restores from it, the client's intake queue, and the side blocks.
-#include "me/wire/StateMessageHarness.h"
 
 #include "me/flow/GoalScoredData.h"
 #include "me/flow/cMinorityReport.h"
@@ -10,7 +9,8 @@
 #include "me/geometry/cRunSection.h"
 #include "me/geometry/p3d.h"
 #include "me/interaction/MatchInteractions.h"
-#include "platform/Debug.h"
+#include "support/LogCapture.h"
+#include "support/StateMessageHarness.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -29,21 +29,6 @@ using state_message::Fingerprint;
 using state_message::RecordingMatch;
 
 namespace {
-
-// Collects the error lines of the calling thread.
-struct ErrorLog {
-    std::vector<std::string> errors;
-    ErrorLog() {
-        Debug::SetSink([this](Debug::Level level, std::string_view line) {
-            if (level == Debug::Level::Error) errors.emplace_back(line);
-        });
-    }
-    ~ErrorLog() { Debug::SetSink({}); }
-    bool mentions(const std::string& text) const {
-        return std::any_of(errors.begin(), errors.end(),
-                           [&](const std::string& e) { return e.find(text) != std::string::npos; });
-    }
-};
 
 // Walks a message the way the client reads it, to look at its blocks.
 class Walker : public cMatchCodec {
@@ -836,9 +821,10 @@ TEST(StateSideBlocks, RecordsOfAChainNotYetKnownWaitForIt) {
     };
     chain->firstPause = pauseOf(7, 62.0f);
     Ref<InteractionPause> later = pauseOf(8, 66.0f);
-    Ref<InteractionPhase> phase = makeRef<InteractionPhase>(chain.get(), 65.0f, 67.0f, InteractionPhase::ePhaseType::Pause);
-    Ref<MatchPauseResult> result =
-        makeRef<MatchPauseResult>(chain.get(), InteractionConstants::Conclusion::Saved, 68.0f, makeRef<v3d>(50.0f, 1.0f, 0.0f));
+    Ref<InteractionPhase> phase =
+        makeRef<InteractionPhase>(chain.get(), 65.0f, 67.0f, InteractionPhase::ePhaseType::Pause);
+    Ref<MatchPauseResult> result = makeRef<MatchPauseResult>(chain.get(), InteractionConstants::Conclusion::Saved,
+                                                             68.0f, makeRef<v3d>(50.0f, 1.0f, 0.0f));
 
     Bytes pauses, phases, results, chains;
     s.SquishInteractionPause(later, pauses);
@@ -887,7 +873,8 @@ TEST(StateSideBlocks, RecordsOfAChainNotYetKnownWaitForIt) {
 
     // Records of a known chain join it at once.
     Bytes more;
-    s.SquishInteractionPhase(makeRef<InteractionPhase>(chain.get(), 70.0f, 71.0f, InteractionPhase::ePhaseType::Result), more);
+    s.SquishInteractionPhase(makeRef<InteractionPhase>(chain.get(), 70.0f, 71.0f, InteractionPhase::ePhaseType::Result),
+                             more);
     c.UnsquishInteractionPhases(&reg, withTrailingCount(more, 1));
     EXPECT_EQ(got->phases.size(), 3u);
 }

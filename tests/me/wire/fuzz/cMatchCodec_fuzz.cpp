@@ -1,17 +1,11 @@
 // libFuzzer target for the state-byte readers: every input must decode or be
-// refused with StateFormatError (see CodecFuzzHarness.h). Not part of the
-// CMake build; with clang's libFuzzer, after building `me` in BUILD, from
-// the project folder:
+// refused with StateFormatError (see CodecFuzzHarness.h). Built by clang++
+// with -DMATCHDAY_FUZZ=ON; run it for a minute with
 //
-//   clang++ -std=c++20 -g -O1 -ffp-contract=off -fsanitize=fuzzer,address,undefined \
-//       -Isrc -Itests tests/me/wire/fuzz/cMatchCodec_fuzz.cpp src/me/wire/cMatchCodec.cpp \
-//       BUILD/libme.a BUILD/libplatform.a -o BUILD/cMatchCodec_fuzz
-//   BUILD/cMatchCodec_fuzz -max_total_time=60 \
-//       -artifact_prefix=BUILD/ BUILD/fuzz-corpus tests/me/wire/corpus
+//   ./dev fuzz cMatchCodec 60
 //
-// (the codec itself is compiled into the target so that it is instrumented;
-// BUILD/fuzz-corpus collects what the fuzzer finds, the committed corpus
-// stays as it is).
+// (the committed corpus holds the seeds; what the fuzzer finds is kept in
+// the fuzz build folder).
 #include "me/wire/CodecFuzzHarness.h"
 
 #include <cstddef>

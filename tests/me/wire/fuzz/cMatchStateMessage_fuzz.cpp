@@ -1,18 +1,12 @@
 // libFuzzer target for the state message reader: every input must decode or
 // be refused with StateFormatError, and a refused one must change nothing.
-// Not part of the CMake build; with clang's libFuzzer, after building `me`
-// in BUILD, from the project folder:
+// Built by clang++ with -DMATCHDAY_FUZZ=ON; run it for a minute with
 //
-//   clang++ -std=c++20 -g -O1 -ffp-contract=off -fsanitize=fuzzer,address,undefined \
-//       -Isrc -Itests/me/wire tests/me/wire/fuzz/cMatchStateMessage_fuzz.cpp \
-//       src/me/wire/cMatchStateMessage.cpp src/me/wire/cMatchCodec.cpp \
-//       BUILD/libme.a BUILD/libplatform.a -o BUILD/cMatchStateMessage_fuzz
-//   BUILD/cMatchStateMessage_fuzz -max_total_time=60 \
-//       -artifact_prefix=BUILD/ BUILD/message-corpus tests/me/wire/corpus
+//   ./dev fuzz cMatchStateMessage 60
 //
-// (the reader is compiled into the target so that it is instrumented; the
-// messages of the committed corpus are the seeds).
-#include "StateMessageHarness.h"
+// (the messages of the committed corpus are the seeds; what the fuzzer
+// finds is kept in the fuzz build folder).
+#include "support/StateMessageHarness.h"
 
 #include <cstddef>
 #include <cstdint>

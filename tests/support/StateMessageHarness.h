@@ -20,6 +20,7 @@
 #include "me/player/cPlayerAnimation.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/team/cTeam.h"
+#include "support/TestEngines.h"
 
 #include <memory>
 #include <string>
@@ -32,18 +33,7 @@ using ME::Ref;
 using ME::TeamID;
 using Bytes = std::vector<std::uint8_t>;
 
-inline ME::SeFixtureInfo testFixture(int seed) {
-    ME::SeFixtureInfo fixture;
-    fixture.fixtureInfo->seed = seed;
-    // A squad of 16 (entry 0 stays empty).
-    fixture.fixtureInfo->home->players.resize(17);
-    fixture.fixtureInfo->away->players.resize(17);
-    return fixture;
-}
-
-inline std::unique_ptr<ME::cSoccerEngine> makeServer(int seed) {
-    return std::make_unique<ME::cSoccerEngine>(seed, testFixture(seed), nullptr);
-}
+using enginetest::makeServer;
 
 // Every person of the match that a message carries, in message order:
 // the players by team position (home, then away), then the officials.
@@ -135,7 +125,7 @@ public:
     StatsSpy stats;
     std::unique_ptr<ME::cSoccerEngine> engine;
 
-    explicit Client(int seed) : fixture_(testFixture(seed)) {
+    explicit Client(int seed) : fixture_(enginetest::squadFixture(seed)) {
         engine = std::make_unique<ME::cSoccerEngine>(seed, nullptr);
         // The bare root's match goes before the recording one is built, so
         // the persons join the recording match.
@@ -174,7 +164,8 @@ struct Fingerprint {
             f.rotSections.push_back(p->rot->sections.size());
         }
         for (TeamID side : {TeamID::HOME, TeamID::AWAY})
-            for (const auto& entry : m.team(side)->teamPos) f.teamPositions.push_back(entry.first * 100 + entry.second->playerNum);
+            for (const auto& entry : m.team(side)->teamPos)
+                f.teamPositions.push_back(entry.first * 100 + entry.second->playerNum);
         return f;
     }
     bool operator==(const Fingerprint&) const = default;
