@@ -285,8 +285,8 @@ void cMatch::runState() {
     // 12.
     nextStateTime = std::min(nextStateTime, time + kMaxStateLength);
     const float interval = nextStateTime - time;
-    rules::updateRotation(*team(TeamID::HOME), interval);
-    rules::updateRotation(*team(TeamID::AWAY), interval);
+    team(TeamID::HOME)->updateRotation(interval);
+    team(TeamID::AWAY)->updateRotation(interval);
 
     // 13. A re-simulation that must not dribble drops the plan, so that a new one is chosen.
     if (rollbacks) {
@@ -318,17 +318,19 @@ void cMatch::runState() {
             }
             plan = onBall->selectPlan(cSoccerEngine::specialShotTypes::OPEN_PLAY, interval, nullptr);
             planIndex = 0;
-            rules::updateStructureAndEnergy(*inPlay, interval);
-            rules::updateStructureAndEnergy(*opponent, interval);
-            rules::updatePatience(*inPlay, plan, interval);
-            rules::regenPatience(*opponent, interval);
+            inPlay->UpdateStructure(interval);
+            inPlay->UpdateEnergy(interval);
+            opponent->UpdateStructure(interval);
+            opponent->UpdateEnergy(interval);
+            inPlay->UpdatePatience(plan, interval);
+            opponent->RegenPatience(interval);
         }
         onBall->runPlan(plan, interval);
     }
 
     // 15.
-    rules::setDribbleCount(*team(TeamID::HOME));
-    rules::setDribbleCount(*team(TeamID::AWAY));
+    team(TeamID::HOME)->setDribbleCount();
+    team(TeamID::AWAY)->setDribbleCount();
     prevBallPos = ball->getPosition(0.0f);
 }
 
