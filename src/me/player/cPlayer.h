@@ -742,6 +742,9 @@ public:
     // ---- cards, injuries and substitutions: what the card scenes ask ----
     // Of the body rotation code: the angle to the referee at a time.
     float getRotationToFaceReferee(float time);
+    // The scene shows his name over him while he comes on, goes off or
+    // changes places in an instruction sequence.
+    bool showNameOverride = false;
 
 private:
     // The interception search's answer when nobody reaches the ball within

@@ -170,6 +170,8 @@ void cTeam::processInstructions() {
                     in->setRun(inRun);
                     faceAlongRun(out);
                     faceAlongRun(in);
+                    out->showNameOverride = true;
+                    in->showNameOverride = true;
                     pairTime = std::max(inRun->stop, meet);
                 } else {
                     // His man was sent off or carried off: nobody to meet.
@@ -200,6 +202,7 @@ void cTeam::processInstructions() {
                 Ref<cRun> jog = cRun::createRunFromTo(from, to, cRun::randSpeed("jog"));
                 mover->setRun(jog);
                 faceAlongRun(mover);
+                mover->showNameOverride = true;
                 a = std::max(a, jog->stop);
             }
 
@@ -214,6 +217,14 @@ void cTeam::processInstructions() {
             if (atHalfTime) {
                 standstill(nullptr, 0.0f);
                 e = kHalfTimeStep;
+            }
+            // The replaced players are off the pitch from now on, whether or
+            // not the squad's change has reached this state yet.
+            for (int n : numbers(*info, "playersOff")) {
+                cPlayer* gone = players.get(n);
+                if (!gone) continue;
+                players.erase(n);
+                if (teamPos.get(gone->teamPos) == gone) teamPos.erase(gone->teamPos);
             }
             d = info->has("instChanges") ? engineStates::INST_START : engineStates::TACTICS_END;
             break;
