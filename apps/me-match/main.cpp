@@ -52,22 +52,25 @@ constexpr double kPauseTimeout = 6.0;
 
 // Drives the match the way the offline runner does: the viewer's time moves
 // on in steps and the engine generates the states ahead of it. The runner's
-// clock moves one step per frame; when the match time has not moved for
-// more than kPauseTimeout on it (outside the tutorial match), the next
-// pause is timed out and the pause flags of the live data are cleared.
+// clock moves one step per frame; when the match time (the start of the
+// newest generated state) has not moved for more than kPauseTimeout on it
+// while a pause waits (outside the tutorial match), the pause is timed out
+// and the pause flags of the live data are cleared. The viewer's time is no
+// guide: it goes on while generation waits at the pause.
 Outcome play(ME::cMatch& match, float untilSeconds, float step) {
     Outcome out;
     ME::ManualClock clock;
-    float lastShown = -1.0f;
+    float lastGenerated = -1.0f;
     double lastMoved = clock.Seconds();
     try {
         for (float t = 0.0f; t <= untilSeconds; t += step) {
-            const float shown = match.update(t, step);
+            match.update(t, step);
             clock.Advance(step);
-            if (shown != lastShown) {
-                lastShown = shown;
+            if (match.time != lastGenerated) {
+                lastGenerated = match.time;
                 lastMoved = clock.Seconds();
-            } else if (clock.Seconds() - lastMoved > kPauseTimeout && !match.tutorialRunning()) {
+            } else if (clock.Seconds() - lastMoved > kPauseTimeout && !match.tutorialRunning() &&
+                       match.interactions->GetNextUnresolvedPause()) {
                 if (ME::InteractionPause* pause = match.interactions->GetNextUnresolvedPause()) pause->TimedOut();
                 match.interactions->liveData.prePause = false;
                 match.interactions->liveData.pause = false;

@@ -10,6 +10,7 @@
 namespace QuillonSpace {
 
 thread_local ClientPlug* ClientPlug::instance = nullptr;
+thread_local bool ClientPlug::WasConnectionAReconnect = false;
 
 ClientPlug::ClientPlug() {
     if (!instance) instance = this;

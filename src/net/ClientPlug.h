@@ -29,6 +29,9 @@ public:
     // The match received states go to, handed over by whoever builds it; not
     // owned, and cleared before that match goes.
     ME::cMatch* match = nullptr;
+    // The current match connection was resumed after a reconnection; per
+    // thread, like the connection itself.
+    static thread_local bool WasConnectionAReconnect;
     bool rejoining = false;
     bool justRejoined = false;  // the next received state follows a rejoin
 

@@ -1,5 +1,6 @@
 #include "net/NetEngineHooks.h"
 
+#include "net/ClientPlug.h"
 #include "net/TZLSkip.h"
 
 namespace QuillonSpace {
@@ -11,6 +12,7 @@ void InstallNetEngineHooks(ME::EngineHooks& hooks) {
         if (!period) return std::nullopt;
         return ME::EngineHooks::SkipPeriod{period->endTime, period->HasBeenSkipped()};
     };
+    hooks.connectionWasReconnect = [] { return ClientPlug::WasConnectionAReconnect; };
 }
 
 }  // namespace QuillonSpace

@@ -136,3 +136,14 @@ TEST(SkipRegistry, CurrentPeriodAndVotes) {
     EXPECT_TRUE(goal->HasBeenSkipped());
     TZLSkip::DestroyInstance();
 }
+
+TEST(NetEngineHooks, TheEngineAsksWhetherTheConnectionIsAReconnect) {
+    ME::EngineHooks hooks;
+    EXPECT_FALSE(hooks.ConnectionWasAReconnect());  // headless
+    QuillonSpace::InstallNetEngineHooks(hooks);
+    QuillonSpace::ClientPlug::WasConnectionAReconnect = false;
+    EXPECT_FALSE(hooks.ConnectionWasAReconnect());
+    QuillonSpace::ClientPlug::WasConnectionAReconnect = true;
+    EXPECT_TRUE(hooks.ConnectionWasAReconnect());
+    QuillonSpace::ClientPlug::WasConnectionAReconnect = false;
+}

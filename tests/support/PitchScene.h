@@ -82,6 +82,7 @@ public:
         p->startPosition = makeRef<v3d>(x, y, 0.0f);
         p->startVelocity = makeRef<v3d>(vx, vy, 0.0f);
         p->moved = false;
+        p->runFromFormation = false;
         p->oldRun = nullptr;
         p->indyList.chopEnd(0.0f);
         p->animationList.clear();

@@ -17,7 +17,7 @@ struct SpaceBallScene {
         s.m->nextStateTime = s.m->time + 1.0f;
         kicker = s.player(ME::TeamID::HOME, 6);
         runner = s.player(ME::TeamID::HOME, 9);
-        runner->CurrentlyIsTacticalPos(ME::MatchdayTacticsData::TacticalPos::FC);
+        runner->currentTacticalPos = ME::MatchdayTacticsData::TacticalPos::FC;
         s.m->playerOnBall = kicker->playerNum;
         s.place(s.player(ME::TeamID::AWAY, 4), 40.0f, 15.0f);
         s.place(s.player(ME::TeamID::AWAY, 5), 42.0f, -15.0f);

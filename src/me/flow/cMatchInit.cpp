@@ -26,7 +26,6 @@
 #include "me/setup/cMatchStats.h"
 #include "me/setup/cSquad.h"
 #include "me/team/cTeam.h"
-#include "platform/Debug.h"
 
 #include <stdexcept>
 
@@ -230,12 +229,8 @@ void cMatch::initFirstState() {
 }
 
 void cMatch::playersToKickOffPositions() {
-    // The walk to the kick-off places belongs to the sides' line-up
-    // handling, which is not part of the engine yet; until it is, the
-    // players stay where their sides put them and the gap is reported.
-    Debug::LogError(
-        "cMatch::init: the players' walk to their kick-off positions "
-        "(cTeam::returnPlayersToKickOffPositions) is not built yet");
+    for (TeamID side : {TeamID::HOME, TeamID::AWAY})
+        team(side)->returnPlayersToKickOffPositions(0, teamInPlay, nullptr, false, true, false);
 }
 
 int cMatch::GetFutureLiveStateIndex(int n) const {

@@ -5,7 +5,6 @@
 #include "me/flow/cMatch.h"
 #include "me/flow/cPlayerID.h"
 
-#include "me/flow/cMatchRulesBridge.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
 #include "me/geometry/cRand.h"
@@ -17,6 +16,7 @@
 #include "me/player/cPlayer.h"
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/cMatchSetup.h"
+#include "me/team/cFormation.h"
 #include "me/team/cTeam.h"
 
 #include <algorithm>
@@ -75,6 +75,16 @@ std::vector<std::int32_t> intArray(const cStateInfo* info, const std::string& ke
 
 void addForm(cPlayer* player, formAddonTypes type) {
     if (player && player->form) player->form->updateAddons(type);
+}
+
+// Both sides into formation towards the ball, each run lasting at least
+// maxTime; the side in play moves first (HOME when none is).
+void formationsToBall(cMatch& m, v3d* ballPos, TeamID teamInPlay, float maxTime) {
+    cFormationOptions options;
+    options.maxTime = maxTime;
+    const TeamID first = teamInPlay == TeamID::AWAY ? TeamID::AWAY : TeamID::HOME;
+    m.team(first)->formationToBallPos(ballPos, teamInPlay, &options);
+    m.team(otherSide(first))->formationToBallPos(ballPos, teamInPlay, &options);
 }
 
 }  // namespace
@@ -137,13 +147,13 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
             // 5.
             float e = 3.0f;
             if (celebrate) {
-                e = rules::celebrateGoal(*scorers, next.get(), 0);
-                rules::returnPlayersToKickOffPositions(*scorers, 1, conceding);
-                rules::returnPlayersToKickOffPositions(*concedingTeam, 1, conceding);
+                e = scorers->celebrateGoal(next.get(), 0);
+                scorers->returnPlayersToKickOffPositions(1, conceding, nullptr, false, false, false);
+                concedingTeam->returnPlayersToKickOffPositions(1, conceding, nullptr, false, false, false);
                 adjustRunSpeeds(e);
             } else {
-                rules::returnPlayersToKickOffPositions(*scorers, 2, conceding);
-                rules::returnPlayersToKickOffPositions(*concedingTeam, 3, conceding);
+                scorers->returnPlayersToKickOffPositions(2, conceding, nullptr, false, false, false);
+                concedingTeam->returnPlayersToKickOffPositions(3, conceding, nullptr, false, false, false);
             }
             // 6. Someone of the conceding side fetches the ball.
             Ref<v3d> ballThen = ball->getPosition(e);
@@ -158,15 +168,15 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
             if (currentPeriod >= 0 && currentPeriod <= 3)
                 referee->recordStoppage(time + e, matchSetup->timings.goalStoppageTime, currentPeriod);
             // 8.
-            cPlayer* taker = rules::kickoffTaker(*concedingTeam);
+            cPlayer* taker = concedingTeam->getKickoffTaker();
             r = makeResult(e, fetcher == taker ? engineStates::KICKOFF_RETURN : engineStates::END_GOAL_CELEBRATION,
                            next.get(), scoring, celebrator);
             // 9.
             if (!ownGoal) {
                 addForm(scorer, formAddonTypes::GOAL);
                 addForm(concedingTeam->teamPos.get(1), formAddonTypes::OWN_GOAL);
-                rules::teamFormAddons(*scorers, 0.7f, 0.5f);
-                rules::teamFormAddons(*team(other), 0.7f, -0.5f);
+                scorers->teamFormAddons(0.7f, 0.5f);
+                team(other)->teamFormAddons(0.7f, -0.5f);
             } else {
                 addForm(scorer, formAddonTypes::OWN_GOAL);
             }
@@ -177,20 +187,20 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
         case engineStates::END_GOAL_CELEBRATION: {
             const TeamID conceding = other;
             cTeam* concedingTeam = team(conceding);
-            cPlayer* taker = rules::kickoffTaker(*concedingTeam);
+            cPlayer* taker = concedingTeam->getKickoffTaker();
             if (!taker) throw std::logic_error("cMatch::processOutOfPlay: the conceding side has no kick-off taker");
             Ref<v3d> centre = makeRef<v3d>();
             cPlayer* passer = playerWithBall ? playerWithBall : taker;
-            const float c = rules::giveBallToPlayer(*concedingTeam, passer, taker, centre, 0.01f);
-            rules::returnPlayersToKickOffPositions(*team(inPlay), 3, conceding);
-            rules::returnPlayersToKickOffPositions(*concedingTeam, 3, conceding);
+            const float c = concedingTeam->giveBallToPlayer(passer, taker, centre, 0.01f);
+            team(inPlay)->returnPlayersToKickOffPositions(3, conceding, nullptr, false, false, false);
+            concedingTeam->returnPlayersToKickOffPositions(3, conceding, nullptr, false, false, false);
             return makeResult(c, engineStates::KICKOFF_RETURN, typeInfo(std::string()), teamInPlay, taker->playerNum);
         }
 
         case engineStates::KICKOFF_RETURN: {
             const TeamID conceding = other;
             cTeam* concedingTeam = team(conceding);
-            const std::vector<v2d> ownHalf = rules::formationToOwnHalf(*concedingTeam);
+            const std::vector<v2d> ownHalf = concedingTeam->formationToOwnHalf(concedingTeam->formationMetres);
             cPlayer* best = nullptr;
             float bestDist = 1000.0f;
             for (const auto& [num, player] : concedingTeam->players) {
@@ -208,8 +218,10 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
             ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false);
             Ref<v3d> spot = makeRef<v3d>(-0.85f * static_cast<float>(concedingTeam->goalDirection), 0.0f, 0.0f);
             const float run = best->move(spot, 1, 2.0f, 0.0f, 9.0f, 1.0f);
-            const float a = rules::returnPlayersToKickOffPositions(*team(inPlay), 3, conceding);
-            const float b = rules::returnPlayersToKickOffPositions(*concedingTeam, 3, conceding);
+            float a = 0.0f;
+            float b = 0.0f;
+            team(inPlay)->returnPlayersToKickOffPositions(3, conceding, &a, false, false, false);
+            concedingTeam->returnPlayersToKickOffPositions(3, conceding, &b, false, false, false);
             const float taken = std::max({a, b, run});
             adjustRunSpeeds(taken);
             Ref<cStateInfo> next = typeInfo("kickOffPrepare");
@@ -236,10 +248,10 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
                 ++debugThrows[sideIndex(restart)];
                 const std::vector<int> notTheKeeper{1};
                 const int taker = team(restart)->getClosePlayer(pPos, 0.0f, &notTheKeeper);
-                rules::setThrowInSetPiece(*this);
+                currentSetPiece = eFormationSetPiece::THROW_IN;
                 const auto& ret = matchSetup->timings.throwInReturn;
                 const float wait = ret[0] + rnd * ret[1];
-                rules::setFormationScenario(*this, FormationScenario::OutOfPlay, team(inPlay), wait, pPos, restart);
+                formationParams.Set(FormationScenario::OutOfPlay, team(inPlay), wait, pPos, restart, 0.0f, 0.0f);
                 adjustRunSpeeds(wait);
                 ball->kickP3d(pPos, pVel, false, true);
                 return makeResult(wait, engineStates::THROW_IN_PREPARE, info, restart, taker);
@@ -264,17 +276,16 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
                 cTeam* kickers = team(restart);
                 const std::vector<int> busy = kickers->getIndependentPlayers();
                 taker = kickers->getClosePlayer(ball->getPosition(wait), 0.0f, &busy);
-                rules::setFormationScenario(*this, FormationScenario::OutOfPlay, team(restartInPlay), wait,
-                                            makeRef<v3d>(0.0f, 0.0f, 0.0f), restart);
+                formationParams.Set(FormationScenario::OutOfPlay, team(restartInPlay), wait, makeRef<v3d>(), restart,
+                                    0.0f, 0.0f);
                 state = engineStates::GOAL_KICK_PREPARE;
             } else {
                 const auto& ret = matchSetup->timings.cornerReturn;
                 wait = ret[0] + rnd * ret[1];
-                cTeam* corner = team(restart);
-                const int attacked = corner->goalDirection > 0 ? 1 : 0;
-                rules::setFormationScenario(*this, FormationScenario::OutOfPlay, corner, wait,
-                                            soccerEngine->places->penaltySpot[static_cast<std::size_t>(attacked)],
-                                            restart);
+                cTeam* attackers = team(restart);
+                const std::size_t attacked = attackers->goalDirection > 0 ? 1 : 0;
+                formationParams.Set(FormationScenario::OutOfPlay, attackers, wait, soccerEngine->places->penaltySpot[attacked],
+                                    restart, 0.0f, 0.0f);
                 taker = team(restartInPlay)->getKeeperNum();
                 state = engineStates::CORNER_PREPARE;
             }
@@ -297,21 +308,23 @@ Ref<cPlayResult> cMatch::processFreeBall() {
     ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false);
     cPlayer* keeper = team(TeamID::HOME)->teamPos.get(1);
     if (!keeper) throw std::logic_error("cMatch::processFreeBall: the home side has no goalkeeper on the pitch");
-    Ref<cPlayResult> r = rules::interceptFreeBall(*keeper, ball->currentP3d, kFreeBallStep, true);
+    Ref<cPlayResult> r = keeper->interceptFreeBallNew(ball->currentP3d, kFreeBallStep, TeamID::UNDEFINED, true, true,
+                                                     nullptr, false, true, false, false, nullptr);
     if (!r) throw std::logic_error("cMatch::processFreeBall: the interception gave no result");
-    rules::formationsToBall(*this, ball->getPosition(r->t), r->teamInPlay, r->t);
+    formationsToBall(*this, ball->getPosition(r->t), r->teamInPlay, r->t);
     return r;
 }
 
 Ref<cPlayResult> cMatch::processSlidingTackle() {
     cPlayer* tackler = team(teamInPlay)->players.get(playerOnBall);
     if (!tackler) throw std::logic_error("cMatch::processSlidingTackle: the tackler is not on the pitch");
-    if (Ref<cPlayResult> delayed = rules::checkDelayedEvents(*tackler)) return delayed;
+    if (Ref<cPlayResult> delayed = tackler->checkDelayedEvents()) return delayed;
     Ref<v3d> vel = v3d::add(ball->getVelocity(0.0f), v3d::scale(tackler->getVelocity(0.0f), 1.8f, true), true);
     ball->kickP3d(ball->getPosition(0.0f), vel, false, false);
-    Ref<cPlayResult> r = rules::interceptFreeBall(*tackler, ball->currentP3d, kTackleStep, false);
+    Ref<cPlayResult> r = tackler->interceptFreeBallNew(ball->currentP3d, kTackleStep, TeamID::UNDEFINED, true, true,
+                                                      nullptr, false, false, false, false, nullptr);
     if (!r) throw std::logic_error("cMatch::processSlidingTackle: the interception gave no result");
-    rules::formationsToBall(*this, ball->getPosition(r->t), r->teamInPlay, r->t);
+    formationsToBall(*this, ball->getPosition(r->t), r->teamInPlay, r->t);
     return r;
 }
 
@@ -323,9 +336,10 @@ Ref<cPlayResult> cMatch::processHittingPost() {
     cPlayer* kicker = team(prevTeamInPlay)->players.get(prevPlayerOnBall);
     if (!kicker) throw std::logic_error("cMatch::processHittingPost: the last kicker is not on the pitch");
     Ref<v3d> post = ball->getPosition(0.0f);
-    Ref<p3d> flight = rules::calcFreeBall(*kicker, vel, kGravity);
+    Ref<p3d> flight = kicker->calcFreeBall(vel, kGravity, nullptr, 0.0f, nullptr);
     ball->kick(flight, false, false);
-    Ref<cPlayResult> r = rules::interceptFreeBall(*kicker, flight, kFreeBallStep, false);
+    Ref<cPlayResult> r = kicker->interceptFreeBallNew(flight, kFreeBallStep, TeamID::UNDEFINED, true, true, nullptr,
+                                                     false, false, false, false, nullptr);
     if (!r) throw std::logic_error("cMatch::processHittingPost: the interception gave no result");
 
     // A rebound that stays in front of the goal brings its keeper out.
@@ -338,9 +352,9 @@ Ref<cPlayResult> cMatch::processHittingPost() {
             if (cPlayer* keeper = team(otherSide(r->teamInPlay))->teamPos.get(1)) keeper->chargeBall(then, r->t);
         }
     }
-    rules::setFormationScenario(*this, FormationScenario::HittingPost, kicker->team, r->t, post, r->teamInPlay);
+    formationParams.Set(FormationScenario::HittingPost, kicker->team, r->t, post, r->teamInPlay, 0.0f, 0.0f);
     ++debugPost[sideIndex(kicker->team ? kicker->team->homeAway : prevTeamInPlay)];
-    rules::endPlan(*kicker);
+    kicker->endPlan();
     return r;
 }
 

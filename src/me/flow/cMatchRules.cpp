@@ -19,6 +19,7 @@
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/cMatchStats.h"
 #include "me/setup/cSquad.h"
+#include "me/team/cFormation.h"
 #include "me/team/cTeam.h"
 #include "platform/Debug.h"
 
@@ -127,8 +128,8 @@ void cMatch::runState() {
     }
 
     // 3.
-    rules::resetSetPiece(*this);
-    rules::resetFormationParams(*this);
+    currentSetPiece = eFormationSetPiece::NONE;
+    formationParams.Reset();
     currentlyPlayerWithBall = false;
 
     // 4. Who holds the ball.
@@ -176,7 +177,7 @@ void cMatch::runState() {
         dispatch = afterHandler = false;
     } else if (between(engineState, 600, 607)) {
         // 8.
-        rules::processShootout(*this);
+        processShootout();
         dispatch = afterHandler = false;
     } else {
         // 9. Period rules.
@@ -242,7 +243,7 @@ void cMatch::runState() {
         } else if (s == engineStates::DEBUG_STANDSTILL) {
             result = debugStandstill();
         } else if (between(s, 700, 799)) {
-            result = rules::processTutorialPassShoot(*this);
+            result = processTutorialPassShoot();
         } else {
             team(TeamID::HOME)->runState();
             team(TeamID::AWAY)->runState();
@@ -261,11 +262,12 @@ void cMatch::runState() {
         nextStateTime = std::max(nextStateTime, time + kMinStateLength);
         team(TeamID::HOME)->UpdatePreviousTeammate();
         team(TeamID::AWAY)->UpdatePreviousTeammate();
-        if (rules::formationParamsSet(*this)) {
+        if (formationParams.isSet) {
             CalculateAttackers(TeamID::UNDEFINED);
-            rules::calculateFormations(*this);
+            cFormation::CalculateFormations(attackers, defenders, formationParams.ballPos);
             currentGatheredData = GatherMatchData(time);
-            rules::formationsToBallPos(*this);
+            if (!formationParams.team) throw std::logic_error("cMatch::runState: the formation parameters name no side");
+            formationParams.team->formationsToBallPos(formationParams);
         }
         if (physio) physio->physioRunState();
         if (!matchStats) throw std::logic_error("cMatch::runState: the match has no statistics");
@@ -283,8 +285,8 @@ void cMatch::runState() {
     // 12.
     nextStateTime = std::min(nextStateTime, time + kMaxStateLength);
     const float interval = nextStateTime - time;
-    rules::updateRotation(*team(TeamID::HOME), interval);
-    rules::updateRotation(*team(TeamID::AWAY), interval);
+    team(TeamID::HOME)->updateRotation(interval);
+    team(TeamID::AWAY)->updateRotation(interval);
 
     // 13. A re-simulation that must not dribble drops the plan, so that a new one is chosen.
     if (rollbacks) {
@@ -308,23 +310,27 @@ void cMatch::runState() {
         cPlayer* onBall = inPlay->players.get(nextPlayerOnBall);
         if (!plan) {
             debugSelectedAction.clear();
-            if (!rules::formationParamsSet(*this)) {
-                rules::quickPositionsAndEnds(*inPlay, true);
-                rules::quickPositionsAndEnds(*opponent, false);
+            if (!formationParams.isSet) {
+                inPlay->CreateQuickTeamPos();
+                inPlay->StoreStateEndPositions(true);
+                opponent->CreateQuickTeamPos();
+                opponent->StoreStateEndPositions(false);
             }
-            plan = rules::selectPlan(*onBall, interval);
+            plan = onBall->selectPlan(cSoccerEngine::specialShotTypes::OPEN_PLAY, interval, nullptr);
             planIndex = 0;
-            rules::updateStructureAndEnergy(*inPlay, interval);
-            rules::updateStructureAndEnergy(*opponent, interval);
-            rules::updatePatience(*inPlay, plan, interval);
-            rules::regenPatience(*opponent, interval);
+            inPlay->UpdateStructure(interval);
+            inPlay->UpdateEnergy(interval);
+            opponent->UpdateStructure(interval);
+            opponent->UpdateEnergy(interval);
+            inPlay->UpdatePatience(plan, interval);
+            opponent->RegenPatience(interval);
         }
-        rules::runPlan(*onBall, plan, interval);
+        onBall->runPlan(plan, interval);
     }
 
     // 15.
-    rules::setDribbleCount(*team(TeamID::HOME));
-    rules::setDribbleCount(*team(TeamID::AWAY));
+    team(TeamID::HOME)->setDribbleCount();
+    team(TeamID::AWAY)->setDribbleCount();
     prevBallPos = ball->getPosition(0.0f);
 }
 

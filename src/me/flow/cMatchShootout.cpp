@@ -10,7 +10,6 @@
 // loaded again after a rollback must see the tally it saw the first time.
 #include "me/flow/cMatch.h"
 
-#include "me/flow/cMatchRulesBridge.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/geometry/cGameutil.h"
 #include "me/geometry/cNewRun.h"
@@ -432,7 +431,7 @@ void cMatch::processShootout() {
             info->set("celebrator", winner == kickingSide ? taker->playerNum : keeper->playerNum);
             info->set("goalDirection", goalDir);
             info->set("shootout", true);
-            rules::celebrateGoal(*team(winner), info, goalDir);
+            team(winner)->celebrateGoal(info, goalDir);
             info->setTeam("winners", winner);
             c = engineStates::SHOOTOUT_CELEBRATE;
             g = 5.0f;
@@ -562,9 +561,10 @@ void cMatch::processShootout() {
             } else {
                 Ref<v3d> vel = info->tryV3d("pVel");
                 vel = vel ? v3d::clone(vel) : ball->getVelocity(0.0f);
-                Ref<p3d> flight = rules::calcFreeBall(*taker, vel, 9.81f);
+                Ref<p3d> flight = taker->calcFreeBall(vel, 9.81f, nullptr, 0.0f, nullptr);
                 ball->kick(flight, false, false);
-                Ref<cPlayResult> reach = rules::interceptFreeBall(*keeper, flight, 1.0f / 30.0f, false);
+                Ref<cPlayResult> reach = keeper->interceptFreeBallNew(flight, 1.0f / 30.0f, TeamID::UNDEFINED, true, true,
+                                                                     nullptr, false, false, false, false, nullptr);
                 reach->action = actions::SHOOT;
                 copyResult(*info, *reach);
                 g = reach->t;

@@ -8,6 +8,7 @@
 
 #include "me/interaction/MatchInteractions.h"
 #include "me/pitch/cBall.h"
+#include "me/player/cActions.h"
 #include "me/player/cPlayResult.h"
 #include "me/player/cPlayer.h"
 #include "me/team/cTeam.h"
@@ -19,13 +20,12 @@ namespace ME {
 
 namespace {
 
-// ---- services of the player logic and the dribble record ---------------------------
+// ---- services of the player logic ---------------------------------------------------
 //
 // The tutorial hands the scripted players their plans and lets them play
-// them; the user's dribble is kept in the match's dribble record. Those are
-// the player logic's and the interaction Parts'. Each is reached through one
-// place here: the call is made once the player or the match offers it, and
-// until then the state stops, naming what is missing.
+// them. The tutorial kicks are the player logic's; each is reached through
+// one place here: the call is made once the player offers it, and until then
+// the state stops, naming what is missing.
 
 [[noreturn]] void notBuilt(const char* what) {
     throw std::logic_error(std::string(what) + " is not built yet [cMatch::processTutorialPassShoot]");
@@ -47,41 +47,24 @@ Ref<cPlan> tutShoot(Player& p, cPlayer* receiver, float interval) {
     else notBuilt("cPlayer::TutShoot (player logic: tutorial kicks)");
 }
 
-// The on-ball player plays his current plan (or the user's input) for the state.
-template <class Player>
-Ref<cPlayResult> orchestrate(Player& p) {
-    if constexpr (requires { Ref<cPlayResult>(p.orchestrate()); }) return Ref<cPlayResult>(p.orchestrate());
-    else notBuilt("cPlayer::orchestrate (player logic: plans and orchestration)");
+// The on-ball player plays his current plan (or the user's input) for the
+// state; without a plan the state has no player result, an empty one.
+Ref<cPlayResult> orchestrate(cPlayer& p) {
+    Ref<cPlayResult> r = p.orchestrate();
+    return r ? r : makeRef<cPlayResult>();
 }
 
-// One dribble action towards the destination with intent KNOCK_AND_RUN over
-// at most 3 m. The dribble action record is the player logic's.
-Ref<cPlan> dribblePlan(v3d*) { notBuilt("cActionDribble (player logic: dribble actions)"); }
-
-// The match's record of a user-steered dribble.
-template <class Match>
-void endDribble(Match& m) {
-    if constexpr (requires { m.DribbleInfo_.EndDribble(); }) m.DribbleInfo_.EndDribble();
-    else if constexpr (requires { m.DribbleInfo_->EndDribble(); }) m.DribbleInfo_->EndDribble();
-    else notBuilt("cMatch::DribbleInfo_ (the match's dribble record)");
-}
-
-template <class Match>
-float dribbleStartTime(const Match& m) {
-    if constexpr (requires { static_cast<float>(m.DribbleInfo_.StartTime); })
-        return static_cast<float>(m.DribbleInfo_.StartTime);
-    else if constexpr (requires { static_cast<float>(m.DribbleInfo_->StartTime); })
-        return static_cast<float>(m.DribbleInfo_->StartTime);
-    else notBuilt("cMatch::DribbleInfo_ (the match's dribble record)");
-}
-
-template <class Match>
-Ref<v3d> dribbleDestination(const Match& m) {
-    if constexpr (requires { Ref<v3d>(m.DribbleInfo_.Destination); })
-        return Ref<v3d>(m.DribbleInfo_.Destination);
-    else if constexpr (requires { Ref<v3d>(m.DribbleInfo_->Destination); })
-        return Ref<v3d>(m.DribbleInfo_->Destination);
-    else notBuilt("cMatch::DribbleInfo_ (the match's dribble record)");
+// One dribble action from the ball towards the destination, with intent
+// KNOCK_AND_RUN over 3 m.
+Ref<cPlan> dribblePlan(v3d* from, v3d* destination) {
+    Ref<v3d> direction = makeRef<v3d>(destination->vx - from->vx, destination->vy - from->vy, 0.0f);
+    v3d::normalize(direction, false);
+    Ref<cActionDribble> touch = makeRef<cActionDribble>(direction);
+    touch->intent = DribbleIntent::KNOCK_AND_RUN;
+    touch->distance = 3.0f;
+    Ref<cPlan> plan = makeRef<cPlan>(subPlan::DRIBBLE);
+    plan->actions.push_back(touch);
+    return plan;
 }
 
 // ---- the script's places ------------------------------------------------------------
@@ -145,7 +128,7 @@ Ref<cPlayResult> cMatch::processTutorialPassShoot() {
             cTeam* side = team(managedTeam);
             TutResetSetup(side);
             TutTestSetup();
-            endDribble(*this);
+            DribbleInfo_.EndDribble();
             tutDribbled = false;
             tutDribbleStartTime = 0.0f;
             cPlayer* passer = scripted(side, GetTutPlayerNum(0), "first scripted player");
@@ -199,8 +182,8 @@ Ref<cPlayResult> cMatch::processTutorialPassShoot() {
             }
             out->engineState = engineStates::TUTORIAL_PAUSE;
             if (goalOrSave(*r)) break;
-            const float start = dribbleStartTime(*this);
-            Ref<v3d> destination = dribbleDestination(*this);
+            const float start = DribbleInfo_.StartTime;
+            Ref<v3d> destination = DribbleInfo_.Destination;
             const bool sameDribble = !tutDribbled || start == tutDribbleStartTime;
             if (r->teamInPlay != side->homeAway || !sameDribble || !destination || deadBall(*r)) break;
             Ref<v3d> ballThen = ball->getPosition(r->t);
@@ -211,7 +194,7 @@ Ref<cPlayResult> cMatch::processTutorialPassShoot() {
                 tutDribbled = true;
                 tutDribbleStartTime = start;
                 stateType = cAction::Type::DRIBBLE;
-                plan = dribblePlan(destination);
+                plan = dribblePlan(ballThen, destination);
                 planIndex = 0;
                 out->engineState = engineStates::TUTORIAL_SECOND_PASS;
             } else if (tutDribbled && v3d::dist(ballThen, tutDribbleTarget) <= SHOT_FROM_MARKER) {

@@ -82,6 +82,16 @@ class cActionPunchBall;
 class cActionShoot;
 class cActionSpaceball;
 class cActionTurn;
+class cActionLongball;
+class cActionSpaceball;
+class cActionShoot;
+class cActionPunchBall;
+class cActionTackle;
+class cActionDribble;
+class cActionHoldBall;
+class cActionStandoff;
+class cFoul;
+class MatchInput;
 class cDecisionResult;
 class cFoul;
 struct cInjuryProps;
@@ -229,7 +239,7 @@ public:
     TacticalPos GetTacticalPos() const;
     // The cached role, or with getNew the role of his slot in the tactics in force.
     PlayerRoles GetPlayerRole(bool getNew);
-    void CurrentlyIsTacticalPos(TacticalPos position) { currentTacticalPos = position; }
+    bool CurrentlyIsTacticalPos(TacticalPos position) const { return currentTacticalPos == position; }
     bool CurrentlyIsOneOfTheseTacticalPos(std::span<const TacticalPos> positions);
     float maxSpeed(bool useEnergy);
     float maxAccel();
@@ -450,6 +460,63 @@ public:
     static std::string CombineVals(float a, float b);
     static float equalise(float attribute, float bias, float origin);
 
+    // ---- plans, on-ball plan selection and off-ball decisions ----
+    // Starts the action at the match's plan index.
+    void runPlan(cPlan* plan, float interval);
+    // The on-ball player's part of an open-play state: a fall, a foul to
+    // judge or an offside named by the state's information first, then the
+    // plan's current action, or the user's answer at a pause for this
+    // moment in its place. The next state; none while no plan is current.
+    Ref<cPlayResult> orchestrate();
+    // The action a user's answer at a pause stands for: a pass to the
+    // chosen team-mate or into space, a shot, a long ball; a dribble starts
+    // the match's user dribble. NONE for a dribble, an unknown kind or a
+    // team-mate who is not on the pitch. A pass to a team-mate draws once.
+    Ref<cAction> actionForInput(MatchInput& input);
+    // The current plan becomes the previous one; none is current.
+    void endPlan();
+    // A sliding tackle's foul check or offside before the loose ball is played on; none otherwise.
+    Ref<cPlayResult> checkDelayedEvents();
+    // Stops from his state-start motion at 20 m/s^2 and waits time seconds
+    // more, independent of the given kind until then.
+    void pause(float time, indyTypes kind);
+    // Only plans of the dormant hold-up options hold these; nothing builds
+    // them, and performing one fails loudly.
+    Ref<cPlayResult> holdBall(cActionHoldBall* action);
+    Ref<cPlayResult> standoff(cActionStandoff* action);
+    // Chooses what the next player on the ball does with it; never none.
+    // The ignore list is not read.
+    Ref<cPlan> selectPlan(cSoccerEngine::specialShotTypes specialShotType, float interval,
+                          const std::vector<int>* ignore);
+
+    // Off the ball: follow the formation or make one of the scored runs.
+    void SelectOffBallDecision(float interval);
+    void SelectAttackingPlan(float interval);
+    void SelectDefendingPlan(float interval);
+    void GetFollowFormationScore(bool attacking);
+    void GetPeelAwayScore(float interval);
+    void GetBetweenLinesScore(float interval);
+    void GetShowForPassScore(float interval);
+    void GetLookForSpaceScore(float interval);
+    void GetSupportScore(float interval);
+    void GetMidfieldRunScore(float interval);
+    void GetOverlappingRunScore();
+    void GetRunIntoBoxScore();
+    void GetReceiveBallScore();
+    // Present, with no effect; nothing calls them.
+    void GetDrawDefenderScore() {}
+    void GetCoverRunnerPositionScore() {}
+    void GetOneTwoScore() {}
+    void GetShieldDefenderScore() {}
+    void GetMarkPlayerScore();
+    void DetermineMarkingPriority(float interval);
+    bool HasRoleValidForIntoBoxRun() const;
+    // How closely the defending side wants him marked (set from his threat).
+    MarkingType markingRequirement = MarkingType::NONE;
+
+
+    // ---- team shape: threat and attribute noise ----
+
     // ---- dribbles, tackles, fouls and injuries ----
     using eDribbleDirections = ME::eDribbleDirections;
     using DribbleKickDistance = ME::DribbleKickDistance;
@@ -520,8 +587,6 @@ public:
     PlayerAnimation GetFoulDenyAnim();
     // Both sides into shape around pos; the time both need.
     float formationsToPos(v3d* pos, TeamID teamInPlay, cFormation::cFormationOptions* options);
-    // Of the plans' orchestration: he stops and waits, independent of the kind.
-    void pause(float time, indyTypes kind);
     // ---- shots and goalkeeping ----
     // The nearest opponent and his squared distance, as GetClosestOppPlayerDistance last found them.
     cPlayer* closestOpposition = nullptr;  // not owned
@@ -677,11 +742,6 @@ public:
     float GetThreatLevel(v3d* position);
     // value + (1 - attribute) x range / 2 x the stored noise value, clamped.
     float AddAttributeNoise(float value, float attribute, float range, int noiseIndex, float min, float max);
-    // How closely the defending plan wants him marked.
-    MarkingType markingRequirement = MarkingType::NONE;
-    // Off-ball decisions the plans call.
-    void SelectOffBallDecision(float interval);
-    void DetermineMarkingPriority(float interval);
     // ---- body speed and rotation: the facing rules of every state and the per-frame model ----
     // Flags the match scene's animation calls set (none without a scene); the
     // facing rules read them.

@@ -1,6 +1,7 @@
 #include "me/setup/EngineHooks.h"
 
 #include <array>
+#include <utility>
 
 namespace ME {
 
@@ -51,6 +52,19 @@ std::string EngineHooks::RoleDescription(int role) const {
 }
 
 std::string EngineHooks::DataFolder() const { return dataFolder.empty() ? std::string("data") : dataFolder; }
+
+namespace {
+thread_local int headlessIntroRequests = 0;
+}  // namespace
+
+void EngineHooks::StartGameIntro(std::function<void()> onDone) const {
+    if (startGameIntro) startGameIntro(std::move(onDone));
+    else ++headlessIntroRequests;
+}
+
+bool EngineHooks::ConnectionWasAReconnect() const { return connectionWasReconnect ? connectionWasReconnect() : false; }
+
+int EngineHooks::HeadlessIntroRequests() { return headlessIntroRequests; }
 
 const EngineHooks& EngineHooks::headless() {
     static const EngineHooks none;

@@ -60,6 +60,12 @@ struct EngineHooks {
     std::function<std::string(int role)> roleDescription;
     // The folder of the engine's data files (the animation clip table).
     std::string dataFolder;
+    // The presentation's intro cut-scene, played before the kick-off; onDone
+    // is called when it ends.
+    std::function<void(std::function<void()> onDone)> startGameIntro;
+    // Whether the online client's match connection was resumed after a
+    // reconnection (the intro is then skipped).
+    std::function<bool()> connectionWasReconnect;
 
     // ---- the calls the engine makes ----
     // Headless: no tutorial.
@@ -82,6 +88,13 @@ struct EngineHooks {
     std::string RoleDescription(int role) const;
     // Headless: "data" under the working directory.
     std::string DataFolder() const;
+    // Headless: nothing plays and onDone is never called; the request is
+    // counted (HeadlessIntroRequests) so that a host without a scene can see it.
+    void StartGameIntro(std::function<void()> onDone) const;
+    // Headless: not a reconnection.
+    bool ConnectionWasAReconnect() const;
+    // The intro requests no installed scene took, on this thread.
+    static int HeadlessIntroRequests();
 
     // The hooks that code without a root at hand reads (the tables built on
     // first use, the clip table's folder): those of the engine root built

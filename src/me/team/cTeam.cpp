@@ -4,6 +4,7 @@
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
 #include "me/geometry/cRand.h"
+#include "me/pitch/cBall.h"
 #include "me/pitch/cPlayerCollision.h"
 #include "me/player/cPlayResult.h"
 #include "me/player/cPlayer.h"
@@ -280,16 +281,27 @@ void cTeam::runState() {
 
 void cTeam::processPlayerInControl() {
     cMatch* m = match();
+    // 1.
     if (m->teamInPlay != homeAway) return;
+    // 2.
     cPlayer* onBall = players.get(m->playerOnBall);
     if (!onBall)
         throw std::logic_error("cTeam::processPlayerInControl: the player on the ball is not on this side's pitch");
-    if (m->engineState == engineStates::KEEPER_MAKING_SAVE) {
-        Ref<cPlayResult> save = onBall->processKeeperMakingSave(false, 0);
-        if (save) setMatchState(save);
-        return;
-    }
-    throw std::logic_error("player action not built yet: cPlayer::orchestrate, for " + stateName(m->engineState));
+    const bool keeperSave = m->engineState == engineStates::KEEPER_MAKING_SAVE;
+    Ref<cPlayResult> result = keeperSave ? onBall->processKeeperMakingSave(false, 0) : onBall->orchestrate();
+    // Without a plan there is no result: the next state stays as it was, and
+    // the match chooses a plan for it.
+    if (!result) return;
+    // 3.
+    setMatchState(result);
+    // 4.
+    Ref<v3d> at = onBall->getPosition(0.0f);
+    const float x = at->vx * static_cast<float>(goalDirection);
+    const float attackBiasMod = std::fabs(at->vy) > 20.0f && x > 0.0f ? 0.3f : 0.0f;
+    // 5.
+    if (!keeperSave && m->nextEngineState != engineStates::CARD_DECISION)
+        m->formationParams.Set(FormationScenario::PlayerInControl, this, result->t, m->ball->getPosition(result->t),
+                               result->teamInPlay, attackBiasMod, 0.0f);
 }
 
 void cTeam::setMatchState(cPlayResult* result) {
@@ -396,7 +408,6 @@ std::optional<v2d> cTeam::convertCoord(const v2d& coord, const std::string& from
 
 // ---- state handlers of other parts of the team play -----------------------------------
 
-void cTeam::processKickOff() { notBuilt("processKickOff"); }
 void cTeam::processThrowIn() { notBuilt("processThrowIn"); }
 void cTeam::processGoalKick() { notBuilt("processGoalKick"); }
 void cTeam::processKeeperKick() { notBuilt("processKeeperKick"); }
@@ -409,19 +420,8 @@ void cTeam::processSendingOff() { notBuilt("processSendingOff"); }
 void cTeam::processInjury() { notBuilt("processInjury"); }
 void cTeam::processInstructions() { notBuilt("processInstructions"); }
 
-// The match's first state only: the walk-out and the walk to the kick-off
-// formation join with the rest of the line-ups.
-void cTeam::processLineup() {
-    cMatch* m = match();
-    if (m->engineState != engineStates::MATCH_FIRST_STATE) notBuilt("processLineup");
-    if (m->teamInPlay != homeAway) return;
-    m->nextEngineState = m->hooks().LaunchingTutorial() ? engineStates::TUTORIAL_PASSSHOOT_PREPARE
-                                                        : engineStates::KICKOFF_LINEUP_SHAKE;
-    m->nextEngineStateInfo = nullptr;
-    m->nextStateTime = m->time + 2.5f;
-    m->nextTeamInPlay = m->teamInPlay;
-    m->nextPlayerOnBall = m->playerOnBall;
-}
+// ---- operations of the formation and workload code -------------------------------------
+
 
 void cTeam::UpdatePlayerAnimations(float time) {
     for (const auto& [position, player] : teamPos)

@@ -18,10 +18,12 @@
 #include "me/player/cSpaceBallResult.h"
 #include "me/setup/FormationData.h"
 #include "me/setup/cFormationConstants.h"
+#include "me/setup/cMatchSetup.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cSpaceballConfig.h"
 #include "me/team/LongBallEvaluation.h"
 #include "me/team/cClosestPlayer.h"
+#include "me/team/cDeadballPlayerNum.h"
 #include "me/team/cFormation.h"
 #include "me/team/cInterception.h"
 #include "me/team/cInterceptors.h"
@@ -37,6 +39,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ME {
@@ -48,6 +51,7 @@ class cPlayResult;
 class cSquad;
 class cTactics;
 class cInstructions;
+class cStateInfo;
 class cControlInfo;
 class cDecisionData;
 class cPlan;
@@ -307,6 +311,55 @@ public:
     cPlayer* FindBestPlayer() const;
 
     cMatch* match() const;
+
+    // ---- dead balls, line-ups, kick-offs and celebrations ----
+    // Free-kick kinds (the free-kick handling owns them; needed here to hand the kind back).
+    enum class freeKickTypes : std::int32_t { INDIRECT = 0, DIRECT = 1, WIDE = 2, LONG = 3 };
+    // Player number to target, in the order the targets were added.
+    using PositionSet = std::vector<std::pair<int, Ref<v3d>>>;
+
+    // A loose dead ball: the player who fetches it (the nearest on its path,
+    // else the one nearest where it comes to rest), when he has it; the
+    // taker walks to the kick position meanwhile.
+    cDeadballPlayerNum retrieveDeadball(cPlayer* kickTaker, v3d* kickPos);
+    // The passer plays the ball to the taker near the kick position; when
+    // the taker has it, never before minTime.
+    float giveBallToPlayer(cPlayer* passer, cPlayer* kickTaker, v3d* kickPos, float minTime);
+    // The free-kick taker's number; the kind of free kick goes into type.
+    int getKickTaker(v3d* kickPos, freeKickTypes& type);
+    // The player whose own-half kick-off place is nearest the centre spot.
+    cPlayer* getKickoffTaker();
+    // The requested player when he is on the pitch, else the outfield player
+    // whose formation place is nearest the kick position, other than the
+    // excluded one; 0 when there is nobody. Not used by the engine.
+    int getDeadballTaker(int requestedNum, v3d* kickPos, int excludedNum);
+    bool ballOnSpot(v3d* spot) const;
+    static bool tooCloseToDeadBall(float minDistance, v3d* ballPos, v3d* playerPos);
+    bool matchReadyForFreeKick(v3d* kickPos, float waitStart) const;
+    // Moves this side's players out of the circle around the ball ("pen":
+    // out of both penalty areas too); the longest run time.
+    float fixEncroachment(v3d* ballPos, float minDistance, float timeLimit, const std::string& kind);
+    void fixDeepDefenders(v3d* kickPos, float time);
+    float headForMulti(const PositionSet& positions, float time, bool synchronise);
+    float moveMulti(const PositionSet& positions);
+    Ref<v3d> getPosFromRel(const cMatchSetup::cCornerPos& corner, v3d* ballPos, int goalDir) const;
+
+    // The first states of a match, the walk back to the kick-off places and
+    // the goal celebration.
+    // The two players nearest the centre spot (the first kicks off for the
+    // side in play); the longest run time goes into retTime[0].
+    std::array<int, 2> returnPlayersToKickOffPositions(int speed, TeamID teamInPlay, float* retTime, bool notMoved,
+                                                       bool faceTheBall, bool dontMoveKicker);
+    // The celebration's length in seconds (4 to 8).
+    float celebrateGoal(cStateInfo* info, int shootoutDir);
+    // Present for a line-up walk and a handshake line; not used by the engine.
+    float lineupPlayer(cTeam* side, int playerIdx, int count, float delay);
+    float shakeHands(cTeam* side, int playerIdx, int count, float delay);
+
+    // Declared here for the dead-ball code until the set pieces land.
+    freeKickTypes getFreeKickType(v3d* position, cPlayer* taker, int goalDir);
+    int getCornerTaker(v3d* cornerSpot);
+    Ref<v3d> getFreeKickLineStart(v3d* kickPos);
 
     // ---- long balls, balls into space, team moods and workload ----
     // The landing points of the last space-ball evaluation of either side:

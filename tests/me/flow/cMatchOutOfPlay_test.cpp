@@ -97,15 +97,18 @@ TEST_F(OutOfPlay, ABallNotGoneDeadIsPlayedOn) {
 
 TEST_F(OutOfPlay, ThrowInGoesToTheOtherSideOrToTheDeveloperSpotTeam) {
     state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(1, 1));
-    stopOf([&] { m->processOutOfPlay(); });
-    // Both sides take the out-of-play shape for the throw, around where the ball went out.
+    // The shape is asked for around the crossing point with the other side
+    // to throw, and the runs are stretched to the wait.
+    std::string stop = stopOf([&] { m->processOutOfPlay(); });
+    EXPECT_EQ(stop, "");
+    EXPECT_EQ(m->debugThrows, (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(m->currentSetPiece, eFormationSetPiece::THROW_IN);
     EXPECT_TRUE(m->formationParams.isSet);
     EXPECT_EQ(m->formationParams.scenario, FormationScenario::OutOfPlay);
     EXPECT_EQ(m->formationParams.team, m->team(TeamID::HOME));
     EXPECT_EQ(m->formationParams.teamInPlay, TeamID::AWAY);
-    EXPECT_EQ(m->formationParams.ballPos->vx, 52.5f);
-    EXPECT_EQ(m->formationParams.ballPos->vy, 39.5f);
-    EXPECT_EQ(m->debugThrows, (std::array<int, 2>{0, 1}));
+    EXPECT_FLOAT_EQ(m->formationParams.ballPos->vx, 52.5f);
+    EXPECT_FLOAT_EQ(m->formationParams.ballPos->vy, 39.5f);
 
     m->debugSpotHomeAway = TeamID::HOME;
     state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(1, 1));
@@ -121,26 +124,32 @@ TEST_F(OutOfPlay, GoalLineGivesAGoalKickOrACorner) {
     state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(0, 1));
     Ref<cPlayResult> r = m->processOutOfPlay();
     EXPECT_EQ(r->engineState, engineStates::GOAL_KICK_PREPARE);
-    // The goal kick's shape is built around the centre spot, for the side in play.
+    EXPECT_EQ(r->teamInPlay, TeamID::AWAY);
+    // A goal kick shapes both sides around the centre spot.
     EXPECT_EQ(m->formationParams.scenario, FormationScenario::OutOfPlay);
     EXPECT_EQ(m->formationParams.team, m->team(TeamID::HOME));
-    EXPECT_EQ(m->formationParams.ballPos->vx, 0.0f);
-    EXPECT_EQ(m->formationParams.time, r->t);
+    EXPECT_EQ(m->formationParams.teamInPlay, TeamID::AWAY);
+    EXPECT_FLOAT_EQ(m->formationParams.time, r->t);
+    EXPECT_FLOAT_EQ(v3d::length(m->formationParams.ballPos), 0.0f);
 
-    state(engineStates::OUT_OF_PLAY, TeamID::HOME, -40.0f, deadBall(0, 0));
     m->formationParams.Reset();
+    state(engineStates::OUT_OF_PLAY, TeamID::HOME, -40.0f, deadBall(0, 0));
     r = m->processOutOfPlay();
     EXPECT_EQ(r->engineState, engineStates::CORNER_PREPARE);
-    // The corner's shape is built around the penalty spot the corner side attacks.
+    EXPECT_EQ(r->teamInPlay, TeamID::AWAY);
+    // A corner shapes them around the penalty spot the corner side attacks.
     EXPECT_EQ(m->formationParams.team, m->team(TeamID::AWAY));
-    EXPECT_EQ(m->formationParams.ballPos->vx, -52.0f * 1.0f + 11.0f);
+    EXPECT_FLOAT_EQ(m->formationParams.ballPos->vx, -41.0f);
+    EXPECT_FLOAT_EQ(m->formationParams.ballPos->vy, 0.0f);
 
     // The developer spot team takes the restart: the other side counts as in play.
     m->debugSpotHomeAway = TeamID::HOME;
     state(engineStates::OUT_OF_PLAY, TeamID::HOME, 40.0f, deadBall(0, 1));
     r = m->processOutOfPlay();
     EXPECT_EQ(r->engineState, engineStates::CORNER_PREPARE);
+    EXPECT_EQ(r->teamInPlay, TeamID::HOME);
     EXPECT_EQ(m->teamInPlay, TeamID::AWAY);
+    EXPECT_FLOAT_EQ(m->formationParams.ballPos->vx, 41.0f);
 }
 
 TEST_F(OutOfPlay, WhoCelebratesAGoal) {
@@ -148,44 +157,63 @@ TEST_F(OutOfPlay, WhoCelebratesAGoal) {
         cPlayerID scorer;
         int homeScore, awayScore;
         bool celebrate;
-        const char* stopsAt;
     };
     // The ball is in the +x goal: HOME scores.
     const Case cases[] = {
-        {cPlayerID(9, TeamID::HOME), 0, 2, true, "cTeam::celebrateGoal"},
-        {cPlayerID(9, TeamID::HOME), 0, 3, false, "cTeam::returnPlayersToKickOffPositions"},  // three behind
-        {cPlayerID(5, TeamID::AWAY), 0, 0, false, "cTeam::returnPlayersToKickOffPositions"},  // own goal
+        {cPlayerID(9, TeamID::HOME), 0, 2, true},
+        {cPlayerID(9, TeamID::HOME), 0, 3, false},  // three behind
+        {cPlayerID(5, TeamID::AWAY), 0, 0, false},  // own goal
     };
     for (const Case& c : cases) {
         m->matchStats->team(TeamID::HOME).score = static_cast<std::uint8_t>(c.homeScore);
         m->matchStats->team(TeamID::AWAY).score = static_cast<std::uint8_t>(c.awayScore);
         Ref<cStateInfo> info = goal(c.scorer, cPlayerID(4, TeamID::HOME));
         state(engineStates::GOAL, TeamID::HOME, 53.0f, info);
-        const std::string stop = stopOf([&] { m->processOutOfPlay(); });
-        EXPECT_NE(stop.find(c.stopsAt), std::string::npos) << stop;
+        Ref<cPlayResult> r;
+        const std::string stop = stopOf([&] { r = m->processOutOfPlay(); });
+        EXPECT_EQ(stop, "");
+        ASSERT_TRUE(r);
+        if (!c.celebrate) {
+            // Without a celebration the sides walk back and the ball is fetched after 3 s.
+            EXPECT_TRUE(r->engineState == engineStates::END_GOAL_CELEBRATION ||
+                        r->engineState == engineStates::KICKOFF_RETURN);
+            EXPECT_GE(r->t, 3.0f);
+            EXPECT_EQ(r->teamInPlay, TeamID::HOME);
+        }
         EXPECT_EQ(info->getBool("celebrate"), c.celebrate) << c.scorer.playerNum << " " << c.awayScore;
         EXPECT_EQ(info->getTeam("team"), TeamID::HOME);
     }
 }
 
-TEST_F(OutOfPlay, LooseBallHandlersNeedThePlayerLogic) {
+TEST_F(OutOfPlay, LooseBallsGoToWhoeverReachesThemFirst) {
     Ref<cStateInfo> post = makeRef<cStateInfo>();
     post->set("type", std::string("post"));
     post->set("pVel", makeRef<v3d>(-40.0f, 0.0f, 0.0f));
     const struct {
         int state;
-        std::function<void()> run;
-        const char* stopsAt;
+        std::function<Ref<cPlayResult>()> run;
     } cases[] = {
-        {engineStates::SLIDING_TACKLE, [&] { m->processSlidingTackle(); }, "cPlayer::checkDelayedEvents"},
-        {engineStates::HITTING_POST, [&] { m->processHittingPost(); }, "cPlayer::endPlan"},
+        {engineStates::FREE_BALL, [&] { return m->processFreeBall(); }},
+        {engineStates::SLIDING_TACKLE, [&] { return m->processSlidingTackle(); }},
+        {engineStates::HITTING_POST, [&] { return m->processHittingPost(); }},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
         state(c.state, TeamID::HOME, 51.0f, post);
         m->prevTeamInPlay = TeamID::HOME;
         m->prevPlayerOnBall = 9;
-        const std::string stop = stopOf(c.run);
-        EXPECT_NE(stop.find(c.stopsAt), std::string::npos) << stop;
+        m->formationParams.Reset();
+        Ref<cPlayResult> r = c.run();
+        ASSERT_TRUE(r);
+        EXPECT_GT(r->t, 0.0f);
+        // The ball off the post asks for the open-play shape around the post;
+        // the other two move both sides towards the ball at once.
+        EXPECT_EQ(m->formationParams.isSet, c.state == engineStates::HITTING_POST);
+        if (c.state == engineStates::HITTING_POST) {
+            EXPECT_EQ(m->formationParams.scenario, FormationScenario::HittingPost);
+            EXPECT_EQ(m->formationParams.team, m->team(TeamID::HOME));
+            EXPECT_FLOAT_EQ(m->formationParams.ballPos->vx, 51.0f);
+        }
     }
     // The post's rebound sets the hitting-post shape for the kicker's side.
     EXPECT_EQ(m->formationParams.scenario, FormationScenario::HittingPost);

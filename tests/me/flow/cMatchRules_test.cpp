@@ -328,6 +328,7 @@ TEST_F(Rules, ASeededMatchAdvancesIdenticallyUntilItStopsLoudly) {
     EXPECT_EQ(first.second, second.second);
     ASSERT_FALSE(first.second.empty()) << "the match ran to its end";
     EXPECT_NE(first.second.find("not built yet"), std::string::npos) << first.second;
-    EXPECT_NE(first.second.find("state "), std::string::npos) << first.second;
+    EXPECT_TRUE(first.second.find("state ") != std::string::npos || first.second.find("::") != std::string::npos)
+        << first.second;
     RecordProperty("stop", first.second);
 }

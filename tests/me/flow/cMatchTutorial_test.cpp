@@ -108,15 +108,18 @@ TEST_F(TutorialMatch, ShotWaitsForTheUsersSwipe) {
     EXPECT_EQ(r->engineState, engineStates::TUTORIAL_PAUSE);
     EXPECT_FLOAT_EQ(r->t, 0.01f);
 
-    // A swipe on the marker: the shot is played by the player logic.
+    // A swipe on the marker with no shot planned: no player result, so the
+    // shooter's side has lost the ball and the script pauses.
     pause->endPosition = makeRef<v3d>(-35.0f, -2.0f, 0.0f);
-    expectThrowsNaming([&] { run(engineStates::TUTORIAL_SHOOT); }, "cPlayer::orchestrate");
+    EXPECT_EQ(run(engineStates::TUTORIAL_SHOOT)->engineState, engineStates::TUTORIAL_PAUSE);
 }
 
 TEST_F(TutorialMatch, KickingStatesNeedThePlayerLogic) {
     // The set-up (best player, placement, dribble record, first pass plan)
     // stops at the first of them that is missing.
     expectThrowsNaming([&] { run(engineStates::TUTORIAL_PASSSHOOT_PREPARE); }, "not built yet");
-    expectThrowsNaming([&] { run(engineStates::TUTORIAL_FIRST_PASS); }, "cPlayer::orchestrate");
-    expectThrowsNaming([&] { run(engineStates::TUTORIAL_SECOND_PASS); }, "cPlayer::orchestrate");
+    // Without a plan the passing states have no player result: nobody has
+    // the ball, so the script pauses.
+    EXPECT_EQ(run(engineStates::TUTORIAL_FIRST_PASS)->engineState, engineStates::TUTORIAL_PAUSE);
+    EXPECT_EQ(run(engineStates::TUTORIAL_SECOND_PASS)->engineState, engineStates::TUTORIAL_PAUSE);
 }

@@ -153,7 +153,9 @@ TEST(Cross, TheLaunchAngleFromTheDistance) {
             sc.at(sc.mates[0], 40.0f, 2.0f);
             sc.crosserAt(44.0f - c.distance, 2.0f);
             const bool flatter = sc.s.peekFloat() < 0.3f;
-            cActionLongball* kick = CrossScene::kickOf(sc.crosser->crossBall(13.0f, nullptr, 0.0f));
+            // The plan owns the kick; keep it alive while the kick is read.
+            Ref<cPlan> plan = sc.crosser->crossBall(13.0f, nullptr, 0.0f);
+            cActionLongball* kick = CrossScene::kickOf(plan.get());
             ASSERT_NE(kick, nullptr);
             EXPECT_NEAR(kick->angle, (flatter ? 15.0f : c.angleDeg) * kDeg, 1e-5f);
             EXPECT_NEAR(kick->errorRadius, c.distance * (5.0f - 3.0f * sc.crosser->attributes->crossing.value) * 0.03f,

@@ -178,7 +178,7 @@ TEST(PlayerThreat, ThreatByDepthWidthAndPosition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        p->CurrentlyIsTacticalPos(c.pos);
+        p->currentTacticalPos = c.pos;
         Ref<v3d> at = makeRef<v3d>(52.0f - c.depth, c.y, 0.0f);
         EXPECT_NEAR(p->GetThreatLevel(at), c.threat, 1e-4f);
         EXPECT_NEAR(p->threatLevel, c.threat, 1e-4f);
@@ -186,7 +186,7 @@ TEST(PlayerThreat, ThreatByDepthWidthAndPosition) {
     }
     // Mirrored for a side attacking the other way.
     cPlayer* q = s.player(TeamID::AWAY, 9);
-    q->CurrentlyIsTacticalPos(TP::FC);
+    q->currentTacticalPos = TP::FC;
     EXPECT_NEAR(q->GetThreatLevel(makeRef<v3d>(-22.0f, -5.0f, 0.0f)), 1.0f - std::pow(13.5f / 18.166668f, 1.4f),
                 1e-4f);
 }

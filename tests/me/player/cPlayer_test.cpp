@@ -298,10 +298,16 @@ TEST_F(PlayerTest, SmallDerivedQueries) {
 
     const std::array<MatchdayTacticsData::TacticalPos, 2> fwd = {MatchdayTacticsData::TacticalPos::FC,
                                                                  MatchdayTacticsData::TacticalPos::FLR};
-    p->CurrentlyIsTacticalPos(MatchdayTacticsData::TacticalPos::FLR);
+    p->currentTacticalPos = MatchdayTacticsData::TacticalPos::FLR;
     EXPECT_TRUE(p->CurrentlyIsOneOfTheseTacticalPos(fwd));
-    p->CurrentlyIsTacticalPos(MatchdayTacticsData::TacticalPos::DC);
+    p->currentTacticalPos = MatchdayTacticsData::TacticalPos::DC;
     EXPECT_FALSE(p->CurrentlyIsOneOfTheseTacticalPos(fwd));
+
+    // Asking whether he plays a position is a question: it answers and
+    // leaves his position as it was.
+    EXPECT_TRUE(p->CurrentlyIsTacticalPos(MatchdayTacticsData::TacticalPos::DC));
+    EXPECT_FALSE(p->CurrentlyIsTacticalPos(MatchdayTacticsData::TacticalPos::FLR));
+    EXPECT_EQ(p->currentTacticalPos, MatchdayTacticsData::TacticalPos::DC);
 }
 
 TEST(PlayerHelpers, FootCodesAndDeveloperTexts) {

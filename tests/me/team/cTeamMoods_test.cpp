@@ -130,16 +130,16 @@ TEST(TeamMoods, StructureAndEnergyOverTheCountedPlayers) {
     // Only DC, DLR, DM and DMLR count for structure; only outfield players for energy.
     for (int k = 0; k < 11; ++k) {
         cPlayer* p = home->quickTeamPos[static_cast<std::size_t>(k)];
-        p->CurrentlyIsTacticalPos(k == 0 ? TP::GK : TP::FC);
+        p->currentTacticalPos = k == 0 ? TP::GK : TP::FC;
         p->energy = 1.0f;
         v3d::copy(p->startPosition, p->formationPitchPos);
     }
     cPlayer* a = home->quickTeamPos[1];
     cPlayer* b = home->quickTeamPos[2];
     cPlayer* c = home->quickTeamPos[3];
-    a->CurrentlyIsTacticalPos(TP::DC);
-    b->CurrentlyIsTacticalPos(TP::DLR);
-    c->CurrentlyIsTacticalPos(TP::DM);
+    a->currentTacticalPos = TP::DC;
+    b->currentTacticalPos = TP::DLR;
+    c->currentTacticalPos = TP::DM;
     // 4 m off: in place; 15 m: out of it; 9.5 m: half.
     a->formationPitchPos = v3d::add(a->startPosition, makeRef<v3d>(4.0f, 0.0f, 0.0f), true);
     b->formationPitchPos = v3d::add(b->startPosition, makeRef<v3d>(0.0f, 15.0f, 0.0f), true);

@@ -95,7 +95,7 @@ TEST(SpaceBallSearch, WhoIsLeftOut) {
         SpaceBallScene sc;
         sc.s.place(sc.runner, -45.0f, 35.0f);  // with the rest, well behind the kicker
         sc.runner = sc.s.player(TeamID::HOME, c.runnerPosition);
-        sc.runner->CurrentlyIsTacticalPos(MatchdayTacticsData::TacticalPos::FC);
+        sc.runner->currentTacticalPos = MatchdayTacticsData::TacticalPos::FC;
         sc.stage(-5.0f, 0.0f, c.rx, c.ry);
         EXPECT_TRUE(sc.evaluate(spaceConfig(), c.threshold).empty());
     }

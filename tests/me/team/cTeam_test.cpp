@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -273,9 +274,12 @@ TEST_F(TeamTest, SetMatchStateCopiesThePlayResult) {
 TEST_F(TeamTest, EveryStateCodeReachesItsHandler) {
     // States whose handlers belong to the restart, card, injury, tactics and
     // line-up play; until they are built, reaching one fails naming the state.
-    const std::set<int> handled = {6,   101, 111, 7,   102, 8,   103, 12,  60,  9,   104, 10,  205,
-                                   11,  106, 150, 251, 252, 301, 302, 305, 306, 307, 303, 401, 402,
-                                   403, 404, 405, 407, 408, 500, 502, 503, 504, 505, 506, 507, 508, 509};
+    const std::set<int> handled = {7,   102, 8,   103, 12,  60,  9,   104, 10,  205, 11,  106, 150,
+                                   301, 302, 305, 306, 307, 303, 401, 402, 403, 404, 405, 407, 408,
+                                   500, 502, 503, 504, 505, 506, 507, 508, 509};
+    // The kick-off's first two states and the walk to the kick-off formation
+    // lead on to the next one; the kick itself reads its information.
+    const std::map<int, int> kickOffSteps = {{101, 111}, {111, 6}, {252, 101}};
     const std::set<int> openPlay = {1, 13, 62};
     match->teamInPlay = TeamID::HOME;
     match->playerOnBall = 10;
@@ -293,10 +297,37 @@ TEST_F(TeamTest, EveryStateCodeReachesItsHandler) {
                     std::string("team state handler not built yet: ") + c.name + " (" + std::to_string(c.code) + ")";
                 EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
             }
+        } else if (kickOffSteps.count(c.code)) {
+            away->runState();
+            EXPECT_EQ(match->nextEngineState, -7);
+            home->runState();
+            EXPECT_EQ(match->nextEngineState, kickOffSteps.at(c.code));
+            EXPECT_EQ(match->nextTeamInPlay, TeamID::HOME);
+            EXPECT_GE(match->nextStateTime, match->time);
+        } else if (c.code == engineStates::KICK_OFF) {
+            match->engineStateInfo = nullptr;
+            EXPECT_THROW(home->runState(), std::out_of_range);
         } else if (openPlay.count(c.code)) {
-            // The on-ball player's action is reached for the side in play only.
-            EXPECT_THROW(home->runState(), std::logic_error);
+            // The on-ball player's action is reached for the side in play
+            // only; without a plan open play writes no next state, and the
+            // keeper's save is his own.
+            if (c.code == engineStates::KEEPER_MAKING_SAVE) {
+                EXPECT_THROW(home->runState(), std::logic_error);
+            } else {
+                EXPECT_NO_THROW(home->runState());
+                EXPECT_EQ(match->nextEngineState, -7);
+            }
             EXPECT_NO_THROW(away->runState());
+        } else if (c.code == engineStates::KICKOFF_LINEUP_SHAKE) {
+            match->time = 3.0f;
+            away->runState();
+            EXPECT_EQ(match->nextEngineState, -7);
+            home->runState();
+            EXPECT_EQ(match->nextEngineState, engineStates::KICKOFF_LINEUP_TO_FORMATION);
+            EXPECT_FLOAT_EQ(match->nextStateTime, 15.0f);
+            EXPECT_EQ(match->nextTeamInPlay, TeamID::HOME);
+            EXPECT_EQ(match->nextPlayerOnBall, 10);
+            match->time = 0.0f;
         } else if (c.code == engineStates::MATCH_FIRST_STATE) {
             match->time = 3.0f;
             away->runState();
@@ -329,13 +360,13 @@ TEST_F(TeamTest, OpenPlayNeedsTheOnBallPlayerOnThePitch) {
     } catch (const std::logic_error& e) {
         EXPECT_NE(std::string(e.what()).find("not on this side's pitch"), std::string::npos);
     }
+    // On the pitch but with no plan to play: no player result, and the next
+    // state stays as it was.
     match->playerOnBall = 4;
-    try {
-        away->processPlayerInControl();
-        ADD_FAILURE();
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("orchestrate"), std::string::npos);
-    }
+    match->plan = nullptr;
+    match->nextEngineState = -7;
+    EXPECT_NO_THROW(away->processPlayerInControl());
+    EXPECT_EQ(match->nextEngineState, -7);
 }
 
 TEST(TeamConstruction, DefaultsOfABareSide) {

@@ -51,11 +51,12 @@ TEST(StateMessageGolden, PinnedSeedsWriteThePinnedBytes) {
         int seed;
         std::uint64_t hash;
     };
+    // Renewed when the players began the match on their kick-off places.
     const Case cases[] = {
-        {1, 0xf930b3abaebba612ull},
-        {7, 0xbf820f13d1631720ull},
-        {41, 0x0adcfdcea22f4149ull},
-        {123456, 0x810b3294cbd8ad73ull},
+        {1, 0x8424b91025153b34ull},
+        {7, 0x3bdab86f57abcc72ull},
+        {41, 0xf5e2a038e1a99448ull},
+        {123456, 0x40f7901db27bb074ull},
     };
     for (const Case& c : cases) {
         const std::uint64_t got = hashOfSeed(c.seed);

@@ -1,0 +1,217 @@
+// What every restart shares: fetching a loose dead ball, passing it to the
+// taker, the ball on its spot, the protected circle and the free-kick wait,
+// keeping players out of the circle, group moves and the corner templates.
+#include "support/ShapeScene.h"
+
+#include "me/geometry/cNewRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace ME;
+using scene::kStateTime;
+using scene::ShapeScene;
+
+namespace {
+
+Ref<v3d> at(float x, float y) { return makeRef<v3d>(x, y, 0.0f); }
+
+float distXY(v3d* a, v3d* b) { return std::hypot(a->vx - b->vx, a->vy - b->vy); }
+
+// A ball rolling from the centre spot at speed along +x, kicked now.
+void roll(ShapeScene& s, float speed) {
+    s.stageBall(at(0.0f, 0.0f));
+    s.m->ball->kick(ShapeScene::flight(0.0f, 0.0f, 0.0f, speed, 0.0f, 0.0f), true, true);
+}
+
+}  // namespace
+
+TEST(DeadBall, ABallNobodyReachesIsFetchedWhereItStops) {
+    ShapeScene s;
+    cPlayer* fetcher = s.player(TeamID::HOME, 7);
+    cPlayer* taker = s.player(TeamID::HOME, 8);
+    s.place(fetcher, 5.0f, 25.0f);
+    s.place(taker, -30.0f, 0.0f);
+    roll(s, 2.0f);
+    Ref<v3d> kickPos = at(-20.0f, 10.0f);
+    const cDeadballPlayerNum r = s.home->retrieveDeadball(taker, kickPos);
+    EXPECT_EQ(r.playerNum, fetcher->playerNum);
+    EXPECT_EQ(r.state, 0);
+    // He jogs the 25 m or so to where the ball comes to rest.
+    EXPECT_GT(r.time, 25.0f / 6.0f);
+    Ref<v3d> rest = s.m->ball->getPosition(8.0f);
+    EXPECT_LT(distXY(fetcher->newRun->endPosition(), rest), 0.05f);
+    // The taker walks to the kick position meanwhile.
+    EXPECT_LT(distXY(taker->newRun->endPosition(), kickPos), 0.05f);
+}
+
+TEST(DeadBall, TheFetcherWhoTakesTheKickHasNoSecondRun) {
+    ShapeScene s;
+    cPlayer* fetcher = s.player(TeamID::HOME, 7);
+    s.place(fetcher, 5.0f, 25.0f);
+    roll(s, 2.0f);
+    const cDeadballPlayerNum r = s.home->retrieveDeadball(fetcher, at(-20.0f, 10.0f));
+    EXPECT_EQ(r.playerNum, fetcher->playerNum);
+    EXPECT_LT(distXY(fetcher->newRun->endPosition(), s.m->ball->getPosition(8.0f)), 0.05f);
+}
+
+TEST(DeadBall, APlayerOnTheBallsPathTakesItThere) {
+    ShapeScene s;
+    cPlayer* near = s.player(TeamID::HOME, 7);
+    s.place(near, 3.0f, 0.5f);
+    roll(s, 4.0f);
+    const cDeadballPlayerNum r = s.home->retrieveDeadball(near, at(0.0f, 0.0f));
+    EXPECT_EQ(r.playerNum, near->playerNum);
+    EXPECT_GT(r.time, 0.0f);
+    EXPECT_LT(r.time, 2.0f);
+    // He arrives exactly as the ball does.
+    EXPECT_LT(distXY(near->getPosition(r.time), s.m->ball->getPosition(r.time)), 0.05f);
+}
+
+TEST(DeadBall, APassToATakerOutOfReachIsTakenAfterSixSeconds) {
+    ShapeScene s;
+    cPlayer* passer = s.player(TeamID::HOME, 6);
+    cPlayer* taker = s.player(TeamID::HOME, 8);  // parked far off the pitch
+    s.place(passer, -0.5f, 0.0f);
+    s.stageBall(at(0.0f, 0.0f));
+    const float t = s.home->giveBallToPlayer(passer, taker, at(10.0f, 0.0f), 0.01f);
+    EXPECT_FLOAT_EQ(t, 6.0f);
+    EXPECT_LT(distXY(taker->newRun->endPosition(), s.m->ball->getPosition(6.0f)), 0.05f);
+    // A taker within reach meets the pass, never before the minimum time.
+    ShapeScene q;
+    cPlayer* p2 = q.player(TeamID::HOME, 6);
+    cPlayer* t2 = q.player(TeamID::HOME, 8);
+    q.place(p2, -0.5f, 0.0f);
+    q.place(t2, 12.0f, 0.0f);
+    q.stageBall(at(0.0f, 0.0f));
+    const float soon = q.home->giveBallToPlayer(p2, t2, at(12.0f, 0.0f), 0.01f);
+    EXPECT_GT(soon, 0.01f);
+    EXPECT_LT(soon, 6.0f);
+    ShapeScene w;
+    cPlayer* p3 = w.player(TeamID::HOME, 6);
+    cPlayer* t3 = w.player(TeamID::HOME, 8);
+    w.place(p3, -0.5f, 0.0f);
+    w.place(t3, 12.0f, 0.0f);
+    w.stageBall(at(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(w.home->giveBallToPlayer(p3, t3, at(12.0f, 0.0f), 7.5f), 7.5f);
+}
+
+TEST(DeadBall, TheBallOnItsSpotAndItsCircle) {
+    ShapeScene s;
+    s.stageBall(at(10.0f, 5.0f));
+    EXPECT_TRUE(s.home->ballOnSpot(at(10.2f, 5.1f)));
+    EXPECT_FALSE(s.home->ballOnSpot(at(10.4f, 5.0f)));  // 0.16 m^2 away
+    // Rolling since a second before the state: not at rest.
+    cMatch::simTime = kStateTime - 1.0f;
+    s.m->ball->kick(ShapeScene::flight(10.0f, 5.0f, 0.0f, 1.0f, 0.0f, 0.0f), true, true);
+    cMatch::simTime = kStateTime;
+    EXPECT_FALSE(s.home->ballOnSpot(s.m->ball->getPosition(0.0f)));
+
+    // The circle is 0.1 m smaller than the distance asked for.
+    EXPECT_TRUE(cTeam::tooCloseToDeadBall(9.15f, at(0.0f, 0.0f), at(9.0f, 0.0f)));
+    EXPECT_FALSE(cTeam::tooCloseToDeadBall(9.15f, at(0.0f, 0.0f), at(9.1f, 0.0f)));
+}
+
+TEST(DeadBall, AFreeKickWaitsForTheWallAtMostTwentySeconds) {
+    ShapeScene s;
+    Ref<v3d> kick = at(20.0f, 0.0f);
+    cPlayer* opponent = s.player(TeamID::AWAY, 4);
+    s.place(opponent, 28.5f, 0.0f);  // 8.5 m
+    EXPECT_TRUE(s.home->matchReadyForFreeKick(kick, kStateTime - 1.0f));
+    s.place(opponent, 28.4f, 0.0f);  // 8.4 m
+    EXPECT_FALSE(s.home->matchReadyForFreeKick(kick, kStateTime - 1.0f));
+    EXPECT_TRUE(s.home->matchReadyForFreeKick(kick, kStateTime - 20.5f));
+    // Team-mates do not count.
+    s.place(opponent, 0.0f, 700.0f);
+    s.place(s.player(TeamID::HOME, 9), 21.0f, 0.0f);
+    EXPECT_TRUE(s.home->matchReadyForFreeKick(kick, kStateTime - 1.0f));
+}
+
+TEST(DeadBall, EncroachersAreMovedOutAndKeptOnThePitch) {
+    ShapeScene s;
+    // Near the corner flag a push straight away from the ball would leave the
+    // pitch; each axis that would is turned back.
+    Ref<v3d> ball = at(50.0f, 37.0f);
+    cPlayer* p = s.player(TeamID::HOME, 7);
+    s.place(p, 51.0f, 38.0f);
+    cPlayer* keeper = s.player(TeamID::HOME, 1);
+    s.place(keeper, 50.5f, 37.5f);
+    const int before = s.seed();
+    const float t = s.home->fixEncroachment(ball, 9.15f, 2.0f, "freekick");
+    EXPECT_GT(t, 0.0f);
+    EXPECT_EQ(s.stepsSince(before), 1);  // one jog speed, for him alone
+    Ref<v3d> to = p->newRun->endPosition();
+    EXPECT_NEAR(distXY(to, ball), 9.15f, 0.05f);
+    EXPECT_LE(std::fabs(to->vx), 52.0f);
+    EXPECT_LE(std::fabs(to->vy), 39.0f);
+    // The keeper is never moved.
+    EXPECT_LT(distXY(keeper->newRun->endPosition(), at(50.5f, 37.5f)), 1e-4f);
+
+    // For a penalty both areas are cleared, whichever end it is taken at.
+    ShapeScene q;
+    cPlayer* inBox = q.player(TeamID::HOME, 7);
+    q.place(inBox, 40.0f, 5.0f);
+    q.home->fixEncroachment(at(-41.0f, 0.0f), 9.15f, 2.0f, "pen");
+    EXPECT_NEAR(inBox->newRun->endPosition()->vx, 35.0f, 1e-3f);
+    EXPECT_NEAR(inBox->newRun->endPosition()->vy, 5.0f, 1e-3f);
+}
+
+TEST(DeadBall, GroupMovesLeaveAlonePlayersWithARunOfTheirOwn) {
+    ShapeScene s;
+    cPlayer* a = s.player(TeamID::HOME, 7);
+    cPlayer* b = s.player(TeamID::HOME, 8);
+    s.place(a, 0.0f, 0.0f);
+    s.place(b, 5.0f, 0.0f);
+    b->runStandStill(1.0f);  // his own run this state
+    const cTeam::PositionSet targets{{a->playerNum, at(10.0f, 0.0f)}, {b->playerNum, at(10.0f, 10.0f)}};
+    const int before = s.seed();
+    const float t = s.home->moveMulti(targets);
+    EXPECT_EQ(s.stepsSince(before), 1);
+    EXPECT_GT(t, 1.0f);
+    EXPECT_LT(distXY(a->newRun->endPosition(), at(10.0f, 0.0f)), 1e-3f);
+    EXPECT_TRUE(a->runFromFormation);
+    EXPECT_LT(distXY(b->newRun->endPosition(), at(5.0f, 0.0f)), 1e-3f);
+
+    ShapeScene q;
+    cPlayer* c = q.player(TeamID::HOME, 7);
+    q.place(c, 0.0f, 0.0f);
+    const float h = q.home->headForMulti({{c->playerNum, at(0.0f, 12.0f)}}, 3.0f, true);
+    EXPECT_GT(h, 0.0f);
+    // He arrives within the time and brakes to rest just beyond.
+    EXPECT_LT(distXY(c->newRun->endPosition(), at(0.0f, 12.0f)), 2.5f);
+    EXPECT_FLOAT_EQ(v3d::length(c->newRun->endVelocity()), 0.0f);
+    EXPECT_TRUE(c->runFromFormation);
+}
+
+TEST(DeadBall, CornerTemplatesMirrorWithTheBall) {
+    ShapeScene s;
+    using Pos = cMatchSetup::cCornerPos;
+    Ref<v3d> left = at(52.0f, -34.0f);
+    Ref<v3d> right = at(52.0f, 34.0f);
+    // The near post is on the ball's side of the goal attacked (+x).
+    Ref<v3d> nearL = s.home->getPosFromRel(Pos(1.0f, 0.0f, 2, -2), left, 1);
+    Ref<v3d> nearR = s.home->getPosFromRel(Pos(1.0f, 0.0f, 2, -2), right, 1);
+    EXPECT_FLOAT_EQ(nearL->vy, -3.66f);
+    EXPECT_FLOAT_EQ(nearR->vy, 3.66f);
+    // Positive x points away from the goal attacked.
+    EXPECT_FLOAT_EQ(nearL->vx, 51.0f);
+    EXPECT_FLOAT_EQ(s.home->getPosFromRel(Pos(1.0f, 0.0f, 2, -2), at(-52.0f, 34.0f), -1)->vx, -51.0f);
+    // The far post, the penalty spot and the centre spot.
+    EXPECT_FLOAT_EQ(s.home->getPosFromRel(Pos(0.0f, 0.0f, 3, -2), right, 1)->vy, -3.66f);
+    EXPECT_FLOAT_EQ(s.home->getPosFromRel(Pos(2.0f, 0.0f, 1, -2), right, 1)->vx, 39.0f);
+    EXPECT_FLOAT_EQ(s.home->getPosFromRel(Pos(2.0f, 0.0f, 7, -2), right, 1)->vx, -2.0f);
+    // The rules that turn the y offset over.
+    const struct {
+        int plusYDir;
+        float ballY;
+        float y;
+    } flips[] = {{1, 34.0f, -4.0f}, {1, -34.0f, 4.0f}, {-1, 34.0f, -4.0f}, {3, 34.0f, 4.0f}, {3, -34.0f, -4.0f},
+                 {0, 34.0f, 4.0f},  {2, 34.0f, -4.0f}, {5, 34.0f, 4.0f}};
+    for (const auto& f : flips)
+        EXPECT_FLOAT_EQ(s.home->getPosFromRel(Pos(0.0f, 4.0f, 0, f.plusYDir), at(52.0f, f.ballY), 1)->vy, f.y)
+            << f.plusYDir << " " << f.ballY;
+    // HOME attacks +x here; for a side attacking -x the own-direction rules turn.
+    EXPECT_FLOAT_EQ(s.away->getPosFromRel(Pos(0.0f, 4.0f, 0, 0), right, -1)->vy, -4.0f);
+    EXPECT_FLOAT_EQ(s.away->getPosFromRel(Pos(0.0f, 4.0f, 0, 2), right, -1)->vy, 4.0f);
+}
