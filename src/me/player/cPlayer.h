@@ -783,6 +783,15 @@ public:
     void UpdateSpeedAndRotation(float liveTime, float matchDeltaTime);
     // The model's speed over the last frame, kept in speedNow.
     float GetPlayerCurrentSpeed();
+    // ---- tutorial kicks: the ready-made plans the guided tutorial hands its scripted players ----
+    // Each takes the arriving ball's control information (none when the ball
+    // is at his feet), the receiver and the time offset in the state. A pass
+    // to the receiver at his receive point, turning first when he must:
+    Ref<cPlan> TutPass(cControlInfo* controlInfo, cPlayer* receiver, float interval);
+    // A shot; the receiver only aims the control touch, if one is needed.
+    Ref<cPlan> TutShoot(cControlInfo* controlInfo, cPlayer* receiver, float interval);
+    // A dribble straight at the goal his side attacks.
+    Ref<cPlan> TutDribble(cControlInfo* controlInfo, cPlayer* receiver, float interval);
 
 private:
     // The interception search's answer when nobody reaches the ball within
