@@ -23,6 +23,7 @@ std::array<int, 2> MatchdayData::ExecuteFormationPosHandler(int formationID, int
 
 thread_local Ref<MatchdayFixture> MatchdayData::matchFixture;
 thread_local bool MatchdayData::isMultiplayerMatch = false;
+thread_local bool MatchdayData::isHomeTeam = true;
 
 void MatchdayData::SetFormationPosHandler(FormationPosHandler handler) { handlerOverride = std::move(handler); }
 

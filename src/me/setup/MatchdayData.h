@@ -33,6 +33,9 @@ public:
     // own role. Per thread, like every engine-wide value.
     static thread_local bool isMultiplayerMatch;
     static void SetIsMultiplayerMatch(bool value) { isMultiplayerMatch = value; }
+    // ---- pause handling: the user's side ----
+    // The user plays the home side (else the away side); per thread.
+    static thread_local bool isHomeTeam;
 };
 
 }  // namespace ME

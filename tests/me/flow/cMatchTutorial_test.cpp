@@ -46,15 +46,6 @@ protected:
     cMatch* match = nullptr;
 };
 
-void expectThrowsNaming(const std::function<void()>& f, const std::string& name) {
-    try {
-        f();
-        ADD_FAILURE() << "no error; expected one naming " << name;
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
-    }
-}
-
 }  // namespace
 
 TEST_F(TutorialMatch, WaitingAndEndingStates) {
