@@ -6,8 +6,10 @@
 // whichever role runs it.
 #include "me/geometry/Ref.h"
 #include "me/geometry/v3d.h"
+#include "me/pitch/ModelAnimatorView.h"
 #include "me/player/PlayerAnimation.h"
 #include "me/setup/TacticInfo.h"
+#include "platform/Vector3.h"
 
 #include <map>
 #include <string>
@@ -70,6 +72,26 @@ public:
     // side's team logic fills when the viewer reaches its goals, cards and
     // injuries. Per thread, like every engine-wide value.
     static thread_local TacticInfo seTacticInfo;
+    // ---- presentation of the models: the frame, the scene's placement of the pitch, the animators ----
+    // The real time of the frame being drawn, s; read as at least 0.0001.
+    float frameDeltaTime = 0.0f;
+    // Where the pitch's origin lies in the scene, and the scene's scale.
+    Vector3 localPos;
+    Vector3 localScale = Vector3::one();
+    // What the scene's animators report; none: the headless view.
+    const ModelAnimatorView* animatorView = nullptr;
+
+    float FrameDeltaTime() const { return frameDeltaTime > 0.0001f ? frameDeltaTime : 0.0001f; }
+    // The effective time scale: the scene's own times the developer game speed.
+    float TimeScale() const;
+    const ModelAnimatorView& Animator() const {
+        return animatorView ? *animatorView : ModelAnimatorView::Headless();
+    }
+    // A pitch position in the scene: x along the pitch, y up (the height less
+    // 0.05 m when useHeight, else 0), z = -y, from the scene's origin and scale.
+    Vector3 pitchToScreen(const v3d* pos, bool useHeight) const;
+    // A pitch velocity in the scene's axes and scale; a direction has no origin.
+    Vector3 pitchToScreenDirection(const v3d* velocity) const;
 };
 
 }  // namespace ME

@@ -790,6 +790,16 @@ public:
     // ---- team shape: the formation request of the state and its restart ----
     cFormationParams formationParams;
     eFormationSetPiece currentSetPiece = eFormationSetPiece::NONE;
+    // ---- developer views: the ball's trail and a player's run (defined in cMatchCapture.cpp) ----
+    Vector3 ballVerticalOffset{0.0f, 0.11f, 0.0f};  // the trail is drawn this far above the ball
+    // The ball's path from the viewing time + backTime to the viewing time +
+    // aheadTime into capturedStateData's ball points, in scene space: the
+    // ball at the window's end, then at every 0.1 s from there back to its
+    // start; at most 27 points.
+    void CaptureStateData(cBall* ball, float backTime, float aheadTime);
+    // Eleven scene points of the player's run over the current state, with a
+    // one-colour (cyan) trail; nothing calls it.
+    void CaptureStateData(cPlayer* playerRef);
 
 protected:
     // What the state reader needs of the match.

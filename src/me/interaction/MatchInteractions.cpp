@@ -6,6 +6,7 @@
 #include "me/flow/engineStates.h"
 #include "me/geometry/cRand.h"
 #include "me/interaction/MatchRollbacks.h"
+#include "me/interaction/PauseOverlay.h"
 #include "me/player/cAction.h"
 #include "me/setup/cTimescale.h"
 #include "me/team/cTeam.h"
@@ -337,8 +338,7 @@ void MatchInteractions::TriggerResultVisuals(float time) {
     for (const Ref<MatchPauseResult>& r : pauseResults) {
         if (r->resultPlayed || !(r->time < time)) continue;
         // The text pick uses its own generator, never the match's.
-        if (InteractionOverlay::ShowResult)
-            InteractionOverlay::ShowResult(InteractionConstants::GetConclusionText(r->conclusion));
+        PauseOverlay::current().ShowEvent(InteractionConstants::GetConclusionText(r->conclusion));
         r->resultPlayed = true;
     }
 }

@@ -215,6 +215,28 @@ public:
     // Drops the pauses and results after the time.
     void ChopEnd(float time);
 
+    // ---- pause handling on client and server (defined in MatchPauseHandling.cpp) ----
+    // One frame of the viewer's clock against the pauses: hands the user's
+    // pause to the swipe input, tells the server the client has reached a
+    // pause, slows into it and holds the clock there until it is answered.
+    // networkTime is the network clock now. Returns the live time to use.
+    float UpdateClient(float liveTime, float deltaTime, float networkTime);
+    // Simulation time covered so far by the slow-down into the pause.
+    float GetTransitionProgress(const InteractionPause* activePause, float deltaTime, float networkTime,
+                                float transitionRealtime, float transitionPow, float startSpeed, float endSpeed) const;
+    // Server side: a client of the side reached the pause. Only the chain
+    // side's record counts (or any record while the other side is a bot);
+    // the readiness is stamped with the server's own receive time, never
+    // the client's clock. Records of the other side change nothing.
+    void RegisterPauseReady(TeamID team, const MatchPauseReady& pauseReady, float serverReceiveTime);
+    // Client side: the server's lists of answered and of activated pauses.
+    void SetPausesInteracted(const std::vector<InteractionUnpause>& pauses);
+    void SetPausesActivated(const std::vector<InteractionPauseActivation>& activations);
+    // Server-side frame handler of the pause clock; nothing calls it.
+    float UpdateServer(float liveTime, float deltaTime, float networkTime);
+    // The side the user plays in this match.
+    static TeamID UserTeam();
+
 private:
     // Whether a rollback not performed yet still links the pause.
     bool LinkedToRollback(const InteractionPause* pause) const;

@@ -4,6 +4,7 @@
 // its stretch of line and runs to flag offsides.
 #include "me/geometry/Ref.h"
 #include "me/geometry/v3d.h"
+#include "me/pitch/ModelFrame.h"
 #include "me/pitch/cPerson.h"
 #include "me/pitch/cReferee.h"
 #include "platform/Vector3.h"
@@ -106,6 +107,16 @@ public:
     float testMovex();
     // Appends the run sections not dumped yet to the developer dump file of idx.
     void debugDumpStats(const std::string& idx);
+    // ---- per-frame presentation of the model (defined in flow/cOfficialsPresentation.cpp) ----
+    ModelFrame modelFrame;  // what the last frame placed and fed
+    // One rendered frame: places the model at liveTime, turns it smoothly to
+    // its facing and feeds "Speed" and "Strafe"; deltaTime is the scene's
+    // engine step of the frame, interval liveTime less the state's start.
+    void UpdateSpeedAndRotation(float liveTime, float deltaTime, float interval);
+    // Facing the pitch while he stands, the way he runs when he runs.
+    float oldGetRotation(float time);
+    // Facing the pitch from his line: 0 on the line at y = +40.5, pi on the other.
+    float getRotationToFacePitch(float time);
 
 private:
     // The side to follow, looked up in the linesman's own match.

@@ -4,6 +4,7 @@
 // taken off again. The match refreshes its state at every engine state.
 #include "me/geometry/Ref.h"
 #include "me/geometry/v3d.h"
+#include "me/pitch/ModelFrame.h"
 #include "me/pitch/cPerson.h"
 #include "platform/Vector3.h"
 
@@ -68,6 +69,12 @@ public:
     // Runs on from now to foulPos at a random speed between jog and sprint
     // (one draw) and waits there 10 s; the time to the next state.
     float runToFoulPos(v3d* foulPos);
+    // ---- per-frame presentation of the model (defined in flow/cOfficialsPresentation.cpp) ----
+    ModelFrame modelFrame;  // what the last frame placed and fed
+    // One rendered frame, as the linesman's, with the referee's time step.
+    void UpdateSpeedAndRotation(float liveTime, float interval);
+    // The injured player while the injury is assessed, else the way he runs.
+    float oldGetRotation(float time);
 };
 
 }  // namespace ME

@@ -7,6 +7,7 @@
 #include "me/geometry/Ref.h"
 #include "me/geometry/v3d.h"
 #include "me/pitch/cPerson.h"
+#include "me/pitch/ModelFrame.h"
 #include "me/pitch/cPersonState.h"
 #include "me/pitch/tackleTypes.h"
 #include "platform/Vector3.h"
@@ -162,6 +163,18 @@ public:
                                     cPlayer* interceptPlayer, float time, const std::vector<float>& tacklerYCs);
     // The judgement itself: one draw from rand.
     static cFoulResult judgeTackle(const TackleFacts& facts, cRand& rand);
+    // ---- per-frame presentation of the model (defined in flow/cOfficialsPresentation.cpp) ----
+    ModelFrame modelFrame;  // what the last frame placed and fed
+    // One rendered frame: places the model at the referee's position at
+    // liveTime, turns it smoothly to its facing and feeds "Speed", "Strafe"
+    // and "PlaybackSpeed". interval is liveTime less the state's start.
+    void UpdateSpeedAndRotation(float liveTime, float interval);
+    // The facing the model turns to: the player a card or an injury is about
+    // (0 when the state does not name one on the pitch), else the ball while
+    // he stands and the way he runs when he runs.
+    float oldGetRotation(float time);
+    // The same, reading the named player without checking the keys; nothing calls it.
+    float setRotation(float time);
 
 private:
     // Stands 0.1 s; the step's result.

@@ -11,6 +11,7 @@
 #include "me/geometry/Ref.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
+#include "me/pitch/ModelFrame.h"
 #include "me/pitch/cPerson.h"
 #include "me/player/DribbleDirection.h"
 #include "me/player/DribbleDirections.h"
@@ -730,7 +731,9 @@ public:
     void calcFreshness();
     // An injury's share of work done, lowering the next freshness by about amount.
     void injuryFreshness(float amount);
-    // Of the body speed and rotation code: not built here.
+    // Rebuilds the facing over the state of the given length from the rules
+    // of oldGetRotation, in 0.3 s turns (one turn in fast mode); a rotation
+    // fixed by an action is left alone. Defined with the facing rules.
     void updateRotation(float time);
     // ---- team shape: threat, attribute noise and what the team plans ask ----
     // How much this attacker threatens the defending side at a pitch position:
@@ -740,11 +743,59 @@ public:
     // value + (1 - attribute) x range / 2 x the stored noise value, clamped.
     float AddAttributeNoise(float value, float attribute, float range, int noiseIndex, float min, float max);
     // ---- cards, injuries and substitutions: what the card scenes ask ----
-    // Of the body rotation code: the angle to the referee at a time.
-    float getRotationToFaceReferee(float time);
     // The scene shows his name over him while he comes on, goes off or
     // changes places in an instruction sequence.
     bool showNameOverride = false;
+    // ---- body speed and rotation: the facing rules of every state and the per-frame model ----
+    // Flags the match scene's animation calls set (none without a scene); the
+    // facing rules read them.
+    bool isInjured = false;
+    bool isHoldingBall = false;
+    bool isFouled = false;
+    bool isUpset = false;
+    CelebrateRole celebrationRole = CelebrateRole::NONE;
+    float verticalOffset = 0.0f;  // nothing raises it; above 0 the player faces the ball
+    // Presentation of the frame (scene space, degrees); never saved, never read by the simulation.
+    float currentTimescale = 1.0f;
+    Vector3 velocityThisFrame, velocityLastFrame;
+    float offsettingY = 0.0f;
+    float playerRotationY = 0.0f, prevPlayerRotationY = 0.0f;
+    float speedTarget = 0.0f, lastSpeed = 0.0f, currentStrafe = 0.0f, lastStrafe = 0.0f;
+    float newLayerWeight = 0.0f;
+    bool currStateIsOff = false, nextStateIsOff = false;
+    float goalkeeperReadiness = 0.0f, goalkeeperReadinessTarget = 0.0f, goalkeeperReadinessSmoothing = 0.0f;
+    float distanceToBall = 0.0f;  // squared, on the ground
+    bool isCloseToBall = false;
+    bool isIKOff = false;
+    float overrideTimeScale = 0.0f;
+    float speedNow = 0.0f;
+    ModelFrame modelFrame;  // what the last frame placed and fed
+
+    // The facing at time (s from the state start) by the first rule that
+    // applies to him in this state; stored in `rotation`, returned in [-pi, pi].
+    float oldGetRotation(float time);
+    // Angles from his position at time; each records how the facing was chosen.
+    float getRotationToFacePoint(v3d* point, float time);
+    float getRotationToFaceReferee(float time);
+    // A thrower on the ball faces straight across the pitch from his touchline.
+    float getRotationToFaceTarget(v3d* target, float time, bool updateRotType);
+    // From his start position to the middle of the goal line at x = 52 times
+    // his side's goal direction (yourGoal), or of the other one; nothing asks it.
+    float getRotationToFaceGoal(bool yourGoal);
+    // One rendered frame: places and turns his model and feeds its animator
+    // into modelFrame, from his live position and velocity at liveTime.
+    void UpdateSpeedAndRotation(float liveTime, float matchDeltaTime);
+    // The model's speed over the last frame, kept in speedNow.
+    float GetPlayerCurrentSpeed();
+    // ---- tutorial kicks: the ready-made plans the guided tutorial hands its scripted players ----
+    // Each takes the arriving ball's control information (none when the ball
+    // is at his feet), the receiver and the time offset in the state. A pass
+    // to the receiver at his receive point, turning first when he must:
+    Ref<cPlan> TutPass(cControlInfo* controlInfo, cPlayer* receiver, float interval);
+    // A shot; the receiver only aims the control touch, if one is needed.
+    Ref<cPlan> TutShoot(cControlInfo* controlInfo, cPlayer* receiver, float interval);
+    // A dribble straight at the goal his side attacks.
+    Ref<cPlan> TutDribble(cControlInfo* controlInfo, cPlayer* receiver, float interval);
 
 private:
     // The interception search's answer when nobody reaches the ball within

@@ -86,6 +86,9 @@ public:
     // Per team index (0 home, 1 away): 0 leaves the referee's foul level
     // alone; n >= 1 replaces it by n - 1.
     std::array<int, 2> debugForceFouls{0, 0};
+    // ---- pause handling: developer shortcut ----
+    // The space key answers the pause the clock is held at, as a time-out.
+    bool debugSpaceAnswersPause = false;
 
     // The calling thread's settings, made with the defaults on first use.
     static MatchDebugSettings& Instance();

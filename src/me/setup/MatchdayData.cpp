@@ -24,6 +24,7 @@ std::array<int, 2> MatchdayData::ExecuteFormationPosHandler(int formationID, int
 thread_local Ref<MatchdayFixture> MatchdayData::matchFixture;
 thread_local bool MatchdayData::isMultiplayerMatch = false;
 thread_local RNG MatchdayData::Random;
+thread_local bool MatchdayData::isHomeTeam = true;
 
 void MatchdayData::SetFormationPosHandler(FormationPosHandler handler) { handlerOverride = std::move(handler); }
 

@@ -41,6 +41,9 @@ public:
     // engine's saved states, so a rollback neither repeats nor undoes its
     // draws. Per thread; the match-day side may seed it.
     static thread_local RNG Random;
+    // ---- pause handling: the user's side ----
+    // The user plays the home side (else the away side); per thread.
+    static thread_local bool isHomeTeam;
 };
 
 }  // namespace ME

@@ -1,10 +1,12 @@
 // The tutorial pass-and-shoot script: where each tutorial state leads, the
-// players kept off the pitch, and the stops where the player logic is needed.
+// players kept off the pitch, and the scripted plans the kicking states play.
 #include "me/flow/cMatch.h"
 
 #include "me/flow/cSoccerEngine.h"
 #include "me/geometry/cNewRun.h"
 #include "me/interaction/MatchInteractions.h"
+#include "me/player/cActions.h"
+#include "me/player/cPlan.h"
 #include "me/player/cPlayResult.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/SeFixtureInfo.h"
@@ -43,15 +45,6 @@ protected:
     std::unique_ptr<cSoccerEngine> engine;
     cMatch* match = nullptr;
 };
-
-void expectThrowsNaming(const std::function<void()>& f, const std::string& name) {
-    try {
-        f();
-        ADD_FAILURE() << "no error; expected one naming " << name;
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
-    }
-}
 
 }  // namespace
 
@@ -114,12 +107,22 @@ TEST_F(TutorialMatch, ShotWaitsForTheUsersSwipe) {
     EXPECT_EQ(run(engineStates::TUTORIAL_SHOOT)->engineState, engineStates::TUTORIAL_PAUSE);
 }
 
-TEST_F(TutorialMatch, KickingStatesNeedThePlayerLogic) {
-    // The set-up (best player, placement, dribble record, first pass plan)
-    // stops at the first of them that is missing.
-    expectThrowsNaming([&] { run(engineStates::TUTORIAL_PASSSHOOT_PREPARE); }, "not built yet");
+TEST_F(TutorialMatch, KickingStatesPlayTheScriptedPlans) {
     // Without a plan the passing states have no player result: nobody has
     // the ball, so the script pauses.
     EXPECT_EQ(run(engineStates::TUTORIAL_FIRST_PASS)->engineState, engineStates::TUTORIAL_PAUSE);
     EXPECT_EQ(run(engineStates::TUTORIAL_SECOND_PASS)->engineState, engineStates::TUTORIAL_PAUSE);
+    // The set-up hands the first scripted player his pass to the second.
+    Ref<cPlayResult> setUp = run(engineStates::TUTORIAL_PASSSHOOT_PREPARE);
+    const int passer = match->GetTutPlayerNum(0);
+    EXPECT_EQ(setUp->playerOnBall, passer);
+    ASSERT_TRUE(match->plan);
+    EXPECT_EQ(match->plan->intent, subPlan::PASS);
+    ASSERT_FALSE(match->plan->actions.empty());
+    auto* pass = dynamic_cast<cActionPass*>(match->plan->actions.back().get());
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(pass->receiver);
+    EXPECT_EQ(pass->receiver->playerNum, match->GetTutPlayerNum(1));
+    // While the plan is under way the first pass state goes on.
+    EXPECT_EQ(run(engineStates::TUTORIAL_FIRST_PASS)->engineState, engineStates::TUTORIAL_FIRST_PASS);
 }

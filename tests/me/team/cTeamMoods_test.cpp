@@ -236,20 +236,16 @@ TEST(TeamChores, DecisionSetsAndReactionTimes) {
     EXPECT_FLOAT_EQ(asks->formationReactionTime, 0.7f);
 }
 
-// The turn update reaches the body rotation, which is not in the engine yet:
-// it fails loudly.
-TEST(TeamChores, WhatIsNotBuiltFailsLoudly) {
+// The side's chores run through: work done, reaction factors and the turn
+// update, which rebuilds every player's rotation over the state.
+TEST(TeamChores, TurnUpdateRebuildsEveryRotation) {
     MoodScene sc;
-    auto expectNotBuilt = [](auto call, const char* name) {
-        try {
-            call();
-            ADD_FAILURE() << name << " ran";
-        } catch (const std::logic_error& e) {
-            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("not built yet"), std::string::npos) << e.what();
-        }
-    };
     EXPECT_NO_THROW(sc.s.home->updateWorkdone(1.0f));
     EXPECT_NO_THROW(sc.s.home->GenerateAdditionalFactors());
-    expectNotBuilt([&] { sc.s.home->updateRotation(1.0f); }, "cPlayer::updateRotation");
+    for (const auto& [pos, p] : sc.s.home->teamPos) p->rot->flag = 0;
+    sc.s.home->updateRotation(1.0f);
+    for (const auto& [pos, p] : sc.s.home->teamPos) {
+        EXPECT_FLOAT_EQ(p->rot->stop, 1.0f) << pos;
+        EXPECT_EQ(p->rot->flag, 1) << pos;
+    }
 }

@@ -1,0 +1,260 @@
+// A player's facing over an engine state. Once the state's runs are known,
+// his side rebuilds his rotation from a rule of what he should look at: the
+// ball, a team-mate, the referee, a goal, a kick's target or the way he runs.
+// The rotation is part of the simulation (kicks and foot choices read it), so
+// the rules read only engine state, and the same state gives the same turns
+// in every role.
+#include "me/player/cPlayer.h"
+
+#include "me/flow/SeController.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/cStateInfo.h"
+#include "me/flow/engineStates.h"
+#include "me/geometry/cGameutil.h"
+#include "me/geometry/cRot.h"
+#include "me/pitch/RunningEngine.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cPlaces.h"
+#include "me/pitch/cReferee.h"
+#include "me/team/cTeam.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace ME {
+
+namespace {
+
+// The turn that takes each step of the facing: from rest at the end, with
+// these limits on the angular acceleration.
+constexpr float kTurnAcceleration = 60.0f;
+constexpr float kTurnMaxAcceleration = 40.0f;
+constexpr int kTurnInTime = 2;
+// Beyond the last full step, a remainder this much longer than a step is
+// split off into another step.
+constexpr float kStepSlack = 0.01f;
+// Standing players (speed at most 5 m/s) off the ball watch it.
+constexpr float kStandingSpeedSquared = 25.0f;
+// The next player on the ball watches the one passing to him shortly before the pass.
+constexpr float kReceiverLookAhead = 0.8f;
+// Closer than this there is no direction to a target.
+constexpr float kSameSpot = 0.001f;
+
+bool isCardState(int s) {
+    return s == engineStates::YELLOW_CARD || s == engineStates::RED_CARD || s == engineStates::CARD_DECISION ||
+           s == engineStates::NO_CARD || s == engineStates::SECOND_YELLOW_CARD;
+}
+
+float angleTo(v3d* from, v3d* to) { return std::atan2(to->vx - from->vx, -(to->vy - from->vy)); }
+
+float groundDistance(v3d* a, v3d* b) {
+    const float dx = b->vx - a->vx;
+    const float dy = b->vy - a->vy;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+cMatch& matchOf(cPlayer& p, const char* who) {
+    if (!p.match) throw std::logic_error(std::string(who) + ": the player belongs to no match");
+    return *p.match;
+}
+
+// The side's player on the pitch with that number, or none.
+cPlayer* onPitch(cMatch& m, TeamID side, int playerNum) {
+    if (side != TeamID::HOME && side != TeamID::AWAY) return nullptr;
+    cTeam* t = m.team(side);
+    return t ? t->players.get(playerNum) : nullptr;
+}
+
+}  // namespace
+
+void cPlayer::updateRotation(float interval) {
+    cMatch& m = matchOf(*this, "cPlayer::updateRotation");
+    if (!rot) throw std::logic_error("cPlayer::updateRotation: the player has no rotation");
+    // 1. An action planned this facing itself.
+    if (rot->flag != 0) return;
+    // 2. From the facing and the turning speed at the state's start, at rest in acceleration.
+    rot = makeRef<cRot>(rot->angle(0.0f), rot->angvel(0.0f), 0.0f, 0.0f);
+    // 3. One turn per step, unless the match is played out quickly.
+    float remaining = interval;
+    if (!m.sceneController().InFastMode()) {
+        float t = 0.0f;
+        while (remaining > rotationDuration + kStepSlack) {
+            t += rotationDuration;
+            const float target = oldGetRotation(t);
+            cRot::append(this, target, 0.0f, kTurnAcceleration, kTurnInTime, rotationDuration, kTurnMaxAcceleration);
+            remaining -= rotationDuration;
+        }
+    }
+    // 4. The last turn takes what is left of the state.
+    const float target = oldGetRotation(interval);
+    cRot::append(this, target, 0.0f, kTurnAcceleration, kTurnInTime, remaining, kTurnMaxAcceleration);
+}
+
+float cPlayer::oldGetRotation(float t) {
+    cMatch& m = matchOf(*this, "cPlayer::oldGetRotation");
+    gotRotationFromVel = false;
+    const int state = m.engineState;
+    const bool keeper = teamPos == 1;
+    auto fromVelocity = [&]() {
+        gotRotationFromVel = true;
+        return getRotationFromVel(t);
+    };
+    auto faceBall = [&]() { return getRotationToFaceBall(t, true); };
+    auto facePoint = [&](float x, float y) {
+        Ref<v3d> point = makeRef<v3d>(x, y, 0.0f);
+        return getRotationToFacePoint(point, t);
+    };
+
+    auto decide = [&]() -> float {
+        // 1. Sliding, falling or hurt: the body goes where it goes.
+        const indyTypes indy = getIndyType(t);
+        if (indy == indyTypes::SLIDING || indy == indyTypes::FALLING || indy == indyTypes::INJURED)
+            return rot->angle(t);
+        // 2.
+        if (m.tutorialRunning() || state == engineStates::KICK_OFF_PREPARE) return faceBall();
+        // 3. The line-up: eye to eye with the nearest opponent.
+        if (state == engineStates::KICKOFF_LINEUP_SHAKE) {
+            Ref<v3d> here = getPosition(t);
+            cTeam* opponents = team ? team->otherTeam : nullptr;
+            cNearest nearest = opponents ? opponents->getClosePlayer2(here, t, nullptr) : cNearest{};
+            if (nearest.player) return getRotationToFacePlayer(nearest.player, t);
+            return fromVelocity();
+        }
+        // 4.
+        if (isInjured) return fromVelocity();
+        // 5. A keeper in the shoot-out watches the spot, or walks.
+        if (keeper && m.shootoutRunning() && m.nextEngineState != engineStates::SHOOTOUT_CELEBRATE) {
+            if (state == engineStates::SHOOTOUT_PREPARE) return fromVelocity();
+            return facePoint(0.0f, 0.0f);
+        }
+        // 6. A keeper watches the man who shot at him.
+        if (keeper) {
+            if (m.engineStateInfo) {
+                if (std::optional<std::int32_t> taker = m.engineStateInfo->tryInt("shotTaker"))
+                    if (cPlayer* shooter = onPitch(m, m.teamInPlay, *taker))
+                        return getRotationToFacePlayer(shooter, t);
+            }
+            if (m.prevEngineStateInfo) {
+                if (std::optional<std::int32_t> taker = m.prevEngineStateInfo->tryInt("shotTaker"))
+                    if (cPlayer* shooter = onPitch(m, m.prevTeamInPlay, *taker))
+                        return getRotationToFacePlayer(shooter, t);
+            }
+        }
+        // 7. The shoot-out's kicker looks at the goal he shoots at.
+        if ((state == engineStates::SHOOTOUT_RUN_DOWN || state == engineStates::SHOOTOUT_RUN_UP ||
+             state == engineStates::SHOOTOUT_PENALTY) &&
+            isPOB()) {
+            std::optional<std::int32_t> dir = m.engineStateInfo ? m.engineStateInfo->tryInt("goalDir") : std::nullopt;
+            const int index = cGameutil::convertGoalDir(dir.value_or(1), 1, 0);
+            cPlaces& places = RunningEngine::places("cPlayer::oldGetRotation", &m);
+            return getRotationToFacePoint(places.goal[static_cast<std::size_t>(index)], t);
+        }
+        // 8.
+        if (isHoldingBall) {
+            if (keeper && state == engineStates::KEEPER_KICK_PREPARE) return facePoint(0.0f, 0.0f);
+            return fromVelocity();
+        }
+        // 9.
+        const bool shootoutPause = state == engineStates::SHOOTOUT_PREPARE ||
+                                   state == engineStates::SHOOTOUT_BALL_RETURN ||
+                                   state == engineStates::SHOOTOUT_IN_PLAY || state == engineStates::SHOOTOUT_LOOP;
+        if ((keeper && !shootoutPause) || state == engineStates::SHOOTOUT_RUN_DOWN) return faceBall();
+        // 10. The shoot-out is won: the winners turn to their hero.
+        if (m.nextEngineState == engineStates::SHOOTOUT_CELEBRATE && m.nextEngineStateInfo &&
+            m.nextEngineStateInfo->has("celebrator")) {
+            std::optional<TeamID> winners = m.nextEngineStateInfo->tryTeam("winners");
+            std::optional<std::int32_t> hero = m.nextEngineStateInfo->tryInt("celebrator");
+            if (team && winners && *winners == team->homeAway && hero && *hero != playerNum)
+                if (cPlayer* celebrator = team->players.get(*hero)) return getRotationToFacePlayer(celebrator, t);
+            return fromVelocity();
+        }
+        // 11. After a goal the scorer's team-mates turn to him.
+        if (state == engineStates::GOAL) {
+            const InfoValue* players = m.engineStateInfo ? m.engineStateInfo->find("players") : nullptr;
+            const auto* ids = players ? std::get_if<std::vector<cPlayerID>>(players) : nullptr;
+            if (ids && !ids->empty() && team && ids->front().team == team->homeAway &&
+                ids->front().playerNum != playerNum)
+                if (cPlayer* scorer = team->players.get(ids->front().playerNum))
+                    return getRotationToFacePlayer(scorer, t);
+            return fromVelocity();
+        }
+        // 12.
+        if (state == engineStates::HALF_END_DEPART || state == engineStates::SUB_START) return fromVelocity();
+        // 13. A card: everyone but the fouled man watches the referee.
+        if (isCardState(state) && !isFouled) return getRotationToFaceReferee(t);
+        // 14.
+        if (verticalOffset > 0.0f) return faceBall();
+        // 15.
+        if (!isSentOff && !isUpset) {
+            const bool pob = isPOB();
+            const bool nextPob = isNextPOB();
+            if (pob || nextPob) {
+                Ref<cPlayerAnimation> due = GetAnimationAtTime(t);
+                if (due && due->targetPos && teamPos != 1) return getRotationToFaceTarget(due->targetPos, t, true);
+                if (nextPob && m.nextStateTime - m.time < t + kReceiverLookAhead)
+                    if (cPlayer* passer = onPitch(m, m.teamInPlay, m.playerOnBall))
+                        return getRotationToFacePlayer(passer, t);
+            } else if (state != engineStates::SHOOTOUT_CELEBRATE) {
+                Ref<v3d> now = getVelocity(t);
+                Ref<v3d> soon = getVelocity(t + rotationDuration);
+                if (v3d::lengthSquared(now) <= kStandingSpeedSquared && v3d::lengthSquared(soon) <= kStandingSpeedSquared)
+                    return faceBall();
+            }
+        }
+        // 16.
+        return fromVelocity();
+    };
+
+    const float a = decide();
+    rotation = a;
+    return cRot::clamp(a);
+}
+
+float cPlayer::getRotationToFacePoint(v3d* point, float time) {
+    if (!point) throw std::invalid_argument("cPlayer::getRotationToFacePoint: no point");
+    currRotationData.method = RotationMethod::POINT;
+    currRotationData.point = point;
+    Ref<v3d> here = getPosition(time);
+    return angleTo(here, point);
+}
+
+float cPlayer::getRotationToFaceReferee(float time) {
+    cMatch& m = matchOf(*this, "cPlayer::getRotationToFaceReferee");
+    if (!m.referee) throw std::logic_error("cPlayer::getRotationToFaceReferee: the match has no referee");
+    currRotationData.method = RotationMethod::REFEREE;
+    currRotationData.facingPlayer = m.referee.get();
+    Ref<v3d> ref = m.referee->getPosition(time);
+    Ref<v3d> here = getPosition(time);
+    return angleTo(here, ref);
+}
+
+float cPlayer::getRotationToFaceTarget(v3d* target, float time, bool updateRotType) {
+    if (!target) throw std::invalid_argument("cPlayer::getRotationToFaceTarget: no target");
+    cMatch& m = matchOf(*this, "cPlayer::getRotationToFaceTarget");
+    if (updateRotType) {
+        if (!targetRotv3d) targetRotv3d = makeRef<v3d>();
+        v3d::copy(target, targetRotv3d);
+        currRotationData.method = RotationMethod::TARGET;
+        currRotationData.point = targetRotv3d;
+    }
+    // The thrower stands on his line and throws infield.
+    if (m.engineState == engineStates::THROW_IN && isPOB()) {
+        const float y = startPosition ? startPosition->vy : 0.0f;
+        return std::atan2(y, 0.0f);
+    }
+    Ref<v3d> here = getPosition(time);
+    if (groundDistance(here, target) <= kSameSpot) return rot->angle(time);
+    return angleTo(here, target);
+}
+
+float cPlayer::getRotationToFaceGoal(bool yourGoal) {
+    if (!team) throw std::logic_error("cPlayer::getRotationToFaceGoal: the player has no side");
+    if (!startPosition) throw std::logic_error("cPlayer::getRotationToFaceGoal: the player has no start position");
+    currRotationData.method = RotationMethod::GOAL;
+    currRotationData.yourGoal = yourGoal;
+    const float gd = static_cast<float>(team->goalDirection);
+    Ref<v3d> goal = makeRef<v3d>((yourGoal ? gd : -gd) * 52.0f, 0.0f, 0.0f);
+    return angleTo(startPosition, goal);
+}
+
+}  // namespace ME
