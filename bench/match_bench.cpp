@@ -156,6 +156,7 @@ void BM_MatchesInParallel(benchmark::State& state) {
         std::vector<std::thread> pool;
         for (int t = 0; t < threads; ++t)
             pool.emplace_back([t, &results] {
+                Debug::SetSink([](Debug::Level, std::string_view) {});
                 auto& mine = results[static_cast<std::size_t>(t)];
                 mine.clear();
                 for (int k = 0; k < kMatchesPerThread; ++k) {
