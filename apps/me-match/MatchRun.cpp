@@ -138,7 +138,7 @@ MatchResult playMatch(const RunOptions& options) {
         ME::EngineHooks hooks;
         hooks.dataFolder = options.dataFolder;
         installTexts(hooks, options.texts);
-        hooks.uiEventsForState = [&viewer, &out](ME::cState* s) {
+        hooks.uiEventsForState = [&viewer](ME::cState* s) {
             if (!s || s->stateCount <= viewer.lastStateCount) return;
             viewer.lastStateCount = s->stateCount;
             if (s->engineState == ME::engineStates::MATCH_END) viewer.reachedEnd = true;

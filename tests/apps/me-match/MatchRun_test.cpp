@@ -22,6 +22,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace ME;
 
@@ -35,24 +36,29 @@ TranslationTable englishTexts() {
 }
 
 // Invariants of each written state a viewer relies on.
+// A state written again after a rollback replaces the states from its time
+// on, so the order is checked on the timeline as it stands.
 struct StateChecks {
-    float lastTime = -1.0f;
-    float lastClock = -1.0f;
-    int lastPeriod = 0;
+    struct Moment {
+        float time, clock;
+        int period;
+    };
+    std::vector<Moment> timeline;
     int states = 0;
 
     void operator()(const cMatch&, const cState& s, std::span<const std::uint8_t> message) {
         SCOPED_TRACE("state at " + std::to_string(s.time) + " s, " + matchrun::stateName(s.engineState));
         ++states;
         EXPECT_FALSE(message.empty());
-        EXPECT_GT(s.time, lastTime) << "the simulation time goes back";
-        EXPECT_GE(s.currentPeriod, lastPeriod) << "the period goes back";
-        if (s.currentPeriod == lastPeriod) {
-            EXPECT_GE(s.clockTime, lastClock) << "the match clock goes back";
+        std::erase_if(timeline, [&](const Moment& m) { return m.time >= s.time; });
+        if (!timeline.empty()) {
+            const Moment& last = timeline.back();
+            EXPECT_GE(s.currentPeriod, last.period) << "the period goes back";
+            if (s.currentPeriod == last.period) {
+                EXPECT_GE(s.clockTime, last.clock) << "the match clock goes back";
+            }
         }
-        lastTime = s.time;
-        lastClock = s.clockTime;
-        lastPeriod = s.currentPeriod;
+        timeline.push_back({s.time, s.clockTime, s.currentPeriod});
         for (const auto& [side, team] : s.teams) {
             ASSERT_TRUE(team);
             EXPECT_LE(team->players.size(), 11u) << matchrun::sideName(side) << " has more than 11 on the pitch";
@@ -83,7 +89,12 @@ TEST(MatchRun, TheSameSeedWritesTheSameMessages) {
         EXPECT_EQ(a.hash, b.hash);
         EXPECT_EQ(a.messages, b.messages);
         EXPECT_EQ(a.stop, b.stop);
-        EXPECT_EQ(matchrun::jsonReport(a, true, true), matchrun::jsonReport(b, true, true));
+        // The interaction result texts are picked with a generator of their
+        // own, outside the match; everything else must be the same.
+        nlohmann::json ja = matchrun::jsonReport(a, true, true), jb = matchrun::jsonReport(b, true, true);
+        ja.erase("interactionTexts");
+        jb.erase("interactionTexts");
+        EXPECT_EQ(ja, jb);
     }
     Debug::SetSink({});
 }
