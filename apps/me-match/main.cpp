@@ -1,146 +1,125 @@
-// Headless match runner: plays a match of the built-in fixture from a seed in
+// Headless match runner: plays matches of the built-in fixture from seeds in
 // the offline runner's role (the engine's server role, no scene) and prints
-// what happened. It marks the match as the match server would for the same
-// fixture (an online match between two users), so it computes what the
-// server computes; a pause nobody answers is timed out as the server does,
-// on the runner's own clock. The engine does not yet hold every team and
-// player handler, so a match stops at the first state whose handler is
-// missing; the runner then says which, after printing everything simulated
-// up to that point.
+// what happened: the score, goals, cards, injuries, substitutions, the
+// interaction results and the statistics the engine keeps. It marks the match
+// as the match server would for the same fixture (an online match between
+// two users), so it computes what the server computes; a pause nobody
+// answers is timed out as the server does, on the runner's own clock.
 //
-// The engine runs with its headless hooks, except for the data folder: the
-// runner names the project's data folder (or the one given with --data), so
-// it finds its data files wherever it is started from.
-#include "me/flow/IClock.h"
-#include "me/flow/cMatch.h"
-#include "me/flow/cSoccerEngine.h"
-#include "me/flow/cState.h"
-#include "me/flow/engineStates.h"
-#include "me/geometry/cRand.h"
-#include "me/interaction/MatchInteractions.h"
-#include "me/setup/EngineHooks.h"
-#include "me/setup/MatchdayData.h"
-#include "me/setup/SeFixtureInfo.h"
-#include "me/setup/cMatchStats.h"
-#include "me/team/cTeam.h"
-#include "platform/Debug.h"
+// The engine runs with its headless hooks, except for the data folder and
+// the texts: the runner names the project's data folder (or the one given
+// with --data), so it finds its data files wherever it is started from, and
+// answers the engine's text lookups from that folder's English translation
+// file.
+//
+// Exit status: 0 when every match reached its final whistle (or the asked
+// stop) with no engine error line, 1 otherwise (a match that stops short
+// says where and why).
+#include "MatchReport.h"
+#include "MatchRun.h"
+
+#include "platform/TranslationTable.h"
 
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <cstdio>
-#include <cstdlib>
-#include <exception>
-#include <memory>
+#include <optional>
+#include <regex>
 #include <string>
-#include <utility>
+#include <vector>
 
 namespace {
 
-const char* sideName(ME::TeamID side) { return side == ME::TeamID::HOME ? "home" : "away"; }
-
-std::string stateName(int code) {
-    std::string name = ME::engineStates::GetConstantName(code);
-    return name.empty() ? std::to_string(code) : name + " (" + std::to_string(code) + ")";
-}
-
-struct Outcome {
-    std::string stop;  // empty when the match reached its end
+struct SeedRange {
+    long long first = 0;
+    long long last = 0;
 };
 
-// How long the match time may stand still before the next pause is timed out.
-constexpr double kPauseTimeout = 6.0;
-
-// Drives the match the way the offline runner does: the viewer's time moves
-// on in steps and the engine generates the states ahead of it. The runner's
-// clock moves one step per frame; when the match time (the start of the
-// newest generated state) has not moved for more than kPauseTimeout on it
-// while a pause waits (outside the tutorial match), the pause is timed out
-// and the pause flags of the live data are cleared. The viewer's time is no
-// guide: it goes on while generation waits at the pause.
-Outcome play(ME::cMatch& match, float untilSeconds, float step) {
-    Outcome out;
-    ME::ManualClock clock;
-    float lastGenerated = -1.0f;
-    double lastMoved = clock.Seconds();
-    try {
-        for (float t = 0.0f; t <= untilSeconds; t += step) {
-            match.update(t, step);
-            clock.Advance(step);
-            if (match.time != lastGenerated) {
-                lastGenerated = match.time;
-                lastMoved = clock.Seconds();
-            } else if (clock.Seconds() - lastMoved > kPauseTimeout && !match.tutorialRunning() &&
-                       match.interactions->GetNextUnresolvedPause()) {
-                if (ME::InteractionPause* pause = match.interactions->GetNextUnresolvedPause()) pause->TimedOut();
-                match.interactions->liveData.prePause = false;
-                match.interactions->liveData.pause = false;
-                lastMoved = clock.Seconds();
-            }
-            if (match.engineState == ME::engineStates::MATCH_END) break;
-        }
-    } catch (const std::logic_error& e) {
-        out.stop = e.what();
-    }
-    return out;
+std::optional<SeedRange> parseRange(const std::string& text) {
+    static const std::regex form(R"(^(\d{1,10})-(\d{1,10})$)");
+    std::smatch m;
+    if (!std::regex_match(text, m, form)) return std::nullopt;
+    SeedRange r{std::stoll(m[1].str()), std::stoll(m[2].str())};
+    if (r.first > r.last || r.last > 2147483646LL) return std::nullopt;
+    return r;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Plays a headless match of the built-in fixture from a seed and prints its result."};
+    CLI::App app{"Plays headless matches of the built-in fixture from seeds and prints their results."};
     long long seed = 1;
-    float minutes = 0.0f;
-    bool quiet = false;
+    std::string seeds;
+    float seconds = 0.0f;
+    bool trace = false, json = false, hash = false, quiet = false;
     std::string dataFolder = MATCHDAY_DATA_FOLDER;
-    app.add_option("-s,--seed", seed, "seed of the match generator (0 is played as 1)")
-        ->required()
-        ->check(CLI::Range(0LL, 2147483646LL));
-    app.add_option("--until", minutes, "stop after this many simulated seconds (default: the whole match)")
+    auto* seedOption = app.add_option("-s,--seed", seed, "seed of the match generator (0 is played as 1)")
+                           ->check(CLI::Range(0LL, 2147483646LL));
+    auto* seedsOption =
+        app.add_option("--seeds", seeds, "plays each seed of the range A-B in turn: one line a match, then the means")
+            ->check([](const std::string& v) { return parseRange(v) ? std::string() : "expected A-B with A <= B"; });
+    seedOption->excludes(seedsOption);
+    app.add_option("--until", seconds, "stop after this many simulated seconds (default: the whole match)")
         ->check(CLI::Range(0.0f, 100000.0f));
-    app.add_flag("-q,--quiet", quiet, "do not print each state");
+    app.add_flag("--trace", trace, "print every state the match writes");
+    app.add_flag("--json", json, "print the result as one JSON document");
+    app.add_flag("--hash", hash, "print the trace hash (FNV-1a 64 of every state message, in order)");
+    app.add_flag("-q,--quiet", quiet, "no state list (the default without --trace)");
     app.add_option("--data", dataFolder, "the data folder to read (default: the project's data folder)")
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
-
-    long errorsBefore = Debug::ErrorCount();
-    try {
-        ME::MatchdayData::SetIsMultiplayerMatch(true);
-        ME::SeFixtureInfo fixture;
-        fixture.fixtureInfo->seed = static_cast<int>(seed);
-        ME::EngineHooks hooks;
-        hooks.dataFolder = dataFolder;
-        auto engine = std::make_unique<ME::cSoccerEngine>(static_cast<int>(seed), fixture, nullptr, std::move(hooks));
-        ME::cMatch& match = *engine->match;
-
-        const float limit = minutes > 0.0f ? minutes : 60.0f * 60.0f;
-        Outcome outcome = play(match, limit, 0.5f);
-
-        std::printf("match of the built-in fixture, seed %lld\n", seed);
-        for (ME::TeamID side : {ME::TeamID::HOME, ME::TeamID::AWAY}) {
-            const ME::cTeam* team = match.teams.at(side).get();
-            std::printf("  %s attacks %s\n", sideName(side), team->goalDirection > 0 ? "+x" : "-x");
-        }
-        std::printf("states simulated: %zu\n", match.stateHistory.size());
-        if (!quiet) {
-            for (const auto& s : match.stateHistory)
-                std::printf("  %7.2f s  %-32s %s in play\n", s->time, stateName(s->engineState).c_str(),
-                            sideName(s->teamInPlay));
-        }
-        std::printf("score: home %d - %d away\n", engine->matchStats->team(ME::TeamID::HOME).score,
-                    engine->matchStats->team(ME::TeamID::AWAY).score);
-        if (!outcome.stop.empty()) {
-            std::printf("the match stops at %s: %s\n", stateName(match.engineState).c_str(),
-                        outcome.stop.c_str());
-            std::printf("(the engine cannot play a whole match yet)\n");
-        } else if (match.engineState != ME::engineStates::MATCH_END && minutes <= 0.0f) {
-            std::fprintf(stderr, "error: the match did not reach its end\n");
-            return 1;
-        }
-        if (Debug::ErrorCount() > errorsBefore)
-            std::printf("%ld engine error line(s) were logged on stderr\n", Debug::ErrorCount() - errorsBefore);
-        return 0;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
-        return 1;
+    if (seedOption->count() == 0 && seedsOption->count() == 0) {
+        std::fprintf(stderr, "error: give --seed N or --seeds A-B\n");
+        return 2;
     }
+    if (quiet) trace = false;
+
+    std::string why;
+    const std::optional<TranslationTable> texts = TranslationTable::Load(dataFolder, "en_EN", &why);
+    if (!texts) std::fprintf(stderr, "warning: no English texts (%s); texts show as their keys\n", why.c_str());
+
+    matchrun::RunOptions options;
+    options.untilSeconds = seconds;
+    options.dataFolder = dataFolder;
+    options.texts = texts ? &*texts : nullptr;
+
+    if (seedsOption->count() == 0) {
+        options.seed = static_cast<int>(seed);
+        const matchrun::MatchResult result = matchrun::playMatch(options);
+        if (json) std::printf("%s\n", matchrun::jsonReport(result, trace, hash).dump(2).c_str());
+        else std::fputs(matchrun::textReport(result, trace, hash).c_str(), stdout);
+        return result.Clean(options) ? 0 : 1;
+    }
+
+    const SeedRange range = *parseRange(seeds);
+    const bool progress = isatty(STDERR_FILENO) != 0;
+    std::vector<matchrun::MatchResult> results;
+    bool clean = true;
+    nlohmann::json matches = nlohmann::json::array();
+    for (long long s = range.first; s <= range.last; ++s) {
+        if (progress)
+            std::fprintf(stderr, "\rmatch %lld of %lld (seed %lld)   ", s - range.first + 1,
+                         range.last - range.first + 1, s);
+        options.seed = static_cast<int>(s);
+        results.push_back(matchrun::playMatch(options));
+        const matchrun::MatchResult& r = results.back();
+        clean = clean && r.Clean(options);
+        if (json) {
+            matches.push_back(matchrun::jsonReport(r, trace, hash));
+        } else {
+            if (progress) std::fprintf(stderr, "\r\033[K");
+            std::printf("%s\n", matchrun::summaryLine(r, hash).c_str());
+            std::fflush(stdout);
+        }
+    }
+    if (progress) std::fprintf(stderr, "\r\033[K");
+    if (json) {
+        nlohmann::json doc = {{"matches", matches}, {"means", matchrun::meansJson(results)}};
+        std::printf("%s\n", doc.dump(2).c_str());
+    } else {
+        std::fputs(matchrun::meansReport(results).c_str(), stdout);
+    }
+    return clean ? 0 : 1;
 }

@@ -5,23 +5,18 @@
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
 #include "platform/SystemInfo.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/TranslationTable.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 
 namespace {
 
-struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-using Table = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
+using Table = TranslationTable;
 
 constexpr std::string_view kPrefLang = "PrefLang";
 constexpr std::string_view kEnglish = "en_EN";
@@ -36,21 +31,18 @@ std::shared_ptr<const Table> loadTable() {
     const std::string code = Translation::GetSavedLanguage();
     std::optional<std::string> text = Resources::LoadText("Translation_File_" + code);
     if (!text) text = Resources::LoadText("Translation_File_" + std::string(kEnglish));
-    auto table = std::make_shared<Table>();
     if (!text) {
         Debug::LogError("Translation::LoadTranslationFromFile() no translation resource for " + code +
                         (code == kEnglish ? "" : " nor for en_EN") + " in " + Resources::DataFolder().string());
-        return table;
+        return std::make_shared<Table>();
     }
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) {
+    std::optional<Table> table = Table::Parse(*text);
+    if (!table) {
         Debug::LogError("Translation::LoadTranslationFromFile() translation resource for " + code +
                         " is not a JSON object");
-        return table;
+        return std::make_shared<Table>();
     }
-    for (auto it = doc.begin(); it != doc.end(); ++it)
-        (*table)[it.key()] = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
-    return table;
+    return std::make_shared<Table>(std::move(*table));
 }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -69,9 +61,6 @@ const std::vector<std::string>& Translation::RTLlanguages() {
 }
 
 std::string Translation::GetText(std::string_view key) {
-    constexpr std::string_view prefix = "string-";
-    if (key.substr(0, prefix.size()) == prefix) key.remove_prefix(prefix.size());
-
     std::shared_ptr<const Table> table;
     {
         std::lock_guard<std::mutex> lock(gTableMutex);
@@ -83,13 +72,13 @@ std::string Translation::GetText(std::string_view key) {
         table = gTable;
     }
 
-    auto it = table->find(key);
     if (Constants::ZULU_MODE) {
-        if (it != table->end()) return "zzz";
+        if (table->Find(key)) return "zzz";
+        constexpr std::string_view prefix = "string-";
+        if (key.substr(0, prefix.size()) == prefix) key.remove_prefix(prefix.size());
         Debug::LogError("no translation for : " + std::string(key));
     }
-    if (it != table->end()) return it->second;
-    return "###" + std::string(key) + "###";
+    return table->Text(key);
 }
 
 std::string Translation::TemplateReplace(std::string_view text,

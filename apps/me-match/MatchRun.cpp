@@ -1,0 +1,248 @@
+#include "MatchRun.h"
+
+#include "TraceHash.h"
+
+#include "me/flow/ManualClock.h"
+#include "me/flow/actions.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/cState.h"
+#include "me/flow/engineStates.h"
+#include "me/interaction/InteractionOverlay.h"
+#include "me/interaction/InteractionPause.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/setup/EngineHooks.h"
+#include "me/setup/MatchdayData.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "me/setup/cMatchStats.h"
+#include "platform/Debug.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <utility>
+
+namespace matchrun {
+
+namespace {
+
+using ME::TeamID;
+
+int index(TeamID side) { return side == TeamID::HOME ? 0 : 1; }
+TeamID other(TeamID side) { return side == TeamID::HOME ? TeamID::AWAY : TeamID::HOME; }
+bool isSide(TeamID t) { return t == TeamID::HOME || t == TeamID::AWAY; }
+
+// What the viewer has been shown so far: the newest state reached, and the
+// score each time it left a period.
+struct Viewer {
+    int lastStateCount = -1;
+    int period = 0;
+    bool reachedEnd = false;
+};
+
+// Installs the interaction result display of this thread for the run and
+// puts back the one before.
+class ResultTexts {
+public:
+    explicit ResultTexts(std::vector<ResultText>& out, const ME::cMatch*& match)
+        : saved_(std::move(ME::InteractionOverlay::ShowResult)) {
+        ME::InteractionOverlay::ShowResult = [&out, &match](const std::string& text) {
+            out.push_back({match ? match->time : 0.0f, text});
+        };
+    }
+    ~ResultTexts() { ME::InteractionOverlay::ShowResult = std::move(saved_); }
+    ResultTexts(const ResultTexts&) = delete;
+    ResultTexts& operator=(const ResultTexts&) = delete;
+
+private:
+    ME::InteractionOverlay::ShowResultFn saved_;
+};
+
+void collectStatistics(ME::cMatchStats& stats, MatchResult& out) {
+    for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
+        const ME::cTeamStats& t = stats.team(side);
+        SideFigures& f = out.sides[static_cast<std::size_t>(index(side))];
+        f.score = t.score;
+        f.shootout = t.shootout;
+        f.possession = t.poss * 50.0;
+        f.shots = t.shot;
+        f.shotsOnTarget = t.shotot;
+        f.corners = t.corner;
+        f.yellowCards = t.yc;
+        f.redCards = t.rc;
+        for (int n : t.scorerIDs) {
+            if (n < 0 || n >= ME::cTeamStats::NUMBER_SLOTS || !t.scorerInfo[static_cast<std::size_t>(n)]) continue;
+            for (const ME::cScorerInfo& g : *t.scorerInfo[static_cast<std::size_t>(n)])
+                out.goals.push_back({side, g.scorerID, g.assister,
+                                     g.goalType == ME::cMatchStats::GOAL_TYPE_OWN_GOAL, g.time});
+        }
+        for (int n : t.ycIDs) {
+            if (n < 0 || n >= ME::cTeamStats::NUMBER_SLOTS || !t.ycInfo[static_cast<std::size_t>(n)]) continue;
+            for (float clock : *t.ycInfo[static_cast<std::size_t>(n)]) out.cards.push_back({side, n, false, clock});
+        }
+        for (int n : t.rcIDs)
+            if (n >= 0 && n < ME::cTeamStats::NUMBER_SLOTS)
+                out.cards.push_back({side, n, true, t.rcInfo[static_cast<std::size_t>(n)]});
+        for (int n : t.injIDs) {
+            if (n < 0 || n >= ME::cTeamStats::NUMBER_SLOTS || !t.injInfo[static_cast<std::size_t>(n)]) continue;
+            for (const ME::cInjInfo& i : *t.injInfo[static_cast<std::size_t>(n)])
+                out.injuries.push_back({side, n, i.injType, i.injLen, i.time});
+        }
+        for (const ME::cSubStats& s : t.sub) out.substitutions.push_back({side, s.playerOn, s.playerOff, s.time});
+    }
+    auto byClock = [](const auto& a, const auto& b) { return a.clock < b.clock; };
+    std::stable_sort(out.goals.begin(), out.goals.end(), byClock);
+    std::stable_sort(out.cards.begin(), out.cards.end(), byClock);
+    std::stable_sort(out.injuries.begin(), out.injuries.end(), byClock);
+    std::stable_sort(out.substitutions.begin(), out.substitutions.end(), byClock);
+}
+
+}  // namespace
+
+void installTexts(ME::EngineHooks& hooks, const TranslationTable* texts) {
+    if (!texts) return;
+    hooks.text = [texts](std::string_view key) { return texts->Text(key); };
+}
+
+const char* sideName(TeamID side) { return side == TeamID::HOME ? "home" : "away"; }
+
+std::string stateName(int code) {
+    std::string name = ME::engineStates::GetConstantName(code);
+    return name.empty() ? std::to_string(code) : name + " (" + std::to_string(code) + ")";
+}
+
+bool MatchResult::Clean(const RunOptions& options) const {
+    return errorLines == 0 && stop.empty() && (finished || options.untilSeconds > 0.0f);
+}
+
+MatchResult playMatch(const RunOptions& options) {
+    MatchResult out;
+    out.seed = options.seed;
+    const long errorsBefore = Debug::ErrorCount();
+    TraceHash hash;
+    Viewer viewer;
+    const ME::cMatch* current = nullptr;
+    ResultTexts resultTexts(out.interactionTexts, current);
+    // A state written again after a rollback replaces the states from its
+    // time on; fouls and offsides are counted once the match is over.
+    std::vector<std::pair<StateLine, TeamID>> fouls, offsides;
+
+    std::unique_ptr<ME::cSoccerEngine> engine;
+    try {
+        // Marked as the match server marks the same fixture: an online
+        // match between two users.
+        ME::MatchdayData::SetIsMultiplayerMatch(true);
+        ME::SeFixtureInfo fixture;
+        fixture.fixtureInfo->seed = options.seed;
+        ME::EngineHooks hooks;
+        hooks.dataFolder = options.dataFolder;
+        installTexts(hooks, options.texts);
+        hooks.uiEventsForState = [&viewer](ME::cState* s) {
+            if (!s || s->stateCount <= viewer.lastStateCount) return;
+            viewer.lastStateCount = s->stateCount;
+            if (s->engineState == ME::engineStates::MATCH_END) viewer.reachedEnd = true;
+            viewer.period = std::max(viewer.period, static_cast<int>(s->currentPeriod));
+        };
+        engine = std::make_unique<ME::cSoccerEngine>(options.seed, fixture, nullptr, std::move(hooks));
+    } catch (const std::exception& e) {
+        out.stop = e.what();
+        out.errorLines = Debug::ErrorCount() - errorsBefore;
+        return out;
+    }
+    ME::cMatch& match = *engine->match;
+    current = &match;
+    ME::cMatchStats& stats = *engine->matchStats;
+    // The first state is the match's starting point, never written.
+    if (!match.stateHistory.empty()) {
+        const ME::cState& first = *match.stateHistory.front();
+        out.states.push_back({first.time, first.clockTime, first.currentPeriod, first.engineState, first.teamInPlay});
+    }
+
+    // Every message written since the last frame: hashed, handed on, its
+    // state noted.
+    auto drainMessages = [&] {
+        while (!match.matchStateList.empty()) {
+            const ME::cMatch::Bytes& bytes = match.matchStateList.front();
+            hash.Add(bytes);
+            ++out.messages;
+            out.messageBytes += bytes.size();
+            const ME::Ref<ME::cState> state =
+                match.matchStateOriginalList.empty() ? nullptr : match.matchStateOriginalList.front();
+            if (state) {
+                if (options.onMessage) options.onMessage(match, *state, bytes);
+                const StateLine line{state->time, state->clockTime, state->currentPeriod, state->engineState,
+                                     state->teamInPlay};
+                auto later = [&](const auto& s) { return s.time >= line.time; };
+                std::erase_if(out.states, later);
+                std::erase_if(fouls, [&](const auto& e) { return later(e.first); });
+                std::erase_if(offsides, [&](const auto& e) { return later(e.first); });
+                out.states.push_back(line);
+                // The state a foul or an offside ends hands the ball to the
+                // other side: the side in the wrong is the one that loses it.
+                if (isSide(state->nextTeamInPlay)) {
+                    if (state->action == ME::actions::FOUL) fouls.emplace_back(line, other(state->nextTeamInPlay));
+                    if (state->action == ME::actions::OFFSIDE)
+                        offsides.emplace_back(line, other(state->nextTeamInPlay));
+                }
+            }
+            match.matchStateList.pop_front();
+            if (!match.matchStateOriginalList.empty()) match.matchStateOriginalList.pop_front();
+        }
+    };
+
+    // The viewer's time moves on in steps and the engine generates the states
+    // ahead of it. The runner's clock moves one step per frame; when the
+    // match time (the start of the newest generated state) has not moved for
+    // more than PAUSE_TIMEOUT on it while a pause waits (outside the tutorial
+    // match), the pause is timed out and the pause flags of the live data are
+    // cleared. The viewer's time is no guide: it goes on while generation
+    // waits at the pause.
+    std::vector<std::array<int, 2>> periodScores;
+    auto score = [&] {
+        return std::array<int, 2>{stats.team(TeamID::HOME).score, stats.team(TeamID::AWAY).score};
+    };
+    const float limit = options.untilSeconds > 0.0f ? options.untilSeconds : MATCH_TIME_LIMIT;
+    ME::ManualClock clock;
+    float lastGenerated = -1.0f;
+    double lastMoved = clock.Seconds();
+    try {
+        for (float t = 0.0f; t <= limit; t += FRAME_STEP) {
+            match.update(t, FRAME_STEP);
+            drainMessages();
+            while (static_cast<int>(periodScores.size()) < viewer.period) periodScores.push_back(score());
+            clock.Advance(FRAME_STEP);
+            if (match.time != lastGenerated) {
+                lastGenerated = match.time;
+                lastMoved = clock.Seconds();
+            } else if (clock.Seconds() - lastMoved > PAUSE_TIMEOUT && !match.tutorialRunning() &&
+                       match.interactions->GetNextUnresolvedPause()) {
+                if (ME::InteractionPause* pause = match.interactions->GetNextUnresolvedPause()) pause->TimedOut();
+                match.interactions->liveData.prePause = false;
+                match.interactions->liveData.pause = false;
+                lastMoved = clock.Seconds();
+            }
+            if (viewer.reachedEnd) break;
+        }
+        if (!viewer.reachedEnd && options.untilSeconds <= 0.0f)
+            out.stop = "the match did not reach its end within " + std::to_string(static_cast<int>(limit)) + " s";
+    } catch (const std::exception& e) {
+        drainMessages();
+        out.stop = e.what();
+    }
+    out.finished = viewer.reachedEnd;
+    out.stopState = match.engineState;
+    out.extraTime = viewer.period >= 2;
+    out.shootout = viewer.period >= 4;
+    out.periodScores = std::move(periodScores);
+    collectStatistics(stats, out);
+    for (const auto& [line, side] : fouls) ++out.sides[static_cast<std::size_t>(index(side))].fouls;
+    for (const auto& [line, side] : offsides) ++out.sides[static_cast<std::size_t>(index(side))].offsides;
+    out.hash = hash.Value();
+    current = nullptr;
+    engine.reset();
+    out.errorLines = Debug::ErrorCount() - errorsBefore;
+    return out;
+}
+
+}  // namespace matchrun

@@ -1,0 +1,186 @@
+// Whole matches of the built-in fixture as the headless runner plays them.
+//
+// BM_MatchOnOneCore plays a fixed set of seeds one after the other on one
+// thread and reports per match: the median and slowest time from the first
+// state to the final whistle, the peak heap a match adds, and the bytes of
+// all its state messages compressed with zlib. BM_MatchesInParallel plays
+// matches on 1 to N threads at once, one match per thread at a time, and
+// reports matches per second and how close that comes to N times the rate
+// of one thread. A match that stops short (the engine cannot play a whole
+// match yet) is measured up to where it stops; the label says so.
+#include "MatchRun.h"
+
+#include "platform/Debug.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
+
+// ---- heap accounting: every allocation of the process, live bytes and peak ----
+
+namespace {
+std::atomic<long long> gLive{0};
+std::atomic<long long> gPeak{0};
+
+void noteAllocated(void* p) {
+    const long long now = gLive += static_cast<long long>(malloc_usable_size(p));
+    long long peak = gPeak.load(std::memory_order_relaxed);
+    while (now > peak && !gPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+}
+}  // namespace
+
+void* operator new(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    noteAllocated(p);
+    return p;
+}
+// The replaced operator new above allocates with malloc, so free is its match.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    gLive -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace {
+
+constexpr int kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+struct Measured {
+    double seconds = 0.0;
+    long long peakBytes = 0;
+    std::size_t compressedBytes = 0;
+    matchrun::MatchResult result;
+};
+
+Measured measure(int seed) {
+    Measured m;
+    std::vector<std::uint8_t> messages;
+    matchrun::RunOptions options;
+    options.seed = seed;
+    options.onMessage = [&messages](const ME::cMatch&, const ME::cState&, std::span<const std::uint8_t> bytes) {
+        messages.insert(messages.end(), bytes.begin(), bytes.end());
+    };
+    const long long base = gLive.load();
+    gPeak = base;
+    const auto start = std::chrono::steady_clock::now();
+    m.result = matchrun::playMatch(options);
+    m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The collected messages are the benchmark's own, not the match's.
+    m.peakBytes = gPeak.load() - base - static_cast<long long>(messages.capacity());
+    uLongf size = compressBound(static_cast<uLong>(messages.size()));
+    std::vector<Bytef> packed(size);
+    if (compress2(packed.data(), &size, messages.data(), static_cast<uLong>(messages.size()), Z_DEFAULT_COMPRESSION) ==
+        Z_OK)
+        m.compressedBytes = size;
+    return m;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+std::string labelOf(const std::vector<matchrun::MatchResult>& results) {
+    int finished = 0;
+    std::string stop;
+    for (const auto& r : results) {
+        if (r.finished) ++finished;
+        else if (stop.empty()) stop = matchrun::stateName(r.stopState) + ": " + r.stop;
+    }
+    if (finished == static_cast<int>(results.size())) return "whole matches";
+    return std::to_string(finished) + "/" + std::to_string(results.size()) +
+           " whole matches; the rest measured up to where they stop (" + stop + ")";
+}
+
+void BM_MatchOnOneCore(benchmark::State& state) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    std::vector<matchrun::MatchResult> results;
+    std::vector<double> times, peaks, packed;
+    for (auto _ : state) {
+        results.clear();
+        times.clear();
+        peaks.clear();
+        packed.clear();
+        double total = 0.0;
+        for (int seed : kSeeds) {
+            Measured m = measure(seed);
+            total += m.seconds;
+            times.push_back(m.seconds * 1e3);
+            peaks.push_back(static_cast<double>(m.peakBytes) / (1024.0 * 1024.0));
+            packed.push_back(static_cast<double>(m.compressedBytes) / 1024.0);
+            results.push_back(std::move(m.result));
+        }
+        state.SetIterationTime(total);
+    }
+    state.counters["median_ms"] = median(times);
+    state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+    state.counters["peak_MB_max"] = *std::max_element(peaks.begin(), peaks.end());
+    state.counters["compressed_KB_median"] = median(packed);
+    state.counters["matches"] = static_cast<double>(std::size(kSeeds));
+    state.SetLabel(labelOf(results));
+    Debug::SetSink({});
+}
+BENCHMARK(BM_MatchOnOneCore)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Matches per second on one thread, the base of the scaling figure.
+std::atomic<double> gOneThreadRate{0.0};
+
+void BM_MatchesInParallel(benchmark::State& state) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    const int threads = static_cast<int>(state.range(0));
+    constexpr int kMatchesPerThread = 4;
+    std::vector<std::vector<matchrun::MatchResult>> results(static_cast<std::size_t>(threads));
+    double rate = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::thread> pool;
+        for (int t = 0; t < threads; ++t)
+            pool.emplace_back([t, &results] {
+                Debug::SetSink([](Debug::Level, std::string_view) {});
+                auto& mine = results[static_cast<std::size_t>(t)];
+                mine.clear();
+                for (int k = 0; k < kMatchesPerThread; ++k) {
+                    matchrun::RunOptions options;
+                    options.seed = kSeeds[static_cast<std::size_t>(t * kMatchesPerThread + k) % std::size(kSeeds)];
+                    mine.push_back(matchrun::playMatch(options));
+                }
+            });
+        for (std::thread& th : pool) th.join();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        rate = threads * kMatchesPerThread / seconds;
+    }
+    if (threads == 1) gOneThreadRate = rate;
+    state.counters["matches_per_s"] = rate;
+    if (gOneThreadRate > 0.0) state.counters["of_linear"] = rate / (threads * gOneThreadRate.load());
+    std::vector<matchrun::MatchResult> all;
+    for (auto& r : results) all.insert(all.end(), r.begin(), r.end());
+    state.SetLabel(labelOf(all));
+    Debug::SetSink({});
+}
+BENCHMARK(BM_MatchesInParallel)
+    ->DenseRange(1, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

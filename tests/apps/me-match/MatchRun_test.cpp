@@ -1,0 +1,149 @@
+// The runner's matches: the same seed writes the same messages; every match
+// of a batch of seeds plays to its final whistle with no engine error line
+// and keeps what a viewer relies on in every state it writes; and the
+// engine's interaction texts reach the runner as texts, not keys.
+#include "MatchReport.h"
+#include "MatchRun.h"
+
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/cState.h"
+#include "me/geometry/cRun.h"
+#include "me/interaction/InteractionConstants.h"
+#include "me/setup/EngineHooks.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "platform/Debug.h"
+#include "platform/TranslationTable.h"
+#include "support/NotBuiltYet.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace ME;
+
+namespace {
+
+TranslationTable englishTexts() {
+    std::string why;
+    std::optional<TranslationTable> texts = TranslationTable::Load(TEST_DATA_DIR, "en_EN", &why);
+    if (!texts) throw std::runtime_error(why);
+    return std::move(*texts);
+}
+
+// Invariants of each written state a viewer relies on.
+// A state written again after a rollback replaces the states from its time
+// on, so the order is checked on the timeline as it stands.
+struct StateChecks {
+    struct Moment {
+        float time, clock;
+        int period;
+    };
+    std::vector<Moment> timeline;
+    int states = 0;
+
+    void operator()(const cMatch&, const cState& s, std::span<const std::uint8_t> message) {
+        SCOPED_TRACE("state at " + std::to_string(s.time) + " s, " + matchrun::stateName(s.engineState));
+        ++states;
+        EXPECT_FALSE(message.empty());
+        std::erase_if(timeline, [&](const Moment& m) { return m.time >= s.time; });
+        if (!timeline.empty()) {
+            const Moment& last = timeline.back();
+            EXPECT_GE(s.currentPeriod, last.period) << "the period goes back";
+            if (s.currentPeriod == last.period) {
+                EXPECT_GE(s.clockTime, last.clock) << "the match clock goes back";
+            }
+        }
+        timeline.push_back({s.time, s.clockTime, s.currentPeriod});
+        for (const auto& [side, team] : s.teams) {
+            ASSERT_TRUE(team);
+            EXPECT_LE(team->players.size(), 11u) << matchrun::sideName(side) << " has more than 11 on the pitch";
+            for (const Ref<cPlayerState>& p : team->players) {
+                if (!p || !p->personState || !p->personState->run) continue;
+                Ref<v3d> at = cRun::position(p->personState->run.get(), 0.0f);
+                ASSERT_TRUE(std::isfinite(at->vx) && std::isfinite(at->vy) && std::isfinite(at->vz))
+                    << matchrun::sideName(side) << " #" << p->playerNum;
+                Ref<v3d> inside = cMatch::clampInsideWalls(v3d::clone(at), 0.0f);
+                EXPECT_TRUE(inside->vx == at->vx && inside->vy == at->vy)
+                    << matchrun::sideName(side) << " #" << p->playerNum << " outside the stadium at (" << at->vx
+                    << ", " << at->vy << ")";
+            }
+        }
+    }
+};
+
+}  // namespace
+
+TEST(MatchRun, TheSameSeedWritesTheSameMessages) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    for (int seed : {2, 9}) {
+        SCOPED_TRACE(seed);
+        matchrun::RunOptions options;
+        options.seed = seed;
+        const matchrun::MatchResult a = matchrun::playMatch(options);
+        const matchrun::MatchResult b = matchrun::playMatch(options);
+        EXPECT_EQ(a.hash, b.hash);
+        EXPECT_EQ(a.messages, b.messages);
+        EXPECT_EQ(a.stop, b.stop);
+        // The interaction result texts are picked with a generator of their
+        // own, outside the match; everything else must be the same.
+        nlohmann::json ja = matchrun::jsonReport(a, true, true), jb = matchrun::jsonReport(b, true, true);
+        ja.erase("interactionTexts");
+        jb.erase("interactionTexts");
+        EXPECT_EQ(ja, jb);
+    }
+    Debug::SetSink({});
+}
+
+TEST(MatchRun, WholeMatchesKeepWhatAViewerReliesOn) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    const TranslationTable texts = englishTexts();
+    std::string stopped;
+    for (int seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        StateChecks checks;
+        matchrun::RunOptions options;
+        options.seed = seed;
+        options.texts = &texts;
+        options.onMessage = std::ref(checks);
+        const matchrun::MatchResult r = matchrun::playMatch(options);
+        EXPECT_EQ(checks.states, static_cast<int>(r.messages));
+        // The score is the goals the statistics list.
+        for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
+            int goals = 0;
+            for (const matchrun::Goal& g : r.goals) goals += g.side == side ? 1 : 0;
+            EXPECT_EQ(r.sides[side == TeamID::HOME ? 0 : 1].score, goals) << matchrun::sideName(side);
+        }
+        for (const matchrun::ResultText& t : r.interactionTexts) {
+            EXPECT_EQ(t.text.find("gvx-"), std::string::npos) << "a key in place of a text: " << t.text;
+            EXPECT_EQ(t.text.find("###"), std::string::npos) << "a key without a text: " << t.text;
+        }
+        if (!r.finished && stopped.empty()) stopped = r.stop;
+        if (r.finished) {
+            EXPECT_EQ(r.errorLines, 0) << "engine error lines while the match played";
+            EXPECT_TRUE(r.stop.empty()) << r.stop;
+        }
+    }
+    // Every match must reach its final whistle; one that stops at an
+    // operation still to be built skips the test instead.
+    RUN_OR_SKIP_NOT_BUILT(if (!stopped.empty()) throw std::logic_error(stopped));
+    Debug::SetSink({});
+}
+
+TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
+    const TranslationTable texts = englishTexts();
+    ME::EngineHooks hooks;
+    matchrun::installTexts(hooks, &texts);
+    // The engine reads the hooks of the root built last on the thread.
+    SeFixtureInfo fixture;
+    auto engine = std::make_unique<cSoccerEngine>(5, fixture, nullptr, std::move(hooks));
+    EXPECT_EQ(InteractionConstants::RESULT_TEXT_TACKLED(), std::vector<std::string>{"Tackled!"});
+    EXPECT_EQ(InteractionConstants::RESULT_TEXT_INTERCEPT(),
+              (std::vector<std::string>{"Turnover!", "Intercepted!", "Possession lost!"}));
+    const std::string shown = InteractionConstants::GetConclusionText(InteractionConstants::Conclusion::Goal);
+    EXPECT_TRUE(shown == "Great goal!" || shown == "Great finish!" || shown == "Goal!") << shown;
+}

@@ -1,0 +1,177 @@
+// Rollbacks of whole matches: a server match is played frame by frame as the
+// offline runner plays it, then played again from the same seed with a
+// rollback to one of several moments (the first state, open play, a set
+// piece, just after a goal); what it writes from there to the end must equal
+// the first run, state for state and byte for byte (the timeline id aside).
+#include "me/flow/cMatch.h"
+
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/cState.h"
+#include "me/flow/engineStates.h"
+#include "me/interaction/InteractionPause.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/interaction/MatchRollbacks.h"
+#include "platform/Debug.h"
+#include "support/NotBuiltYet.h"
+#include "support/TestEngines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace ME;
+
+namespace {
+
+// One written state: its own fields and its message bytes without the
+// timeline id.
+struct Written {
+    std::tuple<float, float, float, int, int, int, int, int, int, int, int, int> fields;
+    cMatch::Bytes bytes;
+
+    float time() const { return std::get<0>(fields); }
+    int engineState() const { return std::get<3>(fields); }
+    bool operator==(const Written&) const = default;
+};
+
+Written writtenOf(const cState& s, const cMatch::Bytes& message) {
+    Written w{{s.time, s.nextStateTime, s.clockTime, s.engineState, s.nextEngineState, s.seed,
+               static_cast<int>(s.teamInPlay), static_cast<int>(s.nextTeamInPlay), s.playerOnBall,
+               s.nextPlayerOnBall, static_cast<int>(s.action), s.currentPeriod},
+              message};
+    constexpr std::size_t at = cMatch::BYTES_BEFORE_TIMELINE_ID;
+    if (w.bytes.size() >= at + 2) w.bytes.erase(w.bytes.begin() + at, w.bytes.begin() + at + 2);
+    return w;
+}
+
+struct Played {
+    std::vector<Written> states;  // the final timeline, in order
+    std::string stop;             // empty when the match ended
+    bool rolledBack = false;
+};
+
+// Plays the seed to its end, rolling back once to the time when given: as
+// soon as the match has generated past it. A state written again replaces
+// the states from its time on.
+Played play(int seed, std::optional<float> rollbackTo) {
+    auto engine = enginetest::makeServer(seed);
+    cMatch& m = *engine->match;
+    Played out;
+    auto drain = [&] {
+        while (!m.matchStateList.empty()) {
+            const cState& s = *m.matchStateOriginalList.front();
+            std::erase_if(out.states, [&](const Written& w) { return w.time() >= s.time; });
+            out.states.push_back(writtenOf(s, m.matchStateList.front()));
+            m.matchStateList.pop_front();
+            m.matchStateOriginalList.pop_front();
+        }
+    };
+    bool ended = false;
+    std::optional<float> whistle;
+    try {
+        float generated = -1.0f;
+        int still = 0;
+        for (float t = 0.0f; t < 4.0f * 3600.0f && !ended; t += 0.5f) {
+            m.update(t, 0.5f);
+            drain();
+            if (rollbackTo && !out.rolledBack && m.time > *rollbackTo) {
+                m.rollbacks->AddRollback(*rollbackTo, MatchRollback::Reason::INPUT, nullptr);
+                out.rolledBack = true;
+            }
+            if (m.time != generated) {
+                generated = m.time;
+                still = 0;
+            } else if (++still > 12) {
+                if (InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) pause->TimedOut();
+                m.interactions->liveData.prePause = false;
+                m.interactions->liveData.pause = false;
+                still = 0;
+            }
+            // A few frames after the final whistle, so that what follows it is written too.
+            if (!whistle && std::any_of(out.states.begin(), out.states.end(), [](const Written& w) {
+                    return w.engineState() == engineStates::MATCH_END;
+                }))
+                whistle = t;
+            ended = whistle && t >= *whistle + 5.0f;
+        }
+        if (!ended) out.stop = "the match did not reach its end";
+    } catch (const std::logic_error& e) {
+        drain();
+        out.stop = e.what();
+    }
+    return out;
+}
+
+bool isSetPiece(int code) {
+    switch (code) {
+        case engineStates::THROW_IN_PREPARE:
+        case engineStates::GOAL_KICK_PREPARE:
+        case engineStates::CORNER_PREPARE:
+        case engineStates::FREE_KICK_PREPARE:
+        case engineStates::PENALTY_PREPARE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The moments to roll back to, drawn from the first run: the first written
+// state, a player in control halfway through, the first set piece and the
+// state after the first goal; those the match has.
+std::vector<std::pair<std::string, float>> momentsOf(const std::vector<Written>& states) {
+    std::vector<std::pair<std::string, float>> at;
+    if (states.empty()) return at;
+    at.emplace_back("the first state", states.front().time());
+    for (std::size_t i = states.size() / 2; i < states.size(); ++i)
+        if (states[i].engineState() == engineStates::PLAYER_IN_CONTROL) {
+            at.emplace_back("open play", states[i].time());
+            break;
+        }
+    for (const Written& w : states)
+        if (isSetPiece(w.engineState())) {
+            at.emplace_back("a set piece", w.time());
+            break;
+        }
+    for (std::size_t i = 0; i + 1 < states.size(); ++i)
+        if (states[i].engineState() == engineStates::GOAL) {
+            at.emplace_back("after a goal", states[i + 1].time());
+            break;
+        }
+    return at;
+}
+
+}  // namespace
+
+TEST(MatchRollbackReplay, ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    std::string stopped;
+    for (int seed : {3, 8, 21}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Played first = play(seed, std::nullopt);
+        if (!first.stop.empty() && stopped.empty()) stopped = first.stop;
+        const auto moments = momentsOf(first.states);
+        if (first.stop.empty()) {
+            // A whole match has open play and set pieces to roll back to.
+            EXPECT_GE(moments.size(), 3u);
+        }
+        for (const auto& [what, time] : moments) {
+            SCOPED_TRACE("rolled back to " + what + " at " + std::to_string(time) + " s");
+            const Played again = play(seed, time);
+            EXPECT_TRUE(again.rolledBack);
+            EXPECT_EQ(again.stop, first.stop);
+            ASSERT_EQ(again.states.size(), first.states.size());
+            for (std::size_t i = 0; i < first.states.size(); ++i)
+                ASSERT_TRUE(again.states[i] == first.states[i])
+                    << "state " << i << " at " << first.states[i].time() << " s differs";
+        }
+    }
+    // Every match must reach its end; one that stops at an operation still
+    // to be built skips the test instead, once all up to there is checked.
+    RUN_OR_SKIP_NOT_BUILT(if (!stopped.empty()) throw std::logic_error(stopped));
+    Debug::SetSink({});
+}
