@@ -64,7 +64,7 @@ struct StateChecks {
             EXPECT_LE(team->players.size(), 11u) << matchrun::sideName(side) << " has more than 11 on the pitch";
             for (const Ref<cPlayerState>& p : team->players) {
                 if (!p || !p->personState || !p->personState->run) continue;
-                Ref<v3d> at = cRun::position(p->personState->run.get(), 0.0f);
+                Ref<v3d> at = cRun::position(p->personState->run.get(), s.time);
                 ASSERT_TRUE(std::isfinite(at->vx) && std::isfinite(at->vy) && std::isfinite(at->vz))
                     << matchrun::sideName(side) << " #" << p->playerNum;
                 Ref<v3d> inside = cMatch::clampInsideWalls(v3d::clone(at), 0.0f);
