@@ -54,6 +54,10 @@ void RealtimeCountdown::UpdateRunning() {
     if (instance_) instance_->Update();
 }
 
+void RealtimeCountdown::StopIfReading(const ME::IClock* clock) {
+    if (instance_ && instance_->clock_ == clock) instance_->StopCountdown(false);
+}
+
 std::function<void()> RealtimeCountdown::Destroy() {
     // The action runs after the countdown has gone, so it may start a new one.
     std::function<void()> action = std::move(actionOnFinish);

@@ -38,6 +38,10 @@ public:
     // Runs Update of the running countdown, if any.
     static void UpdateRunning();
 
+    // Ends the running countdown, without its action, when it reads the
+    // given clock: whoever owns a clock calls this before the clock goes.
+    static void StopIfReading(const ME::IClock* clock);
+
     float length = 0.0f;                  // whole seconds left
     std::function<void()> actionOnFinish;  // run when the countdown ends
 

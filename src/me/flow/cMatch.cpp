@@ -1,6 +1,7 @@
 #include "me/flow/cMatch.h"
 
 #include "me/flow/cCommentary.h"
+#include "me/flow/RealtimeCountdown.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cUpdater.h"
 #include "me/interaction/MatchInputs.h"
@@ -24,6 +25,9 @@ cMatch::cMatch() : updater(std::make_unique<cUpdater>()), goals{cGoal(-1.0f), cG
 
 cMatch::~cMatch() {
     if (instance == this) instance = nullptr;
+    // A countdown still running (a match left during its end-of-period
+    // wait) reads this match's clock; it must not outlive it.
+    RealtimeCountdown::StopIfReading(realtimeClock);
     destroyMatchRoot();
     // Teams (and the players they own) go first, while the person list still
     // stands; persons that outlive the match must not reach back into it.

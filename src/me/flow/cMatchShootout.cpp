@@ -26,7 +26,6 @@
 #include "me/setup/cMatchSetup.h"
 #include "me/setup/cMatchStats.h"
 #include "me/setup/cSquad.h"
-#include "me/team/cOrderedMap.h"
 #include "me/team/cTeam.h"
 
 #include <algorithm>
@@ -41,68 +40,32 @@ namespace ME {
 
 namespace {
 
-// ---- services of the team play and the player logic --------------------------
-//
-// The shoot-out drives the sides' dead-ball routines and the players' kicks
-// and saves, which belong to the team-play and player logic. Each is reached
-// through one place here: the call is made once the side or the player
-// offers it, and until then the step stops, naming what is missing.
-
-[[noreturn]] void notBuilt(const char* what) {
-    throw std::logic_error(std::string(what) + " is not built yet [cMatch::processShootout]");
-}
+// ---- what the shoot-out asks of the sides and the players -----------------------
 
 // The side's player on the pitch at this rank of penalty-taking ability.
-template <class Team>
-int bestPenaltyTaker(Team& t, int rank) {
-    if constexpr (requires { static_cast<int>(t.getBestPenaltyTaker(rank)); })
-        return static_cast<int>(t.getBestPenaltyTaker(rank));
-    else notBuilt("cTeam::getBestPenaltyTaker (team play: dead-ball takers)");
-}
+int bestPenaltyTaker(cTeam& t, int rank) { return t.getBestPenaltyTaker(rank); }
 
 // The penalty spot attacked in that direction (entry 1 of the taker's
 // run-up start and the spot); draws from the generator.
-template <class Team>
-Ref<v3d> penaltySpot(Team& t, cPlayer* taker, int direction) {
-    if constexpr (requires { Ref<v3d>(t.getPenaltyBallAndKickerPos(taker, direction)[1]); })
-        return Ref<v3d>(t.getPenaltyBallAndKickerPos(taker, direction)[1]);
-    else notBuilt("cTeam::getPenaltyBallAndKickerPos (team play: dead-ball takers)");
+Ref<v3d> penaltySpot(cTeam& t, cPlayer* taker, int direction) {
+    return t.getPenaltyBallAndKickerPos(taker, direction)[1];
 }
 
 // The fetching player's number and the time he has the ball.
-template <class Team>
-std::pair<int, float> retrieveDeadball(Team& t, cPlayer* taker, v3d* spot) {
-    if constexpr (requires { t.retrieveDeadball(taker, spot).playerNum; }) {
-        auto r = t.retrieveDeadball(taker, spot);
-        return {static_cast<int>(r.playerNum), static_cast<float>(r.time)};
-    } else if constexpr (requires { t.retrieveDeadball(taker, spot)->playerNum; }) {
-        auto r = t.retrieveDeadball(taker, spot);
-        return {static_cast<int>(r->playerNum), static_cast<float>(r->time)};
-    } else {
-        notBuilt("cTeam::retrieveDeadball (team play: dead-ball retrieval)");
-    }
+std::pair<int, float> retrieveDeadball(cTeam& t, cPlayer* taker, v3d* spot) {
+    const cDeadballPlayerNum r = t.retrieveDeadball(taker, spot);
+    return {static_cast<int>(r.playerNum), r.time};
 }
 
 // The time the taker receives the ball from its holder.
-template <class Team>
-float giveBallToPlayer(Team& t, cPlayer* holder, cPlayer* taker, v3d* spot, float minTime) {
-    if constexpr (requires { static_cast<float>(t.giveBallToPlayer(holder, taker, spot, minTime)); })
-        return static_cast<float>(t.giveBallToPlayer(holder, taker, spot, minTime));
-    else notBuilt("cTeam::giveBallToPlayer (team play: dead-ball retrieval)");
+float giveBallToPlayer(cTeam& t, cPlayer* holder, cPlayer* taker, v3d* spot, float minTime) {
+    return t.giveBallToPlayer(holder, taker, spot, minTime);
 }
 
-// Runs the listed players to their places; the longest run time.
-template <class Team>
-float moveMulti(Team& t, const std::vector<std::pair<int, Ref<v3d>>>& places, float decelerate) {
-    if constexpr (requires { static_cast<float>(t.moveMulti(places, decelerate)); }) {
-        return static_cast<float>(t.moveMulti(places, decelerate));
-    } else if constexpr (requires(cOrderedMap<int, Ref<v3d>> m) { static_cast<float>(t.moveMulti(m, decelerate)); }) {
-        cOrderedMap<int, Ref<v3d>> byNumber;
-        for (const auto& [num, pos] : places) byNumber.set(num, pos);
-        return static_cast<float>(t.moveMulti(byNumber, decelerate));
-    } else {
-        notBuilt("cTeam::moveMulti (team play: group movers)");
-    }
+// Runs the listed players to their places; the longest run time. They
+// always arrive at rest, so the deceleration asked for changes nothing.
+float moveMulti(cTeam& t, const std::vector<std::pair<int, Ref<v3d>>>& places, float /*decelerate*/) {
+    return t.moveMulti(places);
 }
 
 // The taker's penalty: a shot action with specialType PEN and shootout set,
@@ -116,11 +79,8 @@ Ref<cPlayResult> shootPenalty(cPlayer* taker, int goalDir, bool forceMiss) {
     return taker->shoot(kick);
 }
 
-template <class Player>
-Ref<cPlayResult> keeperMakingSave(Player& keeper, bool shootout, int goalDir) {
-    if constexpr (requires { Ref<cPlayResult>(keeper.processKeeperMakingSave(shootout, goalDir)); })
-        return Ref<cPlayResult>(keeper.processKeeperMakingSave(shootout, goalDir));
-    else notBuilt("cPlayer::processKeeperMakingSave (player logic: keeper saves)");
+Ref<cPlayResult> keeperMakingSave(cPlayer& keeper, bool shootout, int goalDir) {
+    return keeper.processKeeperMakingSave(shootout, goalDir);
 }
 
 // ---- the shoot-out information ------------------------------------------------

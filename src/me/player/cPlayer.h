@@ -48,6 +48,7 @@
 #include "me/setup/cSpaceballConfig.h"
 #include "me/team/cInterceptors.h"
 #include "me/setup/cSpaceballConfig.h"
+#include "me/team/cTeam.h"
 #include "me/team/cTravel.h"
 
 #include <array>
@@ -796,6 +797,16 @@ public:
     Ref<cPlan> TutShoot(cControlInfo* controlInfo, cPlayer* receiver, float interval);
     // A dribble straight at the goal his side attacks.
     Ref<cPlan> TutDribble(cControlInfo* controlInfo, cPlayer* receiver, float interval);
+
+    // ---- free kicks by the taker ----
+    // The taker at the ball decides and strikes the free kick: the user's
+    // input when the kick's pause has a usable one, else by the kind of free
+    // kick. Options may hold "ignorePlayers", the wall's player numbers.
+    // None only for the kind LONG, which no free kick is given.
+    Ref<cPlayResult> freeKick(cTeam::freeKickTypes type, cStateInfo* options);
+    // A pass, a cross or a long ball for an indirect free kick; a dribble
+    // plan when none of them scores. The ignore list is not read.
+    Ref<cPlan> selectFreekickAction(cSoccerEngine::specialShotTypes specialShotType, const std::vector<int>* ignore);
 
 private:
     // The interception search's answer when nobody reaches the ball within

@@ -359,7 +359,8 @@ public:
     float lineupPlayer(cTeam* side, int playerIdx, int count, float delay);
     float shakeHands(cTeam* side, int playerIdx, int count, float delay);
 
-    // Declared here for the dead-ball code until the set pieces land.
+    // The free-kick kind at a position, the corner taker and where a free
+    // kick's line of attackers starts.
     freeKickTypes getFreeKickType(v3d* position, cPlayer* taker, int goalDir);
     int getCornerTaker(v3d* cornerSpot);
     Ref<v3d> getFreeKickLineStart(v3d* kickPos);
@@ -532,6 +533,50 @@ public:
     bool IsPlayerSentOff(int id) const;
     // Developer line-up shuffle: two engine draws, then a change request.
     void debugSetTactics();
+    // ---- set pieces: corners, free kicks with their walls, penalties ----
+    // Which side's arrangement a free kick's information asks for.
+    enum class eFreeKickType : std::int32_t { DEFENSIVE = 0, OFFENSIVE = 1 };
+
+    // Brings the dead ball to its spot for the taker: a team-mate on it passes
+    // it to him, he dribbles it there and places it, or somebody fetches it.
+    // The player on the ball afterwards and how long this state lasts.
+    cDeadballPlayerNum bringBallToSpot(cPlayer* taker, v3d* spot, float dribbleSpeed, float placingStand);
+
+    // Corners: the spot on the side of the crossing point, the template
+    // positions of the attackers, the markers and zones of the defenders
+    // (asked of the defending side), and the players ranked in the air,
+    // lowest first.
+    Ref<v3d> getCornerPos(v3d* crossingPoint) const;
+    PositionSet getCornerPreferredAttackingPositions(int takerNum, int variant, v3d* ballPos, int goalDir);
+    PositionSet getCornerPreferredDefendingPositions(int variant, const PositionSet& attacking, v3d* ballPos,
+                                                     int goalDir);
+    std::vector<int> getBestAerialPlayers(bool attacking) const;
+    // Both sides to the corner positions of the variant, for a corner or a
+    // wide free kick taken by takerNum; the given time.
+    float cornerPositioning(int takerNum, int variant, v3d* ballPos, float time);
+
+    // Free kicks. The wall point lies towards the near post of the goal this
+    // side attacks; the wall (asked of the defending side) stands across it.
+    Ref<v3d> getFreeKickNearPost(v3d* kickPos) const;
+    Ref<v3d> getWallOffset(v3d* kickPos) const;
+    float buildWall(v3d* kickPos, std::vector<int>& wall, freeKickTypes type);
+    void freezeWall(v3d* kickPos, const std::vector<int>& wall, bool jump);
+    float freekickFormations(freeKickTypes type, v3d* kickPos, v3d* formationBallPos, float takerTime, int variant);
+    float buildFreekickLine(v3d* kickPos, float time);
+    float buildFreekickCentre(v3d* kickPos, float time);
+    float wideFreeKickPositioning(v3d* crossPos, float time, int variant);
+
+    // Penalties: [run-up point, spot] (direction 0: this side's), the takers
+    // by their penalty skill, the positions outside the area and the check
+    // that only taker and keeper stand in it.
+    std::array<Ref<v3d>, 2> getPenaltyBallAndKickerPos(cPlayer* taker, int direction);
+    int getBestPenaltyTaker(int rank) const;
+    int getAvailablePenaltyTaker() const;
+    float formationsToPenalty(cPlayer* taker, int playerOnBall, float time);
+    bool matchReadyForPenalty(int takerNum) const;
+    // After the wait has run out: everybody but taker and keeper out of the
+    // area this side attacks, whatever they are doing; the longest run.
+    float clearPenaltyArea(int takerNum);
 
 private:
     // The players this side owns, in creation order.

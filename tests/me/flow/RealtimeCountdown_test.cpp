@@ -1,10 +1,13 @@
 #include "me/flow/ManualClock.h"
 #include "me/flow/RealtimeCountdown.h"
+#include "me/flow/cMatch.h"
 
 #include "support/LogCapture.h"
+#include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,4 +145,23 @@ TEST_F(RealtimeCountdownTest, SameClockSameOutcome) {
     const int first = expiryFrame(0.0);
     EXPECT_EQ(expiryFrame(0.0), first);
     EXPECT_EQ(first, 120);
+}
+
+// A match left during its end-of-period wait takes its countdown with it:
+// the countdown read the match's own clock, which is gone, and the next
+// match on the thread must start with none running.
+TEST_F(RealtimeCountdownTest, AMatchThatGoesTakesTheCountdownReadingItsClock) {
+    ManualClock other{0.0};
+    RealtimeCountdown::StartRealtimeCountdown(3.0f, [&] { ++fired; }, clock);
+    RealtimeCountdown::StopIfReading(&other);
+    ASSERT_NE(RealtimeCountdown::Instance(), nullptr);  // another clock's owner leaves it alone
+
+    {
+        auto engine = enginetest::makeServer(5);
+        RealtimeCountdown::Instance()->StopCountdown(false);
+        RealtimeCountdown::StartRealtimeCountdown(3.0f, [&] { ++fired; }, *engine->match->realtimeClock);
+    }
+    EXPECT_EQ(RealtimeCountdown::Instance(), nullptr);
+    EXPECT_EQ(fired, 0);
+    RealtimeCountdown::UpdateRunning();  // nothing left to read a dead clock
 }

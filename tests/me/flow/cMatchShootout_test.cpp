@@ -342,19 +342,20 @@ struct FakeBoard : cMatch::IPenaltyBoard {
 // The sides' dead-ball routines and the players' kicks are not in this build:
 // the shoot-out stops at the first one it needs, naming it, after the board
 // has been set up once.
-TEST_F(ShootoutMatch, StopsLoudlyAtTheFirstMissingService) {
+TEST_F(ShootoutMatch, ItsFirstStepRanksTheTakersAndFetchesTheBall) {
     FakeBoard board;
     match->penaltyBoard = &board;
     engine->matchStats->team(TeamID::HOME).score = 2;
     engine->matchStats->team(TeamID::AWAY).score = 2;
     match->engineState = engineStates::SHOOTOUT_PREPARE;
     const int seed = engine->rand->getSeed();
-    try {
-        match->processShootout();
-        FAIL() << "the shoot-out ran without its taker ranking";
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("cTeam::getBestPenaltyTaker"), std::string::npos) << e.what();
-    }
+    match->processShootout();
+    EXPECT_EQ(match->nextEngineState, engineStates::SHOOTOUT_BALL_RETURN);
+    ASSERT_TRUE(match->nextEngineStateInfo);
+    const int taker = match->nextEngineStateInfo->getInt("takerNum");
+    const bool bestOfASide = taker == match->team(TeamID::HOME)->getBestPenaltyTaker(0) ||
+                             taker == match->team(TeamID::AWAY)->getBestPenaltyTaker(0);
+    EXPECT_TRUE(bestOfASide) << taker;
     EXPECT_TRUE(match->shootoutComing);
     EXPECT_EQ(board.inits, 1);
     EXPECT_EQ(board.homeScore, 2);
