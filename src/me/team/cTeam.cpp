@@ -408,9 +408,6 @@ std::optional<v2d> cTeam::convertCoord(const v2d& coord, const std::string& from
 
 // ---- state handlers of other parts of the team play -----------------------------------
 
-void cTeam::processThrowIn() { notBuilt("processThrowIn"); }
-void cTeam::processGoalKick() { notBuilt("processGoalKick"); }
-void cTeam::processKeeperKick() { notBuilt("processKeeperKick"); }
 void cTeam::processCornerKick() { notBuilt("processCornerKick"); }
 void cTeam::processFreeKick() { notBuilt("processFreeKick"); }
 void cTeam::processPenalty() { notBuilt("processPenalty"); }

@@ -274,9 +274,10 @@ TEST_F(TeamTest, SetMatchStateCopiesThePlayResult) {
 TEST_F(TeamTest, EveryStateCodeReachesItsHandler) {
     // States whose handlers belong to the restart, card, injury, tactics and
     // line-up play; until they are built, reaching one fails naming the state.
-    const std::set<int> handled = {7,   102, 8,   103, 12,  60,  9,   104, 10,  205, 11,  106, 150,
-                                   301, 302, 305, 306, 307, 303, 401, 402, 403, 404, 405, 407, 408,
-                                   500, 502, 503, 504, 505, 506, 507, 508, 509};
+    const std::set<int> handled = {9,   104, 10,  205, 11,  106, 150, 301, 302, 305, 306, 307, 303, 401,
+                                   402, 403, 404, 405, 407, 408, 500, 502, 503, 504, 505, 506, 507, 508, 509};
+    // Throw-ins, goal kicks and keeper kicks: only the side in play writes the next state.
+    const std::set<int> restarts = {7, 102, 8, 103, 12, 60};
     // The kick-off's first two states and the walk to the kick-off formation
     // lead on to the next one; the kick itself reads its information.
     const std::map<int, int> kickOffSteps = {{101, 111}, {111, 6}, {252, 101}};
@@ -297,6 +298,13 @@ TEST_F(TeamTest, EveryStateCodeReachesItsHandler) {
                     std::string("team state handler not built yet: ") + c.name + " (" + std::to_string(c.code) + ")";
                 EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
             }
+        } else if (restarts.count(c.code)) {
+            match->engineStateInfo = nullptr;
+            away->runState();
+            EXPECT_EQ(match->nextEngineState, -7);
+            EXPECT_NO_THROW(home->runState());
+            EXPECT_NE(match->nextEngineState, -7);
+            EXPECT_GE(match->nextStateTime, match->time);
         } else if (kickOffSteps.count(c.code)) {
             away->runState();
             EXPECT_EQ(match->nextEngineState, -7);
