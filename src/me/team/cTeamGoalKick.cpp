@@ -110,12 +110,10 @@ Ref<v3d> cTeam::getGoalKickPos(v3d* crossingPoint) const {
 }
 
 void cTeam::getGoalKickTargetPos(eGoalKickType& kickType, Ref<v3d>& targetPos) {
-    cMatch* m = match();
     cRand& rand = *soccerEngine->rand;
     // 1.
-    Ref<cTactics> tactics = m->getTeamTactics(m->teamInPlay, true);
-    if (!tactics || !tactics->inst) throw std::logic_error("cTeam::getGoalKickTargetPos: the side has no tactics");
-    const int style = static_cast<int>(tactics->inst->attackingstyle.value);
+    // The side in play is this side: its instructions in force.
+    const int style = static_cast<int>(instructionsInForce().attackingstyle.value);
     // 2.
     const float r = rand.Float();
     if (r < kShortChance) {

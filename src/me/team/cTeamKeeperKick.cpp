@@ -140,9 +140,8 @@ void cTeam::processKeeperKick() {
     Kind kind = storedKind(info);
     const Sub sub = storedSub(info);
     bool forceLong = storedBool(info, "forceLongKick");
-    Ref<cTactics> tactics = m->getTeamTactics(m->teamInPlay, true);
-    if (!tactics || !tactics->inst) throw std::logic_error("cTeam::processKeeperKick: the side has no tactics");
-    const int style = static_cast<int>(tactics->inst->attackingstyle.value);
+    // The side in play is this side: its instructions in force.
+    const int style = static_cast<int>(instructionsInForce().attackingstyle.value);
 
     // The side of the pitch the distribution goes to, by the attacking style.
     auto drawSide = [&]() {
