@@ -194,3 +194,36 @@ TEST(ThrowIn, TheFirstStateAtTheSpotWaitsHalfASecondAfterDrawingTheRoutine) {
     EXPECT_TRUE(next.getBool("endDeadballSpeedUp"));
     EXPECT_FLOAT_EQ(next.getFloat("totalWait"), 0.5f);
 }
+
+// A fetcher runs to the loose ball within the state; when the next state is
+// prepared he must still be where that run took him, or the next state finds
+// him away from the ball and sends somebody else, state after state.
+TEST(ThrowIn, TheFetcherOfALooseBallIsAtItWhenTheNextStateStarts) {
+    for (float ballX : {20.0f, -35.0f}) {
+        SCOPED_TRACE(ballX);
+        ShapeScene s;
+        s.m->teamInPlay = TeamID::HOME;
+        s.place(s.player(TeamID::HOME, 7), ballX - 12.0f, 30.0f, 2.0f, 0.0f);
+        s.place(s.player(TeamID::HOME, 8), ballX + 6.0f, 20.0f);
+        s.stageBall(at(ballX, 42.0f));
+        s.m->playerOnBall = s.player(TeamID::HOME, 7)->playerNum;
+        Ref<cStateInfo> info = makeRef<cStateInfo>();
+        info->set("pPos", at(ballX - 3.0f, 39.0f));
+        s.m->engineStateInfo = info;
+        s.m->engineState = engineStates::THROW_IN_PREPARE;
+        s.home->runState();
+        ASSERT_EQ(s.m->nextEngineState, engineStates::THROW_IN_PREPARE);
+        cPlayer* fetcher = s.home->players.get(s.m->nextPlayerOnBall);
+        ASSERT_TRUE(fetcher);
+        const float length = s.m->nextStateTime - kStateTime;
+        Ref<v3d> ballThen = s.m->ball->getPosition(length);
+        EXPECT_LT(v3d::distXY(fetcher->getPosition(length), ballThen), 0.1f);
+
+        // The next state, as the match prepares it.
+        s.home->prepareNextState(length);
+        s.away->prepareNextState(length);
+        cMatch::simTime = s.m->nextStateTime;
+        EXPECT_LT(v3d::distXY(fetcher->getPosition(0.0f), ballThen), 0.1f);
+        EXPECT_LT(v3d::distXY(fetcher->startPosition, ballThen), 0.1f);
+    }
+}
