@@ -5,6 +5,7 @@
 // short to a free team-mate or long to a flank chosen by the attacking style,
 // or where the user aimed it at an answered pause.
 #include "me/team/cTeam.h"
+#include "me/team/AttackingStyleInForce.h"
 
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
@@ -44,8 +45,8 @@ constexpr float kMaxRunUp = 5.0f;         // m behind the ball
 constexpr float kWaitStep = 1.0f;         // s of one state waiting for the opponents
 constexpr float kSafeReceiver = 2.0f;     // s no opponent may reach the short receiver within
 constexpr float kNoIntercept = 100.0f;
-// The code of the special kick a short goal kick's pass is scored as.
-constexpr int kGoalKickSpecialType = 1;
+// A short goal kick's pass is scored as one of open play.
+constexpr cSoccerEngine::specialShotTypes kGoalKickPassType = cSoccerEngine::specialShotTypes::OPEN_PLAY;
 
 float horizontalDistSq(v3d* a, v3d* b) {
     const float dx = a->vx - b->vx;
@@ -112,8 +113,8 @@ Ref<v3d> cTeam::getGoalKickPos(v3d* crossingPoint) const {
 void cTeam::getGoalKickTargetPos(eGoalKickType& kickType, Ref<v3d>& targetPos) {
     cRand& rand = *soccerEngine->rand;
     // 1.
-    // The side in play is this side: its instructions in force.
-    const int style = static_cast<int>(instructionsInForce().attackingstyle.value);
+    // The attacking style of the side in play's tactics in force, pending changes left out.
+    const int style = attackingStyleInForce(*match());
     // 2.
     const float r = rand.Float();
     if (r < kShortChance) {
@@ -288,7 +289,7 @@ void cTeam::processGoalKick() {
         cDecisionResult* passes =
             keeper->playerDecisions->results.at(static_cast<std::size_t>(eOnBallDecisions::PASS_FORWARDS)).get();
         Ref<cPlan> plan = keeper->getBestPassScore(passes, planData, nullptr, true,
-                                                   static_cast<cSoccerEngine::specialShotTypes>(kGoalKickSpecialType),
+                                                   kGoalKickPassType,
                                                    kNoIntercept, 0.0f);
         cAction* last = plan && !plan->actions.empty() ? plan->actions.back().get() : nullptr;
         auto* pass = dynamic_cast<cActionPass*>(last);

@@ -7,6 +7,7 @@
 // set-up kicks long. The user's distribution at an answered pause goes where
 // he aimed it.
 #include "me/team/cTeam.h"
+#include "me/team/AttackingStyleInForce.h"
 
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
@@ -140,8 +141,8 @@ void cTeam::processKeeperKick() {
     Kind kind = storedKind(info);
     const Sub sub = storedSub(info);
     bool forceLong = storedBool(info, "forceLongKick");
-    // The side in play is this side: its instructions in force.
-    const int style = static_cast<int>(instructionsInForce().attackingstyle.value);
+    // The attacking style of the side in play's tactics in force, pending changes left out.
+    const int style = attackingStyleInForce(*match());
 
     // The side of the pitch the distribution goes to, by the attacking style.
     auto drawSide = [&]() {

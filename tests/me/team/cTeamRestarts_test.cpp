@@ -41,7 +41,12 @@ TEST(GoalKick, ALongPlanGoesToTheStylesFlankUnmirroredAndAShortOneToTheCentreSpo
             ShapeScene s(seed);
             s.m->teamInPlay = side;
             cTeam* t = s.m->team(side);
-            ShapeScene::tactics(t).attackingstyle.value = 3;  // left flank
+            // Left flank in force; a change to the right flank waits for a stoppage and is not followed.
+            s.m->squad(side)->currentInst->attackingstyle.value = 3;
+            Ref<cInstructions> waiting = makeRef<cInstructions>();
+            waiting->copy(s.m->squad(side)->currentInst.get());
+            waiting->attackingstyle.value = 4;
+            s.m->squad(side)->pendingChanges = makeRef<cTactics>(0.0f, waiting.get(), nullptr, true);
             const bool expectShort = s.peekFloat() < 0.2f;
             const int before = s.seed();
             cTeam::eGoalKickType kind = cTeam::eGoalKickType::MID;
