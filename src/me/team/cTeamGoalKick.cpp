@@ -5,6 +5,7 @@
 // short to a free team-mate or long to a flank chosen by the attacking style,
 // or where the user aimed it at an answered pause.
 #include "me/team/cTeam.h"
+#include "me/team/RestartInput.h"
 #include "me/team/AttackingStyleInForce.h"
 
 #include "me/flow/cMatch.h"
@@ -274,12 +275,10 @@ void cTeam::processGoalKick() {
     Ref<cPlayResult> result;
     cPlayer* receiver = nullptr;
     // 2. The user's kick goes where he aimed it.
-    if (InteractionPause* P = m->interactions ? m->interactions->GetInteractedPauseAtTime(m->time) : nullptr) {
-        if (Ref<MatchInputPass> in = P->GetInput<MatchInputPass>()) {
-            kickType = KickType::LONG;
-            target = makeRef<v3d>(in->target.vx, in->target.vy, in->target.vz);
-            result = longGoalKick(target, keeper, receiver, 1.0f, false);
-        }
+    if (Ref<MatchInputPass> in = answeredPassInput(*m)) {
+        kickType = KickType::LONG;
+        target = makeRef<v3d>(in->target.vx, in->target.vy, in->target.vz);
+        result = longGoalKick(target, keeper, receiver, 1.0f, false);
     }
     if (!result && kickType == KickType::SHORT) {
         // 3.

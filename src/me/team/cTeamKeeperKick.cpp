@@ -7,6 +7,7 @@
 // set-up kicks long. The user's distribution at an answered pause goes where
 // he aimed it.
 #include "me/team/cTeam.h"
+#include "me/team/RestartInput.h"
 #include "me/team/AttackingStyleInForce.h"
 
 #include "me/flow/cMatch.h"
@@ -286,9 +287,7 @@ void cTeam::processKeeperKick() {
     if (!receiver) receiver = players.get(getClosePlayer(target, 0.0f, &notTheKeeper));
     if (!receiver) throw std::logic_error("cTeam::processKeeperKick: the keeper has nobody to distribute to");
     target = receiver->getPosition(0.0f);
-    Ref<MatchInputPass> input;
-    if (InteractionPause* P = m->interactions ? m->interactions->GetInteractedPauseAtTime(m->time) : nullptr)
-        input = P->GetInput<MatchInputPass>();
+    Ref<MatchInputPass> input = answeredPassInput(*m);
     const std::vector<cPlayer*> ignore{keeper};
     Ref<cPlayResult> result;
 

@@ -6,6 +6,7 @@
 // result is the next state. The user's throw at an answered pause goes where
 // he aimed it, within 15 m of the spot.
 #include "me/team/cTeam.h"
+#include "me/team/RestartInput.h"
 
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
@@ -299,11 +300,9 @@ void cTeam::processThrowIn() {
     }
 
     // The throw. 1. The user's throw goes where he aimed it, within reach.
-    if (InteractionPause* P = m->interactions ? m->interactions->GetInteractedPauseAtTime(m->time) : nullptr) {
-        if (Ref<MatchInputPass> in = P->GetInput<MatchInputPass>()) {
-            Ref<v3d> aim = makeRef<v3d>(in->target.vx, in->target.vy, in->target.vz);
-            target = v3d::clampedPoint(spot, aim, kUserReach);
-        }
+    if (Ref<MatchInputPass> in = answeredPassInput(*m)) {
+        Ref<v3d> aim = makeRef<v3d>(in->target.vx, in->target.vy, in->target.vz);
+        target = v3d::clampedPoint(spot, aim, kUserReach);
     }
     // 2.
     const float d = v3d::dist(spot, target);

@@ -5,11 +5,16 @@
 
 #include "me/flow/cStateInfo.h"
 #include "me/flow/engineStates.h"
+#include "me/interaction/InteractionPause.h"
 #include "me/interaction/MatchInputPass.h"
+#include "me/interaction/MatchInteractions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 using namespace ME;
 using scene::kStateTime;
@@ -230,5 +235,94 @@ TEST(ThrowIn, TheFetcherOfALooseBallIsAtItWhenTheNextStateStarts) {
         cMatch::simTime = s.m->nextStateTime;
         EXPECT_LT(v3d::distXY(fetcher->getPosition(0.0f), ballThen), 0.1f);
         EXPECT_LT(v3d::distXY(fetcher->startPosition, ballThen), 0.1f);
+    }
+}
+
+namespace {
+
+// What a kick left behind: the next state and where the ball's flight goes.
+struct KickOutcome {
+    int state;
+    float length;
+    int onBall;
+    int seed;
+    float ballX, ballY;
+    bool operator==(const KickOutcome&) const = default;
+};
+
+// A restart's kick with the user's pass at the kick's state answered by the
+// given target, or with no answer; the input is attached to the pause as it
+// stands, as if it had come in by some way other than the match's intake.
+enum class Restart { GoalKick, KeeperKickLong, KeeperKickThrow };
+
+KickOutcome kickWith(Restart kind, std::optional<Ref<v3d>> userTarget) {
+    ShapeScene s(17);
+    s.m->teamInPlay = TeamID::HOME;
+    cPlayer* keeper = s.player(TeamID::HOME, 1);
+    s.place(s.player(TeamID::HOME, 2), -30.0f, 25.0f);
+    s.place(s.player(TeamID::HOME, 9), 10.0f, 5.0f);
+    s.place(s.player(TeamID::HOME, 11), 35.0f, 25.0f);
+    s.place(s.player(TeamID::AWAY, 9), 20.0f, 0.0f);
+    Ref<cStateInfo> info = makeRef<cStateInfo>();
+    if (kind == Restart::GoalKick) {
+        Ref<v3d> spot = at(-46.5f, 8.15f);
+        s.place(keeper, spot->vx, spot->vy);
+        s.stageBall(spot);
+        info->set("type", std::string("goalKick"));
+        info->set("kickPos", spot);
+        info->setEnum("kickType", eInfoDictionaryTypes::gkType, 2);
+        info->set("targetPos", at(5.0f, 0.0f));
+        info->set("doneRunDown", true);
+        info->set("waitStart", -1.0f);
+        s.m->engineState = engineStates::GOAL_KICK_PREPARE;
+    } else {
+        s.place(keeper, -40.0f, 3.0f);
+        s.stageBall(at(-39.5f, 3.0f));
+        info->set("type", std::string("keeperKick"));
+        info->set("targetPos", at(kind == Restart::KeeperKickLong ? 15.0f : -34.666668f, 0.0f));
+        info->setEnum("kickType", eInfoDictionaryTypes::kkType, kind == Restart::KeeperKickLong ? 2 : 1);
+        info->setEnum("subState", eInfoDictionaryTypes::keeperKickStates, 3);
+        s.m->engineState = engineStates::KEEPER_KICK_PREPARE;
+    }
+    s.m->playerOnBall = keeper->playerNum;
+    s.m->engineStateInfo = info;
+    if (userTarget) {
+        Ref<MatchInputPass> input = makeRef<MatchInputPass>(kStateTime, userTarget->get(), at(0.0f, 0.0f).get(), 0.8f,
+                                                            false, false);
+        Ref<InteractionPause> pause = makeRef<InteractionPause>();
+        pause->interacted = true;
+        pause->stateTime = kStateTime;
+        pause->input = input;
+        s.m->interactions->pendingPauses.push_back(pause);
+    }
+    s.home->runState();
+    const float length = s.m->nextStateTime - kStateTime;
+    Ref<v3d> ball = s.m->ball->getPosition(length);
+    return {s.m->nextEngineState, length, s.m->nextPlayerOnBall, s.seed(), ball->vx, ball->vy};
+}
+
+}  // namespace
+
+// A user's kick reaches a restart only as the match takes inputs in: a target
+// off the pitch plays as the same target brought onto it, and one that is not
+// a number is no answer, so the computer's kick is played.
+TEST(RestartInput, AnOffPitchTargetIsBroughtOnAndANonFiniteOneIsNoAnswer) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (Restart kind : {Restart::GoalKick, Restart::KeeperKickLong, Restart::KeeperKickThrow}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const KickOutcome offPitch = kickWith(kind, at(400.0f, 30.0f));
+        const KickOutcome onTheLine = kickWith(kind, at(52.0f, 30.0f));
+        EXPECT_TRUE(offPitch == onTheLine);
+        EXPECT_LE(std::fabs(offPitch.ballX), 52.5f);
+        EXPECT_LE(std::fabs(offPitch.ballY), 39.5f);
+
+        const KickOutcome computer = kickWith(kind, std::nullopt);
+        EXPECT_FALSE(onTheLine == computer);  // the user's kick is played
+        for (const Ref<v3d>& bad : {at(nan, 10.0f), at(20.0f, inf)}) {
+            const KickOutcome played = kickWith(kind, bad);
+            EXPECT_TRUE(played == computer);
+            EXPECT_TRUE(std::isfinite(played.ballX) && std::isfinite(played.ballY));
+        }
     }
 }
