@@ -20,32 +20,13 @@ namespace ME {
 
 namespace {
 
-// ---- services of the player logic ---------------------------------------------------
-//
-// The tutorial hands the scripted players their plans and lets them play
-// them. The tutorial kicks are the player logic's; each is reached through
-// one place here: the call is made once the player offers it, and until then
-// the state stops, naming what is missing.
-
-[[noreturn]] void notBuilt(const char* what) {
-    throw std::logic_error(std::string(what) + " is not built yet [cMatch::processTutorialPassShoot]");
-}
+// The tutorial hands the scripted players their plans and lets them play them.
 
 // A pass plan of the player to the receiver over the interval, with no control information.
-template <class Player>
-Ref<cPlan> tutPass(Player& p, cPlayer* receiver, float interval) {
-    if constexpr (requires { Ref<cPlan>(p.TutPass(nullptr, receiver, interval)); })
-        return Ref<cPlan>(p.TutPass(nullptr, receiver, interval));
-    else notBuilt("cPlayer::TutPass (player logic: tutorial kicks)");
-}
+Ref<cPlan> tutPass(cPlayer& p, cPlayer* receiver, float interval) { return p.TutPass(nullptr, receiver, interval); }
 
 // A shot plan of the player towards the receiver over the interval, with no control information.
-template <class Player>
-Ref<cPlan> tutShoot(Player& p, cPlayer* receiver, float interval) {
-    if constexpr (requires { Ref<cPlan>(p.TutShoot(nullptr, receiver, interval)); })
-        return Ref<cPlan>(p.TutShoot(nullptr, receiver, interval));
-    else notBuilt("cPlayer::TutShoot (player logic: tutorial kicks)");
-}
+Ref<cPlan> tutShoot(cPlayer& p, cPlayer* receiver, float interval) { return p.TutShoot(nullptr, receiver, interval); }
 
 // The on-ball player plays his current plan (or the user's input) for the
 // state; without a plan the state has no player result, an empty one.

@@ -246,7 +246,15 @@ void cPlayer::prepareNextState(float nextStateInterval, int teamPos_) {
     type = getPlayerType();
 
     // An action of his own (slide, dive, fall ...) carries on into the new state.
-    if (getIndyType(0.0f) == indyTypes::OCCUPIED) {
+    // Without one, the run he was given in this state is his path into the next
+    // and is left whole: cutting it at this state's start would undo every
+    // absolute run of the state (a fetch of a dead ball, a walk to a spot).
+    const indyTypes own = getIndyType(0.0f);
+    if (own == indyTypes::NONE) {
+        moved = false;
+        overrideFormations = false;
+        resetRelativeRun(nextStateInterval);
+    } else if (own == indyTypes::OCCUPIED) {
         moved = true;
         resetRelativeRun(nextStateInterval);
     } else {

@@ -27,6 +27,7 @@
 #include "me/player/ReceiveBallData.h"
 #include "me/player/SpaceballCustom.h"
 #include "me/player/cControlInfo.h"
+#include "me/player/cDecisionData.h"
 #include "me/player/cFootTurnRes.h"
 #include "me/player/cForm.h"
 #include "me/player/cInterceptPointGenConfig.h"
@@ -807,6 +808,16 @@ public:
     // A pass, a cross or a long ball for an indirect free kick; a dribble
     // plan when none of them scores. The ignore list is not read.
     Ref<cPlan> selectFreekickAction(cSoccerEngine::specialShotTypes specialShotType, const std::vector<int>* ignore);
+
+    // ---- throw-ins and back passes ----
+    // The team-mate within 25 m nearest the thrower who reaches a lofted
+    // throw before any opponent, and where he takes it; none when nobody
+    // does. The ball is left held by the thrower.
+    std::optional<cPlayerPos> getBestThrowScore();
+    // The back-pass option: a pass backwards or sideways to a team-mate in
+    // space. Plan selection never asks for it.
+    Ref<cPlan> getBackPassScore(cDecisionResult* decisionResult, cPlanData& planData, cControlInfo* controlInfo,
+                                float interceptTime, float interval);
 
 private:
     // The interception search's answer when nobody reaches the ball within

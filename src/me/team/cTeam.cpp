@@ -27,12 +27,6 @@ namespace {
 // Halves to the even integer.
 float nearest(float v) { return std::nearbyint(v); }
 
-std::string stateName(int code) {
-    std::string name = engineStates::GetConstantName(code);
-    if (name.empty()) name = "unknown state";
-    return name + " (" + std::to_string(code) + ")";
-}
-
 }  // namespace
 
 // ---- construction -------------------------------------------------------------------
@@ -82,11 +76,6 @@ cMatch* cTeam::match() const {
     if (!soccerEngine || !soccerEngine->match)
         throw std::logic_error("cTeam: the side belongs to no engine root with a match");
     return soccerEngine->match.get();
-}
-
-void cTeam::notBuilt(const char* handler) const {
-    int code = soccerEngine && soccerEngine->match ? soccerEngine->match->engineState : 0;
-    throw std::logic_error("team state handler not built yet: " + stateName(code) + " [cTeam::" + handler + "]");
 }
 
 // ---- per-state lifecycle --------------------------------------------------------------
@@ -408,9 +397,6 @@ std::optional<v2d> cTeam::convertCoord(const v2d& coord, const std::string& from
 
 // ---- state handlers of other parts of the team play -----------------------------------
 
-void cTeam::processThrowIn() { notBuilt("processThrowIn"); }
-void cTeam::processGoalKick() { notBuilt("processGoalKick"); }
-void cTeam::processKeeperKick() { notBuilt("processKeeperKick"); }
 
 // ---- operations of the formation and workload code -------------------------------------
 

@@ -577,6 +577,30 @@ public:
     // After the wait has run out: everybody but taker and keeper out of the
     // area this side attacks, whatever they are doing; the longest run.
     float clearPenaltyArea(int takerNum);
+    // ---- throw-ins, goal kicks and keeper kicks ----
+    // The thrower's step of a throw-in; Pause and Finished are never produced.
+    enum class eThrowInAction : std::int32_t {
+        Start = 0, StepBack = 1, RunUp = 2, FakeThrow = 3, FindSpace = 4, Throw = 5, RunDone = 6, Pause = 7,
+        Finished = 8
+    };
+    // The keeper's step of a distribution from his hands.
+    enum class keeperKickSubStates : std::int32_t { SETUP = 0, RUN_UP = 1, RELEASE = 2, KICK = 3 };
+
+    // The goal-kick spot: on the goal-area line, 1 m inside its side on the
+    // side where the ball went out.
+    Ref<v3d> getGoalKickPos(v3d* crossingPoint) const;
+    // The drawn plan of a goal kick: short to the centre spot, or long to a
+    // flank chosen by the attacking style.
+    void getGoalKickTargetPos(eGoalKickType& kickType, Ref<v3d>& targetPos);
+    // A lofted goal kick; unless aimed at a player, at the team-mate nearest
+    // the target, who goes into targetPlayer.
+    Ref<cPlayResult> longGoalKick(v3d* targetPos, cPlayer* taker, cPlayer*& targetPlayer, float errorRadius,
+                                  bool aimAtPlayer);
+    // The keeper walks to his run-up point for a distribution towards the
+    // target, arriving after exactly time seconds, and faces the goal he attacks.
+    void moveKeeperToRunUpPos(cPlayer* keeper, v3d* targetPos, float time);
+    // Adds the player when no opponent reaches his position within 2 s.
+    bool checkAndAddFullback(cPlayer* player, std::vector<cPlayer*>& fullbacks);
 
 private:
     // The players this side owns, in creation order.
@@ -585,7 +609,6 @@ private:
     void initDefaults();
     // The used length of the quick array, never beyond its size.
     int quickLength() const;
-    [[noreturn]] void notBuilt(const char* handler) const;
     // Adds the player to the two on-pitch maps after preparing him.
     void putOnPitch(cPlayer* player, int teamPosition, float nextStateInterval);
 };

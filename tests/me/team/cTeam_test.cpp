@@ -272,15 +272,14 @@ TEST_F(TeamTest, SetMatchStateCopiesThePlayResult) {
 }
 
 TEST_F(TeamTest, EveryStateCodeReachesItsHandler) {
-    // States whose handlers belong to the restart play; until they are
-    // built, reaching one fails naming the state.
-    const std::set<int> handled = {7, 102, 8, 103, 12, 60};
     // The card, injury and instruction states read who and what from their
     // information: without it the handler of the side concerned fails.
     const std::set<int> needInformation = {301, 302, 305, 306, 307, 303, 401, 402, 403, 404, 405,
                                            407, 408, 500, 502, 503, 504, 505, 506, 507, 508, 509};
     // Corners, free kicks and penalties: only the side in play acts.
     const std::set<int> setPieces = {9, 104, 10, 205, 11, 106};
+    // Throw-ins, goal kicks and keeper kicks: only the side in play writes the next state.
+    const std::set<int> restarts = {7, 102, 8, 103, 12, 60};
     // The kick-off's first two states and the walk to the kick-off formation
     // lead on to the next one; the kick itself reads its information.
     const std::map<int, int> kickOffSteps = {{101, 111}, {111, 6}, {252, 101}};
@@ -303,18 +302,16 @@ TEST_F(TeamTest, EveryStateCodeReachesItsHandler) {
             EXPECT_EQ(match->nextEngineState, engineStates::KICK_OFF_PREPARE);
             EXPECT_FLOAT_EQ(match->nextStateTime, 3.5f);
             match->time = 0.0f;
-        } else if (handled.count(c.code)) {
-            try {
-                home->runState();
-                ADD_FAILURE() << "no failure for " << c.name;
-            } catch (const std::logic_error& e) {
-                const std::string expected =
-                    std::string("team state handler not built yet: ") + c.name + " (" + std::to_string(c.code) + ")";
-                EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
-            }
         } else if (setPieces.count(c.code)) {
             EXPECT_NO_THROW(away->runState());
             EXPECT_EQ(match->nextEngineState, -7);
+        } else if (restarts.count(c.code)) {
+            match->engineStateInfo = nullptr;
+            away->runState();
+            EXPECT_EQ(match->nextEngineState, -7);
+            EXPECT_NO_THROW(home->runState());
+            EXPECT_NE(match->nextEngineState, -7);
+            EXPECT_GE(match->nextStateTime, match->time);
         } else if (kickOffSteps.count(c.code)) {
             away->runState();
             EXPECT_EQ(match->nextEngineState, -7);

@@ -51,12 +51,14 @@ TEST(StateMessageGolden, PinnedSeedsWriteThePinnedBytes) {
         int seed;
         std::uint64_t hash;
     };
-    // Renewed when the players began the match on their kick-off places.
+    // Renewed when the players began the match on their kick-off places, and
+    // again when a player's run of a state was no longer cut back to the
+    // state's start as the next state was prepared.
     const Case cases[] = {
-        {1, 0x8424b91025153b34ull},
-        {7, 0x3bdab86f57abcc72ull},
-        {41, 0xf5e2a038e1a99448ull},
-        {123456, 0x40f7901db27bb074ull},
+        {1, 0xab26bf05e4dde538ull},
+        {7, 0x85698de92cd4b28eull},
+        {41, 0x91748c8c3c2142a2ull},
+        {123456, 0xeb8f4387469e5a4cull},
     };
     for (const Case& c : cases) {
         const std::uint64_t got = hashOfSeed(c.seed);
