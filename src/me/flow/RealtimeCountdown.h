@@ -38,6 +38,9 @@ public:
     // Runs Update of the running countdown, if any.
     static void UpdateRunning();
 
+    // Whether this countdown reads the given clock.
+    bool ReadsClock(const ME::IClock* clock) const { return clock_ == clock; }
+
     float length = 0.0f;                  // whole seconds left
     std::function<void()> actionOnFinish;  // run when the countdown ends
 

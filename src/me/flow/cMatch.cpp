@@ -1,5 +1,7 @@
 #include "me/flow/cMatch.h"
 
+#include "me/flow/RealtimeCountdown.h"
+
 #include "me/flow/cCommentary.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cUpdater.h"
@@ -24,6 +26,9 @@ cMatch::cMatch() : updater(std::make_unique<cUpdater>()), goals{cGoal(-1.0f), cG
 
 cMatch::~cMatch() {
     if (instance == this) instance = nullptr;
+    // A countdown left running reads this match's clock, which dies with it:
+    // the next match's frames would read a dead clock.
+    if (RealtimeCountdown* c = RealtimeCountdown::Instance(); c && c->ReadsClock(realtimeClock)) c->StopCountdown(false);
     destroyMatchRoot();
     // Teams (and the players they own) go first, while the person list still
     // stands; persons that outlive the match must not reach back into it.

@@ -250,13 +250,18 @@ void cPlayer::prepareNextState(float nextStateInterval, int teamPos_) {
         moved = true;
         resetRelativeRun(nextStateInterval);
     } else {
-        const float now = matchTime();
-        purifyIndependent(now);
-        const bool inUse = run && run->used;
-        if ((inUse && !cRun::chopStart(run, nextStateInterval)) || (!inUse && newRun->stop < now))
-            clearIndependent();
-        moved = true;
-        overrideFormations = false;
+        // Only an independent interval is cut short here. A player outside one
+        // keeps the absolute run this state built for him: cutting it at the
+        // state's start would leave its first section to run on unbounded.
+        if (isIndependent(0.0f)) {
+            const float now = matchTime();
+            purifyIndependent(now);
+            const bool inUse = run && run->used;
+            if ((inUse && !cRun::chopStart(run, nextStateInterval)) || (!inUse && newRun->stop < now))
+                clearIndependent();
+            moved = true;
+            overrideFormations = false;
+        }
         if (!isIndependent(0.0f)) {
             moved = false;
             resetRelativeRun(nextStateInterval);
