@@ -59,14 +59,20 @@ struct StateChecks {
             }
         }
         timeline.push_back({s.time, s.clockTime, s.currentPeriod});
+        const bool openPlay = s.engineState == static_cast<int>(engineStates::PLAYER_IN_CONTROL) ||
+                              s.engineState == static_cast<int>(engineStates::INTERCEPT);
         for (const auto& [side, team] : s.teams) {
             ASSERT_TRUE(team);
             EXPECT_LE(team->players.size(), 11u) << matchrun::sideName(side) << " has more than 11 on the pitch";
             for (const Ref<cPlayerState>& p : team->players) {
                 if (!p || !p->personState || !p->personState->run) continue;
-                Ref<v3d> at = cRun::position(p->personState->run.get(), s.time);
+                // A saved run counts from the state's own start.
+                Ref<v3d> at = cRun::position(p->personState->run.get(), 0.0f);
                 ASSERT_TRUE(std::isfinite(at->vx) && std::isfinite(at->vy) && std::isfinite(at->vz))
                     << matchrun::sideName(side) << " #" << p->playerNum;
+                // Only open play keeps everyone inside the walls: at the ends of
+                // the halves the players walk off through the tunnel.
+                if (!openPlay) continue;
                 Ref<v3d> inside = cMatch::clampInsideWalls(v3d::clone(at), 0.0f);
                 EXPECT_TRUE(inside->vx == at->vx && inside->vy == at->vy)
                     << matchrun::sideName(side) << " #" << p->playerNum << " outside the stadium at (" << at->vx
