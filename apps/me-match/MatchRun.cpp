@@ -130,9 +130,9 @@ MatchResult playMatch(const RunOptions& options) {
 
     std::unique_ptr<ME::cSoccerEngine> engine;
     try {
-        // Marked as the match server marks the same fixture: an online
-        // match between two users.
-        ME::MatchdayData::SetIsMultiplayerMatch(true);
+        // Nobody plays it from a device: no interaction phase waits for a
+        // viewer, and pauses nobody answers are timed out below.
+        ME::MatchdayData::SetIsMultiplayerMatch(false);
         ME::SeFixtureInfo fixture;
         fixture.fixtureInfo->seed = options.seed;
         ME::EngineHooks hooks;
@@ -141,7 +141,9 @@ MatchResult playMatch(const RunOptions& options) {
         hooks.uiEventsForState = [&viewer](ME::cState* s) {
             if (!s || s->stateCount <= viewer.lastStateCount) return;
             viewer.lastStateCount = s->stateCount;
-            if (s->engineState == ME::engineStates::MATCH_END) viewer.reachedEnd = true;
+            // The players walking off after the final whistle: the match is over.
+            if (s->engineState == ME::engineStates::MATCH_END || s->engineState == ME::engineStates::MATCH_END_DEPART)
+                viewer.reachedEnd = true;
             viewer.period = std::max(viewer.period, static_cast<int>(s->currentPeriod));
         };
         engine = std::make_unique<ME::cSoccerEngine>(options.seed, fixture, nullptr, std::move(hooks));
@@ -209,6 +211,16 @@ MatchResult playMatch(const RunOptions& options) {
     try {
         for (float t = 0.0f; t <= limit; t += FRAME_STEP) {
             match.update(t, FRAME_STEP);
+            // The half-time break holds generation until the scene (or the
+            // server's half-time pause) releases it; the runner releases it
+            // once the break's state is generated, as the scene's frame step
+            // does when it sees that state.
+            if (!match.halfTimeRun && !match.stateHistory.empty()) {
+                const ME::cState& last = *match.stateHistory.back();
+                if (last.engineState == ME::engineStates::HALF_END_DEPART_END ||
+                    last.prevEngineState == ME::engineStates::HALF_END_DEPART_END)
+                    match.halfTimeRun = true;
+            }
             drainMessages();
             while (static_cast<int>(periodScores.size()) < viewer.period) periodScores.push_back(score());
             clock.Advance(FRAME_STEP);

@@ -137,8 +137,13 @@ void cMatch::runState() {
         playerWithBall = holder;
         currentlyPlayerWithBall = true;
     } else {
-        Debug::LogError("cMatch::runState: no player " + std::to_string(playerOnBall) +
-                        " of the team in play is on the pitch ON BALL IN ERROR " + std::to_string(playerOnBall));
+        // States that name nobody on the ball (the line-up, before anyone is
+        // in play) are expected to fail the lookup: only a named player who is
+        // not on the pitch is an error.
+        const std::string text = "cMatch::runState: no player " + std::to_string(playerOnBall) +
+                                 " of the team in play is on the pitch ON BALL IN ERROR " + std::to_string(playerOnBall);
+        if (playerOnBall == 0) Debug::LogWarning(text);
+        else Debug::LogError(text);
     }
     cPlayer* nextHolder = nextTeamInPlay == teamInPlay ? onPitch(*this, nextTeamInPlay, nextPlayerOnBall) : nullptr;
     if (nextHolder) {

@@ -15,6 +15,8 @@
 #include "me/team/cTeam.h"
 #include "platform/Debug.h"
 
+#include "support/HalfTimeRelease.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,6 +163,7 @@ Played play(int seed) {
         int still = 0;
         for (float t = 0.0f; t < 600.0f; t += 0.5f) {
             m.update(t, 0.5f);
+            enginetest::releaseHalfTime(m);
             if (m.time != generated) {
                 generated = m.time;
                 still = 0;

@@ -12,6 +12,7 @@
 #include "me/interaction/MatchInteractions.h"
 #include "me/interaction/MatchRollbacks.h"
 #include "platform/Debug.h"
+#include "support/HalfTimeRelease.h"
 #include "support/NotBuiltYet.h"
 #include "support/TestEngines.h"
 
@@ -78,6 +79,7 @@ Played play(int seed, std::optional<float> rollbackTo) {
         int still = 0;
         for (float t = 0.0f; t < 4.0f * 3600.0f && !ended; t += 0.5f) {
             m.update(t, 0.5f);
+            enginetest::releaseHalfTime(m);
             drain();
             if (rollbackTo && !out.rolledBack && m.time > *rollbackTo) {
                 m.rollbacks->AddRollback(*rollbackTo, MatchRollback::Reason::INPUT, nullptr);
@@ -94,7 +96,7 @@ Played play(int seed, std::optional<float> rollbackTo) {
             }
             // A few frames after the final whistle, so that what follows it is written too.
             if (!whistle && std::any_of(out.states.begin(), out.states.end(), [](const Written& w) {
-                    return w.engineState() == engineStates::MATCH_END;
+                    return w.engineState() == engineStates::MATCH_END || w.engineState() == engineStates::MATCH_END_DEPART;
                 }))
                 whistle = t;
             ended = whistle && t >= *whistle + 5.0f;

@@ -12,6 +12,7 @@
 #include "me/interaction/MatchInteractions.h"
 #include "me/setup/MatchdayData.h"
 #include "platform/Debug.h"
+#include "support/HalfTimeRelease.h"
 #include "support/NotBuiltYet.h"
 #include "support/TestEngines.h"
 
@@ -33,12 +34,6 @@ constexpr int kMaxPrepareStates = 40;  // far more than any restart takes
 struct RestartRun {
     int longest = 0;
     int completed = 0;
-};
-
-class Multiplayer {
-public:
-    Multiplayer() { MatchdayData::SetIsMultiplayerMatch(true); }
-    ~Multiplayer() { MatchdayData::SetIsMultiplayerMatch(false); }
 };
 
 std::map<int, RestartRun> restartRuns(const cMatch& m) {
@@ -78,6 +73,7 @@ void playUntilRestartsComplete(cMatch& m, const std::vector<int>& wanted, float 
     };
     for (float t = 0.0f; t < seconds && !done(); t += 0.5f) {
         m.update(t, 0.5f);
+        enginetest::releaseHalfTime(m);
         if (m.time != generated) {
             generated = m.time;
             still = 0;
@@ -92,7 +88,6 @@ void playUntilRestartsComplete(cMatch& m, const std::vector<int>& wanted, float 
 
 TEST(RestartsInMatch, ThrowInsGoalKicksAndKeeperKicksArePlayedThroughToTheirKick) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    Multiplayer online;
     struct Case {
         int seed;
         std::vector<int> restarts;

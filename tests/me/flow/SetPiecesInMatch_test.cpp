@@ -15,6 +15,8 @@
 #include "me/setup/SeFixtureInfo.h"
 #include "platform/Debug.h"
 
+#include "support/HalfTimeRelease.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,6 +58,7 @@ Outcome play(int seed, const Wanted& wanted) {
         int still = 0;
         for (float t = 0.0f; t < 600.0f; t += 0.5f) {
             m.update(t, 0.5f);
+            enginetest::releaseHalfTime(m);
             if (m.time != generated) {
                 generated = m.time;
                 still = 0;

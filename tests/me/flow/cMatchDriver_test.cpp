@@ -13,6 +13,7 @@
 #include "me/interaction/MatchInteractions.h"
 #include "me/interaction/MatchRollbacks.h"
 #include "me/setup/SeFixtureInfo.h"
+#include "support/HalfTimeRelease.h"
 #include "support/LogCapture.h"
 #include "support/TestEngines.h"
 
@@ -93,6 +94,7 @@ TEST(MatchDriver, StateGenerationFailsLoudlyAtTheFirstUnbuiltHandler) {
         int still = 0;
         for (float t = 1.0f; t < 600.0f; t += 0.5f) {
             m.update(t, 0.5f);
+            enginetest::releaseHalfTime(m);
             if (m.time != generated) {
                 generated = m.time;
                 still = 0;

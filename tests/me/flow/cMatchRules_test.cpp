@@ -15,6 +15,7 @@
 #include "me/setup/cSquad.h"
 #include "me/setup/cTactics.h"
 #include "me/team/cTeam.h"
+#include "support/HalfTimeRelease.h"
 #include "support/LogCapture.h"
 #include "support/TestEngines.h"
 
@@ -319,6 +320,7 @@ TEST_F(Rules, ASeededMatchAdvancesIdenticallyUntilItStopsLoudly) {
         for (float t = 1.0f; t < 400.0f && stop.empty(); t += 1.0f) {
             try {
                 match.update(t, 0.02f);
+                enginetest::releaseHalfTime(match);
             } catch (const std::logic_error& err) {
                 stop = err.what();
             }

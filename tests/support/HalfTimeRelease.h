@@ -1,0 +1,21 @@
+#pragma once
+// The half-time break holds generation until the scene controller (or, on
+// the match server, the end of its half-time pause) lets the second half
+// start. Headless drivers of a whole match have neither, so they release the
+// break as soon as its state has been generated, as the scene's frame step
+// does when it sees that state.
+#include "me/flow/cMatch.h"
+#include "me/flow/cState.h"
+#include "me/flow/engineStates.h"
+
+namespace enginetest {
+
+inline void releaseHalfTime(ME::cMatch& m) {
+    if (m.halfTimeRun || m.stateHistory.empty()) return;
+    const ME::cState& last = *m.stateHistory.back();
+    if (last.engineState == ME::engineStates::HALF_END_DEPART_END ||
+        last.prevEngineState == ME::engineStates::HALF_END_DEPART_END)
+        m.halfTimeRun = true;
+}
+
+}  // namespace enginetest
