@@ -52,10 +52,11 @@ float cMatch::update(float t, float dt) {
     // The end-of-period countdown moves only with the frames.
     RealtimeCountdown::UpdateRunning();
 
-    // 1. Debug drawing is the scene's; the engine build has none, so the
-    // queues are emptied like every frame.
+    // 1. Debug points and texts are the scene's and are dropped; the queued
+    // lines go to the debug line recorder. Every queue is emptied.
     if (matchMode != Mode::Server) {
         debugPoints.clear();
+        DrawQueuedDebugLines(t);
         debugLogs.clear();
     }
     // 2.
