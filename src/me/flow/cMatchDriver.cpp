@@ -61,10 +61,10 @@ float cMatch::update(float t, float dt) {
     }
     // 2.
     if (matchMode == Mode::Server) {
-        if (currentEvent == MatchEvent::REPLAY_PART_1 || currentEvent == MatchEvent::REPLAY_PART_2)
-            throw std::logic_error(
-                "cMatch::update: the match server's replays (ServerSide::EndReplay) are not built yet");
         const EngineHooks& h = hooks();
+        // The server's own scene shows no replay, so one showing is over at once.
+        if (currentEvent == MatchEvent::REPLAY_PART_1 || currentEvent == MatchEvent::REPLAY_PART_2)
+            t = h.EndReplay(t);
         if (std::optional<EngineHooks::SkipPeriod> skip = h.CurrentSkip(t); skip && skip->skipped) {
             std::optional<EngineHooks::SkipPeriod> current = h.CurrentSkip(t - 0.1f);
             if (current) t = current->endTime;
