@@ -801,6 +801,14 @@ public:
     // one-colour (cyan) trail; nothing calls it.
     void CaptureStateData(cPlayer* playerRef);
 
+    // ---- the developers' debug lines ----
+    // Lines queued for the scene to draw: the interception query's test runs
+    // when asked for, and the lines a server sends. A client's frame draws
+    // them (into the thread's DebugLineRecorder) and empties the queue.
+    std::vector<MatchDebugSettings::pitchDebugLine> debugLines;
+    // Each queued line drawn for 10 s from the viewing time, then the queue emptied.
+    void DrawQueuedDebugLines(float viewTime);
+
 protected:
     // What the state reader needs of the match.
     cPlayer* findPlayerByNumber(TeamID side, std::int32_t playerNum) override;

@@ -52,18 +52,19 @@ float cMatch::update(float t, float dt) {
     // The end-of-period countdown moves only with the frames.
     RealtimeCountdown::UpdateRunning();
 
-    // 1. Debug drawing is the scene's; the engine build has none, so the
-    // queues are emptied like every frame.
+    // 1. Debug points and texts are the scene's and are dropped; the queued
+    // lines go to the debug line recorder. Every queue is emptied.
     if (matchMode != Mode::Server) {
         debugPoints.clear();
+        DrawQueuedDebugLines(t);
         debugLogs.clear();
     }
     // 2.
     if (matchMode == Mode::Server) {
-        if (currentEvent == MatchEvent::REPLAY_PART_1 || currentEvent == MatchEvent::REPLAY_PART_2)
-            throw std::logic_error(
-                "cMatch::update: the match server's replays (ServerSide::EndReplay) are not built yet");
         const EngineHooks& h = hooks();
+        // The server's own scene shows no replay, so one showing is over at once.
+        if (currentEvent == MatchEvent::REPLAY_PART_1 || currentEvent == MatchEvent::REPLAY_PART_2)
+            t = h.EndReplay(t);
         if (std::optional<EngineHooks::SkipPeriod> skip = h.CurrentSkip(t); skip && skip->skipped) {
             std::optional<EngineHooks::SkipPeriod> current = h.CurrentSkip(t - 0.1f);
             if (current) t = current->endTime;

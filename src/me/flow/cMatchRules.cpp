@@ -6,7 +6,6 @@
 #include "me/flow/periodVar.h"
 
 #include "me/flow/RealtimeCountdown.h"
-#include "me/flow/cMatchRulesBridge.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
 #include "me/geometry/cRand.h"

@@ -30,6 +30,7 @@ void record(const Vector3& p0, const Vector3& p1, const DebugLineRecorder::Colou
 thread_local bool cDebugMatch::breakFlag = false;
 thread_local Ref<v3d> cDebugMatch::ballPos;
 thread_local Ref<v3d> cDebugMatch::offset;
+thread_local Ref<v3d> cDebugMatch::refTarget = makeRef<v3d>(0.0f, 0.0f, 0.0f);
 
 void cDebugMatch::breaky() { breakFlag = false; }
 void cDebugMatch::tagBreaky() { breakFlag = false; }

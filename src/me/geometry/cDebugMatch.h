@@ -45,6 +45,9 @@ public:
     static void debugOffset(v3d* ballStartPos, v3d* offsetFromBall);
     static thread_local Ref<v3d> ballPos;
     static thread_local Ref<v3d> offset;
+    // The developer's target point for test moves (a linesman's test move
+    // runs to it); the centre spot until a developer sets another.
+    static thread_local Ref<v3d> refTarget;
 };
 
 }  // namespace ME

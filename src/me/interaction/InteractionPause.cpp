@@ -34,10 +34,11 @@ cTeam* sideTeam(cMatch* m, TeamID t) {
     return it == m->teams.end() ? nullptr : it->second.get();
 }
 
-// Swipes are turned into kicks by the touch layer, which installs its operations.
+// Swipes are turned into kicks by the touch layer, which installs its
+// operations; a process without one cannot decide them.
 [[noreturn]] void noTouchLayer(const char* operation) {
     throw std::logic_error(std::string("InteractionPause::PerformAction: InteractionOverlay::") + operation +
-                           " is not installed (the touch layer is not built yet)");
+                           " is not installed (no touch layer runs on this thread)");
 }
 
 }  // namespace

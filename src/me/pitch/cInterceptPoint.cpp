@@ -7,6 +7,7 @@
 #include "me/pitch/cPerson.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -26,6 +27,24 @@ const cRunSection& sectionAt(const cNewRun& run, float t) {
     return *run.sections[k];
 }
 
+// The test run up to `until` (after the decision) in ten equal segments,
+// half transparent: red for HOME and blue for AWAY when the player gets
+// there, yellow for HOME and cyan for AWAY when he does not.
+void drawTestRun(cNewRun& test, float until, bool success, const InterceptLimits& limits) {
+    constexpr int kSegments = 10;
+    const bool home = limits.side == TeamID::HOME;
+    const std::array<float, 3> rgb = success ? (home ? std::array<float, 3>{1.0f, 0.0f, 0.0f}
+                                                     : std::array<float, 3>{0.0f, 0.0f, 1.0f})
+                                             : (home ? std::array<float, 3>{1.0f, 1.0f, 0.0f}
+                                                     : std::array<float, 3>{0.0f, 1.0f, 1.0f});
+    Ref<v3d> from = v3d::clone(test.position(0.0f));
+    for (int k = 1; k <= kSegments; ++k) {
+        Ref<v3d> to = v3d::clone(test.position(until * static_cast<float>(k) / static_cast<float>(kSegments)));
+        limits.debugLines->emplace_back(from, to, rgb[0], rgb[1], rgb[2], 0.5f);
+        from = to;
+    }
+}
+
 }  // namespace
 
 float interceptAcceleration(float freshness, bool goalkeeper) {
@@ -35,9 +54,8 @@ float interceptAcceleration(float freshness, bool goalkeeper) {
 InterceptPointResult interceptPointWith(cPerson* person, const InterceptLimits& limits, v3d* ballPos, float time,
                                         float interval, bool showDebugLine) {
     if (!person || !ballPos) throw std::invalid_argument("interceptPoint: a person and a ball point are needed");
-    if (showDebugLine)
-        throw std::logic_error("interceptPoint: the match's debug lines (cMatch::debugLines, "
-                               "SeController::pitchDebugLine) are not built yet");
+    if (showDebugLine && !limits.debugLines)
+        throw std::invalid_argument("interceptPoint: debug lines asked for without a list to put them in");
 
     InterceptPointResult result;
     const float A = limits.accel;
@@ -75,6 +93,7 @@ InterceptPointResult interceptPointWith(cPerson* person, const InterceptLimits& 
     } else {
         result.nearestPoint = test->position(time);
     }
+    if (showDebugLine) drawTestRun(*test, result.success ? a : time, result.success, limits);
     return result;
 }
 

@@ -5,7 +5,11 @@
 // The query works on any person given the limits (the With forms); the forms
 // that take the limits from a player are defined in player/cPlayerIntercept.cpp.
 #include "me/geometry/Ref.h"
+#include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
+#include "me/setup/MatchDebugSettings.h"
+
+#include <vector>
 
 namespace ME {
 
@@ -24,6 +28,10 @@ struct InterceptLimits {
     float topSpeed = 9.1f;       // m/s, with energy
     float reactionTime = 0.0f;   // s; 0 for the side in play
     float stateTime = 0.0f;      // the match's state time
+    // Where the test run goes when debug lines are asked for (the match's
+    // queue), and the side that colours it.
+    std::vector<MatchDebugSettings::pitchDebugLine>* debugLines = nullptr;
+    TeamID side = TeamID::UNDEFINED;
 };
 
 // Maximum acceleration from freshness (0..1): 10 x (0.97 + 0.03 f) for a

@@ -5,6 +5,7 @@
 #include "me/flow/cStateInfo.h"
 #include "me/flow/cUpdater.h"
 #include "me/flow/engineStates.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRunSection.h"
 #include "me/pitch/cOfficialsView.h"
@@ -241,7 +242,12 @@ Ref<v3d> cLinesman::getPlayerApproachPos(v3d* vPlayerPos) {
 }
 
 float cLinesman::testMovex() {
-    throw std::logic_error("cLinesman::testMovex: the engine's developer debug point is not built yet");
+    if (!newRun) throw std::logic_error("cLinesman::testMovex: the linesman has no absolute run");
+    Ref<v3d> target = v3d::clone(cDebugMatch::refTarget);
+    const float t = newRun->moveToX(target, static_cast<float>(endSpeed), 9.0f, 9.0f);
+    // Alternately to a standstill and at speed.
+    endSpeed = endSpeed == 0 ? 10 : 0;
+    return std::max(t, 0.01f);
 }
 
 void cLinesman::debugDumpStats(const std::string& idx) {

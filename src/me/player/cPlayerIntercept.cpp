@@ -38,6 +38,8 @@ InterceptLimits limitsOf(cPlayer& player, const char* who) {
     l.topSpeed = player.maxSpeed(true);
     l.stateTime = player.match->time;
     l.reactionTime = player.team->homeAway != player.match->teamInPlay ? player.GetReactionTime() : 0.0f;
+    l.debugLines = &player.match->debugLines;
+    l.side = player.team->homeAway;
     return l;
 }
 

@@ -9,7 +9,6 @@
 #include "me/player/cPlayer.h"
 
 #include "me/flow/cMatch.h"
-#include "me/flow/cMatchRulesBridge.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
 #include "me/geometry/cRand.h"
@@ -26,6 +25,7 @@
 #include "me/setup/cFormConstants.h"
 #include "me/setup/cMatchSetup.h"
 #include "me/setup/cSpaceballConfig.h"
+#include "me/team/cFormationOptions.h"
 #include "me/team/cTeam.h"
 
 #include <algorithm>
@@ -81,10 +81,12 @@ bool inside(const cRect& area, const v3d* p) {
 
 // Both shapes react to the save until the result's time: through the
 // formation parameters of the state, or (with the setting off) by moving
-// both sides at once.
-void formationsReactToSave(cMatch& m, cTeam* team, float time, v3d* ballPos, TeamID teamInPlay) {
+// both sides at once, the side in play first.
+void formationsReactToSave(cPlayer& keeper, cMatch& m, cTeam* team, float time, v3d* ballPos, TeamID teamInPlay) {
     if (!MatchDebugSettings::Instance().debugFormationsFromOppositionPositions) {
-        rules::formationsToBall(m, ballPos, teamInPlay, time);
+        cFormationOptions options;
+        options.maxTime = time;
+        keeper.formationsToPos(ballPos, teamInPlay, &options);
         return;
     }
     m.formationParams.Set(FormationScenario::KeeperSave, team, time, ballPos, teamInPlay, 0.0f, 0.0f);
@@ -240,7 +242,8 @@ Ref<cPlayResult> cPlayer::processKeeperMakingSave(bool shootout, int goalDir) {
     }
 
     // 5. Both shapes react until the result's time.
-    if (!shootout) formationsReactToSave(m, team, result->t, ball.getPosition(result->t), result->teamInPlay);
+    if (!shootout)
+        formationsReactToSave(*this, m, team, result->t, ball.getPosition(result->t), result->teamInPlay);
 
     // 6. The keys the presentation and the restarts read.
     if (m.engineStateInfo) {

@@ -81,10 +81,4 @@ std::optional<cPlayerPos> cPlayer::getBestThrowScore() {
     return cPlayerPos(receiver, target);
 }
 
-// Plan selection never scores a back pass; until its scoring is written,
-// asking for it fails loudly.
-Ref<cPlan> cPlayer::getBackPassScore(cDecisionResult*, cPlanData&, cControlInfo*, float, float) {
-    throw std::logic_error("cPlayer::getBackPassScore not built yet");
-}
-
 }  // namespace ME

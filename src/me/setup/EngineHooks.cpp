@@ -55,6 +55,8 @@ void EngineHooks::OnSubstitutionCheck() const {
     if (substitutionCheck) substitutionCheck();
 }
 
+float EngineHooks::EndReplay(float time) const { return endReplay ? endReplay(time) : time; }
+
 std::string EngineHooks::DataFolder() const { return dataFolder.empty() ? std::string("data") : dataFolder; }
 
 namespace {

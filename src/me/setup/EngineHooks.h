@@ -104,6 +104,14 @@ struct EngineHooks {
     // Headless: nobody records positions.
     void OnSubstitutionCheck() const;
 
+    // ---- the match server ----
+    // A replay showing on the match server is over: the server leaves its
+    // replay phase and answers the match time to resume from.
+    std::function<float(float time)> endReplay;
+    // Headless: no server keeps a replay, so there is none to end and the
+    // match carries on from time.
+    float EndReplay(float time) const;
+
     // The hooks that code without a root at hand reads (the tables built on
     // first use, the clip table's folder): those of the engine root built
     // last on this thread, else the headless ones. Defined with the root.

@@ -42,6 +42,16 @@ public:
         pitchDebugPoint(ME::v3d* point_, const std::array<float, 4>& color_, Shape shape_);
     };
 
+    // A developer line between two pitch points, in a colour (RGBA).
+    struct pitchDebugLine {
+        ME::Ref<ME::v3d> start;
+        ME::Ref<ME::v3d> end;
+        std::array<float, 4> color{1.0f, 1.0f, 1.0f, 1.0f};
+
+        pitchDebugLine(ME::v3d* from, ME::v3d* to, float r, float g, float b, float a)
+            : start(from), end(to), color{r, g, b, a} {}
+    };
+
     float debugReplayDelta = 0.0f;
     float debugFastForwardTime = 0.0f;
     bool debugReplayMatch = false;

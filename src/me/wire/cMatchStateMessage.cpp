@@ -971,18 +971,17 @@ void cMatch::UnsquishDebugPoints(const Bytes& block) {
 }
 
 void cMatch::UnsquishDebugLines(const Bytes& block) {
-    // Read and checked like the other blocks, but there is nowhere to put
-    // the lines: the scene's debug line record does not exist yet.
     const std::int32_t n = beginLeadingCountBlock(*this, block, kDebugLineBytes, "debug lines");
+    std::vector<MatchDebugSettings::pitchDebugLine> lines;
+    lines.reserve(static_cast<std::size_t>(n));
     for (std::int32_t k = 0; k < n; ++k) {
-        unsquishV3d();
-        unsquishV3d();
-        unsquishColor();
+        Ref<v3d> start = unsquishV3d();
+        Ref<v3d> end = unsquishV3d();
+        const std::array<float, 4> color = unsquishColor();
+        lines.emplace_back(start, end, color[0], color[1], color[2], color[3]);
     }
     requireEnd(*this, "debug line block");
-    if (n > 0)
-        throw std::logic_error(
-            "cMatch::UnsquishDebugLines: the match's debug line list (SeController::pitchDebugLine) is not built yet");
+    debugLines.insert(debugLines.end(), lines.begin(), lines.end());
 }
 
 void cMatch::UnsquishDebugLogs(const Bytes& block) {

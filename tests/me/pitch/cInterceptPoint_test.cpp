@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 using namespace ME;
 
@@ -136,3 +138,47 @@ TEST_F(InterceptTest, TheClosedFormVersion) {
 }
 
 }  // namespace
+
+// Asked for, the test run is queued as ten joined, half-transparent
+// segments: up to the ball point on success, up to the ball's time
+// otherwise, coloured by side and outcome.
+TEST_F(InterceptTest, TheTestRunAsDebugLines) {
+    cPerson p;
+    standAt(p, 0.0f, 0.0f);
+    std::vector<MatchDebugSettings::pitchDebugLine> queue;
+    struct Case {
+        TeamID side;
+        float ballX, ballTime;
+        bool success;
+        std::array<float, 3> rgb;
+    };
+    for (const Case c : {Case{TeamID::HOME, 5.0f, 3.0f, true, {1.0f, 0.0f, 0.0f}},
+                         Case{TeamID::AWAY, 5.0f, 3.0f, true, {0.0f, 0.0f, 1.0f}},
+                         Case{TeamID::HOME, 40.0f, 1.0f, false, {1.0f, 1.0f, 0.0f}},
+                         Case{TeamID::AWAY, 40.0f, 1.0f, false, {0.0f, 1.0f, 1.0f}}}) {
+        SCOPED_TRACE(c.ballX);
+        queue.clear();
+        InterceptLimits l = limits(0.0f);
+        l.debugLines = &queue;
+        l.side = c.side;
+        const InterceptPointResult r = interceptPointWith(&p, l, V(c.ballX, 0.0f), c.ballTime, 0.0f, true);
+        ASSERT_EQ(r.success, c.success);
+        ASSERT_EQ(queue.size(), 10u);
+        EXPECT_NEAR(queue.front().start->vx, 0.0f, 1e-5f);
+        for (std::size_t i = 1; i < queue.size(); ++i) EXPECT_EQ(queue[i].start->vx, queue[i - 1].end->vx);
+        // Where he is at the end: the ball point, or where the run has taken him at the ball's time.
+        EXPECT_NEAR(queue.back().end->vx, c.success ? c.ballX : r.nearestPoint->vx, 1e-3f);
+        for (const auto& line : queue) {
+            EXPECT_EQ(line.color, (std::array<float, 4>{c.rgb[0], c.rgb[1], c.rgb[2], 0.5f}));
+            EXPECT_GE(line.end->vx, line.start->vx);
+        }
+    }
+    // Without a queue to put them in the request is refused; without the request nothing is queued.
+    InterceptLimits none = limits(0.0f);
+    EXPECT_THROW(interceptPointWith(&p, none, V(5.0f, 0.0f), 3.0f, 0.0f, true), std::invalid_argument);
+    queue.clear();
+    InterceptLimits l = limits(0.0f);
+    l.debugLines = &queue;
+    interceptPointWith(&p, l, V(5.0f, 0.0f), 3.0f, 0.0f, false);
+    EXPECT_TRUE(queue.empty());
+}

@@ -1,5 +1,6 @@
 #include "me/pitch/cLinesman.h"
 
+#include "me/geometry/cDebugMatch.h"
 #include "me/pitch/OfficialsFixture.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +232,27 @@ TEST_F(LinesmanTest, TheDeveloperDumpRefusesNamesThatCouldLeadElsewhere) {
     for (const char* bad : {"", "../x", "a/b", "c:\\d", "x.txt"})
         EXPECT_THROW(l.debugDumpStats(bad), std::invalid_argument) << bad;
     EXPECT_EQ(l.statsCount, 0);
+}
+
+// The developer's test move runs to the debug target, alternately arriving
+// at a standstill and at speed.
+TEST_F(LinesmanTest, TheTestMoveRunsToTheDebugTarget) {
+    cLinesman l(&engine);
+    Ref<v3d> saved = cDebugMatch::refTarget;
+    cDebugMatch::refTarget = V(20.0f, 10.0f);
+    placeAt(l, 0.0f, 0.0f);
+    const float t0 = l.testMovex();
+    EXPECT_GT(t0, 1.0f);
+    EXPECT_EQ(l.endSpeed, 10);
+    expectVec(l.newRun->endPosition(), 20.0f, 10.0f);
+    EXPECT_NEAR(v3d::length(l.newRun->endVelocity()), 0.0f, 1e-4f);
+    // From the start again, arriving at speed this time (his top speed of 9 m/s caps the 10 asked for).
+    placeAt(l, 0.0f, 0.0f);
+    l.testMovex();
+    EXPECT_EQ(l.endSpeed, 0);
+    EXPECT_NEAR(v3d::length(l.newRun->endVelocity()), 9.0f, 1e-3f);
+    expectVec(l.newRun->endPosition(), 20.0f, 10.0f);
+    cDebugMatch::refTarget = saved;
 }
 
 }  // namespace

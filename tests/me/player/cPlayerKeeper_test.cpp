@@ -213,6 +213,26 @@ TEST(KeeperSave, HeldOrPushedAway) {
     }
 }
 
+// With formations from the opposition's positions off, both sides run into
+// formation around the saved ball at once instead of leaving it to the state.
+TEST(KeeperSave, WithoutFormationParametersBothSidesMoveAtOnce) {
+    SaveScene k;
+    MatchDebugSettings& settings = MatchDebugSettings::Instance();
+    const bool before = settings.debugFormationsFromOppositionPositions;
+    settings.debugFormationsFromOppositionPositions = false;
+    k.t.s.m->formationParams.Reset();
+    k.ballArriving(10.0f, 1.0f, 1.0f);
+    cPlayer* home = k.t.s.player(TeamID::HOME, 9);
+    cPlayer* away = k.t.s.player(TeamID::AWAY, 9);
+    const int homeSections = home->newRun->sectionsCount();
+    const int awaySections = away->newRun->sectionsCount();
+    EXPECT_TRUE(k.t.keeper->processKeeperMakingSave(false, 0));
+    settings.debugFormationsFromOppositionPositions = before;
+    EXPECT_NE(k.t.s.m->formationParams.scenario, FormationScenario::KeeperSave);
+    EXPECT_GT(home->newRun->sectionsCount(), homeSections);
+    EXPECT_GT(away->newRun->sectionsCount(), awaySections);
+}
+
 TEST(KeeperSave, PushedAwayFromHisGoal) {
     for (int seed = 1; seed <= 12; ++seed) {
         SaveScene k(seed);

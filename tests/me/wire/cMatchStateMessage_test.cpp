@@ -3,6 +3,7 @@
 
 #include "me/flow/GoalScoredData.h"
 #include "me/flow/cMinorityReport.h"
+#include "me/geometry/DebugLineRecorder.h"
 #include "me/geometry/cCurveSection.h"
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRotSection.h"
@@ -936,13 +937,38 @@ TEST(StateSideBlocks, GoalsHighlightsAnimationSummaryAndDebugDrawing) {
     c.UnsquishDebugLogs(withLeadingCount(logs, 1));
     EXPECT_EQ(c.debugLogs, (std::vector<std::string>{"offside line"}));
 
-    // Lines are read and checked, but the match has nowhere to keep them yet.
+    // Lines join the match's queue; a cut block adds none.
     Bytes lines;
     s.SquishDebugLine(makeRef<v3d>(0.0f, 0.0f, 0.0f), makeRef<v3d>(1.0f, 1.0f, 0.0f), {0.0f, 0.0f, 1.0f, 0.5f},
                       lines);
-    EXPECT_THROW(c.UnsquishDebugLines(withLeadingCount(lines, 1)), std::logic_error);
-    EXPECT_THROW(c.UnsquishDebugLines(withLeadingCount(Bytes(lines.begin(), lines.end() - 1), 1)), StateFormatError);
+    s.SquishDebugLine(makeRef<v3d>(-3.0f, 2.0f, 0.0f), makeRef<v3d>(4.0f, -5.0f, 0.0f), {1.0f, 1.0f, 0.0f, 1.0f},
+                      lines);
+    EXPECT_THROW(c.UnsquishDebugLines(withLeadingCount(Bytes(lines.begin(), lines.end() - 1), 2)), StateFormatError);
+    EXPECT_TRUE(c.debugLines.empty());
     c.UnsquishDebugLines(withLeadingCount({}, 0));
+    c.UnsquishDebugLines(withLeadingCount(lines, 2));
+    ASSERT_EQ(c.debugLines.size(), 2u);
+    EXPECT_EQ(c.debugLines[0].end->vx, 1.0f);
+    EXPECT_EQ(c.debugLines[0].color[2], 1.0f);
+    EXPECT_EQ(c.debugLines[1].start->vx, -3.0f);
+    EXPECT_EQ(c.debugLines[1].end->vy, -5.0f);
+    EXPECT_EQ(c.debugLines[1].color[0], 1.0f);
+
+    // The frame draws the queue into the debug line recorder and empties it.
+    const std::array<float, 4> firstColour = c.debugLines[0].color;
+    DebugLineRecorder::current().clear();
+    c.DrawQueuedDebugLines(12.0f);
+    EXPECT_TRUE(c.debugLines.empty());
+    const std::vector<DebugLineRecorder::Line>& drawn = DebugLineRecorder::current().lines();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1].x0, -3.0f);
+    EXPECT_EQ(drawn[1].y0, 2.0f);
+    EXPECT_EQ(drawn[1].x1, 4.0f);
+    EXPECT_EQ(drawn[1].y1, -5.0f);
+    EXPECT_EQ(drawn[0].colour, firstColour);
+    EXPECT_EQ(drawn[0].startTime, 12.0f);
+    EXPECT_EQ(drawn[0].duration, 10.0f);
+    DebugLineRecorder::current().clear();
 }
 
 TEST(StateSideBlocks, CorruptBlocksAreRefusedAndChangeNothing) {
