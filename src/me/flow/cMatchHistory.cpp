@@ -3,6 +3,7 @@
 // seed, so that preparing the state after it draws the same numbers again.
 #include "me/flow/cMatch.h"
 
+#include "me/flow/cEvent.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cUpdater.h"
@@ -11,6 +12,7 @@
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRand.h"
 #include "me/geometry/p3d.h"
+#include "me/interaction/MatchInteractions.h"
 #include "me/interaction/MatchRollbacks.h"
 #include "me/pitch/cBall.h"
 #include "me/pitch/cLinesman.h"
@@ -25,6 +27,8 @@
 #include "platform/Debug.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace ME {
@@ -349,6 +353,10 @@ void cMatch::RollBackStates(float t) {
     loadState(stateHistory.back());
     // 4.
     minorityReport->ChopEnd(t);
+    // The pauses of the abandoned future would hold the generation back (and
+    // be answered again) although the states they stop at are gone; the ones
+    // the states simulated again reach are made anew.
+    interactions->ChopEnd(t);
     // 5.
     removeEndAnimations(teams);
     for (TeamID side : kSides) squadOf(squads, side, "cMatch::RollBackStates").invalidateFuture(t);
@@ -356,6 +364,22 @@ void cMatch::RollBackStates(float t) {
     referee->chopStoppages(t);
     dropPlansStartingAt(*this, t);
     cPerson::syncPersonsToTime(t);
+    // The event queue goes back to how it stood before anything happened at
+    // the rollback time: the match event of the state that starts there and
+    // the persons' events made earlier and due from then on are queued again,
+    // in their old order, while the events of the abandoned future (among
+    // them its pending match event, which would otherwise generate the next
+    // state only once the persons had run on to the abandoned future's time)
+    // are dropped.
+    // When nothing was cut (a period marked ended) the loaded state is not
+    // the one before the time, and its match event is queued again here.
+    auto matchEventQueued = [this] {
+        return std::any_of(updater->events.begin(), updater->events.end(),
+                           [](const Ref<cEvent>& ev) { return ev->type == cEvent::MATCH; });
+    };
+    const bool generating = matchEventQueued();
+    updater->rollback(std::nextafter(t, -std::numeric_limits<float>::infinity()));
+    if (generating && !matchEventQueued()) updater->add(nextStateTime, cEvent::MATCH);
     ball->chopEnd(t);
     ball->setPlayer(nullptr);
     simTime = t;

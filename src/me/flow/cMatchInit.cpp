@@ -9,6 +9,7 @@
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cUpdater.h"
+#include "me/flow/cState.h"
 #include "me/geometry/cRand.h"
 #include "me/interaction/MatchInputs.h"
 #include "me/interaction/MatchInteractions.h"
@@ -170,6 +171,13 @@ void cMatch::initShared(cMatchSetup* setup, cSoccerEngine* engine) {
     // 12.
     playersToKickOffPositions();
     runToNewRun(0.0f, 0.5f);
+    // The first state was saved before the players took their kick-off places;
+    // the state after it is prepared from where they now stand, so the saved
+    // first state holds that too, or a rollback to it would start the match
+    // from the places before.
+    if (!stateHistory.empty())
+        for (TeamID side : {TeamID::HOME, TeamID::AWAY})
+            stateHistory.front()->teams[side] = team(side)->saveState(stateHistory.front()->teams[side].get());
 }
 
 void cMatch::buildPeriods() {

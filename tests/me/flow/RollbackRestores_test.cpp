@@ -1,0 +1,108 @@
+// What a rollback must put back besides the saved states: the saved first
+// state as the match stands when it starts, the event queue as it stood at the
+// rollback time and the interaction pauses of the abandoned future.
+#include "me/flow/cMatch.h"
+
+#include "me/flow/cEvent.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/cState.h"
+#include "me/flow/cUpdater.h"
+#include "me/geometry/cRot.h"
+#include "me/geometry/cRotSection.h"
+#include "me/geometry/cRun.h"
+#include "me/interaction/InteractionPause.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/pitch/cPersonState.h"
+#include "me/player/cPlayer.h"
+#include "me/player/cPlayerState.h"
+#include "me/team/cTeam.h"
+#include "me/team/cTeamState.h"
+#include "platform/Debug.h"
+#include "support/HalfTimeRelease.h"
+#include "support/TestEngines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace ME;
+
+namespace {
+
+struct QuietSink {
+    QuietSink() { Debug::SetSink([](Debug::Level, std::string_view) {}); }
+    ~QuietSink() { Debug::SetSink({}); }
+};
+
+// Frames of half a second until the match has generated past the time or an
+// unanswered pause holds it.
+void playUntil(cMatch& m, float time) {
+    for (float t = 0.0f; t < 600.0f && m.time <= time; t += 0.5f) {
+        m.update(t, 0.5f);
+        enginetest::releaseHalfTime(m);
+        if (m.interactions->GetNextUnresolvedPause()) break;
+    }
+}
+
+float earliestMatchEvent(const cMatch& m) {
+    float at = std::numeric_limits<float>::infinity();
+    for (const Ref<cEvent>& ev : m.updater->events)
+        if (ev->type == cEvent::MATCH) at = std::min(at, ev->time);
+    return at;
+}
+
+}  // namespace
+
+// The players take their kick-off places after the first state is saved; the
+// state after it is prepared from those places, so the saved first state
+// holds them too.
+TEST(RollbackRestores, TheSavedFirstStateHoldsTheKickOffPlaces) {
+    QuietSink quiet;
+    auto engine = enginetest::makeServer(3);
+    cMatch& m = *engine->match;
+    const cState& first = *m.stateHistory.front();
+    int compared = 0;
+    for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
+        for (const Ref<cPlayerState>& saved : first.teams.at(side)->players) {
+            cPlayer* live = m.team(side)->playerCache.get(saved->playerNum);
+            ASSERT_NE(live, nullptr);
+            ASSERT_TRUE(saved->personState && saved->personState->rot && live->rot);
+            const cRot& a = *saved->personState->rot;
+            const cRot& b = *live->rot;
+            ASSERT_EQ(a.numSections, b.numSections) << "player " << saved->playerNum;
+            for (int i = 0; i < a.numSections; ++i) {
+                EXPECT_EQ(a.sections[static_cast<std::size_t>(i)]->ang, b.sections[static_cast<std::size_t>(i)]->ang);
+                EXPECT_EQ(a.sections[static_cast<std::size_t>(i)]->t, b.sections[static_cast<std::size_t>(i)]->t);
+            }
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 22);
+}
+
+// A rollback to the start of a saved state queues that state's match event
+// again, so that the state is generated at its own time and not once the
+// persons have run on to the abandoned future's next state; and the pauses of
+// the abandoned future no longer hold the generation.
+TEST(RollbackRestores, ARollbackRequeuesTheMatchEventAtItsTimeAndDropsLaterPauses) {
+    QuietSink quiet;
+    auto engine = enginetest::makeServer(3);
+    cMatch& m = *engine->match;
+    playUntil(m, 20.0f);
+    ASSERT_GT(m.stateHistory.size(), 3u);
+    ASSERT_GT(earliestMatchEvent(m), 10.0f);
+    const bool paused = m.interactions->GetNextUnresolvedPause() != nullptr;
+
+    const float to = m.stateHistory[1]->time;  // the first generated state
+    m.RollBackStates(to);
+    EXPECT_EQ(earliestMatchEvent(m), to);
+    int matchEvents = 0;
+    for (const Ref<cEvent>& ev : m.updater->events) matchEvents += ev->type == cEvent::MATCH ? 1 : 0;
+    EXPECT_EQ(matchEvents, 1);
+    if (paused) EXPECT_EQ(m.interactions->GetNextUnresolvedPause(), nullptr);
+    // The state is generated again at its time.
+    m.updater->updateOne(to);
+    ASSERT_EQ(m.stateHistory.size(), 2u);
+    EXPECT_EQ(m.stateHistory.back()->time, to);
+}
