@@ -100,7 +100,9 @@ TEST(RollbackRestores, ARollbackRequeuesTheMatchEventAtItsTimeAndDropsLaterPause
     int matchEvents = 0;
     for (const Ref<cEvent>& ev : m.updater->events) matchEvents += ev->type == cEvent::MATCH ? 1 : 0;
     EXPECT_EQ(matchEvents, 1);
-    if (paused) EXPECT_EQ(m.interactions->GetNextUnresolvedPause(), nullptr);
+    if (paused) {
+        EXPECT_EQ(m.interactions->GetNextUnresolvedPause(), nullptr);
+    }
     // The state is generated again at its time.
     m.updater->updateOne(to);
     ASSERT_EQ(m.stateHistory.size(), 2u);
