@@ -8,6 +8,7 @@
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
+#include "me/flow/periodVar.h"
 #include "me/interaction/InteractionOverlay.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/interaction/MatchInteractions.h"
@@ -242,6 +243,22 @@ MatchResult playMatch(const RunOptions& options) {
         drainMessages();
         out.stop = e.what();
     }
+    // A state keeps its clock in simulation seconds; the viewer is shown the
+    // match clock, read from the periods as they stand at the end, from the
+    // whole second by which the statistics time the state's goal, card or
+    // injury. From the whistle that ends a period the clock stands still
+    // until the next period starts, or for good when none follows.
+    auto onTheClock = [&match](float t) {
+        using ME::periodVar;
+        for (std::size_t p = 0; p < periodVar::PERIOD_FINISHED; ++p) {
+            const float whistle = match.periods[p][periodVar::END_MARK];
+            if (whistle == 0.0f || t <= whistle) continue;
+            const float next = match.periods[p + 1][periodVar::SIM_START];
+            if (next <= whistle || t < next) return whistle;
+        }
+        return t;
+    };
+    for (StateLine& line : out.states) line.clock = match.simTimeToMatchTime(std::floor(onTheClock(line.clock)));
     out.finished = viewer.reachedEnd;
     out.stopState = match.engineState;
     out.extraTime = viewer.period >= 2;

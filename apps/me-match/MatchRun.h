@@ -99,8 +99,8 @@ struct SideFigures {
 
 // One written state.
 struct StateLine {
-    float time = 0.0f;
-    float clock = 0.0f;
+    float time = 0.0f;   // simulation seconds
+    float clock = 0.0f;  // match-clock seconds at its start, as the goal and card times
     int period = 0;
     int engineState = 0;
     ME::TeamID teamInPlay = ME::TeamID::HOME;

@@ -8,6 +8,7 @@
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
+#include "me/flow/engineStates.h"
 #include "me/geometry/cRun.h"
 #include "me/interaction/InteractionConstants.h"
 #include "me/setup/EngineHooks.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -152,4 +154,45 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
               (std::vector<std::string>{"Turnover!", "Intercepted!", "Possession lost!"}));
     const std::string shown = InteractionConstants::GetConclusionText(InteractionConstants::Conclusion::Goal);
     EXPECT_TRUE(shown == "Great goal!" || shown == "Great finish!" || shown == "Goal!") << shown;
+}
+
+TEST(MatchRun, TheTraceShowsTheMatchClock) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    matchrun::RunOptions options;
+    options.seed = 7;  // an injury in the first half's added time
+    const matchrun::MatchResult r = matchrun::playMatch(options);
+    ASSERT_TRUE(r.finished) << r.stop;
+    auto firstOf = [&](int code, float after) {
+        return std::find_if(r.states.begin(), r.states.end(),
+                            [&](const matchrun::StateLine& s) { return s.engineState == code && s.time > after; });
+    };
+    // The kick-offs start the halves at 00:00 and 45:00.
+    const auto kickOff = firstOf(engineStates::KICK_OFF, -1.0f);
+    ASSERT_NE(kickOff, r.states.end());
+    EXPECT_FLOAT_EQ(kickOff->clock, 0.0f);
+    const auto halfTime = firstOf(engineStates::FIRST_HALF_END, -1.0f);
+    ASSERT_NE(halfTime, r.states.end());
+    const auto secondHalf = firstOf(engineStates::KICK_OFF, halfTime->time);
+    ASSERT_NE(secondHalf, r.states.end());
+    EXPECT_NEAR(secondHalf->clock, 45.0f * 60.0f, 0.01f);
+    // From the half-time whistle to the second half the clock stands still,
+    // and after the final whistle for good.
+    for (auto s = halfTime; s != secondHalf; ++s) EXPECT_EQ(s->clock, halfTime->clock) << s->time;
+    const auto fullTime = firstOf(engineStates::SECOND_HALF_END, -1.0f);
+    ASSERT_NE(fullTime, r.states.end());
+    EXPECT_GE(fullTime->clock, 90.0f * 60.0f);
+    for (auto s = fullTime; s != r.states.end(); ++s) EXPECT_EQ(s->clock, fullTime->clock) << s->time;
+    // An injury is timed, in whole seconds, by the clock of the state that
+    // records it.
+    ASSERT_FALSE(r.injuries.empty());
+    for (const matchrun::Injury& i : r.injuries) {
+        const bool shown = std::any_of(r.states.begin(), r.states.end(), [&](const matchrun::StateLine& s) {
+            return (s.engineState == engineStates::INJURY_NO_WITHDRAWAL ||
+                    s.engineState == engineStates::INJURY_WITHDRAWAL ||
+                    s.engineState == engineStates::INJURY_TEMP_WITHDRAWAL) &&
+                   std::floor(s.clock) == i.clock;
+        });
+        EXPECT_TRUE(shown) << "no injury state at " << matchrun::clockText(i.clock);
+    }
+    Debug::SetSink({});
 }

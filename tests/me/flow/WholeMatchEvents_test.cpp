@@ -1,0 +1,430 @@
+// Whole seeded matches, driven as the match server drives a match nobody
+// answers, reach their final whistle and show between them every kind of
+// stop a match has: the restarts (each played through its prepare states to
+// its kick and left for open play), cards and sending-offs, injuries, a
+// substitution asked for during play, and a cup tie that goes to extra time
+// and a shoot-out. Each kind is checked on a seed pinned in the table below;
+// the disabled search at the end finds seeds again when an engine change
+// moves an event to other seeds.
+#include "me/flow/cMatch.h"
+
+#include "me/flow/RealtimeCountdown.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/cState.h"
+#include "me/flow/cStateInfo.h"
+#include "me/flow/engineStates.h"
+#include "me/interaction/InteractionPause.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "me/setup/cSquad.h"
+#include "me/setup/cTactics.h"
+#include "me/setup/cTimescale.h"
+#include "platform/Debug.h"
+
+#include "support/HalfTimeRelease.h"
+#include "support/LogCapture.h"
+#include "support/TestEngines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace ME;
+using es = ME::engineStates;
+
+namespace {
+
+// Sets the match length of this thread for a scope and puts the old one back.
+class MatchLength {
+public:
+    explicit MatchLength(float minutes) : saved_(cTimescale::MATCH_DURATION) {
+        cTimescale::SetMatchDuration(minutes);
+    }
+    ~MatchLength() { cTimescale::MATCH_DURATION = saved_; }
+    MatchLength(const MatchLength&) = delete;
+    MatchLength& operator=(const MatchLength&) = delete;
+
+private:
+    float saved_;
+};
+
+struct Seen {
+    int state;
+    float time;
+    Ref<cStateInfo> info;
+};
+
+// How a match is set up and played.
+struct MatchSetup {
+    int seed = 1;
+    float minutes = 3.0f;  // real minutes of the whole 90
+    bool cupTie = false;   // a draw goes to extra time and a shoot-out
+    // The viewer time at which the home side asks to bring on its first
+    // substitute for a starter; none for no substitution.
+    std::optional<float> substituteAt;
+};
+
+MatchSetup match(int seed, float minutes = 3.0f) {
+    MatchSetup s;
+    s.seed = seed;
+    s.minutes = minutes;
+    return s;
+}
+MatchSetup cupTie(int seed, float minutes = 3.0f) {
+    MatchSetup s = match(seed, minutes);
+    s.cupTie = true;
+    return s;
+}
+MatchSetup withSubstitute(int seed, float at, float minutes = 3.0f) {
+    MatchSetup s = match(seed, minutes);
+    s.substituteAt = at;
+    return s;
+}
+
+struct Played {
+    std::vector<Seen> states;  // the match's states in order
+    std::string stop;          // why it stopped short; empty when it reached its end
+    std::vector<std::string> errors;  // engine error lines logged while it played
+    bool finished = false;     // the walk off after the final whistle was reached
+};
+
+// The home side's request to bring on its first substitute for the starter at
+// team position 9 (a forward): their line-up places swap.
+void askForSubstitution(cMatch& m) {
+    Ref<cTactics> t = m.getTeamTactics(TeamID::HOME, true);
+    t->inst = nullptr;
+    cTactics::LineUp& lineUp = *t->lineUp;
+    auto slotAt = [&](int position) {
+        return static_cast<std::size_t>(std::find(lineUp.begin(), lineUp.end(), position) - lineUp.begin());
+    };
+    const std::size_t starter = slotAt(9);
+    const std::size_t substitute = slotAt(cTactics::LINEUP_SIZE);
+    ASSERT_LT(starter, lineUp.size());
+    ASSERT_LT(substitute, lineUp.size());
+    std::swap(lineUp[starter], lineUp[substitute]);
+    const cSquad::cChanges asked = m.setTeamTactics(t.get(), TeamID::HOME);
+    ASSERT_TRUE(asked.success) << asked.swapResult.reason;
+}
+
+// Plays the match frame by frame, half a second of viewing a frame; a pause
+// that holds the generated match for more than six seconds of frames is
+// timed out, as the match server does. It ends a few frames after the walk
+// off at the final whistle.
+Played play(const MatchSetup& s) {
+    const MatchLength length(s.minutes);
+    const long errorsBefore = Debug::ErrorCount();
+    Played out;
+    long errorCount = 0;
+    {
+        ErrorLog log;
+        SeFixtureInfo fixture = enginetest::squadFixture(s.seed);
+        fixture.fixtureInfo->extraTime = s.cupTie;
+        fixture.fixtureInfo->penalties = s.cupTie;
+        auto engine = std::make_unique<cSoccerEngine>(s.seed, fixture, nullptr);
+        cMatch& m = *engine->match;
+        // The states as the match writes them: the match keeps only its
+        // latest ones. A state written again after a rollback replaces those
+        // from its time on.
+        auto drain = [&] {
+            while (!m.matchStateOriginalList.empty()) {
+                const Ref<cState>& st = m.matchStateOriginalList.front();
+                std::erase_if(out.states, [&](const Seen& seen) { return seen.time >= st->time; });
+                out.states.push_back({st->engineState, st->time, st->engineStateInfo});
+                m.matchStateOriginalList.pop_front();
+            }
+            m.matchStateList.clear();
+        };
+        out.states.push_back({m.stateHistory.front()->engineState, m.stateHistory.front()->time,
+                              m.stateHistory.front()->engineStateInfo});
+        bool asked = false;
+        std::optional<float> whistle;
+        try {
+            float generated = -1.0f;
+            int still = 0;
+            const float limit = 20.0f * 60.0f * s.minutes;
+            for (float t = 0.0f; t < limit; t += 0.5f) {
+                m.update(t, 0.5f);
+                enginetest::releaseHalfTime(m);
+                drain();
+                if (s.substituteAt && !asked && t >= *s.substituteAt) {
+                    askForSubstitution(m);
+                    asked = true;
+                }
+                if (m.time != generated) {
+                    generated = m.time;
+                    still = 0;
+                } else if (++still > 12) {
+                    if (InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) pause->TimedOut();
+                    m.interactions->liveData.prePause = false;
+                    m.interactions->liveData.pause = false;
+                    still = 0;
+                }
+                if (!whistle && out.states.back().state == es::MATCH_END_DEPART) whistle = t;
+                if (whistle && t >= *whistle + 5.0f) break;
+            }
+            out.finished = whistle.has_value();
+            if (!out.finished) out.stop = "the match did not reach its final whistle";
+        } catch (const std::logic_error& e) {
+            drain();
+            out.stop = e.what();
+        }
+        // The end-of-period countdown is kept per thread and reads the clock
+        // of the match that started it: it must not outlive this match.
+        if (RealtimeCountdown* c = RealtimeCountdown::Instance()) c->StopCountdown(false);
+        engine.reset();
+        errorCount = Debug::ErrorCount() - errorsBefore;
+        out.errors = log.lines;
+    }
+    // Every error line counted was kept.
+    if (errorCount != static_cast<long>(out.errors.size())) out.errors.emplace_back("(more error lines)");
+    return out;
+}
+
+// ---- what the states must show ------------------------------------------------------------
+
+using States = std::vector<Seen>;
+// Empty when the states show the event; else what is missing.
+using Check = std::function<std::string(const States&)>;
+
+constexpr int kMaxRepeats = 40;  // far more prepare states in a row than any restart takes
+
+bool isOpenPlay(int code) { return code < es::MATCH_END; }
+
+bool hasWall(const Seen& s) {
+    if (s.state != es::FREE_KICK_PREPARE || !s.info) return false;
+    const InfoValue* v = s.info->find("wallPlayers");
+    const auto* wall = v ? std::get_if<InfoIntList>(v) : nullptr;
+    return wall && !wall->items.empty();
+}
+
+// A restart: a run of its prepare states (one of them passing `prepared`
+// when given), no longer than kMaxRepeats, then open play. A throw-in, a goal
+// kick and a keeper kick are taken in their last prepare state, whose result
+// follows it; a corner and a free kick have a kick state of their own, given
+// as `kick`, between the two.
+Check restart(int prepare, std::optional<int> kick = std::nullopt, std::function<bool(const Seen&)> prepared = {}) {
+    return [=](const States& st) -> std::string {
+        int longest = 0;
+        for (std::size_t i = 0; i < st.size(); ++i) {
+            if (st[i].state != prepare || (i > 0 && st[i - 1].state == prepare)) continue;
+            std::size_t j = i;
+            bool ok = !prepared;
+            for (; j < st.size() && st[j].state == prepare; ++j)
+                if (!ok) ok = prepared(st[j]);
+            longest = std::max(longest, static_cast<int>(j - i));
+            if (j - i > kMaxRepeats) return "the prepare state repeats " + std::to_string(j - i) + " times";
+            if (!ok) continue;
+            if (kick && j < st.size() && st[j].state == *kick) ++j;
+            else if (kick) continue;
+            if (j < st.size() && isOpenPlay(st[j].state)) return {};
+        }
+        if (longest == 0) return "the prepare state never comes";
+        return kick ? "no prepare state is followed by its kick and open play"
+                    : "no prepare state is followed by open play";
+    };
+}
+
+// The penalty's shot is struck in its last prepare state: the state after it
+// is the shot's own result, in open play or a goal.
+std::string penalty(const States& st) {
+    for (std::size_t i = 0; i + 1 < st.size(); ++i)
+        if (st[i].state == es::PENALTY_PREPARE && st[i + 1].state != es::PENALTY_PREPARE)
+            return isOpenPlay(st[i + 1].state) ? std::string() : "the penalty is followed by state " +
+                                                                   std::to_string(st[i + 1].state);
+    return "no penalty is taken";
+}
+
+// The states from `from` on follow the codes in order, one after the other.
+bool runsAt(const States& st, std::size_t from, const std::vector<int>& codes) {
+    if (from + codes.size() > st.size()) return false;
+    for (std::size_t k = 0; k < codes.size(); ++k)
+        if (st[from + k].state != codes[k]) return false;
+    return true;
+}
+
+// A card decided and given: a yellow, then the restart the foul chose.
+std::string yellowCard(const States& st) {
+    for (std::size_t i = 0; i + 2 < st.size(); ++i)
+        if (runsAt(st, i, {es::CARD_DECISION, es::YELLOW_CARD}) && st[i + 2].state != es::SENDING_OFF) return {};
+    return "no yellow card is given";
+}
+
+// A straight red or a second yellow, then the player sent off, then the restart.
+std::string sendingOff(const States& st) {
+    for (std::size_t i = 0; i + 3 < st.size(); ++i) {
+        if (st[i].state != es::CARD_DECISION) continue;
+        const int card = st[i + 1].state;
+        if ((card == es::RED_CARD || card == es::SECOND_YELLOW_CARD) && st[i + 2].state == es::SENDING_OFF &&
+            st[i + 2].info && st[i + 3].state == st[i + 2].info->getInt("kickState"))
+            return {};
+    }
+    return "nobody is sent off";
+}
+
+// An injury assessed and ended (played on, withdrawn for a while or for
+// good), then the state the foul chose.
+std::string injury(const States& st) {
+    for (std::size_t i = 0; i < st.size(); ++i) {
+        if (st[i].state != es::INJURY_ASSESS || !st[i].info) continue;
+        const int resume = st[i].info->getInt("foulEs");
+        for (std::size_t j = i + 1; j + 1 < st.size() && st[j].state >= es::INJURY_ASSESS &&
+                                    st[j].state <= es::INJURY_TEMP_WITHDRAWAL; ++j) {
+            const int s = st[j].state;
+            if (s == es::INJURY_NO_WITHDRAWAL || s == es::INJURY_WITHDRAWAL || s == es::INJURY_TEMP_WITHDRAWAL)
+                return st[j + 1].state == resume ? std::string()
+                                                 : "the injury is followed by state " + std::to_string(st[j + 1].state);
+        }
+    }
+    return "no injury is assessed and ended";
+}
+
+// The substitution's whole sequence, then the state it interrupted.
+std::string substitution(const States& st) {
+    for (std::size_t i = 0; i < st.size(); ++i) {
+        if (st[i].state != es::TACTICS_PREPARE || !st[i].info) continue;
+        if (!runsAt(st, i, {es::TACTICS_PREPARE, es::SUB_START, es::SUB_END, es::INST_START, es::INST_END,
+                            es::TACTICS_END}))
+            return "the tactics stop does not run through the substitution's states";
+        const int interrupted = st[i].info->getInt("preInstEs");
+        if (i + 6 >= st.size() || st[i + 6].state != interrupted)
+            return "the tactics stop does not return to the state it interrupted (" + std::to_string(interrupted) + ")";
+        return {};
+    }
+    return "no tactics stop comes";
+}
+
+// Extra time played, then a shoot-out from its first state through its kicks
+// to the celebration that hands over to the end of the match.
+std::string shootout(const States& st) {
+    auto at = [&](int code) {
+        return std::find_if(st.begin(), st.end(), [&](const Seen& s) { return s.state == code; }) - st.begin();
+    };
+    const auto n = static_cast<std::ptrdiff_t>(st.size());
+    if (at(es::ET_FIRST_HALF_END) == n || at(es::ET_SECOND_HALF_END) == n) return "no extra time is played";
+    const auto start = at(es::SHOOTOUT_PREPARE);
+    if (start == n) return "the shoot-out never starts";
+    if (start < at(es::ET_SECOND_HALF_END)) return "the shoot-out starts before extra time ends";
+    bool kicked = false;
+    for (auto i = start; i < n; ++i) {
+        if (st[static_cast<std::size_t>(i)].state == es::SHOOTOUT_PENALTY) kicked = true;
+        if (st[static_cast<std::size_t>(i)].state == es::SHOOTOUT_CELEBRATE && i + 1 < n &&
+            st[static_cast<std::size_t>(i + 1)].state == es::MATCH_END)
+            return kicked ? std::string() : "the shoot-out ends with no kick taken";
+    }
+    return "the shoot-out never ends";
+}
+
+struct Event {
+    const char* name;
+    MatchSetup setup;
+    Check check;
+};
+
+// Each event and a match that shows it.
+const Event kEvents[] = {
+    {"ThrowIn", match(3), restart(es::THROW_IN_PREPARE)},
+    {"GoalKick", match(1), restart(es::GOAL_KICK_PREPARE)},
+    {"KeeperKick", match(1), restart(es::KEEPER_KICK_PREPARE)},
+    {"Corner", match(72), restart(es::CORNER_PREPARE, es::CORNER)},
+    {"FreeKickWithAWall", match(32, 6.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    {"YellowCard", match(137), yellowCard},
+    {"Injury", match(7), injury},
+    {"Substitution", withSubstitute(1, 60.0f), substitution},
+    {"ShootOutInACupTie", cupTie(1), shootout},
+};
+
+// Events no seed searched shows (1 to 200 at 3 minutes, 1 to 80 at 6, 1 to 60
+// at 10): a tackle in the penalty area is judged far more leniently and a
+// straight red or a second yellow is rare, so the search looks for them but
+// the table pins none.
+const Event kUnpinned[] = {
+    {"Penalty", match(0), penalty},
+    {"SendingOff", match(0), sendingOff},
+};
+
+// Failure lines name the row, not its bytes.
+void PrintTo(const Event& e, std::ostream* os) { *os << e.name; }
+
+class WholeMatchEvents : public ::testing::TestWithParam<Event> {};
+
+}  // namespace
+
+TEST_P(WholeMatchEvents, TheMatchReachesItsFinalWhistleAndShowsTheEvent) {
+    const Event& e = GetParam();
+    const Played p = play(e.setup);
+    const std::string where = std::string(e.name) + " on seed " + std::to_string(e.setup.seed) + " (" +
+                              std::to_string(e.setup.minutes) + "-minute match)";
+    EXPECT_TRUE(p.stop.empty()) << where << " stops: " << p.stop;
+    EXPECT_TRUE(p.finished) << where;
+    EXPECT_TRUE(p.errors.empty()) << where << ": the engine logged " << p.errors.size() << " error lines, the first "
+                                  << (p.errors.empty() ? std::string() : p.errors.front());
+    const std::string missing = e.check(p.states);
+    EXPECT_TRUE(missing.empty()) << where << ": " << missing
+                                 << ". If an engine change moved the event to other seeds, search again with "
+                                    "--gtest_also_run_disabled_tests --gtest_filter='*SearchSeeds*' and pin a "
+                                    "seed that shows it.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatchEvents, ::testing::ValuesIn(kEvents),
+                         [](const ::testing::TestParamInfo<Event>& info) { return std::string(info.param.name); });
+
+// Not run by default: plays seeds 1 to 200 at a few match lengths and prints,
+// for each event, the first seeds whose match shows it. WHOLE_MATCH_SEARCH
+// ("minutes first last", e.g. "3 1 200") narrows the search to one length
+// and range.
+TEST(WholeMatchEventsSearch, DISABLED_SearchSeeds) {
+    std::vector<float> lengths = {3.0f, 6.0f, 10.0f};
+    int first = 1, last = 200;
+    if (const char* only = std::getenv("WHOLE_MATCH_SEARCH")) {
+        float minutes = 0.0f;
+        ASSERT_EQ(std::sscanf(only, "%f %d %d", &minutes, &first, &last), 3) << "expected \"minutes first last\"";
+        lengths = {minutes};
+    }
+    std::vector<Event> events(std::begin(kEvents), std::end(kEvents));
+    events.insert(events.end(), std::begin(kUnpinned), std::end(kUnpinned));
+    for (float minutes : lengths) {
+        std::vector<std::vector<int>> found(events.size());
+        for (int seed = first; seed <= last; ++seed) {
+            const MatchSetup plain = match(seed, minutes);
+            const Played p = play(plain);
+            MatchSetup sub = plain;
+            sub.substituteAt = 60.0f * minutes / 3.0f;
+            MatchSetup cup = plain;
+            cup.cupTie = true;
+            std::optional<Played> withSub, inCup;
+            for (std::size_t k = 0; k < events.size(); ++k) {
+                const MatchSetup& s = events[k].setup;
+                const Played* q = &p;
+                if (s.substituteAt) {
+                    if (found[k].size() >= 5) continue;
+                    if (!withSub) withSub = play(sub);
+                    q = &*withSub;
+                } else if (s.cupTie) {
+                    if (found[k].size() >= 5) continue;
+                    if (!inCup) inCup = play(cup);
+                    q = &*inCup;
+                }
+                if (q->stop.empty() && q->finished && q->errors.empty() && events[k].check(q->states).empty())
+                    found[k].push_back(seed);
+            }
+            if (!p.stop.empty() || !p.errors.empty())
+                std::printf("seed %d, %.0f minutes: %s (%zu error lines)\n", seed, minutes, p.stop.c_str(),
+                            p.errors.size());
+        }
+        for (std::size_t k = 0; k < events.size(); ++k) {
+            std::printf("%.0f minutes %-20s", minutes, events[k].name);
+            for (std::size_t i = 0; i < found[k].size() && i < 12; ++i) std::printf(" %d", found[k][i]);
+            std::printf(" (%zu seeds)\n", found[k].size());
+        }
+        std::fflush(stdout);
+    }
+}
