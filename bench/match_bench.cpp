@@ -27,15 +27,19 @@
 
 // ---- heap accounting: every allocation of the process, live bytes and peak ----
 
+// The counts are per thread: a match runs on one thread, so its peak is seen
+// on the thread that plays it, and threads playing matches side by side do
+// not all write the same counter on every allocation (a counter shared by
+// every thread would make the parallel benchmark measure the contention on
+// it rather than the engine). Bytes freed on another thread than the one
+// that allocated them move between the two counts; a match's own do not.
 namespace {
-std::atomic<long long> gLive{0};
-std::atomic<long long> gPeak{0};
+constinit thread_local long long gLive = 0;
+constinit thread_local long long gPeak = 0;
 
 void noteAllocated(void* p) {
-    const long long now = gLive += static_cast<long long>(malloc_usable_size(p));
-    long long peak = gPeak.load(std::memory_order_relaxed);
-    while (now > peak && !gPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
-    }
+    gLive += static_cast<long long>(malloc_usable_size(p));
+    if (gLive > gPeak) gPeak = gLive;
 }
 }  // namespace
 
@@ -79,13 +83,13 @@ Measured measure(int seed) {
     options.onMessage = [&messages](const ME::cMatch&, const ME::cState&, std::span<const std::uint8_t> bytes) {
         messages.insert(messages.end(), bytes.begin(), bytes.end());
     };
-    const long long base = gLive.load();
+    const long long base = gLive;
     gPeak = base;
     const auto start = std::chrono::steady_clock::now();
     m.result = matchrun::playMatch(options);
     m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // The collected messages are the benchmark's own, not the match's.
-    m.peakBytes = gPeak.load() - base - static_cast<long long>(messages.capacity());
+    m.peakBytes = gPeak - base - static_cast<long long>(messages.capacity());
     uLongf size = compressBound(static_cast<uLong>(messages.size()));
     std::vector<Bytef> packed(size);
     if (compress2(packed.data(), &size, messages.data(), static_cast<uLong>(messages.size()), Z_DEFAULT_COMPRESSION) ==
