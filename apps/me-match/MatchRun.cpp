@@ -207,6 +207,9 @@ MatchResult playMatch(const RunOptions& options) {
     };
     const float limit = options.untilSeconds > 0.0f ? options.untilSeconds : MATCH_TIME_LIMIT;
     ME::ManualClock clock;
+    // The end-of-period wait for a good moment to blow the whistle is
+    // limited in real seconds; the runner's frames are its real time.
+    match.SetRealtimeClock(&clock);
     float lastGenerated = -1.0f;
     double lastMoved = clock.Seconds();
     try {
