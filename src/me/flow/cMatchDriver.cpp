@@ -140,6 +140,8 @@ float cMatch::newGenerateStatesToTime(float target) {
         if (e >= t + aheadTime) break;
         if (p || r) break;
         if (last && last->prevEngineState == engineStates::HALF_END_DEPART_END && !halfTimeRun) break;
+        // The runs' ends before anything at this time happens, for a rollback to it.
+        for (cPerson* person : persons) person->noteEnds(e);
         updater->updateOne(t + aheadTime);
         e = updater->nextEventTime();
         if (interactions->GetNextUnresolvedPause()) quitGen = true;
@@ -326,8 +328,10 @@ bool cMatch::HaveGeneratedStatesArrived(InteractionPause* pause) const {
 
 void cMatch::removeOldSections(float t) {
     if (ball && !ball->Sections().empty()) ball->chopStart(t);
-    for (cPerson* person : persons)
+    for (cPerson* person : persons) {
         if (person->newRun) person->newRun->chopStart(t);
+        while (!person->endsBefore.empty() && person->endsBefore.front().time < t) person->endsBefore.pop_front();
+    }
 }
 
 // ---- highlights ---------------------------------------------------------------------

@@ -176,6 +176,27 @@ void cPerson::syncToLiveTime(float liveTime) {
     newRot->syncToLiveTime(liveTime);
 }
 
+void cPerson::noteEnds(float time) {
+    if (!newRun || !newRot || (!endsBefore.empty() && endsBefore.back().time >= time)) return;
+    endsBefore.push_back({time, newRun->stop, newRot->stop});
+}
+
+void cPerson::rollBackTo(float time) {
+    auto at = std::find_if(endsBefore.begin(), endsBefore.end(), [time](const Ends& e) { return e.time >= time; });
+    if (at == endsBefore.end()) {
+        syncToLiveTime(time);
+        return;
+    }
+    // Nothing at or after the time has happened yet: the sections begun later
+    // go and the ends return to what they were, be they before or after it.
+    cSimClock::simTime = time;
+    newRun->chopEnd(time);
+    newRun->stop = at->runStop;
+    newRot->chopEnd(time);
+    newRot->stop = at->rotStop;
+    endsBefore.erase(at, endsBefore.end());
+}
+
 void cPerson::sendAlert(alerts type, float liveTime) {
     cMatch* m = RunningEngine::simulatedMatch();
     if (!m) return;  // no match, nobody to tell

@@ -26,6 +26,7 @@
 #include "me/pitch/cPersonState.h"
 
 #include <array>
+#include <deque>
 #include <string>
 
 namespace ME {
@@ -81,6 +82,17 @@ public:
     int debugRotFlags = 0;  // > 0: the debug hooks tag this person
     Ref<cNewRun> newRun;
     Ref<cNewRot> newRot;
+    // The ends of the absolute run and rotation as they stood before the first
+    // event of each event time ran, oldest first (recent ones only). Cutting
+    // the runs back to a time cannot tell an end planned earlier to lie past
+    // that time from one the later events moved, so a rollback puts back the
+    // ends recorded here.
+    struct Ends {
+        float time = 0.0f;
+        float runStop = 0.0f;
+        float rotStop = 0.0f;
+    };
+    std::deque<Ends> endsBefore;
     Ref<cRun> run;
     Ref<cRot> rot;
     cMatch* match = nullptr;  // not owned; none when no engine root was set up
@@ -143,6 +155,12 @@ public:
     // Cuts the absolute run at "now" before new absolute movement is appended.
     void syncToState();
     void syncToLiveTime(float liveTime);
+    // Records the run's and rotation's ends before the events at the time run
+    // (once per time).
+    void noteEnds(float time);
+    // Cuts the run and rotation back to a time and gives them the ends they
+    // had then, when those were recorded (else as syncToLiveTime).
+    void rollBackTo(float time);
     // Rollback of every person of the current match to liveTime.
     static void syncPersonsToTime(float liveTime);
     // alert() on every person of the current match, in list order.

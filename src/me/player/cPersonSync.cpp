@@ -30,7 +30,7 @@ void cPerson::syncPersonsToTime(float liveTime) {
                 "cPerson::syncPersonsToTime: a PLAYER person without a player's form and confidence");
     }
     for (cPerson* p : persons) {
-        p->syncToLiveTime(liveTime);
+        p->rollBackTo(liveTime);
         if (p->personType == personTypes::PLAYER) {
             auto* pl = static_cast<cPlayer*>(p);
             pl->form->formList.chopEndAtTime(liveTime);

@@ -1,6 +1,7 @@
 // What a rollback must put back besides the saved states: the saved first
 // state as the match stands when it starts, the event queue as it stood at the
-// rollback time and the interaction pauses of the abandoned future.
+// rollback time, the interaction pauses of the abandoned future and the ends
+// of the persons' runs.
 #include "me/flow/cMatch.h"
 
 #include "me/flow/cEvent.h"
@@ -107,4 +108,35 @@ TEST(RollbackRestores, ARollbackRequeuesTheMatchEventAtItsTimeAndDropsLaterPause
     m.updater->updateOne(to);
     ASSERT_EQ(m.stateHistory.size(), 2u);
     EXPECT_EQ(m.stateHistory.back()->time, to);
+}
+
+// A rollback gives every person's run and rotation the ends they had at its
+// time: a plan made earlier may end after it (the referee's last move before
+// the time does), and the abandoned future may have moved an end on without
+// adding a section; cutting at the time alone would make the events run again
+// plan from another end than the first time.
+TEST(RollbackRestores, ARollbackGivesTheRunsTheEndsTheyHadAtItsTime) {
+    QuietSink quiet;
+    const float to = 5.0f;  // the kick-off state
+    // The ends the persons have before anything at the time happens: the same
+    // match generated only up to just before it.
+    auto once = enginetest::makeServer(3);
+    cMatch& before = *once->match;
+    while (before.updater->nextEventTime() < to) before.updater->updateOne(to);
+    auto engine = enginetest::makeServer(3);
+    cMatch& m = *engine->match;
+    playUntil(m, 20.0f);
+    m.RollBackStates(to);
+    ASSERT_EQ(m.persons.size(), before.persons.size());
+    int pastTheTime = 0;
+    for (std::size_t i = 0; i < m.persons.size(); ++i) {
+        SCOPED_TRACE("person " + std::to_string(i));
+        const cPerson& a = *before.persons[i];
+        const cPerson& b = *m.persons[i];
+        EXPECT_EQ(b.newRun->stop, a.newRun->stop);
+        EXPECT_EQ(b.newRun->sectionsCount(), a.newRun->sectionsCount());
+        EXPECT_EQ(b.newRot->stop, a.newRot->stop);
+        pastTheTime += a.newRun->stop > to ? 1 : 0;
+    }
+    EXPECT_GT(pastTheTime, 0);
 }
