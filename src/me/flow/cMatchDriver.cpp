@@ -52,14 +52,13 @@ float cMatch::update(float t, float dt) {
     // The end-of-period countdown moves only with the frames.
     RealtimeCountdown::UpdateRunning();
 
-    // 1. Debug points and texts are the scene's and are dropped; the queued
+    // Debug points and texts are the scene's and are dropped; the queued
     // lines go to the debug line recorder. Every queue is emptied.
     if (matchMode != Mode::Server) {
         debugPoints.clear();
         DrawQueuedDebugLines(t);
         debugLogs.clear();
     }
-    // 2.
     if (matchMode == Mode::Server) {
         const EngineHooks& h = hooks();
         // The server's own scene shows no replay, so one showing is over at once.
@@ -70,22 +69,17 @@ float cMatch::update(float t, float dt) {
             if (current) t = current->endTime;
         }
     }
-    // 3.
     CheckForRollback();
-    // 4.
     if (tutorialRollbackTime > 0.0f) {
         const float back = tutorialRollbackTime;
         RollBackStates(back);
         tutorialRollbackTime = 0.0f;
         return back;
     }
-    // 5.
     const float shown = newGenerateStatesToTime(t);
     simTime = time;
     liveMatchTime = shown;
-    // 6.
     if (!stateLoadedForTime(shown)) loadStateFromHistory(shown);
-    // 7.
     UpdateStateEvents(shown);
     interactions->TriggerResultVisuals(shown);
     (void)dt;
@@ -101,36 +95,29 @@ void cMatch::generationLiveUpdates(float t) {
 
 float cMatch::newGenerateStatesToTime(float target) {
     if (matchMode == Mode::Client) {
-        // 1.
         InjectServerStates(target);
         quitGen = false;
         while (!serverStates.empty())
             if (!GetServerState()) break;
-        // 2.
         float t = checkHighlightTime(target, true);
         if (isMultiplayerMatch()) t = checkInteractionTime(t, true);
-        // 3. The viewer stays short of the newest received state.
+        // The viewer stays short of the newest received state.
         if (stateHistory.size() > 1) {
             if (t > interactions->liveData.pauseTime) t = std::min(t, stateHistory.back()->time - 0.01f);
             generationLiveUpdates(t);
         }
-        // 4.
         removeOldSections(t - 50.0f);
         return t;
     }
 
-    // 1.
     if (!stateHistory.empty() && currentState != stateHistory.back()) loadState(stateHistory.back());
     quitGen = false;
-    // 2.
     float t = checkHighlightTime(target, false);
     if (isMultiplayerMatch()) t = checkInteractionTime(t, matchMode != Mode::Server);
-    // 3.
     float e = updater->nextEventTime();
     bool p = interactions->GetNextUnresolvedPause() != nullptr;
     bool r = rollbacks->GetRollback(t) != nullptr;
     const cState* last = stateHistory.empty() ? nullptr : stateHistory.back().get();
-    // 4.
     for (;;) {
         if (quitGen) {
             t = checkHighlightTime(t, true);
@@ -153,11 +140,8 @@ float cMatch::newGenerateStatesToTime(float target) {
         }
         p = interactions->GetNextUnresolvedPause() != nullptr;
     }
-    // 5.
     if (matchMode == Mode::Server) SquishValidStates(t);
-    // 6.
     generationLiveUpdates(t);
-    // 7.
     removeOldSections(t - 60.0f);
     return t;
 }
@@ -170,17 +154,14 @@ void cMatch::freeOldStates(float limit) {
 }
 
 float cMatch::generateState() {
-    // 1.
     if (stateHistory.empty()) throw std::logic_error("cMatch::generateState: the match is not initialised");
     if (currentState != stateHistory.back()) loadState(stateHistory.back());
-    // 2.
     simTime = time;
     prepareNextState();
     simTime = time;
     runState();
     Ref<cState> s = saveState();
     checkMinorityReport();
-    // 3.
     if (matchMode != Mode::Client) {
         const int index = historyLength - 1;
         if (!interactions->CheckForRollback(s, index)) {
@@ -188,18 +169,15 @@ float cMatch::generateState() {
             interactions->CheckForInteractionChainStart(s);
         }
     }
-    // 4.
     runToNewRun(time, nextStateTime);
-    // 5.
     time = checkHighlightTime(time, false);
     if (isMultiplayerMatch()) time = checkInteractionTime(time, false);
-    // 6. Nothing the viewer may still be shown is freed.
+    // Nothing the viewer may still be shown is freed.
     if (stateHistory.back()->engineState != engineStates::MATCH_END_DEPART) {
         float limit = std::min(time - 0.1f, stateHistory.back()->nextStateTime - aheadTime - 60.0f);
         if (soccerEngine && soccerEngine->seController) limit = std::min(limit, soccerEngine->seController->time);
         freeOldStates(limit);
     }
-    // 7.
     debugCheckRunIntegrity();
     return time - prevStateTime;
 }
@@ -207,12 +185,11 @@ float cMatch::generateState() {
 // ---- client intake ------------------------------------------------------------------
 
 Ref<cState> cMatch::GetServerState() {
-    // 1.
     if (serverStates.empty()) {
         slaveUpdated = false;
         return nullptr;
     }
-    // 2. The header was read when the message arrived.
+    // The header was read when the message arrived.
     const ReceivedStateMessage& message = serverStates.front();
     const int tl = message.header.timelineID;
     const float start = message.header.time;
@@ -220,7 +197,6 @@ Ref<cState> cMatch::GetServerState() {
         RollBackStates(start);
         newestTimelineID = tl;
     }
-    // 3.
     if (stateHistory.empty()) throw std::logic_error("cMatch::GetServerState: the match is not initialised");
     cState* base = stateHistory.back();
     for (const Ref<cState>& h : stateHistory)
@@ -232,7 +208,7 @@ Ref<cState> cMatch::GetServerState() {
     simTime = time;
     prepareNextState();
     simTime = time;
-    // 4. A message that cannot be decoded is dropped: nothing of it is saved,
+    // A message that cannot be decoded is dropped: nothing of it is saved,
     // and the match stands at its last state again instead of retrying it
     // every frame.
     try {
@@ -248,7 +224,6 @@ Ref<cState> cMatch::GetServerState() {
     slaveUpdated = true;
     Ref<cState> s = saveState();
     runToNewRun(s->time, s->nextStateTime);
-    // 5.
     for (std::size_t i = 0; i + 1 < stateHistory.size(); ++i) {
         if (stateHistory[i]->time > s->time) {
             stateHistory.pop_back();
@@ -256,16 +231,13 @@ Ref<cState> cMatch::GetServerState() {
             break;
         }
     }
-    // 6.
     float t = checkHighlightTime(time, true);
     if (isMultiplayerMatch()) t = checkInteractionTime(t, false);
-    // 7.
     if (s->engineState == engineStates::GOAL) {
         Ref<v3d> pos = s->engineStateInfo ? s->engineStateInfo->tryV3d("pPos") : nullptr;
         if (pos) goalsScored.push_back(makeRef<GoalScoredData>(s->time, pos.get()));
         else Debug::LogError("cMatch::GetServerState: a received goal state has no ball position (\"pPos\")");
     }
-    // 8.
     if (s->engineState != engineStates::MATCH_END_DEPART)
         freeOldStates(std::min(t - 0.1f, stateHistory.back()->nextStateTime - 60.0f));
     return s;
@@ -408,11 +380,9 @@ void cMatch::UpdateStateEvents(float t) {
 // ---- online frame step --------------------------------------------------------------
 
 float cMatch::SyncDeltaTimeWithServer(float clientTime, float dt) {
-    // 1.
     serverTimePrediction += dt;
-    // 2. Hold until the new timeline's states arrive.
+    // Hold until the new timeline's states arrive.
     if (newestTimelineID < serverTimelineID) return 0.0f;
-    // 3.
     if (serverNetworkTimestamp > 0.0f && sceneView(*this).replayPhase == 0 && !replay) {
         if (!networkClock)
             throw std::logic_error("cMatch::SyncDeltaTimeWithServer: no network clock was given to the match");
@@ -421,7 +391,7 @@ float cMatch::SyncDeltaTimeWithServer(float clientTime, float dt) {
         serverTime += elapsed;
         serverTimePrediction = serverTime + elapsed;
     }
-    // 4. The platform's last frame time is this frame's step.
+    // The platform's last frame time is this frame's step.
     if (dt > 0.0f) {
         const float lead = std::max(0.0f, serverTimePrediction - (clientTime + dt));
         const float frameDelta = dt;

@@ -125,7 +125,6 @@ void cMatch::setSeed(int seed) { soccerEngine->rand->setSeed(seed); }
 
 Ref<cState> cMatch::saveState() {
     if (!soccerEngine || !referee) throw std::logic_error("cMatch::saveState: the match is not initialised");
-    // 1.
     Ref<cState> s;
     if (historyLength < static_cast<int>(stateHistory.size())) {
         s = stateHistory[static_cast<std::size_t>(historyLength)];
@@ -133,14 +132,13 @@ Ref<cState> cMatch::saveState() {
         s = makeRef<cState>();
         stateHistory.push_back(s);
     }
-    // 2. The side that generates states counts them; a client takes the
+    // The side that generates states counts them; a client takes the
     // count from the states it receives.
     if (matchMode != Mode::Client) ++stateCount;
-    // 3.
     s->stateCount = stateCount;
     s->timelineID = timelineID;
     writeStateFields(s);
-    // 4. Home, then away; then the officials in their fixed order.
+    // Home, then away; then the officials in their fixed order.
     const bool reuse = !s->teams.empty();
     for (TeamID side : kSides) {
         cTeamState* old = reuse ? s->teams[side].get() : nullptr;
@@ -151,14 +149,12 @@ Ref<cState> cMatch::saveState() {
     s->linesman2 = linesmen[1]->saveState(reuse ? s->linesman2.get() : nullptr);
     s->physio = physio->saveState(reuse ? s->physio.get() : nullptr);
     s->medics = medics->saveState(reuse ? s->medics.get() : nullptr);
-    // 5.
     s->halfStart = halfStart;
     s->prevBallPos = prevBallPos;
     s->shootoutGoals = shootoutGoals;
     s->attackersID = attackersID;
     s->fiftyFiftyState = fiftyFiftyState;
     s->type = stateType;
-    // 6.
     currentState = s;
     ++historyLength;
     return s;
@@ -167,32 +163,25 @@ Ref<cState> cMatch::saveState() {
 void cMatch::loadState(cState* state) {
     if (!state) throw std::invalid_argument("cMatch::loadState: no state");
     if (state->teams.size() < 2) throw std::invalid_argument("cMatch::loadState: the state holds no team states");
-    // 1.
     currentState = state;
     stateCount = state->stateCount;
     timelineID = state->timelineID;
     time = state->time;
     clockTime = state->clockTime;
     currentPeriod = state->currentPeriod;
-    // 2.
     for (TeamID side : kSides) squadOf(squads, side, "cMatch::loadState").update(state->time);
-    // 3.
     engineState = state->engineState;
     nextStateTime = state->nextStateTime;
     nextEngineState = state->nextEngineState;
     teamInPlay = state->teamInPlay;
     nextTeamInPlay = state->nextTeamInPlay;
-    // 4.
     for (TeamID side : kSides) sideOf(teams, side, "cMatch::loadState").loadState(state->teams.at(side));
-    // 5.
     setSeed(state->seed);
-    // 6.
     referee->loadState(state->referee);
     linesmen[0]->loadState(state->linesman1);
     linesmen[1]->loadState(state->linesman2);
     physio->loadState(state->physio);
     medics->loadState(state->medics);
-    // 7.
     playerOnBall = state->playerOnBall;
     nextPlayerOnBall = state->nextPlayerOnBall;
     playerWithBall = state->playerWithBall;
@@ -212,7 +201,6 @@ void cMatch::loadState(cState* state) {
     plan = state->planNext;
     planIndex = state->planIndex;
     lastHoldPos = state->lastHoldPos;
-    // 8.
     simTime = time;
     attackersID = state->attackersID;
     fiftyFiftyState = state->fiftyFiftyState;
@@ -222,14 +210,12 @@ void cMatch::prepareNextState() {
     cState* loaded = currentState.get();
     if (!loaded) throw std::logic_error("cMatch::prepareNextState: no state is loaded");
     const float interval = nextStateTime - time;
-    // 1.
     ball->startPosition = ball->getPosition(interval);
     playerCollision->prepareNextState();
     for (TeamID side : kSides) {
         squadOf(squads, side, "cMatch::prepareNextState").update(nextStateTime);
         sideOf(teams, side, "cMatch::prepareNextState").prepareNextState(interval);
     }
-    // 2.
     time = clockTime = loaded->nextStateTime;
     currentPeriod = loaded->currentPeriod;
     engineState = loaded->nextEngineState;
@@ -237,7 +223,6 @@ void cMatch::prepareNextState() {
     setSeed(loaded->seed);
     teamInPlay = loaded->nextTeamInPlay;
     playerOnBall = loaded->nextPlayerOnBall;
-    // 3.
     nextTeamInPlay = TeamID::UNDEFINED;
     nextPlayerOnBall = 0;
     nextEngineState = 0;
@@ -248,7 +233,7 @@ void cMatch::prepareNextState() {
     teamIntentsCalculated = false;
     attackers = nullptr;
     defenders = nullptr;
-    // 4. The previous holder stays when the same player kept the ball for
+    // The previous holder stays when the same player kept the ball for
     // the same side into a player-in-control or goal state.
     const bool keptBall = prevTeamInPlay == loaded->teamInPlay && loaded->playerOnBall == loaded->nextPlayerOnBall &&
                           (loaded->nextEngineState == engineStates::PLAYER_IN_CONTROL ||
@@ -259,7 +244,6 @@ void cMatch::prepareNextState() {
     prevStateTime = loaded->time;
     prevEngineState = loaded->engineState;
     prevEngineStateInfo = engineStateInfoDeserialize(loaded->engineStateInfo);
-    // 5.
     stateType = cAction::Type::NONE;
     stateInput = nullptr;
 }
@@ -343,21 +327,17 @@ void cMatch::ClearFutureStates(float cutOffTime) {
 }
 
 void cMatch::RollBackStates(float t) {
-    // 1.
     rollback = false;
-    // 2. Once the period is marked ended its states stand.
+    // Once the period is marked ended its states stand.
     const int period = std::clamp(currentPeriod, 0, 4);
     if (periods[static_cast<std::size_t>(period)][4] == 0.0f) chopHistory(t, 0.001f);
-    // 3.
     if (stateHistory.empty()) throw std::logic_error("cMatch::RollBackStates: the history is empty");
     loadState(stateHistory.back());
-    // 4.
     minorityReport->ChopEnd(t);
     // The pauses of the abandoned future would hold the generation back (and
     // be answered again) although the states they stop at are gone; the ones
     // the states simulated again reach are made anew.
     interactions->ChopEnd(t);
-    // 5.
     removeEndAnimations(teams);
     for (TeamID side : kSides) squadOf(squads, side, "cMatch::RollBackStates").invalidateFuture(t);
     // Stoppages of the states about to be simulated again would count twice.

@@ -97,7 +97,6 @@ void cMatch::initShared(cMatchSetup* setup, cSoccerEngine* engine) {
     if (!fixtureInfo->home || !fixtureInfo->away)
         throw std::invalid_argument("cMatch::init: the fixture lacks a team record");
 
-    // 1.
     instance = this;
     simTime = 0.0f;
     soccerEngine = engine;
@@ -105,17 +104,14 @@ void cMatch::initShared(cMatchSetup* setup, cSoccerEngine* engine) {
     matchSetup = setup;
     engine->hooks.BeginMatchUIEvents();
 
-    // 2. The fixture's substitution limit.
+    // The fixture's substitution limit.
     NumberOfSubs::maxSubsForFixture = 5;
     NumberOfSubs::SetNumberOfSubsForFixture(5);
 
-    // 3.
     engine->rand->setSeed(usableSeed(fixtureInfo->seed));
 
-    // 4.
     managedTeam = fixtureInfo->home->isAI ? TeamID::AWAY : TeamID::HOME;
 
-    // 5.
     squads.clear();
     teams.clear();
     for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
@@ -133,7 +129,6 @@ void cMatch::initShared(cMatchSetup* setup, cSoccerEngine* engine) {
     teams[TeamID::HOME]->SetOtherTeam(teams[TeamID::AWAY].get());
     teams[TeamID::AWAY]->SetOtherTeam(teams[TeamID::HOME].get());
 
-    // 6.
     ball = std::make_unique<cBall>(this);
     referee = std::make_unique<cReferee>(engine);
     linesmen[0] = std::make_unique<cLinesman>(engine);
@@ -142,7 +137,6 @@ void cMatch::initShared(cMatchSetup* setup, cSoccerEngine* engine) {
     physio = std::make_unique<cPhysio>(engine);
     medics = std::make_unique<cMedic>(engine);
 
-    // 7.
     finished = 0;
     liveMatchStateCount = -1;
     liveMatchTime = 0.0f;
@@ -154,21 +148,17 @@ void cMatch::initShared(cMatchSetup* setup, cSoccerEngine* engine) {
     matchStats->init(engine);
     initEngineStats();
 
-    // 8.
     currentPeriod = 0;
     speedUpFactor = 1.0f;
     buildPeriods();
 
-    // 9.
     minorityReport = std::make_unique<cMinorityReport>();
 
-    // 10.
     initFirstState();
 
-    // 11. The commentary bar ("CommentryBox") is a scene object; the engine
+    // The commentary bar ("CommentryBox") is a scene object; the engine
     // build has no scene to look it up in.
 
-    // 12.
     playersToKickOffPositions();
     runToNewRun(0.0f, 0.5f);
     // The first state was saved before the players took their kick-off places;

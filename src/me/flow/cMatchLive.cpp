@@ -48,7 +48,6 @@ void cMatch::doLiveUpdates(int index) {
         throw std::out_of_range("cMatch::doLiveUpdates: no saved state at index " + std::to_string(index));
     if (!matchStats) throw std::logic_error("cMatch::doLiveUpdates: the match is not initialised");
 
-    // 1.
     Ref<cState> liveRef = stateHistory[static_cast<std::size_t>(index)];
     cState& live = *liveRef;
     Ref<cState> next = index + 1 < static_cast<int>(stateHistory.size())
@@ -63,7 +62,7 @@ void cMatch::doLiveUpdates(int index) {
         ~RestoreSimTime() { cMatch::simTime = value; }
     } restore{savedSimTime};
 
-    // 2. A state is processed once; later calls only repeat the overlay hand-over.
+    // A state is processed once; later calls only repeat the overlay hand-over.
     if (live.stateCount <= liveMatchStateCount) {
         hooks().GenerateUIEvents(&live);
         live.liveUpdated = true;
@@ -74,15 +73,13 @@ void cMatch::doLiveUpdates(int index) {
     const int state = live.engineState;
     cStateInfo* info = live.engineStateInfo.get();
 
-    // 3.
     engineState = state;
     if (state == engineStates::KICK_OFF) matchStats->registerTimingEvent(liveClock, cMatchStats::TIMING_FIRST_KICK_OFF);
     if (state == engineStates::MATCH_END || state == engineStates::MATCH_END_DEPART)
         matchStats->registerTimingEvent(liveClock, cMatchStats::TIMING_MATCH_END);
 
-    // 4. The scene's match-running flag belongs to the scene controller.
+    // The scene's match-running flag belongs to the scene controller.
 
-    // 5.
     int goalType = 0;
     switch (state) {
         case engineStates::GOAL: {
@@ -167,7 +164,6 @@ void cMatch::doLiveUpdates(int index) {
             }
             break;
         default: {
-            // 6a.
             std::string eventText;
             if (live.prevAction == actions::SHOOT && info) {
                 const InfoValue* blocked = info->find("shotBlocked");
@@ -187,7 +183,6 @@ void cMatch::doLiveUpdates(int index) {
                         matchStats->registerEvent(live.teamInPlay, live.playerOnBall, "inter");
                 }
             }
-            // 6b.
             if (cInjuries::isInjuryRecordState(state)) {
                 if (!info) throw std::out_of_range("cMatch::doLiveUpdates: an injury state has no information");
                 const TeamID side = info->getTeam("team");
@@ -197,28 +192,23 @@ void cMatch::doLiveUpdates(int index) {
                 squad.clearPendingChanges();
                 if (!squad.isAI) tacticsChangeSuggested = meConst::Tactics::eRequestType::Injury;
             }
-            // 6c.
             const bool computerReacts = state == engineStates::END_GOAL_CELEBRATION ||
                                         state == engineStates::SENDING_OFF ||
                                         (state == engineStates::INJURY_WITHDRAWAL && live.teamInPlay != managedTeam);
             if (computerReacts && !isMultiplayerMatch())
                 teams.at(oppositionTeam())->manageAITactics(oppositionTeam(), state);
-            // 6d.
             if (state == engineStates::YELLOW_CARD || state == engineStates::SECOND_YELLOW_CARD ||
                 state == engineStates::RED_CARD) {
                 if (!info) throw std::out_of_range("cMatch::doLiveUpdates: a card state has no information");
                 matchStats->registerCard(info->getTeam("team"), info->getInt("playerNum"),
                                          state == engineStates::RED_CARD ? "rc" : "yc", liveClock);
             }
-            // 6e.
             if (state == engineStates::SENDING_OFF)
                 squads.at(cSoccerEngine::otherTeam(live.teamInPlay))->clearPendingChanges();
-            // 6f.
             if (DebugTacticsChange) {
                 teams.at(oppositionTeam())->UpdateTacticsAfterSendOff(oppositionTeam());
                 DebugTacticsChange = false;
             }
-            // 6g.
             if (state == engineStates::SUB_END) {
                 if (!info) throw std::out_of_range("cMatch::doLiveUpdates: a substitution state has no information");
                 const TeamID side = info->getTeam("team");
@@ -228,9 +218,7 @@ void cMatch::doLiveUpdates(int index) {
                     throw std::out_of_range("cMatch::doLiveUpdates: \"playersOn\" and \"playersOff\" differ in length");
                 for (std::size_t i = 0; i < on.size(); ++i) matchStats->registerSub(side, on[i], off[i], liveClock);
             }
-            // 6h.
             if (!eventText.empty()) matchStats->registerEvent(live.prevTeamInPlay, live.prevPlayerOnBall, eventText);
-            // 6i.
             if (live.action == actions::TACKLE)
                 matchStats->registerEvent(live.teamInPlay, live.playerOnBall, "wtackle");
             else if (live.action == actions::FAILED_TACKLE)
@@ -241,7 +229,7 @@ void cMatch::doLiveUpdates(int index) {
         }
     }
 
-    // 7. Possession, doubled in the half the side attacks.
+    // Possession, doubled in the half the side attacks.
     if (state <= engineStates::OUT_OF_PLAY && state != engineStates::MATCH_END &&
         state != engineStates::KEEPER_KICK_PREPARE && isSide(live.teamInPlay)) {
         float onBall = live.nextStateTime - live.time;
@@ -250,7 +238,7 @@ void cMatch::doLiveUpdates(int index) {
         matchStats->updatePossession(live.teamInPlay, onBall);
     }
 
-    // 8. Performances. The statistics keep figures for squad numbers 1 to
+    // Performances. The statistics keep figures for squad numbers 1 to
     // 16 only; higher numbers of a side's player table are skipped.
     for (int n = 1; n <= 18; ++n) {
         for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
@@ -263,24 +251,20 @@ void cMatch::doLiveUpdates(int index) {
         }
     }
 
-    // 9.
     if (commentary) {
         commentary->gt = state == engineStates::GOAL ? goalType : 0;
         commentary->setSoundData(this, &live, next.get());
     }
 
-    // 10.
     liveMatchStateCount = live.stateCount;
 
-    // 11.
     if (!isMultiplayerMatch() && state == engineStates::PLAYER_IN_CONTROL && !MatchDebugSettings::Instance().debugMulti)
         teams.at(oppositionTeam())->DoLateMatchSubs(oppositionTeam());
 
-    // 12. The scene controller's live hand-over belongs to the scene; the
+    // The scene controller's live hand-over belongs to the scene; the
     // overlay's UI events go out here.
     hooks().GenerateUIEvents(&live);
 
-    // 13.
     live.liveUpdated = true;
 }
 

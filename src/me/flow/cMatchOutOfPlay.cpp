@@ -101,7 +101,6 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
 
     switch (engineState) {
         case engineStates::GOAL: {
-            // 1.
             const std::vector<cPlayerID> players = playersOf(info, "processOutOfPlay");
             const cPlayerID scorerID = players[0];
             const TeamID scoring =
@@ -111,10 +110,9 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
             const TeamID conceding = otherSide(scoring);
             cTeam* scorers = team(scoring);
             cTeam* concedingTeam = team(conceding);
-            // 2. A goal from a restart kick goes on along its recorded path.
+            // A goal from a restart kick goes on along its recorded path.
             if (infoType(info) == "deadBall")
                 ball->kickP3d(info->getV3d("pPos"), info->getV3d("pVel"), true, false);
-            // 3.
             Ref<cStateInfo> next = makeRef<cStateInfo>();
             int celebrator = 0;
             bool celebrate = false;
@@ -126,7 +124,6 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
                 next->set("owngoal", std::string("true"));
                 next->set("goalType", std::int32_t{4});
             }
-            // 4.
             cPlayer* scorer = nullptr;
             if (auto it = teams.find(scorerID.team); it != teams.end() && it->second)
                 scorer = it->second->players.get(scorerID.playerNum);
@@ -144,7 +141,6 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
             }
             info->set("celebrate", celebrate);
             info->setTeam("team", scoring);
-            // 5.
             float e = 3.0f;
             if (celebrate) {
                 e = scorers->celebrateGoal(next.get(), 0);
@@ -155,7 +151,7 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
                 scorers->returnPlayersToKickOffPositions(2, conceding, nullptr, false, false, false);
                 concedingTeam->returnPlayersToKickOffPositions(3, conceding, nullptr, false, false, false);
             }
-            // 6. Someone of the conceding side fetches the ball.
+            // Someone of the conceding side fetches the ball.
             Ref<v3d> ballThen = ball->getPosition(e);
             const std::vector<int> busy = concedingTeam->getIndependentPlayers();
             cPlayer* fetcher = concedingTeam->players.get(concedingTeam->getClosePlayer(ballThen, 0.0f, &busy));
@@ -164,14 +160,11 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
             fetcher->appendRun(ballThen, 1, 6.0f, 0.0f, 0.0f, 1.0f);
             cRun::stopAtEnd(fetcher->run, 9.0f);
             if (celebrate) e = std::min(std::max(fetcher->run->stop, e), kMaxCelebration);
-            // 7.
             if (currentPeriod >= 0 && currentPeriod <= 3)
                 referee->recordStoppage(time + e, matchSetup->timings.goalStoppageTime, currentPeriod);
-            // 8.
             cPlayer* taker = concedingTeam->getKickoffTaker();
             r = makeResult(e, fetcher == taker ? engineStates::KICKOFF_RETURN : engineStates::END_GOAL_CELEBRATION,
                            next.get(), scoring, celebrator);
-            // 9.
             if (!ownGoal) {
                 addForm(scorer, formAddonTypes::GOAL);
                 addForm(concedingTeam->teamPos.get(1), formAddonTypes::OWN_GOAL);

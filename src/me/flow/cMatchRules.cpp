@@ -108,7 +108,6 @@ void cMatch::runState() {
     if (!soccerEngine || !ball || !referee || !currentState)
         throw std::logic_error("cMatch::runState: the match is not initialised");
 
-    // 1.
     if (currentPeriod < 0 || currentPeriod > periodVar::PERIOD_FINISHED)
         throw std::logic_error("cMatch::runState: no period " + std::to_string(currentPeriod));
     const std::array<float, 5> row = periods[static_cast<std::size_t>(currentPeriod)];
@@ -117,7 +116,6 @@ void cMatch::runState() {
     const float simStart = row[periodVar::SIM_START];
     const bool periodEnded = row[periodVar::END_MARK] != 0.0f;
 
-    // 2.
     MatchDebugSettings& settings = MatchDebugSettings::Instance();
     if (settings.debugStandstill) engineState = engineStates::DEBUG_STANDSTILL;
     if (settings.debugTriggerShootout && !debugShootoutTriggered) {
@@ -126,12 +124,11 @@ void cMatch::runState() {
         engineState = engineStates::SHOOTOUT_PREPARE;
     }
 
-    // 3.
     currentSetPiece = eFormationSetPiece::NONE;
     formationParams.Reset();
     currentlyPlayerWithBall = false;
 
-    // 4. Who holds the ball.
+    // Who holds the ball.
     if (cPlayer* holder = onPitch(*this, teamInPlay, playerOnBall)) {
         playerWithBall = holder;
         currentlyPlayerWithBall = true;
@@ -152,10 +149,9 @@ void cMatch::runState() {
         if (cPlayer* previous = onPitch(*this, prevTeamInPlay, prevPlayerOnBall)) playerWithBall = previous;
     }
 
-    // 5.
     if (teamInPlay == TeamID::UNDEFINED) teamInPlay = TeamID::HOME;
 
-    // 6. A player on the ball who is busy with something of his own has lost it.
+    // A player on the ball who is busy with something of his own has lost it.
     if (cPlayer* onBall = onPitch(*this, teamInPlay, playerOnBall);
         onBall && onBall->isIndependent(0.0f) && onBall->playerNum != 1) {
         const int s = engineState;
@@ -170,7 +166,7 @@ void cMatch::runState() {
     bool afterHandler = true;
 
     if (prevEngineState == engineStates::MATCH_END_DEPART) {
-        // 7. After the final whistle the players keep walking off.
+        // After the final whistle the players keep walking off.
         for (TeamID side : {TeamID::HOME, TeamID::AWAY}) team(side)->returnPlayersToTunnel(1.0f);
         ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false);
         nextEngineState = engineStates::MATCH_END_DEPART;
@@ -180,11 +176,10 @@ void cMatch::runState() {
         nextStateTime = time + kDepartRepeat;
         dispatch = afterHandler = false;
     } else if (between(engineState, 600, 607)) {
-        // 8.
         processShootout();
         dispatch = afterHandler = false;
     } else {
-        // 9. Period rules.
+        // Period rules.
         const float f = clockStart + (clockTime - simStart);
         if (f >= clockEnd) {
             const float added = currentPeriod <= 3 ? referee->getStoppageMinutes(time, currentPeriod) : 0.0f;
@@ -225,7 +220,6 @@ void cMatch::runState() {
         }
     }
 
-    // 10.
     if (dispatch) {
         const int s = engineState;
         if (s == engineStates::MATCH_END || between(s, 210, 212)) {
@@ -254,7 +248,6 @@ void cMatch::runState() {
         }
     }
 
-    // 11.
     if (afterHandler) {
         if (result) {
             nextEngineState = result->engineState;
@@ -286,19 +279,18 @@ void cMatch::runState() {
         }
     }
 
-    // 12.
     nextStateTime = std::min(nextStateTime, time + kMaxStateLength);
     const float interval = nextStateTime - time;
     team(TeamID::HOME)->updateRotation(interval);
     team(TeamID::AWAY)->updateRotation(interval);
 
-    // 13. A re-simulation that must not dribble drops the plan, so that a new one is chosen.
+    // A re-simulation that must not dribble drops the plan, so that a new one is chosen.
     if (rollbacks) {
         Ref<MatchFuture> future = rollbacks->GetFuture(time, MatchFuture::Outcome::NO_DRIBBLE);
         if (future && !future->performed) plan = nullptr;
     }
 
-    // 14. The on-ball player's plan.
+    // The on-ball player's plan.
     if (nextEngineState == engineStates::PLAYER_IN_CONTROL || nextEngineState == engineStates::INTERCEPT) {
         // A next state without a side in play is played by HOME, as the
         // next state's own handling will decide.
@@ -332,7 +324,6 @@ void cMatch::runState() {
         onBall->runPlan(plan, interval);
     }
 
-    // 15.
     team(TeamID::HOME)->setDribbleCount();
     team(TeamID::AWAY)->setDribbleCount();
     prevBallPos = ball->getPosition(0.0f);
@@ -378,18 +369,12 @@ bool cMatch::HasBallSwitchedToDefendingTeamInTheirHalf() {
 
 bool cMatch::goodTimeToBlowWhistle() {
     if (!currentState) return false;
-    // 1.
     if (currentState->prevEngineState == engineStates::KICK_OFF && currentPeriod == 0) return true;
-    // 2.
     if (IsGoingToBeAGoal() || WereWeRecentlyInInteraction()) return false;
-    // 3.
     if (RealtimePeriodPassed) return true;
-    // 4.
     Ref<v3d> pos = ball->getPosition(0.0f);
     if (soccerEngine->inPenaltyArea(pos, -1) || soccerEngine->inPenaltyArea(pos, 1)) return false;
-    // 5.
     if (ValidStateToEndPeriod() || HasBallSwitchedToDefendingTeamInTheirHalf()) return true;
-    // 6.
     return DoesKeeperHaveBall();
 }
 
@@ -399,11 +384,9 @@ void cMatch::triggerPeriodEndState() {
     cRand& rand = *soccerEngine->rand;
     auto kickAfresh = [this] { ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false); };
 
-    // 1.
     nextEngineStateInfo = engineStateInfo;
     engineStateInfo = makeRef<cStateInfo>();
 
-    // 2.
     auto gameEnd = [&] {
         Ref<cStateInfo> ending = gameEndsInThisHalf();
         if (ending->getBool("ends")) {
@@ -439,7 +422,6 @@ void cMatch::triggerPeriodEndState() {
             break;
     }
 
-    // 3.
     markCurrentPeriodAsEnded(clockTime);
     kickAfresh();
     const float walk = formationsToStandstill(nullptr, 10.0f);
@@ -511,11 +493,9 @@ Ref<cPlayResult> cMatch::processEndOfHalf() {
 
 void cMatch::triggerInstructionState() {
     cRand& rand = *soccerEngine->rand;
-    // 1.
     const std::int32_t rememberedState = engineState;
     Ref<cStateInfo> rememberedInfo = engineStateInfo;
 
-    // 2.
     std::vector<TeamID> ready;
     std::array<std::optional<cSquad::cPendingRes>, 2> kept;
     for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
@@ -530,7 +510,7 @@ void cMatch::triggerInstructionState() {
         }
     }
 
-    // 3. The pick must not move the match's sequence of draws.
+    // The pick must not move the match's sequence of draws.
     TeamID picked = TeamID::HOME;
     if (!ready.empty()) {
         const int seed = rand.seed;
@@ -542,14 +522,13 @@ void cMatch::triggerInstructionState() {
     std::optional<cSquad::cPendingRes>& chosen = kept[static_cast<std::size_t>(picked)];
     if (!chosen) return;
 
-    // 4. At a half start the managed side's change is applied at once.
+    // At a half start the managed side's change is applied at once.
     if (halfStart) {
         std::optional<cSquad::cPendingRes>& managed = kept[static_cast<std::size_t>(managedTeam)];
         if (managed) team(managedTeam)->halftimeInstructions(*managed);
         return;
     }
 
-    // 5.
     cTeam* side = team(picked);
     const cSquad::cPendingRes& res = *chosen;
     std::vector<int> playersOff, playersOn, swapsOff, swapsOn;
@@ -572,7 +551,6 @@ void cMatch::triggerInstructionState() {
         return ids;
     };
 
-    // 6.
     ball->stop();
     engineState = engineStates::TACTICS_PREPARE;
     Ref<cStateInfo> info = makeRef<cStateInfo>();
@@ -591,14 +569,12 @@ void cMatch::triggerInstructionState() {
     info->set("lineUp", toInts(res.lineUp));
     engineStateInfo = info;
 
-    // 7.
     for (TeamID s : {TeamID::HOME, TeamID::AWAY})
         for (const auto& [num, player] : team(s)->players) {
             player->removeRun();
             player->runStandStill(0.1f);
         }
 
-    // 8.
     nextStateTime = time + 2.0f;
     nextTeamInPlay = teamInPlay;
     nextPlayerOnBall = playerOnBall;

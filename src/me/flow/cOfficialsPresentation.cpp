@@ -128,18 +128,14 @@ void cReferee::UpdateSpeedAndRotation(float liveTime, float interval) {
     const bool hasModel = animator.HasModel(*this);
     const float step = scene.FrameDeltaTime() * scene.TimeScale();
     modelFrame.BeginFrame();
-    // 1. to 3.
     cSimClock::simTime = liveTime;
     placeModel(*this, scene, *match, hasModel);
-    // 4. and 5.
     const float target = oldGetRotation(interval);
     rotationThisFrame = target;
     if (hasModel) weighLayer(*this, animator, kRefereeLayer);
-    // 6. and 7.
     turnModel(*this, target, step, scene.TimeScale(), hasModel);
-    // 8. and 9.
     measureVelocity(*this, scene.TimeScale(), step);
-    // 10. to 12. The speeds follow smoothly and are given only when they change.
+    // The speeds follow smoothly and are given only when they change.
     modelFrame.SetParameter("Strafe", playerVelocityVector.x);
     const float s = std::clamp(playerVelocityVector.z, -kSpeedLimit, kSpeedLimit);
     speedTarget += (s - speedTarget) * kSpeedFollow;
@@ -153,7 +149,6 @@ void cReferee::UpdateSpeedAndRotation(float liveTime, float interval) {
         modelFrame.SetParameter("PlaybackSpeed", playBackTarget);
         lastPlaybackSpeed = playBackTarget;
     }
-    // 13.
     velocityLastFrame = velocityThisFrame;
 }
 

@@ -135,13 +135,13 @@ InteractionPhase* MatchInteractions::GetNextUnseenPhase(float time) const {
 bool MatchInteractions::CheckForRollback(cState* state, int stateIndex) {
     if (!state) throw std::invalid_argument("MatchInteractions::CheckForRollback: no state");
     if (!match) throw std::logic_error("MatchInteractions::CheckForRollback: the registry has no match");
-    // 1. and 2.: a tackle on the ball holder is coming.
+    // A tackle on the ball holder is coming.
     const cStateInfo* next = state->nextEngineStateInfo;
     if (!next) return false;
     if (state->engineState != engineStates::PLAYER_IN_CONTROL || state->action != actions::INTERCEPT ||
         !next->has("checkFoul") || match->DribbleInfo_.InDribble)
         return false;
-    // 3. He was dribbling in the state before.
+    // He was dribbling in the state before.
     if (stateIndex - 1 < 1 || static_cast<std::size_t>(stateIndex - 1) >= match->stateHistory.size()) return false;
     const cState* previous = match->stateHistory[static_cast<std::size_t>(stateIndex - 1)];
     if (previous->engineState != engineStates::PLAYER_IN_CONTROL || previous->type != cAction::Type::DRIBBLE ||
@@ -163,18 +163,15 @@ void MatchInteractions::CheckForInteractionChainEndings(cState* state, int state
 void MatchInteractions::CheckForInteractionChainStart(cState* state) {
     if (!state) throw std::invalid_argument("MatchInteractions::CheckForInteractionChainStart: no state");
     if (!match) throw std::logic_error("MatchInteractions::CheckForInteractionChainStart: the registry has no match");
-    // 1.
     if (InteractionChain* open = GetIncompleteChain()) {
         open->CalculateNextPause(state, state->time, false);
         return;
     }
-    // 2. and 3.
     if (!(state->IsInteractableState() && BeginChain(MatchEventType::Pass, state->time, 0.0f))) {
         if (!match->tutorialChain) return;
         match->tutorialChain = false;
         if (!BeginChain(match->tutorialEventType, state->time, 0.0f)) return;
     }
-    // 4.
     nextHighlightTime = state->time + highlightTimestep();
     initialHighlightTimeSet = true;
 }
@@ -239,11 +236,11 @@ Ref<InteractionPause> MatchInteractions::AddPause(eType type, InteractionChain* 
                                                   float) {
     if (!chain) throw std::invalid_argument("MatchInteractions::AddPause: no chain");
     if (!match) throw std::logic_error("MatchInteractions::AddPause: the registry has no match");
-    // 1. Every pause may go 5 s after it stops play.
+    // Every pause may go 5 s after it stops play.
     Ref<InteractionPause> pause = makeRef<InteractionPause>(type, chain, engineState, timelineID, pauseTime, stateTime,
                                                             duration, position, endPosition, player, 5.0f);
     const bool client = match->matchMode == cMatch::Mode::Client;
-    // 2. A computer-managed side reacts after a drawn time, and now and then
+    // A computer-managed side reacts after a drawn time, and now and then
     // not at all.
     if (!client && isSide(chain->team) && match->team(chain->team)->isBot) {
         if (!match->soccerEngine || !match->soccerEngine->rand)
@@ -254,16 +251,13 @@ Ref<InteractionPause> MatchInteractions::AddPause(eType type, InteractionChain* 
         pause->botReactionTime = (r * r * (Bot::INPUT_MAX_TIME - Bot::INPUT_MIN_TIME) + Bot::INPUT_MIN_TIME) * duration;
         if (rand.Float() > Bot::INPUT_SUCCESS_CHANCE) pause->botReactionTime = duration + 1.0f;
     }
-    // 3.
     AddPause(pause);
-    // 4.
     if (!chain->atLeastOnePauseAdded) {
         chain->firstPause = pause;
         pause->firstPauseInChain = true;
     }
     chain->atLeastOnePauseAdded = true;
     chain->lastPause = pause;
-    // 5.
     if (!client) chain->AddPhase(stateTime - 3.0f, stateTime + 3.0f, InteractionPhase::ePhaseType::Pause);
     return pause;
 }

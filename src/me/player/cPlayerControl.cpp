@@ -165,7 +165,6 @@ Ref<cPlan> cPlayer::checkBallControl(cDecisionResult* decision, cControlInfo* in
     Ref<v3d> B = m.ball->getPosition(interval);
     const bool low = info->height == controlHeight::FOOT || info->height == controlHeight::KNEE;
 
-    // 1.
     float c = 0.0f;
     if (low) {
         const float s =
@@ -178,12 +177,11 @@ Ref<cPlan> cPlayer::checkBallControl(cDecisionResult* decision, cControlInfo* in
     }
     Ref<v3d> V;
     if (low && info->receivedPass) {
-        // 2. The open direction is weighted by nothing: the touch keeps his own velocity.
+        // The open direction is weighted by nothing: the touch keeps his own velocity.
         const float f = rand.Float();
         rand.randXY(info->height == controlHeight::FOOT ? f * 0.0f : c * f);
         V = v3d::clone(info->myVel);
     } else if (low) {
-        // 3.
         rand.minMax(6.0f, 12.0f);
         rand.Float();
         V = v3d::clone(info->myVel);
@@ -191,7 +189,6 @@ Ref<cPlan> cPlayer::checkBallControl(cDecisionResult* decision, cControlInfo* in
             V->vx * static_cast<float>(dir) < -4.0f)
             V->vx = -V->vx;
     } else {
-        // 4. and 5.
         if (teamPos == 1) {
             decision->Reject(cDecisionConstants::REASON_CONTROL_GOALKEEPER_AIR);
             return nullptr;
@@ -199,11 +196,9 @@ Ref<cPlan> cPlayer::checkBallControl(cDecisionResult* decision, cControlInfo* in
         if (info->height == controlHeight::HEAD) return makeControlHeaderPlan(info->relSpeed, interval);
         V = v3d::clone(info->myVel);
     }
-    // 6. to 8.
     if (info->myGoalDist < 25.0f) keepOutOfOwnGoal(V, B, dir);
     capLength(V, kMaxTouchSpeed);
     if (info->blockingShot) V = playerDeflectBallDirection(controlNeed(*info, info->relSpeed), 0);
-    // 9.
     Ref<cPlan> plan = makeRef<cPlan>(subPlan::DEFLECTION);
     Ref<cActionDeflection> touch = makeRef<cActionDeflection>();
     touch->velocity = V;
@@ -224,7 +219,7 @@ Ref<cPlan> cPlayer::makeControlHeaderPlan(float relSpeed, float interval) {
     Ref<v3d> P = getPosition(interval);
     Ref<v3d> attacked = makeRef<v3d>(52.0f * dir, 0.0f, 0.0f);
 
-    // 1. Close enough: a header at goal.
+    // Close enough: a header at goal.
     if (v3d::dist(P, attacked) < kHeadAtGoal) {
         Ref<cPlan> plan = makeRef<cPlan>(subPlan::SHOOT);
         Ref<cActionShoot> shot = makeRef<cActionShoot>(nullptr);
@@ -234,7 +229,7 @@ Ref<cPlan> cPlayer::makeControlHeaderPlan(float relSpeed, float interval) {
         return plan;
     }
 
-    // 2. A flick-on to the best onside team-mate in range.
+    // A flick-on to the best onside team-mate in range.
     if (!m.matchSetup) throw std::logic_error("cPlayer::makeControlHeaderPlan: the match has no set-up");
     const cRange place = m.matchSetup->kick.place;
     const float radius = std::max(12.0f, std::min(20.0f, relSpeed * 0.5f));
@@ -270,7 +265,6 @@ Ref<cPlan> cPlayer::makeControlHeaderPlan(float relSpeed, float interval) {
         chosen = v3d::add(P, v3d::normScale(ahead, 10.0f, false), true);
     }
 
-    // 3.
     const float spread = std::clamp(0.25f * v3d::dist(chosen, P), 2.0f, 8.0f);
     Ref<v3d> T = v3d::add(chosen, rand.randXY(spread), true);
     Ref<v3d> D = makeRef<v3d>(T->vx - P->vx, T->vy - P->vy, 0.0f);
@@ -284,7 +278,6 @@ Ref<cPlan> cPlayer::makeControlHeaderPlan(float relSpeed, float interval) {
     H->vz = v * std::sin(theta);
     capLength(H, kMaxTouchSpeed);
 
-    // 4.
     Ref<cPlan> plan = makeRef<cPlan>(subPlan::DEFLECTION);
     Ref<cActionDeflection> header = makeRef<cActionDeflection>();
     header->velocity = H;
@@ -364,16 +357,14 @@ Ref<cPlayResult> cPlayer::turnToAngle(cActionTurn* action) {
         throw std::invalid_argument("cPlayer::turnToAngle: no turn");
     cFootTurnRes& turn = *action->turnInfo;
     const float T = turn.turn.time;
-    // 1.
     rot = cRot::moveToTime(rot->angle(0.0f), turn.turn.targetAngle, rot->angvel(0.0f), T, 0, 30.0f, 60.0f);
     rot->flag = 1;
-    // 2.
     Ref<v3d> B0 = m.ball->getPosition(0.0f);
     Ref<v3d> spot = makeRef<v3d>(turn.playerPos->vx, turn.playerPos->vy, 0.0f);
     Ref<v3d> offset = turn.offsetFromBall ? makeRef<v3d>(turn.offsetFromBall->vx, turn.offsetFromBall->vy, 0.0f)
                                           : makeRef<v3d>();
     move(spot, 2, 0.0f, T, 0.0f, 1.0f);
-    // 3. The ball rolls to the kicking spot and arrives when he stops there.
+    // The ball rolls to the kicking spot and arrives when he stops there.
     Ref<v3d> K = v3d::add(spot, offset, true);
     const float f = B0->vz > 0.05f ? 0.1f : 0.5f;
     const float k = f / 0.4f;
@@ -384,7 +375,6 @@ Ref<cPlayResult> cPlayer::turnToAngle(cActionTurn* action) {
     const float speed = std::max(std::sqrt(dx * dx + dy * dy) / mRoll, 0.1f);
     Ref<p3d> roll = calcKick(K, cRange(speed, speed), 0.0f, nullptr, f, f, true, 0.0f, nullptr);
     m.ball->kick(roll, false, false);
-    // 4.
     Ref<v3d> then = m.ball->getPosition(T);
     if (!cSoccerEngine::isOnPitch(then, 0.0f)) {
         const std::array<Ref<v3d>, 2> segment{B0, then};
@@ -395,7 +385,6 @@ Ref<cPlayResult> cPlayer::turnToAngle(cActionTurn* action) {
                                      dead->getDictionary("engineStateInfo"), team->homeAway, actions::NONE, playerNum);
         }
     }
-    // 5.
     if (cPlayer* receiver = turn.receiver) {
         if (turn.receiverPos) {
             receiver->moved = false;
@@ -407,26 +396,21 @@ Ref<cPlayResult> cPlayer::turnToAngle(cActionTurn* action) {
                 receiver->move(turn.receiverPos, 1, receiver->maxSpeed(true), 0.0f, 0.0f, 1.0f);
         }
     }
-    // 6.
     return cPlayResult::make(T, engineStates::PLAYER_IN_CONTROL, nullptr, team->homeAway, actions::TURN, playerNum);
 }
 
 Ref<cPlayResult> cPlayer::deflection(cActionDeflection* action) {
     cMatch& m = matchOf(*this, "cPlayer::deflection");
     if (!action || !action->velocity) throw std::invalid_argument("cPlayer::deflection: no touch");
-    // 1.
     Ref<p3d> flight = calcFreeBall(action->velocity, kGravity, nullptr, 0.0f, nullptr);
     m.ball->kick(flight, false, false);
     Ref<cPlayResult> r = interceptFreeBallNew(flight, 1.0f / 15.0f, TeamID::UNDEFINED, true, true, nullptr, false,
                                               false, false, true, nullptr);
     r->action = actions::CONTROL;
-    // 2.
     const bool himself = r->playerOnBall == playerNum && r->teamInPlay == team->homeAway;
     if (!himself) m.fiftyFiftyState = true;
-    // 3.
     const float ti = std::max(0.5f * r->t, r->t - 0.1f);
     Ref<v3d> C = m.ball->getPosition(ti);
-    // 4.
     if (himself) {
         Ref<v3d> there = getPosition(ti);
         const float facing = cRot::vectorToAngle(there, C);
@@ -438,9 +422,7 @@ Ref<cPlayResult> cPlayer::deflection(cActionDeflection* action) {
             m.ArialChallengePosition = C;
         }
     }
-    // 5.
     writeTouchKeys(m, *this, ti, C);
-    // 6.
     return offsideOr(*this, r->playerOnBall, r->teamInPlay, r->t, r);
 }
 
@@ -459,7 +441,6 @@ void cPlayer::HandleControlAnimation(cAction* action) {
     cMatch& m = matchOf(*this, "cPlayer::HandleControlAnimation");
     const cAction* touch = action;
     if (!touch) throw std::invalid_argument("cPlayer::HandleControlAnimation: no touch action");
-    // 1.
     const cStateInfo* prev = m.prevEngineStateInfo.get();
     float speedSq = v3d::lengthSquared(getVelocity(0.0f));
     Ref<v3d> touchPoint = m.ball->getPosition(0.0f);
@@ -474,7 +455,6 @@ void cPlayer::HandleControlAnimation(cAction* action) {
         target = prev->tryV3d("controltarget");
     }
     bool mirror = UsingLeftFoot();
-    // 2.
     const float h = cRot::vectorToAngle(m.ball->getPosition(0.0f), touchPoint);
     int side = 0;
     if (h < -0.5f) side = -1;
@@ -482,7 +462,6 @@ void cPlayer::HandleControlAnimation(cAction* action) {
         side = 1;
         mirror = true;
     }
-    // 3.
     const bool slow = speedSq <= 0.3f;
     using A = PlayerAnimation;
     A id = A::CONTROL_CHEST_FWD;
@@ -503,7 +482,6 @@ void cPlayer::HandleControlAnimation(cAction* action) {
                           : (side == 0 ? A::CONTROL_RUNNING_HEAD_DOWN_FWD : A::CONTROL_RUNNING_HEAD_90DEG);
             break;
     }
-    // 4.
     static constexpr std::array<A, 17> controls{
         A::STANDING_HEADER, A::HEADER, A::CONTROL_CHEST_90DEG, A::CONTROL_CHEST_FWD, A::CONTROL_HEAD_FWD,
         A::CONTROL_KNEE_FWD, A::CONTROL_KNEE_90DEG, A::CONTROL_RUNNING_HEAD_90DEG, A::CONTROL_RUNNING_HEAD_DOWN_FWD,
@@ -511,7 +489,6 @@ void cPlayer::HandleControlAnimation(cAction* action) {
         A::CONTROL_RUNNING_KNEE_90DEG, A::CONTROL_CHEST_BACKWARD, A::CONTROL_RUNNING_CHEST_FWD,
         A::CONTROL_RUNNING_CHEST_90DEG, A::JUMPING_HEADER};
     if (WillPlayerAnimationOverlapOthers(id, controls, touchTime)) return;
-    // 5.
     Ref<cPlayerAnimation> request = target ? makeRef<cPlayerAnimation>(id, touchTime, mirror, target, 0.0f)
                                            : makeRef<cPlayerAnimation>(id, touchTime);
     request->mirror = mirror;

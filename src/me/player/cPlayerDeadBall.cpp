@@ -28,7 +28,6 @@ Ref<cStateInfo> cPlayer::createDeadBallEngineStateInfo(const cCollisionInfo& col
     if (!collision.pPos) throw std::invalid_argument("cPlayer::createDeadBallEngineStateInfo: no collision point");
     const int homeDir = m.team(TeamID::HOME)->goalDirection;
 
-    // 1.
     std::int32_t code = engineStates::HITTING_POST;
     if (collision.hitBoundary) {
         if (collision.boundaryInfo[0] == kGoalCrossing) {
@@ -39,7 +38,6 @@ Ref<cStateInfo> cPlayer::createDeadBallEngineStateInfo(const cCollisionInfo& col
         }
     }
 
-    // 2.
     Ref<cStateInfo> info = makeRef<cStateInfo>();
     info->set("type", std::string("deadBall"));
     info->set("pVel", collision.pVel);
@@ -53,7 +51,6 @@ Ref<cStateInfo> cPlayer::createDeadBallEngineStateInfo(const cCollisionInfo& col
     cPlayer* keeper = m.team(defending)->teamPos.get(1);
     info->set("keeper", static_cast<std::int32_t>(keeper ? keeper->playerNum : 0));
 
-    // 3.
     std::vector<cPlayerID> players;
     if (code == engineStates::GOAL) {
         const TeamID scoring = collision.pPos->vx * static_cast<float>(homeDir) < 0.0f ? TeamID::AWAY : TeamID::HOME;
@@ -73,7 +70,6 @@ Ref<cStateInfo> cPlayer::createDeadBallEngineStateInfo(const cCollisionInfo& col
         info->set("players", players);
     }
 
-    // 4.
     Ref<cStateInfo> result = makeRef<cStateInfo>();
     result->set("engineState", code);
     result->set("engineStateInfo", info);

@@ -142,7 +142,7 @@ Ref<cPlayResult> cPlayer::PerformFreeBallInterception(InterceptFreeBallConfig& c
         v3d* point = result->ballInterceptPoint;
         if (!point) throw std::logic_error("cPlayer::PerformFreeBallInterception: the result has no ball point");
 
-        // 1. A keeper leaves a contested ball far from his goal to a team-mate who is there in time.
+        // A keeper leaves a contested ball far from his goal to a team-mate who is there in time.
         if (contester && (interceptor->teamPos == 1 || contester->teamPos == 1)) {
             cPlayer* keeper = interceptor->teamPos == 1 ? interceptor : contester;
             const float d = v3d::dist(point, engine.places->goal[static_cast<std::size_t>(keeper->team->dirIndex)]);
@@ -167,7 +167,7 @@ Ref<cPlayResult> cPlayer::PerformFreeBallInterception(InterceptFreeBallConfig& c
             result->prevBallInterceptPoint && point->vz < result->prevBallInterceptPoint->vz;
         cPlayer* loser = nullptr;
 
-        // 2. The challenge.
+        // The challenge.
         if (contester) {
             const cTackleRes duel = tackle(interceptor, contester, point, 0.0f);
             const bool firstLost = duel.winner != interceptor;
@@ -191,7 +191,6 @@ Ref<cPlayResult> cPlayer::PerformFreeBallInterception(InterceptFreeBallConfig& c
             loser = duel.loser;
         }
 
-        // 3.
         info->set("type", std::string("tackle"));
         info->set("interceptVel", makeRef<v3d>(0.0f, 0.0f, 0.0f));
         info->set("ballPointDebug", std::monostate{});
@@ -199,16 +198,13 @@ Ref<cPlayResult> cPlayer::PerformFreeBallInterception(InterceptFreeBallConfig& c
             if (cPlayer* receiver = m.plan->getReciever())
                 info->set("targetedPlayer", static_cast<std::int32_t>(receiver->playerNum));
 
-        // 4.
         runOnto(interceptor, point, g, true);
 
-        // 5.
         if (!MatchDebugSettings::Instance().debugFormationsFromOppositionPositions && !contester && config.block) {
             cTeam* opponents = interceptor->team->OtherTeam();
             if (point->vx * static_cast<float>(opponents->goalDirection) < 0.0f) opponents->block(interceptor, g);
         }
 
-        // 6.
         if (config.challenge && loser) {
             m.fiftyFiftyState = true;
             if (descending && point->vz > loser->bodyHeight() - kHeaderAbove && rand.Float() > 0.33f)
@@ -216,24 +212,20 @@ Ref<cPlayResult> cPlayer::PerformFreeBallInterception(InterceptFreeBallConfig& c
             runOnto(loser, point, g, false);
         }
 
-        // 7.
         const actions action = interceptor->team == team ? actions::PASS : actions::INTERCEPT;
 
-        // 8.
         if (loser) {
             createFoulCheck(loser, interceptor, tackleTypes::FIFTY_FIFTY, info);
             if (rand.Float() > loser->attributes->strength.value)
                 info->set("fallOver", static_cast<std::int32_t>(loser->playerNum));
         }
 
-        // 9.
         if (result->player0->team != team && config.intendedTarget) {
             Ref<v3d> flat = v3d::cache.Get(point->vx, point->vy, 0.0f);
             InterceptMoveTowardsPoint(config.intendedTarget, flat, 0.8f * config.intendedTarget->maxSpeed(true), 0.5f,
                                       g);
         }
 
-        // 10.
         return cPlayResult::make(std::max(g, kMinResultTime), engineStates::PLAYER_IN_CONTROL, info,
                                  interceptor->team->homeAway, action, interceptor->playerNum);
     }

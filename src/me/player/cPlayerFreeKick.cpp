@@ -55,11 +55,9 @@ Ref<cPlan> cPlayer::selectFreekickAction(cSoccerEngine::specialShotTypes special
         throw std::logic_error("cPlayer::selectFreekickAction: the player has no on-ball decision set");
     cMatch& m = *match;
     cRand& rand = *m.soccerEngine->rand;
-    // 1.
     m.prevActionTemp = m.prevAction;
     m.prevEngineStateTemp = m.prevEngineState;
     m.engineStateInfoTemp = m.engineStateInfo;
-    // 2.
     Ref<v3d> B = m.ball->getPosition(0.0f);
     playerDecisions = onBallPlayerDecisions;
     cPlayerDecisions& set = *onBallPlayerDecisions;
@@ -68,7 +66,6 @@ Ref<cPlan> cPlayer::selectFreekickAction(cSoccerEngine::specialShotTypes special
     set.decisionTime = m.time;
     cPlanData planData;
     planData.scoreVariance = 0.0f;
-    // 3.
     cDecisionResult* passes = resultOf(set, eOnBallDecisions::PASS_FORWARDS);
     bool scorePass = B->vx * static_cast<float>(team->goalDirection) < kPassAllowed;
     if (!scorePass) scorePass = rand.Float() < kPassChance;
@@ -77,20 +74,16 @@ Ref<cPlan> cPlayer::selectFreekickAction(cSoccerEngine::specialShotTypes special
     else
         passes->Reject("No passes allowed beyond 5m into the opposition half, further than this, it failed a 20% "
                        "dice roll");
-    // 4.
     getCrossScore(resultOf(set, eOnBallDecisions::CROSS), specialShotType, planData, nullptr, kNoIntercept, 0.0f);
     getLongBallScore(resultOf(set, eOnBallDecisions::LONG_BALL), specialShotType, planData, nullptr, kNoIntercept,
                      0.0f);
-    // 5.
     const float concentration = attributes ? attributes->concentration.value : 0.0f;
     cDecisionResult* winner = set.GetHighestScoringResult(3.0f - 3.0f * concentration);
-    // 6.
     if (winner != cDecisionConstants::EMPTY_RESULT && winner->scoreData.score > 0.0f) {
         set.bestDecisionIndex = winner->type;
         if (!winner->plan) throw std::logic_error("cPlayer::selectFreekickAction: the winning option holds no plan");
         return winner->plan;
     }
-    // 7.
     float score = 1.0f;
     Ref<v3d> direction = findBestDribble(score, false, 0.0f);
     Ref<cPlan> plan = makeRef<cPlan>(subPlan::DRIBBLE);
@@ -104,11 +97,9 @@ Ref<cPlayResult> cPlayer::freeKick(cTeam::freeKickTypes type, cStateInfo* option
     const cMatchSetup& setup = *m.matchSetup;
     const float dir = static_cast<float>(team->goalDirection);
 
-    // 1.
     std::vector<int> wall;
     setpiece::intListOf(options, "ignorePlayers", wall);
     Ref<v3d> B = m.ball->getPosition(0.0f);
-    // 2.
     if (std::fabs(B->vy) > kDirectHalfWidth || B->vx * dir < kDirectDepth) type = freeKickTypes::INDIRECT;
 
     // A pass to the nearest team-mate: the kick of last resort.
@@ -127,7 +118,7 @@ Ref<cPlayResult> cPlayer::freeKick(cTeam::freeKickTypes type, cStateInfo* option
         return longBall(lb);
     };
 
-    // 3. The user's input, when it names a kick the taker can make.
+    // The user's input, when it names a kick the taker can make.
     if (MatchInput* input = validSetPieceInput(m)) {
         switch (input->type) {
             case MatchInput::Type::Long_Ball: {
@@ -193,7 +184,7 @@ Ref<cPlayResult> cPlayer::freeKick(cTeam::freeKickTypes type, cStateInfo* option
         }
     }
 
-    // 4. By the kind of free kick.
+    // By the kind of free kick.
     switch (type) {
         case freeKickTypes::WIDE: {
             if (Ref<cPlan> plan = crossBall(kCrossAim, nullptr, 0.0f)) return longBallOf(*plan);

@@ -224,7 +224,6 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
     SampleArray& buf = *ball.posList;
     p3d& flight = *config.projectile;
 
-    // 1. to 3.
     Ref<IndexList> idxList = makeRef<IndexList>();
     v3d::copy(flight.kickPosition, buf[0]);
     InterceptOption best;
@@ -263,18 +262,16 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
     float t = 0.0f;
     for (int n = 1;; ++n) {
         t += ds;
-        // 1. The buffer's end: nobody reached the ball in time.
+        // The buffer's end: nobody reached the ball in time.
         if (n >= kLastSample) {
             if (config.fullDepth) return finalSelection();
             return lastSampleWinner(config, config.players, t, opposing.timeBeforeIntercept, idxList);
         }
-        // 2.
         v3d* P = buf[static_cast<std::size_t>(n)];
         flight.position(t, P);
         Ref<v3d> G = v3d::cache.Get(P->vx, P->vy, 0.0f);
         TeamID prune = config.pruneUp;
         if (flight.velocity(t)->vz <= 0.0f) prune = TeamID::UNDEFINED;
-        // 3.
         if (outsidePitch(P) && !(n == 1 && startedOutside)) {
             const std::array<Ref<v3d>, 2> segment{buf[static_cast<std::size_t>(n - 1)], Ref<v3d>(P)};
             std::optional<cCollisionInfo> coll =
@@ -293,7 +290,6 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
                 return finalSelection();
             }
         }
-        // 4.
         bool reached = false;
         const bool offered = prune != TeamID::BOTH && P->vz < kOfferCeiling &&
                              !(config.controlling && P->vz >= maxHeightFoot && P->vz <= maxHeightChest);
@@ -339,7 +335,6 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
                 }
             }
         }
-        // 5. and 6.
         if (!config.fullDepth) {
             const bool stop = opposing.intercepted ||
                               (best.intercepted && (!reached || n > kDeepStop || n > index0 + kStepsAfterFirst));

@@ -100,14 +100,14 @@ bool cPlayer::getKeeperActionScore(cDecisionResult* decision, bool preselect, fl
     if (!decision) throw std::invalid_argument("cPlayer::getKeeperActionScore: no decision result");
     cMatch& m = matchOf(*this, "cPlayer::getKeeperActionScore");
     decision->SetAsConsidered();
-    // 1. Never a ball a team-mate other than number 1 played him.
+    // Never a ball a team-mate other than number 1 played him.
     const std::int32_t from = preselect ? m.playerOnBall : m.prevPlayerOnBall;
     const TeamID fromSide = preselect ? m.teamInPlay : m.prevTeamInPlay;
     if (from != 1 && fromSide == team->homeAway) {
         decision->Reject("A team-mate played the ball");
         return false;
     }
-    // 2. A high ball under challenge is punched, anything else caught.
+    // A high ball under challenge is punched, anything else caught.
     Ref<cPlan> plan;
     const cNearest nearest = team->OtherTeam()->getClosePlayer2(getPosition(interval), interval, nullptr);
     if (nearest.player && nearest.dist <= kPunchChallengeDistance &&
@@ -118,7 +118,6 @@ bool cPlayer::getKeeperActionScore(cDecisionResult* decision, bool preselect, fl
         plan = makeRef<cPlan>(subPlan::CATCH_BALL);
         plan->actions.push_back(makeRef<cActionCatchBall>());
     }
-    // 3.
     decision->SetAsCompleted(cMatchSetup::MODDED_CATCH_WEIGHT->value * kCatchScore, plan);
     return true;
 }
@@ -130,14 +129,14 @@ Ref<cPlayResult> cPlayer::keeperCatchBall(bool /*jumpingCatch*/, int goalDir, bo
     cBall& ball = *m.ball;
     const int dir = goalDir == 0 ? team->goalDirection : goalDir;
 
-    // 1. He has it.
+    // He has it.
     Ref<v3d> B0 = ball.getPosition(0.0f);
     const float kickTimeBefore = ball.kickTime;
     ball.setPlayer(this);
     ball.kickP3d(ball.getPosition(0.0f), ball.getVelocity(0.0f), false, false);
     Ref<p3d> held = ball.currentP3d;
 
-    // 2. A couple of steps out towards the edge of his area, facing up the pitch.
+    // A couple of steps out towards the edge of his area, facing up the pitch.
     Ref<v3d> here = v3d::pitchPos(dir, getPosition(0.0f), false);
     here->vz = 0.0f;
     Ref<v3d> towards = makeRef<v3d>(-42.0f - here->vx, -here->vy, 0.0f);
@@ -150,10 +149,9 @@ Ref<cPlayResult> cPlayer::keeperCatchBall(bool /*jumpingCatch*/, int goalDir, bo
     rot = cRot::moveTo(rot->angle(0.0f), static_cast<float>(dir) * kPi / 2.0f, rot->angvel(0.0f), 0.0f, 0, 3.0f,
                        30.0f);
 
-    // 3.
     if (team->homeAway != m.prevTeamInPlay) m.fiftyFiftyState = true;
 
-    // 4. Does the ball stay in his area all the way?
+    // Does the ball stay in his area all the way?
     SampleArray& buf = *ball.posList;
     const cRect& area = m.soccerEngine->places->penaltyArea[static_cast<std::size_t>(team->dirIndex)];
     bool kept = true;
@@ -186,7 +184,7 @@ Ref<cPlayResult> cPlayer::keeperCatchBall(bool /*jumpingCatch*/, int goalDir, bo
                                  playerNum);
     }
 
-    // 5. He cannot keep it: back to what he was doing, and the ball goes on.
+    // He cannot keep it: back to what he was doing, and the ball goes on.
     if (!isIndependent(0.0f)) removeRun();
     releaseHeldBall(ball, held, kickTimeBefore);
     if (deflect) return keeperDeflectBall(0.1f, 0);
@@ -212,12 +210,11 @@ Ref<cPlayResult> cPlayer::keeperPunchBall(cActionPunchBall* action) {
 
 Ref<cPlayResult> cPlayer::processKeeperMakingSave(bool shootout, int goalDir) {
     cMatch& m = matchOf(*this, "cPlayer::processKeeperMakingSave");
-    // 1.
     if (!shootout && team->homeAway != m.teamInPlay) return nullptr;
     cBall& ball = *m.ball;
     cRand& rand = *m.soccerEngine->rand;
 
-    // 2. and 3. How hard the ball is to hold: its pace against his, how
+    // How hard the ball is to hold: its pace against his, how
     // suddenly it came, his handling, and one draw.
     Ref<v3d> ballVel = ball.getVelocity(0.0f);
     const float r = v3d::length(v3d::sub(ballVel, getVelocity(0.0f), true));
@@ -231,7 +228,7 @@ Ref<cPlayResult> cPlayer::processKeeperMakingSave(bool shootout, int goalDir) {
     const float v = ((1.0f - handling) * 1.5f + 0.8f) * std::min(r / 20.0f, 1.0f) * (dt > 0.5f ? 1.0f : 1.5f - dt) -
                     (1.5f * u + 0.6f);
 
-    // 4. Pushed away, or held.
+    // Pushed away, or held.
     Ref<cPlayResult> result;
     if (v > 0.0f || (speed > 25.0f && D < 8.0f) || shootout) {
         result = keeperDeflectBall(v > 0.0f ? v : 0.1f, goalDir);
@@ -241,11 +238,11 @@ Ref<cPlayResult> cPlayer::processKeeperMakingSave(bool shootout, int goalDir) {
         ++m.debugCatches[static_cast<std::size_t>(sideIndex(team->homeAway))];
     }
 
-    // 5. Both shapes react until the result's time.
+    // Both shapes react until the result's time.
     if (!shootout)
         formationsReactToSave(*this, m, team, result->t, ball.getPosition(result->t), result->teamInPlay);
 
-    // 6. The keys the presentation and the restarts read.
+    // The keys the presentation and the restarts read.
     if (m.engineStateInfo) {
         const InfoValue* shotInfo = m.engineStateInfo->find("shotInfo");
         const InfoValue* saveMethod = m.engineStateInfo->find("saveMethod");
@@ -262,12 +259,11 @@ Ref<cPlayResult> cPlayer::processKeeperMakingSave(bool shootout, int goalDir) {
 
 Ref<cPlayResult> cPlayer::keeperDeflectBall(float /*controlTotal*/, int goalDir) {
     cMatch& m = matchOf(*this, "cPlayer::keeperDeflectBall");
-    // 1. to 3. Off his hands away from the ball's way in, kept out of his own goal.
+    // Off his hands away from the ball's way in, kept out of his own goal.
     Ref<v3d> D = playerDeflectBallDirection(0.0f, goalDir);
-    // 4.
     Ref<p3d> flight = calcFreeBall(D, kGravity, nullptr, 0.0f, nullptr);
     m.ball->kick(flight, true, true);
-    // 5. The dive shown is the one against the shot.
+    // The dive shown is the one against the shot.
     // The side that shot: the previous side in play, which is never his own.
     const bool prevIsSide = m.prevTeamInPlay == TeamID::HOME || m.prevTeamInPlay == TeamID::AWAY;
     cTeam* shooting = prevIsSide && m.prevTeamInPlay != team->homeAway ? m.team(m.prevTeamInPlay) : team->OtherTeam();
@@ -282,7 +278,6 @@ Ref<cPlayResult> cPlayer::keeperDeflectBall(float /*controlTotal*/, int goalDir)
     Ref<v3d> keeperStart = startPosition ? v3d::clone(startPosition) : getPosition(0.0f);
     Ref<v3d> dive = CalculateDiveVector(kickerStart, keeperStart, m.ball->getPosition(0.0f));
     AddKeeperDiveAnimation(this, dive, m.time);
-    // 6.
     if (form)
         form->AddWinOrLoss(kKeeper, true, &cConfidenceConstants::keeperDeflectBall, cFormConstants::keeperDeflectBall);
     InterceptFreeBallConfig config(flight);

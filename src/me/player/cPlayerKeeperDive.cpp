@@ -70,7 +70,7 @@ bool cPlayer::checkDive(cPlayer* kicker, const cCollisionInfo& collInfo, cPlayRe
     auto sample = [&](int i) -> v3d* { return buf[static_cast<std::size_t>(i)]; };
     const bool tutorial = m.tutorialRunning();
 
-    // 1. The mouth he guards, a little wider and higher than the frame.
+    // The mouth he guards, a little wider and higher than the frame.
     bool onTarget = penalty;
     if (!onTarget && collInfo.pPos) {
         const v3d* p = collInfo.pPos;
@@ -89,7 +89,7 @@ bool cPlayer::checkDive(cPlayer* kicker, const cCollisionInfo& collInfo, cPlayRe
     };
 
     if (onTarget) {
-        // 2. The sample below 2.6 m he gets to best, then a finer look either side of it.
+        // The sample below 2.6 m he gets to best, then a finer look either side of it.
         DiveChoice best;
         if (last >= 1) {
             for (int i = 1; i <= last; ++i) {
@@ -118,7 +118,7 @@ bool cPlayer::checkDive(cPlayer* kicker, const cCollisionInfo& collInfo, cPlayRe
                 }
             }
 
-            // 3. The dive point; from the spot he reads the kick or guesses.
+            // The dive point; from the spot he reads the kick or guesses.
             Ref<v3d> P = v3d::clone(ballPoint);
             // A shot going just wide is still dived at, but not beyond the post.
             if (!shotOnTarget) P->vy = std::clamp(P->vy, -kOffTargetY, kOffTargetY);
@@ -137,10 +137,9 @@ bool cPlayer::checkDive(cPlayer* kicker, const cCollisionInfo& collInfo, cPlayRe
                 if (penalty) ballPoint->vx = g * kSpotLine;
             }
 
-            // 4.
             diveAt(P, time, P);
 
-            // 5. His hands at the dive time against the ball there.
+            // His hands at the dive time against the ball there.
             const float s = std::pow(attributes->shotStopping.value, 4.0f);
             const float h = bodyHeight() / 1.8f;
             Ref<v3d> at = getPosition(time);
@@ -164,12 +163,12 @@ bool cPlayer::checkDive(cPlayer* kicker, const cCollisionInfo& collInfo, cPlayRe
             }
             return false;
         }
-        // 6. Nothing he can get to: he goes for where it was struck.
+        // Nothing he can get to: he goes for where it was struck.
         diveAt(shotTarget, collInfo.t, shotTarget);
         return false;
     }
 
-    // 7. Off target: he still dives, to the best place on its way, and never saves it.
+    // Off target: he still dives, to the best place on its way, and never saves it.
     int target = last >= 1 ? last : -1;
     DiveChoice best;
     for (int i = 1; i <= last; ++i) {
@@ -191,7 +190,7 @@ float cPlayer::keeperDive(v3d* /*startPos*/, v3d* target, float time, int /*goal
                           bool penalty) {
     if (!target || !diveVector) throw std::invalid_argument("cPlayer::keeperDive: a target and a dive vector");
     const PlayerAnimationData& clips = PlayerAnimationData::instance();
-    // 1. He reacts, and sets off no earlier than two thirds of a second before the ball arrives.
+    // He reacts, and sets off no earlier than two thirds of a second before the ball arrives.
     const float G = clips.keeperGetUpLength.GetDiveTime(std::fabs(diveVector->vy), diveVector->vz);
     const float r = penalty ? 0.05f : 0.2f + 0.1f * (1.0f - attributes->shotStopping.value);
     Ref<cRun> dive = run ? cRun::copy(run) : makeRef<cRun>(getPosition(0.0f), getVelocity(0.0f), 0.0f);
@@ -214,7 +213,7 @@ float cPlayer::keeperDive(v3d* /*startPos*/, v3d* target, float time, int /*goal
     };
     holdTo(t2);
 
-    // 2. The dive itself, flat along the ground towards the target.
+    // The dive itself, flat along the ground towards the target.
     Ref<v3d> from = cRun::position(dive, t2);
     from->vz = 0.0f;
     Ref<v3d> flat = makeRef<v3d>(target->vx, target->vy, 0.0f);
@@ -229,7 +228,7 @@ float cPlayer::keeperDive(v3d* /*startPos*/, v3d* target, float time, int /*goal
         t3 = t2 + 0.5f;
     }
 
-    // 3. He slides on a quarter of the way he dived; his facing stays as it was at t2.
+    // He slides on a quarter of the way he dived; his facing stays as it was at t2.
     cRun::chopEnd(dive, t3);
     if (dive->stop < t3) holdTo(t3);
     else dive->stop = t3;
@@ -249,7 +248,7 @@ float cPlayer::keeperDive(v3d* /*startPos*/, v3d* target, float time, int /*goal
         rot->addSection(facing, 0.0f, 0.0f, t2);
     }
 
-    // 4. He lies for the get-up clip.
+    // He lies for the get-up clip.
     const float down = t3 + kSlideTime;
     cRun::chopEnd(dive, down);
     if (dive->stop < down) holdTo(down);
@@ -258,7 +257,6 @@ float cPlayer::keeperDive(v3d* /*startPos*/, v3d* target, float time, int /*goal
     dive->stop = down + G;
     setRun(dive);
 
-    // 5.
     if (playerActions) playerActions->AddAction(playerAction::DIVING, t2, G + t3 + kSlideTime - 0.5f);
     return time - kDiveLead;
 }

@@ -45,7 +45,7 @@ Ref<p3d> cPlayer::calcKick(v3d* target, cRange speedRange, float launchAngle, v3
                            float airFriction, bool stayFlat, float interval, v3d* startPos) {
     cBall& ball = ballOf(*this, "cPlayer::calcKick");
     if (!target) throw std::invalid_argument("cPlayer::calcKick: no target");
-    // 1. A held ball is put down first.
+    // A held ball is put down first.
     if (interval == 0.0f) {
         if (cPlayer* holder = ball.getPlayer(0.0f)) {
             Ref<v3d> at = holder->getPosition(0.0f);
@@ -53,32 +53,26 @@ Ref<p3d> cPlayer::calcKick(v3d* target, cRange speedRange, float launchAngle, v3
             ball.move(at);
         }
     }
-    // 2. and 3.
     Ref<v3d> start = startPos ? v3d::clone(startPos) : ball.getPosition(interval);
     if (std::fabs(target->vx - start->vx) < 0.001f && std::fabs(target->vy - start->vy) < 0.001f) {
         target->vx += 0.01f;
         target->vy += 0.01f;
     }
-    // 4.
     Ref<v3d> v = makeRef<v3d>(target->vx - start->vx, target->vy - start->vy, 0.0f);
     const float a = v3d::length(v);
     v3d::normScale(v, speedRange.min + a / kSpeedRampDistance * (speedRange.max - speedRange.min), false);
     if (launchAngle > 0.0f) v3d::rotateZ(v, launchAngle, false);
-    // 5.
     Ref<p3d> flight = makeRef<p3d>(start, v);
     if (friction > 0.0f) flight->setFriction(friction);
     if (airFriction > 0.0f) flight->setAirFriction(airFriction);
-    // 6.
     v3d* launch = flight->kickVelocity;
     const float groundSpeed = std::sqrt(launch->vx * launch->vx + launch->vy * launch->vy);
     const float K = flight->mass / flight->airFriction;
     const float u = 1.0f - a / (K * groundSpeed);
     if (u > 0.0f) {
         const float T = -K * std::log(u);
-        // 7.
         if (!stayFlat && target->vz != 0.0f)
             launch->vz = (target->vz - start->vz - 0.5f * flight->kickForce->vz * T * T) / T;
-        // 8.
         if (curl && v3d::length(curl) > 0.0f) {
             Ref<v3d> c = makeRef<v3d>(-curl->vx, 0.0f, curl->vz);
             v3d::rotateXY(c, -std::atan2(launch->vx, 0.0f), false);
@@ -92,7 +86,6 @@ Ref<p3d> cPlayer::calcKick(v3d* target, cRange speedRange, float launchAngle, v3
             flight->addForce(force);
         }
     }
-    // 9.
     flight->preCalcSections(true, true);
     return flight;
 }
@@ -114,26 +107,21 @@ Ref<cFootTurnRes> cPlayer::chooseFootAndTurnPass(int /*actionType*/, v3d* startP
                                                  const std::array<float, 2>& kickArc, float interval,
                                                  PlayerAnimation anim) {
     Ref<cFootTurnRes> res = makeRef<cFootTurnRes>();
-    // 1. and 2.
     const float passAngle = cRot::vectorToAngle(startPos, passDest);
     float targetAngle = 0.0f;
     const float turnTime =
         rot->turnTimeArc(rot->angle(interval), cRot::clamp(passAngle - kickArc[0]), cRot::clamp(passAngle + kickArc[1]),
                          rot->angvel(interval), targetAngle, kTurnSpeed, kTurnAccel);
-    // 3.
     const float fx = std::sin(targetAngle);
     const float fy = -std::cos(targetAngle);
     Ref<v3d> dir = makeRef<v3d>(passDest->vx - startPos->vx, passDest->vy - startPos->vy, 0.0f);
     v3d::normalize(dir, false);
     res->foot = dir->vx * fy + dir->vy * -fx < 0.0f ? Foot::LEFT : Foot::RIGHT;
-    // 4.
     res->offsetFromBall = getOffsetFromBall(targetAngle, res->foot, anim, turnTime, true);
-    // 5.
     Ref<v3d> spot = v3d::sub(getPosition(interval), res->offsetFromBall, true);
     const float reach = getInterceptPointTime(spot, 0.0f) - interval;
     float time = std::max(turnTime, reach);
     if (time < 0.01f) time = 0.0f;
-    // 6. and 7.
     res->playerPos = getPosition(interval + time);
     Ref<v3d> ballSpot = v3d::sub(res->playerPos, res->offsetFromBall, true);
     res->turn = cTurnRes(cSoccerEngine::isOnPitch(ballSpot, kKickSpotInset), targetAngle, time);

@@ -236,21 +236,16 @@ bool roleMakesBoxRuns(PlayerRoles role) {
 
 void cPlayer::SelectOffBallDecision(float interval) {
     cMatch& m = matchOf(*this, "cPlayer::SelectOffBallDecision");
-    // 1.
     if (isPOB()) return;
     if (!playerDecisions) throw std::logic_error("cPlayer::SelectOffBallDecision: the player has no decision set");
-    // 2.
     if (team->IsAttacking()) SelectAttackingPlan(interval);
     else GetFollowFormationScore(false);
-    // 3.
     const float concentration = attributes ? attributes->concentration.value : 0.0f;
     cDecisionResult* winner = playerDecisions->GetHighestScoringResult(50.0f - 50.0f * concentration);
-    // 4.
     bestDecisionResult = winner;
     if (playerDecisions->decisionSet == eDecisionSet::ATTACKING && winner->type != -1 &&
         winner->type != static_cast<std::int32_t>(Att::FOLLOW_FORMATION))
         currentFormationData.formationAction = formationActions::MAKE_RUN;
-    // 5.
     playerDecisions->bestDecisionIndex = winner->type;
     playerDecisions->decisionTime = m.time;
     playerDecisions->decisionDuration = winner->duration;
@@ -290,30 +285,22 @@ void cPlayer::GetFollowFormationScore(bool /*attacking*/) {
 void cPlayer::GetPeelAwayScore(float interval) {
     cMatch& m = matchOf(*this, "cPlayer::GetPeelAwayScore");
     const float dir = static_cast<float>(team->goalDirection);
-    // 1.
     cDecisionResult* r = playerDecisions->results.at(static_cast<std::size_t>(Att::FORWARD_RUN_PEEL_AWAY)).get();
     currentDecisionResult = r;
     if (!CurrentlyIsOneOfTheseTacticalPos(cFormationConstants::POS_AM_AMLR_FC_FLR)) return;
-    // 2.
     if (energy < cDecisionConstants::FORWARD_RUNS_MINIMUM_ENERGY) return r->Reject("Not enough energy.");
-    // 3.
     if (draw(m) < lerp(0.3f, 0.0f, attributes->movement.value)) return r->Reject(kMovementReason);
-    // 4.
     Ref<Gathered> G = m.GatherMatchData(m.time + interval);
     r->SetAsConsidered();
-    // 5.
     if (draw(m) < 0.3f) return r->Reject("Failed random chance dice roll");
     GatheredPlayer& me = *rowOf(*this, *G->GetTeamData(team->homeAway));
     const std::vector<Row> opponents = rowsOf(*team->otherTeam, *G->GetOppositionData(team->homeAway));
-    // 6.
     const float L = lastLine(opponents, dir, false);
     if (me.stateStartPos->vx * dir > L - 2.0f) return r->Reject(kOffsideReason);
-    // 7.
     const std::vector<Row> near = opponentsWithin(me, opponents, 25.0f, *team->otherTeam);
     float dD = 0.0f;
     const Row* D = nearestDefender(me, near, dD);
     if (!D || !(dD > 0.0f && dD < 5.0f)) return r->Reject(kNoDefender);
-    // 8.
     const float myY = me.stateIntervalPos->vy * dir;
     const float defY = D->data->stateStartPos->vy * dir;
     float s = myY > 0.0f ? 1.0f : -1.0f;
@@ -322,7 +309,6 @@ void cPlayer::GetPeelAwayScore(float interval) {
         const float keep = CurrentlyIsOneOfTheseTacticalPos(cFormationConstants::POS_AMLR_FLR) ? 0.2f : 0.5f;
         if (draw(m) > keep) s = -s;
     }
-    // 9.
     float best = 1.0f;
     int bestK = -1;
     for (std::size_t k = 0; k < peelRunOffsets.size(); ++k) {
@@ -335,7 +321,6 @@ void cPlayer::GetPeelAwayScore(float interval) {
         }
     }
     if (bestK < 0) return r->Reject(kSameAsDefault);
-    // 10.
     const float duration = 1.5f + 1.5f * draw(m);
     complete(r, cDecisionConstants::SCORE_MAX_ATT_PEEL_AWAY, duration,
              offsetPoint(D->data->stateIntervalPos, peelRunOffsets[static_cast<std::size_t>(bestK)], dir, s));
@@ -344,33 +329,26 @@ void cPlayer::GetPeelAwayScore(float interval) {
 void cPlayer::GetBetweenLinesScore(float interval) {
     cMatch& m = matchOf(*this, "cPlayer::GetBetweenLinesScore");
     const float dir = static_cast<float>(team->goalDirection);
-    // 1.
     cDecisionResult* r =
         playerDecisions->results.at(static_cast<std::size_t>(Att::FORWARD_RUN_BETWEEN_LINES)).get();
     currentDecisionResult = r;
     if (!CurrentlyIsOneOfTheseTacticalPos(cFormationConstants::POS_AM_AMLR_FC_FLR)) return;
-    // 2. to 4.
     if (draw(m) < 0.3f) return r->Reject("Failed random chance dice roll");
     if (energy < cDecisionConstants::FORWARD_RUNS_MINIMUM_ENERGY) return r->Reject("Not enough energy.");
     if (draw(m) < lerp(0.3f, 0.0f, attributes->movement.value)) return r->Reject(kMovementReason);
-    // 5.
     Ref<Gathered> G = m.GatherMatchData(m.time + interval);
     r->SetAsConsidered();
     GatheredPlayer& me = *rowOf(*this, *G->GetTeamData(team->homeAway));
     const std::vector<Row> opponents = rowsOf(*team->otherTeam, *G->GetOppositionData(team->homeAway));
-    // 6.
     const float L = lastLine(opponents, dir, true);
     if (L < me.stateIntervalPos->vx * dir + 3.0f) return r->Reject(kOffsideReason);
-    // 7.
     const std::vector<Row> near = opponentsWithin(me, opponents, 25.0f, *team->otherTeam);
     float dD = 0.0f;
     const Row* D = nearestDefender(me, near, dD);
     if (!D || !(dD > 0.0f && dD < 5.0f)) return r->Reject(kNoDefender);
-    // 8.
     v3d* base = me.stateIntervalPos;
     float s = me.stateStartPos->vy * dir > 0.0f ? 1.0f : -1.0f;
     if (draw(m) < 0.5f) s = -s;
-    // 9.
     float best = 1.0f;
     int bestK = -1;
     for (std::size_t k = 0; k < forwardRunOffsets.size(); ++k) {
@@ -383,7 +361,6 @@ void cPlayer::GetBetweenLinesScore(float interval) {
         }
     }
     if (bestK < 0) return r->Reject(kSameAsDefault);
-    // 10.
     const float duration = 2.0f + 1.5f * draw(m);
     complete(r, cDecisionConstants::SCORE_MAX_ATT_BETWEEN_LINES, duration,
              offsetPoint(base, forwardRunOffsets[static_cast<std::size_t>(bestK)], dir, s));
@@ -392,18 +369,15 @@ void cPlayer::GetBetweenLinesScore(float interval) {
 void cPlayer::GetShowForPassScore(float interval) {
     cMatch& m = matchOf(*this, "cPlayer::GetShowForPassScore");
     const float dir = static_cast<float>(team->goalDirection);
-    // 1.
     if (currentTacticalPos == TacticalPos::GK || currentTacticalPos == TacticalPos::DC) return;
     cDecisionResult* r = playerDecisions->results.at(static_cast<std::size_t>(Att::SHOW_FOR_PASS)).get();
     currentDecisionResult = r;
-    // 2.
     if (draw(m) < lerp(0.5f, 0.1f, attributes->movement.value)) return r->Reject(kMovementReason);
-    // 3.
     Ref<Gathered> G = m.GatherMatchData(m.time + interval);
     const Holder h = holderOf(m, *G);
     const float d = passOptionGate(*this, r, *G, h);
     if (d < 0.0f) return;
-    // 4. Only a crowded player shows for the ball.
+    // Only a crowded player shows for the ball.
     r->SetAsConsidered();
     GatheredTeam& mine = *G->GetTeamData(team->homeAway);
     GatheredPlayer& me = *rowOf(*this, mine);
@@ -427,13 +401,11 @@ void cPlayer::GetShowForPassScore(float interval) {
         }
     }
     if (!anyone || !(closest > 0.0f && closest < 5.0f)) return;
-    // 5.
     const float L = lastLine(opponents, dir, false);
     const float R = draw(m) * kPi / 4.0f;
     const float holderX = h.data->stateIntervalPos->vx * dir;
     const float backline = team->formationReport.formationEdges.backline;
     const bool forward = CurrentlyIsOneOfTheseTacticalPos(cFormationConstants::POS_AM_AMLR_FC_FLR);
-    // 6.
     float best = 1.0f;
     int bestK = -1;
     for (std::size_t k = 0; k < showForBallOffsets.size(); ++k) {
@@ -454,7 +426,7 @@ void cPlayer::GetShowForPassScore(float interval) {
         }
     }
     if (bestK < 0) return r->Reject(kSameAsDefault);
-    // 7. Full up to 18 m from the holder, nothing at 30 m.
+    // Full up to 18 m from the holder, nothing at 30 m.
     const float score = (1.0f - std::clamp((d - showForPassDeteriorateStart) /
                                                (showForPassMaxDistance - showForPassDeteriorateStart),
                                            0.0f, 1.0f)) *
@@ -467,18 +439,14 @@ void cPlayer::GetShowForPassScore(float interval) {
 void cPlayer::GetLookForSpaceScore(float interval) {
     cMatch& m = matchOf(*this, "cPlayer::GetLookForSpaceScore");
     const float dir = static_cast<float>(team->goalDirection);
-    // 1.
     if (currentTacticalPos == TacticalPos::GK || currentTacticalPos == TacticalPos::DC) return;
     cDecisionResult* r = playerDecisions->results.at(static_cast<std::size_t>(Att::LOOK_FOR_SPACE)).get();
     currentDecisionResult = r;
-    // 2.
     if (draw(m) < lerp(0.5f, 0.1f, attributes->movement.value)) return r->Reject(kMovementReason);
-    // 3.
     Ref<Gathered> G = m.GatherMatchData(m.time + interval);
     const Holder h = holderOf(m, *G);
     const float d = passOptionGate(*this, r, *G, h);
     if (d < 0.0f) return;
-    // 4.
     r->SetAsConsidered();
     cTeam& opp = *team->otherTeam;
     float c = team->GetScaledClosePlayerDistanceQuick(startPosition, 10.0f, 0.2f, teamPos, true);
@@ -486,11 +454,10 @@ void cPlayer::GetLookForSpaceScore(float interval) {
     if (c >= 2.0f) return r->Reject("This player is already in space");
     GatheredPlayer& me = *rowOf(*this, *G->GetTeamData(team->homeAway));
     const std::vector<Row> opponents = rowsOf(opp, *G->GetOppositionData(team->homeAway));
-    // 5.
     const float L = lastLine(opponents, dir, false);
     const float R = draw(m) * kPi / 4.0f;
     const float backline = team->formationReport.formationEdges.backline;
-    // 6. The most space any point offers, counting both sides.
+    // The most space any point offers, counting both sides.
     float best = 1.0f;
     int bestK = -1;
     for (std::size_t k = 0; k < showForBallOffsets.size(); ++k) {
@@ -512,7 +479,7 @@ void cPlayer::GetLookForSpaceScore(float interval) {
         }
     }
     if (bestK < 0) return r->Reject(kSameAsDefault);
-    // 7. Nothing up to 18 m from the holder, full at 30 m.
+    // Nothing up to 18 m from the holder, full at 30 m.
     const float score = std::clamp((d - lookForSpaceScoreStart) / (lookForSpaceMaxDistance - lookForSpaceScoreStart),
                                    0.0f, 1.0f) *
                         cDecisionConstants::SCORE_MAX_ATT_LOOK_FOR_SPACE;
@@ -524,15 +491,12 @@ void cPlayer::GetLookForSpaceScore(float interval) {
 void cPlayer::GetSupportScore(float interval) {
     cMatch& m = matchOf(*this, "cPlayer::GetSupportScore");
     const float dir = static_cast<float>(team->goalDirection);
-    // 1.
     if (currentTacticalPos == TacticalPos::GK || currentTacticalPos == TacticalPos::FC ||
         currentTacticalPos == TacticalPos::FLR)
         return;
     cDecisionResult* r = playerDecisions->results.at(static_cast<std::size_t>(Att::SUPPORT_PLAYER_ON_BALL)).get();
     currentDecisionResult = r;
-    // 2.
     if (draw(m) < lerp(0.35f, 0.0f, attributes->movement.value)) return r->Reject(kMovementReason);
-    // 3.
     Ref<Gathered> G = m.GatherMatchData(m.time + interval);
     const Holder h = holderOf(m, *G);
     if (!h.player) return r->Reject("No passing options during a free ball");
@@ -540,18 +504,16 @@ void cPlayer::GetSupportScore(float interval) {
     const float t = mine.closestTeammateAtInterval;
     if (t <= supportExcludeDistance) return r->Reject("The player with the ball has neaby support");
     if (t >= supportMidfieldSearchDistance) return r->Reject("All players are too far from the player with ball");
-    // 4.
     const bool byMidfielder =
         mine.closestMidfielderToPoB && mine.closestMidfielderDistanceToPoB < supportMidfieldSearchDistance;
     const bool chosen = byMidfielder ? mine.closestMidfielderToPoB == this
                                      : t < supportGeneralSearchDistance && mine.closestPlayerToPoB == this;
     if (!chosen) return r->Reject("This player is not the best distance or position");
-    // 5.
     r->SetAsConsidered();
     GatheredPlayer& me = *rowOf(*this, mine);
     const std::vector<Row> opponents = rowsOf(*team->otherTeam, *G->GetOppositionData(team->homeAway));
     const std::vector<Row> near = opponentsWithin(me, opponents, 10.0f, *team->otherTeam);
-    // 6. Halfway to the holder, then the offset; the points are made once and reused.
+    // Halfway to the holder, then the offset; the points are made once and reused.
     const float apart = v3d::dist(me.stateEndPos, h.data->stateEndPos);
     Ref<v3d> towards = v3d::sub(h.data->stateIntervalPos, me.stateIntervalPos, true);
     towards->vz = 0.0f;
@@ -563,7 +525,7 @@ void cPlayer::GetSupportScore(float interval) {
                  me.stateIntervalPos->vy + towards->vy + o->vy, 0.0f);
     }
     supportPitchPositionsPopulated = true;
-    // 7. Index 0 counts here, and is the fallback.
+    // Index 0 counts here, and is the fallback.
     const float backline = team->formationReport.formationEdges.backline;
     float best = 1.0f;
     std::size_t bestK = 0;
@@ -576,7 +538,6 @@ void cPlayer::GetSupportScore(float interval) {
             bestK = k;
         }
     }
-    // 8.
     const float duration = 1.5f + 1.5f * draw(m);
     complete(r, cDecisionConstants::SCORE_MAX_ATT_SUPPORT_PLAYER, duration, supportPitchPositions[bestK]);
 }
@@ -588,19 +549,16 @@ void cPlayer::GetOverlappingRunScore() {
 void cPlayer::GetMidfieldRunScore(float interval) {
     cMatch& m = matchOf(*this, "cPlayer::GetMidfieldRunScore");
     const float dir = static_cast<float>(team->goalDirection);
-    // 1.
     cDecisionResult* r = playerDecisions->results.at(static_cast<std::size_t>(Att::FORWARD_RUN_MIDFIELD)).get();
     currentDecisionResult = r;
     if (!CurrentlyIsOneOfTheseTacticalPos(cFormationConstants::POS_MC_MLR_AM_AMLR)) return;
     r->SetAsConsidered();
-    // 2.
     if (startPosition->vx * dir + 52.0f <= 26.5f)
         return r->Reject(
             "The average position of your midfield players is too far away from the intended formation shape");
-    // 3.
     if (formationPitchPos && v3d::dist(startPosition, formationPitchPos) >= 5.0f)
         return r->Reject("Player is too far out of position to run");
-    // 4. His line of the midfield and how level it stands.
+    // His line of the midfield and how level it stands.
     std::span<const TacticalPos> group = cFormationConstants::POS_MC_MLR;
     if (currentTacticalPos == TacticalPos::DM || currentTacticalPos == TacticalPos::DMLR)
         group = cFormationConstants::POS_DM_DMLR;
@@ -622,22 +580,19 @@ void cPlayer::GetMidfieldRunScore(float interval) {
     const float mean = count > 0 ? sum / static_cast<float>(count) : startPosition->vx * dir;
     const float spread = count > 0 ? most - least : 0.0f;
     if (spread >= MIDFIELD_MAX_VARIANCE) return r->Reject("Player is too far out of position to run");
-    // 5.
     const PlayerRoles role = currentTacticalRole;
     if (!(draw(m) < (1.0f - spread / MIDFIELD_MAX_VARIANCE) * roleRunChance(role)))
         return r->Reject("Failed dice roll for chance to run");
-    // 6. Back when the ball is behind the line, on when it is ahead of it.
+    // Back when the ball is behind the line, on when it is ahead of it.
     Ref<Gathered> G = m.GatherMatchData(m.time + interval);
     const float b = cGameutil::GetScoreBetweenLimits(G->ballStartPos->vx * dir, mean - 34.666668f, mean, mean + 1.0f);
     const bool backward = draw(m) < (1.0f - (b + 1.0f) / 2.0f) * roleBackwardFactor(role);
     const std::vector<Ref<v3d>>& offsets = backward ? midfieldBackwardRunOffsets : midfieldForwardRunOffsets;
-    // 7.
     GatheredPlayer& me = *rowOf(*this, *G->GetTeamData(team->homeAway));
     const std::vector<Row> opponents = rowsOf(*team->otherTeam, *G->GetOppositionData(team->homeAway));
     const std::vector<Row> near = opponentsWithin(me, opponents, 20.0f, *team->otherTeam);
     const float L = lastLine(opponents, dir, true);
     const float backline = team->formationReport.formationEdges.backline;
-    // 8.
     float best = 1.0f;
     int bestK = -1;
     for (std::size_t k = 0; k < offsets.size(); ++k) {
@@ -652,7 +607,6 @@ void cPlayer::GetMidfieldRunScore(float interval) {
         }
     }
     if (bestK < 0) return r->Reject(kSameAsDefault);
-    // 9.
     const float duration = 1.5f + 1.5f * draw(m);
     complete(r, cDecisionConstants::SCORE_MAX_ATT_MIDFIELD_RUN, duration,
              offsetPoint(me.stateIntervalPos, offsets[static_cast<std::size_t>(bestK)], dir, 1.0f));
@@ -664,15 +618,13 @@ void cPlayer::GetRunIntoBoxScore() {
     cMatch& m = matchOf(*this, "cPlayer::GetRunIntoBoxScore");
     const float dir = static_cast<float>(team->goalDirection);
     const float end = std::max(0.01f, m.nextStateTime - m.time);
-    // 1.
     cDecisionResult* r = playerDecisions->results.at(static_cast<std::size_t>(Att::RUN_INTO_BOX)).get();
     currentDecisionResult = r;
     r->SetAsConsidered();
     if (!CurrentlyIsOneOfTheseTacticalPos(cFormationConstants::POS_MC_MLR_AM_AMLR_FC_FLR))
         return r->Reject("Only midifield and forward players can make runs into the box");
-    // 2.
     if (!HasRoleValidForIntoBoxRun()) return r->Reject("This players role isn't appropriate for making runs into the box");
-    // 3. Onside first.
+    // Onside first.
     Ref<v3d> ballEnd = m.ball->getPosition(end);
     float line = kNoLine;
     for (const auto& [pos, opponent] : team->otherTeam->teamPos) {
@@ -681,11 +633,11 @@ void cPlayer::GetRunIntoBoxScore() {
     }
     const float A = std::max(ballEnd->vx * dir, line);
     if (startPosition->vx * dir >= A + 1.0f) return r->Reject("Player must get onside first before making a run into the box");
-    // 4. A wide ball near the goal line he attacks.
+    // A wide ball near the goal line he attacks.
     boxRunBallRelativePosition = makeRef<v3d>(ballEnd->vx * dir + 52.0f, std::fabs(ballEnd->vy), ballEnd->vz);
     if (!(boxRunBallRelativePosition->vy > 10.15f && boxRunBallRelativePosition->vx > 82.5f))
         return r->Reject("The ball is not in a crossing position");
-    // 5. Only so many central midfielders go.
+    // Only so many central midfielders go.
     if (currentTacticalPos == TacticalPos::MC || currentTacticalPos == TacticalPos::MLR) {
         const float half = static_cast<float>(team->formationCounts.midfielders) * 0.5f;
         const int n = static_cast<int>(team->formationCounts.totalDMC >= 1 ? std::ceil(half) : std::floor(half));
@@ -700,7 +652,7 @@ void cPlayer::GetRunIntoBoxScore() {
                 return r->Reject("Maximum number of players from my formation row are making runs");
         }
     }
-    // 6. The run area in the attacking frame.
+    // The run area in the attacking frame.
     Ref<v3d> E = getPosition(end);
     Ref<v3d> attacking = makeRef<v3d>(E->vx * dir + 52.0f, E->vy * dir, 0.0f);
     Ref<v3d> closest = cPitch::PENALTY_AREA_RUN_BOUNDS.ClosestPoint(attacking);
@@ -717,12 +669,11 @@ void cPlayer::GetRunIntoBoxScore() {
     } else {
         T->vx = (52.0f - lerp(5.5f, 16.5f, formationNoiseValues[10])) * dir;
     }
-    // 7. Spread by the stored noise values, no draw.
+    // Spread by the stored noise values, no draw.
     const v2d q = RandomPointInCircle(radius, 0.1f, 8, 9);
     T->vx += q.x;
     T->vy += q.y;
     T->vx = std::clamp(T->vx, std::min(34.5f * dir, 45.5f * dir), std::max(34.5f * dir, 45.5f * dir));
-    // 8.
     complete(r, cDecisionConstants::SCORE_MAX_ATT_INTO_BOX, 0.0f, T);
 }
 

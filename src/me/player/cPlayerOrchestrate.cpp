@@ -187,15 +187,12 @@ Ref<cAction> cPlayer::actionForInput(MatchInput& input) {
 
 Ref<cPlayResult> cPlayer::orchestrate() {
     cMatch& m = matchOf(*this, "cPlayer::orchestrate");
-    // 1.
     if (!m.plan) return nullptr;
 
-    // 2.
     Ref<cPlayResult> R = makeRef<cPlayResult>();
     cTeam* opponents = team->otherTeam ? team->otherTeam : m.team(otherSide(team->homeAway));
     opponents->botSlideTackle();
 
-    // 3.
     if (cStateInfo* I = m.engineStateInfo.get()) {
         if (std::optional<std::int32_t> n = I->tryInt("fallOver")) {
             if (cPlayer* faller = m.team(m.teamInPlay)->players.get(*n)) faller->fallOver();
@@ -211,13 +208,12 @@ Ref<cPlayResult> cPlayer::orchestrate() {
         }
     }
 
-    // 4.
     if (m.planIndex < 0 || m.planIndex >= static_cast<int>(m.plan->actions.size()))
         throw std::out_of_range("cPlayer::orchestrate: the plan has no action at the match's plan index");
     Ref<cAction> A = m.plan->actions[static_cast<std::size_t>(m.planIndex)];
     if (!A) throw std::logic_error("cPlayer::orchestrate: the plan holds an empty action");
 
-    // 5. The user's answer at a pause of this moment replaces the action.
+    // The user's answer at a pause of this moment replaces the action.
     MatchInput* input = nullptr;
     if (InteractionPause* P = m.interactions ? m.interactions->GetInteractedPauseAtTime(m.time) : nullptr)
         input = P->input.get();
@@ -227,10 +223,9 @@ Ref<cPlayResult> cPlayer::orchestrate() {
         A = actionForInput(*input);
     }
 
-    // 6.
     A->foot = preferredFoot;
 
-    // 7. A dribble the user steers goes on touch by touch.
+    // A dribble the user steers goes on touch by touch.
     if (m.DribbleInfo_.InDribble) {
         DribbleInfo& d = m.DribbleInfo_;
         if (d.TeamInPlay != team->homeAway) {
@@ -257,7 +252,6 @@ Ref<cPlayResult> cPlayer::orchestrate() {
         }
     }
 
-    // 8.
     switch (A->type) {
         case cAction::Type::PASS:
             R = pass(static_cast<cActionPass*>(A.get()));
@@ -336,14 +330,11 @@ Ref<cPlayResult> cPlayer::orchestrate() {
     }
     m.stateType = A->type;
 
-    // 9.
     if (m.plan) {
         ++m.planIndex;
         if (m.planIndex >= static_cast<int>(m.plan->actions.size())) endPlan();
     }
-    // 10.
     if (input) input->AwaitResult();
-    // 11.
     return R;
 }
 

@@ -44,13 +44,11 @@ Ref<cPlayResult> cPlayer::pass(cActionPass* action) {
     cMatch& m = *match;
     cRand& rand = *m.soccerEngine->rand;
 
-    // 1. and 2.
     if (action->backpass) team->playedSafeCount += 1.0f;
     const PlayerAnimation anim = action->animID == PlayerAnimation::NONE ? PlayerAnimation::PASS_SHORT : action->animID;
-    // 3.
     Ref<v3d> ballPos = m.ball->getPosition(0.0f);
     const cRange range(std::max(action->passType.min, 0.0f), action->passType.max);
-    // 4. The action keeps its own point: a state simulated again plays it again unchanged.
+    // The action keeps its own point: a state simulated again plays it again unchanged.
     Ref<v3d> target;
     if (action->passPos) {
         target = v3d::clone(action->passPos);
@@ -59,10 +57,8 @@ Ref<cPlayResult> cPlayer::pass(cActionPass* action) {
         target = action->receiver->receiveBallPos(ballPos, range.min, range.max, 0.0f);
     }
     const bool shortPass = v3d::dist(target, ballPos) < kShortPass;
-    // 5.
     cMatch::clampToPitch(target, kPitchMargin);
     const float a = v3d::dist(ballPos, target);
-    // 6.
     if (!MatchDebugSettings::Instance().debugNoPassError && !(action->freeKick && !action->backpass)) {
         const float passing = attributes->passing.value;
         const float r = rand.Float();
@@ -79,39 +75,32 @@ Ref<cPlayResult> cPlayer::pass(cActionPass* action) {
         }
         v3d::add(target, rand.randXY(radius));
     }
-    // 7.
     Ref<p3d> flight = calcKick(target, range, 0.0f, nullptr, kPassFriction, kPassAirFriction, true, 0.0f, nullptr);
     m.ball->kick(flight, true, true);
-    // 8.
     Ref<v3d> here = getPosition(0.0f);
     const float facing = cRot::vectorToAngle(here, target);
     rot = cRot::moveTo(rot->angle(0.0f), facing, rot->angvel(0.0f), 0.0f, 0, 3.0f, 30.0f);
     rot->addSection(cRot::clamp(facing), 0.0f, 0.0f, 2.0f);
     rot->flag = 1;
-    // 9.
     InterceptFreeBallConfig config(flight);
     config.timeStep = meConst::gTimeStep;
     config.backPass = action->backpass;
     config.ballTarget = makeRef<InterceptTarget>(target, action->receiver);
     config.fullDepth = true;
     Ref<cPlayResult> result = interceptFreeBallNew(config);
-    // 10.
     if (ballPos->vz < bodyHeight() - 0.5f) {
         Ref<cPlayerAnimation> request =
             makeRef<cPlayerAnimation>(anim, m.time, action->foot == Foot::LEFT, v3d::clone(target), 0.0f);
         request->SetContactPoint(ballPos);
         TryAddPlayerAnimationBlended(request, false);
     }
-    // 11.
     const bool succeeded = result->action == actions::PASS && result->teamInPlay == team->homeAway;
     if (form) form->AddWinOrLoss(kMidfieldAndForward, succeeded, &cConfidenceConstants::pass, cFormConstants::pass);
-    // 12.
     if (succeeded) {
         if (Ref<cPlayResult> offside = team->checkOffsideNew(this, result->playerOnBall, result->teamInPlay, result->t))
             return offside;
     }
     if (action->backpass) result->backpass = true;
-    // 13.
     if (!result->engineStateInfo) result->engineStateInfo = makeRef<cStateInfo>();
     cStateInfo& info = *result->engineStateInfo;
     if (!info.has("PassStart")) info.set("PassStart", ballPos);

@@ -72,7 +72,6 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
     const int attackingStyle = static_cast<int>(inst->attackingstyle.value);
     const int midfielders = static_cast<int>(inst->attmidfielders.value);
 
-    // 1. and 2.
     Ref<v3d> myPos = getPosition(interval);
     const int dir = team->goalDirection;
     const float fdir = static_cast<float>(dir);
@@ -80,7 +79,6 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
     Ref<v3d> ownGoal = makeRef<v3d>(-fdir * 52.0f, 0.0f, 0.0f);
     const int lead = team->getGoalDifference();
     const bool holding = lead >= 5 || (lead >= 2 && m.simTimeToMatchTime(m.time) > kHoldingClockSeconds);
-    // 3. to 6.
     decisionResult->SetAsConsidered();
     const float kickControl = getKickControlTotal(controlInfo, interval);
     const std::vector<cPlayer*> candidates = team->GetPlayersInCircle(myPos, kCandidateRadius, interval);
@@ -100,7 +98,6 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
 
     for (cPlayer* cand : candidates) {
         if (!cand || cand->playerNum == playerNum) continue;
-        // 1. to 4.
         const float r = rand.Float();
         Ref<v3d> candStart = startOf(cand);
         const bool ahead = (candStart->vx - myStart->vx) * fdir > 0.0f;
@@ -110,12 +107,10 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
         Ref<v3d> dest = v3d::Lerp(candStart, rp, blend);
         const float d = v3d::dist(myPos, dest);
         if (d < kShortPassDistance) dest = cand->receiveBallPos(myPos, kick.shortPass.min, kick.shortPass.max, interval);
-        // 5. and 6.
         if (passGoesThroughBox(ownGoal, myPos, dest)) continue;
         float M = kUpfieldFactor * d;
         if (specialType == cSoccerEngine::specialShotTypes::FREE_KICK && M <= 0.0f) continue;
         if (holding && myPitch->vx > -25.0f) M = 0.0f;
-        // 7.
         float D = 0.0f;
         if (specialType == cSoccerEngine::specialShotTypes::KICKOFF) {
             D = curve(finalThird ? passDistShortFinalThird : passDistShort, d);
@@ -128,7 +123,6 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
         }
         float S = 0.0f;
         cDecisionScoreData::AddExtraScore(S, "Distance Score", 0.5f * D);
-        // 8.
         if (myPitch->vx > -37.0f && myPitch->vx < 32.0f) {
             Ref<v3d> destPitch = v3d::pitchPos(dir, dest, true);
             const float W = (destPitch->vy + 39.0f) / 78.0f;
@@ -142,18 +136,16 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
             }
             cDecisionScoreData::AddExtraScore(S, "Attack Style", 6.0f * A);
         }
-        // 9.
         const PlayerRoles role = cand->GetPlayerRole(false);
         if (role == PlayerRoles::BALL_PLAYING_DEF || role == PlayerRoles::DEEP_LYING_PLAYMAKER ||
             role == PlayerRoles::PLAYMAKER || role == PlayerRoles::ADV_PLAYMAKER)
             cDecisionScoreData::AddExtraScore(S, "Playmaker Mod", 5.0f);
-        // 10.
         if (type == formPlayerTypes::midfield) {
             bool reduce = midfielders == kMidfieldRunAtDefence;
             if (!reduce && midfielders == kMidfieldMixed) reduce = rand.Float() > 0.5f;
             if (reduce && myPos->vx < 15.0f) cDecisionScoreData::MultiplyExtraScore(S, "Midfield Mod", 0.8f);
         }
-        // 11. An opponent on the very spot does not hold the running minimum at 0.
+        // An opponent on the very spot does not hold the running minimum at 0.
         float nearest = 0.0f;
         for (const auto& [pos, opp] : opponents->teamPos) {
             Ref<v3d> oppStart = startOf(opp);
@@ -163,13 +155,10 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
             if (nearest == 0.0f || g < nearest) nearest = g;
         }
         cDecisionScoreData::AddExtraScore(S, "Space score", 0.5f * std::min(nearest, kSpaceCap));
-        // 12. and 13.
         if (cand->teamPos == 1) S *= 0.8f;
         if (S < best) continue;
-        // 14.
         Ref<v3d> candNow = cand->getPosition(interval);
         const PlayerAnimation anim = PassDistanceToAnimation(candNow, interval);
-        // 15.
         Ref<cActionControl> control;
         Ref<cFootTurnRes> turn;
         float delay = 0.0f;
@@ -190,13 +179,11 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
             kickStart = delay < 0.01f ? match->ball->getPosition(interval)
                                       : v3d::add(turn->playerPos, turn->offsetFromBall, true);
         }
-        // 16. and 17.
         const float Y = interval + delay;
         Ref<v3d> passerK = getPosition(Y);
         Ref<v3d> recvK = cand->getPosition(Y);
         const float line = opponents->findOffsideLine(Y, getOffsideError());
         if (recvK->vx * fdir > line) continue;
-        // 18. and 19.
         Ref<v3d> ballK = match->ball->getPosition(Y);
         cRange kickRange = r < 0.5f && (recvK->vx - passerK->vx) * fdir > 0.0f ? kick.fastPass : kick.pass;
         Ref<v3d> target = cand->receiveBallPos(ballK, kickRange.min, kickRange.max, Y);
@@ -205,7 +192,6 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
             Ref<v3d> shortPoint = cand->receiveBallPos(ballK, kickRange.min, kickRange.max, Y);
             target = v3d::Lerp(recvK, shortPoint, std::clamp(v3d::dist(passerK, recvK) / 25.0f, 0.3f, 0.8f));
         }
-        // 20. and 21.
         Ref<p3d> flight =
             calcKick(target, kickRange, 0.0f, nullptr, kPassFriction, kPassAirFriction, true, Y, kickStart);
         std::vector<cPlayer*> searched{cand};
@@ -214,12 +200,10 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
                                         TeamID::UNDEFINED, false, Y, 0.0f);
         Ref<cInterceptPointGenResult> found = interceptPointGen(config);
         const bool clean = found && found->player0 == cand && !found->player1;
-        // 22.
         if (!clean) {
             if (!(myPitch->vx > kContestedZone)) continue;
             S *= 0.3f;
         }
-        // 23.
         if (turn && found) {
             float bestTime = 0.0f;
             Ref<v3d> point =
@@ -228,7 +212,6 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
             turn->receiverPos = v3d::clone(point);
             turn->interceptTime = bestTime + turn->turn.time;
         }
-        // 24.
         best = S;
         chosen.receiver = cand;
         chosen.control = control;

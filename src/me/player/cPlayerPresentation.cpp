@@ -60,7 +60,7 @@ void cPlayer::UpdateSpeedAndRotation(float liveTime, float matchDeltaTime) {
     const float timeScale = scene.TimeScale();
     modelFrame.BeginFrame();
 
-    // 1. The live position and velocity, kept inside the stadium.
+    // The live position and velocity, kept inside the stadium.
     if (!livePosition || !liveVelocity)
         throw std::logic_error("cPlayer::UpdateSpeedAndRotation: the player has no live position");
     currentPitchPos = v3d::clone(livePosition);
@@ -68,7 +68,7 @@ void cPlayer::UpdateSpeedAndRotation(float liveTime, float matchDeltaTime) {
     currentTimescale = matchDeltaTime / frameTime;
     if (!isDeparture(m.engineState)) currentPitchPos = cMatch::clampInsideWalls(currentPitchPos, 0.0f);
 
-    // 2. Into the scene, pushed aside by the bodies around him.
+    // Into the scene, pushed aside by the bodies around him.
     posLastFrame = posThisFrame;
     postCollisionPosThisFrame = v3d::clone(currentPitchPos);
     if (collisionInfo.offset) v3d::add(postCollisionPosThisFrame, collisionInfo.offset);
@@ -76,7 +76,7 @@ void cPlayer::UpdateSpeedAndRotation(float liveTime, float matchDeltaTime) {
     velocityThisFrame = scene.pitchToScreenDirection(currentPitchVel);
     if (m.time == 0.0f) posThisFrame.y -= kHiddenBelow;
 
-    // 3. A jumping header or an overhead kick lifts the body to the ball.
+    // A jumping header or an overhead kick lifts the body to the ball.
     const bool jumping = currPlayingAction && currentClipData && currentPlayerAction &&
                          isJumpingKick(currentClipData->animName);
     if (jumping) {
@@ -91,7 +91,7 @@ void cPlayer::UpdateSpeedAndRotation(float liveTime, float matchDeltaTime) {
     modelFrame.position = posThisFrame;
     modelFrame.pivotOffset = pivotOffset;
 
-    // 4. The upper-body layers fade with their transitions.
+    // The upper-body layers fade with their transitions.
     for (const auto& [layer, factor] : layerValues) {
         const ModelAnimatorView::LayerState state = animator.Layer(*this, layer);
         currStateIsOff = state.currentOff;
@@ -103,7 +103,7 @@ void cPlayer::UpdateSpeedAndRotation(float liveTime, float matchDeltaTime) {
         modelFrame.SetLayerWeight(layer, newLayerWeight);
     }
 
-    // 5. A keeper facing a spot kick gets ready while he stands.
+    // A keeper facing a spot kick gets ready while he stands.
     if (teamPos == 1) {
         const int s = m.engineState;
         const bool spotKick = s == engineStates::SHOOTOUT_RUN_DOWN || s == engineStates::SHOOTOUT_RUN_UP ||
@@ -121,7 +121,7 @@ void cPlayer::UpdateSpeedAndRotation(float liveTime, float matchDeltaTime) {
         modelFrame.SetLayerWeight(kKeeperReadyLayer, off ? 0.0f : goalkeeperReadiness);
     }
 
-    // 6. The facing at the live time, and what the head looks at.
+    // The facing at the live time, and what the head looks at.
     playerRotation = rot ? rot->angle(std::max(0.0f, liveTime - m.time)) * kRadToDeg : 0.0f;
     Ref<v3d> look = animator.HeadLookTarget(*this);
     if (look) {
@@ -136,13 +136,13 @@ void cPlayer::UpdateSpeedAndRotation(float liveTime, float matchDeltaTime) {
         isCloseToBall = distanceToBall < kCloseToBallSquared;
     }
 
-    // 7. The pivot turns to the facing; the animator runs at the match's pace.
+    // The pivot turns to the facing; the animator runs at the match's pace.
     isIKOff = animator.Layer(*this, kBaseLayer).currentNoIK;
     modelFrame.ikOff = isIKOff;
     modelFrame.animatorSpeed = currentTimescale;
     modelFrame.pivotEuler = Vector3(localRot.x, playerRotation, localRot.z);
 
-    // 8. Forward and sideways speed in the model's own axes.
+    // Forward and sideways speed in the model's own axes.
     const Quaternion facing = Quaternion::Euler(localRot.x, playerRotation, localRot.z);
     const Vector3 right = facing * Vector3::right();
     const Vector3 up = facing * Vector3::up();
@@ -160,7 +160,7 @@ void cPlayer::UpdateSpeedAndRotation(float liveTime, float matchDeltaTime) {
         lastStrafe = currentStrafe;
     }
 
-    // 9. The balance leans after the velocity; fast play shows no lean.
+    // The balance leans after the velocity; fast play shows no lean.
     const float smoothing =
         scene.InFastMode() ? 0.0f : playerBalanceSmoothing * frameTime / std::max(timeScale, 0.000001f);
     currPlayerBalanceVector = SmoothDamp::Vector(currPlayerBalanceVector, playerVelocityVector,

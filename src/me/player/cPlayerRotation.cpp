@@ -70,11 +70,11 @@ cPlayer* onPitch(cMatch& m, TeamID side, int playerNum) {
 void cPlayer::updateRotation(float interval) {
     cMatch& m = matchOf(*this, "cPlayer::updateRotation");
     if (!rot) throw std::logic_error("cPlayer::updateRotation: the player has no rotation");
-    // 1. An action planned this facing itself.
+    // An action planned this facing itself.
     if (rot->flag != 0) return;
-    // 2. From the facing and the turning speed at the state's start, at rest in acceleration.
+    // From the facing and the turning speed at the state's start, at rest in acceleration.
     rot = makeRef<cRot>(rot->angle(0.0f), rot->angvel(0.0f), 0.0f, 0.0f);
-    // 3. One turn per step, unless the match is played out quickly.
+    // One turn per step, unless the match is played out quickly.
     float remaining = interval;
     if (!m.sceneController().InFastMode()) {
         float t = 0.0f;
@@ -85,7 +85,7 @@ void cPlayer::updateRotation(float interval) {
             remaining -= rotationDuration;
         }
     }
-    // 4. The last turn takes what is left of the state.
+    // The last turn takes what is left of the state.
     const float target = oldGetRotation(interval);
     cRot::append(this, target, 0.0f, kTurnAcceleration, kTurnInTime, remaining, kTurnMaxAcceleration);
 }
@@ -106,13 +106,12 @@ float cPlayer::oldGetRotation(float t) {
     };
 
     auto decide = [&]() -> float {
-        // 1. Sliding, falling or hurt: the body goes where it goes.
+        // Sliding, falling or hurt: the body goes where it goes.
         const indyTypes indy = getIndyType(t);
         if (indy == indyTypes::SLIDING || indy == indyTypes::FALLING || indy == indyTypes::INJURED)
             return rot->angle(t);
-        // 2.
         if (m.tutorialRunning() || state == engineStates::KICK_OFF_PREPARE) return faceBall();
-        // 3. The line-up: eye to eye with the nearest opponent.
+        // The line-up: eye to eye with the nearest opponent.
         if (state == engineStates::KICKOFF_LINEUP_SHAKE) {
             Ref<v3d> here = getPosition(t);
             cTeam* opponents = team ? team->otherTeam : nullptr;
@@ -120,14 +119,13 @@ float cPlayer::oldGetRotation(float t) {
             if (nearest.player) return getRotationToFacePlayer(nearest.player, t);
             return fromVelocity();
         }
-        // 4.
         if (isInjured) return fromVelocity();
-        // 5. A keeper in the shoot-out watches the spot, or walks.
+        // A keeper in the shoot-out watches the spot, or walks.
         if (keeper && m.shootoutRunning() && m.nextEngineState != engineStates::SHOOTOUT_CELEBRATE) {
             if (state == engineStates::SHOOTOUT_PREPARE) return fromVelocity();
             return facePoint(0.0f, 0.0f);
         }
-        // 6. A keeper watches the man who shot at him.
+        // A keeper watches the man who shot at him.
         if (keeper) {
             if (m.engineStateInfo) {
                 if (std::optional<std::int32_t> taker = m.engineStateInfo->tryInt("shotTaker"))
@@ -140,7 +138,7 @@ float cPlayer::oldGetRotation(float t) {
                         return getRotationToFacePlayer(shooter, t);
             }
         }
-        // 7. The shoot-out's kicker looks at the goal he shoots at.
+        // The shoot-out's kicker looks at the goal he shoots at.
         if ((state == engineStates::SHOOTOUT_RUN_DOWN || state == engineStates::SHOOTOUT_RUN_UP ||
              state == engineStates::SHOOTOUT_PENALTY) &&
             isPOB()) {
@@ -149,17 +147,15 @@ float cPlayer::oldGetRotation(float t) {
             cPlaces& places = RunningEngine::places("cPlayer::oldGetRotation", &m);
             return getRotationToFacePoint(places.goal[static_cast<std::size_t>(index)], t);
         }
-        // 8.
         if (isHoldingBall) {
             if (keeper && state == engineStates::KEEPER_KICK_PREPARE) return facePoint(0.0f, 0.0f);
             return fromVelocity();
         }
-        // 9.
         const bool shootoutPause = state == engineStates::SHOOTOUT_PREPARE ||
                                    state == engineStates::SHOOTOUT_BALL_RETURN ||
                                    state == engineStates::SHOOTOUT_IN_PLAY || state == engineStates::SHOOTOUT_LOOP;
         if ((keeper && !shootoutPause) || state == engineStates::SHOOTOUT_RUN_DOWN) return faceBall();
-        // 10. The shoot-out is won: the winners turn to their hero.
+        // The shoot-out is won: the winners turn to their hero.
         if (m.nextEngineState == engineStates::SHOOTOUT_CELEBRATE && m.nextEngineStateInfo &&
             m.nextEngineStateInfo->has("celebrator")) {
             std::optional<TeamID> winners = m.nextEngineStateInfo->tryTeam("winners");
@@ -168,7 +164,7 @@ float cPlayer::oldGetRotation(float t) {
                 if (cPlayer* celebrator = team->players.get(*hero)) return getRotationToFacePlayer(celebrator, t);
             return fromVelocity();
         }
-        // 11. After a goal the scorer's team-mates turn to him.
+        // After a goal the scorer's team-mates turn to him.
         if (state == engineStates::GOAL) {
             const InfoValue* players = m.engineStateInfo ? m.engineStateInfo->find("players") : nullptr;
             const auto* ids = players ? std::get_if<std::vector<cPlayerID>>(players) : nullptr;
@@ -178,13 +174,10 @@ float cPlayer::oldGetRotation(float t) {
                     return getRotationToFacePlayer(scorer, t);
             return fromVelocity();
         }
-        // 12.
         if (state == engineStates::HALF_END_DEPART || state == engineStates::SUB_START) return fromVelocity();
-        // 13. A card: everyone but the fouled man watches the referee.
+        // A card: everyone but the fouled man watches the referee.
         if (isCardState(state) && !isFouled) return getRotationToFaceReferee(t);
-        // 14.
         if (verticalOffset > 0.0f) return faceBall();
-        // 15.
         if (!isSentOff && !isUpset) {
             const bool pob = isPOB();
             const bool nextPob = isNextPOB();
@@ -201,7 +194,6 @@ float cPlayer::oldGetRotation(float t) {
                     return faceBall();
             }
         }
-        // 16.
         return fromVelocity();
     };
 

@@ -48,43 +48,36 @@ Ref<cPlan> cPlayer::selectPlan(cSoccerEngine::specialShotTypes specialShotType, 
     const float rating = attributes ? static_cast<float>(attributes->rating) : 0.0f;
     const float dir = static_cast<float>(team->goalDirection);
 
-    // 1.
     m.prevActionTemp = m.action;
     m.prevEngineStateTemp = m.engineState;
     m.engineStateInfoTemp = m.nextEngineStateInfo;
-    // 2. The distance to goal is taken where it is first needed (the
+    // The distance to goal is taken where it is first needed (the
     // dribble option); no scorer before it moves the ball.
     Ref<v3d> B = m.ball->getPosition(interval);
 
-    // 3.
     playerDecisions = onBallPlayerDecisions;
     set.Reset();
     prevDecisionSet = eDecisionSet::ON_BALL;
     set.decisionTime = m.time;
-    // 4.
     cMatchSetup::ModDecisionWeights(this, B);
-    // 5.
     cPlanData planData;
     planData.scoreVariance = PlanScoreFuzz::variance(rating);
 
-    // 6. A foul to judge first.
+    // A foul to judge first.
     if (m.nextEngineStateInfo && m.nextEngineStateInfo->has("checkFoul")) {
         if (Ref<cPlan> plan = checkTackle(resultOf(set, eOnBallDecisions::TACKLE), interval)) return plan;
     }
-    // 7. A first touch; never for the goalkeeper's position.
+    // A first touch; never for the goalkeeper's position.
     Ref<cControlInfo> control = getControlInfo(interval);
     if (control && teamPos != 1) {
         if (Ref<cPlan> plan = checkBallControl(resultOf(set, eOnBallDecisions::CONTROL), control, interval))
             return plan;
     }
-    // 8.
     cTeam* opponents = team->otherTeam ? team->otherTeam : m.team(team->homeAway == TeamID::HOME ? TeamID::AWAY
                                                                                                 : TeamID::HOME);
     const float T = opponents->firstToPoint(B, nullptr, interval).time;
-    // 9.
     getBestPassScore(resultOf(set, eOnBallDecisions::PASS_FORWARDS), planData, control, true,
                      cSoccerEngine::specialShotTypes::OPEN_PLAY, T, interval);
-    // 10.
     if (B->vz > kLoftedLimit) {
         resultOf(set, eOnBallDecisions::CROSS)->Reject("The ball is too high to cross");
         resultOf(set, eOnBallDecisions::LONG_BALL)->Reject("The ball is too high for a long ball");
@@ -97,11 +90,10 @@ Ref<cPlan> cPlayer::selectPlan(cSoccerEngine::specialShotTypes specialShotType, 
             getClearanceScore(resultOf(set, eOnBallDecisions::CLEARANCE), static_cast<int>(specialShotType), planData,
                               control, T, interval);
     }
-    // 11.
     Ref<v3d> toGoal = getVecToGoal(interval);
     const float distToGoal = v3d::length(toGoal);
     getDribbleScore(resultOf(set, eOnBallDecisions::DRIBBLE_FORWARDS), toGoal, planData, control, interval);
-    // 12. The shooting range is handed to the shot scorer in place of an intercept time.
+    // The shooting range is handed to the shot scorer in place of an intercept time.
     float range = PlanScoreFuzz::lerp(kShortRange, kLongRange, attributes ? attributes->longshots.value : 0.0f);
     if (B->vz > kLoftedLimit) range *= 0.5f;
     if (distToGoal < range)
@@ -109,29 +101,23 @@ Ref<cPlan> cPlayer::selectPlan(cSoccerEngine::specialShotTypes specialShotType, 
                      range, interval);
     else
         resultOf(set, eOnBallDecisions::SHOOT)->Reject("Too far away to shoot");
-    // 13.
     if (teamPos == 1) getKeeperActionScore(resultOf(set, eOnBallDecisions::KEEPER_ACTION), true, interval);
-    // 14.
     const bool inPlay = m.teamInPlay == team->homeAway;
     if (B->vz < kSpaceBallLimit && inPlay &&
         set.GetHighestScoringDecision() != static_cast<std::int32_t>(eOnBallDecisions::SHOOT))
         getSpaceBallScore(resultOf(set, eOnBallDecisions::SPACE_BALL), planData, control,
                           cSpaceballConfig::spaceBall, T, interval);
-    // 15.
     if (B->vz < kSpaceBallLimit && B->vx * dir > kAttackingThird && inPlay)
         getSpaceBallScore(resultOf(set, eOnBallDecisions::THROUGH_BALL), planData, control,
                           cSpaceballConfig::throughBall, T, interval);
 
-    // 16.
     const float best = set.GetHighestScoringResult(0.0f)->scoreData.score;
     cDecisionResult* winner = set.GetHighestScoringResult(PlanScoreFuzz::noise(rating, best));
-    // 17.
     if (winner != cDecisionConstants::EMPTY_RESULT && winner->scoreData.score > 0.0f) {
         set.bestDecisionIndex = winner->type;
         if (!winner->plan) throw std::logic_error("cPlayer::selectPlan: the winning option holds no plan");
         return winner->plan;
     }
-    // 18.
     float score = 1.0f;
     Ref<v3d> direction = findBestDribble(score, false, 0.0f);
     Ref<cPlan> plan = makeRef<cPlan>(subPlan::DRIBBLE);

@@ -101,19 +101,18 @@ cShotAimRes cPlayer::selectShotAim(int g, v3d* vToGoal, float d, cSoccerEngine::
     cMatch& m = matchOf(*this, "cPlayer::selectShotAim");
     cRand& rand = *m.soccerEngine->rand;
 
-    // 1. and 2.
     Ref<v3d> B = m.ball->getPosition(0.0f);
     v3d* goalC = m.soccerEngine->places->goal[static_cast<std::size_t>(std::floor(static_cast<float>(g + 1) * 0.5f))];
     cShotAimRes aim = GetShotAim(g, vToGoal, d, shotType, 0.0f);
     float speed = aim.speed;
 
-    // 3. The less time he has had on the ball, the more hurried the shot.
+    // The less time he has had on the ball, the more hurried the shot.
     float had = m.time - m.prevStateTime;
     if (hadTheBall(m.prevAction)) had += 1.0f;
     const float haste = 1.0f - std::clamp(had, 0.0f, 2.0f) / 2.0f;
     const float pr = clamp01(aim.pressure);
 
-    // 4. How hard the shot is.
+    // How hard the shot is.
     const bool header = aim.shotType == shotTypes::HEADER;
     const float r1 = rand.Float();
     float c = 0.0f;
@@ -127,7 +126,7 @@ cShotAimRes cPlayer::selectShotAim(int g, v3d* vToGoal, float d, cSoccerEngine::
     }
     const float errH = ai("maxShotErrH");
 
-    // 5. How well he strikes it.
+    // How well he strikes it.
     float value = 0.0f, l = 0.0f, h = 0.0f, scale = 1.0f, skill = 0.0f;
     const cPlayer::SePlayerInfo& a = *attributes;
     if (specialType == specialShotTypes::FREE_KICK) {
@@ -150,7 +149,7 @@ cShotAimRes cPlayer::selectShotAim(int g, v3d* vToGoal, float d, cSoccerEngine::
     }
     const float E = value * (l - scale * (l - h) * skill);
 
-    // 6. to 8. The error turns the line to the aim across and up, and the
+    // The error turns the line to the aim across and up, and the
     // struck point is where that line meets the goal line's plane.
     const float r2 = rand.Float();
     const float r3 = rand.Float();
@@ -164,7 +163,6 @@ cShotAimRes cPlayer::selectShotAim(int g, v3d* vToGoal, float d, cSoccerEngine::
     if (w->vx * fg < 0.1f) w->vx = 0.1f * fg;
     v3d::scale(w, (goalC->vx - B->vx) / w->vx, false);
 
-    // 9.
     aim.pos = v3d::add(B, w, true);
     aim.speed = speed;
     aim.errorH = errH * E;
@@ -177,14 +175,13 @@ cShotAimRes cPlayer::selectFreekickAim(v3d* /*ballPos*/, float g) {
     cRand& rand = *m.soccerEngine->rand;
     const cRange& drive = m.matchSetup->kick.drive;
     cShotAimRes aim;
-    // 1. Just inside a post, between 1.5 m and the bar.
+    // Just inside a post, between 1.5 m and the bar.
     const float side = static_cast<float>(rand.Toss(0.5f));
     const float r = rand.Float();
     aim.aimPos = makeRef<v3d>(52.0f * g, 3.51f * side, 1.5f + r * (2.44f - 1.5f));
-    // 2.
     const float c = rand.bellCurve(4);
     aim.speed = drive.min + (c + 0.5f) * (drive.max - drive.min);
-    // 3. and 4. The error: sideways and upwards, larger for a poorer taker.
+    // The error: sideways and upwards, larger for a poorer taker.
     const float r2 = rand.Float();
     Ref<v3d> e = rand.randXY(((1.0f - attributes->freekicks.value) * 1.6f + 1.4f) * r2);
     aim.pos = makeRef<v3d>(aim.aimPos->vx, aim.aimPos->vy + e->vx, aim.aimPos->vz + e->vy);
@@ -203,7 +200,6 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
     const specialShotTypes special = action->specialType;
     const bool penalty = special == specialShotTypes::PEN;
 
-    // 1.
     const int g = action->goalDirection != 0 ? action->goalDirection : team->goalDirection;
     const float fg = static_cast<float>(g);
     Ref<v3d> B = m.ball->getPosition(0.0f);
@@ -216,7 +212,7 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
     Ref<cStateInfo> record = makeRef<cStateInfo>();
     record->set("type", std::string("shot"));
 
-    // 2. The struck point T and the aim R.
+    // The struck point T and the aim R.
     cShotAimRes R;
     Ref<v3d> T;
     if (special == specialShotTypes::FREE_KICK) {
@@ -240,9 +236,8 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
             if (T->vz > 3.44f) T->vz = 2.54f + 2.0f * rand.Float();
         }
     }
-    // 3.
     if (debug.debugNoShotError) T = v3d::clone(R.aimPos);
-    // 4. Over the bar or wide, on either side.
+    // Over the bar or wide, on either side.
     if (action->forceMiss) {
         if (rand.Float() > 0.5f) {
             const float z = 2.52f + 0.5f * rand.Float();
@@ -255,7 +250,7 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
         if (rand.Float() > 0.5f) T->vy = -T->vy;
     }
 
-    // 5. The current state keeps the aim for the presentation.
+    // The current state keeps the aim for the presentation.
     if (!m.engineStateInfo) {
         m.engineStateInfo = makeRef<cStateInfo>();
         m.engineStateInfo->set("type", std::string("shot"));
@@ -264,7 +259,7 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
     m.engineStateInfo->setEnum("shotType", eInfoDictionaryTypes::shotTypes, static_cast<std::int32_t>(R.shotType));
     m.engineStateInfo->set("shotTaker", static_cast<std::int32_t>(playerNum));
 
-    // 6. and 7. Longer shots bend, away from the keeper.
+    // Longer shots bend, away from the keeper.
     const float launch = getShotAngle(d, v3d::sub(T, B, true));
     float speed = R.speed;
     Ref<v3d> curl = makeRef<v3d>(0.0f, 0.0f, 0.0f);
@@ -280,7 +275,7 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
         }
     }
 
-    // 8. The user's shot replaces target, curl and power, after every draw above.
+    // The user's shot replaces target, curl and power, after every draw above.
     if (Ref<MatchInputShoot> input = userShot(m)) {
         T = makeRef<v3d>(input->target);
         curl = makeRef<v3d>(input->curl);
@@ -288,7 +283,6 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
         record->set("showBallTrail", true);
     }
 
-    // 9. and 10.
     Ref<p3d> projectile =
         calcKick(T, cRange(speed, speed), launch, curl, kShotFriction, kShotAirFriction, false, 0.0f, nullptr);
     m.ball->kick(projectile, false, false);
@@ -297,7 +291,7 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
     const int count = m.ball->posListLength;
     std::optional<cCollisionInfo> coll = p3d::collidePoints(*pts, m.ball.get(), count, true, step, 0.0f);
 
-    // 11. In, or off the frame and back in; a crossing of any other line is out of play.
+    // In, or off the frame and back in; a crossing of any other line is out of play.
     bool onTarget = false;
     bool outOfPlay = false;
     if (coll) {
@@ -310,7 +304,7 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
         }
     }
 
-    // 12. Only forwards' form and confidence move.
+    // Only forwards' form and confidence move.
     if (form) {
         if (onTarget)
             form->AddWin(kForwards, cConfidenceConstants::shotOnTarget, cFormConstants::shotOnTarget);
@@ -320,13 +314,13 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
             form->AddWin(kForwards, cConfidenceConstants::shotNotOnTarget, cFormConstants::shotNotOnTarget);
     }
 
-    // 13. Who can reach the low part of the path.
+    // Who can reach the low part of the path.
     const std::vector<int> idx = p3d::prunePoints(*pts, count, false);
     const std::vector<std::int32_t> idx32(idx.begin(), idx.end());
     const cInterception icp = opp->shotCheckInterception(*pts, idx32, step, static_cast<int>(idx32.size()) - 1, 0.0f,
                                                          kFlatTolerance, &action->ignorePlayers);
 
-    // 14. The shot's animation by the ball's height, and his turn after the ball.
+    // The shot's animation by the ball's height, and his turn after the ball.
     {
         const float z = B->vz;
         const float hgt = bodyHeight();
@@ -362,7 +356,7 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
         }
     };
 
-    // 15. Blocked, or caught in flight by the keeper.
+    // Blocked, or caught in flight by the keeper.
     if (icp.player && !penalty && !outOfPlay) {
         cPlayer* P = icp.player;
         const int S = idx32.at(static_cast<std::size_t>(icp.index));
@@ -396,7 +390,7 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
         return cPlayResult::make(tI, next, record, opp->homeAway, actions::SHOOT, P->playerNum);
     }
 
-    // 16. The ball stays on the pitch: whoever reaches it.
+    // The ball stays on the pitch: whoever reaches it.
     if (!coll) {
         InterceptFreeBallConfig config(projectile);
         config.timeStep = step;
@@ -407,7 +401,7 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
         return result;
     }
 
-    // 17. The keeper dives at it, unless he has come out and is right on the ball.
+    // The keeper dives at it, unless he has come out and is right on the ball.
     if (keeper) {
         const float dk = v3d::dist(keeper->getPosition(0.0f), B);
         bool mayDive = dk > 3.0f;
@@ -429,7 +423,7 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
         }
     }
 
-    // 18. In, off the woodwork or out.
+    // In, off the woodwork or out.
     Ref<cStateInfo> dead = createDeadBallEngineStateInfo(*coll);
     const std::int32_t state = dead->getInt("engineState");
     Ref<cStateInfo> info = dead->getDictionary("engineStateInfo");

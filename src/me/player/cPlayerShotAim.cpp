@@ -67,7 +67,7 @@ cShotAimRes cPlayer::GetShotAim(int g, v3d* vToGoal, float d, cSoccerEngine::sho
     const float H = setup.dimensions.goal->vz;
     cTeam* opp = team->OtherTeam();
 
-    // 1. The goal attacked, and its posts as the shooter sees them.
+    // The goal attacked, and its posts as the shooter sees them.
     Ref<v3d> B = m.ball->getPosition(interval);
     Ref<v3d> Bv = m.ball->getVelocity(interval);
     const std::size_t idx = static_cast<std::size_t>(std::floor(static_cast<float>(g + 1) * 0.5f));
@@ -77,7 +77,7 @@ cShotAimRes cPlayer::GetShotAim(int g, v3d* vToGoal, float d, cSoccerEngine::sho
     v3d* postL = g >= 0 ? postFront : postBack;
     v3d* postR = g >= 0 ? postBack : postFront;
 
-    // 2. and 3. The opponents between the ball and the goal line, and those right on the ball.
+    // The opponents between the ball and the goal line, and those right on the ball.
     Ref<v3d> b = v3d::pitchPos(g, B, true);
     const float yMin = std::min(b->vy, -3.66f);
     const float yMax = std::max(b->vy, 3.66f);
@@ -93,13 +93,11 @@ cShotAimRes cPlayer::GetShotAim(int g, v3d* vToGoal, float d, cSoccerEngine::sho
     cShotAimRes res;
     res.pressure = static_cast<float>(std::min(close / 2, 1));
 
-    // 4. and 5.
     const cInterceptors centre = opp->getInterceptors(B, goalC, corridor, 1.0f, interval);
     const cInterceptors left = opp->getInterceptors(B, postL, corridor, 1.0f, interval);
     const cInterceptors right = opp->getInterceptors(B, postR, corridor, 1.0f, interval);
     const aimWidth side = selectShotSide(centre, left, right);
 
-    // 6.
     float aimY = 0.0f;
     aimHeight height = aimHeight::MIDDLE;
     float speed = setup.kick.strike.min;
@@ -146,7 +144,6 @@ cShotAimRes cPlayer::GetShotAim(int g, v3d* vToGoal, float d, cSoccerEngine::sho
         res.shotType = shotType;
     }
 
-    // 7. and 8.
     const float off = cGameutil::limitRange(rand.Float(), 0.0f, 1.0f, 0.5f, 1.5f);
     if (aimY == 0.0f) {
         const float fg = static_cast<float>(g);
@@ -154,7 +151,6 @@ cShotAimRes cPlayer::GetShotAim(int g, v3d* vToGoal, float d, cSoccerEngine::sho
         else if (side == aimWidth::RIGHT) aimY = fg * (W / 2.0f - off);
     }
 
-    // 9. and 10.
     const float z = (H / 3.0f) * static_cast<float>(static_cast<int>(height)) + rand.minMax(0.0f, H / 3.0f);
     res.aimPos = makeRef<v3d>(goalC->vx, aimY, z);
     res.speed = speed;

@@ -73,14 +73,13 @@ void cPlayer::getShotScore(cDecisionResult* decisionResult, int /*specialShotTyp
     decisionResult->SetAsConsidered();
     const float g = static_cast<float>(team->goalDirection);
 
-    // 1. to 4.
     Ref<v3d> kickTarget = makeRef<v3d>(52.0f * g, 0.0f, 0.0f);
     Ref<v3d> pos = getPosition(interval);
     const float controlTotal = getKickControlTotal(controlInfo, interval);
     const shotTypes shotType = selectShotType(interval);
     const Foot foot = shootChooseFoot(pos, kickTarget, interval);
 
-    // 5. How long before the ball can be struck, and what gets it ready.
+    // How long before the ball can be struck, and what gets it ready.
     static const std::string kSetupFailed = "Failed on pre-kick setup: ";
     Ref<cAction> preparation;
     float t = 0.0f;
@@ -111,7 +110,6 @@ void cPlayer::getShotScore(cDecisionResult* decisionResult, int /*specialShotTyp
         return;
     }
 
-    // 6. and 7.
     const float score = CheckShoot(0, nullptr, shotType, t + interval);
     Ref<cPlan> plan = makeRef<cPlan>(subPlan::SHOOT);
     if (preparation) plan->actions.push_back(preparation);
@@ -121,7 +119,7 @@ void cPlayer::getShotScore(cDecisionResult* decisionResult, int /*specialShotTyp
     decisionResult->decisionData = nullptr;
     decisionResult->SetAsCompleted(score, plan);
 
-    // 8. A tie goes to the shot, which is scored after the other options.
+    // A tie goes to the shot, which is scored after the other options.
     if (score >= planData.highScore) {
         planData.highScore = score;
         planData.highestScorer = cPlanData::eHighestScorer::SHOOT;
@@ -136,14 +134,13 @@ float cPlayer::CheckShoot(int /*specialType*/, cDecisionData* /*decisionData*/, 
     const float g = static_cast<float>(team->goalDirection);
     cTeam* opp = opponentsOf(m, *this);
 
-    // 1. and 2.
     Ref<v3d> B = m.ball->getPosition(T);
     v3d* goal = m.soccerEngine->places->goal[static_cast<std::size_t>(opp->dirIndex)];
     Ref<v3d> V = v3d::sub(goal, B, true);
     const float d = v3d::length(V);
     if (d > 15.0f && B->vz > ai("maxHeightDivingHeader")) return 0.0f;
 
-    // 3. How much of the goal mouth the ball sees, across and up.
+    // How much of the goal mouth the ball sees, across and up.
     // The vectors to the posts are single precision; their angles are taken in double and rounded.
     const float pMx = 52.0f * g - B->vx, pMy = -kHalfGoal * g - B->vy;
     const float pPx = 52.0f * g - B->vx, pPy = kHalfGoal * g - B->vy;
@@ -152,10 +149,9 @@ float cPlayer::CheckShoot(int /*specialType*/, cDecisionData* /*decisionData*/, 
     const float elev = std::atan2(2.44f, d);
     const float open = std::pow((thetaM - thetaP) * elev * 17.0f, 1.35f);
 
-    // 4. The aim is chosen here too, so scoring draws as the shot does.
+    // The aim is chosen here too, so scoring draws as the shot does.
     GetShotAim(team->goalDirection, V, d, shotType, T);
 
-    // 5. to 7.
     const float longshots = attributes->longshots.value;
     const float lo = lerp(15.0f, 22.0f, longshots);
     const float hi = lerp(33.0f, 40.0f, longshots);
@@ -163,14 +159,14 @@ float cPlayer::CheckShoot(int /*specialType*/, cDecisionData* /*decisionData*/, 
     const float booster = cGameutil::scoreFromArray(d, shotScoreBooster);
     float score = open * range * booster * cMatchSetup::MODDED_SHOOT_WEIGHT->value;
 
-    // 8. A comfortable lead takes the edge off.
+    // A comfortable lead takes the edge off.
     const int lead = team->getGoalDifference();
     if (lead >= 5) score *= 0.3f;
     else if (lead == 4) score *= 0.5f;
     else if (lead == 3) score *= 0.7f;
     else if (lead == 2) score *= 0.9f;
 
-    // 9. and 10. Nobody near the line to goal: an open goal.
+    // Nobody near the line to goal: an open goal.
     Ref<v3d> middle = v3d::add(B, v3d::scale(V, 0.5f, true), true);
     const std::vector<cPlayer*> blockers = opp->GetPlayersInCircle(middle, d + m.matchSetup->dimensions.goal->vy, T);
     const float cone = lerp(kPi / 2.0f, kPi / 8.0f, clamp01(d / 16.5f));
@@ -180,12 +176,11 @@ float cPlayer::CheckShoot(int /*specialType*/, cDecisionData* /*decisionData*/, 
 }
 
 bool cPlayer::CanShootFirstTime(float interval) {
-    // 1. A first-time shot needs more than a quarter of a second of look-ahead.
+    // A first-time shot needs more than a quarter of a second of look-ahead.
     if (interval <= kFirstTimeLookAhead) return false;
     matchOf(*this, "cPlayer::CanShootFirstTime");
     const int g = team->goalDirection;
 
-    // 2. and 3.
     Ref<v3d> p = v3d::pitchPos(g, getPosition(interval), false);
     Ref<v3d> target = makeRef<v3d>(52.0f, 0.0f, 0.0f);
     Ref<v3d> u = v3d::normalize(v3d::sub(target, p, true), false);
@@ -193,7 +188,7 @@ bool cPlayer::CanShootFirstTime(float interval) {
     Ref<v3d> q = v3d::sub(p, u, true);
     if (clamp01(v3d::angleTo(u, q) / F) != 1.0f) return false;
 
-    // 4. and 5. The goal mouth seen from the ball against his facing arc.
+    // The goal mouth seen from the ball against his facing arc.
     const float facing = cRot::pitchAngle(rot->angle(interval), g);
     Ref<v3d> b = v3d::pitchPos(g, match->ball->getPosition(interval), false);
     const float half = match->matchSetup->dimensions.goal->vy / 2.0f;

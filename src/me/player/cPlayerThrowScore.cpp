@@ -37,36 +37,28 @@ std::optional<cPlayerPos> cPlayer::getBestThrowScore() {
     if (!opponents) throw std::logic_error("cPlayer::getBestThrowScore: the side has no opponents");
     const cRange& place = m.matchSetup->kick.place;
 
-    // 1.
     Ref<v3d> point = getPosition(0.0f);
     const std::vector<cPlayer*> candidates = team->GetPlayersInCircle(point, kThrowReach, 0.0f);
     float best = 1000.0f;
     cPlayer* receiver = nullptr;
     Ref<v3d> target;
 
-    // 2.
     for (cPlayer* c : candidates) {
         if (c->playerNum == playerNum) continue;
         if (!cSoccerEngine::isOnPitch(c->getPosition(0.0f), 0.0f)) continue;
-        // 2.1
         Ref<v3d> r = c->receiveBallPos(point, place.min, place.max, 0.0f);
         const float d = v3d::dist(point, r);
         if (d < kMinThrow) continue;
-        // 2.2
         float angle = (d - 15.0f) / 40.0f * 30.0f * kDegToRad;
         angle = angle < kLowAngle ? kLowAngle : std::min(angle, kHighAngle);
-        // 2.3
         Ref<p3d> flight = calcKickFromAngle(angle, point, r, kGravity, nullptr, 0.0f);
-        // 2.4
         Ref<cInterceptPointGenSingleResult> reach =
             c->interceptPointGenSingle(flight, kTrialStep, 0.0f, false, 0.0f, 0.0f);
         if (!reach || !reach->hit || !reach->idxList || reach->idxList->empty()) continue;
-        // 2.5
         const std::vector<std::int32_t>& idx = *reach->idxList;
         const cInterception cut = opponents->checkInterception(*reach->ballPoints, idx, kTrialStep,
                                                                static_cast<int>(idx.size()) - 1, kOppTolerance, 0.0f,
                                                                nullptr, 0.0f, 0.0f, 0.0f);
-        // 2.6
         if (cut.index < 0 && d < best) {
             best = d;
             receiver = c;
@@ -74,9 +66,7 @@ std::optional<cPlayerPos> cPlayer::getBestThrowScore() {
         }
     }
 
-    // 3.
     m.ball->setPlayer(this);
-    // 4.
     if (!receiver) return std::nullopt;
     return cPlayerPos(receiver, target);
 }

@@ -270,9 +270,7 @@ void cTeam::runState() {
 
 void cTeam::processPlayerInControl() {
     cMatch* m = match();
-    // 1.
     if (m->teamInPlay != homeAway) return;
-    // 2.
     cPlayer* onBall = players.get(m->playerOnBall);
     if (!onBall)
         throw std::logic_error("cTeam::processPlayerInControl: the player on the ball is not on this side's pitch");
@@ -281,13 +279,10 @@ void cTeam::processPlayerInControl() {
     // Without a plan there is no result: the next state stays as it was, and
     // the match chooses a plan for it.
     if (!result) return;
-    // 3.
     setMatchState(result);
-    // 4.
     Ref<v3d> at = onBall->getPosition(0.0f);
     const float x = at->vx * static_cast<float>(goalDirection);
     const float attackBiasMod = std::fabs(at->vy) > 20.0f && x > 0.0f ? 0.3f : 0.0f;
-    // 5.
     if (!keeperSave && m->nextEngineState != engineStates::CARD_DECISION)
         m->formationParams.Set(FormationScenario::PlayerInControl, this, result->t, m->ball->getPosition(result->t),
                                result->teamInPlay, attackBiasMod, 0.0f);

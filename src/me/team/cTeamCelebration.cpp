@@ -47,20 +47,18 @@ float cTeam::celebrateGoal(cStateInfo* info, int /*shootoutDir*/) {
     cRand& rand = *engine.rand;
     if (!info) throw std::invalid_argument("cTeam::celebrateGoal: no celebration information");
 
-    // 1.
     const float b = cRun::randSpeed("sprint");
     (void)cRun::randSpeed("jog");
     const celebTypes c = engine.GetRandomCelebration();
     const cSoccerEngine::flourishTypes d = engine.GetRandomFlourish();
 
-    // 2.
     const int dir = info->getInt("goalDirection");
     cPlayer* S = players.get(info->getInt("celebrator"));
     info->setEnum("celebType", eInfoDictionaryTypes::celebType, static_cast<std::int32_t>(c));
     info->set("celebCount", std::int32_t{0});
     const bool shootout = info->has("shootout");
 
-    // 3. The point farthest from where the scorer starts, compared as stored.
+    // The point farthest from where the scorer starts, compared as stored.
     Ref<v3d> P;
     if (shootout) {
         const float r = rand.Float();
@@ -80,11 +78,10 @@ float cTeam::celebrateGoal(cStateInfo* info, int /*shootoutDir*/) {
     } else {
         P = v3d::clone(celebrationPoints.back());
     }
-    // 4.
     P->vx *= static_cast<float>(dir);
     info->set("celebPoint", v3d::clone(P));
 
-    // 5. The scorer.
+    // The scorer.
     float stop = kNoScorerStop;
     Ref<v3d> origin = S ? v3d::clone(S->startPosition) : makeRef<v3d>(0.0f, 0.0f, 0.0f);
     if (S) {
@@ -114,7 +111,7 @@ float cTeam::celebrateGoal(cStateInfo* info, int /*shootoutDir*/) {
         CELEBRATE_END_TIME = stop + 2.0f;
     }
 
-    // 6. The team-mates nearest the scorer's start.
+    // The team-mates nearest the scorer's start.
     struct Candidate {
         cPlayer* player;
         float dist;
@@ -133,14 +130,14 @@ float cTeam::celebrateGoal(cStateInfo* info, int /*shootoutDir*/) {
         near.erase(near.begin() + static_cast<std::ptrdiff_t>(farthest));
     }
 
-    // 7. The scorer's path.
+    // The scorer's path.
     const float e = std::max(CELEBRATE_END_TIME / 7.0f, 0.1f);
     std::array<Ref<v3d>, kPathPoints> path;
     for (int k = 0; k < kPathPoints; ++k)
         path[static_cast<std::size_t>(k)] =
             S ? S->getPosition(e * static_cast<float>(k + 1) + CELEBRATE_START_DELAY_TIME) : makeRef<v3d>();
 
-    // 8. The fan behind him.
+    // The fan behind him.
     const float N = static_cast<float>(near.size());
     const float spread = 3.0f * kPi / 4.0f;
     float theta = cRot::vectorToAngle(origin, P) - spread / (2.0f * N) + kPi / 4.0f;
@@ -173,7 +170,6 @@ float cTeam::celebrateGoal(cStateInfo* info, int /*shootoutDir*/) {
         T->rot->stop += 15.0f;
     }
 
-    // 9.
     return std::clamp(stop + 4.0f, 4.0f, 8.0f);
 }
 

@@ -151,17 +151,15 @@ cTeam::PositionSet cTeam::getCornerPreferredDefendingPositions(int variant, cons
     cRand& rand = *soccerEngine->rand;
     cTeam* attackers = opponentsOf(*this, m);
 
-    // 1.
     const std::vector<int> A = attackers->getBestAerialPlayers(true);
     const std::vector<int> D = getBestAerialPlayers(false);
-    // 2. Goal-side of the attacker and towards the ball's touchline.
+    // Goal-side of the attacker and towards the ball's touchline.
     const float markX = -2.0f * static_cast<float>(goalDirection);
     const float markY = ballPos->vy >= 0.0f ? 0.5f : -0.5f;
 
     PositionSet out;
     std::vector<bool> placed(D.size(), false);
     std::size_t nextDefender = 0;
-    // 3.
     for (std::size_t j = 0; j < A.size() && j < D.size(); ++j) {
         const auto it = std::find_if(attacking.begin(), attacking.end(),
                                      [&](const auto& entry) { return entry.first == A[j]; });
@@ -176,7 +174,7 @@ cTeam::PositionSet cTeam::getCornerPreferredDefendingPositions(int variant, cons
         out.emplace_back(D[nextDefender], target);
         placed[nextDefender] = true;
     }
-    // 4. The rest hold the zones in order.
+    // The rest hold the zones in order.
     std::size_t zone = 0;
     for (std::size_t k = 0; k < D.size(); ++k) {
         if (placed[k]) continue;
@@ -184,7 +182,7 @@ cTeam::PositionSet cTeam::getCornerPreferredDefendingPositions(int variant, cons
         const auto& variants = setup.cornerDefencePos[zone++];
         out.emplace_back(D[k], getPosFromRel(variants.at(static_cast<std::size_t>(variant)), ballPos, goalDir));
     }
-    // 5. Nobody inside the protected circle before the kick: each one found
+    // Nobody inside the protected circle before the kick: each one found
     // there goes onto it, fanned out from the line into the pitch.
     if (variant == 0 || variant == 1) {
         const float radius = setup.dimensions.cornerwall;
@@ -230,7 +228,6 @@ void cTeam::processCornerKick() {
     m->afterGoalmouthDeadball = goalDirection;
     const cStateInfo* info = m->engineStateInfo.get();
 
-    // 1.
     Ref<v3d> spot = info ? info->tryV3d("kickPos") : nullptr;
     if (!spot) {
         Ref<v3d> crossing = info ? info->tryV3d("pPos") : nullptr;
@@ -252,14 +249,12 @@ void cTeam::processCornerKick() {
     const bool resting = ballOnSpot(spot);
 
     if (!resting) {
-        // 2.
         const cDeadballPlayerNum got = bringBallToSpot(taker, spot, cMatchSetup::movements.at("jog"), 0.1f);
         duration = got.time;
         onBall = got.playerNum;
         doneRunDown = false;
         waitStart = -1.0f;
     } else {
-        // 3.
         taker->syncToState();
         Ref<v3d> at = taker->getPosition(0.0f);
         if (!doneRunDown) {
@@ -308,10 +303,8 @@ void cTeam::processCornerKick() {
         }
     }
 
-    // 4.
     cornerPositioning(taker->playerNum, variant, spot, duration);
 
-    // 5.
     Ref<cStateInfo> next;
     if (kick) {
         next = kick->engineStateInfo ? kick->engineStateInfo : makeRef<cStateInfo>();

@@ -51,39 +51,31 @@ cDeadballPlayerNum cTeam::retrieveDeadball(cPlayer* kickTaker, v3d* kickPos) {
     cMatch* m = match();
     cBall& ball = *m->ball;
     if (!kickTaker || !kickPos) throw std::invalid_argument("cTeam::retrieveDeadball: no taker or no kick position");
-    // 1.
     const float speed = cRun::jogSpeed;
-    // 2.
     ball.kickP3d(ball.getPosition(0.0f), ball.getVelocity(0.0f), true, true);
-    // 3.
     Ref<SampleArray> points = ball.currentP3d->genPoints(&ball, kFetchLook, kStep, true);
     const std::vector<std::int32_t> low = toInt32(p3d::prunePoints(*points, ball.posListLength, true));
-    // 4.
     const cInterception cut = checkInterception(*points, low, kStep, static_cast<int>(low.size()) - 1, 0.0f, 0.0f,
                                                 nullptr, speed, 0.0f, 0.0f);
     cPlayer* fetcher = nullptr;
     float arrival = 0.0f;
     if (cut.player) {
-        // 5.
         fetcher = cut.player;
         arrival = static_cast<float>(low.at(static_cast<std::size_t>(cut.index))) * kStep;
         fetcher->syncToState();
         fetcher->moveToTimeAndRotate(ball.getPosition(arrival), arrival);
     } else {
-        // 6.
         Ref<v3d> rest = ball.getPosition(kRestLook);
         fetcher = players.get(getClosePlayer(rest, 0.0f, nullptr));
         if (!fetcher) throw std::logic_error("cTeam::retrieveDeadball: the side has nobody on the pitch to fetch the ball");
         fetcher->syncToState();
         arrival = fetcher->moveToAndRotate(rest, speed, -1.0f);
     }
-    // 7.
     if (fetcher != kickTaker) {
         kickTaker->syncToState();
         kickTaker->moveTo(kickPos, speed);
         kickTaker->standStill(0.1f);
     }
-    // 8.
     return cDeadballPlayerNum(fetcher->playerNum, arrival, 0);
 }
 
@@ -92,7 +84,6 @@ float cTeam::giveBallToPlayer(cPlayer* passer, cPlayer* kickTaker, v3d* kickPos,
     cBall& ball = *m->ball;
     if (!passer || !kickTaker || !kickPos)
         throw std::invalid_argument("cTeam::giveBallToPlayer: no passer, no taker or no kick position");
-    // 1.
     Ref<v3d> from = ball.getPosition(0.0f);
     Ref<v3d> takerAt = kickTaker->getPosition(0.0f);
     const float mx = (takerAt->vx + kickPos->vx) / 2.0f;
@@ -100,16 +91,13 @@ float cTeam::giveBallToPlayer(cPlayer* passer, cPlayer* kickTaker, v3d* kickPos,
     const float mz = (takerAt->vz + kickPos->vz) / 2.0f;
     Ref<v3d> target = makeRef<v3d>(from->vx + kPassShare * (mx - from->vx), from->vy + kPassShare * (my - from->vy),
                                    from->vz + kPassShare * (mz - from->vz));
-    // 2.
     Ref<p3d> flight = passer->calcKick(target, cRange(8.0f, 25.0f), kPassLaunch, nullptr, 0.2f, 0.1f, false, 0.0f,
                                        nullptr);
     ball.kick(flight, false, false);
-    // 3.
     Ref<SampleArray> points = flight->genPoints(&ball, kPassLook, kStep, true);
     const std::vector<std::int32_t> low = toInt32(p3d::prunePoints(*points, ball.posListLength, true));
     const float k = kickTaker->interceptPointList(low, *points, static_cast<int>(low.size()) - 1, kStep, 0.0f, 0.0f,
                                                   cRun::jogSpeed, 0.0f, 0.0f);
-    // 4.
     float receive = 0.0f;
     if (k >= 0.0f) {
         receive = std::max(minTime, static_cast<float>(low.at(static_cast<std::size_t>(k))) * kStep);
@@ -117,7 +105,6 @@ float cTeam::giveBallToPlayer(cPlayer* passer, cPlayer* kickTaker, v3d* kickPos,
         receive = std::max(minTime, kPassLook);
     }
     Ref<v3d> point = ball.getPosition(k >= 0.0f ? receive : kPassLook);
-    // 5.
     kickTaker->syncToState();
     kickTaker->moveToTime(point, receive);
     return receive;
@@ -135,16 +122,13 @@ int cTeam::getKickTaker(v3d* kickPos, freeKickTypes& type) {
     const float x = kickPos->vx * dir;
     int taker = 0;
     if (x < 0.0f) {
-        // 1.
         taker = x < -10.0f ? getKeeperNum() : nearest();
     } else if (homeAway == m->managedTeam) {
-        // 2.
         if (!inst) throw std::logic_error("cTeam::getKickTaker: the side has no instructions");
         const int chosen = kickPos->vy * dir < 0.0f ? inst->deadballtakerleft.value : inst->deadballtakerright.value;
         cPlayer* p = teamPos.get(chosen + 1);
         taker = p ? p->playerNum : nearest();
     } else {
-        // 3.
         float best = -std::numeric_limits<float>::infinity();
         for (const auto& [num, p] : players) {
             if (p->attributes->freekicks.value > best) {
@@ -153,18 +137,15 @@ int cTeam::getKickTaker(v3d* kickPos, freeKickTypes& type) {
             }
         }
     }
-    // 4.
     cPlayer* chosen = players.get(taker);
     if (!chosen) chosen = players.get(nearest());
     type = getFreeKickType(kickPos, chosen, goalDirection);
-    // 5.
     if (type == freeKickTypes::WIDE) {
         taker = getCornerTaker(kickPos);
     } else {
         Ref<v3d> ownGoal = makeRef<v3d>(-52.0f * dir, 0.0f, 0.0f);
         if (v3d::dist(kickPos, ownGoal) < kKeeperFreeKick) taker = getKeeperNum();
     }
-    // 6.
     if (taker != 0 && players.get(taker)) return taker;
     return nearest();
 }
@@ -238,12 +219,10 @@ bool cTeam::matchReadyForFreeKick(v3d* kickPos, float waitStart) const {
 float cTeam::fixEncroachment(v3d* ballPos, float minDistance, float timeLimit, const std::string& kind) {
     float longest = 0.0f;
     for (const auto& [pos, p] : teamPos) {
-        // 1.
         if (pos == 1 || p->isOnGround(0.0f) || movedOnOwnRun(p)) continue;
-        // 2.
         Ref<v3d> target = runEnd(p);
         bool move = false;
-        // 3. Both areas are cleared for a penalty, whichever end it is taken at.
+        // Both areas are cleared for a penalty, whichever end it is taken at.
         if (kind == "pen" && std::fabs(target->vy) < 20.15f) {
             if (target->vx < -35.5f) {
                 target->vx = -35.0f;
@@ -253,7 +232,6 @@ float cTeam::fixEncroachment(v3d* ballPos, float minDistance, float timeLimit, c
                 move = true;
             }
         }
-        // 4.
         if (tooCloseToDeadBall(minDistance, ballPos, target)) {
             Ref<v3d> d = v3d::sub(target, ballPos, true);
             d->vz = 0.0f;
@@ -263,13 +241,11 @@ float cTeam::fixEncroachment(v3d* ballPos, float minDistance, float timeLimit, c
             target = makeRef<v3d>(ballPos->vx + d->vx, ballPos->vy + d->vy, 0.0f);
             move = true;
         }
-        // 5.
         if (!move) continue;
         p->syncToState();
         const float speed = cNewRun::jogRange();
         longest = std::max(longest, p->headFor(target, timeLimit, speed));
     }
-    // 6.
     return longest;
 }
 
@@ -325,7 +301,7 @@ Ref<v3d> cTeam::getPosFromRel(const cMatchSetup::cCornerPos& corner, v3d* ballPo
     const cMatchSetup& setup = *match()->matchSetup;
     const float lineX = 52.0f;
     const float postY = setup.dimensions.goal->vy / 2.0f;
-    // 1. The goal attacked: 0 at -x, 1 at +x.
+    // The goal attacked: 0 at -x, 1 at +x.
     const int i = (goalDir + 1) / 2;
     const float side = i == 1 ? 1.0f : -1.0f;
     float bx = 0.0f;
@@ -345,9 +321,8 @@ Ref<v3d> cTeam::getPosFromRel(const cMatchSetup::cCornerPos& corner, v3d* ballPo
         default:
             break;
     }
-    // 2. Positive x always points away from the attacked goal.
+    // Positive x always points away from the attacked goal.
     const float x = bx + (goalDir < 1 ? corner.x : -corner.x);
-    // 3.
     float offset = corner.y;
     const bool negate = ((corner.plusYDir == 1 || corner.plusYDir == -1) && ballPos->vy > 0.0f) ||
                         (corner.plusYDir == 3 && ballPos->vy <= 0.0f) || (corner.plusYDir == 0 && goalDirection < 0) ||

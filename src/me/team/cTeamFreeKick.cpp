@@ -107,10 +107,8 @@ Ref<v3d> cTeam::getFreeKickLineStart(v3d* kickPos) {
 float cTeam::buildWall(v3d* kickPos, std::vector<int>& wall, freeKickTypes type) {
     cMatch* m = match();
     cTeam* kickers = opponentsOf(*this, m);
-    // 1.
     const float ax = kickPos->vx * static_cast<float>(kickers->goalDirection);
     const std::size_t size = type == freeKickTypes::DIRECT && ax > kNearArea ? 4 : 2;
-    // 2.
     cPlayer* front = nullptr;
     for (const auto& [pos, p] : teamPos) {
         if (pos == 1) continue;
@@ -122,7 +120,6 @@ float cTeam::buildWall(v3d* kickPos, std::vector<int>& wall, freeKickTypes type)
     for (const auto& [pos, p] : teamPos)
         if (pos != 1 && p != front && !p->isIndependent(0.0f)) candidates.push_back(p);
     const std::size_t first = candidates.size() > size ? candidates.size() - size : 0;
-    // 3.
     Ref<v3d> offset = kickers->getWallOffset(kickPos);
     const float len = std::sqrt(offset->vx * offset->vx + offset->vy * offset->vy);
     float ux = 0.0f, uy = 0.0f;
@@ -176,11 +173,9 @@ float cTeam::buildFreekickLine(v3d* kickPos, float time) {
                                                                   {-0.15f, 2.0f}, {0.1f, 4.0f}, {-0.2f, 2.5f},
                                                                   {-0.25f, 2.0f}}};
     cRand& rand = *soccerEngine->rand;
-    // 1.
     const float h = kickPos->vy > 0.0f ? -1.0f : 1.0f;
     int i = rand.Int(10);
     Ref<v3d> L = getFreeKickLineStart(kickPos);
-    // 2.
     float longest = 0.1f;
     for (int pos : {11, 10, 9, 8, 7, 6}) {
         cPlayer* p = teamPos.get(pos);
@@ -192,7 +187,6 @@ float cTeam::buildFreekickLine(v3d* kickPos, float time) {
         L = plus(L, s[0] * static_cast<float>(goalDirection), s[1] * h);
         i = (i + 1) % 10;
     }
-    // 3.
     return longest;
 }
 
@@ -201,7 +195,6 @@ float cTeam::buildFreekickCentre(v3d* kickPos, float time) {
     cRand& rand = *soccerEngine->rand;
     float longest = 0.0f;
     bool anyone = false;
-    // 1.
     for (int pos = 2; pos <= 10; ++pos) {
         cPlayer* p = teamPos.get(pos);
         if (!p || p->moved) continue;
@@ -212,7 +205,6 @@ float cTeam::buildFreekickCentre(v3d* kickPos, float time) {
         anyone = true;
         break;
     }
-    // 2.
     const std::array<std::pair<int, float>, 2> cover{{{2, -5.0f}, {3, 5.0f}}};
     for (const auto& [pos, y] : cover) {
         cPlayer* p = teamPos.get(pos);
@@ -222,7 +214,6 @@ float cTeam::buildFreekickCentre(v3d* kickPos, float time) {
         longest = std::max(longest, headThere(p, target, time));
         anyone = true;
     }
-    // 3.
     cTeam* opponents = opponentsOf(*this, m);
     for (int pos = 11; pos >= 2; --pos) {
         cPlayer* p = opponents->teamPos.get(pos);
@@ -233,7 +224,6 @@ float cTeam::buildFreekickCentre(v3d* kickPos, float time) {
         anyone = true;
         break;
     }
-    // 4.
     return anyone ? longest : 0.1f;
 }
 
@@ -254,10 +244,8 @@ float cTeam::freekickFormations(freeKickTypes type, v3d* kickPos, v3d* formation
 
     if (type == freeKickTypes::WIDE) return wideFreeKickPositioning(kickPos, takerTime, variant);
     if (type == freeKickTypes::INDIRECT && kickPos->vx * dir < 15.0f) {
-        // 1.
         options.freeKick = true;
     } else {
-        // 3.
         options.pullScale = 1.0f;
         ballPos = makeRef<v3d>(45.0f * dir, 0.0f, 0.0f);
         if (cPlayer* keeper = defenders->teamPos.get(1)) {
@@ -272,7 +260,6 @@ float cTeam::freekickFormations(freeKickTypes type, v3d* kickPos, v3d* formation
         m->nextPlayerOnBall = m->playerOnBall;
         defenders->markPlayers(takerTime, true);
     }
-    // 4.
     options.maxTime = takerTime;
     longest = std::max(longest, formationToBallPos(ballPos, m->teamInPlay, &options));
     cFormationOptions defending;
@@ -283,7 +270,6 @@ float cTeam::freekickFormations(freeKickTypes type, v3d* kickPos, v3d* formation
         for (int num : wall)
             if (cPlayer* p = defenders->players.get(num)) defending.playersToIgnore.push_back(p->teamPos);
     longest = std::max(longest, defenders->formationToBallPos(ballPos, m->teamInPlay, &defending));
-    // 5.
     longest = std::max(longest, defenders->fixEncroachment(kickPos, m->matchSetup->dimensions.wall, takerTime, ""));
     if (kickPos->vx * dir > 0.0f) defenders->fixDeepDefenders(kickPos, takerTime);
     return longest;
@@ -299,7 +285,6 @@ void cTeam::processFreeKick() {
     m->currentSetPiece = eFormationSetPiece::FREE_KICK;
     m->afterGoalmouthDeadball = goalDirection;
 
-    // 1.
     Ref<v3d> kickPos = info ? info->tryV3d("foulPos") : nullptr;
     if (!kickPos) {
         cPlayer* onBall = players.get(m->playerOnBall);
@@ -324,11 +309,10 @@ void cTeam::processFreeKick() {
     bool resting = false;
     const bool busy = taker->isIndependent(0.0f);
     if (busy) {
-        // 2. A taker still busy with something else delays the kick.
+        // A taker still busy with something else delays the kick.
         duration = kStep;
         onBall = m->playerOnBall;
     } else if (!ballOnSpot(kickPos)) {
-        // 3.
         const cDeadballPlayerNum got =
             bringBallToSpot(taker, kickPos, cMatchSetup::movements.at("jog"), kPlacingStand);
         duration = got.time;
@@ -336,7 +320,6 @@ void cTeam::processFreeKick() {
         doneRunDown = false;
         waitStart = -1.0f;
     } else {
-        // 4.
         resting = true;
         taker->syncToState();
         Ref<v3d> at = taker->getPosition(0.0f);
@@ -385,7 +368,6 @@ void cTeam::processFreeKick() {
         }
     }
 
-    // 5.
     Ref<v3d> formationBall;
     if (type == freeKickTypes::DIRECT) {
         formationBall = makeRef<v3d>(45.0f * static_cast<float>(goalDirection), 0.0f, 0.0f);
@@ -394,10 +376,8 @@ void cTeam::processFreeKick() {
         const float lineX = 52.0f * static_cast<float>(goalDirection);
         formationBall = makeRef<v3d>((kickPos->vx + lineX) / 2.0f, kickPos->vy, 0.0f);
     }
-    // 6.
     freekickFormations(type, kickPos, formationBall, duration, variant);
 
-    // 7.
     Ref<cStateInfo> next = makeRef<cStateInfo>();
     next->set("type", std::string("freeKick"));
     next->set("foulPos", v3d::clone(kickPos));

@@ -113,17 +113,14 @@ Ref<v3d> cTeam::getGoalKickPos(v3d* crossingPoint) const {
 
 void cTeam::getGoalKickTargetPos(eGoalKickType& kickType, Ref<v3d>& targetPos) {
     cRand& rand = *soccerEngine->rand;
-    // 1.
     // The attacking style of the side in play's tactics in force, pending changes left out.
     const int style = attackingStyleInForce(*match());
-    // 2.
     const float r = rand.Float();
     if (r < kShortChance) {
         kickType = eGoalKickType::SHORT;
         targetPos = makeRef<v3d>(0.0f, 0.0f, 0.0f);
         return;
     }
-    // 3.
     kickType = eGoalKickType::LONG;
     const float dx = rand.Float();
     float x = 5.0f + (dx - 0.5f) * 5.0f;
@@ -177,7 +174,6 @@ void cTeam::processGoalKick() {
     cPlayer* keeper = teamPos.get(1);
     if (!keeper) throw std::logic_error("cTeam::processGoalKick: the side has no goalkeeper on the pitch");
 
-    // 1.
     const bool ours = infoType(info) == "goalKick";
     Ref<v3d> spot = ours && info->tryV3d("kickPos") ? v3d::clone(info->tryV3d("kickPos")) : nullptr;
     if (!spot) {
@@ -210,7 +206,7 @@ void cTeam::processGoalKick() {
                                0.0f, 0.0f);
     };
 
-    // 2. The ball is brought to the spot.
+    // The ball is brought to the spot.
     if (!ballOnSpot(spot)) {
         doneRunDown = false;
         waitStart = -1.0f;
@@ -245,7 +241,7 @@ void cTeam::processGoalKick() {
         return;
     }
 
-    // 3. The ball rests on the spot.
+    // The ball rests on the spot.
     keeper->syncToState();
     Ref<v3d> keeperAt = keeper->getPosition(0.0f);
     if (!doneRunDown) {
@@ -274,14 +270,13 @@ void cTeam::processGoalKick() {
     m->currentSetPiece = eFormationSetPiece::NONE;
     Ref<cPlayResult> result;
     cPlayer* receiver = nullptr;
-    // 2. The user's kick goes where he aimed it.
+    // The user's kick goes where he aimed it.
     if (Ref<MatchInputPass> in = answeredPassInput(*m)) {
         kickType = KickType::LONG;
         target = makeRef<v3d>(in->target.vx, in->target.vy, in->target.vz);
         result = longGoalKick(target, keeper, receiver, 1.0f, false);
     }
     if (!result && kickType == KickType::SHORT) {
-        // 3.
         keeper->playerDecisions = keeper->onBallPlayerDecisions;
         keeper->playerDecisions->Reset();
         cPlayer::cPlanData planData;
@@ -301,17 +296,15 @@ void cTeam::processGoalKick() {
             }
         }
     } else if (!result) {
-        // 4.
         result = longGoalKick(target, keeper, receiver, 1.0f, false);
     }
     if (!result) {
-        // 5. No safe short pass: a long kick just into the opponents' half.
+        // No safe short pass: a long kick just into the opponents' half.
         Ref<v3d> fallback = makeRef<v3d>(5.0f * static_cast<float>(goalDirection), 0.0f, 0.0f);
         result = longGoalKick(fallback, keeper, receiver, 4.0f, false);
     }
     if (!result) throw std::logic_error("cTeam::processGoalKick: the kick gave no result");
 
-    // 8.
     if (!result->engineStateInfo) result->engineStateInfo = makeRef<cStateInfo>();
     writeKeys(*result->engineStateInfo, spot, kickType, target, doneRunDown, waitStart);
     result->engineStateInfo->set("endDeadballSpeedUp", true);

@@ -47,13 +47,11 @@ float cTeam::formationToCornerBallPos(v3d* ballPos, TeamID teamInPlay, cFormatio
     cRand& rand = *soccerEngine->rand;
     const float dir = static_cast<float>(goalDirection);
 
-    // 1.
     Ref<v3d> B = makeRef<v3d>(ballPos->vx, ballPos->vy, 0.0f);
     if (teamInPlay == homeAway && m->nextTeamInPlay == homeAway && m->prevBallPos) {
         const float p = m->prevBallPos->vx;
         if (p * dir < kDeepInHalf && B->vx * dir < p * dir) B->vx = p;
     }
-    // 2.
     Ref<v3d> V = v3d::pitchPos(goalDirection, B, true);
     if (m->teamInPlay == TeamID::HOME || m->teamInPlay == TeamID::AWAY) {
         if (cPlayer* onBall = m->team(m->teamInPlay)->players.get(m->playerOnBall)) {
@@ -61,13 +59,11 @@ float cTeam::formationToCornerBallPos(v3d* ballPos, TeamID teamInPlay, cFormatio
             V = makeRef<v3d>(V->vx + vel->vx, V->vy + vel->vy, 0.0f);
         }
     }
-    // 3.
     const float X = V->vx + 52.0f;
     const float a = kAreaDepth * X / kPitchLength;
     const bool defendsMouth = goalDirection == -m->afterGoalmouthDeadball;
     Ref<v3d> mouth = makeRef<v3d>(static_cast<float>(m->afterGoalmouthDeadball) * 52.0f, 0.0f, 0.0f);
 
-    // 4.
     float r = 0.1f;
     for (const auto& [position, player] : teamPos) {
         if (!player) continue;
@@ -113,11 +109,9 @@ float cTeam::formationToCornerBallPos(v3d* ballPos, TeamID teamInPlay, cFormatio
             px += rand.minMax(-3.0f, 3.0f);
             py += rand.minMax(-2.0f, 2.0f);
         }
-        // 5.
         px = std::clamp(px, -52.0f, 52.0f);
         py = std::clamp(py, -37.0f, 37.0f);
         Ref<v3d> T = v3d::pitchPos(goalDirection, makeRef<v3d>(px, py, 0.0f), true);
-        // 6.
         float s;
         if (byDistance) {
             s = distanceSpeed(v3d::dist(player->getPosition(0.0f), T));
@@ -127,7 +121,6 @@ float cTeam::formationToCornerBallPos(v3d* ballPos, TeamID teamInPlay, cFormatio
             const float gap = std::sqrt(gx * gx + gy * gy);
             if (gap > 25.0f) s = std::max(2.0f, s - (s - 2.0f) * (gap - 25.0f) / 15.0f);
         }
-        // 7.
         float e = player->appendRun(T, 1, s, 0.0f, 0.0f, 1.0f);
         if (opts.maxTime > 0.0f && e > 0.0f && e < opts.maxTime && player->run->stop > 0.0001f)
             cRun::scale(player->run, opts.maxTime / player->run->stop);
@@ -138,7 +131,6 @@ float cTeam::formationToCornerBallPos(v3d* ballPos, TeamID teamInPlay, cFormatio
         player->runFromFormation = true;
         r = std::max(r, e);
     }
-    // 8.
     offsideTrapLine = -52.0f;
     return r;
 }

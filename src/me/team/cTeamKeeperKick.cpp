@@ -183,11 +183,9 @@ void cTeam::processKeeperKick() {
 
     switch (sub) {
         case Sub::SETUP: {
-            // 1.
             const float u = getUrgency();
             const float o = rand.Float();
             const float w = (1.0f - u) * 4.0f + 3.0f + 2.0f * o;
-            // 2.
             float sum = 0.0f;
             int count = 0;
             for (const auto& [pos, p] : teamPos) {
@@ -196,14 +194,12 @@ void cTeam::processKeeperKick() {
                 ++count;
             }
             const float a = count > 0 ? sum / static_cast<float>(count) : 0.0f;
-            // 3.
             const float pShort = lerp01(0.0f, 0.33f, (a - 55.0f) / 30.0f);
             const float pMid = lerp01(0.0f, 0.33f, (a - 30.0f) / 45.0f);
             const float r = rand.Float();
             if (r < pShort) kind = Kind::SHORT;
             else if (r < pShort + pMid) kind = Kind::MID;
             if (forceLong) kind = Kind::LONG;
-            // 4.
             if (kind == Kind::SHORT) {
                 std::vector<cPlayer*> fullbacks;
                 const int formation = instructionsInForce().formationid;
@@ -240,7 +236,6 @@ void cTeam::processKeeperKick() {
                 }
                 kind = Kind::MID;
             }
-            // 5.
             const float y = drawSide();
             target = makeRef<v3d>((kind == Kind::MID ? -34.666668f : 15.0f) * dir, y, 0.0f);
             moveKeeperToRunUpPos(keeper, target, w);
@@ -292,22 +287,17 @@ void cTeam::processKeeperKick() {
     Ref<cPlayResult> result;
 
     if (kind == Kind::SHORT || kind == Kind::MID) {
-        // 2.1
         const cMatchSetup::cKick& kick = m->matchSetup->kick;
         const cRange speeds = kind == Kind::SHORT ? cRange(kick.place.min + 4.0f, kick.place.max - 2.0f)
                                                   : cRange(kick.pass.min + 2.0f, kick.pass.max - 1.0f);
-        // 2.2
         Ref<v3d> from = ball.getPosition(0.0f);
         Ref<v3d> aim = input ? makeRef<v3d>(input->target.vx, input->target.vy, input->target.vz)
                              : receiver->receiveBallPos(from, speeds.min, speeds.max, 0.0f);
         cMatch::clampToPitch(aim, 0.1f);
-        // 2.3
         const float e = v3d::dist(from, aim) * (6.5f - 6.3f * keeper->attributes->distribution.value) * 0.05f;
         const float r3 = rand.Float();
         aim = v3d::add(aim, rand.randXY(e * r3), true);
-        // 2.4
         Ref<p3d> flight = keeper->calcKick(aim, speeds, 0.0f, nullptr, 0.32f, 0.2f, kind == Kind::SHORT, 0.0f, nullptr);
-        // 2.5
         Ref<InterceptTarget> ballTarget = input ? makeRef<InterceptTarget>(aim, nullptr) : nullptr;
         Ref<cPlayResult> outcome = keeper->interceptFreeBallNew(flight, kStep, TeamID::UNDEFINED, true, true, &ignore,
                                                                 false, false, false, false, ballTarget);
@@ -315,7 +305,6 @@ void cTeam::processKeeperKick() {
         const bool contested =
             otherTeam && !otherTeam->GetPlayersInCircleQuick(receiver->getPosition(outcome->t), kFreeCircle, 0, true)
                                .empty();
-        // 2.6
         if (!input && (outcome->teamInPlay != homeAway || outcome->playerOnBall != receiver->playerNum || contested)) {
             keeper->syncToState();
             keeper->newRun->runToStandstill(keeper->maxAccel());
@@ -327,7 +316,6 @@ void cTeam::processKeeperKick() {
             prepare(0.1f, Sub::SETUP);
             return;
         }
-        // 2.7
         if (!input) {
             const bool roll = kind == Kind::SHORT;
             Ref<cPlayerAnimation> request =
@@ -339,7 +327,6 @@ void cTeam::processKeeperKick() {
         ball.kick(flight, false, false);
         result = outcome;
     } else {
-        // 3.
         if (input) target = makeRef<v3d>(input->target.vx, input->target.vy, input->target.vz);
         result = keeper->longKick(target, kKickAngle, 10.0f, TeamID::BOTH, &ignore, nullptr, false, 1000.0f, false);
         if (!result) throw std::logic_error("cTeam::processKeeperKick: the kick gave no result");
@@ -351,7 +338,6 @@ void cTeam::processKeeperKick() {
         if (otherTeam) otherTeam->block(receiver, result->t);
     }
 
-    // 4.
     if (!result->engineStateInfo) result->engineStateInfo = makeRef<cStateInfo>();
     writeKeys(*result->engineStateInfo, Sub::KICK);
     setMatchState(result);

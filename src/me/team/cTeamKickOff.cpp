@@ -73,22 +73,19 @@ void cTeam::processKickOff() {
 
     switch (m->engineState) {
         case engineStates::KICK_OFF_PREPARE: {
-            // 1. At a period start the officials are told, and everybody is placed.
+            // At a period start the officials are told, and everybody is placed.
             const bool run = !m->halfStart;
             float wait = run ? kKickOffWait : kPeriodStartWait;
             if (m->halfStart) {
                 m->referee->alert(alerts::KICK_OFF, m->time);
                 for (auto& linesman : m->linesmen) linesman->alert(alerts::KICK_OFF, m->time);
             }
-            // 2.
             const std::array<int, 2> K =
                 returnPlayersToKickOffPositions(run ? 1 : 0, m->teamInPlay, nullptr, false, false, false);
-            // 3.
             if (!inPlay) return;
             cPlayer* taker = players.get(K[0]);
             if (!taker) throw std::logic_error("cTeam::processKickOff: the kick-off taker is not on the pitch");
             taker->syncToState();
-            // 4.
             if (run) {
                 taker->removeRun();
                 const float speed = cRun::randSpeed("sprint");
@@ -98,24 +95,19 @@ void cTeam::processKickOff() {
             } else {
                 taker->run->used = true;
             }
-            // 5.
             turnTo(taker, 0.0f);
-            // 6.
             m->ball->setPlayer(nullptr);
             m->ball->move(centre);
-            // 7.
             nextKickOffState(*m, engineStates::KICK_OFF_DECISION, wait, K[0], K[1]);
             return;
         }
 
         case engineStates::KICK_OFF_DECISION: {
             if (!inPlay) return;
-            // 1.
             otherTeam->returnPlayersToKickOffPositions(0, m->teamInPlay, nullptr, true, true, false);
             const std::array<int, 2> K = returnPlayersToKickOffPositions(0, m->teamInPlay, nullptr, true, true, false);
             cPlayer* taker = players.get(K[0]);
             if (!taker) throw std::logic_error("cTeam::processKickOff: the kick-off taker is not on the pitch");
-            // 2.
             taker->playerDecisions = taker->onBallPlayerDecisions;
             taker->playerDecisions->Reset();
             cPlayer::cPlanData planData;
@@ -123,19 +115,17 @@ void cTeam::processKickOff() {
                 taker->playerDecisions->results.at(static_cast<std::size_t>(eOnBallDecisions::PASS_FORWARDS)).get();
             Ref<cPlan> plan = taker->getBestPassScore(passes, planData, nullptr, true,
                                                       cSoccerEngine::specialShotTypes::KICKOFF, kNoIntercept, 0.0f);
-            // 3. Without a pass the team-mate nearest the spot at least 2 m into the own half.
+            // Without a pass the team-mate nearest the spot at least 2 m into the own half.
             int receiver = 0;
             cAction* last = plan && !plan->actions.empty() ? plan->actions.back().get() : nullptr;
             if (auto* pass = dynamic_cast<cActionPass*>(last); pass && pass->receiver) receiver = pass->receiver->playerNum;
             else receiver = getClosestPlayers(centre, nullptr, nullptr, nullptr, -2.0f)[1];
-            // 4.
             taker->removeRun();
             taker->syncToState();
             const float speed = cRun::randSpeed("sprint");
             taker->moveToX(kickOffSpot(goalDirection), 0.0f, speed);
             taker->standStill(kKickOffWait);
             turnTo(taker, 0.0f);
-            // 5.
             nextKickOffState(*m, engineStates::KICK_OFF, kKickOffWait, taker->playerNum, receiver);
             return;
         }
@@ -144,10 +134,9 @@ void cTeam::processKickOff() {
             if (!inPlay) return;
             cStateInfo* info = m->engineStateInfo.get();
             if (!info) throw std::out_of_range("cTeam::processKickOff: the kick-off has no information");
-            // 1.
             otherTeam->returnPlayersToKickOffPositions(0, m->teamInPlay, nullptr, true, false, true);
             returnPlayersToKickOffPositions(0, m->teamInPlay, nullptr, true, true, true);
-            // 2. A taker who has left the pitch is replaced by the player nearest the ball.
+            // A taker who has left the pitch is replaced by the player nearest the ball.
             cPlayer* taker = players.get(info->getInt("taker"));
             if (!taker) taker = GetNearestPlayerQuick(m->ball->getPosition(0.0f), 0, true).player;
             if (!taker) throw std::logic_error("cTeam::processKickOff: the side has nobody to kick off");
@@ -156,9 +145,8 @@ void cTeam::processKickOff() {
                 const std::vector<int> notTheTaker{taker->playerNum};
                 receiver = players.get(getClosestPlayers(centre, &notTheTaker, nullptr, nullptr, -2.0f)[0]);
             }
-            // 3.
             turnTo(taker, static_cast<float>(goalDirection) * kPi / 2.0f);
-            // 4. The user's pass goes where he aimed it, within reach of the spot.
+            // The user's pass goes where he aimed it, within reach of the spot.
             Ref<v3d> passPos;
             if (InteractionPause* P = m->interactions ? m->interactions->GetInteractedPauseAtTime(m->time) : nullptr) {
                 if (auto* in = dynamic_cast<MatchInputPass*>(P->input.get())) {
@@ -166,7 +154,6 @@ void cTeam::processKickOff() {
                     passPos = v3d::clampedPoint(centre, aim, kUserPassReach);
                 }
             }
-            // 5.
             Ref<cActionPass> action = makeRef<cActionPass>(receiver, passPos, m->matchSetup->kick.place,
                                                            cPlayer::Foot::RIGHT, true, PlayerAnimation::NONE, false, 0);
             action->fullDepth = true;
@@ -174,20 +161,17 @@ void cTeam::processKickOff() {
             const float facing = taker->rot->angle(taker->rot->stop);
             const float towards = cRot::vectorToAngle(taker->getPosition(0.0f), receiver->getPosition(0.0f));
             if (cRot::clamp(towards - facing) > 0.0f) action->foot = cPlayer::Foot::LEFT;
-            // 6.
             Ref<cPlayResult> result = taker->pass(action);
             if (!result) throw std::logic_error("cTeam::processKickOff: the kick-off pass gave no result");
-            // 7.
             cFormationOptions options;
             options.maxTime = result->t;
             formationToBallPos(centre, homeAway, &options);
             otherTeam->formationToBallPos(centre, homeAway, &options);
-            // 8. The clock of the period starts with its kick-off.
+            // The clock of the period starts with its kick-off.
             if (m->halfStart) {
                 m->periods[static_cast<std::size_t>(m->currentPeriod)][periodVar::SIM_START] = m->clockTime;
                 m->halfStart = false;
             }
-            // 9.
             setMatchState(result);
             m->stateType = cAction::Type::PASS;
             return;

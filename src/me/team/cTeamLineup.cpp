@@ -94,13 +94,12 @@ std::array<int, 2> cTeam::returnPlayersToKickOffPositions(int speed, TeamID team
                                                           bool faceTheBall, bool dontMoveKicker) {
     cMatch* m = match();
     const cMatchSetup& setup = *m->matchSetup;
-    // 1.
     const std::vector<v2d> F = formationToOwnHalf(formationMetres);
     const float R = setup.dimensions.penwall;
     const bool inPlay = teamInPlay == homeAway;
     const float dir = static_cast<float>(goalDirection);
 
-    // 2. Targets in the pitch frame.
+    // Targets in the pitch frame.
     const std::vector<int> onPitch = getPlayersOnPitch(nullptr);
     std::vector<Ref<v3d>> targets;
     targets.reserve(onPitch.size());
@@ -111,12 +110,11 @@ std::array<int, 2> cTeam::returnPlayersToKickOffPositions(int speed, TeamID team
         if (!inPlay) keepOutOfCircle(t, R, goalDirection);
         targets.push_back(t);
     }
-    // 3. Measured on the formation places.
+    // Measured on the formation places.
     Ref<v3d> centre = makeRef<v3d>(0.0f, 0.0f, 0.0f);
     const std::array<int, 2> K =
         getClosestPlayers(centre, nullptr, nullptr, &F, -std::numeric_limits<float>::infinity());
 
-    // 4.
     float longest = 0.0f;
     for (std::size_t i = 0; i < onPitch.size(); ++i) {
         cPlayer* p = players.get(onPitch[i]);
@@ -146,7 +144,6 @@ std::array<int, 2> cTeam::returnPlayersToKickOffPositions(int speed, TeamID team
         if (v3d::dist(p->startPosition, target) > 0.5f) p->rot = cRot::rotFromRun(p, p->rot->angle(0.0f), kFaceRunLimit);
         if (faceTheBall) cRot::append(p, cRot::vectorToAngle(target, centre), 0.0f, 30.0f, 1, 0.0f, 0.0f);
     }
-    // 5.
     if (retTime) retTime[0] = longest;
     return K;
 }

@@ -68,18 +68,13 @@ std::array<Ref<v3d>, 2> cTeam::getPenaltyBallAndKickerPos(cPlayer* taker, int di
     if (!taker) throw std::invalid_argument("cTeam::getPenaltyBallAndKickerPos: no taker");
     cRand& rand = *soccerEngine->rand;
     const int d = direction != 0 ? direction : goalDirection;
-    // 1.
     Ref<v3d> spot = makeRef<v3d>(kSpotX * static_cast<float>(d), 0.0f, 0.0f);
-    // 2.
     const float s = rand.minMax(kRunUpMin, kRunUpMax);
     const float a = rand.minMax(kAngleMin, kAngleMax);
-    // 3.
     cPlayer::Foot foot = taker->preferredFoot;
     if (foot == cPlayer::Foot::BOTH) foot = rand.list(std::vector<cPlayer::Foot>{cPlayer::Foot::RIGHT, cPlayer::Foot::LEFT});
-    // 4.
     Ref<v3d> v = makeRef<v3d>(s, 0.0f, 0.0f);
     v3d::rotateXY(v, foot == cPlayer::Foot::RIGHT ? -a : a, false);
-    // 5.
     Ref<v3d> runUp = d < 1 ? makeRef<v3d>(spot->vx + v->vx, spot->vy + v->vy, 0.0f)
                            : makeRef<v3d>(spot->vx - v->vx, spot->vy + v->vy, 0.0f);
     return {runUp, spot};
@@ -138,17 +133,14 @@ float cTeam::clearPenaltyArea(int takerNum) {
 float cTeam::formationsToPenalty(cPlayer* taker, int /*playerOnBall*/, float time) {
     cMatch* m = match();
     cTeam* opponents = opponentsOf(*this, m);
-    // 1.
     Ref<v3d> spot = getPenaltyBallAndKickerPos(taker, 0)[1];
     cFormationOptions options;
     options.maxTime = time;
     const float keepOut = m->matchSetup->dimensions.wall;
-    // 2.
     formationToBallPos(spot, m->teamInPlay, &options);
     fixEncroachment(spot, keepOut, time, "pen");
     opponents->formationToBallPos(spot, m->teamInPlay, &options);
     opponents->fixEncroachment(spot, keepOut, time, "pen");
-    // 3.
     if (cPlayer* keeper = opponents->teamPos.get(1); keeper && !keeper->moved) {
         keeper->syncToState();
         Ref<v3d> line = makeRef<v3d>(52.0f * static_cast<float>(goalDirection), 0.0f, 0.0f);
@@ -167,7 +159,6 @@ void cTeam::processPenalty() {
     const cStateInfo* info = m->engineStateInfo.get();
     cTeam* opponents = opponentsOf(*this, m);
 
-    // 1.
     int takerNum = intOr(info, "takerNum", 0);
     if (!players.get(takerNum)) takerNum = getAvailablePenaltyTaker();
     cPlayer* taker = players.get(takerNum);
@@ -180,18 +171,15 @@ void cTeam::processPenalty() {
     int onBall = taker->playerNum;
     bool resting = false;
     if (taker->isIndependent(0.0f)) {
-        // 2.
         duration = kStep;
         onBall = m->playerOnBall;
     } else if (!ballOnSpot(spot)) {
-        // 3.
         const cDeadballPlayerNum got = bringBallToSpot(taker, spot, kDribble, kPlacingStand);
         duration = got.time;
         onBall = got.playerNum;
         doneRunDown = false;
         waitStart = -1.0f;
     } else {
-        // 4.
         resting = true;
         taker->syncToState();
         Ref<v3d> at = taker->getPosition(0.0f);
@@ -243,10 +231,8 @@ void cTeam::processPenalty() {
         }
     }
 
-    // 5.
     formationsToPenalty(taker, onBall, duration);
 
-    // 6.
     Ref<cStateInfo> next = makeRef<cStateInfo>();
     next->set("type", std::string("pen"));
     next->set("takerNum", static_cast<std::int32_t>(taker->playerNum));

@@ -134,7 +134,6 @@ void cTeam::processThrowIn() {
     cRand& rand = *soccerEngine->rand;
     const cStateInfo* info = m->engineStateInfo.get();
 
-    // 1.
     Step step = storedStep(info);
     Ref<v3d> spot = throwInPosition(info, ball);
     float totalWait = storedFloat(info, "totalWait");
@@ -144,7 +143,6 @@ void cTeam::processThrowIn() {
     if (!thrower) thrower = players.get(getClosePlayer(spot, 0.0f, &notTheKeeper));
     if (!thrower) throw std::logic_error("cTeam::processThrowIn: the side has nobody to take the throw-in");
 
-    // 2.
     Ref<v3d> ballNow = ball.getPosition(0.0f);
     const bool atSpot = ball.getPlayer(0.0f) && horizontalDistSq(ballNow, spot) <= kAtSpot;
     Ref<v3d> formationBall = spot;
@@ -190,12 +188,10 @@ void cTeam::processThrowIn() {
     // The thrower at work.
     thrower->syncToState();
     Ref<v3d> from = thrower->getPosition(0.0f);
-    // 1.
     if (step == Step::Start) {
         const float r = rand.Float();
         step = r < 0.33f ? Step::FakeThrow : (r < 0.66f ? Step::FindSpace : Step::StepBack);
     }
-    // 2.
     std::optional<cPlayerPos> scored = thrower->getBestThrowScore();
     const std::vector<int> notKeeperOrThrower{1, thrower->playerNum};
     const bool twoMates = getPlayersOnPitch(&notKeeperOrThrower).size() >= 2;
@@ -208,7 +204,6 @@ void cTeam::processThrowIn() {
     }
     cPlayer* receiver = players.get(nearest[0]);
 
-    // 3.
     Ref<v3d> target;
     if (totalWait != 0.0f && scored) {
         receiver = scored->player;
@@ -230,7 +225,6 @@ void cTeam::processThrowIn() {
     Step nextStep = step;
     bool throwNow = false;
     if (target) {
-        // 4.
         switch (step) {
             case Step::StepBack: {
                 Ref<v3d> away = v3d::sub(spot, target, true);
@@ -304,22 +298,18 @@ void cTeam::processThrowIn() {
         Ref<v3d> aim = makeRef<v3d>(in->target.vx, in->target.vy, in->target.vz);
         target = v3d::clampedPoint(spot, aim, kUserReach);
     }
-    // 2.
     const float d = v3d::dist(spot, target);
     const float r = rand.Float();
     const float angle = kThrowMaxAngle - kThrowAngleSpan * r;
-    // 3.
     Ref<v3d> contact = ball.getPosition(0.0f);
     const std::vector<cPlayer*> ignore{thrower};
     Ref<cPlayResult> result =
         thrower->longKick(target, angle, 0.1f * d, TeamID::UNDEFINED, &ignore, nullptr, true, 1000.0f, true);
     if (!result) throw std::logic_error("cTeam::processThrowIn: the throw gave no result");
-    // 4.
     thrower->startVelocity = makeRef<v3d>(0.0f, 0.0f, 0.0f);
     thrower->setIndependent(indyTypes::OCCUPIED, 0.0f, 1.0f);
     thrower->moved = true;
     thrower->standStill(1.0f);
-    // 5.
     PlayerAnimation kind = PlayerAnimation::THROW_IN_SHORT;
     if (d >= kShortThrow) {
         const float r2 = rand.Float();
@@ -327,7 +317,6 @@ void cTeam::processThrowIn() {
     }
     Ref<v3d> receiverThen = receiver ? receiver->getPosition(result->t) : v3d::clone(target);
     animate(thrower, kind, m->time, receiverThen, contact);
-    // 6.
     if (!result->engineStateInfo) result->engineStateInfo = makeRef<cStateInfo>();
     cStateInfo& out = *result->engineStateInfo;
     out.setEnum("throwAction", eInfoDictionaryTypes::throwInType, static_cast<std::int32_t>(step));
