@@ -98,7 +98,10 @@ struct Played {
 };
 
 // The home side's request to bring on its first substitute for the starter at
-// team position 9 (a forward): their line-up places swap.
+// team position 9 (a forward): their line-up places swap. A match nobody
+// manages has no substitution otherwise: the computer manager runs only for
+// a watched single-player match, and its late-substitution step weighs how
+// many changes to make but takes nobody off.
 void askForSubstitution(cMatch& m) {
     Ref<cTactics> t = m.getTeamTactics(TeamID::HOME, true);
     t->inst = nullptr;
@@ -337,18 +340,18 @@ const Event kEvents[] = {
     {"Corner", match(72), restart(es::CORNER_PREPARE, es::CORNER)},
     {"FreeKickWithAWall", match(32, 6.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     {"YellowCard", match(137), yellowCard},
+    {"SendingOff", match(480), sendingOff},
     {"Injury", match(7), injury},
     {"Substitution", withSubstitute(1, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };
 
-// Events no seed searched shows (1 to 200 at 3 minutes, 1 to 80 at 6, 1 to 60
-// at 10): a tackle in the penalty area is judged far more leniently and a
-// straight red or a second yellow is rare, so the search looks for them but
-// the table pins none.
+// Events no seed searched shows: a tackle in the penalty area is judged so
+// leniently that a penalty in play is about one match in many thousands of
+// this fixture (none in seeds 1 to 17600 at 3 minutes), so the search looks
+// for it but the table pins none.
 const Event kUnpinned[] = {
     {"Penalty", match(0), penalty},
-    {"SendingOff", match(0), sendingOff},
 };
 
 // Failure lines name the row, not its bytes.
@@ -380,7 +383,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatchEvents, ::testing::ValuesIn(kEvents),
 // Not run by default: plays seeds 1 to 200 at a few match lengths and prints,
 // for each event, the first seeds whose match shows it. WHOLE_MATCH_SEARCH
 // ("minutes first last", e.g. "3 1 200") narrows the search to one length
-// and range.
+// and range; WHOLE_MATCH_EVENTS (names separated by commas, e.g.
+// "Penalty,SendingOff") to those events, so that a search for a rare event
+// plays each seed once and can be split into ranges run side by side.
 TEST(WholeMatchEventsSearch, DISABLED_SearchSeeds) {
     std::vector<float> lengths = {3.0f, 6.0f, 10.0f};
     int first = 1, last = 200;
@@ -391,6 +396,13 @@ TEST(WholeMatchEventsSearch, DISABLED_SearchSeeds) {
     }
     std::vector<Event> events(std::begin(kEvents), std::end(kEvents));
     events.insert(events.end(), std::begin(kUnpinned), std::end(kUnpinned));
+    if (const char* names = std::getenv("WHOLE_MATCH_EVENTS")) {
+        const std::string wanted = std::string(",") + names + ",";
+        std::erase_if(events, [&](const Event& e) {
+            return wanted.find(std::string(",") + e.name + ",") == std::string::npos;
+        });
+        ASSERT_FALSE(events.empty()) << "WHOLE_MATCH_EVENTS names no event of the table: " << names;
+    }
     for (float minutes : lengths) {
         std::vector<std::vector<int>> found(events.size());
         for (int seed = first; seed <= last; ++seed) {
