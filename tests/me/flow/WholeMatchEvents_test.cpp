@@ -346,10 +346,11 @@ const Event kEvents[] = {
     {"ShootOutInACupTie", cupTie(1), shootout},
 };
 
-// Events no seed searched shows: a tackle in the penalty area is judged so
-// leniently that a penalty in play is about one match in many thousands of
-// this fixture (none in seeds 1 to 17600 at 3 minutes), so the search looks
-// for it but the table pins none.
+// Events no seed searched shows. A tackle in the penalty area is judged so
+// leniently that a penalty in play is about one match in twenty thousand of
+// this fixture: seeds 1 to 17600 at 3 minutes judged 29011 tackles, 363 of
+// them in an area, and gave no penalty (0.84 expected). The search looks for
+// it; the table pins none.
 const Event kUnpinned[] = {
     {"Penalty", match(0), penalty},
 };
