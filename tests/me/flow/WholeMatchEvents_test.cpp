@@ -2,8 +2,9 @@
 // answers, reach their final whistle and show between them every kind of
 // stop a match has: the restarts (each played through its prepare states to
 // its kick and left for open play), cards and sending-offs, injuries, a
-// substitution asked for during play, and a cup tie that goes to extra time
-// and a shoot-out. Each kind is checked on a seed pinned in the table below;
+// substitution asked for during play, a penalty for a foul that a developer
+// setting places in the area, and a cup tie that goes to extra time and a
+// shoot-out. Each kind is checked on a seed pinned in the table below;
 // the disabled search at the end finds seeds again when an engine change
 // moves an event to other seeds.
 #include "me/flow/cMatch.h"
@@ -15,6 +16,7 @@
 #include "me/flow/engineStates.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/interaction/MatchInteractions.h"
+#include "me/setup/MatchDebugSettings.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cSquad.h"
 #include "me/setup/cTactics.h"
@@ -63,6 +65,21 @@ struct Seen {
     Ref<cStateInfo> info;
 };
 
+// Turns the developer setting that places every foul given in front of the
+// fouling side's goal on or off for a scope and puts the old value back.
+class FoulsOnTheSpot {
+public:
+    explicit FoulsOnTheSpot(bool on) : saved_(MatchDebugSettings::Instance().debugForcePenalty) {
+        MatchDebugSettings::Instance().debugForcePenalty = on;
+    }
+    ~FoulsOnTheSpot() { MatchDebugSettings::Instance().debugForcePenalty = saved_; }
+    FoulsOnTheSpot(const FoulsOnTheSpot&) = delete;
+    FoulsOnTheSpot& operator=(const FoulsOnTheSpot&) = delete;
+
+private:
+    bool saved_;
+};
+
 // How a match is set up and played.
 struct MatchSetup {
     int seed = 1;
@@ -71,6 +88,8 @@ struct MatchSetup {
     // The viewer time at which the home side asks to bring on its first
     // substitute for a starter; none for no substitution.
     std::optional<float> substituteAt;
+    // Every foul given becomes a penalty (the developer setting above).
+    bool foulsGivePenalties = false;
 };
 
 MatchSetup match(int seed, float minutes = 3.0f) {
@@ -87,6 +106,11 @@ MatchSetup cupTie(int seed, float minutes = 3.0f) {
 MatchSetup withSubstitute(int seed, float at, float minutes = 3.0f) {
     MatchSetup s = match(seed, minutes);
     s.substituteAt = at;
+    return s;
+}
+MatchSetup foulsOnTheSpot(int seed, float minutes = 3.0f) {
+    MatchSetup s = match(seed, minutes);
+    s.foulsGivePenalties = true;
     return s;
 }
 
@@ -124,6 +148,7 @@ void askForSubstitution(cMatch& m) {
 // off at the final whistle.
 Played play(const MatchSetup& s) {
     const MatchLength length(s.minutes);
+    const FoulsOnTheSpot spot(s.foulsGivePenalties);
     const long errorsBefore = Debug::ErrorCount();
     Played out;
     long errorCount = 0;
@@ -237,12 +262,16 @@ Check restart(int prepare, std::optional<int> kick = std::nullopt, std::function
 }
 
 // The penalty's shot is struck in its last prepare state: the state after it
-// is the shot's own result, in open play or a goal.
+// is the shot's own result, in open play, a goal, or the ball out of play
+// when the shot misses.
 std::string penalty(const States& st) {
     for (std::size_t i = 0; i + 1 < st.size(); ++i)
-        if (st[i].state == es::PENALTY_PREPARE && st[i + 1].state != es::PENALTY_PREPARE)
-            return isOpenPlay(st[i + 1].state) ? std::string() : "the penalty is followed by state " +
-                                                                   std::to_string(st[i + 1].state);
+        if (st[i].state == es::PENALTY_PREPARE && st[i + 1].state != es::PENALTY_PREPARE) {
+            const int after = st[i + 1].state;
+            return isOpenPlay(after) || after == es::OUT_OF_PLAY
+                       ? std::string()
+                       : "the penalty is followed by state " + std::to_string(after);
+        }
     return "no penalty is taken";
 }
 
@@ -341,6 +370,9 @@ const Event kEvents[] = {
     {"FreeKickWithAWall", match(32, 6.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     {"YellowCard", match(137), yellowCard},
     {"SendingOff", match(480), sendingOff},
+    // No seed gives a penalty in play (below); the developer setting that
+    // places a foul in front of the fouler's goal plays one through.
+    {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(137), penalty},
     {"Injury", match(7), injury},
     {"Substitution", withSubstitute(1, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
@@ -413,7 +445,9 @@ TEST(WholeMatchEventsSearch, DISABLED_SearchSeeds) {
             sub.substituteAt = 60.0f * minutes / 3.0f;
             MatchSetup cup = plain;
             cup.cupTie = true;
-            std::optional<Played> withSub, inCup;
+            MatchSetup spot = plain;
+            spot.foulsGivePenalties = true;
+            std::optional<Played> withSub, inCup, onSpot;
             for (std::size_t k = 0; k < events.size(); ++k) {
                 const MatchSetup& s = events[k].setup;
                 const Played* q = &p;
@@ -425,6 +459,10 @@ TEST(WholeMatchEventsSearch, DISABLED_SearchSeeds) {
                     if (found[k].size() >= 5) continue;
                     if (!inCup) inCup = play(cup);
                     q = &*inCup;
+                } else if (s.foulsGivePenalties) {
+                    if (found[k].size() >= 5) continue;
+                    if (!onSpot) onSpot = play(spot);
+                    q = &*onSpot;
                 }
                 if (q->stop.empty() && q->finished && q->errors.empty() && events[k].check(q->states).empty())
                     found[k].push_back(seed);
