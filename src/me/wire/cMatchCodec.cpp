@@ -153,7 +153,9 @@ cPlayer* requirePlayer(cPlayer* player, const char* what) {
 // ---- Cursor and limits ------------------------------------------------------
 
 void cMatchCodec::beginSquish() {
-    squishList = Bytes();
+    // Emptied, its storage kept: a state message is some 20 KB, and growing a
+    // new list to that for every message costs more than writing it.
+    squishList.clear();
     squishIdx = 0;
 }
 

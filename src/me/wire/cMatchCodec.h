@@ -61,7 +61,7 @@ public:
     static constexpr int MAX_DICTIONARY_DEPTH = 16;               // the outermost dictionary is depth 1
     static constexpr std::int32_t MAX_PLAYER_ID_COUNT = 255;      // its count is one byte
 
-    // Writer output; a new empty list at the start of each state message.
+    // Writer output; emptied at the start of each state message.
     Bytes squishList;
     // Reader input.
     Bytes squishArr;
