@@ -15,16 +15,13 @@ namespace ME {
 
 namespace {
 
-// The section of the run in force at simulation time t: the last one
-// starting at or before it, the first when none does.
+// The section of the run in force at simulation time t: the one before the
+// first that starts after it, the first when that is the first. (A run holds
+// some hundreds of sections, so the run's own search does the finding.)
 const cRunSection& sectionAt(const cNewRun& run, float t) {
     if (run.sections.empty()) throw std::logic_error("interceptPoint: the player's absolute run has no sections");
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < run.sections.size(); ++i) {
-        if (run.sections[i]->t <= t) k = i;
-        else break;
-    }
-    return *run.sections[k];
+    const std::size_t after = run.firstStartingAfter(t, 0);
+    return *run.sections[after > 0 ? after - 1 : 0];
 }
 
 // The test run up to `until` (after the decision) in ten equal segments,
@@ -67,7 +64,7 @@ InterceptPointResult interceptPointWith(cPerson* person, const InterceptLimits& 
     const cRunSection& inForce = sectionAt(*person->newRun, T0);
     Ref<cNewRun> test = makeRef<cNewRun>();
     test->sections.clear();
-    test->sections.push_back(
+    test->appendSection(
         makeRef<cRunSection>(inForce.t, v3d::clone(inForce.pos), v3d::clone(inForce.vel), v3d::clone(inForce.acc)));
     test->stop = T0;
 

@@ -169,18 +169,13 @@ void squishRunAndRot(cMatch& m, cPerson* person, SentMarks& marks) {
     const int n = static_cast<int>(s.size());
     const float from = m.time - 1.0f;
     const float to = m.nextStateTime + 1.0f;
-    int a = 1, b = std::max(1, n - 1);
-    bool haveA = false, haveB = false;
-    for (int i = 1; i < n && !(haveA && haveB); ++i) {
-        if (!haveA && s[static_cast<std::size_t>(i)]->t > from) {
-            a = std::max(1, i - 10);
-            haveA = true;
-        }
-        if (!haveB && s[static_cast<std::size_t>(i)]->t > to) {
-            b = std::max(1, std::min(n - 1, i + 10));
-            haveB = true;
-        }
-    }
+    // The first sections after index 0 that start after `from` and after `to`.
+    const int afterFrom = static_cast<int>(run->firstStartingAfter(from, 1));
+    const int afterTo = static_cast<int>(run->firstStartingAfter(to, 1));
+    const bool haveA = afterFrom < n;
+    const bool haveB = afterTo < n;
+    const int a = haveA ? std::max(1, afterFrom - 10) : 1;
+    const int b = haveB ? std::max(1, std::min(n - 1, afterTo + 10)) : std::max(1, n - 1);
     // A state that ends more than 2 s before it starts would give a window
     // that ends before it begins; it is sent without sections.
     const int count = (n != 1 && (haveA || haveB) && b >= a) ? b - a + 1 : 0;
@@ -196,8 +191,11 @@ void squishRunAndRot(cMatch& m, cPerson* person, SentMarks& marks) {
         m.squishNewSection(section);
     }
 
+    // Gathered before any is written (writing one marks it sent), in a list
+    // kept for the next person rather than made for each.
     const int inUse = std::clamp(rot->numSections, 0, static_cast<int>(rot->sections.size()));
-    std::vector<cRotSection*> unsent;
+    thread_local std::vector<cRotSection*> unsent;
+    unsent.clear();
     for (int i = 0; i < inUse; ++i) {
         cRotSection* section = rot->sections[static_cast<std::size_t>(i)];
         if (section && !section->sentToClients) unsent.push_back(section);
@@ -228,7 +226,8 @@ void squishPlayerBlock(cMatch& m, cPlayer* player, SentMarks& marks) {
     m.squish(static_cast<std::int32_t>(std::nearbyint(hundredths)));
     squishRunAndRot(m, player, marks);
 
-    std::vector<cPlayerAnimation*> sendable;
+    thread_local std::vector<cPlayerAnimation*> sendable;
+    sendable.clear();
     for (const Ref<cPlayerAnimation>& animation : player->animationList)
         if (m.IsAnimationValidToSquish(animation)) sendable.push_back(animation);
     checkMessageCount(sendable.size(), "a player's animations");
@@ -304,7 +303,7 @@ void applyRunAndRot(cMatch& m, cPerson* person, ReceivedPerson& in) {
     run.stop = in.stop;
     if (in.count > 0) {
         run.chopEnd(in.sections.front()->t);
-        for (Ref<cRunSection>& section : in.sections) run.sections.push_back(std::move(section));
+        for (Ref<cRunSection>& section : in.sections) run.appendSection(section);
         run.stop = run.sections.back()->t;
     }
     if (run.stop < m.time) cDebugMatch::breaky();
