@@ -685,12 +685,20 @@ void cMatchCodec::squishRotSection(cRotSection* section) { squishRotSection(sect
 
 void cMatchCodec::squishRotSection(cRotSection* section, Bytes& out) {
     if (!section) throw std::logic_error("cannot write a rotation section: no section");
-    squishFloat(section->t, out);
-    squishFloat(section->ang, out);
-    squishFloat(section->vel, out);
-    squishFloat(section->acc, out);
-    squish(static_cast<std::int32_t>(section->mode), out);
+    writeRotSection(section->t, section->ang, section->vel, section->acc, section->mode, out);
     section->sentToClients = true;
+}
+
+void cMatchCodec::squishRotSectionValues(float t, float ang, float vel, float acc, sectionModes mode) {
+    writeRotSection(t, ang, vel, acc, mode, squishList);
+}
+
+void cMatchCodec::writeRotSection(float t, float ang, float vel, float acc, sectionModes mode, Bytes& out) {
+    squishFloat(t, out);
+    squishFloat(ang, out);
+    squishFloat(vel, out);
+    squishFloat(acc, out);
+    squish(static_cast<std::int32_t>(mode), out);
 }
 
 Ref<cRotSection> cMatchCodec::unsquishRotSection() {
