@@ -129,8 +129,12 @@ void setOnPitch(P* player, bool value) {
 // The records a message marks sent as it writes them. A message that fails
 // is not queued, so its marks are taken back: otherwise the rotation
 // sections and animations it held would never reach the clients.
+// A message notes some thousands of records, so the list is the thread's
+// own, kept from one message to the next; messages are not written one
+// inside another.
 class SentMarks {
 public:
+    SentMarks() { marked_.clear(); }
     template <class R>
     void note(R* record) {
         if (record && !record->sentToClients) marked_.push_back(&record->sentToClients);
@@ -140,8 +144,10 @@ public:
     }
 
 private:
-    std::vector<bool*> marked_;
+    static thread_local std::vector<bool*> marked_;
 };
+
+thread_local std::vector<bool*> SentMarks::marked_;
 
 void checkMessageCount(std::size_t n, const char* what) {
     if (n > static_cast<std::size_t>(cMatchCodec::MAX_LIST_COUNT))
