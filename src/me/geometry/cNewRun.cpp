@@ -52,6 +52,14 @@ void cNewRun::noteAppended() {
     if (n >= 2 && !(sections[n - 2]->t <= sections[n - 1]->t)) inTimeOrder_ = false;
 }
 
+void cNewRun::restartEmpty() {
+    sections.clear();
+    stop = 0.0f;
+    debugOldRot = false;
+    positionSectionMax = 0;
+    inTimeOrder_ = true;
+}
+
 std::size_t cNewRun::firstStartingAfter(float t, std::size_t from) const {
     const std::size_t n = sections.size();
     if (from >= n) return n;

@@ -103,6 +103,9 @@ public:
     // search while the run is in time order, the scan otherwise; debug builds
     // check the one against the other.
     std::size_t firstStartingAfter(float t, std::size_t from) const;
+    // Makes the run as a new one is before its first section: no sections
+    // (the list keeps its storage), stop 0 and the marks cleared.
+    void restartEmpty();
 
 private:
     bool inTimeOrder_ = true;

@@ -62,8 +62,22 @@ InterceptPointResult interceptPointWith(cPerson* person, const InterceptLimits& 
     // The test run: the player's section in force at the decision, alone, up to the decision.
     const float T0 = limits.stateTime + interval;
     const cRunSection& inForce = sectionAt(*person->newRun, T0);
-    Ref<cNewRun> test = makeRef<cNewRun>();
-    test->sections.clear();
+    // The test run is the thread's own, made once and emptied for each query
+    // rather than made and dropped (the query runs some thousands of times a
+    // state and nothing keeps the run past it). A new run draws its first
+    // section and three vectors from the pools, dropped at once by the
+    // emptying; a query after the first draws and drops the same.
+    thread_local Ref<cNewRun> reused;
+    if (!reused) {
+        reused = makeRef<cNewRun>();
+    } else {
+        Ref<v3d> pos = v3d::cache.Get();
+        Ref<v3d> vel = v3d::cache.Get();
+        Ref<v3d> acc = v3d::cache.Get();
+        Ref<cRunSection> first = cRunSection::cache.Get(0.0f, pos, vel, acc);
+    }
+    Ref<cNewRun> test = reused;
+    test->restartEmpty();
     test->appendSection(
         makeRef<cRunSection>(inForce.t, v3d::clone(inForce.pos), v3d::clone(inForce.vel), v3d::clone(inForce.acc)));
     test->stop = T0;
