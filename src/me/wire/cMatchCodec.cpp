@@ -748,10 +748,30 @@ void cMatchCodec::squishCurveSection(cCurveSection* section) { squishCurveSectio
 
 void cMatchCodec::squishCurveSection(cCurveSection* section, Bytes& out) {
     if (!section) throw std::logic_error("cannot write a curve section: no section");
-    squishFloat(section->t, out);
-    squishV3d(section->pos, out);
-    squishV3d(section->vel, out);
-    squishV3d(section->force, out);
+    if (!section->pos || !section->vel || !section->force) {
+        // Written piece by piece up to the missing vector, which throws.
+        squishFloat(section->t, out);
+        squishV3d(section->pos, out);
+        squishV3d(section->vel, out);
+        squishV3d(section->force, out);
+    }
+    // Every message carries the last minute of flight, so the 19 bytes go out
+    // in one piece: the float, then each vector's plane and height; the last
+    // float and height encoded are kept as their writers keep them.
+    const auto u = std::bit_cast<std::uint32_t>(section->t);
+    for (int k = 0; k < 4; ++k) floatBytes[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(u >> (8 * k));
+    std::array<std::uint8_t, 19> bytes{floatBytes[0], floatBytes[1], floatBytes[2], floatBytes[3]};
+    std::size_t at = 4;
+    for (const v3d* v : {section->pos.get(), section->vel.get(), section->force.get()}) {
+        const std::array<std::uint8_t, 3> plane = planeBytes(v->vx, v->vy);
+        const std::int32_t cm = truncToInt(v->vz * 100.0f);
+        shortBytes[0] = static_cast<std::uint8_t>(cm & 0xFF);
+        shortBytes[1] = static_cast<std::uint8_t>((cm >> 8) & 0xFF);
+        for (std::uint8_t b : plane) bytes[at++] = b;
+        bytes[at++] = shortBytes[0];
+        bytes[at++] = shortBytes[1];
+    }
+    appendBytes(out, bytes);
     section->sentToClients = true;
 }
 
