@@ -335,7 +335,8 @@ void squishRunAndRot(cMatch& m, MessageSource& src, cPerson* person, cRot* rot, 
     if (freshCopy) {
         // What a copy holds: the sections in use, each new (so unsent) with
         // the plain mode; the copy is thrown away with its marks.
-        const bool again = std::find(src.copiesWritten.begin(), src.copiesWritten.end(), rot) != src.copiesWritten.end();
+        const bool again =
+            std::find(src.copiesWritten.begin(), src.copiesWritten.end(), rot) != src.copiesWritten.end();
         src.copiesWritten.push_back(rot);
         // The sections a copy takes: those in use (inUse(), the count clamped to the list).
         const int inUse =
