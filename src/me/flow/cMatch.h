@@ -809,6 +809,16 @@ public:
     // Each queued line drawn for 10 s from the viewing time, then the queue emptied.
     void DrawQueuedDebugLines(float viewTime);
 
+    // ---- state messages written from saved records (speed) ----
+    // Server: queues the message of a saved state without loading it, byte
+    // for byte the one that loading the state and writing it would give (the
+    // engine objects are left as they stand). False, with nothing written,
+    // when the record lacks something a load needs; the caller then loads it.
+    bool squishSavedMatchState(cState* state);
+    // The header's flag field for these values (what squishHeaderFlags gives
+    // for the match's own).
+    static std::uint16_t headerFlagsOf(int period, TeamID teamInPlay, TeamID nextTeamInPlay, TeamID prevTeamInPlay);
+
 protected:
     // What the state reader needs of the match.
     cPlayer* findPlayerByNumber(TeamID side, std::int32_t playerNum) override;

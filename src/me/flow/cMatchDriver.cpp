@@ -8,6 +8,7 @@
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cUpdater.h"
+#include "me/geometry/cSimClock.h"
 #include "me/interaction/MatchInteractions.h"
 #include "me/interaction/MatchRollbacks.h"
 #include "me/pitch/cBall.h"
@@ -245,22 +246,60 @@ Ref<cState> cMatch::GetServerState() {
 
 // ---- server output ------------------------------------------------------------------
 
+// Each state not written yet is written as it stands once loaded, and the
+// newest is loaded again at the end when another was. Loading an older state
+// into the engine objects only to write it is work thrown away: its message
+// is written from its saved record instead (the same bytes, see
+// squishSavedMatchState), and the loads are only noted. A state is still
+// truly loaded where what follows reads the engine objects: the newest one,
+// whose load leaves the objects as generation goes on from them; and it is
+// loaded as it would have been after the noted ones, at the simulation time
+// the last of them left (a load reads the players' start positions there).
 void cMatch::SquishValidStates(float matchTime) {
     if (rollbacks->GetRollback(matchTime)) return;
     bool loadedOther = false;
+    // The state the engine would hold had the noted loads been made, while
+    // that is not the one it holds, and the simulation time its load saw.
+    cState* noted = nullptr;
+    float notedAt = 0.0f;
+    auto isLoaded = [&](const cState* s) {
+        const cState* held = noted ? noted : currentState.get();
+        return held && s && held->time == s->time && held->nextStateTime == s->nextStateTime;
+    };
+    auto note = [&](cState* s) {
+        notedAt = noted ? noted->time : cSimClock::simTime;
+        noted = s;
+    };
+    auto loadTruly = [&](cState* s) {
+        if (noted) cSimClock::simTime = noted->time;
+        noted = nullptr;
+        loadState(s);
+    };
     for (std::size_t i = 1; i < stateHistory.size(); ++i) {
         cState* entry = stateHistory[i];
         if (entry->squished) continue;
         const InteractionPause* pause = interactions->GetNextUnresolvedPause();
         if (pause && interactions->GetIncompleteChain() && pause->stateTime < stateHistory[i - 1]->time) break;
-        if (!stateLoaded(entry)) {
-            loadState(entry);
+        if (!isLoaded(entry)) {
             loadedOther = true;
+            if (entry != stateHistory.back().get() && squishSavedMatchState(entry)) {
+                note(entry);
+                entry->squished = true;
+                continue;
+            }
+            loadTruly(entry);
+        } else if (noted) {
+            // Another record of the same times, held only as noted: the
+            // engine objects are made to stand as it left them and written.
+            cState* held = noted;
+            noted = nullptr;
+            cSimClock::simTime = notedAt;
+            loadState(held);
         }
         squishMatchState(entry);
         entry->squished = true;
     }
-    if (loadedOther && !stateLoaded(stateHistory.back())) loadState(stateHistory.back());
+    if (loadedOther && !isLoaded(stateHistory.back())) loadTruly(stateHistory.back());
 }
 
 // ---- stops --------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "me/geometry/cRunPlan.h"
 #include "me/geometry/cSimClock.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <stdexcept>
 
@@ -32,7 +34,46 @@ void cNewRun::addSection(float t, v3d* pos, v3d* vel, v3d* acc) {
     vel->vz = 0.0f;
     a->vz = 0.0f;
     sections.push_back(cRunSection::cache.Get(stop, pos, vel, a));
+    noteAppended();
     stop += t;
+}
+
+// ---- searching by start time --------------------------------------------------------
+
+void cNewRun::appendSection(cRunSection* section) {
+    if (!section) throw std::invalid_argument("cNewRun::appendSection needs a section");
+    sections.push_back(Ref<cRunSection>(section));
+    noteAppended();
+}
+
+void cNewRun::noteAppended() {
+    const std::size_t n = sections.size();
+    // Written so that a start time that is not a number also clears the mark.
+    if (n >= 2 && !(sections[n - 2]->t <= sections[n - 1]->t)) inTimeOrder_ = false;
+}
+
+void cNewRun::restartEmpty() {
+    sections.clear();
+    stop = 0.0f;
+    debugOldRot = false;
+    positionSectionMax = 0;
+    inTimeOrder_ = true;
+}
+
+std::size_t cNewRun::firstStartingAfter(float t, std::size_t from) const {
+    const std::size_t n = sections.size();
+    if (from >= n) return n;
+    auto scan = [&] {
+        std::size_t i = from;
+        while (i < n && !(sections[i]->t > t)) ++i;
+        return i;
+    };
+    if (!inTimeOrder_) return scan();
+    const auto it = std::upper_bound(sections.begin() + static_cast<std::ptrdiff_t>(from), sections.end(), t,
+                                     [](float value, const Ref<cRunSection>& s) { return value < s->t; });
+    const auto found = static_cast<std::size_t>(it - sections.begin());
+    assert(found == scan() && "cNewRun: a run marked in time order is not");
+    return found;
 }
 
 // ---- queries ------------------------------------------------------------------

@@ -85,6 +85,31 @@ public:
 
     void checkNaN() const;
     void equals(cNewRun* r) const;
+
+    // ---- searching by start time
+    // Appends a section made elsewhere (a received one, a test run's first),
+    // keeping the order mark below up to date; `stop` is the caller's.
+    void appendSection(cRunSection* section);
+    // Whether the sections' start times have never decreased from one to the
+    // next. Every append in the engine goes through `addSection` or
+    // `appendSection`, which clear the mark when a section starts before the
+    // last one (a negative duration or a stop moved back), and cutting from
+    // either end cannot break the order, so the mark stays true exactly while
+    // the order holds; once cleared it stays cleared. Section start times are
+    // not changed once a section is in a run (the section pool is never filled).
+    bool inTimeOrder() const { return inTimeOrder_; }
+    // The first index at or after `from` whose section starts after time t,
+    // the section count when none does: what a scan from `from` finds. A binary
+    // search while the run is in time order, the scan otherwise; debug builds
+    // check the one against the other.
+    std::size_t firstStartingAfter(float t, std::size_t from) const;
+    // Makes the run as a new one is before its first section: no sections
+    // (the list keeps its storage), stop 0 and the marks cleared.
+    void restartEmpty();
+
+private:
+    bool inTimeOrder_ = true;
+    void noteAppended();
 };
 
 }  // namespace ME

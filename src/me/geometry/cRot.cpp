@@ -131,6 +131,7 @@ Ref<cRot> cRot::copy(cRot* oldData) const {
     target->debugAng1 = debugAng1;
     target->flag = flag;
     target->sections.resize(static_cast<std::size_t>(std::min(std::max(reusable, 0), n)));
+    target->sections.reserve(static_cast<std::size_t>(n));  // one allocation, not one per doubling
     for (int i = 0; i < n; ++i) {
         const cRotSection& s = *sections[i];
         if (i < reusable) {

@@ -3,6 +3,7 @@
 #include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cRunPlan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -179,6 +180,7 @@ Ref<cRun> cRun::copy(cRun* run, cRun* oldData) {
     target->stop = run->stop;
     target->used = run->used;
     const int n = run->inUse();
+    target->sections.reserve(static_cast<std::size_t>(std::max(n, 0)));  // one allocation, not one per doubling
     for (int i = 0; i < n; ++i) {
         const cRunSection& src = *run->sections[i];
         if (i < reusable) {

@@ -15,16 +15,13 @@ namespace ME {
 
 namespace {
 
-// The section of the run in force at simulation time t: the last one
-// starting at or before it, the first when none does.
+// The section of the run in force at simulation time t: the one before the
+// first that starts after it, the first when that is the first. (A run holds
+// some hundreds of sections, so the run's own search does the finding.)
 const cRunSection& sectionAt(const cNewRun& run, float t) {
     if (run.sections.empty()) throw std::logic_error("interceptPoint: the player's absolute run has no sections");
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < run.sections.size(); ++i) {
-        if (run.sections[i]->t <= t) k = i;
-        else break;
-    }
-    return *run.sections[k];
+    const std::size_t after = run.firstStartingAfter(t, 0);
+    return *run.sections[after > 0 ? after - 1 : 0];
 }
 
 // The test run up to `until` (after the decision) in ten equal segments,
@@ -65,9 +62,23 @@ InterceptPointResult interceptPointWith(cPerson* person, const InterceptLimits& 
     // The test run: the player's section in force at the decision, alone, up to the decision.
     const float T0 = limits.stateTime + interval;
     const cRunSection& inForce = sectionAt(*person->newRun, T0);
-    Ref<cNewRun> test = makeRef<cNewRun>();
-    test->sections.clear();
-    test->sections.push_back(
+    // The test run is the thread's own, made once and emptied for each query
+    // rather than made and dropped (the query runs some thousands of times a
+    // state and nothing keeps the run past it). A new run draws its first
+    // section and three vectors from the pools, dropped at once by the
+    // emptying; a query after the first draws and drops the same.
+    thread_local Ref<cNewRun> reused;
+    if (!reused) {
+        reused = makeRef<cNewRun>();
+    } else {
+        Ref<v3d> pos = v3d::cache.Get();
+        Ref<v3d> vel = v3d::cache.Get();
+        Ref<v3d> acc = v3d::cache.Get();
+        Ref<cRunSection> first = cRunSection::cache.Get(0.0f, pos, vel, acc);
+    }
+    Ref<cNewRun> test = reused;
+    test->restartEmpty();
+    test->appendSection(
         makeRef<cRunSection>(inForce.t, v3d::clone(inForce.pos), v3d::clone(inForce.vel), v3d::clone(inForce.acc)));
     test->stop = T0;
 

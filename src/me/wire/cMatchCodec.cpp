@@ -18,6 +18,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <type_traits>
@@ -132,6 +133,24 @@ std::string toAscii(const std::string& text) {
     return out;
 }
 
+// Appends a few bytes at once: the writers below put out some 9 MB a match,
+// a byte at a time before.
+template <std::size_t N>
+void appendBytes(cMatchCodec::Bytes& out, const std::array<std::uint8_t, N>& bytes) {
+    const std::size_t at = out.size();
+    out.resize(at + N);
+    std::memcpy(out.data() + at, bytes.data(), N);
+}
+
+// A plane position in three bytes: the sixteenths of x and y in the first
+// (x high, y low), then the whole metres of each, both offset by 128 m.
+std::array<std::uint8_t, 3> planeBytes(float x, float y) {
+    const float a = x + 128.0f;
+    const float b = y + 128.0f;
+    return {static_cast<std::uint8_t>((truncToInt(a * 256.0f) & 0xF0) | (truncToInt(b * 16.0f) & 0x0F)),
+            static_cast<std::uint8_t>(truncToInt(a) & 0xFF), static_cast<std::uint8_t>(truncToInt(b) & 0xFF)};
+}
+
 void putU16(std::int32_t m, cMatchCodec::Bytes& out) {
     out.push_back(static_cast<std::uint8_t>((m / 256) & 0xFF));
     out.push_back(static_cast<std::uint8_t>(m & 0xFF));
@@ -153,7 +172,9 @@ cPlayer* requirePlayer(cPlayer* player, const char* what) {
 // ---- Cursor and limits ------------------------------------------------------
 
 void cMatchCodec::beginSquish() {
-    squishList = Bytes();
+    // Emptied, its storage kept: a state message is some 20 KB, and growing a
+    // new list to that for every message costs more than writing it.
+    squishList.clear();
     squishIdx = 0;
 }
 
@@ -254,7 +275,7 @@ void cMatchCodec::squishFloat(float value) { squishFloat(value, squishList); }
 void cMatchCodec::squishFloat(float value, Bytes& out) {
     const auto u = std::bit_cast<std::uint32_t>(value);
     for (int k = 0; k < 4; ++k) floatBytes[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(u >> (8 * k));
-    out.insert(out.end(), floatBytes.begin(), floatBytes.end());
+    appendBytes(out, floatBytes);
 }
 
 float cMatchCodec::unsquishFloat() {
@@ -290,13 +311,7 @@ float cMatchCodec::unsquishCoord() {
     return static_cast<float>(s) * 0.01f;
 }
 
-void cMatchCodec::writePlane(float x, float y, Bytes& out) {
-    const float a = x + 128.0f;
-    const float b = y + 128.0f;
-    out.push_back(static_cast<std::uint8_t>((truncToInt(a * 256.0f) & 0xF0) | (truncToInt(b * 16.0f) & 0x0F)));
-    out.push_back(static_cast<std::uint8_t>(truncToInt(a) & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(truncToInt(b) & 0xFF));
-}
+void cMatchCodec::writePlane(float x, float y, Bytes& out) { appendBytes(out, planeBytes(x, y)); }
 
 void cMatchCodec::readPlane(float& x, float& y) {
     need(3, "plane position");
@@ -663,10 +678,22 @@ void cMatchCodec::squishNewSection(cRunSection* section) { squishNewSection(sect
 
 void cMatchCodec::squishNewSection(cRunSection* section, Bytes& out) {
     if (!section) throw std::logic_error("cannot write a run section: no section");
-    squishFloat(section->t, out);
-    squishV2d(section->pos, out);
-    squishV2d(section->vel, out);
-    squishV2d(section->acc, out);
+    if (!section->pos || !section->vel || !section->acc) {
+        // Written piece by piece up to the missing vector, which throws.
+        squishFloat(section->t, out);
+        squishV2d(section->pos, out);
+        squishV2d(section->vel, out);
+        squishV2d(section->acc, out);
+    }
+    // The most written record of all (every run window of every message), so
+    // its 13 bytes go out in one piece: the float, then the three planes.
+    const auto u = std::bit_cast<std::uint32_t>(section->t);
+    for (int k = 0; k < 4; ++k) floatBytes[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(u >> (8 * k));
+    const std::array<std::uint8_t, 3> pos = planeBytes(section->pos->vx, section->pos->vy);
+    const std::array<std::uint8_t, 3> vel = planeBytes(section->vel->vx, section->vel->vy);
+    const std::array<std::uint8_t, 3> acc = planeBytes(section->acc->vx, section->acc->vy);
+    appendBytes(out, std::array<std::uint8_t, 13>{floatBytes[0], floatBytes[1], floatBytes[2], floatBytes[3], pos[0],
+                                                  pos[1], pos[2], vel[0], vel[1], vel[2], acc[0], acc[1], acc[2]});
     section->sentToClients = true;
 }
 
@@ -683,12 +710,20 @@ void cMatchCodec::squishRotSection(cRotSection* section) { squishRotSection(sect
 
 void cMatchCodec::squishRotSection(cRotSection* section, Bytes& out) {
     if (!section) throw std::logic_error("cannot write a rotation section: no section");
-    squishFloat(section->t, out);
-    squishFloat(section->ang, out);
-    squishFloat(section->vel, out);
-    squishFloat(section->acc, out);
-    squish(static_cast<std::int32_t>(section->mode), out);
+    writeRotSection(section->t, section->ang, section->vel, section->acc, section->mode, out);
     section->sentToClients = true;
+}
+
+void cMatchCodec::squishRotSectionValues(float t, float ang, float vel, float acc, sectionModes mode) {
+    writeRotSection(t, ang, vel, acc, mode, squishList);
+}
+
+void cMatchCodec::writeRotSection(float t, float ang, float vel, float acc, sectionModes mode, Bytes& out) {
+    squishFloat(t, out);
+    squishFloat(ang, out);
+    squishFloat(vel, out);
+    squishFloat(acc, out);
+    squish(static_cast<std::int32_t>(mode), out);
 }
 
 Ref<cRotSection> cMatchCodec::unsquishRotSection() {
@@ -713,10 +748,30 @@ void cMatchCodec::squishCurveSection(cCurveSection* section) { squishCurveSectio
 
 void cMatchCodec::squishCurveSection(cCurveSection* section, Bytes& out) {
     if (!section) throw std::logic_error("cannot write a curve section: no section");
-    squishFloat(section->t, out);
-    squishV3d(section->pos, out);
-    squishV3d(section->vel, out);
-    squishV3d(section->force, out);
+    if (!section->pos || !section->vel || !section->force) {
+        // Written piece by piece up to the missing vector, which throws.
+        squishFloat(section->t, out);
+        squishV3d(section->pos, out);
+        squishV3d(section->vel, out);
+        squishV3d(section->force, out);
+    }
+    // Every message carries the last minute of flight, so the 19 bytes go out
+    // in one piece: the float, then each vector's plane and height; the last
+    // float and height encoded are kept as their writers keep them.
+    const auto u = std::bit_cast<std::uint32_t>(section->t);
+    for (int k = 0; k < 4; ++k) floatBytes[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(u >> (8 * k));
+    std::array<std::uint8_t, 19> bytes{floatBytes[0], floatBytes[1], floatBytes[2], floatBytes[3]};
+    std::size_t at = 4;
+    for (const v3d* v : {section->pos.get(), section->vel.get(), section->force.get()}) {
+        const std::array<std::uint8_t, 3> plane = planeBytes(v->vx, v->vy);
+        const std::int32_t cm = truncToInt(v->vz * 100.0f);
+        shortBytes[0] = static_cast<std::uint8_t>(cm & 0xFF);
+        shortBytes[1] = static_cast<std::uint8_t>((cm >> 8) & 0xFF);
+        for (std::uint8_t b : plane) bytes[at++] = b;
+        bytes[at++] = shortBytes[0];
+        bytes[at++] = shortBytes[1];
+    }
+    appendBytes(out, bytes);
     section->sentToClients = true;
 }
 

@@ -22,6 +22,7 @@
 #include "me/flow/cPlayerID.h"
 #include "me/flow/cStateInfo.h"
 #include "me/geometry/Ref.h"
+#include "me/geometry/cRotSection.h"
 #include "me/geometry/meConst.h"
 #include "me/wire/StateFormatError.h"
 
@@ -61,7 +62,7 @@ public:
     static constexpr int MAX_DICTIONARY_DEPTH = 16;               // the outermost dictionary is depth 1
     static constexpr std::int32_t MAX_PLAYER_ID_COUNT = 255;      // its count is one byte
 
-    // Writer output; a new empty list at the start of each state message.
+    // Writer output; emptied at the start of each state message.
     Bytes squishList;
     // Reader input.
     Bytes squishArr;
@@ -216,6 +217,9 @@ public:
     void squishRotSection(cRotSection* section);
     void squishRotSection(cRotSection* section, Bytes& out);
     Ref<cRotSection> unsquishRotSection();
+    // The same 18 bytes from the values alone, for a section that exists only
+    // as a copy would be made (so there is no record to mark).
+    void squishRotSectionValues(float t, float ang, float vel, float acc, sectionModes mode);
 
     // Curve section of a flight, 19 bytes: float t; 3D vectors pos, vel, force.
     void squishCurveSection(cCurveSection* section);
@@ -268,6 +272,7 @@ private:
     static void checkWriteCount(std::size_t count, std::size_t max, const char* what);
 
     void writePlane(float x, float y, Bytes& out);
+    void writeRotSection(float t, float ang, float vel, float acc, sectionModes mode, Bytes& out);
     void readPlane(float& x, float& y);
     // The raw 16 bits at the cursor, 0..65535 (0x7FFF not mapped).
     std::int32_t readU16();

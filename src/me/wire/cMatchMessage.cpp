@@ -9,13 +9,17 @@ namespace ME {
 // also travels in HEADER_PERIOD_MASK; bit 1 keeps its meaning (period 1), so
 // a reader that knows only bit 1 still gets the halves right.
 std::uint16_t cMatch::squishHeaderFlags() const {
+    return headerFlagsOf(currentPeriod, teamInPlay, nextTeamInPlay, prevTeamInPlay);
+}
+
+std::uint16_t cMatch::headerFlagsOf(int period, TeamID teamInPlay, TeamID nextTeamInPlay, TeamID prevTeamInPlay) {
     std::uint16_t flags = 0;
-    if (currentPeriod == 1) flags |= squishBits::currentPeriod;
+    if (period == 1) flags |= squishBits::currentPeriod;
     if (teamInPlay == TeamID::AWAY) flags |= squishBits::teamInPlay;
     if (nextTeamInPlay == TeamID::AWAY) flags |= squishBits::nextTeamInPlay;
     if (prevTeamInPlay == TeamID::AWAY) flags |= squishBits::prevTeamInPlay;
-    if (currentPeriod >= 2 && currentPeriod <= 4)
-        flags |= static_cast<std::uint16_t>(currentPeriod << HEADER_PERIOD_SHIFT) & HEADER_PERIOD_MASK;
+    if (period >= 2 && period <= 4)
+        flags |= static_cast<std::uint16_t>(period << HEADER_PERIOD_SHIFT) & HEADER_PERIOD_MASK;
     return flags;
 }
 

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -128,8 +129,12 @@ void setOnPitch(P* player, bool value) {
 // The records a message marks sent as it writes them. A message that fails
 // is not queued, so its marks are taken back: otherwise the rotation
 // sections and animations it held would never reach the clients.
+// A message notes some thousands of records, so the list is the thread's
+// own, kept from one message to the next; messages are not written one
+// inside another.
 class SentMarks {
 public:
+    SentMarks() { marked_.clear(); }
     template <class R>
     void note(R* record) {
         if (record && !record->sentToClients) marked_.push_back(&record->sentToClients);
@@ -139,8 +144,10 @@ public:
     }
 
 private:
-    std::vector<bool*> marked_;
+    static thread_local std::vector<bool*> marked_;
 };
+
+thread_local std::vector<bool*> SentMarks::marked_;
 
 void checkMessageCount(std::size_t n, const char* what) {
     if (n > static_cast<std::size_t>(cMatchCodec::MAX_LIST_COUNT))
@@ -148,39 +155,168 @@ void checkMessageCount(std::size_t n, const char* what) {
                                " exceed the format's limit of " + std::to_string(cMatchCodec::MAX_LIST_COUNT));
 }
 
-std::int32_t playerByte(const cPlayer* player, const char* what) {
+// What a message is written from: the match's fields of the state and, per
+// team position, the player with his number, freshness and rotation, as they
+// stand once the state is loaded. Either the loaded engine objects
+// (`ofEngine`) or a saved record that is not loaded (`ofRecord`): loading a
+// state copies its players' and the referee's rotations afresh, so a copy's
+// sections are all unsent and of the plain (newtonian) mode, and the record's
+// rotation is written as such a copy would be. Runs, animations, the
+// linesmen's rotations and the ball are not part of a saved state: loading
+// leaves them as they are, so both read the engine's own.
+struct MessageSource {
+    struct Player {
+        cPlayer* player = nullptr;  // none: the position is empty
+        std::int32_t number = 0;
+        float freshness = 0.0f;
+        cRot* rot = nullptr;
+    };
+    float time = 0.0f;
+    float nextStateTime = 0.0f;
+    std::int32_t stateCount = 0;
+    std::int32_t timelineID = 0;
+    float prevStateTime = 0.0f;
+    float clockTime = 0.0f;
+    std::uint16_t flags = 0;
+    std::int32_t engineState = 0;
+    std::int32_t nextEngineState = 0;
+    std::int32_t prevEngineState = 0;
+    cStateInfo* engineStateInfo = nullptr;
+    cStateInfo* nextEngineStateInfo = nullptr;
+    cStateInfo* prevEngineStateInfo = nullptr;
+    std::int32_t playerOnBall = 0;
+    std::int32_t nextPlayerOnBall = 0;
+    std::int32_t prevPlayerOnBall = 0;
+    actions action = static_cast<actions>(0);
+    actions prevAction = static_cast<actions>(0);
+    bool homeAttacksPlusX = false;
+    std::array<std::array<Player, 2>, kTeamPositions> positions;  // [team position - 1][0 home, 1 away]
+    cRot* refereeRot = nullptr;
+    bool rotationsAreFreshCopies = false;
+    // Fresh copies written so far: a load makes one copy per person, so a
+    // person written twice has nothing unsent left the second time.
+    std::vector<const cRot*> copiesWritten;
+};
+
+MessageSource ofEngine(cMatch& m) {
+    MessageSource src;
+    src.time = m.time;
+    src.nextStateTime = m.nextStateTime;
+    src.stateCount = m.stateCount;
+    src.timelineID = m.timelineID;
+    src.prevStateTime = m.prevStateTime;
+    src.clockTime = m.clockTime;
+    src.flags = m.squishHeaderFlags();
+    src.engineState = m.engineState;
+    src.nextEngineState = m.nextEngineState;
+    src.prevEngineState = m.prevEngineState;
+    src.engineStateInfo = m.engineStateInfo;
+    src.nextEngineStateInfo = m.nextEngineStateInfo;
+    src.prevEngineStateInfo = m.prevEngineStateInfo;
+    src.playerOnBall = m.playerOnBall;
+    src.nextPlayerOnBall = m.nextPlayerOnBall;
+    src.prevPlayerOnBall = m.prevPlayerOnBall;
+    src.action = m.action;
+    src.prevAction = m.prevAction;
+    src.homeAttacksPlusX = m.team(TeamID::HOME)->goalDirection == 1;
+    for (int pos = 1; pos <= kTeamPositions; ++pos)
+        for (std::size_t side = 0; side < kSides.size(); ++side) {
+            MessageSource::Player& slot = src.positions[static_cast<std::size_t>(pos - 1)][side];
+            slot.player = m.team(kSides[side])->teamPos.get(pos);
+            if (!slot.player) continue;
+            slot.number = slot.player->playerNum;
+            slot.freshness = slot.player->freshness;
+            slot.rot = slot.player->rot.get();
+        }
+    src.refereeRot = m.referee->rot.get();
+    return src;
+}
+
+// The source a load of the state would leave, read from its record; none
+// when the record lacks anything a load needs or would make up (a load then
+// throws or starts a person afresh), so that the caller loads it instead.
+std::optional<MessageSource> ofRecord(cMatch& m, const cState& state) {
+    MessageSource src;
+    src.time = state.time;
+    src.nextStateTime = state.nextStateTime;
+    src.stateCount = state.stateCount;
+    src.timelineID = state.timelineID;
+    src.prevStateTime = state.prevStateTime;
+    src.clockTime = state.clockTime;
+    src.flags = cMatch::headerFlagsOf(state.currentPeriod, state.teamInPlay, state.nextTeamInPlay,
+                                      state.prevTeamInPlay);
+    src.engineState = state.engineState;
+    src.nextEngineState = state.nextEngineState;
+    src.prevEngineState = state.prevEngineState;
+    src.engineStateInfo = state.engineStateInfo;
+    src.nextEngineStateInfo = state.nextEngineStateInfo;
+    src.prevEngineStateInfo = state.prevEngineStateInfo;
+    src.playerOnBall = state.playerOnBall;
+    src.nextPlayerOnBall = state.nextPlayerOnBall;
+    src.prevPlayerOnBall = state.prevPlayerOnBall;
+    src.action = state.action;
+    src.prevAction = state.prevAction;
+    src.rotationsAreFreshCopies = true;
+    for (std::size_t side = 0; side < kSides.size(); ++side) {
+        auto it = state.teams.find(kSides[side]);
+        if (it == state.teams.end() || !it->second) return std::nullopt;
+        const cTeamState& team = *it->second;
+        if (kSides[side] == TeamID::HOME) src.homeAttacksPlusX = team.goalDirection == 1;
+        cTeam* live = m.team(kSides[side]);
+        // As a load fills the side's team positions: in the record's order, a
+        // later player taking the position of an earlier one, and each player
+        // left with what the last of his saved entries holds.
+        for (const Ref<cPlayerState>& saved : team.players) {
+            if (!saved || !saved->personState || !saved->personState->rot) return std::nullopt;
+            cPlayer* player = live->playerCache.get(saved->playerNum);
+            if (!player) return std::nullopt;
+            if (saved->teamPos >= 1 && saved->teamPos <= kTeamPositions)
+                src.positions[static_cast<std::size_t>(saved->teamPos - 1)][side].player = player;
+        }
+        for (const Ref<cPlayerState>& saved : team.players) {
+            cPlayer* player = live->playerCache.get(saved->playerNum);
+            for (auto& position : src.positions) {
+                MessageSource::Player& slot = position[side];
+                if (slot.player != player) continue;
+                slot.number = saved->playerNum;
+                slot.freshness = saved->freshness;
+                slot.rot = saved->personState->rot.get();
+            }
+        }
+    }
+    if (!state.referee || !state.referee->personState || !state.referee->personState->rot) return std::nullopt;
+    src.refereeRot = state.referee->personState->rot.get();
+    return src;
+}
+
+std::int32_t playerByte(std::int32_t number, const char* what) {
     // 0 stands for "nobody", and only the low byte travels.
-    if (player->playerNum < 1 || player->playerNum > 255)
-        throw std::logic_error(std::string("cannot write ") + what + " with player number " +
-                               std::to_string(player->playerNum));
-    return player->playerNum;
+    if (number < 1 || number > 255)
+        throw std::logic_error(std::string("cannot write ") + what + " with player number " + std::to_string(number));
+    return number;
 }
 
 // Person block: the run's first section; the window of sections around the
 // state (up to 10 either side of [time - 1, nextStateTime + 1]) after the
-// count and the stop; then the rotation sections not sent yet.
-void squishRunAndRot(cMatch& m, cPerson* person, SentMarks& marks) {
+// count and the stop; then the rotation sections not sent yet (every one of
+// a fresh copy).
+void squishRunAndRot(cMatch& m, MessageSource& src, cPerson* person, cRot* rot, bool freshCopy,
+                     SentMarks& marks) {
     cNewRun* run = person ? person->newRun.get() : nullptr;
     if (!run || run->sections.empty()) throw std::logic_error("cannot write a person without an absolute run");
-    cRot* rot = person->rot.get();
     if (!rot) throw std::logic_error("cannot write a person without a rotation");
 
     const std::vector<Ref<cRunSection>>& s = run->sections;
     const int n = static_cast<int>(s.size());
-    const float from = m.time - 1.0f;
-    const float to = m.nextStateTime + 1.0f;
-    int a = 1, b = std::max(1, n - 1);
-    bool haveA = false, haveB = false;
-    for (int i = 1; i < n && !(haveA && haveB); ++i) {
-        if (!haveA && s[static_cast<std::size_t>(i)]->t > from) {
-            a = std::max(1, i - 10);
-            haveA = true;
-        }
-        if (!haveB && s[static_cast<std::size_t>(i)]->t > to) {
-            b = std::max(1, std::min(n - 1, i + 10));
-            haveB = true;
-        }
-    }
+    const float from = src.time - 1.0f;
+    const float to = src.nextStateTime + 1.0f;
+    // The first sections after index 0 that start after `from` and after `to`.
+    const int afterFrom = static_cast<int>(run->firstStartingAfter(from, 1));
+    const int afterTo = static_cast<int>(run->firstStartingAfter(to, 1));
+    const bool haveA = afterFrom < n;
+    const bool haveB = afterTo < n;
+    const int a = haveA ? std::max(1, afterFrom - 10) : 1;
+    const int b = haveB ? std::max(1, std::min(n - 1, afterTo + 10)) : std::max(1, n - 1);
     // A state that ends more than 2 s before it starts would give a window
     // that ends before it begins; it is sent without sections.
     const int count = (n != 1 && (haveA || haveB) && b >= a) ? b - a + 1 : 0;
@@ -196,8 +332,30 @@ void squishRunAndRot(cMatch& m, cPerson* person, SentMarks& marks) {
         m.squishNewSection(section);
     }
 
+    if (freshCopy) {
+        // What a copy holds: the sections in use, each new (so unsent) with
+        // the plain mode; the copy is thrown away with its marks.
+        const bool again =
+            std::find(src.copiesWritten.begin(), src.copiesWritten.end(), rot) != src.copiesWritten.end();
+        src.copiesWritten.push_back(rot);
+        // The sections a copy takes: those in use (inUse(), the count clamped to the list).
+        const int inUse =
+            again ? 0 : std::clamp(rot->numSections, 0, static_cast<int>(rot->sections.size()));
+        checkMessageCount(static_cast<std::size_t>(inUse), "a person's rotation sections");
+        m.squish(inUse);
+        m.squishFloat(rot->stop);
+        m.squish(rot->flag);
+        for (int i = 0; i < inUse; ++i) {
+            const cRotSection& section = *rot->sections[static_cast<std::size_t>(i)];
+            m.squishRotSectionValues(section.t, section.ang, section.vel, section.acc, sectionModes::newtonian);
+        }
+        return;
+    }
+    // Gathered before any is written (writing one marks it sent), in a list
+    // kept for the next person rather than made for each.
     const int inUse = std::clamp(rot->numSections, 0, static_cast<int>(rot->sections.size()));
-    std::vector<cRotSection*> unsent;
+    thread_local std::vector<cRotSection*> unsent;
+    unsent.clear();
     for (int i = 0; i < inUse; ++i) {
         cRotSection* section = rot->sections[static_cast<std::size_t>(i)];
         if (section && !section->sentToClients) unsent.push_back(section);
@@ -212,30 +370,85 @@ void squishRunAndRot(cMatch& m, cPerson* person, SentMarks& marks) {
     }
 }
 
+bool animationSendable(const cPlayerAnimation* animation, float time, float nextStateTime) {
+    return animation && !animation->sentToClients && animation->time > time - 0.01f &&
+           animation->time <= nextStateTime;
+}
+
 // Player block: number (0 for an empty position), freshness in hundredths,
 // person block, the animations of this state not sent yet.
-void squishPlayerBlock(cMatch& m, cPlayer* player, SentMarks& marks) {
+void squishPlayerBlock(cMatch& m, MessageSource& src, const MessageSource::Player& slot, SentMarks& marks) {
+    cPlayer* player = slot.player;
     if (!player) {
         m.squishByte(0);
         return;
     }
-    const std::int32_t number = playerByte(player, "a player block");
-    const float hundredths = player->freshness * 100.0f;
+    const std::int32_t number = playerByte(slot.number, "a player block");
+    const float hundredths = slot.freshness * 100.0f;
     if (!std::isfinite(hundredths) || hundredths < 0.0f || hundredths > 32766.0f)
-        throw std::logic_error("cannot write the freshness " + std::to_string(player->freshness) + " of player " +
+        throw std::logic_error("cannot write the freshness " + std::to_string(slot.freshness) + " of player " +
                                std::to_string(number));
     m.squishByte(number);
     m.squish(static_cast<std::int32_t>(std::nearbyint(hundredths)));
-    squishRunAndRot(m, player, marks);
+    squishRunAndRot(m, src, player, slot.rot, src.rotationsAreFreshCopies, marks);
 
-    std::vector<cPlayerAnimation*> sendable;
+    thread_local std::vector<cPlayerAnimation*> sendable;
+    sendable.clear();
     for (const Ref<cPlayerAnimation>& animation : player->animationList)
-        if (m.IsAnimationValidToSquish(animation)) sendable.push_back(animation);
+        if (animationSendable(animation, src.time, src.nextStateTime)) sendable.push_back(animation);
     checkMessageCount(sendable.size(), "a player's animations");
     m.squish(static_cast<std::int32_t>(sendable.size()));
     for (cPlayerAnimation* animation : sendable) {
         marks.note(animation);
         m.SquishPlayerAnimation(animation);
+    }
+}
+
+// The whole message into the match's byte list.
+void squishMessage(cMatch& m, MessageSource& src, SentMarks& marks) {
+    src.copiesWritten.clear();
+    m.beginSquish();
+    m.squishFloat(src.time);
+    m.squishFloat(src.nextStateTime);
+    m.squish(src.stateCount);
+    m.squish(src.timelineID);
+    m.squishFloat(src.prevStateTime);
+    m.squishFloat(src.clockTime);
+    m.squish(src.flags);
+    m.squish(src.engineState);
+    m.squish(src.nextEngineState);
+    m.squish(src.prevEngineState);
+    m.squishDictionary(src.engineStateInfo);
+    m.squishDictionary(src.nextEngineStateInfo);
+    m.squishDictionary(src.prevEngineStateInfo);
+    m.squishByte(src.playerOnBall);
+    m.squishByte(src.nextPlayerOnBall);
+    m.squishByte(src.prevPlayerOnBall);
+    m.squishByte(static_cast<std::int32_t>(src.action));
+    m.squishByte(static_cast<std::int32_t>(src.prevAction));
+    m.squishBool(src.homeAttacksPlusX);
+
+    for (const auto& position : src.positions)
+        for (const MessageSource::Player& slot : position) squishPlayerBlock(m, src, slot, marks);
+    squishRunAndRot(m, src, m.referee.get(), src.refereeRot, src.rotationsAreFreshCopies, marks);
+    squishRunAndRot(m, src, m.linesmen[0].get(), m.linesmen[0]->rot.get(), false, marks);
+    squishRunAndRot(m, src, m.linesmen[1].get(), m.linesmen[1]->rot.get(), false, marks);
+
+    if (cPlayer* holder = m.ball->player) {
+        if (!holder->team) throw std::logic_error("cannot write the ball's holder: the player has no side");
+        m.squishByte(playerByte(holder->playerNum, "the ball's holder"));
+        m.squishHomeAway(holder->team->homeAway);
+    } else {
+        m.squishByte(0);
+    }
+    const std::size_t pieceCount = m.ball->sections ? m.ball->sections->size() : 0;
+    checkMessageCount(pieceCount, "the ball's flight pieces");
+    m.squish(static_cast<std::int32_t>(pieceCount));
+    for (std::size_t k = 0; k < pieceCount; ++k) {
+        p3d* piece = (*m.ball->sections)[k];
+        if (piece)
+            for (const Ref<cCurveSection>& section : piece->sections) marks.note(section.get());
+        m.squishP3D(piece);
     }
 }
 
@@ -304,7 +517,7 @@ void applyRunAndRot(cMatch& m, cPerson* person, ReceivedPerson& in) {
     run.stop = in.stop;
     if (in.count > 0) {
         run.chopEnd(in.sections.front()->t);
-        for (Ref<cRunSection>& section : in.sections) run.sections.push_back(std::move(section));
+        for (Ref<cRunSection>& section : in.sections) run.appendSection(section);
         run.stop = run.sections.back()->t;
     }
     if (run.stop < m.time) cDebugMatch::breaky();
@@ -530,73 +743,51 @@ void appendEntry(cMatch::Bytes& out, F&& write) {
 // ---- writing a message ----------------------------------------------------------------------
 
 bool cMatch::IsAnimationValidToSquish(const cPlayerAnimation* animation) const {
-    return animation && !animation->sentToClients && animation->time > time - 0.01f &&
-           animation->time <= nextStateTime;
+    return animationSendable(animation, time, nextStateTime);
 }
+
+namespace {
+
+void requireInitialised(cMatch& m, const char* who) {
+    if (!m.team(TeamID::HOME) || !m.team(TeamID::AWAY) || !m.referee || !m.linesmen[0] || !m.linesmen[1] || !m.ball)
+        throw std::logic_error(std::string(who) + ": the match is not initialised");
+}
+
+// Writes the message and queues it with its state; a message that fails is
+// not queued and takes its sent marks back.
+void queueMessage(cMatch& m, cState* state, MessageSource src) {
+    SentMarks marks;
+    try {
+        squishMessage(m, src, marks);
+    } catch (...) {
+        marks.undo();
+        throw;
+    }
+    m.matchStateList.push_back(cMatch::Bytes(m.squishList.begin(), m.squishList.end()));
+    m.matchStateOriginalList.push_back(Ref<cState>(state));
+    m.masterStateReady = true;
+}
+
+}  // namespace
 
 void cMatch::squishMatchState(cState* state) {
     if (!state) throw std::invalid_argument("cMatch::squishMatchState: no state");
-    if (!team(TeamID::HOME) || !team(TeamID::AWAY) || !referee || !linesmen[0] || !linesmen[1] || !ball)
-        throw std::logic_error("cMatch::squishMatchState: the match is not initialised");
+    requireInitialised(*this, "cMatch::squishMatchState");
     // The message carries the engine objects as they stand, so they must
     // stand as this state left them.
     if (!stateLoaded(state))
         throw std::logic_error("cMatch::squishMatchState: the state of " + std::to_string(state->time) +
                                " s is not the one loaded; its message would carry another state");
+    queueMessage(*this, state, ofEngine(*this));
+}
 
-    SentMarks marks;
-    try {
-        beginSquish();
-        squishFloat(time);
-        squishFloat(nextStateTime);
-        squish(stateCount);
-        squish(timelineID);
-        squishFloat(prevStateTime);
-        squishFloat(clockTime);
-        squish(squishHeaderFlags());
-        squish(engineState);
-        squish(nextEngineState);
-        squish(prevEngineState);
-        squishDictionary(engineStateInfo);
-        squishDictionary(nextEngineStateInfo);
-        squishDictionary(prevEngineStateInfo);
-        squishByte(playerOnBall);
-        squishByte(nextPlayerOnBall);
-        squishByte(prevPlayerOnBall);
-        squishByte(static_cast<std::int32_t>(action));
-        squishByte(static_cast<std::int32_t>(prevAction));
-        squishBool(team(TeamID::HOME)->goalDirection == 1);
-
-        for (int pos = 1; pos <= kTeamPositions; ++pos)
-            for (TeamID side : kSides) squishPlayerBlock(*this, team(side)->teamPos.get(pos), marks);
-        squishRunAndRot(*this, referee.get(), marks);
-        squishRunAndRot(*this, linesmen[0].get(), marks);
-        squishRunAndRot(*this, linesmen[1].get(), marks);
-
-        if (cPlayer* holder = ball->player) {
-            if (!holder->team) throw std::logic_error("cannot write the ball's holder: the player has no side");
-            squishByte(playerByte(holder, "the ball's holder"));
-            squishHomeAway(holder->team->homeAway);
-        } else {
-            squishByte(0);
-        }
-        const std::size_t pieceCount = ball->sections ? ball->sections->size() : 0;
-        checkMessageCount(pieceCount, "the ball's flight pieces");
-        squish(static_cast<std::int32_t>(pieceCount));
-        for (std::size_t k = 0; k < pieceCount; ++k) {
-            p3d* piece = (*ball->sections)[k];
-            if (piece)
-                for (const Ref<cCurveSection>& section : piece->sections) marks.note(section.get());
-            squishP3D(piece);
-        }
-    } catch (...) {
-        marks.undo();
-        throw;
-    }
-
-    matchStateList.push_back(Bytes(squishList.begin(), squishList.end()));
-    matchStateOriginalList.push_back(Ref<cState>(state));
-    masterStateReady = true;
+bool cMatch::squishSavedMatchState(cState* state) {
+    if (!state) throw std::invalid_argument("cMatch::squishSavedMatchState: no state");
+    requireInitialised(*this, "cMatch::squishSavedMatchState");
+    std::optional<MessageSource> src = ofRecord(*this, *state);
+    if (!src) return false;
+    queueMessage(*this, state, *src);
+    return true;
 }
 
 // ---- reading a message ----------------------------------------------------------------------
