@@ -253,10 +253,11 @@ void cMatch::SquishValidStates(float matchTime) {
         if (entry->squished) continue;
         const InteractionPause* pause = interactions->GetNextUnresolvedPause();
         if (pause && interactions->GetIncompleteChain() && pause->stateTime < stateHistory[i - 1]->time) break;
-        if (!stateLoaded(entry)) {
-            loadState(entry);
-            loadedOther = true;
-        }
+        // Each message is written from its state as loaded: the match may no
+        // longer stand at the state it has loaded last (the highlight stop
+        // moves its time), and the message would carry that time.
+        loadState(entry);
+        loadedOther = true;
         squishMatchState(entry);
         entry->squished = true;
     }
