@@ -155,7 +155,8 @@ std::vector<std::pair<std::string, float>> momentsOf(const std::vector<Written>&
 // bytes depend on how far the generation had got; a rollback loses what the
 // last kept state planned past its own start (run and rotation sections,
 // independent intervals, animation requests) and keeps the interaction chains
-// begun or ended in the abandoned future; a substitution under way is lost.
+// begun or ended in the abandoned future; a rollback into the stretch between
+// a substitution's taking up and its application loses it.
 // The first run's own rollbacks (timed-out pauses) part ways the same way.
 // Run it with --gtest_also_run_disabled_tests.
 TEST(MatchRollbackReplay, DISABLED_ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) {
