@@ -295,6 +295,12 @@ void cMatch::SquishValidStates(float matchTime) {
             noted = nullptr;
             cSimClock::simTime = notedAt;
             loadState(held);
+        } else {
+            // The state loaded last is loaded again before it is written: the
+            // match may no longer stand at it (a highlight stop moves its
+            // time), and the message would carry that time.
+            loadTruly(entry);
+            loadedOther = true;
         }
         squishMatchState(entry);
         entry->squished = true;

@@ -155,6 +155,8 @@ Ref<cState> cMatch::saveState() {
     s->attackersID = attackersID;
     s->fiftyFiftyState = fiftyFiftyState;
     s->type = stateType;
+    s->periods = periods;
+    s->kickoffTeam = kickoffTeam;
     currentState = s;
     ++historyLength;
     return s;
@@ -333,6 +335,11 @@ void cMatch::RollBackStates(float t) {
     if (periods[static_cast<std::size_t>(period)][4] == 0.0f) chopHistory(t, 0.001f);
     if (stateHistory.empty()) throw std::logic_error("cMatch::RollBackStates: the history is empty");
     loadState(stateHistory.back());
+    // The periods stand as the loaded state left them: a whistle of the
+    // abandoned future no longer ends its period, which would otherwise never
+    // end again.
+    periods = currentState->periods;
+    kickoffTeam = currentState->kickoffTeam;
     minorityReport->ChopEnd(t);
     // The pauses of the abandoned future would hold the generation back (and
     // be answered again) although the states they stop at are gone; the ones

@@ -151,12 +151,15 @@ void cMatch::runState() {
 
     if (teamInPlay == TeamID::UNDEFINED) teamInPlay = TeamID::HOME;
 
-    // A player on the ball who is busy with something of his own has lost it.
+    // A player on the ball who is busy with something of his own has lost it;
+    // not once the whistle has ended the period, when the players walk off
+    // whoever was on the ball (play going on would never end the period).
     if (cPlayer* onBall = onPitch(*this, teamInPlay, playerOnBall);
         onBall && onBall->isIndependent(0.0f) && onBall->playerNum != 1) {
         const int s = engineState;
         const bool keeps = s == engineStates::HITTING_POST || s == engineStates::SLIDING_TACKLE ||
                            s == engineStates::OUT_OF_PLAY || between(s, 600, 607) || between(s, 700, 799) ||
+                           between(s, engineStates::MATCH_END_DEPART, engineStates::HALF_END_DEPART_END) ||
                            (s == engineStates::FREE_BALL && prevEngineState == engineStates::SECOND_HALF_END);
         if (!keeps) engineState = engineStates::FREE_BALL;
     }

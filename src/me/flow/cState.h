@@ -71,6 +71,13 @@ public:
     cAction::Type type = cAction::Type::NONE;  // the match's stateType
     bool squished = false;
 
+    // ---- rollback ----
+    // The match's period table as this state left it (start and end times,
+    // the ended marks), so that a rollback to before a whistle undoes it.
+    std::array<std::array<float, 5>, 5> periods{};
+    // The side that kicks off the next period, drawn at the end of the second half.
+    TeamID kickoffTeam = TeamID::UNDEFINED;
+
     cState() = default;
 
     float TimeOnClock() const { return clockTime; }

@@ -147,8 +147,12 @@ bool MatchInteractions::CheckForRollback(cState* state, int stateIndex) {
     if (previous->engineState != engineStates::PLAYER_IN_CONTROL || previous->type != cAction::Type::DRIBBLE ||
         previous->playerOnBall != state->playerOnBall || previous->teamInPlay != state->teamInPlay)
         return false;
-    // The dribble is simulated again without the dribble option.
+    // The dribble is simulated again without the dribble option, once: when
+    // the simulation again brings the same tackle, it stands (trying again
+    // would roll back to the same state for ever).
     if (!match->rollbacks) throw std::logic_error("MatchInteractions::CheckForRollback: the match has no rollbacks");
+    for (const Ref<MatchRollback>& earlier : match->rollbacks->rollbacks)
+        if (earlier->reason == MatchRollback::Reason::PREVENT_TACKLE && earlier->time == previous->time) return false;
     match->rollbacks->dribbleRollback = false;
     match->rollbacks->AddRollback(previous->time, MatchRollback::Reason::PREVENT_TACKLE, nullptr);
     return true;

@@ -178,6 +178,7 @@ cSquad::cChanges cSquad::_requestChangesInternal(cTactics* changes, float t, boo
     Ref<cTactics> request(changes);  // kept alive while it replaces the pending change
     cChanges result = _testChangesInternal(changes);
     if (changes && result.hasChanges && result.success) {
+        if (pendingChanges != request) pendingSince = cSimClock::simTime;
         pendingChanges = request;
         if (force) {
             if (request->lineUp) {
@@ -196,7 +197,10 @@ cSquad::cChanges cSquad::_requestChangesInternal(cTactics* changes, float t, boo
 cSquad::cChanges cSquad::doPendingInstructions(float t) {
     Ref<cTactics> pending = pendingChanges;
     cChanges result = _requestChangesInternal(pending.get(), t, true);
-    if (result.success) pendingChanges = nullptr;
+    if (result.success) {
+        if (pending) takenChanges.push_back({pendingSince, cSimClock::simTime, pending});
+        pendingChanges = nullptr;
+    }
     return result;
 }
 
@@ -471,6 +475,18 @@ void cSquad::invalidateFuture(float t) {
     numSubsMade = 0;
     for (const auto& entry : starting)
         if (entry && entry->subbedOnTime != -1.0f) ++numSubsMade;
+    // A change taken up at or after the time was pending at it, when it had
+    // become pending before: the states simulated again take it up again. A
+    // change pending now stays (a request may have come in since).
+    for (auto it = takenChanges.begin(); it != takenChanges.end(); ++it) {
+        if (it->takenAt < t) continue;
+        if (!pendingChanges && it->pendingSince < t) {
+            pendingChanges = it->change;
+            pendingSince = it->pendingSince;
+        }
+        takenChanges.erase(it, takenChanges.end());
+        break;
+    }
     // Cut first, so that the squad does not stand on an entry that is removed.
     clearFutureTimeline(t);
     update(t);

@@ -12,6 +12,7 @@
 // The members that read the engine root or the side (markTeamSetupChanged,
 // injure, getFitness) are defined in flow/cSetupInMatch.cpp.
 #include "me/geometry/Ref.h"
+#include "me/geometry/cSimClock.h"
 #include "me/geometry/meConst.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cInjuries.h"
@@ -182,6 +183,19 @@ public:
     // The overrides' string-key copy, or the defaults with penalty taker 9
     // and 18 player instructions.
     static Ref<cInstructions> createInstructionData(cInstructions* overrides);
+
+    // ---- rollback ----
+    // Each pending change applied so far, with the simulation times at which
+    // it became pending and at which it was taken up, so that a rollback to
+    // between the two has it pending again: the states simulated again come
+    // to its application once more.
+    struct TakenChange {
+        float pendingSince = 0.0f;
+        float takenAt = 0.0f;
+        Ref<cTactics> change;
+    };
+    std::vector<TakenChange> takenChanges;
+    float pendingSince = 0.0f;  // when the change now pending became pending
 
 private:
     const cSquadPlayer* player(int slot) const;

@@ -149,11 +149,16 @@ std::vector<std::pair<std::string, float>> momentsOf(const std::vector<Written>&
 
 }  // namespace
 
-// Disabled while a rollback still replays some matches differently: the
-// first run's own rollbacks (timed-out pauses) and a rollback to the first
-// state part ways a few states later (interaction chains begun or ended in
-// the abandoned future survive the rollback; a substitution under way is
-// lost). Run it with --gtest_also_run_disabled_tests.
+// Disabled while a rollback still replays some matches differently. A
+// message is written from the live runs, ball flight and animation requests,
+// which hold what later states have added by the time it is written, so its
+// bytes depend on how far the generation had got; a rollback loses what the
+// last kept state planned past its own start (run and rotation sections,
+// independent intervals, animation requests) and keeps the interaction chains
+// begun or ended in the abandoned future; a rollback into the stretch between
+// a substitution's taking up and its application loses it.
+// The first run's own rollbacks (timed-out pauses) part ways the same way.
+// Run it with --gtest_also_run_disabled_tests.
 TEST(MatchRollbackReplay, DISABLED_ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     std::string stopped;

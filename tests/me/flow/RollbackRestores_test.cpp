@@ -1,13 +1,15 @@
 // What a rollback must put back besides the saved states: the saved first
 // state as the match stands when it starts, the event queue as it stood at the
 // rollback time, the interaction pauses of the abandoned future and the ends
-// of the persons' runs.
+// of the persons' runs, the period table.
 #include "me/flow/cMatch.h"
 
 #include "me/flow/cEvent.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
 #include "me/flow/cUpdater.h"
+#include "me/flow/engineStates.h"
+#include "me/flow/periodVar.h"
 #include "me/geometry/cRot.h"
 #include "me/geometry/cRotSection.h"
 #include "me/geometry/cRun.h"
@@ -139,4 +141,54 @@ TEST(RollbackRestores, ARollbackGivesTheRunsTheEndsTheyHadAtItsTime) {
         pastTheTime += a.newRun->stop > to ? 1 : 0;
     }
     EXPECT_GT(pastTheTime, 0);
+}
+
+// The first half of seed 36 ends while the player about to take the ball is
+// busy receiving it; the walk off after the whistle stays a walk off (play
+// going on would never end the half). A rollback, after the half-time break,
+// to before the whistle gives the match its period table as it stood then:
+// with the first half still marked ended no whistle would end it again. The
+// half ends again at the same moment and the match reaches its final whistle.
+TEST(RollbackRestores, ARollbackOverTheHalfTimeWhistleBlowsItAgain) {
+    QuietSink quiet;
+    auto engine = enginetest::makeServer(36);
+    cMatch& m = *engine->match;
+    float t = 0.0f;
+    auto frame = [&] {
+        m.update(t, 0.5f);
+        enginetest::releaseHalfTime(m);
+        if (InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) pause->TimedOut();
+        m.interactions->liveData.prePause = false;
+        m.interactions->liveData.pause = false;
+        t += 0.5f;
+    };
+    while (t < 3600.0f && m.currentPeriod == 0) frame();
+    ASSERT_EQ(m.currentPeriod, 1);
+    const float whistle = m.periods[0][periodVar::END_MARK];
+    ASSERT_GT(whistle, 0.0f);
+    // The walk off follows the whistle.
+    const cState* whistleState = nullptr;
+    for (const Ref<cState>& s : m.stateHistory)
+        if (s->engineState == engineStates::FIRST_HALF_END) whistleState = s;
+    ASSERT_NE(whistleState, nullptr);
+    EXPECT_EQ(whistleState->nextEngineState, engineStates::HALF_END_DEPART);
+
+    // Back to the last state in play before the whistle.
+    float to = -1.0f;
+    for (const Ref<cState>& s : m.stateHistory)
+        if (s->time < whistleState->time && s->engineState == engineStates::PLAYER_IN_CONTROL) to = s->time;
+    ASSERT_GT(to, 0.0f);
+    m.RollBackStates(to);
+    EXPECT_EQ(m.currentPeriod, 0);
+    EXPECT_EQ(m.periods[0][periodVar::END_MARK], 0.0f);
+
+    bool ended = false;
+    while (t < 4.0f * 3600.0f && !ended) {
+        frame();
+        ended = !m.stateHistory.empty() && m.stateHistory.back()->engineState == engineStates::MATCH_END_DEPART;
+    }
+    EXPECT_TRUE(ended) << "the match did not reach its final whistle";
+    EXPECT_EQ(m.periods[0][periodVar::END_MARK], whistle);
+    EXPECT_GT(m.periods[0][periodVar::SIM_END], whistle);
+    EXPECT_GE(m.currentPeriod, 1);
 }

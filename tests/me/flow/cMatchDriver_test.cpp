@@ -9,6 +9,7 @@
 #include "me/flow/cEvent.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
+#include "me/flow/cState.h"
 #include "me/flow/cUpdater.h"
 #include "me/interaction/MatchInteractions.h"
 #include "me/interaction/MatchRollbacks.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -301,4 +303,30 @@ TEST(MatchDriver, PresentationEventOfTheLineUpAndOfPlay) {
     cMatch& m = *engine->match;
     m.UpdateStateEvents(1.0f);
     EXPECT_EQ(m.currentEvent, MatchEvent::MULTIPLAYER_INTRO);
+}
+
+// A highlight stop moves the match's time back to the highlight's start while
+// the state generated last stays loaded; that state's message still carries
+// its own start time (a client rolls back to the start time it reads).
+TEST(MatchDriver, EveryMessageCarriesTheStartTimeOfItsState) {
+    QuietLog quiet;
+    auto engine = makeServer(3);
+    cMatch& m = *engine->match;
+    int checked = 0;
+    for (float t = 0.0f; t < 60.0f; t += 0.5f) {
+        m.update(t, 0.5f);
+        enginetest::releaseHalfTime(m);
+        if (InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) pause->TimedOut();
+        while (!m.matchStateList.empty()) {
+            const cMatch::Bytes& bytes = m.matchStateList.front();
+            ASSERT_GE(bytes.size(), 4u);
+            float start = 0.0f;
+            std::memcpy(&start, bytes.data(), sizeof start);
+            EXPECT_EQ(start, m.matchStateOriginalList.front()->time) << "message " << checked;
+            m.matchStateList.pop_front();
+            m.matchStateOriginalList.pop_front();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 5);
 }

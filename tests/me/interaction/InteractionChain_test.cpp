@@ -383,4 +383,9 @@ TEST_F(InteractionChainTest, ATackleOnThePlayerWhoWasDribblingIsCaught) {
     EXPECT_EQ(m->rollbacks->rollbacks[0]->reason, MatchRollback::Reason::PREVENT_TACKLE);
     EXPECT_FALSE(m->rollbacks->rollbacks[0]->hasPause);
     EXPECT_FALSE(m->rollbacks->dribbleRollback);
+    // Simulated again, the same tackle stands: another rollback to the same
+    // state would bring it again, for ever.
+    m->rollbacks->rollbacks[0]->SetRolledBack();
+    EXPECT_FALSE(in->CheckForRollback(tackled, indexOf(tackled)));
+    EXPECT_EQ(m->rollbacks->rollbacks.size(), 1u);
 }

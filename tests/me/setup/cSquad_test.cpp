@@ -480,3 +480,33 @@ TEST(cSquadInstructions, MissingRolesBecomeTheDefaultRole) {
 }
 
 }  // namespace
+
+// The side applies a pending change while simulating a state after the one
+// that found it; a rollback to between the two has the change pending again,
+// so that the states simulated again apply it once more. Before it became
+// pending, or once it has been taken up before the time, nothing is pending.
+TEST_F(SquadFixture, RollbackBeforeAChangeIsAppliedHasItPendingAgain) {
+    ME::cSimClock::simTime = 950.0f;
+    Ref<cTactics> change = request(swapped({{9, 14}}).get());
+    ASSERT_TRUE(squad->requestChanges(change.get(), 950.0f, false).success);
+    ME::cSimClock::simTime = 990.0f;
+    ASSERT_TRUE(squad->doPendingInstructions(1000.0f).success);
+    ASSERT_FALSE(squad->hasPendingInstructions());
+
+    squad->invalidateFuture(995.0f);  // taken up before the time: stays applied
+    EXPECT_FALSE(squad->hasPendingInstructions());
+    squad->invalidateFuture(990.0f);
+    ASSERT_TRUE(squad->hasPendingInstructions());
+    ASSERT_TRUE(squad->pendingChanges->lineUp && change->lineUp);
+    EXPECT_EQ(*squad->pendingChanges->lineUp, *change->lineUp);
+    EXPECT_EQ(squad->numSubsMade, 0);
+    EXPECT_EQ(squad->timeline.size(), 1u);
+    // Simulated again, it is applied as the first time.
+    EXPECT_TRUE(squad->doPendingInstructions(1000.0f).success);
+    EXPECT_EQ(squad->starting[14]->subbedOnTime, 1000.0f);
+
+    // A rollback to before the request leaves nothing pending.
+    squad->invalidateFuture(900.0f);
+    EXPECT_FALSE(squad->hasPendingInstructions());
+    ME::cSimClock::simTime = 0.0f;
+}
