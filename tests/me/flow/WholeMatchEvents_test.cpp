@@ -370,21 +370,18 @@ const Event kEvents[] = {
     {"FreeKickWithAWall", match(32, 6.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     {"YellowCard", match(137), yellowCard},
     {"SendingOff", match(480), sendingOff},
-    // No seed gives a penalty in play (below); the developer setting that
-    // places a foul in front of the fouler's goal plays one through.
+    // A tackle in the penalty area is judged so leniently that a penalty in
+    // play is about one 3-minute match in twenty thousand of this fixture
+    // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
+    // gave none); seed 831 gives one in a 30-minute match, the only one a
+    // search of some thousand such matches found. The developer setting that
+    // places every foul in front of the fouler's goal plays one through in a
+    // short match.
+    {"Penalty", match(831, 30.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(137), penalty},
     {"Injury", match(7), injury},
     {"Substitution", withSubstitute(1, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
-};
-
-// Events no seed searched shows. A tackle in the penalty area is judged so
-// leniently that a penalty in play is about one match in twenty thousand of
-// this fixture: seeds 1 to 17600 at 3 minutes judged 29011 tackles, 363 of
-// them in an area, and gave no penalty (0.84 expected). The search looks for
-// it; the table pins none.
-const Event kUnpinned[] = {
-    {"Penalty", match(0), penalty},
 };
 
 // Failure lines name the row, not its bytes.
@@ -428,7 +425,6 @@ TEST(WholeMatchEventsSearch, DISABLED_SearchSeeds) {
         lengths = {minutes};
     }
     std::vector<Event> events(std::begin(kEvents), std::end(kEvents));
-    events.insert(events.end(), std::begin(kUnpinned), std::end(kUnpinned));
     if (const char* names = std::getenv("WHOLE_MATCH_EVENTS")) {
         const std::string wanted = std::string(",") + names + ",";
         std::erase_if(events, [&](const Event& e) {
