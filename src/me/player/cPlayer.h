@@ -819,6 +819,19 @@ public:
     Ref<cPlan> getBackPassScore(cDecisionResult* decisionResult, cPlanData& planData, cControlInfo* controlInfo,
                                 float interceptTime, float interval);
 
+    // ---- developer kicks of the free-kick taker ----
+    // Nothing in the engine calls these; a developer wires them in by hand.
+    // Kicks taken at the spot the developer asked for, counted here.
+    int cccount = 0;
+    // While the match's debugSpot flag is set: clears it and this counter and
+    // gives a long ball to one of the test spots (a throw-in spot, the free
+    // kick's spot, a corner flag, the far throw-in spot, the nearest opponent,
+    // the opposing keeper). None when the flag is not set.
+    Ref<cPlan> debugSpotKicks();
+    // For a field player within 30 m of his own goal: a hard touch into his
+    // own goal. None otherwise.
+    Ref<cPlan> debugForceOwnGoals();
+
 private:
     // The interception search's answer when nobody reaches the ball within
     // the sample buffer.
