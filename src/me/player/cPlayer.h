@@ -452,6 +452,37 @@ public:
     Ref<cPlan> getBestPassScore(cDecisionResult* decisionResult, cPlanData& planData, cControlInfo* controlInfo,
                                 bool allowTurn, cSoccerEngine::specialShotTypes specialType, float interceptTime,
                                 float interval);
+    // How a scored pass is got away and whether it arrives, shared by the
+    // forward and the back-pass scorers. The passer first controls the ball
+    // (kickControl above 0, the touch towards controlTarget) or turns from
+    // ballPos to face turnTarget within the arc; none when he cannot kick
+    // before interceptTime, or must turn and may not.
+    struct PassKickStart {
+        Ref<cActionControl> control;
+        Ref<cFootTurnRes> turn;
+        float delay = 0.0f;    // from interval to the kick
+        Ref<v3d> kickStart;    // the ball where it is struck
+    };
+    std::optional<PassKickStart> preparePassKick(v3d* controlTarget, v3d* ballPos, v3d* turnTarget,
+                                                 const std::array<float, 2>& arc, cControlInfo* controlInfo,
+                                                 float kickControl, float interceptTime, bool allowTurn,
+                                                 PlayerAnimation anim, float interval);
+    // Where a pass to the receiver struck at kickTime goes: his receive point
+    // for range, or, when that lies within 15 m of the ball, a short pass
+    // between him and its receive point (range becomes the short one).
+    static Ref<v3d> passReceivePoint(cPlayer* receiver, v3d* passerK, v3d* receiverK, v3d* ballK, cRange& range,
+                                     const cRange& shortPass, float kickTime);
+    // The pass's flight from kickStart to target and who reaches it first of
+    // the receiver and every opponent. The flight and the search's set-up are
+    // kept with the answer and let go with it, in the order the scorers' own
+    // locals were (pooled objects are handed out again in that order).
+    struct PassArrival {
+        Ref<p3d> flight;
+        std::optional<cInterceptPointGenConfig> config;
+        Ref<cInterceptPointGenResult> found;
+        bool clean = false;  // the receiver alone gets there first
+    };
+    PassArrival passArrival(cPlayer* receiver, v3d* target, const cRange& range, v3d* kickStart, float kickTime);
 
     // ---- shots ----
     // How much nearer than its own reach a path check lets him get to a shot.

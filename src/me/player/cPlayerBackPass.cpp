@@ -44,14 +44,11 @@ constexpr float kCentralBand = 22.15f;          // m either side of the middle w
 constexpr float kHalfLength = 52.0f;
 constexpr float kSpaceCap = 15.0f;
 constexpr float kSpaceFactor = 1.5f;
-constexpr float kShortPassDistance = 15.0f;
 constexpr float kContestedZone = 21.5f;
 constexpr float kContestedFactor = 0.3f;
 constexpr float kLateClockSeconds = 5100.0f;    // 85 minutes
 constexpr std::array<float, 2> kKickArc{1.0471976f, 1.0471976f};        // 60 degrees either side
 constexpr std::array<float, 2> kKeeperKickArc{1.5707964f, 1.5707964f};  // 90 degrees either side
-constexpr float kPassFriction = 0.32f;
-constexpr float kPassAirFriction = 0.2f;
 
 Ref<v3d> startOf(cPlayer* p) { return p->startPosition ? Ref<v3d>(p->startPosition) : p->getPosition(0.0f); }
 
@@ -160,50 +157,26 @@ Ref<cPlan> cPlayer::getBackPassScore(cDecisionResult* decisionResult, cPlanData&
         const PlayerAnimation anim = PassDistanceToAnimation(candNow, interval);
 
         // The touch or the turn before the pass.
-        Ref<cActionControl> control;
-        Ref<cFootTurnRes> turn;
-        float delay = 0.0f;
-        Ref<v3d> kickStart;
-        if (kickControl > 0.0f) {
-            control = handleKickControl(cAction::Type::PASS, candNow, controlInfo, kickControl, interval,
-                                        PlayerAnimation::PASS_LONG, Foot::BOTH, nullptr);
-            const float tc = getControlInterceptTime(control, meConst::gTimeStep, interval);
-            if (tc < 0.0f) continue;
-            delay = tc;
-            kickStart = m.ball->getPosition(std::max(0.5f * tc, tc - 0.1f));
-        } else {
-            turn = chooseFootAndTurnPass(static_cast<int>(cAction::Type::PASS), B, c.passTarget,
-                                         cand->teamPos == 1 ? kKeeperKickArc : kKickArc, interval, anim);
-            if (!(turn->turn.success && turn->turn.time < interceptTime)) continue;
-            delay = turn->turn.time;
-            kickStart = delay < 0.01f ? m.ball->getPosition(interval)
-                                      : v3d::add(turn->playerPos, turn->offsetFromBall, true);
-        }
+        std::optional<PassKickStart> start =
+            preparePassKick(candNow, B, c.passTarget, cand->teamPos == 1 ? kKeeperKickArc : kKickArc, controlInfo,
+                            kickControl, interceptTime, true, anim, interval);
+        if (!start) continue;
+        Ref<cActionControl>& control = start->control;
+        Ref<cFootTurnRes>& turn = start->turn;
 
         // Where the pass goes and how fast.
-        const float Y = interval + delay;
+        const float Y = interval + start->delay;
         Ref<v3d> passerK = getPosition(Y);
         Ref<v3d> recvK = cand->getPosition(Y);
         Ref<v3d> ballK = m.ball->getPosition(Y);
         const bool aheadAtKick = (recvK->vx - passerK->vx) * fdir > 0.0f;
-        cand->backPassType = c.useFastPass && aheadAtKick ? kick.fastPass : kick.pass;
-        Ref<v3d> target = cand->receiveBallPos(ballK, cand->backPassType->min, cand->backPassType->max, Y);
-        if (v3d::dist(target, ballK) < kShortPassDistance) {
-            cand->backPassType = kick.shortPass;
-            Ref<v3d> shortPoint = cand->receiveBallPos(ballK, kick.shortPass.min, kick.shortPass.max, Y);
-            target = v3d::Lerp(recvK, shortPoint, std::clamp(v3d::dist(passerK, recvK) / 25.0f, 0.3f, 0.8f));
-        }
-        const cRange range = *cand->backPassType;
-        Ref<p3d> flight = calcKick(target, range, 0.0f, nullptr, kPassFriction, kPassAirFriction, true, Y, kickStart);
+        cRange range = c.useFastPass && aheadAtKick ? kick.fastPass : kick.pass;
+        Ref<v3d> target = passReceivePoint(cand, passerK, recvK, ballK, range, kick.shortPass, Y);
+        cand->backPassType = range;
 
         // Who gets there first.
-        std::vector<cPlayer*> searched{cand};
-        for (const auto& [num, opp] : opponents->players) searched.push_back(opp);
-        cInterceptPointGenConfig config(flight, std::move(searched), meConst::gTimeStep, 0.0f, {true, true},
-                                        TeamID::UNDEFINED, false, Y, 0.0f);
-        Ref<cInterceptPointGenResult> found = interceptPointGen(config);
-        const bool clean = found && found->player0 == cand && !found->player1;
-        if (!clean) {
+        const PassArrival arrival = passArrival(cand, target, range, start->kickStart, Y);
+        if (!arrival.clean) {
             if (!(Bp->vx > kContestedZone)) continue;
             s *= kContestedFactor;
         }

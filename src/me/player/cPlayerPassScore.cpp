@@ -41,8 +41,6 @@ constexpr float kFinalThird = cSoccerEngine::pitchHalfMinusThird;
 constexpr float kSpaceCap = 15.0f;
 constexpr float kContestedZone = 21.5f;
 constexpr std::array<float, 2> kKickArc{1.0471976f, 1.0471976f};
-constexpr float kPassFriction = 0.32f;
-constexpr float kPassAirFriction = 0.2f;
 
 // Passing and attacking styles, and the midfielders' instruction.
 constexpr int kStyleShort = 1, kStyleMixed = 2, kStyleDirect = 3;
@@ -159,48 +157,22 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
         if (S < best) continue;
         Ref<v3d> candNow = cand->getPosition(interval);
         const PlayerAnimation anim = PassDistanceToAnimation(candNow, interval);
-        Ref<cActionControl> control;
-        Ref<cFootTurnRes> turn;
-        float delay = 0.0f;
-        Ref<v3d> kickStart;
-        if (kickControl > 0.0f) {
-            control = handleKickControl(cAction::Type::PASS, candNow, controlInfo, kickControl, interval,
-                                        PlayerAnimation::PASS_LONG, Foot::BOTH, nullptr);
-            const float tc = getControlInterceptTime(control, meConst::gTimeStep, interval);
-            if (tc < 0.0f) continue;
-            delay = tc;
-            kickStart = match->ball->getPosition(std::max(0.5f * tc, tc - 0.1f));
-        } else {
-            turn = chooseFootAndTurnPass(static_cast<int>(cAction::Type::PASS), myPos, dest, kKickArc, interval, anim);
-            const bool possible =
-                turn->turn.time < interceptTime && turn->turn.success && (turn->turn.time == 0.0f || allowTurn);
-            if (!possible) continue;
-            delay = turn->turn.time;
-            kickStart = delay < 0.01f ? match->ball->getPosition(interval)
-                                      : v3d::add(turn->playerPos, turn->offsetFromBall, true);
-        }
-        const float Y = interval + delay;
+        std::optional<PassKickStart> start = preparePassKick(candNow, myPos, dest, kKickArc, controlInfo, kickControl,
+                                                             interceptTime, allowTurn, anim, interval);
+        if (!start) continue;
+        Ref<cActionControl>& control = start->control;
+        Ref<cFootTurnRes>& turn = start->turn;
+        const float Y = interval + start->delay;
         Ref<v3d> passerK = getPosition(Y);
         Ref<v3d> recvK = cand->getPosition(Y);
         const float line = opponents->findOffsideLine(Y, getOffsideError());
         if (recvK->vx * fdir > line) continue;
         Ref<v3d> ballK = match->ball->getPosition(Y);
         cRange kickRange = r < 0.5f && (recvK->vx - passerK->vx) * fdir > 0.0f ? kick.fastPass : kick.pass;
-        Ref<v3d> target = cand->receiveBallPos(ballK, kickRange.min, kickRange.max, Y);
-        if (v3d::dist(target, ballK) < kShortPassDistance) {
-            kickRange = kick.shortPass;
-            Ref<v3d> shortPoint = cand->receiveBallPos(ballK, kickRange.min, kickRange.max, Y);
-            target = v3d::Lerp(recvK, shortPoint, std::clamp(v3d::dist(passerK, recvK) / 25.0f, 0.3f, 0.8f));
-        }
-        Ref<p3d> flight =
-            calcKick(target, kickRange, 0.0f, nullptr, kPassFriction, kPassAirFriction, true, Y, kickStart);
-        std::vector<cPlayer*> searched{cand};
-        for (const auto& [num, opp] : opponents->players) searched.push_back(opp);
-        cInterceptPointGenConfig config(flight, std::move(searched), meConst::gTimeStep, 0.0f, {true, true},
-                                        TeamID::UNDEFINED, false, Y, 0.0f);
-        Ref<cInterceptPointGenResult> found = interceptPointGen(config);
-        const bool clean = found && found->player0 == cand && !found->player1;
-        if (!clean) {
+        Ref<v3d> target = passReceivePoint(cand, passerK, recvK, ballK, kickRange, kick.shortPass, Y);
+        const PassArrival arrival = passArrival(cand, target, kickRange, start->kickStart, Y);
+        const Ref<cInterceptPointGenResult>& found = arrival.found;
+        if (!arrival.clean) {
             if (!(myPitch->vx > kContestedZone)) continue;
             S *= 0.3f;
         }
