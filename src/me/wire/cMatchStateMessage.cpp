@@ -25,6 +25,7 @@
 #include "me/player/cPlayer.h"
 #include "me/player/cPlayerAnimation.h"
 #include "me/team/cTeam.h"
+#include "me/wire/StateMessageHeader.h"
 #include "platform/Debug.h"
 
 #include <algorithm>
@@ -171,16 +172,7 @@ struct MessageSource {
         float freshness = 0.0f;
         cRot* rot = nullptr;
     };
-    float time = 0.0f;
-    float nextStateTime = 0.0f;
-    std::int32_t stateCount = 0;
-    std::int32_t timelineID = 0;
-    float prevStateTime = 0.0f;
-    float clockTime = 0.0f;
-    std::uint16_t flags = 0;
-    std::int32_t engineState = 0;
-    std::int32_t nextEngineState = 0;
-    std::int32_t prevEngineState = 0;
+    StateMessageHeader head;  // the message's fixed head
     cStateInfo* engineStateInfo = nullptr;
     cStateInfo* nextEngineStateInfo = nullptr;
     cStateInfo* prevEngineStateInfo = nullptr;
@@ -200,16 +192,16 @@ struct MessageSource {
 
 MessageSource ofEngine(cMatch& m) {
     MessageSource src;
-    src.time = m.time;
-    src.nextStateTime = m.nextStateTime;
-    src.stateCount = m.stateCount;
-    src.timelineID = m.timelineID;
-    src.prevStateTime = m.prevStateTime;
-    src.clockTime = m.clockTime;
-    src.flags = m.squishHeaderFlags();
-    src.engineState = m.engineState;
-    src.nextEngineState = m.nextEngineState;
-    src.prevEngineState = m.prevEngineState;
+    src.head.time = m.time;
+    src.head.nextStateTime = m.nextStateTime;
+    src.head.stateCount = m.stateCount;
+    src.head.timelineID = m.timelineID;
+    src.head.prevStateTime = m.prevStateTime;
+    src.head.clockTime = m.clockTime;
+    src.head.flags = m.squishHeaderFlags();
+    src.head.engineState = m.engineState;
+    src.head.nextEngineState = m.nextEngineState;
+    src.head.prevEngineState = m.prevEngineState;
     src.engineStateInfo = m.engineStateInfo;
     src.nextEngineStateInfo = m.nextEngineStateInfo;
     src.prevEngineStateInfo = m.prevEngineStateInfo;
@@ -237,17 +229,17 @@ MessageSource ofEngine(cMatch& m) {
 // throws or starts a person afresh), so that the caller loads it instead.
 std::optional<MessageSource> ofRecord(cMatch& m, const cState& state) {
     MessageSource src;
-    src.time = state.time;
-    src.nextStateTime = state.nextStateTime;
-    src.stateCount = state.stateCount;
-    src.timelineID = state.timelineID;
-    src.prevStateTime = state.prevStateTime;
-    src.clockTime = state.clockTime;
-    src.flags = cMatch::headerFlagsOf(state.currentPeriod, state.teamInPlay, state.nextTeamInPlay,
+    src.head.time = state.time;
+    src.head.nextStateTime = state.nextStateTime;
+    src.head.stateCount = state.stateCount;
+    src.head.timelineID = state.timelineID;
+    src.head.prevStateTime = state.prevStateTime;
+    src.head.clockTime = state.clockTime;
+    src.head.flags = cMatch::headerFlagsOf(state.currentPeriod, state.teamInPlay, state.nextTeamInPlay,
                                       state.prevTeamInPlay);
-    src.engineState = state.engineState;
-    src.nextEngineState = state.nextEngineState;
-    src.prevEngineState = state.prevEngineState;
+    src.head.engineState = state.engineState;
+    src.head.nextEngineState = state.nextEngineState;
+    src.head.prevEngineState = state.prevEngineState;
     src.engineStateInfo = state.engineStateInfo;
     src.nextEngineStateInfo = state.nextEngineStateInfo;
     src.prevEngineStateInfo = state.prevEngineStateInfo;
@@ -308,8 +300,8 @@ void squishRunAndRot(cMatch& m, MessageSource& src, cPerson* person, cRot* rot, 
 
     const std::vector<Ref<cRunSection>>& s = run->sections;
     const int n = static_cast<int>(s.size());
-    const float from = src.time - 1.0f;
-    const float to = src.nextStateTime + 1.0f;
+    const float from = src.head.time - 1.0f;
+    const float to = src.head.nextStateTime + 1.0f;
     // The first sections after index 0 that start after `from` and after `to`.
     const int afterFrom = static_cast<int>(run->firstStartingAfter(from, 1));
     const int afterTo = static_cast<int>(run->firstStartingAfter(to, 1));
@@ -395,7 +387,7 @@ void squishPlayerBlock(cMatch& m, MessageSource& src, const MessageSource::Playe
     thread_local std::vector<cPlayerAnimation*> sendable;
     sendable.clear();
     for (const Ref<cPlayerAnimation>& animation : player->animationList)
-        if (animationSendable(animation, src.time, src.nextStateTime)) sendable.push_back(animation);
+        if (animationSendable(animation, src.head.time, src.head.nextStateTime)) sendable.push_back(animation);
     checkMessageCount(sendable.size(), "a player's animations");
     m.squish(static_cast<std::int32_t>(sendable.size()));
     for (cPlayerAnimation* animation : sendable) {
@@ -408,16 +400,16 @@ void squishPlayerBlock(cMatch& m, MessageSource& src, const MessageSource::Playe
 void squishMessage(cMatch& m, MessageSource& src, SentMarks& marks) {
     src.copiesWritten.clear();
     m.beginSquish();
-    m.squishFloat(src.time);
-    m.squishFloat(src.nextStateTime);
-    m.squish(src.stateCount);
-    m.squish(src.timelineID);
-    m.squishFloat(src.prevStateTime);
-    m.squishFloat(src.clockTime);
-    m.squish(src.flags);
-    m.squish(src.engineState);
-    m.squish(src.nextEngineState);
-    m.squish(src.prevEngineState);
+    m.squishFloat(src.head.time);
+    m.squishFloat(src.head.nextStateTime);
+    m.squish(src.head.stateCount);
+    m.squish(src.head.timelineID);
+    m.squishFloat(src.head.prevStateTime);
+    m.squishFloat(src.head.clockTime);
+    m.squish(src.head.flags);
+    m.squish(src.head.engineState);
+    m.squish(src.head.nextEngineState);
+    m.squish(src.head.prevEngineState);
     m.squishDictionary(src.engineStateInfo);
     m.squishDictionary(src.nextEngineStateInfo);
     m.squishDictionary(src.prevEngineStateInfo);
