@@ -16,6 +16,7 @@
 #include "platform/Debug.h"
 
 #include "support/HalfTimeRelease.h"
+#include "support/PauseTimeout.h"
 
 #include <gtest/gtest.h>
 
@@ -159,18 +160,11 @@ Played play(int seed) {
     cMatch& m = *engine->match;
     Played out;
     try {
-        float generated = -1.0f;
-        int still = 0;
+        enginetest::PauseTimeout timeout{12, false};
         for (float t = 0.0f; t < 600.0f; t += 0.5f) {
             m.update(t, 0.5f);
             enginetest::releaseHalfTime(m);
-            if (m.time != generated) {
-                generated = m.time;
-                still = 0;
-            } else if (++still > 12) {
-                if (InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) pause->TimedOut();
-                still = 0;
-            }
+            timeout.frame(m);
         }
         out.stop = "the match ran for ten minutes";
     } catch (const std::logic_error& e) {

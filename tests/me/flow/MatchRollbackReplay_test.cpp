@@ -14,6 +14,7 @@
 #include "platform/Debug.h"
 #include "support/HalfTimeRelease.h"
 #include "support/NotBuiltYet.h"
+#include "support/PauseTimeout.h"
 #include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +76,7 @@ Played play(int seed, std::optional<float> rollbackTo) {
     bool ended = false;
     std::optional<float> whistle;
     try {
-        float generated = -1.0f;
-        int still = 0;
+        enginetest::PauseTimeout timeout;
         for (float t = 0.0f; t < 4.0f * 3600.0f && !ended; t += 0.5f) {
             m.update(t, 0.5f);
             enginetest::releaseHalfTime(m);
@@ -85,15 +85,7 @@ Played play(int seed, std::optional<float> rollbackTo) {
                 m.rollbacks->AddRollback(*rollbackTo, MatchRollback::Reason::INPUT, nullptr);
                 out.rolledBack = true;
             }
-            if (m.time != generated) {
-                generated = m.time;
-                still = 0;
-            } else if (++still > 12) {
-                if (InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) pause->TimedOut();
-                m.interactions->liveData.prePause = false;
-                m.interactions->liveData.pause = false;
-                still = 0;
-            }
+            timeout.frame(m);
             // A few frames after the final whistle, so that what follows it is written too.
             if (!whistle && std::any_of(out.states.begin(), out.states.end(), [](const Written& w) {
                     return w.engineState() == engineStates::MATCH_END || w.engineState() == engineStates::MATCH_END_DEPART;

@@ -25,6 +25,7 @@
 
 #include "support/HalfTimeRelease.h"
 #include "support/LogCapture.h"
+#include "support/PauseTimeout.h"
 #include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
@@ -176,8 +177,7 @@ Played play(const MatchSetup& s) {
         bool asked = false;
         std::optional<float> whistle;
         try {
-            float generated = -1.0f;
-            int still = 0;
+            enginetest::PauseTimeout timeout;
             const float limit = 20.0f * 60.0f * s.minutes;
             for (float t = 0.0f; t < limit; t += 0.5f) {
                 m.update(t, 0.5f);
@@ -187,15 +187,7 @@ Played play(const MatchSetup& s) {
                     askForSubstitution(m);
                     asked = true;
                 }
-                if (m.time != generated) {
-                    generated = m.time;
-                    still = 0;
-                } else if (++still > 12) {
-                    if (InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) pause->TimedOut();
-                    m.interactions->liveData.prePause = false;
-                    m.interactions->liveData.pause = false;
-                    still = 0;
-                }
+                timeout.frame(m);
                 if (!whistle && out.states.back().state == es::MATCH_END_DEPART) whistle = t;
                 if (whistle && t >= *whistle + 5.0f) break;
             }

@@ -16,6 +16,7 @@
 #include "me/setup/SeFixtureInfo.h"
 #include "support/HalfTimeRelease.h"
 #include "support/LogCapture.h"
+#include "support/PauseTimeout.h"
 #include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
@@ -92,18 +93,11 @@ TEST(MatchDriver, StateGenerationFailsLoudlyAtTheFirstUnbuiltHandler) {
     // generated match for a while is timed out, so generation goes on until
     // it reaches something not built.
     try {
-        float generated = -1.0f;
-        int still = 0;
+        enginetest::PauseTimeout timeout{12, false};
         for (float t = 1.0f; t < 600.0f; t += 0.5f) {
             m.update(t, 0.5f);
             enginetest::releaseHalfTime(m);
-            if (m.time != generated) {
-                generated = m.time;
-                still = 0;
-            } else if (++still > 12) {
-                if (InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) pause->TimedOut();
-                still = 0;
-            }
+            timeout.frame(m);
         }
         // It ran through the window without meeting anything unbuilt.
     } catch (const std::logic_error& e) {

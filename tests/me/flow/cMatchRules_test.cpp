@@ -17,6 +17,7 @@
 #include "me/team/cTeam.h"
 #include "support/HalfTimeRelease.h"
 #include "support/LogCapture.h"
+#include "support/PauseTimeout.h"
 #include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
@@ -315,8 +316,7 @@ TEST_F(Rules, ASeededMatchAdvancesIdenticallyUntilItStopsLoudly) {
         std::string stop;
         // As the server's runner does, a pause that holds the generated match
         // for a few frames is timed out.
-        float generated = -1.0f;
-        int still = 0;
+        enginetest::PauseTimeout timeout{6, false};
         for (float t = 1.0f; t < 400.0f && stop.empty(); t += 1.0f) {
             try {
                 match.update(t, 0.02f);
@@ -324,13 +324,7 @@ TEST_F(Rules, ASeededMatchAdvancesIdenticallyUntilItStopsLoudly) {
             } catch (const std::logic_error& err) {
                 stop = err.what();
             }
-            if (match.time != generated) {
-                generated = match.time;
-                still = 0;
-            } else if (++still > 6) {
-                if (InteractionPause* pause = match.interactions->GetNextUnresolvedPause()) pause->TimedOut();
-                still = 0;
-            }
+            timeout.frame(match);
         }
         std::vector<StateKey> states;
         for (const Ref<cState>& s : match.stateHistory)
