@@ -132,6 +132,9 @@ public:
     // At cSimClock::simTime + interval, from the absolute run; pooled vectors.
     virtual Ref<v3d> getVelocity(float interval);
     virtual Ref<v3d> getPosition(float interval);
+    // Where he stood at the start of the current state: the start position
+    // itself (shared, not a copy) when it is set, his position now otherwise.
+    Ref<v3d> stateStartPosition() { return startPosition ? startPosition : getPosition(0.0f); }
     // The relative rotation's facing at interval.
     virtual float getRotation(float interval);
     virtual bool isPOB();

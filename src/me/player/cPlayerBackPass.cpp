@@ -50,14 +50,12 @@ constexpr float kLateClockSeconds = 5100.0f;    // 85 minutes
 constexpr std::array<float, 2> kKickArc{1.0471976f, 1.0471976f};        // 60 degrees either side
 constexpr std::array<float, 2> kKeeperKickArc{1.5707964f, 1.5707964f};  // 90 degrees either side
 
-Ref<v3d> startOf(cPlayer* p) { return p->startPosition ? Ref<v3d>(p->startPosition) : p->getPosition(0.0f); }
-
 float curve(const cPlayerTables::Curve& c, float x) { return cGameutil::scoreFromArray(x, c); }
 
 // The nearest opponent's state-start position to point, none without opponents.
 Ref<v3d> nearestOpponentStart(cTeam* opponents, v3d* point) {
     cPlayer* nearest = opponents->GetNearestPlayerQuick(point, 0, true).player;
-    return nearest ? startOf(nearest) : Ref<v3d>();
+    return nearest ? nearest->stateStartPosition() : Ref<v3d>();
 }
 
 }  // namespace
@@ -86,7 +84,7 @@ Ref<cPlan> cPlayer::getBackPassScore(cDecisionResult* decisionResult, cPlanData&
 
     // Scoring every team-mate in range.
     const std::vector<cPlayer*> inRange = team->GetPlayersInCircle(B, kCandidateRadius, interval);
-    Ref<v3d> myStart = startOf(this);
+    Ref<v3d> myStart = stateStartPosition();
     Ref<v3d> ownGoal = makeRef<v3d>(-fdir * kHalfLength, 0.0f, 0.0f);
     std::vector<PassCandidate> ranked;
     std::optional<PassCandidate> keeper;
@@ -95,7 +93,7 @@ Ref<cPlan> cPlayer::getBackPassScore(cDecisionResult* decisionResult, cPlanData&
         if (!cand || cand->playerNum == playerNum) continue;
         anyInRange = true;
         const float f = rand.Float();
-        Ref<v3d> candStart = startOf(cand);
+        Ref<v3d> candStart = cand->stateStartPosition();
         const bool ahead = (candStart->vx - myStart->vx) * fdir > 0.0f;
         cand->backPassType = f < 0.5f && ahead ? kick.fastPass : kick.pass;
         Ref<v3d> v = cand->receiveBallPos(B, cand->backPassType->min, cand->backPassType->max, interval);
@@ -140,7 +138,7 @@ Ref<cPlan> cPlayer::getBackPassScore(cDecisionResult* decisionResult, cPlanData&
     // Trying them best first.
     for (const PassCandidate& c : ranked) {
         cPlayer* cand = c.player;
-        Ref<v3d> candStart = startOf(cand);
+        Ref<v3d> candStart = cand->stateStartPosition();
         float s = c.score * cMatchSetup::MODDED_BACKPASS_WEIGHT->value;
         float room = 0.0f;
         if (Ref<v3d> oppStart = nearestOpponentStart(opponents, candStart)) {

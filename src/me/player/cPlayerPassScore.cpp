@@ -47,8 +47,6 @@ constexpr int kStyleShort = 1, kStyleMixed = 2, kStyleDirect = 3;
 constexpr int kAttackBothFlanks = 2, kAttackLeftFlank = 3, kAttackRightFlank = 4, kAttackMiddle = 5;
 constexpr int kMidfieldMixed = 1, kMidfieldRunAtDefence = 3;
 
-Ref<v3d> startOf(cPlayer* p) { return p->startPosition ? Ref<v3d>(p->startPosition) : p->getPosition(0.0f); }
-
 float curve(const cPlayerTables::Curve& c, float x) { return cGameutil::scoreFromArray(x, c); }
 
 }  // namespace
@@ -82,7 +80,7 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
     const std::vector<cPlayer*> candidates = team->GetPlayersInCircle(myPos, kCandidateRadius, interval);
     if (candidates.empty()) return nullptr;
     const bool finalThird = myPitch->vx > kFinalThird;
-    Ref<v3d> myStart = startOf(this);
+    Ref<v3d> myStart = stateStartPosition();
 
     struct Best {
         cPlayer* receiver = nullptr;
@@ -97,7 +95,7 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
     for (cPlayer* cand : candidates) {
         if (!cand || cand->playerNum == playerNum) continue;
         const float r = rand.Float();
-        Ref<v3d> candStart = startOf(cand);
+        Ref<v3d> candStart = cand->stateStartPosition();
         const bool ahead = (candStart->vx - myStart->vx) * fdir > 0.0f;
         const cRange range = r < 0.5f && ahead ? kick.fastPass : kick.pass;
         Ref<v3d> rp = cand->receiveBallPos(myPos, range.min, range.max, interval);
@@ -146,7 +144,7 @@ Ref<cPlan> cPlayer::getBestPassScore(cDecisionResult* decisionResult, cPlanData&
         // An opponent on the very spot does not hold the running minimum at 0.
         float nearest = 0.0f;
         for (const auto& [pos, opp] : opponents->teamPos) {
-            Ref<v3d> oppStart = startOf(opp);
+            Ref<v3d> oppStart = opp->stateStartPosition();
             const float dx = oppStart->vx - candStart->vx;
             const float dy = oppStart->vy - candStart->vy;
             const float g = std::sqrt(dx * dx + dy * dy);

@@ -37,8 +37,6 @@ constexpr int kAttackBothFlanks = 2, kAttackLeftFlank = 3, kAttackRightFlank = 4
 
 using Roles = MatchdayTacticsData::PlayerRoles;
 
-Ref<v3d> startOf(cPlayer* p) { return p->startPosition ? Ref<v3d>(p->startPosition) : p->getPosition(0.0f); }
-
 }  // namespace
 
 Ref<LongBallEvaluation> cTeam::longBallScore(cPlayer* kicker, cSoccerEngine::specialShotTypes kickType,
@@ -106,10 +104,10 @@ Ref<LongBallEvaluation> cTeam::longBallScore(cPlayer* kicker, cSoccerEngine::spe
             role == Roles::ADV_PLAYMAKER || role == Roles::TARGET_MAN)
             S += 20.0f;
         // Space: an opponent on the very spot does not hold the running minimum at 0.
-        Ref<v3d> candStart = startOf(cand);
+        Ref<v3d> candStart = cand->stateStartPosition();
         float nearest = 0.0f;
         for (const auto& [pos, opp] : otherTeam->teamPos) {
-            Ref<v3d> oppStart = startOf(opp);
+            Ref<v3d> oppStart = opp->stateStartPosition();
             const float dx = oppStart->vx - candStart->vx;
             const float dy = oppStart->vy - candStart->vy;
             const float g = std::sqrt(dx * dx + dy * dy);

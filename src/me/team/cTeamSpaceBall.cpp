@@ -68,8 +68,6 @@ void times(float& S, float factor) {
     if (factor != 0.0f) S *= factor;
 }
 
-Ref<v3d> startOf(cPlayer* p) { return p->startPosition ? Ref<v3d>(p->startPosition) : p->getPosition(0.0f); }
-
 }  // namespace
 
 std::vector<Ref<cSpaceBallResult>>& cTeam::spaceBallScore(cPlayer* kicker, float threshold,
@@ -103,11 +101,11 @@ std::vector<Ref<cSpaceBallResult>>& cTeam::spaceBallScore(cPlayer* kicker, float
                                   : 6.5f - 6.3f * kicker->attributes->longPassing.value;
     const float kickerGoalDist = v3d::dist(kickerPitch, spaceBallGoalPos);
     const bool kickerInAttackStyleZone = kickerPitch->vx > kAttackStyleLow && kickerPitch->vx < kAttackStyleHigh;
-    const float kickerStartX = startOf(kicker)->vx * fdir;
+    const float kickerStartX = kicker->stateStartPosition()->vx * fdir;
 
     for (const auto& [position, cand] : teamPos) {
         if (!cand || position == 1 || cand == kicker) continue;
-        Ref<v3d> candStart = startOf(cand);
+        Ref<v3d> candStart = cand->stateStartPosition();
         if (candStart->vx * fdir < kickerStartX - kBehindKicker) continue;
 
         // Where he would meet a ball played now, drawn back towards where he is.
