@@ -217,14 +217,13 @@ MatchResult playMatch(const RunOptions& options) {
             match.update(t, FRAME_STEP);
             // The half-time break holds generation until the scene (or the
             // server's half-time pause) releases it; the runner releases it
-            // once the break's state is generated, as the scene's frame step
-            // does when it sees that state.
-            if (!match.halfTimeRun && !match.stateHistory.empty()) {
-                const ME::cState& last = *match.stateHistory.back();
-                if (last.engineState == ME::engineStates::HALF_END_DEPART_END ||
-                    last.prevEngineState == ME::engineStates::HALF_END_DEPART_END)
-                    match.halfTimeRun = true;
-            }
+            // once generation is held at the break, as the scene's frame step
+            // does when it sees the break (released between two frames of
+            // generation, the number of break states would depend on the
+            // frames).
+            if (!match.halfTimeRun && !match.stateHistory.empty() &&
+                match.stateHistory.back()->prevEngineState == ME::engineStates::HALF_END_DEPART_END)
+                match.halfTimeRun = true;
             drainMessages();
             while (static_cast<int>(periodScores.size()) < viewer.period) periodScores.push_back(score());
             clock.Advance(FRAME_STEP);

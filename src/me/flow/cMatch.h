@@ -601,6 +601,22 @@ public:
     // objects stand as that state left them); any other is refused with
     // std::logic_error and nothing is written.
     void squishMatchState(cState* state);
+    // Server: writes the loaded state's message as squishMatchState does but
+    // keeps it with the state (its `message`) instead of queueing it, and
+    // queues a message so kept. Generation writes each state's message as
+    // soon as the state is made, so that what it holds never depends on how
+    // far generation has got when it is sent.
+    void writeStateMessage(cState* state);
+    // How far before a state the run sections and the flight pieces a
+    // message sends may reach, and how far behind the viewer's time (a
+    // server's: generation's less the time it runs ahead) runs and flight
+    // are dropped. A rollback comes back at most the time generation runs
+    // ahead, so what it made generation drop in the abandoned future lies
+    // before what the messages of the states simulated again send.
+    static constexpr float RUN_HISTORY_SENT = 60.0f;
+    static constexpr float FLIGHT_HISTORY_SENT = 90.0f;
+    static constexpr float SERVER_SECTIONS_KEPT = 90.0f;
+    void queueWrittenMessage(cState* state);
     // Client: decodes a message into the match: a queued one with the header
     // read at intake, or bytes whose header is read here.
     void unsquishMatchState(cMatch* match, const ReceivedStateMessage& message);

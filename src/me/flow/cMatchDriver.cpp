@@ -80,7 +80,9 @@ float cMatch::update(float t, float dt) {
     const float shown = newGenerateStatesToTime(t);
     simTime = time;
     liveMatchTime = shown;
-    if (!stateLoadedForTime(shown)) loadStateFromHistory(shown);
+    // A server shows nothing, and loading the shown state would put the
+    // engine objects back in the middle of generation.
+    if (matchMode != Mode::Server && !stateLoadedForTime(shown)) loadStateFromHistory(shown);
     UpdateStateEvents(shown);
     interactions->TriggerResultVisuals(shown);
     (void)dt;
@@ -118,7 +120,6 @@ float cMatch::newGenerateStatesToTime(float target) {
     float e = updater->nextEventTime();
     bool p = interactions->GetNextUnresolvedPause() != nullptr;
     bool r = rollbacks->GetRollback(t) != nullptr;
-    const cState* last = stateHistory.empty() ? nullptr : stateHistory.back().get();
     for (;;) {
         if (quitGen) {
             t = checkHighlightTime(t, true);
@@ -127,9 +128,15 @@ float cMatch::newGenerateStatesToTime(float target) {
         }
         if (e >= t + aheadTime) break;
         if (p || r) break;
+        // The newest state, looked at after every event: had it been taken
+        // once a frame, a frame that started before the break would
+        // generate on into it, as many break states as the frame reaches,
+        // and how many there are would depend on the frames.
+        const cState* last = stateHistory.empty() ? nullptr : stateHistory.back().get();
         if (last && last->prevEngineState == engineStates::HALF_END_DEPART_END && !halfTimeRun) break;
         // The runs' ends before anything at this time happens, for a rollback to it.
         for (cPerson* person : persons) person->noteEnds(e);
+        ball->noteEnds(e);
         updater->updateOne(t + aheadTime);
         e = updater->nextEventTime();
         if (interactions->GetNextUnresolvedPause()) quitGen = true;
@@ -141,9 +148,12 @@ float cMatch::newGenerateStatesToTime(float target) {
         }
         p = interactions->GetNextUnresolvedPause() != nullptr;
     }
-    if (matchMode == Mode::Server) SquishValidStates(t);
-    generationLiveUpdates(t);
-    removeOldSections(t - 60.0f);
+    if (matchMode == Mode::Server) {
+        SquishValidStates(t);
+    } else {
+        generationLiveUpdates(t);
+        removeOldSections(t - 60.0f);
+    }
     return t;
 }
 
@@ -156,7 +166,18 @@ void cMatch::freeOldStates(float limit) {
 
 float cMatch::generateState() {
     if (stateHistory.empty()) throw std::logic_error("cMatch::generateState: the match is not initialised");
-    if (currentState != stateHistory.back()) loadState(stateHistory.back());
+    // A server has no viewer: what a viewer would do once the match it shows
+    // gets this far behind generation is done here, at a point of generation
+    // and never at a point of the frames, which a rollback does not repeat.
+    if (matchMode == Mode::Server) {
+        const float behind = stateHistory.back()->nextStateTime - aheadTime;
+        generationLiveUpdates(behind);
+        removeOldSections(behind - SERVER_SECTIONS_KEPT);
+    }
+    // The next state is made from the newest as it was saved, also when it is
+    // the loaded one: so it is after a rollback, which loads the state it goes
+    // back to.
+    loadState(stateHistory.back());
     simTime = time;
     prepareNextState();
     simTime = time;
@@ -171,8 +192,18 @@ float cMatch::generateState() {
         }
     }
     runToNewRun(time, nextStateTime);
-    time = checkHighlightTime(time, false);
-    if (isMultiplayerMatch()) time = checkInteractionTime(time, false);
+    // The server writes the state's message now, from the state as loaded.
+    if (matchMode == Mode::Server) {
+        loadState(s);
+        writeStateMessage(s);
+    }
+    // A highlight or interaction phase not yet shown stops generation here,
+    // but the match's time stays the state's: the persons' events that run
+    // before the next state read it as the start of the state they are in,
+    // and one moved back to where the highlight starts would have them plan
+    // from there for as long as the viewer has not got to it.
+    checkHighlightTime(time, false);
+    if (isMultiplayerMatch()) checkInteractionTime(time, false);
     // Nothing the viewer may still be shown is freed.
     if (stateHistory.back()->engineState != engineStates::MATCH_END_DEPART) {
         float limit = std::min(time - 0.1f, stateHistory.back()->nextStateTime - aheadTime - 60.0f);
@@ -280,6 +311,12 @@ void cMatch::SquishValidStates(float matchTime) {
         if (entry->squished) continue;
         const InteractionPause* pause = interactions->GetNextUnresolvedPause();
         if (pause && interactions->GetIncompleteChain() && pause->stateTime < stateHistory[i - 1]->time) break;
+        // Written when it was made: only queued now.
+        if (entry->messageWritten) {
+            queueWrittenMessage(entry);
+            entry->squished = true;
+            continue;
+        }
         if (!isLoaded(entry)) {
             loadedOther = true;
             if (entry != stateHistory.back().get() && squishSavedMatchState(entry)) {
@@ -345,6 +382,7 @@ bool cMatch::HaveGeneratedStatesArrived(InteractionPause* pause) const {
 
 void cMatch::removeOldSections(float t) {
     if (ball && !ball->Sections().empty()) ball->chopStart(t);
+    if (ball) ball->forgetEndsBefore(t);
     for (cPerson* person : persons) {
         if (person->newRun) person->newRun->chopStart(t);
         while (!person->endsBefore.empty() && person->endsBefore.front().time < t) person->endsBefore.pop_front();

@@ -22,6 +22,7 @@
 #include "me/pitch/cPlayerCollision.h"
 #include "me/pitch/cReferee.h"
 #include "me/player/cPlayer.h"
+#include "me/player/cPlayerAnimation.h"
 #include "me/setup/cSquad.h"
 #include "me/team/cTeam.h"
 #include "platform/Debug.h"
@@ -55,6 +56,25 @@ void removeEndAnimations(const std::map<TeamID, std::unique_ptr<cTeam>>& teams) 
     for (TeamID side : kSides) {
         auto it = teams.find(side);
         if (it != teams.end() && it->second) it->second->RemoveEndAnimations();
+    }
+}
+
+// The animation requests made at or after the rollback time belong to the
+// abandoned future, however early they start; those made before it stay,
+// even when they start after the last state kept (that state made them and
+// is not simulated again). One that went out with a state of the abandoned
+// future goes out again with the state simulated again that it falls in.
+void dropAnimationsMadeFrom(const std::map<TeamID, std::unique_ptr<cTeam>>& teams, float t) {
+    for (TeamID side : kSides) {
+        auto it = teams.find(side);
+        if (it == teams.end() || !it->second) continue;
+        for (const auto& entry : it->second->playerCache) {
+            cPlayer* player = entry.second;
+            if (!player) continue;
+            std::erase_if(player->animationList, [t](const Ref<cPlayerAnimation>& a) { return a->madeAt >= t; });
+            for (const Ref<cPlayerAnimation>& a : player->animationList)
+                if (a->sentToClients && a->sentWith >= t) a->sentToClients = false;
+        }
     }
 }
 
@@ -345,7 +365,7 @@ void cMatch::RollBackStates(float t) {
     // be answered again) although the states they stop at are gone; the ones
     // the states simulated again reach are made anew.
     interactions->ChopEnd(t);
-    removeEndAnimations(teams);
+    dropAnimationsMadeFrom(teams, t);
     for (TeamID side : kSides) squadOf(squads, side, "cMatch::RollBackStates").invalidateFuture(t);
     // Stoppages of the states about to be simulated again would count twice.
     referee->chopStoppages(t);
@@ -367,7 +387,7 @@ void cMatch::RollBackStates(float t) {
     const bool generating = matchEventQueued();
     updater->rollback(std::nextafter(t, -std::numeric_limits<float>::infinity()));
     if (generating && !matchEventQueued()) updater->add(nextStateTime, cEvent::MATCH);
-    ball->chopEnd(t);
+    ball->rollBackTo(t);
     ball->setPlayer(nullptr);
     simTime = t;
 }

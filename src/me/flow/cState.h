@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace ME {
 
@@ -77,6 +78,15 @@ public:
     std::array<std::array<float, 5>, 5> periods{};
     // The side that kicks off the next period, drawn at the end of the second half.
     TeamID kickoffTeam = TeamID::UNDEFINED;
+
+    // ---- server output ----
+    // The state's message, written once the simulation of its time is done
+    // (as the next state is about to be generated) and kept here until it may
+    // be sent. Written at that moment, and not when it is sent, it holds the
+    // same bytes however far generation has got by then: a match rolled back
+    // and simulated again writes the same messages again.
+    std::vector<std::uint8_t> message;
+    bool messageWritten = false;
 
     cState() = default;
 

@@ -33,6 +33,10 @@ void cNewRun::addSection(float t, v3d* pos, v3d* vel, v3d* acc) {
     pos->vz = 0.0f;
     vel->vz = 0.0f;
     a->vz = 0.0f;
+    // What was planned after the run's end goes: a state's run that outlasts
+    // the state leaves sections past the end it is given, and a section
+    // appended at the end before them would put the run out of time order.
+    while (sections.size() > 1 && sections.back()->t > stop) sections.pop_back();
     sections.push_back(cRunSection::cache.Get(stop, pos, vel, a));
     noteAppended();
     stop += t;
@@ -44,6 +48,11 @@ void cNewRun::appendSection(cRunSection* section) {
     if (!section) throw std::invalid_argument("cNewRun::appendSection needs a section");
     sections.push_back(Ref<cRunSection>(section));
     noteAppended();
+}
+
+void cNewRun::noteReordered() {
+    for (std::size_t i = 1; i < sections.size() && inTimeOrder_; ++i)
+        if (!(sections[i - 1]->t <= sections[i]->t)) inTimeOrder_ = false;
 }
 
 void cNewRun::noteAppended() {

@@ -106,6 +106,10 @@ public:
     // Makes the run as a new one is before its first section: no sections
     // (the list keeps its storage), stop 0 and the marks cleared.
     void restartEmpty();
+    // For an edit of `sections` made directly (a rollback putting back what
+    // it recorded): checks the whole list and clears the mark when it is out
+    // of order.
+    void noteReordered();
 
 private:
     bool inTimeOrder_ = true;

@@ -5,6 +5,7 @@
 #include "me/pitch/cPerson.h"
 #include "me/player/cPlayer.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -99,6 +100,28 @@ void cBall::chopEnd(float time) {
         if (!(time < list[chopEndIndex]->t)) break;
         list.pop_back();
     }
+}
+
+void cBall::noteEnds(float time) {
+    if (!sections || (!endsBefore.empty() && endsBefore.back().time >= time)) return;
+    const PlanTail<p3d>* before = endsBefore.empty() ? nullptr : &endsBefore.back().tail;
+    endsBefore.push_back({time, planTailFrom<p3d>(*sections, sections->size(), time - TAIL_MARGIN, before)});
+}
+
+bool cBall::rollBackTo(float time) {
+    auto at = std::find_if(endsBefore.begin(), endsBefore.end(), [time](const Ends& e) { return e.time >= time; });
+    if (at == endsBefore.end() || !sections) {
+        chopEnd(time);
+        return false;
+    }
+    restorePlanTail<p3d>(*sections, sections->size(), at->time - TAIL_MARGIN, at->tail);
+    endsBefore.erase(at, endsBefore.end());
+    if (sections->empty()) throw std::logic_error("cBall::rollBackTo: a rollback left the ball without a flight");
+    return true;
+}
+
+void cBall::forgetEndsBefore(float time) {
+    while (!endsBefore.empty() && endsBefore.front().time < time) endsBefore.pop_front();
 }
 
 bool cBall::chopStart(float time) {

@@ -5,10 +5,12 @@
 // at that player instead. Kicks, placements and stops append a piece after
 // dropping the pieces that would start later, so the ball needs no place in
 // the saved engine states: a rollback just cuts the list back.
+#include "me/geometry/PlanTail.h"
 #include "me/geometry/Ref.h"
 #include "me/geometry/p3d.h"
 #include "me/geometry/v3d.h"
 
+#include <deque>
 #include <cstddef>
 #include <vector>
 
@@ -47,6 +49,23 @@ public:
     Ref<v3d> startPosition;     // position at the start of the current state
     Ref<v3d> stateEndPosition;  // position at the end of the state's planning interval
     int chopEndIndex = 0;
+    // The flight as it stood before the first event of each event time ran
+    // (recent times only): the pieces from a little before the time on. A
+    // rollback puts them back instead of cutting the flight at its time,
+    // which would lose a flight planned earlier that goes on past it.
+    struct Ends {
+        float time = 0.0f;
+        PlanTail<p3d> tail;
+    };
+    std::deque<Ends> endsBefore;
+    static constexpr float TAIL_MARGIN = 1.0f;
+    // Records the flight before the events at the time run (once per time).
+    void noteEnds(float time);
+    // Puts the flight back as it stood before the events at a time, when
+    // that was recorded (true); else cuts it there as chopEnd does (false).
+    bool rollBackTo(float time);
+    // Forgets the records older than the time.
+    void forgetEndsBefore(float time);
 
     // A ball without a match is a stand-alone ball (trial flights, tools): its
     // kicks are stamped with the current simulation time and alert nobody.

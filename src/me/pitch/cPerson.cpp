@@ -1,5 +1,6 @@
 #include "me/pitch/cPerson.h"
 
+
 #include "me/flow/cMatch.h"
 #include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cGoal.h"
@@ -178,23 +179,41 @@ void cPerson::syncToLiveTime(float liveTime) {
 
 void cPerson::noteEnds(float time) {
     if (!newRun || !newRot || (!endsBefore.empty() && endsBefore.back().time >= time)) return;
-    endsBefore.push_back({time, newRun->stop, newRot->stop});
+    const Ends* before = endsBefore.empty() ? nullptr : &endsBefore.back();
+    const float from = time - TAIL_MARGIN;
+    Ends e{time, newRun->stop, newRot->stop, nullptr, nullptr, nullptr};
+    e.runTail = planTailFrom(newRun->sections, newRun->sections.size(), from, before ? &before->runTail : nullptr);
+    const std::size_t rotInUse =
+        static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
+    e.rotTail = planTailFrom(newRot->sections, rotInUse, from, before ? &before->rotTail : nullptr);
+    e.indyTail =
+        planTailFrom(indyList.sections, indyList.sections.size(), from, before ? &before->indyTail : nullptr);
+    endsBefore.push_back(std::move(e));
 }
 
-void cPerson::rollBackTo(float time) {
+bool cPerson::rollBackTo(float time) {
     auto at = std::find_if(endsBefore.begin(), endsBefore.end(), [time](const Ends& e) { return e.time >= time; });
     if (at == endsBefore.end()) {
         syncToLiveTime(time);
-        return;
+        return false;
     }
-    // Nothing at or after the time has happened yet: the sections begun later
-    // go and the ends return to what they were, be they before or after it.
+    // Nothing at or after the time has happened yet: everything made later
+    // goes, and what was planned before stays, be it before or after the time.
     cSimClock::simTime = time;
-    newRun->chopEnd(time);
+    const float from = at->time - TAIL_MARGIN;
+    restorePlanTail(newRun->sections, newRun->sections.size(), from, at->runTail);
     newRun->stop = at->runStop;
-    newRot->chopEnd(time);
+    newRun->noteReordered();
+    const std::size_t rotInUse =
+        static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
+    restorePlanTail(newRot->sections, rotInUse, from, at->rotTail);
+    newRot->numSections = static_cast<std::int32_t>(newRot->sections.size());
     newRot->stop = at->rotStop;
+    restorePlanTail(indyList.sections, indyList.sections.size(), from, at->indyTail);
     endsBefore.erase(at, endsBefore.end());
+    if (newRun->sections.empty() || newRot->sections.empty() || indyList.sections.empty())
+        throw std::logic_error("cPerson::rollBackTo: a rollback left a person without a section");
+    return true;
 }
 
 void cPerson::sendAlert(alerts type, float liveTime) {

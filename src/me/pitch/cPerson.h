@@ -14,6 +14,7 @@
 //
 // syncPersonsToTime, which also rolls back the players' form and confidence,
 // is defined in player/cPersonSync.cpp.
+#include "me/geometry/PlanTail.h"
 #include "me/geometry/Ref.h"
 #include "me/geometry/cMatchList.h"
 #include "me/geometry/cNewRot.h"
@@ -27,7 +28,9 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace ME {
 
@@ -82,16 +85,25 @@ public:
     int debugRotFlags = 0;  // > 0: the debug hooks tag this person
     Ref<cNewRun> newRun;
     Ref<cNewRot> newRot;
-    // The ends of the absolute run and rotation as they stood before the first
-    // event of each event time ran, oldest first (recent ones only). Cutting
-    // the runs back to a time cannot tell an end planned earlier to lie past
-    // that time from one the later events moved, so a rollback puts back the
-    // ends recorded here.
+    // The absolute run, rotation and independent intervals as they stood
+    // before the first event of each event time ran, oldest first (recent
+    // ones only): their ends, and what they held from a little before that
+    // time on (their tails). Cutting them back to a time cannot tell what was
+    // planned earlier to lie past that time (a run's later sections, an end,
+    // an interval about to begin) from what the later events made, so a
+    // rollback puts back what is recorded here. A tail that has not changed
+    // since the entry before is shared with it.
     struct Ends {
         float time = 0.0f;
         float runStop = 0.0f;
         float rotStop = 0.0f;
+        PlanTail<cRunSection> runTail;
+        PlanTail<cRotSection> rotTail;
+        PlanTail<cMatchSection> indyTail;
     };
+    // How far before an entry's time its tails reach: later events cut the
+    // lists at their own time or a hair before it, never earlier.
+    static constexpr float TAIL_MARGIN = 1.0f;
     std::deque<Ends> endsBefore;
     Ref<cRun> run;
     Ref<cRot> rot;
@@ -158,12 +170,13 @@ public:
     // Cuts the absolute run at "now" before new absolute movement is appended.
     void syncToState();
     void syncToLiveTime(float liveTime);
-    // Records the run's and rotation's ends before the events at the time run
-    // (once per time).
+    // Records the run, rotation and independent intervals before the events
+    // at the time run (once per time).
     void noteEnds(float time);
-    // Cuts the run and rotation back to a time and gives them the ends they
-    // had then, when those were recorded (else as syncToLiveTime).
-    void rollBackTo(float time);
+    // Puts the run, rotation and independent intervals back as they stood
+    // before the events at a time, when that was recorded (true); else cuts
+    // the run and rotation there as syncToLiveTime does (false).
+    bool rollBackTo(float time);
     // Rollback of every person of the current match to liveTime.
     static void syncPersonsToTime(float liveTime);
     // alert() on every person of the current match, in list order.

@@ -30,12 +30,13 @@ void cPerson::syncPersonsToTime(float liveTime) {
                 "cPerson::syncPersonsToTime: a PLAYER person without a player's form and confidence");
     }
     for (cPerson* p : persons) {
-        p->rollBackTo(liveTime);
+        const bool restored = p->rollBackTo(liveTime);
         if (p->personType == personTypes::PLAYER) {
             auto* pl = static_cast<cPlayer*>(p);
             pl->form->formList.chopEndAtTime(liveTime);
             pl->confidence->matchList.chopEndAtTime(liveTime);
-            p->indyList.chopIndyEnd(liveTime);
+            // Put back as they stood, when that was recorded.
+            if (!restored) p->indyList.chopIndyEnd(liveTime);
         }
         // Only a person that was waiting for an event gets one again.
         if (m->updater->removeType(cEvent::PERSON, p)) m->updater->add(liveTime, cEvent::PERSON, p, eventStates::NONE);

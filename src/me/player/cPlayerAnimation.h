@@ -4,6 +4,7 @@
 // plays it when its clock gets there, and the state writer sends it to
 // clients once.
 #include "me/geometry/Ref.h"
+#include "me/geometry/cSimClock.h"
 #include "me/geometry/v3d.h"
 #include "me/player/PlayerAnimation.h"
 #include "me/player/PlayerAnimationData.h"
@@ -31,6 +32,12 @@ public:
     std::int32_t celebrationType = 0;
     float currentWeight = 0.0f;
     bool sentToClients = false;
+    // For a rollback: the simulation time at which the request was made
+    // (those made at or after the rollback's time go), and the start of the
+    // state whose message sent it (one sent with a state that is simulated
+    // again is sent again).
+    float madeAt = cSimClock::simTime;
+    float sentWith = 0.0f;
 
     cPlayerAnimation(PlayerAnimation animID, float timeToPlay);
     cPlayerAnimation(PlayerAnimation animID, float timeToPlay, bool isMirrored, v3d* target, float speed);

@@ -302,20 +302,27 @@ void squishRunAndRot(cMatch& m, MessageSource& src, cPerson* person, cRot* rot, 
     const int n = static_cast<int>(s.size());
     const float from = src.head.time - 1.0f;
     const float to = src.head.nextStateTime + 1.0f;
-    // The first sections after index 0 that start after `from` and after `to`.
-    const int afterFrom = static_cast<int>(run->firstStartingAfter(from, 1));
-    const int afterTo = static_cast<int>(run->firstStartingAfter(to, 1));
+    // The run is taken to begin with the section in force a minute before
+    // the state: how much of what is older generation has already dropped
+    // depends on how far it has got, which a state simulated again after a
+    // rollback does not repeat, and the message must not depend on it. (The
+    // reader drops the first section; the window never reaches that far
+    // back but for a run of few sections.)
+    const int z = std::max(0, static_cast<int>(run->firstStartingAfter(src.head.time - cMatch::RUN_HISTORY_SENT, 0)) - 1);
+    // The first sections after the first one that start after `from` and after `to`.
+    const int afterFrom = static_cast<int>(run->firstStartingAfter(from, static_cast<std::size_t>(z + 1)));
+    const int afterTo = static_cast<int>(run->firstStartingAfter(to, static_cast<std::size_t>(z + 1)));
     const bool haveA = afterFrom < n;
     const bool haveB = afterTo < n;
-    const int a = haveA ? std::max(1, afterFrom - 10) : 1;
-    const int b = haveB ? std::max(1, std::min(n - 1, afterTo + 10)) : std::max(1, n - 1);
+    const int a = haveA ? std::max(z + 1, afterFrom - 10) : z + 1;
+    const int b = haveB ? std::max(z + 1, std::min(n - 1, afterTo + 10)) : std::max(z + 1, n - 1);
     // A state that ends more than 2 s before it starts would give a window
     // that ends before it begins; it is sent without sections.
-    const int count = (n != 1 && (haveA || haveB) && b >= a) ? b - a + 1 : 0;
+    const int count = (n - z != 1 && (haveA || haveB) && b >= a) ? b - a + 1 : 0;
     checkMessageCount(static_cast<std::size_t>(count), "a run window");
 
-    marks.note(s[0].get());
-    m.squishNewSection(s[0]);
+    marks.note(s[static_cast<std::size_t>(z)].get());
+    m.squishNewSection(s[static_cast<std::size_t>(z)]);
     m.squish(count);
     m.squishFloat(run->stop);
     for (int i = a; count > 0 && i <= b; ++i) {
@@ -392,6 +399,7 @@ void squishPlayerBlock(cMatch& m, MessageSource& src, const MessageSource::Playe
     m.squish(static_cast<std::int32_t>(sendable.size()));
     for (cPlayerAnimation* animation : sendable) {
         marks.note(animation);
+        animation->sentWith = src.head.time;
         m.SquishPlayerAnimation(animation);
     }
 }
@@ -433,10 +441,17 @@ void squishMessage(cMatch& m, MessageSource& src, SentMarks& marks) {
     } else {
         m.squishByte(0);
     }
-    const std::size_t pieceCount = m.ball->sections ? m.ball->sections->size() : 0;
+    // The flight from the piece in force a while before the state on, for the
+    // same reason as a run's first section: what generation has dropped of
+    // older pieces depends on how far it has got.
+    const std::size_t total = m.ball->sections ? m.ball->sections->size() : 0;
+    std::size_t first = 0;
+    while (first + 1 < total && !(src.head.time - cMatch::FLIGHT_HISTORY_SENT < (*m.ball->sections)[first + 1]->t))
+        ++first;
+    const std::size_t pieceCount = total - first;
     checkMessageCount(pieceCount, "the ball's flight pieces");
     m.squish(static_cast<std::int32_t>(pieceCount));
-    for (std::size_t k = 0; k < pieceCount; ++k) {
+    for (std::size_t k = first; k < total; ++k) {
         p3d* piece = (*m.ball->sections)[k];
         if (piece)
             for (const Ref<cCurveSection>& section : piece->sections) marks.note(section.get());
@@ -745,9 +760,8 @@ void requireInitialised(cMatch& m, const char* who) {
         throw std::logic_error(std::string(who) + ": the match is not initialised");
 }
 
-// Writes the message and queues it with its state; a message that fails is
-// not queued and takes its sent marks back.
-void queueMessage(cMatch& m, cState* state, MessageSource src) {
+// Writes the message; one that fails takes its sent marks back.
+cMatch::Bytes writeMessage(cMatch& m, MessageSource src) {
     SentMarks marks;
     try {
         squishMessage(m, src, marks);
@@ -755,10 +769,18 @@ void queueMessage(cMatch& m, cState* state, MessageSource src) {
         marks.undo();
         throw;
     }
-    m.matchStateList.push_back(cMatch::Bytes(m.squishList.begin(), m.squishList.end()));
+    return cMatch::Bytes(m.squishList.begin(), m.squishList.end());
+}
+
+void queueBytes(cMatch& m, cState* state, cMatch::Bytes bytes) {
+    m.matchStateList.push_back(std::move(bytes));
     m.matchStateOriginalList.push_back(Ref<cState>(state));
     m.masterStateReady = true;
 }
+
+// Writes the message and queues it with its state; a message that fails is
+// not queued.
+void queueMessage(cMatch& m, cState* state, MessageSource src) { queueBytes(m, state, writeMessage(m, std::move(src))); }
 
 }  // namespace
 
@@ -771,6 +793,23 @@ void cMatch::squishMatchState(cState* state) {
         throw std::logic_error("cMatch::squishMatchState: the state of " + std::to_string(state->time) +
                                " s is not the one loaded; its message would carry another state");
     queueMessage(*this, state, ofEngine(*this));
+}
+
+void cMatch::writeStateMessage(cState* state) {
+    if (!state) throw std::invalid_argument("cMatch::writeStateMessage: no state");
+    requireInitialised(*this, "cMatch::writeStateMessage");
+    if (!stateLoaded(state))
+        throw std::logic_error("cMatch::writeStateMessage: the state of " + std::to_string(state->time) +
+                               " s is not the one loaded; its message would carry another state");
+    state->message = writeMessage(*this, ofEngine(*this));
+    state->messageWritten = true;
+}
+
+void cMatch::queueWrittenMessage(cState* state) {
+    if (!state || !state->messageWritten)
+        throw std::logic_error("cMatch::queueWrittenMessage: the state's message has not been written");
+    queueBytes(*this, state, std::move(state->message));
+    state->message.clear();
 }
 
 bool cMatch::squishSavedMatchState(cState* state) {

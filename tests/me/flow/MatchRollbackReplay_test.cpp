@@ -57,10 +57,10 @@ struct Played {
     bool rolledBack = false;
 };
 
-// Plays the seed to its end, rolling back once to the time when given: as
-// soon as the match has generated past it. A state written again replaces
-// the states from its time on.
-Played play(int seed, std::optional<float> rollbackTo) {
+// Plays the seed to its end in frames of the given length, rolling back once
+// to the time when given: as soon as the match has generated past it. A state
+// written again replaces the states from its time on.
+Played play(int seed, std::optional<float> rollbackTo, float frame = 0.5f) {
     auto engine = enginetest::makeServer(seed);
     cMatch& m = *engine->match;
     Played out;
@@ -77,8 +77,8 @@ Played play(int seed, std::optional<float> rollbackTo) {
     std::optional<float> whistle;
     try {
         enginetest::PauseTimeout timeout;
-        for (float t = 0.0f; t < 4.0f * 3600.0f && !ended; t += 0.5f) {
-            m.update(t, 0.5f);
+        for (float t = 0.0f; t < 4.0f * 3600.0f && !ended; t += frame) {
+            m.update(t, frame);
             enginetest::releaseHalfTime(m);
             drain();
             if (rollbackTo && !out.rolledBack && m.time > *rollbackTo) {
@@ -177,5 +177,58 @@ TEST(MatchRollbackReplay, DISABLED_ARollbackAnywhereReplaysTheRestOfTheMatchByte
     // Every match must reach its end; one that stops at an operation still
     // to be built skips the test instead, once all up to there is checked.
     RUN_OR_SKIP_NOT_BUILT(if (!stopped.empty()) throw std::logic_error(stopped));
+    Debug::SetSink({});
+}
+
+
+// The states up to the final whistle's.
+std::vector<Written> toTheWhistle(const std::vector<Written>& states) {
+    std::vector<Written> out;
+    for (const Written& w : states) {
+        out.push_back(w);
+        if (w.engineState() == engineStates::MATCH_END || w.engineState() == engineStates::MATCH_END_DEPART) break;
+    }
+    return out;
+}
+
+// The server generates ahead of the frames it is driven in; where the frames
+// fall must not change what it generates or writes, or a rollback, which
+// generates a stretch in one frame, could never come back to the same match.
+TEST(MatchRollbackReplay, TheFramesTheServerIsDrivenInChangeNothingItWrites) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    for (int seed : {3, 8, 21}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Played base = play(seed, std::nullopt);
+        ASSERT_TRUE(base.stop.empty()) << base.stop;
+        const std::vector<Written> expected = toTheWhistle(base.states);
+        for (float frame : {0.25f, 1.0f}) {
+            SCOPED_TRACE("frames of " + std::to_string(frame) + " s");
+            const Played other = play(seed, std::nullopt, frame);
+            ASSERT_TRUE(other.stop.empty()) << other.stop;
+            const std::vector<Written> got = toTheWhistle(other.states);
+            ASSERT_EQ(got.size(), expected.size());
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                ASSERT_TRUE(got[i] == expected[i]) << "state " << i << " at " << expected[i].time() << " s differs";
+        }
+    }
+    Debug::SetSink({});
+}
+
+// A rollback to the first written state simulates the whole match again, and
+// it comes out the same, byte for byte.
+TEST(MatchRollbackReplay, ARollbackToTheFirstStateReplaysTheWholeMatch) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    for (int seed : {3, 8, 21}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Played first = play(seed, std::nullopt);
+        ASSERT_TRUE(first.stop.empty()) << first.stop;
+        ASSERT_FALSE(first.states.empty());
+        const Played again = play(seed, first.states.front().time());
+        EXPECT_TRUE(again.rolledBack);
+        ASSERT_EQ(again.states.size(), first.states.size());
+        for (std::size_t i = 0; i < first.states.size(); ++i)
+            ASSERT_TRUE(again.states[i] == first.states[i])
+                << "state " << i << " at " << first.states[i].time() << " s differs";
+    }
     Debug::SetSink({});
 }

@@ -78,10 +78,24 @@ TEST_F(SidesTest, ARollbackDropsTheRequestsOfTheAbandonedFuture) {
     const float lastKept = match->stateHistory[3]->time;
     cPlayer* keeper = home->teamPos.front().second;
     cPlayer* striker = away->players.front().second;
+    auto request = [](cPlayer* p, float t, float madeAt) {
+        Ref<cPlayerAnimation> a = makeRef<cPlayerAnimation>(PA::FOULED, t);
+        a->madeAt = madeAt;
+        p->animationList.push_back(a);
+        return a;
+    };
     for (cPlayer* p : {keeper, striker}) {
         p->animationList.clear();
-        for (float t : {lastKept - 1.0f, lastKept, lastKept + 0.25f, lastKept + 3.0f})
-            p->animationList.push_back(makeRef<cPlayerAnimation>(PA::FOULED, t));
+        // Made while the kept states were simulated: they stay, also the one
+        // that starts after them; the one sent with a state simulated again
+        // is to be sent again.
+        request(p, lastKept - 1.0f, lastKept - 1.0f)->sentToClients = true;
+        p->animationList.back()->sentWith = lastKept - 1.0f;
+        request(p, lastKept + 3.0f, lastKept)->sentToClients = true;
+        p->animationList.back()->sentWith = rollTo + 1.0f;
+        // Made in the abandoned future, whenever they start: they go.
+        request(p, lastKept + 0.25f, rollTo);
+        request(p, lastKept + 4.0f, rollTo + 1.0f);
     }
     match->rollback = true;
     match->RollBackStates(rollTo);
@@ -89,13 +103,16 @@ TEST_F(SidesTest, ARollbackDropsTheRequestsOfTheAbandonedFuture) {
     for (cPlayer* p : {keeper, striker}) {
         ASSERT_EQ(p->animationList.size(), 2u) << p->playerNum;
         EXPECT_EQ(p->animationList[0]->time, lastKept - 1.0f);
-        EXPECT_EQ(p->animationList[1]->time, lastKept);  // at the kept state's start: kept
+        EXPECT_TRUE(p->animationList[0]->sentToClients);
+        EXPECT_EQ(p->animationList[1]->time, lastKept + 3.0f);
+        EXPECT_FALSE(p->animationList[1]->sentToClients);
     }
 
-    // The same cut follows a clearing of future states.
-    keeper->animationList.push_back(makeRef<cPlayerAnimation>(PA::FOULED, lastKept + 1.0f));
+    // A clearing of future states drops every request after the last state kept.
+    request(keeper, lastKept + 1.0f, lastKept);
     match->ClearFutureStates(match->stateHistory.back()->nextStateTime);
-    EXPECT_EQ(keeper->animationList.size(), 2u);
+    ASSERT_EQ(keeper->animationList.size(), 1u);
+    EXPECT_EQ(keeper->animationList[0]->time, lastKept - 1.0f);
 }
 
 TEST_F(SidesTest, AShortHistoryCutsNoRequests) {
