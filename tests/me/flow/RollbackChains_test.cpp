@@ -15,6 +15,7 @@
 #include "me/interaction/MatchRollbacks.h"
 #include "platform/Debug.h"
 #include "support/HalfTimeRelease.h"
+#include "support/InteractionBookkeeping.h"
 #include "support/PauseTimeout.h"
 #include "support/TestEngines.h"
 
@@ -23,38 +24,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace ME;
 
 namespace {
-
-// The registry's bookkeeping, written out so that two moments can be compared
-// and a difference read.
-std::string bookkeeping(const MatchInteractions& in) {
-    std::ostringstream out;
-    out << "next chain " << in.nextChainID << ", next pause " << in.nextPauseID << ", pauses " << in.totalPauses
-        << ", highlight " << in.initialHighlightTimeSet << " " << in.nextHighlightTime << ", shown phases end "
-        << in.previousPhaseEndTime << "\n";
-    for (const Ref<InteractionChain>& c : in.interactionChains) {
-        out << "chain " << c->chainID << " team " << static_cast<int>(c->team) << " start " << c->startTime
-            << " concluded " << c->concluded << " conclusion " << static_cast<int>(c->conclusion) << " paused "
-            << c->atLeastOnePauseAdded << " first " << (c->firstPause ? c->firstPause->pauseID : -1) << " last "
-            << (c->lastPause ? c->lastPause->pauseID : -1) << "\n";
-        for (const Ref<InteractionPhase>& p : c->phases)
-            out << "  phase " << static_cast<int>(p->type) << " " << p->startTime << " to " << p->endTime << " shown "
-                << p->shownPhase << "\n";
-    }
-    for (const Ref<InteractionPause>& p : in.pendingPauses)
-        out << "pause " << p->pauseID << " of chain " << (p->chain ? p->chain->chainID : -1) << " at " << p->pauseTime
-            << " state " << p->stateTime << " answered " << p->interacted << " first " << p->firstPauseInChain << "\n";
-    for (const Ref<MatchPauseResult>& r : in.pauseResults)
-        out << "result " << static_cast<int>(r->conclusion) << " at " << r->time << " of chain "
-            << (r->chain ? r->chain->chainID : -1) << "\n";
-    return out.str();
-}
 
 // The ids of the chains and pauses from the given ones on.
 std::vector<std::int32_t> chainIDsFrom(const MatchInteractions& in, std::int32_t first) {
@@ -104,7 +79,7 @@ Outcome rollBackOnce(int seed) {
                 !m.rollbacks->GetNextRollback()) {
                 out.noted = true;
                 out.at = m.stateHistory.back()->nextStateTime;
-                out.before = bookkeeping(in);
+                out.before = enginetest::interactionBookkeeping(in);
                 out.nextChainID = in.nextChainID;
                 out.nextPauseID = in.nextPauseID;
             } else if (out.noted && !out.rolledBack && in.nextChainID >= out.nextChainID + 2 && m.time > out.at) {
@@ -113,7 +88,7 @@ Outcome rollBackOnce(int seed) {
                 m.rollbacks->AddRollback(out.at, MatchRollback::Reason::INPUT, nullptr);
                 m.CheckForRollback();
                 out.rolledBack = true;
-                out.after = bookkeeping(in);
+                out.after = enginetest::interactionBookkeeping(in);
             } else if (out.rolledBack) {
                 out.againChains = chainIDsFrom(in, out.nextChainID);
                 out.againPauses = pauseIDsFrom(in, out.nextPauseID);
