@@ -56,11 +56,15 @@ struct SquadFixture : ::testing::Test {
         return tactics;
     }
 
-    // Requests the change and applies it at t, as the side does at a restart.
+    // Requests the change and applies it at t, as the side does at a restart:
+    // taken up and applied in the state of that time.
     cSquad::cChanges apply(LineUp* lineUp, float t) {
         cSquad::cChanges requested = squad->requestChanges(request(lineUp), t, false);
         EXPECT_TRUE(requested.success) << requested.swapResult.reason;
+        const float clock = ME::cSimClock::simTime;
+        ME::cSimClock::simTime = t;
         cSquad::cChanges applied = squad->doPendingInstructions(t);
+        ME::cSimClock::simTime = clock;
         squad->update(t);
         return applied;
     }
