@@ -91,12 +91,15 @@ void InteractionChain::AddPhase(float start, float end, ePhaseType type) {
                 start = previousEnd->endTime;
         }
     }
-    phases.push_back(makeRef<InteractionPhase>(this, start, end, type));
+    Ref<InteractionPhase> phase = makeRef<InteractionPhase>(this, start, end, type);
+    if (interactions) phase->madeAt = interactions->checkedStateTime;
+    phases.push_back(phase);
 }
 
 void InteractionChain::End(Conclusion conclusion_, float) {
     conclusion = conclusion_;
     concluded = true;
+    if (interactions) concludedAt = interactions->checkedStateTime;
 }
 
 InteractionPhase* InteractionChain::GetPhase(float time) const {

@@ -11,6 +11,7 @@
 #include "me/interaction/eInteractionType.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace ME {
@@ -37,6 +38,17 @@ public:
     Conclusion conclusion = Conclusion::None;
     bool sentToClients = false;
 
+    // ---- rollback ----
+    // Starts of the generated states whose interaction checks began and
+    // concluded the chain; NaN when that did not happen in those checks (the
+    // first chain, a received one, one made by hand, one still open).
+    float begunAt = std::numeric_limits<float>::quiet_NaN();
+    float concludedAt = std::numeric_limits<float>::quiet_NaN();
+    // The registry's next highlight time as it stood before the chain began,
+    // for a rollback that takes the chain back.
+    float highlightTimeBefore = 0.0f;
+    bool highlightTimeSetBefore = false;
+
     // Takes the next chain id; with createFirstPhase a Default phase from 0 to 0.
     InteractionChain(MatchInteractions* interactions_, bool createFirstPhase);
     // A chain of the side: takes the next chain id and looks for its first
@@ -57,7 +69,8 @@ public:
     void AddPhase(float start, float end, InteractionPhase::ePhaseType type);
     void AddPhase(InteractionPhase* phase) { phases.push_back(Ref<InteractionPhase>(phase)); }
 
-    // Sets the outcome; the time is not kept.
+    // Sets the outcome; the time is not kept. Inside the interaction checks
+    // of a generated state it notes that state's start (concludedAt).
     void End(Conclusion conclusion_, float time);
 
     // The first phase with start <= time <= end, or none.

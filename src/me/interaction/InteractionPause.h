@@ -14,6 +14,7 @@
 #include "me/interaction/eInteractionType.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <type_traits>
 
@@ -62,6 +63,11 @@ public:
     bool botPause = false;  // the chain's side is computer-managed
     float botReactionTime = 2.0f;
     MatchInteractions* interactions = nullptr;  // the registry the pause belongs to; not owned
+
+    // ---- rollback ----
+    // Start of the generated state whose interaction checks made the pause;
+    // NaN for a pause made otherwise (received, or made by hand).
+    float madeAt = std::numeric_limits<float>::quiet_NaN();
 
     // The defaults (the registry's placeholder pause, and records read from
     // the network before their values are filled in).

@@ -4,6 +4,7 @@
 #include "me/geometry/Ref.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace ME {
 
@@ -21,6 +22,11 @@ public:
     bool shownPhase = false;
     ePhaseType type = ePhaseType::Default;
     bool sentToClients = false;
+
+    // ---- rollback ----
+    // Start of the generated state whose interaction checks added the phase;
+    // NaN for a phase made otherwise (received, or made by hand).
+    float madeAt = std::numeric_limits<float>::quiet_NaN();
 
     InteractionPhase() = default;
     InteractionPhase(InteractionChain* chain_, float startTime_, float endTime_, ePhaseType type_)

@@ -31,6 +31,20 @@ constexpr actions kPenalty = static_cast<actions>(26);
 
 bool isSide(TeamID t) { return t == TeamID::HOME || t == TeamID::AWAY; }
 
+// While the interaction checks of one generated state run, what they record
+// is stamped with that state's start.
+class CheckedState {
+public:
+    CheckedState(float& slot, float time) : slot_(slot), saved_(slot) { slot_ = time; }
+    ~CheckedState() { slot_ = saved_; }
+    CheckedState(const CheckedState&) = delete;
+    CheckedState& operator=(const CheckedState&) = delete;
+
+private:
+    float& slot_;
+    float saved_;
+};
+
 bool refuseInput(const MatchInput& input, const std::string& why) {
     Debug::LogWarning("MatchInteractions::AddInput: an input for pause " + std::to_string(input.pauseID) +
                       " was refused: " + why);
@@ -81,7 +95,9 @@ bool MatchInteractions::BeginChain(MatchEventType eventType, float chainEventTim
     if (!match) throw std::logic_error("MatchInteractions::BeginChain: the registry has no match");
     const TeamID side = InteractionChain::GetInteractingTeam(*match, eventType, chainEventTime);
     if (side == TeamID::UNDEFINED) return false;
-    interactionChains.push_back(makeRef<InteractionChain>(this, side, eventType, chainEventTime, introDuration));
+    Ref<InteractionChain> chain = makeRef<InteractionChain>(this, side, eventType, chainEventTime, introDuration);
+    chain->begunAt = checkedStateTime;
+    interactionChains.push_back(chain);
     return true;
 }
 
@@ -161,12 +177,14 @@ bool MatchInteractions::CheckForRollback(cState* state, int stateIndex) {
 void MatchInteractions::CheckForInteractionChainEndings(cState* state, int stateIndex) {
     if (!state) throw std::invalid_argument("MatchInteractions::CheckForInteractionChainEndings: no state");
     if (match && state->timelineID < match->newestTimelineID) return;
+    const CheckedState stamp(checkedStateTime, state->time);
     if (InteractionChain* chain = GetIncompleteChain()) chain->HasChainConcluded(state, stateIndex);
 }
 
 void MatchInteractions::CheckForInteractionChainStart(cState* state) {
     if (!state) throw std::invalid_argument("MatchInteractions::CheckForInteractionChainStart: no state");
     if (!match) throw std::logic_error("MatchInteractions::CheckForInteractionChainStart: the registry has no match");
+    const CheckedState stamp(checkedStateTime, state->time);
     if (InteractionChain* open = GetIncompleteChain()) {
         open->CalculateNextPause(state, state->time, false);
         return;
@@ -174,8 +192,12 @@ void MatchInteractions::CheckForInteractionChainStart(cState* state) {
     if (!(state->IsInteractableState() && BeginChain(MatchEventType::Pass, state->time, 0.0f))) {
         if (!match->tutorialChain) return;
         match->tutorialChain = false;
+        tutorialChainTakenAt = state->time;
         if (!BeginChain(match->tutorialEventType, state->time, 0.0f)) return;
     }
+    InteractionChain& begun = *interactionChains.back();
+    begun.highlightTimeBefore = nextHighlightTime;
+    begun.highlightTimeSetBefore = initialHighlightTimeSet;
     nextHighlightTime = state->time + highlightTimestep();
     initialHighlightTimeSet = true;
 }
@@ -255,6 +277,7 @@ Ref<InteractionPause> MatchInteractions::AddPause(eType type, InteractionChain* 
         pause->botReactionTime = (r * r * (Bot::INPUT_MAX_TIME - Bot::INPUT_MIN_TIME) + Bot::INPUT_MIN_TIME) * duration;
         if (rand.Float() > Bot::INPUT_SUCCESS_CHANCE) pause->botReactionTime = duration + 1.0f;
     }
+    pause->madeAt = checkedStateTime;
     AddPause(pause);
     if (!chain->atLeastOnePauseAdded) {
         chain->firstPause = pause;
@@ -307,6 +330,7 @@ Ref<MatchPauseResult> MatchInteractions::AddPauseResult(InteractionChain* chain,
                                                         InteractionConstants::Conclusion conclusion, float time,
                                                         v3d* position) {
     Ref<MatchPauseResult> result = makeRef<MatchPauseResult>(chain, conclusion, time, position);
+    result->madeAt = checkedStateTime;
     pauseResults.push_back(result);
     return result;
 }
@@ -363,10 +387,131 @@ void MatchInteractions::DestroyOld(float time) {
 }
 
 void MatchInteractions::ChopEnd(float time) {
-    std::erase_if(pendingPauses,
-                  [&](const Ref<InteractionPause>& p) { return p->pauseTime > time && !LinkedToRollback(p); });
-    std::erase_if(pauseResults, [&](const Ref<MatchPauseResult>& r) { return r->time > time; });
+    // A rollback still to be performed reads its pause, so that pause stays;
+    // and with it all that the checks of its state recorded, which the states
+    // simulated again find in place (the kick's state is simulated again with
+    // the pause's input).
+    std::vector<float> keptChecks;
+    for (const Ref<InteractionPause>& p : pendingPauses)
+        if (LinkedToRollback(p) && p->madeAt >= time) keptChecks.push_back(p->madeAt);
+    // Whether what the checks of the state starting at `at` recorded is taken
+    // back (NaN: not recorded by those checks).
+    auto undone = [&](float at) {
+        return at >= time && std::find(keptChecks.begin(), keptChecks.end(), at) == keptChecks.end();
+    };
+    auto pauseGoes = [&](const InteractionPause* p) {
+        if (LinkedToRollback(p)) return false;
+        return std::isnan(p->madeAt) ? p->pauseTime > time : undone(p->madeAt);
+    };
+
+    // Chains begun from the time on; a chain goes only when every pause of it
+    // does.
+    std::vector<const InteractionChain*> goneChains;
+    std::int32_t firstGoneChainID = nextChainID;
+    for (const Ref<InteractionChain>& chain : interactionChains) {
+        if (!undone(chain->begunAt)) continue;
+        const bool holdsKeptPause = std::any_of(pendingPauses.begin(), pendingPauses.end(), [&](const auto& p) {
+            return p->chain == chain.get() && !pauseGoes(p);
+        });
+        if (holdsKeptPause) continue;
+        goneChains.push_back(chain);
+        firstGoneChainID = std::min(firstGoneChainID, chain->chainID);
+    }
+    auto chainGoes = [&](const InteractionChain* c) {
+        return std::find(goneChains.begin(), goneChains.end(), c) != goneChains.end();
+    };
+    // The first chain gone holds the highlight time from before it began.
+    for (const Ref<InteractionChain>& chain : interactionChains) {
+        if (!chainGoes(chain)) continue;
+        nextHighlightTime = chain->highlightTimeBefore;
+        initialHighlightTimeSet = chain->highlightTimeSetBefore;
+        break;
+    }
+
+    // Pauses of the abandoned future; held here until the end, so that what
+    // still points at them is told apart from anything made meanwhile.
+    std::vector<Ref<InteractionPause>> gonePauses;
+    std::int32_t firstGonePauseID = nextPauseID;
+    std::erase_if(pendingPauses, [&](const Ref<InteractionPause>& p) {
+        if (!pauseGoes(p)) return false;
+        gonePauses.push_back(p);
+        if (!std::isnan(p->madeAt)) firstGonePauseID = std::min(firstGonePauseID, p->pauseID);
+        return true;
+    });
+    auto pauseGone = [&](const InteractionPause* p) {
+        return p && std::find(gonePauses.begin(), gonePauses.end(), p) != gonePauses.end();
+    };
+    std::erase_if(pauseResults, [&](const Ref<MatchPauseResult>& r) {
+        if (chainGoes(r->chain)) return true;
+        return std::isnan(r->madeAt) ? r->time > time : undone(r->madeAt);
+    });
+
+    // The chains that stay: open again when they were concluded from the
+    // time on, without the phases recorded since, and with their first and
+    // latest pauses among those that stay.
+    bool shownPhaseGone = false;
+    for (const Ref<InteractionChain>& chain : interactionChains) {
+        if (chainGoes(chain)) continue;
+        if (undone(chain->concludedAt)) {
+            chain->concluded = false;
+            chain->conclusion = InteractionConstants::Conclusion::None;
+            chain->concludedAt = std::numeric_limits<float>::quiet_NaN();
+        }
+        std::erase_if(chain->phases, [&](const Ref<InteractionPhase>& phase) {
+            if (!undone(phase->madeAt)) return false;
+            shownPhaseGone = shownPhaseGone || phase->shownPhase;
+            return true;
+        });
+        if (pauseGone(chain->firstPause) || pauseGone(chain->lastPause)) {
+            Ref<InteractionPause> first, last;
+            for (const Ref<InteractionPause>& p : pendingPauses) {
+                if (p->chain != chain.get()) continue;
+                if (!first) first = p;
+                last = p;
+            }
+            if (pauseGone(chain->firstPause)) {
+                chain->firstPause = first;
+                chain->atLeastOnePauseAdded = first != nullptr;
+                if (first) first->firstPauseInChain = true;
+            }
+            chain->lastPause = last;
+        }
+    }
+    for (const Ref<InteractionChain>& chain : interactionChains) {
+        if (!chainGoes(chain)) continue;
+        for (const Ref<InteractionPhase>& phase : chain->phases) shownPhaseGone = shownPhaseGone || phase->shownPhase;
+    }
+    std::erase_if(interactionChains, [&](const Ref<InteractionChain>& chain) { return chainGoes(chain); });
+
+    // The ids handed out from the time on are handed out again, never one
+    // that a record still held has.
+    if (!goneChains.empty()) {
+        std::int32_t held = UNASSIGNED_CHAIN ? UNASSIGNED_CHAIN->chainID : 0;
+        for (const Ref<InteractionChain>& chain : interactionChains) held = std::max(held, chain->chainID);
+        nextChainID = std::max(firstGoneChainID, held + 1);
+    }
+    if (firstGonePauseID != nextPauseID) {
+        std::int32_t held = 0;
+        for (const Ref<InteractionPause>& p : pendingPauses) held = std::max(held, p->pauseID);
+        nextPauseID = std::max(firstGonePauseID, held + 1);
+    }
+    // The presentation's end of the shown phases, when a shown phase went:
+    // the end of the last shown phase that stays.
+    if (shownPhaseGone) {
+        previousPhaseEndTime = 0.0f;
+        for (std::size_t c = 1; c < interactionChains.size(); ++c)
+            for (const Ref<InteractionPhase>& phase : interactionChains[c]->phases)
+                if (phase->shownPhase) previousPhaseEndTime = phase->endTime;
+    }
+    if (undone(tutorialChainTakenAt)) {
+        if (match) match->tutorialChain = true;
+        tutorialChainTakenAt = std::numeric_limits<float>::quiet_NaN();
+    }
     totalPauses = static_cast<std::int32_t>(pendingPauses.size());
+    if (match && match->rollbacks) {
+        const std::vector<const InteractionPause*> gone(gonePauses.begin(), gonePauses.end());
+        match->rollbacks->ChopEnd(time, gone);
+    }
 }
 
 }  // namespace ME

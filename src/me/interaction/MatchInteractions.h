@@ -28,6 +28,7 @@
 #include "me/interaction/eInteractionType.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace ME {
@@ -212,7 +213,18 @@ public:
     // ---- housekeeping ----
     // Drops the pauses (after the placeholder) that finished before the time.
     void DestroyOld(float time);
-    // Drops the pauses and results after the time.
+    // A rollback to the time: the bookkeeping goes back to how it stood
+    // before anything at or after the time happened. What the checks of the
+    // generated states from the time on recorded is taken back: the chains
+    // they began go, the chains they concluded are open again, their phases,
+    // pauses and results go, the next chain and pause ids and the highlight
+    // time are what they were, and the tutorial's one-shot chain they used up
+    // is there again; so are the rollback records and forced futures of that
+    // stretch (MatchRollbacks::ChopEnd). A pause a rollback still to be
+    // performed reads stays, with all its state's checks recorded. Records
+    // not made by those checks (received from the server, made by hand) keep
+    // the plain rule: pauses whose pause time and results whose time is after
+    // the time go.
     void ChopEnd(float time);
 
     // ---- pause handling on client and server (defined in MatchPauseHandling.cpp) ----
@@ -236,6 +248,15 @@ public:
     float UpdateServer(float liveTime, float deltaTime, float networkTime);
     // The side the user plays in this match.
     static TeamID UserTeam();
+
+    // ---- rollback ----
+    // Start of the generated state whose interaction checks are running, NaN
+    // outside them: what the checks record is stamped with it, so that a
+    // rollback can take back what the abandoned future recorded.
+    float checkedStateTime = std::numeric_limits<float>::quiet_NaN();
+    // Start of the state whose checks last used up the tutorial's one-shot
+    // chain; NaN when none has since the last rollback before it.
+    float tutorialChainTakenAt = std::numeric_limits<float>::quiet_NaN();
 
 private:
     // Whether a rollback not performed yet still links the pause.

@@ -5,6 +5,8 @@
 #include "me/geometry/v3d.h"
 #include "me/interaction/InteractionConstants.h"
 
+#include <limits>
+
 namespace ME {
 
 class InteractionChain;
@@ -18,6 +20,11 @@ public:
     Ref<v3d> position;  // ball at that time
     bool sentToClients = false;
     InteractionChain* chain = nullptr;  // not owned
+
+    // ---- rollback ----
+    // Start of the generated state whose interaction checks recorded the
+    // result; NaN for a result made otherwise (received, or made by hand).
+    float madeAt = std::numeric_limits<float>::quiet_NaN();
 
     MatchPauseResult() = default;
     MatchPauseResult(InteractionChain* chain_, InteractionConstants::Conclusion conclusion_, float time_,

@@ -2,6 +2,7 @@
 
 #include "me/interaction/MatchInteractions.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ME {
@@ -42,6 +43,15 @@ Ref<MatchFuture> MatchRollbacks::GetFuture(float time, MatchFuture::Outcome outc
         if (!future.performed && future.outcome == outcome && future.time <= time) return *it;
     }
     return nullptr;
+}
+
+void MatchRollbacks::ChopEnd(float time, const std::vector<const InteractionPause*>& gonePauses) {
+    std::erase_if(rollbacks, [&](const Ref<MatchRollback>& r) {
+        if (!r->rolledBack) return false;
+        if (r->pause && std::find(gonePauses.begin(), gonePauses.end(), r->pause) != gonePauses.end()) return true;
+        return r->reason == MatchRollback::Reason::PREVENT_TACKLE && r->time >= time;
+    });
+    std::erase_if(futures, [&](const Ref<MatchFuture>& f) { return f->time >= time; });
 }
 
 int MatchRollbacks::FutureCount() const {

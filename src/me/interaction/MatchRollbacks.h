@@ -49,6 +49,13 @@ public:
 
     // Futures not performed yet.
     int FutureCount() const;
+
+    // A rollback to the time: what the abandoned future registered goes. The
+    // performed rollbacks of the pauses that went with it (gonePauses), the
+    // performed tackle preventions at or after the time (their tackle is
+    // simulated again and prevented again) and the futures at or after the
+    // time, which those left. Rollbacks still to be performed stay.
+    void ChopEnd(float time, const std::vector<const InteractionPause*>& gonePauses);
 };
 
 }  // namespace ME

@@ -196,9 +196,23 @@ cSquad::cChanges cSquad::_requestChangesInternal(cTactics* changes, float t, boo
 
 cSquad::cChanges cSquad::doPendingInstructions(float t) {
     Ref<cTactics> pending = pendingChanges;
+    // Who is on and off before, to tell whom the change brings on and takes off.
+    std::array<std::pair<float, float>, NUM_SLOTS> before{};
+    for (int s = 0; s < NUM_SLOTS; ++s)
+        if (const auto& p = starting[static_cast<std::size_t>(s)])
+            before[static_cast<std::size_t>(s)] = {p->subbedOnTime, p->subbedOffTime};
     cChanges result = _requestChangesInternal(pending.get(), t, true);
     if (result.success) {
-        if (pending) takenChanges.push_back({pendingSince, cSimClock::simTime, pending});
+        if (pending) {
+            TakenChange taken{pendingSince, cSimClock::simTime, pending, t, {}, {}};
+            for (int s = 0; s < NUM_SLOTS; ++s) {
+                const auto& p = starting[static_cast<std::size_t>(s)];
+                if (!p) continue;
+                if (p->subbedOnTime != before[static_cast<std::size_t>(s)].first) taken.broughtOn.push_back(s);
+                if (p->subbedOffTime != before[static_cast<std::size_t>(s)].second) taken.takenOff.push_back(s);
+            }
+            takenChanges.push_back(std::move(taken));
+        }
         pendingChanges = nullptr;
     }
     return result;
@@ -461,11 +475,24 @@ std::vector<int> cSquad::getPlayersOnPitch() const {
 // --- Rollback ----------------------------------------------------------------------
 
 void cSquad::invalidateFuture(float t) {
-    for (auto& entry : starting) {
+    // A change taken up before the time and applied at or after it stands:
+    // what its taking up wrote for the application stays.
+    auto standsApplied = [&](int slot, float when, bool on) {
+        for (const TakenChange& c : takenChanges) {
+            if (!(c.takenAt < t && c.appliedAt >= t) || c.appliedAt != when) continue;
+            const std::vector<int>& slots = on ? c.broughtOn : c.takenOff;
+            if (std::find(slots.begin(), slots.end(), slot) != slots.end()) return true;
+        }
+        return false;
+    };
+    for (int slot = 0; slot < NUM_SLOTS; ++slot) {
+        auto& entry = starting[static_cast<std::size_t>(slot)];
         if (!entry) continue;
         cSquadPlayer& p = *entry;
-        for (float* when : {&p.sentOffTime, &p.offInjuredTime, &p.subbedOnTime, &p.subbedOffTime})
+        for (float* when : {&p.sentOffTime, &p.offInjuredTime})
             if (*when >= t) *when = -1.0f;
+        if (p.subbedOnTime >= t && !standsApplied(slot, p.subbedOnTime, true)) p.subbedOnTime = -1.0f;
+        if (p.subbedOffTime >= t && !standsApplied(slot, p.subbedOffTime, false)) p.subbedOffTime = -1.0f;
         std::erase_if(p.ycTimes, [t](float when) { return when >= t; });
         std::erase_if(p.warningTimes, [t](float when) { return when >= t; });
         std::erase_if(p.injuries, [t](const cInjuryData& injury) { return injury.t >= t; });
@@ -494,10 +521,14 @@ void cSquad::invalidateFuture(float t) {
 
 void cSquad::clearFutureTimeline(float t) {
     if (t == 0.0f) return;
-    auto first = std::find_if(timeline.begin(), timeline.end(), [t](const Ref<cTactics>& entry) {
-        return t <= entry->time;
-    });
-    timeline.erase(first, timeline.end());
+    // The line-up and instructions a change taken up before the time applies
+    // from then on stay in force.
+    auto standing = [&](const Ref<cTactics>& entry) {
+        return std::any_of(takenChanges.begin(), takenChanges.end(), [&](const TakenChange& c) {
+            return c.takenAt < t && c.appliedAt >= t && c.appliedAt == entry->time;
+        });
+    };
+    std::erase_if(timeline, [&](const Ref<cTactics>& entry) { return t <= entry->time && !standing(entry); });
 }
 
 // --- Instruction copies --------------------------------------------------------------

@@ -188,11 +188,18 @@ public:
     // Each pending change applied so far, with the simulation times at which
     // it became pending and at which it was taken up, so that a rollback to
     // between the two has it pending again: the states simulated again come
-    // to its application once more.
+    // to its application once more. A change is taken up in one state and
+    // applied later (appliedAt, when the players are in place); a rollback to
+    // between the two keeps the application that the taking up wrote (the
+    // slots it brought on and took off, and the line-up from then), since
+    // the states simulated again do not take it up again.
     struct TakenChange {
         float pendingSince = 0.0f;
         float takenAt = 0.0f;
         Ref<cTactics> change;
+        float appliedAt = 0.0f;
+        std::vector<int> broughtOn;  // slots
+        std::vector<int> takenOff;   // slots
     };
     std::vector<TakenChange> takenChanges;
     float pendingSince = 0.0f;  // when the change now pending became pending

@@ -56,11 +56,15 @@ struct SquadFixture : ::testing::Test {
         return tactics;
     }
 
-    // Requests the change and applies it at t, as the side does at a restart.
+    // Requests the change and applies it at t, as the side does at a restart:
+    // taken up and applied in the state of that time.
     cSquad::cChanges apply(LineUp* lineUp, float t) {
         cSquad::cChanges requested = squad->requestChanges(request(lineUp), t, false);
         EXPECT_TRUE(requested.success) << requested.swapResult.reason;
+        const float clock = ME::cSimClock::simTime;
+        ME::cSimClock::simTime = t;
         cSquad::cChanges applied = squad->doPendingInstructions(t);
+        ME::cSimClock::simTime = clock;
         squad->update(t);
         return applied;
     }
@@ -508,5 +512,43 @@ TEST_F(SquadFixture, RollbackBeforeAChangeIsAppliedHasItPendingAgain) {
     // A rollback to before the request leaves nothing pending.
     squad->invalidateFuture(900.0f);
     EXPECT_FALSE(squad->hasPendingInstructions());
+    ME::cSimClock::simTime = 0.0f;
+}
+
+// A change taken up in one state and applied when a later one starts: a
+// rollback to the application, or to between the two, keeps what the taking
+// up wrote for the application, since the states simulated again do not take
+// it up again; what else happened from the time on goes. One to the taking
+// up undoes it all and has it pending again.
+TEST_F(SquadFixture, RollbackAfterAChangeIsTakenUpKeepsItsApplication) {
+    ME::cSimClock::simTime = 950.0f;
+    ASSERT_TRUE(squad->requestChanges(request(swapped({{9, 14}}).get()).get(), 950.0f, false).success);
+    ME::cSimClock::simTime = 990.0f;
+    ASSERT_TRUE(squad->doPendingInstructions(1000.0f).success);
+    squad->sendOff(3, 1005.0f);
+
+    for (float t : {1000.0f, 995.0f}) {
+        SCOPED_TRACE("rolled back to " + std::to_string(t));
+        squad->invalidateFuture(t);
+        EXPECT_FALSE(squad->hasPendingInstructions());
+        EXPECT_EQ(squad->starting[14]->subbedOnTime, 1000.0f);
+        EXPECT_EQ(squad->starting[9]->subbedOffTime, 1000.0f);
+        EXPECT_EQ(squad->starting[3]->sentOffTime, -1.0f);
+        EXPECT_EQ(squad->numSubsMade, 1);
+        ASSERT_EQ(squad->timeline.size(), 2u);
+        EXPECT_EQ(squad->timeline.back()->time, 1000.0f);
+        // In force from the application on, not before it.
+        EXPECT_EQ((*squad->currentLineUp)[14], t == 1000.0f ? 9 : 14);
+        squad->update(1000.0f);
+        EXPECT_EQ((*squad->currentLineUp)[14], 9);
+        EXPECT_EQ(squad->_testSwaps(swapped({{9, 14}}).get()).reason,
+                  "subbed-off-player-on-pitch T. red 10|9|1000|T. red 15");
+    }
+
+    squad->invalidateFuture(990.0f);
+    EXPECT_TRUE(squad->hasPendingInstructions());
+    EXPECT_EQ(squad->starting[14]->subbedOnTime, -1.0f);
+    EXPECT_EQ(squad->numSubsMade, 0);
+    EXPECT_EQ(squad->timeline.size(), 1u);
     ME::cSimClock::simTime = 0.0f;
 }
