@@ -108,38 +108,8 @@ Ref<v3d> cNewRun::position(float t, v3d* res) {
     Ref<v3d> r = resultVector(res);
     const float T = cSimClock::simTime + t;
     const int n = static_cast<int>(sections.size());
-    const int m = n - 1;
-    positionSectionMax = m;
-    int i = 0;
-    if (n >= 2) {
-        auto start = [this](int k) { return sections[k]->t; };
-        if (T - start(1) < start(m) - T) {
-            // Forward: jump a block at a time, then step.
-            while (i < n && i != m) {
-                if (T < start(i + 1)) break;
-                i += RUN_STATE_BLOCK_LENGTH;
-            }
-            i -= RUN_STATE_BLOCK_LENGTH;
-            if (i < 0) i = 0;
-            while (i < n && i != m) {
-                if (T < start(i + 1)) break;
-                i += 1;
-            }
-        } else {
-            // Backward from the end, the usual case for recent times.
-            i = m;
-            while (i > 0) {
-                if (T >= start(i)) break;
-                i -= RUN_STATE_BLOCK_LENGTH;
-            }
-            i += RUN_STATE_BLOCK_LENGTH;
-            if (i > m) i = m;
-            while (i > 0) {
-                if (T >= start(i)) break;
-                i -= 1;
-            }
-        }
-    }
+    positionSectionMax = n - 1;
+    const int i = positionSectionIndex(n, T, [this](int k) { return sections[k]->t; });
     // A single section is evaluated like any other.
     const cRunSection& s = *sections[i];
     const float dt = T - s.t;

@@ -82,6 +82,46 @@ public:
     float moveToX(v3d* Ptarg, float endSpeed, float maxSpeed, float acc);
     // Position on a section at a time after its start.
     static Ref<v3d> VirtualPosition(float time, cRunSection* runSection);
+    // The index of the section the position query evaluates at simulation
+    // time T among n sections (n at least 1), start(k) giving the start time
+    // of section k: a coarse search a block at a time, then single steps,
+    // forward from the first or backward from the last, whichever end lies
+    // nearer. The one search behind `position`, so that a run kept on plain
+    // values elsewhere finds the very same section.
+    template <class Start>
+    static int positionSectionIndex(int n, float T, Start start) {
+        const int m = n - 1;
+        int i = 0;
+        if (n >= 2) {
+            if (T - start(1) < start(m) - T) {
+                // Forward: jump a block at a time, then step.
+                while (i < n && i != m) {
+                    if (T < start(i + 1)) break;
+                    i += RUN_STATE_BLOCK_LENGTH;
+                }
+                i -= RUN_STATE_BLOCK_LENGTH;
+                if (i < 0) i = 0;
+                while (i < n && i != m) {
+                    if (T < start(i + 1)) break;
+                    i += 1;
+                }
+            } else {
+                // Backward from the end, the usual case for recent times.
+                i = m;
+                while (i > 0) {
+                    if (T >= start(i)) break;
+                    i -= RUN_STATE_BLOCK_LENGTH;
+                }
+                i += RUN_STATE_BLOCK_LENGTH;
+                if (i > m) i = m;
+                while (i > 0) {
+                    if (T >= start(i)) break;
+                    i -= 1;
+                }
+            }
+        }
+        return i;
+    }
 
     void checkNaN() const;
     void equals(cNewRun* r) const;

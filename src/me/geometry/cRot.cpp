@@ -122,7 +122,16 @@ void cRot::combine(cRot* rot) {
 }
 
 Ref<cRot> cRot::copy(cRot* oldData) const {
-    Ref<cRot> target = oldData ? Ref<cRot>(oldData) : makeRef<cRot>(0.0f, 0.0f, 0.0f, 0.0f);
+    Ref<cRot> target = oldData;
+    if (!target) {
+        // A new rotation as cRot(0, 0, 0, 0) makes it, with room for every
+        // section from the start (not a list of one, grown at once).
+        target = makeRef<cRot>();
+        target->sections.reserve(static_cast<std::size_t>(std::max(inUse(), 1)));
+        target->sections.push_back(makeRef<cRotSection>(0.0f, 0.0f, 0.0f, 0.0f));
+        target->numSections = 1;
+        target->stop = 0.0f;
+    }
     if (target.get() == this) return target;
     const int reusable = std::min(target->numSections, static_cast<int>(target->sections.size()));
     const int n = inUse();

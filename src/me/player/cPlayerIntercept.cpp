@@ -2,9 +2,10 @@
 // freshness, top speed with energy, a reaction delay when his side is not in
 // play) taken from the player and the match, and the query of the pitch run
 // with them. The query itself works on any person (pitch/cInterceptPoint).
-#include "me/pitch/cInterceptPoint.h"
+#include "me/player/PlayerInterceptLimits.h"
 
 #include "me/flow/cMatch.h"
+#include "me/pitch/cInterceptPoint.h"
 #include "me/pitch/cPerson.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/MatchdayTacticsData.h"
@@ -25,10 +26,12 @@ cPlayer& requirePlayer(cPerson* person, const char* who) {
     return *player;
 }
 
+}  // namespace
+
 // The player's limits: acceleration from freshness (kept as his maximum
 // acceleration), top speed with energy, and a reaction delay when his side
 // is not the side in play.
-InterceptLimits limitsOf(cPlayer& player, const char* who) {
+InterceptLimits interceptLimitsOf(cPlayer& player, const char* who) {
     if (!player.match) throw std::logic_error(std::string(who) + ": the player belongs to no match");
     if (!player.team) throw std::logic_error(std::string(who) + ": the player belongs to no side");
     InterceptLimits l;
@@ -43,19 +46,18 @@ InterceptLimits limitsOf(cPlayer& player, const char* who) {
     return l;
 }
 
-}  // namespace
-
 InterceptPointResult interceptPoint(cPerson* person, v3d* ballPos, float time, float /*tolerance*/, float interval,
                                     v3d* /*pos*/, v3d* /*vel*/, bool showDebugLine) {
     cPlayer& player = requirePlayer(person, "interceptPoint");
-    return interceptPointWith(&player, limitsOf(player, "interceptPoint"), ballPos, time, interval, showDebugLine);
+    return interceptPointWith(&player, interceptLimitsOf(player, "interceptPoint"), ballPos, time, interval,
+                              showDebugLine);
 }
 
 InterceptPointResult interceptPointOld(cPerson* person, v3d* ballPos, float time, float tolerance, float interval,
                                        v3d* pos, v3d* vel, bool /*showDebugLine*/) {
     cPlayer& player = requirePlayer(person, "interceptPointOld");
-    return interceptPointOldWith(&player, limitsOf(player, "interceptPointOld"), ballPos, time, tolerance, interval,
-                                 pos, vel);
+    return interceptPointOldWith(&player, interceptLimitsOf(player, "interceptPointOld"), ballPos, time, tolerance,
+                                 interval, pos, vel);
 }
 
 }  // namespace ME

@@ -16,6 +16,7 @@
 #include "me/pitch/cInterceptPoint.h"
 #include "me/pitch/cPlaces.h"
 #include "me/pitch/p3dFlightTests.h"
+#include "me/player/PlayerInterceptLimits.h"
 #include "me/player/cActions.h"
 #include "me/player/cFootTurnRes.h"
 #include "me/player/cPlayResult.h"
@@ -23,7 +24,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace ME {
@@ -77,27 +80,90 @@ struct Candidate {
     float jumpBase = 0.0f;
     bool canHeader = false;
     bool keeper = false;
+    // His limits in the interception query, taken at his first query of the
+    // search. Nothing the search does between two of his queries changes
+    // what they are read from (freshness, energy, attributes, position in
+    // the tactics, the state time and the side in play) or the two fields
+    // a query writes (his maximum acceleration and speed), so every later
+    // query of his would read and write the same values again.
+    std::optional<InterceptLimits> limits;
 };
 
-std::vector<Candidate> candidatesOf(const std::vector<cPlayer*>& players, const std::array<bool, 2>& canHeader) {
-    std::vector<Candidate> out;
-    out.reserve(players.size());
-    for (cPlayer* p : players) {
-        if (!p) continue;
-        Candidate c;
-        c.player = p;
-        c.start = p->getPosition(0.0f);
-        c.topSpeed = p->maxSpeed(true);
-        c.reaction = p->GetReactionTime();
-        c.height = p->bodyHeight();
-        c.jumpBase = p->attributes ? p->attributes->height : c.height;
-        const int side = p->team ? p->team->index : 0;
-        c.canHeader = side >= 0 && side < 2 && canHeader[static_cast<std::size_t>(side)];
-        c.keeper = p->teamPos == 1;
-        out.push_back(std::move(c));
-    }
-    return out;
+#ifndef NDEBUG
+bool sameLimits(const InterceptLimits& a, const InterceptLimits& b) {
+    return a.accel == b.accel && a.topSpeed == b.topSpeed && a.reactionTime == b.reactionTime &&
+           a.stateTime == b.stateTime && a.debugLines == b.debugLines && a.side == b.side;
 }
+#endif
+
+// The query asked of the candidate, as the player's own query asks it.
+InterceptPointResult queryOf(Candidate& c, v3d* ballPos, float time, float interval) {
+    cPlayer& p = *c.player;
+    if (!c.limits) {
+        c.limits = interceptLimitsOf(p, "interceptPoint");
+    } else {
+        // Debug builds check that the limits and the fields a query writes still stand.
+        assert(p.maximumAccel == c.limits->accel && p.maximumSpeed == c.limits->topSpeed &&
+               "interceptPointGen: a candidate's query fields changed within the search");
+        assert(sameLimits(*c.limits, interceptLimitsOf(p, "interceptPoint")) &&
+               "interceptPointGen: a candidate's limits changed within the search");
+    }
+    return interceptPointWith(&p, *c.limits, ballPos, time, interval, false);
+}
+
+// The candidates of one search. The list's storage is the thread's own and
+// kept from one search to the next: searches run some hundreds of times a
+// state, and a new list of this size is a request large enough to make the
+// general heap first sort out every small block freed since the last one.
+// The list is emptied when its search ends, so the candidates let go of what
+// they hold where a list of the search's own would have been destroyed, in
+// the same order. A search begun while another is running (none is today)
+// gets a list of its own.
+class CandidateList {
+public:
+    CandidateList(const std::vector<cPlayer*>& players, const std::array<bool, 2>& canHeader)
+        : list_(busy() ? own_ : kept()) {
+        shared_ = &list_ == &kept();
+        if (shared_) busy() = true;
+        list_.reserve(players.size());
+        for (cPlayer* p : players) {
+            if (!p) continue;
+            Candidate c;
+            c.player = p;
+            c.start = p->getPosition(0.0f);
+            c.topSpeed = p->maxSpeed(true);
+            c.reaction = p->GetReactionTime();
+            c.height = p->bodyHeight();
+            c.jumpBase = p->attributes ? p->attributes->height : c.height;
+            const int side = p->team ? p->team->index : 0;
+            c.canHeader = side >= 0 && side < 2 && canHeader[static_cast<std::size_t>(side)];
+            c.keeper = p->teamPos == 1;
+            list_.push_back(std::move(c));
+        }
+    }
+    ~CandidateList() {
+        list_.clear();
+        if (shared_) busy() = false;
+    }
+    CandidateList(const CandidateList&) = delete;
+    CandidateList& operator=(const CandidateList&) = delete;
+
+    std::vector<Candidate>::iterator begin() { return list_.begin(); }
+    std::vector<Candidate>::iterator end() { return list_.end(); }
+
+private:
+    static std::vector<Candidate>& kept() {
+        thread_local std::vector<Candidate> list;
+        return list;
+    }
+    static bool& busy() {
+        thread_local bool inUse = false;
+        return inUse;
+    }
+    std::vector<Candidate> own_;
+    std::vector<Candidate>& list_;
+    bool shared_ = false;
+};
 
 }  // namespace
 
@@ -230,7 +296,7 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
     InterceptOption opposing;
     possibleResults.clear();
     const bool startedOutside = outsidePitch(buf[0]);
-    std::vector<Candidate> candidates = candidatesOf(config.players, config.canHeader);
+    CandidateList candidates(config.players, config.canHeader);
     const float ds = config.timeStep;
 
     auto record = [&](cPlayer* p0, cPlayer* p1, int i0, int i1, v3d* point, v3d* prev,
@@ -295,7 +361,7 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
                              !(config.controlling && P->vz >= maxHeightFoot && P->vz <= maxHeightChest);
         if (offered) {
             idxList->push_back(n);
-            for (const Candidate& c : candidates) {
+            for (Candidate& c : candidates) {
                 cPlayer* p = c.player;
                 if (p->team && p->team->homeAway == prune) continue;
                 float reach = c.height;
@@ -306,8 +372,7 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
                 }
                 if (P->vz > reach) continue;
                 if (groundDist(c.start, G) > t * c.topSpeed) continue;
-                const InterceptPointResult res =
-                    p->interceptPoint(G, t + config.extraTime, 0.0f, config.interval, nullptr, nullptr, false);
+                const InterceptPointResult res = queryOf(c, G, t + config.extraTime, config.interval);
                 const float r = res.timeUntilIntercept;
                 if (res.success) {
                     if (c.keeper) {

@@ -2,6 +2,7 @@
 
 #include "me/flow/cMatch.h"
 #include "me/geometry/cNewRun.h"
+#include "me/geometry/cRunSection.h"
 #include "me/pitch/cPerson.h"
 #include "me/pitch/cReferee.h"
 #include "me/player/cPlayer.h"
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 using namespace ME;
@@ -181,4 +184,87 @@ TEST_F(InterceptTest, TheTestRunAsDebugLines) {
     l.debugLines = &queue;
     interceptPointWith(&p, l, V(5.0f, 0.0f), 3.0f, 0.0f, false);
     EXPECT_TRUE(queue.empty());
+}
+
+namespace {
+
+void drainVectorPool() {
+    while (v3d::cache.cacheTotal > 0) v3d::cache.Get();
+}
+
+std::uint32_t bitsOf(float f) { return std::bit_cast<std::uint32_t>(f); }
+
+}  // namespace
+
+// With both pools empty the query works on plain values; with a vector in
+// the pool it plans a test run of pooled objects. Both must give the same
+// bits for the same question: moving and standing starts, a section in
+// force that accelerates, a reaction delay, a simulation time that is not
+// the state's, hits and misses, a point in the air.
+TEST_F(InterceptTest, ThePlainAndThePooledQueryGiveTheSameBits) {
+    struct Case {
+        float vx, vy, ax, ay;  // the section in force
+        float reaction, simTime, interval;
+        float ballX, ballY, ballZ, ballTime;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 20.0f, 0.0f, 0.0f, 1.0f},
+        {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 3.0f, 1.0f, 0.0f, 3.0f},
+        {4.0f, -1.0f, 0.0f, 0.0f, 0.3f, 0.0f, 0.1f, -6.0f, 7.0f, 0.0f, 1.3f},
+        {4.0f, 2.0f, -1.5f, 0.5f, 0.25f, 3.7f, 0.2f, 12.5f, -3.0f, 1.2f, 2.0f},
+        {7.5f, 0.0f, 2.0f, 0.0f, 0.0f, 5.3f, 0.0f, 30.0f, 0.1f, 0.0f, 0.7f},
+        {-2.0f, 6.0f, 0.0f, -3.0f, 0.4f, 1.1f, 0.3f, 0.5f, 0.5f, 2.0f, 9.0f},
+    };
+    drainVectorPool();
+    ASSERT_EQ(cRunSectionCache::cacheTotal, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ballX);
+        cPerson p;
+        p.newRun = makeRef<cNewRun>(V(1.0f, 2.0f), 0.0f);
+        p.newRun->addSection(10.0f, V(1.0f, 2.0f), V(c.vx, c.vy), V(c.ax, c.ay));
+        cMatch::simTime = c.simTime;
+        InterceptLimits l = limits(c.reaction);
+        l.stateTime = c.simTime;
+        Ref<v3d> ball = V(c.ballX, c.ballY, c.ballZ);
+
+        ASSERT_EQ(v3d::cache.cacheTotal, 0);
+        const InterceptPointResult plain = interceptPointWith(&p, l, ball, c.ballTime, c.interval, false);
+        v3d::cache.Add(makeRef<v3d>());
+        const InterceptPointResult pooled = interceptPointWith(&p, l, ball, c.ballTime, c.interval, false);
+        drainVectorPool();
+
+        EXPECT_EQ(plain.success, pooled.success);
+        EXPECT_EQ(bitsOf(plain.timeUntilIntercept), bitsOf(pooled.timeUntilIntercept));
+        ASSERT_TRUE(plain.nearestPoint && pooled.nearestPoint);
+        if (plain.success) {
+            EXPECT_EQ(plain.nearestPoint.get(), ball.get());
+            EXPECT_EQ(pooled.nearestPoint.get(), ball.get());
+        } else {
+            EXPECT_EQ(bitsOf(plain.nearestPoint->vx), bitsOf(pooled.nearestPoint->vx));
+            EXPECT_EQ(bitsOf(plain.nearestPoint->vy), bitsOf(pooled.nearestPoint->vy));
+            EXPECT_EQ(bitsOf(plain.nearestPoint->vz), bitsOf(pooled.nearestPoint->vz));
+        }
+        EXPECT_EQ(ball->vz, c.ballZ);
+    }
+}
+
+// A vector in the pool may still have another holder; the query then draws
+// it as before and its test run writes into it. It draws and drops three
+// vectors at once, copies the three of the section it starts from, and its
+// seventh draw is the copy of the ball point that it plans to on the ground.
+TEST_F(InterceptTest, APooledVectorStillHeldElsewhereIsWrittenAsBefore) {
+    drainVectorPool();
+    cPerson p;
+    standAt(p, 3.0f, 4.0f);
+    Ref<v3d> ball = V(5.0f, 2.0f, 1.5f);
+    interceptPointWith(&p, limits(0.0f), ball, 3.0f, 0.0f, false);  // the thread's test run exists
+    Ref<v3d> held = makeRef<v3d>(9.0f, 9.0f, 9.0f);
+    v3d::cache.Add(held);
+    for (int k = 0; k < 6; ++k) v3d::cache.Add(makeRef<v3d>());
+    interceptPointWith(&p, limits(0.0f), ball, 3.0f, 0.0f, false);
+    drainVectorPool();
+    EXPECT_EQ(held->vx, 5.0f);
+    EXPECT_EQ(held->vy, 2.0f);
+    EXPECT_EQ(held->vz, 0.0f);
+    EXPECT_EQ(ball->vz, 1.5f);
 }
