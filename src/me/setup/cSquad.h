@@ -168,8 +168,11 @@ public:
     bool isValidOutfieldPos(int pos) const { return pos != 1; }
     void addFitnessEvent(int player, float t, float fitness) {}
 
-    // Rollback: forgets everything at or after t and moves there.
+    // Rollback: forgets everything at or after t and moves there, except the
+    // application of a change taken up before t (see TakenChange).
     void invalidateFuture(float t);
+    // Drops the timeline entries from t on, but the one a change taken up
+    // before t applies from.
     void clearFutureTimeline(float t);
 
     static cSquadPlayer createStartingData() { return cSquadPlayer(); }
