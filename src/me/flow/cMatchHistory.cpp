@@ -370,7 +370,10 @@ void cMatch::RollBackStates(float t) {
     // Stoppages of the states about to be simulated again would count twice.
     referee->chopStoppages(t);
     dropPlansStartingAt(*this, t);
-    cPerson::syncPersonsToTime(t);
+    // The event queue is put back below as it stood, the persons' waiting
+    // events with it: replaced by events at the rollback time (which the
+    // rewind would then drop as made after it), they would be lost.
+    cPerson::syncPersonsToTime(t, false);
     // The event queue goes back to how it stood before anything happened at
     // the rollback time: the match event of the state that starts there and
     // the persons' events made earlier and due from then on are queued again,

@@ -1,5 +1,6 @@
 #include "me/flow/cUpdater.h"
 
+#include "me/flow/cMatch.h"
 #include "me/flow/cPersonEvent.h"
 
 #include <algorithm>
@@ -57,6 +58,16 @@ bool cUpdater::update(float time) {
     return ran;
 }
 
+namespace {
+
+void noteRemoved(std::deque<cUpdater::Removed>& removed, Ref<cEvent> ev) {
+    const float now = cMatch::simTime;
+    while (!removed.empty() && removed.front().at < now - cUpdater::REMOVED_KEPT) removed.pop_front();
+    removed.push_back({std::move(ev), now});
+}
+
+}  // namespace
+
 bool cUpdater::removeType(int type, cPerson* person) {
     bool removed = false;
     std::size_t i = 0;
@@ -68,6 +79,7 @@ bool cUpdater::removeType(int type, cPerson* person) {
             hit = pe && pe->person == person;
         }
         if (hit) {
+            noteRemoved(removedEvents, events[i]);
             events.erase(events.begin() + static_cast<std::ptrdiff_t>(i));
             removed = true;
         } else {
@@ -79,13 +91,19 @@ bool cUpdater::removeType(int type, cPerson* person) {
 
 bool cUpdater::chopEarliest(float time) {
     if (events.empty() || events.back()->time > time) return false;
-    while (!events.empty() && events.back()->time <= time) events.pop_back();
+    while (!events.empty() && events.back()->time <= time) {
+        noteRemoved(removedEvents, events.back());
+        events.pop_back();
+    }
     return true;
 }
 
 bool cUpdater::chopLatest(float time) {
     if (events.empty() || time > events.front()->time) return false;
-    while (!events.empty() && events.front()->time > time) events.erase(events.begin());
+    while (!events.empty() && events.front()->time > time) {
+        noteRemoved(removedEvents, events.front());
+        events.erase(events.begin());
+    }
     return true;
 }
 
@@ -97,6 +115,12 @@ int cUpdater::rollback(float time) {
     std::vector<Ref<cEvent>> pending;
     for (const Ref<cEvent>& ev : events)
         if (ev->creationTime <= time && ev->time > time) pending.push_back(ev);
+    // Those taken off unrun in the abandoned future were waiting then; among
+    // events of one time they go between the pending ones and those run, as
+    // the ones run then ran before them.
+    for (const Removed& r : removedEvents)
+        if (r.at > time && r.event->creationTime <= time && r.event->time > time) pending.push_back(r.event);
+    std::erase_if(removedEvents, [time](const Removed& r) { return r.at > time; });
     for (const Ref<cEvent>& ev : oldEvents)
         if (ev->creationTime <= time && ev->time > time) pending.push_back(ev);
     std::stable_sort(pending.begin(), pending.end(),

@@ -22,6 +22,15 @@ class cUpdater {
 public:
     std::vector<Ref<cEvent>> events;    // pending, latest first
     std::deque<Ref<cEvent>> oldEvents;  // already run, most recently run first
+    // Pending events taken off the queue unrun, with the simulation time at
+    // which they were (recent ones only): a rollback to before that time puts
+    // them back, as it puts back the events run since.
+    struct Removed {
+        Ref<cEvent> event;
+        float at = 0.0f;
+    };
+    std::deque<Removed> removedEvents;
+    static constexpr float REMOVED_KEPT = 300.0f;
 
     // Set by the match's initialisation; not read. Not owned.
     static thread_local cMatch* match;

@@ -177,8 +177,11 @@ public:
     // before the events at a time, when that was recorded (true); else cuts
     // the run and rotation there as syncToLiveTime does (false).
     bool rollBackTo(float time);
-    // Rollback of every person of the current match to liveTime.
-    static void syncPersonsToTime(float liveTime);
+    // Rollback of every person of the current match to liveTime. With
+    // `requeue`, a person that was waiting for an event gets one at liveTime
+    // instead; a caller that puts the whole event queue back as it stood
+    // passes false, so that nobody's waiting event is lost.
+    static void syncPersonsToTime(float liveTime, bool requeue = true);
     // alert() on every person of the current match, in list order.
     static void sendAlert(alerts type, float liveTime);
     float getRunStateInterval() const;

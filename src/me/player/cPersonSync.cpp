@@ -17,7 +17,7 @@
 
 namespace ME {
 
-void cPerson::syncPersonsToTime(float liveTime) {
+void cPerson::syncPersonsToTime(float liveTime, bool requeue) {
     cMatch* m = RunningEngine::simulatedMatch();
     if (!m) throw std::logic_error("cPerson::syncPersonsToTime: no engine root with a match is set up");
     const std::vector<cPerson*> persons = m->persons;
@@ -39,7 +39,8 @@ void cPerson::syncPersonsToTime(float liveTime) {
             if (!restored) p->indyList.chopIndyEnd(liveTime);
         }
         // Only a person that was waiting for an event gets one again.
-        if (m->updater->removeType(cEvent::PERSON, p)) m->updater->add(liveTime, cEvent::PERSON, p, eventStates::NONE);
+        if (requeue && m->updater->removeType(cEvent::PERSON, p))
+            m->updater->add(liveTime, cEvent::PERSON, p, eventStates::NONE);
     }
 }
 

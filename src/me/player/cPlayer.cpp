@@ -304,9 +304,14 @@ Ref<cPlayerState> cPlayer::saveState(cPlayerState* oldState) {
         if (playerDecisions->bestDecisionIndex == -1 && playerDecisions->totalCompletedResults > 0)
             playerDecisions->bestDecisionIndex = playerDecisions->GetHighestScoringDecision();
         s->playerDecisions = playerDecisions;
+        s->decisionTime = playerDecisions->decisionTime;
+        s->decisionDuration = playerDecisions->decisionDuration;
+        s->decisionMade = playerDecisions->decisionMade;
+        s->bestDecisionIndex = playerDecisions->bestDecisionIndex;
     } else {
         s->playerDecisions = nullptr;
     }
+    s->prevDecisionSet = prevDecisionSet;
     // The state keeps its own copies of what the player changes in place.
     Ref<cPlayerActions> actions = makeRef<cPlayerActions>();
     actions->hasActions = playerActions->hasActions;
@@ -353,6 +358,13 @@ void cPlayer::loadState(cPlayerState* state) {
     standOff = state->standingOff;
     makeNewDecision = state->makeNewDecision;
     playerDecisions = state->playerDecisions;
+    if (playerDecisions) {
+        playerDecisions->decisionTime = state->decisionTime;
+        playerDecisions->decisionDuration = state->decisionDuration;
+        playerDecisions->decisionMade = state->decisionMade;
+        playerDecisions->bestDecisionIndex = state->bestDecisionIndex;
+    }
+    prevDecisionSet = state->prevDecisionSet;
     Ref<cPlayerActions> actions = makeRef<cPlayerActions>();
     if (state->playerActions) {
         actions->hasActions = state->playerActions->hasActions;

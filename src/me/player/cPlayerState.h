@@ -62,6 +62,18 @@ public:
     float formationSpeed = 0.0f;
     Ref<v3d> formationPosition;
     Ref<v3d> formationPitchPos;
+
+    // ---- rollback: the decision as this state left it ----
+    // The decision record is the player's own and is changed in place by
+    // every later decision, so a state simulated again after a rollback would
+    // read when the abandoned future decided and for how long. The state
+    // keeps what the next state reads of it, and which kind of decision set
+    // the player last took.
+    float decisionTime = cPlayerDecisions::DEFAULT_TIME;
+    float decisionDuration = 0.0f;
+    bool decisionMade = false;
+    std::int32_t bestDecisionIndex = -1;
+    eDecisionSet prevDecisionSet = eDecisionSet::UNDEFINED;
 };
 
 }  // namespace ME

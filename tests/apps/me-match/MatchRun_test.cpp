@@ -159,7 +159,7 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    options.seed = 7;  // an injury in the first half's added time
+    options.seed = 653;  // an injury in the first half
     const matchrun::MatchResult r = matchrun::playMatch(options);
     ASSERT_TRUE(r.finished) << r.stop;
     auto firstOf = [&](int code, float after) {

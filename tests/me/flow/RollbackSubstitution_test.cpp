@@ -37,7 +37,7 @@ namespace {
 // A seed whose substitution comes in the first half, so that the rollbacks
 // land in a period not yet marked ended (a rollback into such a period cuts
 // no states).
-constexpr int kSeed = 5;
+constexpr int kSeed = 2;
 
 // A three-minute match for the scope; the old length comes back after it.
 class ShortMatch {
