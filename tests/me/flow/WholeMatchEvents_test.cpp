@@ -365,11 +365,11 @@ const Event kEvents[] = {
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
-    // gave none); seed 831 gives one in a 30-minute match, the only one a
-    // search of some thousand such matches found. The developer setting that
+    // gave none); seed 1465 gives one in a 30-minute match, the first of
+    // three a search of 2100 such matches found. The developer setting that
     // places every foul in front of the fouler's goal plays one through in a
     // short match.
-    {"Penalty", match(831, 30.0f), penalty},
+    {"Penalty", match(1465, 30.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(18), penalty},
     {"Injury", match(326), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},

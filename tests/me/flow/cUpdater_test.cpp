@@ -224,6 +224,31 @@ TEST_F(UpdaterTest, RollbackAtTies) {
     EXPECT_EQ(log, (std::vector<std::string>{"x", "y"}));
 }
 
+// An event taken off the queue unrun after the rollback time was waiting at
+// that time: the rollback puts it back (one taken off before stays off), and
+// among events of one time it runs after those that had run then.
+TEST_F(UpdaterTest, RollbackPutsBackTheEventsTakenOffUnrunAfterItsTime) {
+    q._add(probe("late", 9));
+    q._add(probe("tie", 5));
+    q._add(probe("x", 5));
+    q._add(probe("early", 2));
+    q._add(probe("gone", 8));
+    cMatch::simTime = 1.0f;
+    q.chopLatest(8.5f);  // "late" taken off before the rollback time: it stays off
+    q.update(2);         // runs early
+    EXPECT_EQ(q.updateOne(5), cEvent::MATCH);  // runs x
+    cMatch::simTime = 5.0f;
+    q.chopEarliest(8);  // takes "tie" and "gone" off unrun, after the rollback time
+    EXPECT_TRUE(q.events.empty());
+
+    q.rollback(3);
+    EXPECT_EQ(pendingNames(), (std::vector<std::string>{"gone", "tie", "x"}));
+    log.clear();
+    q.update(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"x", "tie", "gone"}));
+    EXPECT_TRUE(q.removedEvents.size() <= 1u);  // those put back are forgotten
+}
+
 TEST_F(UpdaterTest, AMatchEventNeedsAMatch) {
     q.add(1, cEvent::MATCH);
     EXPECT_THROW(q.updateOne(1), std::logic_error);

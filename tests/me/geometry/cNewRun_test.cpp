@@ -211,6 +211,26 @@ TEST_F(NewRunTest, StandStillTeleportAndStopping) {
     EXPECT_NEAR(run->stop, 3.02f, 1e-5f);
 }
 
+// A run may hold sections past its end (a state's plan that outlasts the
+// state); what is appended at the end replaces them, so the run stays in time
+// order and answers where the new plan puts the person.
+TEST_F(NewRunTest, AnAppendAtTheEndReplacesWhatWasPlannedAfterIt) {
+    Ref<cNewRun> run = makeRef<cNewRun>(V(0, 0), 0.0f);
+    run->addSection(1.0f, V(0, 0), V(1, 0), nullptr);
+    run->addSection(1.0f, V(1, 0), V(1, 0), nullptr);
+    run->addSection(1.0f, V(2, 0), V(1, 0), nullptr);
+    run->stop = 1.5f;  // cut back without dropping the sections after it
+    run->addSection(1.0f, V(9, 9), V(0, 0), nullptr);
+    // The first section, those starting at 0 and 1, and the new one: the one
+    // starting at 2 is gone.
+    ASSERT_EQ(run->sectionsCount(), 4);
+    EXPECT_FLOAT_EQ(run->sections[2]->t, 1.0f);
+    EXPECT_FLOAT_EQ(run->sections.back()->t, 1.5f);
+    EXPECT_TRUE(run->inTimeOrder());
+    cMatch::simTime = 2.0f;
+    expectVec(run->position(0.0f), 9, 9, 0);
+}
+
 TEST_F(NewRunTest, PlannersMatchTheRelativeForms) {
     struct Case {
         float vx, vy, px, py;

@@ -154,3 +154,33 @@ TEST_F(SidesTest, FormBonusesDrawOncePerPlayerOnThePitch) {
     EXPECT_NE(engine->rand->getSeed(), before);
     for (cPlayer* p : onPitch(away)) EXPECT_EQ(p->form->formList.sections.size(), 1u);
 }
+
+// A player's decision record is his own and later decisions change it in
+// place; loading a state gives it back what the state saved of it, so that a
+// state simulated again after a rollback does not read the abandoned
+// future's decision.
+TEST_F(SidesTest, LoadingAStateGivesTheDecisionBackWhatTheStateSavedOfIt) {
+    statetest::simulateOne(*match);
+    cPlayer* p = home->players.begin()->second;
+    ASSERT_TRUE(p->attackingPlayerDecisions);
+    p->playerDecisions = p->attackingPlayerDecisions;
+    p->playerDecisions->decisionTime = match->time;
+    p->playerDecisions->decisionDuration = 2.5f;
+    p->playerDecisions->decisionMade = true;
+    p->playerDecisions->bestDecisionIndex = 3;
+    p->prevDecisionSet = eDecisionSet::ATTACKING;
+    Ref<cPlayerState> saved = p->saveState(nullptr);
+    ASSERT_EQ(saved->playerDecisions.get(), p->attackingPlayerDecisions.get());
+
+    // The abandoned future decides anew, in the same record.
+    p->playerDecisions->Reset();
+    p->playerDecisions->decisionTime = match->time + 4.0f;
+    p->prevDecisionSet = eDecisionSet::DEFENDING;
+    p->loadState(saved);
+    EXPECT_EQ(p->playerDecisions.get(), p->attackingPlayerDecisions.get());
+    EXPECT_EQ(p->playerDecisions->decisionTime, match->time);
+    EXPECT_EQ(p->playerDecisions->decisionDuration, 2.5f);
+    EXPECT_TRUE(p->playerDecisions->decisionMade);
+    EXPECT_EQ(p->playerDecisions->bestDecisionIndex, 3);
+    EXPECT_EQ(p->prevDecisionSet, eDecisionSet::ATTACKING);
+}

@@ -312,6 +312,7 @@ TEST(StateMessage, RunWindowOfAPersonBlock) {
         std::vector<float> times;
         std::int32_t count;
         int firstIndex;
+        int sentFirst = 0;  // the section sent first
     };
     std::vector<float> thirty;
     // Index 15 is the first after time - 1 = 99; index 18 the first after next + 1 = 103.
@@ -321,6 +322,10 @@ TEST(StateMessage, RunWindowOfAPersonBlock) {
         {"all at or before time - 1", {90.0f, 95.0f, 99.0f}, 0, 0},
         {"thirty sections", thirty, 24, 5},
         {"nothing before the state", {100.5f, 101.0f, 101.5f}, 2, 1},
+        // Sections from more than a minute before the state are never sent
+        // (how many of them are left depends on how far generation has got):
+        // the run is sent as if it began with the one in force then.
+        {"sections from long before", {10.0f, 20.0f, 30.0f, 50.0f, 100.5f, 101.0f}, 3, 3, 2},
     };
     for (const Case& k : cases) {
         s.referee->newRun = runAt(k.times);
@@ -330,7 +335,7 @@ TEST(StateMessage, RunWindowOfAPersonBlock) {
         w.offset();
         for (int i = 0; i < 22; ++i) ASSERT_EQ(w.unsquishByte(), 0) << k.name;  // empty team positions
         const Walker::Person p = w.person();
-        EXPECT_EQ(p.first->t, k.times.front()) << k.name;
+        EXPECT_EQ(p.first->t, k.times[static_cast<std::size_t>(k.sentFirst)]) << k.name;
         EXPECT_EQ(p.count, k.count) << k.name;
         EXPECT_EQ(p.stop, s.referee->newRun->stop) << k.name;
         for (int i = 0; i < p.count; ++i)
