@@ -784,23 +784,27 @@ void queueMessage(cMatch& m, cState* state, MessageSource src) { queueBytes(m, s
 
 }  // namespace
 
-void cMatch::squishMatchState(cState* state) {
-    if (!state) throw std::invalid_argument("cMatch::squishMatchState: no state");
-    requireInitialised(*this, "cMatch::squishMatchState");
-    // The message carries the engine objects as they stand, so they must
-    // stand as this state left them.
-    if (!stateLoaded(state))
-        throw std::logic_error("cMatch::squishMatchState: the state of " + std::to_string(state->time) +
+namespace {
+
+// The message carries the engine objects as they stand, so they must stand
+// as this state left them.
+void requireLoaded(cMatch& m, const cState* state, const char* who) {
+    if (!state) throw std::invalid_argument(std::string(who) + ": no state");
+    requireInitialised(m, who);
+    if (!m.stateLoaded(state))
+        throw std::logic_error(std::string(who) + ": the state of " + std::to_string(state->time) +
                                " s is not the one loaded; its message would carry another state");
+}
+
+}  // namespace
+
+void cMatch::squishMatchState(cState* state) {
+    requireLoaded(*this, state, "cMatch::squishMatchState");
     queueMessage(*this, state, ofEngine(*this));
 }
 
 void cMatch::writeStateMessage(cState* state) {
-    if (!state) throw std::invalid_argument("cMatch::writeStateMessage: no state");
-    requireInitialised(*this, "cMatch::writeStateMessage");
-    if (!stateLoaded(state))
-        throw std::logic_error("cMatch::writeStateMessage: the state of " + std::to_string(state->time) +
-                               " s is not the one loaded; its message would carry another state");
+    requireLoaded(*this, state, "cMatch::writeStateMessage");
     state->message = writeMessage(*this, ofEngine(*this));
     state->messageWritten = true;
 }

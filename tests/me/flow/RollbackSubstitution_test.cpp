@@ -18,6 +18,7 @@
 #include "platform/Debug.h"
 #include "support/HalfTimeRelease.h"
 #include "support/PauseTimeout.h"
+#include "support/SubstitutionRequest.h"
 #include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
@@ -51,19 +52,6 @@ private:
     float saved_;
 };
 
-// The home side asks to bring on its first substitute for the starter at
-// team position 9, as a user does: their line-up places swap.
-void askForSubstitution(cMatch& m) {
-    Ref<cTactics> t = m.getTeamTactics(TeamID::HOME, true);
-    t->inst = nullptr;
-    cTactics::LineUp& lineUp = *t->lineUp;
-    auto slotAt = [&](int position) {
-        return static_cast<std::size_t>(std::find(lineUp.begin(), lineUp.end(), position) - lineUp.begin());
-    };
-    std::swap(lineUp[slotAt(9)], lineUp[slotAt(cTactics::LINEUP_SIZE)]);
-    const cSquad::cChanges asked = m.setTeamTactics(t.get(), TeamID::HOME);
-    if (!asked.success) throw std::runtime_error("the substitution was refused: " + asked.swapResult.reason);
-}
 
 std::vector<int> numbers(const cStateInfo& info, const char* key) {
     const InfoValue* v = info.find(key);
@@ -104,7 +92,7 @@ Seen play(std::optional<Into> into) {
         m.update(t, 0.5f);
         enginetest::releaseHalfTime(m);
         if (!asked && t >= 2.0f) {
-            askForSubstitution(m);
+            enginetest::askForSubstitution(m);
             asked = true;
         }
         if (seen.takenUp < 0.0f)

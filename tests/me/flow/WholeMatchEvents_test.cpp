@@ -26,6 +26,7 @@
 #include "support/HalfTimeRelease.h"
 #include "support/LogCapture.h"
 #include "support/PauseTimeout.h"
+#include "support/SubstitutionRequest.h"
 #include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
@@ -122,26 +123,6 @@ struct Played {
     bool finished = false;     // the walk off after the final whistle was reached
 };
 
-// The home side's request to bring on its first substitute for the starter at
-// team position 9 (a forward): their line-up places swap. A match nobody
-// manages has no substitution otherwise: the computer manager runs only for
-// a watched single-player match, and its late-substitution step weighs how
-// many changes to make but takes nobody off.
-void askForSubstitution(cMatch& m) {
-    Ref<cTactics> t = m.getTeamTactics(TeamID::HOME, true);
-    t->inst = nullptr;
-    cTactics::LineUp& lineUp = *t->lineUp;
-    auto slotAt = [&](int position) {
-        return static_cast<std::size_t>(std::find(lineUp.begin(), lineUp.end(), position) - lineUp.begin());
-    };
-    const std::size_t starter = slotAt(9);
-    const std::size_t substitute = slotAt(cTactics::LINEUP_SIZE);
-    ASSERT_LT(starter, lineUp.size());
-    ASSERT_LT(substitute, lineUp.size());
-    std::swap(lineUp[starter], lineUp[substitute]);
-    const cSquad::cChanges asked = m.setTeamTactics(t.get(), TeamID::HOME);
-    ASSERT_TRUE(asked.success) << asked.swapResult.reason;
-}
 
 // Plays the match frame by frame, half a second of viewing a frame; a pause
 // that holds the generated match for more than six seconds of frames is
@@ -184,7 +165,7 @@ Played play(const MatchSetup& s) {
                 enginetest::releaseHalfTime(m);
                 drain();
                 if (s.substituteAt && !asked && t >= *s.substituteAt) {
-                    askForSubstitution(m);
+                    enginetest::askForSubstitution(m);
                     asked = true;
                 }
                 timeout.frame(m);
