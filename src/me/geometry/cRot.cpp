@@ -256,7 +256,7 @@ Ref<cRot> cRot::moveTo(float ang, float ang1, float w0, float w1, int dir, float
     return rot;
 }
 
-Ref<cRot> cRot::moveToTime(float ang, float ang1, float w0, float T, int dir, float A, float maxAccel) {
+cRot::TurnInTime cRot::planTurnInTime(float ang, float ang1, float w0, float T, int dir, float A, float maxAccel) {
     float delta = clamp(ang1 - ang);
     if (dir == 0) {
         // Turns of at most 2.3 rad always take the shorter way.
@@ -297,8 +297,25 @@ Ref<cRot> cRot::moveToTime(float ang, float ang1, float w0, float T, int dir, fl
     }
     if (std::fabs(c) > maxAccel) c = sign(c) * maxAccel;
 
-    Ref<cRot> rot = makeRef<cRot>(ang, w0, c, T);
-    if (twoPhases) rot->addSection(ang + b * w0 + b * b * c / 2.0f, k * (b * c + w0), 0.0f, b);
+    TurnInTime turn;
+    turn.sections[0] = {0.0f, ang, w0, c};
+    turn.count = 1;
+    turn.stop = T;
+    if (twoPhases) {
+        turn.sections[1] = {b, ang + b * w0 + b * b * c / 2.0f, k * (b * c + w0), 0.0f};
+        turn.count = 2;
+    }
+    return turn;
+}
+
+Ref<cRot> cRot::moveToTime(float ang, float ang1, float w0, float T, int dir, float A, float maxAccel) {
+    const TurnInTime turn = planTurnInTime(ang, ang1, w0, T, dir, A, maxAccel);
+    const TurnInTime::Section& first = turn.sections[0];
+    Ref<cRot> rot = makeRef<cRot>(first.ang, first.vel, first.acc, turn.stop);
+    for (int i = 1; i < turn.count; ++i) {
+        const TurnInTime::Section& s = turn.sections[static_cast<std::size_t>(i)];
+        rot->addSection(s.ang, s.vel, s.acc, s.t);
+    }
     rot->flag = 1;
     return rot;
 }

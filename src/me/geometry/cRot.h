@@ -83,6 +83,19 @@ public:
     // Turn to ang1 in exactly t seconds, starting at angular speed w0; the
     // acceleration is limited to maxAccel, which may leave the turn short.
     static Ref<cRot> moveToTime(float ang, float ang1, float w0, float t, int dir, float acc, float maxAccel);
+    // The same turn on plain values: the one or two sections moveToTime
+    // makes (start time, angle, angular speed and acceleration, in order)
+    // and its stop. `append` extends a rotation from it without building the
+    // turn as a rotation of its own first.
+    struct TurnInTime {
+        struct Section {
+            float t, ang, vel, acc;
+        };
+        std::array<Section, 2> sections{};
+        int count = 0;
+        float stop = 0.0f;
+    };
+    static TurnInTime planTurnInTime(float ang, float ang1, float w0, float t, int dir, float acc, float maxAccel);
     // Facing that follows a person's run over its run-state interval.
     static Ref<cRot> rotFromRun(cPerson* player, float ang, float timeLimit);
     // Facing that follows an absolute run, over 10.4 s from the simulation time.

@@ -190,6 +190,26 @@ Ref<v3d> p3d::velocity(float time) {
     return evalVelocity(u - s->t, s->pos, s->vel, s->force, true);
 }
 
+float p3d::verticalVelocity(float time) {
+    const float u = cSimClock::simTime - t + time;
+    v3d* p = kickPosition;
+    v3d* v = kickVelocity;
+    v3d* force = kickForce;
+    float tau = u;
+    if (!sections.empty()) {
+        cCurveSection* s = useSectionAtTime(u).get();
+        p = s->pos;
+        v = s->vel;
+        force = s->force;
+        tau = u - s->t;
+    }
+    // As evalVelocity: a rolling ball has no height speed; in the air
+    // gravity alone changes it.
+    const bool rolling = p->vz == 0.0f && v->vz == 0.0f && force->vz <= 0.0f;
+    if (rolling) return 0.0f;
+    return v->vz + force->vz * tau;
+}
+
 // ---- sections ----------------------------------------------------------------------
 
 Ref<cCurveSection> p3d::useSectionAtTime(float time) {

@@ -129,6 +129,10 @@ public:
     // Position and velocity `time` seconds after the current simulation time.
     Ref<v3d> position(float time, v3d* res = nullptr);
     Ref<v3d> velocity(float time);
+    // The height component of velocity(time), the same bits, without making
+    // a vector: velocity always makes a new one, which a caller that reads
+    // only the height drops at once.
+    float verticalVelocity(float time);
     // The closed form from the given start values, `time` after that start.
     Ref<v3d> position(float time, v3d* pos, v3d* vel, v3d* force, v3d* res);
 

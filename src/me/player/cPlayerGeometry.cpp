@@ -37,8 +37,20 @@ Ref<cRot> cRot::append(cPlayer* player, float destAng, float speed, float acc, i
     if (!r) throw std::logic_error("cRot::append: the player has no rotation");
     const float a0 = r->angle(r->stop);
     const float w0 = r->angvel(r->stop);
-    Ref<cRot> next = transition == 1 ? moveTo(a0, destAng, w0, speed, 0, 3.0f, 30.0f)
-                                     : moveToTime(a0, destAng, w0, time, 0, acc, maxAccel);
+    if (transition != 1) {
+        // The turn in a time on plain values: the sections and stop that
+        // moveToTime's rotation would hold, appended as from it.
+        const TurnInTime turn = planTurnInTime(a0, destAng, w0, time, 0, acc, maxAccel);
+        const float base = r->stop;
+        for (int i = 0; i < turn.count; ++i) {
+            const TurnInTime::Section& s = turn.sections[static_cast<std::size_t>(i)];
+            r->addSection(s.ang, s.vel, s.acc, s.t + base);
+        }
+        r->flag = 1;
+        r->stop = base + turn.stop;
+        return r;
+    }
+    Ref<cRot> next = moveTo(a0, destAng, w0, speed, 0, 3.0f, 30.0f);
     const float base = r->stop;
     const std::size_t used = std::min(next->sections.size(), static_cast<std::size_t>(std::max(next->numSections, 0)));
     for (std::size_t i = 0; i < used; ++i) {

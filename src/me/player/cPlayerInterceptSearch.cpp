@@ -111,6 +111,21 @@ InterceptPointResult queryOf(Candidate& c, v3d* ballPos, float time, float inter
     return interceptPointWith(&p, *c.limits, ballPos, time, interval, false);
 }
 
+// A sample's point on the ground. While the vector pool holds anything it is
+// the pool's next vector, as always (which vector each draw returns is
+// behaviour). From an empty pool a draw makes a new vector, and nothing of
+// the search keeps the ground point past its sample (the queries read it,
+// and hand it back only in results dropped within the sample); so then the
+// search's own vector serves, rewritten, as long as nothing else holds it.
+Ref<v3d> groundPoint(const v3d* P, Ref<v3d>& own) {
+    if (v3d::cache.cacheTotal > 0) return v3d::cache.Get(P->vx, P->vy, 0.0f);
+    if (!own || own->refCount() != 1) own = makeRef<v3d>();
+    own->vx = P->vx;
+    own->vy = P->vy;
+    own->vz = 0.0f;
+    return own;
+}
+
 // The candidates of one search. The list's storage is the thread's own and
 // kept from one search to the next: searches run some hundreds of times a
 // state, and a new list of this size is a request large enough to make the
@@ -324,6 +339,7 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
         return nullptr;
     };
 
+    Ref<v3d> ground;
     int index0 = 0;
     float t = 0.0f;
     for (int n = 1;; ++n) {
@@ -335,9 +351,9 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
         }
         v3d* P = buf[static_cast<std::size_t>(n)];
         flight.position(t, P);
-        Ref<v3d> G = v3d::cache.Get(P->vx, P->vy, 0.0f);
+        Ref<v3d> G = groundPoint(P, ground);
         TeamID prune = config.pruneUp;
-        if (flight.velocity(t)->vz <= 0.0f) prune = TeamID::UNDEFINED;
+        if (flight.verticalVelocity(t) <= 0.0f) prune = TeamID::UNDEFINED;
         if (outsidePitch(P) && !(n == 1 && startedOutside)) {
             const std::array<Ref<v3d>, 2> segment{buf[static_cast<std::size_t>(n - 1)], Ref<v3d>(P)};
             std::optional<cCollisionInfo> coll =
@@ -434,7 +450,7 @@ Ref<cInterceptPointGenResult> cPlayer::lastSampleWinner(cInterceptPointGenConfig
     config.projectile->position(t, P);
     Ref<v3d> G = v3d::cache.Get(P->vx, P->vy, 0.0f);
     TeamID prune = config.pruneUp;
-    if (config.projectile->velocity(t)->vz <= 0.0f) prune = TeamID::UNDEFINED;
+    if (config.projectile->verticalVelocity(t) <= 0.0f) prune = TeamID::UNDEFINED;
 
     cPlayer* winner = nullptr;
     float soonest = 0.0f;
@@ -479,7 +495,7 @@ Ref<cInterceptPointGenSingleResult> cPlayer::interceptPointGenSingle(p3d* projec
         v3d* P = buf[static_cast<std::size_t>(n)];
         projectile->position(t, P);
         ++ball.posListLength;
-        if (rising && !(projectile->velocity(t)->vz > 0.0f)) rising = false;
+        if (rising && !(projectile->verticalVelocity(t) > 0.0f)) rising = false;
         if (outsidePitch(P)) {
             if (!startedOutside || onPitchYet) return makeRef<cInterceptPointGenSingleResult>(false, ball.posList, idxList);
         } else {

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -464,6 +466,49 @@ TEST(cRotBuild, AppendExtendsThePlayersOwnRotation) {
     EXPECT_GT(same->stop, 0.5f);
     EXPECT_NEAR(same->angle(same->stop), 1.0f, 1e-4f);
     EXPECT_FLOAT_EQ(same->angle(0.25f), 0.0f);  // the part before the old stop is kept
+}
+
+// A turn in a time appends the very sections of moveToTime's rotation,
+// moved on by the old stop, and ends that turn's stop after it: one-phase
+// and two-phase turns, either way round, spinning or not, with the
+// acceleration limited or not, from a rotation that ends at 0 or later.
+TEST(cRotBuild, AppendInATimeAddsTheSectionsOfMoveToTime) {
+    struct Case {
+        float ang, vel, stop, dest, time, acc, maxAccel;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 0.5f, 1.0f, 0.3f, 60.0f, 40.0f},  {0.3f, 4.0f, 0.25f, 0.35f, 0.6f, 60.0f, 40.0f},
+        {-2.9f, -1.5f, 0.0f, 2.8f, 0.3f, 60.0f, 40.0f}, {1.0f, 0.0f, 0.1f, -2.0f, 0.2f, 60.0f, 10.0f},
+        {2.0f, -10.0f, 0.4f, 2.5f, 1.0f, 30.0f, 1000.0f}, {0.0f, 3.0f, 0.3f, 0.2f, 0.4f, 30.0f, 60.0f},
+    };
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dest);
+        cPlayer player;
+        player.rot = cRot::constRot(c.ang, c.vel, c.stop);
+        Ref<cRot> expected = player.rot->copy();
+        const float base = expected->stop;
+        Ref<cRot> turn = cRot::moveToTime(expected->angle(base), c.dest, expected->angvel(base), c.time, 0, c.acc,
+                                          c.maxAccel);
+        for (int i = 0; i < turn->numSections; ++i) {
+            const cRotSection& t = *turn->sections[static_cast<std::size_t>(i)];
+            expected->addSection(t.ang, t.vel, t.acc, t.t + base);
+        }
+        Ref<cRot> got = cRot::append(&player, c.dest, 0.0f, c.acc, 2, c.time, c.maxAccel);
+        EXPECT_EQ(got.get(), player.rot.get());
+        EXPECT_EQ(got->flag, 1);
+        EXPECT_EQ(bits(got->stop), bits(base + turn->stop));
+        ASSERT_EQ(got->numSections, expected->numSections);
+        ASSERT_EQ(got->sections.size(), expected->sections.size());
+        for (std::size_t i = 0; i < got->sections.size(); ++i) {
+            const cRotSection& a = *got->sections[i];
+            const cRotSection& b = *expected->sections[i];
+            EXPECT_EQ(bits(a.t), bits(b.t));
+            EXPECT_EQ(bits(a.ang), bits(b.ang));
+            EXPECT_EQ(bits(a.vel), bits(b.vel));
+            EXPECT_EQ(bits(a.acc), bits(b.acc));
+        }
+    }
 }
 
 TEST(cRotSectionPool, ReusesClearedSectionsUpToFifty) {

@@ -451,3 +451,29 @@ TEST_F(P3dTest, SameKickSameBitsOnAnyThread) {
     ASSERT_EQ(here.size(), there.size());
     EXPECT_EQ(std::memcmp(here.data(), there.data(), here.size() * sizeof(float)), 0);
 }
+
+// The height speed alone is the height of the full velocity, bit for bit,
+// over lobs with bounces, a roll, a piece without sections and a simulation
+// time that is not the piece's start; and asking it leaves the section
+// search's count as the full query leaves it.
+TEST_F(P3dTest, TheHeightSpeedIsThatOfTheVelocity) {
+    const std::vector<Ref<p3d>> flights = {kick(0, 0, 0, 10, 0, 10), kick(-20, 5, 0.3f, 14, -3, 6),
+                                           kick(3, 3, 0, 6, 2, 0), kick(0, 0, 2.0f, -8, 1, 0),
+                                           makeRef<p3d>(V(0, 0, 1).get(), V(3, 0, 4).get())};
+    for (float simTime : {0.0f, 1.7f}) {
+        cMatch::simTime = simTime;
+        for (std::size_t f = 0; f < flights.size(); ++f) {
+            p3d& p = *flights[f];
+            for (float t = -0.5f; t < 8.0f; t += 0.173f) {
+                SCOPED_TRACE("flight " + std::to_string(f) + " at " + std::to_string(t));
+                const float full = p.velocity(t)->vz;
+                const int count = p3d::sectionCountTotal;
+                p3d::sectionCountTotal = -1;
+                const float height = p.verticalVelocity(t);
+                EXPECT_EQ(std::memcmp(&full, &height, sizeof full), 0) << full << " " << height;
+                EXPECT_EQ(p3d::sectionCountTotal, p.sections.empty() ? -1 : count);
+                p3d::sectionCountTotal = count;
+            }
+        }
+    }
+}
