@@ -614,8 +614,11 @@ public:
     // ahead, so what it made generation drop in the abandoned future lies
     // before what the messages of the states simulated again send.
     static constexpr float RUN_HISTORY_SENT = 60.0f;
-    static constexpr float FLIGHT_HISTORY_SENT = 90.0f;
-    static constexpr float SERVER_SECTIONS_KEPT = 90.0f;
+    static constexpr float FLIGHT_HISTORY_SENT = 60.0f;
+    static constexpr float SERVER_SECTIONS_KEPT = 60.0f;
+    // How far behind the viewer's time a server keeps what the persons and
+    // the ball record for a rollback.
+    static constexpr float ROLLBACK_RECORDS_KEPT = 10.0f;
     void queueWrittenMessage(cState* state);
     // Client: decodes a message into the match: a queued one with the header
     // read at intake, or bytes whose header is read here.

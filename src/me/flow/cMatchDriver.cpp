@@ -173,6 +173,13 @@ float cMatch::generateState() {
         const float behind = stateHistory.back()->nextStateTime - aheadTime;
         generationLiveUpdates(behind);
         removeOldSections(behind - SERVER_SECTIONS_KEPT);
+        // A rollback goes back at most as far as generation runs ahead; what
+        // the persons and the ball recorded for one before that is dropped.
+        const float rollbackReach = behind - ROLLBACK_RECORDS_KEPT;
+        for (cPerson* person : persons)
+            while (!person->endsBefore.empty() && person->endsBefore.front().time < rollbackReach)
+                person->endsBefore.pop_front();
+        ball->forgetEndsBefore(rollbackReach);
     }
     // The next state is made from the newest as it was saved, also when it is
     // the loaded one: so it is after a rollback, which loads the state it goes
