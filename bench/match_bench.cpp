@@ -163,9 +163,13 @@ void BM_MatchesInParallel(benchmark::State& state) {
                 Debug::SetSink([](Debug::Level, std::string_view) {});
                 auto& mine = results[static_cast<std::size_t>(t)];
                 mine.clear();
+                // Every thread plays the same seeds as the one thread the
+                // figure is measured against, so that the figure is the
+                // machine's and the engine's, not the difference between
+                // seeds that play longer or shorter matches.
                 for (int k = 0; k < kMatchesPerThread; ++k) {
                     matchrun::RunOptions options;
-                    options.seed = kSeeds[static_cast<std::size_t>(t * kMatchesPerThread + k) % std::size(kSeeds)];
+                    options.seed = kSeeds[static_cast<std::size_t>(k)];
                     mine.push_back(matchrun::playMatch(options));
                 }
             });
