@@ -52,7 +52,7 @@ cPlayer* onPitch(const cMatch& m, TeamID side, int playerNum) {
     return it->second->players.get(playerNum);
 }
 
-// Unity's clamped inverse interpolation.
+// Where v lies between a and b, as a fraction clamped to [0, 1] (0 when a and b are equal).
 float inverseLerp(float a, float b, float v) {
     if (a == b) return 0.0f;
     return std::clamp((v - a) / (b - a), 0.0f, 1.0f);

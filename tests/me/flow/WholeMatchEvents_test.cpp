@@ -437,8 +437,9 @@ TEST(WholeMatchEventsSearch, DISABLED_SearchSeeds) {
                     found[k].push_back(seed);
             }
             if (!p.stop.empty() || !p.errors.empty())
-                std::printf("seed %d, %.0f minutes: %s (%zu error lines)\n", seed, minutes, p.stop.c_str(),
-                            p.errors.size());
+                std::printf("seed %d, %.0f minutes: %s (%zu error lines%s%s)\n", seed, minutes, p.stop.c_str(),
+                            p.errors.size(), p.errors.empty() ? "" : ", the first: ",
+                            p.errors.empty() ? "" : p.errors.front().c_str());
         }
         for (std::size_t k = 0; k < events.size(); ++k) {
             std::printf("%.0f minutes %-20s", minutes, events[k].name);
