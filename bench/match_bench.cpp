@@ -80,6 +80,7 @@ Measured measure(int seed) {
     std::vector<std::uint8_t> messages;
     matchrun::RunOptions options;
     options.seed = seed;
+    options.traceHash = false;  // nobody reads it here; the runner's --hash compares builds
     options.onMessage = [&messages](const ME::cMatch&, const ME::cState&, std::span<const std::uint8_t> bytes) {
         messages.insert(messages.end(), bytes.begin(), bytes.end());
     };
@@ -166,6 +167,7 @@ void BM_MatchesInParallel(benchmark::State& state) {
                 for (int k = 0; k < kMatchesPerThread; ++k) {
                     matchrun::RunOptions options;
                     options.seed = kSeeds[static_cast<std::size_t>(t * kMatchesPerThread + k) % std::size(kSeeds)];
+                    options.traceHash = false;
                     mine.push_back(matchrun::playMatch(options));
                 }
             });
