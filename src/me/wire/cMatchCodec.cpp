@@ -137,17 +137,30 @@ std::string toAscii(const std::string& text) {
 // a byte at a time before.
 template <std::size_t N>
 void appendBytes(cMatchCodec::Bytes& out, const std::array<std::uint8_t, N>& bytes) {
-    const std::size_t at = out.size();
-    out.resize(at + N);
-    std::memcpy(out.data() + at, bytes.data(), N);
+    out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
 // A plane position in three bytes: the sixteenths of x and y in the first
 // (x high, y low), then the whole metres of each, both offset by 128 m.
-std::array<std::uint8_t, 3> planeBytes(float x, float y) {
+//
+// Some two million planes go out a match (three a run section), so the
+// usual case takes one range test instead of four: when a * 256 and b * 16
+// lie strictly inside the 32-bit range, so do a and b (their magnitudes are
+// no larger), and truncToInt of each is the plain conversion. Anything else
+// (far off, infinite, not a number) goes through truncToInt as before. The
+// float products are the same operations either way.
+inline std::array<std::uint8_t, 3> planeBytes(float x, float y) {
     const float a = x + 128.0f;
     const float b = y + 128.0f;
-    return {static_cast<std::uint8_t>((truncToInt(a * 256.0f) & 0xF0) | (truncToInt(b * 16.0f) & 0x0F)),
+    const float a256 = a * 256.0f;
+    const float b16 = b * 16.0f;
+    constexpr float kLimit = 2147483648.0f;
+    if (std::fabs(a256) < kLimit && std::fabs(b16) < kLimit)
+        return {static_cast<std::uint8_t>((static_cast<std::int32_t>(a256) & 0xF0) |
+                                          (static_cast<std::int32_t>(b16) & 0x0F)),
+                static_cast<std::uint8_t>(static_cast<std::int32_t>(a) & 0xFF),
+                static_cast<std::uint8_t>(static_cast<std::int32_t>(b) & 0xFF)};
+    return {static_cast<std::uint8_t>((truncToInt(a256) & 0xF0) | (truncToInt(b16) & 0x0F)),
             static_cast<std::uint8_t>(truncToInt(a) & 0xFF), static_cast<std::uint8_t>(truncToInt(b) & 0xFF)};
 }
 
