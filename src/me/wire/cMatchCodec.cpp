@@ -137,7 +137,9 @@ std::string toAscii(const std::string& text) {
 // a byte at a time before.
 template <std::size_t N>
 void appendBytes(cMatchCodec::Bytes& out, const std::array<std::uint8_t, N>& bytes) {
-    out.insert(out.end(), bytes.begin(), bytes.end());
+    const std::size_t at = out.size();
+    out.resize(at + N);
+    std::memcpy(out.data() + at, bytes.data(), N);
 }
 
 // A plane position in three bytes: the sixteenths of x and y in the first
