@@ -30,32 +30,32 @@ std::vector<const cMatchSection*> objects(const List& l) {
 
 TEST(PlanTail, TakesTheEntriesInUseFromItsTimeOn) {
     const List l = sectionsAt({0.0f, 1.0f, 2.0f, 3.0f, 4.0f});
-    const PlanTail<cMatchSection> tail = planTailFrom(l, 4, 2.0f, nullptr);
+    const PlanTail<cMatchSection> tail = planTailFrom<cMatchSection>(l, 4, 2.0f, nullptr);
     ASSERT_TRUE(tail);
     EXPECT_EQ(objects(tail->sections), (std::vector<const cMatchSection*>{l[2].get(), l[3].get()}));
     // Nothing from the time on among those in use: no tail at all.
-    EXPECT_FALSE(planTailFrom(l, 2, 2.0f, nullptr));
-    EXPECT_FALSE(planTailFrom(l, 5, 4.5f, nullptr));
+    EXPECT_FALSE(planTailFrom<cMatchSection>(l, 2, 2.0f, nullptr));
+    EXPECT_FALSE(planTailFrom<cMatchSection>(l, 5, 4.5f, nullptr));
 }
 
 TEST(PlanTail, AnUnchangedTailSharesTheRecordBefore) {
     List l = sectionsAt({0.0f, 1.0f, 2.0f});
-    const PlanTail<cMatchSection> first = planTailFrom(l, l.size(), 0.5f, nullptr);
+    const PlanTail<cMatchSection> first = planTailFrom<cMatchSection>(l, l.size(), 0.5f, nullptr);
     // The same objects from a later time on: shared.
-    const PlanTail<cMatchSection> same = planTailFrom(l, l.size(), 0.8f, &first);
+    const PlanTail<cMatchSection> same = planTailFrom<cMatchSection>(l, l.size(), 0.8f, &first);
     EXPECT_EQ(same.get(), first.get());
     // A section appended, or one replaced by another at the same time: a new tail.
     l.push_back(makeRef<cMatchSection>(3.0f));
-    const PlanTail<cMatchSection> longer = planTailFrom(l, l.size(), 0.8f, &first);
+    const PlanTail<cMatchSection> longer = planTailFrom<cMatchSection>(l, l.size(), 0.8f, &first);
     EXPECT_NE(longer.get(), first.get());
     EXPECT_EQ(longer->sections.size(), 3u);
     l.back() = makeRef<cMatchSection>(3.0f);
-    const PlanTail<cMatchSection> replaced = planTailFrom(l, l.size(), 0.8f, &longer);
+    const PlanTail<cMatchSection> replaced = planTailFrom<cMatchSection>(l, l.size(), 0.8f, &longer);
     EXPECT_NE(replaced.get(), longer.get());
     EXPECT_EQ(replaced->sections.back().get(), l.back().get());
     // The record before the first one: none, as for an empty record.
     const PlanTail<cMatchSection> none;
-    EXPECT_NE(planTailFrom(l, l.size(), 0.8f, &none).get(), nullptr);
+    EXPECT_NE(planTailFrom<cMatchSection>(l, l.size(), 0.8f, &none).get(), nullptr);
 }
 
 TEST(PlanTail, PuttingATailBackGivesTheListAsItWas) {
@@ -74,7 +74,7 @@ TEST(PlanTail, PuttingATailBackGivesTheListAsItWas) {
         SCOPED_TRACE(c.what);
         List l = sectionsAt({0.0f, 1.0f, 2.0f, 3.0f});
         List asItWas(l.begin(), l.begin() + static_cast<std::ptrdiff_t>(c.inUse));
-        const PlanTail<cMatchSection> tail = planTailFrom(l, c.inUse, c.from, nullptr);
+        const PlanTail<cMatchSection> tail = planTailFrom<cMatchSection>(l, c.inUse, c.from, nullptr);
         // Later planning cuts the list at a later time and appends to it.
         while (!l.empty() && l.back()->t >= c.from + 0.5f) l.pop_back();
         l.push_back(makeRef<cMatchSection>(c.from + 0.5f));
