@@ -75,11 +75,29 @@ struct Measured {
     matchrun::MatchResult result;
 };
 
+// All state messages of a match, collected for compression. They are the
+// benchmark's own bytes, so one list serves every match on the thread:
+// emptied before each, never freed, its room made and touched once up
+// front (a match writes some 9 MB). Grown from empty for each match, its
+// doublings and page faults were timed with the match.
+std::vector<std::uint8_t>& collectedMessages() {
+    constexpr std::size_t kRoom = 32u << 20;
+    thread_local std::vector<std::uint8_t> bytes = [] {
+        std::vector<std::uint8_t> v(kRoom);
+        v.clear();
+        return v;
+    }();
+    return bytes;
+}
+
 Measured measure(int seed) {
     Measured m;
-    std::vector<std::uint8_t> messages;
+    std::vector<std::uint8_t>& messages = collectedMessages();
+    messages.clear();
+    const std::size_t roomBefore = messages.capacity();
     matchrun::RunOptions options;
     options.seed = seed;
+    options.traceHash = false;  // nobody reads it here; the runner's --hash compares builds
     options.onMessage = [&messages](const ME::cMatch&, const ME::cState&, std::span<const std::uint8_t> bytes) {
         messages.insert(messages.end(), bytes.begin(), bytes.end());
     };
@@ -88,8 +106,10 @@ Measured measure(int seed) {
     const auto start = std::chrono::steady_clock::now();
     m.result = matchrun::playMatch(options);
     m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // The collected messages are the benchmark's own, not the match's.
-    m.peakBytes = gPeak - base - static_cast<long long>(messages.capacity());
+    // The collected messages are the benchmark's own, not the match's: their
+    // room was live before the match, and only what it had to grow by counts
+    // against the peak.
+    m.peakBytes = gPeak - base - static_cast<long long>(messages.capacity() - roomBefore);
     uLongf size = compressBound(static_cast<uLong>(messages.size()));
     std::vector<Bytef> packed(size);
     if (compress2(packed.data(), &size, messages.data(), static_cast<uLong>(messages.size()), Z_DEFAULT_COMPRESSION) ==
@@ -170,6 +190,7 @@ void BM_MatchesInParallel(benchmark::State& state) {
                 for (int k = 0; k < kMatchesPerThread; ++k) {
                     matchrun::RunOptions options;
                     options.seed = kSeeds[static_cast<std::size_t>(k)];
+                    options.traceHash = false;
                     mine.push_back(matchrun::playMatch(options));
                 }
             });

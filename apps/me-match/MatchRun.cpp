@@ -167,7 +167,7 @@ MatchResult playMatch(const RunOptions& options) {
     auto drainMessages = [&] {
         while (!match.matchStateList.empty()) {
             const ME::cMatch::Bytes& bytes = match.matchStateList.front();
-            hash.Add(bytes);
+            if (options.traceHash) hash.Add(bytes);
             ++out.messages;
             out.messageBytes += bytes.size();
             const ME::Ref<ME::cState> state =
@@ -269,7 +269,7 @@ MatchResult playMatch(const RunOptions& options) {
     collectStatistics(stats, out);
     for (const auto& [line, side] : fouls) ++out.sides[static_cast<std::size_t>(index(side))].fouls;
     for (const auto& [line, side] : offsides) ++out.sides[static_cast<std::size_t>(index(side))].offsides;
-    out.hash = hash.Value();
+    out.hash = options.traceHash ? hash.Value() : 0;
     current = nullptr;
     engine.reset();
     out.errorLines = Debug::ErrorCount() - errorsBefore;

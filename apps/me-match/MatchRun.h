@@ -45,6 +45,10 @@ struct RunOptions {
     // may be a later one.
     std::function<void(const ME::cMatch& match, const ME::cState& state, std::span<const std::uint8_t> message)>
         onMessage;
+    // Whether to compute the trace hash: FNV-1a goes through every message
+    // byte one at a time (some 9 MB a match), which a caller that never reads
+    // `MatchResult::hash` need not pay for. Without it the hash is left 0.
+    bool traceHash = true;
 };
 
 // Player numbers are squad numbers (1 to 16); times are whole seconds of
@@ -113,7 +117,7 @@ struct MatchResult {
     int stopState = 0;      // the engine state it stopped at
     long errorLines = 0;    // engine error lines logged while it played
     std::vector<StateLine> states;
-    std::uint64_t hash = 0;
+    std::uint64_t hash = 0;  // 0 when RunOptions::traceHash was off
     std::size_t messages = 0;
     std::size_t messageBytes = 0;
     std::array<SideFigures, 2> sides{};  // [0] home, [1] away

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     options.untilSeconds = seconds;
     options.dataFolder = dataFolder;
     options.texts = texts ? &*texts : nullptr;
+    options.traceHash = hash;
 
     if (seedsOption->count() == 0) {
         options.seed = static_cast<int>(seed);

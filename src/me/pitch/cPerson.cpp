@@ -181,14 +181,15 @@ void cPerson::noteEnds(float time) {
     if (!newRun || !newRot || (!endsBefore.empty() && endsBefore.back().time >= time)) return;
     const Ends* before = endsBefore.empty() ? nullptr : &endsBefore.back();
     const float from = time - TAIL_MARGIN;
-    Ends e{time, newRun->stop, newRot->stop, nullptr, nullptr, nullptr};
-    e.runTail = planTailFrom(newRun->sections, newRun->sections.size(), from, before ? &before->runTail : nullptr);
     const std::size_t rotInUse =
         static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
-    e.rotTail = planTailFrom(newRot->sections, rotInUse, from, before ? &before->rotTail : nullptr);
-    e.indyTail =
+    PlanTail<cRunSection> runTail =
+        planTailFrom(newRun->sections, newRun->sections.size(), from, before ? &before->runTail : nullptr);
+    PlanTail<cRotSection> rotTail = planTailFrom(newRot->sections, rotInUse, from, before ? &before->rotTail : nullptr);
+    PlanTail<cMatchSection> indyTail =
         planTailFrom(indyList.sections, indyList.sections.size(), from, before ? &before->indyTail : nullptr);
-    endsBefore.push_back(std::move(e));
+    endsBefore.push_back(
+        Ends{time, newRun->stop, newRot->stop, std::move(runTail), std::move(rotTail), std::move(indyTail)});
 }
 
 bool cPerson::rollBackTo(float time) {

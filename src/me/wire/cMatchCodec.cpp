@@ -133,27 +133,51 @@ std::string toAscii(const std::string& text) {
     return out;
 }
 
-// Appends a few bytes at once: the writers below put out some 9 MB a match,
-// a byte at a time before.
-template <std::size_t N>
-void appendBytes(cMatchCodec::Bytes& out, const std::array<std::uint8_t, N>& bytes) {
+// Makes room for n more bytes at the end of the list and returns where they
+// go: the writers below fill their records in place (some 9 MB a match).
+inline std::uint8_t* grow(cMatchCodec::Bytes& out, std::size_t n) {
     const std::size_t at = out.size();
-    out.resize(at + N);
-    std::memcpy(out.data() + at, bytes.data(), N);
+    out.resize(at + n);
+    return out.data() + at;
+}
+
+// The four bytes of a float, lowest first.
+inline void putFloatLE(std::uint8_t* p, float value) {
+    const auto u = std::bit_cast<std::uint32_t>(value);
+    for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(u >> (8 * k));
 }
 
 // A plane position in three bytes: the sixteenths of x and y in the first
 // (x high, y low), then the whole metres of each, both offset by 128 m.
-std::array<std::uint8_t, 3> planeBytes(float x, float y) {
+//
+// Some two million planes go out a match (three a run section), so the
+// usual case takes one range test instead of four: when a * 256 and b * 16
+// lie strictly inside the 32-bit range, so do a and b (their magnitudes are
+// no larger), and truncToInt of each is the plain conversion. Anything else
+// (far off, infinite, not a number) goes through truncToInt as before. The
+// float products are the same operations either way.
+[[gnu::always_inline]] inline void putPlane(std::uint8_t* p, float x, float y) {
     const float a = x + 128.0f;
     const float b = y + 128.0f;
-    return {static_cast<std::uint8_t>((truncToInt(a * 256.0f) & 0xF0) | (truncToInt(b * 16.0f) & 0x0F)),
-            static_cast<std::uint8_t>(truncToInt(a) & 0xFF), static_cast<std::uint8_t>(truncToInt(b) & 0xFF)};
+    const float a256 = a * 256.0f;
+    const float b16 = b * 16.0f;
+    constexpr float kLimit = 2147483648.0f;
+    if (std::fabs(a256) < kLimit && std::fabs(b16) < kLimit) [[likely]] {
+        p[0] = static_cast<std::uint8_t>((static_cast<std::int32_t>(a256) & 0xF0) |
+                                         (static_cast<std::int32_t>(b16) & 0x0F));
+        p[1] = static_cast<std::uint8_t>(static_cast<std::int32_t>(a) & 0xFF);
+        p[2] = static_cast<std::uint8_t>(static_cast<std::int32_t>(b) & 0xFF);
+        return;
+    }
+    p[0] = static_cast<std::uint8_t>((truncToInt(a256) & 0xF0) | (truncToInt(b16) & 0x0F));
+    p[1] = static_cast<std::uint8_t>(truncToInt(a) & 0xFF);
+    p[2] = static_cast<std::uint8_t>(truncToInt(b) & 0xFF);
 }
 
 void putU16(std::int32_t m, cMatchCodec::Bytes& out) {
-    out.push_back(static_cast<std::uint8_t>((m / 256) & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(m & 0xFF));
+    std::uint8_t* p = grow(out, 2);
+    p[0] = static_cast<std::uint8_t>((m / 256) & 0xFF);
+    p[1] = static_cast<std::uint8_t>(m & 0xFF);
 }
 
 float floatFromLE(const std::uint8_t* p) {
@@ -273,9 +297,8 @@ TeamID cMatchCodec::unsquishHomeAway() { return unsquishByte() == 0 ? TeamID::HO
 void cMatchCodec::squishFloat(float value) { squishFloat(value, squishList); }
 
 void cMatchCodec::squishFloat(float value, Bytes& out) {
-    const auto u = std::bit_cast<std::uint32_t>(value);
-    for (int k = 0; k < 4; ++k) floatBytes[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(u >> (8 * k));
-    appendBytes(out, floatBytes);
+    putFloatLE(floatBytes.data(), value);
+    std::memcpy(grow(out, 4), floatBytes.data(), 4);
 }
 
 float cMatchCodec::unsquishFloat() {
@@ -300,7 +323,7 @@ void cMatchCodec::squishCoord(float metres, Bytes& out) {
     const std::int32_t cm = truncToInt(metres * 100.0f);
     shortBytes[0] = static_cast<std::uint8_t>(cm & 0xFF);
     shortBytes[1] = static_cast<std::uint8_t>((cm >> 8) & 0xFF);
-    out.insert(out.end(), shortBytes.begin(), shortBytes.end());
+    std::memcpy(grow(out, 2), shortBytes.data(), 2);
 }
 
 float cMatchCodec::unsquishCoord() {
@@ -311,7 +334,7 @@ float cMatchCodec::unsquishCoord() {
     return static_cast<float>(s) * 0.01f;
 }
 
-void cMatchCodec::writePlane(float x, float y, Bytes& out) { appendBytes(out, planeBytes(x, y)); }
+void cMatchCodec::writePlane(float x, float y, Bytes& out) { putPlane(grow(out, 3), x, y); }
 
 void cMatchCodec::readPlane(float& x, float& y) {
     need(3, "plane position");
@@ -686,14 +709,13 @@ void cMatchCodec::squishNewSection(cRunSection* section, Bytes& out) {
         squishV2d(section->acc, out);
     }
     // The most written record of all (every run window of every message), so
-    // its 13 bytes go out in one piece: the float, then the three planes.
-    const auto u = std::bit_cast<std::uint32_t>(section->t);
-    for (int k = 0; k < 4; ++k) floatBytes[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(u >> (8 * k));
-    const std::array<std::uint8_t, 3> pos = planeBytes(section->pos->vx, section->pos->vy);
-    const std::array<std::uint8_t, 3> vel = planeBytes(section->vel->vx, section->vel->vy);
-    const std::array<std::uint8_t, 3> acc = planeBytes(section->acc->vx, section->acc->vy);
-    appendBytes(out, std::array<std::uint8_t, 13>{floatBytes[0], floatBytes[1], floatBytes[2], floatBytes[3], pos[0],
-                                                  pos[1], pos[2], vel[0], vel[1], vel[2], acc[0], acc[1], acc[2]});
+    // its 13 bytes are filled in place: the float, then the three planes.
+    putFloatLE(floatBytes.data(), section->t);
+    std::uint8_t* p = grow(out, 13);
+    std::memcpy(p, floatBytes.data(), 4);
+    putPlane(p + 4, section->pos->vx, section->pos->vy);
+    putPlane(p + 7, section->vel->vx, section->vel->vy);
+    putPlane(p + 10, section->acc->vx, section->acc->vy);
     section->sentToClients = true;
 }
 
@@ -719,11 +741,19 @@ void cMatchCodec::squishRotSectionValues(float t, float ang, float vel, float ac
 }
 
 void cMatchCodec::writeRotSection(float t, float ang, float vel, float acc, sectionModes mode, Bytes& out) {
-    squishFloat(t, out);
-    squishFloat(ang, out);
-    squishFloat(vel, out);
-    squishFloat(acc, out);
-    squish(static_cast<std::int32_t>(mode), out);
+    // The four floats and the mode as squishFloat and squish write them, in
+    // one piece; the last float written is kept as squishFloat keeps it.
+    std::uint8_t* p = grow(out, 18);
+    putFloatLE(p, t);
+    putFloatLE(p + 4, ang);
+    putFloatLE(p + 8, vel);
+    putFloatLE(floatBytes.data(), acc);
+    std::memcpy(p + 12, floatBytes.data(), 4);
+    const auto m = static_cast<std::int32_t>(mode);
+    const std::int32_t u16 = m == -1 ? BYTES_SQUISH_MINUS_ONE : m;
+    p[16] = static_cast<std::uint8_t>((u16 / 256) & 0xFF);
+    p[17] = static_cast<std::uint8_t>(u16 & 0xFF);
+    ++squishIdx;
 }
 
 Ref<cRotSection> cMatchCodec::unsquishRotSection() {
@@ -758,20 +788,19 @@ void cMatchCodec::squishCurveSection(cCurveSection* section, Bytes& out) {
     // Every message carries the last minute of flight, so the 19 bytes go out
     // in one piece: the float, then each vector's plane and height; the last
     // float and height encoded are kept as their writers keep them.
-    const auto u = std::bit_cast<std::uint32_t>(section->t);
-    for (int k = 0; k < 4; ++k) floatBytes[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(u >> (8 * k));
-    std::array<std::uint8_t, 19> bytes{floatBytes[0], floatBytes[1], floatBytes[2], floatBytes[3]};
-    std::size_t at = 4;
+    putFloatLE(floatBytes.data(), section->t);
+    std::uint8_t* p = grow(out, 19);
+    std::memcpy(p, floatBytes.data(), 4);
+    p += 4;
     for (const v3d* v : {section->pos.get(), section->vel.get(), section->force.get()}) {
-        const std::array<std::uint8_t, 3> plane = planeBytes(v->vx, v->vy);
+        putPlane(p, v->vx, v->vy);
         const std::int32_t cm = truncToInt(v->vz * 100.0f);
         shortBytes[0] = static_cast<std::uint8_t>(cm & 0xFF);
         shortBytes[1] = static_cast<std::uint8_t>((cm >> 8) & 0xFF);
-        for (std::uint8_t b : plane) bytes[at++] = b;
-        bytes[at++] = shortBytes[0];
-        bytes[at++] = shortBytes[1];
+        p[3] = shortBytes[0];
+        p[4] = shortBytes[1];
+        p += 5;
     }
-    appendBytes(out, bytes);
     section->sentToClients = true;
 }
 

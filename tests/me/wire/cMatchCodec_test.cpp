@@ -214,6 +214,33 @@ TEST_F(CodecTest, PlanePositionInSixteenths) {
     }
 }
 
+// Off the pitch by far, infinite or not a number: each part is truncated as
+// a height is (saturating, 0 for a value that is not finite), also at the
+// edges of the 32-bit range, where the sixteenths leave it before the metres.
+TEST_F(CodecTest, PlanePositionFarOffOrNotFinite) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float x, y;
+        Bytes bytes;
+    };
+    const std::vector<Case> cases = {
+        {std::nanf(""), 0.0f, {0x00, 0x00, 0x80}},
+        {inf, -inf, {0x00, 0x00, 0x00}},
+        {1e7f, 0.0f, {0xF0, 0x00, 0x80}},          // the sixteenths saturate, the metres do not
+        {-1e7f, 0.0f, {0x00, 0x00, 0x80}},
+        {8388480.0f, 0.0f, {0xF0, 0x00, 0x80}},    // (x + 128) * 256 is 2^31 exactly
+        {8388479.0f, 0.0f, {0x00, 0xFF, 0x80}},    // the largest below it
+        {-8388736.0f, 0.0f, {0x00, 0x00, 0x80}},   // (x + 128) * 256 is -2^31 exactly
+        {0.0f, 1e9f, {0x0F, 0x80, 0x80}},
+        {0.0f, -1e9f, {0x00, 0x80, 0x80}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        Ref<v3d> v = makeRef<v3d>(c.x, c.y, 0.0f);
+        EXPECT_EQ(write([&] { h.squishV2d(v); }), c.bytes);
+    }
+}
+
 TEST_F(CodecTest, VectorIsPlanePositionThenHeight) {
     Ref<v3d> v = makeRef<v3d>(10.5f, -3.25f, 1.239f);
     const Bytes b = write([&] { h.squishV3d(v); });
