@@ -87,6 +87,11 @@ struct Candidate {
     // a query writes (his maximum acceleration and speed), so every later
     // query of his would read and write the same values again.
     std::optional<InterceptLimits> limits;
+    // His query with those limits, which finds what depends on him alone
+    // once (the search asks him with one decision lead time throughout and
+    // changes nothing the query reads from him).
+    std::optional<InterceptQuery> query;
+    float queryInterval = 0.0f;
 };
 
 #ifndef NDEBUG
@@ -101,6 +106,8 @@ InterceptPointResult queryOf(Candidate& c, v3d* ballPos, float time, float inter
     cPlayer& p = *c.player;
     if (!c.limits) {
         c.limits = interceptLimitsOf(p, "interceptPoint");
+        c.query.emplace(&p, *c.limits, interval);
+        c.queryInterval = interval;
     } else {
         // Debug builds check that the limits and the fields a query writes still stand.
         assert(p.maximumAccel == c.limits->accel && p.maximumSpeed == c.limits->topSpeed &&
@@ -108,7 +115,9 @@ InterceptPointResult queryOf(Candidate& c, v3d* ballPos, float time, float inter
         assert(sameLimits(*c.limits, interceptLimitsOf(p, "interceptPoint")) &&
                "interceptPointGen: a candidate's limits changed within the search");
     }
-    return interceptPointWith(&p, *c.limits, ballPos, time, interval, false);
+    assert(c.queryInterval == interval && "interceptPointGen: a candidate asked with another lead time");
+    // The search reads only the success and the time of each answer.
+    return c.query->ask(ballPos, time, false);
 }
 
 // A sample's point on the ground. While the vector pool holds anything it is
