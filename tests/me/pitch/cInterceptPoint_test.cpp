@@ -319,8 +319,11 @@ TEST_F(InterceptTest, AQueryAskedManyTimesAnswersAsAFreshOne) {
                         EXPECT_EQ(bitsOf(asked.nearestPoint->vy), bitsOf(fresh.nearestPoint->vy));
                         EXPECT_EQ(bitsOf(asked.nearestPoint->vz), bitsOf(fresh.nearestPoint->vz));
                     }
-                    if (fresh.success) EXPECT_EQ(bare.nearestPoint.get(), ball.get());
-                    else if (!pooled) EXPECT_FALSE(bare.nearestPoint);
+                    if (fresh.success) {
+                        EXPECT_EQ(bare.nearestPoint.get(), ball.get());
+                    } else if (!pooled) {
+                        EXPECT_FALSE(bare.nearestPoint);
+                    }
                 }
             }
         }
