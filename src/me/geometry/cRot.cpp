@@ -20,7 +20,10 @@ float towards(float delta, float dir) {
 
 }  // namespace
 
-cRot::cRot(float ang, float vel, float acc, float stopTime) {
+cRot::cRot(float ang, float vel, float acc, float stopTime) : cRot(ang, vel, acc, stopTime, 1) {}
+
+cRot::cRot(float ang, float vel, float acc, float stopTime, std::size_t capacity) {
+    sections.reserve(capacity > 0 ? capacity : 1);
     sections.push_back(makeRef<cRotSection>(0.0f, ang, vel, acc));
     numSections = 1;
     stop = stopTime;

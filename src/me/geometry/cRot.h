@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -137,6 +138,13 @@ public:
     // Time to bring ang into the arc [ang0, ang1]; target receives the
     // facing to turn to. Uses no field of the rotation.
     float turnTimeArc(float ang, float ang0, float ang1, float w0, float& target, float vMax, float acc) const;
+
+    // ---- room for sections
+    // As the constructor above, with room for `capacity` sections from the
+    // start, for a rotation about to take that many (the facing rebuilt each
+    // state): its list then never grows by reallocation while they are
+    // appended. Capacity is no part of a rotation's behaviour.
+    cRot(float ang, float vel, float acc, float stopTime, std::size_t capacity);
 
 private:
     int inUse() const;
