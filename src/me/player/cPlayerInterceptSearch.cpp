@@ -361,8 +361,10 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
         v3d* P = buf[static_cast<std::size_t>(n)];
         flight.position(t, P);
         Ref<v3d> G = groundPoint(P, ground);
+        // A ball on its way down prunes nobody. Asked to prune nobody, the
+        // search needs no height speed (reading it changes nothing).
         TeamID prune = config.pruneUp;
-        if (flight.verticalVelocity(t) <= 0.0f) prune = TeamID::UNDEFINED;
+        if (prune != TeamID::UNDEFINED && flight.verticalVelocity(t) <= 0.0f) prune = TeamID::UNDEFINED;
         if (outsidePitch(P) && !(n == 1 && startedOutside)) {
             const std::array<Ref<v3d>, 2> segment{buf[static_cast<std::size_t>(n - 1)], Ref<v3d>(P)};
             std::optional<cCollisionInfo> coll =
