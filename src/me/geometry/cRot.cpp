@@ -72,6 +72,16 @@ float cRot::angvel(float t) const {
     return s.vel + dt * s.acc;
 }
 
+cRot::Motion cRot::motionAt(float t) const {
+    // The branches of angle and angvel, which take the same ones for the same t.
+    if (inUse() == 0) return {};
+    if (stop > 0.0f && t > stop) t = stop;
+    if (t == 0.0f) return {sections[0]->ang, sections[0]->vel};
+    const cRotSection& s = sectionAt(t);
+    const float dt = t - s.t;
+    return {clamp(s.ang + dt * s.vel + dt * dt * s.acc / 2.0f), s.vel + dt * s.acc};
+}
+
 float cRot::averageAngvel() const {
     // Without an end there is no span to average over.
     if (stop == 0.0f) return 0.0f;

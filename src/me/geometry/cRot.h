@@ -146,6 +146,15 @@ public:
     // appended. Capacity is no part of a rotation's behaviour.
     cRot(float ang, float vel, float acc, float stopTime, std::size_t capacity);
 
+    // ---- facing and turning speed together
+    // angle(t) and angvel(t) from one search for the section in force, the
+    // same bits as the two calls (a turn appended at the end asks both).
+    struct Motion {
+        float angle = 0.0f;
+        float angvel = 0.0f;
+    };
+    Motion motionAt(float t) const;
+
 private:
     int inUse() const;
     const cRotSection& sectionAt(float t) const;
