@@ -20,7 +20,10 @@ float towards(float delta, float dir) {
 
 }  // namespace
 
-cRot::cRot(float ang, float vel, float acc, float stopTime) {
+cRot::cRot(float ang, float vel, float acc, float stopTime) : cRot(ang, vel, acc, stopTime, 1) {}
+
+cRot::cRot(float ang, float vel, float acc, float stopTime, std::size_t capacity) {
+    sections.reserve(capacity > 0 ? capacity : 1);
     sections.push_back(makeRef<cRotSection>(0.0f, ang, vel, acc));
     numSections = 1;
     stop = stopTime;
@@ -67,6 +70,16 @@ float cRot::angvel(float t) const {
     const cRotSection& s = sectionAt(t);
     const float dt = t - s.t;
     return s.vel + dt * s.acc;
+}
+
+cRot::Motion cRot::motionAt(float t) const {
+    // The branches of angle and angvel, which take the same ones for the same t.
+    if (inUse() == 0) return {};
+    if (stop > 0.0f && t > stop) t = stop;
+    if (t == 0.0f) return {sections[0]->ang, sections[0]->vel};
+    const cRotSection& s = sectionAt(t);
+    const float dt = t - s.t;
+    return {clamp(s.ang + dt * s.vel + dt * dt * s.acc / 2.0f), s.vel + dt * s.acc};
 }
 
 float cRot::averageAngvel() const {

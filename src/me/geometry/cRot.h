@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -137,6 +138,22 @@ public:
     // Time to bring ang into the arc [ang0, ang1]; target receives the
     // facing to turn to. Uses no field of the rotation.
     float turnTimeArc(float ang, float ang0, float ang1, float w0, float& target, float vMax, float acc) const;
+
+    // ---- room for sections
+    // As the constructor above, with room for `capacity` sections from the
+    // start, for a rotation about to take that many (the facing rebuilt each
+    // state): its list then never grows by reallocation while they are
+    // appended. Capacity is no part of a rotation's behaviour.
+    cRot(float ang, float vel, float acc, float stopTime, std::size_t capacity);
+
+    // ---- facing and turning speed together
+    // angle(t) and angvel(t) from one search for the section in force, the
+    // same bits as the two calls (a turn appended at the end asks both).
+    struct Motion {
+        float angle = 0.0f;
+        float angvel = 0.0f;
+    };
+    Motion motionAt(float t) const;
 
 private:
     int inUse() const;

@@ -11,7 +11,11 @@ namespace ME {
 
 // ---- construction and sections ----------------------------------------------
 
-cRun::cRun(v3d* vInitPosition, v3d* vInitVelocity, float stopTime, v3d* vInitAcceleration) {
+cRun::cRun(v3d* vInitPosition, v3d* vInitVelocity, float stopTime, v3d* vInitAcceleration)
+    : cRun(vInitPosition, vInitVelocity, stopTime, vInitAcceleration, 1) {}
+
+cRun::cRun(v3d* vInitPosition, v3d* vInitVelocity, float stopTime, v3d* vInitAcceleration, std::size_t capacity) {
+    sections.reserve(capacity > 0 ? capacity : 1);
     Ref<v3d> pos = vInitPosition ? Ref<v3d>(vInitPosition) : v3d::cache.Get();
     Ref<v3d> vel = vInitVelocity ? Ref<v3d>(vInitVelocity) : v3d::cache.Get();
     Ref<v3d> acc = vInitAcceleration ? Ref<v3d>(vInitAcceleration) : v3d::cache.Get();
@@ -319,7 +323,7 @@ Ref<v3d> pooledOf(const cRunPlan::Vec& v) { return v3d::cache.Get(v.x, v.y, v.z)
 
 // The plan's phases as sections from time 0; the first holds p0 and w themselves.
 Ref<cRun> runFromPlan(v3d* p0, v3d* w, const cRunPlan& plan) {
-    Ref<cRun> run = makeRef<cRun>(p0, w, plan.total, pooledOf(plan.acc[0]));
+    Ref<cRun> run = makeRef<cRun>(p0, w, plan.total, pooledOf(plan.acc[0]), static_cast<std::size_t>(plan.count));
     for (int k = 1; k < plan.count; ++k) {
         const cRunSection& prev = *run->sections.back();
         Ref<v3d> p = v3d::cache.Get();

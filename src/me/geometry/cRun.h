@@ -14,6 +14,7 @@
 #include "me/geometry/v3d.h"
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <variant>
@@ -97,6 +98,13 @@ public:
     static Ref<cRun> append(cPerson* player, v3d* dest, float speed, float acc, int transition, float time);
     // Re-plans the end of this run when it ends inside the circle.
     void offsetFromPos(cPlayer* player, v3d* centre, float radius, float startTime);
+
+    // ---- room for sections
+    // As the constructor above, with room for `capacity` sections from the
+    // start, for a run about to take that many (a plan's phases): its list
+    // then never grows by reallocation while they are appended. Capacity is
+    // no part of a run's behaviour.
+    cRun(v3d* vInitPosition, v3d* vInitVelocity, float stopTime, v3d* vInitAcceleration, std::size_t capacity);
 
     // Goal-box geometry on the ground plane (x and y only).
     static AABB makeAABB(float x0, float y0, float x1, float y1);

@@ -132,99 +132,41 @@ InterceptPointResult onPooledTestRun(cPerson* person, const InterceptLimits& lim
 // the section pool always.)
 
 using Vec = cRunPlan::Vec;
+using PlainSection = InterceptPlainSection;
+using PlainTestRun = InterceptPlainRun;
 
-Vec valuesOf(const v3d* v) { return {v->vx, v->vy, v->vz}; }
-
-// One section of the test run: the closed forms of a run section, term for term.
-struct PlainSection {
-    float t = 0.0f;
-    Vec pos, vel, acc;
-
-    Vec positionAt(float dt) const {
-        const float h = dt * dt * 0.5f;
-        const float x = pos.x + vel.x * dt + acc.x * h;
-        const float y = pos.y + vel.y * dt + acc.y * h;
-        const float z = pos.z + vel.z * dt + acc.z * h;
-        return {x, y, z};
-    }
-    Vec velocityAt(float dt) const {
-        const float x = vel.x + acc.x * dt;
-        const float y = vel.y + acc.y * dt;
-        const float z = vel.z + acc.z * dt;
-        return {x, y, z};
-    }
-};
-
-// The test run on plain values: at most the section in force, the reaction
-// and the three phases of a plan.
-struct PlainTestRun {
-    std::array<PlainSection, 5> sections{};
-    int count = 0;
-    float stop = 0.0f;
-
-    const PlainSection& last() const { return sections[static_cast<std::size_t>(count - 1)]; }
-    Vec endPosition() const { return last().positionAt(stop - last().t); }
-    Vec endVelocity() const { return last().velocityAt(stop - last().t); }
-    // A section of duration dt from the run's stop, flattened as the run's own appends flatten it.
-    void addSection(float dt, Vec pos, Vec vel, Vec acc) {
-        if (count == static_cast<int>(sections.size()))
-            throw std::logic_error("interceptPoint: the test run on plain values is full");
-        pos.z = 0.0f;
-        vel.z = 0.0f;
-        acc.z = 0.0f;
-        sections[static_cast<std::size_t>(count++)] = PlainSection{stop, pos, vel, acc};
-        stop += dt;
-    }
-    // Planning by speed toward dest from the run's end, as the run's own does.
-    float moveTo(Vec dest, float topSpeed, float acc) {
-        dest.z = 0.0f;
-        const Vec p0 = endPosition();
-        // The planner reads and writes vectors; these are its scratch, no shared objects.
-        const Vec w0 = endVelocity();
-        v3d from(p0.x, p0.y, p0.z);
-        v3d w(w0.x, w0.y, w0.z);
-        v3d to(dest.x, dest.y, dest.z);
-        const cRunPlan plan = cRunPlan::bySpeed(&from, &w, &to, topSpeed, acc);
-        addSection(plan.dur[0], valuesOf(&from), valuesOf(&w), plan.acc[0]);
-        for (int k = 1; k < plan.count; ++k) {
-            const PlainSection& prev = last();
-            addSection(plan.dur[k], prev.positionAt(plan.dur[k - 1]), prev.velocityAt(plan.dur[k - 1]), plan.acc[k]);
-        }
-        return plan.total;
-    }
-    // The position query at simulation time simTime + t.
-    Vec position(float t) const {
-        const float T = cSimClock::simTime + t;
-        const int i = cNewRun::positionSectionIndex(
-            count, T, [this](int k) { return sections[static_cast<std::size_t>(k)].t; });
-        const PlainSection& s = sections[static_cast<std::size_t>(i)];
-        const float dt = T - s.t;
-        return s.positionAt(dt > 0.0f ? dt : 0.0f);
-    }
-};
+Vec valuesOf(const v3d* v) { return InterceptPlainRun::valuesOf(v); }
 
 bool poolsEmpty() { return v3d::cache.cacheTotal == 0 && cRunSectionCache::cacheTotal == 0; }
 
-InterceptPointResult onPlainValues(cPerson* person, const InterceptLimits& limits, v3d* ballPos, float time,
-                                   float T0, const cRunSection& inForce) {
+// The test run's start, the same for every question of a query: the section
+// in force, then the reaction; `lead` is where the plan's time begins.
+PlainTestRun plainPrefix(const InterceptLimits& limits, float T0, const cRunSection& inForce, float& lead) {
+    PlainTestRun test;
+    test.sections[0] = PlainSection{inForce.t, valuesOf(inForce.pos), valuesOf(inForce.vel), valuesOf(inForce.acc)};
+    test.count = 1;
+    test.stop = T0;
+    lead = 0.0f;
+    if (limits.reactionTime > 0.0f) {
+        test.addSection(limits.reactionTime, test.endPosition(), test.endVelocity(), Vec{});
+        lead = limits.reactionTime;
+    }
+    return test;
+}
+
+// The rest of the query from that start; busy when the person is on an
+// action of his own, which ends at busyUntil.
+InterceptPointResult onPlainValues(const PlainTestRun& prefix, float lead, bool busy, float busyUntil,
+                                   const InterceptLimits& limits, v3d* ballPos, float time, bool wantPoint) {
     // The pooled run would be emptied here, letting go of the last query's sections.
     Ref<cNewRun>& reused = reusedTestRun();
     if (!reused) reused = makeRef<cNewRun>();
     reused->restartEmpty();
 
     InterceptPointResult result;
-    PlainTestRun test;
-    test.sections[0] = PlainSection{inForce.t, valuesOf(inForce.pos), valuesOf(inForce.vel), valuesOf(inForce.acc)};
-    test.count = 1;
-    test.stop = T0;
-
-    float a = 0.0f;
-    if (limits.reactionTime > 0.0f) {
-        test.addSection(limits.reactionTime, test.endPosition(), test.endVelocity(), Vec{});
-        a = limits.reactionTime;
-    }
-    if (person->getIndyType(0.0f) != indyTypes::NONE) {
-        const float busyUntil = person->run ? person->run->stop : 0.0f;
+    PlainTestRun test = prefix;
+    float a = lead;
+    if (busy) {
         if (time <= busyUntil) return result;
         a = std::max(a, busyUntil);
     }
@@ -234,7 +176,7 @@ InterceptPointResult onPlainValues(cPerson* person, const InterceptLimits& limit
     if (a <= time) {
         result.success = true;
         result.nearestPoint = ballPos;
-    } else {
+    } else if (wantPoint) {
         const Vec p = test.position(time);
         result.nearestPoint = v3d::cache.Get(p.x, p.y, p.z);
     }
@@ -244,8 +186,9 @@ InterceptPointResult onPlainValues(cPerson* person, const InterceptLimits& limit
 #ifndef NDEBUG
 bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
-bool sameResult(const InterceptPointResult& a, const InterceptPointResult& b) {
+bool sameResult(const InterceptPointResult& a, const InterceptPointResult& b, bool withPoint = true) {
     if (a.success != b.success || !sameBits(a.timeUntilIntercept, b.timeUntilIntercept)) return false;
+    if (!withPoint) return true;
     if (!a.nearestPoint || !b.nearestPoint) return !a.nearestPoint && !b.nearestPoint;
     if (a.success) return a.nearestPoint.get() == b.nearestPoint.get();
     return sameBits(a.nearestPoint->vx, b.nearestPoint->vx) && sameBits(a.nearestPoint->vy, b.nearestPoint->vy) &&
@@ -260,18 +203,41 @@ InterceptPointResult interceptPointWith(cPerson* person, const InterceptLimits& 
     if (!person || !ballPos) throw std::invalid_argument("interceptPoint: a person and a ball point are needed");
     if (showDebugLine && !limits.debugLines)
         throw std::invalid_argument("interceptPoint: debug lines asked for without a list to put them in");
+    if (!showDebugLine) return InterceptQuery(person, limits, interval).ask(ballPos, time, true);
+    // The drawn test run needs its objects.
     person->tempInterceptDist = -10000.0f;
     const float T0 = limits.stateTime + interval;
-    const cRunSection& inForce = sectionAt(*person->newRun, T0);
-    // The drawn test run needs its objects; otherwise, with nothing to take
-    // from the pools, the numbers alone (see above).
-    if (showDebugLine || !poolsEmpty())
-        return onPooledTestRun(person, limits, ballPos, time, T0, inForce, showDebugLine);
-    InterceptPointResult result = onPlainValues(person, limits, ballPos, time, T0, inForce);
+    return onPooledTestRun(person, limits, ballPos, time, T0, sectionAt(*person->newRun, T0), true);
+}
+
+InterceptQuery::InterceptQuery(cPerson* person, const InterceptLimits& limits, float interval)
+    : person_(person), limits_(limits), T0_(limits.stateTime + interval), inForce_(nullptr) {
+    if (!person) throw std::invalid_argument("interceptPoint: a person and a ball point are needed");
+}
+
+InterceptPointResult InterceptQuery::ask(v3d* ballPos, float time, bool wantPoint) {
+    if (!ballPos) throw std::invalid_argument("interceptPoint: a person and a ball point are needed");
+    person_->tempInterceptDist = -10000.0f;
+    if (!inForce_) inForce_ = &sectionAt(*person_->newRun, T0_);
+    // The section in force is the one a fresh look finds.
+    assert(inForce_ == &sectionAt(*person_->newRun, T0_) && "interceptPoint: the run changed within a query");
+    // With nothing to take from the pools, the numbers alone (see above).
+    if (!poolsEmpty()) return onPooledTestRun(person_, limits_, ballPos, time, T0_, *inForce_, false);
+    if (!prepared_) {
+        prefix_ = plainPrefix(limits_, T0_, *inForce_, lead_);
+        busy_ = person_->getIndyType(0.0f) != indyTypes::NONE;
+        busyUntil_ = person_->run ? person_->run->stop : 0.0f;
+        prepared_ = true;
+    }
+    assert(busy_ == (person_->getIndyType(0.0f) != indyTypes::NONE) &&
+           busyUntil_ == (person_->run ? person_->run->stop : 0.0f) &&
+           "interceptPoint: the person's own action changed within a query");
+    InterceptPointResult result =
+        onPlainValues(prefix_, lead_, busy_, busyUntil_, limits_, ballPos, time, wantPoint);
     // Debug builds play the pooled run after it (the pools are still empty)
     // and check that both give the same.
     assert(poolsEmpty() && "interceptPoint: the query on plain values put an object into a pool");
-    assert(sameResult(result, onPooledTestRun(person, limits, ballPos, time, T0, inForce, false)) &&
+    assert(sameResult(result, onPooledTestRun(person_, limits_, ballPos, time, T0_, *inForce_, false), wantPoint) &&
            "interceptPoint: the query on plain values differs from the pooled test run");
     return result;
 }

@@ -7,6 +7,7 @@
 #include "me/geometry/Ref.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
+#include "me/pitch/InterceptPlainRun.h"
 #include "me/setup/MatchDebugSettings.h"
 
 #include <vector>
@@ -48,6 +49,39 @@ InterceptPointResult interceptPoint(cPerson* person, v3d* ballPos, float time, f
 // The same with the limits given.
 InterceptPointResult interceptPointWith(cPerson* person, const InterceptLimits& limits, v3d* ballPos, float time,
                                         float interval, bool showDebugLine);
+
+// The same query asked many times of one person with the same limits and
+// decision lead time, as the interception search asks each candidate at
+// every sample of one ball flight. What depends only on the person and the
+// decision is found at the first question: the run section in force at the
+// decision, the test run up to where the plan to the ball point begins, and
+// whether the person is busy with an action of his own, and until when. That
+// holds while nothing changes the person's absolute and relative runs, his
+// independent intervals or the simulation time between two questions (the
+// search changes none of them; debug builds look afresh at each question and
+// check). The person and the cached section must outlive the object.
+class InterceptQuery {
+public:
+    InterceptQuery(cPerson* person, const InterceptLimits& limits, float interval);
+    // What interceptPointWith(person, limits, ballPos, time, interval, false)
+    // gives, the same bits and the same draws from the pools. With wantPoint
+    // false the caller reads only the success and the time, and a failed
+    // query on plain values hands back no point: there the point would be a
+    // new vector from the empty pool, dropped unseen by such a caller.
+    InterceptPointResult ask(v3d* ballPos, float time, bool wantPoint);
+
+private:
+    cPerson* person_;
+    InterceptLimits limits_;
+    float T0_;
+    const cRunSection* inForce_;
+    // The plain test run up to the plan, taken at the first question on plain values.
+    bool prepared_ = false;
+    InterceptPlainRun prefix_;
+    float lead_ = 0.0f;  // the reaction time, or 0
+    bool busy_ = false;
+    float busyUntil_ = 0.0f;
+};
 
 // The earlier closed-form version: the reachability bounds from pos and vel
 // (the player's at interval when not given; after an independent interval,

@@ -35,8 +35,9 @@ Ref<cRot> cRot::append(cPlayer* player, float destAng, float speed, float acc, i
                        float maxAccel) {
     cRot* r = player->rot;
     if (!r) throw std::logic_error("cRot::append: the player has no rotation");
-    const float a0 = r->angle(r->stop);
-    const float w0 = r->angvel(r->stop);
+    const cRot::Motion m0 = r->motionAt(r->stop);
+    const float a0 = m0.angle;
+    const float w0 = m0.angvel;
     if (transition != 1) {
         // The turn in a time on plain values: the sections and stop that
         // moveToTime's rotation would hold, appended as from it.

@@ -87,7 +87,38 @@ struct Candidate {
     // a query writes (his maximum acceleration and speed), so every later
     // query of his would read and write the same values again.
     std::optional<InterceptLimits> limits;
+    // His query with those limits, which finds what depends on him alone
+    // once (the search asks him with one decision lead time throughout and
+    // changes nothing the query reads from him).
+    std::optional<InterceptQuery> query;
+    float queryInterval = 0.0f;
+    // His ground distance from his start to the last sample's ground point
+    // measured (none while negative), with the ground path the ball had then
+    // covered and the start it was measured from. No later ground point comes
+    // nearer to that start than this distance less the path covered since
+    // (each step of the path is the straight line between two samples), which
+    // lets the search pass over him at the samples where even that is
+    // farther than he can run (see farBeyondReach).
+    float measured = -1.0f;
+    float pathAtMeasure = 0.0f;
+    float startX = 0.0f;
+    float startY = 0.0f;
 };
+
+// Whether the candidate's ground distance to the sample's ground point is
+// surely greater than `reachable`, the distance he can run by the sample (his
+// exact test `groundDist(start, G) > reachable` then passes over him, and so
+// may the search: every test before it only passes over candidates too, and
+// none changes anything). The bound is his last measured distance less the
+// ground path covered since; the slack covers the rounding of that float sum
+// and of the distances (some parts in 10^5 of the lengths involved, against
+// 10^-4 of them and a millimetre). Not a number anywhere gives false.
+bool farBeyondReach(const Candidate& c, float path, float reachable) {
+    if (!(c.measured >= 0.0f) || c.start->vx != c.startX || c.start->vy != c.startY) return false;
+    const float nearest = c.measured - (path - c.pathAtMeasure);
+    const float slack = 1e-3f + 1e-4f * (c.measured + path + reachable);
+    return nearest - slack > reachable;
+}
 
 #ifndef NDEBUG
 bool sameLimits(const InterceptLimits& a, const InterceptLimits& b) {
@@ -101,6 +132,8 @@ InterceptPointResult queryOf(Candidate& c, v3d* ballPos, float time, float inter
     cPlayer& p = *c.player;
     if (!c.limits) {
         c.limits = interceptLimitsOf(p, "interceptPoint");
+        c.query.emplace(&p, *c.limits, interval);
+        c.queryInterval = interval;
     } else {
         // Debug builds check that the limits and the fields a query writes still stand.
         assert(p.maximumAccel == c.limits->accel && p.maximumSpeed == c.limits->topSpeed &&
@@ -108,7 +141,9 @@ InterceptPointResult queryOf(Candidate& c, v3d* ballPos, float time, float inter
         assert(sameLimits(*c.limits, interceptLimitsOf(p, "interceptPoint")) &&
                "interceptPointGen: a candidate's limits changed within the search");
     }
-    return interceptPointWith(&p, *c.limits, ballPos, time, interval, false);
+    assert(c.queryInterval == interval && "interceptPointGen: a candidate asked with another lead time");
+    // The search reads only the success and the time of each answer.
+    return c.query->ask(ballPos, time, false);
 }
 
 // A sample's point on the ground. While the vector pool holds anything it is
@@ -342,6 +377,10 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
     Ref<v3d> ground;
     int index0 = 0;
     float t = 0.0f;
+    // The ground path of the samples so far, and the last sample's ground point.
+    float path = 0.0f;
+    float lastX = 0.0f;
+    float lastY = 0.0f;
     for (int n = 1;; ++n) {
         t += ds;
         // The buffer's end: nobody reached the ball in time.
@@ -352,8 +391,17 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
         v3d* P = buf[static_cast<std::size_t>(n)];
         flight.position(t, P);
         Ref<v3d> G = groundPoint(P, ground);
+        if (n > 1) {
+            const float dx = P->vx - lastX;
+            const float dy = P->vy - lastY;
+            path += std::sqrt(dx * dx + dy * dy);
+        }
+        lastX = P->vx;
+        lastY = P->vy;
+        // A ball on its way down prunes nobody. Asked to prune nobody, the
+        // search needs no height speed (reading it changes nothing).
         TeamID prune = config.pruneUp;
-        if (flight.verticalVelocity(t) <= 0.0f) prune = TeamID::UNDEFINED;
+        if (prune != TeamID::UNDEFINED && flight.verticalVelocity(t) <= 0.0f) prune = TeamID::UNDEFINED;
         if (outsidePitch(P) && !(n == 1 && startedOutside)) {
             const std::array<Ref<v3d>, 2> segment{buf[static_cast<std::size_t>(n - 1)], Ref<v3d>(P)};
             std::optional<cCollisionInfo> coll =
@@ -378,6 +426,11 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
         if (offered) {
             idxList->push_back(n);
             for (Candidate& c : candidates) {
+                if (farBeyondReach(c, path, t * c.topSpeed)) {
+                    assert(groundDist(c.start, G) > t * c.topSpeed &&
+                           "interceptPointGen: a candidate passed over as too far is not");
+                    continue;
+                }
                 cPlayer* p = c.player;
                 if (p->team && p->team->homeAway == prune) continue;
                 float reach = c.height;
@@ -387,7 +440,12 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
                     reach = c.jumpBase + meConst::JUMP_HEIGHT_LIST[static_cast<std::size_t>(std::max(j, 0))];
                 }
                 if (P->vz > reach) continue;
-                if (groundDist(c.start, G) > t * c.topSpeed) continue;
+                const float d = groundDist(c.start, G);
+                c.measured = d;
+                c.pathAtMeasure = path;
+                c.startX = c.start->vx;
+                c.startY = c.start->vy;
+                if (d > t * c.topSpeed) continue;
                 const InterceptPointResult res = queryOf(c, G, t + config.extraTime, config.interval);
                 const float r = res.timeUntilIntercept;
                 if (res.success) {

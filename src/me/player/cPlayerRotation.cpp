@@ -72,11 +72,16 @@ void cPlayer::updateRotation(float interval) {
     if (!rot) throw std::logic_error("cPlayer::updateRotation: the player has no rotation");
     // An action planned this facing itself.
     if (rot->flag != 0) return;
-    // From the facing and the turning speed at the state's start, at rest in acceleration.
-    rot = makeRef<cRot>(rot->angle(0.0f), rot->angvel(0.0f), 0.0f, 0.0f);
     // One turn per step, unless the match is played out quickly.
+    const bool stepwise = !m.sceneController().InFastMode();
+    // Each turn appends at most two sections: room for all of them at once.
+    std::size_t turns = 1;
+    if (stepwise)
+        for (float left = interval; left > rotationDuration + kStepSlack; left -= rotationDuration) ++turns;
+    // From the facing and the turning speed at the state's start, at rest in acceleration.
+    rot = makeRef<cRot>(rot->angle(0.0f), rot->angvel(0.0f), 0.0f, 0.0f, 1 + 2 * turns);
     float remaining = interval;
-    if (!m.sceneController().InFastMode()) {
+    if (stepwise) {
         float t = 0.0f;
         while (remaining > rotationDuration + kStepSlack) {
             t += rotationDuration;

@@ -533,3 +533,25 @@ TEST(cRotSectionPool, ReusesClearedSectionsUpToFifty) {
     EXPECT_EQ(cRotSectionCache::cacheTotal, cRotSectionCache::CACHE_LIMIT);
     EXPECT_EQ(cRotSectionCache::cache.size(), 50u);
 }
+
+// The facing and the turning speed asked together give the bits of the two
+// queries: no sections in use, time 0, before the first start, inside and at
+// the starts of sections, past the stop, a rotation without a stop, and an
+// angle that wraps.
+TEST(cRotQuery, MotionAtGivesTheBitsOfAngleAndAngvel) {
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    Ref<cRot> r = makeRef<cRot>(3.0f, 1.5f, 0.25f, 2.5f);
+    r->addSection(3.1f, -0.7f, 2.0f, 0.8f);
+    r->addSection(-2.9f, 0.4f, -1.25f, 1.6f);
+    Ref<cRot> open = makeRef<cRot>(0.5f, 2.0f, 0.0f, 0.0f);
+    Ref<cRot> none = makeRef<cRot>(1.0f, 1.0f, 0.0f, 1.0f);
+    none->numSections = 0;
+    for (cRot* rot : {r.get(), open.get(), none.get()}) {
+        for (const float t : {0.0f, -0.3f, 0.4f, 0.8f, 1.2f, 1.6f, 2.5f, 3.7f, 40.0f}) {
+            SCOPED_TRACE(t);
+            const cRot::Motion m = rot->motionAt(t);
+            EXPECT_EQ(bits(m.angle), bits(rot->angle(t)));
+            EXPECT_EQ(bits(m.angvel), bits(rot->angvel(t)));
+        }
+    }
+}

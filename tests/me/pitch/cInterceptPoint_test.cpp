@@ -268,3 +268,64 @@ TEST_F(InterceptTest, APooledVectorStillHeldElsewhereIsWrittenAsBefore) {
     EXPECT_EQ(held->vz, 0.0f);
     EXPECT_EQ(ball->vz, 1.5f);
 }
+
+// A query object asked many times must answer every question as a fresh
+// query would, bit for bit, from empty pools and from a filled one, with a
+// reaction delay, for a person busy with a slide of his own, and on hits and
+// misses; asked for no point, a miss on plain values hands back none.
+TEST_F(InterceptTest, AQueryAskedManyTimesAnswersAsAFreshOne) {
+    struct Question {
+        float ballX, ballY, ballTime;
+    };
+    const Question questions[] = {
+        {20.0f, 0.0f, 1.0f}, {3.0f, 1.0f, 3.0f}, {-6.0f, 7.0f, 1.3f}, {1.0f, 0.0f, 1.5f}, {12.5f, -3.0f, 4.0f},
+    };
+    for (const bool slide : {false, true}) {
+        for (const float reaction : {0.0f, 0.3f}) {
+            SCOPED_TRACE(::testing::Message() << "slide " << slide << " reaction " << reaction);
+            cPerson p;
+            p.newRun = makeRef<cNewRun>(V(1.0f, 2.0f), 0.0f);
+            p.newRun->addSection(10.0f, V(1.0f, 2.0f), V(3.0f, -1.0f), V(-0.5f, 0.25f));
+            if (slide) {
+                p.run = makeRef<cRun>(V(0.0f, 0.0f), V(0.0f, 0.0f), 2.0f);
+                p.setIndependent(indyTypes::SLIDING, 0.0f, 2.0f);
+            }
+            cMatch::simTime = 1.7f;
+            InterceptLimits l = limits(reaction);
+            l.stateTime = 1.7f;
+            InterceptQuery query(&p, l, 0.2f);
+            for (const bool pooled : {false, true}) {
+                for (const Question& q : questions) {
+                    SCOPED_TRACE(::testing::Message() << "pooled " << pooled << " ball " << q.ballX);
+                    Ref<v3d> ball = V(q.ballX, q.ballY);
+                    drainVectorPool();
+                    if (pooled) v3d::cache.Add(makeRef<v3d>());
+                    const InterceptPointResult fresh = interceptPointWith(&p, l, ball, q.ballTime, 0.2f, false);
+                    drainVectorPool();
+                    if (pooled) v3d::cache.Add(makeRef<v3d>());
+                    const InterceptPointResult asked = query.ask(ball, q.ballTime, true);
+                    drainVectorPool();
+                    if (pooled) v3d::cache.Add(makeRef<v3d>());
+                    const InterceptPointResult bare = query.ask(ball, q.ballTime, false);
+                    drainVectorPool();
+
+                    for (const InterceptPointResult* r : {&asked, &bare}) {
+                        EXPECT_EQ(r->success, fresh.success);
+                        EXPECT_EQ(bitsOf(r->timeUntilIntercept), bitsOf(fresh.timeUntilIntercept));
+                    }
+                    ASSERT_EQ(static_cast<bool>(asked.nearestPoint), static_cast<bool>(fresh.nearestPoint));
+                    if (fresh.nearestPoint) {
+                        EXPECT_EQ(bitsOf(asked.nearestPoint->vx), bitsOf(fresh.nearestPoint->vx));
+                        EXPECT_EQ(bitsOf(asked.nearestPoint->vy), bitsOf(fresh.nearestPoint->vy));
+                        EXPECT_EQ(bitsOf(asked.nearestPoint->vz), bitsOf(fresh.nearestPoint->vz));
+                    }
+                    if (fresh.success) {
+                        EXPECT_EQ(bare.nearestPoint.get(), ball.get());
+                    } else if (!pooled) {
+                        EXPECT_FALSE(bare.nearestPoint);
+                    }
+                }
+            }
+        }
+    }
+}

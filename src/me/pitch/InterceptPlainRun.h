@@ -1,0 +1,89 @@
+#pragma once
+// The interception query's test run on plain values: the player's section in
+// force, his reaction and the phases of a plan to the ball point, worked out
+// with the very closed forms of the run and its sections, term for term and
+// in the same order, so that it gives the bits a test run of pooled objects
+// gives, without making a single shared object (see pitch/cInterceptPoint.cpp
+// for when the query may use it).
+#include "me/geometry/cNewRun.h"
+#include "me/geometry/cRunPlan.h"
+#include "me/geometry/cSimClock.h"
+#include "me/geometry/v3d.h"
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+
+namespace ME {
+
+struct InterceptPlainSection {
+    using Vec = cRunPlan::Vec;
+    float t = 0.0f;
+    Vec pos, vel, acc;
+
+    Vec positionAt(float dt) const {
+        const float h = dt * dt * 0.5f;
+        const float x = pos.x + vel.x * dt + acc.x * h;
+        const float y = pos.y + vel.y * dt + acc.y * h;
+        const float z = pos.z + vel.z * dt + acc.z * h;
+        return {x, y, z};
+    }
+    Vec velocityAt(float dt) const {
+        const float x = vel.x + acc.x * dt;
+        const float y = vel.y + acc.y * dt;
+        const float z = vel.z + acc.z * dt;
+        return {x, y, z};
+    }
+};
+
+// At most the section in force, the reaction and the three phases of a plan.
+struct InterceptPlainRun {
+    using Vec = cRunPlan::Vec;
+    std::array<InterceptPlainSection, 5> sections{};
+    int count = 0;
+    float stop = 0.0f;
+
+    static Vec valuesOf(const v3d* v) { return {v->vx, v->vy, v->vz}; }
+
+    const InterceptPlainSection& last() const { return sections[static_cast<std::size_t>(count - 1)]; }
+    Vec endPosition() const { return last().positionAt(stop - last().t); }
+    Vec endVelocity() const { return last().velocityAt(stop - last().t); }
+    // A section of duration dt from the run's stop, flattened as the run's own appends flatten it.
+    void addSection(float dt, Vec pos, Vec vel, Vec acc) {
+        if (count == static_cast<int>(sections.size()))
+            throw std::logic_error("interceptPoint: the test run on plain values is full");
+        pos.z = 0.0f;
+        vel.z = 0.0f;
+        acc.z = 0.0f;
+        sections[static_cast<std::size_t>(count++)] = InterceptPlainSection{stop, pos, vel, acc};
+        stop += dt;
+    }
+    // Planning by speed toward dest from the run's end, as the run's own does.
+    float moveTo(Vec dest, float topSpeed, float acc) {
+        dest.z = 0.0f;
+        const Vec p0 = endPosition();
+        // The planner reads and writes vectors; these are its scratch, no shared objects.
+        const Vec w0 = endVelocity();
+        v3d from(p0.x, p0.y, p0.z);
+        v3d w(w0.x, w0.y, w0.z);
+        v3d to(dest.x, dest.y, dest.z);
+        const cRunPlan plan = cRunPlan::bySpeed(&from, &w, &to, topSpeed, acc);
+        addSection(plan.dur[0], valuesOf(&from), valuesOf(&w), plan.acc[0]);
+        for (int k = 1; k < plan.count; ++k) {
+            const InterceptPlainSection& prev = last();
+            addSection(plan.dur[k], prev.positionAt(plan.dur[k - 1]), prev.velocityAt(plan.dur[k - 1]), plan.acc[k]);
+        }
+        return plan.total;
+    }
+    // The position query at simulation time simTime + t.
+    Vec position(float t) const {
+        const float T = cSimClock::simTime + t;
+        const int i = cNewRun::positionSectionIndex(
+            count, T, [this](int k) { return sections[static_cast<std::size_t>(k)].t; });
+        const InterceptPlainSection& s = sections[static_cast<std::size_t>(i)];
+        const float dt = T - s.t;
+        return s.positionAt(dt > 0.0f ? dt : 0.0f);
+    }
+};
+
+}  // namespace ME
