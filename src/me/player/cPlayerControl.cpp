@@ -30,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace ME {
 
@@ -338,7 +339,7 @@ Ref<cPlayResult> cPlayer::control(cActionControl* action) {
     writeTouchKeys(m, *this, action->time, m.ball->getPosition(action->time));
     Ref<cPlayResult> r = cPlayResult::make(action->time, engineStates::PLAYER_IN_CONTROL, nullptr, team->homeAway,
                                            actions::POSITION_BALL, playerNum);
-    return offsideOr(*this, playerNum, team->homeAway, action->time, r);
+    return offsideOr(*this, playerNum, team->homeAway, action->time, std::move(r));
 }
 
 Ref<cPlayResult> cPlayer::positionBall(cActionPositionBall* action) {
@@ -348,7 +349,7 @@ Ref<cPlayResult> cPlayer::positionBall(cActionPositionBall* action) {
               action->targetPos);
     Ref<cPlayResult> r = cPlayResult::make(action->time, engineStates::PLAYER_IN_CONTROL, nullptr, team->homeAway,
                                            actions::POSITION_BALL, playerNum);
-    return offsideOr(*this, playerNum, team->homeAway, action->time, r);
+    return offsideOr(*this, playerNum, team->homeAway, action->time, std::move(r));
 }
 
 Ref<cPlayResult> cPlayer::turnToAngle(cActionTurn* action) {
