@@ -122,7 +122,16 @@ Ref<cPersonState> cPerson::saveState() {
     Ref<cPersonState> state = makeRef<cPersonState>();
     if (run) state->run = cRun::copy(run);
     if (rot) state->rot = rot->copy();
+    if (oldRun && oldRun == run) state->oldRunIsRun = true;
+    else if (oldRun) state->oldRun = cRun::copy(oldRun);
     return state;
+}
+
+void cPerson::restoreOldRun(const cPersonState* state) {
+    // A copy of its own, apart from the run, as the person held it.
+    if (!state) oldRun = nullptr;
+    else if (state->oldRunIsRun && state->run) oldRun = cRun::copy(state->run);
+    else oldRun = state->oldRun ? cRun::copy(state->oldRun) : nullptr;
 }
 
 void cPerson::loadState(cPersonState* state) {
@@ -181,7 +190,7 @@ void cPerson::noteEnds(float time) {
     if (!newRun || !newRot || (!endsBefore.empty() && endsBefore.back().time >= time)) return;
     const Ends* before = endsBefore.empty() ? nullptr : &endsBefore.back();
     const float from = time - TAIL_MARGIN;
-    Ends e{time, newRun->stop, newRot->stop, nullptr, nullptr, nullptr};
+    Ends e{time, newRun->stop, newRot->stop, {}, {}, {}};
     e.runTail = planTailFrom(newRun->sections, newRun->sections.size(), from, before ? &before->runTail : nullptr);
     const std::size_t rotInUse =
         static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
