@@ -408,6 +408,13 @@ void cMatch::RollBackStates(float t) {
     ball->rollBackTo(t);
     ball->setPlayer(nullptr);
     simTime = t;
+    // The time the first event from then on found, when recorded.
+    auto before = std::find_if(simTimesBefore.begin(), simTimesBefore.end(),
+                               [t](const SimTimeBefore& r) { return r.eventTime >= t; });
+    if (before != simTimesBefore.end()) {
+        simTime = before->simTime;
+        simTimesBefore.erase(before, simTimesBefore.end());
+    }
 }
 
 void cMatch::CheckForRollback() {
