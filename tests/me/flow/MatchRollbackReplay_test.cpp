@@ -165,7 +165,9 @@ void expectEveryRollbackReplays(int seed) {
 
 TEST(MatchRollbackReplay, ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (int seed : {2, 8, 13, 15}) expectEveryRollbackReplays(seed);
+    // Seed 580 has a goal (one match in a hundred or more of this fixture
+    // has one), so the state after it is rolled back to too.
+    for (int seed : {2, 8, 13, 15, 580}) expectEveryRollbackReplays(seed);
     Debug::SetSink({});
 }
 
