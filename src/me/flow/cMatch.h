@@ -838,6 +838,18 @@ public:
     // for the match's own).
     static std::uint16_t headerFlagsOf(int period, TeamID teamInPlay, TeamID nextTeamInPlay, TeamID prevTeamInPlay);
 
+    // ---- rollback: the simulation time before each event time ----
+    // A match event leaves the simulation time as the events before it left
+    // it, and the state it makes is loaded at that time (the players' start
+    // vectors are read there). A rollback puts it back as it stood before
+    // anything at its time happened; recorded, and dropped, with the persons'
+    // ends.
+    struct SimTimeBefore {
+        float eventTime = 0.0f;
+        float simTime = 0.0f;
+    };
+    std::deque<SimTimeBefore> simTimesBefore;
+
 protected:
     // What the state reader needs of the match.
     cPlayer* findPlayerByNumber(TeamID side, std::int32_t playerNum) override;

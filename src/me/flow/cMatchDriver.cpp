@@ -137,6 +137,7 @@ float cMatch::newGenerateStatesToTime(float target) {
         // The runs' ends before anything at this time happens, for a rollback to it.
         for (cPerson* person : persons) person->noteEnds(e);
         ball->noteEnds(e);
+        if (simTimesBefore.empty() || simTimesBefore.back().eventTime < e) simTimesBefore.push_back({e, simTime});
         updater->updateOne(t + aheadTime);
         e = updater->nextEventTime();
         if (interactions->GetNextUnresolvedPause()) quitGen = true;
@@ -180,6 +181,7 @@ float cMatch::generateState() {
             while (!person->endsBefore.empty() && person->endsBefore.front().time < rollbackReach)
                 person->endsBefore.pop_front();
         ball->forgetEndsBefore(rollbackReach);
+        while (!simTimesBefore.empty() && simTimesBefore.front().eventTime < rollbackReach) simTimesBefore.pop_front();
     }
     // The next state is made from the newest as it was saved, also when it is
     // the loaded one: so it is after a rollback, which loads the state it goes
@@ -390,6 +392,7 @@ bool cMatch::HaveGeneratedStatesArrived(InteractionPause* pause) const {
 void cMatch::removeOldSections(float t) {
     if (ball && !ball->Sections().empty()) ball->chopStart(t);
     if (ball) ball->forgetEndsBefore(t);
+    while (!simTimesBefore.empty() && simTimesBefore.front().eventTime < t) simTimesBefore.pop_front();
     for (cPerson* person : persons) {
         if (person->newRun) person->newRun->chopStart(t);
         while (!person->endsBefore.empty() && person->endsBefore.front().time < t) person->endsBefore.pop_front();

@@ -101,6 +101,20 @@ void dropPlansStartingAt(cMatch& m, float t) {
     while (pieces.size() > 1 && pieces.back()->t >= t) pieces.pop_back();
 }
 
+// The runs the persons' last changes replaced, as the state left them (see
+// cPersonState): the players of both sides, then the referee.
+void restoreOldRuns(cMatch& m, const cState& s) {
+    for (TeamID side : kSides) {
+        auto it = s.teams.find(side);
+        if (it == s.teams.end() || !it->second) continue;
+        for (const Ref<cPlayerState>& ps : it->second->players) {
+            if (!ps) continue;
+            if (cPlayer* player = m.team(side)->players.get(ps->playerNum)) player->restoreOldRun(ps->personState);
+        }
+    }
+    if (s.referee) m.referee->restoreOldRun(s.referee->personState);
+}
+
 }  // namespace
 
 // ---- saving and loading ---------------------------------------------------------------
@@ -355,6 +369,7 @@ void cMatch::RollBackStates(float t) {
     if (periods[static_cast<std::size_t>(period)][4] == 0.0f) chopHistory(t, 0.001f);
     if (stateHistory.empty()) throw std::logic_error("cMatch::RollBackStates: the history is empty");
     loadState(stateHistory.back());
+    restoreOldRuns(*this, *currentState);
     // The periods stand as the loaded state left them: a whistle of the
     // abandoned future no longer ends its period, which would otherwise never
     // end again.
@@ -393,6 +408,13 @@ void cMatch::RollBackStates(float t) {
     ball->rollBackTo(t);
     ball->setPlayer(nullptr);
     simTime = t;
+    // The time the first event from then on found, when recorded.
+    auto before = std::find_if(simTimesBefore.begin(), simTimesBefore.end(),
+                               [t](const SimTimeBefore& r) { return r.eventTime >= t; });
+    if (before != simTimesBefore.end()) {
+        simTime = before->simTime;
+        simTimesBefore.erase(before, simTimesBefore.end());
+    }
 }
 
 void cMatch::CheckForRollback() {

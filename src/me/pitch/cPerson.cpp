@@ -122,7 +122,16 @@ Ref<cPersonState> cPerson::saveState() {
     Ref<cPersonState> state = makeRef<cPersonState>();
     if (run) state->run = cRun::copy(run);
     if (rot) state->rot = rot->copy();
+    if (oldRun && oldRun == run) state->oldRunIsRun = true;
+    else if (oldRun) state->oldRun = cRun::copy(oldRun);
     return state;
+}
+
+void cPerson::restoreOldRun(const cPersonState* state) {
+    // A copy of its own, apart from the run, as the person held it.
+    if (!state) oldRun = nullptr;
+    else if (state->oldRunIsRun && state->run) oldRun = cRun::copy(state->run);
+    else oldRun = state->oldRun ? cRun::copy(state->oldRun) : nullptr;
 }
 
 void cPerson::loadState(cPersonState* state) {

@@ -162,6 +162,9 @@ public:
     // Restores copies of the saved run and rotation (a state may be loaded
     // more than once); without a state both are reset.
     void loadState(cPersonState* state);
+    // Puts back the run the last change replaced as the state left it. Only
+    // a rollback does: a load leaves it to the person, as it always has.
+    void restoreOldRun(const cPersonState* state);
     void setRun(cRun* newRelativeRun);
     void setNewRun();
     void removeRun();

@@ -11,6 +11,14 @@ class cPersonState : public RefCounted {
 public:
     Ref<cRun> run;
     Ref<cRot> rot;
+
+    // ---- rollback: the run the person's last change replaced ----
+    // The person keeps it from state to state and a later move may continue
+    // it in place, so after a rollback it would hold the abandoned future's
+    // moves. A copy as the state left it; none when it was the run itself,
+    // whose copy above serves.
+    Ref<cRun> oldRun;
+    bool oldRunIsRun = false;
 };
 
 }  // namespace ME

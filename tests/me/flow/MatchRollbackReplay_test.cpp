@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -163,21 +165,51 @@ void expectEveryRollbackReplays(int seed) {
 
 TEST(MatchRollbackReplay, ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (int seed : {2, 8, 13}) expectEveryRollbackReplays(seed);
+    // Seed 580 has a goal (one match in a hundred or more of this fixture
+    // has one), so the state after it is rolled back to too.
+    for (int seed : {2, 8, 13, 15, 580}) expectEveryRollbackReplays(seed);
     Debug::SetSink({});
 }
 
 // Disabled while a rollback to some moments still replays the match
 // differently from the state it goes back to: open play halfway through
-// seeds 3 and 20, the first set piece of seeds 15 and 20 (of seeds 1 to 80,
-// 35 replay at every moment; 154 of their 206 moments replay). On seed 3 one
-// player's formation run comes out otherwise while the generator's draws
-// stay the same: something the shape code reads of the state before is
-// neither saved with it nor put back by the rollback. Run it with
-// --gtest_also_run_disabled_tests.
+// seeds 3 and 20, the first set piece of seeds 16 and 20 (of seeds 1 to 80,
+// 36 replay at every moment; 157 of their 208 moments replay: open play in
+// 41 seeds, the first set piece in 35 of 47). On seed 3 one player's
+// formation run comes out otherwise while the generator's draws stay the
+// same: something the shape code reads of the state before is neither saved
+// with it nor put back by the rollback. Run it with
+// --gtest_also_run_disabled_tests; the sweep below gives the figures.
 TEST(MatchRollbackReplay, DISABLED_ARollbackToAnyMomentOfAnyMatchReplaysTheRestOfIt) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (int seed : {3, 15, 20}) expectEveryRollbackReplays(seed);
+    for (int seed : {3, 16, 20}) expectEveryRollbackReplays(seed);
+    Debug::SetSink({});
+}
+
+// Not run by default: the seed in ROLLBACK_SWEEP_SEED, played and rolled back
+// to each of its moments; one line a moment says whether it replays and, if
+// not, the first state written otherwise. Seeds run side by side, e.g.
+// seq 1 80 | xargs -P 8 -I{} env ROLLBACK_SWEEP_SEED={} build/tests/me_flow_tests
+//     --gtest_also_run_disabled_tests --gtest_filter='*RollbackSweep*'
+TEST(MatchRollbackReplay, DISABLED_RollbackSweep) {
+    const char* env = std::getenv("ROLLBACK_SWEEP_SEED");
+    if (!env) GTEST_SKIP() << "ROLLBACK_SWEEP_SEED names no seed";
+    const int seed = std::atoi(env);
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    const Played first = play(seed, std::nullopt);
+    if (!first.stop.empty()) std::printf("seed %d: the first run stopped: %s\n", seed, first.stop.c_str());
+    for (const auto& [what, time] : momentsOf(first.states)) {
+        const Played again = play(seed, time);
+        const std::size_t n = std::min(first.states.size(), again.states.size());
+        std::size_t at = n;
+        for (std::size_t i = 0; i < n && at == n; ++i)
+            if (!(again.states[i] == first.states[i])) at = i;
+        const bool same = at == n && first.states.size() == again.states.size() && again.stop == first.stop;
+        std::printf("seed %d, %s at %.4f s: %s", seed, what.c_str(), time, same ? "replays" : "differs");
+        if (at < n) std::printf(" from state %zu at %.3f s (engine state %d)", at, first.states[at].time(),
+                                first.states[at].engineState());
+        std::printf("\n");
+    }
     Debug::SetSink({});
 }
 

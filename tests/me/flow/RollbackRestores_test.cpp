@@ -143,6 +143,26 @@ TEST(RollbackRestores, ARollbackGivesTheRunsTheEndsTheyHadAtItsTime) {
     EXPECT_GT(pastTheTime, 0);
 }
 
+// A match event leaves the simulation time as the events before it left it,
+// and the state it makes is loaded at that time; a rollback puts it back as
+// it stood before anything at its time happened, not at the time itself.
+TEST(RollbackRestores, ARollbackGivesBackTheSimulationTimeTheStateWasMadeAt) {
+    QuietSink quiet;
+    auto engine = enginetest::makeServer(3);
+    cMatch& m = *engine->match;
+    playUntil(m, 20.0f);
+    ASSERT_GT(m.stateHistory.size(), 3u);
+    const float to = m.stateHistory[m.stateHistory.size() - 2]->time;
+    // The same match generated only up to just before the time.
+    auto once = enginetest::makeServer(3);
+    cMatch& before = *once->match;
+    while (before.updater->nextEventTime() < to) before.updater->updateOne(to);
+    const float expected = cMatch::simTime;
+    EXPECT_NE(expected, to);
+    m.RollBackStates(to);
+    EXPECT_EQ(cMatch::simTime, expected);
+}
+
 // The first half of seed 36 ends while the player about to take the ball is
 // busy receiving it; the walk off after the whistle stays a walk off (play
 // going on would never end the half). A rollback, after the half-time break,

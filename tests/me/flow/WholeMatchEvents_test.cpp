@@ -352,7 +352,7 @@ const Event kEvents[] = {
     // short match.
     {"Penalty", match(1465, 30.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(18), penalty},
-    {"Injury", match(326), injury},
+    {"Injury", match(653), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };

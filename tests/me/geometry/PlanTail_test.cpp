@@ -1,8 +1,11 @@
-// The recorded tails of plan lists: what a tail takes, when it shares the
-// record before it, and that putting one back gives the list as it was.
+// The tails of plan lists recorded for a rollback: what a tail takes, when
+// it shares the record before it, and that putting one back leaves the list
+// as it stood when it was taken, whatever was cut or appended since.
 #include "me/geometry/PlanTail.h"
 
 #include "me/geometry/cMatchList.h"
+#include "me/geometry/cNewRot.h"
+#include "me/geometry/cRotSection.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +29,39 @@ std::vector<const cMatchSection*> objects(const List& l) {
     return out;
 }
 
+
+std::vector<float> startsOf(const cNewRot& rot) {
+    std::vector<float> t;
+    for (const Ref<cRotSection>& s : rot.sections) t.push_back(s->t);
+    return t;
+}
+
+// A rotation with sections from 0, 2 and 4 s that ends at 6 s.
+Ref<cNewRot> rotation() {
+    Ref<cNewRot> rot = makeRef<cNewRot>(0.0f, 0.0f);
+    rot->addSection(2.0f, 0.0f, 0.0f, 0.0f);
+    rot->addSection(2.0f, 0.5f, 0.0f, 0.0f);
+    rot->addSection(2.0f, 1.0f, 0.0f, 0.0f);
+    rot->sections.erase(rot->sections.begin());
+    rot->numSections = 3;
+    return rot;
+}
+
+void putBack(cNewRot& rot, float from, const PlanTail<cRotSection>& tail) {
+    restorePlanTail(rot.sections, static_cast<std::size_t>(rot.numSections), from, tail);
+    rot.numSections = static_cast<int>(rot.sections.size());
+}
+
 }  // namespace
 
 TEST(PlanTail, TakesTheEntriesInUseFromItsTimeOn) {
     const List l = sectionsAt({0.0f, 1.0f, 2.0f, 3.0f, 4.0f});
     const PlanTail<cMatchSection> tail = planTailFrom<cMatchSection>(l, 4, 2.0f, nullptr);
-    ASSERT_TRUE(tail);
-    EXPECT_EQ(objects(tail->sections), (std::vector<const cMatchSection*>{l[2].get(), l[3].get()}));
+    ASSERT_TRUE(tail.entries);
+    EXPECT_EQ(objects(tail.entries->sections), (std::vector<const cMatchSection*>{l[2].get(), l[3].get()}));
     // Nothing from the time on among those in use: no tail at all.
-    EXPECT_FALSE(planTailFrom<cMatchSection>(l, 2, 2.0f, nullptr));
-    EXPECT_FALSE(planTailFrom<cMatchSection>(l, 5, 4.5f, nullptr));
+    EXPECT_FALSE(planTailFrom<cMatchSection>(l, 2, 2.0f, nullptr).entries);
+    EXPECT_FALSE(planTailFrom<cMatchSection>(l, 5, 4.5f, nullptr).entries);
 }
 
 TEST(PlanTail, AnUnchangedTailSharesTheRecordBefore) {
@@ -43,19 +69,19 @@ TEST(PlanTail, AnUnchangedTailSharesTheRecordBefore) {
     const PlanTail<cMatchSection> first = planTailFrom<cMatchSection>(l, l.size(), 0.5f, nullptr);
     // The same objects from a later time on: shared.
     const PlanTail<cMatchSection> same = planTailFrom<cMatchSection>(l, l.size(), 0.8f, &first);
-    EXPECT_EQ(same.get(), first.get());
+    EXPECT_EQ(same.entries.get(), first.entries.get());
     // A section appended, or one replaced by another at the same time: a new tail.
     l.push_back(makeRef<cMatchSection>(3.0f));
     const PlanTail<cMatchSection> longer = planTailFrom<cMatchSection>(l, l.size(), 0.8f, &first);
-    EXPECT_NE(longer.get(), first.get());
-    EXPECT_EQ(longer->sections.size(), 3u);
+    EXPECT_NE(longer.entries.get(), first.entries.get());
+    EXPECT_EQ(longer.entries->sections.size(), 3u);
     l.back() = makeRef<cMatchSection>(3.0f);
     const PlanTail<cMatchSection> replaced = planTailFrom<cMatchSection>(l, l.size(), 0.8f, &longer);
-    EXPECT_NE(replaced.get(), longer.get());
-    EXPECT_EQ(replaced->sections.back().get(), l.back().get());
+    EXPECT_NE(replaced.entries.get(), longer.entries.get());
+    EXPECT_EQ(replaced.entries->sections.back().get(), l.back().get());
     // The record before the first one: none, as for an empty record.
     const PlanTail<cMatchSection> none;
-    EXPECT_NE(planTailFrom<cMatchSection>(l, l.size(), 0.8f, &none).get(), nullptr);
+    EXPECT_NE(planTailFrom<cMatchSection>(l, l.size(), 0.8f, &none).entries.get(), nullptr);
 }
 
 TEST(PlanTail, PuttingATailBackGivesTheListAsItWas) {
@@ -82,4 +108,44 @@ TEST(PlanTail, PuttingATailBackGivesTheListAsItWas) {
         restorePlanTail(l, l.size(), c.from, tail);
         EXPECT_EQ(objects(l), objects(asItWas));
     }
+}
+
+TEST(PlanTail, PuttingATailBackUndoesWhatWasCutOrAppendedSince) {
+    struct Case {
+        const char* what;
+        float from;           // where the tail begins
+        float cutAt;          // later planning cuts the list here (none when negative)
+        float appendFor;      // and then continues it from its end for this long
+        std::vector<float> expected;
+    };
+    const std::vector<Case> cases = {
+        // The rotation ended long before the time recorded: a later turn
+        // continues it from its end, before the tail's time, and must go.
+        {"appended after an end long before", 9.0f, -1.0f, 3.0f, {0.0f, 2.0f, 4.0f}},
+        {"cut in the tail and continued", 3.0f, 3.5f, 1.0f, {0.0f, 2.0f, 4.0f}},
+        {"a tail of the whole list", -1.0f, 1.0f, 2.0f, {0.0f, 2.0f, 4.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ref<cNewRot> rot = rotation();
+        const PlanTail<cRotSection> tail =
+            planTailFrom<cRotSection>(rot->sections, static_cast<std::size_t>(rot->numSections), c.from, nullptr);
+        if (c.cutAt >= 0.0f) rot->chopEnd(c.cutAt);
+        rot->addSection(c.appendFor, 2.0f, 0.0f, 0.0f);
+        putBack(*rot, c.from, tail);
+        EXPECT_EQ(startsOf(*rot), c.expected);
+    }
+}
+
+TEST(PlanTail, ATailWhoseEntryBeforeItWasDroppedIsPutBackAtItsTime) {
+    Ref<cNewRot> rot = rotation();
+    const PlanTail<cRotSection> tail =
+        planTailFrom<cRotSection>(rot->sections, static_cast<std::size_t>(rot->numSections), 3.0f, nullptr);
+    // The old start of the list goes (as old sections are dropped), the entry
+    // before the tail with it; a section is appended within the tail's time.
+    rot->sections.erase(rot->sections.begin(), rot->sections.begin() + 2);
+    rot->numSections = 1;
+    rot->addSection(1.0f, 2.0f, 0.0f, 0.0f);
+    putBack(*rot, 3.0f, tail);
+    EXPECT_EQ(startsOf(*rot), (std::vector<float>{4.0f}));
 }

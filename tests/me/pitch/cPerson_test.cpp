@@ -180,6 +180,45 @@ TEST_F(PersonTest, SaveLoadRoundTripsAndTheSavedRecordStaysIntact) {
     expectSameRot(again->rot, saved->rot);
 }
 
+// The run the last change replaced stays with the person from state to state
+// and a later move may continue it in place; a rollback puts it back as the
+// state it goes back to left it, a copy of the person's own.
+TEST_F(PersonTest, ARollbackPutsBackTheRunTheLastChangeReplaced) {
+    cPerson p;
+    p.run = cRun::standStill(V(1, 1), 1.0f);
+    p.oldRun = cRun::moveTo(V(0, 0), V(10, 5), V(0, 0), 6.0f, 10.0f);
+    Ref<cPersonState> saved = p.saveState();
+    const Ref<cRun> asSaved = cRun::copy(p.oldRun);
+    // The abandoned future continues it.
+    cRun::addSection(p.oldRun, p.oldRun->stop, V(10, 5), V(0, 0));
+    p.oldRun->stop += 3.0f;
+    p.loadState(saved);
+    EXPECT_NE(p.oldRun->stop, asSaved->stop);  // a load leaves it to the person
+    for (int round = 0; round < 2; ++round) {
+        p.restoreOldRun(saved);
+        expectSameRun(p.oldRun, asSaved);
+        cRun::addSection(p.oldRun, p.oldRun->stop, V(2, 2), V(0, 0));
+        p.oldRun->stop += 1.0f;
+    }
+
+    // It was the run itself: it comes back as the run, apart from it.
+    p.oldRun = p.run;
+    saved = p.saveState();
+    p.oldRun = nullptr;
+    p.loadState(saved);
+    p.restoreOldRun(saved);
+    ASSERT_TRUE(p.oldRun);
+    EXPECT_NE(p.oldRun.get(), p.run.get());
+    expectSameRun(p.oldRun, p.run);
+
+    // None was replaced.
+    p.oldRun = nullptr;
+    saved = p.saveState();
+    p.oldRun = cRun::standStill(V(3, 3), 1.0f);
+    p.restoreOldRun(saved);
+    EXPECT_FALSE(p.oldRun);
+}
+
 TEST_F(PersonTest, LoadWithoutAStateResetsRunAndRotation) {
     cPerson p;
     p.run = cRun::moveTo(V(4, 4), V(10, 5), V(0, 0), 6.0f, 10.0f);
