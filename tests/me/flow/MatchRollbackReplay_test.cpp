@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -163,21 +165,47 @@ void expectEveryRollbackReplays(int seed) {
 
 TEST(MatchRollbackReplay, ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (int seed : {2, 8, 13}) expectEveryRollbackReplays(seed);
+    for (int seed : {2, 8, 13, 6, 18}) expectEveryRollbackReplays(seed);
     Debug::SetSink({});
 }
 
 // Disabled while a rollback to some moments still replays the match
 // differently from the state it goes back to: open play halfway through
-// seeds 3 and 20, the first set piece of seeds 15 and 20 (of seeds 1 to 80,
-// 35 replay at every moment; 154 of their 206 moments replay). On seed 3 one
-// player's formation run comes out otherwise while the generator's draws
-// stay the same: something the shape code reads of the state before is
-// neither saved with it nor put back by the rollback. Run it with
-// --gtest_also_run_disabled_tests.
+// seeds 3 and 20, the first set piece of seed 15 (of seeds 1 to 80, 44 replay
+// at every moment; 167 of their 205 moments replay: every first state, open
+// play in 53 seeds, the first set piece in 33 of 44). On seed 3 a player's
+// decision reads a snapshot of where the players are that the cache of
+// snapshots kept from the abandoned future: the rollback does not put the
+// cache back. Run it with --gtest_also_run_disabled_tests.
 TEST(MatchRollbackReplay, DISABLED_ARollbackToAnyMomentOfAnyMatchReplaysTheRestOfIt) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     for (int seed : {3, 15, 20}) expectEveryRollbackReplays(seed);
+    Debug::SetSink({});
+}
+
+// One seed of a sweep over many (for measuring, not for the suite): the seed
+// from ROLLBACK_SWEEP_SEED; one line per moment says whether it replays.
+// seq 1 80 | xargs -P 6 -I{} env ROLLBACK_SWEEP_SEED={} build/tests/me_flow_tests
+//     --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_OneSeedOfASweep' | grep '^sweep'
+TEST(MatchRollbackReplay, DISABLED_OneSeedOfASweep) {
+    const char* env = std::getenv("ROLLBACK_SWEEP_SEED");
+    if (!env) GTEST_SKIP() << "ROLLBACK_SWEEP_SEED names no seed";
+    const int seed = std::atoi(env);
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    const Played first = play(seed, std::nullopt);
+    if (!first.stop.empty()) std::printf("sweep seed %d: the first run stopped: %s\n", seed, first.stop.c_str());
+    for (const auto& [what, time] : momentsOf(first.states)) {
+        const Played again = play(seed, time);
+        std::size_t i = 0;
+        while (i < first.states.size() && i < again.states.size() && again.states[i] == first.states[i]) ++i;
+        const bool same = again.stop == first.stop && again.states.size() == first.states.size() &&
+                          i == first.states.size();
+        if (same)
+            std::printf("sweep seed %d %s at %f: replays\n", seed, what.c_str(), time);
+        else
+            std::printf("sweep seed %d %s at %f: differs from state %zu at %f s\n", seed, what.c_str(), time, i,
+                        i < first.states.size() ? first.states[i].time() : -1.0f);
+    }
     Debug::SetSink({});
 }
 
