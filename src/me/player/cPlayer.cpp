@@ -308,10 +308,24 @@ Ref<cPlayerState> cPlayer::saveState(cPlayerState* oldState) {
         s->decisionDuration = playerDecisions->decisionDuration;
         s->decisionMade = playerDecisions->decisionMade;
         s->bestDecisionIndex = playerDecisions->bestDecisionIndex;
+        const std::size_t n = std::min(playerDecisions->results.size(), cPlayerState::MOST_OPTIONS);
+        for (std::size_t k = 0; k < n; ++k) {
+            const cDecisionResult& r = *playerDecisions->results[k];
+            s->decisionOptions[k] = {r.state, r.scoreData.score, r.duration, r.positionData};
+        }
+        s->consideredOptions = playerDecisions->totalConsideredResults;
+        s->completedOptions = playerDecisions->totalCompletedResults;
     } else {
         s->playerDecisions = nullptr;
     }
     s->prevDecisionSet = prevDecisionSet;
+    const FormationOffsetData& job = currentFormationData;
+    s->formationAction = static_cast<std::int32_t>(job.formationAction);
+    s->formationActionTarget = job.formationActionTargetPlayer;
+    s->markingDistanceScore = job.markingDistanceScore;
+    s->markingPriority = job.markingPriority;
+    s->secondaryMarker = job.secondaryMarker;
+    s->markingOptionCount = job.markingOptions.size();
     // The state keeps its own copies of what the player changes in place.
     Ref<cPlayerActions> actions = makeRef<cPlayerActions>();
     actions->hasActions = playerActions->hasActions;
@@ -363,8 +377,28 @@ void cPlayer::loadState(cPlayerState* state) {
         playerDecisions->decisionDuration = state->decisionDuration;
         playerDecisions->decisionMade = state->decisionMade;
         playerDecisions->bestDecisionIndex = state->bestDecisionIndex;
+        const std::size_t n = std::min(playerDecisions->results.size(), cPlayerState::MOST_OPTIONS);
+        for (std::size_t k = 0; k < n; ++k) {
+            cDecisionResult& r = *playerDecisions->results[k];
+            const cPlayerState::OptionOutcome& o = state->decisionOptions[k];
+            r.state = o.state;
+            r.scoreData.score = o.score;
+            r.duration = o.duration;
+            r.positionData = o.position;
+        }
+        playerDecisions->totalConsideredResults = state->consideredOptions;
+        playerDecisions->totalCompletedResults = state->completedOptions;
     }
     prevDecisionSet = state->prevDecisionSet;
+    FormationOffsetData& job = currentFormationData;
+    job.formationAction = static_cast<formationActions>(state->formationAction);
+    job.formationActionTargetPlayer = state->formationActionTarget;
+    job.markingDistanceScore = state->markingDistanceScore;
+    job.markingPriority = state->markingPriority;
+    job.secondaryMarker = state->secondaryMarker;
+    if (job.markingOptions.size() > state->markingOptionCount)
+        job.markingOptions.erase(job.markingOptions.begin() + static_cast<std::ptrdiff_t>(state->markingOptionCount),
+                                 job.markingOptions.end());
     Ref<cPlayerActions> actions = makeRef<cPlayerActions>();
     if (state->playerActions) {
         actions->hasActions = state->playerActions->hasActions;

@@ -12,7 +12,9 @@
 #include "me/player/cPlayerDecisions.h"
 #include "me/setup/MatchdayTacticsData.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace ME {
@@ -74,6 +76,31 @@ public:
     bool decisionMade = false;
     std::int32_t bestDecisionIndex = -1;
     eDecisionSet prevDecisionSet = eDecisionSet::UNDEFINED;
+    // How each option of the decision came out (a decision that holds is
+    // chosen again from them, and the shape code sends the player where the
+    // winner said); the options' records are refilled by later decisions.
+    struct OptionOutcome {
+        eDecisionState state = eDecisionState::IGNORED;
+        float score = -1.0f;
+        float duration = 0.0f;
+        cDecisionPositions position;
+    };
+    static constexpr std::size_t MOST_OPTIONS = static_cast<std::size_t>(
+        std::max({cPlayerDecisions::TOTAL_ON_BALL_DECISIONS, cPlayerDecisions::TOTAL_ATTACKING_DECISIONS,
+                  cPlayerDecisions::TOTAL_DEFENSIVE_DECISIONS}));
+    std::array<OptionOutcome, MOST_OPTIONS> decisionOptions{};
+    std::int32_t consideredOptions = 0;
+    std::int32_t completedOptions = 0;
+    // The player's formation job (what it is, whom it is aimed at, how good
+    // a marking it is) carries over from state to state, and the marking
+    // options of the states so far only grow: the job and how many options
+    // there were.
+    std::int32_t formationAction = 0;  // a formationActions value (none)
+    cPlayer* formationActionTarget = nullptr;  // not owned
+    float markingDistanceScore = 0.0f;
+    MatchdayTacticsData::PosPriority markingPriority = MatchdayTacticsData::PosPriority::NONE;
+    bool secondaryMarker = false;
+    std::size_t markingOptionCount = 0;
 };
 
 }  // namespace ME

@@ -167,19 +167,17 @@ TEST(MatchRollbackReplay, ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) 
     Debug::SetSink([](Debug::Level, std::string_view) {});
     // Seed 580 has a goal (one match in a hundred or more of this fixture
     // has one), so the state after it is rolled back to too.
-    for (int seed : {2, 8, 13, 15, 580}) expectEveryRollbackReplays(seed);
+    for (int seed : {2, 8, 13, 6, 15, 18, 580}) expectEveryRollbackReplays(seed);
     Debug::SetSink({});
 }
 
 // Disabled while a rollback to some moments still replays the match
 // differently from the state it goes back to: open play halfway through
-// seeds 3 and 20, the first set piece of seeds 16 and 20 (of seeds 1 to 80,
-// 36 replay at every moment; 157 of their 208 moments replay: open play in
-// 41 seeds, the first set piece in 35 of 47). On seed 3 one player's
-// formation run comes out otherwise while the generator's draws stay the
-// same: something the shape code reads of the state before is neither saved
-// with it nor put back by the rollback. Run it with
-// --gtest_also_run_disabled_tests; the sweep below gives the figures.
+// seeds 3 and 20, the first set piece of seeds 16 and 20. On seed 3 a
+// player's decision reads a snapshot of where the players are that the cache
+// of snapshots kept from the abandoned future: the rollback does not put the
+// cache back. Run it with --gtest_also_run_disabled_tests; the sweep below
+// gives the figures (docs/rollback.md has them).
 TEST(MatchRollbackReplay, DISABLED_ARollbackToAnyMomentOfAnyMatchReplaysTheRestOfIt) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     for (int seed : {3, 16, 20}) expectEveryRollbackReplays(seed);

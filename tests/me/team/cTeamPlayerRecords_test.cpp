@@ -168,13 +168,20 @@ TEST_F(SidesTest, LoadingAStateGivesTheDecisionBackWhatTheStateSavedOfIt) {
     p->playerDecisions->decisionDuration = 2.5f;
     p->playerDecisions->decisionMade = true;
     p->playerDecisions->bestDecisionIndex = 3;
+    p->playerDecisions->results.at(3)->positionData = cDecisionPositions{v2d(12.5f, -7.0f), false};
+    p->playerDecisions->results.at(3)->duration = 2.5f;
+    p->playerDecisions->results.at(3)->SetAsCompleted(40.0f, nullptr);
+    p->playerDecisions->results.at(5)->Reject("no");
     p->prevDecisionSet = eDecisionSet::ATTACKING;
     Ref<cPlayerState> saved = p->saveState(nullptr);
     ASSERT_EQ(saved->playerDecisions.get(), p->attackingPlayerDecisions.get());
 
-    // The abandoned future decides anew, in the same record.
+    // The abandoned future decides anew, in the same record, and the option
+    // that had won sends its run elsewhere.
     p->playerDecisions->Reset();
     p->playerDecisions->decisionTime = match->time + 4.0f;
+    p->playerDecisions->results.at(3)->positionData = cDecisionPositions{v2d(-3.0f, 20.0f), true};
+    p->playerDecisions->results.at(5)->SetAsCompleted(70.0f, nullptr);
     p->prevDecisionSet = eDecisionSet::DEFENDING;
     p->loadState(saved);
     EXPECT_EQ(p->playerDecisions.get(), p->attackingPlayerDecisions.get());
@@ -183,4 +190,49 @@ TEST_F(SidesTest, LoadingAStateGivesTheDecisionBackWhatTheStateSavedOfIt) {
     EXPECT_TRUE(p->playerDecisions->decisionMade);
     EXPECT_EQ(p->playerDecisions->bestDecisionIndex, 3);
     EXPECT_EQ(p->prevDecisionSet, eDecisionSet::ATTACKING);
+    // A decision that holds is chosen again from the options as they came
+    // out, and the shape code sends him where the winner said.
+    const cDecisionResult& won = *p->playerDecisions->results.at(3);
+    EXPECT_EQ(won.State(), eDecisionState::COMPLETED);
+    EXPECT_EQ(won.scoreData.score, 40.0f);
+    EXPECT_EQ(won.duration, 2.5f);
+    EXPECT_EQ(p->playerDecisions->results.at(5)->State(), eDecisionState::REJECTED);
+    EXPECT_EQ(p->playerDecisions->totalCompletedResults, 1);
+    EXPECT_EQ(p->playerDecisions->GetHighestScoringResult(0.0f), &won);
+    const cDecisionPositions& run = p->playerDecisions->results.at(3)->positionData;
+    EXPECT_EQ(run.runTarget.x, 12.5f);
+    EXPECT_EQ(run.runTarget.y, -7.0f);
+    EXPECT_FALSE(run.pitchSpace);
+}
+
+// A player's formation job carries over from state to state and his marking
+// options only grow; loading a state gives him back the job it saved and no
+// option the abandoned future added.
+TEST_F(SidesTest, LoadingAStateGivesThePlayerBackHisFormationJob) {
+    statetest::simulateOne(*match);
+    cPlayer* p = home->players.begin()->second;
+    cPlayer* mark = away->players.begin()->second;
+    cPlayer::FormationOffsetData& job = p->currentFormationData;
+    job.formationAction = formationActions::MARKING;
+    job.formationActionTargetPlayer = mark;
+    job.markingDistanceScore = 3.5f;
+    job.markingPriority = MatchdayTacticsData::PosPriority::HIGH;
+    job.markingOptions.emplace_back(mark, 1.0f, 2.0f, 3.0f, MatchdayTacticsData::PosPriority::HIGH);
+    Ref<cPlayerState> saved = p->saveState(nullptr);
+
+    // The abandoned future sends him to press and finds him more to mark.
+    job.formationAction = formationActions::PRESSURE_POB;
+    job.formationActionTargetPlayer = nullptr;
+    job.markingDistanceScore = 9.0f;
+    job.markingPriority = MatchdayTacticsData::PosPriority::NONE;
+    job.secondaryMarker = true;
+    job.markingOptions.emplace_back(mark, 4.0f, 5.0f, 6.0f, MatchdayTacticsData::PosPriority::NONE);
+    p->loadState(saved);
+    EXPECT_EQ(job.formationAction, formationActions::MARKING);
+    EXPECT_EQ(job.formationActionTargetPlayer, mark);
+    EXPECT_EQ(job.markingDistanceScore, 3.5f);
+    EXPECT_EQ(job.markingPriority, MatchdayTacticsData::PosPriority::HIGH);
+    EXPECT_FALSE(job.secondaryMarker);
+    ASSERT_EQ(job.markingOptions.size(), 1u);
+    EXPECT_EQ(job.markingOptions.front().distanceToRun, 1.0f);
 }
