@@ -311,7 +311,8 @@ Ref<cPlayerState> cPlayer::saveState(cPlayerState* oldState) {
         const std::size_t n = std::min(playerDecisions->results.size(), cPlayerState::MOST_OPTIONS);
         for (std::size_t k = 0; k < n; ++k) {
             const cDecisionResult& r = *playerDecisions->results[k];
-            s->decisionOptions[k] = {r.state, r.scoreData.score, r.duration, r.positionData};
+            s->decisionOptions[k] = {r.scoreData.score, r.duration, r.positionData.runTarget,
+                                     static_cast<std::uint8_t>(r.state), r.positionData.pitchSpace};
         }
         s->consideredOptions = playerDecisions->totalConsideredResults;
         s->completedOptions = playerDecisions->totalCompletedResults;
@@ -381,10 +382,10 @@ void cPlayer::loadState(cPlayerState* state) {
         for (std::size_t k = 0; k < n; ++k) {
             cDecisionResult& r = *playerDecisions->results[k];
             const cPlayerState::OptionOutcome& o = state->decisionOptions[k];
-            r.state = o.state;
+            r.state = static_cast<eDecisionState>(o.state);
             r.scoreData.score = o.score;
             r.duration = o.duration;
-            r.positionData = o.position;
+            r.positionData = {o.runTarget, o.pitchSpace};
         }
         playerDecisions->totalConsideredResults = state->consideredOptions;
         playerDecisions->totalCompletedResults = state->completedOptions;

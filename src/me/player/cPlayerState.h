@@ -79,11 +79,14 @@ public:
     // How each option of the decision came out (a decision that holds is
     // chosen again from them, and the shape code sends the player where the
     // winner said); the options' records are refilled by later decisions.
+    // Packed (a state saves one for each option of every player's decision,
+    // and a match holds a couple of hundred states at a time).
     struct OptionOutcome {
-        eDecisionState state = eDecisionState::IGNORED;
         float score = -1.0f;
         float duration = 0.0f;
-        cDecisionPositions position;
+        v2d runTarget{0.0f, 0.0f};
+        std::uint8_t state = 0;  // an eDecisionState value
+        bool pitchSpace = true;
     };
     static constexpr std::size_t MOST_OPTIONS = static_cast<std::size_t>(
         std::max({cPlayerDecisions::TOTAL_ON_BALL_DECISIONS, cPlayerDecisions::TOTAL_ATTACKING_DECISIONS,
