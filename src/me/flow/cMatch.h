@@ -582,6 +582,9 @@ public:
     float checkHighlightTime(float time, bool markAsShown);
     float checkInteractionTime(float time, bool markAsShown);
     void removeOldSections(float time);
+    // Drops what the persons, the ball and the match recorded for a rollback
+    // to before the time: no rollback goes back that far.
+    void forgetRollbackRecordsBefore(float time);
     float SyncDeltaTimeWithServer(float clientTime, float dt);
     void UpdateStateEvents(float time);
     void setMinorityReport(float start, float end, MatchEventType type);

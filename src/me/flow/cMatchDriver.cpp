@@ -176,12 +176,7 @@ float cMatch::generateState() {
         removeOldSections(behind - SERVER_SECTIONS_KEPT);
         // A rollback goes back at most as far as generation runs ahead; what
         // the persons and the ball recorded for one before that is dropped.
-        const float rollbackReach = behind - ROLLBACK_RECORDS_KEPT;
-        for (cPerson* person : persons)
-            while (!person->endsBefore.empty() && person->endsBefore.front().time < rollbackReach)
-                person->endsBefore.pop_front();
-        ball->forgetEndsBefore(rollbackReach);
-        while (!simTimesBefore.empty() && simTimesBefore.front().eventTime < rollbackReach) simTimesBefore.pop_front();
+        forgetRollbackRecordsBefore(behind - ROLLBACK_RECORDS_KEPT);
     }
     // The next state is made from the newest as it was saved, also when it is
     // the loaded one: so it is after a rollback, which loads the state it goes
@@ -391,12 +386,16 @@ bool cMatch::HaveGeneratedStatesArrived(InteractionPause* pause) const {
 
 void cMatch::removeOldSections(float t) {
     if (ball && !ball->Sections().empty()) ball->chopStart(t);
+    for (cPerson* person : persons)
+        if (person->newRun) person->newRun->chopStart(t);
+    forgetRollbackRecordsBefore(t);
+}
+
+void cMatch::forgetRollbackRecordsBefore(float t) {
     if (ball) ball->forgetEndsBefore(t);
     while (!simTimesBefore.empty() && simTimesBefore.front().eventTime < t) simTimesBefore.pop_front();
-    for (cPerson* person : persons) {
-        if (person->newRun) person->newRun->chopStart(t);
+    for (cPerson* person : persons)
         while (!person->endsBefore.empty() && person->endsBefore.front().time < t) person->endsBefore.pop_front();
-    }
 }
 
 // ---- highlights ---------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "me/pitch/cPerson.h"
 
-
 #include "me/flow/cMatch.h"
 #include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cGoal.h"

@@ -28,9 +28,7 @@
 
 #include <array>
 #include <deque>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace ME {
 
