@@ -852,6 +852,24 @@ public:
         float simTime = 0.0f;
     };
     std::deque<SimTimeBefore> simTimesBefore;
+    // ---- rollback: the gathered snapshots ----
+    // A snapshot serves the asks of later states too, so the cache is part of
+    // what a state simulated again reads. A snapshot is never refilled in
+    // place: a slot gets a new one, and the one it held is kept here with the
+    // simulation time it went at, for a rollback to put back the cache as it
+    // stood before its time.
+    struct ReplacedGatheredData {
+        float time = 0.0f;
+        std::size_t slot = 0;
+        Ref<cMatchGatheredData> was;
+    };
+    std::deque<ReplacedGatheredData> replacedGatheredData;
+    // The slot's snapshot becomes the given one (a new one), the old one noted.
+    void replaceGatheredData(std::size_t slot, Ref<cMatchGatheredData> with);
+    // Puts back what went from the time on, newest first.
+    void rollBackGatheredData(float t);
+    // Forgets what went before the time, as far as no rollback reaches.
+    void forgetReplacedGatheredData(float before);
 
 protected:
     // What the state reader needs of the match.

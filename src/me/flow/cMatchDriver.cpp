@@ -396,6 +396,7 @@ void cMatch::forgetRollbackRecordsBefore(float t) {
     while (!simTimesBefore.empty() && simTimesBefore.front().eventTime < t) simTimesBefore.pop_front();
     for (cPerson* person : persons)
         while (!person->endsBefore.empty() && person->endsBefore.front().time < t) person->endsBefore.pop_front();
+    forgetReplacedGatheredData(t);
 }
 
 // ---- highlights ---------------------------------------------------------------------

@@ -31,6 +31,26 @@ Ref<cMatch::cMatchGatheredData> cMatch::GatherMatchData(float matchTime) {
     return record;
 }
 
+// ---- the cache's past, for a rollback -------------------------------------------------------
+
+void cMatch::replaceGatheredData(std::size_t slot, Ref<cMatchGatheredData> with) {
+    replacedGatheredData.push_back({cSimClock::simTime, slot, gatheredData.at(slot)});
+    gatheredData[slot] = std::move(with);
+}
+
+void cMatch::rollBackGatheredData(float t) {
+    while (!replacedGatheredData.empty() && replacedGatheredData.back().time >= t) {
+        ReplacedGatheredData& r = replacedGatheredData.back();
+        gatheredData.at(r.slot) = std::move(r.was);
+        replacedGatheredData.pop_back();
+    }
+}
+
+void cMatch::forgetReplacedGatheredData(float before) {
+    while (!replacedGatheredData.empty() && replacedGatheredData.front().time < before)
+        replacedGatheredData.pop_front();
+}
+
 // ---- one snapshot --------------------------------------------------------------------------
 
 cMatch::cMatchGatheredTeamData* cMatch::cMatchGatheredData::GetTeamData(TeamID team) const {

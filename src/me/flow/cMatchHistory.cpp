@@ -407,6 +407,9 @@ void cMatch::RollBackStates(float t) {
     if (generating && !matchEventQueued()) updater->add(nextStateTime, cEvent::MATCH);
     ball->rollBackTo(t);
     ball->setPlayer(nullptr);
+    // The decisions of the states simulated again ask the snapshots those
+    // states asked the first time.
+    rollBackGatheredData(t);
     simTime = t;
     // The time the first event from then on found, when recorded.
     auto before = std::find_if(simTimesBefore.begin(), simTimesBefore.end(),

@@ -345,26 +345,30 @@ void cMatch::CheckGatheredDataIsPopulated() {
 Ref<cMatch::cMatchGatheredData> cMatch::GetGatheredDataAtTime(float t) {
     CheckGatheredDataIsPopulated();
 
+    // A slot is emptied or refilled with a new snapshot, never in place (see
+    // replaceGatheredData).
     emptyDataEntries = 0;
-    for (const Ref<cMatchGatheredData>& slot : gatheredData) {
-        if (slot->time != DATA_GATHER_IS_EMPTY && slot->time < time - DATA_TRIM_TIME) slot->time = DATA_GATHER_IS_EMPTY;
-        if (slot->time == DATA_GATHER_IS_EMPTY) ++emptyDataEntries;
+    for (std::size_t k = 0; k < gatheredData.size(); ++k) {
+        const float st = gatheredData[k]->time;
+        if (st != DATA_GATHER_IS_EMPTY && st < time - DATA_TRIM_TIME)
+            replaceGatheredData(k, makeRef<cMatchGatheredData>());
+        if (gatheredData[k]->time == DATA_GATHER_IS_EMPTY) ++emptyDataEntries;
     }
 
     cMatchGatheredData* best = gatheredData.front().get();
-    cMatchGatheredData* oldest = gatheredData.front().get();
+    std::size_t oldest = 0;
     foundValidData = false;
-    for (const Ref<cMatchGatheredData>& slot : gatheredData) {
-        const float st = slot->time;
+    for (std::size_t k = 0; k < gatheredData.size(); ++k) {
+        const float st = gatheredData[k]->time;
         if (st != DATA_GATHER_IS_EMPTY && st <= t && t - st < DATA_MINIMUM_INTERVAL && st >= best->time) {
-            best = slot.get();
+            best = gatheredData[k].get();
             foundValidData = true;
         }
-        if (st < oldest->time) oldest = slot.get();
+        if (st < gatheredData[oldest]->time) oldest = k;
     }
     if (foundValidData) return Ref<cMatchGatheredData>(best);
-    oldest->time = DATA_GATHER_IS_EMPTY;
-    return Ref<cMatchGatheredData>(oldest);
+    replaceGatheredData(oldest, makeRef<cMatchGatheredData>());
+    return gatheredData[oldest];
 }
 
 cMatch::GoalBuildup cMatch::GetGoalBuildupType(float startTime, float endTime) const {

@@ -22,11 +22,14 @@
 #include "me/team/cTeamState.h"
 #include "platform/Debug.h"
 #include "support/HalfTimeRelease.h"
+#include "support/PauseTimeout.h"
 #include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <limits>
 
 using namespace ME;
@@ -161,6 +164,53 @@ TEST(RollbackRestores, ARollbackGivesBackTheSimulationTimeTheStateWasMadeAt) {
     EXPECT_NE(expected, to);
     m.RollBackStates(to);
     EXPECT_EQ(cMatch::simTime, expected);
+}
+
+// The decisions of a state read snapshots of where the players are that
+// earlier states gathered; the abandoned future refills the cache's slots
+// with its own. A rollback gives the cache back the snapshots it held before
+// anything at its time happened, the very records, with their times.
+TEST(RollbackRestores, ARollbackGivesTheCacheOfSnapshotsBackAsItStoodAtItsTime) {
+    QuietSink quiet;
+    // Frames of half a second, the pauses answered when they time out.
+    auto playOn = [](cMatch& m, float until) {
+        enginetest::PauseTimeout timeout;
+        for (float t = 0.0f; t < 900.0f && m.time <= until; t += 0.5f) {
+            m.update(t, 0.5f);
+            enginetest::releaseHalfTime(m);
+            timeout.frame(m);
+        }
+    };
+    auto first = enginetest::makeServer(3);
+    playOn(*first->match, 70.0f);
+    float to = 0.0f;  // a state of open play after a minute
+    for (const Ref<cState>& s : first->match->stateHistory)
+        if (s->time > 60.0f && s->engineState == engineStates::PLAYER_IN_CONTROL) {
+            to = s->time;
+            break;
+        }
+    ASSERT_GT(to, 0.0f);
+    auto timesOf = [](const cMatch& m) {
+        std::vector<float> times;
+        for (const auto& slot : m.gatheredData) times.push_back(slot->time);
+        return times;
+    };
+    // The cache as it stands before anything at the time happens, and the
+    // same match played on past it and rolled back.
+    auto engine = enginetest::makeServer(3);
+    cMatch& m = *engine->match;
+    playOn(m, to - 3.0f);
+    while (m.updater->nextEventTime() < to) m.updater->updateOne(to);
+    const std::vector<float> expected = timesOf(m);
+    const std::vector<Ref<cMatch::cMatchGatheredData>> kept = m.gatheredData;
+    ASSERT_FALSE(kept.empty());
+    playOn(m, to + 5.0f);
+    const std::vector<float> future = timesOf(m);
+    EXPECT_TRUE(std::any_of(future.begin(), future.end(), [to](float t) { return t >= to; }));
+    m.RollBackStates(to);
+    EXPECT_EQ(timesOf(m), expected);
+    ASSERT_EQ(m.gatheredData.size(), kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(m.gatheredData[i].get(), kept[i].get()) << "slot " << i;
 }
 
 // The first half of seed 36 ends while the player about to take the ball is
