@@ -482,6 +482,11 @@ Ref<cPlayResult> cMatch::processEndOfHalf() {
                 r->engineStateInfo->set("type", std::string("kickOffPrepare"));
                 r->engineStateInfo->set("phase", static_cast<std::int32_t>(currentPeriod));
                 r->teamInPlay = otherSide(kickoffTeam);
+                // The number on the ball was the other side's when the team
+                // in play changes; the kick-off picks its own taker, so the
+                // state names nobody rather than a stranger (or a player of
+                // that number sent off or injured, which is an error line).
+                if (r->teamInPlay != teamInPlay) r->playerOnBall = 0;
             }
             break;
         default:

@@ -10,6 +10,7 @@
 #include "me/geometry/cRand.h"
 #include "me/pitch/cBall.h"
 #include "me/pitch/cReferee.h"
+#include "me/player/cPlayResult.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cSquad.h"
@@ -308,6 +309,27 @@ TEST_F(Rules, AtAHalfStartOnlyTheManagedSidesChangeCounts) {
 // A seeded match runs from its first state until it reaches something not
 // built yet, and stops there with an error naming the state; the same seed
 // gives the same states and the same stop every time.
+// The second half's kick-off goes to the side that did not kick off the
+// first, so the number on the ball at the break is the other side's: the
+// kick-off state names nobody on the ball (its taker is picked by the
+// kick-off), and so never a player of that number who was sent off or hurt.
+TEST_F(Rules, TheKickOffAfterTheBreakNamesNobodyOfTheOtherSideOnTheBall) {
+    for (const TeamID first : {TeamID::HOME, TeamID::AWAY}) {
+        m->engineState = engineStates::HALF_END_DEPART_END;
+        m->halfTimeRun = true;
+        m->kickoffTeam = first;
+        m->teamInPlay = first;  // the side whose player held the ball last
+        m->playerOnBall = 7;
+        Ref<cPlayResult> r = m->processEndOfHalf();
+        EXPECT_EQ(r->engineState, engineStates::KICK_OFF_PREPARE);
+        EXPECT_EQ(r->teamInPlay, first == TeamID::HOME ? TeamID::AWAY : TeamID::HOME);
+        EXPECT_EQ(r->playerOnBall, 0);
+        // A state that keeps the team in play keeps its player on the ball.
+        m->engineState = engineStates::MATCH_END;
+        EXPECT_EQ(m->processEndOfHalf()->playerOnBall, 7);
+    }
+}
+
 TEST_F(Rules, ASeededMatchAdvancesIdenticallyUntilItStopsLoudly) {
     auto run = [](int seed) {
         auto e = enginetest::makeServer(seed);
