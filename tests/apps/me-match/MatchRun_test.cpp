@@ -159,7 +159,7 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    options.seed = 653;  // an injury in the first half
+    options.seed = 425;  // an injury, at the end of the second half
     const matchrun::MatchResult r = matchrun::playMatch(options);
     ASSERT_TRUE(r.finished) << r.stop;
     auto firstOf = [&](int code, float after) {
@@ -183,14 +183,15 @@ TEST(MatchRun, TheTraceShowsTheMatchClock) {
     EXPECT_GE(fullTime->clock, 90.0f * 60.0f);
     for (auto s = fullTime; s != r.states.end(); ++s) EXPECT_EQ(s->clock, fullTime->clock) << s->time;
     // An injury is timed, in whole seconds, by the clock of the state that
-    // records it.
+    // records it; one in the second half's added time counts as at 90:00,
+    // as the statistics time every event of it.
     ASSERT_FALSE(r.injuries.empty());
     for (const matchrun::Injury& i : r.injuries) {
         const bool shown = std::any_of(r.states.begin(), r.states.end(), [&](const matchrun::StateLine& s) {
             return (s.engineState == engineStates::INJURY_NO_WITHDRAWAL ||
                     s.engineState == engineStates::INJURY_WITHDRAWAL ||
                     s.engineState == engineStates::INJURY_TEMP_WITHDRAWAL) &&
-                   std::floor(s.clock) == i.clock;
+                   std::floor(std::min(s.clock, 90.0f * 60.0f)) == i.clock;
         });
         EXPECT_TRUE(shown) << "no injury state at " << matchrun::clockText(i.clock);
     }

@@ -165,22 +165,21 @@ void expectEveryRollbackReplays(int seed) {
 
 TEST(MatchRollbackReplay, ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    // Seed 580 has a goal (one match in a hundred or more of this fixture
-    // has one), so the state after it is rolled back to too.
-    for (int seed : {2, 8, 13, 6, 15, 18, 580}) expectEveryRollbackReplays(seed);
+    // Seed 15 has a goal (one match in a hundred or more of this fixture
+    // has one), so the state after it is rolled back to too; the others each
+    // have a set piece.
+    for (int seed : {2, 3, 6, 11, 15, 23, 24}) expectEveryRollbackReplays(seed);
     Debug::SetSink({});
 }
 
 // Disabled while a rollback to some moments still replays the match
-// differently from the state it goes back to: open play halfway through
-// seeds 3 and 20, the first set piece of seeds 16 and 20. On seed 3 a
-// player's decision reads a snapshot of where the players are that the cache
-// of snapshots kept from the abandoned future: the rollback does not put the
-// cache back. Run it with --gtest_also_run_disabled_tests; the sweep below
-// gives the figures (docs/rollback.md has them).
+// differently from the state it goes back to: the first set piece of seed 1,
+// open play halfway through seeds 5 and 10. Run it with
+// --gtest_also_run_disabled_tests; the sweep below gives the figures
+// (docs/rollback.md has them).
 TEST(MatchRollbackReplay, DISABLED_ARollbackToAnyMomentOfAnyMatchReplaysTheRestOfIt) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (int seed : {3, 16, 20}) expectEveryRollbackReplays(seed);
+    for (int seed : {1, 5, 10}) expectEveryRollbackReplays(seed);
     Debug::SetSink({});
 }
 

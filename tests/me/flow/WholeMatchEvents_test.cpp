@@ -336,13 +336,13 @@ struct Event {
 
 // Each event and a match that shows it.
 const Event kEvents[] = {
-    {"ThrowIn", match(7), restart(es::THROW_IN_PREPARE)},
+    {"ThrowIn", match(3), restart(es::THROW_IN_PREPARE)},
     {"GoalKick", match(2), restart(es::GOAL_KICK_PREPARE)},
-    {"KeeperKick", match(1), restart(es::KEEPER_KICK_PREPARE)},
-    {"Corner", match(13), restart(es::CORNER_PREPARE, es::CORNER)},
+    {"KeeperKick", match(5), restart(es::KEEPER_KICK_PREPARE)},
+    {"Corner", match(5), restart(es::CORNER_PREPARE, es::CORNER)},
     {"FreeKickWithAWall", match(85, 6.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
-    {"YellowCard", match(18), yellowCard},
-    {"SendingOff", match(227), sendingOff},
+    {"YellowCard", match(16), yellowCard},
+    {"SendingOff", match(83), sendingOff},
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
@@ -351,8 +351,8 @@ const Event kEvents[] = {
     // places every foul in front of the fouler's goal plays one through in a
     // short match.
     {"Penalty", match(1465, 30.0f), penalty},
-    {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(18), penalty},
-    {"Injury", match(653), injury},
+    {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(24), penalty},
+    {"Injury", match(425), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };
