@@ -323,6 +323,8 @@ Ref<cTeamState> cTeam::saveState(cTeamState* /*oldState*/) {
     state->runEndTime = runEndTime;
     state->previousPlayer = previousTeammate;
     state->formationReport = formationReport;
+    state->keeperCharging = keeperCharging;
+    state->playedSafeCount = playedSafeCount;
     return state;
 }
 
@@ -353,6 +355,8 @@ void cTeam::loadState(cTeamState* state) {
     energy = state->energy;
     previousTeammate = state->previousPlayer;
     formationReport = state->formationReport;
+    keeperCharging = state->keeperCharging;
+    playedSafeCount = state->playedSafeCount;
     setGoalDirection(state->goalDirection);
 }
 

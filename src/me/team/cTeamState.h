@@ -42,6 +42,15 @@ public:
 
     // ---- team shape: the shape report, whose squeeze, push and sway carry over ----
     FormationReport formationReport;
+
+    // ---- rollback: the counts a side carries from state to state ----
+    // How many states the keeper's charge at a runner still counts (set when
+    // he charges, lowered every state; a shot of the other side reads it) and
+    // how much the side has played safe of late (raised by a back pass,
+    // shrunk every state; the back pass's score reads it). Both live in the
+    // side, so a state simulated again would see the abandoned future's.
+    std::int32_t keeperCharging = 0;
+    float playedSafeCount = 0.0f;
 };
 
 }  // namespace ME

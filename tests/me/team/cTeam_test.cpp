@@ -183,6 +183,27 @@ TEST_F(TeamTest, PrepareNextStateTakesTheOnPitchPlayersFromTheSquad) {
     EXPECT_EQ(home->currentStateTactics->lineUp->size(), 16u);
 }
 
+// The side carries two counts from state to state that decisions read: how
+// long the keeper's charge still counts (a shot of the other side) and how
+// much it has played safe (the back pass's score). A rollback loads the state
+// it goes back to; the counts must come back as that state left them, not as
+// the abandoned future lowered or raised them.
+TEST_F(TeamTest, TheKeepersChargeAndThePlayedSafeCountComeBackWithTheState) {
+    home->keeperCharging = 4;
+    home->playedSafeCount = 2.0f;
+    Ref<cTeamState> saved = home->saveState(nullptr);
+    for (int k = 0; k < 5; ++k) home->prepareNextState(0.5f);
+    home->playedSafeCount += 1.0f;  // a back pass of the abandoned future
+    ASSERT_EQ(home->keeperCharging, -1);
+
+    home->loadState(saved);
+    EXPECT_EQ(home->keeperCharging, 4);
+    EXPECT_EQ(home->playedSafeCount, 2.0f);
+    home->prepareNextState(0.5f);
+    EXPECT_EQ(home->keeperCharging, 3);
+    EXPECT_FLOAT_EQ(home->playedSafeCount, 1.8f);
+}
+
 TEST_F(TeamTest, ASentOffPlayerWalksOffInTheStateHeLeavesAndIsGoneAfter) {
     home->squad->sendOff(4, 0.0f);  // player 5
     ASSERT_FALSE(home->squad->isAvailable(4));
