@@ -173,11 +173,11 @@ TEST(MatchRollbackReplay, ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) 
 
 // Disabled while a rollback to some moments still replays the match
 // differently from the state it goes back to: open play halfway through
-// seeds 3 and 20, the first set piece of seeds 16 and 20. On seed 3 a
-// player's decision reads a snapshot of where the players are that the cache
-// of snapshots kept from the abandoned future: the rollback does not put the
-// cache back. Run it with --gtest_also_run_disabled_tests; the sweep below
-// gives the figures (docs/rollback.md has them).
+// seed 16 (seeds 3 and 20 replay at every moment since the cache of
+// snapshots and the intervals a state's preparation cuts are put back; so
+// do seeds 1, 9, 45, 59 and 72, whose first set pieces did not). Run it with
+// --gtest_also_run_disabled_tests; the sweep below gives the figures
+// (docs/rollback.md has them).
 TEST(MatchRollbackReplay, DISABLED_ARollbackToAnyMomentOfAnyMatchReplaysTheRestOfIt) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     for (int seed : {3, 16, 20}) expectEveryRollbackReplays(seed);
