@@ -135,8 +135,11 @@ float cMatch::newGenerateStatesToTime(float target) {
         const cState* last = stateHistory.empty() ? nullptr : stateHistory.back().get();
         if (last && last->prevEngineState == engineStates::HALF_END_DEPART_END && !halfTimeRun) break;
         // The runs' ends before anything at this time happens, for a rollback to it.
-        for (cPerson* person : persons) person->noteEnds(e);
-        ball->noteEnds(e);
+        // The match event that makes the next state prepares it from the
+        // newest one, at that state's time, and may cut the runs there.
+        const float editsFrom = last && e >= last->nextStateTime ? last->time : e;
+        for (cPerson* person : persons) person->noteEnds(e, editsFrom);
+        ball->noteEnds(e, editsFrom);
         if (simTimesBefore.empty() || simTimesBefore.back().eventTime < e) simTimesBefore.push_back({e, simTime});
         updater->updateOne(t + aheadTime);
         e = updater->nextEventTime();

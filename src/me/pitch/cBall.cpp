@@ -102,10 +102,11 @@ void cBall::chopEnd(float time) {
     }
 }
 
-void cBall::noteEnds(float time) {
+void cBall::noteEnds(float time, float editsFrom) {
     if (!sections || (!endsBefore.empty() && endsBefore.back().time >= time)) return;
     const PlanTail<p3d>* before = endsBefore.empty() ? nullptr : &endsBefore.back().tail;
-    endsBefore.push_back({time, planTailFrom<p3d>(*sections, sections->size(), time - TAIL_MARGIN, before)});
+    const float from = std::min(time, editsFrom) - TAIL_MARGIN;
+    endsBefore.push_back({time, from, planTailFrom<p3d>(*sections, sections->size(), from, before)});
 }
 
 bool cBall::rollBackTo(float time) {
@@ -114,7 +115,7 @@ bool cBall::rollBackTo(float time) {
         chopEnd(time);
         return false;
     }
-    restorePlanTail<p3d>(*sections, sections->size(), at->time - TAIL_MARGIN, at->tail);
+    restorePlanTail<p3d>(*sections, sections->size(), at->from, at->tail);
     endsBefore.erase(at, endsBefore.end());
     if (sections->empty()) throw std::logic_error("cBall::rollBackTo: a rollback left the ball without a flight");
     return true;

@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace ME {
@@ -55,12 +56,14 @@ public:
     // which would lose a flight planned earlier that goes on past it.
     struct Ends {
         float time = 0.0f;
+        float from = 0.0f;  // where the tail begins
         PlanTail<p3d> tail;
     };
     std::deque<Ends> endsBefore;
     static constexpr float TAIL_MARGIN = 1.0f;
-    // Records the flight before the events at the time run (once per time).
-    void noteEnds(float time);
+    // Records the flight before the events at the time run (once per time);
+    // from `editsFrom` on when they may cut it that early (cPerson::noteEnds).
+    void noteEnds(float time, float editsFrom = std::numeric_limits<float>::infinity());
     // Puts the flight back as it stood before the events at a time, when
     // that was recorded (true); else cuts it there as chopEnd does (false).
     bool rollBackTo(float time);

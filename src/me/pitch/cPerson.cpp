@@ -185,10 +185,10 @@ void cPerson::syncToLiveTime(float liveTime) {
     newRot->syncToLiveTime(liveTime);
 }
 
-void cPerson::noteEnds(float time) {
+void cPerson::noteEnds(float time, float editsFrom) {
     if (!newRun || !newRot || (!endsBefore.empty() && endsBefore.back().time >= time)) return;
     const Ends* before = endsBefore.empty() ? nullptr : &endsBefore.back();
-    const float from = time - TAIL_MARGIN;
+    const float from = std::min(time, editsFrom) - TAIL_MARGIN;
     const std::size_t rotInUse =
         static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
     PlanTail<cRunSection> runTail =
@@ -197,7 +197,7 @@ void cPerson::noteEnds(float time) {
     PlanTail<cMatchSection> indyTail =
         planTailFrom(indyList.sections, indyList.sections.size(), from, before ? &before->indyTail : nullptr);
     endsBefore.push_back(
-        Ends{time, newRun->stop, newRot->stop, std::move(runTail), std::move(rotTail), std::move(indyTail)});
+        Ends{time, newRun->stop, newRot->stop, from, std::move(runTail), std::move(rotTail), std::move(indyTail)});
 }
 
 bool cPerson::rollBackTo(float time) {
@@ -209,7 +209,7 @@ bool cPerson::rollBackTo(float time) {
     // Nothing at or after the time has happened yet: everything made later
     // goes, and what was planned before stays, be it before or after the time.
     cSimClock::simTime = time;
-    const float from = at->time - TAIL_MARGIN;
+    const float from = at->from;
     restorePlanTail(newRun->sections, newRun->sections.size(), from, at->runTail);
     newRun->stop = at->runStop;
     newRun->noteReordered();

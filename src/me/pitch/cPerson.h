@@ -28,6 +28,7 @@
 
 #include <array>
 #include <deque>
+#include <limits>
 #include <string>
 
 namespace ME {
@@ -95,12 +96,15 @@ public:
         float time = 0.0f;
         float runStop = 0.0f;
         float rotStop = 0.0f;
+        // Where the tails begin (in the padding before them).
+        float from = 0.0f;
         PlanTail<cRunSection> runTail;
         PlanTail<cRotSection> rotTail;
         PlanTail<cMatchSection> indyTail;
     };
     // How far before an entry's time its tails reach: later events cut the
-    // lists at their own time or a hair before it, never earlier.
+    // lists at their own time or a hair before it, never earlier, but for the
+    // match event that makes a state (see noteEnds).
     static constexpr float TAIL_MARGIN = 1.0f;
     std::deque<Ends> endsBefore;
     Ref<cRun> run;
@@ -172,8 +176,11 @@ public:
     void syncToState();
     void syncToLiveTime(float liveTime);
     // Records the run, rotation and independent intervals before the events
-    // at the time run (once per time).
-    void noteEnds(float time);
+    // at the time run (once per time). The events may cut the lists as early
+    // as `editsFrom`: the match event that makes a state prepares it from the
+    // state before, at that state's time (an action that ended during it is
+    // cleared there), so its record reaches back to that time.
+    void noteEnds(float time, float editsFrom = std::numeric_limits<float>::infinity());
     // Puts the run, rotation and independent intervals back as they stood
     // before the events at a time, when that was recorded (true); else cuts
     // the run and rotation there as syncToLiveTime does (false).

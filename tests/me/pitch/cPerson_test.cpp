@@ -405,6 +405,41 @@ TEST_F(PersonTest, RollbackCutsAPlayersFormConfidenceAndIntervals) {
     EXPECT_EQ(player.getIndyType(8.5f), indyTypes::NONE);
 }
 
+// The match event that makes a state prepares it from the state before, at
+// that state's time: an action that ended during that state is cleared there,
+// long before the new state's time. The record taken before that event reaches
+// back to the earlier state's time, so a rollback to the new state gives the
+// interval back whole, whatever the abandoned future cut and appended.
+TEST_F(PersonTest, ARollbackPutsBackAnIntervalTheNextStateCutAtThePreviousStatesTime) {
+    cPerson p;
+    cMatch::simTime = 3.0f;
+    p.setIndependent(indyTypes::PASSING, 0.0f, 3.5f);  // 3 .. 6.5
+    p.moveTo(V(10, 0), 2.0f);
+    const float runStop = p.newRun->stop;
+    const int runSections = p.newRun->sectionsCount();
+    // The state from 4 s to 10 s; the match event at 10 s makes the next one.
+    cMatch::simTime = 9.9f;
+    p.noteEnds(10.0f, 4.0f);
+    // Its preparation, at 4 s: the interval and the absolute run end there.
+    cMatch::simTime = 4.0f;
+    p.indyList.chopEnd(0.0f);
+    p.indyList.sections.push_back(makeRef<cIndySection>(4.0f, indyTypes::NONE));
+    p.newRun->chopEnd(4.0f);
+    // The abandoned future's own action at 10 s.
+    cMatch::simTime = 10.0f;
+    p.setIndependent(indyTypes::FALLING, 0.0f, 1.0f);
+    p.moveTo(V(-5, 3), 4.0f);
+
+    ASSERT_TRUE(p.rollBackTo(10.0f));
+
+    EXPECT_EQ(p.newRun->stop, runStop);
+    EXPECT_EQ(p.newRun->sectionsCount(), runSections);
+    cMatch::simTime = 0.0f;
+    EXPECT_EQ(p.getIndyType(5.0f), indyTypes::PASSING);
+    EXPECT_EQ(p.getIndyType(6.5f), indyTypes::NONE);
+    EXPECT_EQ(p.getIndyType(10.5f), indyTypes::NONE);
+}
+
 TEST_F(PersonTest, RollbackWithoutAMatchIsRefused) {
     cSoccerEngine* saved = cSoccerEngine::instance;
     cMatch* savedMatch = cMatch::instance;
