@@ -11,6 +11,7 @@
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRot.h"
 #include "me/geometry/cRun.h"
+#include "me/geometry/cloneInto.h"
 #include "me/player/cActions.h"
 #include "me/player/cPlan.h"
 #include "me/setup/MatchDebugSettings.h"
@@ -408,8 +409,8 @@ void cPlayer::loadState(cPlayerState* state) {
     playerActions = actions;
     formationReactionTime = state->formationReactionTime;
     makingIndependentRun = state->independentRun;
-    formationPosBaseShape = v3d::clone(state->formationPositionTemp);
-    lastFormationFromBallPos = v3d::clone(state->lastFormationFromBallPos);
+    cloneInto(formationPosBaseShape, state->formationPositionTemp);
+    cloneInto(lastFormationFromBallPos, state->lastFormationFromBallPos);
     formationNoise = state->formationNoise;
     prevFormationNoise = state->prevFormationNoise;
     currentTacticalPos = state->tacticalPos;
@@ -423,8 +424,8 @@ void cPlayer::loadState(cPlayerState* state) {
     endThreat = state->endThreat;
     threat = state->threat;
     formationSpeed = state->formationSpeed;
-    formationPosition = v3d::clone(state->formationPosition);
-    formationPitchPos = v3d::clone(state->formationPitchPos);
+    cloneInto(formationPosition, state->formationPosition);
+    cloneInto(formationPitchPos, state->formationPitchPos);
 }
 
 // ---------------------------------------------------------------- attributes
