@@ -1,6 +1,7 @@
 #include "me/pitch/cPerson.h"
 
 #include "me/flow/cMatch.h"
+#include "me/geometry/LoadCopy.h"
 #include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cGoal.h"
 #include "me/geometry/cRunSection.h"
@@ -134,10 +135,11 @@ void cPerson::restoreOldRun(const cPersonState* state) {
 }
 
 void cPerson::loadState(cPersonState* state) {
-    // Copies, so that appending to the restored run never edits the history.
-    if (state && state->run) run = cRun::copy(state->run);
+    // Copies, so that appending to the restored run never edits the history
+    // (written into the person's own objects where nothing else holds them).
+    if (state && state->run) loadCopyInto(run, state->run);
     else run = makeRef<cRun>(v3d::cache.Get(), v3d::cache.Get(), 0.0f);
-    if (state && state->rot) rot = state->rot->copy();
+    if (state && state->rot) loadCopyInto(rot, state->rot);
     else rot = makeRef<cRot>();
 }
 
