@@ -271,16 +271,25 @@ TEST(RunEditing, ANewCopyDrawsFromThePoolAsBefore) {
             EXPECT_EQ(bits(a.pos), bits(b.pos));
             EXPECT_EQ(bits(a.vel), bits(b.vel));
             EXPECT_EQ(bits(a.acc), bits(b.acc));
-            // Drawn in order from the top of the pool, the first three thrown away.
-            const std::array<v3d*, 3> held = {a.pos.get(), a.vel.get(), a.acc.get()};
+            // Drawn from the top of the pool, the first three thrown away; a
+            // section's three clones come from its three draws (in which order
+            // among the three is the compiler's, as they are one call's
+            // arguments).
+            std::array<v3d*, 3> held = {a.pos.get(), a.vel.get(), a.acc.get()};
+            std::vector<v3d*> expected;
             for (int k = 0; k < 3; ++k) {
                 const int draw = 3 + 3 * i + k;
-                if (draw < pooled)
-                    EXPECT_EQ(held[static_cast<std::size_t>(k)],
-                              inPool[static_cast<std::size_t>(pooled - 1 - draw)].get());
-                else
-                    EXPECT_EQ(held[static_cast<std::size_t>(k)]->refCount(), 1u);
+                if (draw < pooled) expected.push_back(inPool[static_cast<std::size_t>(pooled - 1 - draw)].get());
             }
+            std::vector<v3d*> fromPool;
+            for (v3d* v : held) {
+                if (v->refCount() == 1) continue;  // a new vector, the copy's alone
+                EXPECT_EQ(v->refCount(), 2u);       // the copy and inPool
+                fromPool.push_back(v);
+            }
+            std::sort(expected.begin(), expected.end());
+            std::sort(fromPool.begin(), fromPool.end());
+            EXPECT_EQ(fromPool, expected);
         }
         for (int draw = 0; draw < std::min(pooled, 3); ++draw)
             EXPECT_EQ(inPool[static_cast<std::size_t>(pooled - 1 - draw)]->refCount(), 1u);
