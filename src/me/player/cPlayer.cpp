@@ -401,10 +401,17 @@ void cPlayer::loadState(cPlayerState* state) {
     if (job.markingOptions.size() > state->markingOptionCount)
         job.markingOptions.erase(job.markingOptions.begin() + static_cast<std::ptrdiff_t>(state->markingOptionCount),
                                  job.markingOptions.end());
-    Ref<cPlayerActions> actions = makeRef<cPlayerActions>();
+    // A list of his own, as the state holds its own; where nothing but the
+    // player holds his current one, it is given the state's entries in place
+    // of a new list that would replace it unseen.
+    Ref<cPlayerActions> actions =
+        playerActions && playerActions->refCount() == 1 ? playerActions : makeRef<cPlayerActions>();
     if (state->playerActions) {
         actions->hasActions = state->playerActions->hasActions;
         actions->actions = state->playerActions->actions;
+    } else {
+        actions->hasActions = false;
+        actions->actions.clear();
     }
     playerActions = actions;
     formationReactionTime = state->formationReactionTime;
