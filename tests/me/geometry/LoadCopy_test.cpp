@@ -180,7 +180,9 @@ TEST(LoadCopy, ARotationAsCopyMakesIt) {
         }
         loadCopyInto(held, saved);
         EXPECT_EQ(held.get() == heldRot, c.inPlace || c.pooled);
-        if (c.pooled) EXPECT_EQ(v3d::cache.cacheTotal, 1);
+        if (c.pooled) {
+            EXPECT_EQ(v3d::cache.cacheTotal, 1);
+        }
         if (c.sharedPart) {
             EXPECT_NE(held->sections[1].get(), otherSection.get());
             EXPECT_TRUE(otherSection->sentToClients);

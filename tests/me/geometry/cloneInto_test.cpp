@@ -60,8 +60,12 @@ TEST(CloneInto, LeavesTheFieldAsACloneWould) {
         EXPECT_EQ(field->vx, c.none ? 0.0f : x);
         EXPECT_EQ(field->vy, c.none ? 0.0f : y);
         EXPECT_EQ(field->vz, c.none ? 0.0f : z);
-        if (c.shared) EXPECT_EQ(other->vx, 9.0f);  // the other holder's vector is left alone
-        if (!c.pooled) EXPECT_EQ(field->refCount(), 1u);
+        if (c.shared) {  // the other holder's vector is left alone
+            EXPECT_EQ(other->vx, 9.0f);
+        }
+        if (!c.pooled) {
+            EXPECT_EQ(field->refCount(), 1u);
+        }
     }
     emptyPool();
 }
