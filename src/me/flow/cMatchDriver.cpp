@@ -397,8 +397,7 @@ void cMatch::removeOldSections(float t) {
 void cMatch::forgetRollbackRecordsBefore(float t) {
     if (ball) ball->forgetEndsBefore(t);
     while (!simTimesBefore.empty() && simTimesBefore.front().eventTime < t) simTimesBefore.pop_front();
-    for (cPerson* person : persons)
-        while (!person->endsBefore.empty() && person->endsBefore.front().time < t) person->endsBefore.pop_front();
+    for (cPerson* person : persons) person->forgetEndsBefore(t);
     forgetReplacedGatheredData(t);
 }
 

@@ -35,8 +35,12 @@ cOfficialsView cOfficialsView::of(cMatch* match) {
     cTeam* sides[2] = {v.home, v.away};
     for (int i = 0; i < 2; ++i) {
         if (!sides[i]) continue;
+        // Room for the whole side at once: a view is taken for every step of
+        // every official, and a list grown from empty took five allocations.
+        std::vector<cPerson*>& list = v.onPitch[static_cast<std::size_t>(i)];
+        list.reserve(sides[i]->teamPos.size());
         for (const auto& entry : sides[i]->teamPos)
-            if (entry.second) v.onPitch[static_cast<std::size_t>(i)].push_back(entry.second);
+            if (entry.second) list.push_back(entry.second);
     }
     return v;
 }

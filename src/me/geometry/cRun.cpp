@@ -174,18 +174,35 @@ Ref<cRun> cRun::combine(const std::vector<Ref<cRun>>& runs) {
 Ref<cRun> cRun::copy(cRun* run, cRun* oldData) {
     Ref<cRun> target;
     int reusable;
+    int first = 0;
+    const int n = run->inUse();
     if (oldData) {
         target = oldData;
         reusable = target->inUse();
+    } else if (n > 0 && v3d::cache.cacheTotal == 0) {
+        // A new run would start with three vectors drawn for its first
+        // section, which the copy replaces at once by clones of the source's.
+        // From an empty pool those three are new vectors that nothing else
+        // ever holds and whose dropping puts nothing into the pool, so the
+        // first section takes the clones straight away: the clones are drawn
+        // from the same empty pool, the section from the section pool as the
+        // run's constructor draws it, and every value is the same.
+        const cRunSection& src = *run->sections[0];
+        Ref<v3d> pos = v3d::clone(src.pos);
+        Ref<v3d> vel = v3d::clone(src.vel);
+        Ref<v3d> acc = v3d::clone(src.acc);
+        target = makeRef<cRun>(pos, vel, 0.0f, acc, static_cast<std::size_t>(n));
+        target->sections[0]->t = src.t;
+        reusable = 1;
+        first = 1;
     } else {
         target = makeRef<cRun>(v3d::cache.Get(), v3d::cache.Get(), 0.0f);
         reusable = 1;
     }
     target->stop = run->stop;
     target->used = run->used;
-    const int n = run->inUse();
     target->sections.reserve(static_cast<std::size_t>(std::max(n, 0)));  // one allocation, not one per doubling
-    for (int i = 0; i < n; ++i) {
+    for (int i = first; i < n; ++i) {
         const cRunSection& src = *run->sections[i];
         if (i < reusable) {
             cRunSection& dst = *target->sections[i];

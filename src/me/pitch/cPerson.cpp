@@ -1,6 +1,7 @@
 #include "me/pitch/cPerson.h"
 
 #include "me/flow/cMatch.h"
+#include "me/geometry/LoadCopy.h"
 #include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cGoal.h"
 #include "me/geometry/cRunSection.h"
@@ -134,10 +135,11 @@ void cPerson::restoreOldRun(const cPersonState* state) {
 }
 
 void cPerson::loadState(cPersonState* state) {
-    // Copies, so that appending to the restored run never edits the history.
-    if (state && state->run) run = cRun::copy(state->run);
+    // Copies, so that appending to the restored run never edits the history
+    // (written into the person's own objects where nothing else holds them).
+    if (state && state->run) loadCopyInto(run, state->run);
     else run = makeRef<cRun>(v3d::cache.Get(), v3d::cache.Get(), 0.0f);
-    if (state && state->rot) rot = state->rot->copy();
+    if (state && state->rot) loadCopyInto(rot, state->rot);
     else rot = makeRef<cRot>();
 }
 
@@ -185,9 +187,16 @@ void cPerson::syncToLiveTime(float liveTime) {
     newRot->syncToLiveTime(liveTime);
 }
 
+namespace {
+template <class S>
+bool sameTail(const PlanTail<S>& a, const PlanTail<S>& b) {
+    return a.entries.get() == b.entries.get() && a.anchor.get() == b.anchor.get();
+}
+}  // namespace
+
 void cPerson::noteEnds(float time, float editsFrom) {
     if (!newRun || !newRot || (!endsBefore.empty() && endsBefore.back().time >= time)) return;
-    const Ends* before = endsBefore.empty() ? nullptr : &endsBefore.back();
+    const EndsTails* before = endsBefore.empty() ? nullptr : &tailsOf(endsBefore.back());
     const float from = std::min(time, editsFrom) - TAIL_MARGIN;
     const std::size_t rotInUse =
         static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
@@ -196,8 +205,25 @@ void cPerson::noteEnds(float time, float editsFrom) {
     PlanTail<cRotSection> rotTail = planTailFrom(newRot->sections, rotInUse, from, before ? &before->rotTail : nullptr);
     PlanTail<cMatchSection> indyTail =
         planTailFrom(indyList.sections, indyList.sections.size(), from, before ? &before->indyTail : nullptr);
-    endsBefore.push_back(
-        Ends{time, newRun->stop, newRot->stop, from, std::move(runTail), std::move(rotTail), std::move(indyTail)});
+    std::uint32_t tails = 0;
+    if (before && sameTail(runTail, before->runTail) && sameTail(rotTail, before->rotTail) &&
+        sameTail(indyTail, before->indyTail)) {
+        tails = endsBefore.back().tails;
+    } else {
+        endsTails.push_back(EndsTails{std::move(runTail), std::move(rotTail), std::move(indyTail)});
+        tails = endsTailsFirst + static_cast<std::uint32_t>(endsTails.size() - 1);
+    }
+    endsBefore.push_back(Ends{time, newRun->stop, newRot->stop, from, tails});
+}
+
+void cPerson::forgetEndsBefore(float time) {
+    while (!endsBefore.empty() && endsBefore.front().time < time) endsBefore.pop_front();
+    // The entries name their tails in order, so the ones no entry names lie
+    // before the first entry's (all of them, when no entry is left).
+    while (!endsTails.empty() && (endsBefore.empty() || endsTailsFirst != endsBefore.front().tails)) {
+        endsTails.pop_front();
+        ++endsTailsFirst;
+    }
 }
 
 bool cPerson::rollBackTo(float time) {
@@ -210,16 +236,23 @@ bool cPerson::rollBackTo(float time) {
     // goes, and what was planned before stays, be it before or after the time.
     cSimClock::simTime = time;
     const float from = at->from;
-    restorePlanTail(newRun->sections, newRun->sections.size(), from, at->runTail);
+    const EndsTails& tails = tailsOf(*at);
+    restorePlanTail(newRun->sections, newRun->sections.size(), from, tails.runTail);
     newRun->stop = at->runStop;
     newRun->noteReordered();
     const std::size_t rotInUse =
         static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
-    restorePlanTail(newRot->sections, rotInUse, from, at->rotTail);
+    restorePlanTail(newRot->sections, rotInUse, from, tails.rotTail);
     newRot->numSections = static_cast<std::int32_t>(newRot->sections.size());
     newRot->stop = at->rotStop;
-    restorePlanTail(indyList.sections, indyList.sections.size(), from, at->indyTail);
+    restorePlanTail(indyList.sections, indyList.sections.size(), from, tails.indyTail);
     endsBefore.erase(at, endsBefore.end());
+    // The tails of the entries that went, down to the last one left's.
+    while (!endsTails.empty() &&
+           (endsBefore.empty() ||
+            endsTailsFirst + static_cast<std::uint32_t>(endsTails.size() - 1) != endsBefore.back().tails))
+        endsTails.pop_back();
+    if (endsBefore.empty()) endsTailsFirst = 0;
     if (newRun->sections.empty() || newRot->sections.empty() || indyList.sections.empty())
         throw std::logic_error("cPerson::rollBackTo: a rollback left a person without a section");
     return true;

@@ -27,6 +27,8 @@
 #include "me/pitch/cPersonState.h"
 
 #include <array>
+#include <cassert>
+#include <cstdint>
 #include <deque>
 #include <limits>
 #include <string>
@@ -92,21 +94,40 @@ public:
     // an interval about to begin) from what the later events made, so a
     // rollback puts back what is recorded here. A tail that has not changed
     // since the entry before is shared with it.
+    //
+    // An entry is made before every event time of anyone, so a person's tails
+    // are mostly those of the entry before: the three tails are kept once in
+    // `endsTails` for every run of entries that have the same ones (the same
+    // section lists and the same entries before them), and an entry names
+    // them by number.
+    struct EndsTails {
+        PlanTail<cRunSection> runTail;
+        PlanTail<cRotSection> rotTail;
+        PlanTail<cMatchSection> indyTail;
+    };
     struct Ends {
         float time = 0.0f;
         float runStop = 0.0f;
         float rotStop = 0.0f;
-        // Where the tails begin (in the padding before them).
+        // Where the tails begin.
         float from = 0.0f;
-        PlanTail<cRunSection> runTail;
-        PlanTail<cRotSection> rotTail;
-        PlanTail<cMatchSection> indyTail;
+        std::uint32_t tails = 0;  // number of its tails: endsTails[tails - endsTailsFirst]
     };
     // How far before an entry's time its tails reach: later events cut the
     // lists at their own time or a hair before it, never earlier, but for the
     // match event that makes a state (see noteEnds).
     static constexpr float TAIL_MARGIN = 1.0f;
     std::deque<Ends> endsBefore;
+    // The tails the entries name, oldest first, exactly those from the first
+    // entry's to the last one's; the first has the number endsTailsFirst.
+    std::deque<EndsTails> endsTails;
+    std::uint32_t endsTailsFirst = 0;
+    const EndsTails& tailsOf(const Ends& e) const {
+        assert(e.tails - endsTailsFirst < endsTails.size() && "cPerson: an entry names tails that were dropped");
+        return endsTails[e.tails - endsTailsFirst];
+    }
+    // Drops the entries before a time, and the tails no entry names any more.
+    void forgetEndsBefore(float time);
     Ref<cRun> run;
     Ref<cRot> rot;
     cMatch* match = nullptr;  // not owned; none when no engine root was set up

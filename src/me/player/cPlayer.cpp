@@ -11,6 +11,7 @@
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRot.h"
 #include "me/geometry/cRun.h"
+#include "me/geometry/cloneInto.h"
 #include "me/player/cActions.h"
 #include "me/player/cPlan.h"
 #include "me/setup/MatchDebugSettings.h"
@@ -400,16 +401,23 @@ void cPlayer::loadState(cPlayerState* state) {
     if (job.markingOptions.size() > state->markingOptionCount)
         job.markingOptions.erase(job.markingOptions.begin() + static_cast<std::ptrdiff_t>(state->markingOptionCount),
                                  job.markingOptions.end());
-    Ref<cPlayerActions> actions = makeRef<cPlayerActions>();
+    // A list of his own, as the state holds its own; where nothing but the
+    // player holds his current one, it is given the state's entries in place
+    // of a new list that would replace it unseen.
+    Ref<cPlayerActions> actions =
+        playerActions && playerActions->refCount() == 1 ? playerActions : makeRef<cPlayerActions>();
     if (state->playerActions) {
         actions->hasActions = state->playerActions->hasActions;
         actions->actions = state->playerActions->actions;
+    } else {
+        actions->hasActions = false;
+        actions->actions.clear();
     }
     playerActions = actions;
     formationReactionTime = state->formationReactionTime;
     makingIndependentRun = state->independentRun;
-    formationPosBaseShape = v3d::clone(state->formationPositionTemp);
-    lastFormationFromBallPos = v3d::clone(state->lastFormationFromBallPos);
+    cloneInto(formationPosBaseShape, state->formationPositionTemp);
+    cloneInto(lastFormationFromBallPos, state->lastFormationFromBallPos);
     formationNoise = state->formationNoise;
     prevFormationNoise = state->prevFormationNoise;
     currentTacticalPos = state->tacticalPos;
@@ -423,8 +431,8 @@ void cPlayer::loadState(cPlayerState* state) {
     endThreat = state->endThreat;
     threat = state->threat;
     formationSpeed = state->formationSpeed;
-    formationPosition = v3d::clone(state->formationPosition);
-    formationPitchPos = v3d::clone(state->formationPitchPos);
+    cloneInto(formationPosition, state->formationPosition);
+    cloneInto(formationPitchPos, state->formationPitchPos);
 }
 
 // ---------------------------------------------------------------- attributes

@@ -302,6 +302,7 @@ void cTeam::setMatchState(cPlayResult* result) {
 Ref<cTeamState> cTeam::saveState(cTeamState* /*oldState*/) {
     Ref<cTeamState> state = makeRef<cTeamState>();
     const int total = squad ? squad->totalPlayers : totalPlayers;
+    state->players.reserve(static_cast<std::size_t>(std::max(total, 0)));  // one allocation, not one per doubling
     for (int n = 1; n <= total; ++n) {
         cPlayer* player = players.get(n);
         if (player) state->players.push_back(player->saveState(nullptr));

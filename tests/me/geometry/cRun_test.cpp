@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -230,6 +234,74 @@ TEST(RunEditing, CopyIsDeepAndReusesTarget) {
     cRun::addSection(target, 1.0f, V(5, 6), V(0, 0));
     ASSERT_EQ(target->numSections, 2);
     expectVec(cRun::position(target, 1.5f), 5, 6, 0);
+}
+
+// A new copy draws from the vector pool what it always drew: three vectors
+// for the new run's first section, then a clone of each vector of every
+// section, the first section's taking the place of the three. From an empty
+// pool it draws nothing from it, and every vector of the copy is its own.
+TEST(RunEditing, ANewCopyDrawsFromThePoolAsBefore) {
+    auto bits = [](const v3d* v) {
+        return std::vector<std::uint32_t>{std::bit_cast<std::uint32_t>(v->vx), std::bit_cast<std::uint32_t>(v->vy),
+                                          std::bit_cast<std::uint32_t>(v->vz)};
+    };
+    for (int pooled : {0, 2, 3, 5, 12, 20}) {
+        SCOPED_TRACE(pooled);
+        v3d::cache.cache.clear();
+        v3d::cache.cacheTotal = 0;
+        Ref<cRun> run = threeSectionRun();
+        run->sections[0]->t = 0.25f;
+        run->used = false;
+        std::vector<Ref<v3d>> inPool;
+        for (int i = 0; i < pooled; ++i) {
+            inPool.push_back(makeRef<v3d>());
+            v3d::cache.Add(inPool.back().get());
+        }
+        Ref<cRun> c = cRun::copy(run);
+        const int drawn = std::min(pooled, 12);
+        EXPECT_EQ(v3d::cache.cacheTotal, pooled - drawn);
+        ASSERT_EQ(c->numSections, 3);
+        ASSERT_EQ(c->sections.size(), 3u);
+        EXPECT_FLOAT_EQ(c->stop, run->stop);
+        EXPECT_FALSE(c->used);
+        for (int i = 0; i < 3; ++i) {
+            const cRunSection& a = *c->sections[static_cast<std::size_t>(i)];
+            const cRunSection& b = *run->sections[static_cast<std::size_t>(i)];
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(a.t), std::bit_cast<std::uint32_t>(b.t));
+            EXPECT_EQ(bits(a.pos), bits(b.pos));
+            EXPECT_EQ(bits(a.vel), bits(b.vel));
+            EXPECT_EQ(bits(a.acc), bits(b.acc));
+            // Drawn from the top of the pool, the first three thrown away; a
+            // section's three clones come from its three draws (in which order
+            // among the three is the compiler's, as they are one call's
+            // arguments).
+            std::array<v3d*, 3> held = {a.pos.get(), a.vel.get(), a.acc.get()};
+            std::vector<v3d*> expected;
+            for (int k = 0; k < 3; ++k) {
+                const int draw = 3 + 3 * i + k;
+                if (draw < pooled) expected.push_back(inPool[static_cast<std::size_t>(pooled - 1 - draw)].get());
+            }
+            std::vector<v3d*> fromPool;
+            for (v3d* v : held) {
+                if (v->refCount() == 1) continue;  // a new vector, the copy's alone
+                EXPECT_EQ(v->refCount(), 2u);       // the copy and inPool
+                fromPool.push_back(v);
+            }
+            std::sort(expected.begin(), expected.end());
+            std::sort(fromPool.begin(), fromPool.end());
+            EXPECT_EQ(fromPool, expected);
+        }
+        for (int draw = 0; draw < std::min(pooled, 3); ++draw)
+            EXPECT_EQ(inPool[static_cast<std::size_t>(pooled - 1 - draw)]->refCount(), 1u);
+    }
+    // A run with no section in use copies to none, from an empty pool too.
+    v3d::cache.cache.clear();
+    v3d::cache.cacheTotal = 0;
+    Ref<cRun> run = threeSectionRun();
+    run->numSections = 0;
+    Ref<cRun> c = cRun::copy(run);
+    EXPECT_EQ(c->numSections, 0);
+    EXPECT_TRUE(c->sections.empty());
 }
 
 TEST(RunEditing, CombineAppendsConstantVelocityStretches) {

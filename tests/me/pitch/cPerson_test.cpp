@@ -219,6 +219,74 @@ TEST_F(PersonTest, ARollbackPutsBackTheRunTheLastChangeReplaced) {
     EXPECT_FALSE(p.oldRun);
 }
 
+// The records taken before event times keep each run of equal tails once;
+// a rollback to any record's time still puts back that record's lists, and
+// dropping or rolling back records drops exactly the tails no record names.
+TEST_F(PersonTest, RollbackRecordsShareUnchangedTailsAndPutBackEachRecordsLists) {
+    cPerson p;
+    auto runTimes = [&p] {
+        std::vector<float> ts;
+        for (const auto& s : p.newRun->sections) ts.push_back(s->t);
+        return ts;
+    };
+    auto rotTimes = [&p] {
+        std::vector<float> ts;
+        for (const auto& s : p.newRot->sections) ts.push_back(s->t);
+        return ts;
+    };
+    std::vector<std::vector<float>> runAt, rotAt;
+    auto note = [&](float t) {
+        p.noteEnds(t);
+        runAt.push_back(runTimes());
+        rotAt.push_back(rotTimes());
+    };
+    note(2.0f);
+    note(3.0f);  // nothing changed
+    EXPECT_EQ(p.endsTails.size(), 1u);
+    p.newRun->addSection(6.0f, V(1, 0), V(0, 0));
+    note(4.0f);
+    note(5.0f);  // nothing changed
+    EXPECT_EQ(p.endsTails.size(), 2u);
+    p.newRot->addSection(7.0f, 1.0f, 0.0f, 0.0f);
+    note(6.0f);
+    p.newRun->addSection(8.0f, V(2, 0), V(0, 0));
+    note(7.0f);
+    ASSERT_EQ(p.endsBefore.size(), 6u);
+    ASSERT_EQ(p.endsTails.size(), 4u);
+    EXPECT_EQ(p.endsBefore[0].tails, p.endsBefore[1].tails);
+    EXPECT_EQ(p.endsBefore[2].tails, p.endsBefore[3].tails);
+    EXPECT_NE(p.endsBefore[3].tails, p.endsBefore[4].tails);
+
+    // Back to the record at 6 s: the run sections made after it go.
+    p.newRun->addSection(9.0f, V(3, 0), V(0, 0));
+    ASSERT_TRUE(p.rollBackTo(5.5f));
+    EXPECT_EQ(runTimes(), runAt[4]);
+    EXPECT_EQ(rotTimes(), rotAt[4]);
+    EXPECT_EQ(p.endsBefore.size(), 4u);
+    EXPECT_EQ(p.endsTails.size(), 2u);  // the tails of the records at 6 and 7 s went with them
+
+    // Dropping the records before 3.5 s drops the tails only they named.
+    p.forgetEndsBefore(3.5f);
+    ASSERT_EQ(p.endsBefore.size(), 2u);
+    EXPECT_EQ(p.endsTails.size(), 1u);
+    p.newRot->addSection(10.0f, 2.0f, 0.0f, 0.0f);
+    note(8.0f);  // a new record after the rollback names new tails
+    EXPECT_EQ(p.endsTails.size(), 2u);
+    ASSERT_TRUE(p.rollBackTo(4.0f));
+    EXPECT_EQ(runTimes(), runAt[2]);
+    EXPECT_EQ(rotTimes(), rotAt[2]);
+    EXPECT_TRUE(p.endsBefore.empty());
+    EXPECT_TRUE(p.endsTails.empty());
+
+    // With every record gone a new one starts afresh.
+    note(9.0f);
+    ASSERT_EQ(p.endsTails.size(), 1u);
+    p.forgetEndsBefore(100.0f);
+    EXPECT_TRUE(p.endsBefore.empty());
+    EXPECT_TRUE(p.endsTails.empty());
+    EXPECT_FALSE(p.rollBackTo(9.0f));
+}
+
 TEST_F(PersonTest, LoadWithoutAStateResetsRunAndRotation) {
     cPerson p;
     p.run = cRun::moveTo(V(4, 4), V(10, 5), V(0, 0), 6.0f, 10.0f);

@@ -816,6 +816,38 @@ TEST_F(PlayerInTeamTest, SaveLoadSaveGivesTheSameState) {
     EXPECT_THROW(p->loadState(nullptr), std::invalid_argument);
 }
 
+// A load gives the player a timed-action list of his own with the state's
+// entries: his own list where nothing else holds it, a new one where
+// something does (that holder's list is left as it was), and an empty one
+// for a record without a list.
+TEST_F(PlayerInTeamTest, ALoadGivesTheStatesTimedActionsInAListOfHisOwn) {
+    auto p = makePlayer(2);
+    match.time = 40.0f;
+    cMatch::simTime = 40.0f;
+    p->prepareNextState(1.0f, 2);
+    p->playerActions->AddAction(playerAction::DIVING, 0.1f, 0.5f);
+    Ref<cPlayerState> saved = p->saveState(nullptr);
+
+    p->playerActions->AddAction(playerAction::DIVING, 0.0f, 3.0f);
+    p->loadState(saved);
+    ASSERT_EQ(p->playerActions->actions.size(), 1u);
+    EXPECT_NE(p->playerActions.get(), saved->playerActions.get());
+    EXPECT_EQ(p->playerActions->refCount(), 1u);
+
+    Ref<cPlayerActions> heldElsewhere = p->playerActions;
+    heldElsewhere->AddAction(playerAction::DIVING, 1.0f, 2.0f);
+    p->loadState(saved);
+    EXPECT_NE(p->playerActions.get(), heldElsewhere.get());
+    EXPECT_EQ(p->playerActions->actions.size(), 1u);
+    EXPECT_EQ(heldElsewhere->actions.size(), 2u);
+
+    saved->playerActions = nullptr;
+    p->loadState(saved);
+    ASSERT_TRUE(p->playerActions);
+    EXPECT_FALSE(p->playerActions->hasActions);
+    EXPECT_TRUE(p->playerActions->actions.empty());
+}
+
 TEST_F(PlayerInTeamTest, SameSeedSameStates) {
     auto life = [this](int seed) {
         match.time = 0.0f;
