@@ -10,6 +10,7 @@
 #include "me/flow/cMatch.h"
 #include "me/flow/cStateInfo.h"
 #include "me/flow/engineStates.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cGameutil.h"
 #include "me/geometry/cRot.h"
 #include "me/pitch/RunningEngine.h"
@@ -56,6 +57,29 @@ float groundDistance(v3d* a, v3d* b) {
 cMatch& matchOf(cPlayer& p, const char* who) {
     if (!p.match) throw std::logic_error(std::string(who) + ": the player belongs to no match");
     return *p.match;
+}
+
+// The player's speed squared at t, as getVelocity's vector gives it. The
+// vector getVelocity hands out is a draw from the vector pool; while the pool
+// holds anything that draw is made as always (which vector each draw returns
+// is behaviour, and a pooled vector may still be held elsewhere). From an
+// empty pool the draw is a new vector that only this test reads before it is
+// dropped, so then the velocity is written into the rule's own vector
+// instead, through the same run query, as long as nothing else holds it (its
+// count says so). The velocity queries put nothing into the pool.
+float speedSquaredAt(cPlayer& p, float t) {
+    if (v3d::cache.cacheTotal > 0) {
+        Ref<v3d> v = p.getVelocity(t);
+        return v3d::lengthSquared(v);
+    }
+    thread_local Ref<v3d> own;
+    if (!own || own->refCount() != 1) own = makeRef<v3d>();
+    // The branches of getVelocity.
+    if (p.newRun->stop > cMatch::simTime + t || !p.run || !p.run->used) p.newRun->velocity(t, own);
+    else p.run->velVar(t, own);
+    const float squared = v3d::lengthSquared(own);
+    if (squared > 400.0f) cDebugMatch::breaky();
+    return squared;
 }
 
 // The side's player on the pitch with that number, or none.
@@ -193,10 +217,9 @@ float cPlayer::oldGetRotation(float t) {
                     if (cPlayer* passer = onPitch(m, m.teamInPlay, m.playerOnBall))
                         return getRotationToFacePlayer(passer, t);
             } else if (state != engineStates::SHOOTOUT_CELEBRATE) {
-                Ref<v3d> now = getVelocity(t);
-                Ref<v3d> soon = getVelocity(t + rotationDuration);
-                if (v3d::lengthSquared(now) <= kStandingSpeedSquared && v3d::lengthSquared(soon) <= kStandingSpeedSquared)
-                    return faceBall();
+                const float now = speedSquaredAt(*this, t);
+                const float soon = speedSquaredAt(*this, t + rotationDuration);
+                if (now <= kStandingSpeedSquared && soon <= kStandingSpeedSquared) return faceBall();
             }
         }
         return fromVelocity();
