@@ -197,3 +197,28 @@ TEST_F(RotationTest, SameStateGivesTheSameTurns) {
     ASSERT_EQ(first->numSections, p->rot->numSections);
     for (float t = 0.0f; t <= 1.4f; t += 0.05f) EXPECT_EQ(first->angle(t), p->rot->angle(t)) << t;
 }
+
+// A stander's speed is read through vectors drawn from the pool. With a vector
+// in the pool that is still held elsewhere, the first draw is that vector and
+// it takes the velocity, as it always did; from an empty pool nothing is left
+// behind, and either way the facing is the same.
+TEST_F(RotationTest, TheStandingTestDrawsFromAPoolAsBefore) {
+    sc.stageBall(makeRef<v3d>(10.0f, 10.0f, 0.0f));
+    cPlayer* p = sc.player(TeamID::AWAY, 5);
+    sc.place(p, 0.0f, 0.0f, 0.0f, 4.0f);
+    const float t = 0.3f;
+    while (v3d::cache.cacheTotal > 0) v3d::cache.Get();
+    const float fromEmpty = p->oldGetRotation(t);
+    EXPECT_EQ(v3d::cache.cacheTotal, 0);
+
+    Ref<v3d> held = makeRef<v3d>(7.0f, 7.0f, 7.0f);
+    v3d::cache.Add(held);  // zeroed and pooled, and still held here
+    const float fromPool = p->oldGetRotation(t);
+    EXPECT_EQ(fromPool, fromEmpty);
+    EXPECT_EQ(v3d::cache.cacheTotal, 0);
+    Ref<v3d> want = p->getVelocity(t);
+    EXPECT_EQ(held->vx, want->vx);
+    EXPECT_EQ(held->vy, want->vy);
+    EXPECT_EQ(held->vz, want->vz);
+    EXPECT_GT(want->vy, 3.0f);
+}
