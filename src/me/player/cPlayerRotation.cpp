@@ -12,7 +12,9 @@
 #include "me/flow/engineStates.h"
 #include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cGameutil.h"
+#include "me/geometry/cNewRun.h"
 #include "me/geometry/cRot.h"
+#include "me/geometry/cRun.h"
 #include "me/pitch/RunningEngine.h"
 #include "me/pitch/cBall.h"
 #include "me/pitch/cPlaces.h"
@@ -82,6 +84,32 @@ float speedSquaredAt(cPlayer& p, float t) {
     return squared;
 }
 
+// The facing toward the ball, as getRotationToFaceBall gives it. That rule
+// reads three vectors (the ball's place, the player's, and the way from one to
+// the other) and drops them; while the vector pool holds anything they are
+// drawn as always (which vector a draw returns is behaviour, and a pooled
+// vector may still be held elsewhere). From an empty pool they are new vectors
+// that only this rule reads, so then the places are written into the rule's
+// own vectors instead, through the same queries and branches, as long as
+// nothing else holds them (their counts say so). The position queries put
+// nothing into the pool, so each later draw would have found it empty too.
+float faceBallAt(cPlayer& p, float t) {
+    if (v3d::cache.cacheTotal > 0 || !p.match || !p.match->ball) return p.getRotationToFaceBall(t, true);
+    thread_local Ref<v3d> ownBall, ownAt, ownWay;
+    for (Ref<v3d>* own : {&ownBall, &ownAt, &ownWay})
+        if (!*own || (*own)->refCount() != 1) *own = makeRef<v3d>();
+    p.currRotationData.method = cPerson::RotationMethod::BALL;
+    // A held ball is where its holder holds it, a vector of the holder's.
+    Ref<v3d> ball = p.match->ball->getPosition(t, ownBall);
+    // The branches of the player's getPosition.
+    if (p.newRun->stop >= cMatch::simTime + t || !p.run || !p.run->used) p.newRun->position(t, ownAt);
+    else cRun::positionVar(p.run, t, ownAt, true);
+    v3d::sub(ownWay, ball, ownAt);
+    // On top of the ball there is no direction to it: keep the facing.
+    if (v3d::length(ownWay) > 0.001f) return std::atan2(ownWay->vx, -ownWay->vy);
+    return p.rot->angle(t);
+}
+
 // The side's player on the pitch with that number, or none.
 cPlayer* onPitch(cMatch& m, TeamID side, int playerNum) {
     if (side != TeamID::HOME && side != TeamID::AWAY) return nullptr;
@@ -128,7 +156,7 @@ float cPlayer::oldGetRotation(float t) {
         gotRotationFromVel = true;
         return getRotationFromVel(t);
     };
-    auto faceBall = [&]() { return getRotationToFaceBall(t, true); };
+    auto faceBall = [&]() { return faceBallAt(*this, t); };
     auto facePoint = [&](float x, float y) {
         Ref<v3d> point = makeRef<v3d>(x, y, 0.0f);
         return getRotationToFacePoint(point, t);
