@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace ME {
 
@@ -94,6 +95,26 @@ public:
 
     // Hands the reference over without releasing it (used by converting moves).
     T* detach() noexcept { return std::exchange(p_, nullptr); }
+
+    // Takes the first `count` handles off the front of a list, as
+    // list.erase(begin, begin + count) does: the dropped objects are let go
+    // of first to last, and the rest keep their order and their counts. The
+    // erase moves each remaining handle through a move assignment, a test
+    // and a release of the empty handle it overwrites, one after the other;
+    // runs keep some hundreds of sections and lose a few from the front at
+    // every state, so here the remaining handles slide down as plain
+    // pointers (the objects change hands, not holders) and the slots they
+    // leave are emptied without a release.
+    static void dropFront(std::vector<Ref>& list, std::size_t count) {
+        const std::size_t n = list.size();
+        if (count > n) count = n;
+        if (count == 0) return;
+        Ref* d = list.data();
+        for (std::size_t i = 0; i < count; ++i) d[i] = nullptr;
+        for (std::size_t j = count; j < n; ++j) d[j - count].p_ = d[j].p_;
+        for (std::size_t j = n - count; j < n; ++j) d[j].p_ = nullptr;
+        list.resize(n - count);
+    }
 
     template <class U>
     Ref<U> cast() const { return Ref<U>(static_cast<U*>(p_)); }

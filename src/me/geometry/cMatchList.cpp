@@ -52,7 +52,7 @@ bool cMatchList::chopStart(float time) {
     const float T = cSimClock::simTime + time;
     std::size_t drop = 0;
     while (sections.size() - drop > 1 && T >= sections[drop + 1]->t) ++drop;
-    sections.erase(sections.begin(), sections.begin() + static_cast<std::ptrdiff_t>(drop));
+    Ref<cMatchSection>::dropFront(sections, drop);
     return drop > 0;
 }
 

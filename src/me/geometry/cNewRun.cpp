@@ -152,7 +152,7 @@ bool cNewRun::chopStart(float time) {
         v3d::cache.Add(sections[drop].get());
         ++drop;
     }
-    sections.erase(sections.begin(), sections.begin() + static_cast<std::ptrdiff_t>(drop));
+    Ref<cRunSection>::dropFront(sections, drop);
     return drop > 0;
 }
 

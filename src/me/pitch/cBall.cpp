@@ -130,7 +130,7 @@ bool cBall::chopStart(float time) {
     std::size_t drop = 0;
     while (list.size() - drop >= 2 && time > list[drop + 1]->t) ++drop;
     if (drop == 0) return false;
-    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(drop));
+    Ref<p3d>::dropFront(list, drop);
     return true;
 }
 

@@ -10,8 +10,11 @@
 #include "me/flow/cMatch.h"
 #include "me/flow/cStateInfo.h"
 #include "me/flow/engineStates.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cGameutil.h"
+#include "me/geometry/cNewRun.h"
 #include "me/geometry/cRot.h"
+#include "me/geometry/cRun.h"
 #include "me/pitch/RunningEngine.h"
 #include "me/pitch/cBall.h"
 #include "me/pitch/cPlaces.h"
@@ -56,6 +59,55 @@ float groundDistance(v3d* a, v3d* b) {
 cMatch& matchOf(cPlayer& p, const char* who) {
     if (!p.match) throw std::logic_error(std::string(who) + ": the player belongs to no match");
     return *p.match;
+}
+
+// The player's speed squared at t, as getVelocity's vector gives it. The
+// vector getVelocity hands out is a draw from the vector pool; while the pool
+// holds anything that draw is made as always (which vector each draw returns
+// is behaviour, and a pooled vector may still be held elsewhere). From an
+// empty pool the draw is a new vector that only this test reads before it is
+// dropped, so then the velocity is written into the rule's own vector
+// instead, through the same run query, as long as nothing else holds it (its
+// count says so). The velocity queries put nothing into the pool.
+float speedSquaredAt(cPlayer& p, float t) {
+    if (v3d::cache.cacheTotal > 0) {
+        Ref<v3d> v = p.getVelocity(t);
+        return v3d::lengthSquared(v);
+    }
+    thread_local Ref<v3d> own;
+    if (!own || own->refCount() != 1) own = makeRef<v3d>();
+    // The branches of getVelocity.
+    if (p.newRun->stop > cMatch::simTime + t || !p.run || !p.run->used) p.newRun->velocity(t, own);
+    else p.run->velVar(t, own);
+    const float squared = v3d::lengthSquared(own);
+    if (squared > 400.0f) cDebugMatch::breaky();
+    return squared;
+}
+
+// The facing toward the ball, as getRotationToFaceBall gives it. That rule
+// reads three vectors (the ball's place, the player's, and the way from one to
+// the other) and drops them; while the vector pool holds anything they are
+// drawn as always (which vector a draw returns is behaviour, and a pooled
+// vector may still be held elsewhere). From an empty pool they are new vectors
+// that only this rule reads, so then the places are written into the rule's
+// own vectors instead, through the same queries and branches, as long as
+// nothing else holds them (their counts say so). The position queries put
+// nothing into the pool, so each later draw would have found it empty too.
+float faceBallAt(cPlayer& p, float t) {
+    if (v3d::cache.cacheTotal > 0 || !p.match || !p.match->ball) return p.getRotationToFaceBall(t, true);
+    thread_local Ref<v3d> ownBall, ownAt, ownWay;
+    for (Ref<v3d>* own : {&ownBall, &ownAt, &ownWay})
+        if (!*own || (*own)->refCount() != 1) *own = makeRef<v3d>();
+    p.currRotationData.method = cPerson::RotationMethod::BALL;
+    // A held ball is where its holder holds it, a vector of the holder's.
+    Ref<v3d> ball = p.match->ball->getPosition(t, ownBall);
+    // The branches of the player's getPosition.
+    if (p.newRun->stop >= cMatch::simTime + t || !p.run || !p.run->used) p.newRun->position(t, ownAt);
+    else cRun::positionVar(p.run, t, ownAt, true);
+    v3d::sub(ownWay, ball, ownAt);
+    // On top of the ball there is no direction to it: keep the facing.
+    if (v3d::length(ownWay) > 0.001f) return std::atan2(ownWay->vx, -ownWay->vy);
+    return p.rot->angle(t);
 }
 
 // The side's player on the pitch with that number, or none.
@@ -104,7 +156,7 @@ float cPlayer::oldGetRotation(float t) {
         gotRotationFromVel = true;
         return getRotationFromVel(t);
     };
-    auto faceBall = [&]() { return getRotationToFaceBall(t, true); };
+    auto faceBall = [&]() { return faceBallAt(*this, t); };
     auto facePoint = [&](float x, float y) {
         Ref<v3d> point = makeRef<v3d>(x, y, 0.0f);
         return getRotationToFacePoint(point, t);
@@ -193,10 +245,9 @@ float cPlayer::oldGetRotation(float t) {
                     if (cPlayer* passer = onPitch(m, m.teamInPlay, m.playerOnBall))
                         return getRotationToFacePlayer(passer, t);
             } else if (state != engineStates::SHOOTOUT_CELEBRATE) {
-                Ref<v3d> now = getVelocity(t);
-                Ref<v3d> soon = getVelocity(t + rotationDuration);
-                if (v3d::lengthSquared(now) <= kStandingSpeedSquared && v3d::lengthSquared(soon) <= kStandingSpeedSquared)
-                    return faceBall();
+                const float now = speedSquaredAt(*this, t);
+                const float soon = speedSquaredAt(*this, t + rotationDuration);
+                if (now <= kStandingSpeedSquared && soon <= kStandingSpeedSquared) return faceBall();
             }
         }
         return fromVelocity();

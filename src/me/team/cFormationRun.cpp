@@ -255,7 +255,19 @@ float cFormation::MakeFormationRun(cPlayer* player, v3d* ballPos, cFormationOpti
     player->formationSpeed = speed;
 
     float runtime;
-    if (!player->isIndependent(0.0f)) player->run = cRun::standStill(player->startPosition, 0.0f);
+    if (!player->isIndependent(0.0f)) {
+        // He stands until the run below is added. When he has an old run and
+        // no pause is asked for, the append takes that old run back at once
+        // (he is on no action of his own, and nothing in between looks at his
+        // run), so the standing run is dropped before anything reads it. From
+        // empty vector and section pools it is then only new objects made and
+        // freed, none of them ever in a pool, and it is not built; with
+        // anything in either pool it is built as always, since which objects
+        // a draw hands out is behaviour.
+        const bool droppedUnseen = player->oldRun && !(options && options->pause) &&
+                                   v3d::cache.cacheTotal == 0 && cRunSectionCache::cacheTotal == 0;
+        if (!droppedUnseen) player->run = cRun::standStill(player->startPosition, 0.0f);
+    }
     if (options && options->pause) {
         const float accel = player->maxAccel();
         player->run = cRun::runToStop(player->startPosition, player->startVelocity, 1.5f * accel);

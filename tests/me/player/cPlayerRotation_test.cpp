@@ -197,3 +197,60 @@ TEST_F(RotationTest, SameStateGivesTheSameTurns) {
     ASSERT_EQ(first->numSections, p->rot->numSections);
     for (float t = 0.0f; t <= 1.4f; t += 0.05f) EXPECT_EQ(first->angle(t), p->rot->angle(t)) << t;
 }
+
+// A stander's speed is read through vectors drawn from the pool. With a vector
+// in the pool that is still held elsewhere, the first draw is that vector and
+// it takes the velocity, as it always did; from an empty pool nothing is left
+// behind, and either way the facing is the same.
+TEST_F(RotationTest, TheStandingTestDrawsFromAPoolAsBefore) {
+    sc.stageBall(makeRef<v3d>(10.0f, 10.0f, 0.0f));
+    cPlayer* p = sc.player(TeamID::AWAY, 5);
+    sc.place(p, 0.0f, 0.0f, 0.0f, 4.0f);
+    const float t = 0.3f;
+    while (v3d::cache.cacheTotal > 0) v3d::cache.Get();
+    const float fromEmpty = p->oldGetRotation(t);
+    EXPECT_EQ(v3d::cache.cacheTotal, 0);
+
+    Ref<v3d> held = makeRef<v3d>(7.0f, 7.0f, 7.0f);
+    v3d::cache.Add(held);  // zeroed and pooled, and still held here
+    const float fromPool = p->oldGetRotation(t);
+    EXPECT_EQ(fromPool, fromEmpty);
+    EXPECT_EQ(v3d::cache.cacheTotal, 0);
+    Ref<v3d> want = p->getVelocity(t);
+    EXPECT_EQ(held->vx, want->vx);
+    EXPECT_EQ(held->vy, want->vy);
+    EXPECT_EQ(held->vz, want->vz);
+    EXPECT_GT(want->vy, 3.0f);
+}
+
+// A stander faces the ball through his place and the way to the ball, vectors
+// drawn from the pool. With vectors in the pool that are still held elsewhere,
+// the draws after the standing test's two are those vectors and they take the
+// place and the way, as they always did; from an empty pool nothing is left
+// behind, and either way the facing is the same.
+TEST_F(RotationTest, FacingTheBallDrawsFromAPoolAsBefore) {
+    sc.stageBall(makeRef<v3d>(10.0f, 10.0f, 0.0f));
+    cPlayer* p = sc.player(TeamID::AWAY, 5);
+    sc.place(p, 0.0f, 0.0f, 0.0f, 4.0f);
+    const float t = 0.3f;
+    while (v3d::cache.cacheTotal > 0) v3d::cache.Get();
+    const float fromEmpty = p->oldGetRotation(t);
+    EXPECT_EQ(v3d::cache.cacheTotal, 0);
+    Ref<v3d> at = p->getPosition(t);
+    EXPECT_NEAR(fromEmpty, std::atan2(10.0f - at->vx, -(10.0f - at->vy)), 1e-6f);
+
+    Ref<v3d> held[5];
+    for (Ref<v3d>& h : held) {
+        h = makeRef<v3d>(7.0f, 7.0f, 7.0f);
+        v3d::cache.Add(h);  // zeroed and pooled, and still held here
+    }
+    const float fromPool = p->oldGetRotation(t);
+    EXPECT_EQ(fromPool, fromEmpty);
+    ASSERT_EQ(v3d::cache.cacheTotal, 1);  // the standing test took two, the facing two
+    EXPECT_EQ(held[2]->vx, at->vx);        // the player's place
+    EXPECT_EQ(held[2]->vy, at->vy);
+    EXPECT_EQ(held[1]->vx, 10.0f - at->vx);  // the way to the ball
+    EXPECT_EQ(held[1]->vy, 10.0f - at->vy);
+    EXPECT_EQ(held[0]->refCount(), 2u);  // still in the pool
+    while (v3d::cache.cacheTotal > 0) v3d::cache.Get();
+}

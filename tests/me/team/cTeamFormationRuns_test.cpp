@@ -5,6 +5,7 @@
 #include "support/ShapeScene.h"
 
 #include "me/geometry/cRun.h"
+#include "me/geometry/cRunSection.h"
 #include "me/pitch/cBall.h"
 #include "me/player/cPlayerDecisions.h"
 #include "me/team/cFormation.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace ME;
 using scene::kStateTime;
@@ -220,4 +222,52 @@ TEST(FormationParams, SetKeepsACopyOfTheBallAndResetClearsTheScenario) {
     params.Reset();
     EXPECT_FALSE(params.isSet);
     EXPECT_EQ(params.scenario, FormationScenario::Undefined);
+}
+
+// A player on no action of his own who has an old run is given a standing run
+// that the append drops at once for that old run. From empty pools it is not
+// built; from filled pools it draws its section and vectors as before, so a
+// pooled section still held elsewhere goes to the dropped standing run and not
+// into the run he keeps. The run he is given is the same either way.
+TEST(FormationRuns, TheDroppedStandingRunDrawsFromAPoolAsBefore) {
+    ShapeScene s(11, 5.0f);
+    targetsAt(s.home, -10.0f, 4.0f);
+    cPlayer* p = s.player(TeamID::HOME, 7);
+    s.place(p, -12.0f, 4.0f);
+    Ref<v3d> ball = makeRef<v3d>(0.0f, 0.0f, 0.0f);
+    cFormation::CalculateFormationPosition(p, ball, nullptr);
+    cFormation::MakeFormationRun(p, ball, nullptr);
+    p->removeRun();
+    ASSERT_TRUE(p->oldRun);
+    ASSERT_FALSE(p->isIndependent(0.0f));
+    auto values = [p] {
+        std::vector<float> out;
+        for (int i = 0; i < p->run->numSections; ++i) {
+            const cRunSection& sec = *p->run->sections[static_cast<std::size_t>(i)];
+            out.insert(out.end(), {sec.t, sec.pos->vx, sec.pos->vy, sec.vel->vx, sec.vel->vy, sec.acc->vx, sec.acc->vy});
+        }
+        out.push_back(p->run->stop);
+        return out;
+    };
+
+    while (v3d::cache.cacheTotal > 0) v3d::cache.Get();
+    while (cRunSectionCache::cacheTotal > 0) cRunSectionCache::Get();
+    cFormation::MakeFormationRun(p, ball, nullptr);
+    const std::vector<float> fromEmpty = values();
+    EXPECT_EQ(v3d::cache.cacheTotal, 0);
+    EXPECT_EQ(cRunSectionCache::cacheTotal, 0);
+    p->removeRun();
+
+    Ref<cRunSection> section = makeRef<cRunSection>();
+    cRunSectionCache::Add(section);
+    Ref<v3d> vel = makeRef<v3d>();
+    Ref<v3d> acc = makeRef<v3d>();
+    v3d::cache.Add(acc);
+    v3d::cache.Add(vel);
+    cFormation::MakeFormationRun(p, ball, nullptr);
+    EXPECT_EQ(values(), fromEmpty);
+    EXPECT_EQ(cRunSectionCache::cacheTotal, 0);
+    EXPECT_EQ(v3d::cache.cacheTotal, 0);
+    EXPECT_EQ(section->refCount(), 1u);  // drawn by the standing run and dropped with it
+    for (const Ref<cRunSection>& kept : p->run->sections) EXPECT_NE(kept.get(), section.get());
 }
