@@ -628,33 +628,12 @@ void cPlayer::CheckAndInsertControlAnim() {
 
 // ---------------------------------------------------------------- runs
 
-namespace {
-
-// Raises the stop of the absolute run of a player without a run of his own in
-// a state to the next state's time: he goes on as his run ends until then. A
-// run cut just where a plan of his began (a plan of the state before, cut at
-// that state's start while he was still falling) ends in the plan's first
-// section, which never got under way; stretched to the next state, its speed
-// and acceleration would carry him on for the whole state, hundreds of metres
-// off the pitch (and the next state would start him from there). He stands
-// where it starts instead.
-void holdRunUntil(cNewRun& run, float t) {
-    if (!(run.stop < t)) return;
-    const cRunSection& last = *run.sections.back();
-    const bool neverBegun = run.sections.size() > 1 && last.t >= run.stop;
-    const bool moving = last.vel->vx != 0.0f || last.vel->vy != 0.0f ||
-                        (last.acc && (last.acc->vx != 0.0f || last.acc->vy != 0.0f));
-    if (neverBegun && moving) run.addSection(t - run.stop, run.endPosition(), v3d::cache.Get(), v3d::cache.Get());
-    else run.stop = t;
-}
-
-}  // namespace
-
 void cPlayer::runToNewRun(float time, float nextTime) {
     if (!run || !run->used || run->numSections <= 0 || run->sections.empty()) {
         const int state = match ? match->engineState : 0;
         if (state != 111 && state != 210 && state != 212 && state != 250) cDebugMatch::breaky();
-        if (getIndyType(0.0f) != indyTypes::OCCUPIED) holdRunUntil(*newRun, match ? match->nextStateTime : nextTime);
+        // He goes on as his run ends, never by a plan that never began.
+        if (getIndyType(0.0f) != indyTypes::OCCUPIED) newRun->raiseStopTo(match ? match->nextStateTime : nextTime);
         return;
     }
     newRun->chopEnd(time);

@@ -507,6 +507,22 @@ TEST_F(PlayerTest, RunToNewRunWithoutARunNeverStretchesAPlanThatNeverBegan) {
     }
 }
 
+// The same when a move of his is appended from later on: cut up to "now",
+// his run does not carry him on by the plan that never began before it.
+TEST_F(PlayerTest, SyncToStateNeverStretchesAPlanThatNeverBegan) {
+    cPlayer p;
+    cMatch::simTime = 220.0f;
+    p.newRun->sections = {makeRef<cRunSection>(213.0f, V(-21, -39), V(0, 0), V(0, 0)),
+                          makeRef<cRunSection>(216.0f, V(-21, -39), V(0.9f, 0), V(9.5f, 0))};
+    p.newRun->stop = 216.0f;
+    p.syncToState();
+    EXPECT_EQ(p.newRun->stop, 220.0f);
+    Ref<v3d> end = p.newRun->endPosition();
+    EXPECT_FLOAT_EQ(end->vx, -21.0f);
+    EXPECT_FLOAT_EQ(end->vy, -39.0f);
+    EXPECT_EQ(p.newRun->endVelocity()->vx, 0.0f);
+}
+
 TEST_F(PlayerTest, PossessionQueries) {
     auto p = makePlayer(2);
     cTeam* away = makeTeam(TeamID::AWAY);
