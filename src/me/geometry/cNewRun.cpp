@@ -161,6 +161,17 @@ void cNewRun::chopEnd(float time) {
     if (time < stop) stop = time;
 }
 
+void cNewRun::raiseStopTo(float t) {
+    if (!(stop < t)) return;
+    requireSections(sections);
+    const cRunSection& last = *sections.back();
+    const bool neverBegun = sections.size() > 1 && last.t >= stop;
+    const bool moving = (last.vel && (last.vel->vx != 0.0f || last.vel->vy != 0.0f)) ||
+                        (last.acc && (last.acc->vx != 0.0f || last.acc->vy != 0.0f));
+    if (neverBegun && moving) addSection(t - stop, endPosition(), v3d::cache.Get(), v3d::cache.Get());
+    else stop = t;
+}
+
 bool cNewRun::syncToLiveTime(float liveTime) {
     chopEnd(liveTime);
     if (!(liveTime > stop)) return false;

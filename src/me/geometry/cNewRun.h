@@ -151,6 +151,16 @@ public:
     // of order.
     void noteReordered();
 
+    // ---- a stop raised past the run's end
+    // Raises `stop` to t (nothing when it is not earlier): the person goes on
+    // as the run ends. A run cut just where a plan began (cut at a state's
+    // start while the person was still falling or sliding, that state's plan
+    // starting there) ends in the plan's first section, which never got
+    // under way: stretched, its speed and acceleration would carry him on for
+    // the whole time, hundreds of metres off the pitch. He stands where it
+    // starts instead (a section at rest is appended).
+    void raiseStopTo(float t);
+
 private:
     bool inTimeOrder_ = true;
     void noteAppended();

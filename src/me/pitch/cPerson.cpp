@@ -177,7 +177,7 @@ void cPerson::teleport(v3d* pos, v3d* vel, float t) {
 void cPerson::syncToState() {
     debugTag();
     newRun->chopEnd(cSimClock::simTime);
-    if (newRun->stop < cSimClock::simTime) newRun->stop = cSimClock::simTime;
+    newRun->raiseStopTo(cSimClock::simTime);
     if (run) run->used = false;
 }
 

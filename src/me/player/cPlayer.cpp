@@ -640,10 +640,8 @@ void cPlayer::runToNewRun(float time, float nextTime) {
     if (!run || !run->used || run->numSections <= 0 || run->sections.empty()) {
         const int state = match ? match->engineState : 0;
         if (state != 111 && state != 210 && state != 212 && state != 250) cDebugMatch::breaky();
-        if (getIndyType(0.0f) != indyTypes::OCCUPIED) {
-            const float next = match ? match->nextStateTime : nextTime;
-            if (newRun->stop < next) newRun->stop = next;
-        }
+        // He goes on as his run ends, never by a plan that never began.
+        if (getIndyType(0.0f) != indyTypes::OCCUPIED) newRun->raiseStopTo(match ? match->nextStateTime : nextTime);
         return;
     }
     newRun->chopEnd(time);

@@ -466,6 +466,63 @@ TEST_F(PlayerTest, RunToNewRunWithoutARun) {
     }
 }
 
+// A player without a run of his own in a state goes on as his absolute run
+// ends until the next state (its stop is raised). A run cut just where a plan
+// of his began (the state before planned a move from its start, cut there at
+// the next state while he was still falling) ends in the plan's first
+// section, which never got under way: stretched, its speed and acceleration
+// would carry him on for the whole state, hundreds of metres off the pitch.
+// He stands where it starts instead.
+TEST_F(PlayerTest, RunToNewRunWithoutARunNeverStretchesAPlanThatNeverBegan) {
+    struct Case {
+        const char* what;
+        float start;  // of the last section; the run is cut at 216
+        float vx, ax;
+        std::size_t sections;
+        float x, v;  // where he is and his speed at the next state (224)
+    } cases[] = {
+        {"a plan accelerating from the cut", 216.0f, 0.9f, 9.5f, 3, -21.0f, 0.0f},
+        {"a plan moving from the cut", 216.0f, 2.0f, 0.0f, 3, -21.0f, 0.0f},
+        {"a plan at rest from the cut", 216.0f, 0.0f, 0.0f, 2, -21.0f, 0.0f},
+        // Cut in the middle of a section: stretched as it was.
+        {"cut while moving", 215.0f, 2.0f, 0.0f, 2, -21.0f + 9.0f * 2.0f, 2.0f},
+    };
+    for (const auto& c : cases) {
+        cPlayer p;
+        cMatch::simTime = 216.0f;
+        p.newRun->sections = {makeRef<cRunSection>(213.0f, V(-21, -39), V(0, 0), V(0, 0)),
+                              makeRef<cRunSection>(c.start, V(-21, -39), V(c.vx, 0), V(c.ax, 0))};
+        p.newRun->stop = 216.0f;
+        p.run->used = false;
+        match.engineState = 250;
+        match.nextStateTime = 224.0f;
+        p.runToNewRun(216.0f, 224.0f);
+        EXPECT_EQ(p.newRun->stop, 224.0f) << c.what;
+        EXPECT_EQ(p.newRun->sections.size(), c.sections) << c.what;
+        cMatch::simTime = 224.0f;
+        Ref<v3d> at = p.newRun->position(0.0f);
+        EXPECT_FLOAT_EQ(at->vx, c.x) << c.what;
+        EXPECT_FLOAT_EQ(at->vy, -39.0f) << c.what;
+        EXPECT_FLOAT_EQ(p.newRun->velocity(0.0f)->vx, c.v) << c.what;
+    }
+}
+
+// The same when a move of his is appended from later on: cut up to "now",
+// his run does not carry him on by the plan that never began before it.
+TEST_F(PlayerTest, SyncToStateNeverStretchesAPlanThatNeverBegan) {
+    cPlayer p;
+    cMatch::simTime = 220.0f;
+    p.newRun->sections = {makeRef<cRunSection>(213.0f, V(-21, -39), V(0, 0), V(0, 0)),
+                          makeRef<cRunSection>(216.0f, V(-21, -39), V(0.9f, 0), V(9.5f, 0))};
+    p.newRun->stop = 216.0f;
+    p.syncToState();
+    EXPECT_EQ(p.newRun->stop, 220.0f);
+    Ref<v3d> end = p.newRun->endPosition();
+    EXPECT_FLOAT_EQ(end->vx, -21.0f);
+    EXPECT_FLOAT_EQ(end->vy, -39.0f);
+    EXPECT_EQ(p.newRun->endVelocity()->vx, 0.0f);
+}
+
 TEST_F(PlayerTest, PossessionQueries) {
     auto p = makePlayer(2);
     cTeam* away = makeTeam(TeamID::AWAY);
