@@ -159,7 +159,7 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    options.seed = 425;  // an injury, at the end of the second half
+    options.seed = 1525;  // an injury in the second half
     const matchrun::MatchResult r = matchrun::playMatch(options);
     ASSERT_TRUE(r.finished) << r.stop;
     auto firstOf = [&](int code, float after) {

@@ -340,9 +340,12 @@ const Event kEvents[] = {
     {"GoalKick", match(2), restart(es::GOAL_KICK_PREPARE)},
     {"KeeperKick", match(5), restart(es::KEEPER_KICK_PREPARE)},
     {"Corner", match(5), restart(es::CORNER_PREPARE, es::CORNER)},
-    {"FreeKickWithAWall", match(85, 6.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // A free kick near enough to goal for a wall is rare in short matches
+    // (none in the 3-minute matches of seeds 1 to 2350); seed 54 gives one in
+    // a 30-minute match, the first a search of those found.
+    {"FreeKickWithAWall", match(54, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     {"YellowCard", match(16), yellowCard},
-    {"SendingOff", match(83), sendingOff},
+    {"SendingOff", match(182), sendingOff},
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
@@ -352,7 +355,9 @@ const Event kEvents[] = {
     // short match.
     {"Penalty", match(1465, 30.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(24), penalty},
-    {"Injury", match(425), injury},
+    // An injury is rare in short matches too (none in the 3-minute matches
+    // of seeds 1 to 1500); seed 221 gives one in a 10-minute match.
+    {"Injury", match(221, 10.0f), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };
