@@ -154,15 +154,25 @@ void cPlayer::update(float liveTime, cPersonEvent* ev) {
                         state == eventStates::CIRCLE_TEST ? eventStates::CIRCLE_TEST : eventStates::NONE);
 }
 
-Ref<v3d> cPlayer::getPosition(float interval) {
-    if (newRun->stop >= cMatch::simTime + interval || !run || !run->used) return newRun->position(interval);
-    return cRun::position(run, interval);
+Ref<v3d> cPlayer::getPosition(float interval) { return getPositionInto(interval, nullptr); }
+
+Ref<v3d> cPlayer::getVelocity(float interval) { return getVelocityInto(interval, nullptr); }
+
+Ref<v3d> cPlayer::getPositionInto(float interval, v3d* into) {
+    if (newRun->stop >= cMatch::simTime + interval || !run || !run->used) return newRun->position(interval, into);
+    Ref<v3d> p = into ? Ref<v3d>(into) : v3d::cache.Get();
+    cRun::positionVar(run, interval, p, true);
+    return p;
 }
 
-Ref<v3d> cPlayer::getVelocity(float interval) {
+Ref<v3d> cPlayer::getVelocityInto(float interval, v3d* into) {
     Ref<v3d> v;
-    if (newRun->stop > cMatch::simTime + interval || !run || !run->used) v = newRun->velocity(interval);
-    else v = cRun::velocity(run, interval);
+    if (newRun->stop > cMatch::simTime + interval || !run || !run->used) {
+        v = newRun->velocity(interval, into);
+    } else {
+        v = into ? Ref<v3d>(into) : v3d::cache.Get();
+        run->velVar(interval, v);
+    }
     // No footballer runs this fast; a developer break point, nothing more.
     if (v3d::lengthSquared(v) > 400.0f) cDebugMatch::breaky();
     return v;

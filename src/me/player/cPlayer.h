@@ -221,6 +221,10 @@ public:
     // else from the relative run.
     Ref<v3d> getVelocity(float interval) override;
     Ref<v3d> getPosition(float interval) override;
+    // The same, written into the given vector; with none, into one drawn
+    // from the vector pool, as the two above do.
+    Ref<v3d> getVelocityInto(float interval, v3d* into);
+    Ref<v3d> getPositionInto(float interval, v3d* into);
     bool isPOB() override;
     bool isNextPOB() override;
     int getPlayerNum() override { return playerNum; }

@@ -10,11 +10,8 @@
 #include "me/flow/cMatch.h"
 #include "me/flow/cStateInfo.h"
 #include "me/flow/engineStates.h"
-#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cGameutil.h"
-#include "me/geometry/cNewRun.h"
 #include "me/geometry/cRot.h"
-#include "me/geometry/cRun.h"
 #include "me/pitch/RunningEngine.h"
 #include "me/pitch/cBall.h"
 #include "me/pitch/cPlaces.h"
@@ -67,7 +64,7 @@ cMatch& matchOf(cPlayer& p, const char* who) {
 // is behaviour, and a pooled vector may still be held elsewhere). From an
 // empty pool the draw is a new vector that only this test reads before it is
 // dropped, so then the velocity is written into the rule's own vector
-// instead, through the same run query, as long as nothing else holds it (its
+// instead (getVelocityInto), as long as nothing else holds it (its
 // count says so). The velocity queries put nothing into the pool.
 float speedSquaredAt(cPlayer& p, float t) {
     if (v3d::cache.cacheTotal > 0) {
@@ -76,12 +73,7 @@ float speedSquaredAt(cPlayer& p, float t) {
     }
     thread_local Ref<v3d> own;
     if (!own || own->refCount() != 1) own = makeRef<v3d>();
-    // The branches of getVelocity.
-    if (p.newRun->stop > cMatch::simTime + t || !p.run || !p.run->used) p.newRun->velocity(t, own);
-    else p.run->velVar(t, own);
-    const float squared = v3d::lengthSquared(own);
-    if (squared > 400.0f) cDebugMatch::breaky();
-    return squared;
+    return v3d::lengthSquared(p.getVelocityInto(t, own));
 }
 
 // The facing toward the ball, as getRotationToFaceBall gives it. That rule
@@ -101,9 +93,7 @@ float faceBallAt(cPlayer& p, float t) {
     p.currRotationData.method = cPerson::RotationMethod::BALL;
     // A held ball is where its holder holds it, a vector of the holder's.
     Ref<v3d> ball = p.match->ball->getPosition(t, ownBall);
-    // The branches of the player's getPosition.
-    if (p.newRun->stop >= cMatch::simTime + t || !p.run || !p.run->used) p.newRun->position(t, ownAt);
-    else cRun::positionVar(p.run, t, ownAt, true);
+    p.getPositionInto(t, ownAt);
     v3d::sub(ownWay, ball, ownAt);
     // On top of the ball there is no direction to it: keep the facing.
     if (v3d::length(ownWay) > 0.001f) return std::atan2(ownWay->vx, -ownWay->vy);
