@@ -23,7 +23,10 @@ Ref<v3d> pooledOf(const cRunPlan::Vec& v) { return v3d::cache.Get(v.x, v.y, v.z)
 
 cNewRun::cNewRun(v3d* vInitPosition, float stopTime) {
     Ref<v3d> pos = vInitPosition ? Ref<v3d>(vInitPosition) : v3d::cache.Get();
-    sections.push_back(cRunSection::cache.Get(stopTime, pos, v3d::cache.Get(), v3d::cache.Get()));
+    // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+    Ref<v3d> acc = v3d::cache.Get();
+    Ref<v3d> vel = v3d::cache.Get();
+    sections.push_back(cRunSection::cache.Get(stopTime, pos, vel, acc));
     stop = stopTime;
 }
 
@@ -168,8 +171,14 @@ void cNewRun::raiseStopTo(float t) {
     const bool neverBegun = sections.size() > 1 && last.t >= stop;
     const bool moving = (last.vel && (last.vel->vx != 0.0f || last.vel->vy != 0.0f)) ||
                         (last.acc && (last.acc->vx != 0.0f || last.acc->vy != 0.0f));
-    if (neverBegun && moving) addSection(t - stop, endPosition(), v3d::cache.Get(), v3d::cache.Get());
-    else stop = t;
+    if (neverBegun && moving) {
+        Ref<v3d> acc = v3d::cache.Get();
+        Ref<v3d> vel = v3d::cache.Get();
+        Ref<v3d> end = endPosition();
+        addSection(t - stop, end, vel, acc);
+    } else {
+        stop = t;
+    }
 }
 
 bool cNewRun::syncToLiveTime(float liveTime) {
@@ -183,7 +192,9 @@ bool cNewRun::syncToLiveTime(float liveTime) {
 }
 
 void cNewRun::standStill(float t) {
-    addSection(t > 0.01f ? t : 0.01f, endPosition(), v3d::cache.Get(), nullptr);
+    Ref<v3d> vel = v3d::cache.Get();
+    Ref<v3d> end = endPosition();
+    addSection(t > 0.01f ? t : 0.01f, end, vel, nullptr);
 }
 
 void cNewRun::teleport(v3d* pos, v3d* vel, float t) {

@@ -1,5 +1,6 @@
 #include "me/geometry/cRun.h"
 
+#include "me/geometry/SectionClone.h"
 #include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cRunPlan.h"
 
@@ -196,7 +197,10 @@ Ref<cRun> cRun::copy(cRun* run, cRun* oldData) {
         reusable = 1;
         first = 1;
     } else {
-        target = makeRef<cRun>(v3d::cache.Get(), v3d::cache.Get(), 0.0f);
+        // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+        Ref<v3d> vel = v3d::cache.Get();
+        Ref<v3d> pos = v3d::cache.Get();
+        target = makeRef<cRun>(pos, vel, 0.0f);
         reusable = 1;
     }
     target->stop = run->stop;
@@ -212,8 +216,8 @@ Ref<cRun> cRun::copy(cRun* run, cRun* oldData) {
             dst.acc = v3d::clone(src.acc);
         } else {
             if (static_cast<int>(target->sections.size()) > i) target->sections.resize(i);
-            target->sections.push_back(
-                makeRef<cRunSection>(src.t, v3d::clone(src.pos), v3d::clone(src.vel), v3d::clone(src.acc)));
+            SectionClone c = cloneSectionVectors(src);
+            target->sections.push_back(makeRef<cRunSection>(src.t, c.pos, c.vel, c.acc));
         }
     }
     // Sections the target had beyond the source's are no longer part of it.
@@ -299,14 +303,18 @@ bool cRun::stopAtEnd(cRun* run, float accel) {
     addSection(run, tb, p, vel, acc);
     run->stop += brake;
     Ref<v3d> endPos = position(run, run->stop);
-    addSection(run, run->stop, endPos, v3d::cache.Get(), v3d::cache.Get());
+    Ref<v3d> endAcc = v3d::cache.Get();
+    Ref<v3d> endVel = v3d::cache.Get();
+    addSection(run, run->stop, endPos, endVel, endAcc);
     return true;
 }
 
 bool cRun::alwaysStopAtEnd(cRun* run, float accel) {
     if (stopAtEnd(run, accel)) return true;
     Ref<v3d> endPos = position(run, run->stop);
-    addSection(run, run->stop, endPos, v3d::cache.Get(), v3d::cache.Get());
+    Ref<v3d> endAcc = v3d::cache.Get();
+    Ref<v3d> endVel = v3d::cache.Get();
+    addSection(run, run->stop, endPos, endVel, endAcc);
     return false;
 }
 
