@@ -1,5 +1,6 @@
 #include "me/pitch/cInterceptPoint.h"
 
+#include "me/geometry/SectionClone.h"
 #include "me/geometry/cMatchList.h"
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRunPlan.h"
@@ -85,14 +86,17 @@ InterceptPointResult onPooledTestRun(cPerson* person, const InterceptLimits& lim
     // The test run: the player's section in force at the decision, alone, up to the decision.
     Ref<cNewRun> test = reused;
     test->restartEmpty();
-    test->appendSection(
-        makeRef<cRunSection>(inForce.t, v3d::clone(inForce.pos), v3d::clone(inForce.vel), v3d::clone(inForce.acc)));
+    SectionClone c = cloneSectionVectors(inForce);
+    test->appendSection(makeRef<cRunSection>(inForce.t, c.pos, c.vel, c.acc));
     test->stop = T0;
 
     float a = 0.0f;
     if (limits.reactionTime > 0.0f) {
         // The defender carries on as he was for his reaction time.
-        test->addSection(limits.reactionTime, test->endPosition(), test->endVelocity(), nullptr);
+        // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+        Ref<v3d> vel = test->endVelocity();
+        Ref<v3d> end = test->endPosition();
+        test->addSection(limits.reactionTime, end, vel, nullptr);
         a = limits.reactionTime;
     }
     if (person->getIndyType(0.0f) != indyTypes::NONE) {

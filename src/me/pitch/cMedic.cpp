@@ -72,7 +72,11 @@ float cMedic::runToFoulPos(v3d* foulPos, float /*time*/) {
     // Already there: stand, rather than divide by a zero distance.
     Ref<v3d> vel = dist > 0.0f ? v3d::scale(d, speed / dist, false) : v3d::cache.Get();
     run = makeRef<cRun>(tunnel, vel, t + 10.0f);
-    cRun::addSection(run, t, v3d::clone(foulPos), v3d::cache.Get(), v3d::cache.Get());
+    // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+    Ref<v3d> acc = v3d::cache.Get();
+    Ref<v3d> still = v3d::cache.Get();
+    Ref<v3d> at = v3d::clone(foulPos);
+    cRun::addSection(run, t, at, still, acc);
     return t + 10.0f;
 }
 

@@ -58,7 +58,10 @@ cPerson::cPerson() {
     collisionInfo.index = static_cast<float>(collisionCount);
     ++collisionCount;
 
-    run = makeRef<cRun>(v3d::cache.Get(), v3d::cache.Get(), 0.0f);
+    // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+    Ref<v3d> vel = v3d::cache.Get();
+    Ref<v3d> pos = v3d::cache.Get();
+    run = makeRef<cRun>(pos, vel, 0.0f);
     rot = makeRef<cRot>();
     oldRun = nullptr;
     runFromFormation = false;
@@ -138,7 +141,11 @@ void cPerson::loadState(cPersonState* state) {
     // Copies, so that appending to the restored run never edits the history
     // (written into the person's own objects where nothing else holds them).
     if (state && state->run) loadCopyInto(run, state->run);
-    else run = makeRef<cRun>(v3d::cache.Get(), v3d::cache.Get(), 0.0f);
+    else {
+        Ref<v3d> vel = v3d::cache.Get();
+        Ref<v3d> pos = v3d::cache.Get();
+        run = makeRef<cRun>(pos, vel, 0.0f);
+    }
     if (state && state->rot) loadCopyInto(rot, state->rot);
     else rot = makeRef<cRot>();
 }
@@ -295,7 +302,9 @@ float cPerson::getRotationToFaceBall(float time, bool updateRotType) {
     cMatch& m = requireMatch("cPerson::getRotationToFaceBall");
     if (!m.ball) throw std::logic_error("cPerson::getRotationToFaceBall: the match has no ball yet");
     if (updateRotType) currRotationData.method = RotationMethod::BALL;
-    Ref<v3d> d = v3d::sub(m.ball->getPosition(time), getPosition(time), true);
+    Ref<v3d> here = getPosition(time);
+    Ref<v3d> ball = m.ball->getPosition(time);
+    Ref<v3d> d = v3d::sub(ball, here, true);
     // On top of the ball there is no direction to it: keep the facing.
     if (v3d::length(d) > 0.001f) return std::atan2(d->vx, -d->vy);
     return rot->angle(time);
@@ -312,7 +321,9 @@ float cPerson::getRotationFromVel(float time) {
 float cPerson::getRotationToFacePlayer(cPerson* player, float time) {
     currRotationData.method = RotationMethod::PLAYER;
     currRotationData.facingPlayer = player;
-    Ref<v3d> d = v3d::sub(player->getPosition(time), getPosition(time), true);
+    Ref<v3d> here = getPosition(time);
+    Ref<v3d> there = player->getPosition(time);
+    Ref<v3d> d = v3d::sub(there, here, true);
     return std::atan2(d->vx, -d->vy);
 }
 

@@ -2,6 +2,7 @@
 // turns built for a person, the moves to and from the pitch's landmarks,
 // and speeds drawn from the running engine's generator. The classes
 // themselves are in geometry/.
+#include "me/geometry/SectionClone.h"
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRand.h"
 #include "me/geometry/cRot.h"
@@ -71,7 +72,8 @@ Ref<cRun> cRun::append(cPerson* player, v3d* dest, float speed, float acc, int t
     const int n = move->inUse();
     for (int i = 0; i < n; ++i) {
         const cRunSection& s = *move->sections[i];
-        addSection(own, s.t + own->stop, v3d::clone(s.pos), v3d::clone(s.vel), v3d::clone(s.acc));
+        SectionClone c = cloneSectionVectors(s);
+        addSection(own, s.t + own->stop, c.pos, c.vel, c.acc);
     }
     own->used = true;
     own->stop += move->stop;

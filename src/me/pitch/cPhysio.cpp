@@ -82,7 +82,10 @@ float cPhysio::runToFoulPos(v3d* foulPos) {
     const float speed = rand.minMax(jogSpeed, sprintSpeed);
     syncToLiveTime(cSimClock::simTime);
     const float t = newRun->moveToX(foulPos, 0.0f, speed, 9.0f);
-    newRun->addSection(10.0f, v3d::clone(foulPos), v3d::cache.Get());
+    // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+    Ref<v3d> still = v3d::cache.Get();
+    Ref<v3d> at = v3d::clone(foulPos);
+    newRun->addSection(10.0f, at, still);
     return t + 0.1f;
 }
 
