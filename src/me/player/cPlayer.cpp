@@ -6,6 +6,7 @@
 #include "me/flow/cPersonEvent.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cUpdater.h"
+#include "me/geometry/SectionClone.h"
 #include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cGameutil.h"
 #include "me/geometry/cNewRun.h"
@@ -190,7 +191,10 @@ bool cPlayer::isNextPOB() {
 
 void cPlayer::initState() {
     personType = personTypes::PLAYER;
-    run = makeRef<cRun>(v3d::cache.Get(), v3d::cache.Get(), 0.0f);
+    // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+    Ref<v3d> vel = v3d::cache.Get();
+    Ref<v3d> pos = v3d::cache.Get();
+    run = makeRef<cRun>(pos, vel, 0.0f);
     startPosition = v3d::cache.Get();
     startVelocity = v3d::cache.Get();
     moved = false;
@@ -660,9 +664,13 @@ void cPlayer::runToNewRun(float time, float nextTime) {
     for (int i = 0; i < count; ++i) {
         const cRunSection& s = *run->sections[static_cast<std::size_t>(i)];
         const float end = i + 1 < count ? run->sections[static_cast<std::size_t>(i + 1)]->t : run->stop;
-        newRun->addSection(end - s.t, v3d::clone(s.pos), v3d::clone(s.vel), v3d::clone(s.acc));
+        SectionClone c = cloneSectionVectors(s);
+        newRun->addSection(end - s.t, c.pos, c.vel, c.acc);
     }
-    newRun->addSection(nextTime - newRun->stop, cRun::position(run, run->stop), v3d::cache.Get(), v3d::cache.Get());
+    Ref<v3d> acc = v3d::cache.Get();
+    Ref<v3d> vel = v3d::cache.Get();
+    Ref<v3d> endPos = cRun::position(run, run->stop);
+    newRun->addSection(nextTime - newRun->stop, endPos, vel, acc);
     newRun->stop = nextTime;
 }
 

@@ -254,10 +254,14 @@ Ref<cPlan> cPlayer::makeControlHeaderPlan(float relSpeed, float interval) {
             if (!lessDirect && static_cast<int>(inst->attforwards.value) == 1) lessDirect = rand.Float() > 0.5f;
             if (lessDirect) score *= 0.8f;
         }
-        if (score >= best &&
-            mate->getPosition(interval)->vx * dir <= team->OtherTeam()->findOffsideLine(interval, getOffsideError())) {
-            best = score;
-            chosen = R;
+        if (score >= best) {
+            // The mate's position is drawn before the offside line, each in a statement of its own, so every
+            // compiler hands out the same pooled vectors.
+            const float mateX = mate->getPosition(interval)->vx * dir;
+            if (mateX <= team->OtherTeam()->findOffsideLine(interval, getOffsideError())) {
+                best = score;
+                chosen = R;
+            }
         }
     }
     if (!chosen) {

@@ -291,7 +291,10 @@ Ref<cPlayResult> cPlayer::dribble(cActionDribble* action) {
             won->set("type", std::string("tackle"));
             won->set("interceptVel", makeRef<v3d>(0.0f, 0.0f, 0.0f));
             if (tt != tackleTypes::SLIDE) {
-                const float closing = v3d::dist(getVelocity(rc), X->getVelocity(rc));
+                // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+                Ref<v3d> theirs = X->getVelocity(rc);
+                Ref<v3d> mine = getVelocity(rc);
+                const float closing = v3d::dist(mine, theirs);
                 if (closing >= kFoulSpeed || MatchdayData::isMultiplayerMatch) createFoulCheck(this, X, tt, won);
             }
             addBlended(X, X->GetOpponentTackledAnim(), rc + m.time, ball.getPosition(rc));

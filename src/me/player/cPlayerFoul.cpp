@@ -85,8 +85,12 @@ Ref<cPlayResult> cPlayer::checkFoul(cFoul* foul) {
 
     // Play goes on when either has left or they have drifted apart.
     if (!onPitch(tackler) || !onPitch(tackled)) return nullptr;
-    if (!m.debugFreeKick && v3d::dist(tackler->getPosition(0.0f), tackled->getPosition(0.0f)) > kStillTogether)
-        return nullptr;
+    if (!m.debugFreeKick) {
+        // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+        Ref<v3d> tackledAt = tackled->getPosition(0.0f);
+        Ref<v3d> tacklerAt = tackler->getPosition(0.0f);
+        if (v3d::dist(tacklerAt, tackledAt) > kStillTogether) return nullptr;
+    }
     cTeam* fouled = tackled->team;
 
     Ref<v3d> foulPos = tackler->getPosition(0.0f);

@@ -409,8 +409,11 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
             if (coll) {
                 Ref<cInterceptPointGenResult> r;
                 if (best.intercepted) {
-                    r = record(best.player, opposing.player, index0, n, v3d::clone(P),
-                               v3d::clone(buf[static_cast<std::size_t>(n - 1)]), std::nullopt);
+                    // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the
+                    // same ones.
+                    Ref<v3d> prev = v3d::clone(buf[static_cast<std::size_t>(n - 1)]);
+                    Ref<v3d> point = v3d::clone(P);
+                    r = record(best.player, opposing.player, index0, n, point, prev, std::nullopt);
                 } else {
                     Ref<v3d> crossing = coll->pPos ? v3d::clone(coll->pPos) : v3d::clone(P);
                     r = record(nullptr, nullptr, n, n, crossing, crossing, coll);
@@ -479,13 +482,16 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
                               (best.intercepted && (!reached || n > kDeepStop || n > index0 + kStepsAfterFirst));
             if (!stop) continue;
             if (n > index0) opposing.Reset();
+            Ref<v3d> prev = v3d::clone(buf[static_cast<std::size_t>(n - 1)]);
+            Ref<v3d> point = v3d::clone(P);
             return record(best.intercepted ? best.player : nullptr, opposing.intercepted ? opposing.player : nullptr,
-                          index0, n, v3d::clone(P), v3d::clone(buf[static_cast<std::size_t>(n - 1)]), std::nullopt);
+                          index0, n, point, prev, std::nullopt);
         }
         if (!best.intercepted) continue;
+        Ref<v3d> prev = v3d::clone(buf[static_cast<std::size_t>(n - 1)]);
+        Ref<v3d> point = v3d::clone(P);
         possibleResults.push_back(record(best.player, opposing.intercepted ? opposing.player : nullptr, index0, n,
-                                         v3d::clone(P), v3d::clone(buf[static_cast<std::size_t>(n - 1)]),
-                                         std::nullopt));
+                                         point, prev, std::nullopt));
         if (!sameSide(best.player, this) || opposing.intercepted) return finalSelection();
         best.Reset();
         opposing.Reset();
@@ -529,8 +535,10 @@ Ref<cInterceptPointGenResult> cPlayer::lastSampleWinner(cInterceptPointGenConfig
     }
     if (!winner) winner = m.team(TeamID::HOME)->teamPos.get(1);
     Ref<cInterceptPointGenResult> r = GetCachedInterceptResult();
-    r->Populate(winner, nullptr, kLastSample, kLastSample, idxList, ball.posList, v3d::clone(P), kNoInterceptDist,
-                oppositionDelay, v3d::clone(buf[static_cast<std::size_t>(kLastSample - 1)]), std::nullopt);
+    Ref<v3d> prev = v3d::clone(buf[static_cast<std::size_t>(kLastSample - 1)]);
+    Ref<v3d> point = v3d::clone(P);
+    r->Populate(winner, nullptr, kLastSample, kLastSample, idxList, ball.posList, point, kNoInterceptDist,
+                oppositionDelay, prev, std::nullopt);
     return r;
 }
 

@@ -133,7 +133,10 @@ Ref<cPlayResult> cPlayer::keeperCatchBall(bool /*jumpingCatch*/, int goalDir, bo
     Ref<v3d> B0 = ball.getPosition(0.0f);
     const float kickTimeBefore = ball.kickTime;
     ball.setPlayer(this);
-    ball.kickP3d(ball.getPosition(0.0f), ball.getVelocity(0.0f), false, false);
+    // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+    Ref<v3d> ballVel = ball.getVelocity(0.0f);
+    Ref<v3d> ballPos = ball.getPosition(0.0f);
+    ball.kickP3d(ballPos, ballVel, false, false);
     Ref<p3d> held = ball.currentP3d;
 
     // A couple of steps out towards the edge of his area, facing up the pitch.

@@ -11,6 +11,7 @@
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
+#include "me/geometry/SectionClone.h"
 #include "me/geometry/cRand.h"
 #include "me/geometry/cRot.h"
 #include "me/geometry/cRun.h"
@@ -193,21 +194,32 @@ float cPlayer::keeperDive(v3d* /*startPos*/, v3d* target, float time, int /*goal
     // He reacts, and sets off no earlier than two thirds of a second before the ball arrives.
     const float G = clips.keeperGetUpLength.GetDiveTime(std::fabs(diveVector->vy), diveVector->vz);
     const float r = penalty ? 0.05f : 0.2f + 0.1f * (1.0f - attributes->shotStopping.value);
-    Ref<cRun> dive = run ? cRun::copy(run) : makeRef<cRun>(getPosition(0.0f), getVelocity(0.0f), 0.0f);
+    // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+    Ref<cRun> dive;
+    if (run) {
+        dive = cRun::copy(run);
+    } else {
+        Ref<v3d> vel = getVelocity(0.0f);
+        Ref<v3d> pos = getPosition(0.0f);
+        dive = makeRef<cRun>(pos, vel, 0.0f);
+    }
     dive->used = true;
     cRun::chopEnd(dive, r);
     if (dive->stop <= 0.0f || dive->stop > r) dive->stop = r;
     const float t2 = std::max(r, time - kDiveLead);
     auto holdTo = [&](float t) {
         if (dive->stop >= t) return;
-        cRun::addSection(dive, dive->stop, cRun::position(dive, dive->stop), v3d::cache.Get(), nullptr);
+        Ref<v3d> still = v3d::cache.Get();
+        Ref<v3d> at = cRun::position(dive, dive->stop);
+        cRun::addSection(dive, dive->stop, at, still, nullptr);
         dive->stop = t;
     };
     auto continueWith = [&](cRun* leg, float from) {
         const int n = std::min(leg->numSections, static_cast<int>(leg->sections.size()));
         for (int i = 0; i < n; ++i) {
             const cRunSection& s = *leg->sections[static_cast<std::size_t>(i)];
-            cRun::addSection(dive, from + s.t, v3d::clone(s.pos), v3d::clone(s.vel), v3d::clone(s.acc));
+            SectionClone c = cloneSectionVectors(s);
+            cRun::addSection(dive, from + s.t, c.pos, c.vel, c.acc);
         }
         dive->stop = from + leg->stop;
     };
@@ -253,7 +265,9 @@ float cPlayer::keeperDive(v3d* /*startPos*/, v3d* target, float time, int /*goal
     cRun::chopEnd(dive, down);
     if (dive->stop < down) holdTo(down);
     else dive->stop = down;
-    cRun::addSection(dive, down, cRun::position(dive, down), v3d::cache.Get(), nullptr);
+    Ref<v3d> still = v3d::cache.Get();
+    Ref<v3d> lying = cRun::position(dive, down);
+    cRun::addSection(dive, down, lying, still, nullptr);
     dive->stop = down + G;
     setRun(dive);
 

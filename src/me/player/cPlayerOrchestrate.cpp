@@ -137,9 +137,11 @@ Ref<cAction> cPlayer::actionForInput(MatchInput& input) {
                 if (receiver) {
                     const float i = input.time - m.time;
                     const float r = rand.Float();
-                    const bool ahead = (receiver->getPosition(i)->vx - getPosition(i)->vx) *
-                                           static_cast<float>(team->goalDirection) >
-                                       0.0f;
+                    // The receiver's position is drawn before the player's own, each in a statement of its
+                    // own, so every compiler hands out the same pooled vectors.
+                    const float receiverX = receiver->getPosition(i)->vx;
+                    const float ownX = getPosition(i)->vx;
+                    const bool ahead = (receiverX - ownX) * static_cast<float>(team->goalDirection) > 0.0f;
                     cRange range = r < 0.5f && ahead ? setup.kick.fastPass : setup.kick.pass;
                     Ref<v3d> ballThen = m.ball->getPosition(i);
                     Ref<v3d> target = receiver->receiveBallPos(ballThen, range.min, range.max, 0.0f);
