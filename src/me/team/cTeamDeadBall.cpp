@@ -52,7 +52,10 @@ cDeadballPlayerNum cTeam::retrieveDeadball(cPlayer* kickTaker, v3d* kickPos) {
     cBall& ball = *m->ball;
     if (!kickTaker || !kickPos) throw std::invalid_argument("cTeam::retrieveDeadball: no taker or no kick position");
     const float speed = cRun::jogSpeed;
-    ball.kickP3d(ball.getPosition(0.0f), ball.getVelocity(0.0f), true, true);
+    // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+    Ref<v3d> ballVel = ball.getVelocity(0.0f);
+    Ref<v3d> ballPos = ball.getPosition(0.0f);
+    ball.kickP3d(ballPos, ballVel, true, true);
     Ref<SampleArray> points = ball.currentP3d->genPoints(&ball, kFetchLook, kStep, true);
     const std::vector<std::int32_t> low = toInt32(p3d::prunePoints(*points, ball.posListLength, true));
     const cInterception cut = checkInterception(*points, low, kStep, static_cast<int>(low.size()) - 1, 0.0f, 0.0f,

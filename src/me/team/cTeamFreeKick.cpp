@@ -112,9 +112,15 @@ float cTeam::buildWall(v3d* kickPos, std::vector<int>& wall, freeKickTypes type)
     cPlayer* front = nullptr;
     for (const auto& [pos, p] : teamPos) {
         if (pos == 1) continue;
-        if (!front || p->getPosition(0.0f)->vx * static_cast<float>(goalDirection) >
-                          front->getPosition(0.0f)->vx * static_cast<float>(goalDirection))
+        if (!front) {
             front = p;
+            continue;
+        }
+        // The two positions are drawn one at a time, in this order, so every compiler hands out the same
+        // pooled vectors.
+        const float ahead = p->getPosition(0.0f)->vx * static_cast<float>(goalDirection);
+        const float frontAhead = front->getPosition(0.0f)->vx * static_cast<float>(goalDirection);
+        if (ahead > frontAhead) front = p;
     }
     std::vector<cPlayer*> candidates;
     for (const auto& [pos, p] : teamPos)

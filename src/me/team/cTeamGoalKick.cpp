@@ -57,7 +57,10 @@ float horizontalDistSq(v3d* a, v3d* b) {
 
 void holdBall(cBall& ball, cPlayer* holder) {
     ball.setPlayer(holder);
-    ball.kickP3d(ball.getPosition(0.0f), ball.getVelocity(0.0f), false, false);
+    // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+    Ref<v3d> vel = ball.getVelocity(0.0f);
+    Ref<v3d> pos = ball.getPosition(0.0f);
+    ball.kickP3d(pos, vel, false, false);
 }
 
 void faceBall(cPlayer* p, v3d* from, v3d* ball) {

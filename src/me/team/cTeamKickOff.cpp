@@ -159,7 +159,10 @@ void cTeam::processKickOff() {
             action->fullDepth = true;
             action->ballTarget = makeRef<InterceptTarget>(passPos, receiver);
             const float facing = taker->rot->angle(taker->rot->stop);
-            const float towards = cRot::vectorToAngle(taker->getPosition(0.0f), receiver->getPosition(0.0f));
+            // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+            Ref<v3d> receiverAt = receiver->getPosition(0.0f);
+            Ref<v3d> takerAt = taker->getPosition(0.0f);
+            const float towards = cRot::vectorToAngle(takerAt, receiverAt);
             if (cRot::clamp(towards - facing) > 0.0f) action->foot = cPlayer::Foot::LEFT;
             Ref<cPlayResult> result = taker->pass(action);
             if (!result) throw std::logic_error("cTeam::processKickOff: the kick-off pass gave no result");

@@ -37,7 +37,11 @@ bool movedOtherThanByFormation(const cPlayer* p) { return p->moved && !p->runFro
 
 // How soon the defender is at the point, plus half his distance from the reference.
 float reachScore(cPlayer* d, v3d* point, v3d* reference) {
-    return d->getInterceptPointTime(point, 0.0f) + 0.5f * v3d::dist(d->getPosition(0.0f), reference);
+    // The interception time is worked out before the position is drawn, each in a statement of its own, so
+    // every compiler hands out the same pooled vectors.
+    const float reach = d->getInterceptPointTime(point, 0.0f);
+    Ref<v3d> at = d->getPosition(0.0f);
+    return reach + 0.5f * v3d::dist(at, reference);
 }
 
 bool defensive(const cPlayer* p) {
@@ -114,7 +118,10 @@ void cTeam::markPlayers(float interval, bool freekick) {
 
     for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
         cPlayer* a = it->first;
-        Ref<v3d> q = v3d::add(a->getPosition(interval), v3d::scale(a->getVelocity(interval), 0.5f, true), true);
+        Ref<v3d> vel = a->getVelocity(interval);
+        Ref<v3d> halfVel = v3d::scale(vel, 0.5f, true);
+        Ref<v3d> pos = a->getPosition(interval);
+        Ref<v3d> q = v3d::add(pos, halfVel, true);
         const std::vector<cNearest> markers = getMarkers(a, q, freekick);
         if (markers.empty() || !markers.front().player) continue;
         cPlayer* marker = markers.front().player;

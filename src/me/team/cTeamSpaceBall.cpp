@@ -272,7 +272,10 @@ std::vector<Ref<cSpaceBallResult>>& cTeam::spaceBallScore(cPlayer* kicker, float
             }
 
             const float Y = interval + delay;
-            if (cand->getPosition(Y)->vx * fdir > otherTeam->findOffsideLine(Y, kicker->getOffsideError())) continue;
+            // The candidate's position is drawn before the offside line, each in a statement of its own, so
+            // every compiler hands out the same pooled vectors.
+            const float candAhead = cand->getPosition(Y)->vx * fdir;
+            if (candAhead > otherTeam->findOffsideLine(Y, kicker->getOffsideError())) continue;
 
             kickStart->vz = 0.0f;
             Ref<p3d> flight = alongGround ? kicker->calcKick(tRaw, range, 0.0f, nullptr, 0.1f, 0.1f, true, Y, kickStart)

@@ -93,7 +93,11 @@ void cTeam::updateTravel(float time) {
             p->run->chopEnd(travel.startTime - m->time);
             cRun::append(p, travel.dest, travel.speed, accel, 1, 0.0f);
         } else {
-            p->run = cRun::moveTo(p->getPosition(0.0f), travel.dest, p->getVelocity(0.0f), p->maxSpeed(true), accel);
+            // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+            const float top = p->maxSpeed(true);
+            Ref<v3d> vel = p->getVelocity(0.0f);
+            Ref<v3d> pos = p->getPosition(0.0f);
+            p->run = cRun::moveTo(pos, travel.dest, vel, top, accel);
         }
         cRun::slowToStop(p->run, accel, kTravelPause);
     }
