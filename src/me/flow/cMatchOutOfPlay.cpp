@@ -208,7 +208,10 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
             }
             if (!best) throw std::logic_error("cMatch::processOutOfPlay: the conceding side has nobody to kick off");
             ball->setPlayer(best);
-            ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false);
+            // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+            Ref<v3d> ballVel = ball->getVelocity(0.0f);
+            Ref<v3d> ballPos = ball->getPosition(0.0f);
+            ball->kickP3d(ballPos, ballVel, false, false);
             Ref<v3d> spot = makeRef<v3d>(-0.85f * static_cast<float>(concedingTeam->goalDirection), 0.0f, 0.0f);
             const float run = best->move(spot, 1, 2.0f, 0.0f, 9.0f, 1.0f);
             float a = 0.0f;
@@ -298,7 +301,9 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
 
 Ref<cPlayResult> cMatch::processFreeBall() {
     ball->setPlayer(nullptr);
-    ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false);
+    Ref<v3d> ballVel = ball->getVelocity(0.0f);
+    Ref<v3d> ballPos = ball->getPosition(0.0f);
+    ball->kickP3d(ballPos, ballVel, false, false);
     cPlayer* keeper = team(TeamID::HOME)->teamPos.get(1);
     if (!keeper) throw std::logic_error("cMatch::processFreeBall: the home side has no goalkeeper on the pitch");
     Ref<cPlayResult> r = keeper->interceptFreeBallNew(ball->currentP3d, kFreeBallStep, TeamID::UNDEFINED, true, true,
@@ -312,7 +317,10 @@ Ref<cPlayResult> cMatch::processSlidingTackle() {
     cPlayer* tackler = team(teamInPlay)->players.get(playerOnBall);
     if (!tackler) throw std::logic_error("cMatch::processSlidingTackle: the tackler is not on the pitch");
     if (Ref<cPlayResult> delayed = tackler->checkDelayedEvents()) return delayed;
-    Ref<v3d> vel = v3d::add(ball->getVelocity(0.0f), v3d::scale(tackler->getVelocity(0.0f), 1.8f, true), true);
+    Ref<v3d> tacklerVel = tackler->getVelocity(0.0f);
+    Ref<v3d> push = v3d::scale(tacklerVel, 1.8f, true);
+    Ref<v3d> ballVel = ball->getVelocity(0.0f);
+    Ref<v3d> vel = v3d::add(ballVel, push, true);
     ball->kickP3d(ball->getPosition(0.0f), vel, false, false);
     Ref<cPlayResult> r = tackler->interceptFreeBallNew(ball->currentP3d, kTackleStep, TeamID::UNDEFINED, true, true,
                                                       nullptr, false, false, false, false, nullptr);

@@ -171,7 +171,10 @@ void cMatch::runState() {
     if (prevEngineState == engineStates::MATCH_END_DEPART) {
         // After the final whistle the players keep walking off.
         for (TeamID side : {TeamID::HOME, TeamID::AWAY}) team(side)->returnPlayersToTunnel(1.0f);
-        ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false);
+        // Pooled vectors are drawn one at a time, in this order, so every compiler hands out the same ones.
+        Ref<v3d> ballVel = ball->getVelocity(0.0f);
+        Ref<v3d> ballPos = ball->getPosition(0.0f);
+        ball->kickP3d(ballPos, ballVel, false, false);
         nextEngineState = engineStates::MATCH_END_DEPART;
         nextEngineStateInfo = engineStateInfo;
         nextTeamInPlay = teamInPlay;
@@ -385,7 +388,11 @@ bool cMatch::goodTimeToBlowWhistle() {
 
 void cMatch::triggerPeriodEndState() {
     cRand& rand = *soccerEngine->rand;
-    auto kickAfresh = [this] { ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false); };
+    auto kickAfresh = [this] {
+        Ref<v3d> ballVel = ball->getVelocity(0.0f);
+        Ref<v3d> ballPos = ball->getPosition(0.0f);
+        ball->kickP3d(ballPos, ballVel, false, false);
+    };
 
     nextEngineStateInfo = engineStateInfo;
     engineStateInfo = makeRef<cStateInfo>();
@@ -493,7 +500,9 @@ Ref<cPlayResult> cMatch::processEndOfHalf() {
             throw std::logic_error("cMatch::processEndOfHalf: state " + std::to_string(engineState) +
                                    " is no end of a half");
     }
-    ball->kickP3d(ball->getPosition(0.0f), ball->getVelocity(0.0f), false, false);
+    Ref<v3d> ballVel = ball->getVelocity(0.0f);
+    Ref<v3d> ballPos = ball->getPosition(0.0f);
+    ball->kickP3d(ballPos, ballVel, false, false);
     return r;
 }
 

@@ -495,7 +495,10 @@ void cMatch::processShootout() {
         case engineStates::SHOOTOUT_IN_PLAY: {
             const int outcome = info->getInt("state");
             if (outcome == engineStates::GOAL) {
-                ball->kickP3d(vectorCopy(*info, "pPos"), vectorCopy(*info, "pVel"), true, false);
+                // Pooled copies are drawn one at a time, in this order, so every compiler hands out the same ones.
+                Ref<v3d> vel = vectorCopy(*info, "pVel");
+                Ref<v3d> pos = vectorCopy(*info, "pPos");
+                ball->kickP3d(pos, vel, true, false);
                 std::array<int, 2> goals = intPair(*info, "goals");
                 goals[static_cast<std::size_t>(info->getInt("leg"))] += 1;
                 setIntPair(*info, "goals", goals);
