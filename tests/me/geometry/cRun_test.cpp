@@ -272,9 +272,8 @@ TEST(RunEditing, ANewCopyDrawsFromThePoolAsBefore) {
             EXPECT_EQ(bits(a.vel), bits(b.vel));
             EXPECT_EQ(bits(a.acc), bits(b.acc));
             // Drawn from the top of the pool, the first three thrown away; a
-            // section's three clones come from its three draws (in which order
-            // among the three is the compiler's, as they are one call's
-            // arguments).
+            // section's three clones come from its three draws (their order
+            // among the three is pinned down in DrawOrder_test.cpp).
             std::array<v3d*, 3> held = {a.pos.get(), a.vel.get(), a.acc.get()};
             std::vector<v3d*> expected;
             for (int k = 0; k < 3; ++k) {
