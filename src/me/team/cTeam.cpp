@@ -326,6 +326,7 @@ Ref<cTeamState> cTeam::saveState(cTeamState* /*oldState*/) {
     state->formationReport = formationReport;
     state->keeperCharging = keeperCharging;
     state->playedSafeCount = playedSafeCount;
+    state->slideDribbleCount = slideDribbleCount;
     return state;
 }
 
@@ -358,6 +359,7 @@ void cTeam::loadState(cTeamState* state) {
     formationReport = state->formationReport;
     keeperCharging = state->keeperCharging;
     playedSafeCount = state->playedSafeCount;
+    slideDribbleCount = state->slideDribbleCount;
     setGoalDirection(state->goalDirection);
 }
 

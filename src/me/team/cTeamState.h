@@ -51,6 +51,12 @@ public:
     // side, so a state simulated again would see the abandoned future's.
     std::int32_t keeperCharging = 0;
     float playedSafeCount = 0.0f;
+
+    // ---- rollback: the run of dribbling states ----
+    // How many states in a row the ball has been dribbled (raised at the end
+    // of every state with a dribble, cleared by any other): the other side's
+    // sliding tackle of the next state reads it.
+    std::int32_t slideDribbleCount = 0;
 };
 
 }  // namespace ME

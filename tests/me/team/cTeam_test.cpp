@@ -204,6 +204,25 @@ TEST_F(TeamTest, TheKeepersChargeAndThePlayedSafeCountComeBackWithTheState) {
     EXPECT_FLOAT_EQ(home->playedSafeCount, 1.8f);
 }
 
+// The run of dribbling states carries over too (the other side's sliding
+// tackle reads it): a rollback gives it back as the state left it, not as
+// the abandoned future's last action set it.
+TEST_F(TeamTest, TheRunOfDribblingStatesComesBackWithTheState) {
+    match->action = actions::DRIBBLE;
+    home->setDribbleCount();
+    home->setDribbleCount();
+    Ref<cTeamState> saved = home->saveState(nullptr);
+    match->action = actions::PASS;  // the abandoned future passes
+    home->setDribbleCount();
+    ASSERT_EQ(home->slideDribbleCount, 0);
+
+    home->loadState(saved);
+    EXPECT_EQ(home->slideDribbleCount, 2);
+    match->action = actions::DRIBBLE;
+    home->setDribbleCount();
+    EXPECT_EQ(home->slideDribbleCount, 3);
+}
+
 TEST_F(TeamTest, ASentOffPlayerWalksOffInTheStateHeLeavesAndIsGoneAfter) {
     home->squad->sendOff(4, 0.0f);  // player 5
     ASSERT_FALSE(home->squad->isAvailable(4));
