@@ -174,12 +174,13 @@ TEST(MatchRollbackReplay, ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) 
 
 // Disabled while a rollback to some moments still replays the match
 // differently from the state it goes back to: open play halfway through
-// seeds 10 and 14, the first set piece of seed 23. Run it with
+// seeds 10 and 14 (the first set pieces of seeds 23, 34 and 44 replay
+// since a rollback puts back the persons' effort). Run it with
 // --gtest_also_run_disabled_tests; the sweep below gives the figures
 // (docs/rollback.md has them).
 TEST(MatchRollbackReplay, DISABLED_ARollbackToAnyMomentOfAnyMatchReplaysTheRestOfIt) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (int seed : {10, 14, 23}) expectEveryRollbackReplays(seed);
+    for (int seed : {10, 14}) expectEveryRollbackReplays(seed);
     Debug::SetSink({});
 }
 
