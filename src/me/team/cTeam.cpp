@@ -327,6 +327,9 @@ Ref<cTeamState> cTeam::saveState(cTeamState* /*oldState*/) {
     state->keeperCharging = keeperCharging;
     state->playedSafeCount = playedSafeCount;
     state->slideDribbleCount = slideDribbleCount;
+    state->targettedPassReciever = targettedPassReciever;
+    state->targettedPassPos = targettedPassPos;
+    state->hasTargettedPass = hasTargettedPass;
     return state;
 }
 
@@ -360,6 +363,9 @@ void cTeam::loadState(cTeamState* state) {
     keeperCharging = state->keeperCharging;
     playedSafeCount = state->playedSafeCount;
     slideDribbleCount = state->slideDribbleCount;
+    targettedPassReciever = state->targettedPassReciever;
+    targettedPassPos = state->targettedPassPos;
+    hasTargettedPass = state->hasTargettedPass;
     setGoalDirection(state->goalDirection);
 }
 

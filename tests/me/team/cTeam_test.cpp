@@ -223,6 +223,38 @@ TEST_F(TeamTest, TheRunOfDribblingStatesComesBackWithTheState) {
     EXPECT_EQ(home->slideDribbleCount, 3);
 }
 
+// Whom the side last aimed a pass at is worked out only while it attacks and
+// read in later states too (who stays onside, who takes the pass as his): a
+// rollback gives back the receiver and the very place the state left, not
+// the abandoned future's.
+TEST_F(TeamTest, ThePassTheSideLastAimedComesBackWithTheState) {
+    cPlayer* receiver = home->players.get(9);
+    Ref<v3d> place = makeRef<v3d>(12.0f, -4.0f, 0.0f);
+    home->targettedPassReciever = receiver;
+    home->targettedPassPos = place;
+    home->hasTargettedPass = true;
+    Ref<cTeamState> saved = home->saveState(nullptr);
+    home->targettedPassReciever = home->players.get(2);  // the abandoned future aims elsewhere
+    home->targettedPassPos = makeRef<v3d>(-30.0f, 0.0f, 0.0f);
+
+    home->loadState(saved);
+    EXPECT_EQ(home->targettedPassReciever, receiver);
+    EXPECT_EQ(home->targettedPassPos.get(), place.get());
+    EXPECT_TRUE(home->hasTargettedPass);
+
+    home->hasTargettedPass = false;
+    home->targettedPassReciever = nullptr;
+    home->targettedPassPos = nullptr;
+    saved = home->saveState(nullptr);
+    home->targettedPassReciever = receiver;
+    home->targettedPassPos = place;
+    home->hasTargettedPass = true;
+    home->loadState(saved);
+    EXPECT_FALSE(home->hasTargettedPass);
+    EXPECT_EQ(home->targettedPassReciever, nullptr);
+    EXPECT_FALSE(home->targettedPassPos);
+}
+
 TEST_F(TeamTest, ASentOffPlayerWalksOffInTheStateHeLeavesAndIsGoneAfter) {
     home->squad->sendOff(4, 0.0f);  // player 5
     ASSERT_FALSE(home->squad->isAvailable(4));
