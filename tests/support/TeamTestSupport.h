@@ -67,6 +67,10 @@ inline void expectSameTeamState(const ME::cTeamState& a, const ME::cTeamState& b
     EXPECT_EQ(a.previousPlayer, b.previousPlayer);
     EXPECT_EQ(a.keeperCharging, b.keeperCharging);
     EXPECT_EQ(a.playedSafeCount, b.playedSafeCount);
+    EXPECT_EQ(a.slideDribbleCount, b.slideDribbleCount);
+    EXPECT_EQ(a.targettedPassReciever, b.targettedPassReciever);
+    EXPECT_EQ(a.targettedPassPos.get(), b.targettedPassPos.get());
+    EXPECT_EQ(a.hasTargettedPass, b.hasTargettedPass);
     ASSERT_EQ(a.players.size(), b.players.size());
     for (std::size_t i = 0; i < a.players.size(); ++i) {
         const ME::cPlayerState& p = *a.players[i];

@@ -220,7 +220,7 @@ void cPerson::noteEnds(float time, float editsFrom) {
         endsTails.push_back(EndsTails{std::move(runTail), std::move(rotTail), std::move(indyTail)});
         tails = endsTailsFirst + static_cast<std::uint32_t>(endsTails.size() - 1);
     }
-    endsBefore.push_back(Ends{time, newRun->stop, newRot->stop, from, tails});
+    endsBefore.push_back(Ends{time, newRun->stop, newRot->stop, from, tails, effort});
 }
 
 void cPerson::forgetEndsBefore(float time) {
@@ -253,6 +253,7 @@ bool cPerson::rollBackTo(float time) {
     newRot->numSections = static_cast<std::int32_t>(newRot->sections.size());
     newRot->stop = at->rotStop;
     restorePlanTail(indyList.sections, indyList.sections.size(), from, tails.indyTail);
+    effort = at->effort;
     endsBefore.erase(at, endsBefore.end());
     // The tails of the entries that went, down to the last one left's.
     while (!endsTails.empty() &&

@@ -112,6 +112,10 @@ public:
         // Where the tails begin.
         float from = 0.0f;
         std::uint32_t tails = 0;  // number of its tails: endsTails[tails - endsTailsFirst]
+        // The effort built up since the side last turned it into work: the
+        // moves of the events between two states add to it, and the work of a
+        // later state reads it.
+        float effort = 0.0f;
     };
     // How far before an entry's time its tails reach: later events cut the
     // lists at their own time or a hair before it, never earlier, but for the

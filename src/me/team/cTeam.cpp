@@ -326,6 +326,10 @@ Ref<cTeamState> cTeam::saveState(cTeamState* /*oldState*/) {
     state->formationReport = formationReport;
     state->keeperCharging = keeperCharging;
     state->playedSafeCount = playedSafeCount;
+    state->slideDribbleCount = slideDribbleCount;
+    state->targettedPassReciever = targettedPassReciever;
+    state->targettedPassPos = targettedPassPos;
+    state->hasTargettedPass = hasTargettedPass;
     return state;
 }
 
@@ -358,6 +362,10 @@ void cTeam::loadState(cTeamState* state) {
     formationReport = state->formationReport;
     keeperCharging = state->keeperCharging;
     playedSafeCount = state->playedSafeCount;
+    slideDribbleCount = state->slideDribbleCount;
+    targettedPassReciever = state->targettedPassReciever;
+    targettedPassPos = state->targettedPassPos;
+    hasTargettedPass = state->hasTargettedPass;
     setGoalDirection(state->goalDirection);
 }
 

@@ -3,6 +3,7 @@
 // (ascending player number), its direction and the scalars a rollback must
 // restore. Player references point at the side's own cached player objects.
 #include "me/geometry/Ref.h"
+#include "me/geometry/v3d.h"
 #include "me/player/cPlayerState.h"
 #include "me/team/FormationReport.h"
 
@@ -51,6 +52,21 @@ public:
     // side, so a state simulated again would see the abandoned future's.
     std::int32_t keeperCharging = 0;
     float playedSafeCount = 0.0f;
+
+    // ---- rollback: the run of dribbling states ----
+    // How many states in a row the ball has been dribbled (raised at the end
+    // of every state with a dribble, cleared by any other): the other side's
+    // sliding tackle of the next state reads it.
+    std::int32_t slideDribbleCount = 0;
+
+    // ---- rollback: the pass the side last aimed ----
+    // Whom the side's ball in play was last meant for, and where (worked out
+    // only while the side attacks, and kept while it defends): who stays
+    // onside and who reads a pass to him as his own read it in later states.
+    // The place is the side's own shared vector, not a copy.
+    cPlayer* targettedPassReciever = nullptr;  // not owned
+    Ref<v3d> targettedPassPos;
+    bool hasTargettedPass = false;
 };
 
 }  // namespace ME

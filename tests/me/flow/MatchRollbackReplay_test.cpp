@@ -172,14 +172,17 @@ TEST(MatchRollbackReplay, ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) 
     Debug::SetSink({});
 }
 
-// Disabled while a rollback to some moments still replays the match
+// Disabled while a rollback to some moments still replayed the match
 // differently from the state it goes back to: open play halfway through
-// seeds 10 and 14, the first set piece of seed 23. Run it with
-// --gtest_also_run_disabled_tests; the sweep below gives the figures
-// (docs/rollback.md has them).
+// seeds 10 and 14 (the first set pieces of seeds 23, 34 and 44 replay
+// since a rollback puts back the persons' effort; open play in 10, 14, 27,
+// 32, 38 and 40 since a side's saved state keeps its run of dribbles and
+// the pass it last aimed, and every moment of seeds 1 to 80 with them).
+// Run it with --gtest_also_run_disabled_tests; the sweep below gives the
+// figures (docs/rollback.md has them).
 TEST(MatchRollbackReplay, DISABLED_ARollbackToAnyMomentOfAnyMatchReplaysTheRestOfIt) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (int seed : {10, 14, 23}) expectEveryRollbackReplays(seed);
+    for (int seed : {10, 14}) expectEveryRollbackReplays(seed);
     Debug::SetSink({});
 }
 

@@ -508,6 +508,28 @@ TEST_F(PersonTest, ARollbackPutsBackAnIntervalTheNextStateCutAtThePreviousStates
     EXPECT_EQ(p.getIndyType(10.5f), indyTypes::NONE);
 }
 
+// The effort a person's moves build up stays with him from state to state
+// until his side turns it into work done; a rollback puts back what he had
+// built up before the time, not what the abandoned future's moves added.
+TEST_F(PersonTest, ARollbackPutsBackTheEffortBuiltUpBeforeTheTime) {
+    cPerson p;
+    cMatch::simTime = 1.0f;
+    p.moveTo(V(10, 0), 4.0f);  // an event between two states
+    const float before = p.effort;
+    ASSERT_GT(before, 0.0f);
+    p.noteEnds(2.0f);
+    cMatch::simTime = 2.0f;
+    p.moveTo(V(20, 0), 8.0f);  // the abandoned future's
+    p.noteEnds(3.0f);
+    cMatch::simTime = 3.0f;
+    p.effort = 0.0f;  // its work done
+    p.moveTo(V(30, 0), 6.0f);
+    ASSERT_NE(p.effort, before);
+
+    ASSERT_TRUE(p.rollBackTo(2.0f));
+    EXPECT_EQ(p.effort, before);
+}
+
 TEST_F(PersonTest, RollbackWithoutAMatchIsRefused) {
     cSoccerEngine* saved = cSoccerEngine::instance;
     cMatch* savedMatch = cMatch::instance;

@@ -204,6 +204,57 @@ TEST_F(TeamTest, TheKeepersChargeAndThePlayedSafeCountComeBackWithTheState) {
     EXPECT_FLOAT_EQ(home->playedSafeCount, 1.8f);
 }
 
+// The run of dribbling states carries over too (the other side's sliding
+// tackle reads it): a rollback gives it back as the state left it, not as
+// the abandoned future's last action set it.
+TEST_F(TeamTest, TheRunOfDribblingStatesComesBackWithTheState) {
+    match->action = actions::DRIBBLE;
+    home->setDribbleCount();
+    home->setDribbleCount();
+    Ref<cTeamState> saved = home->saveState(nullptr);
+    match->action = actions::PASS;  // the abandoned future passes
+    home->setDribbleCount();
+    ASSERT_EQ(home->slideDribbleCount, 0);
+
+    home->loadState(saved);
+    EXPECT_EQ(home->slideDribbleCount, 2);
+    match->action = actions::DRIBBLE;
+    home->setDribbleCount();
+    EXPECT_EQ(home->slideDribbleCount, 3);
+}
+
+// Whom the side last aimed a pass at is worked out only while it attacks and
+// read in later states too (who stays onside, who takes the pass as his): a
+// rollback gives back the receiver and the very place the state left, not
+// the abandoned future's.
+TEST_F(TeamTest, ThePassTheSideLastAimedComesBackWithTheState) {
+    cPlayer* receiver = home->players.get(9);
+    Ref<v3d> place = makeRef<v3d>(12.0f, -4.0f, 0.0f);
+    home->targettedPassReciever = receiver;
+    home->targettedPassPos = place;
+    home->hasTargettedPass = true;
+    Ref<cTeamState> saved = home->saveState(nullptr);
+    home->targettedPassReciever = home->players.get(2);  // the abandoned future aims elsewhere
+    home->targettedPassPos = makeRef<v3d>(-30.0f, 0.0f, 0.0f);
+
+    home->loadState(saved);
+    EXPECT_EQ(home->targettedPassReciever, receiver);
+    EXPECT_EQ(home->targettedPassPos.get(), place.get());
+    EXPECT_TRUE(home->hasTargettedPass);
+
+    home->hasTargettedPass = false;
+    home->targettedPassReciever = nullptr;
+    home->targettedPassPos = nullptr;
+    saved = home->saveState(nullptr);
+    home->targettedPassReciever = receiver;
+    home->targettedPassPos = place;
+    home->hasTargettedPass = true;
+    home->loadState(saved);
+    EXPECT_FALSE(home->hasTargettedPass);
+    EXPECT_EQ(home->targettedPassReciever, nullptr);
+    EXPECT_FALSE(home->targettedPassPos);
+}
+
 TEST_F(TeamTest, ASentOffPlayerWalksOffInTheStateHeLeavesAndIsGoneAfter) {
     home->squad->sendOff(4, 0.0f);  // player 5
     ASSERT_FALSE(home->squad->isAvailable(4));
