@@ -147,6 +147,12 @@ float cLinesman::linesmanRunState(const cOfficialsView& view) {
             return MoveToThrowInLocation(view);
         }
     } else if (s == es::OUT_OF_PLAY) {
+        // Nothing plans his run until the restart, and his run is carried on
+        // as it ends: following play he arrives on the move, so he would go on
+        // along the line for the whole wait, past the goal line and out of
+        // the ground. He slows to a stop where he is instead.
+        Ref<v3d> v = newRun->endVelocity();
+        if (v->vx != 0.0f || v->vy != 0.0f) newRun->slowToStop(acceleration, 0.1f);
         return 0.1f;
     } else if (between(s, es::MATCH_END_DEPART, es::PENALTIES_DEPART)) {
         const cPlaces& places = view.requirePlaces();

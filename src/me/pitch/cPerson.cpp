@@ -677,7 +677,12 @@ float cPerson::leavePitch(const std::string& type, int dirIndex) {
     }
     if (!target) throw std::logic_error("cPerson::leavePitch: the place \"" + type + "\" is not set up");
     syncToState();
-    return moveTo(target, jogSpeed);
+    // He stands there: nothing plans his run again, and a run is carried on
+    // as it ends, so arriving at speed would carry him on out of the ground
+    // for the rest of the match.
+    const float t = moveTo(target, jogSpeed);
+    standStill(0.1f);
+    return t;
 }
 
 // ---- bending absolute sections away from the nets -----------------------------------------------------

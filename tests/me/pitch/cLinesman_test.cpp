@@ -130,6 +130,24 @@ TEST_F(LinesmanTest, TheTakerRunsToTheThrowInAndTheOtherFollowsPlay) {
     EXPECT_EQ(idle.newRun->sectionsCount(), 1);
 }
 
+// Out of play before a goal kick or a corner nothing plans his run until the
+// restart, and each step carries it on as it ends. Following play he arrives
+// on the move: carried on, he would go along the line for the whole wait,
+// tens of metres past the goal line. He slows to a stop where he is.
+TEST_F(LinesmanTest, OutOfPlayBeforeAnythingButAThrowInHeSlowsToAStop) {
+    for (int next : {es::GOAL_KICK_PREPARE, es::CORNER_PREPARE}) {
+        cLinesman l(&engine);
+        cMatch::simTime = 10.0f;
+        l.newRun = makeRef<cNewRun>(V(-40.0f, 40.5f), 9.0f);
+        l.newRun->addSection(1.0f, V(-40.0f, 40.5f), V(-3.4f, 0.0f));  // at (-43.4, 40.5), 3.4 m/s at 10
+        EXPECT_EQ(l.linesmanRunState(view(es::OUT_OF_PLAY, info(), next)), 0.1f) << next;
+        l.syncToLiveTime(20.0f);  // ten seconds of waiting, carried on as the run ends
+        // Braking at 8 m/s^2 from 3.4 m/s takes 0.7225 m.
+        expectVec(l.getPosition(0.0f), -43.4f - 0.7225f, 40.5f);
+        EXPECT_EQ(v3d::length(l.newRun->velocity(0.0f)), 0.0f) << next;
+    }
+}
+
 TEST_F(LinesmanTest, AnOffsideIsFlaggedByTheLeftLinesmanInTheOtherHalf) {
     Ref<cStateInfo> offside = info();
     offside->set("type", std::string("offside"));

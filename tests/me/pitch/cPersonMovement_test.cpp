@@ -404,6 +404,11 @@ TEST_F(MovementTest, LeavePitch) {
     cMatch::simTime = 0.01f;
     p.leavePitch("tunnel", 0);
     expectAt(p.newRun->endPosition(), engine.places->_tunnel->vx, engine.places->_tunnel->vy, "tunnel");
+    // He stands there: nothing plans his run again, and carried on as it ends
+    // for the rest of the match it keeps him at the tunnel.
+    EXPECT_EQ(v3d::length(p.newRun->endVelocity()), 0.0f);
+    p.newRun->raiseStopTo(p.newRun->stop + 600.0f);
+    expectAt(p.newRun->endPosition(), engine.places->_tunnel->vx, engine.places->_tunnel->vy, "tunnel, much later");
 
     cPerson q;
     q.leavePitch("bench", 1);
