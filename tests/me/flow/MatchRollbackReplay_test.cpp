@@ -191,6 +191,8 @@ TEST(MatchRollbackReplay, DISABLED_ARollbackToAnyMomentOfAnyMatchReplaysTheRestO
 // not, the first state written otherwise. Seeds run side by side, e.g.
 // seq 1 80 | xargs -P 8 -I{} env ROLLBACK_SWEEP_SEED={} build/tests/me_flow_tests
 //     --gtest_also_run_disabled_tests --gtest_filter='*RollbackSweep*'
+// With ROLLBACK_SWEEP_EVERY=N the moments are every Nth written state
+// instead, whatever the engine state (N = 1 rolls back to every state).
 TEST(MatchRollbackReplay, DISABLED_RollbackSweep) {
     const char* env = std::getenv("ROLLBACK_SWEEP_SEED");
     if (!env) GTEST_SKIP() << "ROLLBACK_SWEEP_SEED names no seed";
@@ -198,7 +200,16 @@ TEST(MatchRollbackReplay, DISABLED_RollbackSweep) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     const Played first = play(seed, std::nullopt);
     if (!first.stop.empty()) std::printf("seed %d: the first run stopped: %s\n", seed, first.stop.c_str());
-    for (const auto& [what, time] : momentsOf(first.states)) {
+    std::vector<std::pair<std::string, float>> moments = momentsOf(first.states);
+    if (const char* every = std::getenv("ROLLBACK_SWEEP_EVERY")) {
+        const std::size_t n = static_cast<std::size_t>(std::max(1, std::atoi(every)));
+        moments.clear();
+        for (std::size_t i = 0; i < first.states.size(); i += n)
+            moments.emplace_back("state " + std::to_string(i) + " (engine state " +
+                                     std::to_string(first.states[i].engineState()) + ")",
+                                 first.states[i].time());
+    }
+    for (const auto& [what, time] : moments) {
         const Played again = play(seed, time);
         const std::size_t n = std::min(first.states.size(), again.states.size());
         std::size_t at = n;
@@ -208,6 +219,14 @@ TEST(MatchRollbackReplay, DISABLED_RollbackSweep) {
         std::printf("seed %d, %s at %.4f s: %s", seed, what.c_str(), time, same ? "replays" : "differs");
         if (at < n) std::printf(" from state %zu at %.3f s (engine state %d)", at, first.states[at].time(),
                                 first.states[at].engineState());
+        else if (!same && first.states.size() != again.states.size())
+        {
+            const Written& extra = again.states.size() > n ? again.states[n] : first.states[n];
+            std::printf(" in its length (%zu states against %zu; state %zu at %.3f s, engine state %d)",
+                        again.states.size(), first.states.size(), n, extra.time(), extra.engineState());
+        }
+        if (again.stop != first.stop) std::printf(" and stops with \"%s\"", again.stop.c_str());
+        if (!again.rolledBack) std::printf(" (no rollback was made)");
         std::printf("\n");
     }
     Debug::SetSink({});
