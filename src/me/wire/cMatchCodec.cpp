@@ -719,6 +719,32 @@ void cMatchCodec::squishNewSection(cRunSection* section, Bytes& out) {
     section->sentToClients = true;
 }
 
+void cMatchCodec::squishNewSections(const Ref<cRunSection>* first, std::size_t count) {
+    if (count == 0) return;
+    // A missing section or vector goes the one-at-a-time way, which writes up
+    // to it and throws as it always did.
+    for (std::size_t k = 0; k < count; ++k) {
+        const cRunSection* section = first[k].get();
+        if (!section || !section->pos || !section->vel || !section->acc) {
+            for (std::size_t i = 0; i < count; ++i) squishNewSection(first[i], squishList);
+            return;
+        }
+    }
+    // The same 13 bytes a section as squishNewSection writes them, the room
+    // for all made once instead of a resize for each.
+    std::uint8_t* p = grow(squishList, 13 * count);
+    for (std::size_t k = 0; k < count; ++k, p += 13) {
+        cRunSection* section = first[k].get();
+        putFloatLE(p, section->t);
+        putPlane(p + 4, section->pos->vx, section->pos->vy);
+        putPlane(p + 7, section->vel->vx, section->vel->vy);
+        putPlane(p + 10, section->acc->vx, section->acc->vy);
+        section->sentToClients = true;
+    }
+    // The last float written is kept, as squishNewSection keeps it.
+    putFloatLE(floatBytes.data(), first[count - 1]->t);
+}
+
 Ref<cRunSection> cMatchCodec::unsquishNewSection() {
     need(13, "run section");
     const float t = unsquishFloat();

@@ -211,6 +211,9 @@ public:
     // vel and acc (heights read as 0). Read from the section pool.
     void squishNewSection(cRunSection* section);
     void squishNewSection(cRunSection* section, Bytes& out);
+    // A run of consecutive sections of a list, each as squishNewSection writes
+    // it, into one piece of room made at once (the run windows of a message).
+    void squishNewSections(const Ref<cRunSection>* first, std::size_t count);
     Ref<cRunSection> unsquishNewSection();
 
     // Rotation section, 18 bytes: floats t, ang, vel, acc; integer mode.

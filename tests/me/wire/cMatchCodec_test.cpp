@@ -585,6 +585,57 @@ TEST_F(CodecTest, RunSectionRecord) {
     EXPECT_FALSE(back->sentToClients);
 }
 
+// A run of sections written at once gives the bytes, the sent marks and the
+// last float of writing them one by one, also with far-off and non-finite
+// values; one with a missing vector writes the sections before it and throws.
+TEST_F(CodecTest, RunSectionsAtOnceAsOneByOne) {
+    const float inf = std::numeric_limits<float>::infinity();
+    auto section = [](float t, float x, float y) {
+        return makeRef<cRunSection>(t, makeRef<v3d>(x, y, 0.7f), makeRef<v3d>(-y, x, 0.0f),
+                                    makeRef<v3d>(0.5f * x, -0.25f, 0.0f));
+    };
+    auto make = [&] {
+        return std::vector<Ref<cRunSection>>{section(0.5f, 10.5f, -3.25f), section(1.0f, -52.0f, 33.9f),
+                                             section(1.25f, 1e7f, std::nanf("")), section(-2.0f, inf, -inf),
+                                             section(7.75f, 127.9f, -128.0f)};
+    };
+    for (std::size_t from = 0; from < 5; ++from) {
+        for (std::size_t count = 0; from + count <= 5; ++count) {
+            SCOPED_TRACE(std::to_string(from) + " + " + std::to_string(count));
+            std::vector<Ref<cRunSection>> one = make();
+            std::vector<Ref<cRunSection>> all = make();
+            h.floatBytes = {1, 2, 3, 4};
+            const Bytes each = write([&] {
+                h.squish(9);
+                for (std::size_t k = from; k < from + count; ++k) h.squishNewSection(one[k]);
+            });
+            const auto eachFloat = h.floatBytes;
+            h.floatBytes = {1, 2, 3, 4};
+            const Bytes atOnce = write([&] {
+                h.squish(9);
+                h.squishNewSections(all.data() + from, count);
+            });
+            EXPECT_EQ(atOnce, each);
+            EXPECT_EQ(h.floatBytes, eachFloat);
+            for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(all[k]->sentToClients, one[k]->sentToClients) << k;
+        }
+    }
+    std::vector<Ref<cRunSection>> one = make();
+    std::vector<Ref<cRunSection>> all = make();
+    one[3]->vel = nullptr;
+    all[3]->vel = nullptr;
+    Bytes each, atOnce;
+    EXPECT_THROW(write([&] {
+                     for (std::size_t k = 1; k < 5; ++k) h.squishNewSection(one[k]);
+                 }),
+                 std::logic_error);
+    each = h.squishList;
+    EXPECT_THROW(write([&] { h.squishNewSections(all.data() + 1, 4); }), std::logic_error);
+    atOnce = h.squishList;
+    EXPECT_EQ(atOnce, each);
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(all[k]->sentToClients, one[k]->sentToClients) << k;
+}
+
 TEST_F(CodecTest, RotationSectionRecord) {
     Ref<cRotSection> s = makeRef<cRotSection>(1.5f, -3.0f, 0.25f, 60.0f);
     s->mode = sectionModes::faceBall;
