@@ -234,6 +234,9 @@ public:
     // holder's number (0 for none) and, for a holder, the team byte.
     void squishP3D(p3d* piece);
     void squishP3D(p3d* piece, Bytes& out);
+    // squishP3D's bytes up to the holder in one piece of room, where nothing
+    // is missing (false, writing nothing, otherwise).
+    bool writeWholeP3D(p3d* piece, Bytes& out);
     Ref<p3d> unsquishP3D();
 
     // Player animation: integer animationID (NONE as 0x7FFF); float time;

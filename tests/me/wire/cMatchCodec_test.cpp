@@ -716,6 +716,71 @@ TEST_F(CodecTest, FlightPieceRecord) {
     EXPECT_EQ(h.unsquishP3D()->player, nullptr);
 }
 
+// A flight piece goes out in one piece of room: the same bytes, sent marks,
+// last float and last height as its fields written one by one, for pieces
+// with no, one and several sections, far-off and non-finite values, and a
+// holder; a piece with a missing vector writes the fields before it and throws.
+TEST_F(CodecTest, FlightPieceAtOnceAsFieldByField) {
+    const float inf = std::numeric_limits<float>::infinity();
+    auto make = [&](int sections, float far) {
+        Ref<p3d> piece = makeRef<p3d>(makeRef<v3d>(-20.25f, 5.5f, 0.25f), makeRef<v3d>(far, -3.5f, 4.75f));
+        piece->friction = 0.3f;
+        piece->airFriction = 0.05f;
+        piece->t = 33.25f;
+        for (int k = 0; k < sections; ++k)
+            piece->sections.push_back(makeRef<cCurveSection>(0.5f * k, makeRef<v3d>(-20.25f + k, far, 1.5f * k),
+                                                             makeRef<v3d>(12.0625f, -3.5f, -far),
+                                                             makeRef<v3d>(0.0f, 0.0f, -9.81f + k)));
+        return piece;
+    };
+    auto fieldByField = [&](p3d* piece) {
+        h.squishV3d(piece->kickPosition);
+        h.squishV3d(piece->kickVelocity);
+        h.squishFloat(piece->friction);
+        h.squishFloat(piece->airFriction);
+        h.squish(static_cast<std::int32_t>(piece->sections.size()));
+        for (const Ref<cCurveSection>& s : piece->sections) h.squishCurveSection(s);
+        h.squishFloat(piece->t);
+        if (piece->player) {
+            h.squishByte(piece->player->playerNum);
+            h.squishHomeAway(piece->player->team->homeAway);
+        } else {
+            h.squishByte(0);
+        }
+    };
+    for (int sections : {0, 1, 3}) {
+        for (float far : {2.0f, 1e9f, -inf, std::nanf("")}) {
+            for (bool held : {false, true}) {
+                SCOPED_TRACE(std::to_string(sections) + " sections, " + std::to_string(far) + (held ? ", held" : ""));
+                Ref<p3d> one = make(sections, far);
+                Ref<p3d> all = make(sections, far);
+                if (held) one->player = all->player = h.player(TeamID::HOME, 9);
+                h.shortBytes = {7, 7};
+                const Bytes each = write([&] { fieldByField(one); });
+                const auto eachFloat = h.floatBytes;
+                const auto eachShort = h.shortBytes;
+                const std::int32_t eachCount = h.squishIdx;
+                h.shortBytes = {7, 7};
+                const Bytes atOnce = write([&] { h.squishP3D(all); });
+                EXPECT_EQ(atOnce, each);
+                EXPECT_EQ(h.floatBytes, eachFloat);
+                EXPECT_EQ(h.shortBytes, eachShort);
+                EXPECT_EQ(h.squishIdx, eachCount);
+                for (std::size_t k = 0; k < all->sections.size(); ++k) EXPECT_TRUE(all->sections[k]->sentToClients);
+            }
+        }
+    }
+    Ref<p3d> one = make(3, 2.0f);
+    Ref<p3d> all = make(3, 2.0f);
+    one->sections[1]->vel = nullptr;
+    all->sections[1]->vel = nullptr;
+    EXPECT_THROW(write([&] { fieldByField(one); }), std::logic_error);
+    const Bytes each = h.squishList;
+    EXPECT_THROW(write([&] { h.squishP3D(all); }), std::logic_error);
+    EXPECT_EQ(h.squishList, each);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(all->sections[k]->sentToClients, one->sections[k]->sentToClients);
+}
+
 TEST_F(CodecTest, FlightPieceKeepsSentVelocityOnTheGround) {
     // 4 mm up is sent as 0; the client must not bounce the kick a second time.
     Ref<p3d> piece = makePiece(0.004f, -2.0f);
