@@ -719,6 +719,32 @@ void cMatchCodec::squishNewSection(cRunSection* section, Bytes& out) {
     section->sentToClients = true;
 }
 
+void cMatchCodec::squishNewSections(const Ref<cRunSection>* first, std::size_t count) {
+    if (count == 0) return;
+    // A missing section or vector goes the one-at-a-time way, which writes up
+    // to it and throws as it always did.
+    for (std::size_t k = 0; k < count; ++k) {
+        const cRunSection* section = first[k].get();
+        if (!section || !section->pos || !section->vel || !section->acc) {
+            for (std::size_t i = 0; i < count; ++i) squishNewSection(first[i], squishList);
+            return;
+        }
+    }
+    // The same 13 bytes a section as squishNewSection writes them, the room
+    // for all made once instead of a resize for each.
+    std::uint8_t* p = grow(squishList, 13 * count);
+    for (std::size_t k = 0; k < count; ++k, p += 13) {
+        cRunSection* section = first[k].get();
+        putFloatLE(p, section->t);
+        putPlane(p + 4, section->pos->vx, section->pos->vy);
+        putPlane(p + 7, section->vel->vx, section->vel->vy);
+        putPlane(p + 10, section->acc->vx, section->acc->vy);
+        section->sentToClients = true;
+    }
+    // The last float written is kept, as squishNewSection keeps it.
+    putFloatLE(floatBytes.data(), first[count - 1]->t);
+}
+
 Ref<cRunSection> cMatchCodec::unsquishNewSection() {
     need(13, "run section");
     const float t = unsquishFloat();
@@ -815,6 +841,58 @@ Ref<cCurveSection> cMatchCodec::unsquishCurveSection() {
 
 void cMatchCodec::squishP3D(p3d* piece) { squishP3D(piece, squishList); }
 
+namespace {
+
+// A 3D vector as squishV3d writes it, five bytes: the plane, then the height
+// in centimetres, lowest byte first. Gives the centimetres.
+[[gnu::always_inline]] inline std::int32_t putV3d(std::uint8_t* p, const v3d* v) {
+    putPlane(p, v->vx, v->vy);
+    const std::int32_t cm = truncToInt(v->vz * 100.0f);
+    p[3] = static_cast<std::uint8_t>(cm & 0xFF);
+    p[4] = static_cast<std::uint8_t>((cm >> 8) & 0xFF);
+    return cm;
+}
+
+}  // namespace
+
+// Every message carries the last minute of flight (some 80,000 pieces and
+// curve sections a match), so a piece with all its vectors and sections goes
+// out in one piece of room: the bytes of squishV3d, squishFloat, squish and
+// squishCurveSection in their order, each section marked sent, the last float
+// and height kept as those writers keep them. Anything missing is left to
+// the field-by-field way (false), which writes up to it and throws.
+bool cMatchCodec::writeWholeP3D(p3d* piece, Bytes& out) {
+    if (!piece->kickPosition || !piece->kickVelocity) return false;
+    for (const Ref<cCurveSection>& s : piece->sections)
+        if (!s || !s->pos || !s->vel || !s->force) return false;
+    const std::size_t n = piece->sections.size();
+    std::uint8_t* p = grow(out, 5 + 5 + 4 + 4 + 2 + 19 * n + 4);
+    std::int32_t cm = putV3d(p, piece->kickPosition.get());
+    cm = putV3d(p + 5, piece->kickVelocity.get());
+    putFloatLE(p + 10, piece->friction);
+    putFloatLE(p + 14, piece->airFriction);
+    const auto count = static_cast<std::int32_t>(n);
+    const std::int32_t u16 = count == -1 ? BYTES_SQUISH_MINUS_ONE : count;
+    p[18] = static_cast<std::uint8_t>((u16 / 256) & 0xFF);
+    p[19] = static_cast<std::uint8_t>(u16 & 0xFF);
+    ++squishIdx;
+    p += 20;
+    for (const Ref<cCurveSection>& s : piece->sections) {
+        cCurveSection* section = s.get();
+        putFloatLE(p, section->t);
+        putV3d(p + 4, section->pos.get());
+        putV3d(p + 9, section->vel.get());
+        cm = putV3d(p + 14, section->force.get());
+        section->sentToClients = true;
+        p += 19;
+    }
+    putFloatLE(p, piece->t);
+    putFloatLE(floatBytes.data(), piece->t);
+    shortBytes[0] = static_cast<std::uint8_t>(cm & 0xFF);
+    shortBytes[1] = static_cast<std::uint8_t>((cm >> 8) & 0xFF);
+    return true;
+}
+
 void cMatchCodec::squishP3D(p3d* piece, Bytes& out) {
     if (!piece) throw std::logic_error("cannot write a flight piece: no piece");
     checkWriteCount(piece->sections.size(), MAX_LIST_COUNT, "a flight piece's curve sections");
@@ -823,13 +901,16 @@ void cMatchCodec::squishP3D(p3d* piece, Bytes& out) {
         throw std::logic_error("cannot write a flight piece held by player number " +
                                std::to_string(piece->player->playerNum));
     }
-    squishV3d(piece->kickPosition, out);
-    squishV3d(piece->kickVelocity, out);
-    squishFloat(piece->friction, out);
-    squishFloat(piece->airFriction, out);
-    squish(static_cast<std::int32_t>(piece->sections.size()), out);
-    for (const Ref<cCurveSection>& s : piece->sections) squishCurveSection(s, out);
-    squishFloat(piece->t, out);
+    if (!writeWholeP3D(piece, out)) {
+        // A missing vector or section: written field by field up to it, which throws.
+        squishV3d(piece->kickPosition, out);
+        squishV3d(piece->kickVelocity, out);
+        squishFloat(piece->friction, out);
+        squishFloat(piece->airFriction, out);
+        squish(static_cast<std::int32_t>(piece->sections.size()), out);
+        for (const Ref<cCurveSection>& s : piece->sections) squishCurveSection(s, out);
+        squishFloat(piece->t, out);
+    }
     if (piece->player) squishPlayerRef(piece->player, "a flight piece's holder", out);
     else squishByte(0, out);
 }

@@ -211,6 +211,9 @@ public:
     // vel and acc (heights read as 0). Read from the section pool.
     void squishNewSection(cRunSection* section);
     void squishNewSection(cRunSection* section, Bytes& out);
+    // A run of consecutive sections of a list, each as squishNewSection writes
+    // it, into one piece of room made at once (the run windows of a message).
+    void squishNewSections(const Ref<cRunSection>* first, std::size_t count);
     Ref<cRunSection> unsquishNewSection();
 
     // Rotation section, 18 bytes: floats t, ang, vel, acc; integer mode.
@@ -231,6 +234,9 @@ public:
     // holder's number (0 for none) and, for a holder, the team byte.
     void squishP3D(p3d* piece);
     void squishP3D(p3d* piece, Bytes& out);
+    // squishP3D's bytes up to the holder in one piece of room, where nothing
+    // is missing (false, writing nothing, otherwise).
+    bool writeWholeP3D(p3d* piece, Bytes& out);
     Ref<p3d> unsquishP3D();
 
     // Player animation: integer animationID (NONE as 0x7FFF); float time;

@@ -325,10 +325,10 @@ void squishRunAndRot(cMatch& m, MessageSource& src, cPerson* person, cRot* rot, 
     m.squishNewSection(s[static_cast<std::size_t>(z)]);
     m.squish(count);
     m.squishFloat(run->stop);
-    for (int i = a; count > 0 && i <= b; ++i) {
-        cRunSection* section = s[static_cast<std::size_t>(i)];
-        marks.note(section);
-        m.squishNewSection(section);
+    if (count > 0) {
+        // Noted before any is written: writing one marks it sent.
+        for (int i = a; i <= b; ++i) marks.note(s[static_cast<std::size_t>(i)].get());
+        m.squishNewSections(&s[static_cast<std::size_t>(a)], static_cast<std::size_t>(count));
     }
 
     if (freshCopy) {

@@ -585,6 +585,57 @@ TEST_F(CodecTest, RunSectionRecord) {
     EXPECT_FALSE(back->sentToClients);
 }
 
+// A run of sections written at once gives the bytes, the sent marks and the
+// last float of writing them one by one, also with far-off and non-finite
+// values; one with a missing vector writes the sections before it and throws.
+TEST_F(CodecTest, RunSectionsAtOnceAsOneByOne) {
+    const float inf = std::numeric_limits<float>::infinity();
+    auto section = [](float t, float x, float y) {
+        return makeRef<cRunSection>(t, makeRef<v3d>(x, y, 0.7f), makeRef<v3d>(-y, x, 0.0f),
+                                    makeRef<v3d>(0.5f * x, -0.25f, 0.0f));
+    };
+    auto make = [&] {
+        return std::vector<Ref<cRunSection>>{section(0.5f, 10.5f, -3.25f), section(1.0f, -52.0f, 33.9f),
+                                             section(1.25f, 1e7f, std::nanf("")), section(-2.0f, inf, -inf),
+                                             section(7.75f, 127.9f, -128.0f)};
+    };
+    for (std::size_t from = 0; from < 5; ++from) {
+        for (std::size_t count = 0; from + count <= 5; ++count) {
+            SCOPED_TRACE(std::to_string(from) + " + " + std::to_string(count));
+            std::vector<Ref<cRunSection>> one = make();
+            std::vector<Ref<cRunSection>> all = make();
+            h.floatBytes = {1, 2, 3, 4};
+            const Bytes each = write([&] {
+                h.squish(9);
+                for (std::size_t k = from; k < from + count; ++k) h.squishNewSection(one[k]);
+            });
+            const auto eachFloat = h.floatBytes;
+            h.floatBytes = {1, 2, 3, 4};
+            const Bytes atOnce = write([&] {
+                h.squish(9);
+                h.squishNewSections(all.data() + from, count);
+            });
+            EXPECT_EQ(atOnce, each);
+            EXPECT_EQ(h.floatBytes, eachFloat);
+            for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(all[k]->sentToClients, one[k]->sentToClients) << k;
+        }
+    }
+    std::vector<Ref<cRunSection>> one = make();
+    std::vector<Ref<cRunSection>> all = make();
+    one[3]->vel = nullptr;
+    all[3]->vel = nullptr;
+    Bytes each, atOnce;
+    EXPECT_THROW(write([&] {
+                     for (std::size_t k = 1; k < 5; ++k) h.squishNewSection(one[k]);
+                 }),
+                 std::logic_error);
+    each = h.squishList;
+    EXPECT_THROW(write([&] { h.squishNewSections(all.data() + 1, 4); }), std::logic_error);
+    atOnce = h.squishList;
+    EXPECT_EQ(atOnce, each);
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(all[k]->sentToClients, one[k]->sentToClients) << k;
+}
+
 TEST_F(CodecTest, RotationSectionRecord) {
     Ref<cRotSection> s = makeRef<cRotSection>(1.5f, -3.0f, 0.25f, 60.0f);
     s->mode = sectionModes::faceBall;
@@ -663,6 +714,71 @@ TEST_F(CodecTest, FlightPieceRecord) {
     EXPECT_EQ(free.size(), b.size() - 1);
     load(free);
     EXPECT_EQ(h.unsquishP3D()->player, nullptr);
+}
+
+// A flight piece goes out in one piece of room: the same bytes, sent marks,
+// last float and last height as its fields written one by one, for pieces
+// with no, one and several sections, far-off and non-finite values, and a
+// holder; a piece with a missing vector writes the fields before it and throws.
+TEST_F(CodecTest, FlightPieceAtOnceAsFieldByField) {
+    const float inf = std::numeric_limits<float>::infinity();
+    auto make = [&](int sections, float far) {
+        Ref<p3d> piece = makeRef<p3d>(makeRef<v3d>(-20.25f, 5.5f, 0.25f), makeRef<v3d>(far, -3.5f, 4.75f));
+        piece->friction = 0.3f;
+        piece->airFriction = 0.05f;
+        piece->t = 33.25f;
+        for (int k = 0; k < sections; ++k)
+            piece->sections.push_back(makeRef<cCurveSection>(0.5f * k, makeRef<v3d>(-20.25f + k, far, 1.5f * k),
+                                                             makeRef<v3d>(12.0625f, -3.5f, -far),
+                                                             makeRef<v3d>(0.0f, 0.0f, -9.81f + k)));
+        return piece;
+    };
+    auto fieldByField = [&](p3d* piece) {
+        h.squishV3d(piece->kickPosition);
+        h.squishV3d(piece->kickVelocity);
+        h.squishFloat(piece->friction);
+        h.squishFloat(piece->airFriction);
+        h.squish(static_cast<std::int32_t>(piece->sections.size()));
+        for (const Ref<cCurveSection>& s : piece->sections) h.squishCurveSection(s);
+        h.squishFloat(piece->t);
+        if (piece->player) {
+            h.squishByte(piece->player->playerNum);
+            h.squishHomeAway(piece->player->team->homeAway);
+        } else {
+            h.squishByte(0);
+        }
+    };
+    for (int sections : {0, 1, 3}) {
+        for (float far : {2.0f, 1e9f, -inf, std::nanf("")}) {
+            for (bool held : {false, true}) {
+                SCOPED_TRACE(std::to_string(sections) + " sections, " + std::to_string(far) + (held ? ", held" : ""));
+                Ref<p3d> one = make(sections, far);
+                Ref<p3d> all = make(sections, far);
+                if (held) one->player = all->player = h.player(TeamID::HOME, 9);
+                h.shortBytes = {7, 7};
+                const Bytes each = write([&] { fieldByField(one); });
+                const auto eachFloat = h.floatBytes;
+                const auto eachShort = h.shortBytes;
+                const std::int32_t eachCount = h.squishIdx;
+                h.shortBytes = {7, 7};
+                const Bytes atOnce = write([&] { h.squishP3D(all); });
+                EXPECT_EQ(atOnce, each);
+                EXPECT_EQ(h.floatBytes, eachFloat);
+                EXPECT_EQ(h.shortBytes, eachShort);
+                EXPECT_EQ(h.squishIdx, eachCount);
+                for (std::size_t k = 0; k < all->sections.size(); ++k) EXPECT_TRUE(all->sections[k]->sentToClients);
+            }
+        }
+    }
+    Ref<p3d> one = make(3, 2.0f);
+    Ref<p3d> all = make(3, 2.0f);
+    one->sections[1]->vel = nullptr;
+    all->sections[1]->vel = nullptr;
+    EXPECT_THROW(write([&] { fieldByField(one); }), std::logic_error);
+    const Bytes each = h.squishList;
+    EXPECT_THROW(write([&] { h.squishP3D(all); }), std::logic_error);
+    EXPECT_EQ(h.squishList, each);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(all->sections[k]->sentToClients, one->sections[k]->sentToClients);
 }
 
 TEST_F(CodecTest, FlightPieceKeepsSentVelocityOnTheGround) {
