@@ -140,13 +140,28 @@ std::vector<std::pair<std::string, float>> momentsOf(const std::vector<Written>&
     return at;
 }
 
-// Plays the seed, then again with a rollback to each of its moments; what
-// each writes from there to the end must equal the first run.
-void expectEveryRollbackReplays(int seed) {
+// Every nth written state of the first run, whatever its engine state, up to
+// the final whistle (after it nothing is generated that a rollback could go
+// back to).
+std::vector<std::pair<std::string, float>> everyNthState(const std::vector<Written>& states, std::size_t n) {
+    std::vector<std::pair<std::string, float>> at;
+    for (std::size_t i = 0; i < states.size(); i += n) {
+        const int code = states[i].engineState();
+        if (code == engineStates::MATCH_END || code == engineStates::MATCH_END_DEPART) break;
+        at.emplace_back("state " + std::to_string(i) + " (engine state " + std::to_string(states[i].engineState()) + ")",
+                        states[i].time());
+    }
+    return at;
+}
+
+// Plays the seed, then again with a rollback to each of its moments (or, given
+// n, to every nth state); what each writes from there to the end must equal
+// the first run.
+void expectEveryRollbackReplays(int seed, std::size_t everyNth = 0) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const Played first = play(seed, std::nullopt);
     ASSERT_TRUE(first.stop.empty()) << first.stop;
-    const auto moments = momentsOf(first.states);
+    const auto moments = everyNth ? everyNthState(first.states, everyNth) : momentsOf(first.states);
     // A whole match has open play and set pieces to roll back to.
     EXPECT_GE(moments.size(), 3u);
     for (const auto& [what, time] : moments) {
@@ -168,21 +183,26 @@ TEST(MatchRollbackReplay, ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) 
     // Seed 15 has a goal (one match in a hundred or more of this fixture
     // has one), so the state after it is rolled back to too; the others each
     // have a set piece.
-    for (int seed : {1, 2, 3, 9, 15, 16, 45}) expectEveryRollbackReplays(seed);
+    for (int seed : {1, 2, 3, 9, 10, 15, 16, 45}) expectEveryRollbackReplays(seed);
     Debug::SetSink({});
 }
 
-// Disabled while a rollback to some moments still replayed the match
-// differently from the state it goes back to: open play halfway through
-// seeds 10 and 14 (the first set pieces of seeds 23, 34 and 44 replay
-// since a rollback puts back the persons' effort; open play in 10, 14, 27,
-// 32, 38 and 40 since a side's saved state keeps its run of dribbles and
-// the pass it last aimed, and every moment of seeds 1 to 80 with them).
-// Run it with --gtest_also_run_disabled_tests; the sweep below gives the
-// figures (docs/rollback.md has them).
-TEST(MatchRollbackReplay, DISABLED_ARollbackToAnyMomentOfAnyMatchReplaysTheRestOfIt) {
+// Seed 18 replays from every fifth state it writes; a rollback to every
+// twenty-fifth, whatever the engine state, must replay the rest of it.
+TEST(MatchRollbackReplay, ARollbackToAStateOfAnyKindReplaysTheRestOfTheMatch) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (int seed : {10, 14}) expectEveryRollbackReplays(seed);
+    expectEveryRollbackReplays(18, 25);
+    Debug::SetSink({});
+}
+
+// Disabled while a rollback to some states still replays the match
+// differently: every fifth state of seeds 1, 2 and 6 includes states after
+// which a keeper's kick, the walk off at half time or the states after the
+// final whistle are written otherwise (docs/rollback.md has the figures of
+// the sweep below). Run it with --gtest_also_run_disabled_tests.
+TEST(MatchRollbackReplay, DISABLED_ARollbackToAnyStateOfAnyMatchReplaysTheRestOfIt) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    for (int seed : {1, 2, 6}) expectEveryRollbackReplays(seed, 5);
     Debug::SetSink({});
 }
 
@@ -200,15 +220,9 @@ TEST(MatchRollbackReplay, DISABLED_RollbackSweep) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     const Played first = play(seed, std::nullopt);
     if (!first.stop.empty()) std::printf("seed %d: the first run stopped: %s\n", seed, first.stop.c_str());
-    std::vector<std::pair<std::string, float>> moments = momentsOf(first.states);
-    if (const char* every = std::getenv("ROLLBACK_SWEEP_EVERY")) {
-        const std::size_t n = static_cast<std::size_t>(std::max(1, std::atoi(every)));
-        moments.clear();
-        for (std::size_t i = 0; i < first.states.size(); i += n)
-            moments.emplace_back("state " + std::to_string(i) + " (engine state " +
-                                     std::to_string(first.states[i].engineState()) + ")",
-                                 first.states[i].time());
-    }
+    const char* every = std::getenv("ROLLBACK_SWEEP_EVERY");
+    const auto moments = every ? everyNthState(first.states, static_cast<std::size_t>(std::max(1, std::atoi(every))))
+                               : momentsOf(first.states);
     for (const auto& [what, time] : moments) {
         const Played again = play(seed, time);
         const std::size_t n = std::min(first.states.size(), again.states.size());

@@ -349,15 +349,16 @@ const Event kEvents[] = {
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
-    // gave none); seed 3148 gives one in a 30-minute match, the only one
-    // a search of seeds 1 to about 3200 found. The developer setting that
+    // gave none); seed 785 gives one in a 30-minute match, the only one a
+    // search of some 800 such matches found. The developer setting that
     // places every foul in front of the fouler's goal plays one through in a
     // short match.
-    {"Penalty", match(3148, 30.0f), penalty},
-    {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(24), penalty},
+    {"Penalty", match(785, 30.0f), penalty},
+    {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(35), penalty},
     // An injury is rare in short matches too (none in the 3-minute matches
-    // of seeds 1 to 1500); seed 221 gives one in a 10-minute match.
-    {"Injury", match(221, 10.0f), injury},
+    // of seeds 1 to 1500); seed 1058 gives one in a 10-minute match, the
+    // first of seeds 1 to 2000.
+    {"Injury", match(1058, 10.0f), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };
