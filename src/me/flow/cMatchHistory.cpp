@@ -7,6 +7,7 @@
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cUpdater.h"
+#include "me/flow/engineStates.h"
 #include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cNewRot.h"
 #include "me/geometry/cNewRun.h"
@@ -191,6 +192,7 @@ Ref<cState> cMatch::saveState() {
     s->type = stateType;
     s->periods = periods;
     s->kickoffTeam = kickoffTeam;
+    s->halfTimeRun = halfTimeRun;
     currentState = s;
     ++historyLength;
     return s;
@@ -375,6 +377,15 @@ void cMatch::RollBackStates(float t) {
     // end again.
     periods = currentState->periods;
     kickoffTeam = currentState->kickoffTeam;
+    // The release of the half-time break as it stood: left released, a
+    // rollback into the break would start the second half at once, where the
+    // first run held the break until it was released. A release given while
+    // generation waited at the loaded state came before the rollback time and
+    // stands. Not put back by every load of a state: the newest state is
+    // loaded again before each next one is made, and the release comes after
+    // it was saved.
+    const bool heldAtLoaded = currentState->prevEngineState == engineStates::HALF_END_DEPART_END;
+    halfTimeRun = currentState->halfTimeRun || (heldAtLoaded && halfTimeRun);
     minorityReport->ChopEnd(t);
     // The pauses of the abandoned future would hold the generation back (and
     // be answered again) although the states they stop at are gone; the ones

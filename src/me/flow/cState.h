@@ -88,6 +88,13 @@ public:
     std::vector<std::uint8_t> message;
     bool messageWritten = false;
 
+    // ---- half-time break ----
+    // Whether the half-time break had been released when this state was
+    // saved. The release is an input from outside the simulation; a rollback
+    // to a state of the break puts it back as it stood then, so that the
+    // break holds again (and is released again) as it did the first time.
+    bool halfTimeRun = true;
+
     cState() = default;
 
     float TimeOnClock() const { return clockTime; }

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 #include <limits>
 
@@ -264,4 +265,55 @@ TEST(RollbackRestores, ARollbackOverTheHalfTimeWhistleBlowsItAgain) {
     EXPECT_GT(m.periods[0][periodVar::END_MARK], 0.0f);
     EXPECT_GT(m.periods[0][periodVar::SIM_END], to);
     EXPECT_GE(m.currentPeriod, 1);
+}
+
+// The half-time break holds generation until it is released from outside the
+// simulation, as any input is. A rollback into the break after the release
+// holds it again: left released, the break's first state would go straight
+// on to the kick-off, where the first time it led to another state of the
+// break. Released again, the second half kicks off at the same time as before.
+TEST(RollbackRestores, ARollbackIntoTheHalfTimeBreakHoldsItAgainUntilReleased) {
+    QuietSink quiet;
+    auto engine = enginetest::makeServer(6);
+    cMatch& m = *engine->match;
+    float t = 0.0f;
+    enginetest::PauseTimeout timeout;
+    auto frame = [&](bool release) {
+        m.update(t, 0.5f);
+        if (release) enginetest::releaseHalfTime(m);
+        timeout.frame(m);
+        t += 0.5f;
+    };
+    auto kickOff = [&]() -> const cState* {
+        for (const Ref<cState>& s : m.stateHistory)
+            if (s->currentPeriod == 1 && s->engineState == engineStates::KICK_OFF_PREPARE) return s;
+        return nullptr;
+    };
+    while (t < 3600.0f && !kickOff()) frame(true);
+    ASSERT_NE(kickOff(), nullptr);
+    const float kickOffTime = kickOff()->time;
+    const cState* breakState = nullptr;
+    for (const Ref<cState>& s : m.stateHistory)
+        if (!breakState && s->engineState == engineStates::HALF_END_DEPART_END) breakState = s;
+    ASSERT_NE(breakState, nullptr);
+    const float breakTime = breakState->time;
+    const std::int32_t breakNext = breakState->nextEngineState;
+    const float breakNextTime = breakState->nextStateTime;
+    ASSERT_EQ(breakNext, engineStates::HALF_END_DEPART_END);
+    ASSERT_TRUE(m.halfTimeRun);
+
+    m.RollBackStates(breakTime);
+    EXPECT_FALSE(m.halfTimeRun);
+    // Not released: generation makes the break's states again and holds at them.
+    for (int i = 0; i < 8; ++i) frame(false);
+    const cState* again = m.findStateInHistory(breakTime);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->nextEngineState, breakNext);
+    EXPECT_EQ(again->nextStateTime, breakNextTime);
+    EXPECT_EQ(kickOff(), nullptr) << "the second half kicked off with the break not released";
+
+    const float held = t;
+    while (t < held + 60.0f && !kickOff()) frame(true);
+    ASSERT_NE(kickOff(), nullptr);
+    EXPECT_EQ(kickOff()->time, kickOffTime);
 }
