@@ -199,7 +199,9 @@ TEST(MatchRollbackReplay, ARollbackToAStateOfAnyKindReplaysTheRestOfTheMatch) {
 // differently: every fifth state of seeds 1, 2 and 6 includes states after
 // which a keeper's kick, the walk off at half time or the states after the
 // final whistle are written otherwise (docs/rollback.md has the figures of
-// the sweep below). Run it with --gtest_also_run_disabled_tests.
+// the sweep below). Seed 2, whose keeper's kicks parted ways, replays from
+// every fifth state since the ball's holder goes back with its flight. Run it
+// with --gtest_also_run_disabled_tests.
 TEST(MatchRollbackReplay, DISABLED_ARollbackToAnyStateOfAnyMatchReplaysTheRestOfIt) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     for (int seed : {1, 2, 6}) expectEveryRollbackReplays(seed, 5);
