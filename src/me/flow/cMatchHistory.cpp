@@ -416,8 +416,9 @@ void cMatch::RollBackStates(float t) {
     const bool generating = matchEventQueued();
     updater->rollback(std::nextafter(t, -std::numeric_limits<float>::infinity()));
     if (generating && !matchEventQueued()) updater->add(nextStateTime, cEvent::MATCH);
-    ball->rollBackTo(t);
-    ball->setPlayer(nullptr);
+    // The ball's holder goes back with its flight: a keeper who caught it
+    // states before still holds it, and the next kick is stamped with him.
+    if (!ball->rollBackTo(t)) ball->setPlayer(nullptr);
     // The decisions of the states simulated again ask the snapshots those
     // states asked the first time.
     rollBackGatheredData(t);

@@ -106,7 +106,7 @@ void cBall::noteEnds(float time, float editsFrom) {
     if (!sections || (!endsBefore.empty() && endsBefore.back().time >= time)) return;
     const PlanTail<p3d>* before = endsBefore.empty() ? nullptr : &endsBefore.back().tail;
     const float from = std::min(time, editsFrom) - TAIL_MARGIN;
-    endsBefore.push_back({time, from, planTailFrom<p3d>(*sections, sections->size(), from, before)});
+    endsBefore.push_back({time, from, planTailFrom<p3d>(*sections, sections->size(), from, before), player});
 }
 
 bool cBall::rollBackTo(float time) {
@@ -116,6 +116,7 @@ bool cBall::rollBackTo(float time) {
         return false;
     }
     restorePlanTail<p3d>(*sections, sections->size(), at->from, at->tail);
+    player = at->holder;
     endsBefore.erase(at, endsBefore.end());
     if (sections->empty()) throw std::logic_error("cBall::rollBackTo: a rollback left the ball without a flight");
     return true;

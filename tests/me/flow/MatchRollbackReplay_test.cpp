@@ -197,11 +197,11 @@ TEST(MatchRollbackReplay, ARollbackToAStateOfAnyKindReplaysTheRestOfTheMatch) {
 
 // Disabled while a rollback to some states still replays the match
 // differently: every fifth state of seeds 1, 2 and 6 includes states after
-// which a keeper's kick or the states after the final whistle are written
-// otherwise (a rollback into the half-time break now replays; seeds 29, 34,
-// 35, 41, 50 and 69 replay from every fifth state with it; docs/rollback.md
-// has the figures of the sweep below). Run it with
-// --gtest_also_run_disabled_tests.
+// which the states after the final whistle are written otherwise (a rollback
+// into the half-time break replays since the break's release goes back with
+// the state, and one to a keeper's kick since the ball's holder goes back
+// with its flight; docs/rollback.md has the figures of the sweep below).
+// Run it with --gtest_also_run_disabled_tests.
 TEST(MatchRollbackReplay, DISABLED_ARollbackToAnyStateOfAnyMatchReplaysTheRestOfIt) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     for (int seed : {1, 2, 6}) expectEveryRollbackReplays(seed, 5);

@@ -321,3 +321,34 @@ TEST_F(BallTest, InAMatchKicksAreStampedWithTheStateTimeAndAlertEveryPerson) {
 }
 
 }  // namespace
+
+// A rollback puts the holder back with the flight: a keeper holds the ball he
+// caught from state to state, and the next kick after the rollback must be
+// stamped with him again, not with nobody.
+TEST_F(BallTest, ARollbackPutsBackTheHolderAsItStoodBeforeTheEventsAtItsTime) {
+    WalkingPlayer keeper;
+    ball.initState();
+    cMatch::simTime = 1.0f;
+    ball.setPlayer(&keeper);
+    ball.kickP3d(ball.getPosition(0.0f), ball.getVelocity(0.0f), false, false);
+
+    ball.noteEnds(5.0f);
+    // The abandoned future lets go of the ball at 5 s.
+    cMatch::simTime = 5.0f;
+    ball.setPlayer(nullptr);
+    ball.kickP3d(vec(0, 0, 0), vec(10, 0, 0), false, false);
+    ASSERT_EQ(ball.player, nullptr);
+
+    ASSERT_TRUE(ball.rollBackTo(5.0f));
+    EXPECT_EQ(ball.player, &keeper);
+    EXPECT_EQ(starts(), std::vector<float>({0.0f, 1.0f}));
+    // Simulated again, the next piece he kicks while holding it is his.
+    ball.kickP3d(ball.getPosition(0.0f), ball.getVelocity(0.0f), false, false);
+    EXPECT_EQ(ball.currentP3d->player, &keeper);
+
+    // Without a record the flight is cut and the holder left to the caller.
+    ball.setPlayer(nullptr);
+    EXPECT_FALSE(ball.rollBackTo(3.0f));
+    EXPECT_EQ(ball.player, nullptr);
+    EXPECT_EQ(starts(), std::vector<float>({0.0f, 1.0f}));
+}
