@@ -366,9 +366,21 @@ void cMatch::ClearFutureStates(float cutOffTime) {
 
 void cMatch::RollBackStates(float t) {
     rollback = false;
-    // Once the period is marked ended its states stand.
+    // Once the period is marked ended its states stand, and with them all
+    // that generation has made: nothing before the newest state is simulated
+    // again, so the persons' runs, the ball's flight, the event queue and the
+    // rest stay as they are. Cut back to the time, they would leave the
+    // states after the whistle to be made from where everybody stood then.
+    // The newest state is loaded (where another is) and the squads' changes
+    // for later times are dropped all the same.
     const int period = std::clamp(currentPeriod, 0, 4);
-    if (periods[static_cast<std::size_t>(period)][4] == 0.0f) chopHistory(t, 0.001f);
+    if (periods[static_cast<std::size_t>(period)][4] != 0.0f) {
+        if (stateHistory.empty()) throw std::logic_error("cMatch::RollBackStates: the history is empty");
+        if (!stateLoaded(stateHistory.back())) loadState(stateHistory.back());
+        for (TeamID side : kSides) squadOf(squads, side, "cMatch::RollBackStates").invalidateFuture(t);
+        return;
+    }
+    chopHistory(t, 0.001f);
     if (stateHistory.empty()) throw std::logic_error("cMatch::RollBackStates: the history is empty");
     loadState(stateHistory.back());
     restoreOldRuns(*this, *currentState);
@@ -406,9 +418,8 @@ void cMatch::RollBackStates(float t) {
     // in their old order, while the events of the abandoned future (among
     // them its pending match event, which would otherwise generate the next
     // state only once the persons had run on to the abandoned future's time)
-    // are dropped.
-    // When nothing was cut (a period marked ended) the loaded state is not
-    // the one before the time, and its match event is queued again here.
+    // are dropped. Should the rewind leave no match event while one was
+    // queued, the loaded state's is queued again.
     auto matchEventQueued = [this] {
         return std::any_of(updater->events.begin(), updater->events.end(),
                            [](const Ref<cEvent>& ev) { return ev->type == cEvent::MATCH; });

@@ -25,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace ME;
@@ -75,7 +76,7 @@ Played play(int seed, std::optional<float> rollbackTo, float frame = 0.5f) {
         }
     };
     bool ended = false;
-    std::optional<float> whistle;
+    std::optional<std::pair<float, float>> whistle;  // the frame it is first written in, and its time
     try {
         enginetest::PauseTimeout timeout;
         for (float t = 0.0f; t < 4.0f * 3600.0f && !ended; t += frame) {
@@ -87,14 +88,31 @@ Played play(int seed, std::optional<float> rollbackTo, float frame = 0.5f) {
                 out.rolledBack = true;
             }
             timeout.frame(m);
-            // A few frames after the final whistle, so that what follows it is written too.
-            if (!whistle && std::any_of(out.states.begin(), out.states.end(), [](const Written& w) {
-                    return w.engineState() == engineStates::MATCH_END || w.engineState() == engineStates::MATCH_END_DEPART;
-                }))
-                whistle = t;
-            ended = whistle && t >= *whistle + 5.0f;
+            // A few frames after the final whistle, and once the state after
+            // the whistle's is written too. How far generation has got by a
+            // given frame depends on how long the pauses held it, which a
+            // rollback repeats for the stretch it simulates again; so the
+            // states kept end with the one after the whistle's, whatever the
+            // frames.
+            if (!whistle) {
+                auto w = std::find_if(out.states.begin(), out.states.end(), [](const Written& w) {
+                    return w.engineState() == engineStates::MATCH_END ||
+                           w.engineState() == engineStates::MATCH_END_DEPART;
+                });
+                if (w != out.states.end()) whistle = std::make_pair(t, w->time());
+            }
+            ended = whistle && t >= whistle->first + 5.0f &&
+                    std::any_of(out.states.begin(), out.states.end(),
+                                [&](const Written& w) { return w.time() > whistle->second; });
         }
-        if (!ended) out.stop = "the match did not reach its end";
+        if (!ended) {
+            out.stop = "the match did not reach its end";
+        } else {
+            // The states up to the one after the whistle's.
+            auto after = std::find_if(out.states.begin(), out.states.end(),
+                                      [&](const Written& w) { return w.time() > whistle->second; });
+            out.states.erase(after + 1, out.states.end());
+        }
     } catch (const std::logic_error& e) {
         drain();
         out.stop = e.what();

@@ -12,9 +12,12 @@
 #include "me/flow/periodVar.h"
 #include "me/geometry/cRot.h"
 #include "me/geometry/cRotSection.h"
+#include "me/geometry/cNewRun.h"
 #include "me/geometry/cRun.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/interaction/MatchInteractions.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cPerson.h"
 #include "me/pitch/cPersonState.h"
 #include "me/player/cPlayer.h"
 #include "me/player/cPlayerState.h"
@@ -316,4 +319,55 @@ TEST(RollbackRestores, ARollbackIntoTheHalfTimeBreakHoldsItAgainUntilReleased) {
     while (t < held + 60.0f && !kickOff()) frame(true);
     ASSERT_NE(kickOff(), nullptr);
     EXPECT_EQ(kickOff()->time, kickOffTime);
+}
+
+// Once the final whistle has marked the second half ended, its states stand:
+// a rollback to a time before the whistle simulates nothing again, so it
+// must leave all that generation has made as it is. Were the persons' runs,
+// the ball's flight and the event queue cut back to the time while the
+// states stay, the walk off after the whistle would start from where
+// everybody stood then.
+TEST(RollbackRestores, ARollbackIntoAnEndedPeriodLeavesTheMatchAsItStands) {
+    QuietSink quiet;
+    auto engine = enginetest::makeServer(1);
+    cMatch& m = *engine->match;
+    float t = 0.0f;
+    while (t < 4.0f * 3600.0f && m.periods[1][periodVar::END_MARK] == 0.0f) {
+        m.update(t, 0.5f);
+        enginetest::releaseHalfTime(m);
+        if (InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) pause->TimedOut();
+        m.interactions->liveData.prePause = false;
+        m.interactions->liveData.pause = false;
+        t += 0.5f;
+    }
+    ASSERT_GT(m.periods[1][periodVar::END_MARK], 0.0f) << "the second half did not end";
+    float to = -1.0f;
+    for (const Ref<cState>& s : m.stateHistory)
+        if (s->time < m.periods[1][periodVar::END_MARK] && s->engineState == engineStates::PLAYER_IN_CONTROL)
+            to = s->time;
+    ASSERT_GT(to, 0.0f);
+
+    struct Ends {
+        std::size_t sections;
+        float stop;
+        bool operator==(const Ends&) const = default;
+    };
+    auto runEnds = [&m] {
+        std::vector<Ends> ends;
+        for (cPerson* person : m.persons) ends.push_back({person->newRun->sections.size(), person->newRun->stop});
+        return ends;
+    };
+    const std::vector<Ends> runs = runEnds();
+    const std::size_t pieces = m.ball->sections->size();
+    const std::size_t events = m.updater->events.size();
+    const std::size_t states = m.stateHistory.size();
+    const float newest = m.stateHistory.back()->time;
+    ASSERT_LT(to, runs.front().stop);
+
+    m.RollBackStates(to);
+    EXPECT_EQ(m.stateHistory.size(), states);
+    EXPECT_EQ(m.stateHistory.back()->time, newest);
+    EXPECT_TRUE(runEnds() == runs) << "the persons' runs were cut back";
+    EXPECT_EQ(m.ball->sections->size(), pieces);
+    EXPECT_EQ(m.updater->events.size(), events);
 }
