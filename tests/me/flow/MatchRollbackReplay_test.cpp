@@ -205,24 +205,22 @@ TEST(MatchRollbackReplay, ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) 
     Debug::SetSink({});
 }
 
-// Seed 18 replays from every fifth state it writes; a rollback to every
-// twenty-fifth, whatever the engine state, must replay the rest of it.
+// A rollback to every twenty-fifth state, whatever the engine state, must
+// replay the rest of the match (seed 1's late ones go back into the second
+// half after its whistle was generated).
 TEST(MatchRollbackReplay, ARollbackToAStateOfAnyKindReplaysTheRestOfTheMatch) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    expectEveryRollbackReplays(18, 25);
+    for (int seed : {1, 18}) expectEveryRollbackReplays(seed, 25);
     Debug::SetSink({});
 }
 
 // Disabled while a rollback to some states still replays the match
-// differently: every fifth state of seeds 1, 2 and 6 includes states after
-// which the states after the final whistle are written otherwise (a rollback
-// into the half-time break replays since the break's release goes back with
-// the state, and one to a keeper's kick since the ball's holder goes back
-// with its flight; docs/rollback.md has the figures of the sweep below).
-// Run it with --gtest_also_run_disabled_tests.
+// differently: every fifth state of seed 5 includes its state 180, a keeper
+// making a save, which is written otherwise (docs/rollback.md has the
+// figures of the sweep below). Run it with --gtest_also_run_disabled_tests.
 TEST(MatchRollbackReplay, DISABLED_ARollbackToAnyStateOfAnyMatchReplaysTheRestOfIt) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (int seed : {1, 2, 6}) expectEveryRollbackReplays(seed, 5);
+    expectEveryRollbackReplays(5, 5);
     Debug::SetSink({});
 }
 
