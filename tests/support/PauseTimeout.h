@@ -10,6 +10,17 @@
 
 namespace enginetest {
 
+// Times out the next unresolved pause, if any, and with `clearLive` drops the
+// live pause flags it left, as the headless runner does for a pause nobody
+// answers.
+inline void timeOutNextPause(ME::cMatch& m, bool clearLive = true) {
+    if (ME::InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) pause->TimedOut();
+    if (clearLive) {
+        m.interactions->liveData.prePause = false;
+        m.interactions->liveData.pause = false;
+    }
+}
+
 struct PauseTimeout {
     int patience = 12;
     bool clearLive = true;
@@ -24,11 +35,7 @@ struct PauseTimeout {
             return;
         }
         if (++still <= patience) return;
-        if (ME::InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) pause->TimedOut();
-        if (clearLive) {
-            m.interactions->liveData.prePause = false;
-            m.interactions->liveData.pause = false;
-        }
+        timeOutNextPause(m, clearLive);
         still = 0;
     }
 };

@@ -231,9 +231,7 @@ TEST(RollbackRestores, ARollbackOverTheHalfTimeWhistleBlowsItAgain) {
     auto frame = [&] {
         m.update(t, 0.5f);
         enginetest::releaseHalfTime(m);
-        if (InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) pause->TimedOut();
-        m.interactions->liveData.prePause = false;
-        m.interactions->liveData.pause = false;
+        enginetest::timeOutNextPause(m);
         t += 0.5f;
     };
     while (t < 3600.0f && m.currentPeriod == 0) frame();
@@ -335,9 +333,7 @@ TEST(RollbackRestores, ARollbackIntoAnEndedPeriodLeavesTheMatchAsItStands) {
     while (t < 4.0f * 3600.0f && m.periods[1][periodVar::END_MARK] == 0.0f) {
         m.update(t, 0.5f);
         enginetest::releaseHalfTime(m);
-        if (InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) pause->TimedOut();
-        m.interactions->liveData.prePause = false;
-        m.interactions->liveData.pause = false;
+        enginetest::timeOutNextPause(m);
         t += 0.5f;
     }
     ASSERT_GT(m.periods[1][periodVar::END_MARK], 0.0f) << "the second half did not end";
