@@ -193,6 +193,8 @@ Ref<cState> cMatch::saveState() {
     s->periods = periods;
     s->kickoffTeam = kickoffTeam;
     s->halfTimeRun = halfTimeRun;
+    s->afterGoalmouthDeadball = afterGoalmouthDeadball;
+    s->afterDirectFreekick = afterDirectFreekick;
     currentState = s;
     ++historyLength;
     return s;
@@ -398,7 +400,15 @@ void cMatch::RollBackStates(float t) {
     // it was saved.
     const bool heldAtLoaded = currentState->prevEngineState == engineStates::HALF_END_DEPART_END;
     halfTimeRun = currentState->halfTimeRun || (heldAtLoaded && halfTimeRun);
+    // The goal-mouth shape of a set piece as the loaded state left it. Like
+    // the release, not put back by every load: nothing changes it between
+    // a state's save and the making of the next one.
+    afterGoalmouthDeadball = currentState->afterGoalmouthDeadball;
+    afterDirectFreekick = currentState->afterDirectFreekick;
     minorityReport->ChopEnd(t);
+    // Goals of the abandoned future did not happen; one scored again is
+    // listed again when its state is simulated again.
+    std::erase_if(goalsScored, [t](const Ref<GoalScoredData>& goal) { return goal->time >= t; });
     // The pauses of the abandoned future would hold the generation back (and
     // be answered again) although the states they stop at are gone; the ones
     // the states simulated again reach are made anew.

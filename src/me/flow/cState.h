@@ -95,6 +95,15 @@ public:
     // break holds again (and is released again) as it did the first time.
     bool halfTimeRun = true;
 
+    // ---- after a set piece at a goal ----
+    // The goal-mouth shape a corner or free kick leaves both sides in (the
+    // goal direction of the side that took it, 0 when none) and whether it
+    // was a direct free kick. They carry from state to state until the ball
+    // leaves the goal-mouth; a rollback puts them back as this state left
+    // them, not as the abandoned future's set piece did.
+    int afterGoalmouthDeadball = 0;
+    bool afterDirectFreekick = false;
+
     cState() = default;
 
     float TimeOnClock() const { return clockTime; }

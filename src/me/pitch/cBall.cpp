@@ -106,7 +106,8 @@ void cBall::noteEnds(float time, float editsFrom) {
     if (!sections || (!endsBefore.empty() && endsBefore.back().time >= time)) return;
     const PlanTail<p3d>* before = endsBefore.empty() ? nullptr : &endsBefore.back().tail;
     const float from = std::min(time, editsFrom) - TAIL_MARGIN;
-    endsBefore.push_back({time, from, planTailFrom<p3d>(*sections, sections->size(), from, before), player});
+    endsBefore.push_back({time, from, planTailFrom<p3d>(*sections, sections->size(), from, before), player,
+                          kickTime});
 }
 
 bool cBall::rollBackTo(float time) {
@@ -117,6 +118,7 @@ bool cBall::rollBackTo(float time) {
     }
     restorePlanTail<p3d>(*sections, sections->size(), at->from, at->tail);
     player = at->holder;
+    kickTime = at->kickTime;
     endsBefore.erase(at, endsBefore.end());
     if (sections->empty()) throw std::logic_error("cBall::rollBackTo: a rollback left the ball without a flight");
     return true;

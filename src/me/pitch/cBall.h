@@ -56,20 +56,23 @@ public:
     // which would lose a flight planned earlier that goes on past it. The
     // holder goes with them: it carries from state to state (a keeper holds
     // the ball he caught until he kicks it) and is stamped on the next kick.
+    // So does the time of the last kick, which no load sets: a keeper's save
+    // reads how long the shot has been on its way.
     struct Ends {
         float time = 0.0f;
         float from = 0.0f;  // where the tail begins
         PlanTail<p3d> tail;
         cPlayer* holder = nullptr;  // not owned
+        float kickTime = 0.0f;
     };
     std::deque<Ends> endsBefore;
     static constexpr float TAIL_MARGIN = 1.0f;
     // Records the flight before the events at the time run (once per time);
     // from `editsFrom` on when they may cut it that early (cPerson::noteEnds).
     void noteEnds(float time, float editsFrom = std::numeric_limits<float>::infinity());
-    // Puts the flight and its holder back as they stood before the events at
-    // a time, when that was recorded (true); else cuts the flight there as
-    // chopEnd does and leaves the holder alone (false).
+    // Puts the flight, its holder and the time of the last kick back as they
+    // stood before the events at a time, when that was recorded (true); else
+    // cuts the flight there as chopEnd does and leaves the rest alone (false).
     bool rollBackTo(float time);
     // Forgets the records older than the time.
     void forgetEndsBefore(float time);

@@ -8,6 +8,7 @@
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
+#include "me/setup/cTimescale.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/interaction/MatchInteractions.h"
 #include "me/interaction/MatchRollbacks.h"
@@ -62,8 +63,15 @@ struct Played {
 // Plays the seed to its end in frames of the given length, rolling back once
 // to the time when given: as soon as the match has generated past it. A state
 // written again replaces the states from its time on.
+// The matches the sweep below plays may be cup ties, which a draw takes to
+// extra time and a shoot-out; the others are always the plain fixture.
+bool sweepCupTies = false;
+
 Played play(int seed, std::optional<float> rollbackTo, float frame = 0.5f) {
-    auto engine = enginetest::makeServer(seed);
+    SeFixtureInfo fixture = enginetest::squadFixture(seed);
+    fixture.fixtureInfo->extraTime = sweepCupTies;
+    fixture.fixtureInfo->penalties = sweepCupTies;
+    auto engine = std::make_unique<cSoccerEngine>(seed, fixture, nullptr);
     cMatch& m = *engine->match;
     Played out;
     auto drain = [&] {
@@ -172,6 +180,19 @@ std::vector<std::pair<std::string, float>> everyNthState(const std::vector<Writt
     return at;
 }
 
+// Plays the seed again with a rollback to the time; what it writes from there
+// to the end must equal the first run.
+void expectReplays(int seed, const Played& first, const std::string& what, float time) {
+    SCOPED_TRACE("rolled back to " + what + " at " + std::to_string(time) + " s");
+    const Played again = play(seed, time);
+    EXPECT_TRUE(again.rolledBack);
+    EXPECT_EQ(again.stop, first.stop);
+    ASSERT_EQ(again.states.size(), first.states.size());
+    for (std::size_t i = 0; i < first.states.size(); ++i)
+        ASSERT_TRUE(again.states[i] == first.states[i])
+            << "state " << i << " at " << first.states[i].time() << " s differs";
+}
+
 // Plays the seed, then again with a rollback to each of its moments (or, given
 // n, to every nth state); what each writes from there to the end must equal
 // the first run.
@@ -182,16 +203,7 @@ void expectEveryRollbackReplays(int seed, std::size_t everyNth = 0) {
     const auto moments = everyNth ? everyNthState(first.states, everyNth) : momentsOf(first.states);
     // A whole match has open play and set pieces to roll back to.
     EXPECT_GE(moments.size(), 3u);
-    for (const auto& [what, time] : moments) {
-        SCOPED_TRACE("rolled back to " + what + " at " + std::to_string(time) + " s");
-        const Played again = play(seed, time);
-        EXPECT_TRUE(again.rolledBack);
-        EXPECT_EQ(again.stop, first.stop);
-        ASSERT_EQ(again.states.size(), first.states.size());
-        for (std::size_t i = 0; i < first.states.size(); ++i)
-            ASSERT_TRUE(again.states[i] == first.states[i])
-                << "state " << i << " at " << first.states[i].time() << " s differs";
-    }
+    for (const auto& [what, time] : moments) expectReplays(seed, first, what, time);
 }
 
 }  // namespace
@@ -214,13 +226,18 @@ TEST(MatchRollbackReplay, ARollbackToAStateOfAnyKindReplaysTheRestOfTheMatch) {
     Debug::SetSink({});
 }
 
-// Disabled while a rollback to some states still replays the match
-// differently: every fifth state of seed 5 includes its state 180, a keeper
-// making a save, which is written otherwise (docs/rollback.md has the
-// figures of the sweep below). Run it with --gtest_also_run_disabled_tests.
-TEST(MatchRollbackReplay, DISABLED_ARollbackToAnyStateOfAnyMatchReplaysTheRestOfIt) {
+// Rollbacks to states that once were written otherwise when simulated again:
+// both sides kept the goal-mouth shape of a corner of the abandoned future
+// (seed 5's state 180 is a keeper's save, the others open play).
+TEST(MatchRollbackReplay, ARollbackToAStateOnceWrittenOtherwiseReplaysTheRestOfTheMatch) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    expectEveryRollbackReplays(5, 5);
+    for (auto [seed, state] : {std::pair{5, 180u}, {86, 315u}, {89, 355u}}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Played first = play(seed, std::nullopt);
+        ASSERT_TRUE(first.stop.empty()) << first.stop;
+        ASSERT_LT(state, first.states.size());
+        expectReplays(seed, first, "state " + std::to_string(state), first.states[state].time());
+    }
     Debug::SetSink({});
 }
 
@@ -236,6 +253,11 @@ TEST(MatchRollbackReplay, DISABLED_RollbackSweep) {
     if (!env) GTEST_SKIP() << "ROLLBACK_SWEEP_SEED names no seed";
     const int seed = std::atoi(env);
     Debug::SetSink([](Debug::Level, std::string_view) {});
+    // ROLLBACK_SWEEP_MINUTES sets the real minutes of the whole match (3 by
+    // default), ROLLBACK_SWEEP_CUP=1 makes it a cup tie.
+    const float minutesBefore = cTimescale::MATCH_DURATION;
+    if (const char* minutes = std::getenv("ROLLBACK_SWEEP_MINUTES")) cTimescale::SetMatchDuration(std::atof(minutes));
+    if (const char* cup = std::getenv("ROLLBACK_SWEEP_CUP")) sweepCupTies = std::atoi(cup) != 0;
     const Played first = play(seed, std::nullopt);
     if (!first.stop.empty()) std::printf("seed %d: the first run stopped: %s\n", seed, first.stop.c_str());
     const char* every = std::getenv("ROLLBACK_SWEEP_EVERY");
@@ -260,7 +282,10 @@ TEST(MatchRollbackReplay, DISABLED_RollbackSweep) {
         if (again.stop != first.stop) std::printf(" and stops with \"%s\"", again.stop.c_str());
         if (!again.rolledBack) std::printf(" (no rollback was made)");
         std::printf("\n");
+        std::fflush(stdout);
     }
+    cTimescale::MATCH_DURATION = minutesBefore;
+    sweepCupTies = false;
     Debug::SetSink({});
 }
 

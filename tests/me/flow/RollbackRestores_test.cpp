@@ -4,6 +4,7 @@
 // of the persons' runs, the period table.
 #include "me/flow/cMatch.h"
 
+#include "me/flow/GoalScoredData.h"
 #include "me/flow/cEvent.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
@@ -366,4 +367,61 @@ TEST(RollbackRestores, ARollbackIntoAnEndedPeriodLeavesTheMatchAsItStands) {
     EXPECT_TRUE(runEnds() == runs) << "the persons' runs were cut back";
     EXPECT_EQ(m.ball->sections->size(), pieces);
     EXPECT_EQ(m.updater->events.size(), events);
+}
+
+// After a corner or a free kick at a goal both sides keep the goal-mouth
+// shape from state to state until the ball leaves the goal-mouth. A rollback
+// puts the shape back as the state it loads left it: kept from the abandoned
+// future, a set piece that no longer happens would shape every player's run.
+TEST(RollbackRestores, ARollbackPutsBackTheGoalMouthShapeOfTheLoadedState) {
+    QuietSink quiet;
+    auto engine = enginetest::makeServer(5);
+    cMatch& m = *engine->match;
+    enginetest::PauseTimeout timeout;
+    auto firstShaped = [&]() -> std::size_t {
+        for (std::size_t i = 1; i < m.stateHistory.size(); ++i)
+            if (m.stateHistory[i]->afterGoalmouthDeadball != 0) return i;
+        return 0;
+    };
+    for (float t = 0.0f; t < 1800.0f; t += 0.5f) {
+        m.update(t, 0.5f);
+        enginetest::releaseHalfTime(m);
+        timeout.frame(m);
+        const std::size_t i = firstShaped();
+        if (i != 0 && i + 2 < m.stateHistory.size()) break;
+    }
+    const std::size_t i = firstShaped();
+    ASSERT_NE(i, 0u) << "no corner or free kick at a goal in the first half hour";
+    ASSERT_LT(i + 1, m.stateHistory.size());
+    const Ref<cState> shaped = m.stateHistory[i];
+    const float afterShaped = m.stateHistory[i + 1]->time;
+    const float atShaped = shaped->time;
+
+    // The abandoned future's own set piece at the other goal.
+    m.afterGoalmouthDeadball = -shaped->afterGoalmouthDeadball;
+    m.afterDirectFreekick = !shaped->afterDirectFreekick;
+    m.RollBackStates(afterShaped);
+    ASSERT_EQ(m.currentState, shaped);
+    EXPECT_EQ(m.afterGoalmouthDeadball, shaped->afterGoalmouthDeadball);
+    EXPECT_EQ(m.afterDirectFreekick, shaped->afterDirectFreekick);
+
+    // Back to before the set piece: no shape at all.
+    m.RollBackStates(atShaped);
+    EXPECT_EQ(m.afterGoalmouthDeadball, 0);
+    EXPECT_FALSE(m.afterDirectFreekick);
+}
+
+// The goals the match lists are those of its states: a goal of the abandoned
+// future is dropped, and one scored again after the rollback is listed once.
+TEST(RollbackRestores, ARollbackDropsTheGoalsOfTheAbandonedFuture) {
+    QuietSink quiet;
+    auto engine = enginetest::makeServer(1);
+    cMatch& m = *engine->match;
+    playUntil(m, 30.0f);
+    Ref<v3d> mouth = makeRef<v3d>(52.5f, 0.0f, 1.0f);
+    m.goalsScored.push_back(makeRef<GoalScoredData>(10.0f, mouth));
+    m.goalsScored.push_back(makeRef<GoalScoredData>(25.0f, mouth));
+    m.RollBackStates(20.0f);
+    ASSERT_EQ(m.goalsScored.size(), 1u);
+    EXPECT_EQ(m.goalsScored[0]->time, 10.0f);
 }

@@ -352,3 +352,22 @@ TEST_F(BallTest, ARollbackPutsBackTheHolderAsItStoodBeforeTheEventsAtItsTime) {
     EXPECT_EQ(ball.player, nullptr);
     EXPECT_EQ(starts(), std::vector<float>({0.0f, 1.0f}));
 }
+
+// The time of the last kick goes back with the flight: no load of a state
+// sets it, and a keeper's save reads how long the shot has been on its way,
+// so after a rollback it must not be the abandoned future's last kick.
+TEST_F(BallTest, ARollbackPutsBackTheTimeOfTheLastKick) {
+    ball.initState();
+    cMatch::simTime = 1.0f;
+    ball.kickP3d(vec(0, 0, 0), vec(20, 0, 0), false, false);  // the shot
+    ball.noteEnds(1.4f);
+    // The abandoned future saves the shot and plays on.
+    cMatch::simTime = 1.4f;
+    ball.kickP3d(vec(8, 0, 0), vec(-10, 5, 0), false, false);
+    cMatch::simTime = 20.0f;
+    ball.kickP3d(vec(0, 0, 0), vec(10, 0, 0), false, false);
+    ASSERT_EQ(ball.getStartTime(), 20.0f);
+
+    ASSERT_TRUE(ball.rollBackTo(1.4f));
+    EXPECT_EQ(ball.getStartTime(), 1.0f);
+}
