@@ -13,6 +13,8 @@
 #include "me/interaction/MatchRollbacks.h"
 #include "me/pitch/cBall.h"
 #include "me/pitch/cPerson.h"
+#include "me/player/cPlayer.h"
+#include "me/team/cTeam.h"
 #include "platform/Debug.h"
 
 #include <algorithm>
@@ -399,6 +401,12 @@ void cMatch::forgetRollbackRecordsBefore(float t) {
     while (!simTimesBefore.empty() && simTimesBefore.front().eventTime < t) simTimesBefore.pop_front();
     for (cPerson* person : persons) person->forgetEndsBefore(t);
     forgetReplacedGatheredData(t);
+    for (const auto& [side, owner] : teams)
+        if (owner)
+            for (const auto& entry : owner->playerCache)
+                if (cPlayer* player = entry.second)
+                    std::erase_if(player->replacedAnimations,
+                                  [t](const cPlayer::ReplacedAnimation& r) { return r.at < t; });
 }
 
 // ---- highlights ---------------------------------------------------------------------

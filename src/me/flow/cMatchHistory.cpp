@@ -63,8 +63,10 @@ void removeEndAnimations(const std::map<TeamID, std::unique_ptr<cTeam>>& teams) 
 // The animation requests made at or after the rollback time belong to the
 // abandoned future, however early they start; those made before it stay,
 // even when they start after the last state kept (that state made them and
-// is not simulated again). One that went out with a state of the abandoned
-// future goes out again with the state simulated again that it falls in.
+// is not simulated again), and those made before it that the abandoned
+// future replaced come back in their places. One that went out with a state
+// of the abandoned future goes out again with the state simulated again that
+// it falls in.
 void dropAnimationsMadeFrom(const std::map<TeamID, std::unique_ptr<cTeam>>& teams, float t) {
     for (TeamID side : kSides) {
         auto it = teams.find(side);
@@ -73,6 +75,18 @@ void dropAnimationsMadeFrom(const std::map<TeamID, std::unique_ptr<cTeam>>& team
             cPlayer* player = entry.second;
             if (!player) continue;
             std::erase_if(player->animationList, [t](const Ref<cPlayerAnimation>& a) { return a->madeAt >= t; });
+            bool restored = false;
+            for (const cPlayer::ReplacedAnimation& r : player->replacedAnimations)
+                if (r.at >= t && r.animation->madeAt < t) {
+                    player->animationList.push_back(r.animation);
+                    restored = true;
+                }
+            std::erase_if(player->replacedAnimations, [t](const cPlayer::ReplacedAnimation& r) { return r.at >= t; });
+            if (restored)
+                std::stable_sort(player->animationList.begin(), player->animationList.end(),
+                                 [](const Ref<cPlayerAnimation>& a, const Ref<cPlayerAnimation>& b) {
+                                     return a->listOrder < b->listOrder;
+                                 });
             for (const Ref<cPlayerAnimation>& a : player->animationList)
                 if (a->sentToClients && a->sentWith >= t) a->sentToClients = false;
         }

@@ -38,6 +38,10 @@ public:
     // again is sent again).
     float madeAt = cSimClock::simTime;
     float sentWith = 0.0f;
+    // Where the request stands in its player's list: requests are queued in
+    // the order of these numbers, and a rollback that puts back one the
+    // abandoned future replaced puts it back in its place.
+    std::uint64_t listOrder = 0;
 
     cPlayerAnimation(PlayerAnimation animID, float timeToPlay);
     cPlayerAnimation(PlayerAnimation animID, float timeToPlay, bool isMirrored, v3d* target, float speed);

@@ -50,9 +50,12 @@ void cPlayer::TryAddPlayerAnimationBlended(cPlayerAnimation* request, bool /*all
     request->time = GetOverlappingPlayerAnimationTime(request->animationID, cMatch::simTime, moved) ? moved : start;
     for (std::size_t i = animationList.size(); i-- > 0;) {
         const cPlayerAnimation& queued = *animationList[i];
-        if (queued.animationID == request->animationID && queued.time == request->time)
+        if (queued.animationID == request->animationID && queued.time == request->time) {
+            if (animationList[i] != keep) replacedAnimations.push_back({animationList[i], cMatch::simTime});
             animationList.erase(animationList.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     }
+    keep->listOrder = ++animationsQueued;
     animationList.push_back(keep);
 }
 

@@ -169,6 +169,16 @@ public:
     Ref<v3d> savePos, currentPitchPos, currentPitchVel, actionPitchPos, prevActionPitchPos, lookAtTarget,
         postCollisionPosThisFrame;
     std::vector<Ref<cPlayerAnimation>> animationList;  // insertion order
+    // A request replaces a queued one for the same clip at the same start.
+    // The one replaced is kept with the simulation time of its replacement
+    // for a rollback to before that: the abandoned future's replacement goes
+    // (made after the rollback's time) and the request made earlier comes back.
+    struct ReplacedAnimation {
+        Ref<cPlayerAnimation> animation;
+        float at = 0.0f;
+    };
+    std::vector<ReplacedAnimation> replacedAnimations;
+    std::uint64_t animationsQueued = 0;  // numbers the requests in the order they are queued
 
     // ---- animation timeline: what the two action layers show ----
     PlayerAnimationScene* animationScene = nullptr;  // not owned; none: the headless scene

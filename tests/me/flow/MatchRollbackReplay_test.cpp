@@ -228,10 +228,12 @@ TEST(MatchRollbackReplay, ARollbackToAStateOfAnyKindReplaysTheRestOfTheMatch) {
 
 // Rollbacks to states that once were written otherwise when simulated again:
 // both sides kept the goal-mouth shape of a corner of the abandoned future
-// (seed 5's state 180 is a keeper's save, the others open play).
+// (seed 5's state 180 is a keeper's save, 86 and 89 open play); a dribbler's
+// feint asked for before the state and asked for again by the abandoned
+// future went with the future's request (seed 7's state 34).
 TEST(MatchRollbackReplay, ARollbackToAStateOnceWrittenOtherwiseReplaysTheRestOfTheMatch) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (auto [seed, state] : {std::pair{5, 180u}, {86, 315u}, {89, 355u}}) {
+    for (auto [seed, state] : {std::pair{5, 180u}, {86, 315u}, {89, 355u}, {7, 34u}}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Played first = play(seed, std::nullopt);
         ASSERT_TRUE(first.stop.empty()) << first.stop;
@@ -271,8 +273,18 @@ TEST(MatchRollbackReplay, DISABLED_RollbackSweep) {
             if (!(again.states[i] == first.states[i])) at = i;
         const bool same = at == n && first.states.size() == again.states.size() && again.stop == first.stop;
         std::printf("seed %d, %s at %.4f s: %s", seed, what.c_str(), time, same ? "replays" : "differs");
-        if (at < n) std::printf(" from state %zu at %.3f s (engine state %d)", at, first.states[at].time(),
-                                first.states[at].engineState());
+        if (at < n) {
+            const Written& was = first.states[at];
+            const Written& is = again.states[at];
+            std::printf(" from state %zu at %.3f s (engine state %d)", at, was.time(), was.engineState());
+            if (was.fields != is.fields) {
+                std::printf(", in its own fields");
+            } else {
+                const auto parted = std::mismatch(was.bytes.begin(), was.bytes.end(), is.bytes.begin(), is.bytes.end());
+                std::printf(", %zu bytes against %zu from byte %td", is.bytes.size(), was.bytes.size(),
+                            parted.first - was.bytes.begin());
+            }
+        }
         else if (!same && first.states.size() != again.states.size())
         {
             const Written& extra = again.states.size() > n ? again.states[n] : first.states[n];

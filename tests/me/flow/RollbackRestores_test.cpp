@@ -425,3 +425,38 @@ TEST(RollbackRestores, ARollbackDropsTheGoalsOfTheAbandonedFuture) {
     ASSERT_EQ(m.goalsScored.size(), 1u);
     EXPECT_EQ(m.goalsScored[0]->time, 10.0f);
 }
+
+// A request for the same clip at the same start replaces a queued one. A
+// rollback to before the replacement drops the replacement, made in the
+// abandoned future, and must give back the request it replaced, in its place
+// in the list: otherwise the state simulated again finds the clip missing and
+// asks for it anew, made later and sent with other values.
+TEST(RollbackRestores, ARollbackPutsBackAnAnimationRequestTheAbandonedFutureReplaced) {
+    QuietSink quiet;
+    auto engine = enginetest::makeServer(7);
+    cMatch& m = *engine->match;
+    playUntil(m, 30.0f);
+    cPlayer* player = m.team(TeamID::HOME)->teamPos.get(5);
+    ASSERT_NE(player, nullptr);
+    const float T = m.stateHistory.back()->time;
+    const float start = T + 2.0f;
+    auto request = [&](PlayerAnimation clip, float at, float madeAt) {
+        cMatch::simTime = madeAt;
+        Ref<cPlayerAnimation> r = makeRef<cPlayerAnimation>(clip, at, false, nullptr, 0.0f);
+        player->TryAddPlayerAnimationBlended(r, false);
+        return r;
+    };
+    const Ref<cPlayerAnimation> first = request(PlayerAnimation::DEFENCE_SINGLE_FEINT, start, T - 0.5f);
+    const Ref<cPlayerAnimation> later = request(PlayerAnimation::CHOP, start + 3.0f, T - 0.2f);
+    std::vector<Ref<cPlayerAnimation>> asItStood;
+    for (const Ref<cPlayerAnimation>& a : player->animationList)
+        if (a->madeAt < T) asItStood.push_back(a);
+
+    const Ref<cPlayerAnimation> again = request(PlayerAnimation::DEFENCE_SINGLE_FEINT, start, T + 0.3f);
+    ASSERT_EQ(again->time, first->time);
+    ASSERT_EQ(std::count(player->animationList.begin(), player->animationList.end(), first), 0)
+        << "the second request did not replace the first";
+
+    m.RollBackStates(T);
+    EXPECT_EQ(player->animationList, asItStood);
+}
