@@ -457,16 +457,30 @@ float cPerson::move(v3d* v, int transition, float exactSpeed, float time, float 
     Ref<v3d> p2 = v3d::clone(v);
     p2->vz = 0.0f;
 
+    // A detour is appended to the relative run from its end. A run that holds
+    // no plan of this state yet is the one the state began with: its section
+    // says where and how fast he starts, but its stop is still the length of
+    // the state before, and read there his start was carried on for that long
+    // (a keeper walking round his goal to the tunnel at half time set off 50 m
+    // beyond it). Like the straight move, the detour begins where the state does.
+    auto detourFromStateStart = [this] {
+        if (run && !run->used) run->stop = 0.0f;
+    };
     Ref<cRun> built;
     if (transition < 1) {
         startPosition = v3d::cache.Get(v->vx, v->vy, 0.0f);
         built = makeRef<cRun>(startPosition, v3d::cache.Get(), 0.0f);
     } else if (transition == 1) {
-        if (cGoal* goal = goalInTheWay(p1, p2)) built = avoidGoal(goal, p1, p2, exactSpeed, startVelocity);
-        else built = cRun::moveTo(p1, p2, startVelocity, exactSpeed, maxiAccel * accelMul);
+        if (cGoal* goal = goalInTheWay(p1, p2)) {
+            detourFromStateStart();
+            built = avoidGoal(goal, p1, p2, exactSpeed, startVelocity);
+        } else {
+            built = cRun::moveTo(p1, p2, startVelocity, exactSpeed, maxiAccel * accelMul);
+        }
         effort = std::min(1.0f, exactSpeed / maxiSpeed);
     } else {
         if (cGoal* goal = goalInTheWay(p1, p2)) {
+            detourFromStateStart();
             built = avoidGoal(goal, p1, p2, exactSpeed, startVelocity);
             // The detour is stretched to take the time asked for; a run of no
             // length or a time that is not positive cannot be stretched.

@@ -165,6 +165,37 @@ TEST_F(MovementTest, MoveByTimeThroughTheGoalFrameTakesExactlyThatTime) {
     EXPECT_FALSE(relativeRunHitsNet(p.run, minusGoal));
 }
 
+// At the start of a state the relative run is the fresh one the state began
+// with, not yet in use: one section at the start position and velocity, its
+// stop still the length of the state before. A detour begins where the state
+// does, as a straight move would: a keeper walking on beside his goal when the
+// walk to the tunnel began was carried on for that whole length first, 50 m
+// beyond the goal line, before he turned round.
+TEST_F(MovementTest, ADetourFromTheStatesFreshRunBeginsAtTheStatesStart) {
+    struct Case {
+        const char* what;
+        int transition;
+        float speed, time;
+    } cases[] = {{"by speed", 1, 2.0f, 0.0f}, {"by time", 2, 0.0f, 30.0f}};
+    for (const auto& c : cases) {
+        cPerson p;
+        p.startPosition = V(53.2f, 1.57f);  // in his goal, walking on out of its back
+        p.startVelocity = V(3.94f, 0.69f);
+        p.run = makeRef<cRun>(p.startPosition, p.startVelocity, 13.017f);
+        p.run->used = false;
+        p.move(V(0.0f, -58.3f), c.transition, c.speed, c.time, 0.0f, 1.0f);
+        expectAt(cRun::position(p.run, 0.0f), 53.2f, 1.57f, c.what);
+        expectAt(cRun::position(p.run, p.run->stop), 0.0f, -58.3f, c.what, 0.05f);
+        if (c.transition == 2) {
+            EXPECT_NEAR(p.run->stop, c.time, 1e-3f) << c.what;
+        }
+        float furthest = 0.0f;
+        for (float t = 0.0f; t <= p.run->stop; t += 0.05f) furthest = std::max(furthest, cRun::position(p.run, t)->vx);
+        // He turns round within a few metres of where he stood.
+        EXPECT_LT(furthest, 56.0f) << c.what;
+    }
+}
+
 TEST_F(MovementTest, PathsBetweenTheGoalLinesNeverRoute) {
     cPerson p;
     p.startPosition = V(-51.9f, 3.0f);
