@@ -159,7 +159,7 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    options.seed = 1525;  // an injury in the second half
+    options.seed = 7968;  // an injury in the second half, the only one of seeds 1 to 9000
     const matchrun::MatchResult r = matchrun::playMatch(options);
     ASSERT_TRUE(r.finished) << r.stop;
     auto firstOf = [&](int code, float after) {

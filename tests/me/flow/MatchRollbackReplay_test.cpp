@@ -213,7 +213,7 @@ TEST(MatchRollbackReplay, ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) 
     // Seed 15 has a goal (one match in a hundred or more of this fixture
     // has one), so the state after it is rolled back to too; the others each
     // have a set piece.
-    for (int seed : {1, 2, 3, 9, 10, 15, 16, 45}) expectEveryRollbackReplays(seed);
+    for (int seed : {1, 2, 3, 9, 10, 15, 16, 46}) expectEveryRollbackReplays(seed);
     Debug::SetSink({});
 }
 
@@ -228,12 +228,16 @@ TEST(MatchRollbackReplay, ARollbackToAStateOfAnyKindReplaysTheRestOfTheMatch) {
 
 // Rollbacks to states that once were written otherwise when simulated again:
 // both sides kept the goal-mouth shape of a corner of the abandoned future
-// (seed 5's state 180 is a keeper's save, 86 and 89 open play); a dribbler's
-// feint asked for before the state and asked for again by the abandoned
-// future went with the future's request (seed 7's state 34).
+// (seed 5's state 180, a keeper's save, and seed 86's state 315, open play);
+// a dribbler's feint asked for before the state and asked for again by the
+// abandoned future went with the future's request (seed 7's state 34). A
+// later mend of how keepers walk round their goal changed the first runs, so
+// the states need no longer be those moments; the tests of what the rollback
+// puts back (RollbackRestores) keep the faults, and these stay as further
+// states of those seeds to roll back to.
 TEST(MatchRollbackReplay, ARollbackToAStateOnceWrittenOtherwiseReplaysTheRestOfTheMatch) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (auto [seed, state] : {std::pair{5, 180u}, {86, 315u}, {89, 355u}, {7, 34u}}) {
+    for (auto [seed, state] : {std::pair{5, 180u}, {86, 315u}, {7, 34u}}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Played first = play(seed, std::nullopt);
         ASSERT_TRUE(first.stop.empty()) << first.stop;

@@ -345,7 +345,9 @@ const Event kEvents[] = {
     // a 30-minute match, the first a search of those found.
     {"FreeKickWithAWall", match(54, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     {"YellowCard", match(16), yellowCard},
-    {"SendingOff", match(182), sendingOff},
+    // A sending-off is rare in short matches too: seed 578 gives the first
+    // of the 3-minute matches of seeds 1 to 1200.
+    {"SendingOff", match(578), sendingOff},
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
@@ -355,10 +357,10 @@ const Event kEvents[] = {
     // short match.
     {"Penalty", match(785, 30.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(35), penalty},
-    // An injury is rare in short matches too (none in the 3-minute matches
-    // of seeds 1 to 1500); seed 1058 gives one in a 10-minute match, the
+    // An injury is rare in short matches too (one in the 3-minute matches
+    // of seeds 1 to 9000); seed 1372 gives one in a 10-minute match, the
     // first of seeds 1 to 2000.
-    {"Injury", match(1058, 10.0f), injury},
+    {"Injury", match(1372, 10.0f), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };
