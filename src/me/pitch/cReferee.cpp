@@ -176,7 +176,13 @@ float cReferee::refRunState(const cOfficialsView& view) {
         const cPlaces& places = view.requirePlaces();
         Ref<v3d> here = newRun->position(0.0f);
         const bool atTunnel = here->vy < -36.0f && std::fabs(here->vx) < 4.0f;
-        return runToPos(atTunnel ? places.tunnel() : v3d::clone(places.tunnelEnd), 0.0f, 0.0f);
+        const float t = runToPos(atTunnel ? places.tunnel() : v3d::clone(places.tunnelEnd), 0.0f, 0.0f);
+        // He stands where he arrives. He plans again only then, and the state's
+        // message carries his run as it stands, which its reader carries on as it
+        // ends until the next state's sections: ending in the braking, he would
+        // brake past rest and race back round the end of the tunnel.
+        newRun->standStill(0.1f);
+        return t;
     }
     if (between(s, es::SHOOTOUT_PREPARE, es::SHOOTOUT_CELEBRATE)) {
         std::optional<std::int32_t> dir = info ? info->tryInt("goalDir") : std::nullopt;

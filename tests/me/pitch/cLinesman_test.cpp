@@ -228,6 +228,37 @@ TEST_F(LinesmanTest, DepartureSubstitutionAndTutorialStates) {
     }
 }
 
+// Walking off he re-plans only once he arrives, and the state's written
+// message carries his run as it stands then; its reader carries that run on
+// until the next state's sections, some seconds later. Arriving in the
+// braking of his run, carried on he would brake past rest and race back
+// round the end of the tunnel, hundreds of metres. He stands where he
+// arrives: at the tunnel's end from the pitch, at its mouth from there.
+TEST_F(LinesmanTest, WalkingOffHeStandsWhereHeArrives) {
+    struct Case {
+        int state;
+        float fromX, fromY;
+        float x, y;
+    };
+    const Case cases[] = {
+        {es::HALF_END_DEPART, 4.3f, -40.5f, 0.0f, -65.3f},
+        {es::HALF_END_DEPART, 0.0f, -65.3f, 0.0f, -50.3f},
+        {es::MATCH_END_DEPART, -33.0f, -40.5f, 0.0f, -65.3f},
+    };
+    for (const Case& c : cases) {
+        cLinesman l(&engine);
+        l.GetTeamToFollow();
+        placeAt(l, c.fromX, c.fromY);
+        const float t = l.linesmanRunState(view(c.state));
+        // Re-planned as he arrives.
+        EXPECT_NEAR(10.0f + t, l.newRun->stop - 0.1f, 1e-3f) << c.state;
+        // Read ten seconds past the run's end: still there, at rest.
+        const float later = l.newRun->stop + 10.0f - cMatch::simTime;
+        expectVec(l.newRun->position(later), c.x, c.y, 0.01f);
+        EXPECT_EQ(v3d::length(l.newRun->velocity(later)), 0.0f) << c.state;
+    }
+}
+
 TEST_F(LinesmanTest, StepsAndAlerts) {
     cLinesman l(&engine);
     l.initState();

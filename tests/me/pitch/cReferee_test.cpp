@@ -327,6 +327,32 @@ TEST_F(RefereeTest, FreeKickShootOutAndTutorialPositions) {
     expectVec(ref.newRun->endPosition(), 0.0f, 20.0f);
 }
 
+// Walking off he re-plans only once he arrives, and the state's written
+// message carries his run as it stands then; its reader carries that run on
+// until the next state's sections. He stands where he arrives, so that
+// carried on he does not brake past rest and race back round the tunnel.
+TEST_F(RefereeTest, WalkingOffHeStandsWhereHeArrives) {
+    struct Case {
+        int state;
+        float fromX, fromY;
+        float x, y;
+    };
+    const Case cases[] = {
+        {es::HALF_END_DEPART, -24.0f, -21.0f, 0.0f, -65.3f},
+        {es::MATCH_END_DEPART, 0.0f, -65.3f, 0.0f, -50.3f},
+    };
+    for (const Case& c : cases) {
+        cReferee ref(&engine);
+        cMatch::simTime = 10.0f;
+        ref.newRun = makeRef<cNewRun>(V(c.fromX, c.fromY), 10.0f);
+        const float t = ref.refRunState(view(c.state));
+        EXPECT_NEAR(10.0f + t, ref.newRun->stop - 0.1f, 1e-3f) << c.state;
+        const float later = ref.newRun->stop + 10.0f - cMatch::simTime;
+        expectVec(ref.newRun->position(later), c.x, c.y, 0.01f);
+        EXPECT_EQ(v3d::length(ref.newRun->velocity(later)), 0.0f) << c.state;
+    }
+}
+
 TEST_F(RefereeTest, TheDiagonalKeepsFifteenToTwentyMetresFromTheBall) {
     for (int g : {1, -1}) {
         for (float x = -52.0f; x <= 52.0f; x += 4.0f) {
