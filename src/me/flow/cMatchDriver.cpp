@@ -404,9 +404,7 @@ void cMatch::forgetRollbackRecordsBefore(float t) {
     for (const auto& [side, owner] : teams)
         if (owner)
             for (const auto& entry : owner->playerCache)
-                if (cPlayer* player = entry.second)
-                    std::erase_if(player->replacedAnimations,
-                                  [t](const cPlayer::ReplacedAnimation& r) { return r.at < t; });
+                if (cPlayer* player = entry.second) player->ForgetReplacedAnimationsBefore(t);
 }
 
 // ---- highlights ---------------------------------------------------------------------

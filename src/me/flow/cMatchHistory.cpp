@@ -72,23 +72,7 @@ void dropAnimationsMadeFrom(const std::map<TeamID, std::unique_ptr<cTeam>>& team
         auto it = teams.find(side);
         if (it == teams.end() || !it->second) continue;
         for (const auto& entry : it->second->playerCache) {
-            cPlayer* player = entry.second;
-            if (!player) continue;
-            std::erase_if(player->animationList, [t](const Ref<cPlayerAnimation>& a) { return a->madeAt >= t; });
-            bool restored = false;
-            for (const cPlayer::ReplacedAnimation& r : player->replacedAnimations)
-                if (r.at >= t && r.animation->madeAt < t) {
-                    player->animationList.push_back(r.animation);
-                    restored = true;
-                }
-            std::erase_if(player->replacedAnimations, [t](const cPlayer::ReplacedAnimation& r) { return r.at >= t; });
-            if (restored)
-                std::stable_sort(player->animationList.begin(), player->animationList.end(),
-                                 [](const Ref<cPlayerAnimation>& a, const Ref<cPlayerAnimation>& b) {
-                                     return a->listOrder < b->listOrder;
-                                 });
-            for (const Ref<cPlayerAnimation>& a : player->animationList)
-                if (a->sentToClients && a->sentWith >= t) a->sentToClients = false;
+            if (cPlayer* player = entry.second) player->RollBackAnimations(t);
         }
     }
 }

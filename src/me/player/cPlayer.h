@@ -294,6 +294,12 @@ public:
     void RemoveEndAnimations();
     // Drops the requests earlier than the second kept state.
     void RemoveOldAnimations();
+    // A rollback to the time: the requests made from then on go, those made
+    // before it that a later request replaced come back in their places, and
+    // those sent with a state from then on are to be sent again.
+    void RollBackAnimations(float time);
+    // Forgets the replaced requests kept for rollbacks to before the time.
+    void ForgetReplacedAnimationsBefore(float time);
     bool WillPlayerAnimationOverlap(PlayerAnimation kind, float time) const;
     // Whether a request of the kind at time would meet a queued request of
     // one of the kinds in ids (both spans the new kind's length).

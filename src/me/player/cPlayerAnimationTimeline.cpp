@@ -260,6 +260,28 @@ void cPlayer::RemoveEndAnimations() {
     std::erase_if(animationList, [end](const Ref<cPlayerAnimation>& a) { return a->time > end; });
 }
 
+void cPlayer::RollBackAnimations(float time) {
+    std::erase_if(animationList, [time](const Ref<cPlayerAnimation>& a) { return a->madeAt >= time; });
+    bool restored = false;
+    for (const ReplacedAnimation& r : replacedAnimations)
+        if (r.at >= time && r.animation->madeAt < time) {
+            animationList.push_back(r.animation);
+            restored = true;
+        }
+    std::erase_if(replacedAnimations, [time](const ReplacedAnimation& r) { return r.at >= time; });
+    if (restored)
+        std::stable_sort(animationList.begin(), animationList.end(),
+                         [](const Ref<cPlayerAnimation>& a, const Ref<cPlayerAnimation>& b) {
+                             return a->listOrder < b->listOrder;
+                         });
+    for (const Ref<cPlayerAnimation>& a : animationList)
+        if (a->sentToClients && a->sentWith >= time) a->sentToClients = false;
+}
+
+void cPlayer::ForgetReplacedAnimationsBefore(float time) {
+    std::erase_if(replacedAnimations, [time](const ReplacedAnimation& r) { return r.at < time; });
+}
+
 void cPlayer::RemoveOldAnimations() {
     const cState* second = keptState(match, 1);
     if (!second) return;
