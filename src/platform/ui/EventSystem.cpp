@@ -35,6 +35,8 @@ void EventSystem::Update() {
 
 std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screenPoint) {
     std::vector<RaycastHit> hits;
+    // Rectangles changed since the last pass (by code, a drag) count at once.
+    Canvas::UpdateAllLayouts();
     auto canvases = Canvas::SortedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas* canvas = *it;
@@ -65,7 +67,6 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 }
 
 void EventSystem::Process(const UiInputFrame& frame) {
-    Canvas::UpdateAllLayouts();
     std::set<int> seen;
     for (const PointerSample& s : frame.pointers) {
         bool touch = s.id != PointerEventData::kMouseId;

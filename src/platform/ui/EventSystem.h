@@ -38,10 +38,11 @@ public:
     // nothing and the owner calls Process.
     std::function<UiInputFrame()> inputSource;
 
-    // Lays out the canvases and processes one frame of input.
+    // Processes one frame of input.
     void Process(const UiInputFrame& frame);
 
-    // Everything under a screen point that takes hits, topmost first.
+    // Everything under a screen point that takes hits, topmost first (the
+    // canvases are laid out first).
     static std::vector<RaycastHit> RaycastAll(Vec2 screenPoint);
     // Whether any UI object takes the pointer there (the app skips its own
     // taps on the 3D scene then).

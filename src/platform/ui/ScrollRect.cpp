@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/SmoothDamp.h"
+#include "platform/Time.h"
 #include "platform/ui/Canvas.h"
 
 namespace ui {
@@ -138,10 +139,7 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     SetContentPosition(position);
 }
 
-void ScrollRect::LateUpdate() {
-    // The runtime's frame loop hands the frame time through Step (see the
-    // UI frame in docs/platform-ui.md).
-}
+void ScrollRect::LateUpdate() { Step(Time::unscaledDeltaTime()); }
 
 void ScrollRect::Step(float dt) {
     RectTransform* c = content.get();

@@ -6,7 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectMask2D.h"
-#include "tests/platform/ui/UiTestScene.h"
+#include "platform/ui/UiTestScene.h"
 
 using namespace ui;
 using ui::test::UiTestScene;
@@ -113,9 +113,10 @@ TEST_F(PointerEvents, HitsGoThroughCanvasesInSortingOrder) {
     // Sorting layers outrank orders; overlays outrank camera canvases.
     Canvas::SetSortingLayers({"Default", "Modal"});
     high->sortingLayerName = "Modal";
-    EXPECT_EQ(TopHit({150, 150}), over->gameObject());
+    EXPECT_EQ(TopHit({180, 180}), over->gameObject());
+    EXPECT_EQ(TopHit({145, 145}), popup->gameObject()) << "a nested canvas sorts with its parent";
     high->renderMode = RenderMode::ScreenSpaceCamera;
-    EXPECT_EQ(TopHit({150, 150}), under->gameObject());
+    EXPECT_EQ(TopHit({180, 180}), under->gameObject());
 }
 
 TEST_F(PointerEvents, NonTargetsGroupsAndMasksLetHitsThrough) {

@@ -1,7 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/ui/CanvasScaler.h"
-#include "tests/platform/ui/UiTestScene.h"
+#include "platform/ui/UiTestScene.h"
 
 using namespace ui;
 using ui::test::UiTestScene;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/scene/World.h"
+#include "platform/FrameLoop.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -17,12 +17,12 @@ namespace ui::test {
 class UiTestScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        World::Get().Reset();
+        FrameLoop::Instance().Reset(std::make_shared<ManualClock>());
         Canvas::SetScreenSize({800, 600});
         Canvas::SetSortingLayers({"Default"});
         events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     }
-    void TearDown() override { World::Get().Reset(); }
+    void TearDown() override { FrameLoop::Instance().Reset(); }
 
     static Canvas* MakeCanvas(const std::string& name, int order = 0) {
         GameObject* go = GameObject::Create(name);
