@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Debug.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 
@@ -65,7 +66,17 @@ float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
     if (root->renderMode == RenderMode::WorldSpace) return 1.0f;
     auto* scaler = root->GetComponent<CanvasScaler>();
-    return scaler ? scaler->ScaleFor(g_screen) : 1.0f;
+    return scaler && scaler->enabled() ? scaler->ScaleFor(g_screen) : root->ownScaleFactor_;
+}
+
+void Canvas::SetScaleFactor(float f) {
+    if (!(f > 0) || !std::isfinite(f)) {
+        Debug::LogError("a canvas scale factor must be a positive number, not " + std::to_string(f));
+        return;
+    }
+    ownScaleFactor_ = f;
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->uiScaleMode == CanvasScaler::ScaleMode::ConstantPixelSize)
+        scaler->scaleFactor = f;
 }
 
 void Canvas::UpdateLayout() {

@@ -48,8 +48,12 @@ public:
     // takes its parent's).
     int effectiveSortingOrder() const;
     int effectiveSortingLayerRank() const;
-    // Screen pixels per canvas unit (1 for world space).
+    // Screen pixels per canvas unit (1 for world space): the CanvasScaler's
+    // when the root canvas has one, else the root's own factor.
     float scaleFactor() const;
+    // Sets the own factor, and a constant-size scaler's factor when there is
+    // one (a scaler that fits the screen keeps deciding).
+    void SetScaleFactor(float f);
 
     // Lays out the root canvas's tree.
     void UpdateLayout();
@@ -61,6 +65,9 @@ public:
     static std::vector<Canvas*> SortedCanvases();
     // Lays out every root canvas.
     static void UpdateAllLayouts();
+
+private:
+    float ownScaleFactor_ = 1.0f;
 };
 
 }  // namespace ui
