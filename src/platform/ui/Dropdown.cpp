@@ -77,10 +77,11 @@ void Dropdown::Show() {
     // The list hangs below the drop-down, as wide as it.
     GameObject* list = overlay("Dropdown List", kListSortingOrder);
     Rect at = self->canvasRect();
+    Vec2 rootMin = root->GetComponent<RectTransform>()->canvasRect().min();
     auto* lrt = list->GetComponent<RectTransform>();
     lrt->SetAnchors({0, 0}, {0, 0});
     lrt->SetPivot({0, 1});
-    lrt->SetAnchoredPosition({at.x, at.y});
+    lrt->SetAnchoredPosition(Vec2{at.x, at.y} - rootMin);
     lrt->SetSizeDelta({at.width, itemHeight * static_cast<float>(options.size())});
     list->AddComponent<Image>();
     float fontSize = captionText ? captionText->fontSize : 14.0f;

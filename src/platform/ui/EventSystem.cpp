@@ -95,9 +95,9 @@ void EventSystem::Process(const UiInputFrame& frame) {
 
 void EventSystem::ProcessPointer(Pointer& p, const PointerSample& s, const UiInputFrame& frame) {
     PointerEventData& e = p.data;
-    bool first = !p.down && !e.pointerEnter && e.position == Vec2{};
-    e.delta = first ? Vec2{} : s.position - e.position;
+    e.delta = p.seen ? s.position - e.position : Vec2{};
     e.position = s.position;
+    p.seen = true;
     auto hits = RaycastAll(s.position);
     GameObject* hit = hits.empty() ? nullptr : hits.front().graphic->gameObject();
     e.pointerCurrentRaycast = hit;

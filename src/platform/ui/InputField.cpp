@@ -48,6 +48,11 @@ void InputField::SetCharacterLimit(int n) {
     Set(text_, false);
 }
 
+void InputField::RefreshVisuals() {
+    Selectable::RefreshVisuals();
+    Refresh();
+}
+
 void InputField::Refresh() {
     if (Text* t = textComponent.get()) {
         t->supportRichText = false;

@@ -44,6 +44,7 @@ public:
     void OnSelect() override {}
     void OnDeselect() override { DeactivateInputField(); }
     void OnTextInput(const UiInputFrame& frame) override;
+    void RefreshVisuals() override;
 
     // Whether the content type takes the character at the end of `current`.
     static bool Accepts(ContentType type, const std::string& current, char32_t c);

@@ -24,6 +24,7 @@ Selectable::State Selectable::state() const {
 }
 
 void Selectable::RefreshTint() {
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
     Graphic* g = targetGraphic.get();
     if (!g || transition != Transition::ColorTint) return;
     Color c;

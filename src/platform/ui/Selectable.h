@@ -38,6 +38,9 @@ public:
     State state() const;
     // Sets the target graphic's tint from the current state.
     void RefreshTint();
+    // Brings what the control shows up to date with its state (the draw
+    // builder calls it before drawing): the tint, and what a control adds.
+    virtual void RefreshVisuals() { RefreshTint(); }
 
     void OnPointerEnter(PointerEventData& e) override;
     void OnPointerExit(PointerEventData& e) override;

@@ -28,6 +28,11 @@ void Slider::Set(float v, bool notify) {
     if (changed && notify) onValueChanged.Invoke(value_);
 }
 
+void Slider::RefreshVisuals() {
+    Selectable::RefreshVisuals();
+    UpdateVisuals();
+}
+
 void Slider::UpdateVisuals() {
     float t = normalizedValue();
     bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;

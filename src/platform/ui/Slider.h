@@ -34,6 +34,7 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
+    void RefreshVisuals() override;
 
 protected:
     void Awake() override;

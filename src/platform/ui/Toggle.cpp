@@ -25,6 +25,11 @@ void Toggle::Set(bool on, bool notify) {
     if (notify) onValueChanged.Invoke(isOn_);
 }
 
+void Toggle::RefreshVisuals() {
+    Selectable::RefreshVisuals();
+    RefreshGraphic();
+}
+
 void Toggle::RefreshGraphic() {
     if (Graphic* check = graphic.get()) check->alphaMultiplier = isOn_ ? 1.0f : 0.0f;
 }

@@ -21,6 +21,7 @@ public:
     void SetGroup(ToggleGroup* g);
 
     void OnPointerClick(PointerEventData& e) override;
+    void RefreshVisuals() override;
 
 protected:
     void Awake() override;

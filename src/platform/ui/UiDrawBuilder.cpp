@@ -8,7 +8,7 @@ namespace ui {
 
 UiDrawData UiDrawBuilder::Build() {
     Canvas::UpdateAllLayouts();
-    for (Selectable* s : Object::FindObjectsOfType<Selectable>()) s->RefreshTint();
+    for (Selectable* s : Object::FindObjectsOfType<Selectable>()) s->RefreshVisuals();
     UiDrawData data;
     data.screenSize = Canvas::ScreenSize();
     data.atlas = &atlas_;

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the UI of the loaded scenes into draw data once a frame: lays out the
-// canvases, brings control tints up to date, and collects every canvas's
-// quads in sorting order, glyphs rasterised into the builder's atlas.
+// canvases, brings what the controls show up to date, and collects every
+// canvas's quads in sorting order, glyphs rasterised into the builder's atlas.
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/UiDrawData.h"
 
