@@ -5,8 +5,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RemapHandle.h"
 
 namespace ui {
+
+void Dropdown::RemapReferences(const CloneMap& map) {
+    Selectable::RemapReferences(map);
+    RemapHandle(captionText, map);
+    RemapHandle(captionImage, map);
+    list_ = nullptr;  // an open list stays with the original
+    blocker_ = nullptr;
+}
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
     for (const auto& t : texts) options.push_back({t, {}});

@@ -51,6 +51,7 @@ public:
 protected:
     void OnDisable() override;
     void OnDestroy() override;
+    void RemapReferences(const CloneMap& map) override;
 
 private:
     void Set(int v, bool notify);

@@ -1,6 +1,7 @@
 #include "platform/ui/InputField.h"
 
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RemapHandle.h"
 #include "platform/ui/Utf8.h"
 
 namespace ui {
@@ -8,6 +9,13 @@ namespace ui {
 void InputField::Awake() {
     Selectable::Awake();
     Refresh();
+}
+
+void InputField::RemapReferences(const CloneMap& map) {
+    Selectable::RemapReferences(map);
+    RemapHandle(textComponent, map);
+    RemapHandle(placeholder, map);
+    focused_ = false;
 }
 
 bool InputField::Accepts(ContentType type, const std::string& current, char32_t c) {

@@ -52,6 +52,7 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override { DeactivateInputField(); }
+    void RemapReferences(const CloneMap& map) override;
 
 private:
     void Set(const std::string& t, bool notify);

@@ -6,6 +6,7 @@
 #include "platform/SmoothDamp.h"
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RemapHandle.h"
 
 namespace ui {
 namespace {
@@ -21,6 +22,12 @@ float RubberDelta(float overStretching, float viewSize) {
 }
 
 }  // namespace
+
+void ScrollRect::RemapReferences(const CloneMap& map) {
+    RemapHandle(content, map);
+    RemapHandle(viewport, map);
+    dragging_ = false;
+}
 
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.get()) return v;

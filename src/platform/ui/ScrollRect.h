@@ -54,6 +54,7 @@ public:
 
 protected:
     void LateUpdate() override;
+    void RemapReferences(const CloneMap& map) override;
 
 private:
     RectTransform* View() const;

@@ -2,11 +2,17 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RemapHandle.h"
 
 namespace ui {
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
+void Selectable::RemapReferences(const CloneMap& map) {
+    RemapHandle(targetGraphic, map);
+    hovered_ = pressed_ = false;
 }
 
 void Selectable::SetInteractable(bool on) {

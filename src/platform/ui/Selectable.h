@@ -49,6 +49,7 @@ public:
 
 protected:
     void Awake() override;
+    void RemapReferences(const CloneMap& map) override;
     bool hovered_ = false;
     bool pressed_ = false;
 

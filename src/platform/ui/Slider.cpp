@@ -4,12 +4,19 @@
 #include <cmath>
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RemapHandle.h"
 
 namespace ui {
 
 void Slider::Awake() {
     Selectable::Awake();
     UpdateVisuals();
+}
+
+void Slider::RemapReferences(const CloneMap& map) {
+    Selectable::RemapReferences(map);
+    RemapHandle(fillRect, map);
+    RemapHandle(handleRect, map);
 }
 
 float Slider::normalizedValue() const {

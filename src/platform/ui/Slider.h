@@ -38,6 +38,7 @@ public:
 
 protected:
     void Awake() override;
+    void RemapReferences(const CloneMap& map) override;
 
 private:
     void Set(float v, bool notify);

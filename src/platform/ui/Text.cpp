@@ -43,7 +43,14 @@ void Text::Populate(std::vector<UiQuad>& out, GlyphAtlas& atlas) {
     RectTransform* rt = rectTransform();
     if (!rt || text.empty()) return;
     TextSettings s = Settings();
-    TextLayoutResult laid = LayoutText(Font::Default(), Runs(), rt->rect().size(), s);
+    Laid key{text, {color, bold, fontSize}, supportRichText, alignment, horizontalOverflow, verticalOverflow,
+             lineSpacing, s.scale, rt->rect().size()};
+    if (!hasLaid_ || !(key == laidKey_)) {
+        laid_ = LayoutText(Font::Default(), Runs(), key.box, s);
+        laidKey_ = std::move(key);
+        hasLaid_ = true;
+    }
+    const TextLayoutResult& laid = laid_;
     // The run colours carry the text colour already; tint and fades apply on top.
     float alphaFactor = tint.a * alphaMultiplier * CanvasGroup::EffectiveAlpha(gameObject());
     Vec2 origin = rt->rect().min();

@@ -32,6 +32,22 @@ public:
 
 private:
     TextSettings Settings() const;
+
+    // The last layout drawn, kept while nothing it depends on changed.
+    struct Laid {
+        std::string text;
+        TextStyle style;
+        bool rich = false;
+        TextAnchor alignment{};
+        HorizontalOverflow horizontal{};
+        VerticalOverflow vertical{};
+        float lineSpacing = 0, scale = 0;
+        Vec2 box;
+        bool operator==(const Laid&) const = default;
+    };
+    Laid laidKey_;
+    TextLayoutResult laid_;
+    bool hasLaid_ = false;
 };
 
 }  // namespace ui

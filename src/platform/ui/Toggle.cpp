@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/RemapHandle.h"
 #include "platform/ui/ToggleGroup.h"
 
 namespace ui {
@@ -12,6 +13,14 @@ void Toggle::Awake() {
 }
 
 void Toggle::OnDestroy() { SetGroup(nullptr); }
+
+void Toggle::RemapReferences(const CloneMap& map) {
+    Selectable::RemapReferences(map);
+    RemapHandle(graphic, map);
+    // The copy belongs to the copied group, or else to the original's.
+    RemapHandle(group_, map);
+    if (ToggleGroup* g = group_.get()) g->RegisterToggle(this);
+}
 
 void Toggle::SetIsOn(bool on) { Set(on, true); }
 void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }

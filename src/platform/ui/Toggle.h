@@ -26,6 +26,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void RemapReferences(const CloneMap& map) override;
 
 private:
     friend class ToggleGroup;

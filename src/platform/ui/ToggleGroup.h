@@ -14,6 +14,10 @@ class ToggleGroup : public Component {
 public:
     bool allowSwitchOff = false;
 
+    ToggleGroup() = default;
+    // A copy starts empty: its toggles join it as they are copied.
+    ToggleGroup(const ToggleGroup& o) : Component(o), allowSwitchOff(o.allowSwitchOff) {}
+
     void RegisterToggle(Toggle* t);
     void UnregisterToggle(Toggle* t);
     // Switches every other toggle of the group off (telling their listeners).

@@ -311,3 +311,38 @@ TEST_F(Widgets, AnInputFieldEditsWithinItsLimitAndEndsItsEdit) {
     field->SetText("s\xC3\xA9""cret");
     EXPECT_EQ(shown->text, "******");
 }
+
+TEST_F(Widgets, CopiedControlsReferToTheCopiedObjects) {
+    RectTransform* panel = MakeRect(canvas, "Panel", {0, 0, 400, 100});
+    auto* group = panel->gameObject()->AddComponent<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    for (int i = 0; i < 2; ++i) {
+        Image* img = MakeImage(panel, "T" + std::to_string(i), {100.0f * i, 0, 50, 50});
+        auto* t = img->gameObject()->AddComponent<Toggle>();
+        Image* check = MakeImage(img, "Check", {0, 0, 10, 10});
+        t->graphic = check;
+        t->SetIsOnWithoutNotify(i == 0);
+        t->SetGroup(group);
+        toggles.push_back(t);
+    }
+    auto* slider = MakeImage(panel, "Slider", {200, 0, 100, 20})->gameObject()->AddComponent<Slider>();
+    RectTransform* fill = MakeRect(slider, "Fill", {0, 0, 0, 0});
+    slider->fillRect = fill;
+
+    GameObject* copy = Object::Instantiate(panel->gameObject(), canvas->transform());
+    auto* copiedGroup = copy->GetComponent<ToggleGroup>();
+    auto* c0 = copy->transform()->Find("T0")->gameObject()->GetComponent<Toggle>();
+    auto* c1 = copy->transform()->Find("T1")->gameObject()->GetComponent<Toggle>();
+    auto* cs = copy->transform()->Find("Slider")->gameObject()->GetComponent<Slider>();
+    EXPECT_EQ(c0->group(), copiedGroup);
+    EXPECT_EQ(copiedGroup->toggles(), (std::vector<Toggle*>{c0, c1}));
+    EXPECT_EQ(group->toggles(), toggles) << "the original group keeps only its own";
+    EXPECT_EQ(c0->graphic.get(), copy->transform()->Find("T0/Check")->gameObject()->GetComponent<Image>());
+    EXPECT_EQ(c0->targetGraphic.get(), c0->GetComponent<Image>());
+    EXPECT_EQ(cs->fillRect.get(), copy->transform()->Find("Slider/Fill")->gameObject()->GetComponent<RectTransform>());
+
+    // The copies work on their own: switching one on in the copy leaves the original alone.
+    c1->SetIsOn(true);
+    EXPECT_FALSE(c0->isOn());
+    EXPECT_TRUE(toggles[0]->isOn());
+}
