@@ -42,6 +42,10 @@ public:
     float verticalNormalizedPosition() const { return NormalizedAlong(1); }
     void SetHorizontalNormalizedPosition(float v) { SetNormalizedAlong(0, v); }
     void SetVerticalNormalizedPosition(float v) { SetNormalizedAlong(1, v); }
+    // The normalized position (0, 1) and (0, 0): the top and the bottom of a
+    // vertical list.
+    void ScrollToTop() { SetNormalizedPosition({0, 1}); }
+    void ScrollToBottom() { SetNormalizedPosition({0, 0}); }
 
     // One frame of the movement after a drag (spring back, glide); the frame
     // loop calls it with the unscaled frame time.

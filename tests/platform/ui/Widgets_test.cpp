@@ -162,6 +162,10 @@ TEST_F(ScrollViews, NormalizedPositionAndClampedDrags) {
     EXPECT_NEAR(contentRt->canvasRect().yMin(), 0, 1e-3) << "at the bottom";
     scroll->SetNormalizedPosition({0, 0.5f});
     EXPECT_NEAR(Top(), 200 + 400, 1e-3);
+    scroll->ScrollToBottom();
+    EXPECT_NEAR(Top(), 1000, 1e-3);
+    scroll->ScrollToTop();
+    EXPECT_NEAR(Top(), 200, 1e-3);
 
     // Clamped: a drag past the end stops at it.
     scroll->movementType = ScrollRect::MovementType::Clamped;
