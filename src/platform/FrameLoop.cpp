@@ -4,6 +4,7 @@
 #include "platform/Routines.h"
 #include "platform/Time.h"
 #include "platform/TimeState.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ FrameLoop::FrameLoop() : clock_(std::make_shared<SteadyClock>()) {
 
 void FrameLoop::Reset(std::shared_ptr<Clock> clock) {
     Routines::Instance().Clear();
+    SceneManager::Reset();
     World::Get().Reset();
     MainThreadQueue::Instance().Clear();
     clock_ = clock ? std::move(clock) : std::make_shared<SteadyClock>();
@@ -54,6 +56,7 @@ void FrameLoop::RunFrame() {
     }
 
     world.UpdatePass();
+    SceneManager::CompletePending();
     Routines::Instance().ResumeAfterUpdate();
     world.LateUpdatePass();
     if (render_) render_();
