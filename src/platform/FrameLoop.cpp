@@ -1,8 +1,10 @@
 #include "platform/FrameLoop.h"
 
 #include "platform/MainThreadQueue.h"
+#include "platform/Routines.h"
 #include "platform/Time.h"
 #include "platform/TimeState.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 
 #include <algorithm>
@@ -17,6 +19,8 @@ FrameLoop::FrameLoop() : clock_(std::make_shared<SteadyClock>()) {
 }
 
 void FrameLoop::Reset(std::shared_ptr<Clock> clock) {
+    Routines::Instance().Clear();
+    SceneManager::Reset();
     World::Get().Reset();
     MainThreadQueue::Instance().Clear();
     clock_ = clock ? std::move(clock) : std::make_shared<SteadyClock>();
@@ -52,8 +56,11 @@ void FrameLoop::RunFrame() {
     }
 
     world.UpdatePass();
+    SceneManager::CompletePending();
+    Routines::Instance().ResumeAfterUpdate();
     world.LateUpdatePass();
     if (render_) render_();
+    Routines::Instance().ResumeAtEndOfFrame();
     world.FlushDestroyed();
 }
 
