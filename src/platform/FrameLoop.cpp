@@ -1,5 +1,6 @@
 #include "platform/FrameLoop.h"
 
+#include "platform/Input.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Routines.h"
 #include "platform/Time.h"
@@ -23,6 +24,7 @@ void FrameLoop::Reset(std::shared_ptr<Clock> clock) {
     SceneManager::Reset();
     World::Get().Reset();
     MainThreadQueue::Instance().Clear();
+    Input::Reset();
     clock_ = clock ? std::move(clock) : std::make_shared<SteadyClock>();
     render_ = nullptr;
     Time::Reset();
@@ -43,6 +45,7 @@ void FrameLoop::RunFrame() {
     t.time += t.delta;
     ++t.frameCount;
 
+    Input::Latch();
     MainThreadQueue::Instance().RunPending();
     world.StartPass();
 
