@@ -30,7 +30,11 @@ void EventSystem::OnEnable() { g_systems.push_back(this); }
 void EventSystem::OnDisable() { std::erase(g_systems, this); }
 
 void EventSystem::Update() {
-    if (inputSource) Process(inputSource());
+    if (inputSource) {
+        Process(inputSource());
+        return;
+    }
+    for (const UiInputFrame& frame : FromRuntimeInput()) Process(frame);
 }
 
 std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screenPoint) {
@@ -111,7 +115,7 @@ void EventSystem::ProcessPointer(Pointer& p, const PointerSample& s, const UiInp
         UpdateHover(p, hit);
         Drag(p);
     } else if (!s.down && p.down) {
-        Release(p, hit);
+        Release(p, hit, s.canceled);
         UpdateHover(p, touch ? nullptr : hit);  // a lifted finger leaves what it touched
     } else if (!touch) {
         UpdateHover(p, hit);
@@ -178,15 +182,15 @@ void EventSystem::Drag(Pointer& p) {
         Execute<IDragHandler>(dragTarget, [&](IDragHandler& h) { h.OnDrag(e); });
 }
 
-void EventSystem::Release(Pointer& p, GameObject* hit) {
+void EventSystem::Release(Pointer& p, GameObject* hit, bool canceled) {
     PointerEventData& e = p.data;
     GameObject* pressed = e.pointerPress.get();
     if (pressed) Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     GameObject* clickTarget = EventHandlerObject<IPointerClickHandler>(hit);
-    if (pressed && e.eligibleForClick && clickTarget == pressed)
+    if (pressed && e.eligibleForClick && clickTarget == pressed && !canceled)
         Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     if (e.dragging) {
-        ExecuteHierarchy<IDropHandler>(hit, [&](IDropHandler& h) { h.OnDrop(e); });
+        if (!canceled) ExecuteHierarchy<IDropHandler>(hit, [&](IDropHandler& h) { h.OnDrop(e); });
         if (GameObject* d = e.pointerDrag.get()) Execute<IEndDragHandler>(d, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
     }
     e.eligibleForClick = false;

@@ -34,8 +34,8 @@ public:
     // Screen pixels a pointer must move from its press before it drags.
     float pixelDragThreshold = 10.0f;
     bool multiTouchEnabled = true;
-    // Where Update takes the frame's input from; without one, Update does
-    // nothing and the owner calls Process.
+    // Where Update takes the frame's input from; without one it reads the
+    // runtime's input (FromRuntimeInput).
     std::function<UiInputFrame()> inputSource;
 
     // Processes one frame of input.
@@ -67,7 +67,7 @@ private:
     void ProcessPointer(Pointer& p, const PointerSample& s, const UiInputFrame& frame);
     void UpdateHover(Pointer& p, GameObject* hit);
     void Press(Pointer& p, GameObject* hit);
-    void Release(Pointer& p, GameObject* hit);
+    void Release(Pointer& p, GameObject* hit, bool canceled);
     void Drag(Pointer& p);
 
     std::map<int, Pointer> pointers_;

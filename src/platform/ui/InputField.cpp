@@ -88,16 +88,24 @@ void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 void InputField::OnTextInput(const UiInputFrame& frame) {
     if (!focused_) return;
     std::string edited = text_;
-    for (int i = 0; i < frame.backspaces && !edited.empty(); ++i) edited.resize(edited.size() - LastCharacterBytes(edited));
     int count = static_cast<int>(DecodeUtf8(edited).size());
+    bool submit = false;
     for (char32_t c : DecodeUtf8(frame.typedText)) {
-        if (limit_ > 0 && count >= limit_) break;
-        if (!Accepts(contentType, edited, c)) continue;
-        AppendUtf8(edited, c);
-        ++count;
+        if (c == '\b') {
+            if (!edited.empty()) {
+                edited.resize(edited.size() - LastCharacterBytes(edited));
+                --count;
+            }
+        } else if (c == '\n' || c == '\r') {
+            submit = true;  // what follows the return key is not for this edit
+            break;
+        } else if ((limit_ == 0 || count < limit_) && Accepts(contentType, edited, c)) {
+            AppendUtf8(edited, c);
+            ++count;
+        }
     }
     if (edited != text_) Set(edited, true);
-    if (frame.submit) {
+    if (submit) {
         onSubmit.Invoke(text_);
         DeactivateInputField();
     }

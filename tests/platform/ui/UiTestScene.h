@@ -70,12 +70,16 @@ protected:
         f.pointers.assign(touches.begin(), touches.end());
         events->Process(f);
     }
-    void Type(const std::string& text, int backspaces = 0, bool submit = false) {
+    void Type(const std::string& text) {
         UiInputFrame f;
         f.typedText = text;
-        f.backspaces = backspaces;
-        f.submit = submit;
         events->Process(f);
+    }
+
+    // One frame of the runtime's loop (the event system reads the runtime's input).
+    static void RunFrame() {
+        FrameLoop::Instance().manualClock()->Advance(1 / 60.0);
+        FrameLoop::Instance().RunFrame();
     }
 
     EventSystem* events = nullptr;

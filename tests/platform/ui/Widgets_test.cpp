@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
@@ -275,9 +276,9 @@ TEST_F(Widgets, AnInputFieldEditsWithinItsLimitAndEndsItsEdit) {
     EXPECT_TRUE(field->isFocused());
     Type("\xC3\x89mile Z");  // "Émile Z": seven characters, one over the limit
     EXPECT_EQ(field->text(), "\xC3\x89mile ");
-    Type("", 2);
+    Type("\b\b");
     EXPECT_EQ(field->text(), "\xC3\x89mil");
-    Type("<b>", 0, true);  // one character over the limit again
+    Type("<b>\nlost");  // one character over the limit again, then return
     EXPECT_EQ(field->text(), "\xC3\x89mil<b");
     EXPECT_EQ(shown->text, "\xC3\x89mil<b");
     EXPECT_FALSE(shown->supportRichText) << "typed markup shows as typed";
@@ -288,7 +289,8 @@ TEST_F(Widgets, AnInputFieldEditsWithinItsLimitAndEndsItsEdit) {
 
     // A press elsewhere ends the edit too.
     Click({10, 10});
-    Type("", 9);
+    Type("\b\b\bxy\b\b\b\b\b\b\b");  // erases run in order with the typing
+    EXPECT_EQ(field->text(), "");
     Click({500, 500});
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended.back(), "");
@@ -349,4 +351,46 @@ TEST_F(Widgets, CopiedControlsReferToTheCopiedObjects) {
     c1->SetIsOn(true);
     EXPECT_FALSE(c0->isOn());
     EXPECT_TRUE(toggles[0]->isOn());
+}
+
+TEST_F(Widgets, TheFrameLoopFeedsTheRuntimesInputToTheControls) {
+    auto* button = Make<Button>("Button", {0, 0, 100, 50});
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+
+    // A mouse click across frames, and one pressed and released between two frames.
+    Input::ReportMouseMove({10, 10});
+    Input::ReportMouseButton(0, true);
+    RunFrame();
+    Input::ReportMouseButton(0, false);
+    RunFrame();
+    EXPECT_EQ(clicks, 1);
+    Input::ReportMouseButton(0, true);
+    Input::ReportMouseButton(0, false);
+    RunFrame();
+    EXPECT_EQ(clicks, 2);
+
+    // A tap; a touch the system cancels clicks nothing.
+    Input::ReportTouchDown(7, {20, 20});
+    Input::ReportTouchUp(7, {20, 20});
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(clicks, 3);
+    Input::ReportTouchDown(8, {20, 20});
+    RunFrame();
+    Input::ReportTouchCancel(8);
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(clicks, 3);
+
+    // Typing goes to the focused input field.
+    auto* field = Make<InputField>("Field", {200, 0, 100, 50});
+    Input::ReportMouseMove({210, 10});
+    Input::ReportMouseButton(0, true);
+    Input::ReportMouseButton(0, false);
+    RunFrame();
+    ASSERT_TRUE(field->isFocused());
+    Input::ReportText("abc\bd");
+    RunFrame();
+    EXPECT_EQ(field->text(), "abd");
 }
