@@ -98,13 +98,38 @@ public:
             for (auto& sp : pendingSpaces) Place(*line, std::move(sp));
             pendingSpaces.clear();
             pendingWidth = 0;
-            for (auto& w : word) Place(*line, std::move(w));
+            if (line->width + wordWidth <= maxWidth + 1e-3f) {
+                for (auto& w : word) Place(*line, std::move(w));
+                continue;
+            }
+            // A word wider than a whole line breaks between its characters.
+            for (auto& w : word) BreakWord(lines, std::move(w), maxWidth);
         }
         MeasureLine(lines.back(), runs_.empty() ? 0 : runs_.size() - 1);
         return lines;
     }
 
 private:
+    void BreakWord(std::vector<Line>& lines, ShapedPiece piece, float maxWidth) {
+        ShapedPiece part{piece.run, piece.face, piece.pixelSize, {}};
+        const auto& glyphs = piece.shaped.glyphs;
+        for (size_t g = 0; g < glyphs.size(); ++g) {
+            float w = glyphs[g].xAdvance / s_.scale;
+            bool newCharacter = g == 0 || glyphs[g].cluster != glyphs[g - 1].cluster;
+            Line& line = lines.back();
+            bool lineHasInk = !line.pieces.empty() || !part.shaped.glyphs.empty();
+            if (newCharacter && lineHasInk && line.width + part.shaped.advance / s_.scale + w > maxWidth + 1e-3f) {
+                if (!part.shaped.glyphs.empty()) Place(line, std::move(part));
+                MeasureLine(line, piece.run);
+                lines.emplace_back();
+                part = ShapedPiece{piece.run, piece.face, piece.pixelSize, {}};
+            }
+            part.shaped.glyphs.push_back(glyphs[g]);
+            part.shaped.advance += glyphs[g].xAdvance;
+        }
+        if (!part.shaped.glyphs.empty()) Place(lines.back(), std::move(part));
+    }
+
     ShapedPiece ShapePiece(const Piece& p) {
         const TextStyle& st = runs_[p.run].style;
         FontFace& face = font_.Face(st.bold);

@@ -1,6 +1,7 @@
 #pragma once
 // Lays styled runs out in a box: shapes them, breaks lines at spaces and
-// newlines when wrapping, aligns the lines and places every glyph. The same
+// newlines when wrapping (inside a word only when it is wider than the box),
+// aligns the lines and places every glyph. The same
 // pass measures a text for layout (its preferred width unwrapped, its height
 // at a given width). Box and results are in canvas units, Y up, the box's
 // bottom-left corner at the origin; glyphs are rasterised at the text size

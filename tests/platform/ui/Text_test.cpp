@@ -130,6 +130,13 @@ TEST(TextLayout, OverflowAndNewlines) {
     Font& font = Font::Default();
     TextSettings s;
     float word = PreferredWidth(font, Plain("Hello"), s);
+    // A word wider than the box breaks between its characters.
+    auto longWord = LayoutText(font, Plain("HelloHelloHello"), {word + 1, 200}, s);
+    EXPECT_EQ(longWord.lineCount, 3);
+    ASSERT_EQ(longWord.glyphs.size(), 15u);
+    EXPECT_FLOAT_EQ(longWord.glyphs[5].pen.x, 0);
+    EXPECT_LT(longWord.glyphs[5].pen.y, longWord.glyphs[4].pen.y);
+    EXPECT_LE(longWord.width, word + 1);
     // Unwrapped text stays on one line past the box.
     s.horizontalOverflow = HorizontalOverflow::Overflow;
     EXPECT_EQ(LayoutText(font, Plain("Hello Hello"), {word, 200}, s).lineCount, 1);
