@@ -91,6 +91,10 @@ void Canvas::UpdateLayout() {
         rt->SetAnchors({0, 0}, {0, 0});
         rt->SetSizeDelta(size);
         rt->SetAnchoredPosition(Vec2::Scale(size, rt->pivot()));
+        // The canvas object sits at its pivot, so world positions below it
+        // read in canvas units.
+        Vector3 p = root->transform()->localPosition();
+        root->transform()->SetLocalPosition({rt->anchoredPosition().x, rt->anchoredPosition().y, p.z});
         rt->SolveAsRoot({0, 0, size.x, size.y});
     }
 }

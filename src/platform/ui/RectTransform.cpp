@@ -32,9 +32,13 @@ void RectTransform::Apply(const Rect& local, Vec2 canvasPivot, Vec2 canvasScale)
 }
 
 void RectTransform::SolveTree(const Rect& parentLocal, Vec2 parentCanvasPivot, Vec2 parentCanvasScale) {
-    Vec2 pivotInParent = layout.PivotIn(parentLocal);
     Vector3 lp = transform()->localPosition();
+    if (written_ && (lp.x != writtenLocal_.x || lp.y != writtenLocal_.y))
+        layout.anchoredPosition += Vec2{lp.x, lp.y} - writtenLocal_;
+    Vec2 pivotInParent = layout.PivotIn(parentLocal);
     transform()->SetLocalPosition({pivotInParent.x, pivotInParent.y, lp.z});
+    writtenLocal_ = pivotInParent;
+    written_ = true;
     Vector3 s = transform()->localScale();
     Vec2 size = layout.Size(parentLocal.size());
     Rect local{-layout.pivot.x * size.x, -layout.pivot.y * size.y, size.x, size.y};

@@ -7,7 +7,8 @@
 // children about the pivot; rotation is not part of UI layout. The layout
 // pass also writes the pivot's place relative to the parent's pivot into the
 // transform's local position (X and Y), so code that reads positions sees
-// where the element is.
+// where the element is; code that moves the transform moves the rectangle
+// (the move is added to the anchored position at the next layout).
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectLayout.h"
@@ -67,6 +68,8 @@ private:
 
     Rect localRect_;
     Rect canvasRect_;
+    Vec2 writtenLocal_;  // the local position the last layout wrote
+    bool written_ = false;
     Vec2 canvasPivot_;
     Vec2 canvasScale_{1, 1};
 };

@@ -73,6 +73,19 @@ TEST_F(CanvasLayout, NestedRectanglesAreSolvedTopDownInCanvasSpace) {
     EXPECT_NEAR(innerRt->transform()->localPosition().x, 200, 1e-3);
     EXPECT_NEAR(panel->transform()->localPosition().x, 100 - 400, 1e-3);
 
+    // Moving the transform moves the rectangle; world positions read in canvas units.
+    EXPECT_NEAR(leafRt->transform()->position().x, 490, 1e-3);  // its pivot, the lower-right corner
+    Vector3 at = innerRt->transform()->localPosition();
+    innerRt->transform()->SetLocalPosition({at.x + 7, at.y - 3, at.z});
+    Canvas::UpdateAllLayouts();
+    ExpectRect(innerRt->canvasRect(), {117, 107, 380, 180}, "moved by its transform");
+    EXPECT_EQ(innerRt->anchoredPosition(), (Vec2{7, -3}));
+    innerRt->transform()->SetPosition({300, 200, 0});
+    Canvas::UpdateAllLayouts();
+    EXPECT_NEAR(innerRt->canvasPivot().x, 300, 1e-3);
+    EXPECT_NEAR(innerRt->canvasPivot().y, 200, 1e-3);
+    innerRt->SetAnchoredPosition({0, 0});
+
     // A parent scaled by half shrinks its subtree about its pivot.
     panel->SetPivot({0.5f, 0.5f});
     panel->SetAnchoredPosition({300, 200});
