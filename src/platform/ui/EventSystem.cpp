@@ -30,6 +30,9 @@ void EventSystem::OnEnable() { g_systems.push_back(this); }
 void EventSystem::OnDisable() { std::erase(g_systems, this); }
 
 void EventSystem::Update() {
+    // With several (a scene loaded beside another), only the current one
+    // turns input into events, so nothing is clicked twice.
+    if (current() != this) return;
     if (inputSource) {
         Process(inputSource());
         return;

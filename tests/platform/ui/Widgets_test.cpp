@@ -369,19 +369,25 @@ TEST_F(Widgets, TheFrameLoopFeedsTheRuntimesInputToTheControls) {
     Input::ReportMouseButton(0, false);
     RunFrame();
     EXPECT_EQ(clicks, 2);
+    // A second event system (another scene's) does not click it again.
+    GameObject::Create("Other EventSystem")->AddComponent<EventSystem>();
+    Input::ReportMouseButton(0, true);
+    Input::ReportMouseButton(0, false);
+    RunFrame();
+    EXPECT_EQ(clicks, 3);
 
     // A tap; a touch the system cancels clicks nothing.
     Input::ReportTouchDown(7, {20, 20});
     Input::ReportTouchUp(7, {20, 20});
     RunFrame();
     RunFrame();
-    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(clicks, 4);
     Input::ReportTouchDown(8, {20, 20});
     RunFrame();
     Input::ReportTouchCancel(8);
     RunFrame();
     RunFrame();
-    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(clicks, 4);
 
     // Typing goes to the focused input field.
     auto* field = Make<InputField>("Field", {200, 0, 100, 50});
