@@ -9,7 +9,8 @@
 // beyond the drag threshold, drop on what lies under the end of a drag, and
 // the mouse wheel as scroll. Touches each have their own pointer; with
 // multi-touch off only the first touch that went down is followed. The
-// current event system is the last one enabled.
+// current event system is the last one enabled; only it reads the runtime's
+// input each frame.
 #include <functional>
 #include <map>
 #include <vector>
