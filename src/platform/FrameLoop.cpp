@@ -1,5 +1,6 @@
 #include "platform/FrameLoop.h"
 
+#include "platform/AssetCatalogue.h"
 #include "platform/Input.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Routines.h"
@@ -25,6 +26,7 @@ void FrameLoop::Reset(std::shared_ptr<Clock> clock) {
     World::Get().Reset();
     MainThreadQueue::Instance().Clear();
     Input::Reset();
+    AssetCatalogue::Reset();
     clock_ = clock ? std::move(clock) : std::make_shared<SteadyClock>();
     render_ = nullptr;
     Time::Reset();
