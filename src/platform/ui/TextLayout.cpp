@@ -10,16 +10,16 @@
 namespace ui {
 namespace {
 
-enum class PieceKind { Word, Space, Newline };
+enum class ChunkKind { Word, Space, Newline };
 
 // A stretch of one run that is all word characters, all spaces or one newline.
-struct Piece {
-    PieceKind kind;
+struct Chunk {
+    ChunkKind kind;
     size_t run;
     std::string_view text;
 };
 
-struct ShapedPiece {
+struct ShapedChunk {
     size_t run;
     FontFace* face;
     int pixelSize;
@@ -28,24 +28,24 @@ struct ShapedPiece {
 };
 
 struct Line {
-    std::vector<ShapedPiece> pieces;
+    std::vector<ShapedChunk> chunks;
     float width = 0, ascent = 0, height = 0;
 };
 
 int PixelSize(const TextStyle& s, float scale) { return std::max(1, static_cast<int>(std::lround(s.size * scale))); }
 
-std::vector<Piece> SplitPieces(const std::vector<StyledRun>& runs) {
-    std::vector<Piece> out;
+std::vector<Chunk> SplitChunks(const std::vector<StyledRun>& runs) {
+    std::vector<Chunk> out;
     for (size_t r = 0; r < runs.size(); ++r) {
         std::string_view t = runs[r].text;
         size_t i = 0;
         while (i < t.size()) {
             char c = t[i];
-            if (c == '\n') { out.push_back({PieceKind::Newline, r, t.substr(i, 1)}); ++i; continue; }
+            if (c == '\n') { out.push_back({ChunkKind::Newline, r, t.substr(i, 1)}); ++i; continue; }
             bool space = c == ' ' || c == '\t';
             size_t j = i;
             while (j < t.size() && t[j] != '\n' && ((t[j] == ' ' || t[j] == '\t') == space)) ++j;
-            out.push_back({space ? PieceKind::Space : PieceKind::Word, r, t.substr(i, j - i)});
+            out.push_back({space ? ChunkKind::Space : ChunkKind::Word, r, t.substr(i, j - i)});
             i = j;
         }
     }
@@ -57,14 +57,14 @@ public:
     Layouter(Font& font, const std::vector<StyledRun>& runs, const TextSettings& s) : font_(font), runs_(runs), s_(s) {}
 
     std::vector<Line> Break(float maxWidth) {
-        std::vector<Piece> pieces = SplitPieces(runs_);
+        std::vector<Chunk> chunks = SplitChunks(runs_);
         std::vector<Line> lines(1);
-        std::vector<ShapedPiece> pendingSpaces;
+        std::vector<ShapedChunk> pendingSpaces;
         float pendingWidth = 0;
         size_t i = 0;
-        while (i < pieces.size()) {
-            const Piece& p = pieces[i];
-            if (p.kind == PieceKind::Newline) {
+        while (i < chunks.size()) {
+            const Chunk& p = chunks[i];
+            if (p.kind == ChunkKind::Newline) {
                 MeasureLine(lines.back(), p.run);
                 lines.emplace_back();
                 pendingSpaces.clear();
@@ -72,22 +72,22 @@ public:
                 ++i;
                 continue;
             }
-            if (p.kind == PieceKind::Space) {
-                pendingSpaces.push_back(ShapePiece(p));
+            if (p.kind == ChunkKind::Space) {
+                pendingSpaces.push_back(ShapeChunk(p));
                 pendingWidth += pendingSpaces.back().shaped.advance / s_.scale;
                 ++i;
                 continue;
             }
             // A word may run over several runs ("<b>Hel</b>lo"): it breaks as one.
-            std::vector<ShapedPiece> word;
+            std::vector<ShapedChunk> word;
             float wordWidth = 0;
-            while (i < pieces.size() && pieces[i].kind == PieceKind::Word) {
-                word.push_back(ShapePiece(pieces[i]));
+            while (i < chunks.size() && chunks[i].kind == ChunkKind::Word) {
+                word.push_back(ShapeChunk(chunks[i]));
                 wordWidth += word.back().shaped.advance / s_.scale;
                 ++i;
             }
             Line* line = &lines.back();
-            if (!line->pieces.empty() && line->width + pendingWidth + wordWidth > maxWidth + 1e-3f) {
+            if (!line->chunks.empty() && line->width + pendingWidth + wordWidth > maxWidth + 1e-3f) {
                 MeasureLine(*line, word.front().run);
                 lines.emplace_back();
                 line = &lines.back();
@@ -110,19 +110,19 @@ public:
     }
 
 private:
-    void BreakWord(std::vector<Line>& lines, ShapedPiece piece, float maxWidth) {
-        ShapedPiece part{piece.run, piece.face, piece.pixelSize, {}};
-        const auto& glyphs = piece.shaped.glyphs;
+    void BreakWord(std::vector<Line>& lines, ShapedChunk chunk, float maxWidth) {
+        ShapedChunk part{chunk.run, chunk.face, chunk.pixelSize, {}};
+        const auto& glyphs = chunk.shaped.glyphs;
         for (size_t g = 0; g < glyphs.size(); ++g) {
             float w = glyphs[g].xAdvance / s_.scale;
             bool newCharacter = g == 0 || glyphs[g].cluster != glyphs[g - 1].cluster;
             Line& line = lines.back();
-            bool lineHasInk = !line.pieces.empty() || !part.shaped.glyphs.empty();
+            bool lineHasInk = !line.chunks.empty() || !part.shaped.glyphs.empty();
             if (newCharacter && lineHasInk && line.width + part.shaped.advance / s_.scale + w > maxWidth + 1e-3f) {
                 if (!part.shaped.glyphs.empty()) Place(line, std::move(part));
-                MeasureLine(line, piece.run);
+                MeasureLine(line, chunk.run);
                 lines.emplace_back();
-                part = ShapedPiece{piece.run, piece.face, piece.pixelSize, {}};
+                part = ShapedChunk{chunk.run, chunk.face, chunk.pixelSize, {}};
             }
             part.shaped.glyphs.push_back(glyphs[g]);
             part.shaped.advance += glyphs[g].xAdvance;
@@ -130,20 +130,20 @@ private:
         if (!part.shaped.glyphs.empty()) Place(lines.back(), std::move(part));
     }
 
-    ShapedPiece ShapePiece(const Piece& p) {
+    ShapedChunk ShapeChunk(const Chunk& p) {
         const TextStyle& st = runs_[p.run].style;
         FontFace& face = font_.Face(st.bold);
         int px = PixelSize(st, s_.scale);
         return {p.run, &face, px, Shape(face, p.text, px)};
     }
 
-    void Place(Line& line, ShapedPiece piece) {
-        piece.x = line.width;
-        line.width += piece.shaped.advance / s_.scale;
-        line.pieces.push_back(std::move(piece));
+    void Place(Line& line, ShapedChunk chunk) {
+        chunk.x = line.width;
+        line.width += chunk.shaped.advance / s_.scale;
+        line.chunks.push_back(std::move(chunk));
     }
 
-    // Height and ascent from the pieces on the line; an empty line takes them
+    // Height and ascent from the chunks on the line; an empty line takes them
     // from the run it is in.
     void MeasureLine(Line& line, size_t fallbackRun) const {
         auto measure = [&](FontFace& face, int px) {
@@ -151,8 +151,8 @@ private:
             line.ascent = std::max(line.ascent, m.ascender / s_.scale);
             line.height = std::max(line.height, m.lineHeight * s_.lineSpacing / s_.scale);
         };
-        for (const auto& p : line.pieces) measure(*p.face, p.pixelSize);
-        if (line.pieces.empty()) {
+        for (const auto& p : line.chunks) measure(*p.face, p.pixelSize);
+        if (line.chunks.empty()) {
             TextStyle st = runs_.empty() ? TextStyle{} : runs_[fallbackRun].style;
             measure(font_.Face(st.bold), PixelSize(st, s_.scale));
         }
@@ -188,11 +188,11 @@ TextLayoutResult LayoutText(Font& font, const std::vector<StyledRun>& runs, Vec2
         const Line& line = lines[i];
         float baseline = top - line.ascent;
         float x0 = (box.x - line.width) * 0.5f * static_cast<float>(column);
-        for (const auto& piece : line.pieces) {
-            float pen = x0 + piece.x;
-            const Color& color = runs[piece.run].style.color;
-            for (const auto& g : piece.shaped.glyphs) {
-                out.glyphs.push_back({piece.face, g.glyph, piece.pixelSize,
+        for (const auto& chunk : line.chunks) {
+            float pen = x0 + chunk.x;
+            const Color& color = runs[chunk.run].style.color;
+            for (const auto& g : chunk.shaped.glyphs) {
+                out.glyphs.push_back({chunk.face, g.glyph, chunk.pixelSize,
                                       {pen + g.xOffset / s.scale, baseline + g.yOffset / s.scale}, color});
                 pen += g.xAdvance / s.scale;
             }
