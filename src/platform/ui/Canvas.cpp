@@ -75,7 +75,8 @@ void Canvas::SetScaleFactor(float f) {
         return;
     }
     ownScaleFactor_ = f;
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->uiScaleMode == CanvasScaler::ScaleMode::ConstantPixelSize)
+    if (auto* scaler = GetComponent<CanvasScaler>();
+        scaler && scaler->uiScaleMode == CanvasScaler::ScaleMode::ConstantPixelSize)
         scaler->scaleFactor = f;
 }
 

@@ -14,9 +14,9 @@ public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
-    float scaleFactor = 1.0f;             // ConstantPixelSize
+    float scaleFactor = 1.0f;            // ConstantPixelSize
     Vec2 referenceResolution{800, 600};  // ScaleWithScreenSize
-    float matchWidthOrHeight = 0.0f;      // ScaleWithScreenSize
+    float matchWidthOrHeight = 0.0f;     // ScaleWithScreenSize
 
     // Screen pixels per canvas unit on a screen of this size; never zero.
     float ScaleFor(Vec2 screen) const;

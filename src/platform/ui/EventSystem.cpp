@@ -88,7 +88,10 @@ void EventSystem::Process(const UiInputFrame& frame) {
     }
     // Touches that are gone lifted where they were last seen.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
-        if (seen.count(it->first)) { ++it; continue; }
+        if (seen.count(it->first)) {
+            ++it;
+            continue;
+        }
         PointerSample lifted{it->first, it->second.data.position, false};
         ProcessPointer(it->second, lifted, frame);
         if (it->first == primaryTouch_) primaryTouch_ = -2;
@@ -155,7 +158,8 @@ void EventSystem::Press(Pointer& p, GameObject* hit) {
     e.eligibleForClick = true;
     e.dragging = false;
     e.used = false;
-    GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    GameObject* pressed =
+        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
     // Something that only takes clicks still owns the press.
     if (!pressed) pressed = EventHandlerObject<IPointerClickHandler>(hit);
     e.pointerPress = pressed;
@@ -194,7 +198,8 @@ void EventSystem::Release(Pointer& p, GameObject* hit, bool canceled) {
         Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     if (e.dragging) {
         if (!canceled) ExecuteHierarchy<IDropHandler>(hit, [&](IDropHandler& h) { h.OnDrop(e); });
-        if (GameObject* d = e.pointerDrag.get()) Execute<IEndDragHandler>(d, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+        if (GameObject* d = e.pointerDrag.get())
+            Execute<IEndDragHandler>(d, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
     }
     e.eligibleForClick = false;
     e.pointerPress = nullptr;

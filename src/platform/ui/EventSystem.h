@@ -61,7 +61,7 @@ private:
     struct Pointer {
         PointerEventData data;
         bool down = false;
-        bool seen = false;  // has a position from an earlier frame
+        bool seen = false;                        // has a position from an earlier frame
         std::vector<Handle<GameObject>> hovered;  // objects entered, the hit and its parents
     };
 

@@ -11,8 +11,7 @@ std::vector<I*> EventHandlers(GameObject* go) {
     std::vector<I*> out;
     if (!go || go->IsDestroying() || !go->activeInHierarchy()) return out;
     for (const auto& c : go->components())
-        if (auto* h = dynamic_cast<I*>(c.get()); h && c->isActiveAndEnabled() && !c->IsDestroying())
-            out.push_back(h);
+        if (auto* h = dynamic_cast<I*>(c.get()); h && c->isActiveAndEnabled() && !c->IsDestroying()) out.push_back(h);
     return out;
 }
 

@@ -22,12 +22,18 @@ void Image::Populate(std::vector<UiQuad>& out, GlyphAtlas&) {
         bool far = fillOrigin == kOriginRightOrTop;
         if (fillMethod == FillMethod::Horizontal) {
             float w = q.rect.width * f;
-            if (far) { q.rect.x += q.rect.width - w; q.uv.x = 1 - f; }
+            if (far) {
+                q.rect.x += q.rect.width - w;
+                q.uv.x = 1 - f;
+            }
             q.rect.width = w;
             q.uv.width = f;
         } else {
             float h = q.rect.height * f;
-            if (far) { q.rect.y += q.rect.height - h; q.uv.y = 1 - f; }
+            if (far) {
+                q.rect.y += q.rect.height - h;
+                q.uv.y = 1 - f;
+            }
             q.rect.height = h;
             q.uv.height = f;
         }

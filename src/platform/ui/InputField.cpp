@@ -25,8 +25,7 @@ bool InputField::Accepts(ContentType type, const std::string& current, char32_t 
         case ContentType::Password: return true;
         case ContentType::Alphanumeric:
             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        case ContentType::IntegerNumber:
-            return (c >= '0' && c <= '9') || (c == '-' && current.empty());
+        case ContentType::IntegerNumber: return (c >= '0' && c <= '9') || (c == '-' && current.empty());
         case ContentType::DecimalNumber:
             if (c >= '0' && c <= '9') return true;
             if (c == '-') return current.empty();

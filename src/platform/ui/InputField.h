@@ -14,10 +14,7 @@
 
 namespace ui {
 
-class InputField : public Selectable,
-                   public IPointerClickHandler,
-                   public ISelectHandler,
-                   public ITextInputReceiver {
+class InputField : public Selectable, public IPointerClickHandler, public ISelectHandler, public ITextInputReceiver {
 public:
     enum class ContentType { Standard, Alphanumeric, IntegerNumber, DecimalNumber, Password };
 

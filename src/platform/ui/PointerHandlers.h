@@ -7,16 +7,46 @@
 
 namespace ui {
 
-struct IPointerEnterHandler { virtual void OnPointerEnter(PointerEventData& e) = 0; virtual ~IPointerEnterHandler() = default; };
-struct IPointerExitHandler { virtual void OnPointerExit(PointerEventData& e) = 0; virtual ~IPointerExitHandler() = default; };
-struct IPointerDownHandler { virtual void OnPointerDown(PointerEventData& e) = 0; virtual ~IPointerDownHandler() = default; };
-struct IPointerUpHandler { virtual void OnPointerUp(PointerEventData& e) = 0; virtual ~IPointerUpHandler() = default; };
-struct IPointerClickHandler { virtual void OnPointerClick(PointerEventData& e) = 0; virtual ~IPointerClickHandler() = default; };
-struct IBeginDragHandler { virtual void OnBeginDrag(PointerEventData& e) = 0; virtual ~IBeginDragHandler() = default; };
-struct IDragHandler { virtual void OnDrag(PointerEventData& e) = 0; virtual ~IDragHandler() = default; };
-struct IEndDragHandler { virtual void OnEndDrag(PointerEventData& e) = 0; virtual ~IEndDragHandler() = default; };
-struct IDropHandler { virtual void OnDrop(PointerEventData& e) = 0; virtual ~IDropHandler() = default; };
-struct IScrollHandler { virtual void OnScroll(PointerEventData& e) = 0; virtual ~IScrollHandler() = default; };
+struct IPointerEnterHandler {
+    virtual void OnPointerEnter(PointerEventData& e) = 0;
+    virtual ~IPointerEnterHandler() = default;
+};
+struct IPointerExitHandler {
+    virtual void OnPointerExit(PointerEventData& e) = 0;
+    virtual ~IPointerExitHandler() = default;
+};
+struct IPointerDownHandler {
+    virtual void OnPointerDown(PointerEventData& e) = 0;
+    virtual ~IPointerDownHandler() = default;
+};
+struct IPointerUpHandler {
+    virtual void OnPointerUp(PointerEventData& e) = 0;
+    virtual ~IPointerUpHandler() = default;
+};
+struct IPointerClickHandler {
+    virtual void OnPointerClick(PointerEventData& e) = 0;
+    virtual ~IPointerClickHandler() = default;
+};
+struct IBeginDragHandler {
+    virtual void OnBeginDrag(PointerEventData& e) = 0;
+    virtual ~IBeginDragHandler() = default;
+};
+struct IDragHandler {
+    virtual void OnDrag(PointerEventData& e) = 0;
+    virtual ~IDragHandler() = default;
+};
+struct IEndDragHandler {
+    virtual void OnEndDrag(PointerEventData& e) = 0;
+    virtual ~IEndDragHandler() = default;
+};
+struct IDropHandler {
+    virtual void OnDrop(PointerEventData& e) = 0;
+    virtual ~IDropHandler() = default;
+};
+struct IScrollHandler {
+    virtual void OnScroll(PointerEventData& e) = 0;
+    virtual ~IScrollHandler() = default;
+};
 // Selection moves with presses: the pressed control is selected, the one
 // selected before is deselected (an input field ends its edit).
 struct ISelectHandler {

@@ -23,9 +23,7 @@ struct RectLayout {
     void SetOffsetMax(Vec2 v);
 
     // Own size inside a parent of the given size.
-    Vec2 Size(Vec2 parentSize) const {
-        return Vec2::Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
-    }
+    Vec2 Size(Vec2 parentSize) const { return Vec2::Scale(parentSize, anchorMax - anchorMin) + sizeDelta; }
     // Where the pivot lies in the parent's rectangle (same space as it).
     Vec2 PivotIn(const Rect& parent) const;
     // The own rectangle in the parent's space.

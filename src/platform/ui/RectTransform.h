@@ -28,7 +28,10 @@ public:
     Vec2 offsetMax() const { return layout.offsetMax(); }
     void SetAnchorMin(Vec2 v) { layout.anchorMin = v; }
     void SetAnchorMax(Vec2 v) { layout.anchorMax = v; }
-    void SetAnchors(Vec2 lo, Vec2 hi) { layout.anchorMin = lo; layout.anchorMax = hi; }
+    void SetAnchors(Vec2 lo, Vec2 hi) {
+        layout.anchorMin = lo;
+        layout.anchorMax = hi;
+    }
     void SetPivot(Vec2 v) { layout.pivot = v; }
     void SetAnchoredPosition(Vec2 v) { layout.anchoredPosition = v; }
     void SetSizeDelta(Vec2 v) { layout.sizeDelta = v; }

@@ -1,8 +1,8 @@
 #pragma once
 // Moves a control's reference onto the copy when the object it names was
 // copied with it (a button copied with its image targets the copied image).
-#include "platform/scene/Handle.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Handle.h"
 
 namespace ui {
 

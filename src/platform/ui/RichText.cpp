@@ -82,10 +82,25 @@ private:
 
     // Applies one tag's effect; false when it is not a tag this markup knows.
     bool Apply(std::string_view tag) {
-        if (tag == "b") { ++bold_; return true; }
-        if (tag == "/b") { if (bold_ == 0) return false; --bold_; return true; }
-        if (tag == "/color") { if (colors_.empty()) return false; colors_.pop_back(); return true; }
-        if (tag == "/size") { if (sizes_.empty()) return false; sizes_.pop_back(); return true; }
+        if (tag == "b") {
+            ++bold_;
+            return true;
+        }
+        if (tag == "/b") {
+            if (bold_ == 0) return false;
+            --bold_;
+            return true;
+        }
+        if (tag == "/color") {
+            if (colors_.empty()) return false;
+            colors_.pop_back();
+            return true;
+        }
+        if (tag == "/size") {
+            if (sizes_.empty()) return false;
+            sizes_.pop_back();
+            return true;
+        }
         if (tag.starts_with("color=")) {
             auto c = ParseColor(Unquote(tag.substr(6)));
             if (!c) return false;

@@ -100,7 +100,8 @@ void ScrollRect::SetContentPosition(Vec2 anchored) {
     if (!vertical) anchored.y = old.y;
     if (anchored == old) return;
     c->SetAnchoredPosition(anchored);
-    if (RectTransform* parent = c->parentRect()) c->SolveTree(parent->rect(), parent->canvasPivot(), parent->canvasScale());
+    if (RectTransform* parent = c->parentRect())
+        c->SolveTree(parent->rect(), parent->canvasPivot(), parent->canvasScale());
     onValueChanged.Invoke(normalizedPosition());
 }
 
@@ -124,8 +125,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     if (movementType == MovementType::Elastic) {
         RectTransform* v = View();
         for (int axis = 0; axis < 2; ++axis)
-            if (At(offset, axis) != 0)
-                At(position, axis) -= RubberDelta(At(offset, axis), At(v->rect().size(), axis));
+            if (At(offset, axis) != 0) At(position, axis) -= RubberDelta(At(offset, axis), At(v->rect().size(), axis));
     }
     SetContentPosition(position);
 }

@@ -26,7 +26,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;        // seconds the spring back takes, about
+    float elasticity = 0.1f;  // seconds the spring back takes, about
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the speed left after a second
     float scrollSensitivity = 1.0f;   // canvas units per wheel step
@@ -37,7 +37,10 @@ public:
     void StopMovement() { velocity_ = {}; }
 
     Vec2 normalizedPosition() const { return {NormalizedAlong(0), NormalizedAlong(1)}; }
-    void SetNormalizedPosition(Vec2 v) { SetNormalizedAlong(0, v.x); SetNormalizedAlong(1, v.y); }
+    void SetNormalizedPosition(Vec2 v) {
+        SetNormalizedAlong(0, v.x);
+        SetNormalizedAlong(1, v.y);
+    }
     float horizontalNormalizedPosition() const { return NormalizedAlong(0); }
     float verticalNormalizedPosition() const { return NormalizedAlong(1); }
     void SetHorizontalNormalizedPosition(float v) { SetNormalizedAlong(0, v); }

@@ -44,9 +44,21 @@ void Selectable::RefreshTint() {
     g->tint = {c.r * m, c.g * m, c.b * m, c.a * m};
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; RefreshTint(); }
-void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; RefreshTint(); }
-void Selectable::OnPointerDown(PointerEventData&) { pressed_ = true; RefreshTint(); }
-void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; RefreshTint(); }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    hovered_ = true;
+    RefreshTint();
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    hovered_ = false;
+    RefreshTint();
+}
+void Selectable::OnPointerDown(PointerEventData&) {
+    pressed_ = true;
+    RefreshTint();
+}
+void Selectable::OnPointerUp(PointerEventData&) {
+    pressed_ = false;
+    RefreshTint();
+}
 
 }  // namespace ui

@@ -20,9 +20,18 @@ public:
     float minValue() const { return min_; }
     float maxValue() const { return max_; }
     bool wholeNumbers() const { return whole_; }
-    void SetMinValue(float v) { min_ = v; Set(value_, false); }
-    void SetMaxValue(float v) { max_ = v; Set(value_, false); }
-    void SetWholeNumbers(bool on) { whole_ = on; Set(value_, false); }
+    void SetMinValue(float v) {
+        min_ = v;
+        Set(value_, false);
+    }
+    void SetMaxValue(float v) {
+        max_ = v;
+        Set(value_, false);
+    }
+    void SetWholeNumbers(bool on) {
+        whole_ = on;
+        Set(value_, false);
+    }
 
     float value() const { return value_; }
     void SetValue(float v) { Set(v, true); }

@@ -43,8 +43,9 @@ void Text::Populate(std::vector<UiQuad>& out, GlyphAtlas& atlas) {
     RectTransform* rt = rectTransform();
     if (!rt || text.empty()) return;
     TextSettings s = Settings();
-    Laid key{text, {color, bold, fontSize}, supportRichText, alignment, horizontalOverflow, verticalOverflow,
-             lineSpacing, s.scale, rt->rect().size()};
+    Laid key{
+        text,    {color, bold, fontSize}, supportRichText, alignment, horizontalOverflow, verticalOverflow, lineSpacing,
+        s.scale, rt->rect().size()};
     if (!hasLaid_ || !(key == laidKey_)) {
         laid_ = LayoutText(Font::Default(), Runs(), key.box, s);
         laidKey_ = std::move(key);

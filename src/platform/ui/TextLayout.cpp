@@ -41,7 +41,11 @@ std::vector<Chunk> SplitChunks(const std::vector<StyledRun>& runs) {
         size_t i = 0;
         while (i < t.size()) {
             char c = t[i];
-            if (c == '\n') { out.push_back({ChunkKind::Newline, r, t.substr(i, 1)}); ++i; continue; }
+            if (c == '\n') {
+                out.push_back({ChunkKind::Newline, r, t.substr(i, 1)});
+                ++i;
+                continue;
+            }
             bool space = c == ' ' || c == '\t';
             size_t j = i;
             while (j < t.size() && t[j] != '\n' && ((t[j] == ' ' || t[j] == '\t') == space)) ++j;
@@ -168,8 +172,7 @@ private:
 TextLayoutResult LayoutText(Font& font, const std::vector<StyledRun>& runs, Vec2 box, const TextSettings& s) {
     TextLayoutResult out;
     bool wrap = s.horizontalOverflow == HorizontalOverflow::Wrap;
-    std::vector<Line> lines =
-        Layouter(font, runs, s).Break(wrap ? box.x : std::numeric_limits<float>::infinity());
+    std::vector<Line> lines = Layouter(font, runs, s).Break(wrap ? box.x : std::numeric_limits<float>::infinity());
     size_t shown = lines.size();
     float shownHeight = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -192,8 +195,11 @@ TextLayoutResult LayoutText(Font& font, const std::vector<StyledRun>& runs, Vec2
             float pen = x0 + chunk.x;
             const Color& color = runs[chunk.run].style.color;
             for (const auto& g : chunk.shaped.glyphs) {
-                out.glyphs.push_back({chunk.face, g.glyph, chunk.pixelSize,
-                                      {pen + g.xOffset / s.scale, baseline + g.yOffset / s.scale}, color});
+                out.glyphs.push_back({chunk.face,
+                                      g.glyph,
+                                      chunk.pixelSize,
+                                      {pen + g.xOffset / s.scale, baseline + g.yOffset / s.scale},
+                                      color});
                 pen += g.xAdvance / s.scale;
             }
         }

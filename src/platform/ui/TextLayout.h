@@ -16,9 +16,15 @@
 namespace ui {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 enum class HorizontalOverflow { Wrap, Overflow };
 enum class VerticalOverflow { Truncate, Overflow };
@@ -41,9 +47,9 @@ struct PlacedGlyph {
 
 struct TextLayoutResult {
     std::vector<PlacedGlyph> glyphs;
-    int lineCount = 0;     // lines shown
-    float width = 0;       // widest line
-    float height = 0;      // all lines, shown or not
+    int lineCount = 0;  // lines shown
+    float width = 0;    // widest line
+    float height = 0;   // all lines, shown or not
 };
 
 TextLayoutResult LayoutText(Font& font, const std::vector<StyledRun>& runs, Vec2 box, const TextSettings& settings);

@@ -23,7 +23,7 @@ struct UiQuad {
     std::string texture;  // Image: the texture key, empty for plain colour
     Color color;          // multiplies the texture (or the glyph's coverage), alpha included
     bool clipped = false;
-    Rect clip;            // when clipped: nothing outside is drawn (same space as rect)
+    Rect clip;  // when clipped: nothing outside is drawn (same space as rect)
 };
 
 struct UiCanvasDraw {

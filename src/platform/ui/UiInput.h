@@ -10,9 +10,9 @@
 namespace ui {
 
 struct PointerSample {
-    int id = -1;  // PointerEventData::kMouseId for the mouse, else the touch id
-    Vec2 position;  // screen pixels, Y up from the lower-left corner
-    bool down = false;  // left button, or the touch is on the screen
+    int id = -1;            // PointerEventData::kMouseId for the mouse, else the touch id
+    Vec2 position;          // screen pixels, Y up from the lower-left corner
+    bool down = false;      // left button, or the touch is on the screen
     bool canceled = false;  // the system took the touch away: it ends without a click
 };
 
@@ -20,7 +20,7 @@ struct UiInputFrame {
     // The mouse is listed every frame; a touch while it is down. A touch that
     // is no longer listed has lifted where it was last seen.
     std::vector<PointerSample> pointers;
-    Vec2 scrollDelta;       // mouse wheel this frame
+    Vec2 scrollDelta;  // mouse wheel this frame
     // UTF-8 typed this frame, in order; "\b" erases the character before,
     // "\n" or "\r" is the return key.
     std::string typedText;

@@ -221,8 +221,8 @@ TEST_F(PointerEvents, TouchesArePointersOfTheirOwn) {
     Touches({{0, {50, 50}, true}, {1, {250, 50}, true}});
     Touches({{1, {250, 50}, true}});
     Touches({});
-    EXPECT_EQ(log, (Log{"Left:enter", "Left:down", "Right:enter", "Right:down", "Left:up", "Left:click",
-                        "Left:exit", "Right:up", "Right:click", "Right:exit"}));
+    EXPECT_EQ(log, (Log{"Left:enter", "Left:down", "Right:enter", "Right:down", "Left:up", "Left:click", "Left:exit",
+                        "Right:up", "Right:click", "Right:exit"}));
 
     // With multi-touch off only the first finger counts.
     log.clear();

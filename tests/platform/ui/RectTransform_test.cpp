@@ -120,8 +120,8 @@ TEST_F(CanvasLayout, CanvasScaleFromTheScaler) {
     const Case cases[] = {
         {{800, 600}, 0, 0.5f},
         {{800, 600}, 1, 0.5f},
-        {{1600, 600}, 0, 1.0f},   // fits the width
-        {{1600, 600}, 1, 0.5f},   // fits the height
+        {{1600, 600}, 0, 1.0f},            // fits the width
+        {{1600, 600}, 1, 0.5f},            // fits the height
         {{1600, 600}, 0.5f, 0.70710678f},  // between them on a log scale
     };
     for (const auto& c : cases) {

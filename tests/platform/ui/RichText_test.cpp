@@ -43,12 +43,12 @@ TEST(RichText, MalformedTagsShowAsText) {
     };
     const Case cases[] = {
         {"<color=#GG0000>x</color>", "<color=#GG0000>x</color>"},  // bad hex, so its closer has nothing open
-        {"<color=#12345>x", "<color=#12345>x"},            // five digits
-        {"a</b>b", "a</b>b"},                              // closer without opener
-        {"<i>x</i>", "<i>x</i>"},                          // unknown tags
+        {"<color=#12345>x", "<color=#12345>x"},                    // five digits
+        {"a</b>b", "a</b>b"},                                      // closer without opener
+        {"<i>x</i>", "<i>x</i>"},                                  // unknown tags
         {"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
-        {"a<b", "a<b"},                                    // never closed
-        {"<<b>x", "<x"},                                   // the first "<" opens nothing
+        {"a<b", "a<b"},   // never closed
+        {"<<b>x", "<x"},  // the first "<" opens nothing
         {"<size=-3>x</size>", "<size=-3>x</size>"},
         {"<size=abc>x", "<size=abc>x"},
         {"<color=#FF0000>open to the end", "open to the end"},

@@ -11,7 +11,9 @@ using namespace ui;
 
 namespace {
 
-std::vector<StyledRun> Plain(const std::string& s, float size = 20) { return {{s, TextStyle{{1, 1, 1, 1}, false, size}}}; }
+std::vector<StyledRun> Plain(const std::string& s, float size = 20) {
+    return {{s, TextStyle{{1, 1, 1, 1}, false, size}}};
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ TEST(GlyphAtlas, GlyphPixelsArePresentAndReusedOnRepeat) {
     EXPECT_GT(g.bearingY, 0);
     int inked = 0;
     for (int y = g.y; y < g.y + g.height; ++y)
-        for (int x = g.x; x < g.x + g.width; ++x) inked += atlas.pixels()[static_cast<size_t>(y) * atlas.width() + x] > 128;
+        for (int x = g.x; x < g.x + g.width; ++x)
+            inked += atlas.pixels()[static_cast<size_t>(y) * atlas.width() + x] > 128;
     EXPECT_GT(inked, g.height * 2) << "the two stems of an H";
     uint64_t version = atlas.version();
     const AtlasGlyph& again = atlas.Get(face, h, 32);

@@ -69,7 +69,8 @@ TEST_F(Widgets, AToggleGroupKeepsOneOn) {
         auto* t = Make<Toggle>("T" + std::to_string(i), {100.0f * i, 0, 50, 50});
         t->SetIsOnWithoutNotify(i == 0);
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t->onValueChanged.AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(t);
     }
     Click({110, 10});
@@ -314,7 +315,9 @@ TEST_F(Widgets, AnInputFieldEditsWithinItsLimitAndEndsItsEdit) {
         EXPECT_EQ(field->text(), c.kept) << c.typed;
     }
     field->contentType = InputField::ContentType::Password;
-    field->SetText("s\xC3\xA9""cret");
+    field->SetText(
+        "s\xC3\xA9"
+        "cret");
     EXPECT_EQ(shown->text, "******");
 }
 
