@@ -20,23 +20,18 @@ void Image::Populate(std::vector<UiQuad>& out, GlyphAtlas&) {
         float f = fillAmount_;
         if (f <= 0) return;
         bool far = fillOrigin == kOriginRightOrTop;
-        if (fillMethod == FillMethod::Horizontal) {
-            float w = q.rect.width * f;
+        // Keeps the share f of one axis, from its near or its far end.
+        auto keep = [&](float& pos, float& size, float& uvPos, float& uvSize) {
+            float kept = size * f;
             if (far) {
-                q.rect.x += q.rect.width - w;
-                q.uv.x = 1 - f;
+                pos += size - kept;
+                uvPos = 1 - f;
             }
-            q.rect.width = w;
-            q.uv.width = f;
-        } else {
-            float h = q.rect.height * f;
-            if (far) {
-                q.rect.y += q.rect.height - h;
-                q.uv.y = 1 - f;
-            }
-            q.rect.height = h;
-            q.uv.height = f;
-        }
+            size = kept;
+            uvSize = f;
+        };
+        if (fillMethod == FillMethod::Horizontal) keep(q.rect.x, q.rect.width, q.uv.x, q.uv.width);
+        else keep(q.rect.y, q.rect.height, q.uv.y, q.uv.height);
     }
     out.push_back(q);
 }
