@@ -3,7 +3,7 @@
 namespace ui {
 
 Font::Font(const std::string& regularPath, const std::string& boldPath)
-    : regular_(std::make_unique<FontFace>(regularPath, 0)), bold_(std::make_unique<FontFace>(boldPath, 1)) {}
+    : regular_(std::make_unique<FontFace>(regularPath)), bold_(std::make_unique<FontFace>(boldPath)) {}
 
 Font& Font::Default() {
     static Font font(kDefaultRegular, kDefaultBold);

@@ -5,6 +5,7 @@
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace ui {
@@ -34,7 +35,11 @@ struct FontFace::Impl {
     }
 };
 
-FontFace::FontFace(const std::string& path, int id) : impl_(std::make_unique<Impl>()), path_(path), id_(id) {
+namespace {
+std::atomic<int> g_nextFaceId{0};
+}
+
+FontFace::FontFace(const std::string& path) : impl_(std::make_unique<Impl>()), path_(path), id_(g_nextFaceId++) {
     if (FT_Init_FreeType(&impl_->library) != 0) throw FontError("cannot start FreeType");
     if (FT_New_Face(impl_->library, path.c_str(), 0, &impl_->face) != 0)
         throw FontError("cannot read the font file " + path);

@@ -33,11 +33,12 @@ struct FontMetrics {
 class FontFace {
 public:
     // Throws FontError naming the file when it cannot be opened as a font.
-    FontFace(const std::string& path, int id);
+    explicit FontFace(const std::string& path);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
+    // Unique among the faces of the process (the glyph atlas keys on it).
     int id() const { return id_; }
     const std::string& path() const { return path_; }
     FontMetrics Metrics(int pixelSize) const;

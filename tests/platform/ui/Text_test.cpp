@@ -50,7 +50,7 @@ TEST(TextShaping, NonAsciiTextShapes) {
 
 TEST(TextShaping, AMissingFontFileIsAClearError) {
     try {
-        FontFace face("/nonexistent/font.ttf", 5);
+        FontFace face("/nonexistent/font.ttf");
         FAIL() << "no error";
     } catch (const FontError& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/font.ttf"), std::string::npos);
@@ -80,6 +80,13 @@ TEST(GlyphAtlas, GlyphPixelsArePresentAndReusedOnRepeat) {
     atlas.Get(face, Shape(face, " ", 16).glyphs[0].glyph, 16);
     EXPECT_EQ(atlas.glyphCount(), 3u);
     EXPECT_GT(atlas.version(), version);
+
+    // A second font's faces never take the first's places.
+    Font other(Font::kDefaultBold, Font::kDefaultRegular);
+    EXPECT_NE(other.Face(false).id(), face.id());
+    const AtlasGlyph& fromOther = atlas.Get(other.Face(false), h, 32);  // the bold file
+    EXPECT_NE(&fromOther, &g);
+    EXPECT_EQ(atlas.glyphCount(), 4u);
 }
 
 TEST(GlyphAtlas, GrowsDownwardsKeepingPlacesAndPixels) {
