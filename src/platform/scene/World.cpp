@@ -400,14 +400,19 @@ void World::UnlinkRoot(GameObject* go) {
 
 // ---- passes ----
 
-void World::Call(Component* c, void (Component::*hook)()) {
+template <class F>
+void World::guard(Component* c, F&& run) {
     try {
-        (c->*hook)();
+        run();
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Exception in a component of \"") + c->name() + "\": " + e.what());
     } catch (...) {
         Debug::LogError("Exception in a component of \"" + c->name() + "\"");
     }
+}
+
+void World::Call(Component* c, void (Component::*hook)()) {
+    guard(c, [c, hook] { (c->*hook)(); });
 }
 
 bool World::runs(const Component* c) const {
@@ -450,11 +455,5 @@ void World::LateUpdatePass() {
 }
 
 void World::ApplicationPause(bool paused) {
-    pass([this, paused](Component* c) {
-        try {
-            c->OnApplicationPause(paused);
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("Exception in a component of \"") + c->name() + "\": " + e.what());
-        }
-    });
+    pass([this, paused](Component* c) { guard(c, [c, paused] { c->OnApplicationPause(paused); }); });
 }
