@@ -59,6 +59,7 @@ Component* World::Attach(GameObject* go, std::unique_ptr<Component> c, Component
     Component* raw = c.get();
     raw->gameObject_ = go;
     raw->cloner_ = cloner;
+    raw->destroying_ = go->destroying_;  // goes with its object
     go->components_.push_back(std::move(c));
     if (!go->template_) {
         raw->loopSlot_ = loop_.size();
