@@ -1,0 +1,120 @@
+#include "platform/anim/Pose.h"
+
+#include "platform/anim/RotationMath.h"
+
+namespace {
+
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+}  // namespace
+
+void Pose::BlendTowards(const Pose& other, float w) {
+    for (const auto& [path, ob] : other.bones) {
+        auto it = bones.find(path);
+        if (it == bones.end()) {
+            bones.emplace(path, ob);
+            continue;
+        }
+        BonePose& b = it->second;
+        if (ob.hasPosition) {
+            b.position = b.hasPosition ? Vector3::LerpUnclamped(b.position, ob.position, w) : ob.position;
+            b.hasPosition = true;
+        }
+        if (ob.hasRotation) {
+            b.rotation = b.hasRotation ? anim::Nlerp(b.rotation, ob.rotation, w) : ob.rotation;
+            b.hasRotation = true;
+        }
+        if (ob.hasScale) {
+            b.scale = b.hasScale ? Vector3::LerpUnclamped(b.scale, ob.scale, w) : ob.scale;
+            b.hasScale = true;
+        }
+        for (const auto& [shape, v] : ob.blendShapes) {
+            auto s = b.blendShapes.find(shape);
+            if (s == b.blendShapes.end()) b.blendShapes.emplace(shape, v);
+            else s->second = Lerp(s->second, v, w);
+        }
+    }
+    for (const auto& [name, v] : other.floats) {
+        auto it = floats.find(name);
+        if (it == floats.end()) floats.emplace(name, v);
+        else it->second = Lerp(it->second, v, w);
+    }
+}
+
+void Pose::AddScaled(const Pose& other, float w) {
+    for (const auto& [path, ob] : other.bones) {
+        BonePose& b = bones[path];
+        if (ob.hasPosition) {
+            b.position += ob.position * w;
+            b.hasPosition = true;
+        }
+        if (ob.hasRotation) {
+            b.rotation = anim::Normalize(b.rotation * anim::Nlerp(Quaternion::identity(), ob.rotation, w));
+            b.hasRotation = true;
+        }
+        if (ob.hasScale) {
+            Vector3 f = Vector3::one() + (ob.scale - Vector3::one()) * w;
+            b.scale = {b.scale.x * f.x, b.scale.y * f.y, b.scale.z * f.z};
+            b.hasScale = true;
+        }
+        for (const auto& [shape, v] : ob.blendShapes) b.blendShapes[shape] += v * w;
+    }
+    for (const auto& [name, v] : other.floats) floats[name] += v * w;
+}
+
+Pose Pose::DifferenceFrom(const Pose& reference) const {
+    Pose d;
+    for (const auto& [path, b] : bones) {
+        auto r = reference.bones.find(path);
+        const BonePose* rb = r == reference.bones.end() ? nullptr : &r->second;
+        BonePose& o = d.bones[path];
+        if (b.hasPosition) {
+            o.position = rb && rb->hasPosition ? b.position - rb->position : Vector3::zero();
+            o.hasPosition = true;
+        }
+        if (b.hasRotation) {
+            o.rotation = rb && rb->hasRotation ? anim::Normalize(rb->rotation.inverse() * b.rotation)
+                                               : Quaternion::identity();
+            o.hasRotation = true;
+        }
+        if (b.hasScale) {
+            Vector3 base = rb && rb->hasScale ? rb->scale : b.scale;
+            auto div = [](float a, float c) { return c != 0.0f ? a / c : 1.0f; };
+            o.scale = {div(b.scale.x, base.x), div(b.scale.y, base.y), div(b.scale.z, base.z)};
+            o.hasScale = true;
+        }
+        for (const auto& [shape, v] : b.blendShapes) {
+            float ref = 0.0f;
+            if (rb) {
+                auto s = rb->blendShapes.find(shape);
+                if (s != rb->blendShapes.end()) ref = s->second;
+            }
+            o.blendShapes[shape] = v - ref;
+        }
+    }
+    for (const auto& [name, v] : floats) {
+        auto r = reference.floats.find(name);
+        d.floats[name] = v - (r == reference.floats.end() ? 0.0f : r->second);
+    }
+    return d;
+}
+
+void PoseMixer::Add(const Pose& p, float weight) {
+    if (!(weight > 0.0f)) return;
+    total_ += weight;
+    if (total_ == weight) {
+        result_ = p;
+        return;
+    }
+    result_.BlendTowards(p, weight / total_);
+}
+
+void ApplyPose(const Pose& pose, PoseTarget& target) {
+    for (const auto& [path, b] : pose.bones) {
+        if (b.hasPosition) target.SetLocalPosition(path, b.position);
+        if (b.hasRotation) target.SetLocalRotation(path, b.rotation);
+        if (b.hasScale) target.SetLocalScale(path, b.scale);
+        for (const auto& [shape, v] : b.blendShapes) target.SetBlendShapeWeight(path, shape, v);
+    }
+    for (const auto& [name, v] : pose.floats) target.SetFloat(name, v);
+}
