@@ -1,6 +1,5 @@
 #include "platform/anim/AnimationClip.h"
 
-#include "platform/anim/RotationMath.h"
 
 #include <algorithm>
 #include <map>
@@ -50,7 +49,7 @@ void AnimationClip::Sample(float time, Pose& pose) const {
             o.hasPosition = true;
         }
         if (b.hasRot) {
-            o.rotation = anim::Normalize({b.rot[0], b.rot[1], b.rot[2], b.rot[3]});
+            o.rotation = Quaternion(b.rot[0], b.rot[1], b.rot[2], b.rot[3]).normalized();
             o.hasRotation = true;
         } else if (b.hasEuler) {
             o.rotation = Quaternion::Euler(b.euler[0], b.euler[1], b.euler[2]);

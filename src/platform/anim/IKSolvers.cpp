@@ -40,13 +40,13 @@ TwoBoneSolution SolveTwoBone(const TwoBoneChain& c, const Vector3& target, const
     const Vector3 tipAfterRoot = c.root + turnRoot * (c.tip - c.root);
     const Quaternion turnMid = anim::FromToRotation(tipAfterRoot - newMid, reached - newMid);
 
-    const Quaternion fullRoot = anim::Normalize(turnRoot * c.rootRotation);
-    const Quaternion fullMid = anim::Normalize(turnMid * turnRoot * c.midRotation);
-    s.rootRotation = anim::Slerp(c.rootRotation, fullRoot, weight);
-    s.midRotation = anim::Slerp(c.midRotation, fullMid, weight);
+    const Quaternion fullRoot = (turnRoot * c.rootRotation).normalized();
+    const Quaternion fullMid = (turnMid * turnRoot * c.midRotation).normalized();
+    s.rootRotation = Quaternion::Slerp(c.rootRotation, fullRoot, weight);
+    s.midRotation = Quaternion::Slerp(c.midRotation, fullMid, weight);
     // The joints' positions under the blended rotations.
-    const Quaternion dRoot = anim::Normalize(s.rootRotation * c.rootRotation.inverse());
-    const Quaternion dMid = anim::Normalize(s.midRotation * c.midRotation.inverse());
+    const Quaternion dRoot = (s.rootRotation * c.rootRotation.inverse()).normalized();
+    const Quaternion dMid = (s.midRotation * c.midRotation.inverse()).normalized();
     s.mid = c.root + dRoot * (c.mid - c.root);
     s.tip = s.mid + dMid * (c.tip - c.mid);
     return s;
@@ -59,5 +59,5 @@ Quaternion SolveLookAt(const Vector3& position, const Quaternion& rotation, cons
     if (weight == 0.0f || to.sqrMagnitude() < 1e-10f) return rotation;
     Vector3 forward = rotation * forwardAxis;
     Quaternion turn = anim::FromToRotation(forward, to);
-    return anim::Normalize(anim::Slerp(Quaternion::identity(), turn, weight) * rotation);
+    return (Quaternion::Slerp(Quaternion::identity(), turn, weight) * rotation).normalized();
 }

@@ -49,7 +49,7 @@ void Pose::AddScaled(const Pose& other, float w) {
             b.hasPosition = true;
         }
         if (ob.hasRotation) {
-            b.rotation = anim::Normalize(b.rotation * anim::Nlerp(Quaternion::identity(), ob.rotation, w));
+            b.rotation = (b.rotation * anim::Nlerp(Quaternion::identity(), ob.rotation, w)).normalized();
             b.hasRotation = true;
         }
         if (ob.hasScale) {
@@ -73,7 +73,7 @@ Pose Pose::DifferenceFrom(const Pose& reference) const {
             o.hasPosition = true;
         }
         if (b.hasRotation) {
-            o.rotation = rb && rb->hasRotation ? anim::Normalize(rb->rotation.inverse() * b.rotation)
+            o.rotation = rb && rb->hasRotation ? (rb->rotation.inverse() * b.rotation).normalized()
                                                : Quaternion::identity();
             o.hasRotation = true;
         }

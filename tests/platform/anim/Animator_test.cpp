@@ -2,8 +2,8 @@
 // time, triggers), play and cross-fade by name, blend trees, layers (mask,
 // weight, additive), override clips and the order of behaviours' callbacks.
 #include "platform/anim/Animator.h"
-#include "tests/platform/anim/AnimTestClips.h"
-#include "tests/support/LogCapture.h"
+#include "platform/anim/AnimTestClips.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -168,9 +168,14 @@ TEST(Animator, BlendTreesWeighTheirChildrenByParameters) {
     c->parameters = {{"Speed", AnimatorParameterType::Float}};
     auto tree = std::make_shared<BlendTree>();
     tree->parameterX = "Speed";
-    tree->children = {{{LinearClip("Stand", 0, 0, 1, true), nullptr}, 0.0f},
-                      {{LinearClip("Jog", 10, 10, 1, true), nullptr}, 1.0f},
-                      {{LinearClip("Sprint", 30, 30, 2, true), nullptr}, 3.0f}};
+    auto child = [](std::shared_ptr<const AnimationClip> clip, float threshold) {
+        BlendChild c;
+        c.motion.clip = std::move(clip);
+        c.threshold = threshold;
+        return c;
+    };
+    tree->children = {child(LinearClip("Stand", 0, 0, 1, true), 0.0f), child(LinearClip("Jog", 10, 10, 1, true), 1.0f),
+                      child(LinearClip("Sprint", 30, 30, 2, true), 3.0f)};
     AnimatorLayer l;
     AnimatorState s;
     s.name = "Move";
@@ -312,7 +317,11 @@ TEST(Animator, BehavioursAreCalledInOrderAndSeeTheStateTime) {
 
 TEST(Animator, ClipEventsFireOnceAsTheirTimesArePassedAndSpeedScalesTime) {
     auto clip = std::make_shared<AnimationClip>(*LinearClip("Step", 0, 1, 1, true));
-    clip->events = {{0.0f, "Start"}, {0.5f, "Half"}};
+    AnimationEvent start, half;
+    start.functionName = "Start";
+    half.time = 0.5f;
+    half.functionName = "Half";
+    clip->events = {start, half};
     auto c = std::make_shared<AnimatorController>();
     AnimatorLayer l;
     l.states = {State("S", clip)};
