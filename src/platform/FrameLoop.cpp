@@ -1,6 +1,7 @@
 #include "platform/FrameLoop.h"
 
 #include "platform/MainThreadQueue.h"
+#include "platform/Routines.h"
 #include "platform/Time.h"
 #include "platform/TimeState.h"
 #include "platform/scene/World.h"
@@ -17,6 +18,7 @@ FrameLoop::FrameLoop() : clock_(std::make_shared<SteadyClock>()) {
 }
 
 void FrameLoop::Reset(std::shared_ptr<Clock> clock) {
+    Routines::Instance().Clear();
     World::Get().Reset();
     MainThreadQueue::Instance().Clear();
     clock_ = clock ? std::move(clock) : std::make_shared<SteadyClock>();
@@ -52,8 +54,10 @@ void FrameLoop::RunFrame() {
     }
 
     world.UpdatePass();
+    Routines::Instance().ResumeAfterUpdate();
     world.LateUpdatePass();
     if (render_) render_();
+    Routines::Instance().ResumeAtEndOfFrame();
     world.FlushDestroyed();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/World.h"
 
 #include "platform/Debug.h"
+#include "platform/Routines.h"
 
 #include <algorithm>
 #include <exception>
@@ -166,7 +167,8 @@ void World::sleep(Component* c, bool stopRoutines) {
         c->live_ = false;
         Call(c, &Component::OnDisable);
     }
-    if (stopRoutines && onStopRoutines) onStopRoutines(c);
+    // Routines end with their component's object going inactive or away.
+    if (stopRoutines) Routines::Instance().StopAll(c);
 }
 
 void World::RefreshActive(GameObject* go) {

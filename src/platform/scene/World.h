@@ -63,10 +63,6 @@ public:
     // Runs a hook; an exception is logged as an error.
     void Call(Component* c, void (Component::*hook)());
 
-    // Called when a component stops for good or its object is deactivated,
-    // so that its routines end with it.
-    std::function<void(Component*)> onStopRoutines;
-
     std::size_t ComponentCount() const { return loop_.size(); }
     static void LinkRoot(Scene* scene, GameObject* go, int index = -1);
     static void UnlinkRoot(GameObject* go);
