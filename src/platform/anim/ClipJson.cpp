@@ -59,12 +59,13 @@ std::vector<float> Values(const json& v, int size, const std::string& where) {
     return out;
 }
 
-AnimationCurve MakeCurve(const std::vector<Keyframe>& keys, bool anyAutomatic, const std::vector<bool>& automatic) {
+// Keys without slopes get the curve's automatic smooth tangents.
+AnimationCurve MakeCurve(const std::vector<Keyframe>& keys, const std::vector<bool>& automatic) {
     AnimationCurve c;
-    for (const Keyframe& k : keys) c.AddKey(k);
-    if (anyAutomatic)
-        for (size_t i = 0; i < keys.size(); ++i)
-            if (automatic[i]) c.SmoothTangents(static_cast<int>(i));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (automatic[i]) c.AddKey(keys[i].time, keys[i].value);
+        else c.AddKey(keys[i]);
+    }
     return c;
 }
 
@@ -119,7 +120,6 @@ std::shared_ptr<AnimationClip> Parse(const json& doc) {
                 const json& keys = c["keys"];
                 std::vector<std::vector<Keyframe>> comps(form->size);
                 std::vector<bool> automatic;
-                bool anyAutomatic = false;
                 float lastTime = 0.0f;
                 for (size_t ki = 0; ki < keys.size(); ++ki) {
                     const json& k = keys[ki];
@@ -142,7 +142,6 @@ std::shared_ptr<AnimationClip> Parse(const json& doc) {
                     }
                     bool autoKey = !hasIn && !hasOut;
                     automatic.push_back(autoKey);
-                    anyAutomatic = anyAutomatic || autoKey;
                     for (int i = 0; i < form->size; ++i)
                         comps[i].push_back(Keyframe(t, v[i], autoKey ? 0.0f : in[i], autoKey ? 0.0f : out[i]));
                 }
@@ -153,7 +152,7 @@ std::shared_ptr<AnimationClip> Parse(const json& doc) {
                     cc.path = named && form->first == ClipProperty::Float ? std::string() : path;
                     cc.property = static_cast<ClipProperty>(static_cast<int>(form->first) + i);
                     cc.name = name;
-                    cc.curve = MakeCurve(comps[i], anyAutomatic, automatic);
+                    cc.curve = MakeCurve(comps[i], automatic);
                     clip->curves.push_back(std::move(cc));
                 }
             }
