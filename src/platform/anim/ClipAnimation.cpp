@@ -25,7 +25,7 @@ TransformPoseTarget& ClipAnimation::poseTarget() {
     return target_;
 }
 
-void ClipAnimation::Start(const std::string& name) {
+void ClipAnimation::Begin(const std::string& name) {
     playing_ = name;
     time_ = 0.0f;
     Sample();
@@ -38,7 +38,7 @@ bool ClipAnimation::Play(const std::string& name) {
         return false;
     }
     queue_.clear();
-    Start(n);
+    Begin(n);
     return true;
 }
 
@@ -47,7 +47,7 @@ bool ClipAnimation::PlayQueued(const std::string& name) {
         Debug::LogWarning("ClipAnimation: no clip \"" + name + "\" to queue");
         return false;
     }
-    if (playing_.empty()) Start(name);
+    if (playing_.empty()) Begin(name);
     else queue_.push_back(name);
     return true;
 }
@@ -133,6 +133,6 @@ void ClipAnimation::Step(float dt) {
         }
         std::string next = queue_.front();
         queue_.pop_front();
-        Start(next);
+        Begin(next);
     }
 }

@@ -56,7 +56,7 @@ protected:
     void Update() override;
 
 private:
-    void Start(const std::string& name);
+    void Begin(const std::string& name);
     void Fire(const AnimationClip& clip, float from, float to, bool includeEnd);
 
     std::map<std::string, std::shared_ptr<const AnimationClip>> clips_;

@@ -1,7 +1,9 @@
 #include "platform/anim/PlayableDirector.h"
 
 #include "platform/Time.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/CameraBrain.h"
+#include "platform/anim/ClipAnimation.h"
 #include "platform/anim/SignalReceiver.h"
 #include "platform/scene/GameObject.h"
 
@@ -160,8 +162,11 @@ void PlayableDirector::EvaluateTrack(const TimelineTrack& track, bool muted) {
             return;
         }
         case TrackKind::Animation: {
-            auto* target = std::get_if<PoseTarget*>(&b);
-            if (!target || !*target) return;
+            PoseTarget* target = nullptr;
+            if (auto* p = std::get_if<PoseTarget*>(&b)) target = *p;
+            if (auto* a = std::get_if<Animator*>(&b); a && *a) target = &(*a)->hierarchy();
+            if (auto* c = std::get_if<ClipAnimation*>(&b); c && *c) target = &(*c)->poseTarget();
+            if (!target) return;
             PoseMixer mix;
             for (const TimelineClip& c : track.clips) {
                 float w = c.WeightAt(t);
@@ -173,7 +178,7 @@ void PlayableDirector::EvaluateTrack(const TimelineTrack& track, bool muted) {
                 c.animation->Sample(local, p);
                 mix.Add(p, w);
             }
-            if (mix.totalWeight() > 0.0f) ApplyPose(mix.result(), **target);
+            if (mix.totalWeight() > 0.0f) ApplyPose(mix.result(), *target);
             return;
         }
         case TrackKind::Camera: {

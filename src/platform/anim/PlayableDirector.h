@@ -1,9 +1,11 @@
 #pragma once
 // Plays a timeline against its bindings: each track is bound to what it
-// drives (a pose target, a scene object, a camera brain, a signal receiver).
-// The director's step advances the time, fires the signal markers the time
-// passed over, and evaluates every unmuted track at the new time. At the end
-// of the timeline it holds, loops or stops (with a stopped notification).
+// drives (a pose target, a scene object, a camera brain, a signal receiver;
+// an animation track may also be bound to an animator or a clip-animation
+// component, whose object hierarchy it then poses). The director's step
+// advances the time, fires the signal markers the time passed over, and
+// evaluates every unmuted track at the new time. At the end of the timeline
+// it holds, loops or stops (with a stopped notification).
 //
 // Signal rules: while playing, a marker fires once when the time passes it
 // (a step from t0 to t1 fires the markers in [t0, t1); the step that reaches
@@ -21,14 +23,17 @@
 #include <variant>
 #include <vector>
 
+class Animator;
 class CameraBrain;
+class ClipAnimation;
 class SignalReceiver;
 
 class PlayableDirector : public Component {
 public:
     enum class WrapMode { Hold, Loop, None };
     enum class PlayState { Stopped, Playing, Paused };
-    using Binding = std::variant<std::monostate, PoseTarget*, GameObject*, CameraBrain*, SignalReceiver*>;
+    using Binding = std::variant<std::monostate, PoseTarget*, GameObject*, CameraBrain*, SignalReceiver*, Animator*,
+                                 ClipAnimation*>;
     using Listener = std::function<void(PlayableDirector&)>;
 
     std::shared_ptr<TimelineAsset> playableAsset;
