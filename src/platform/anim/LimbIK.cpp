@@ -3,6 +3,14 @@
 #include "platform/anim/IKSolvers.h"
 #include "platform/scene/Transform.h"
 
+void LimbIK::RemapReferences(const CloneMap& map) {
+    bone1 = map.Remap(bone1);
+    bone2 = map.Remap(bone2);
+    bone3 = map.Remap(bone3);
+    target = map.Remap(target);
+    bendGoal = map.Remap(bendGoal);
+}
+
 bool LimbIK::Solve() {
     if (!bone1 || !bone2 || !bone3 || !target) return false;
     TwoBoneChain c{bone1->position(), bone2->position(), bone3->position(), bone1->rotation(), bone2->rotation()};

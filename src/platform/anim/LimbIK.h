@@ -22,6 +22,7 @@ public:
 
 protected:
     void LateUpdate() override { Solve(); }
+    void RemapReferences(const CloneMap& map) override;
 
 private:
     bool reachable_ = true;

@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+void LookAtIK::RemapReferences(const CloneMap& map) {
+    target = map.Remap(target);
+    head = map.Remap(head);
+    for (Transform*& t : spine) t = map.Remap(t);
+    for (Transform*& t : eyes) t = map.Remap(t);
+}
+
 bool LookAtIK::Solve() {
     if (!target) return false;
     const float w = std::clamp(weight, 0.0f, 1.0f);

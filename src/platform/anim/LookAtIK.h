@@ -24,4 +24,5 @@ public:
 
 protected:
     void LateUpdate() override { Solve(); }
+    void RemapReferences(const CloneMap& map) override;
 };

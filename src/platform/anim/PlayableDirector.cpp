@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 void PlayableDirector::Play() {
     if (state_ == PlayState::Playing) return;
@@ -52,6 +53,16 @@ std::shared_ptr<TimelineTrack> PlayableDirector::FindTrack(const std::string& na
     for (const auto& t : playableAsset->GetOutputTracks())
         if (t->name == name) return t;
     return nullptr;
+}
+
+void PlayableDirector::RemapReferences(const CloneMap& map) {
+    for (auto& [track, binding] : bindings_)
+        std::visit(
+            [&](auto& p) {
+                using P = std::decay_t<decltype(p)>;
+                if constexpr (std::is_pointer_v<P> && !std::is_same_v<P, PoseTarget*>) p = map.Remap(p);
+            },
+            binding);
 }
 
 void PlayableDirector::OnEnable() {

@@ -36,6 +36,13 @@ public:
                                  ClipAnimation*>;
     using Listener = std::function<void(PlayableDirector&)>;
 
+    PlayableDirector() = default;
+    // A copy (Instantiate) keeps the asset, settings and bindings (moved onto
+    // the copied tree) but starts stopped at 0, without listeners.
+    PlayableDirector(const PlayableDirector& o)
+        : Component(o), playableAsset(o.playableAsset), extrapolationMode(o.extrapolationMode),
+          playOnAwake(o.playOnAwake), bindings_(o.bindings_) {}
+
     std::shared_ptr<TimelineAsset> playableAsset;
     WrapMode extrapolationMode = WrapMode::None;
     bool playOnAwake = true;  // plays when its object becomes active
@@ -72,6 +79,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void RemapReferences(const CloneMap& map) override;
 
 private:
     void EvaluateTrack(const TimelineTrack& track, bool muted);

@@ -25,6 +25,10 @@ std::vector<TargetGroup::Sphere> TargetGroup::Spheres(Vector3* meanOut) const {
     return out;
 }
 
+void TargetGroup::RemapReferences(const CloneMap& map) {
+    for (Target& t : targets) t.target = map.Remap(t.target);
+}
+
 bool TargetGroup::IsEmpty() const { return Spheres(nullptr).empty(); }
 
 Vector3 TargetGroup::Centre() const {

@@ -30,6 +30,9 @@ public:
     float Radius() const;
     bool IsEmpty() const;
 
+protected:
+    void RemapReferences(const CloneMap& map) override;
+
 private:
     struct Sphere {
         Vector3 centre;

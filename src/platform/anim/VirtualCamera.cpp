@@ -31,6 +31,12 @@ void VirtualCamera::OnEnable() {
 
 void VirtualCamera::OnDisable() { Forget(this); }
 
+void VirtualCamera::RemapReferences(const CloneMap& map) {
+    follow = map.Remap(follow);
+    lookAt = map.Remap(lookAt);
+    lookAtGroup = map.Remap(lookAtGroup);
+}
+
 CameraState VirtualCamera::UpdateState() {
     CameraState s;
     s.fieldOfView = fieldOfView;

@@ -42,5 +42,6 @@ public:
 
 protected:
     void OnEnable() override;
+    void RemapReferences(const CloneMap& map) override;
     void OnDisable() override;
 };

@@ -183,3 +183,34 @@ TEST_F(TimelineTest, ActivationAnimationAndCameraTracksFollowTheTime) {
     director->Stop();
     EXPECT_EQ(log.back(), "stopped");
 }
+
+TEST_F(TimelineTest, ACopiedCutsceneDrivesItsOwnObjects) {
+    GameObject* prefab = GameObject::CreateTemplate("CutscenePrefab", true);
+    GameObject* prop = GameObject::Create("Prop", prefab->transform());
+    auto* d = prefab->AddComponent<PlayableDirector>();
+    auto track = std::make_shared<TimelineTrack>();
+    track->kind = TrackKind::Activation;
+    TimelineClip late;
+    late.start = 0.5f;
+    late.duration = 0.5f;
+    track->clips.push_back(late);
+    auto timeline = std::make_shared<TimelineAsset>();
+    timeline->rootTracks.push_back(track);
+    d->playableAsset = timeline;
+    d->SetGenericBinding(track.get(), prop);
+    d->AddStoppedListener([this](PlayableDirector&) { log.push_back("prefab stopped"); });
+
+    GameObject* copy = Object::Instantiate(prefab);
+    auto* cd = copy->GetComponent<PlayableDirector>();
+    ASSERT_NE(cd, nullptr);
+    GameObject* copiedProp = copy->transform()->Find("Prop")->gameObject();
+    auto bound = cd->GetGenericBinding(track.get());
+    ASSERT_TRUE(std::holds_alternative<GameObject*>(bound));
+    EXPECT_EQ(std::get<GameObject*>(bound), copiedProp);
+    EXPECT_EQ(cd->state(), PlayableDirector::PlayState::Playing);  // played when the copy woke
+    EXPECT_FALSE(copiedProp->activeSelf());
+    EXPECT_TRUE(prop->activeSelf());
+    cd->Step(2.0f);
+    EXPECT_TRUE(log.empty());  // listeners stay with the original
+    GameObject::DestroyTemplate(prefab);
+}
