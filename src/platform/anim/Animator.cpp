@@ -214,6 +214,17 @@ void Animator::SampleMotion(const Motion& m, float nt, Pose& out) const {
     out.BlendTowards(mix.result(), 1.0f);
 }
 
+void Animator::SampleState(const AnimatorState& s, float nt, Pose& out) const {
+    bool mirrored = s.mirror != (!s.mirrorParameter.empty() && GetBool(s.mirrorParameter));
+    if (!mirrored) {
+        SampleMotion(s.motion, nt, out);
+        return;
+    }
+    Pose p;
+    SampleMotion(s.motion, nt, p);
+    out.BlendTowards(p.Mirrored(), 1.0f);
+}
+
 float Animator::StateSpeed(const AnimatorState& s) const {
     float v = s.speed;
     if (!s.speedParameter.empty()) v *= GetFloat(s.speedParameter);
@@ -498,8 +509,8 @@ Pose Animator::Evaluate() const {
         if (l.blending == AnimatorLayer::Blending::Additive) {
             auto offset = [&](const AnimatorState& s, float nt) {
                 Pose now, ref;
-                SampleMotion(s.motion, nt, now);
-                SampleMotion(s.motion, 0.0f, ref);
+                SampleState(s, nt, now);
+                SampleState(s, 0.0f, ref);
                 return now.DifferenceFrom(ref);
             };
             layerPose = offset(*cur, r.current.normalizedTime);
@@ -512,11 +523,11 @@ Pose Animator::Evaluate() const {
             // leaves a bone alone fades against the pose below, not nothing.
             layerPose = result;
             Pose c;
-            SampleMotion(cur->motion, r.current.normalizedTime, c);
+            SampleState(*cur, r.current.normalizedTime, c);
             layerPose.BlendTowards(c, 1.0f);
             if (nxt) {
                 Pose n = result, ns;
-                SampleMotion(nxt->motion, r.next.normalizedTime, ns);
+                SampleState(*nxt, r.next.normalizedTime, ns);
                 n.BlendTowards(ns, 1.0f);
                 layerPose.BlendTowards(n, fade);
             }

@@ -125,6 +125,7 @@ private:
     float MotionLength(const Motion& m) const;
     bool MotionLoops(const Motion& m) const;
     void SampleMotion(const Motion& m, float normalizedTime, Pose& out) const;
+    void SampleState(const AnimatorState& s, float normalizedTime, Pose& out) const;
     float StateSpeed(const AnimatorState& s) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
     void ConsumeTriggers(const AnimatorTransition& t);

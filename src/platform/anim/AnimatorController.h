@@ -85,6 +85,8 @@ struct AnimatorState {
     float speed = 1.0f;
     std::string speedParameter;        // a float parameter multiplying the speed
     std::string cycleOffsetParameter;  // a float parameter: normalised start offset
+    bool mirror = false;               // play the motion reflected left for right
+    std::string mirrorParameter;       // a bool parameter that mirrors it while set
     std::vector<AnimatorTransition> transitions;
     std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
 };

@@ -99,6 +99,46 @@ Pose Pose::DifferenceFrom(const Pose& reference) const {
     return d;
 }
 
+std::string Pose::MirrorPath(const std::string& path) {
+    static const std::pair<const char*, const char*> kSides[] = {
+        {"left", "right"}, {"Left", "Right"}, {"right", "left"}, {"Right", "Left"}};
+    std::string out;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        std::string part = path.substr(start, end - start);
+        // The first side word in the part, wherever it stands ("mixLeftArm").
+        size_t best = std::string::npos;
+        const std::pair<const char*, const char*>* which = nullptr;
+        for (const auto& s : kSides) {
+            size_t at = part.find(s.first);
+            if (at != std::string::npos && (best == std::string::npos || at < best)) {
+                best = at;
+                which = &s;
+            }
+        }
+        if (which) part.replace(best, std::char_traits<char>::length(which->first), which->second);
+        out += part;
+        if (end == path.size()) break;
+        out += '/';
+        start = end + 1;
+    }
+    return out;
+}
+
+Pose Pose::Mirrored() const {
+    Pose m;
+    m.floats = floats;
+    for (const auto& [path, b] : bones) {
+        BonePose o = b;
+        o.position.x = -b.position.x;
+        o.rotation = {b.rotation.x, -b.rotation.y, -b.rotation.z, b.rotation.w};
+        m.bones[MirrorPath(path)] = o;
+    }
+    return m;
+}
+
 void PoseMixer::Add(const Pose& p, float weight) {
     if (!(weight > 0.0f)) return;
     total_ += weight;

@@ -35,6 +35,12 @@ struct Pose {
     // (positions, blend shapes and floats subtract, rotations and scales
     // divide).
     Pose DifferenceFrom(const Pose& reference) const;
+    // The pose reflected left for right: bones whose path names a side
+    // ("left..."/"Left..." and "right..."/"Right..." in a path's parts) swap
+    // with their other side, positions reflect in the x = 0 plane and
+    // rotations with them. Blend-shape and float names stay.
+    Pose Mirrored() const;
+    static std::string MirrorPath(const std::string& path);
 };
 
 // Weighted mean of poses (weights need not sum to one; zero weights are

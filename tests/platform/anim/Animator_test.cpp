@@ -336,3 +336,29 @@ TEST(Animator, ClipEventsFireOnceAsTheirTimesArePassedAndSpeedScalesTime) {
     EXPECT_EQ(fired, (std::vector<std::string>{"Start", "Half", "Start"}));
     EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 1.1f, 1e-5f);
 }
+
+TEST(Animator, AMirrorParameterReflectsTheStateLeftForRight) {
+    auto clip = std::make_shared<AnimationClip>(*LinearClip("Kick", 1, 1, 1, false, "Hips/leftUpLeg/leftLeg"));
+    clip->curves.push_back(LinearClip("Turn", 0.3f, 0.3f, 1, false, "Hips/rightUpLeg")->curves[0]);
+    clip->curves.back().property = ClipProperty::RotationY;
+    auto c = std::make_shared<AnimatorController>();
+    c->parameters = {{"UseLeftFoot", AnimatorParameterType::Bool}};
+    AnimatorLayer l;
+    AnimatorState s = State("Current Action", clip);
+    s.mirrorParameter = "UseLeftFoot";
+    l.states = {s};
+    c->layers.push_back(l);
+    Animator a(c);
+    Pose plain = a.Evaluate();
+    EXPECT_NEAR(BoneX(plain, "Hips/leftUpLeg/leftLeg"), 1.0f, 1e-6f);
+    a.SetBool("UseLeftFoot", true);
+    Pose m = a.Evaluate();
+    EXPECT_EQ(m.bones.count("Hips/leftUpLeg/leftLeg"), 0u);
+    EXPECT_NEAR(BoneX(m, "Hips/rightUpLeg/rightLeg"), -1.0f, 1e-6f);
+    const BonePose& turned = m.bones.at("Hips/leftUpLeg");
+    Quaternion want = plain.bones.at("Hips/rightUpLeg").rotation;
+    EXPECT_NEAR(turned.rotation.y, -want.y, 1e-6f);
+    EXPECT_NEAR(turned.rotation.w, want.w, 1e-6f);
+    EXPECT_EQ(Pose::MirrorPath("Rig/mixLeftArm/Hand"), "Rig/mixRightArm/Hand");
+    EXPECT_EQ(Pose::MirrorPath("Spine"), "Spine");
+}
