@@ -147,23 +147,25 @@ std::shared_ptr<const AnimationClip> Animator::Resolve(const std::shared_ptr<con
     return overrides_ ? overrides_->Resolve(c) : c;
 }
 
+std::vector<float> Animator::TreeWeights(const BlendTree& t) const {
+    if (t.kind == BlendTree::Kind::Linear) {
+        std::vector<float> th;
+        for (const BlendChild& c : t.children) th.push_back(c.threshold);
+        return BlendWeights::Linear(th, GetFloat(t.parameterX));
+    }
+    std::vector<BlendPoint> pts;
+    for (const BlendChild& c : t.children) pts.push_back(c.position);
+    return BlendWeights::Planar(pts, {GetFloat(t.parameterX), GetFloat(t.parameterY)});
+}
+
 float Animator::MotionLength(const Motion& m) const {
     if (m.clip) {
         auto c = Resolve(m.clip);
         return c ? c->length : 0.0f;
     }
     if (!m.tree) return 0.0f;
-    std::vector<float> w;
     const BlendTree& t = *m.tree;
-    if (t.kind == BlendTree::Kind::Linear) {
-        std::vector<float> th;
-        for (const BlendChild& c : t.children) th.push_back(c.threshold);
-        w = BlendWeights::Linear(th, GetFloat(t.parameterX));
-    } else {
-        std::vector<BlendPoint> pts;
-        for (const BlendChild& c : t.children) pts.push_back(c.position);
-        w = BlendWeights::Planar(pts, {GetFloat(t.parameterX), GetFloat(t.parameterY)});
-    }
+    const std::vector<float> w = TreeWeights(t);
     float len = 0.0f;
     for (size_t i = 0; i < t.children.size(); ++i) {
         const BlendChild& c = t.children[i];
@@ -194,16 +196,7 @@ void Animator::SampleMotion(const Motion& m, float nt, Pose& out) const {
     }
     if (!m.tree) return;
     const BlendTree& t = *m.tree;
-    std::vector<float> w;
-    if (t.kind == BlendTree::Kind::Linear) {
-        std::vector<float> th;
-        for (const BlendChild& c : t.children) th.push_back(c.threshold);
-        w = BlendWeights::Linear(th, GetFloat(t.parameterX));
-    } else {
-        std::vector<BlendPoint> pts;
-        for (const BlendChild& c : t.children) pts.push_back(c.position);
-        w = BlendWeights::Planar(pts, {GetFloat(t.parameterX), GetFloat(t.parameterY)});
-    }
+    const std::vector<float> w = TreeWeights(t);
     PoseMixer mix;
     for (size_t i = 0; i < t.children.size(); ++i) {
         if (!(w[i] > 0.0f)) continue;

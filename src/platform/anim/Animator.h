@@ -122,6 +122,7 @@ private:
     const AnimatorState* StateOf(int layer, int state) const;
     AnimatorStateInfo InfoOf(int layer, const Playing& p) const;
     std::shared_ptr<const AnimationClip> Resolve(const std::shared_ptr<const AnimationClip>& c) const;
+    std::vector<float> TreeWeights(const BlendTree& t) const;
     float MotionLength(const Motion& m) const;
     bool MotionLoops(const Motion& m) const;
     void SampleMotion(const Motion& m, float normalizedTime, Pose& out) const;

@@ -21,6 +21,17 @@ struct RecordingTarget : PoseTarget {
     void SetBlendShapeWeight(const std::string&, const std::string&, float) override {}
 };
 
+// An activation track with one clip.
+std::shared_ptr<TimelineTrack> ActivationTrack(float start, float duration) {
+    auto track = std::make_shared<TimelineTrack>();
+    track->kind = TrackKind::Activation;
+    TimelineClip clip;
+    clip.start = start;
+    clip.duration = duration;
+    track->clips.push_back(clip);
+    return track;
+}
+
 class TimelineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -122,12 +133,7 @@ TEST_F(TimelineTest, MutedTracksAndReplacedReactions) {
 
 TEST_F(TimelineTest, ActivationAnimationAndCameraTracksFollowTheTime) {
     GameObject* prop = GameObject::Create("Prop");
-    auto activation = std::make_shared<TimelineTrack>();
-    activation->kind = TrackKind::Activation;
-    TimelineClip shown;
-    shown.start = 0.2f;
-    shown.duration = 0.4f;
-    activation->clips.push_back(shown);
+    auto activation = ActivationTrack(0.2f, 0.4f);
     asset->rootTracks.push_back(activation);
     director->SetGenericBinding(activation.get(), prop);
 
@@ -188,12 +194,7 @@ TEST_F(TimelineTest, ACopiedCutsceneDrivesItsOwnObjects) {
     GameObject* prefab = GameObject::CreateTemplate("CutscenePrefab", true);
     GameObject* prop = GameObject::Create("Prop", prefab->transform());
     auto* d = prefab->AddComponent<PlayableDirector>();
-    auto track = std::make_shared<TimelineTrack>();
-    track->kind = TrackKind::Activation;
-    TimelineClip late;
-    late.start = 0.5f;
-    late.duration = 0.5f;
-    track->clips.push_back(late);
+    auto track = ActivationTrack(0.5f, 0.5f);
     auto timeline = std::make_shared<TimelineAsset>();
     timeline->rootTracks.push_back(track);
     d->playableAsset = timeline;
