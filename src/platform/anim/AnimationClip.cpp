@@ -26,6 +26,10 @@ void AnimationClip::Sample(float time, Pose& pose) const {
             pose.bones[c.path].blendShapes[c.name] = v;
             continue;
         }
+        if (c.property == ClipProperty::Field) {
+            pose.bones[c.path].fields[c.name] = v;
+            continue;
+        }
         Partial& b = bones[c.path];
         int p = static_cast<int>(c.property);
         if (c.property <= ClipProperty::PositionZ) {

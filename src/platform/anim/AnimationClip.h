@@ -17,13 +17,14 @@ enum class ClipProperty {
     EulerX, EulerY, EulerZ,                      // degrees, the scene's Euler order
     ScaleX, ScaleY, ScaleZ,
     BlendShape,  // weight 0..100 of the blend shape `name` of the bone's mesh
+    Field,       // the float field `name` of the object at the path (a component's value)
     Float,       // the animated float value `name`
 };
 
 struct ClipCurve {
     std::string path;  // bone path below the animated object, "" for the object itself
     ClipProperty property = ClipProperty::PositionX;
-    std::string name;  // blend shape or float name
+    std::string name;  // blend shape, field or float name
     AnimationCurve curve;
 };
 

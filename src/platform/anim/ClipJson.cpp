@@ -18,7 +18,8 @@ struct PropertyForm {
 const PropertyForm kProperties[] = {
     {"position", ClipProperty::PositionX, 3},   {"rotation", ClipProperty::RotationX, 4},
     {"euler", ClipProperty::EulerX, 3},         {"scale", ClipProperty::ScaleX, 3},
-    {"blendShape", ClipProperty::BlendShape, 1}, {"float", ClipProperty::Float, 1},
+    {"blendShape", ClipProperty::BlendShape, 1}, {"field", ClipProperty::Field, 1},
+    {"float", ClipProperty::Float, 1},
     {"position.x", ClipProperty::PositionX, 1}, {"position.y", ClipProperty::PositionY, 1},
     {"position.z", ClipProperty::PositionZ, 1}, {"rotation.x", ClipProperty::RotationX, 1},
     {"rotation.y", ClipProperty::RotationY, 1}, {"rotation.z", ClipProperty::RotationZ, 1},
@@ -30,8 +31,8 @@ const PropertyForm kProperties[] = {
 
 const char* ComponentName(ClipProperty p) {
     for (const PropertyForm& f : kProperties)
-        if (f.size == 1 && f.first == p && p != ClipProperty::BlendShape && p != ClipProperty::Float) return f.name;
-    return p == ClipProperty::BlendShape ? "blendShape" : "float";
+        if (f.size == 1 && f.first == p) return f.name;
+    return "float";
 }
 
 struct Failure {
@@ -110,7 +111,7 @@ std::shared_ptr<AnimationClip> Parse(const json& doc) {
                     if (prop == f.name) form = &f;
                 if (!form) Fail(at + ": unknown property \"" + prop + "\"");
                 std::string name;
-                bool named = form->first == ClipProperty::BlendShape || form->first == ClipProperty::Float;
+                bool named = form->first >= ClipProperty::BlendShape;
                 if (named) {
                     if (!c.contains("name") || !c["name"].is_string() || c["name"].get<std::string>().empty())
                         Fail(at + ": a " + prop + " curve needs a name");
@@ -234,7 +235,7 @@ json AnimationClipToJson(const AnimationClip& clip) {
     json curves = json::array();
     for (const ClipCurve& c : clip.curves) {
         json jc = {{"path", c.path}, {"property", ComponentName(c.property)}};
-        if (c.property == ClipProperty::BlendShape || c.property == ClipProperty::Float) jc["name"] = c.name;
+        if (c.property >= ClipProperty::BlendShape) jc["name"] = c.name;
         json keys = json::array();
         for (const Keyframe& k : c.curve.keys())
             keys.push_back({{"t", k.time}, {"v", k.value}, {"in", k.inTangent}, {"out", k.outTangent}});

@@ -4,7 +4,34 @@
 
 namespace {
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+using Values = std::map<std::string, float>;
+
+// Named values (blend shapes, fields, floats): a value only `src` has is
+// taken whole.
+void BlendValues(Values& dst, const Values& src, float w) {
+    for (const auto& [name, v] : src) {
+        auto it = dst.find(name);
+        if (it == dst.end()) dst.emplace(name, v);
+        else it->second += (v - it->second) * w;
+    }
+}
+
+void AddValues(Values& dst, const Values& src, float w) {
+    for (const auto& [name, v] : src) dst[name] += v * w;
+}
+
+Values ValuesFrom(const Values& now, const Values* reference) {
+    Values d;
+    for (const auto& [name, v] : now) {
+        float ref = 0.0f;
+        if (reference) {
+            auto r = reference->find(name);
+            if (r != reference->end()) ref = r->second;
+        }
+        d[name] = v - ref;
+    }
+    return d;
+}
 
 }  // namespace
 
@@ -28,17 +55,10 @@ void Pose::BlendTowards(const Pose& other, float w) {
             b.scale = b.hasScale ? Vector3::LerpUnclamped(b.scale, ob.scale, w) : ob.scale;
             b.hasScale = true;
         }
-        for (const auto& [shape, v] : ob.blendShapes) {
-            auto s = b.blendShapes.find(shape);
-            if (s == b.blendShapes.end()) b.blendShapes.emplace(shape, v);
-            else s->second = Lerp(s->second, v, w);
-        }
+        BlendValues(b.blendShapes, ob.blendShapes, w);
+        BlendValues(b.fields, ob.fields, w);
     }
-    for (const auto& [name, v] : other.floats) {
-        auto it = floats.find(name);
-        if (it == floats.end()) floats.emplace(name, v);
-        else it->second = Lerp(it->second, v, w);
-    }
+    BlendValues(floats, other.floats, w);
 }
 
 void Pose::AddScaled(const Pose& other, float w) {
@@ -57,9 +77,10 @@ void Pose::AddScaled(const Pose& other, float w) {
             b.scale = {b.scale.x * f.x, b.scale.y * f.y, b.scale.z * f.z};
             b.hasScale = true;
         }
-        for (const auto& [shape, v] : ob.blendShapes) b.blendShapes[shape] += v * w;
+        AddValues(b.blendShapes, ob.blendShapes, w);
+        AddValues(b.fields, ob.fields, w);
     }
-    for (const auto& [name, v] : other.floats) floats[name] += v * w;
+    AddValues(floats, other.floats, w);
 }
 
 Pose Pose::DifferenceFrom(const Pose& reference) const {
@@ -83,19 +104,10 @@ Pose Pose::DifferenceFrom(const Pose& reference) const {
             o.scale = {div(b.scale.x, base.x), div(b.scale.y, base.y), div(b.scale.z, base.z)};
             o.hasScale = true;
         }
-        for (const auto& [shape, v] : b.blendShapes) {
-            float ref = 0.0f;
-            if (rb) {
-                auto s = rb->blendShapes.find(shape);
-                if (s != rb->blendShapes.end()) ref = s->second;
-            }
-            o.blendShapes[shape] = v - ref;
-        }
+        o.blendShapes = ValuesFrom(b.blendShapes, rb ? &rb->blendShapes : nullptr);
+        o.fields = ValuesFrom(b.fields, rb ? &rb->fields : nullptr);
     }
-    for (const auto& [name, v] : floats) {
-        auto r = reference.floats.find(name);
-        d.floats[name] = v - (r == reference.floats.end() ? 0.0f : r->second);
-    }
+    d.floats = ValuesFrom(floats, &reference.floats);
     return d;
 }
 
@@ -155,6 +167,7 @@ void ApplyPose(const Pose& pose, PoseTarget& target) {
         if (b.hasRotation) target.SetLocalRotation(path, b.rotation);
         if (b.hasScale) target.SetLocalScale(path, b.scale);
         for (const auto& [shape, v] : b.blendShapes) target.SetBlendShapeWeight(path, shape, v);
+        for (const auto& [field, v] : b.fields) target.SetField(path, field, v);
     }
     for (const auto& [name, v] : pose.floats) target.SetFloat(name, v);
 }

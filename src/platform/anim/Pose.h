@@ -15,6 +15,7 @@ struct BonePose {
     Vector3 scale = Vector3::one();
     bool hasPosition = false, hasRotation = false, hasScale = false;
     std::map<std::string, float> blendShapes;  // weights 0..100 by shape name
+    std::map<std::string, float> fields;       // named float fields of the object (e.g. "CanvasGroup.alpha")
 };
 
 struct Pose {
@@ -65,7 +66,8 @@ public:
     virtual void SetLocalRotation(const std::string& path, const Quaternion& q) = 0;
     virtual void SetLocalScale(const std::string& path, const Vector3& s) = 0;
     virtual void SetBlendShapeWeight(const std::string& path, const std::string& shape, float w) = 0;
-    virtual void SetFloat(const std::string& name, float v) { (void)name; (void)v; }
+    virtual void SetField(const std::string& path, const std::string& field, float v) {}
+    virtual void SetFloat(const std::string& name, float v) {}
 };
 
 void ApplyPose(const Pose& pose, PoseTarget& target);

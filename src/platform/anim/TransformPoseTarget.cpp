@@ -27,6 +27,11 @@ void TransformPoseTarget::SetBlendShapeWeight(const std::string& path, const std
     if (applyBlendShape) applyBlendShape(path, shape, w);
 }
 
+void TransformPoseTarget::SetField(const std::string& path, const std::string& field, float v) {
+    if (!applyField) return;
+    if (Transform* t = Bone(path)) applyField(t, field, v);
+}
+
 void TransformPoseTarget::SetFloat(const std::string& name, float v) {
     if (applyFloat) applyFloat(name, v);
 }

@@ -51,6 +51,7 @@ TEST(ClipJson, ExampleClipSamplesToHandWorkedValues) {
     clip->Sample(0.05f, q);
     EXPECT_NEAR(q.bones.at("Hips/Spine/Neck/Head").blendShapes.at("Blink"), 50.0f, 1e-3f);
     EXPECT_NEAR(p.floats.at("FootWeight"), 0.75f, 1e-5f);
+    EXPECT_NEAR(head.fields.at("CanvasGroup.alpha"), 0.5f, 1e-5f);
 
     // The end holds; times past it are clamped to the length.
     Pose e;
@@ -73,6 +74,8 @@ TEST(ClipJson, WrittenClipReadsBackTheSame) {
         EXPECT_NEAR(Quaternion::Dot(a.bones["Hips/Spine/Neck/Head"].rotation, b.bones["Hips/Spine/Neck/Head"].rotation),
                     1.0f, 1e-6f);
         EXPECT_NEAR(a.floats["FootWeight"], b.floats["FootWeight"], 1e-6f);
+        EXPECT_NEAR(a.bones["Hips/Spine/Neck/Head"].fields["CanvasGroup.alpha"],
+                    b.bones["Hips/Spine/Neck/Head"].fields["CanvasGroup.alpha"], 1e-6f);
     }
     EXPECT_EQ(back->events.size(), 1u);
 }

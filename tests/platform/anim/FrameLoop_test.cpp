@@ -17,6 +17,11 @@ TEST(AnimationFrameLoop, AnimatorPosesTheHierarchyAndLookAtCorrectsItAfterwards)
     ClipCurve head = LinearClip("Head", 0, 0, 1, false, "Hips/Head")->curves[0];
     head.property = ClipProperty::EulerY;
     walk->curves.push_back(head);
+    // And fades a field of the head's object.
+    ClipCurve fade = LinearClip("Fade", 0, 1, 1, false, "Hips/Head")->curves[0];
+    fade.property = ClipProperty::Field;
+    fade.name = "CanvasGroup.alpha";
+    walk->curves.push_back(fade);
     auto controller = std::make_shared<AnimatorController>();
     AnimatorLayer layer;
     AnimatorState state;
@@ -30,7 +35,12 @@ TEST(AnimationFrameLoop, AnimatorPosesTheHierarchyAndLookAtCorrectsItAfterwards)
     GameObject* headBone = GameObject::Create("Head", hips->transform());
     GameObject* ball = GameObject::Create("Ball");
     ball->transform()->SetPosition({100, 0, 0});
-    player->AddComponent<Animator>(controller);
+    Animator* animator = player->AddComponent<Animator>(controller);
+    Transform* faded = nullptr;
+    float alpha = -1.0f;
+    animator->hierarchy().applyField = [&](Transform* t, const std::string& field, float v) {
+        if (field == "CanvasGroup.alpha") faded = t, alpha = v;
+    };
     LookAtIK* look = player->AddComponent<LookAtIK>();
     look->target = ball->transform();
     look->head = headBone->transform();
@@ -39,6 +49,8 @@ TEST(AnimationFrameLoop, AnimatorPosesTheHierarchyAndLookAtCorrectsItAfterwards)
     FrameLoop::Instance().RunUntil([&] { return ++frames > 3; }, 10, 0.25);
     // Three frames of a quarter second: 0.75 of the walk's 0 .. 20.
     EXPECT_NEAR(hips->transform()->localPosition().x, 15.0f, 1e-3f);
+    EXPECT_EQ(faded, headBone->transform());
+    EXPECT_NEAR(alpha, 0.75f, 1e-4f);
     Vector3 f = headBone->transform()->forward();
     EXPECT_NEAR(f.x, 1.0f, 1e-2f);  // the look-at ran after the animator's pose
     FrameLoop::Instance().Reset();
