@@ -43,7 +43,10 @@ public:
     // Scenes. The persistent scene holds the objects kept across loads; it is
     // not among the loaded scenes but is searched after them.
     Scene* CreateScene(std::string name);
+    // Takes the scene out of the loaded ones at once and destroys its objects
+    // at the end of the frame (safe from inside any hook).
     void UnloadScene(Scene* scene);
+    Scene* FindScene(const Scene* scene) const;
     Scene* ActiveScene() const { return active_; }
     void SetActiveScene(Scene* s) { active_ = s; }
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
@@ -84,6 +87,7 @@ private:
     bool loopHoles_ = false;
     std::vector<std::shared_ptr<Object*>> doomed_;
     std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<std::unique_ptr<Scene>> unloading_;  // until their objects are gone
     std::unique_ptr<Scene> persistent_;
     Scene* active_ = nullptr;
     int nextHandle_ = 1;
