@@ -73,7 +73,7 @@ void CameraBrain::Step(float dt) {
         blending_ = false;
         return;  // nothing to show: the camera stays where it is
     }
-    if (pick != live_ || wasTimeline_) {
+    if (pick != live_.get() || wasTimeline_) {
         bool first = !started_;
         if (!first && defaultBlend.style != CameraBlend::Style::Cut && defaultBlend.duration > 0.0f) {
             from_ = output_;

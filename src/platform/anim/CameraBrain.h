@@ -8,6 +8,7 @@
 // camera's lens).
 #include "platform/anim/VirtualCamera.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 #include <functional>
 
@@ -24,7 +25,7 @@ public:
     std::function<void(float)> applyFieldOfView;
 
     // The shot shown, or null.
-    VirtualCamera* ActiveVirtualCamera() const { return live_; }
+    VirtualCamera* ActiveVirtualCamera() const { return live_.get(); }
     bool IsBlending() const { return blending_; }
     // 0..1 of the way into the current blend (1 when not blending).
     float BlendWeight() const;
@@ -47,13 +48,13 @@ private:
     VirtualCamera* PickLive() const;
     void Output(const CameraState& s);
 
-    VirtualCamera* live_ = nullptr;
+    Handle<VirtualCamera> live_;
     bool started_ = false;
     bool blending_ = false;
     float blendTime_ = 0.0f;
     CameraBlend blend_;
     CameraState from_, output_;
     bool timeline_ = false, wasTimeline_ = false;
-    VirtualCamera *shotFrom_ = nullptr, *shotTo_ = nullptr;
+    Handle<VirtualCamera> shotFrom_, shotTo_;
     float shotWeight_ = 0.0f;
 };

@@ -4,22 +4,19 @@
 #include "platform/scene/Transform.h"
 
 void LimbIK::RemapReferences(const CloneMap& map) {
-    bone1 = map.Remap(bone1);
-    bone2 = map.Remap(bone2);
-    bone3 = map.Remap(bone3);
-    target = map.Remap(target);
-    bendGoal = map.Remap(bendGoal);
+    for (Handle<Transform>* h : {&bone1, &bone2, &bone3, &target, &bendGoal}) *h = map.Remap(h->get());
 }
 
 bool LimbIK::Solve() {
-    if (!bone1 || !bone2 || !bone3 || !target) return false;
-    TwoBoneChain c{bone1->position(), bone2->position(), bone3->position(), bone1->rotation(), bone2->rotation()};
+    Transform *b1 = bone1, *b2 = bone2, *b3 = bone3, *goal = target;
+    if (!b1 || !b2 || !b3 || !goal) return false;
+    TwoBoneChain c{b1->position(), b2->position(), b3->position(), b1->rotation(), b2->rotation()};
     Vector3 hint = bendGoal ? bendGoal->position() : c.mid;
-    Quaternion tipRotation = bone3->rotation();
-    TwoBoneSolution s = SolveTwoBone(c, target->position(), hint, weight);
+    Quaternion tipRotation = b3->rotation();
+    TwoBoneSolution s = SolveTwoBone(c, goal->position(), hint, weight);
     reachable_ = s.reachable;
-    bone1->SetRotation(s.rootRotation);
-    bone2->SetRotation(s.midRotation);
-    if (matchTargetRotation) bone3->SetRotation(Quaternion::Slerp(tipRotation, target->rotation(), weight));
+    b1->SetRotation(s.rootRotation);
+    b2->SetRotation(s.midRotation);
+    if (matchTargetRotation) b3->SetRotation(Quaternion::Slerp(tipRotation, goal->rotation(), weight));
     return true;
 }

@@ -4,14 +4,15 @@
 // in the plane of the bend goal when there is one. Runs in the late update;
 // switch the component off to leave the animated pose alone.
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 class LimbIK : public Component {
 public:
-    Transform* bone1 = nullptr;  // upper bone (shoulder, hip)
-    Transform* bone2 = nullptr;  // lower bone (elbow, knee)
-    Transform* bone3 = nullptr;  // tip (hand, foot)
-    Transform* target = nullptr;
-    Transform* bendGoal = nullptr;  // hint for the bend side; optional
+    Handle<Transform> bone1;  // upper bone (shoulder, hip)
+    Handle<Transform> bone2;  // lower bone (elbow, knee)
+    Handle<Transform> bone3;  // tip (hand, foot)
+    Handle<Transform> target;
+    Handle<Transform> bendGoal;  // hint for the bend side; optional
     float weight = 1.0f;            // 0 leaves the pose, 1 reaches fully
     bool matchTargetRotation = false;  // also turn the tip to the target's rotation (by weight)
 

@@ -7,17 +7,18 @@
 #include <cmath>
 
 void LookAtIK::RemapReferences(const CloneMap& map) {
-    target = map.Remap(target);
-    head = map.Remap(head);
-    for (Transform*& t : spine) t = map.Remap(t);
-    for (Transform*& t : eyes) t = map.Remap(t);
+    target = map.Remap(target.get());
+    head = map.Remap(head.get());
+    for (Handle<Transform>& t : spine) t = map.Remap(t.get());
+    for (Handle<Transform>& t : eyes) t = map.Remap(t.get());
 }
 
 bool LookAtIK::Solve() {
-    if (!target) return false;
+    Transform* goal = target;
+    if (!goal) return false;
     const float w = std::clamp(weight, 0.0f, 1.0f);
     if (w == 0.0f) return true;
-    const Vector3 aim = target->position();
+    const Vector3 aim = goal->position();
     auto turn = [&](Transform* bone, float share) {
         if (!bone || !(share > 0.0f)) return;
         bone->SetRotation(SolveLookAt(bone->position(), bone->rotation(), forwardAxis, aim, share));

@@ -6,17 +6,18 @@
 // `forwardAxis`. Runs in the late update.
 #include "platform/Vector3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 #include <vector>
 
 class LookAtIK : public Component {
 public:
-    Transform* target = nullptr;
+    Handle<Transform> target;  // bones and target are weak: destroyed ones count as none
     float weight = 1.0f;  // overall, 0..1
     float bodyWeight = 0.5f, headWeight = 1.0f, eyesWeight = 1.0f;
-    std::vector<Transform*> spine;  // from the hips up
-    Transform* head = nullptr;
-    std::vector<Transform*> eyes;
+    std::vector<Handle<Transform>> spine;  // from the hips up
+    Handle<Transform> head;
+    std::vector<Handle<Transform>> eyes;
     Vector3 forwardAxis = Vector3::forward();
 
     // Solves once now; false without a target.

@@ -40,12 +40,26 @@ void PlayableDirector::Stop() {
 void PlayableDirector::SetTime(float t) { time_ = std::max(0.0f, t); }
 
 void PlayableDirector::SetGenericBinding(const TimelineTrack* track, Binding binding) {
-    if (track) bindings_[track] = binding;
+    if (!track) return;
+    bindings_[track] = std::visit(
+        [](auto p) -> Stored {
+            using P = decltype(p);
+            if constexpr (std::is_same_v<P, std::monostate> || std::is_same_v<P, PoseTarget*>) return p;
+            else return Handle<std::remove_pointer_t<P>>(p);
+        },
+        binding);
 }
 
 PlayableDirector::Binding PlayableDirector::GetGenericBinding(const TimelineTrack* track) const {
     auto it = bindings_.find(track);
-    return it == bindings_.end() ? Binding{} : it->second;
+    if (it == bindings_.end()) return Binding{};
+    return std::visit(
+        [](const auto& s) -> Binding {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, std::monostate> || std::is_same_v<S, PoseTarget*>) return s;
+            else return s.get();
+        },
+        it->second);
 }
 
 std::shared_ptr<TimelineTrack> PlayableDirector::FindTrack(const std::string& name) const {
@@ -58,9 +72,10 @@ std::shared_ptr<TimelineTrack> PlayableDirector::FindTrack(const std::string& na
 void PlayableDirector::RemapReferences(const CloneMap& map) {
     for (auto& [track, binding] : bindings_)
         std::visit(
-            [&](auto& p) {
-                using P = std::decay_t<decltype(p)>;
-                if constexpr (std::is_pointer_v<P> && !std::is_same_v<P, PoseTarget*>) p = map.Remap(p);
+            [&](auto& h) {
+                using H = std::decay_t<decltype(h)>;
+                if constexpr (!std::is_same_v<H, std::monostate> && !std::is_same_v<H, PoseTarget*>)
+                    h = map.Remap(h.get());
             },
             binding);
 }

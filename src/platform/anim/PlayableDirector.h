@@ -5,7 +5,8 @@
 // component, whose object hierarchy it then poses). The director's step
 // advances the time, fires the signal markers the time passed over, and
 // evaluates every unmuted track at the new time. At the end of the timeline
-// it holds, loops or stops (with a stopped notification).
+// it holds, loops or stops (with a stopped notification). Bound objects are
+// held weakly: a destroyed one counts as unbound.
 //
 // Signal rules: while playing, a marker fires once when the time passes it
 // (a step from t0 to t1 fires the markers in [t0, t1); the step that reaches
@@ -16,6 +17,7 @@
 #include "platform/anim/Pose.h"
 #include "platform/anim/TimelineAsset.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 #include <functional>
 #include <map>
@@ -87,7 +89,9 @@ private:
     void FireTrackMarkers(const TimelineTrack& track, bool muted, float from, float to, bool includeEnd);
     void Notify(SignalReceiver* receiver, const std::string& signal);
 
-    std::map<const TimelineTrack*, Binding> bindings_;
+    using Stored = std::variant<std::monostate, PoseTarget*, Handle<GameObject>, Handle<CameraBrain>,
+                                Handle<SignalReceiver>, Handle<Animator>, Handle<ClipAnimation>>;
+    std::map<const TimelineTrack*, Stored> bindings_;
     std::vector<Listener> played_, stopped_;
     float time_ = 0.0f;
     PlayState state_ = PlayState::Stopped;

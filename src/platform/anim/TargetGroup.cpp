@@ -26,7 +26,7 @@ std::vector<TargetGroup::Sphere> TargetGroup::Spheres(Vector3* meanOut) const {
 }
 
 void TargetGroup::RemapReferences(const CloneMap& map) {
-    for (Target& t : targets) t.target = map.Remap(t.target);
+    for (Target& t : targets) t.target = map.Remap(t.target.get());
 }
 
 bool TargetGroup::IsEmpty() const { return Spheres(nullptr).empty(); }

@@ -6,13 +6,14 @@
 // of weight 0 (or without a transform) counts not at all.
 #include "platform/Vector3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 #include <vector>
 
 class TargetGroup : public Component {
 public:
     struct Target {
-        Transform* target = nullptr;
+        Handle<Transform> target;  // a destroyed target counts as none
         float weight = 1.0f;
         float radius = 0.0f;
     };

@@ -11,12 +11,12 @@
 // A clip's ease-in and ease-out durations weigh it in and out, so two
 // overlapping clips cross-fade.
 #include "platform/anim/AnimationClip.h"
+#include "platform/anim/VirtualCamera.h"
+#include "platform/scene/Handle.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-class VirtualCamera;
 
 enum class TrackKind { Group, Animation, Activation, Camera, Signal, Audio };
 
@@ -29,8 +29,8 @@ struct TimelineClip {
     std::shared_ptr<const AnimationClip> animation;
     float clipIn = 0.0f;
     float speed = 1.0f;
-    // Camera clips: the shot.
-    VirtualCamera* camera = nullptr;
+    // Camera clips: the shot (a destroyed camera counts as none).
+    Handle<VirtualCamera> camera;
 
     float end() const { return start + duration; }
     // 0..1: how much the clip shows at time t (0 outside it).

@@ -32,9 +32,9 @@ void VirtualCamera::OnEnable() {
 void VirtualCamera::OnDisable() { Forget(this); }
 
 void VirtualCamera::RemapReferences(const CloneMap& map) {
-    follow = map.Remap(follow);
-    lookAt = map.Remap(lookAt);
-    lookAtGroup = map.Remap(lookAtGroup);
+    follow = map.Remap(follow.get());
+    lookAt = map.Remap(lookAt.get());
+    lookAtGroup = map.Remap(lookAtGroup.get());
 }
 
 CameraState VirtualCamera::UpdateState() {

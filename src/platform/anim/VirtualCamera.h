@@ -4,9 +4,11 @@
 // or aims at a target or at a target group's centre (and can then back off
 // along its line of sight until the group's sphere fits the view). Among the
 // live virtual cameras the brain shows the one with the highest priority.
+// Targets are weak: a destroyed target counts as none.
 #include "platform/Quaternion.h"
 #include "platform/Vector3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 class TargetGroup;
 
@@ -19,10 +21,10 @@ struct CameraState {
 class VirtualCamera : public Component {
 public:
     int priority = 10;
-    Transform* follow = nullptr;
+    Handle<Transform> follow;
     Vector3 followOffset;  // world space, from the follow target
-    Transform* lookAt = nullptr;
-    TargetGroup* lookAtGroup = nullptr;  // aimed at instead of lookAt when set
+    Handle<Transform> lookAt;
+    Handle<TargetGroup> lookAtGroup;  // aimed at instead of lookAt when set
     // With a group: move along the line of sight so that the group's sphere
     // takes `groupFramingSize` of the view's height, kept within the
     // distance limits.

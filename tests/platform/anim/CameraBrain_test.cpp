@@ -127,3 +127,25 @@ TEST_F(CameraTest, TargetGroupCentreWeightsAndFraming) {
     EXPECT_NEAR(brain->transform()->position().z, -6.0f, 1e-3f);  // radius 6 / tan 45
     EXPECT_NEAR(brain->transform()->position().x, 5.0f, 1e-4f);
 }
+
+TEST_F(CameraTest, FollowingADestroyedTargetFallsBackToTheCamerasOwnPlace) {
+    brain->defaultBlend.style = CameraBlend::Style::Cut;
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({3, 0, 0});
+    b->follow = ball->transform();
+    b->followOffset = {0, 5, -10};
+    b->lookAt = ball->transform();
+    brain->Step(0.1f);
+    EXPECT_NEAR(brain->transform()->position().y, 5.0f, 1e-5f);
+    EXPECT_NEAR(brain->transform()->position().x, 3.0f, 1e-5f);
+    Object::Destroy(ball);
+    World::Get().FlushDestroyed();
+    EXPECT_FALSE(b->follow);
+    brain->Step(0.1f);  // stays where the shot last put it
+    EXPECT_NEAR(brain->transform()->position().x, 3.0f, 1e-5f);
+    // A destroyed shot of the live camera gives the picture to the next one.
+    Object::Destroy(b->gameObject());
+    World::Get().FlushDestroyed();
+    brain->Step(0.1f);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), a);
+}

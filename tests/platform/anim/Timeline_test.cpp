@@ -186,6 +186,12 @@ TEST_F(TimelineTest, ActivationAnimationAndCameraTracksFollowTheTime) {
     brain->Step(0.0f);
     EXPECT_EQ(brain->ActiveVirtualCamera(), vb);
     EXPECT_NEAR(camObject->transform()->position().x, 10.0f, 1e-4f);
+    // A destroyed bound object counts as unbound.
+    Object::Destroy(prop);
+    World::Get().FlushDestroyed();
+    director->Step(0.1f);
+    EXPECT_TRUE(std::holds_alternative<GameObject*>(director->GetGenericBinding(activation.get())));
+    EXPECT_EQ(std::get<GameObject*>(director->GetGenericBinding(activation.get())), nullptr);
     director->Stop();
     EXPECT_EQ(log.back(), "stopped");
 }
