@@ -192,6 +192,23 @@ TEST(Animator, BlendTreesWeighTheirChildrenByParameters) {
         EXPECT_NEAR(BoneX(a.Evaluate()), p.x, 1e-4f) << p.speed;
         EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(0).length, p.length, 1e-5f) << p.speed;
     }
+
+    // Two axes: at (0.25, 0.25) of the triangle the weights are 0.6, 0.2, 0.2.
+    auto planar = std::make_shared<BlendTree>(*tree);
+    planar->kind = BlendTree::Kind::Planar;
+    planar->parameterX = "Speed";
+    planar->parameterY = "Strafe";
+    planar->children[0].position = {0, 0};
+    planar->children[1].position = {1, 0};
+    planar->children[2].position = {0, 1};
+    auto c2 = std::make_shared<AnimatorController>(*c);
+    c2->parameters.push_back({"Strafe", AnimatorParameterType::Float});
+    c2->layers[0].states[0].motion.tree = planar;
+    Animator b(c2);
+    b.SetFloat("Speed", 0.25f);
+    b.SetFloat("Strafe", 0.25f);
+    EXPECT_NEAR(BoneX(b.Evaluate()), 0.2f * 10.0f + 0.2f * 30.0f, 1e-4f);
+    EXPECT_NEAR(b.GetCurrentAnimatorStateInfo(0).length, 0.8f + 0.2f * 2.0f, 1e-5f);
 }
 
 TEST(Animator, LayersOverrideWithinTheirMaskByWeightAndAdd) {

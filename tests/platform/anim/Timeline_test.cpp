@@ -125,9 +125,10 @@ TEST_F(TimelineTest, MutedTracksAndReplacedReactions) {
     asset->rootTracks.push_back(group);
     group->muted = true;  // mutes its children
     signals->markers.erase(signals->markers.begin());
+    asset->markers = {{0.1f, "Start"}};  // the timeline's own markers reach the director's receiver
     object->SetActive(true);
     director->Step(2.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"Half", "finish", "stopped"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Start", "Half", "finish", "stopped"}));
     EXPECT_EQ(asset->GetOutputTracks().size(), 2u);
 }
 
