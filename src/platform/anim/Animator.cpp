@@ -297,6 +297,7 @@ void Animator::Play(const std::string& state, int layer, float nt) {
     if (!r.started) {
         // Played before its first step: the default state is never entered.
         r.started = true;
+        r.hold = !keep;
         r.current = {s, keep ? CycleOffset(L, s) : nt};
         EnterState(L, r.current);
         return;
@@ -309,6 +310,7 @@ void Animator::Play(const std::string& state, int layer, float nt) {
         ExitState(L, r.next);
         r.inTransition = false;
     }
+    if (!keep) r.hold = true;
     if (r.current.state == s) {
         if (!keep) r.current.normalizedTime = nt;
         return;
@@ -446,10 +448,13 @@ void Animator::Step(float dt) {
         LayerRun& r = layers_[L];
         const AnimatorState* cur = StateOf(L, r.current.state);
         if (!cur) continue;
+        const bool hold = r.hold;
+        r.hold = false;
         auto advance = [&](Playing& p) {
             const AnimatorState* s = StateOf(L, p.state);
             float len = MotionLength(s->motion);
             float before = p.normalizedTime;
+            if (hold) return before;
             p.normalizedTime += step * StateSpeed(*s) / (len > 0.0f ? len : 1.0f);
             FireEvents(s->motion, before, p.normalizedTime);
             return before;

@@ -75,7 +75,8 @@ public:
     // Switches a layer (-1: the first layer that has the state) to a state at
     // once. normalizedTime kKeepTime starts a new state at 0 and leaves a
     // state that already plays where it is; another value jumps there. A
-    // state that already plays is not entered again.
+    // state that already plays is not entered again. A time given here is
+    // the time the next step shows (that step does not move it on).
     void Play(const std::string& state, int layer = -1, float normalizedTime = kKeepTime);
     // Fades from the playing state to another over `seconds`.
     void CrossFade(const std::string& state, float seconds, int layer = -1, float normalizedTime = kKeepTime);
@@ -111,6 +112,7 @@ private:
         float fadeTime = 0.0f, fadeDuration = 0.0f;
         float weight = 1.0f;
         bool started = false;  // the first state has been entered
+        bool hold = false;     // a time was set by name: the next step shows it before moving on
     };
     struct Value {
         AnimatorParameterType type;

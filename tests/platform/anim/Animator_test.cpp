@@ -147,6 +147,11 @@ TEST(Animator, PlayAndCrossFadeByName) {
     EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-6f);
     a.Play("Kick");
     EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-6f);
+    // The step after a play at a time shows that time; the next moves on.
+    a.Step(0.1f);
+    EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-6f);
+    a.Step(0.1f);
+    EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.6f, 1e-6f);
 
     a.Play("Run");
     a.CrossFade("Idle", 1.0f);
