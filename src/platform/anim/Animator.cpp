@@ -61,6 +61,9 @@ void Animator::Rebind() {
         r.current.state = l.states.empty() ? -1 : std::max(0, l.FindState(l.defaultState));
         layers_.push_back(r);
     }
+    // Back in the first pose at once (no behaviour is called until the next step).
+    if (target_) ApplyPose(Evaluate(), *target_);
+    else if (gameObject()) ApplyPose(Evaluate(), hierarchy());
 }
 
 // --- parameters --------------------------------------------------------------

@@ -95,7 +95,8 @@ public:
     // The pose of the current moment without advancing time.
     Pose Evaluate() const;
     // Back to the start: every layer in its default state at 0, parameters
-    // at their defaults, weights at the layers' defaults.
+    // at their defaults, weights at the layers' defaults; the pose of that
+    // moment is written at once.
     void Rebind();
 
 protected:

@@ -53,5 +53,8 @@ TEST(AnimationFrameLoop, AnimatorPosesTheHierarchyAndLookAtCorrectsItAfterwards)
     EXPECT_NEAR(alpha, 0.75f, 1e-4f);
     Vector3 f = headBone->transform()->forward();
     EXPECT_NEAR(f.x, 1.0f, 1e-2f);  // the look-at ran after the animator's pose
+    // A rebind puts the hierarchy back in the first pose at once.
+    animator->Rebind();
+    EXPECT_NEAR(hips->transform()->localPosition().x, 0.0f, 1e-6f);
     FrameLoop::Instance().Reset();
 }
