@@ -7,6 +7,7 @@
 // transform hierarchy. Its update steps it by the frame's delta time; Step
 // does one step by hand.
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorOverrideController.h"
 #include "platform/anim/Pose.h"
 #include "platform/anim/TransformPoseTarget.h"
 #include "platform/scene/Component.h"

@@ -2,18 +2,15 @@
 // The description an animator plays: parameters, layers with their state
 // machines, states with their motions (a clip or a blend tree), transitions
 // with conditions, and the behaviours attached to states. One controller is
-// shared by every animator that plays it; an override controller puts other
-// clips in place of some of its clips, by the original clip's name.
+// shared by every animator that plays it.
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/BlendWeights.h"
+#include "platform/anim/StateMachineBehaviour.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-class Animator;
-struct AnimatorStateInfo;
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
@@ -66,18 +63,6 @@ struct BlendTree {
     std::vector<BlendChild> children;  // Linear: by ascending threshold
 };
 
-// Callbacks on a state: entered (the state starts, also as the destination
-// of a cross-fade), updated every animator step while it plays, exited (it
-// stops, at the end of a cross-fade away from it or when another state is
-// played).
-class StateMachineBehaviour {
-public:
-    virtual ~StateMachineBehaviour() = default;
-    virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& info, int layer) {}
-    virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& info, int layer) {}
-    virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& info, int layer) {}
-};
-
 struct AnimatorState {
     std::string name;
     std::string tag;
@@ -114,26 +99,4 @@ struct AnimatorController {
     // Every clip the controller plays, each once, in the order layers, states
     // and blend-tree children name them.
     std::vector<std::shared_ptr<const AnimationClip>> animationClips() const;
-};
-
-class AnimatorOverrideController {
-public:
-    explicit AnimatorOverrideController(std::shared_ptr<const AnimatorController> controller)
-        : controller_(std::move(controller)) {}
-
-    const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
-
-    // Puts `clip` in place of the controller's clip named `originalName`; a
-    // null clip empties the slot (the original plays again).
-    void Set(const std::string& originalName, std::shared_ptr<const AnimationClip> clip);
-    std::shared_ptr<const AnimationClip> Get(const std::string& originalName) const;
-    // The clip that plays in place of `original` (itself when not replaced).
-    std::shared_ptr<const AnimationClip> Resolve(const std::shared_ptr<const AnimationClip>& original) const;
-    // The controller's clips with the replacements in place.
-    std::vector<std::shared_ptr<const AnimationClip>> animationClips() const;
-    int overridesCount() const { return static_cast<int>(overrides_.size()); }
-
-private:
-    std::shared_ptr<const AnimatorController> controller_;
-    std::map<std::string, std::shared_ptr<const AnimationClip>> overrides_;
 };

@@ -14,7 +14,7 @@
 // before the wrap and of the part after it. Moving the time by hand, or
 // Evaluate, fires nothing. Markers on an unbound signal track, and the
 // timeline's own markers, go to the signal receiver on the director's object.
-#include "platform/anim/Pose.h"
+#include "platform/anim/PoseTarget.h"
 #include "platform/anim/TimelineAsset.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"

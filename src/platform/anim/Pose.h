@@ -57,17 +57,3 @@ private:
     Pose result_;
     float total_ = 0.0f;
 };
-
-// Where a pose is written: a transform hierarchy resolved by bone path.
-class PoseTarget {
-public:
-    virtual ~PoseTarget() = default;
-    virtual void SetLocalPosition(const std::string& path, const Vector3& p) = 0;
-    virtual void SetLocalRotation(const std::string& path, const Quaternion& q) = 0;
-    virtual void SetLocalScale(const std::string& path, const Vector3& s) = 0;
-    virtual void SetBlendShapeWeight(const std::string& path, const std::string& shape, float w) = 0;
-    virtual void SetField(const std::string& path, const std::string& field, float v) {}
-    virtual void SetFloat(const std::string& name, float v) {}
-};
-
-void ApplyPose(const Pose& pose, PoseTarget& target);

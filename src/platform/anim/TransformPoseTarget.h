@@ -5,7 +5,7 @@
 // skinned mesh side installs; fields of the objects' components (a canvas
 // group's alpha, an image's colour) to `applyField`, which the side that
 // owns those components installs; animated floats to `applyFloat`.
-#include "platform/anim/Pose.h"
+#include "platform/anim/PoseTarget.h"
 
 #include <functional>
 #include <map>
