@@ -2,7 +2,8 @@
 
 
 #include <algorithm>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,7 +16,14 @@ struct Partial {
 
 void AnimationClip::Sample(float time, Pose& pose) const {
     time = std::clamp(time, 0.0f, std::max(0.0f, length));
-    std::map<std::string, Partial> bones;
+    // The curves of a bone usually stand together: look from the last one.
+    std::vector<std::pair<const std::string*, Partial>> bones;
+    auto partOf = [&](const std::string& path) -> Partial& {
+        for (auto it = bones.rbegin(); it != bones.rend(); ++it)
+            if (*it->first == path) return it->second;
+        bones.emplace_back(&path, Partial{});
+        return bones.back().second;
+    };
     for (const ClipCurve& c : curves) {
         float v = c.curve.Evaluate(time);
         if (c.property == ClipProperty::Float) {
@@ -30,7 +38,7 @@ void AnimationClip::Sample(float time, Pose& pose) const {
             pose.bones[c.path].fields[c.name] = v;
             continue;
         }
-        Partial& b = bones[c.path];
+        Partial& b = partOf(c.path);
         int p = static_cast<int>(c.property);
         if (c.property <= ClipProperty::PositionZ) {
             b.pos[p] = v;
@@ -47,7 +55,7 @@ void AnimationClip::Sample(float time, Pose& pose) const {
         }
     }
     for (const auto& [path, b] : bones) {
-        BonePose& o = pose.bones[path];
+        BonePose& o = pose.bones[*path];
         if (b.hasPos) {
             o.position = {b.pos[0], b.pos[1], b.pos[2]};
             o.hasPosition = true;

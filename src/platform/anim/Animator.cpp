@@ -504,6 +504,8 @@ Pose Animator::Evaluate() const {
         const AnimatorState* cur = StateOf(L, r.current.state);
         if (!(w > 0.0f) || !cur) continue;
         const AnimatorState* nxt = r.inTransition ? StateOf(L, r.next.state) : nullptr;
+        // An empty state that is not fading leaves the layers below alone.
+        if (!nxt && !cur->motion.clip && !cur->motion.tree) continue;
         float fade = nxt && r.fadeDuration > 0.0f ? std::clamp(r.fadeTime / r.fadeDuration, 0.0f, 1.0f) : 0.0f;
 
         Pose layerPose;
