@@ -52,6 +52,8 @@ public:
     std::vector<std::shared_ptr<const AnimationClip>> animationClips() const;
 
     // Where poses go instead of the object's own hierarchy (null: back to it).
+    // A copy of the animator (Instantiate) writes to the same target; the
+    // object's own hierarchy is always the copy's own.
     void SetTarget(PoseTarget* target) { target_ = target; }
     // The object's own hierarchy as a pose target.
     TransformPoseTarget& hierarchy();

@@ -39,8 +39,9 @@ public:
     using Listener = std::function<void(PlayableDirector&)>;
 
     PlayableDirector() = default;
-    // A copy (Instantiate) keeps the asset, settings and bindings (moved onto
-    // the copied tree) but starts stopped at 0, without listeners.
+    // A copy (Instantiate) keeps the asset, settings and bindings (bound
+    // objects of the copied tree are moved onto the copies; pose targets
+    // given by hand stay shared) but starts stopped at 0, without listeners.
     PlayableDirector(const PlayableDirector& o)
         : Component(o), playableAsset(o.playableAsset), extrapolationMode(o.extrapolationMode),
           playOnAwake(o.playOnAwake), bindings_(o.bindings_) {}
