@@ -62,8 +62,17 @@ void Animator::Rebind() {
         layers_.push_back(r);
     }
     // Back in the first pose at once (no behaviour is called until the next step).
-    if (target_) ApplyPose(Evaluate(), *target_);
-    else if (gameObject()) ApplyPose(Evaluate(), hierarchy());
+    Write();
+}
+
+void Animator::SetTimelinePose(Pose pose) { timelinePose_ = std::move(pose); }
+
+void Animator::Write() {
+    PoseTarget* out = target_ ? target_ : (gameObject() ? &hierarchy() : nullptr);
+    if (!out) return;
+    Pose p = Evaluate();
+    if (timelinePose_) p.BlendTowards(*timelinePose_, 1.0f);
+    ApplyPose(p, *out);
 }
 
 // --- parameters --------------------------------------------------------------
@@ -490,8 +499,7 @@ void Animator::Step(float dt) {
             for (const auto& b : s->behaviours) b->OnStateUpdate(*this, info, L);
         }
     }
-    if (target_) ApplyPose(Evaluate(), *target_);
-    else if (gameObject()) ApplyPose(Evaluate(), hierarchy());
+    Write();
 }
 
 Pose Animator::Evaluate() const {

@@ -16,6 +16,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,13 @@ public:
     bool IsInTransition(int layer) const;
 
     float speed = 1.0f;
+    // A timeline that drives this animator's object: its pose lies over the
+    // animator's own in every write until cleared, whichever of the two
+    // steps first in a frame.
+    void SetTimelinePose(Pose pose);
+    void ClearTimelinePose() { timelinePose_.reset(); }
+    bool timelineDriven() const { return timelinePose_.has_value(); }
+
     // Clip events of the playing clips, as their times are crossed.
     std::function<void(const AnimationEvent&)> onEvent;
 
@@ -142,6 +150,7 @@ private:
     void ExitState(int layer, const Playing& p);
     void FireEvents(const Motion& m, float fromNormalized, float toNormalized);
     void EnsureStarted(int layer);
+    void Write();
     float CycleOffset(int layer, int state) const;
     int FindLayerFor(const std::string& state, int layer) const;
     Value* Param(const std::string& name, AnimatorParameterType type, bool forWrite);
@@ -153,4 +162,5 @@ private:
     std::vector<LayerRun> layers_;
     PoseTarget* target_ = nullptr;
     TransformPoseTarget hierarchy_;
+    std::optional<Pose> timelinePose_;
 };

@@ -27,14 +27,20 @@ void PlayableDirector::Stop() {
     if (state_ == PlayState::Stopped) return;
     state_ = PlayState::Stopped;
     time_ = 0.0f;
-    // Camera tracks give the brain back to its own cameras.
+    // Camera tracks give the brain back to its own cameras, animation tracks
+    // the animators back to their controllers.
     if (playableAsset)
-        for (const auto& t : playableAsset->GetOutputTracks())
-            if (t->kind == TrackKind::Camera)
-                if (Binding b = GetGenericBinding(t.get()); std::holds_alternative<CameraBrain*>(b))
-                    if (CameraBrain* brain = std::get<CameraBrain*>(b)) brain->ClearTimelineShot();
+        for (const auto& t : playableAsset->GetOutputTracks()) Release(*t);
     std::vector<Listener> ls = stopped_;
     for (const Listener& l : ls) l(*this);
+}
+
+void PlayableDirector::Release(const TimelineTrack& track) {
+    Binding b = GetGenericBinding(&track);
+    if (track.kind == TrackKind::Camera)
+        if (auto* brain = std::get_if<CameraBrain*>(&b); brain && *brain) (*brain)->ClearTimelineShot();
+    if (track.kind == TrackKind::Animation)
+        if (auto* a = std::get_if<Animator*>(&b); a && *a) (*a)->ClearTimelinePose();
 }
 
 void PlayableDirector::SetTime(float t) { time_ = std::max(0.0f, t); }
@@ -171,7 +177,10 @@ void PlayableDirector::Evaluate() {
 void PlayableDirector::EvaluateTrack(const TimelineTrack& track, bool muted) {
     muted = muted || track.muted;
     for (const auto& c : track.children) EvaluateTrack(*c, muted);
-    if (muted) return;
+    if (muted) {
+        Release(track);
+        return;
+    }
     const Binding b = GetGenericBinding(&track);
     const float t = time_;
     switch (track.kind) {
@@ -189,8 +198,12 @@ void PlayableDirector::EvaluateTrack(const TimelineTrack& track, bool muted) {
         }
         case TrackKind::Animation: {
             PoseTarget* target = nullptr;
+            Animator* animator = nullptr;
             if (auto* p = std::get_if<PoseTarget*>(&b)) target = *p;
-            if (auto* a = std::get_if<Animator*>(&b); a && *a) target = &(*a)->hierarchy();
+            if (auto* a = std::get_if<Animator*>(&b); a && *a) {
+                animator = *a;
+                target = &animator->hierarchy();
+            }
             if (auto* c = std::get_if<ClipAnimation*>(&b); c && *c) target = &(*c)->poseTarget();
             if (!target) return;
             PoseMixer mix;
@@ -204,7 +217,12 @@ void PlayableDirector::EvaluateTrack(const TimelineTrack& track, bool muted) {
                 c.animation->Sample(local, p);
                 mix.Add(p, w);
             }
-            if (mix.totalWeight() > 0.0f) ApplyPose(mix.result(), *target);
+            if (!(mix.totalWeight() > 0.0f)) {
+                if (animator) animator->ClearTimelinePose();
+                return;
+            }
+            ApplyPose(mix.result(), *target);
+            if (animator) animator->SetTimelinePose(mix.result());
             return;
         }
         case TrackKind::Camera: {

@@ -2,7 +2,8 @@
 // Plays a timeline against its bindings: each track is bound to what it
 // drives (a pose target, a scene object, a camera brain, a signal receiver;
 // an animation track may also be bound to an animator or a clip-animation
-// component, whose object hierarchy it then poses). The director's step
+// component, whose object hierarchy it then poses; an animator so bound
+// shows the timeline's pose over its own until the track lets go). The director's step
 // advances the time, fires the signal markers the time passed over, and
 // evaluates every unmuted track at the new time. At the end of the timeline
 // it holds, loops or stops (with a stopped notification). Bound objects are
@@ -89,6 +90,8 @@ private:
     void FireMarkers(float from, float to, bool includeEnd);
     void FireTrackMarkers(const TimelineTrack& track, bool muted, float from, float to, bool includeEnd);
     void Notify(SignalReceiver* receiver, const std::string& signal);
+    // Gives back what a track drove (a brain's shot, an animator's pose).
+    void Release(const TimelineTrack& track);
 
     using Stored = std::variant<std::monostate, PoseTarget*, Handle<GameObject>, Handle<CameraBrain>,
                                 Handle<SignalReceiver>, Handle<Animator>, Handle<ClipAnimation>>;

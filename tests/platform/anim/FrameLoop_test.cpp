@@ -1,10 +1,12 @@
 // The animation components in the frame loop: the animator poses its
-// object's hierarchy in the update, and inverse kinematics corrects that
-// pose in the late update of the same frame.
+// object's hierarchy in the update, inverse kinematics corrects that pose in
+// the late update of the same frame, and a timeline that drives an animator
+// wins over it until the timeline stops.
 #include "platform/FrameLoop.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimTestClips.h"
 #include "platform/anim/LookAtIK.h"
+#include "platform/anim/PlayableDirector.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -56,5 +58,46 @@ TEST(AnimationFrameLoop, AnimatorPosesTheHierarchyAndLookAtCorrectsItAfterwards)
     // A rebind puts the hierarchy back in the first pose at once.
     animator->Rebind();
     EXPECT_NEAR(hips->transform()->localPosition().x, 0.0f, 1e-6f);
+    FrameLoop::Instance().Reset();
+}
+
+TEST(AnimationFrameLoop, ATimelineDrivingAnAnimatorWinsUntilItStops) {
+    FrameLoop::Instance().Reset(std::make_shared<ManualClock>());
+    auto controller = std::make_shared<AnimatorController>();
+    AnimatorLayer layer;
+    AnimatorState stand;
+    stand.name = "Stand";
+    stand.motion.clip = LinearClip("Stand", 2, 2, 1, true);
+    layer.states = {stand};
+    controller->layers = {layer};
+
+    GameObject* person = GameObject::Create("Person");
+    GameObject* hips = GameObject::Create("Hips", person->transform());
+    // The director updates before the animator: the animator's own write
+    // must not undo the timeline's pose.
+    auto* director = person->AddComponent<PlayableDirector>();
+    Animator* animator = person->AddComponent<Animator>(controller);
+    auto track = std::make_shared<TimelineTrack>();
+    track->kind = TrackKind::Animation;
+    track->name = "Celeb 1";
+    TimelineClip celebrate;
+    celebrate.duration = 0.5f;
+    celebrate.animation = LinearClip("Celebrate", 7, 7, 1, true);
+    track->clips.push_back(celebrate);
+    auto timeline = std::make_shared<TimelineAsset>();
+    timeline->rootTracks.push_back(track);
+    director->playableAsset = timeline;
+    director->SetGenericBinding(track.get(), animator);
+    director->Play();
+
+    int frames = 0;
+    FrameLoop::Instance().RunUntil([&] { return ++frames > 3; }, 10, 0.1);
+    EXPECT_TRUE(animator->timelineDriven());
+    EXPECT_NEAR(hips->transform()->localPosition().x, 7.0f, 1e-5f);
+    frames = 0;
+    FrameLoop::Instance().RunUntil([&] { return ++frames > 4; }, 10, 0.1);  // past the end: stopped
+    EXPECT_EQ(director->state(), PlayableDirector::PlayState::Stopped);
+    EXPECT_FALSE(animator->timelineDriven());
+    EXPECT_NEAR(hips->transform()->localPosition().x, 2.0f, 1e-5f);
     FrameLoop::Instance().Reset();
 }
