@@ -32,6 +32,7 @@ void FrameLoop::Reset(std::shared_ptr<Clock> clock) {
     Time::Reset();
     startedAt_ = lastFrameAt_ = clock_->Now();
     fixedAccumulator_ = 0.0;
+    targetFrameRate_ = -1;
 }
 
 void FrameLoop::RunFrame() {

@@ -33,6 +33,12 @@ public:
     bool RunUntil(const std::function<bool()>& done, int maxFrames, double step);
 
     void SetRenderStep(std::function<void()> render) { render_ = std::move(render); }
+    // The frames per second the host should pace its frames to (the app
+    // asks for 60); -1, the default, for as fast as the host goes. RunFrame
+    // itself never waits: a windowed host sleeps between frames, a headless
+    // one need not.
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : -1; }
+    int targetFrameRate() const { return targetFrameRate_; }
     // Tells the components that the application goes to the background or
     // comes back.
     void SetApplicationPaused(bool paused);
@@ -50,4 +56,5 @@ private:
     double startedAt_ = 0.0;
     double lastFrameAt_ = 0.0;
     double fixedAccumulator_ = 0.0;
+    int targetFrameRate_ = -1;
 };

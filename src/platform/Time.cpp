@@ -5,6 +5,7 @@
 #include "platform/TimeState.h"
 
 #include <cmath>
+#include <string>
 
 TimeState& TimeState::Get() {
     static TimeState state;
@@ -28,31 +29,33 @@ float Time::realtimeSinceStartup() {
     return static_cast<float>(loop.clock().Now() - loop.startedAt_);
 }
 
-float Time::timeScale() { return static_cast<float>(TimeState::Get().timeScale); }
-void Time::SetTimeScale(float scale) {
-    if (!(scale >= 0.0f) || !std::isfinite(scale)) {
-        Debug::LogError("Time: the time scale must be a finite number of at least 0");
+namespace {
+
+// Stores the value when it is finite and above the floor (at or above it
+// when zero is allowed); else logs why it was refused.
+void setChecked(double& field, float value, bool zeroAllowed, const char* what) {
+    const bool ok = std::isfinite(value) && (zeroAllowed ? value >= 0.0f : value > 0.0f);
+    if (!ok) {
+        Debug::LogError(std::string("Time: ") + what + (zeroAllowed ? " must be a finite number of at least 0"
+                                                                    : " must be a finite number above 0"));
         return;
     }
-    TimeState::Get().timeScale = scale;
+    field = value;
 }
+
+}  // namespace
+
+float Time::timeScale() { return static_cast<float>(TimeState::Get().timeScale); }
+void Time::SetTimeScale(float scale) { setChecked(TimeState::Get().timeScale, scale, true, "the time scale"); }
 
 float Time::fixedDeltaTime() { return static_cast<float>(TimeState::Get().fixedDelta); }
 void Time::SetFixedDeltaTime(float seconds) {
-    if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
-        Debug::LogError("Time: the fixed step must be a finite number of seconds above 0");
-        return;
-    }
-    TimeState::Get().fixedDelta = seconds;
+    setChecked(TimeState::Get().fixedDelta, seconds, false, "the fixed step");
 }
 
 float Time::maximumDeltaTime() { return static_cast<float>(TimeState::Get().maximumDelta); }
 void Time::SetMaximumDeltaTime(float seconds) {
-    if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
-        Debug::LogError("Time: the maximum delta must be a finite number of seconds above 0");
-        return;
-    }
-    TimeState::Get().maximumDelta = seconds;
+    setChecked(TimeState::Get().maximumDelta, seconds, false, "the maximum delta");
 }
 
 int Time::frameCount() { return TimeState::Get().frameCount; }

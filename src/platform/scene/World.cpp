@@ -59,6 +59,7 @@ Component* World::Attach(GameObject* go, std::unique_ptr<Component> c, Component
     Component* raw = c.get();
     raw->gameObject_ = go;
     raw->cloner_ = cloner;
+    raw->destroying_ = go->destroying_;  // goes with its object
     go->components_.push_back(std::move(c));
     if (!go->template_) {
         raw->loopSlot_ = loop_.size();
@@ -400,14 +401,19 @@ void World::UnlinkRoot(GameObject* go) {
 
 // ---- passes ----
 
-void World::Call(Component* c, void (Component::*hook)()) {
+template <class F>
+void World::guard(Component* c, F&& run) {
     try {
-        (c->*hook)();
+        run();
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Exception in a component of \"") + c->name() + "\": " + e.what());
     } catch (...) {
         Debug::LogError("Exception in a component of \"" + c->name() + "\"");
     }
+}
+
+void World::Call(Component* c, void (Component::*hook)()) {
+    guard(c, [c, hook] { (c->*hook)(); });
 }
 
 bool World::runs(const Component* c) const {
@@ -450,11 +456,5 @@ void World::LateUpdatePass() {
 }
 
 void World::ApplicationPause(bool paused) {
-    pass([this, paused](Component* c) {
-        try {
-            c->OnApplicationPause(paused);
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("Exception in a component of \"") + c->name() + "\": " + e.what());
-        }
-    });
+    pass([this, paused](Component* c) { guard(c, [c, paused] { c->OnApplicationPause(paused); }); });
 }

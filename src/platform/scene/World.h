@@ -81,6 +81,8 @@ private:
     bool runs(const Component* c) const;
     template <class F>
     void pass(F&& each);
+    template <class F>
+    void guard(Component* c, F&& run);
 
     std::vector<std::unique_ptr<GameObject>> store_;
     std::vector<Component*> loop_;

@@ -127,6 +127,20 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeWithComponents) {
     EXPECT_EQ(viaComponent->points, 42);
 }
 
+TEST_F(GameObjectTest, AComponentThatCannotBeCopiedIsLeftOutWithAnError) {
+    struct Owner : Component {
+        std::unique_ptr<int> resource = std::make_unique<int>(1);
+    };
+    GameObject* original = GameObject::Create("Holder");
+    original->AddComponent<Owner>();
+    original->AddComponent<Counter>();
+    GameObject* copy = Object::Instantiate(original);
+    EXPECT_EQ(copy->GetComponent<Owner>(), nullptr);
+    EXPECT_NE(copy->GetComponent<Counter>(), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Holder"), std::string::npos);
+}
+
 TEST_F(GameObjectTest, TemplatesNeverWakeAndCopiesDo) {
     GameObject* tpl = GameObject::CreateTemplate("Popup");
     GameObject* tplChild = GameObject::Create("Body", tpl->transform());

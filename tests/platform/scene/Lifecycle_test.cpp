@@ -1,6 +1,7 @@
 #include "platform/RuntimeFixture.h"
 #include "platform/Time.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/Scene.h"
 
 #include <stdexcept>
 
@@ -185,6 +186,41 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     Time::SetTimeScale(2.0f);
     Frame(0.25);
     EXPECT_EQ(count(), 2);
+}
+
+// The persistent singleton of the app: the first copy to wake keeps the
+// instance and survives loads; a later copy destroys its own object at once.
+struct Controller : Component {
+    static inline Handle<Controller> Instance;
+    int enables = 0;
+    void Awake() override {
+        if (Instance) {
+            Destroy(gameObject());
+            return;
+        }
+        Instance = this;
+        DontDestroyOnLoad(gameObject());
+    }
+    void OnEnable() override { ++enables; }
+};
+
+TEST_F(LifecycleTest, ALaterSingletonCopyDestroysItself) {
+    Controller::Instance = nullptr;
+    auto* first = GameObject::Create("First")->AddComponent<Controller>();
+    GameObject* second = GameObject::Create("Second");
+    auto* copy = second->AddComponent<Controller>();
+    second->AddComponent<Recorder>(&log);
+    EXPECT_EQ(Controller::Instance.get(), first);
+    EXPECT_TRUE(second->IsDestroying());
+    EXPECT_EQ(copy->enables, 0);  // destroyed in its own wake: not enabled
+    EXPECT_TRUE(take().empty());  // the object's later components never wake
+    Frame();
+    EXPECT_EQ(GameObject::Find("Second"), nullptr);
+    EXPECT_EQ(first->enables, 1);
+    // Destroying the instance leaves the handle empty for the next one.
+    Object::Destroy(first->gameObject());
+    Frame();
+    EXPECT_FALSE(Controller::Instance);
 }
 
 TEST_F(LifecycleTest, ApplicationPauseReachesLiveComponents) {
