@@ -462,13 +462,15 @@ void Animator::Step(float dt) {
         if (!cur) continue;
         const bool hold = r.hold;
         r.hold = false;
+        // A layer that shows nothing fires none of its clips' events.
+        const bool showing = L == 0 || r.weight > 0.0f;
         auto advance = [&](Playing& p) {
             const AnimatorState* s = StateOf(L, p.state);
             float len = MotionLength(s->motion);
             float before = p.normalizedTime;
             if (hold) return before;
             p.normalizedTime += step * StateSpeed(*s) / (len > 0.0f ? len : 1.0f);
-            FireEvents(s->motion, before, p.normalizedTime);
+            if (showing) FireEvents(s->motion, before, p.normalizedTime);
             return before;
         };
         float prev = advance(r.current);

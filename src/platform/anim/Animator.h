@@ -97,7 +97,8 @@ public:
     void ClearTimelinePose() { timelinePose_.reset(); }
     bool timelineDriven() const { return timelinePose_.has_value(); }
 
-    // Clip events of the playing clips, as their times are crossed.
+    // Clip events of the playing clips, as their times are crossed (not on
+    // layers of weight 0).
     std::function<void(const AnimationEvent&)> onEvent;
 
     // One step of dt seconds (times the animator's speed): transitions,

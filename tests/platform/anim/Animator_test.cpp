@@ -357,6 +357,21 @@ TEST(Animator, ClipEventsFireOnceAsTheirTimesArePassedAndSpeedScalesTime) {
     a.Step(0.15f);  // 0.8 .. 1.1 (wraps)
     EXPECT_EQ(fired, (std::vector<std::string>{"Start", "Half", "Start"}));
     EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 1.1f, 1e-5f);
+
+    // The same clip on a second layer of weight 0 fires nothing.
+    auto c2 = std::make_shared<AnimatorController>(*c);
+    AnimatorLayer quiet = l;
+    quiet.defaultWeight = 0.0f;
+    c2->layers[0].states[0].motion.clip = LinearClip("Silent", 0, 0, 1, true);
+    c2->layers.push_back(quiet);
+    Animator b(c2);
+    fired.clear();
+    b.onEvent = [&](const AnimationEvent& e) { fired.push_back(e.functionName); };
+    b.Step(0.6f);
+    EXPECT_TRUE(fired.empty());
+    b.SetLayerWeight(1, 0.5f);
+    b.Step(0.6f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"Start"}));
 }
 
 TEST(Animator, AMirrorParameterReflectsTheStateLeftForRight) {
