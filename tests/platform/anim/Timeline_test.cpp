@@ -2,6 +2,7 @@
 // wrap, never by scrubbing), the end and the stopped notification, muting,
 // and the activation, animation and camera tracks.
 #include "platform/anim/CameraBrain.h"
+#include "platform/anim/ClipAnimation.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/anim/SignalReceiver.h"
 #include "platform/anim/AnimTestClips.h"
@@ -221,4 +222,21 @@ TEST_F(TimelineTest, ACopiedCutsceneDrivesItsOwnObjects) {
     cd->Step(2.0f);
     EXPECT_TRUE(log.empty());  // listeners stay with the original
     GameObject::DestroyTemplate(prefab);
+}
+
+TEST_F(TimelineTest, AnAnimationTrackBoundToAClipPlayerPosesItsObject) {
+    GameObject* level = GameObject::Create("Level");
+    GameObject* hips = GameObject::Create("Hips", level->transform());
+    auto* clips = level->AddComponent<ClipAnimation>();
+    auto track = std::make_shared<TimelineTrack>();
+    track->kind = TrackKind::Animation;
+    TimelineClip rise;
+    rise.duration = 1.0f;
+    rise.animation = LinearClip("Rise", 0, 10, 1);
+    track->clips.push_back(rise);
+    asset->rootTracks.push_back(track);
+    director->SetGenericBinding(track.get(), clips);
+    object->SetActive(true);
+    director->Step(0.3f);
+    EXPECT_NEAR(hips->transform()->localPosition().x, 3.0f, 1e-4f);
 }
