@@ -22,7 +22,7 @@ void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
 // Upper and lower bone one metre each, straight up.
 const TwoBoneChain kArm{{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, Quaternion::identity(), Quaternion::identity()};
 
-class SceneTest : public ::testing::Test {
+class IKComponents : public ::testing::Test {
 protected:
     void TearDown() override { World::Get().Reset(); }
 };
@@ -61,7 +61,7 @@ TEST(TwoBoneIK, UnreachableTargetStretchesTheLimbTowardsIt) {
     ExpectNear(none.tip, {0, 2, 0});
 }
 
-TEST_F(SceneTest, LimbComponentMovesTheBonesOfAHierarchy) {
+TEST_F(IKComponents, LimbComponentMovesTheBonesOfAHierarchy) {
     GameObject* shoulder = GameObject::Create("Shoulder");
     GameObject* elbow = GameObject::Create("Elbow", shoulder->transform());
     GameObject* hand = GameObject::Create("Hand", elbow->transform());
@@ -87,7 +87,7 @@ TEST_F(SceneTest, LimbComponentMovesTheBonesOfAHierarchy) {
     EXPECT_FALSE(ik->Solve());
 }
 
-TEST_F(SceneTest, LookAtTurnsSpineHeadAndEyesByTheirWeights) {
+TEST_F(IKComponents, LookAtTurnsSpineHeadAndEyesByTheirWeights) {
     GameObject* hips = GameObject::Create("Hips");
     GameObject* chest = GameObject::Create("Chest", hips->transform());
     GameObject* head = GameObject::Create("Head", chest->transform());
