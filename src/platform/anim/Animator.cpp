@@ -260,6 +260,12 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     return InfoOf(layer, layers_[layer].next);
 }
 
+AnimatorTransitionInfo Animator::GetAnimatorTransitionInfo(int layer) const {
+    if (!IsInTransition(layer)) return {};
+    const LayerRun& r = layers_[layer];
+    return {r.fadeDuration > 0.0f ? std::clamp(r.fadeTime / r.fadeDuration, 0.0f, 1.0f) : 1.0f, r.fadeDuration, true};
+}
+
 bool Animator::IsInTransition(int layer) const {
     return layer >= 0 && layer < layerCount() && layers_[layer].inTransition;
 }

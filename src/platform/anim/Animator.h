@@ -33,6 +33,13 @@ struct AnimatorStateInfo {
     bool IsTag(const std::string& t) const { return valid && tag == t; }
 };
 
+// A layer's cross-fade: how far through it is (0 to 1) and how long it lasts.
+struct AnimatorTransitionInfo {
+    float normalizedTime = 0.0f;
+    float duration = 0.0f;  // seconds
+    bool valid = false;     // false outside a fade
+};
+
 class Animator : public Component {
 public:
     static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
@@ -88,6 +95,7 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
+    AnimatorTransitionInfo GetAnimatorTransitionInfo(int layer) const;
 
     float speed = 1.0f;
     // A timeline that drives this animator's object: its pose lies over the

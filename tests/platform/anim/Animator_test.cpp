@@ -81,10 +81,14 @@ TEST(Animator, ConditionsStartACrossFadeWhoseWeightGrowsWithTime) {
     EXPECT_NEAR(BoneX(a.Evaluate()), 5.0f, 1e-4f);
     a.Step(0.125f);
     EXPECT_NEAR(BoneX(a.Evaluate()), 7.5f, 1e-4f);
+    EXPECT_TRUE(a.GetAnimatorTransitionInfo(0).valid);
+    EXPECT_NEAR(a.GetAnimatorTransitionInfo(0).normalizedTime, 0.75f, 1e-5f);
+    EXPECT_FLOAT_EQ(a.GetAnimatorTransitionInfo(0).duration, 0.5f);
     a.Step(0.125f);  // done
     EXPECT_FALSE(a.IsInTransition(0));
     EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Run"));
     EXPECT_FALSE(a.GetNextAnimatorStateInfo(0).valid);
+    EXPECT_FALSE(a.GetAnimatorTransitionInfo(0).valid);
     EXPECT_NEAR(BoneX(a.Evaluate()), 10.0f, 1e-5f);
 }
 
