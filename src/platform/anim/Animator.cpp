@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -214,9 +215,10 @@ void Animator::SampleMotion(const Motion& m, float nt, Pose& out) const {
         if (!(w[i] > 0.0f)) continue;
         Pose p;
         SampleMotion(t.children[i].motion, nt, p);
-        mix.Add(p, w[i]);
+        mix.Add(std::move(p), w[i]);
     }
-    out.BlendTowards(mix.result(), 1.0f);
+    if (out.empty()) out = std::move(mix.result());
+    else out.BlendTowards(mix.result(), 1.0f);
 }
 
 void Animator::SampleState(const AnimatorState& s, float nt, Pose& out) const {
@@ -522,6 +524,12 @@ Pose Animator::Evaluate() const {
         const AnimatorState* nxt = r.inTransition ? StateOf(L, r.next.state) : nullptr;
         // An empty state that is not fading leaves the layers below alone.
         if (!nxt && !cur->motion.clip && !cur->motion.tree) continue;
+        // A full-weight override of every bone, not fading: the state's
+        // values simply replace those below.
+        if (!nxt && w >= 1.0f && l.mask.empty() && l.blending == AnimatorLayer::Blending::Override) {
+            SampleState(*cur, r.current.normalizedTime, result);
+            continue;
+        }
         float fade = nxt && r.fadeDuration > 0.0f ? std::clamp(r.fadeTime / r.fadeDuration, 0.0f, 1.0f) : 0.0f;
 
         Pose layerPose;

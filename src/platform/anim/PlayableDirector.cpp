@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 void PlayableDirector::Play() {
     if (state_ == PlayState::Playing) return;
@@ -215,7 +216,7 @@ void PlayableDirector::EvaluateTrack(const TimelineTrack& track, bool muted) {
                 if (c.animation->loop && len > 0.0f) local = std::fmod(local, len);
                 Pose p;
                 c.animation->Sample(local, p);
-                mix.Add(p, w);
+                mix.Add(std::move(p), w);
             }
             if (!(mix.totalWeight() > 0.0f)) {
                 if (animator) animator->ClearTimelinePose();

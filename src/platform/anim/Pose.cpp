@@ -2,6 +2,8 @@
 
 #include "platform/anim/RotationMath.h"
 
+#include <utility>
+
 namespace {
 
 using Values = std::map<std::string, float>;
@@ -151,11 +153,11 @@ Pose Pose::Mirrored() const {
     return m;
 }
 
-void PoseMixer::Add(const Pose& p, float weight) {
+void PoseMixer::Add(Pose p, float weight) {
     if (!(weight > 0.0f)) return;
     total_ += weight;
     if (total_ == weight) {
-        result_ = p;
+        result_ = std::move(p);
         return;
     }
     result_.BlendTowards(p, weight / total_);

@@ -49,8 +49,9 @@ struct Pose {
 // time.
 class PoseMixer {
 public:
-    void Add(const Pose& p, float weight);
+    void Add(Pose p, float weight);
     const Pose& result() const { return result_; }
+    Pose& result() { return result_; }
     float totalWeight() const { return total_; }
 
 private:
