@@ -82,7 +82,8 @@ TEST_F(TransformTest, LookAtTurnsForwardTowardsTheTarget) {
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
-    const Vector3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {10, 20, 30}, {350, 200, 5}, {80, 120, 250}};
+    const Vector3 cases[] = {{0, 0, 0},     {30, 0, 0},    {0, 45, 0},  {0, 0, 60},  {10, 20, 30},
+                             {350, 200, 5}, {80, 120, 250}, {90, 30, 0}, {270, 0, 10}, {90, 0, 45}};
     for (const Vector3& e : cases) {
         Quaternion q = Quaternion::Euler(e.x, e.y, e.z);
         Vector3 back = q.eulerAngles();
