@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 using nlohmann::json;
 
 namespace {
@@ -43,17 +41,7 @@ struct ClanSetup {
         calls.call("PromoteClanMember", leader, {{"clanID", clanId}, {"memberID", officer.uid}, {"demote", false}});
     }
     void setCredits(const SignedInUser& user, int credits) {
-        sqlite3* db = nullptr;
-        sqlite3_open(backend.databaseFile().c_str(), &db);
-        sqlite3_busy_timeout(db, 5000);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "UPDATE accounts SET customer_record = json_set(customer_record, '$.Userdata.Credits', ?2) "
-                               "WHERE uid = ?1", -1, &s, nullptr);
-        sqlite3_bind_text(s, 1, user.uid.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(s, 2, credits);
-        sqlite3_step(s);
-        sqlite3_finalize(s);
-        sqlite3_close(db);
+        editStoredRecord(backend, user.uid, [credits](json& r) { r["Userdata"]["Credits"] = credits; });
     }
     json data(const SignedInUser& user) { return calls.call("RetrieveUserData", user).body; }
 };

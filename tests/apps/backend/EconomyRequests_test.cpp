@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 using nlohmann::json;
 
 namespace {
@@ -31,29 +29,6 @@ struct Club {
         return ids;
     }
 };
-
-// Writes a user's stored document behind the service's back, as a later
-// request would have left it (a balance, a finished timer).
-void editStoredRecord(const BackendProcess& backend, const std::string& uid, const std::function<void(json&)>& edit) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(backend.databaseFile().c_str(), &db), SQLITE_OK);
-    sqlite3_busy_timeout(db, 5000);
-    sqlite3_stmt* read = nullptr;
-    sqlite3_prepare_v2(db, "SELECT customer_record FROM accounts WHERE uid = ?1", -1, &read, nullptr);
-    sqlite3_bind_text(read, 1, uid.c_str(), -1, SQLITE_TRANSIENT);
-    ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
-    json record = json::parse(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)));
-    sqlite3_finalize(read);
-    edit(record);
-    sqlite3_stmt* write = nullptr;
-    sqlite3_prepare_v2(db, "UPDATE accounts SET customer_record = ?2 WHERE uid = ?1", -1, &write, nullptr);
-    sqlite3_bind_text(write, 1, uid.c_str(), -1, SQLITE_TRANSIENT);
-    const std::string text = record.dump();
-    sqlite3_bind_text(write, 2, text.c_str(), -1, SQLITE_TRANSIENT);
-    ASSERT_EQ(sqlite3_step(write), SQLITE_DONE);
-    sqlite3_finalize(write);
-    sqlite3_close(db);
-}
 
 } // namespace
 
