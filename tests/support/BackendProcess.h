@@ -69,6 +69,8 @@ public:
     BackendProcess& operator=(const BackendProcess&) = delete;
 
     int port() const { return port_; }
+    // The service's process id (for pausing it with SIGSTOP in a time-out test), -1 when stopped.
+    pid_t pid() const { return pid_; }
     std::string baseAddress() const { return "https://localhost:" + std::to_string(port_) + "/"; }
     std::filesystem::path caFile() const { return folder_ / "tls" / "ca.pem"; }
     std::filesystem::path folder() const { return folder_; }
@@ -107,6 +109,7 @@ public:
     void stop() {
         if (pid_ <= 0) return;
         ::kill(pid_, SIGTERM);
+        ::kill(pid_, SIGCONT); // a paused service stops at once too
         for (int i = 0; i < 100; ++i) {
             if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
                 pid_ = -1;

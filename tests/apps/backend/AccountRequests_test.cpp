@@ -141,3 +141,28 @@ TEST(BackendAccount, RemoteConfigurationServesMatchTimeAndStaticDataVersions) {
     EXPECT_EQ(reply.body["values"]["SaleOn"], "true");
     EXPECT_EQ(reply.body["staticDataVersions"]["players"], 7);
 }
+
+TEST(BackendAccount, EndOfSeasonPicksAndPackFollowTheSeasonReset) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto tester = calls.signIn(true);
+    EXPECT_FALSE(calls.call("OpenEOSRewardPack", tester).body["success"].get<bool>());
+    const auto reset = calls.call("SeasonResetOrvexTempTest", tester);
+    const json candidates = reset.body["Userdata"]["EndOfSeasonData"]["playerPicks"][0]["Candidates"];
+    ASSERT_EQ(candidates.size(), 3u) << reset.text;
+    EXPECT_FALSE(calls.call("AddPlayerPick", tester, {{"playerID", 0}}).body["success"].get<bool>());
+    const auto picked = calls.call("AddPlayerPick", tester, {{"playerID", candidates[1]}});
+    ASSERT_TRUE(picked.body["success"].get<bool>()) << picked.text;
+    EXPECT_EQ(picked.body["data"]["End_of_Season"]["playerPicks"][0]["PickedPlayerID"], candidates[1]);
+    EXPECT_FALSE(calls.call("AddPlayerPick", tester, {{"playerID", candidates[2]}}).body["success"].get<bool>());
+
+    // Raising the pack costs club value (none held); opening it gives its players once.
+    const auto raise = calls.call("PurchaseNextEOSPack", tester);
+    EXPECT_FALSE(raise.body["success"].get<bool>());
+    EXPECT_EQ(raise.body["balances"]["Club_Value"], 0);
+    const auto opened = calls.call("OpenEOSRewardPack", tester);
+    ASSERT_TRUE(opened.body["success"].get<bool>()) << opened.text;
+    EXPECT_EQ(opened.body["data"]["updatedPlayers"].size(), 2u);
+    EXPECT_FALSE(calls.call("OpenEOSRewardPack", tester).body["success"].get<bool>());
+    EXPECT_EQ(userdata(calls, tester)["GVX_Players"].size(), 3u);
+}

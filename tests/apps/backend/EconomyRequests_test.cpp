@@ -237,3 +237,54 @@ TEST(BackendEconomy, CataloguesAnswerAuthenticatedGetsOnly) {
     const auto records = club.call("RetrievePlayerData", {{"playerIds", {1, 2, 9999}}});
     EXPECT_EQ(records.body["playerResults"].size(), 2u);
 }
+
+TEST(BackendEconomy, TimedMatchPacksUnlockOneAtATimeAndOpenOnTime) {
+    Club club;
+    // A won offline match brings a match pack into the first free slot.
+    const std::string match = club.call("StartOfflineMatch").body["matchId"];
+    ASSERT_TRUE(club.call("SubmitOfflineMatchResult", {{"matchId", match}, {"homeGoals", 1}, {"awayGoals", 0}})
+                    .body["success"].get<bool>());
+    json slots = club.data()["TimedPacks"];
+    ASSERT_TRUE(slots.contains("0")) << slots.dump();
+    EXPECT_EQ(slots["0"]["PackOpenTime"], 0);
+    EXPECT_FALSE(club.call("StartTimedPackSlot", {{"slotID", 1}}).body["success"].get<bool>());
+    EXPECT_FALSE(club.call("OpenTimedPackSlot", {{"slotID", 0}, {"payedToOpen", false}}).body["success"].get<bool>());
+
+    const auto started = club.call("StartTimedPackSlot", {{"slotID", 0}});
+    ASSERT_TRUE(started.body["success"].get<bool>()) << started.text;
+    EXPECT_EQ(started.body["updatedSlotID"], "0");
+    EXPECT_GT(started.body["updatedSlotData"]["PackOpenTime"].get<std::int64_t>(), 0);
+    EXPECT_FALSE(club.call("StartTimedPackSlot", {{"slotID", 0}}).body["success"].get<bool>());
+
+    // Three hours left: 120 credits, 100 held; refused with the balances and nothing changed.
+    const auto dear = club.call("OpenTimedPackSlot", {{"slotID", 0}, {"payedToOpen", true}});
+    EXPECT_FALSE(dear.body["success"].get<bool>());
+    EXPECT_EQ(dear.body["balances"]["Credits"], 100);
+    // Once its time has come it opens for nothing.
+    editStoredRecord(club.backend, club.user.uid, [](json& r) { r["Userdata"]["TimedPacks"]["0"]["PackOpenTime"] = 1; });
+    const auto opened = club.call("OpenTimedPackSlot", {{"slotID", 0}, {"payedToOpen", false}});
+    ASSERT_TRUE(opened.body["success"].get<bool>()) << opened.text;
+    EXPECT_EQ(opened.body["updatedData"]["GVX_Players"].size(), 2u);
+    EXPECT_EQ(opened.body["updatedData"]["Credits"], 100);
+    const json data = club.data();
+    EXPECT_FALSE(data["TimedPacks"].contains("0"));
+    EXPECT_EQ(data["GVX_Players"].size(), club.players.size() + 2);
+}
+
+TEST(BackendEconomy, TheExtraSlotPackOpensForCreditsOrIsDiscarded) {
+    Club club;
+    EXPECT_FALSE(club.call("OpenLastChanceMatchPack", {{"isOpening", true}}).body["success"].get<bool>());
+    editStoredRecord(club.backend, club.user.uid, [](json& r) { r["Userdata"]["ExtraSlotPack"] = {{"PackID", 4}, {"ExpirationTime", 0}}; });
+    const auto opened = club.call("OpenLastChanceMatchPack", {{"isOpening", true}});
+    ASSERT_TRUE(opened.body["success"].get<bool>()) << opened.text;
+    EXPECT_TRUE(opened.body["wasOpened"].get<bool>());
+    EXPECT_EQ(opened.body["updatedData"]["Credits"], 50);
+    EXPECT_EQ(club.data()["ExtraSlotPack"]["PackID"], 0);
+
+    editStoredRecord(club.backend, club.user.uid, [](json& r) { r["Userdata"]["ExtraSlotPack"] = {{"PackID", 4}, {"ExpirationTime", 0}}; });
+    const auto discarded = club.call("OpenLastChanceMatchPack", {{"isOpening", false}});
+    EXPECT_FALSE(discarded.body["wasOpened"].get<bool>());
+    const json data = club.data();
+    EXPECT_EQ(data["ExtraSlotPack"]["PackID"], 0);
+    EXPECT_EQ(data["Credits"], 50);
+}
