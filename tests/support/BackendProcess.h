@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -110,16 +111,20 @@ public:
         if (pid_ <= 0) return;
         ::kill(pid_, SIGTERM);
         ::kill(pid_, SIGCONT); // a paused service stops at once too
-        for (int i = 0; i < 100; ++i) {
-            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
-                pid_ = -1;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < 100 && !ended; ++i) {
+            ended = ::waitpid(pid_, &status, WNOHANG) == pid_;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
+        if (!ended) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status, 0);
+        }
         pid_ = -1;
+        // A service that did not stop cleanly (a sanitizer report, a crash) shows what it wrote.
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            std::cerr << "BackendProcess: the backend ended with status " << status << ":\n" << output() << std::endl;
     }
 
     bool running() const { return pid_ > 0 && ::kill(pid_, 0) == 0; }
