@@ -154,8 +154,9 @@ TEST(FreeKickTaker, TheUsersAnswerDecidesTheKickWhateverItsKind) {
         ASSERT_TRUE(r);
         EXPECT_EQ(r->action, c.action);
         // A taker whom the kick itself has moved is not held up.
-        if (!k.taker->moved || !c.paused)
+        if (!k.taker->moved || !c.paused) {
             EXPECT_EQ(k.taker->getIndyType(0.05f) == indyTypes::PASSING, c.paused);
+        }
         if (i == 2) {
             // Struck at the power's share of the strike range.
             const cRange& strike = k.s.m->matchSetup->kick.strike;

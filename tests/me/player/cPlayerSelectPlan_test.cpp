@@ -103,9 +103,10 @@ TEST(PlanSelection, BallsIntoSpaceNeedTheSideInPlayAndThroughBallsTheAttackingTh
         k.p->attributes->longshots.value = 1.0f;
         k.s.m->teamInPlay = c.inPlay;
         k.choose();
-        if (c.x == 30.0f && c.inPlay == TeamID::HOME)
+        if (c.x == 30.0f && c.inPlay == TeamID::HOME) {
             EXPECT_EQ(k.p->onBallPlayerDecisions->GetHighestScoringDecision(),
                       static_cast<std::int32_t>(Option::SHOOT));
+        }
         EXPECT_EQ(k.result(Option::SPACE_BALL).State() != eDecisionState::IGNORED, c.space);
         EXPECT_EQ(k.result(Option::THROUGH_BALL).State() != eDecisionState::IGNORED, c.through);
     }

@@ -218,8 +218,11 @@ TEST(KeeperCharge, HeComesOutToAnAttackerThroughOnGoalOrOnTopOfIt) {
         EXPECT_EQ(keeper->currentFormationData.formationAction == formationActions::KEEPER_CHARGE, c.charges);
         EXPECT_EQ(s.home->keeperCharging, c.charges ? 4 : 0);
         // He goes for the point 1 m goal-side of the attacker.
-        if (c.charges) EXPECT_NEAR(s.home->formationReport.formationPositions[0].x, c.ax - 1.0f, 1e-4f);
-        else EXPECT_EQ(s.home->formationReport.formationPositions[0].x, -51.0f);
+        if (c.charges) {
+            EXPECT_NEAR(s.home->formationReport.formationPositions[0].x, c.ax - 1.0f, 1e-4f);
+        } else {
+            EXPECT_EQ(s.home->formationReport.formationPositions[0].x, -51.0f);
+        }
     }
 }
 
