@@ -396,6 +396,9 @@ public:
     // the frame: "engineState" (GOAL, HITTING_POST or OUT_OF_PLAY) and
     // "engineStateInfo" (the dead-ball information). A goal is recorded.
     Ref<cStateInfo> createDeadBallEngineStateInfo(const cCollisionInfo& collision);
+    // A rolled ball's samples leaving the pitch: the result becomes that
+    // dead ball (state, information and time); false when they stay on it.
+    bool rollGoesDead(cPlayResult& result, const SampleArray& points, float timeStep);
 
     // ---- loose balls ----
     // A loose flight from startPos (none: the ball at interval); the ball is

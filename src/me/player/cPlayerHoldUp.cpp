@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace ME {
 
@@ -46,6 +47,7 @@ constexpr float kImpatiencePenalty = 125.0f;
 constexpr float kRollFriction = 0.5f;     // ground friction of the roll; its damping is this / 0.4 = 1.25 per s
 constexpr float kRollDamping = kRollFriction / 0.4f;
 constexpr float kShortestRoll = 0.1f;     // s
+constexpr float kRollStep = 1.0f / 15.0f;  // s between the roll's samples
 constexpr float kNearlyStopped = 1.0f;    // m/s: a ball this slow at the stop waits at his feet
 constexpr float kHalfTurn = 0.70710677f;
 
@@ -158,16 +160,8 @@ Ref<cPlayResult> cPlayer::holdBall(cActionHoldBall* action) {
     result->engineState = engineStates::PLAYER_IN_CONTROL;
     result->engineStateInfo = makeRef<cStateInfo>();
     result->t = end;
-    if (!cSoccerEngine::isOnPitch(target, 0.0f)) {
-        Ref<SampleArray> pts = roll->genPoints(&ball, end, 1.0f / 15.0f, false);
-        if (std::optional<cCollisionInfo> coll =
-                p3d::collidePoints(*pts, &ball, ball.posListLength, true, 1.0f / 15.0f, 0.0f)) {
-            Ref<cStateInfo> dead = createDeadBallEngineStateInfo(*coll);
-            result->engineState = dead->getInt("engineState");
-            result->engineStateInfo = dead->getDictionary("engineStateInfo");
-            result->t = coll->t;
-        }
-    }
+    if (!cSoccerEngine::isOnPitch(target, 0.0f))
+        rollGoesDead(*result, *roll->genPoints(&ball, end, kRollStep, false), kRollStep);
     // The action codes have none for holding; the state keeps the hold-ball type.
     result->action = actions::DRIBBLE;
     result->teamInPlay = team->homeAway;

@@ -2,6 +2,7 @@
 // the scene's picker, tagging and dragging players, the target points, and
 // the dragged player sent to a point in the developer standstill.
 #include "support/PitchScene.h"
+#include "support/TopDownPicker.h"
 
 #include "me/flow/engineStates.h"
 #include "me/geometry/cDebugMatch.h"
@@ -10,27 +11,18 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace ME;
 using scene::PitchScene;
+using scene::TopDownPicker;
 
 namespace {
-
-// A top-down camera: 10 pixels a metre, the screen's corner at the pitch's
-// (-52, -39). Nothing is hit off the pitch.
-class TopDownPicker : public DebugPitchPicker {
-public:
-    Ref<v3d> PitchPointAt(float x, float y) const override {
-        const float px = x / 10.0f - 52.0f, py = y / 10.0f - 39.0f;
-        if (px < -52.0f || px > 52.0f || py < -39.0f || py > 39.0f) return nullptr;
-        return makeRef<v3d>(px, py, 0.0f);
-    }
-};
 
 // The pointer over a pitch point.
 DebugPointer over(float x, float y, bool held, bool pressed, bool shift, bool control = false) {
     DebugPointer p;
-    p.screenX = (x + 52.0f) * 10.0f;
-    p.screenY = (y + 39.0f) * 10.0f;
+    std::tie(p.screenX, p.screenY) = TopDownPicker::screenOf(x, y);
     p.held = held;
     p.pressed = pressed;
     p.shift = shift;
@@ -145,4 +137,12 @@ TEST_F(PointerTools, InTheStandstillTheDraggedPlayerGoesToThePointAndIsHeldThere
     again.m->debugStandstill();
     EXPECT_NEAR(cRun::position(cDebugMatch::draggedPlayer->run, cDebugMatch::draggedPlayer->run->stop)->vx, 10.0f,
                 0.5f);
+
+    // A dragged player of another match is not sent.
+    p->moved = false;  // free to be sent again
+    const float before = p->run->stop;
+    cDebugMatch::draggedPlayer = p;
+    cDebugMatch::pointer = over(0.0f, 0.0f, true, true, false, true);
+    again.m->debugStandstill();
+    EXPECT_EQ(p->run->stop, before);
 }
