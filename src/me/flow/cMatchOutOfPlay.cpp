@@ -7,6 +7,7 @@
 
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
+#include "me/geometry/cDebugMatch.h"
 #include "me/geometry/cRand.h"
 #include "me/geometry/cRun.h"
 #include "me/pitch/cBall.h"
@@ -34,6 +35,7 @@ constexpr float kTackleStep = 2.0f / 30.0f;
 constexpr float kMaxRebound = 25.0f;
 constexpr float kGravity = 9.81f;
 constexpr float kMaxCelebration = 11.0f;
+constexpr float kDraggedSpeed = 9.0f;  // m/s of the dragged player sent to a point in the standstill
 
 TeamID otherSide(TeamID t) { return t == TeamID::HOME ? TeamID::AWAY : TeamID::HOME; }
 
@@ -360,8 +362,18 @@ Ref<cPlayResult> cMatch::processHittingPost() {
 }
 
 Ref<cPlayResult> cMatch::debugStandstill() {
-    // Dragging a player belongs to the developer tool of the match scene;
-    // without one nobody is being dragged.
+    // The developer's dragged player, with control held and the button
+    // down, goes to the point under the pointer at 9 m/s and is held there
+    // until his run ends; everybody else stands still.
+    const DebugPointer& pointer = cDebugMatch::pointer;
+    if (cPlayer* dragged = cDebugMatch::draggedPlayer; dragged && pointer.control && pointer.held) {
+        const bool ours = dragged->team && (dragged->team == team(TeamID::HOME) || dragged->team == team(TeamID::AWAY)) &&
+                          dragged->team->teamPos.get(dragged->teamPos) == dragged;
+        if (Ref<v3d> at = ours ? cDebugMatch::getClickPos(true) : nullptr) {
+            dragged->move(at, 1, kDraggedSpeed, 0.0f, 0.0f, 1.0f);
+            dragged->setIndependent(indyTypes::OCCUPIED, 0.0f, 0.0f);
+        }
+    }
     team(TeamID::HOME)->standstill(nullptr, 0.0f);
     team(TeamID::AWAY)->standstill(nullptr, 0.0f);
     const bool still = MatchDebugSettings::Instance().debugStandstill;

@@ -31,6 +31,29 @@ thread_local bool cDebugMatch::breakFlag = false;
 thread_local Ref<v3d> cDebugMatch::ballPos;
 thread_local Ref<v3d> cDebugMatch::offset;
 thread_local Ref<v3d> cDebugMatch::refTarget = makeRef<v3d>(0.0f, 0.0f, 0.0f);
+thread_local Ref<v3d> cDebugMatch::greenTarget;
+thread_local Ref<v3d> cDebugMatch::redTarget;
+thread_local DebugPointer cDebugMatch::pointer;
+thread_local const DebugPitchPicker* cDebugMatch::picker = nullptr;
+thread_local cPlayer* cDebugMatch::draggedPlayer = nullptr;
+thread_local cPlayer* cDebugMatch::taggedPlayer = nullptr;
+
+Ref<v3d> cDebugMatch::getClickPos(bool clicked) {
+    if (!clicked || !picker) return nullptr;
+    return picker->PitchPointAt(pointer.screenX, pointer.screenY);
+}
+
+void cDebugMatch::setMovexTargetPoint() {
+    if (Ref<v3d> p = getClickPos(pointer.pressed)) refTarget = p;
+}
+
+void cDebugMatch::setGreenTargetPoint() {
+    if (Ref<v3d> p = getClickPos(pointer.pressed)) greenTarget = p;
+}
+
+void cDebugMatch::setRedTargetPoint() {
+    if (Ref<v3d> p = getClickPos(pointer.pressed)) redTarget = p;
+}
 
 void cDebugMatch::breaky() { breakFlag = false; }
 void cDebugMatch::tagBreaky() { breakFlag = false; }

@@ -2,10 +2,14 @@
 // Developer hooks the engine calls on differences and odd values, and the
 // debug drawing of the developer views. The hooks only clear the scene's
 // debug break flag; the drawing goes into the thread's DebugLineRecorder
-// (lines in pitch metres). None of it changes the simulation. Picking and
-// dragging players with the mouse belong to a scene with a camera and are
-// not part of the headless engine.
+// (lines in pitch metres). None of it changes the simulation, except that
+// dragging a player sets his debug position override, and that in the
+// developer standstill the dragged player is sent to the clicked point.
+// The pointer tools read the pointer the hosting scene hands over
+// (`DebugPointer.h`); their members that need the match are defined in
+// `flow/cDebugMatchPointer.cpp`.
 #include "me/geometry/DebugLineRecorder.h"
+#include "me/geometry/DebugPointer.h"
 #include "me/geometry/Ref.h"
 #include "me/geometry/v3d.h"
 #include "platform/Vector3.h"
@@ -14,6 +18,7 @@
 
 namespace ME {
 
+class cPlayer;
 class cRun;
 
 class cDebugMatch {
@@ -48,6 +53,36 @@ public:
     // The developer's target point for test moves (a linesman's test move
     // runs to it); the centre spot until a developer sets another.
     static thread_local Ref<v3d> refTarget;
+
+    // ---- pointer tools ----
+    // The pointer of this frame and the picker of the scene hosting the
+    // tools; set by that scene, none in a headless engine.
+    static thread_local DebugPointer pointer;
+    static thread_local const DebugPitchPicker* picker;
+    // The pitch point under the pointer; none when not clicked, without a
+    // picker, or when nothing is hit.
+    static Ref<v3d> getClickPos(bool clicked);
+    // Where the button went down this frame, each becomes one of the
+    // developer's target points (the test move's, the green and the red).
+    static void setMovexTargetPoint();
+    static void setGreenTargetPoint();
+    static void setRedTargetPoint();
+    static thread_local Ref<v3d> greenTarget;
+    static thread_local Ref<v3d> redTarget;
+    // Shift and click: the player nearest the point at liveTime is tagged.
+    static void tagPlayer(float liveTime);
+    // Shift and the button held: the player nearest the point where it went
+    // down is dragged, his debug position override following the pointer;
+    // let go, he stays the dragged player, his override off.
+    static void dragPlayer(float liveTime);
+    // The tools of one frame: tagging, dragging, and the drawings of the
+    // independent runners (red squares), the facings (arrows) and the tagged
+    // player (a white cross).
+    static void update(float liveTime);
+    // Players of the running match, none at first; not owned. A player no
+    // longer in the running match is dropped when next looked at.
+    static thread_local cPlayer* draggedPlayer;
+    static thread_local cPlayer* taggedPlayer;
 };
 
 }  // namespace ME

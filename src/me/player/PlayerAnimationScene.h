@@ -40,6 +40,12 @@ public:
     virtual void SetLayerWeight(cPlayer& /*player*/, int /*layer*/, float /*weight*/) {}
     virtual void Play(cPlayer& /*player*/, const char* /*state*/, int /*layer*/, float /*normalisedTime*/) {}
 
+    // The clip's root position at a normalised time, in the clip's axes;
+    // a role without the clips' motion has none.
+    virtual Vector3 ClipRootPosition(const PlayerAnimationData::ClipData& /*clip*/, float /*normalisedTime*/) const {
+        return Vector3::zero();
+    }
+
     // ---- the scene controller's one-shot calls ----
     virtual void MakePlayerPrepare(cPlayer& /*player*/, v3d* /*target*/, bool /*mirror*/) {}
     virtual void MakePlayerDive(cPlayer& /*player*/, v3d* /*target*/, bool /*mirror*/) {}

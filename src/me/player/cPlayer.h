@@ -323,6 +323,10 @@ public:
     void CheckAndStartRootAnimRotationOverride(cPlayerAnimation* request, float time);
     // The scene the timeline presents to; the headless one when none is set.
     PlayerAnimationScene& AnimationScene() const;
+    // Where he stands at normalisedTime of the request's contact clip, the
+    // clip laid on its contact position; none for a clip without contact or
+    // a request without contact and start positions.
+    Ref<v3d> GetActionPosition(cPlayerAnimation* request, float normalisedTime);
 
     // ---- turning to face a kick target ----
     // The turn before a kick from `from` towards `to` at interval, with the
@@ -392,6 +396,9 @@ public:
     // the frame: "engineState" (GOAL, HITTING_POST or OUT_OF_PLAY) and
     // "engineStateInfo" (the dead-ball information). A goal is recorded.
     Ref<cStateInfo> createDeadBallEngineStateInfo(const cCollisionInfo& collision);
+    // A rolled ball's samples leaving the pitch: the result becomes that
+    // dead ball (state, information and time); false when they stay on it.
+    bool rollGoesDead(cPlayResult& result, const SampleArray& points, float timeStep);
 
     // ---- loose balls ----
     // A loose flight from startPos (none: the ball at interval); the ball is
@@ -523,9 +530,31 @@ public:
     // Stops from his state-start motion at 20 m/s^2 and waits time seconds
     // more, independent of the given kind until then.
     void pause(float time, indyTypes kind);
-    // Only plans of the dormant hold-up options hold these; nothing builds
-    // them, and performing one fails loudly.
+    // Hold-up play. No step of selection scores these options, so no match
+    // builds their plans. Both offer the point where his motion at interval
+    // brings him to rest at his top acceleration, and when he gets there.
+    struct HoldUpPoint {
+        Ref<v3d> pos;
+        float time = 0.0f;
+    };
+    HoldUpPoint getHoldUpPoint(float interval);
+    // Hold ball: MODDED_HOLD_WEIGHT x 10, raising highScore; rejected after
+    // a hold-up or a turn, for a ball off the ground, within 4 m of the last
+    // hold point, deeper than 30 m into his half, off the pitch, or when an
+    // opponent gets to the point within 0.25 s of his stop.
+    void getHoldBallScore(cDecisionResult* result, float& highScore, float interval);
+    // Stand-off: 10 (5 in range) x MODDED_STANDOFF_WEIGHT less the side's
+    // hold-ups and impatience, halved deeper than 30 m into his half and
+    // x 0.8 deeper than 25 m; rejected after a hold-up or a turn.
+    void getStandoffScore(cDecisionResult* result, bool inRange, float& highScore, float interval);
+    // Rolls the ball to the action's point to arrive after its time (at
+    // least 0.1 s), runs there and waits 0.5 to 1.5 s more when the ball has
+    // nearly stopped; the blocker closes in. He keeps the ball, or it goes
+    // dead off the pitch.
     Ref<cPlayResult> holdBall(cActionHoldBall* action);
+    // A dribble touch half-turned towards the goal he attacks (the side a
+    // coin toss), shielding at walking pace; one more hold-up for the side
+    // when the action says so.
     Ref<cPlayResult> standoff(cActionStandoff* action);
     // Chooses what the next player on the ball does with it; never none.
     // The ignore list is not read.

@@ -7,8 +7,12 @@
 #include "me/flow/cMatch.h"
 #include "me/flow/cStateInfo.h"
 #include "me/flow/engineStates.h"
+#include "me/geometry/p3d.h"
+#include "me/pitch/cBall.h"
+#include "me/player/cPlayResult.h"
 #include "me/team/cTeam.h"
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -21,6 +25,18 @@ constexpr int kGoalCrossing = 2;
 cPlayerID idOf(std::int32_t playerNum, TeamID team) { return cPlayerID(playerNum, team); }
 
 }  // namespace
+
+bool cPlayer::rollGoesDead(cPlayResult& result, const SampleArray& points, float timeStep) {
+    if (!match || !match->ball) throw std::logic_error("cPlayer::rollGoesDead: the player belongs to no match");
+    cBall& ball = *match->ball;
+    std::optional<cCollisionInfo> coll = p3d::collidePoints(points, &ball, ball.posListLength, true, timeStep, 0.0f);
+    if (!coll) return false;
+    Ref<cStateInfo> dead = createDeadBallEngineStateInfo(*coll);
+    result.engineState = dead->getInt("engineState");
+    result.engineStateInfo = dead->getDictionary("engineStateInfo");
+    result.t = coll->t;
+    return true;
+}
 
 Ref<cStateInfo> cPlayer::createDeadBallEngineStateInfo(const cCollisionInfo& collision) {
     if (!match) throw std::logic_error("cPlayer::createDeadBallEngineStateInfo: the player belongs to no match");

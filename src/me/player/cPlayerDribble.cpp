@@ -332,15 +332,7 @@ Ref<cPlayResult> cPlayer::dribble(cActionDribble* action) {
         result->engineState = engineStates::PLAYER_IN_CONTROL;
         result->engineStateInfo = info;
         result->t = r;
-        if (!cSoccerEngine::isOnPitch(T, 0.0f)) {
-            if (std::optional<cCollisionInfo> coll =
-                    p3d::collidePoints(*pts, &ball, ball.posListLength, true, kTimeStep, 0.0f)) {
-                Ref<cStateInfo> dead = createDeadBallEngineStateInfo(*coll);
-                result->engineState = dead->getInt("engineState");
-                result->engineStateInfo = dead->getDictionary("engineStateInfo");
-                result->t = coll->t;
-            }
-        }
+        if (!cSoccerEngine::isOnPitch(T, 0.0f)) rollGoesDead(*result, *pts, kTimeStep);
         result->action = actions::DRIBBLE;
         result->teamInPlay = team->homeAway;
         result->playerOnBall = playerNum;

@@ -111,14 +111,6 @@ void cPlayer::pause(float time, indyTypes kind) {
     setIndependent(kind, 0.0f, run->stop);
 }
 
-Ref<cPlayResult> cPlayer::holdBall(cActionHoldBall*) {
-    throw std::logic_error("cPlayer::holdBall is not built: no option of the engine builds a hold-ball plan");
-}
-
-Ref<cPlayResult> cPlayer::standoff(cActionStandoff*) {
-    throw std::logic_error("cPlayer::standoff is not built: no option of the engine builds a stand-off plan");
-}
-
 Ref<cAction> cPlayer::actionForInput(MatchInput& input) {
     cMatch& m = matchOf(*this, "cPlayer::actionForInput");
     const cMatchSetup& setup = *m.soccerEngine->matchSetup;

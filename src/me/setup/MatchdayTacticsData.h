@@ -7,42 +7,14 @@
 // A cell is [x, y]: column x 0 to 6 (0 and 1 the right flank, 5 and 6 the
 // left), row y 0 (goalkeeper) to 9. A cell outside the grid throws
 // std::out_of_range.
+#include "me/setup/PlayerPosition.h"
+
 #include <array>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace ME {
-
-// Position bits of a player, and their usual unions.
-enum class PlayerPosition : int {
-    GK = 1,
-    DL = 2,
-    DC = 4,
-    DR = 8,
-    DML = 16,
-    DMC = 32,
-    DMR = 64,
-    ML = 128,
-    MC = 256,
-    MR = 512,
-    AML = 1024,
-    AMC = 2048,
-    AMR = 4096,
-    FL = 8192,
-    FC = 16384,
-    FR = 32768,
-    Def = 14,
-    DM = 112,
-    Mid = 896,
-    AM = 7168,
-    Fwd = 57344,
-    AnyDef = 126,
-    AnyMid = 8176,
-    Left = 9362,
-    Centre = 18724,
-    Right = 37448,
-};
 
 class MatchdayTacticsData {
 public:

@@ -1,6 +1,10 @@
 #pragma once
 // Position mask of a player: one bit per position on the pitch, plus the
 // usual unions of those bits. Masks are stored and passed as plain ints.
+// The engine and the club side share this one enumeration; the club side
+// names it without the engine's namespace.
+namespace ME {
+
 enum class PlayerPosition : int {
     GK = 1,
     DL = 2,
@@ -31,3 +35,7 @@ enum class PlayerPosition : int {
     Right = 37448,
     ANY = -1,
 };
+
+}  // namespace ME
+
+using ME::PlayerPosition;

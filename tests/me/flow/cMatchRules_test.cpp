@@ -158,6 +158,32 @@ TEST_F(Rules, GoodTimeToBlowTheWhistle) {
     EXPECT_TRUE(ask(engineStates::PLAYER_IN_CONTROL, 45.0f));
 }
 
+// The side that wins the ball may defend either end in either half (the
+// ends are not fixed by the period): the rule looks at the goal it defends.
+TEST_F(Rules, TheBallWonDeepInTheWinnersHalfCountsAtWhicheverEndHeDefends) {
+    cState& previous = *m->currentState;
+    previous.prevEngineState = 0;
+    previous.engineState = engineStates::PLAYER_IN_CONTROL;
+    previous.nextEngineState = engineStates::PLAYER_IN_CONTROL;
+    float t = H;
+    for (const int period : {0, 1})
+        for (const int homeDirection : {1, -1}) {
+            SCOPED_TRACE(::testing::Message() << "period " << period << ", home attacks " << homeDirection);
+            m->currentPeriod = period;
+            m->team(TeamID::HOME)->setGoalDirection(homeDirection);
+            m->team(TeamID::AWAY)->setGoalDirection(-homeDirection);
+            for (const TeamID winner : {TeamID::HOME, TeamID::AWAY}) {
+                m->prevTeamInPlay = winner == TeamID::HOME ? TeamID::AWAY : TeamID::HOME;
+                m->teamInPlay = winner;
+                const float ownHalf = -30.0f * static_cast<float>(m->team(winner)->goalDirection);
+                handling(engineStates::PLAYER_IN_CONTROL, t += 1.0f, ownHalf);
+                EXPECT_TRUE(m->HasBallSwitchedToDefendingTeamInTheirHalf());
+                handling(engineStates::PLAYER_IN_CONTROL, t += 1.0f, -ownHalf);
+                EXPECT_FALSE(m->HasBallSwitchedToDefendingTeamInTheirHalf());
+            }
+        }
+}
+
 TEST_F(Rules, TheFirstHalfEndsWhenTimeIsUpAndTheBallIsOut) {
     Ref<cStateInfo> info = makeRef<cStateInfo>();
     info->set("type", std::string("x"));

@@ -10,6 +10,11 @@
 #include "me/setup/cMatchStats.h"
 #include "me/team/cTeam.h"
 #include "support/LogCapture.h"
+#include "support/PitchScene.h"
+
+#include "me/flow/cStateInfo.h"
+#include "me/flow/engineStates.h"
+#include "me/pitch/cBall.h"
 
 #include <gtest/gtest.h>
 
@@ -368,4 +373,70 @@ TEST_F(ShootoutMatch, ItsFirstStepRanksTheTakersAndFetchesTheBall) {
     match->engineStateInfo = nullptr;
     EXPECT_THROW(match->processShootout(), std::logic_error);
     EXPECT_EQ(board.inits, 1);  // set up once only
+}
+
+namespace {
+
+// A shoot-out whose first kick is being prepared: the ball is coming back
+// to the spot. The taker and the spot of the kick.
+struct BallReturn {
+    BallReturn() {
+        s.m->engineState = engineStates::SHOOTOUT_PREPARE;
+        s.m->processShootout();
+        info = s.m->nextEngineStateInfo;
+        kicking = s.m->team(s.m->nextTeamInPlay);
+        taker = kicking->players.get(info->getInt("takerNum"));
+        spot = kicking->getPenaltyBallAndKickerPos(taker, info->getInt("goalDir"))[1];
+        s.m->engineState = engineStates::SHOOTOUT_BALL_RETURN;
+        s.m->engineStateInfo = info;
+        s.m->teamInPlay = kicking->homeAway;
+    }
+    // The ball held on the spot by this player, the man on the ball.
+    void heldOnTheSpotBy(cPlayer* p) {
+        s.place(p, spot->vx, spot->vy);
+        s.m->playerOnBall = p->playerNum;
+        s.stageBall(spot);
+        s.m->ball->setPlayer(p);
+    }
+    scene::PitchScene s;
+    Ref<cStateInfo> info;
+    cTeam* kicking = nullptr;
+    cPlayer* taker = nullptr;
+    Ref<v3d> spot;
+};
+
+}  // namespace
+
+TEST(ShootoutBallReturn, TheTakerHoldingTheBallOnTheSpotPutsItDownWhereAnyoneElseWaits) {
+    {
+        // Waiting for him would wait for ever: he puts the ball down and walks back.
+        BallReturn r;
+        r.heldOnTheSpotBy(r.taker);
+        r.s.m->processShootout();
+        EXPECT_EQ(r.s.m->nextEngineState, engineStates::SHOOTOUT_RUN_DOWN);
+        EXPECT_EQ(r.s.m->ball->player, nullptr);
+    }
+    {
+        // The other side's keeper holding it there: the ball waits.
+        BallReturn r;
+        cPlayer* keeper = r.s.m->team(cSoccerEngine::otherTeam(r.kicking->homeAway))->teamPos.get(1);
+        r.heldOnTheSpotBy(keeper);
+        r.s.m->processShootout();
+        EXPECT_EQ(r.s.m->nextEngineState, engineStates::SHOOTOUT_BALL_RETURN);
+        EXPECT_NEAR(r.s.m->nextStateTime - r.s.m->time, 0.01f, 1e-5f);
+    }
+}
+
+TEST(ShootoutBallReturn, EachStepWorksOnACopyOfTheInformationItWasGiven) {
+    // The information of a saved state is shared with it: a step that wrote
+    // into it would change the state a rollback goes back to.
+    BallReturn r;
+    r.heldOnTheSpotBy(r.taker);
+    const std::size_t keys = r.info->size();
+    const bool hadState = r.info->has("prevState");
+    r.s.m->processShootout();
+    ASSERT_TRUE(r.s.m->nextEngineStateInfo);
+    EXPECT_NE(r.s.m->nextEngineStateInfo.get(), r.info.get());
+    EXPECT_EQ(r.info->size(), keys);
+    EXPECT_EQ(r.info->has("prevState"), hadState);
 }

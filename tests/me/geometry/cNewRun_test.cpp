@@ -333,3 +333,33 @@ TEST_F(NewRunTest, VirtualPositionAndPoolRelease) {
     v3d::cache.Add(run.get());
     EXPECT_EQ(v3d::cache.cacheTotal, 12);
 }
+
+// Raising a run's stop carries the person on as the run ends, unless its
+// last section never got under way (the run was cut just where it began):
+// stretched, that section's speed would take him off the pitch, so he
+// stands where it starts.
+TEST_F(NewRunTest, RaisingTheStopCarriesOnARunButNotOneThatNeverBegan) {
+    {
+        cNewRun run(V(0, 0), 0.0f);
+        run.addSection(1.0f, V(0, 0), V(0, 0));
+        run.addSection(1.0f, V(0, 0), V(5, 0));  // begins at 1 s, 5 m/s
+        run.chopEnd(1.0f);                       // cut where it begins
+        run.raiseStopTo(10.0f);
+        EXPECT_FLOAT_EQ(run.stop, 10.0f);
+        expectVec(run.position(10.0f), 0.0f, 0.0f, 0.0f);
+        expectVec(run.velocity(10.0f), 0.0f, 0.0f, 0.0f);
+    }
+    {
+        cNewRun run(V(0, 0), 0.0f);
+        run.addSection(1.0f, V(0, 0), V(5, 0));  // under way from 0 s
+        run.raiseStopTo(3.0f);
+        EXPECT_FLOAT_EQ(run.stop, 3.0f);
+        expectVec(run.position(3.0f), 15.0f, 0.0f, 0.0f);
+    }
+    {
+        cNewRun run(V(0, 0), 0.0f);
+        run.addSection(2.0f, V(0, 0), V(0, 0));
+        run.raiseStopTo(1.0f);  // never lowered
+        EXPECT_FLOAT_EQ(run.stop, 2.0f);
+    }
+}

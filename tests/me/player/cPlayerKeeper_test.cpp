@@ -253,6 +253,31 @@ TEST(KeeperSave, PushedAwayFromHisGoal) {
     }
 }
 
+// The dive against the shot is the one from the shooter, who is always an
+// opponent: the side last in play may be his own when a team-mate touched
+// the ball on its way, and then the shooter is still looked for among the
+// opponents, never his team-mate of the same number.
+TEST(KeeperSave, TheDiveIsAgainstTheOpposingShooterWhoeverTouchedTheBallLast) {
+    for (const TeamID last : {TeamID::HOME, TeamID::AWAY}) {
+        SCOPED_TRACE(last == TeamID::HOME ? "the shooter's side last" : "his own side last");
+        SaveScene k;
+        k.t.s.place(k.t.shooter, 30.0f, 10.0f);
+        cPlayer* namesake = k.t.s.m->team(TeamID::AWAY)->players.get(k.t.shooter->playerNum);
+        ASSERT_TRUE(namesake);
+        ASSERT_NE(namesake, k.t.keeper);
+        k.t.s.place(namesake, 30.0f, -10.0f);
+        k.t.s.m->prevTeamInPlay = last;
+        k.ballArriving(20.0f, 0.5f, 1.0f);
+        k.t.keeper->keeperDeflectBall(0.1f, 0);
+        const cPlayerAnimation* dive = nullptr;
+        for (const auto& a : k.t.keeper->animationList)
+            if (a->animationID == PlayerAnimation::DIVE_START) dive = a.get();
+        ASSERT_TRUE(dive);
+        // From the shooter at +10 the ball at the keeper's right needs no mirrored dive.
+        EXPECT_FALSE(dive->mirror);
+    }
+}
+
 // Standing still, he only turns the ball aside: it leaves no faster than it came.
 TEST(KeeperSave, AStillKeepersPushNeverSpeedsTheBallUp) {
     for (int seed = 1; seed <= 12; ++seed) {

@@ -3,6 +3,7 @@
 // geometry, and the dormant line-holding step.
 #include "support/ShapeScene.h"
 
+#include "me/flow/engineStates.h"
 #include "me/geometry/cRand.h"
 #include "me/geometry/p3d.h"
 #include "me/pitch/RunningEngine.h"
@@ -178,6 +179,51 @@ TEST(KeeperCharge, NothingHappensWithoutAPlayerOnTheBall) {
     EXPECT_EQ(s.player(TeamID::HOME, 1)->currentFormationData.formationAction, formationActions::NONE);
     EXPECT_EQ(s.home->formationReport.formationPositions[0].x, -51.0f);
     EXPECT_EQ(s.home->keeperCharging, 0);
+}
+
+TEST(KeeperCharge, HeComesOutToAnAttackerThroughOnGoalOrOnTopOfIt) {
+    struct Case {
+        const char* what;
+        float ax;          // the attacker, running at the home goal
+        actions action;    // of the state
+        bool outOfPlay;    // the next state stops play
+        float deepest;     // the home defenders' line
+        bool charges;
+    };
+    const Case cases[] = {
+        {"through on goal", -36.0f, actions::DRIBBLE, false, -20.0f, true},
+        {"through, but passing", -36.0f, actions::PASS, false, -20.0f, false},
+        {"not beyond the last defender", -36.0f, actions::DRIBBLE, false, -40.0f, false},
+        {"too far out to be through", -25.0f, actions::DRIBBLE, false, -10.0f, false},
+        {"on top of the goal", -48.0f, actions::PASS, false, -49.0f, true},
+        {"on top of the goal, play stopping", -48.0f, actions::PASS, true, -49.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShapeScene s;
+        for (int pos = 2; pos <= 11; ++pos) s.place(s.player(TeamID::HOME, pos), c.deepest, -20.0f + 4.0f * pos);
+        cPlayer* keeper = s.player(TeamID::HOME, 1);
+        s.place(keeper, -51.0f, 0.0f);
+        cPlayer* a = s.player(TeamID::AWAY, 9);
+        s.place(a, c.ax, 0.0f);
+        s.stageBall(makeRef<v3d>(c.ax - 0.3f, 0.0f, 0.0f));
+        s.away->StoreStateEndPositions(true);
+        s.m->playerWithBall = a;
+        s.m->currentlyPlayerWithBall = true;
+        s.m->action = c.action;
+        s.m->nextEngineState = c.outOfPlay ? engineStates::OUT_OF_PLAY : engineStates::PLAYER_IN_CONTROL;
+        s.home->formationReport.formationPositions[0] = v2d(-51.0f, 0.0f);
+        s.home->keeperCharging = 0;
+        s.home->KeeperCharge(makeRef<v3d>(c.ax, 0.0f, 0.0f));
+        EXPECT_EQ(keeper->currentFormationData.formationAction == formationActions::KEEPER_CHARGE, c.charges);
+        EXPECT_EQ(s.home->keeperCharging, c.charges ? 4 : 0);
+        // He goes for the point 1 m goal-side of the attacker.
+        if (c.charges) {
+            EXPECT_NEAR(s.home->formationReport.formationPositions[0].x, c.ax - 1.0f, 1e-4f);
+        } else {
+            EXPECT_EQ(s.home->formationReport.formationPositions[0].x, -51.0f);
+        }
+    }
 }
 
 TEST(FirstOrderIntercept, MeetsAMovingTargetOrBlocksItsWay) {

@@ -1,0 +1,79 @@
+// The developer's pointer tools that act on the running match: tagging and
+// dragging players, and the drawings of one frame. They read the pointer
+// the hosting scene handed over (`cDebugMatch::pointer`) and change nothing
+// of the simulation but the dragged player's debug position override.
+#include "me/geometry/cDebugMatch.h"
+
+#include "me/flow/cMatch.h"
+#include "me/geometry/cRot.h"
+#include "me/pitch/RunningEngine.h"
+#include "me/player/cPlayer.h"
+#include "me/team/cTeam.h"
+
+namespace ME {
+
+namespace {
+
+constexpr float kArrowLength = 1.5f;  // m of a facing arrow
+
+// The player of the running match, or none when he is no longer in it.
+cPlayer* stillPlaying(cMatch* m, cPlayer* p) {
+    if (!m || !p) return nullptr;
+    for (TeamID side : {TeamID::HOME, TeamID::AWAY})
+        for (const auto& [pos, q] : m->team(side)->teamPos)
+            if (q == p) return p;
+    return nullptr;
+}
+
+cPlayer* nearestTo(cMatch* m, v3d* point, float liveTime) {
+    return m->findNearestPlayer(point, liveTime - cMatch::simTime)[0];
+}
+
+}  // namespace
+
+void cDebugMatch::tagPlayer(float liveTime) {
+    cMatch* m = RunningEngine::match();
+    taggedPlayer = stillPlaying(m, taggedPlayer);
+    if (!m || !pointer.shift) return;
+    if (Ref<v3d> p = getClickPos(pointer.pressed)) taggedPlayer = nearestTo(m, p, liveTime);
+}
+
+void cDebugMatch::dragPlayer(float liveTime) {
+    cMatch* m = RunningEngine::match();
+    draggedPlayer = stillPlaying(m, draggedPlayer);
+    if (!m) return;
+    if (!(pointer.shift && pointer.held)) {
+        if (draggedPlayer) draggedPlayer->debugPositionHack = false;
+        return;
+    }
+    Ref<v3d> p = getClickPos(true);
+    if (!p) return;
+    if (pointer.pressed || !draggedPlayer) {
+        if (draggedPlayer) draggedPlayer->debugPositionHack = false;
+        draggedPlayer = nearestTo(m, p, liveTime);
+    }
+    if (!draggedPlayer) return;
+    draggedPlayer->debugPositionHack = true;
+    draggedPlayer->debugPositionHackPos = p;
+}
+
+void cDebugMatch::update(float liveTime) {
+    tagPlayer(liveTime);
+    dragPlayer(liveTime);
+    cMatch* m = RunningEngine::match();
+    if (!m) return;
+    const float t = liveTime - cMatch::simTime;
+    for (TeamID side : {TeamID::HOME, TeamID::AWAY})
+        for (const auto& [pos, p] : m->team(side)->teamPos) {
+            Ref<v3d> at = p->getPosition(t);
+            if (p->isIndependent(t)) debugSquare(at, DebugLineRecorder::RED);
+            if (p->rot) {
+                Ref<v3d> facing = cRot::angleToVector(p->rot->angle(t));
+                Ref<v3d> tip = makeRef<v3d>(at->vx + facing->vx * kArrowLength, at->vy + facing->vy * kArrowLength, 0.0f);
+                debugDrawLine(toDrawCoords(at), toDrawCoords(tip), DebugLineRecorder::BLUE, 1);
+            }
+        }
+    if (cPlayer* tagged = stillPlaying(m, taggedPlayer)) debugCross(tagged->getPosition(t), DebugLineRecorder::WHITE);
+}
+
+}  // namespace ME
