@@ -24,7 +24,9 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <regex>
 #include <string>
@@ -46,6 +48,20 @@ std::optional<SeedRange> parseRange(const std::string& text) {
     return r;
 }
 
+// A value that must be a number: anything else (NaN included, which every
+// range check lets through) is refused as "is not a number" before any
+// range is asked.
+CLI::Validator numberCheck() {
+    return CLI::Validator(
+        [](std::string& v) -> std::string {
+            char* end = nullptr;
+            const double d = std::strtod(v.c_str(), &end);
+            if (v.empty() || end != v.c_str() + v.size() || std::isnan(d)) return v + " is not a number";
+            return {};
+        },
+        "NUMBER");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,12 +72,14 @@ int main(int argc, char** argv) {
     bool trace = false, json = false, hash = false, quiet = false;
     std::string dataFolder = MATCHDAY_DATA_FOLDER;
     auto* seedOption = app.add_option("-s,--seed", seed, "seed of the match generator (0 is played as 1)")
+                           ->check(numberCheck())
                            ->check(CLI::Range(0LL, 2147483646LL));
     auto* seedsOption =
         app.add_option("--seeds", seeds, "plays each seed of the range A-B in turn: one line a match, then the means")
             ->check([](const std::string& v) { return parseRange(v) ? std::string() : "expected A-B with A <= B"; });
     seedOption->excludes(seedsOption);
     app.add_option("--until", seconds, "stop after this many simulated seconds (default: the whole match)")
+        ->check(numberCheck())
         ->check(CLI::Range(0.0f, 100000.0f));
     app.add_flag("--trace", trace, "print every state the match writes");
     app.add_flag("--json", json, "print the result as one JSON document");

@@ -85,7 +85,7 @@ private:
 
     void start() {
         if (engine_) {
-            if (ME::RealtimeCountdown* c = ME::RealtimeCountdown::Instance()) c->StopCountdown(false);
+            if (RealtimeCountdown* c = RealtimeCountdown::Instance()) c->StopCountdown(false);
             engine_.reset();
         }
         seed_ = seed_ % 8 + 1;
