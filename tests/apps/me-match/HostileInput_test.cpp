@@ -79,19 +79,20 @@ Ref<MatchInput> pass(v3d::SerialisableV3D target, v3d::SerialisableV3D curl, flo
     p->alongGround = alongGround;
     return p;
 }
+// A long pass or a shot: a target, a curl and a power.
+template <class T>
+Ref<MatchInput> aimed(v3d::SerialisableV3D target, v3d::SerialisableV3D curl, float power) {
+    Ref<T> k = makeRef<T>();
+    k->target = target;
+    k->curl = curl;
+    k->power = power;
+    return k;
+}
 Ref<MatchInput> lob(v3d::SerialisableV3D target, v3d::SerialisableV3D curl, float power) {
-    Ref<MatchInputLongPass> l = makeRef<MatchInputLongPass>();
-    l->target = target;
-    l->curl = curl;
-    l->power = power;
-    return l;
+    return aimed<MatchInputLongPass>(target, curl, power);
 }
 Ref<MatchInput> shot(v3d::SerialisableV3D target, v3d::SerialisableV3D curl, float power) {
-    Ref<MatchInputShoot> s = makeRef<MatchInputShoot>();
-    s->target = target;
-    s->curl = curl;
-    s->power = power;
-    return s;
+    return aimed<MatchInputShoot>(target, curl, power);
 }
 Ref<MatchInput> dribble(v3d::SerialisableV3D direction, v3d::SerialisableV3D target, float power) {
     Ref<MatchInputDribble> d = makeRef<MatchInputDribble>();
