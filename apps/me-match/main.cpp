@@ -24,7 +24,9 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <regex>
 #include <string>
@@ -46,6 +48,20 @@ std::optional<SeedRange> parseRange(const std::string& text) {
     return r;
 }
 
+// A value that must be a number: anything else (NaN included, which every
+// range check lets through) is refused as "is not a number" before any
+// range is asked.
+CLI::Validator numberCheck() {
+    return CLI::Validator(
+        [](std::string& v) -> std::string {
+            char* end = nullptr;
+            const double d = std::strtod(v.c_str(), &end);
+            if (v.empty() || end != v.c_str() + v.size() || std::isnan(d)) return v + " is not a number";
+            return {};
+        },
+        "NUMBER");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,12 +72,14 @@ int main(int argc, char** argv) {
     bool trace = false, json = false, hash = false, quiet = false;
     std::string dataFolder = MATCHDAY_DATA_FOLDER;
     auto* seedOption = app.add_option("-s,--seed", seed, "seed of the match generator (0 is played as 1)")
+                           ->check(numberCheck())
                            ->check(CLI::Range(0LL, 2147483646LL));
     auto* seedsOption =
         app.add_option("--seeds", seeds, "plays each seed of the range A-B in turn: one line a match, then the means")
             ->check([](const std::string& v) { return parseRange(v) ? std::string() : "expected A-B with A <= B"; });
     seedOption->excludes(seedsOption);
     app.add_option("--until", seconds, "stop after this many simulated seconds (default: the whole match)")
+        ->check(numberCheck())
         ->check(CLI::Range(0.0f, 100000.0f));
     app.add_flag("--trace", trace, "print every state the match writes");
     app.add_flag("--json", json, "print the result as one JSON document");
@@ -96,31 +114,34 @@ int main(int argc, char** argv) {
 
     const SeedRange range = *parseRange(seeds);
     const bool progress = isatty(STDERR_FILENO) != 0;
-    std::vector<matchrun::MatchResult> results;
+    // Only what the means need is kept: a range of any length runs in
+    // constant memory. The JSON document is written as it grows, laid out
+    // as one document dumped whole: {"matches": [...], "means": {...}}.
+    matchrun::MeansTally tally;
     bool clean = true;
-    nlohmann::json matches = nlohmann::json::array();
+    if (json) std::fputs("{\n  \"matches\": [", stdout);
     for (long long s = range.first; s <= range.last; ++s) {
         if (progress)
             std::fprintf(stderr, "\rmatch %lld of %lld (seed %lld)   ", s - range.first + 1,
                          range.last - range.first + 1, s);
         options.seed = static_cast<int>(s);
-        results.push_back(matchrun::playMatch(options));
-        const matchrun::MatchResult& r = results.back();
+        const matchrun::MatchResult r = matchrun::playMatch(options);
+        tally.Add(r);
         clean = clean && r.Clean(options);
         if (json) {
-            matches.push_back(matchrun::jsonReport(r, trace, hash));
+            std::printf("%s\n    %s", s == range.first ? "" : ",",
+                        matchrun::indented(matchrun::jsonReport(r, trace, hash).dump(2), "    ").c_str());
         } else {
             if (progress) std::fprintf(stderr, "\r\033[K");
             std::printf("%s\n", matchrun::summaryLine(r, hash).c_str());
-            std::fflush(stdout);
         }
+        std::fflush(stdout);
     }
     if (progress) std::fprintf(stderr, "\r\033[K");
     if (json) {
-        nlohmann::json doc = {{"matches", matches}, {"means", matchrun::meansJson(results)}};
-        std::printf("%s\n", doc.dump(2).c_str());
+        std::printf("\n  ],\n  \"means\": %s\n}\n", matchrun::indented(matchrun::meansJson(tally).dump(2), "  ").c_str());
     } else {
-        std::fputs(matchrun::meansReport(results).c_str(), stdout);
+        std::fputs(matchrun::meansReport(tally).c_str(), stdout);
     }
     return clean ? 0 : 1;
 }
