@@ -5,6 +5,7 @@
 
 #include "me/flow/engineStates.h"
 #include "me/geometry/cRand.h"
+#include "me/interaction/InteractionChain.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/interaction/MatchInputLongPass.h"
 #include "me/interaction/MatchInputPass.h"
@@ -45,15 +46,22 @@ struct FreeKickScene {
             s.place(s.player(TeamID::AWAY, pos), std::min(48.0f, x + 12.0f + 2.0f * pos), -30.0f + 6.0f * pos);
         s.place(s.player(TeamID::AWAY, 1), 51.0f, 0.0f);
     }
+    // An answered free-kick pause of the taker's side holding the input.
     void answer(Ref<MatchInput> input) {
         Ref<InteractionPause> pause = makeRef<InteractionPause>();
         pause->interacted = true;
         pause->stateTime = s.m->time;
         pause->input = input;
+        pause->interactions = s.m->interactions.get();
+        chain.team = TeamID::HOME;
+        pause->chain = &chain;
+        pause->beforePauseInteractionType = eInteractionType::FreeKick;
+        pause->player = taker;
         s.m->interactions->pendingPauses.push_back(pause);
     }
     PitchScene s;
     cPlayer* taker = nullptr;
+    InteractionChain chain{s.m->interactions.get(), false};
 };
 
 }  // namespace
@@ -144,7 +152,7 @@ TEST(FreeKickTaker, TheUsersAnswerDecidesTheKickWhateverItsKind) {
                 break;
             }
             default: {
-                Ref<MatchInputPass> in = makeRef<MatchInputPass>(k.s.m->time, target, curl, 12.0f, i == 3, false);
+                Ref<MatchInputPass> in = makeRef<MatchInputPass>(k.s.m->time, target, curl, 0.5f, i == 3, false);
                 in->playerNum = -1;
                 k.answer(in);
                 break;
