@@ -5,6 +5,7 @@
 #include "platform/gl/GlWindow.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "support/MesaLeakSuppressions.h"
 #include "support/XvfbDisplay.h"
 
 #include <gtest/gtest.h>
