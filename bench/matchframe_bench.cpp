@@ -1,0 +1,69 @@
+// One rendered frame of the match view at 1280 x 720: the pitch, goals and
+// stands, 22 players and 3 officials (25 skinned figures) and the ball
+// placed from a live match, the score overlay, drawn by Mesa's software
+// renderer under a virtual X server and waited for (glFinish). Placing the
+// scene from the engine's runs is part of the frame.
+#include "MatchOverlay.h"
+#include "MatchRun.h"
+#include "MatchScene.h"
+#include "me/flow/cState.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlWindow.h"
+#include "support/MesaLeakSuppressions.h"
+#include "support/XvfbDisplay.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Stop {};
+
+void BM_MatchViewFrame(benchmark::State& state) {
+    testsupport::XvfbDisplay display;
+    gl::GlWindow window("bench", 1280, 720, true);
+    gl::GlRenderer renderer;
+    matchview::MatchScene scene;
+    matchview::MatchOverlay overlay(1280, 720, {"RED", "BLU"});
+    matchrun::RunOptions run;
+    run.seed = 7;
+    run.dataFolder = TEST_DATA_DIR;
+    run.traceHash = false;
+    bool measured = false;
+    std::uint64_t triangles = 0;
+    run.onMessage = [&](const ME::cMatch& match, const ME::cState& s, std::span<const std::uint8_t>) {
+        if (measured) throw Stop{};
+        // Into open play: past the kick-off.
+        if (s.time < 40.0f) return;
+        float t = s.time;
+        // The first frames upload meshes and textures and build the shader.
+        for (int warm = 0; warm < 5; ++warm) {
+            scene.Show(match, t, 1.0f / 30.0f);
+            renderer.Render(scene.scene(), 1280, 720);
+            renderer.DrawOverlay(overlay.Draw(), 1280, 720);
+            glFinish();
+        }
+        renderer.TakeTriangleCount();
+        for (auto _ : state) {
+            scene.Show(match, t, 1.0f / 30.0f);
+            renderer.Render(scene.scene(), 1280, 720);
+            renderer.DrawOverlay(overlay.Draw(), 1280, 720);
+            glFinish();
+            t += 0.001f;
+        }
+        triangles = renderer.TakeTriangleCount();
+        measured = true;
+        throw Stop{};
+    };
+    try {
+        matchrun::playMatch(run);
+    } catch (const Stop&) {
+    }
+    if (!measured) state.SkipWithError("the match never reached open play");
+    state.counters["triangles/frame"] =
+        benchmark::Counter(static_cast<double>(triangles), benchmark::Counter::kAvgIterations);
+    state.counters["figures"] = static_cast<double>(scene.placed().size() - 1);
+}
+BENCHMARK(BM_MatchViewFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
