@@ -1,8 +1,12 @@
 #include "platform/FrameLoop.h"
 
+#include "platform/AssetCatalogue.h"
+#include "platform/Input.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/Routines.h"
 #include "platform/Time.h"
 #include "platform/TimeState.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 
 #include <algorithm>
@@ -17,8 +21,12 @@ FrameLoop::FrameLoop() : clock_(std::make_shared<SteadyClock>()) {
 }
 
 void FrameLoop::Reset(std::shared_ptr<Clock> clock) {
+    Routines::Instance().Clear();
+    SceneManager::Reset();
     World::Get().Reset();
     MainThreadQueue::Instance().Clear();
+    Input::Reset();
+    AssetCatalogue::Reset();
     clock_ = clock ? std::move(clock) : std::make_shared<SteadyClock>();
     render_ = nullptr;
     Time::Reset();
@@ -39,6 +47,7 @@ void FrameLoop::RunFrame() {
     t.time += t.delta;
     ++t.frameCount;
 
+    Input::Latch();
     MainThreadQueue::Instance().RunPending();
     world.StartPass();
 
@@ -52,8 +61,11 @@ void FrameLoop::RunFrame() {
     }
 
     world.UpdatePass();
+    SceneManager::CompletePending();
+    Routines::Instance().ResumeAfterUpdate();
     world.LateUpdatePass();
     if (render_) render_();
+    Routines::Instance().ResumeAtEndOfFrame();
     world.FlushDestroyed();
 }
 

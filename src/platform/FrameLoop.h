@@ -2,11 +2,13 @@
 // The runtime's frame loop. One frame, in order:
 //   1. the clock is read: unscaled delta (at most the maximum delta), scaled
 //      delta = unscaled x time scale, the frame number goes up;
-//   2. work posted to the main thread runs (MainThreadQueue);
+//   2. the input reported since the last frame is latched (Input); work
+//      posted to the main thread runs (MainThreadQueue);
 //   3. Start of components that are enabled and not yet started;
 //   4. as many fixed steps as the scaled time allows: FixedUpdate;
-//   5. Update; then routines waiting for a frame, for seconds or for a
-//      condition resume; scene loads that finished complete;
+//   5. Update; then scene loads and unloads asked for before this frame
+//      complete; then routines waiting for a frame, for seconds or for a
+//      condition resume;
 //   6. LateUpdate;
 //   7. the render step (installed by the renderer; none when headless);
 //   8. routines waiting for the end of the frame resume;

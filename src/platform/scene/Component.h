@@ -11,9 +11,11 @@
 //   OnDestroy    once, at the end of the frame it was destroyed in (only
 //                when it was ever awake)
 // A hook that throws is logged as an error and the frame goes on.
+#include "platform/Routine.h"
 #include "platform/scene/Object.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +23,6 @@
 #include <vector>
 
 class CloneMap;
-class Routines;
 
 class Component : public Object {
 public:
@@ -39,6 +40,19 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and woken.
     bool isActiveAndEnabled() const { return live_; }
+
+    // Frame-spanning routines owned by this component (Routine.h): started
+    // here, they end with it. A name lets StopCoroutine(name) find them;
+    // StartCoroutine(name) starts the routine registered under the name.
+    RoutineHandle StartCoroutine(Routine routine);
+    RoutineHandle StartCoroutine(std::string name, Routine routine);
+    RoutineHandle StartCoroutine(std::string_view name);
+    void StopCoroutine(const RoutineHandle& routine);
+    void StopCoroutine(std::string_view name);
+    void StopAllCoroutines();
+    // Registers a routine to start by name (register in Awake: a copy made
+    // by Instantiate does not take its original's registrations).
+    void RegisterRoutine(std::string name, std::function<Routine()> make);
 
     template <class T>
     T* GetComponent() const;
@@ -72,10 +86,10 @@ protected:
 private:
     friend class World;
     friend class GameObject;
-    friend class Routines;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     GameObject* gameObject_ = nullptr;
+    std::vector<std::pair<std::string, std::function<Routine()>>> routineMakers_;
     Cloner cloner_ = nullptr;
     std::size_t loopSlot_ = static_cast<std::size_t>(-1);
     bool enabled_ = true;

@@ -3,7 +3,7 @@
 // once the object it names has been destroyed, so a field that refers to
 // another object can be tested before use ("a destroyed instance counts as
 // none") without owning it.
-#include "platform/scene/Object.h"
+#include "platform/scene/GameObject.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "platform/scene/World.h"
 
 #include "platform/Debug.h"
+#include "platform/Routines.h"
 
 #include <algorithm>
 #include <exception>
@@ -17,9 +18,12 @@ World::World() {
 }
 
 void World::Reset() {
-    for (Scene* s : SearchOrder()) {
+    std::vector<Scene*> all = SearchOrder();
+    for (const auto& s : unloading_) all.push_back(s.get());
+    for (Scene* s : all) {
         while (!s->roots_.empty()) DestroyNow(s->roots_.back());
     }
+    unloading_.clear();
     while (!store_.empty()) DestroyNow(store_.back().get());  // templates
     doomed_.clear();
     scenes_.clear();
@@ -166,7 +170,8 @@ void World::sleep(Component* c, bool stopRoutines) {
         c->live_ = false;
         Call(c, &Component::OnDisable);
     }
-    if (stopRoutines && onStopRoutines) onStopRoutines(c);
+    // Routines end with their component's object going inactive or away.
+    if (stopRoutines) Routines::Instance().StopAll(c);
 }
 
 void World::RefreshActive(GameObject* go) {
@@ -245,6 +250,9 @@ void World::FlushDestroyed() {
             }
         }
     }
+    unloading_.erase(std::remove_if(unloading_.begin(), unloading_.end(),
+                                    [](const std::unique_ptr<Scene>& s) { return s->roots_.empty(); }),
+                     unloading_.end());
     if (loopHoles_) {
         std::size_t n = 0;
         for (Component* c : loop_) {
@@ -342,14 +350,21 @@ Scene* World::CreateScene(std::string name) {
 }
 
 void World::UnloadScene(Scene* scene) {
-    if (!scene || scene == persistent_.get()) return;
-    scene->loaded_ = false;
-    while (!scene->roots_.empty()) DestroyNow(scene->roots_.back());
     auto it = std::find_if(scenes_.begin(), scenes_.end(),
                            [scene](const std::unique_ptr<Scene>& p) { return p.get() == scene; });
-    if (active_ == scene) active_ = nullptr;
-    if (it != scenes_.end()) scenes_.erase(it);
-    if (!active_ && !scenes_.empty()) active_ = scenes_.front().get();
+    if (it == scenes_.end()) return;
+    scene->loaded_ = false;
+    for (GameObject* root : scene->roots_) MarkDestroyed(root);
+    unloading_.push_back(std::move(*it));
+    scenes_.erase(it);
+    if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+}
+
+Scene* World::FindScene(const Scene* scene) const {
+    for (const auto& s : scenes_) {
+        if (s.get() == scene) return s.get();
+    }
+    return nullptr;
 }
 
 void World::MakePersistent(GameObject* go) {

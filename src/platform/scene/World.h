@@ -43,7 +43,10 @@ public:
     // Scenes. The persistent scene holds the objects kept across loads; it is
     // not among the loaded scenes but is searched after them.
     Scene* CreateScene(std::string name);
+    // Takes the scene out of the loaded ones at once and destroys its objects
+    // at the end of the frame (safe from inside any hook).
     void UnloadScene(Scene* scene);
+    Scene* FindScene(const Scene* scene) const;
     Scene* ActiveScene() const { return active_; }
     void SetActiveScene(Scene* s) { active_ = s; }
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
@@ -62,10 +65,6 @@ public:
 
     // Runs a hook; an exception is logged as an error.
     void Call(Component* c, void (Component::*hook)());
-
-    // Called when a component stops for good or its object is deactivated,
-    // so that its routines end with it.
-    std::function<void(Component*)> onStopRoutines;
 
     std::size_t ComponentCount() const { return loop_.size(); }
     static void LinkRoot(Scene* scene, GameObject* go, int index = -1);
@@ -88,6 +87,7 @@ private:
     bool loopHoles_ = false;
     std::vector<std::shared_ptr<Object*>> doomed_;
     std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<std::unique_ptr<Scene>> unloading_;  // until their objects are gone
     std::unique_ptr<Scene> persistent_;
     Scene* active_ = nullptr;
     int nextHandle_ = 1;
