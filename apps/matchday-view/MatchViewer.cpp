@@ -2,6 +2,7 @@
 
 #include "me/flow/cMatch.h"
 #include "me/flow/cState.h"
+#include "me/flow/periodVar.h"
 #include "me/setup/cMatchStats.h"
 
 #include <SDL2/SDL.h>
@@ -52,7 +53,9 @@ void MatchViewer::frame(const ME::cMatch& match, float t) {
     // The clock runs on from the previous state's and stops where the next one starts.
     const Mark& p = *previous_;
     const float clockSim = p.clockTime + std::clamp(t - p.time, 0.0f, std::max(0.0f, next_.clockTime - p.clockTime));
-    const float clock = match.simTimeToMatchTime(clockSim);
+    // Before the kick-off (whose time the periods hold once it is played) the clock shows 00:00.
+    const float kickOff = match.periods[0][ME::periodVar::SIM_START];
+    const float clock = kickOff > 0.0f && clockSim >= kickOff ? match.simTimeToMatchTime(clockSim) : 0.0f;
     overlay_->Set(p.home, p.away, clock);
     DrawFrame(match, t, shown_ < 0.0f ? 0.0f : t - shown_);
     shown_ = t;

@@ -62,15 +62,15 @@ void MeshBuilder::Tube(const Vector3& a, const Vector3& b, float ra, float rb, i
         for (std::uint32_t s = 0; s < S; ++s) {
             const std::uint32_t i0 = base + r * S + s, i1 = base + r * S + (s + 1) % S;
             const std::uint32_t j0 = i0 + S, j1 = i1 + S;
-            tri(i0, j0, i1);
-            tri(i1, j0, j1);
+            tri(i0, i1, j0);
+            tri(i1, j1, j0);
         }
     // Caps.
     const std::uint32_t ca = add(a, c, bone), cb = add(b, c, bone);
     const std::uint32_t top = base + static_cast<std::uint32_t>(rings) * S;
     for (std::uint32_t s = 0; s < S; ++s) {
-        tri(ca, base + s, base + (s + 1) % S);
-        tri(cb, top + (s + 1) % S, top + s);
+        tri(ca, base + (s + 1) % S, base + s);
+        tri(cb, top + s, top + (s + 1) % S);
     }
 }
 
