@@ -3,9 +3,8 @@
 // drivers, EGL, the X client libraries and SDL keep allocations for the life
 // of the process (some on purpose, some by their own leaks) that the leak
 // checker of the sanitizer build would otherwise report at exit. Only those
-// libraries are named; a leak of our own code is still reported. The same
-// list is in tests/support/lsan-mesa.supp, which the tests hand to the
-// programs they start. Include this header once per test program.
+// libraries are named; a leak of our own code is still reported. Include
+// this header once per test program.
 //
 // The graphics libraries unload their drivers when the last context goes;
 // the leak checker then cannot tell which library an allocation came from,

@@ -56,8 +56,11 @@ protected:
         folder = new fs::path(fs::temp_directory_path() / ("matchday_view_" + std::to_string(::getpid())));
         fs::remove_all(*folder);
         testsupport::XvfbDisplay display;
-        // The sanitizer build's leak checker is told about the graphics libraries' own allocations.
-        setenv("LSAN_OPTIONS", "suppressions=" MATCHDAY_LSAN_SUPPRESSIONS, 1);
+        // In the sanitizer build the program's leak check is off: Mesa unloads
+        // its drivers at exit, after which their allocations can no longer be
+        // told from ours. The renderer's own tests check for leaks in process,
+        // with the drivers kept loaded.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         const std::string command = std::string("'") + MATCHDAY_VIEW_BINARY +
                                     "' --seed 7 --width 640 --height 360 --frames 45 --png '" + folder->string() +
                                     "' > '" + (*folder).string() + ".log' 2>&1";
