@@ -2,6 +2,7 @@
 
 #include "me/flow/cMatch.h"
 #include "me/flow/cState.h"
+#include "me/flow/engineStates.h"
 #include "me/flow/periodVar.h"
 #include "me/setup/cMatchStats.h"
 
@@ -28,6 +29,13 @@ MatchViewer::MatchViewer(const ViewOptions& options) : options_(options) {
     if (toFiles) {
         target_ = std::make_unique<render::RenderTarget>(options.width, options.height);
         scene_->camera().targetTexture = target_.get();
+    }
+    if (!toFiles) {
+        sound_ = std::make_unique<audio::AudioDevice>();
+        std::string error;
+        whistle_ = audio::LoadWav((std::filesystem::path(options.dataFolder) / "audio" / "whistle.wav").string(), error);
+        if (!sound_->available()) std::fprintf(stderr, "matchday-view: no sound (%s)\n", sound_->problem().c_str());
+        if (!whistle_) std::fprintf(stderr, "matchday-view: no whistle: %s\n", error.c_str());
     }
     wallStart_ = static_cast<double>(SDL_GetTicks64()) / 1000.0;
 }
@@ -104,7 +112,7 @@ void MatchViewer::frame(const ME::cMatch& match, float t) {
 
 void MatchViewer::OnState(const ME::cMatch& match, const ME::cState& state) {
     if (done_) throw ViewerDone();
-    Mark mark{state.time, state.clockTime, 0, 0};
+    Mark mark{state.time, state.clockTime, 0, 0, state.engineState};
     if (match.matchStats) {
         mark.home = match.matchStats->team(ME::TeamID::HOME).score;
         mark.away = match.matchStats->team(ME::TeamID::AWAY).score;
@@ -120,6 +128,12 @@ void MatchViewer::OnState(const ME::cMatch& match, const ME::cState& state) {
         return;
     }
     next_ = mark;
+    using es = ME::engineStates;
+    const int e = previous_->engineState;
+    if (sound_ && whistle_ &&
+        (e == es::KICK_OFF || e == es::FIRST_HALF_END || e == es::SECOND_HALF_END || e == es::ET_FIRST_HALF_END ||
+         e == es::ET_SECOND_HALF_END || e == es::MATCH_END))
+        sound_->Play(whistle_);
     const float step = options_.frameStep;
     float t = shown_ < 0.0f ? previous_->time : std::max(previous_->time, shown_ + step);
     for (; t < mark.time; t += step) frame(match, t);

@@ -4,12 +4,14 @@
 // this one the viewer draws frames at a fixed step of simulation time, the
 // persons and the ball where the engine's runs put them at each frame's
 // time, the score and clock as they stood. In a window the frames keep to
-// real time; with a frame folder they are written as PNG files (with
+// real time, and the referee's whistle sounds at the kick-offs and at the
+// end of each period; with a frame folder they are written as PNG files (with
 // frames.json, what stood where in each) as fast as they can be drawn,
 // until the asked number is reached.
 #include "MatchOverlay.h"
 #include "MatchScene.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/render/RenderTarget.h"
 
@@ -64,6 +66,7 @@ private:
         float time = 0.0f;
         float clockTime = 0.0f;
         int home = 0, away = 0;
+        int engineState = 0;
     };
     void frame(const ME::cMatch& match, float t);
 
@@ -73,6 +76,9 @@ private:
     std::unique_ptr<MatchScene> scene_;
     std::unique_ptr<MatchOverlay> overlay_;
     std::unique_ptr<render::RenderTarget> target_;
+    // The whistle, in a window only (frames written to files are silent).
+    std::unique_ptr<audio::AudioDevice> sound_;
+    std::shared_ptr<audio::AudioClip> whistle_;
     std::optional<Mark> previous_;
     Mark next_;
     float shown_ = -1.0f;

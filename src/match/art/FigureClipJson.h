@@ -4,7 +4,7 @@
 // of the standard skeleton a local rotation curve keyed at a fixed rate
 // along the bone's path from the figure root ("hips/spine/spine2/neck/head"),
 // and the hips' position where the clip moves them. The files under
-// data/animation/ are this generator's output (apps/figure-clips writes them).
+// data/animation/ are this generator's output (apps/make-art-data writes them).
 #include "match/art/FigureClips.h"
 
 #include <nlohmann/json.hpp>

@@ -8,6 +8,7 @@
 #include "match/art/FigureSkeleton.h"
 #include "match/art/MeshBuilder.h"
 #include "match/art/PitchArt.h"
+#include "match/art/WhistleSound.h"
 #include "platform/anim/ClipJson.h"
 #include "platform/anim/Pose.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -122,7 +123,7 @@ TEST(FigureClipFilesTest, DataFilesAreTheGeneratorsOutputAndLoadAsClips) {
         std::ifstream in(path);
         ASSERT_TRUE(in) << path;
         const nlohmann::json stored = nlohmann::json::parse(in);
-        EXPECT_EQ(stored, art::ClipToJson(clip)) << path << ": run figure-clips again";
+        EXPECT_EQ(stored, art::ClipToJson(clip)) << path << ": run make-art-data again";
         std::string error;
         const auto loaded = LoadAnimationClip(stored, error);
         ASSERT_TRUE(loaded) << error;
@@ -138,6 +139,24 @@ TEST(FigureClipFilesTest, DataFilesAreTheGeneratorsOutputAndLoadAsClips) {
         ASSERT_NE(it, pose.bones.end());
         EXPECT_NEAR(Quaternion::Dot(it->second.rotation, expected.rotations[static_cast<std::size_t>(arm)]), 1.0f, 1e-4f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WhistleSoundTest, DataFileIsTheGeneratorsOutput) {
+    const audio::AudioClip whistle = art::WhistleClip();
+    EXPECT_NEAR(whistle.length(), art::WHISTLE_LENGTH, 1e-3f);
+    std::string error;
+    const auto stored = audio::LoadWav(std::string(TEST_DATA_DIR) + "/audio/whistle.wav", error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_EQ(stored->samples, whistle.samples) << "run make-art-data again";
+    // Its pitch, from the zero crossings.
+    int crossings = 0;
+    for (std::size_t i = 1; i < whistle.samples.size(); ++i)
+        crossings += (whistle.samples[i - 1] < 0) != (whistle.samples[i] < 0);
+    EXPECT_NEAR(crossings / 2.0 / whistle.length(), art::WHISTLE_PITCH, 150.0);
 }
 
 }  // namespace
