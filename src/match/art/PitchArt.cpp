@@ -45,6 +45,13 @@ void arc(MeshBuilder& b, float cx, float cy, float r, float from, float to, int 
                 WHITE);
 }
 
+// The built mesh, named.
+render::MeshPtr named(const MeshBuilder& b, const char* name) {
+    render::MeshPtr mesh = b.Build();
+    mesh->name = name;
+    return mesh;
+}
+
 // A small generator of its own for the crowd's colours: visual only, never
 // the engine's.
 struct CrowdRandom {
@@ -80,9 +87,7 @@ render::MeshPtr GrassMesh() {
     groundRect(b, -sx, -sTunnel, sx, -wallTunnel, -0.01f, track);
     groundRect(b, -sx, -wallTunnel, -wallX, wallY, -0.01f, track);
     groundRect(b, wallX, -wallTunnel, sx, wallY, -0.01f, track);
-    render::MeshPtr mesh = b.Build();
-    mesh->name = "Grass";
-    return mesh;
+    return named(b, "Grass");
 }
 
 render::MeshPtr MarkingsMesh() {
@@ -118,9 +123,7 @@ render::MeshPtr MarkingsMesh() {
             arc(b, gx, side * HALF_W, dims.cornerarc, from, from + PI / 2, 8);
         }
     }
-    render::MeshPtr mesh = b.Build();
-    mesh->name = "PitchMarkings";
-    return mesh;
+    return named(b, "PitchMarkings");
 }
 
 render::MeshPtr GoalFramesMesh() {
@@ -141,9 +144,7 @@ render::MeshPtr GoalFramesMesh() {
         b.Tube(PitchToScene(gx, -halfWidth - 2 * R, height + R), PitchToScene(gx, halfWidth + 2 * R, height + R), R, R,
                10, 1, WHITE);
     }
-    render::MeshPtr mesh = b.Build();
-    mesh->name = "GoalFrames";
-    return mesh;
+    return named(b, "GoalFrames");
 }
 
 render::MeshPtr GoalNetsMesh() {
@@ -159,9 +160,7 @@ render::MeshPtr GoalNetsMesh() {
         for (const float side : {-1.0f, 1.0f})
             b.Quad(p(gx, side * hw, 0), p(gx, side * hw, h), p(bx, side * hw, topBack), p(bx, side * hw, 0), net);
     }
-    render::MeshPtr mesh = b.Build();
-    mesh->name = "GoalNets";
-    return mesh;
+    return named(b, "GoalNets");
 }
 
 render::MeshPtr StandsMesh() {
@@ -205,17 +204,13 @@ render::MeshPtr StandsMesh() {
     stand(PitchToScene(-sx, -sTunnel, 0), PitchToScene(sx, -sTunnel, 0), {0, 0, 1});
     stand(PitchToScene(sx, -sTunnel, 0), PitchToScene(sx, sy, 0), {1, 0, 0});
     stand(PitchToScene(-sx, -sTunnel, 0), PitchToScene(-sx, sy, 0), {-1, 0, 0});
-    render::MeshPtr mesh = b.Build();
-    mesh->name = "Stands";
-    return mesh;
+    return named(b, "Stands");
 }
 
 render::MeshPtr BallMesh() {
     MeshBuilder b;
     b.Ellipsoid({0, 0, 0}, {0.11f, 0.11f, 0.11f}, 12, 8, {1, 1, 1, 1});
-    render::MeshPtr mesh = b.Build();
-    mesh->name = "Ball";
-    return mesh;
+    return named(b, "Ball");
 }
 
 }  // namespace art

@@ -77,14 +77,25 @@ void setAttributes() {
 
 }  // namespace
 
-GlRenderer::GlRenderer() {
-    glGenVertexArrays(1, &stream_.vao);
-    glGenBuffers(1, &stream_.vbo);
-    glGenBuffers(1, &stream_.ibo);
-    glBindVertexArray(stream_.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, stream_.vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream_.ibo);
+void GlRenderer::createBuffers(GpuMesh& g) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     setAttributes();
+}
+
+void GlRenderer::deleteBuffers(GpuMesh& g) {
+    glDeleteVertexArrays(1, &g.vao);
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteBuffers(1, &g.ibo);
+    g.vao = g.vbo = g.ibo = 0;
+}
+
+GlRenderer::GlRenderer() {
+    createBuffers(stream_);
     glBindVertexArray(0);
     // A one-pixel white texture stands in for none.
     glGenTextures(1, &white_);
@@ -96,20 +107,14 @@ GlRenderer::GlRenderer() {
 }
 
 GlRenderer::~GlRenderer() {
-    for (auto& [k, g] : meshes_) {
-        glDeleteVertexArrays(1, &g.vao);
-        glDeleteBuffers(1, &g.vbo);
-        glDeleteBuffers(1, &g.ibo);
-    }
+    for (auto& [k, g] : meshes_) deleteBuffers(g);
     for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
     for (auto& t : targets_) {
         glDeleteFramebuffers(1, &t.fbo);
         glDeleteTextures(1, &t.colour);
         glDeleteRenderbuffers(1, &t.depth);
     }
-    glDeleteVertexArrays(1, &stream_.vao);
-    glDeleteBuffers(1, &stream_.vbo);
-    glDeleteBuffers(1, &stream_.ibo);
+    deleteBuffers(stream_);
     glDeleteTextures(1, &white_);
 }
 
@@ -143,15 +148,7 @@ GlRenderer::GpuMesh& GlRenderer::upload(const std::shared_ptr<Mesh>& mesh) {
     GpuMesh& g = meshes_[mesh.get()];
     const bool fresh = g.vao == 0;
     const bool stale = !fresh && g.owner.expired();
-    if (fresh) {
-        glGenVertexArrays(1, &g.vao);
-        glGenBuffers(1, &g.vbo);
-        glGenBuffers(1, &g.ibo);
-        glBindVertexArray(g.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-        setAttributes();
-    }
+    if (fresh) createBuffers(g);
     if (fresh || stale || g.version != mesh->version()) {
         g.owner = mesh;
         uploadInto(g, *mesh);
@@ -519,9 +516,7 @@ void GlRenderer::collect() {
     if (++frame_ % 120 != 0) return;
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.owner.expired()) {
-            glDeleteVertexArrays(1, &it->second.vao);
-            glDeleteBuffers(1, &it->second.vbo);
-            glDeleteBuffers(1, &it->second.ibo);
+            deleteBuffers(it->second);
             it = meshes_.erase(it);
         } else {
             ++it;

@@ -69,6 +69,8 @@ private:
         GLuint fbo = 0, colour = 0, depth = 0;
     };
 
+    static void createBuffers(GpuMesh& g);
+    static void deleteBuffers(GpuMesh& g);
     GpuMesh& upload(const std::shared_ptr<render::Mesh>& mesh);
     void uploadInto(GpuMesh& g, const render::Mesh& mesh);
     GLuint texture(const std::shared_ptr<render::Texture>& tex);
