@@ -1,5 +1,7 @@
 #include "platform/gl/GlWindow.h"
 
+#include "platform/Input.h"
+
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
@@ -62,45 +64,45 @@ bool GlWindow::PumpEvents() {
 }
 
 void GlWindow::translate(const SDL_Event& e) {
-    if (!onInput) return;
-    InputEvent in;
+    // The raw input state counts pixels from the lower-left corner; SDL from the top-left.
+    const float h = static_cast<float>(height_), w = static_cast<float>(width_);
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID) return;  // the touch event itself comes too
-            in.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
-            in.x = static_cast<float>(e.button.x);
-            in.y = static_cast<float>(e.button.y);
-            in.button = e.button.button;
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) return;  // the touch itself is reported too
+            // SDL numbers left 1, middle 2, right 3; the input state left 0, right 1, middle 2.
+            const int button = e.button.button == SDL_BUTTON_LEFT    ? 0
+                               : e.button.button == SDL_BUTTON_RIGHT ? 1
+                               : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                      : -1;
+            Input::ReportMouseMove({static_cast<float>(e.button.x), h - static_cast<float>(e.button.y)});
+            if (button >= 0) Input::ReportMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
             break;
+        }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            in.type = InputEvent::Type::PointerMove;
-            in.x = static_cast<float>(e.motion.x);
-            in.y = static_cast<float>(e.motion.y);
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
-            in.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
-                      : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
-                                               : InputEvent::Type::PointerMove;
-            in.pointerId = 1 + static_cast<int>(e.tfinger.fingerId & 0xFFFF);
-            in.x = e.tfinger.x * static_cast<float>(width_);
-            in.y = e.tfinger.y * static_cast<float>(height_);
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            in.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-            in.key = e.key.keysym.sym;
+            Input::ReportMouseMove({static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)});
             break;
         case SDL_MOUSEWHEEL:
-            in.type = InputEvent::Type::Wheel;
-            in.wheelY = static_cast<float>(e.wheel.y);
+            Input::ReportScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
             break;
-        default: return;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const int id = static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF);
+            const Vector2 at{e.tfinger.x * w, h - e.tfinger.y * h};
+            if (e.type == SDL_FINGERDOWN) Input::ReportTouchDown(id, at);
+            if (e.type == SDL_FINGERMOTION) Input::ReportTouchMove(id, at);
+            if (e.type == SDL_FINGERUP) Input::ReportTouchUp(id, at);
+            break;
+        }
+        case SDL_TEXTINPUT: Input::ReportText(e.text.text); break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_BACKSPACE) Input::ReportText("\b");
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Input::ReportText("\n");
+            break;
+        default: break;
     }
-    onInput(in);
 }
 
 void GlWindow::Present() { SDL_GL_SwapWindow(window_); }

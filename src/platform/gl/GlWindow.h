@@ -12,17 +12,6 @@ struct SDL_Window;
 
 namespace gl {
 
-// One input event as the runtime's raw input state takes it.
-struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Wheel };
-    Type type = Type::PointerMove;
-    int pointerId = 0;     // 0 the mouse, touches from 1
-    float x = 0, y = 0;    // pixels from the top-left corner
-    int button = 0;        // mouse button 1 left, 2 middle, 3 right
-    int key = 0;           // the key's code (SDL keycode)
-    float wheelY = 0;
-};
-
 class GlWindow {
 public:
     // Throws std::runtime_error with the cause when no window or context can be made.
@@ -31,7 +20,8 @@ public:
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
-    // Takes the window's pending events; false once the window was asked to close.
+    // Takes the window's pending events, reporting the input ones; false
+    // once the window was asked to close.
     bool PumpEvents();
     void Present();
     // The drawable size in pixels.
@@ -39,8 +29,6 @@ public:
     int height() const { return height_; }
     // What the graphics context says it is ("OpenGL ES 3.2 Mesa ..." and the renderer).
     std::string Description() const;
-
-    std::function<void(const InputEvent&)> onInput;
 
 private:
     void translate(const SDL_Event& e);
