@@ -14,10 +14,20 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
 struct Stop {};
+
+// CPU seconds of every thread of the process so far (the software
+// renderer rasterises on threads of its own).
+double processSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 void BM_MatchViewFrame(benchmark::State& state) {
     testsupport::XvfbDisplay display;
@@ -31,6 +41,7 @@ void BM_MatchViewFrame(benchmark::State& state) {
     run.traceHash = false;
     bool measured = false;
     std::uint64_t triangles = 0;
+    double processCpu = 0.0;
     run.onMessage = [&](const ME::cMatch& match, const ME::cState& s, std::span<const std::uint8_t>) {
         if (measured) throw Stop{};
         // Into open play: past the kick-off.
@@ -44,6 +55,7 @@ void BM_MatchViewFrame(benchmark::State& state) {
             glFinish();
         }
         renderer.TakeTriangleCount();
+        const double cpuBefore = processSeconds();
         for (auto _ : state) {
             scene.Show(match, t, 1.0f / 30.0f);
             renderer.Render(scene.scene(), 1280, 720);
@@ -52,6 +64,7 @@ void BM_MatchViewFrame(benchmark::State& state) {
             t += 0.001f;
         }
         triangles = renderer.TakeTriangleCount();
+        processCpu = processSeconds() - cpuBefore;
         measured = true;
         throw Stop{};
     };
@@ -62,6 +75,9 @@ void BM_MatchViewFrame(benchmark::State& state) {
     if (!measured) state.SkipWithError("the match never reached open play");
     state.counters["triangles/frame"] =
         benchmark::Counter(static_cast<double>(triangles), benchmark::Counter::kAvgIterations);
+    // All threads' CPU time a frame: the work, whatever else the machine runs.
+    state.counters["process_cpu_ms/frame"] =
+        benchmark::Counter(processCpu * 1000.0, benchmark::Counter::kAvgIterations);
     state.counters["figures"] = static_cast<double>(scene.placed().size() - 1);
 }
 BENCHMARK(BM_MatchViewFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
