@@ -19,6 +19,7 @@ using render::Mesh;
 namespace {
 
 constexpr int FLOATS_PER_VERTEX = 20;
+constexpr GLsizei STRIDE = FLOATS_PER_VERTEX * sizeof(float);
 
 int kindOf(const std::string& shader) {
     if (shader == "Unlit") return GlProgram::Unlit;
@@ -61,10 +62,9 @@ std::vector<float> interleave(const Mesh& mesh) {
 }
 
 void setAttributes() {
-    const GLsizei stride = FLOATS_PER_VERTEX * sizeof(float);
-    auto attr = [stride](GLuint slot, GLint size, int offset) {
+    auto attr = [](GLuint slot, GLint size, int offset) {
         glEnableVertexAttribArray(slot);
-        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, stride,
+        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, STRIDE,
                               reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset) * sizeof(float)));
     };
     attr(GlProgram::Position, 3, 0);
