@@ -19,7 +19,7 @@ constexpr float PANEL_X = 16, PANEL_Y = 16, PANEL_W = 300, PANEL_H = 40;
 std::string ClockText(float seconds) {
     const int s = std::max(0, static_cast<int>(std::floor(seconds)));
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", s / 60, s % 60);
+    std::snprintf(buf, sizeof buf, "%d:%02d", s / 60, s % 60);
     return buf;
 }
 

@@ -38,7 +38,7 @@ private:
     int height_;
 };
 
-// "mm:ss" of a match clock in seconds (whole seconds, rounded down).
+// "m:ss" of a match clock in seconds (whole seconds, rounded down).
 std::string ClockText(float seconds);
 
 }  // namespace matchview
