@@ -1,0 +1,77 @@
+#include "MatchOverlay.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace matchview {
+
+namespace {
+constexpr float PANEL_X = 16, PANEL_Y = 16, PANEL_W = 300, PANEL_H = 40;
+}
+
+std::string ClockText(float seconds) {
+    const int s = std::max(0, static_cast<int>(std::floor(seconds)));
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d:%02d", s / 60, s % 60);
+    return buf;
+}
+
+MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> shortNames)
+    : names_(std::move(shortNames)), height_(height) {
+    ui::Canvas::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    GameObject* root = GameObject::Create("MatchOverlay");
+    root->AddComponent<ui::RectTransform>();
+    root->AddComponent<ui::Canvas>();
+    // The panel: anchored to the screen's top-left corner (the UI counts Y up).
+    GameObject* panel = GameObject::Create("ScorePanel", root->transform());
+    auto* rt = panel->AddComponent<ui::RectTransform>();
+    rt->SetAnchors({0, 1}, {0, 1});
+    rt->SetPivot({0, 1});
+    rt->SetAnchoredPosition({PANEL_X, -PANEL_Y});
+    rt->SetSizeDelta({PANEL_W, PANEL_H});
+    panel->AddComponent<ui::Image>()->color = {0.05f, 0.07f, 0.12f, 0.8f};
+    GameObject* label = GameObject::Create("ScoreText", panel->transform());
+    auto* lrt = label->AddComponent<ui::RectTransform>();
+    lrt->SetAnchors({0, 0}, {1, 1});
+    lrt->SetSizeDelta({-16, 0});
+    label_ = label->AddComponent<ui::Text>();
+    label_->fontSize = 22;
+    label_->bold = true;
+    label_->alignment = ui::TextAnchor::MiddleLeft;
+    label_->color = {1, 1, 1, 1};
+    Set(0, 0, 0);
+}
+
+void MatchOverlay::Set(int homeScore, int awayScore, float clockSeconds) {
+    label_->text = names_[0] + " " + std::to_string(homeScore) + " - " + std::to_string(awayScore) + " " + names_[1] +
+                   "   " + ClockText(clockSeconds);
+}
+
+const std::string& MatchOverlay::text() const { return label_->text; }
+
+render::OverlayBatch MatchOverlay::Draw() {
+    render::OverlayBatch batch;
+    const ui::UiDrawData data = builder_.Build();
+    overlay_.Append(data, batch);
+    // The glyphs' box, for whoever checks the picture.
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const ui::UiCanvasDraw& c : data.canvases)
+        for (const ui::UiQuad& q : c.quads) {
+            if (q.kind != ui::UiQuad::Kind::Glyph) continue;
+            x0 = std::min(x0, q.rect.x);
+            x1 = std::max(x1, q.rect.x + q.rect.width);
+            y0 = std::min(y0, static_cast<float>(height_) - (q.rect.y + q.rect.height));
+            y1 = std::max(y1, static_cast<float>(height_) - q.rect.y);
+        }
+    textBounds_ = x1 > x0 ? render::OverlayClip{x0, y0, x1 - x0, y1 - y0} : render::OverlayClip{};
+    return batch;
+}
+
+}  // namespace matchview

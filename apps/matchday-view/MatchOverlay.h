@@ -1,0 +1,44 @@
+#pragma once
+// The match view's overlay, built with the UI toolkit: a panel in the
+// top-left corner with both sides' short names, the score and the match
+// clock ("RED 1 - 0 BLU  23:41"). Each frame it is given what to show and
+// hands its canvas's draw data to the renderer as an overlay batch.
+#include "platform/gl/UiOverlay.h"
+#include "platform/ui/UiDrawBuilder.h"
+
+#include <array>
+#include <string>
+
+namespace ui {
+class Text;
+}  // namespace ui
+
+namespace matchview {
+
+class MatchOverlay {
+public:
+    MatchOverlay(int width, int height, std::array<std::string, 2> shortNames);
+
+    // The score and the clock, in match seconds (shown as minutes:seconds).
+    void Set(int homeScore, int awayScore, float clockSeconds);
+    // The overlay's geometry for the renderer.
+    render::OverlayBatch Draw();
+
+    // What the panel's text reads now.
+    const std::string& text() const;
+    // Where the text's glyphs lie (pixels from the top-left corner), as last drawn.
+    const render::OverlayClip& textBounds() const { return textBounds_; }
+
+private:
+    std::array<std::string, 2> names_;
+    ui::Text* label_ = nullptr;
+    ui::UiDrawBuilder builder_;
+    gl::UiOverlay overlay_;
+    render::OverlayClip textBounds_;
+    int height_;
+};
+
+// "m:ss" of a match clock in seconds (whole seconds, rounded down).
+std::string ClockText(float seconds);
+
+}  // namespace matchview

@@ -1,0 +1,208 @@
+#include "MatchScene.h"
+
+#include "match/art/FigureArt.h"
+#include "match/art/FigureSkeleton.h"
+#include "match/art/PitchArt.h"
+#include "me/flow/cMatch.h"
+#include "me/geometry/cSimClock.h"
+#include "me/pitch/cBall.h"
+#include "me/pitch/cLinesman.h"
+#include "me/pitch/cReferee.h"
+#include "me/player/cPlayer.h"
+#include "me/team/cTeam.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace matchview {
+
+namespace {
+
+constexpr float BALL_RADIUS = 0.11f;
+
+// Runs answer at cSimClock::simTime + interval: ask them at absolute times.
+class AbsoluteTime {
+public:
+    AbsoluteTime() : saved_(ME::cSimClock::simTime) { ME::cSimClock::simTime = 0.0f; }
+    ~AbsoluteTime() { ME::cSimClock::simTime = saved_; }
+    AbsoluteTime(const AbsoluteTime&) = delete;
+    AbsoluteTime& operator=(const AbsoluteTime&) = delete;
+
+private:
+    float saved_;
+};
+
+// "RRGGBB" to a colour; grey for anything else.
+Color hexColour(const std::string& hex) {
+    if (hex.size() != 6) return {0.5f, 0.5f, 0.5f, 1};
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(hex.c_str(), &end, 16);
+    if (end != hex.c_str() + 6) return {0.5f, 0.5f, 0.5f, 1};
+    return {static_cast<float>((v >> 16) & 0xFF) / 255.0f, static_cast<float>((v >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(v & 0xFF) / 255.0f, 1};
+}
+
+bool placeOf(const ME::cPerson& p, float t, Vector3& at, Vector3& velocity) {
+    if (!p.newRun || p.newRun->sectionsCount() == 0) return false;
+    const ME::Ref<ME::v3d> pos = p.newRun->position(t);
+    const ME::Ref<ME::v3d> vel = p.newRun->velocity(t);
+    at = art::PitchToScene(pos->vx, pos->vy, 0.0f);
+    velocity = art::PitchToScene(vel->vx, vel->vy, 0.0f);
+    return true;
+}
+
+render::MaterialPtr litColour(const Color& c, bool transparent = false, bool doubleSided = false) {
+    auto m = std::make_shared<render::Material>("Lit");
+    m->SetColor("_Color", c);
+    m->transparent = transparent;
+    m->doubleSided = doubleSided;
+    return m;
+}
+
+}  // namespace
+
+MatchScene::MatchScene() {
+    scene_.Add(&camera_);
+    sun_.rotation = Quaternion::Euler(50.0f, 30.0f, 0.0f);
+    sun_.intensity = 0.75f;
+    scene_.ambientLight = {0.45f, 0.45f, 0.48f, 1};
+    scene_.Add(&sun_);
+    auto addStatic = [this](render::MeshPtr mesh, render::MaterialPtr material) {
+        auto r = std::make_unique<render::MeshRenderer>();
+        r->mesh = std::move(mesh);
+        r->SetSharedMaterial(std::move(material));
+        scene_.Add(r.get());
+        statics_.push_back(std::move(r));
+    };
+    addStatic(art::GrassMesh(), litColour({1, 1, 1, 1}));
+    auto lines = std::make_shared<render::Material>("Unlit");
+    lines->SetColor("_Color", {0.95f, 0.95f, 0.95f, 1});
+    lines->doubleSided = true;
+    addStatic(art::MarkingsMesh(), lines);
+    addStatic(art::StandsMesh(), litColour({1, 1, 1, 1}, false, true));
+    addStatic(art::GoalFramesMesh(), litColour({1, 1, 1, 1}));
+    addStatic(art::GoalNetsMesh(), litColour({1, 1, 1, 0.35f}, true, true));
+    ball_.mesh = art::BallMesh();
+    ball_.SetSharedMaterial(litColour({1, 1, 1, 1}));
+    scene_.Add(&ball_);
+    officials_ = art::KitMaterial({{0.05f, 0.05f, 0.05f, 1}, {0.05f, 0.05f, 0.05f, 1}, {0.05f, 0.05f, 0.05f, 1}},
+                                  -1);
+}
+
+MatchScene::~MatchScene() = default;
+
+void MatchScene::setUpKits(const ME::cMatch& match) {
+    kitsReady_ = true;
+    const auto& info = *match.fixtureInfo;
+    const auto& home = *info.home;
+    const auto& away = *info.away;
+    // The away side changes to its second colours when its first ones are the home side's.
+    const bool clash = away.colour == home.colour;
+    shirts_[0] = hexColour(home.colour);
+    shirts_[1] = hexColour(clash ? away.colourAway : away.colour);
+    const Color numbers[2] = {hexColour(home.numberColour), hexColour(clash ? away.numberColourAway : away.numberColour)};
+    for (int side = 0; side < 2; ++side)
+        for (int number = 0; number <= 18; ++number) {
+            art::KitColours kit;
+            kit.shirt = shirts_[static_cast<std::size_t>(side)];
+            kit.socks = kit.shirt;
+            kit.shorts = numbers[side];
+            kit.number = numbers[side];
+            kitMaterials_.push_back(art::KitMaterial(kit, number));
+        }
+    // Keepers: one colour each, set apart from both outfield kits and the grass.
+    for (const Color& keeper : {Color{0.58f, 0.02f, 0.94f, 1}, Color{0.1f, 0.1f, 0.1f, 1}}) {
+        art::KitColours kit;
+        kit.shirt = kit.socks = keeper;
+        kit.shorts = {0.1f, 0.1f, 0.1f, 1};
+        kitMaterials_.push_back(art::KitMaterial(kit, 1));
+    }
+}
+
+MatchScene::Figure& MatchScene::figureFor(const ME::cPerson* person, const render::MaterialPtr& kit) {
+    for (auto& f : figures_)
+        if (f->person == person) {
+            if (f->renderer->sharedMaterial() != kit) f->renderer->SetSharedMaterial(kit);
+            return *f;
+        }
+    auto f = std::make_unique<Figure>();
+    f->person = person;
+    f->renderer = std::make_unique<render::SkinnedMeshRenderer>();
+    f->renderer->sharedMesh = art::FigureMesh();
+    f->renderer->boneNames = art::FigureSkeleton::Standard().names;
+    f->renderer->SetSharedMaterial(kit);
+    scene_.Add(f->renderer.get());
+    figures_.push_back(std::move(f));
+    return *figures_.back();
+}
+
+void MatchScene::pose(Figure& f, const Vector3& at, const Vector3& velocity, float dt) {
+    const float speed = velocity.magnitude();
+    if (speed > 0.3f) f.yaw = std::atan2(velocity.x, velocity.z) * 57.29578f;
+    const art::FigureClip clip = speed < 0.4f ? art::FigureClip::Idle
+                                 : speed < 4.5f ? art::FigureClip::Jog
+                                                : art::FigureClip::Run;
+    // The stride keeps time with the ground covered.
+    const float nominal = clip == art::FigureClip::Run ? 7.0f : clip == art::FigureClip::Jog ? 3.5f : 1.0f;
+    const float rate = clip == art::FigureClip::Idle ? 1.0f : speed / nominal;
+    f.clip = clip;
+    f.phase += dt * rate;
+    const art::FigurePose p = art::SampleClip(clip, f.phase);
+    const render::Matrix4x4 root =
+        render::Matrix4x4::TRS(at + p.rootOffset, Quaternion::AngleAxis(f.yaw, Vector3::up()), Vector3::one());
+    f.renderer->bones = art::FigureSkeleton::Standard().Pose(p.rotations, root);
+    f.renderer->enabled = true;
+    f.seen = true;
+}
+
+void MatchScene::Show(const ME::cMatch& match, float t, float dt) {
+    if (!kitsReady_) setUpKits(match);
+    AbsoluteTime absolute;
+    placed_.clear();
+    for (auto& f : figures_) f->seen = false;
+    for (const auto& [side, team] : match.teams) {
+        if (side != ME::TeamID::HOME && side != ME::TeamID::AWAY) continue;
+        const int s = side == ME::TeamID::HOME ? 0 : 1;
+        for (const auto& [pos, player] : team->teamPos) {
+            if (!player) continue;
+            Vector3 at, vel;
+            if (!placeOf(*player, t, at, vel)) continue;
+            const bool keeper = pos == 1;
+            const int number = std::clamp(player->playerNum, 0, 18);
+            const render::MaterialPtr& kit =
+                keeper ? kitMaterials_[static_cast<std::size_t>(2 * 19 + s)]
+                       : kitMaterials_[static_cast<std::size_t>(s * 19 + number)];
+            pose(figureFor(player, kit), at, vel, dt);
+            placed_.push_back({"player", side, player->playerNum, keeper, at});
+        }
+    }
+    auto official = [&](const ME::cPerson* p, const char* kind) {
+        if (!p) return;
+        Vector3 at, vel;
+        if (!placeOf(*p, t, at, vel)) return;
+        pose(figureFor(p, officials_), at, vel, dt);
+        placed_.push_back({kind, ME::TeamID::UNDEFINED, 0, false, at});
+    };
+    official(match.referee.get(), "referee");
+    for (const auto& l : match.linesmen) official(l.get(), "linesman");
+    // Figures of persons that left the pitch are hidden.
+    for (auto& f : figures_)
+        if (!f->seen) f->renderer->enabled = false;
+
+    Vector3 ball;
+    if (match.ball) {
+        const ME::Ref<ME::v3d> b = match.ball->getPositionAbs(t);
+        ball = art::PitchToScene(b->vx, b->vy, std::max(b->vz, BALL_RADIUS));
+        ball_.localToWorld = render::Matrix4x4::Translate(ball);
+        ball_.enabled = true;
+        placed_.push_back({"ball", ME::TeamID::UNDEFINED, 0, false, ball});
+    }
+    if (!snapped_) {
+        broadcast_.Snap(ball);
+        snapped_ = true;
+    } else {
+        broadcast_.Follow(ball, dt);
+    }
+}
+
+}  // namespace matchview

@@ -1,0 +1,81 @@
+#pragma once
+// The 3D scene of the match view: the placeholder pitch, goals and stands,
+// a figure for each of the 22 players on the pitch in their side's kit with
+// their number, the referee and the two linesmen, and the ball, placed every
+// frame where the engine's runs put them at the display time, with the
+// broadcast camera following the ball. It only reads the match.
+#include "BroadcastCamera.h"
+#include "match/art/FigureClips.h"
+#include "me/geometry/meConst.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderScene.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ME {
+class cMatch;
+class cPerson;
+}  // namespace ME
+
+namespace matchview {
+
+// What stands where in the last frame shown (scene metres): for the
+// frame files and the tests that look for them in the picture.
+struct Placed {
+    std::string kind;  // "player", "referee", "linesman", "ball"
+    ME::TeamID side = ME::TeamID::UNDEFINED;
+    int number = 0;
+    bool keeper = false;
+    Vector3 position;  // the figure's feet, or the ball's centre
+};
+
+class MatchScene {
+public:
+    MatchScene();
+    ~MatchScene();
+    MatchScene(const MatchScene&) = delete;
+    MatchScene& operator=(const MatchScene&) = delete;
+
+    // Places everything at simulation time t; dt is the time since the last frame.
+    void Show(const ME::cMatch& match, float t, float dt);
+
+    render::RenderScene& scene() { return scene_; }
+    render::Camera& camera() { return camera_; }
+    const std::vector<Placed>& placed() const { return placed_; }
+    // Shirt colours in the frame: [0] home, [1] away.
+    const Color& shirt(int side) const { return shirts_[static_cast<std::size_t>(side)]; }
+
+private:
+    struct Figure {
+        const ME::cPerson* person = nullptr;
+        std::unique_ptr<render::SkinnedMeshRenderer> renderer;
+        float yaw = 0.0f;
+        float phase = 0.0f;
+        art::FigureClip clip = art::FigureClip::Idle;
+        bool seen = false;
+    };
+
+    Figure& figureFor(const ME::cPerson* person, const render::MaterialPtr& kit);
+    void pose(Figure& f, const Vector3& at, const Vector3& velocity, float dt);
+    void setUpKits(const ME::cMatch& match);
+
+    render::RenderScene scene_;
+    render::Camera camera_;
+    BroadcastCamera broadcast_{camera_};
+    render::Light sun_;
+    std::vector<std::unique_ptr<render::MeshRenderer>> statics_;
+    render::MeshRenderer ball_;
+    std::vector<std::unique_ptr<Figure>> figures_;
+    std::vector<Placed> placed_;
+    bool kitsReady_ = false;
+    bool snapped_ = false;
+    std::array<Color, 2> shirts_{};
+    std::vector<render::MaterialPtr> kitMaterials_;  // per side and number, kept for their lifetime
+    render::MaterialPtr officials_;
+};
+
+}  // namespace matchview

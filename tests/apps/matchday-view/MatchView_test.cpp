@@ -1,0 +1,234 @@
+// The match view for real: its frames are written by the program itself
+// under a virtual X server and checked as pixels against where the engine's
+// state put the players and the ball, projected with the frame's camera;
+// and showing a match must leave the match exactly as it would be unseen.
+#include "MatchRun.h"
+#include "MatchScene.h"
+#include "me/flow/cState.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+#include "support/MesaLeakSuppressions.h"
+#include "support/XvfbDisplay.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Vector3 vec(const nlohmann::json& j) { return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
+
+// The colour with its brightest channel scaled to 1: lighting by white
+// light changes how bright a surface is, not this.
+Color chroma(const Color& c) {
+    const float m = std::max({c.r, c.g, c.b, 1e-3f});
+    return {c.r / m, c.g / m, c.b / m, 1};
+}
+float distance(const Color& a, const Color& b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+// Whether a pixel within `radius` of the screen point passes the test.
+template <typename Pred>
+bool foundNear(const render::Texture& f, const Vector3& s, int radius, Pred pred) {
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (pred(f.GetPixel(static_cast<int>(s.x) + dx, static_cast<int>(s.y) + dy))) return true;
+    return false;
+}
+
+bool onScreen(const Vector3& s, int w, int h, float margin = 6.0f) {
+    return s.z > 0.0f && s.x > margin && s.y > margin && s.x < static_cast<float>(w) - margin &&
+           s.y < static_cast<float>(h) - margin;
+}
+
+class MatchViewFrames : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new fs::path(fs::temp_directory_path() / ("matchday_view_" + std::to_string(::getpid())));
+        fs::remove_all(*folder);
+        testsupport::XvfbDisplay display;
+        // In the sanitizer build the program's leak check is off: Mesa unloads
+        // its drivers at exit, after which their allocations can no longer be
+        // told from ours. The renderer's own tests check for leaks in process,
+        // with the drivers kept loaded.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        const std::string command = std::string("'") + MATCHDAY_VIEW_BINARY +
+                                    "' --seed 7 --width 640 --height 360 --frames 45 --png '" + folder->string() +
+                                    "' > '" + (*folder).string() + ".log' 2>&1";
+        status = std::system(command.c_str());
+    }
+    static void TearDownTestSuite() {
+        std::error_code ignored;
+        fs::remove_all(*folder, ignored);
+        fs::remove(folder->string() + ".log", ignored);
+        delete folder;
+    }
+
+    static nlohmann::json frames() {
+        std::ifstream in(*folder / "frames.json");
+        return nlohmann::json::parse(in);
+    }
+    static render::Camera cameraOf(const nlohmann::json& frame, int w, int h) {
+        render::Camera cam;
+        cam.position = vec(frame["camera"]["position"]);
+        const auto& r = frame["camera"]["rotation"];
+        cam.rotation = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+        cam.fieldOfView = frame["camera"]["fieldOfView"].get<float>();
+        cam.nearClipPlane = frame["camera"]["near"].get<float>();
+        cam.farClipPlane = frame["camera"]["far"].get<float>();
+        cam.SetSurfaceSize(w, h);
+        return cam;
+    }
+    static render::Texture picture(const nlohmann::json& frame) {
+        std::ifstream in(*folder / frame["file"].get<std::string>(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        render::Texture t(1, 1);
+        EXPECT_TRUE(t.LoadImage(bytes));
+        return t;
+    }
+
+    static fs::path* folder;
+    static int status;
+};
+fs::path* MatchViewFrames::folder = nullptr;
+int MatchViewFrames::status = -1;
+
+TEST_F(MatchViewFrames, WritesTheFramesAskedFor) {
+    ASSERT_EQ(status, 0) << "see " << folder->string() << ".log";
+    const nlohmann::json all = frames();
+    EXPECT_EQ(all["seed"], 7);
+    ASSERT_EQ(all["frames"].size(), 45u);
+    for (int i = 1; i <= 45; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%04d.png", i);
+        EXPECT_TRUE(fs::exists(*folder / name)) << name;
+    }
+    EXPECT_FALSE(fs::exists(*folder / "frame_0046.png"));
+    // The frames follow the simulation at a fixed step.
+    const float t0 = all["frames"][0]["time"].get<float>(), t1 = all["frames"][44]["time"].get<float>();
+    EXPECT_NEAR(t1 - t0, 44.0f / 30.0f, 1e-3f);
+}
+
+TEST_F(MatchViewFrames, KitsBallAndGrassAreWhereTheStateSays) {
+    ASSERT_EQ(status, 0);
+    const nlohmann::json all = frames();
+    const int w = all["width"], h = all["height"];
+    for (const int index : {0, 22, 44}) {
+        const nlohmann::json& frame = all["frames"][static_cast<std::size_t>(index)];
+        const render::Camera cam = cameraOf(frame, w, h);
+        const render::Texture pic = picture(frame);
+        ASSERT_EQ(pic.width(), w);
+        const Color shirts[2] = {chroma({frame["shirts"][0][0], frame["shirts"][0][1], frame["shirts"][0][2], 1}),
+                                 chroma({frame["shirts"][1][0], frame["shirts"][1][1], frame["shirts"][1][2], 1})};
+        int seen[2] = {0, 0}, found[2] = {0, 0}, ballsSeen = 0, ballsFound = 0;
+        std::vector<Vector3> persons;
+        for (const auto& p : frame["placed"]) {
+            const Vector3 at = vec(p["position"]);
+            if (p["kind"] == "ball") {
+                const Vector3 s = cam.WorldToScreenPoint(at);
+                if (!onScreen(s, w, h)) continue;
+                ++ballsSeen;
+                if (foundNear(pic, s, 2, [](const Color& c) { return c.r > 0.75f && c.g > 0.75f && c.b > 0.75f; }))
+                    ++ballsFound;
+                continue;
+            }
+            persons.push_back(at);
+            if (p["kind"] != "player" || p["keeper"].get<bool>()) continue;
+            const int side = p["side"] == "home" ? 0 : 1;
+            // The shirt: the chest, 1.3 m above the feet.
+            const Vector3 s = cam.WorldToScreenPoint(at + Vector3(0, 1.3f, 0));
+            if (!onScreen(s, w, h)) continue;
+            ++seen[side];
+            if (foundNear(pic, s, 2, [&](const Color& c) { return distance(chroma(c), shirts[side]) < 0.3f; }))
+                ++found[side];
+        }
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_GE(seen[side], 5) << "frame " << index << " side " << side;
+            // A team-mate may stand in front of another; most shirts show.
+            EXPECT_GE(found[side], seen[side] * 3 / 4) << "frame " << index << " side " << side;
+        }
+        EXPECT_EQ(ballsSeen, 1);
+        EXPECT_EQ(ballsFound, ballsSeen) << "frame " << index;
+        // Grass between the lines, away from everybody: green.
+        int grass = 0, grassSeen = 0;
+        for (const float x : {-27.0f, -14.0f, 14.0f, 27.0f})
+            for (const float z : {-27.0f, -4.5f, 4.5f, 27.0f}) {
+                const Vector3 g{x, 0, z};
+                if (std::any_of(persons.begin(), persons.end(),
+                                [&](const Vector3& p) { return Vector3::Distance(p, g) < 2.5f; }))
+                    continue;
+                const Vector3 s = cam.WorldToScreenPoint(g);
+                if (!onScreen(s, w, h)) continue;
+                ++grassSeen;
+                const Color c = pic.GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
+                if (c.g > 1.3f * c.r && c.g > 1.3f * c.b) ++grass;
+            }
+        EXPECT_GE(grassSeen, 4);
+        EXPECT_EQ(grass, grassSeen) << "frame " << index;
+    }
+}
+
+TEST_F(MatchViewFrames, OverlayTextLiesInTheBoxItsLayoutGives) {
+    ASSERT_EQ(status, 0);
+    const nlohmann::json all = frames();
+    const int h = all["height"];
+    const nlohmann::json& frame = all["frames"][10];
+    EXPECT_NE(frame["text"].get<std::string>().find("RED 0 - 0 BLU"), std::string::npos);
+    const render::Texture pic = picture(frame);
+    const auto& b = frame["textBounds"];
+    const float bx = b[0], by = b[1], bw = b[2], bh = b[3];
+    ASSERT_GT(bw, 50.0f);
+    // The bright pixels inside the score panel (16, 16, 300 x 40 from the top-left corner).
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    for (int y = 16; y < 56; ++y)
+        for (int x = 16; x < 316; ++x) {
+            const Color c = pic.GetPixel(x, h - 1 - y);
+            if (c.r > 0.7f && c.g > 0.7f && c.b > 0.7f) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        }
+    ASSERT_GE(x1, 0) << "no text drawn";
+    EXPECT_NEAR(x0, bx, 2.0f);
+    EXPECT_NEAR(x1 + 1, bx + bw, 2.0f);
+    EXPECT_NEAR(y0, by, 3.0f);
+    EXPECT_NEAR(y1 + 1, by + bh, 3.0f);
+    // The panel itself is dark around the text.
+    const Color panel = pic.GetPixel(20, h - 1 - 20);
+    EXPECT_LT(panel.r + panel.g + panel.b, 0.6f);
+}
+
+TEST(MatchViewReadsOnly, ShowingAMatchLeavesItAsItWouldBeUnseen) {
+    matchrun::RunOptions plain;
+    plain.seed = 7;
+    plain.untilSeconds = 90.0f;
+    plain.dataFolder = TEST_DATA_DIR;
+    const matchrun::MatchResult unseen = matchrun::playMatch(plain);
+    // The same match with the scene placed at many times of every state,
+    // as the viewer does (no window needed for that).
+    matchview::MatchScene scene;
+    int shown = 0;
+    matchrun::RunOptions watched = plain;
+    watched.onMessage = [&](const ME::cMatch& match, const ME::cState& state, std::span<const std::uint8_t>) {
+        for (int k = 0; k < 4; ++k) {
+            scene.Show(match, state.time + 0.25f * static_cast<float>(k), 0.25f);
+            ++shown;
+        }
+    };
+    const matchrun::MatchResult seen = matchrun::playMatch(watched);
+    EXPECT_GT(shown, 20);
+    EXPECT_EQ(seen.hash, unseen.hash);
+    EXPECT_EQ(seen.messages, unseen.messages);
+    // Twenty-two players, three officials and the ball were placed.
+    EXPECT_EQ(scene.placed().size(), 26u);
+}
+
+}  // namespace

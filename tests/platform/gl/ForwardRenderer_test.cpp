@@ -1,0 +1,232 @@
+// Frames drawn for real under a virtual X server with Mesa's software
+// renderer and read back, checked against pictures worked out from the
+// camera's lens and pose by hand.
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlWindow.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "support/MesaLeakSuppressions.h"
+#include "support/XvfbDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace render;
+
+namespace {
+
+constexpr int W = 320, H = 240;
+
+// A w x h rectangle in the x-y plane at z, its front towards -z.
+MeshPtr rectangle(float cx, float cy, float w, float h, float z = 0.0f) {
+    auto m = std::make_shared<Mesh>();
+    const float x0 = cx - w / 2, x1 = cx + w / 2, y0 = cy - h / 2, y1 = cy + h / 2;
+    m->SetVertices({{x0, y0, z}, {x1, y0, z}, {x0, y1, z}, {x1, y1, z}});
+    m->SetTriangles({0, 2, 1, 1, 2, 3});
+    m->RecalculateNormals();
+    return m;
+}
+
+MaterialPtr unlit(const Color& c) {
+    auto m = std::make_shared<Material>("Unlit");
+    m->SetColor("_Color", c);
+    return m;
+}
+
+bool near(const Color& a, const Color& b, float tol = 0.02f) {
+    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+}
+
+// The pixels of the target that differ from the expected picture (inside
+// the rectangle `inside`, `fg`; elsewhere `bg`), leaving out a band of
+// `edge` pixels along the rectangle's border where rasterisation may go
+// either way.
+int mismatches(const Texture& frame, float x0, float y0, float x1, float y1, const Color& fg, const Color& bg,
+               float edge = 1.5f) {
+    int bad = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const bool in = px > x0 + edge && px < x1 - edge && py > y0 + edge && py < y1 - edge;
+            const bool out = px < x0 - edge || px > x1 + edge || py < y0 - edge || py > y1 + edge;
+            if (in && !near(frame.GetPixel(x, y), fg)) ++bad;
+            if (out && !near(frame.GetPixel(x, y), bg)) ++bad;
+        }
+    return bad;
+}
+
+class ForwardRendererTest : public ::testing::Test {
+protected:
+    testsupport::XvfbDisplay display;
+    gl::GlWindow window{"test", W, H, true};
+    gl::GlRenderer renderer;
+    RenderScene scene;
+    RenderTarget target{W, H};
+    Camera camera;
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+
+    void SetUp() override {
+        camera.position = {0, 0, -5};
+        camera.fieldOfView = 60.0f;
+        camera.targetTexture = &target;
+        camera.backgroundColor = blue;
+        scene.Add(&camera);
+    }
+    void TearDown() override { renderer.ReleaseTarget(&target); }
+    // Where a quad of half-size `half` centred on the axis at distance d
+    // lands, from the lens alone: half the view's height at d is d tan(fov/2).
+    float halfPixels(float half, float d, float viewHalfPixels, float aspect = 1.0f) const {
+        return half / (d * std::tan(30.0f * 3.14159265f / 180.0f) * aspect) * viewHalfPixels;
+    }
+};
+
+TEST_F(ForwardRendererTest, ARedQuadLandsWhereTheLensPutsIt) {
+    MeshRenderer quad;
+    quad.mesh = rectangle(0, 0, 2, 2);
+    quad.SetSharedMaterial(unlit(red));
+    scene.Add(&quad);
+    renderer.Render(scene, W, H);
+    ASSERT_EQ(target.drawCount(), 1u);
+    const float hy = halfPixels(1.0f, 5.0f, H / 2.0f);
+    const float hx = halfPixels(1.0f, 5.0f, W / 2.0f, static_cast<float>(W) / H);
+    EXPECT_NEAR(hx, hy, 0.01f);  // square pixels
+    EXPECT_EQ(mismatches(target.colour(), W / 2.0f - hx, H / 2.0f - hy, W / 2.0f + hx, H / 2.0f + hy, red, blue), 0);
+    // The same corners through the camera's own projection.
+    const Vector3 lo = camera.WorldToScreenPoint({-1, -1, 0}), hi = camera.WorldToScreenPoint({1, 1, 0});
+    EXPECT_NEAR(lo.x, W / 2.0f - hx, 0.01f);
+    EXPECT_NEAR(hi.y, H / 2.0f + hy, 0.01f);
+}
+
+TEST_F(ForwardRendererTest, ViewportRectangleAndMovedRendererShiftThePicture) {
+    // The camera draws into the right half only; the quad moves 1 m right.
+    camera.rect = {0.5f, 0.0f, 0.5f, 1.0f};
+    MeshRenderer quad;
+    quad.mesh = rectangle(0, 0, 2, 2);
+    quad.localToWorld = Matrix4x4::Translate({1, 0, 0});
+    quad.SetSharedMaterial(unlit(red));
+    scene.Add(&quad);
+    // What the left half holds from before: black.
+    target.colour().Fill({0, 0, 0, 1});
+    renderer.Render(scene, W, H);
+    const Vector3 lo = camera.WorldToScreenPoint({0, -1, 0}), hi = camera.WorldToScreenPoint({2, 1, 0});
+    // x = 0 is the middle of the right half.
+    EXPECT_NEAR(lo.x, W * 0.75f, 0.01f);
+    int bad = 0;
+    const Texture& f = target.colour();
+    for (int y = 0; y < H; ++y)
+        for (int x = W / 2 + 1; x < W; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            const bool in = px > lo.x + 1.5f && px < hi.x - 1.5f && py > lo.y + 1.5f && py < hi.y - 1.5f;
+            const bool out = px < lo.x - 1.5f || px > hi.x + 1.5f || py < lo.y - 1.5f || py > hi.y + 1.5f;
+            if ((in && !near(f.GetPixel(x, y), red)) || (out && !near(f.GetPixel(x, y), blue))) ++bad;
+        }
+    EXPECT_EQ(bad, 0);
+    EXPECT_TRUE(near(f.GetPixel(W / 4, H / 2), {0, 0, 0, 1}) || near(f.GetPixel(W / 4, H / 2), blue));
+}
+
+TEST_F(ForwardRendererTest, BackFacesAndMaskedLayersAreNotDrawn) {
+    MeshRenderer back, masked;
+    back.mesh = rectangle(0, 0, 2, 2);
+    // Turned half round: the camera sees its back.
+    back.localToWorld = Matrix4x4::Rotate(Quaternion::AngleAxis(180.0f, Vector3::up()));
+    back.SetSharedMaterial(unlit(red));
+    masked.mesh = rectangle(0, 0, 2, 2, -1.0f);
+    masked.layer = 5;
+    masked.SetSharedMaterial(unlit(red));
+    camera.cullingMask = ~(1u << 5);
+    scene.Add(&back);
+    scene.Add(&masked);
+    renderer.Render(scene, W, H);
+    EXPECT_EQ(mismatches(target.colour(), 0, 0, 0, 0, red, blue, 0.0f), 0);
+    // Double-sided, the back shows.
+    back.sharedMaterial()->doubleSided = true;
+    renderer.Render(scene, W, H);
+    EXPECT_TRUE(near(target.colour().GetPixel(W / 2, H / 2), red));
+}
+
+TEST_F(ForwardRendererTest, GpuSkinningMatchesTheCpuReference) {
+    // Two bones; the upper half of the quad follows bone 1, which is moved
+    // up and right, the lower half bone 0, left in place.
+    auto mesh = rectangle(0, 0, 2, 2);
+    std::vector<BoneWeight> w(4);
+    w[2].boneIndex = {1, 0, 0, 0};
+    w[3].boneIndex = {1, 0, 0, 0};
+    mesh->SetBoneWeights(w);
+    mesh->SetBindposes({Matrix4x4::identity(), Matrix4x4::Translate({0, -1, 0})});
+    SkinnedMeshRenderer skin;
+    skin.sharedMesh = mesh;
+    skin.bones = {Matrix4x4::identity(), Matrix4x4::Translate({0.5f, 1.5f, 0})};
+    skin.SetSharedMaterial(unlit(red));
+    scene.Add(&skin);
+    renderer.Render(scene, W, H);
+    const std::vector<Vector3> v = skin.BakeVertices();
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_NEAR(v[3].x, 1.5f, 1e-5f);
+    EXPECT_NEAR(v[3].y, 1.5f, 1e-5f);
+    // The picture's red rows reach as high as the CPU's top vertices project.
+    const float top = camera.WorldToScreenPoint(v[2]).y;
+    int highestRed = -1;
+    for (int y = 0; y < H; ++y)
+        if (near(target.colour().GetPixel(W / 2 + 20, y), red)) highestRed = y;
+    EXPECT_NEAR(static_cast<float>(highestRed) + 0.5f, top, 1.5f);
+    // The top-right corner's pixel is red, past where the unskinned quad ends.
+    const Vector3 corner = camera.WorldToScreenPoint({1.4f, 1.4f, 0});
+    EXPECT_TRUE(near(target.colour().GetPixel(static_cast<int>(corner.x), static_cast<int>(corner.y)), red));
+}
+
+TEST_F(ForwardRendererTest, StackedCameraDrawsOverItsBaseAndOverlayGoesOnTop) {
+    MeshRenderer far, nearQuad;
+    far.mesh = rectangle(0, 0, 2, 2, 5.0f);
+    far.SetSharedMaterial(unlit(red));
+    nearQuad.mesh = rectangle(0, 0, 0.5f, 0.5f, 5.0f);
+    nearQuad.layer = 3;
+    nearQuad.SetSharedMaterial(unlit({0, 1, 0, 1}));
+    camera.cullingMask = 1u;
+    Camera overlay;
+    overlay.position = camera.position;
+    overlay.cullingMask = 1u << 3;
+    camera.cameraStack.push_back(&overlay);
+    scene.Add(&overlay);
+    scene.Add(&far);
+    scene.Add(&nearQuad);
+    renderer.Render(scene, W, H);
+    // The overlay's quad stands at the same depth and still shows: its depth was cleared.
+    EXPECT_TRUE(near(target.colour().GetPixel(W / 2, H / 2), {0, 1, 0, 1}));
+    EXPECT_TRUE(near(target.colour().GetPixel(W / 2 + 15, H / 2), red));
+    EXPECT_TRUE(near(target.colour().GetPixel(5, 5), blue));
+
+    OverlayBatch ui;
+    ui.AddQuad(10, 20, 30, 40, {1, 1, 1, 1});
+    renderer.DrawOverlay(ui, W, H, &target);
+    // Overlay pixels count from the top-left corner.
+    EXPECT_TRUE(near(target.colour().GetPixel(25, H - 40), {1, 1, 1, 1}));
+    EXPECT_TRUE(near(target.colour().GetPixel(25, H - 65), blue));
+    EXPECT_TRUE(near(target.colour().GetPixel(45, H - 40), blue));
+}
+
+TEST_F(ForwardRendererTest, LitSurfaceTakesAmbientPlusTheLightFacingIt) {
+    MeshRenderer quad;
+    quad.mesh = rectangle(0, 0, 2, 2);
+    auto lit = std::make_shared<Material>("Lit");
+    lit->SetColor("_Color", {1, 1, 1, 1});
+    quad.SetSharedMaterial(lit);
+    Light sun;
+    sun.color = {1, 1, 1, 1};
+    sun.intensity = 0.5f;  // shining along +z, straight onto the quad's front
+    scene.ambientLight = {0.25f, 0.25f, 0.25f, 1};
+    scene.Add(&sun);
+    scene.Add(&quad);
+    renderer.Render(scene, W, H);
+    EXPECT_TRUE(near(target.colour().GetPixel(W / 2, H / 2), {0.75f, 0.75f, 0.75f, 1}, 0.01f));
+    // A texture's pixels round-trip through PNG encoding.
+    const std::vector<std::uint8_t> png = target.colour().EncodeToPNG();
+    Texture back(1, 1);
+    ASSERT_TRUE(back.LoadImage(png));
+    EXPECT_EQ(back.width(), W);
+    EXPECT_TRUE(near(back.GetPixel(W / 2, H / 2), target.colour().GetPixel(W / 2, H / 2), 0.0f));
+    EXPECT_TRUE(near(back.GetPixel(3, 3), blue, 0.0f));
+}
+
+}  // namespace
