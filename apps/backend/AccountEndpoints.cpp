@@ -1,0 +1,248 @@
+// The account family: the anonymous device sign-in and its token refresh,
+// remote configuration, the customer-record load, the game-stage save, the
+// profile save, club creation, the privacy requests, the member report and
+// the developer resets that answer only for test accounts.
+#include "CustomerRecord.h"
+#include "Endpoint.h"
+#include "IdentityTokens.h"
+#include "PlayerPool.h"
+#include "RequestFields.h"
+
+#include <openssl/crypto.h>
+
+namespace backend {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::size_t kStartingSquadSize = 18;
+
+json signIn(CallContext& call) {
+    const std::string deviceId = textField(call.body, "deviceId");
+    const bool testAccount = optionalBool(call.body, "testAccount", false);
+    if (deviceId.empty() || deviceId.size() > 200) throw BadRequest("\"deviceId\" must be 1 to 200 characters");
+    if (testAccount && !call.state.config.allowTestAccounts)
+        throw Refusal("this backend does not make test accounts");
+    const std::string refreshToken = randomHex(32);
+    StoredAccount account{randomHex(14), deviceId, sha256Hex(refreshToken), testAccount, newCustomerRecord().dump()};
+    call.state.store->createAccount(account);
+    const auto lifetime = call.state.config.tokenLifetimeSeconds;
+    return {{"uid", account.uid},
+            {"idToken", issueIdentityToken(call.state.identityKey.privatePem, account.uid, call.nowMs / 1000, lifetime)},
+            {"refreshToken", refreshToken},
+            {"expiresIn", lifetime},
+            {"testAccount", testAccount}};
+}
+
+json refreshIdToken(CallContext& call) {
+    const std::string uid = textField(call.body, "uid");
+    const std::string hash = sha256Hex(textField(call.body, "refreshToken"));
+    const auto account = call.state.store->account(uid);
+    if (!account || account->refreshTokenHash.size() != hash.size() ||
+        CRYPTO_memcmp(account->refreshTokenHash.data(), hash.data(), hash.size()) != 0)
+        throw Refusal("unknown user or refresh token");
+    const auto lifetime = call.state.config.tokenLifetimeSeconds;
+    return {{"uid", uid},
+            {"idToken", issueIdentityToken(call.state.identityKey.privatePem, uid, call.nowMs / 1000, lifetime)},
+            {"expiresIn", lifetime}};
+}
+
+json remoteConfig(CallContext& call) {
+    return {{"values", call.state.config.remoteConfig}, {"staticDataVersions", call.state.config.staticDataVersions}};
+}
+
+// Members the backend keeps in the record for itself and never sends.
+void stripPrivate(json& reply) { reply.erase("ClanID"); }
+
+json retrieveUserData(CallContext& call) {
+    json reply = call.record;
+    stripPrivate(reply);
+    reply["metaData"] = metaData(call.state, call.nowMs);
+    reply["timerData"] = timerData(call.state, call.nowMs);
+    if (call.record.contains("ClanID") && call.record["ClanID"].is_number_integer()) {
+        if (const auto clan = call.state.store->clan(call.record["ClanID"].get<std::int64_t>())) {
+            json clanData = json::parse(*clan);
+            reply["clan"] = clanData;
+            reply["pubnubToken"] = clanData.value("ChatToken", std::string());
+            reply["roleData"] = json::array({{{"RoleID", 1}, {"RoleName", "Leader"}},
+                                             {{"RoleID", 2}, {"RoleName", "Officer"}},
+                                             {{"RoleID", 3}, {"RoleName", "Member"}}});
+        }
+    }
+    return reply;
+}
+
+json saveGameStage(CallContext& call) {
+    const std::int64_t stage = intField(call.body, "stageNumber");
+    const std::int64_t step = intField(call.body, "subStageNumber");
+    const json& object = member(call.body, "stageObject");
+    json data = nullptr;
+    if (object.is_string()) {
+        data = json::parse(object.get<std::string>(), nullptr, false);
+        if (data.is_discarded()) throw BadRequest("\"stageObject\" is not JSON text");
+    } else if (!object.is_null()) {
+        throw BadRequest("\"stageObject\" must be JSON text or null");
+    }
+    json gameStage = {{"State", stage}, {"StateStep", step}, {"Data", std::move(data)}};
+    userData(call.record)["GameStage"] = gameStage;
+    return {{"updatedData", gameStage}};
+}
+
+// The line-up may name only owned players (or -1 for an empty place).
+void checkLineUp(json& record, const json& tactics) {
+    if (!tactics.is_object() || !tactics.contains("lineUp")) return;
+    if (!tactics["lineUp"].is_array()) throw BadRequest("\"lineUp\" is not a list");
+    const auto& players = playersOf(record);
+    for (const auto& entry : tactics["lineUp"]) {
+        if (!entry.is_number_integer()) throw BadRequest("a line-up entry is not a player ID");
+        const auto id = entry.get<std::int64_t>();
+        if (id != -1 && !players.contains(std::to_string(id)))
+            throw Refusal("Player with ID:" + std::to_string(id) + " is not owned by user");
+    }
+}
+
+json saveUser(CallContext& call) {
+    const json profile = json::parse(textField(call.body, "userprofile"), nullptr, false);
+    if (!profile.is_object()) throw BadRequest("\"userprofile\" is not JSON text of an object");
+    auto& data = userData(call.record);
+    if (profile.contains("GVX_Tactics")) {
+        checkLineUp(call.record, profile["GVX_Tactics"]);
+        data["GVX_Tactics"] = profile["GVX_Tactics"];
+    }
+    if (profile.contains("GVX_Club")) {
+        if (!profile["GVX_Club"].is_object()) throw BadRequest("\"GVX_Club\" is not an object");
+        data["GVX_Club"] = profile["GVX_Club"];
+    }
+    if (profile.contains("GVX_Facility")) {
+        // The stadium's level, building work and pieces are the backend's; the
+        // client edits its name and looks.
+        if (!profile["GVX_Facility"].is_object()) throw BadRequest("\"GVX_Facility\" is not an object");
+        json stadium = profile["GVX_Facility"];
+        for (const char* kept : {"Level", "BuildTime", "UpgradeTargetLevel", "StadiumPieces"})
+            stadium[kept] = data["GVX_Facility"].value(kept, json());
+        data["GVX_Facility"] = std::move(stadium);
+    }
+    return json::object();
+}
+
+json initialiseUser(CallContext& call) {
+    auto& data = userData(call.record);
+    if (!playersOf(call.record).empty()) throw Refusal("the club has been created already");
+    const std::string clubName = textField(call.body, "clubName");
+    const std::string stadiumName = textField(call.body, "stadiumName");
+    if (clubName.empty() || clubName.size() > 60) throw BadRequest("\"clubName\" must be 1 to 60 characters");
+    const auto badge = intField(call.body, "badgeID");
+    const auto kit = intField(call.body, "kitID");
+    const auto banner = intField(call.body, "bannerID");
+    const bool gdpr = boolField(call.body, "gdprAccepted");
+    const auto captain = intField(call.body, "selectedPlayer");
+    const json tracking = member(call.body, "trackingData");
+    if (!tracking.is_object()) throw BadRequest("\"trackingData\" is not an object");
+
+    std::vector<std::int32_t> squad;
+    if (inPool(captain)) squad.push_back(static_cast<std::int32_t>(captain));
+    json none = json::object();
+    if (inPool(captain)) none[std::to_string(captain)] = true;
+    for (const auto id : drawPlayers(none, kStartingSquadSize - squad.size(), std::hash<std::string>{}(call.uid)))
+        squad.push_back(id);
+    json players = json::object();
+    for (const auto id : squad) players[std::to_string(id)] = playerCard(id);
+    data["GVX_Players"] = players;
+    auto& club = data["GVX_Club"];
+    club["Name"] = clubName;
+    club["BadgeID"] = badge;
+    club["BannerID"] = banner;
+    club["Kit"]["HomeID"] = kit;
+    data["GVX_Facility"]["Name"] = stadiumName;
+    data["GDPRAcceptedDate"] = gdpr ? call.nowMs : 0;
+    if (data["UserManagerProfile"].is_null()) data["UserManagerProfile"] = json::object();
+    data["UserManagerProfile"]["CustomerDeviceData"] = tracking;
+    data["UserManagerProfile"]["IsOver18"] = tracking.value("IsOver18", false);
+    return {{"updatedData",
+             {{"GVX_Players", players},
+              {"GVX_Facility", data["GVX_Facility"]},
+              {"GVX_Club", club},
+              {"GVX_Cash", data["GVX_Cash"]},
+              {"Credits", data["Credits"]},
+              {"GVX_Packs", data["GVX_Packs"]}}},
+            {"addedItems", json::object()},
+            {"newPlayerData", playerRecords(squad)},
+            {"playerData", playerRecords(squad)}};
+}
+
+json resetAccount(CallContext& call) {
+    call.state.store->deleteAccount(call.uid);
+    call.dropAccount = true;
+    return json::object();
+}
+
+json seasonReset(CallContext& call) {
+    auto& data = userData(call.record);
+    const json seasonal = data["SeasonalData"];
+    data["GVX_PreviousSeason"] = data["GVX_CurrentSeason"];
+    data["GVX_CurrentSeason"] = json::object();
+    data["SeasonNumber"] = data.value("SeasonNumber", std::int64_t{0}) + 1;
+    data["SeasonalData"] = {{"Wins", 0}, {"Losses", 0}, {"Draws", 0}};
+    json reply = call.record;
+    stripPrivate(reply);
+    reply["seasonResetData"] = {{"PreviousSeasonalData", seasonal}, {"PlayerData", json::object()}};
+    return reply;
+}
+
+bool plausibleEmail(const std::string& address) {
+    const auto at = address.find('@');
+    return at != std::string::npos && at > 0 && at + 1 < address.size() && address.find(' ') == std::string::npos &&
+           address.back() != '.' && address.size() <= 254;
+}
+
+json revokeTrackingConsent(CallContext& call) {
+    const bool reinstate = boolField(call.body, "reinstate");
+    call.record["GDPRejectedDate"] = reinstate ? 0 : call.nowMs;
+    userData(call.record)["GDPRRejectedDate"] = call.record["GDPRejectedDate"];
+    return {{"data", {{"GDPRejectedDate", call.record["GDPRejectedDate"]}}}};
+}
+
+json requestData(CallContext& call) {
+    if (!plausibleEmail(textField(call.body, "emailAddress")))
+        return {{"data", {{"error", "The email entered is invalid"}}}};
+    call.record["GDPRDataRequested"] = true;
+    return {{"data", {{"GDPRDataRequested", true}}}};
+}
+
+json requestDeletion(CallContext& call) {
+    const bool cancel = boolField(call.body, "cancelRequest");
+    if (!cancel && !plausibleEmail(textField(call.body, "emailAddress")))
+        return {{"data", {{"error", "The email entered is invalid"}}}};
+    call.record["AccountDeletionRequested"] = !cancel;
+    return {{"data", {{"AccountDeletionRequested", !cancel}}}};
+}
+
+json reportUser(CallContext& call) {
+    const std::string offender = textField(call.body, "offenderUid");
+    textField(call.body, "messageContent");
+    intField(call.body, "clanId");
+    textField(call.body, "reportType");
+    if (offender == call.uid) throw Refusal("a user cannot report himself");
+    if (!call.state.store->account(offender)) throw Refusal("no such user to report");
+    return json::object();
+}
+
+} // namespace
+
+void addAccountEndpoints(EndpointTable& table) {
+    table["SignInAnonymously"] = {false, Access::Public, false, signIn};
+    table["RefreshIdToken"] = {false, Access::Public, false, refreshIdToken};
+    table["GetRemoteConfig"] = {false, Access::User, false, remoteConfig};
+    table["RetrieveUserData"] = {false, Access::User, false, retrieveUserData};
+    table["UpdateGameStageClient"] = {false, Access::User, true, saveGameStage};
+    table["SaveUserGVX"] = {false, Access::User, true, saveUser};
+    table["InitialiseUserGvx"] = {false, Access::User, true, initialiseUser};
+    table["TempDeleteResetUserAccount"] = {false, Access::TestUser, false, resetAccount};
+    table["SeasonResetOrvexTempTest"] = {false, Access::TestUser, true, seasonReset};
+    table["GDPRRevokeTrackingConsent"] = {false, Access::User, true, revokeTrackingConsent};
+    table["GDPRRequestData"] = {false, Access::User, true, requestData};
+    table["GDPRRequestAccountDeletion"] = {false, Access::User, true, requestDeletion};
+    table["ReportUser"] = {false, Access::User, false, reportUser};
+}
+
+} // namespace backend

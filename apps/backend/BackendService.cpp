@@ -1,0 +1,197 @@
+#include "BackendService.h"
+
+#include "CustomerRecord.h"
+#include "IdentityTokens.h"
+#include "MatchServerTokens.h"
+#include "SqliteAccountStore.h"
+
+#include <httplib.h>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace backend {
+namespace {
+
+void reply(httplib::Response& response, int status, const nlohmann::json& body) {
+    response.status = status;
+    response.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
+}
+
+void fail(httplib::Response& response, int status, const std::string& message) {
+    reply(response, status, {{"success", false}, {"error", message}});
+}
+
+struct Unauthorised : std::runtime_error {
+    Unauthorised(int statusCode, const std::string& message) : std::runtime_error(message), status(statusCode) {}
+    int status;
+};
+
+std::string bearerToken(const httplib::Request& request) {
+    const std::string header = request.get_header_value("Authorization");
+    const std::string prefix = "Bearer ";
+    if (header.compare(0, prefix.size(), prefix) != 0) return {};
+    return header.substr(prefix.size());
+}
+
+// The decoded query as an object of texts (the first value of a repeated key).
+nlohmann::json queryObject(const httplib::Request& request) {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [key, value] : request.params)
+        if (!object.contains(key)) object[key] = value;
+    return object;
+}
+
+} // namespace
+
+BackendService::BackendService(BackendConfig config) {
+    config.completeDefaults(nowMilliseconds());
+    state_.config = std::move(config);
+    const auto& cfg = state_.config;
+    std::filesystem::create_directories(cfg.dataFolder);
+    state_.store = std::make_unique<SqliteAccountStore>(cfg.dataFolder / "backend.sqlite");
+    state_.identityKey = RsaKeyPair::loadOrCreate(cfg.dataFolder / "keys", "identity");
+    if (!cfg.matchServerPublicKey.empty()) state_.matchServerPublicKey = readTextFile(cfg.matchServerPublicKey);
+    if (!cfg.recordRequests.empty()) recorder_ = std::make_unique<RequestRecorder>(cfg.recordRequests);
+
+    addAccountEndpoints(endpoints_);
+    addCatalogueEndpoints(endpoints_);
+    addObjectiveEndpoints(endpoints_);
+    addMarketEndpoints(endpoints_);
+    addPackEndpoints(endpoints_);
+    addFacilityEndpoints(endpoints_);
+    addClanEndpoints(endpoints_);
+    addMatchmakingEndpoints(endpoints_);
+    addMatchServerEndpoints(endpoints_);
+
+    if (!std::filesystem::exists(cfg.certificate) || !std::filesystem::exists(cfg.privateKey))
+        throw std::runtime_error("no TLS certificate at " + cfg.certificate.string() + " (make one with "
+                                 "apps/backend/make-dev-certs.sh, or ./dev backend)");
+    server_ = std::make_unique<httplib::SSLServer>(cfg.certificate.c_str(), cfg.privateKey.c_str());
+    if (!server_->is_valid()) throw std::runtime_error("cannot use the TLS certificate " + cfg.certificate.string());
+    const int threads = cfg.threads;
+    server_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    server_->set_tcp_nodelay(true);
+    server_->set_keep_alive_max_count(1000);
+    server_->set_payload_max_length(8 * 1024 * 1024);
+    auto route = [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); };
+    server_->Post(R"(/.*)", route);
+    server_->Get(R"(/.*)", route);
+    server_->Put(R"(/.*)", route);
+    server_->Delete(R"(/.*)", route);
+}
+
+BackendService::~BackendService() = default;
+
+int BackendService::bind() {
+    const auto& cfg = state_.config;
+    if (cfg.port == 0) {
+        const int port = server_->bind_to_any_port(cfg.host);
+        if (port <= 0) throw std::runtime_error("cannot listen on " + cfg.host);
+        return port;
+    }
+    if (!server_->bind_to_port(cfg.host, cfg.port))
+        throw std::runtime_error("cannot listen on " + cfg.host + ":" + std::to_string(cfg.port));
+    return cfg.port;
+}
+
+void BackendService::serve() { server_->listen_after_bind(); }
+
+void BackendService::stop() { server_->stop(); }
+
+void BackendService::handle(const httplib::Request& request, httplib::Response& response) {
+    if (recorder_) recorder_->record(request);
+    const std::string name = request.path.size() > 1 ? request.path.substr(1) : std::string();
+    const auto found = endpoints_.find(name);
+    if (found == endpoints_.end()) return fail(response, 404, "unknown endpoint \"" + name + "\"");
+    const Endpoint& endpoint = found->second;
+    if (request.method != (endpoint.get ? "GET" : "POST"))
+        return fail(response, 405, name + " takes " + (endpoint.get ? "GET" : "POST"));
+
+    const std::int64_t now = nowMilliseconds();
+    CallContext call(state_);
+    call.nowMs = now;
+    if (endpoint.get) {
+        call.body = queryObject(request);
+    } else {
+        call.body = nlohmann::json::parse(request.body, nullptr, false);
+        if (call.body.is_discarded()) return fail(response, 400, "malformed JSON in the request body");
+        if (!call.body.is_object()) return fail(response, 400, "the request body is not a JSON object");
+    }
+
+    try {
+        switch (endpoint.access) {
+        case Access::Public:
+            break;
+        case Access::User:
+        case Access::TestUser: {
+            std::string token;
+            if (endpoint.get) {
+                token = bearerToken(request);
+            } else {
+                if (!call.body.contains("uid") || !call.body["uid"].is_string())
+                    throw Unauthorised(401, "no \"uid\" in the request");
+                call.uid = call.body["uid"].get<std::string>();
+                if (call.body.contains("token") && call.body["token"].is_string())
+                    token = call.body["token"].get<std::string>();
+            }
+            std::string why;
+            const auto subject = identitySubject(state_.identityKey.publicPem, token, now / 1000, why);
+            if (!subject) throw Unauthorised(401, "identity token refused: " + why);
+            if (endpoint.get) {
+                if (call.body.contains("uid") && call.body["uid"] != *subject)
+                    throw Unauthorised(401, "identity token refused: it names another user");
+                call.uid = *subject;
+            } else if (*subject != call.uid) {
+                throw Unauthorised(401, "identity token refused: it names another user");
+            }
+            break;
+        }
+        case Access::MatchServer: {
+            if (state_.matchServerPublicKey.empty())
+                throw Unauthorised(403, "server-role calls are not configured (no match server key)");
+            std::string why;
+            auto claims = matchServerClaims(state_.matchServerPublicKey, bearerToken(request), now / 1000, why);
+            if (!claims) throw Unauthorised(401, "match server token refused: " + why);
+            call.claims = std::move(*claims);
+            break;
+        }
+        }
+    } catch (const Unauthorised& e) {
+        return fail(response, e.status, e.what());
+    }
+
+    std::lock_guard<std::mutex> guard(state_.lock);
+    try {
+        if (endpoint.access == Access::User || endpoint.access == Access::TestUser) {
+            const auto account = state_.store->account(call.uid);
+            if (!account) return fail(response, 401, "no account for this user");
+            if (endpoint.access == Access::TestUser && !account->testAccount)
+                return fail(response, 403, name + " answers only for test accounts");
+            call.testAccount = account->testAccount;
+            call.record = nlohmann::json::parse(account->customerRecord);
+        }
+        nlohmann::json answer;
+        state_.store->inTransaction([&] {
+            answer = endpoint.handle(call);
+            if (endpoint.changesRecord && !call.dropAccount && !call.uid.empty())
+                state_.saveRecord(call.uid, call.record);
+        });
+        if (!answer.contains("success")) answer["success"] = true;
+        if (!answer.contains("timerData")) answer["timerData"] = timerData(state_, now);
+        reply(response, 200, answer);
+    } catch (const Refusal& e) {
+        nlohmann::json answer = {{"success", false}, {"error", e.what()}};
+        answer.update(e.extra);
+        reply(response, 200, answer);
+    } catch (const BadRequest& e) {
+        fail(response, 400, e.what());
+    } catch (const nlohmann::json::exception& e) {
+        fail(response, 400, std::string("request not understood: ") + e.what());
+    } catch (const std::exception& e) {
+        std::cerr << "matchday-backend: " << name << " failed: " << e.what() << std::endl;
+        fail(response, 500, "internal error");
+    }
+}
+
+} // namespace backend

@@ -1,0 +1,7 @@
+#include "Endpoint.h"
+
+namespace backend {
+
+void addCatalogueEndpoints(EndpointTable&) {}
+
+} // namespace backend

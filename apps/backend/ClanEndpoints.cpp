@@ -1,0 +1,7 @@
+#include "Endpoint.h"
+
+namespace backend {
+
+void addClanEndpoints(EndpointTable&) {}
+
+} // namespace backend

@@ -1,0 +1,34 @@
+#pragma once
+// The customer record as the backend keeps it: the user-data document under
+// "Userdata" and the account's own flags, with the defaults of a new
+// account; the balances and the charges made against them; and the reply of
+// the customer-record load with its metadata and timer data.
+#include "Endpoint.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace backend {
+
+nlohmann::json newCustomerRecord();
+nlohmann::json& userData(nlohmann::json& record);
+
+// {"GVX_Cash": ..., "Credits": ..., "Club_Value": ...}
+nlohmann::json balances(const nlohmann::json& record);
+
+// Takes `cost` from the balance named by its document member ("Credits",
+// "GVX_Cash" or "Club_Value"); a balance below the cost is refused with the
+// balances (an equal balance passes), a negative cost is a bad request.
+void charge(nlohmann::json& record, const char* balance, std::int64_t cost);
+void credit(nlohmann::json& record, const char* balance, std::int64_t amount);
+
+// The side records every reply may carry.
+nlohmann::json metaData(const BackendState& state, std::int64_t nowMs);
+nlohmann::json timerData(const BackendState& state, std::int64_t nowMs);
+
+// The owned players, by player ID text.
+nlohmann::json& playersOf(nlohmann::json& record);
+
+} // namespace backend

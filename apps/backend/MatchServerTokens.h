@@ -1,0 +1,21 @@
+#pragma once
+// The match server's bearer tokens for the server-role endpoints: RS256
+// JWTs signed with the match server's private key (which only the match
+// server holds; the backend has the public half from its configuration),
+// naming the match's users in "home" and "away", valid for at most one hour
+// from their "iat".
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace backend {
+
+inline constexpr std::int64_t kMatchServerTokenLifetimeSeconds = 3600;
+
+// The claims of a valid match-server token, or nothing with the reason in `why`.
+std::optional<nlohmann::json> matchServerClaims(const std::string& publicKeyPem, const std::string& token,
+                                                std::int64_t nowSeconds, std::string& why);
+
+} // namespace backend

@@ -1,0 +1,63 @@
+#include "PlayerPool.h"
+
+#include <array>
+#include <string>
+
+namespace backend {
+namespace {
+
+const std::array<const char*, 12> kForenames = {"Alex", "Ben", "Carlos", "Dario", "Emil", "Femi",
+                                                "Goran", "Hugo", "Ivan", "Jonas", "Kofi", "Luca"};
+const std::array<const char*, 10> kSurnames = {"Ashford", "Brandt", "Castell", "Dunmore", "Eriksen",
+                                               "Fairweather", "Grell", "Holloway", "Ibarra", "Jessup"};
+
+} // namespace
+
+bool inPool(std::int64_t playerId) { return playerId >= 1 && playerId <= kPoolSize; }
+
+nlohmann::json playerRecord(std::int32_t id) {
+    const auto n = static_cast<std::size_t>(id);
+    // Position bits: one keeper in eleven, the rest spread over the outfield bits.
+    const std::int32_t position = id % 11 == 1 ? 1 : (1 << (1 + id % 10));
+    return {{"PlayerID", id},
+            {"PlayerDataID", id},
+            {"CountryDataID", 1 + id % 40},
+            {"Position", position},
+            {"Rating", 45 + id * 37 % 50},
+            {"Forename", kForenames[n % kForenames.size()]},
+            {"Surname", kSurnames[n * 7 % kSurnames.size()]},
+            {"Foot", id % 3 == 0 ? 1 : 0},
+            {"Height", 170 + id % 25},
+            {"Weight", 65 + id % 20},
+            {"CardType", id % 4},
+            {"Value", 1000 + id * 10}};
+}
+
+nlohmann::json playerCard(std::int32_t id) {
+    return {{"PlayerID", id},       {"PlayerDataID", id}, {"CardType", id % 4},   {"GamesPlayed", 0},
+            {"GoalsScored", 0},     {"CleanSheets", 0},   {"Assists", 0},         {"ManOfTheMatch", 0},
+            {"LastMatchRating", 0.0}};
+}
+
+nlohmann::json playerRecords(const std::vector<std::int32_t>& ids) {
+    nlohmann::json records = nlohmann::json::array();
+    for (const auto id : ids)
+        if (inPool(id)) records.push_back(playerRecord(id));
+    return records;
+}
+
+std::vector<std::int32_t> drawPlayers(const nlohmann::json& owned, std::size_t count, std::uint64_t seed) {
+    std::vector<std::int32_t> drawn;
+    std::uint64_t state = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    for (int tries = 0; drawn.size() < count && tries < 4 * kPoolSize; ++tries) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const auto id = static_cast<std::int32_t>(1 + (state >> 33) % kPoolSize);
+        const std::string key = std::to_string(id);
+        bool taken = owned.is_object() && owned.contains(key);
+        for (const auto d : drawn) taken = taken || d == id;
+        if (!taken) drawn.push_back(id);
+    }
+    return drawn;
+}
+
+} // namespace backend

@@ -1,0 +1,25 @@
+#pragma once
+// The backend's own footballers: a fixed, made-up pool of static player
+// records and the owned cards made from them, from which the starting
+// squad, packs, the draft and the spotlight offers are drawn. Player IDs run
+// from 1 to kPoolSize; everything about a player follows from its ID.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace backend {
+
+inline constexpr std::int32_t kPoolSize = 400;
+
+bool inPool(std::int64_t playerId);
+// The static record (the client's player data record).
+nlohmann::json playerRecord(std::int32_t playerId);
+// A fresh owned card of the player, without statistics.
+nlohmann::json playerCard(std::int32_t playerId);
+// The static records of the IDs that are in the pool, in the given order.
+nlohmann::json playerRecords(const std::vector<std::int32_t>& ids);
+// `count` distinct pool IDs not owned yet (not members of `owned`), picked from `seed`.
+std::vector<std::int32_t> drawPlayers(const nlohmann::json& owned, std::size_t count, std::uint64_t seed);
+
+} // namespace backend
