@@ -281,6 +281,21 @@ void AjaxRequest::GetAsyncGVXDataCallback(DataTitles linkType, const PostData* g
     request.url = GetServerURL(linkType) + (getParams ? DictionaryToQueryString(*getParams) : std::string());
     request.timeout = config.requestTimeout;
     request.caFile = config.caFile;
+    // Every call is authenticated: a GET carries the identity token as a
+    // bearer token (it has no body for the identity fields).
+    HttpExchange::RunInBackground([this, request = std::move(request), linkType, name, handler, done, onFault]() mutable {
+        const std::string token = FirebaseControllerAuthentication::GetFirebaseToken();
+        GVX::MainThreadQueue::Instance().Post([this, request = std::move(request), token, linkType, name, handler, done,
+                                              onFault]() mutable {
+            if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
+            getReply(std::move(request), linkType, name, handler, done, onFault);
+        });
+    });
+}
+
+void AjaxRequest::getReply(HttpRequest request, DataTitles linkType, const std::string& name,
+                           UpdateAndReturnGVXAccountData handler, std::function<void(std::any)> done,
+                           FaultCallback onFault) {
     send(std::move(request), [=](Exchanged r) {
         if (!r.ok || statesFailure(r.parsed)) {
             Debug::LogError("Failed server call : " + name);

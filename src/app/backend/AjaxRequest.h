@@ -211,6 +211,8 @@ private:
     };
     void clientPost(PostData& postData, DataTitles linkType, std::function<void(Exchanged)> then);
     void send(HttpRequest request, std::function<void(Exchanged)> then);
+    void getReply(HttpRequest request, DataTitles linkType, const std::string& name,
+                  UpdateAndReturnGVXAccountData handler, std::function<void(std::any)> done, FaultCallback onFault);
 
     std::shared_ptr<HttpExchange> exchange_;
 };
