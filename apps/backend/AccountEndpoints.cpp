@@ -16,6 +16,7 @@ namespace {
 using nlohmann::json;
 
 constexpr std::size_t kStartingSquadSize = 18;
+constexpr std::int64_t kStartingDraftPoints = 1000;
 
 json signIn(CallContext& call) {
     const std::string deviceId = textField(call.body, "deviceId");
@@ -52,7 +53,10 @@ json remoteConfig(CallContext& call) {
 }
 
 // Members the backend keeps in the record for itself and never sends.
-void stripPrivate(json& reply) { reply.erase("ClanID"); }
+void stripPrivate(json& reply) {
+    reply.erase("ClanID");
+    reply.erase("OfflineMatch");
+}
 
 json retrieveUserData(CallContext& call) {
     json reply = call.record;
@@ -125,6 +129,12 @@ json saveUser(CallContext& call) {
     return json::object();
 }
 
+json recordsById(const std::vector<std::int32_t>& ids) {
+    json records = json::object();
+    for (const auto id : ids) records[std::to_string(id)] = playerRecord(id);
+    return records;
+}
+
 json initialiseUser(CallContext& call) {
     auto& data = userData(call.record);
     if (!playersOf(call.record).empty()) throw Refusal("the club has been created already");
@@ -148,6 +158,7 @@ json initialiseUser(CallContext& call) {
     json players = json::object();
     for (const auto id : squad) players[std::to_string(id)] = playerCard(id);
     data["GVX_Players"] = players;
+    data["Club_Value"] = kStartingDraftPoints;
     auto& club = data["GVX_Club"];
     club["Name"] = clubName;
     club["BadgeID"] = badge;
@@ -166,7 +177,7 @@ json initialiseUser(CallContext& call) {
               {"Credits", data["Credits"]},
               {"GVX_Packs", data["GVX_Packs"]}}},
             {"addedItems", json::object()},
-            {"newPlayerData", playerRecords(squad)},
+            {"newPlayerData", recordsById(squad)},
             {"playerData", playerRecords(squad)}};
 }
 
@@ -183,6 +194,11 @@ json seasonReset(CallContext& call) {
     data["GVX_CurrentSeason"] = json::object();
     data["SeasonNumber"] = data.value("SeasonNumber", std::int64_t{0}) + 1;
     data["SeasonalData"] = {{"Wins", 0}, {"Losses", 0}, {"Draws", 0}};
+    json candidates = json::array();
+    for (const auto id : drawPlayers(playersOf(call.record), 3, std::hash<std::string>{}(call.uid) + call.nowMs))
+        candidates.push_back(id);
+    data["EndOfSeasonData"] = {{"packAchieved", 1},
+                               {"playerPicks", json::array({{{"Candidates", candidates}, {"PickedPlayerID", -1}}})}};
     json reply = call.record;
     stripPrivate(reply);
     reply["seasonResetData"] = {{"PreviousSeasonalData", seasonal}, {"PlayerData", json::object()}};

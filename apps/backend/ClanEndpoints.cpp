@@ -1,7 +1,377 @@
+// The clan family: search, creation (for credits), editing, joining and
+// leaving, the members' ranks and removal, the chat access token, clan
+// events and friendly challenges with cash wagers. Roles are checked here on
+// every request: 1 leader, 2 officer, 3 member. A wager is taken from both
+// sides when the challenge is accepted and paid out when the challenger
+// reports the final score.
+#include "CustomerRecord.h"
 #include "Endpoint.h"
+#include "PackOpening.h"
+#include "RequestFields.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace backend {
+namespace {
 
-void addClanEndpoints(EndpointTable&) {}
+using nlohmann::json;
+
+constexpr std::int64_t kClanCost = 200;
+constexpr std::size_t kMostMembers = 30;
+constexpr std::int64_t kLeader = 1, kOfficer = 2, kMember = 3;
+constexpr std::int64_t kClanEventMs = 3LL * 24 * 3600 * 1000;
+constexpr std::int64_t kClanEventCash = 150;
+constexpr std::int64_t kWagers[] = {25, 50, 100, 250};
+
+struct Clan {
+    std::int64_t id = 0;
+    json data;
+};
+
+Clan loadClan(CallContext& call, std::int64_t id) {
+    const auto text = call.state.store->clan(id);
+    if (!text) throw Refusal("no clan with ID " + std::to_string(id));
+    return {id, json::parse(*text)};
+}
+
+void saveClan(CallContext& call, const Clan& clan) { call.state.store->saveClan(clan.id, clan.data.dump()); }
+
+std::int64_t clanOf(const json& record) {
+    return record.contains("ClanID") && record["ClanID"].is_number_integer() ? record["ClanID"].get<std::int64_t>() : -1;
+}
+
+json* memberEntry(Clan& clan, const std::string& uid) {
+    for (auto& entry : clan.data["Members"])
+        if (entry.value("UID", std::string()) == uid) return &entry;
+    return nullptr;
+}
+
+// The caller's own clan, which must be the one the request names.
+Clan callersClan(CallContext& call, std::int64_t named) {
+    const std::int64_t own = clanOf(call.record);
+    if (own < 0) throw Refusal("you are not in a clan");
+    if (named != own) throw Refusal("you are not a member of clan " + std::to_string(named));
+    return loadClan(call, own);
+}
+
+std::int64_t roleOf(Clan& clan, const std::string& uid) {
+    const json* entry = memberEntry(clan, uid);
+    return entry ? entry->value("RoleID", kMember) : 0;
+}
+
+json publicClan(const Clan& clan, bool withMembers) {
+    json shown = clan.data;
+    shown.erase("ChatToken");
+    shown.erase("Friendlies");
+    if (!withMembers) shown.erase("Members");
+    shown["MemberCount"] = clan.data["Members"].size();
+    return shown;
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+json clanFields(const json& body) {
+    const std::string name = textField(body, "clanName");
+    if (name.empty() || name.size() > 40) throw BadRequest("\"clanName\" must be 1 to 40 characters");
+    const std::string description = optionalText(body, "clanDescription");
+    if (description.size() > 400) throw BadRequest("\"clanDescription\" is longer than 400 characters");
+    return {{"ClanName", name},
+            {"ClanDescription", description},
+            {"BadgeID", intField(body, "badgeID")},
+            {"NameplateID", intField(body, "nameplateID")},
+            {"KitID", intField(body, "kitID")},
+            {"Country", intField(body, "country")},
+            {"LevelReq", intField(body, "levelReq")},
+            {"Type", intField(body, "type")}};
+}
+
+json memberOf(CallContext& call, std::int64_t role) {
+    return {{"UID", call.uid},
+            {"RoleID", role},
+            {"ClubName", userData(call.record)["GVX_Club"].value("Name", std::string())}};
+}
+
+json joined(const Clan& clan) {
+    return {{"data", {{"clan", publicClan(clan, true)}, {"pubnubToken", clan.data.value("ChatToken", std::string())}}}};
+}
+
+json getClans(CallContext& call) {
+    const auto id = optionalInt(call.body, "clanID");
+    const std::string name = lower(optionalText(call.body, "clanName"));
+    const std::string uid = optionalText(call.body, "clanUID");
+    const auto limit = optionalInt(call.body, "limit");
+    const auto country = optionalInt(call.body, "country");
+    const bool members = optionalBool(call.body, "getMembers", false);
+    const bool available = optionalBool(call.body, "isAvailable", false);
+    const auto levelReq = optionalInt(call.body, "levelReq");
+    json found = json::array();
+    for (const auto& [clanId, text] : call.state.store->clans()) {
+        Clan clan{clanId, json::parse(text)};
+        const auto& d = clan.data;
+        if (id && clanId != *id) continue;
+        if (!name.empty() && lower(d.value("ClanName", std::string())).find(name) == std::string::npos) continue;
+        if (!uid.empty() && !memberEntry(clan, uid)) continue;
+        if (country && d.value("Country", std::int64_t{-1}) != *country) continue;
+        if (levelReq && d.value("LevelReq", std::int64_t{0}) > *levelReq) continue;
+        if (available && d["Members"].size() >= kMostMembers) continue;
+        found.push_back(publicClan(clan, members));
+        if (limit && static_cast<std::int64_t>(found.size()) >= *limit) break;
+    }
+    return {{"data", found}};
+}
+
+json createClan(CallContext& call) {
+    if (clanOf(call.record) >= 0) throw Refusal("you are in a clan already");
+    json clan = clanFields(call.body);
+    charge(call.record, "Credits", kClanCost);
+    clan["Members"] = json::array({memberOf(call, kLeader)});
+    clan["ChatToken"] = randomHex(16);
+    clan["Friendlies"] = json::object();
+    const std::int64_t id = call.state.store->createClan(clan.dump());
+    clan["ClanID"] = id;
+    call.state.store->saveClan(id, clan.dump());
+    call.record["ClanID"] = id;
+    json reply = joined({id, clan});
+    reply["balances"] = balances(call.record);
+    return reply;
+}
+
+json editClan(CallContext& call) {
+    Clan clan = callersClan(call, intField(call.body, "clanID"));
+    if (roleOf(clan, call.uid) != kLeader) throw Refusal("only the clan's leader edits the clan");
+    clan.data.update(clanFields(call.body));
+    saveClan(call, clan);
+    json shown = publicClan(clan, false);
+    return {{"data", shown}};
+}
+
+json joinClan(CallContext& call) {
+    const auto id = intField(call.body, "clanID");
+    if (clanOf(call.record) >= 0) return {{"data", {{"error", "You are in a clan already"}}}};
+    const auto text = call.state.store->clan(id);
+    if (!text) return {{"data", {{"error", "No clan with this ID"}}}};
+    Clan clan{id, json::parse(*text)};
+    if (clan.data["Members"].size() >= kMostMembers) return {{"data", {{"error", "This clan is full"}}}};
+    clan.data["Members"].push_back(memberOf(call, kMember));
+    saveClan(call, clan);
+    call.record["ClanID"] = id;
+    return joined(clan);
+}
+
+// Takes the user out of the clan; a leader who leaves hands the lead to the
+// next officer or member; the last one out closes the clan.
+void leave(CallContext& call, Clan& clan, const std::string& uid) {
+    auto& members = clan.data["Members"];
+    const std::int64_t role = roleOf(clan, uid);
+    members.erase(std::remove_if(members.begin(), members.end(),
+                                 [&](const json& m) { return m.value("UID", std::string()) == uid; }),
+                  members.end());
+    if (members.empty()) {
+        call.state.store->deleteClan(clan.id);
+        return;
+    }
+    if (role == kLeader) {
+        auto next = std::min_element(members.begin(), members.end(), [](const json& a, const json& b) {
+            return a.value("RoleID", kMember) < b.value("RoleID", kMember);
+        });
+        (*next)["RoleID"] = kLeader;
+    }
+    saveClan(call, clan);
+}
+
+json leaveClan(CallContext& call) {
+    const std::int64_t own = clanOf(call.record);
+    if (own < 0) throw Refusal("you are not in a clan");
+    Clan clan = loadClan(call, own);
+    leave(call, clan, call.uid);
+    call.record.erase("ClanID");
+    return json::object();
+}
+
+json removeMember(CallContext& call) {
+    Clan clan = callersClan(call, intField(call.body, "clanID"));
+    const std::string target = textField(call.body, "memberID");
+    const std::int64_t mine = roleOf(clan, call.uid);
+    const std::int64_t theirs = roleOf(clan, target);
+    if (theirs == 0) throw Refusal("this user is not a member of the clan");
+    if (target == call.uid) throw Refusal("leave the clan instead of removing yourself");
+    if (mine != kLeader && mine != kOfficer) throw Refusal("only the leader and officers remove members");
+    if (theirs <= mine) throw Refusal("you may remove only members of a lower rank");
+    auto other = call.state.loadRecord(target);
+    leave(call, clan, target);
+    if (other) {
+        other->erase("ClanID");
+        call.state.saveRecord(target, *other);
+    }
+    return json::object();
+}
+
+json changeRank(CallContext& call) {
+    Clan clan = callersClan(call, intField(call.body, "clanID"));
+    const std::string target = textField(call.body, "memberID");
+    const bool demote = boolField(call.body, "demote");
+    if (roleOf(clan, call.uid) != kLeader) throw Refusal("only the clan's leader promotes and demotes");
+    json* entry = memberEntry(clan, target);
+    if (!entry || target == call.uid) throw Refusal("this user is not another member of the clan");
+    const std::int64_t role = entry->value("RoleID", kMember);
+    if (demote ? role != kOfficer : role != kMember)
+        throw Refusal(demote ? "only officers can be demoted" : "only members can be promoted");
+    (*entry)["RoleID"] = demote ? kMember : kOfficer;
+    saveClan(call, clan);
+    return {{"data", {{"Role", (*entry)["RoleID"]}}}};
+}
+
+json grantChatToken(CallContext& call) {
+    const std::int64_t own = clanOf(call.record);
+    if (own < 0) throw Refusal("you are not in a clan");
+    Clan clan = loadClan(call, own);
+    clan.data["ChatToken"] = randomHex(16);
+    saveClan(call, clan);
+    return {{"data", clan.data["ChatToken"]}};
+}
+
+json triggerEvent(CallContext& call) {
+    Clan clan = callersClan(call, intField(call.body, "clanID"));
+    if (roleOf(clan, call.uid) != kLeader) throw Refusal("only the clan's leader starts a clan event");
+    const json current = clan.data.value("Event", json());
+    if (current.is_object() && current.value("EndTime", std::int64_t{0}) > call.nowMs)
+        throw Refusal("a clan event is running already");
+    const std::int64_t eventId = current.is_object() ? current.value("EventID", std::int64_t{0}) + 1 : 1;
+    clan.data["Event"] = {{"EventID", eventId}, {"StartTime", call.nowMs}, {"EndTime", call.nowMs + kClanEventMs}};
+    saveClan(call, clan);
+    auto& mine = userData(call.record)["UserClanData"];
+    mine["PreviousClanEvent"] = mine.value("CurrentClanEvent", json());
+    mine["CurrentClanEvent"] = clan.data["Event"];
+    return {{"data", mine}};
+}
+
+json claimEvent(CallContext& call) {
+    Clan clan = callersClan(call, intField(call.body, "clanID"));
+    const auto eventId = intField(call.body, "eventID");
+    const json event = clan.data.value("Event", json());
+    if (!event.is_object() || event.value("EventID", std::int64_t{-1}) != eventId) throw Refusal("no such clan event");
+    if (event.value("EndTime", std::int64_t{0}) > call.nowMs) throw Refusal("the clan event has not ended yet");
+    auto& mine = userData(call.record)["UserClanData"];
+    auto& claimed = mine["ClaimedEvents"];
+    if (!claimed.is_array()) claimed = json::array();
+    const std::string key = std::to_string(clan.id) + "#" + std::to_string(eventId);
+    if (std::find(claimed.begin(), claimed.end(), json(key)) != claimed.end())
+        throw Refusal("this clan event's reward has been claimed already");
+    claimed.push_back(key);
+    credit(call.record, "GVX_Cash", kClanEventCash);
+    json result = packResult(call.record, json::object(), kClanEventCash, 0);
+    result["updatedData"]["GVX_Clan"] = mine;
+    return {{"data", result}};
+}
+
+json& friendly(Clan& clan, const std::string& ticket) {
+    auto& all = clan.data["Friendlies"];
+    if (!all.is_object() || !all.contains(ticket)) throw Refusal("no friendly match " + ticket + " in your clan");
+    return all[ticket];
+}
+
+json createFriendly(CallContext& call) {
+    Clan clan = callersClan(call, intField(call.body, "clanID"));
+    const auto tier = intField(call.body, "wager");
+    if (tier < 0 || tier > 3) throw BadRequest("\"wager\" must be 0 to 3");
+    const std::string opponent = optionalText(call.body, "opponentUid");
+    if (!opponent.empty() && (opponent == call.uid || !memberEntry(clan, opponent)))
+        throw Refusal("the opponent is not another member of your clan");
+    const std::int64_t wager = kWagers[tier];
+    if (userData(call.record).value("GVX_Cash", std::int64_t{0}) < wager)
+        throw Refusal("Insufficient funds for this wager", {{"balances", balances(call.record)}});
+    const std::string ticket = randomHex(10);
+    clan.data["Friendlies"][ticket] = {{"Home", call.uid}, {"Away", opponent}, {"Wager", wager}, {"State", "open"}};
+    saveClan(call, clan);
+    return {{"friendlyMatchID", ticket}, {"wager", wager}, {"balances", balances(call.record)}};
+}
+
+json acceptFriendly(CallContext& call) {
+    const std::string ticket = textField(call.body, "friendlyMatchID");
+    Clan clan = callersClan(call, clanOf(call.record));
+    auto& match = friendly(clan, ticket);
+    if (match["State"] != "open") throw Refusal("this friendly match is not open");
+    const std::string home = match["Home"];
+    if (home == call.uid) throw Refusal("you cannot accept your own challenge");
+    if (!match["Away"].get<std::string>().empty() && match["Away"] != call.uid)
+        throw Refusal("this challenge is for another member");
+    const std::int64_t wager = match["Wager"];
+    auto challenger = call.state.loadRecord(home);
+    if (!challenger) throw Refusal("the challenger has no account any more");
+    charge(call.record, "GVX_Cash", wager);
+    try {
+        charge(*challenger, "GVX_Cash", wager);
+    } catch (const Refusal&) {
+        throw Refusal("the challenger cannot cover the wager any more", {{"balances", balances(call.record)}});
+    }
+    call.state.saveRecord(home, *challenger);
+    match["Away"] = call.uid;
+    match["State"] = "accepted";
+    saveClan(call, clan);
+    return {{"friendlyMatchID", ticket}, {"wager", wager}, {"balances", balances(call.record)}};
+}
+
+json cancelFriendly(CallContext& call) {
+    const std::string ticket = textField(call.body, "friendlyMatchID");
+    Clan clan = callersClan(call, clanOf(call.record));
+    auto& match = friendly(clan, ticket);
+    if (match["Home"] != call.uid) throw Refusal("only the challenger cancels a challenge");
+    if (match["State"] != "open") throw Refusal("only an open challenge can be cancelled");
+    match["State"] = "cancelled";
+    saveClan(call, clan);
+    return json::object();
+}
+
+json updateFriendly(CallContext& call) {
+    const std::string ticket = textField(call.body, "friendlyMatchID");
+    const auto homeGoals = intField(call.body, "homeGoals");
+    const auto awayGoals = intField(call.body, "awayGoals");
+    const bool complete = boolField(call.body, "matchComplete");
+    if (homeGoals < 0 || awayGoals < 0 || homeGoals > 30 || awayGoals > 30) throw BadRequest("goals must be 0 to 30");
+    Clan clan = callersClan(call, clanOf(call.record));
+    auto& match = friendly(clan, ticket);
+    if (match["Home"] != call.uid) throw Refusal("only the challenger reports the score");
+    if (match["State"] != "accepted") throw Refusal("this friendly match is not being played");
+    match["HomeGoals"] = homeGoals;
+    match["AwayGoals"] = awayGoals;
+    if (complete) {
+        const std::int64_t wager = match["Wager"];
+        const std::string away = match["Away"];
+        auto opponent = call.state.loadRecord(away);
+        if (homeGoals > awayGoals) credit(call.record, "GVX_Cash", 2 * wager);
+        else if (homeGoals == awayGoals) credit(call.record, "GVX_Cash", wager);
+        if (opponent) {
+            if (awayGoals > homeGoals) credit(*opponent, "GVX_Cash", 2 * wager);
+            else if (homeGoals == awayGoals) credit(*opponent, "GVX_Cash", wager);
+            call.state.saveRecord(away, *opponent);
+        }
+        match["State"] = "complete";
+    }
+    saveClan(call, clan);
+    return {{"balances", balances(call.record)}};
+}
+
+} // namespace
+
+void addClanEndpoints(EndpointTable& table) {
+    table["GetClans"] = {true, Access::User, false, getClans};
+    table["CreateClan"] = {false, Access::User, true, createClan};
+    table["EditClan"] = {false, Access::User, false, editClan};
+    table["JoinClan"] = {false, Access::User, true, joinClan};
+    table["LeaveClan"] = {false, Access::User, true, leaveClan};
+    table["RemoveClanMember"] = {false, Access::User, false, removeMember};
+    table["PromoteClanMember"] = {false, Access::User, false, changeRank};
+    table["GrantPubNubClanToken"] = {false, Access::User, false, grantChatToken};
+    table["TriggerClanEvent"] = {false, Access::User, true, triggerEvent};
+    table["ClaimClanEventReward"] = {false, Access::User, true, claimEvent};
+    table["CreateClanFriendlyMatch"] = {false, Access::User, false, createFriendly};
+    table["AcceptClanFriendlyMatch"] = {false, Access::User, true, acceptFriendly};
+    table["CancelClanFriendlyMatch"] = {false, Access::User, false, cancelFriendly};
+    table["UpdateClanFriendlyMatch"] = {false, Access::User, true, updateFriendly};
+}
 
 } // namespace backend

@@ -2,6 +2,10 @@
 
 namespace backend {
 
+nlohmann::json emptyTrainingSlot() {
+    return {{"PlayerID", -1}, {"DrillCompleteTime", 0}, {"DrillType", 0}, {"DrillState", 0}, {"DrillLevel", 0}};
+}
+
 nlohmann::json newCustomerRecord() {
     using nlohmann::json;
     json userdata = {
@@ -29,7 +33,7 @@ nlohmann::json newCustomerRecord() {
         {"GVX_Facility_Level", 1},
         {"GVX_Facility", {{"Name", ""}, {"Level", 1}, {"BuildTime", 0}, {"UpgradeTargetLevel", 0},
                           {"StadiumPieces", json::array()}}},
-        {"GVX_Training", {{"Level", 0}, {"TrainingSlots", json::array({json::object()})}}},
+        {"GVX_Training", {{"Level", 1}, {"TrainingSlots", json::array({emptyTrainingSlot()})}}},
         {"GVX_CreditBoughtTrainingAmount", 1},
         {"GVX_NextFreeTrainingCardTime", 0},
         {"GVX_Tactics", json::object()},
@@ -110,6 +114,32 @@ nlohmann::json timerData(const BackendState& state, std::int64_t nowMs) {
             {"SeasonPassEndDate", state.config.seasonEndTime},
             {"CurrentServerTime", nowMs},
             {"Maintenance", {{"Enabled", false}, {"Reason", nullptr}}}};
+}
+
+} // namespace backend
+
+namespace backend {
+
+void removePlayers(nlohmann::json& record, const std::vector<std::int64_t>& ids) {
+    auto& players = playersOf(record);
+    auto& data = userData(record);
+    for (const auto id : ids) {
+        players.erase(std::to_string(id));
+        auto& tactics = data["GVX_Tactics"];
+        if (tactics.is_object() && tactics.contains("lineUp") && tactics["lineUp"].is_array())
+            for (auto& place : tactics["lineUp"])
+                if (place == id) place = -1;
+        auto& slots = data["GVX_Training"]["TrainingSlots"];
+        if (slots.is_array())
+            for (auto& slot : slots)
+                if (slot.value("PlayerID", std::int64_t{-1}) == id) slot = emptyTrainingSlot();
+    }
+}
+
+std::int64_t finishEarlyPrice(std::int64_t endMs, std::int64_t nowMs) {
+    if (endMs <= nowMs) return 0;
+    const std::int64_t quarter = 15LL * 60 * 1000;
+    return (endMs - nowMs + quarter - 1) / quarter * 10;
 }
 
 } // namespace backend

@@ -9,10 +9,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace backend {
 
 nlohmann::json newCustomerRecord();
+// A training slot with no player in it.
+nlohmann::json emptyTrainingSlot();
 nlohmann::json& userData(nlohmann::json& record);
 
 // {"GVX_Cash": ..., "Credits": ..., "Club_Value": ...}
@@ -30,5 +33,11 @@ nlohmann::json timerData(const BackendState& state, std::int64_t nowMs);
 
 // The owned players, by player ID text.
 nlohmann::json& playersOf(nlohmann::json& record);
+// Removes the owned players: from the squad, the line-up (their places
+// become -1) and the training slots.
+void removePlayers(nlohmann::json& record, const std::vector<std::int64_t>& ids);
+// Credits for finishing timed work early: 10 for every started quarter of an
+// hour left until `endMs` (0 when it has passed).
+std::int64_t finishEarlyPrice(std::int64_t endMs, std::int64_t nowMs);
 
 } // namespace backend

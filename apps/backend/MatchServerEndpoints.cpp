@@ -1,7 +1,91 @@
+// The server-role family, called only by the match server with its bearer
+// token naming the match's home and away users: the two sides' match data
+// before kick-off, substitutions, the result and a failed match. A match
+// (the token's "matchId", else the token itself) ends once.
+#include "CustomerRecord.h"
 #include "Endpoint.h"
+#include "MatchResults.h"
+#include "RequestFields.h"
 
 namespace backend {
+namespace {
 
-void addMatchServerEndpoints(EndpointTable&) {}
+using nlohmann::json;
+
+json side(CallContext& call, const std::string& uid) {
+    auto record = call.state.loadRecord(uid);
+    if (!record) throw Refusal("no account for user " + uid);
+    auto& data = userData(*record);
+    return {{"uid", uid},
+            {"GVX_Club", data["GVX_Club"]},
+            {"GVX_Tactics", data["GVX_Tactics"]},
+            {"GVX_Players", data["GVX_Players"]},
+            {"GVX_Division", data["GVX_Division"]},
+            {"GVX_Facility", data["GVX_Facility"]},
+            {"MatchTime", call.state.config.remoteConfig.value("MatchTime", json("3.0"))}};
+}
+
+std::string matchOf(const CallContext& call) {
+    return call.claims.value("matchId", call.claims.value("home", std::string()) + "/" +
+                                            call.claims.value("away", std::string()) + "/" +
+                                            std::to_string(call.claims.value("iat", std::int64_t{0})));
+}
+
+void checkOpen(const CallContext& call) {
+    if (call.state.endedMatches.count(matchOf(call))) throw Refusal("this match has ended already");
+}
+
+json preMatch(CallContext& call) {
+    checkOpen(call);
+    return {{"home", side(call, call.claims["home"])}, {"away", side(call, call.claims["away"])}};
+}
+
+json substitute(CallContext& call) {
+    checkOpen(call);
+    const std::string uid = textField(call.body, "uid");
+    if (uid != call.claims["home"] && uid != call.claims["away"]) throw Refusal("this user does not play in this match");
+    return json::object();
+}
+
+void applySide(CallContext& call, const std::string& uid, std::int64_t goalsFor, std::int64_t goalsAgainst,
+               const std::string& opponent) {
+    auto record = call.state.loadRecord(uid);
+    if (!record) return;
+    applyMatchResult(*record, goalsFor, goalsAgainst, opponent);
+    call.state.saveRecord(uid, *record);
+}
+
+std::string clubName(CallContext& call, const std::string& uid) {
+    auto record = call.state.loadRecord(uid);
+    return record ? userData(*record)["GVX_Club"].value("Name", std::string()) : std::string();
+}
+
+json matchEnd(CallContext& call) {
+    checkOpen(call);
+    const auto homeGoals = intField(call.body, "homeGoals");
+    const auto awayGoals = intField(call.body, "awayGoals");
+    const std::string home = call.claims["home"], away = call.claims["away"];
+    const std::string homeName = clubName(call, home), awayName = clubName(call, away);
+    applySide(call, home, homeGoals, awayGoals, awayName);
+    applySide(call, away, awayGoals, homeGoals, homeName);
+    call.state.endedMatches.insert(matchOf(call));
+    return json::object();
+}
+
+json matchFailure(CallContext& call) {
+    checkOpen(call);
+    optionalText(call.body, "reason");
+    call.state.endedMatches.insert(matchOf(call));
+    return json::object();
+}
+
+} // namespace
+
+void addMatchServerEndpoints(EndpointTable& table) {
+    table["GVXPreMatch"] = {false, Access::MatchServer, false, preMatch};
+    table["GVXMatchSubstitute"] = {false, Access::MatchServer, false, substitute};
+    table["GVXMatchEnd"] = {false, Access::MatchServer, false, matchEnd};
+    table["GVXMatchFailure"] = {false, Access::MatchServer, false, matchFailure};
+}
 
 } // namespace backend

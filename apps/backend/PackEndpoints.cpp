@@ -1,7 +1,186 @@
+// The pack and cosmetic family: buying and opening packs, the free pack, the
+// timed match-pack slots, the extra-slot pack, the end-of-season pack and
+// cosmetic purchases. Prices come from the backend's catalogue; every
+// charge is checked against the stored balance and the reply carries the
+// new balances.
+#include "Catalogue.h"
+#include "CustomerRecord.h"
 #include "Endpoint.h"
+#include "PackOpening.h"
+#include "PlayerPool.h"
+#include "RequestFields.h"
 
 namespace backend {
+namespace {
 
-void addPackEndpoints(EndpointTable&) {}
+using nlohmann::json;
+
+constexpr std::int64_t kFreePackEveryMs = 4LL * 3600 * 1000;
+constexpr std::int64_t kFreePackCash = 100;
+constexpr std::int64_t kTimedPackUnlockMs = 3LL * 3600 * 1000;
+constexpr std::int64_t kTimedSlots = 4;
+constexpr std::int64_t kExtraSlotOpenCost = 50;
+constexpr std::int64_t kTopEndOfSeasonPack = 5;
+constexpr std::int64_t kEndOfSeasonStepCost = 100; // club value per step, times the step
+
+// Purchase types: credits 0, cash 1. Others are not paid for on this backend.
+const char* balanceOfPurchaseType(std::int64_t purchaseType) {
+    if (purchaseType == 0) return "Credits";
+    if (purchaseType == 1) return "GVX_Cash";
+    throw Refusal("purchase type " + std::to_string(purchaseType) + " is not sold for in-game currency");
+}
+
+std::uint64_t seedOf(const CallContext& call, std::int64_t salt) {
+    return std::hash<std::string>{}(call.uid) ^ static_cast<std::uint64_t>(call.nowMs) ^
+           (static_cast<std::uint64_t>(salt) << 32);
+}
+
+json buyPack(CallContext& call) {
+    const auto packId = intField(call.body, "packID");
+    const auto purchaseType = intField(call.body, "purchaseType");
+    const auto pack = findPack(packId);
+    if (!pack) throw Refusal("no pack with ID " + std::to_string(packId));
+    const char* balance = balanceOfPurchaseType(purchaseType);
+    charge(call.record, balance, purchaseType == 0 ? pack->costCredits : pack->costCash);
+    return openPack(call.record, *pack, seedOf(call, packId));
+}
+
+json openOwnedPack(CallContext& call) {
+    const std::string fullId = textField(call.body, "packID");
+    optionalBool(call.body, "returnAllPlayerData", false);
+    auto& packs = userData(call.record)["GVX_Packs"];
+    if (!packs.is_object() || packs.value(fullId, 0) < 1)
+        throw Refusal("User does not current own a pack with the following id ==> " + fullId);
+    const auto pack = packOfFullId(fullId);
+    if (!pack) throw Refusal("no pack with ID " + fullId);
+    packs[fullId] = packs[fullId].get<std::int64_t>() - 1;
+    if (packs[fullId] == 0) packs.erase(fullId);
+    return openPack(call.record, *pack, seedOf(call, pack->id));
+}
+
+json freePack(CallContext& call) {
+    auto& data = userData(call.record);
+    const std::int64_t next = data.value("FreePackNextAvailable", std::int64_t{0});
+    if (next > call.nowMs) return {{"OutOfSync", {{"updatedTimer", next}}}};
+    data["FreePackNextAvailable"] = call.nowMs + kFreePackEveryMs;
+    credit(call.record, "GVX_Cash", kFreePackCash);
+    json reply = packResult(call.record, json::object(), kFreePackCash, 0);
+    reply["updatedData"]["FreePackNextAvailable"] = data["FreePackNextAvailable"];
+    return reply;
+}
+
+json& timedSlot(CallContext& call, std::int64_t slot) {
+    if (slot < 0 || slot >= kTimedSlots) throw BadRequest("\"slotID\" must be 0 to 3");
+    auto& slots = userData(call.record)["TimedPacks"];
+    const std::string key = std::to_string(slot);
+    if (!slots.is_object() || !slots.contains(key) || slots[key].value("PackID", std::string()).empty())
+        throw Refusal("no pack in timed slot " + key);
+    return slots[key];
+}
+
+json startTimedSlot(CallContext& call) {
+    const auto slot = intField(call.body, "slotID");
+    auto& timed = timedSlot(call, slot);
+    for (const auto& [key, other] : userData(call.record)["TimedPacks"].items())
+        if (other.value("PackOpenTime", std::int64_t{0}) > call.nowMs)
+            throw Refusal("the pack in slot " + key + " is unlocking already");
+    if (timed.value("PackOpenTime", std::int64_t{0}) > 0) throw Refusal("this pack has been started already");
+    timed["PackOpenTime"] = call.nowMs + kTimedPackUnlockMs;
+    return {{"updatedSlotID", std::to_string(slot)}, {"updatedSlotData", timed}};
+}
+
+json openTimedSlot(CallContext& call) {
+    const auto slot = intField(call.body, "slotID");
+    const bool pay = boolField(call.body, "payedToOpen");
+    auto& timed = timedSlot(call, slot);
+    const std::int64_t openTime = timed.value("PackOpenTime", std::int64_t{0});
+    const bool ready = openTime > 0 && openTime <= call.nowMs;
+    if (!ready) {
+        if (!pay) throw Refusal("this pack is not unlocked yet", {{"balances", balances(call.record)}});
+        charge(call.record, "Credits", finishEarlyPrice(openTime > 0 ? openTime : call.nowMs + kTimedPackUnlockMs, call.nowMs));
+    }
+    const auto pack = packOfFullId(timed.value("PackID", std::string()));
+    userData(call.record)["TimedPacks"].erase(std::to_string(slot));
+    if (!pack) return packResult(call.record, json::object(), 0, 0);
+    return openPack(call.record, *pack, seedOf(call, slot));
+}
+
+json openLastChance(CallContext& call) {
+    const bool opening = boolField(call.body, "isOpening");
+    auto& extra = userData(call.record)["ExtraSlotPack"];
+    const json packId = extra.value("PackID", json(0));
+    if (packId == 0 || packId == "" || packId.is_null()) throw Refusal("no pack waiting in the extra slot");
+    json reply = {{"wasOpened", opening}};
+    if (opening) {
+        charge(call.record, "Credits", kExtraSlotOpenCost);
+        const auto pack = packId.is_string() ? packOfFullId(packId.get<std::string>())
+                                             : findPack(packId.is_number_integer() ? packId.get<std::int64_t>() : -1);
+        if (pack) reply.update(openPack(call.record, *pack, seedOf(call, pack->id)));
+        else reply.update(packResult(call.record, json::object(), 0, 0));
+    }
+    extra = {{"PackID", 0}, {"ExpirationTime", 0}};
+    reply["updatedData"]["Credits"] = userData(call.record)["Credits"];
+    return reply;
+}
+
+json buyCosmetic(CallContext& call) {
+    const std::string type = textField(call.body, "productType");
+    const auto id = intField(call.body, "productID");
+    const auto purchaseType = intField(call.body, "purchaseType");
+    const auto cosmetic = findCosmetic(type, id);
+    const std::string list = cosmeticListMember(type);
+    if (!cosmetic || list.empty()) throw Refusal("no " + type + " with ID " + std::to_string(id));
+    auto& owned = userData(call.record)[list];
+    for (const auto& have : owned)
+        if (have == id) throw Refusal("this " + type + " is owned already", {{"balances", balances(call.record)}});
+    const char* balance = balanceOfPurchaseType(purchaseType);
+    charge(call.record, balance, purchaseType == 0 ? cosmetic->costCredits : cosmetic->costCash);
+    owned.push_back(id);
+    json reply = packResult(call.record, json::object(), 0, 0);
+    reply["updatedData"][list] = owned;
+    return reply;
+}
+
+json raiseEndOfSeasonPack(CallContext& call) {
+    auto& data = userData(call.record);
+    auto& season = data["EndOfSeasonData"];
+    const std::int64_t achieved = season.value("packAchieved", std::int64_t{0});
+    if (achieved >= kTopEndOfSeasonPack) throw Refusal("the end-of-season pack is at its top already");
+    charge(call.record, "Club_Value", kEndOfSeasonStepCost * (achieved + 1));
+    season["packAchieved"] = achieved + 1;
+    return {{"data",
+             {{"updatedEndOfSeason", season},
+              {"updatedCredits", data["Credits"]},
+              {"updatedClubValue", data["Club_Value"]}}}};
+}
+
+json openEndOfSeasonPack(CallContext& call) {
+    auto& data = userData(call.record);
+    auto& season = data["EndOfSeasonData"];
+    const std::int64_t achieved = season.value("packAchieved", std::int64_t{0});
+    if (achieved < 1) throw Refusal("no end-of-season pack to open");
+    auto& players = playersOf(call.record);
+    json updated = json::object();
+    for (const auto id : drawPlayers(players, static_cast<std::size_t>(achieved + 1), seedOf(call, achieved))) {
+        players[std::to_string(id)] = playerCard(id);
+        updated[std::to_string(id)] = playerRecord(id);
+    }
+    season["packAchieved"] = 0;
+    return {{"data", {{"updatedPlayers", updated}, {"updatedUserData", data}}}};
+}
+
+} // namespace
+
+void addPackEndpoints(EndpointTable& table) {
+    table["BuyPackGVX"] = {false, Access::User, true, buyPack};
+    table["OpenPackGVX"] = {false, Access::User, true, openOwnedPack};
+    table["GiveFreePack"] = {false, Access::User, true, freePack};
+    table["StartTimedPackSlot"] = {false, Access::User, true, startTimedSlot};
+    table["OpenTimedPackSlot"] = {false, Access::User, true, openTimedSlot};
+    table["OpenLastChanceMatchPack"] = {false, Access::User, true, openLastChance};
+    table["GVXBuyNonIapItems"] = {false, Access::User, true, buyCosmetic};
+    table["PurchaseNextEOSPack"] = {false, Access::User, true, raiseEndOfSeasonPack};
+    table["OpenEOSRewardPack"] = {false, Access::User, true, openEndOfSeasonPack};
+}
 
 } // namespace backend

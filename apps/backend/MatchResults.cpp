@@ -1,0 +1,56 @@
+#include "MatchResults.h"
+
+#include "Catalogue.h"
+#include "CustomerRecord.h"
+
+namespace backend {
+namespace {
+
+void add(nlohmann::json& object, const char* key, std::int64_t amount) {
+    object[key] = object.value(key, std::int64_t{0}) + amount;
+}
+
+// A won match brings a match pack: into the first free timed slot, or into
+// the extra slot when all four are taken (a pack waiting there is replaced).
+void addMatchPack(nlohmann::json& record) {
+    const auto pack = findPack(kMatchPackId);
+    if (!pack) return;
+    auto& data = userData(record);
+    auto& slots = data["TimedPacks"];
+    if (!slots.is_object()) slots = nlohmann::json::object();
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::string key = std::to_string(slot);
+        if (!slots.contains(key)) {
+            slots[key] = {{"PackID", fullPackId(*pack)}, {"PackOpenTime", 0}};
+            return;
+        }
+    }
+    data["ExtraSlotPack"] = {{"PackID", pack->id}, {"ExpirationTime", 0}};
+}
+
+} // namespace
+
+nlohmann::json applyMatchResult(nlohmann::json& record, std::int64_t goalsFor, std::int64_t goalsAgainst,
+                                const std::string& opponentName) {
+    if (goalsFor < 0 || goalsAgainst < 0 || goalsFor > kMostGoals || goalsAgainst > kMostGoals)
+        throw BadRequest("goals must be 0 to " + std::to_string(kMostGoals));
+    auto& data = userData(record);
+    const char* result = goalsFor > goalsAgainst ? "Win" : goalsFor == goalsAgainst ? "Draw" : "Loss";
+    const char* tally = goalsFor > goalsAgainst ? "Wins" : goalsFor == goalsAgainst ? "Draws" : "Losses";
+    add(data["SeasonalData"], tally, 1);
+    auto& division = data["GVX_Division"];
+    add(division, tally, 1);
+    add(division, "GamesPlayed", 1);
+    add(division, "TotalPoints", goalsFor > goalsAgainst ? 3 : goalsFor == goalsAgainst ? 1 : 0);
+    const nlohmann::json fixture = {
+        {"OpponentName", opponentName}, {"Result", result}, {"GoalsScored", goalsFor}, {"GoalsConceded", goalsAgainst}};
+    auto& fixtures = data["GVX_LastFixtures"];
+    if (!fixtures.is_array()) fixtures = nlohmann::json::array();
+    fixtures.push_back(fixture);
+    while (fixtures.size() > 5) fixtures.erase(fixtures.begin());
+    credit(record, "GVX_Cash", goalsFor > goalsAgainst ? kWinCash : goalsFor == goalsAgainst ? kDrawCash : kLossCash);
+    if (goalsFor > goalsAgainst) addMatchPack(record);
+    return fixture;
+}
+
+} // namespace backend

@@ -1,0 +1,22 @@
+#pragma once
+// A played match applied to one side's customer record: the season's
+// results, the division table, the last fixtures (five kept) and the
+// result's cash and, for a win, a match pack; the same for an online match ended by the match server and
+// for an offline match the user reports.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace backend {
+
+// The cash a result brings: win, draw, loss.
+inline constexpr std::int64_t kWinCash = 100, kDrawCash = 50, kLossCash = 20;
+inline constexpr std::int64_t kMostGoals = 30; // more goals than this is not a result
+inline constexpr std::int64_t kMatchPackId = 4; // the pack a win brings
+
+// Goals seen from this side. Gives the fixture entry it added.
+nlohmann::json applyMatchResult(nlohmann::json& record, std::int64_t goalsFor, std::int64_t goalsAgainst,
+                                const std::string& opponentName);
+
+} // namespace backend
