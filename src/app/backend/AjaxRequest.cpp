@@ -8,6 +8,7 @@
 #include "app/core/Constants.h"
 #include "platform/Debug.h"
 
+#include <atomic>
 #include <thread>
 
 using json = nlohmann::json;
@@ -78,7 +79,19 @@ void reportFault(const std::function<void(std::exception_ptr)>& onFault, std::ex
     if (onFault) onFault(fault);
 }
 
+std::atomic<int> callsInFlight{0};
+
+// Counts a call from its start until its completion has run.
+template <class F>
+auto counted(F then) {
+    callsInFlight.fetch_add(1);
+    auto guard = std::shared_ptr<void>(nullptr, [](void*) { callsInFlight.fetch_sub(1); });
+    return [then = std::move(then), guard](auto&&... args) mutable { then(std::forward<decltype(args)>(args)...); };
+}
+
 }  // namespace
+
+int AjaxRequest::InFlight() { return callsInFlight.load(); }
 
 std::map<std::string, std::int64_t>& SessionPrefs::data() {
     static std::map<std::string, std::int64_t> map;
@@ -131,30 +144,44 @@ std::int64_t AjaxRequest::GetRequestLastTimeStamp(DataTitles linkType) {
     return it == map.end() ? 0 : it->second;
 }
 
+namespace {
+
+// One running exchange, checked on the main thread until it is done.
+struct Polled {
+    std::shared_ptr<HttpExchange> exchange;
+    std::function<void(const HttpOutcome&)> then;
+    std::chrono::milliseconds poll;
+};
+
+void checkDone(const std::shared_ptr<Polled>& polled) {
+    if (!polled->exchange->Done()) {
+        GVX::MainThreadQueue::Instance().PostAfter(polled->poll, [polled] { checkDone(polled); });
+        return;
+    }
+    auto then = std::move(polled->then);
+    then(polled->exchange->Outcome());
+}
+
+}  // namespace
+
 void AjaxRequest::send(HttpRequest request, std::function<void(Exchanged)> then) {
-    const auto poll = GVX::BackendConfig::Get().completionPoll;
-    auto exchange = HttpExchange::Start(std::move(request));
-    exchange_ = exchange;
-    auto check = std::make_shared<std::function<void()>>();
-    *check = [exchange, then = std::move(then), poll, check]() mutable {
-        if (!exchange->Done()) {
-            GVX::MainThreadQueue::Instance().PostAfter(poll, *check);
-            return;
-        }
-        *check = nullptr;  // ends the self reference
+    auto polled = std::make_shared<Polled>();
+    polled->poll = GVX::BackendConfig::Get().completionPoll;
+    polled->exchange = HttpExchange::Start(std::move(request));
+    exchange_ = polled->exchange;
+    polled->then = [then = std::move(then)](const HttpOutcome& outcome) {
         Exchanged result;
-        result.outcome = exchange->Outcome();
-        result.parsed = parseObject(result.outcome.body);
-        result.ok = result.outcome.error.empty() && !result.outcome.networkError && result.parsed.is_object();
+        result.outcome = outcome;
+        result.parsed = parseObject(outcome.body);
+        result.ok = outcome.error.empty() && !outcome.networkError && result.parsed.is_object();
         then(std::move(result));
     };
     // Checked right after sending, then every poll interval.
-    GVX::MainThreadQueue::Instance().Post([check] {
-        if (*check) (*check)();
-    });
+    GVX::MainThreadQueue::Instance().Post([polled] { checkDone(polled); });
 }
 
 void AjaxRequest::clientPost(PostData& postData, DataTitles linkType, std::function<void(Exchanged)> then) {
+    then = counted(std::move(then));
     const auto config = GVX::BackendConfig::Get();
     std::string url = GetServerURL(linkType);
     // The token may need a refresh over the network: fetched off the main
@@ -274,6 +301,8 @@ void AjaxRequest::PostAsyncGVX(PostData& postData, DataTitles linkType, UpdateGV
 void AjaxRequest::GetAsyncGVXDataCallback(DataTitles linkType, const PostData* getParams,
                                           UpdateAndReturnGVXAccountData handler, std::function<void(std::any)> done,
                                           FaultCallback onFault) {
+    done = counted(std::move(done));
+    onFault = counted(std::move(onFault ? onFault : FaultCallback([](std::exception_ptr) {})));
     const auto config = GVX::BackendConfig::Get();
     const std::string name = TitleName(linkType);
     HttpRequest request;

@@ -200,6 +200,10 @@ public:
     // The success test of a reply.
     static bool JsonDataGetSuccess(const json& data);
 
+    // Calls started and not yet ended, over all instances (for a host or a
+    // test that waits until the client is idle).
+    static int InFlight();
+
     // The exchange of the running call, for tests and diagnostics.
     std::shared_ptr<HttpExchange> CurrentExchange() const { return exchange_; }
 
