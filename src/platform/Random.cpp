@@ -1,24 +1,28 @@
 #include "platform/Random.h"
 
-#include <chrono>
+#include "platform/RandomGenerator.h"
+
 #include <mutex>
-#include <random>
 
 namespace {
 std::mutex gMutex;
-std::mt19937& engine() {
-    static std::mt19937 e(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return e;
+RandomGenerator& generator() {
+    static RandomGenerator g;
+    return g;
 }
 }  // namespace
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
     std::lock_guard<std::mutex> lock(gMutex);
-    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(engine());
+    return generator().Next(minInclusive, maxExclusive);
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    return generator().Range(minInclusive, maxInclusive);
 }
 
 void Random::InitState(unsigned seed) {
     std::lock_guard<std::mutex> lock(gMutex);
-    engine().seed(seed);
+    generator() = RandomGenerator(seed);
 }

@@ -1,12 +1,18 @@
 #pragma once
-// Text resources installed with the program, loaded by name. They are the
-// files "<name>.json" of the installation data folder; the folder is given
-// by the host (the app at start-up, a runner from its options, a test) and is
-// "data" under the working folder until then.
+// Resources installed with the program, loaded by name: texts (the files
+// "<name>.json" of the installation data folder) and templates of scene
+// objects (the files "<path>.json", a path of plain names such as
+// "UI/MatchOverlay_GVX", in the template form of scene/TemplateReader.h).
+// The folder is given by the host (the app at start-up, a runner from its
+// options, a test) and is "data" under the working folder until then.
+#include "platform/AsyncOperation.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+class GameObject;
 
 class Resources {
 public:
@@ -23,4 +29,17 @@ public:
 
     // Whether a resource or asset name can be looked up as a file name.
     static bool IsPlainName(std::string_view name);
+    // Plain names joined by "/": no empty part, none starting with a dot,
+    // no backslash.
+    static bool IsResourcePath(std::string_view path);
+
+    // The template at the path, read once and kept; copy it with
+    // Object::Instantiate. Null, with an error logged, when the path is not
+    // a resource path, the file is missing, or its form is wrong. A runtime
+    // reset drops kept templates; the next Load reads the file again.
+    static GameObject* Load(std::string_view path);
+    // Completes in the next frame. Templates and assets still referenced
+    // stay; assets whose count fell to zero were released already, so the
+    // operation only marks the point that callers wait for.
+    static AsyncOperation UnloadUnusedAssets();
 };

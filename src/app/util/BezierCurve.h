@@ -2,7 +2,7 @@
 // A cubic Bezier curve through four control points, sampled by the tutorial
 // match and a match camera. The points are set per scene, in world space or
 // in the space of the curve's own transform.
-#include "platform/Transform.h"
+#include "platform/Placement.h"
 #include "platform/Vector3.h"
 
 #include <vector>
@@ -11,9 +11,9 @@ class BezierCurve {
 public:
     std::vector<Vector3> points;
     bool worldSpace = true;
-    Transform transform;        // the curve object's own placement
-    Transform startTransform;   // the scene's start and end marks
-    Transform endTransform;
+    Placement transform;   // the curve object's own placement
+    Placement startTransform;  // the scene's start and end marks
+    Placement endTransform;
 
     // The point at t (clamped to 0 ... 1) of the first four control points;
     // when pointsInWorldSpace is false they are taken in the curve's space

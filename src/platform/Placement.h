@@ -1,10 +1,12 @@
 #pragma once
-// Placement of a scene object: position, rotation and scale of its local
-// space in the world (objects are not nested here).
+// A flat placement: position, rotation and scale of a local space in the
+// world, held by value. Records that keep a pose without being a scene
+// object (a curve's own frame and its marks) use it; scene objects carry the
+// hierarchical Transform of platform/scene/Transform.h instead.
 #include "platform/Quaternion.h"
 #include "platform/Vector3.h"
 
-struct Transform {
+struct Placement {
     Vector3 position;
     Quaternion rotation;
     Vector3 localScale = Vector3::one();
