@@ -6,7 +6,7 @@
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/BackendConfig.h"
 #include "app/backend/FirebaseControllerAuthentication.h"
-#include "app/backend/MainThreadQueue.h"
+#include "app/backend/MainLoop.h"
 #include "app/core/Constants.h"
 #include "app/core/Translation.h"
 #include "app/data/StaticData.h"
@@ -79,7 +79,7 @@ void CustomerDataController::attemptLoad(int attempt) {
             }
             // A growing pause: the first delay, doubled after each failure.
             const auto pause = config.loadRetryFirstDelay * (1LL << std::min(attempt - 1, 20));
-            GVX::MainThreadQueue::Instance().PostAfter(pause, [this, attempt] { attemptLoad(attempt + 1); });
+            GVX::MainLoop::Instance().PostAfter(pause, [this, attempt] { attemptLoad(attempt + 1); });
         },
         [giveUp](std::exception_ptr fault) {
             std::string why = "the reply could not be used";
@@ -115,11 +115,12 @@ void CustomerDataController::GetCustomerDataCallback(const json& parsedResult) {
 void CustomerDataController::FillCustomerData(const json& parsedResult) {
     // Read before the current record is replaced, so a broken reply loses
     // nothing of the record in use.
+    // A reply without metadata is refused before it replaces anything.
+    auto meta = parsedResult.find("metaData");
+    if (meta == parsedResult.end()) throw std::runtime_error("Missing metaData!");
     auto next = std::make_shared<CustomerData>();
     GVX::Json::Read(parsedResult, *next);
     CustomerDataHolder = std::move(next);
-    auto meta = parsedResult.find("metaData");
-    if (meta == parsedResult.end()) throw std::runtime_error("Missing metaData!");
     try {
         MetaDataContainer container;
         GVX::Json::Read(*meta, container);

@@ -4,7 +4,7 @@
 #include "app/account/GVXMetaData.h"
 #include "app/backend/BackendConfig.h"
 #include "app/backend/FirebaseControllerAuthentication.h"
-#include "app/backend/MainThreadQueue.h"
+#include "app/backend/MainLoop.h"
 #include "app/core/Constants.h"
 #include "platform/Debug.h"
 
@@ -155,7 +155,7 @@ struct Polled {
 
 void checkDone(const std::shared_ptr<Polled>& polled) {
     if (!polled->exchange->Done()) {
-        GVX::MainThreadQueue::Instance().PostAfter(polled->poll, [polled] { checkDone(polled); });
+        GVX::MainLoop::Instance().PostAfter(polled->poll, [polled] { checkDone(polled); });
         return;
     }
     auto then = std::move(polled->then);
@@ -177,7 +177,7 @@ void AjaxRequest::send(HttpRequest request, std::function<void(Exchanged)> then)
         then(std::move(result));
     };
     // Checked right after sending, then every poll interval.
-    GVX::MainThreadQueue::Instance().Post([polled] { checkDone(polled); });
+    GVX::MainLoop::Instance().Post([polled] { checkDone(polled); });
 }
 
 void AjaxRequest::clientPost(PostData& postData, DataTitles linkType, std::function<void(Exchanged)> then) {
@@ -189,7 +189,7 @@ void AjaxRequest::clientPost(PostData& postData, DataTitles linkType, std::funct
     HttpExchange::RunInBackground([this, &postData, linkType, config, url, then = std::move(then)]() mutable {
         std::string token = FirebaseControllerAuthentication::GetFirebaseToken();
         auto user = FirebaseControllerAuthentication::CurrentUser();
-        GVX::MainThreadQueue::Instance().Post([this, &postData, linkType, config, url, token, user,
+        GVX::MainLoop::Instance().Post([this, &postData, linkType, config, url, token, user,
                                               then = std::move(then)]() mutable {
             Exchanged refused;
             try {
@@ -314,7 +314,7 @@ void AjaxRequest::GetAsyncGVXDataCallback(DataTitles linkType, const PostData* g
     // bearer token (it has no body for the identity fields).
     HttpExchange::RunInBackground([this, request = std::move(request), linkType, name, handler, done, onFault]() mutable {
         const std::string token = FirebaseControllerAuthentication::GetFirebaseToken();
-        GVX::MainThreadQueue::Instance().Post([this, request = std::move(request), token, linkType, name, handler, done,
+        GVX::MainLoop::Instance().Post([this, request = std::move(request), token, linkType, name, handler, done,
                                               onFault]() mutable {
             if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
             getReply(std::move(request), linkType, name, handler, done, onFault);

@@ -1,7 +1,7 @@
 #include "app/backend/InternetHandler.h"
 
 #include "app/backend/HttpExchange.h"
-#include "app/backend/MainThreadQueue.h"
+#include "app/backend/MainLoop.h"
 #include "app/events/AppEvents.h"
 
 #include <arpa/inet.h>
@@ -121,7 +121,7 @@ void InternetHandler::statusRound() {
     const auto pause = std::chrono::milliseconds(static_cast<int>(timeBetweenChecks * 1000));
     if (!IsInternetReachable()) {
         SetInternetStatus(false);
-        MainThreadQueue::Instance().PostAfter(pause, [this, alive] {
+        MainLoop::Instance().PostAfter(pause, [this, alive] {
             if (*alive) statusRound();
         });
         return;
@@ -130,11 +130,11 @@ void InternetHandler::statusRound() {
     const auto wait = std::chrono::milliseconds(static_cast<int>(waitingTime * 1000));
     HttpExchange::RunInBackground([this, alive, pause, wait, ping = Ping, address = pingAddress] {
         const std::int32_t time = ping(address, wait);
-        MainThreadQueue::Instance().Post([this, alive, pause, time] {
+        MainLoop::Instance().Post([this, alive, pause, time] {
             if (!*alive) return;
             recordPing(time);
             SetInternetStatus(pingSentResult);
-            MainThreadQueue::Instance().PostAfter(pause, [this, alive] {
+            MainLoop::Instance().PostAfter(pause, [this, alive] {
                 if (*alive) statusRound();
             });
         });

@@ -1,7 +1,7 @@
 #include "app/backend/ServerCallFlavours.h"
 
 #include "app/backend/BackendConfig.h"
-#include "app/backend/MainThreadQueue.h"
+#include "app/backend/MainLoop.h"
 #include "app/backend/ServerCallController.h"
 #include "app/backend/ServerCallServices.h"
 #include "platform/Debug.h"
@@ -131,7 +131,7 @@ void ServerCallTask::OnTaskResult(const std::any& result) {
         Debug::LogError("ServerCall Task Failed : " + message + " - retrying...");
         const auto pause = config.loadRetryFirstDelay * (1LL << std::min(failedAttempts_ - 1, 20));
         auto self = std::static_pointer_cast<ServerCallTask>(shared_from_this());
-        MainThreadQueue::Instance().PostAfter(pause, [self] {
+        MainLoop::Instance().PostAfter(pause, [self] {
             if (self->Controller()) self->Controller()->RequestServerCallAsync(self);
         });
         return;

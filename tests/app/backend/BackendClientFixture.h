@@ -10,7 +10,7 @@
 #include "app/backend/FirebaseControllerAuthentication.h"
 #include "app/backend/HttpExchange.h"
 #include "app/backend/InternetHandler.h"
-#include "app/backend/MainThreadQueue.h"
+#include "app/backend/MainLoop.h"
 #include "app/backend/RequestModalOptions.h"
 #include "app/backend/ServerCallController.h"
 #include "app/analytics/FirebaseEventLogger.h"
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         // Nothing of this test may still be running when the next one starts.
-        pump([] { return AjaxRequest::InFlight() == 0 && GVX::MainThreadQueue::Instance().Waiting() == 0; },
+        pump([] { return AjaxRequest::InFlight() == 0 && GVX::MainLoop::Instance().Waiting() == 0; },
              std::chrono::seconds(10));
         FirebaseEventLogger::SetSink({});
         FirebaseControllerAuthentication::SignOut();
@@ -102,7 +102,7 @@ protected:
     // Runs the main-thread queue until done() holds (or the time is up).
     static bool pump(const std::function<bool()>& done,
                      std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
-        return GVX::MainThreadQueue::Instance().RunUntil(done, timeout);
+        return GVX::MainLoop::Instance().RunUntil(done, timeout);
     }
 
     // Loads the customer record through the client and waits for it.

@@ -286,7 +286,7 @@ TEST_F(BackendClientTest, AFailedCosmeticPurchaseIsReportedOnceWithItsTrueReason
     auto buy = std::make_shared<GVX::BuyCosmetic>(json{{"ID", 3}, {"Type", "Kit"}}, 0, [&] { bought = true; });
     calls.RequestServerCall(buy);
     ASSERT_TRUE(pump([&] { return !failModals.empty(); }));
-    pump([] { return GVX::MainThreadQueue::Instance().Waiting() == 0; }, std::chrono::seconds(2));
+    pump([] { return GVX::MainLoop::Instance().Waiting() == 0; }, std::chrono::seconds(2));
     EXPECT_EQ(failModals, std::vector<std::string>{"Not enough credits"});
     EXPECT_EQ(serverCallErrors.size(), 1u);
     EXPECT_FALSE(bought);
