@@ -32,8 +32,8 @@ void OpenFreePack::ServerCallBack(const json& reply) {
     account.SetFreePackNextAvailable(Json::ReadInteger<std::int64_t>(reply.at("updatedData").at("FreePackNextAvailable")));
     PackResult = reply;
     if (auto added = reply.find("addedItems"); added != reply.end() && added->is_object()) {
-        const auto cash = added->value("GVX_Cash", std::int64_t{0});
-        const auto credits = added->value("Credits", std::int64_t{0});
+        const auto cash = added->value("FreeCurrency", std::int64_t{0});
+        const auto credits = added->value("PremiumCurrency", std::int64_t{0});
         if (cash > 0) account.UpdateFreeCurrency(account.GVXCash() + cash);
         if (credits > 0) account.UpdatePremiumCurrency(account.PremiumCurrency() + credits);
     }
