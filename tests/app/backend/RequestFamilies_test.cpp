@@ -8,6 +8,7 @@
 #include "app/backend/requests/CompleteTrainingUpgrade.h"
 #include "app/backend/requests/CreateClan.h"
 #include "app/backend/requests/CreateClub.h"
+#include "app/backend/requests/ExchangePlayers.h"
 #include "app/backend/requests/GDPRRequestAccountDeletion.h"
 #include "app/backend/requests/GetClans.h"
 #include "app/backend/requests/GetInitialPlayerData.h"
@@ -157,6 +158,20 @@ TEST_F(RequestFamiliesTest, MatchReadyDataAndTheMarketApplyTheBackendsAnswer) {
                  GVX::ServerCallException);
     reload();
     EXPECT_FALSE(GVX::GVXAccount().HasPlayer(sold));
+
+    // An exchange: the offered cards go, one new card comes, and the
+    // profile is saved after it.
+    std::vector<std::int32_t> offered;
+    for (const auto& [id, player] : GVX::GVXAccount().Players())
+        if (offered.size() < 3) offered.push_back(id);
+    std::any card;
+    calls.RequestServerCall(std::make_shared<GVX::ExchangePlayers>(offered, [&](const std::any& r) { card = r; }));
+    ASSERT_TRUE(pump([&] { return card.has_value() && AjaxRequest::InFlight() == 0; }));
+    const auto got = std::any_cast<GVX::Player>(card);
+    EXPECT_TRUE(GVX::GVXAccount().HasPlayer(got.PlayerID));
+    for (auto id : offered) EXPECT_FALSE(GVX::GVXAccount().HasPlayer(id));
+    EXPECT_EQ(json::parse(backend->lastRequest("/ExchangePlayers")["body"].get<std::string>())["players"].size(), 3u);
+    EXPECT_FALSE(backend->lastRequest("/SaveUserGVX").is_null());
 }
 
 TEST_F(RequestFamiliesTest, TheFreePackAndTheStadiumUpgradeTakeTheBackendsAnswer) {
