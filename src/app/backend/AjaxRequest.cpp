@@ -302,7 +302,8 @@ void AjaxRequest::GetAsyncGVXDataCallback(DataTitles linkType, const PostData* g
                                           UpdateAndReturnGVXAccountData handler, std::function<void(std::any)> done,
                                           FaultCallback onFault) {
     done = counted(std::move(done));
-    onFault = counted(std::move(onFault ? onFault : FaultCallback([](std::exception_ptr) {})));
+    if (!onFault) onFault = [](std::exception_ptr) {};
+    onFault = counted(std::move(onFault));
     const auto config = GVX::BackendConfig::Get();
     const std::string name = TitleName(linkType);
     HttpRequest request;

@@ -12,49 +12,58 @@ namespace {
 
 bool isFailure(const std::any& result) { return result.type() == typeid(ServerFailObject); }
 
-template <class Call>
-void showSpinnerFor(const Call& call) {
-    if (call.showLoadingSpinner) ServerCallServices::ShowSpinner();
+// The POST flavours whose result says success or failure: a failure opens
+// the failure modal with a retry; a success hides the spinner, tells the
+// caller (delivered) and logs the analytics event.
+void postForSuccess(const std::shared_ptr<ServerCallBase>& self, std::function<void(const nlohmann::json&)> handler,
+                    std::function<void()> delivered) {
+    auto ajax = self->ajaxRequest;
+    auto body = self->postData;
+    if (self->showLoadingSpinner) ServerCallServices::ShowSpinner();
+    ajax->PostAsyncGVXData(
+        *body, self->dataTitle, std::move(handler), nullptr,
+        [self, ajax, body, delivered = std::move(delivered)](DataFromServerOpts result) {
+            if (!result.Success) {
+                self->OnServerFailureCallback(result.ErrorMessage.value_or(""), self->RetryAction());
+                return;
+            }
+            if (self->showLoadingSpinner) ServerCallServices::HideSpinner();
+            delivered();
+            self->OnFirebaseEvent();
+        },
+        [self, ajax, body](std::exception_ptr) {
+            if (self->showLoadingSpinner) ServerCallServices::HideSpinner();
+        });
+}
+
+// The value-returning POST flavours.
+void postForValue(const std::shared_ptr<ServerCallBase>& self, std::function<std::any(const nlohmann::json&)> handler,
+                  std::function<void(std::any)> finished) {
+    auto ajax = self->ajaxRequest;
+    auto body = self->postData;
+    if (self->showLoadingSpinner) ServerCallServices::ShowSpinner();
+    ajax->PostAsyncGVXDataCallback(
+        *body, self->dataTitle, std::move(handler),
+        [ajax, body, finished = std::move(finished)](std::any result) { finished(std::move(result)); },
+        [self, ajax, body](std::exception_ptr) {
+            if (self->showLoadingSpinner) ServerCallServices::HideSpinner();
+        });
 }
 
 }  // namespace
 
 void ServerCall::MakeAjaxRequest() {
     auto self = std::static_pointer_cast<ServerCall>(shared_from_this());
-    auto ajax = ajaxRequest;
-    auto body = postData;
-    showSpinnerFor(*this);
-    ajax->PostAsyncGVXData(
-        *body, dataTitle, [self](const json& reply) { self->ServerCallBack(reply); }, nullptr,
-        [self, ajax, body](DataFromServerOpts result) {
-            if (!result.Success) {
-                self->OnServerFailureCallback(result.ErrorMessage.value_or(""), self->RetryAction());
-                return;
-            }
-            if (self->showLoadingSpinner) ServerCallServices::HideSpinner();
-            if (self->PostSerCallDel) self->PostSerCallDel();
-            self->OnFirebaseEvent();
-        },
-        [self, ajax, body](std::exception_ptr) { self->EndWithoutDelivery(); });
+    postForSuccess(self, [self](const json& reply) { self->ServerCallBack(reply); }, [self] {
+        if (self->PostSerCallDel) self->PostSerCallDel();
+    });
 }
 
 void ServerCallEvent::MakeAjaxRequest() {
     auto self = std::static_pointer_cast<ServerCallEvent>(shared_from_this());
-    auto ajax = ajaxRequest;
-    auto body = postData;
-    showSpinnerFor(*this);
-    ajax->PostAsyncGVXData(
-        *body, dataTitle, [self](const json& reply) { self->ServerCallBack(reply); }, nullptr,
-        [self, ajax, body](DataFromServerOpts result) {
-            if (!result.Success) {
-                self->OnServerFailureCallback(result.ErrorMessage.value_or(""), self->RetryAction());
-                return;
-            }
-            if (self->showLoadingSpinner) ServerCallServices::HideSpinner();
-            if (self->PostCallbackEvent) self->Events().Emit(*self->PostCallbackEvent);
-            self->OnFirebaseEvent();
-        },
-        [self, ajax, body](std::exception_ptr) { self->EndWithoutDelivery(); });
+    postForSuccess(self, [self](const json& reply) { self->ServerCallBack(reply); }, [self] {
+        if (self->PostCallbackEvent) self->Events().Emit(*self->PostCallbackEvent);
+    });
 }
 
 void ServerCallDelegate::DeliverDelegateResult(const std::any& result) {
@@ -74,35 +83,23 @@ void ServerCallDelegate::DeliverDelegateResult(const std::any& result) {
 
 void ServerCallDelegate::MakeAjaxRequest() {
     auto self = std::static_pointer_cast<ServerCallDelegate>(shared_from_this());
-    auto ajax = ajaxRequest;
-    auto body = postData;
-    showSpinnerFor(*this);
-    ajax->PostAsyncGVXDataCallback(
-        *body, dataTitle, [self](const json& reply) { return self->ServerCallBack(reply); },
-        [self, ajax, body](std::any result) { self->DeliverDelegateResult(result); },
-        [self, ajax, body](std::exception_ptr) { self->EndWithoutDelivery(); });
+    postForValue(self, [self](const json& reply) { return self->ServerCallBack(reply); },
+                 [self](std::any result) { self->DeliverDelegateResult(result); });
 }
 
 void ServerCallDelegateString::MakeAjaxRequest() {
     auto self = std::static_pointer_cast<ServerCallDelegateString>(shared_from_this());
-    auto ajax = ajaxRequest;
-    auto body = postData;
-    showSpinnerFor(*this);
-    ajax->PostAsyncGVXDataCallback(
-        *body, dataTitle, [self](const json& reply) { return self->ServerCallBack(reply); },
-        [self, ajax, body](std::any result) {
-            if (isFailure(result)) {
-                self->OnServerFailureCallback(std::any_cast<const ServerFailObject&>(result).ErrorMsg,
-                                              self->RetryAction());
-                return;
-            }
-            if (self->showLoadingSpinner) ServerCallServices::HideSpinner();
-            if (!result.has_value()) return;
-            if (!self->UpdateUICallback) throw std::logic_error("a text-delegate request needs its callback");
-            self->UpdateUICallback(result, self->ServerCallData);
-            self->OnFirebaseEvent();
-        },
-        [self, ajax, body](std::exception_ptr) { self->EndWithoutDelivery(); });
+    postForValue(self, [self](const json& reply) { return self->ServerCallBack(reply); }, [self](std::any result) {
+        if (isFailure(result)) {
+            self->OnServerFailureCallback(std::any_cast<const ServerFailObject&>(result).ErrorMsg, self->RetryAction());
+            return;
+        }
+        if (self->showLoadingSpinner) ServerCallServices::HideSpinner();
+        if (!result.has_value()) return;
+        if (!self->UpdateUICallback) throw std::logic_error("a text-delegate request needs its callback");
+        self->UpdateUICallback(result, self->ServerCallData);
+        self->OnFirebaseEvent();
+    });
 }
 
 void ServerCallTask::EndFirstExchange() {
@@ -149,7 +146,7 @@ void ServerCallTask::MakeAjaxRequest() {
     auto ajax = ajaxRequest;
     auto body = postData;
     taskInitialised = true;
-    showSpinnerFor(*this);
+    if (showLoadingSpinner) ServerCallServices::ShowSpinner();
     ajax->GetAsyncGVXDataCallback(
         dataTitle, body.get(), [self](const json& reply) { return self->ServerCallBack(reply); },
         [self, ajax, body](std::any result) { self->OnTaskResult(result); },
