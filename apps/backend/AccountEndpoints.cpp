@@ -5,6 +5,7 @@
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "IdentityTokens.h"
+#include "JsonText.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
 
@@ -82,8 +83,9 @@ json saveGameStage(CallContext& call) {
     const json& object = member(call.body, "stageObject");
     json data = nullptr;
     if (object.is_string()) {
-        data = json::parse(object.get<std::string>(), nullptr, false);
-        if (data.is_discarded()) throw BadRequest("\"stageObject\" is not JSON text");
+        auto parsed = parseJsonText(object.get<std::string>());
+        if (!parsed) throw BadRequest("\"stageObject\" is not JSON text");
+        data = std::move(*parsed);
     } else if (!object.is_null()) {
         throw BadRequest("\"stageObject\" must be JSON text or null");
     }
@@ -106,7 +108,7 @@ void checkLineUp(json& record, const json& tactics) {
 }
 
 json saveUser(CallContext& call) {
-    const json profile = json::parse(textField(call.body, "userprofile"), nullptr, false);
+    const json profile = parseJsonText(textField(call.body, "userprofile")).value_or(json());
     if (!profile.is_object()) throw BadRequest("\"userprofile\" is not JSON text of an object");
     auto& data = userData(call.record);
     if (profile.contains("GVX_Tactics")) {

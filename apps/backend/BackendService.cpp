@@ -2,6 +2,7 @@
 
 #include "CustomerRecord.h"
 #include "IdentityTokens.h"
+#include "JsonText.h"
 #include "MatchServerTokens.h"
 #include "SqliteAccountStore.h"
 
@@ -114,8 +115,9 @@ void BackendService::handle(const httplib::Request& request, httplib::Response& 
     if (endpoint.get) {
         call.body = queryObject(request);
     } else {
-        call.body = nlohmann::json::parse(request.body, nullptr, false);
-        if (call.body.is_discarded()) return fail(response, 400, "malformed JSON in the request body");
+        auto body = parseJsonText(request.body);
+        if (!body) return fail(response, 400, "malformed JSON in the request body");
+        call.body = std::move(*body);
         if (!call.body.is_object()) return fail(response, 400, "the request body is not a JSON object");
     }
 

@@ -56,8 +56,7 @@ json claimObjective(CallContext& call) {
 // The draft's offers of this user and season: fixed, so a purchase can be checked against them.
 std::vector<std::int32_t> draftOffers(CallContext& call) {
     const auto season = userData(call.record).value("SeasonNumber", std::int64_t{0});
-    return drawPlayers(json::object(), kDraftOffers,
-                       std::hash<std::string>{}(call.uid) + static_cast<std::uint64_t>(season) * 7919);
+    return drawPlayers(json::object(), kDraftOffers, std::hash<std::string>{}(call.uid + "#draft#" + std::to_string(season)));
 }
 
 json draftPlayerData(CallContext& call) {

@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -69,6 +70,8 @@ public:
     BackendProcess& operator=(const BackendProcess&) = delete;
 
     int port() const { return port_; }
+    // The service's process id (for pausing it with SIGSTOP in a time-out test), -1 when stopped.
+    pid_t pid() const { return pid_; }
     std::string baseAddress() const { return "https://localhost:" + std::to_string(port_) + "/"; }
     std::filesystem::path caFile() const { return folder_ / "tls" / "ca.pem"; }
     std::filesystem::path folder() const { return folder_; }
@@ -107,16 +110,21 @@ public:
     void stop() {
         if (pid_ <= 0) return;
         ::kill(pid_, SIGTERM);
-        for (int i = 0; i < 100; ++i) {
-            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
-                pid_ = -1;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::kill(pid_, SIGCONT); // a paused service stops at once too
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < 100 && !ended; ++i) {
+            ended = ::waitpid(pid_, &status, WNOHANG) == pid_;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
+        if (!ended) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status, 0);
+        }
         pid_ = -1;
+        // A service that did not stop cleanly (a sanitizer report, a crash) shows what it wrote.
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            std::cerr << "BackendProcess: the backend ended with status " << status << ":\n" << output() << std::endl;
     }
 
     bool running() const { return pid_ > 0 && ::kill(pid_, 0) == 0; }

@@ -135,6 +135,16 @@ TEST(BackendSignIn, MalformedBodiesGetAClearErrorAndLoseNothing) {
     }
     EXPECT_EQ(load(calls, user)["Userdata"]["GameStage"]["State"], 1);
     EXPECT_EQ(calls.call("NoSuchEndpoint", user).status, 404);
+
+    // Nesting deep enough to exhaust the stack when written out again is refused, in the body and inside the stage object.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_EQ(calls.postText("UpdateGameStageClient", deep).status, 400);
+    EXPECT_EQ(calls.call("UpdateGameStageClient", user, {{"stageNumber", 2}, {"subStageNumber", 0}, {"stageObject", deep}}).status,
+              400);
+    const std::string fine = std::string(60, '[') + std::string(60, ']');
+    EXPECT_EQ(calls.call("UpdateGameStageClient", user, {{"stageNumber", 2}, {"subStageNumber", 0}, {"stageObject", fine}}).status,
+              200);
+    EXPECT_EQ(load(calls, user)["Userdata"]["GameStage"]["State"], 2);
 }
 
 TEST(BackendSignIn, EveryRequestIsRecordedWithItsExactBody) {

@@ -1,0 +1,96 @@
+// Load test of the local backend service: 50 concurrent clients on loopback
+// (each with its own kept-alive HTTPS connection, TCP_NODELAY on both sides)
+// make customer-record loads and game-stage saves against the real process.
+// Reports requests per second and the latency percentiles p50, p90 and p99
+// in milliseconds, once every client has connected. Bounded: 50 clients x 40 requests per run.
+//   build/bench/backend_bench
+#include "apps/backend/BackendCalls.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <barrier>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kClients = 50;
+constexpr int kRequestsPerClient = 40;
+
+BackendProcess& sharedBackend() {
+    static BackendProcess backend([] {
+        BackendProcess::Options options;
+        options.recordRequests = false;
+        options.config = {{"threads", kClients + 8}};
+        return options;
+    }());
+    return backend;
+}
+
+const std::vector<SignedInUser>& users() {
+    static const std::vector<SignedInUser> all = [] {
+        BackendCalls calls(sharedBackend());
+        std::vector<SignedInUser> signedIn;
+        for (int i = 0; i < kClients; ++i) signedIn.push_back(calls.signIn(false, "bench-" + std::to_string(i)));
+        return signedIn;
+    }();
+    return all;
+}
+
+double percentile(std::vector<double>& sorted, double p) {
+    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * static_cast<double>(sorted.size())))];
+}
+
+void runClients(benchmark::State& state, const std::string& endpoint, bool save) {
+    const auto& signedIn = users();
+    for (auto _ : state) {
+        std::vector<std::vector<double>> latencies(kClients);
+        std::vector<int> failures(kClients, 0);
+        // Every client connects (TLS handshake included) before the clock starts.
+        std::barrier connected(kClients + 1);
+        std::vector<std::thread> clients;
+        for (int c = 0; c < kClients; ++c) {
+            clients.emplace_back([&, c] {
+                BackendCalls calls(sharedBackend());
+                calls.call("RetrieveUserData", signedIn[static_cast<std::size_t>(c)]);
+                connected.arrive_and_wait();
+                for (int i = 0; i < kRequestsPerClient; ++i) {
+                    nlohmann::json body = nlohmann::json::object();
+                    if (save) body = {{"stageNumber", 3}, {"subStageNumber", i}, {"stageObject", "{\"step\": 1}"}};
+                    const auto t0 = std::chrono::steady_clock::now();
+                    const auto reply = calls.call(endpoint, signedIn[static_cast<std::size_t>(c)], body);
+                    const auto t1 = std::chrono::steady_clock::now();
+                    if (reply.status != 200) ++failures[static_cast<std::size_t>(c)];
+                    latencies[static_cast<std::size_t>(c)].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+                }
+            });
+        }
+        connected.arrive_and_wait();
+        const auto start = std::chrono::steady_clock::now();
+        for (auto& client : clients) client.join();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::vector<double> all;
+        int failed = 0;
+        for (int c = 0; c < kClients; ++c) {
+            all.insert(all.end(), latencies[static_cast<std::size_t>(c)].begin(), latencies[static_cast<std::size_t>(c)].end());
+            failed += failures[static_cast<std::size_t>(c)];
+        }
+        std::sort(all.begin(), all.end());
+        state.SetIterationTime(seconds);
+        state.counters["requests_per_s"] = static_cast<double>(all.size()) / seconds;
+        state.counters["p50_ms"] = percentile(all, 0.50);
+        state.counters["p90_ms"] = percentile(all, 0.90);
+        state.counters["p99_ms"] = percentile(all, 0.99);
+        state.counters["failed"] = failed;
+    }
+}
+
+void BM_BackendCustomerRecordLoad(benchmark::State& state) { runClients(state, "RetrieveUserData", false); }
+void BM_BackendGameStageSave(benchmark::State& state) { runClients(state, "UpdateGameStageClient", true); }
+
+} // namespace
+
+BENCHMARK(BM_BackendCustomerRecordLoad)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackendGameStageSave)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,0 +1,168 @@
+// The account family against the real backend: club creation, the profile
+// save, the privacy requests and the developer resets, each seen again in
+// the next customer-record load.
+#include "BackendCalls.h"
+
+#include <gtest/gtest.h>
+
+using nlohmann::json;
+
+namespace {
+
+json createClubBody() {
+    return {{"clubName", "Harbour Town"}, {"stadiumName", "The Quay"}, {"badgeID", 3}, {"kitID", 2},
+            {"bannerID", 1}, {"gdprAccepted", true}, {"selectedPlayer", 7},
+            {"trackingData", {{"Email", ""}, {"AdvertisingID", "0"}, {"CountryCode", "GB"}, {"IsOver18", true}}}};
+}
+
+json userdata(BackendCalls& calls, const SignedInUser& user) {
+    return calls.call("RetrieveUserData", user).body["Userdata"];
+}
+
+} // namespace
+
+TEST(BackendAccount, ClubCreationGivesASquadWithTheCaptainOnce) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto user = calls.signIn();
+    const auto created = calls.call("InitialiseUserGvx", user, createClubBody());
+    ASSERT_EQ(created.status, 200) << created.text;
+    ASSERT_TRUE(created.body["success"].get<bool>());
+    const json& players = created.body["updatedData"]["GVX_Players"];
+    EXPECT_EQ(players.size(), 18u);
+    EXPECT_TRUE(players.contains("7"));
+    EXPECT_EQ(created.body["updatedData"]["GVX_Club"]["Name"], "Harbour Town");
+    EXPECT_EQ(created.body["updatedData"]["GVX_Club"]["Kit"]["HomeID"], 2);
+    EXPECT_EQ(created.body["updatedData"]["GVX_Facility"]["Name"], "The Quay");
+    EXPECT_EQ(created.body["playerData"].size(), 18u);
+
+    const json data = userdata(calls, user);
+    EXPECT_EQ(data["GVX_Players"], players);
+    EXPECT_EQ(data["GVX_Club"]["BadgeID"], 3);
+    EXPECT_EQ(data["UserManagerProfile"]["CustomerDeviceData"]["CountryCode"], "GB");
+
+    const auto again = calls.call("InitialiseUserGvx", user, createClubBody());
+    EXPECT_FALSE(again.body["success"].get<bool>());
+    EXPECT_EQ(userdata(calls, user)["GVX_Players"], players);
+}
+
+TEST(BackendAccount, ProfileSaveKeepsTacticsAndLooksButNotTheStadiumLevel) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto user = calls.signIn();
+    const json players = calls.call("InitialiseUserGvx", user, createClubBody()).body["updatedData"]["GVX_Players"];
+    std::vector<int> lineUp;
+    for (const auto& [id, card] : players.items()) lineUp.push_back(std::stoi(id));
+    lineUp.resize(11);
+    lineUp[10] = -1;
+    const json profile = {{"GVX_Club", {{"Name", "Harbour Town"}, {"Nationality", 4}}},
+                          {"GVX_Tactics", {{"lineUp", lineUp}, {"formation", 2}}},
+                          {"GVX_Facility", {{"Name", "New Quay"}, {"Level", 8}, {"Colour", "red"}}}};
+    const auto saved = calls.call("SaveUserGVX", user, {{"userprofile", profile.dump(2)}});
+    ASSERT_EQ(saved.status, 200) << saved.text;
+    const json data = userdata(calls, user);
+    EXPECT_EQ(data["GVX_Tactics"]["lineUp"], json(lineUp));
+    EXPECT_EQ(data["GVX_Club"]["Nationality"], 4);
+    EXPECT_EQ(data["GVX_Facility"]["Name"], "New Quay");
+    EXPECT_EQ(data["GVX_Facility"]["Colour"], "red");
+    EXPECT_EQ(data["GVX_Facility"]["Level"], 1);
+
+    // A line-up naming a player the user does not own is refused whole.
+    lineUp[0] = 399;
+    if (players.contains("399")) lineUp[0] = 398;
+    const json bad = {{"GVX_Tactics", {{"lineUp", lineUp}}}, {"GVX_Club", {{"Name", "Changed"}}}};
+    const auto refused = calls.call("SaveUserGVX", user, {{"userprofile", bad.dump()}});
+    EXPECT_FALSE(refused.body["success"].get<bool>());
+    EXPECT_EQ(userdata(calls, user)["GVX_Club"]["Name"], "Harbour Town");
+    EXPECT_EQ(calls.call("SaveUserGVX", user, {{"userprofile", "{not json"}}).status, 400);
+}
+
+TEST(BackendAccount, PrivacyRequestsSetTheAccountFlags) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto user = calls.signIn();
+    EXPECT_EQ(calls.call("GDPRRequestData", user, {{"emailAddress", "a@b.org"}}).body["data"]["GDPRDataRequested"], true);
+    EXPECT_EQ(calls.call("GDPRRequestAccountDeletion", user, {{"emailAddress", "a@b.org"}, {"cancelRequest", false}}).status, 200);
+    EXPECT_TRUE(calls.call("GDPRRequestAccountDeletion", user, {{"emailAddress", "x."}, {"cancelRequest", false}})
+                    .body["data"]
+                    .contains("error"));
+    EXPECT_EQ(calls.call("GDPRRevokeTrackingConsent", user, {{"reinstate", false}}).status, 200);
+    json record = calls.call("RetrieveUserData", user).body;
+    EXPECT_TRUE(record["GDPRDataRequested"].get<bool>());
+    EXPECT_TRUE(record["AccountDeletionRequested"].get<bool>());
+    EXPECT_GT(record["GDPRejectedDate"].get<std::int64_t>(), 0);
+
+    calls.call("GDPRRequestAccountDeletion", user, {{"emailAddress", ""}, {"cancelRequest", true}});
+    calls.call("GDPRRevokeTrackingConsent", user, {{"reinstate", true}});
+    record = calls.call("RetrieveUserData", user).body;
+    EXPECT_FALSE(record["AccountDeletionRequested"].get<bool>());
+    EXPECT_EQ(record["GDPRejectedDate"], 0);
+}
+
+TEST(BackendAccount, DeveloperResetsAnswerOnlyForTestAccounts) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto player = calls.signIn(false);
+    const auto tester = calls.signIn(true);
+    for (const char* endpoint : {"TempDeleteResetUserAccount", "SeasonResetOrvexTempTest"}) {
+        const auto refused = calls.call(endpoint, player);
+        EXPECT_EQ(refused.status, 403) << endpoint << ": " << refused.text;
+    }
+    EXPECT_EQ(calls.call("RetrieveUserData", player).status, 200);
+
+    const auto reset = calls.call("SeasonResetOrvexTempTest", tester);
+    ASSERT_EQ(reset.status, 200) << reset.text;
+    EXPECT_EQ(reset.body["Userdata"]["SeasonNumber"], 1);
+    EXPECT_TRUE(reset.body.contains("seasonResetData"));
+    EXPECT_EQ(calls.call("RetrieveUserData", tester).body["Userdata"]["SeasonNumber"], 1);
+
+    EXPECT_EQ(calls.call("TempDeleteResetUserAccount", tester).status, 200);
+    EXPECT_EQ(calls.call("RetrieveUserData", tester).status, 401);
+}
+
+TEST(BackendAccount, TestAccountsAreRefusedWhereTheConfigurationDoesNotAllowThem) {
+    BackendProcess::Options options;
+    options.allowTestAccounts = false;
+    BackendProcess backend(options);
+    BackendCalls calls(backend);
+    const auto reply = calls.post("SignInAnonymously", {{"deviceId", "d"}, {"testAccount", true}});
+    EXPECT_FALSE(reply.body["success"].get<bool>());
+    EXPECT_FALSE(reply.body.contains("idToken"));
+}
+
+TEST(BackendAccount, RemoteConfigurationServesMatchTimeAndStaticDataVersions) {
+    BackendProcess::Options options;
+    options.config = {{"remoteConfig", {{"SaleOn", "true"}}}, {"staticDataVersions", {{"players", 7}}}};
+    BackendProcess backend(options);
+    BackendCalls calls(backend);
+    const auto reply = calls.call("GetRemoteConfig", calls.signIn());
+    ASSERT_EQ(reply.status, 200) << reply.text;
+    EXPECT_EQ(reply.body["values"]["MatchTime"], "3.0");
+    EXPECT_EQ(reply.body["values"]["SaleOn"], "true");
+    EXPECT_EQ(reply.body["staticDataVersions"]["players"], 7);
+}
+
+TEST(BackendAccount, EndOfSeasonPicksAndPackFollowTheSeasonReset) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto tester = calls.signIn(true);
+    EXPECT_FALSE(calls.call("OpenEOSRewardPack", tester).body["success"].get<bool>());
+    const auto reset = calls.call("SeasonResetOrvexTempTest", tester);
+    const json candidates = reset.body["Userdata"]["EndOfSeasonData"]["playerPicks"][0]["Candidates"];
+    ASSERT_EQ(candidates.size(), 3u) << reset.text;
+    EXPECT_FALSE(calls.call("AddPlayerPick", tester, {{"playerID", 0}}).body["success"].get<bool>());
+    const auto picked = calls.call("AddPlayerPick", tester, {{"playerID", candidates[1]}});
+    ASSERT_TRUE(picked.body["success"].get<bool>()) << picked.text;
+    EXPECT_EQ(picked.body["data"]["End_of_Season"]["playerPicks"][0]["PickedPlayerID"], candidates[1]);
+    EXPECT_FALSE(calls.call("AddPlayerPick", tester, {{"playerID", candidates[2]}}).body["success"].get<bool>());
+
+    // Raising the pack costs club value (none held); opening it gives its players once.
+    const auto raise = calls.call("PurchaseNextEOSPack", tester);
+    EXPECT_FALSE(raise.body["success"].get<bool>());
+    EXPECT_EQ(raise.body["balances"]["Club_Value"], 0);
+    const auto opened = calls.call("OpenEOSRewardPack", tester);
+    ASSERT_TRUE(opened.body["success"].get<bool>()) << opened.text;
+    EXPECT_EQ(opened.body["data"]["updatedPlayers"].size(), 2u);
+    EXPECT_FALSE(calls.call("OpenEOSRewardPack", tester).body["success"].get<bool>());
+    EXPECT_EQ(userdata(calls, tester)["GVX_Players"].size(), 3u);
+}

@@ -1,0 +1,146 @@
+// Matchmaking tickets, the match server's calls with its own bearer token,
+// and offline results reported by the user, against the real backend.
+#include "BackendCalls.h"
+
+#include "JwtRs256.h"
+#include "RsaKeyPair.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+using nlohmann::json;
+
+namespace {
+
+json userdata(BackendCalls& calls, const SignedInUser& user) {
+    return calls.call("RetrieveUserData", user).body["Userdata"];
+}
+
+httplib::Headers bearer(const std::string& token) { return {{"Authorization", "Bearer " + token}}; }
+
+} // namespace
+
+TEST(BackendMatchmaking, TicketsBelongToTheirUserAndEveryCallIsAuthenticated) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto user = calls.signIn();
+    const auto other = calls.signIn();
+    const auto started = calls.call("StartMatchmaking", user, {{"matchType", 1}});
+    ASSERT_EQ(started.status, 200) << started.text;
+    const std::string ticket = started.body["ticketId"];
+    EXPECT_EQ(started.body["status"], "SEARCHING");
+
+    // The poll without the token, or with another user's, is refused.
+    EXPECT_EQ(calls.post("GetMatchmakingStatus", {{"ticketId", ticket}, {"uid", user.uid}, {"platform", "Android"}}).status, 401);
+    EXPECT_FALSE(calls.call("GetMatchmakingStatus", other, {{"ticketId", ticket}}).body["success"].get<bool>());
+    EXPECT_FALSE(calls.call("CancelMatchmaking", other, {{"ticketId", ticket}}).body["success"].get<bool>());
+    EXPECT_EQ(calls.call("GetMatchmakingStatus", user, {{"ticketId", ticket}}).body["status"], "SEARCHING");
+    EXPECT_FALSE(calls.call("AcceptMatch", user, {{"ticketId", ticket}}).body["success"].get<bool>());
+    EXPECT_EQ(calls.call("CancelMatchmaking", user, {{"ticketId", ticket}}).body["status"], "CANCELLED");
+    EXPECT_EQ(calls.call("GetMatchmakingStatus", user, {{"ticketId", ticket}}).body["status"], "CANCELLED");
+}
+
+TEST(BackendMatchServer, OnlyTheMatchServersOneHourTokenIsAccepted) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto home = calls.signIn();
+    const auto away = calls.signIn();
+    const std::string serverKey = backend.matchServerPrivateKey();
+    const auto foreign = backend::RsaKeyPair::generate();
+    const std::int64_t now = std::time(nullptr);
+    auto token = [&](const std::string& key, std::int64_t iat, std::int64_t exp, json extra = json::object()) {
+        json claims = {{"home", home.uid}, {"away", away.uid}, {"iat", iat}, {"exp", exp}};
+        claims.update(extra);
+        return backend::signRs256(claims, key);
+    };
+    const struct {
+        const char* what;
+        std::string token;
+    } refused[] = {
+        {"user's identity token", home.token},
+        {"foreign key", token(foreign.privatePem, now, now + 600)},
+        {"expired", token(serverKey, now - 4000, now - 400)},
+        {"longer than an hour", token(serverKey, now, now + 7200)},
+        {"no away user", backend::signRs256({{"home", home.uid}, {"iat", now}, {"exp", now + 600}}, serverKey)},
+        {"none", ""},
+    };
+    for (const auto& r : refused) {
+        const auto reply = calls.post("GVXPreMatch", json::object(), bearer(r.token));
+        EXPECT_EQ(reply.status, 401) << r.what << ": " << reply.text;
+    }
+    // A user's own body identity does not open a server-role endpoint either.
+    EXPECT_EQ(calls.call("GVXMatchEnd", home, {{"homeGoals", 9}, {"awayGoals", 0}}).status, 401);
+
+    const auto pre = calls.post("GVXPreMatch", json::object(), bearer(token(serverKey, now, now + 3600)));
+    ASSERT_EQ(pre.status, 200) << pre.text;
+    EXPECT_EQ(pre.body["home"]["uid"], home.uid);
+    EXPECT_EQ(pre.body["away"]["uid"], away.uid);
+    EXPECT_EQ(pre.body["home"]["MatchTime"], "3.0");
+    EXPECT_EQ(userdata(calls, home)["SeasonalData"]["Wins"], 0);
+}
+
+TEST(BackendMatchServer, MatchEndAppliesTheResultToBothSidesOnce) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto home = calls.signIn();
+    const auto away = calls.signIn();
+    const std::int64_t now = std::time(nullptr);
+    const std::string token = backend::signRs256(
+        {{"home", home.uid}, {"away", away.uid}, {"matchId", "m-1"}, {"iat", now}, {"exp", now + 3600}},
+        backend.matchServerPrivateKey());
+    EXPECT_FALSE(calls.post("GVXMatchSubstitute", {{"uid", "stranger"}}, bearer(token)).body["success"].get<bool>());
+    EXPECT_TRUE(calls.post("GVXMatchSubstitute", {{"uid", away.uid}}, bearer(token)).body["success"].get<bool>());
+    const auto ended = calls.post("GVXMatchEnd", {{"homeGoals", 2}, {"awayGoals", 1}}, bearer(token));
+    ASSERT_TRUE(ended.body["success"].get<bool>()) << ended.text;
+    const json winner = userdata(calls, home);
+    const json loser = userdata(calls, away);
+    EXPECT_EQ(winner["SeasonalData"]["Wins"], 1);
+    EXPECT_EQ(winner["GVX_Division"]["TotalPoints"], 3);
+    EXPECT_EQ(winner["GVX_Cash"], 600);
+    EXPECT_EQ(winner["TimedPacks"]["0"]["PackOpenTime"], 0);
+    EXPECT_EQ(loser["SeasonalData"]["Losses"], 1);
+    EXPECT_EQ(loser["GVX_LastFixtures"][0]["GoalsScored"], 1);
+    EXPECT_EQ(loser["GVX_Cash"], 520);
+
+    EXPECT_FALSE(calls.post("GVXMatchEnd", {{"homeGoals", 5}, {"awayGoals", 0}}, bearer(token)).body["success"].get<bool>());
+    EXPECT_FALSE(calls.post("GVXMatchFailure", {{"reason", "late"}}, bearer(token)).body["success"].get<bool>());
+    EXPECT_EQ(userdata(calls, home)["SeasonalData"]["Wins"], 1);
+}
+
+TEST(BackendMatchServer, WithoutAConfiguredKeyServerRoleCallsAreRefused) {
+    BackendProcess::Options options;
+    options.config = {{"matchServerPublicKey", ""}};
+    BackendProcess backend(options);
+    BackendCalls calls(backend);
+    const std::int64_t now = std::time(nullptr);
+    const auto token = backend::signRs256({{"home", "a"}, {"away", "b"}, {"iat", now}, {"exp", now + 60}},
+                                          backend.matchServerPrivateKey());
+    EXPECT_EQ(calls.post("GVXPreMatch", json::object(), bearer(token)).status, 403);
+}
+
+TEST(BackendOfflineMatch, AResultCountsOnlyForTheUsersOpenMatchAndOnlyOnce) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto user = calls.signIn();
+    const auto other = calls.signIn();
+    auto result = [](const std::string& id, int home, int away) {
+        return json{{"matchId", id}, {"homeGoals", home}, {"awayGoals", away}, {"opponentName", "Rovers"}};
+    };
+    EXPECT_FALSE(calls.call("SubmitOfflineMatchResult", user, result("guess", 3, 0)).body["success"].get<bool>());
+    const std::string id = calls.call("StartOfflineMatch", user).body["matchId"];
+    EXPECT_FALSE(calls.call("SubmitOfflineMatchResult", other, result(id, 3, 0)).body["success"].get<bool>());
+    EXPECT_EQ(calls.call("SubmitOfflineMatchResult", user, result(id, 99, 0)).status, 400);
+    const auto counted = calls.call("SubmitOfflineMatchResult", user, result(id, 3, 0));
+    ASSERT_TRUE(counted.body["success"].get<bool>()) << counted.text;
+    EXPECT_EQ(counted.body["balances"]["GVX_Cash"], 600);
+    EXPECT_FALSE(calls.call("SubmitOfflineMatchResult", user, result(id, 3, 0)).body["success"].get<bool>());
+    const json data = userdata(calls, user);
+    EXPECT_EQ(data["SeasonalData"]["Wins"], 1);
+    EXPECT_EQ(data["GVX_LastFixtures"][0]["OpponentName"], "Rovers");
+    EXPECT_EQ(userdata(calls, other)["SeasonalData"]["Wins"], 0);
+    // The match-ready data after it shows the same.
+    const auto ready = calls.call("GVXGetMatchReadyData", user, {{"callLoc", 0}});
+    EXPECT_EQ(ready.body["updateMatchedRelatedData"]["updatedSeasonalData"]["Wins"], 1);
+    EXPECT_EQ(ready.body["updateMatchedRelatedData"]["updatedFixtures"].size(), 1u);
+}
