@@ -2,8 +2,7 @@
 // A one-shot HTTPS server process for replies the real backend never gives
 // (a body that is not JSON, a bare 500): the system's TLS tool serving the
 // backend fixture's localhost certificate on a free loopback port, which
-// answers its first connection with the scripted bytes and exits. Also
-// holds the helpers that pause and resume the real backend process.
+// answers its first connection with the scripted bytes and exits.
 #include "support/BackendProcess.h"
 
 #include <netinet/in.h>
@@ -13,7 +12,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <dirent.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -59,21 +57,6 @@ public:
 
     std::string baseAddress() const { return "https://localhost:" + std::to_string(port_) + "/"; }
     int port() const { return port_; }
-
-    // The process id of the backend serving this fixture (found by its
-    // configuration file), for pausing it.
-    static pid_t backendPid(const BackendProcess& backend) {
-        const std::string config = (backend.folder() / "config.json").string();
-        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-            const std::string name = entry.path().filename();
-            if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-            std::ifstream in(entry.path() / "cmdline", std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            if (text.str().find(config) != std::string::npos) return std::stoi(name);
-        }
-        throw std::runtime_error("backend process not found");
-    }
 
 private:
     static int freePort() {

@@ -110,7 +110,7 @@ TEST_F(BackendClientTest, ABackendTooSlowFailsAtTheTimeOutAndLosesNothing) {
     const json before = GVX::Json::Write(CustomerDataController::Instance().CustomerDataHolder->Userdata);
     // A shorter time-out keeps the test quick; the default is the 30 s checked above.
     configure([](GVX::BackendConfig& c) { c.requestTimeout = std::chrono::milliseconds(800); });
-    const pid_t pid = ScriptedTlsServer::backendPid(*backend);
+    const pid_t pid = backend->pid();
     ::kill(pid, SIGSTOP);
     SavedStage saved;
     calls.RequestServerCall(stageSave(saved));
