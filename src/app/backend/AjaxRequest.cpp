@@ -68,6 +68,12 @@ void applyPostSideRecords(const json& reply) {
     if (reply.contains("timerData")) customer.UpdateTimerData(reply);
 }
 
+// Logs a failed exchange and gives its failure message.
+std::string failedExchange(const HttpOutcome& outcome, const std::string& name) {
+    Debug::LogError("Failed server call : " + name);
+    return AjaxRequest::FailureMessage(outcome, name);
+}
+
 void reportFault(const std::function<void(std::exception_ptr)>& onFault, std::exception_ptr fault) {
     try {
         std::rethrow_exception(fault);
@@ -225,9 +231,9 @@ void AjaxRequest::PostAsyncGVXData(PostData& postData, DataTitles linkType, Upda
     const std::string name = TitleName(linkType);
     clientPost(postData, linkType, [=](Exchanged r) {
         if (!r.ok) {
-            Debug::LogError("Failed server call : " + name);
+            const std::string message = failedExchange(r.outcome, name);
             if (errorCallback) errorCallback(r.outcome);
-            done(GVX::DataFromServerOpts(false, FailureMessage(r.outcome, name)));
+            done(GVX::DataFromServerOpts(false, message));
             return;
         }
         try {
@@ -252,8 +258,7 @@ void AjaxRequest::PostAsyncGVXDataCallback(PostData& postData, DataTitles linkTy
     const std::string name = TitleName(linkType);
     clientPost(postData, linkType, [=](Exchanged r) {
         if (!r.ok) {
-            Debug::LogError("Failed server call : " + name);
-            done(GVX::ServerFailObject{FailureMessage(r.outcome, name)});
+            done(GVX::ServerFailObject{failedExchange(r.outcome, name)});
             return;
         }
         std::any result;
@@ -356,8 +361,7 @@ void AjaxRequest::SaveUserGVX(PostData& postData, std::function<void(GVX::DataFr
     const std::string name = "Save User GVX";
     clientPost(postData, DataTitles::gvx_SaveUser, [=](Exchanged r) {
         if (!r.ok) {
-            Debug::LogError("Failed server call : " + name);
-            done(GVX::DataFromServerOpts(false, FailureMessage(r.outcome, name)));
+            done(GVX::DataFromServerOpts(false, failedExchange(r.outcome, name)));
             return;
         }
         try {
