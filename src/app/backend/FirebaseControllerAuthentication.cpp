@@ -28,7 +28,14 @@ void FirebaseControllerAuthentication::SignIn(User user, TokenSource source) {
     s.fetchedAt.reset();
 }
 
-void FirebaseControllerAuthentication::SignOut() { SignIn({}, {}), state().user.reset(); }
+void FirebaseControllerAuthentication::SignOut() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.user.reset();
+    s.source = nullptr;
+    s.token.clear();
+    s.fetchedAt.reset();
+}
 
 std::optional<FirebaseControllerAuthentication::User> FirebaseControllerAuthentication::CurrentUser() {
     auto& s = state();
