@@ -145,6 +145,27 @@ public:
     std::int64_t UserTrackingConsentRemovedDate() const { return record().GDPRejectedDate; }
     void SetUserTrackingConsentRemovedDate(std::int64_t v) { record().GDPRejectedDate = v; }
 
+    // Balances and collections as the backend's replies change them
+    // (AccountReplyUpdates.cpp). A balance the backend sends is shown as it
+    // is, 0 included.
+    std::int64_t PremiumCurrency() const { return doc().Credits; }
+    void UpdatePremiumCurrency(std::int64_t credits) { doc().Credits = credits; }
+    void UpdateFreeCurrency(std::int64_t cash) { doc().GVX_Cash = cash; }
+    void UpdateClubValue(std::int64_t value) { doc().Club_Value = value; }
+    // Adds the players the account does not own yet; owned ones stay.
+    void UpdateUsersPlayers(const std::map<std::int32_t, Player>& players);
+    // Adds each player by its ID, replacing an owned one.
+    void AddPlayers(const std::vector<Player>& players);
+    // Removes the players and empties the training slots they were in.
+    void RemovePlayersWithID(const std::vector<std::int32_t>& ids);
+    // Sets each pack count.
+    void UpdatePacks(const std::map<std::string, std::int32_t>& counts);
+    // Replace the objectives whose "ID" matches an entry, marking each
+    // "updated"; entries without a match are not added.
+    void UpdateAccountObjectives(const json& list);
+    void UpdateSeasonalObjectives(const json& list);
+    void UpdateDailyObjectives(const json& list);
+
     // Squad queries. Orderings are stable sorts in the map's order.
     std::optional<Player> GetPlayer(std::int32_t playerID) const;
     bool HasPlayer(std::int32_t playerID) const { return doc().GVX_Players.contains(playerID); }

@@ -1,0 +1,62 @@
+#include "app/backend/requests/CreateClub.h"
+
+#include "app/account/CustomerDataController.h"
+#include "app/account/GVXAccount.h"
+#include "app/backend/ReplyApplication.h"
+#include "app/events/AppEvents.h"
+#include "app/json/JsonFields.h"
+#include "platform/Debug.h"
+
+namespace GVX {
+
+CreateClub::CreateClub(bool isOver18, bool gDPRaccepted, std::int32_t captainPlayerID, std::function<void()> action) {
+    dataTitle = AjaxRequest::DataTitles::gvx_InitialiseUserGvx;
+    IsOver18 = isOver18;
+    GDPRAccepted = gDPRaccepted;
+    CaptainPlayerID = captainPlayerID;
+    PostSerCallDel = std::move(action);
+}
+
+void CreateClub::SetupServerCall() {
+    GVXAccount account;
+    const auto club = account.Club();
+    postData->Add("clubName", club.value("Name", std::string()));
+    postData->Add("stadiumName", account.Stadium().Name);
+    postData->Add("badgeID", club.value("BadgeID", 0));
+    postData->Add("kitID", club.contains("Kit") && club["Kit"].is_object() ? club["Kit"].value("HomeID", 0) : 0);
+    postData->Add("bannerID", club.value("BannerID", 0));
+    postData->Add("gdprAccepted", GDPRAccepted);
+    postData->Add("selectedPlayer", CaptainPlayerID);
+    postData->Add("trackingData", Json::Write(CustomerDataController::Instance().GenerateNewDeviceData(IsOver18)));
+    ServerCallBase::SetupServerCall();
+}
+
+void CreateClub::ServerCallBack(const json& reply) {
+    if (!CustomerDataController::JsonDataGetSuccess(reply)) {
+        Debug::LogError("Failure to create club.");
+        return;
+    }
+    GVXAccount account;
+    const auto& updated = reply.at("updatedData");
+    std::map<std::int32_t, Player> players;
+    Json::Read(updated.at("GVX_Players"), players);
+    account.SetPlayers(players);
+    auto stadium = account.Stadium();
+    stadium.Name = updated.at("GVX_Facility").at("Name").get<std::string>();
+    account.SetStadium(stadium);
+    auto club = account.Club();
+    const auto& sent = updated.at("GVX_Club");
+    club["Name"] = sent.at("Name");
+    club["BadgeID"] = sent.at("BadgeID");
+    club["BannerID"] = sent.at("BannerID");
+    club["Kit"]["HomeID"] = sent.at("Kit").at("HomeID");
+    account.SetClub(club);
+    try {
+        if (auto it = reply.find("playerData"); it != reply.end()) ReplyApplication::RegisterPlayerData(*it);
+    } catch (const Json::FormatError& e) {
+        Debug::LogError(e.what());
+    }
+    Events().Emit(OnCompletedFlowStep(reply));
+}
+
+}  // namespace GVX

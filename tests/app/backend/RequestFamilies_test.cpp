@@ -1,0 +1,229 @@
+// One pass through each request family against the real backend: start-up
+// data, account and privacy, match-ready data, the player market, packs,
+// facilities and clans. Each applies the backend's answer to the document,
+// and what the backend stored comes back with the next load.
+#include "BackendClientFixture.h"
+
+#include "app/account/GVXAccount.h"
+#include "app/backend/requests/CompleteTrainingUpgrade.h"
+#include "app/backend/requests/CreateClan.h"
+#include "app/backend/requests/CreateClub.h"
+#include "app/backend/requests/ExchangePlayers.h"
+#include "app/backend/requests/GDPRRequestAccountDeletion.h"
+#include "app/backend/requests/GetClans.h"
+#include "app/backend/requests/GetInitialPlayerData.h"
+#include "app/backend/requests/GetMatchReadyData.h"
+#include "app/backend/requests/GetShopMetaData.h"
+#include "app/backend/requests/GetSpotlightPlayers.h"
+#include "app/backend/requests/GetUpdatedPacks.h"
+#include "app/backend/requests/GetUpdatedShopProducts.h"
+#include "app/backend/requests/JoinClan.h"
+#include "app/backend/requests/OpenFreePack.h"
+#include "app/backend/requests/SaveUserProfile.h"
+#include "app/backend/requests/SellPlayers.h"
+#include "app/backend/requests/StartFacilityLevelUpgrade.h"
+#include "app/events/AppEvents.h"
+
+using json = nlohmann::json;
+
+namespace {
+
+struct Completed {
+    int flowSteps = 0;
+    int events = 0;
+    void onFlow(const GVX::OnCompletedFlowStep&) { ++flowSteps; }
+    void onCurrency(const GVX::CurrencyValueChanged&) { ++events; }
+};
+
+}  // namespace
+
+class RequestFamiliesTest : public BackendClientTest {
+protected:
+    void SetUp() override {
+        BackendClientTest::SetUp();
+        loadCustomerRecord();
+        bus.AddListener(&completed, &Completed::onFlow);
+        bus.AddListener(&completed, &Completed::onCurrency);
+    }
+    // Creates the club the way onboarding does and waits for it.
+    void createClub() {
+        GVX::GVXAccount account;
+        auto club = account.Club();
+        club["Name"] = "Harbour Rovers";
+        club["BadgeID"] = 4;
+        club["BannerID"] = 2;
+        club["Kit"] = {{"HomeID", 7}};
+        account.SetClub(club);
+        auto stadium = account.Stadium();
+        stadium.Name = "Harbour Rovers";
+        account.SetStadium(stadium);
+        bool done = false;
+        calls.RequestServerCall(std::make_shared<GVX::CreateClub>(true, true, 0, [&] { done = true; }));
+        ASSERT_TRUE(pump([&] { return done; }));
+        ASSERT_TRUE(failModals.empty()) << failModals[0];
+    }
+    void reload() {
+        CustomerDataController::Instance().CustomerDataHolder.reset();
+        loadCustomerRecord();
+    }
+    Completed completed;
+};
+
+TEST_F(RequestFamiliesTest, StartUpDataFillsTheCataloguesAndThePlayerRecords) {
+    createClub();
+    std::any records;
+    calls.RequestServerCall(std::make_shared<GVX::GetInitialPlayerData>([&](const std::any& r) { records = r; }));
+    ASSERT_TRUE(pump([&] { return records.has_value(); }));
+    EXPECT_EQ(std::any_cast<std::vector<GVX::PlayerData>>(records).size(), GVX::GVXAccount().Players().size());
+    const auto sent = json::parse(backend->lastRequest("/RetrievePlayerData")["body"].get<std::string>());
+    EXPECT_EQ(sent["playerIds"].size(), GVX::GVXAccount().Players().size());
+
+    int ended = 0;
+    for (std::shared_ptr<GVX::ServerCallTask> task : std::vector<std::shared_ptr<GVX::ServerCallTask>>{
+             std::make_shared<GVX::GetUpdatedPacks>(), std::make_shared<GVX::GetShopMetaData>(),
+             std::make_shared<GVX::GetUpdatedShopProducts>()})
+        calls.RequestServerCallAsync(task, [&](std::exception_ptr) { ++ended; });
+    ASSERT_TRUE(pump([&] { return ended == 3; }));
+    EXPECT_TRUE(GVX::StaticData::MetaDataPackData.has_value());
+    EXPECT_TRUE(GVX::StaticData::ShopMetaData.has_value());
+    EXPECT_FALSE(GVX::GetUpdatedShopProducts::Categories.empty());
+    EXPECT_TRUE(serverCallErrors.empty());
+}
+
+TEST_F(RequestFamiliesTest, TheClubAndProfileAreSavedAndComeBackWithTheNextLoad) {
+    createClub();
+    EXPECT_EQ(completed.flowSteps, 1);
+    const auto players = GVX::GVXAccount().Players();
+    EXPECT_FALSE(players.empty());
+    auto club = GVX::GVXAccount().Club();
+    club["Name"] = "Harbour Rovers FC";
+    GVX::GVXAccount().SetClub(club);
+    struct Heard {
+        int saved = 0;
+        void on(const GVX::ClubNameChanged&) { ++saved; }
+    } heard;
+    bus.AddListener(&heard, &Heard::on);
+    calls.RequestServerCall(std::make_shared<GVX::SaveUserProfile>(std::make_shared<GVX::ClubNameChanged>()));
+    ASSERT_TRUE(pump([&] { return heard.saved == 1; }));
+    const auto sent = nlohmann::ordered_json::parse(
+        nlohmann::ordered_json::parse(backend->lastRequest("/SaveUserGVX")["body"].get<std::string>())["userprofile"].get<std::string>());
+    std::vector<std::string> keys;
+    for (auto it = sent.begin(); it != sent.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"GVX_Club", "GVX_Tactics", "GVX_Facility"}));
+    reload();
+    EXPECT_EQ(GVX::GVXAccount().Club()["Name"], "Harbour Rovers FC");
+    EXPECT_EQ(GVX::GVXAccount().Players().size(), players.size());
+}
+
+TEST_F(RequestFamiliesTest, PrivacyRequestsCheckTheAddressFirst) {
+    int answers = 0;
+    EXPECT_THROW(calls.RequestServerCall(std::make_shared<GVX::GDPRRequestAccountDeletion>(
+                     "Someone <someone@example.com>", false, [&](const std::any&) { ++answers; })),
+                 GVX::ServerCallException);
+    EXPECT_THROW(calls.RequestServerCall(std::make_shared<GVX::GDPRRequestAccountDeletion>(
+                     "someone@example.com.", false, [&](const std::any&) { ++answers; })),
+                 GVX::ServerCallException);
+    calls.RequestServerCall(std::make_shared<GVX::GDPRRequestAccountDeletion>("someone@example.com", false,
+                                                                              [&](const std::any&) { ++answers; }));
+    calls.RequestServerCall(std::make_shared<GVX::GDPRRequestAccountDeletion>("not an address.", true,
+                                                                              [&](const std::any&) { ++answers; }));
+    ASSERT_TRUE(pump([&] { return answers == 2; }));
+    EXPECT_TRUE(failModals.empty());
+}
+
+TEST_F(RequestFamiliesTest, MatchReadyDataAndTheMarketApplyTheBackendsAnswer) {
+    createClub();
+    bool ready = false;
+    calls.RequestServerCall(std::make_shared<GVX::GetMatchReadyData>([&] { ready = true; }));
+    ASSERT_TRUE(pump([&] { return ready; }));
+    EXPECT_EQ(json::parse(backend->lastRequest("/GVXGetMatchReadyData")["body"].get<std::string>())["callLoc"], 0);
+
+    struct Heard {
+        int events = 0;
+        void on(const GVX::PlayersUpdated&) { ++events; }
+    } heard;
+    bus.AddListener(&heard, &Heard::on);
+    calls.RequestServerCall(std::make_shared<GVX::GetSpotlightPlayers>(std::make_shared<GVX::PlayersUpdated>()));
+    ASSERT_TRUE(pump([&] { return heard.events == 1; })) << (failModals.empty() ? "" : failModals[0]);
+    EXPECT_TRUE(GVX::GVXAccount().SpotlightPlayer().is_array());
+
+    const auto owned = GVX::GVXAccount().Players();
+    const std::int32_t sold = owned.begin()->first;
+    calls.RequestServerCall(std::make_shared<GVX::SellPlayers>(std::vector<std::int32_t>{sold},
+                                                               std::make_shared<GVX::PlayersUpdated>()));
+    ASSERT_TRUE(pump([&] { return heard.events == 2; })) << (failModals.empty() ? "" : failModals[0]);
+    EXPECT_FALSE(GVX::GVXAccount().HasPlayer(sold));
+    EXPECT_TRUE(analyticsLogged("releasePlayer"));
+    EXPECT_THROW(calls.RequestServerCall(std::make_shared<GVX::SellPlayers>(std::vector<std::int32_t>{sold}, nullptr)),
+                 GVX::ServerCallException);
+    reload();
+    EXPECT_FALSE(GVX::GVXAccount().HasPlayer(sold));
+
+    // An exchange: the offered cards go, one new card comes, and the
+    // profile is saved after it.
+    std::vector<std::int32_t> offered;
+    for (const auto& [id, player] : GVX::GVXAccount().Players())
+        if (offered.size() < 3) offered.push_back(id);
+    std::any card;
+    calls.RequestServerCall(std::make_shared<GVX::ExchangePlayers>(offered, [&](const std::any& r) { card = r; }));
+    ASSERT_TRUE(pump([&] { return card.has_value() && AjaxRequest::InFlight() == 0; }));
+    const auto got = std::any_cast<GVX::Player>(card);
+    EXPECT_TRUE(GVX::GVXAccount().HasPlayer(got.PlayerID));
+    for (auto id : offered) EXPECT_FALSE(GVX::GVXAccount().HasPlayer(id));
+    EXPECT_EQ(json::parse(backend->lastRequest("/ExchangePlayers")["body"].get<std::string>())["players"].size(), 3u);
+    EXPECT_FALSE(backend->lastRequest("/SaveUserGVX").is_null());
+}
+
+TEST_F(RequestFamiliesTest, TheFreePackAndTheStadiumUpgradeTakeTheBackendsAnswer) {
+    createClub();
+    auto pack = std::make_shared<GVX::OpenFreePack>();
+    calls.RequestServerCall(pack);
+    ASSERT_TRUE(pump([&] { return completed.events == 1 || !failModals.empty(); }));
+    ASSERT_TRUE(failModals.empty()) << failModals[0];
+    EXPECT_GT(GVX::GVXAccount().FreePackNextAvailable(), CustomerDataController::Instance().ServerTimeMilliseconds());
+    // The next free pack is refused here until its time.
+    EXPECT_THROW(calls.RequestServerCall(std::make_shared<GVX::OpenFreePack>()), GVX::ServerCallException);
+
+    // The backend charges the upgrade and refuses it for want of cash: the
+    // client shows the backend's reason and keeps the balance it had.
+    const auto cash = GVX::GVXAccount().GVXCash();
+    calls.RequestServerCall(std::make_shared<GVX::StartFacilityLevelUpgrade>(1, GVX::GVXAccount().Stadium().Level + 1));
+    ASSERT_TRUE(pump([&] { return !failModals.empty(); }));
+    EXPECT_EQ(completed.events, 1);
+    EXPECT_EQ(GVX::GVXAccount().GVXCash(), cash);
+    EXPECT_LT(GVX::GVXAccount().Stadium().BuildTime, 1);
+    reload();
+    EXPECT_EQ(GVX::GVXAccount().GVXCash(), cash);
+
+    // The training-facility upgrade completion goes to its own endpoint.
+    calls.RequestServerCall(std::make_shared<GVX::CompleteTrainingUpgrade>());
+    ASSERT_TRUE(pump([&] { return AjaxRequest::InFlight() == 0; }));
+    EXPECT_FALSE(backend->lastRequest("/CompleteTrainingFacilityUpgrade").is_null());
+}
+
+TEST_F(RequestFamiliesTest, ClanRequestsShowTheBackendsRefusalsAndResults) {
+    // Creating a clan costs 200 credits; a new account holds 100.
+    struct Notices {
+        int funds = 0;
+        void on(const GVX::InsufficentFundsModalOpts&) { ++funds; }
+    } notices;
+    bus.AddListener(&notices, &Notices::on);
+    EXPECT_THROW(calls.RequestServerCall(std::make_shared<GVX::CreateClan>(json{{"ClanName", "Tide"}}, nullptr)),
+                 GVX::ServerCallException);
+    EXPECT_EQ(notices.funds, 1);
+
+    calls.RequestServerCall(std::make_shared<GVX::JoinClan>(987654, nullptr));
+    ASSERT_TRUE(pump([&] { return !failModals.empty(); }));
+    EXPECT_EQ(failModals[0], "No clan with this ID");
+
+    std::any found;
+    auto search = std::make_shared<GVX::GetClans>([&](const std::any& r) { found = r; });
+    search->SetClanName("Tide & Sea");
+    bool ended = false;
+    calls.RequestServerCallAsync(search, [&](std::exception_ptr) { ended = true; });
+    ASSERT_TRUE(pump([&] { return ended; }));
+    ASSERT_TRUE(found.has_value());
+    EXPECT_TRUE(std::any_cast<json>(found).is_array());
+    EXPECT_EQ(backend->lastRequest("/GetClans")["target"],
+              "/GetClans?clanID=&clanName=Tide%20%26%20Sea&clanUID=&limit=&country=&getMembers=false&isAvailable=false");
+}
