@@ -23,6 +23,7 @@
 #include "me/player/cPlayResult.h"
 #include "me/setup/cMatchSetup.h"
 #include "me/team/cTeam.h"
+#include "platform/Debug.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -151,6 +152,11 @@ Ref<cAction> cPlayer::actionForInput(MatchInput& input) {
                     pass->ballTarget = makeRef<InterceptTarget>(target, receiver);
                     pass->fullDepth = true;
                     A = pass;
+                } else {
+                    // The input check refuses such a pass; a NONE action would stall the match.
+                    Debug::LogError("cPlayer::actionForInput: receiver " + std::to_string(in.playerNum) +
+                                    " is not on the pitch; the player's own choice stands");
+                    return nullptr;
                 }
             } else {
                 Ref<v3d> target = makeRef<v3d>(in.target.vx, in.target.vy, in.target.vz);
@@ -180,7 +186,10 @@ Ref<cAction> cPlayer::actionForInput(MatchInput& input) {
             m.DribbleInfo_.StartDribble(this, &inputAs<MatchInputDribble>(input), m.time);
             break;
         default:
-            break;
+            Debug::LogError("cPlayer::actionForInput: an input of type " +
+                            std::to_string(static_cast<int>(input.type)) +
+                            " is no kick; the player's own choice stands");
+            return nullptr;
     }
     return A;
 }
@@ -222,7 +231,7 @@ Ref<cPlayResult> cPlayer::orchestrate() {
     if (input) {
         m.tutorialRollbackTime = 0.0f;
         m.tutPause = false;
-        A = actionForInput(*input);
+        if (Ref<cAction> chosen = actionForInput(*input)) A = chosen;
     }
 
     A->foot = preferredFoot;
