@@ -16,6 +16,7 @@
 // Exit status: 0 when every match reached its final whistle (or the asked
 // stop) with no engine error line, 1 otherwise (a match that stops short
 // says where and why).
+#include "MatchAnalysis.h"
 #include "MatchReport.h"
 #include "MatchRun.h"
 
@@ -30,6 +31,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,10 @@ int main(int argc, char** argv) {
     auto* trackingOption = app.add_option("--tracking", trackingFile,
                                           "write every person's and the ball's position at 10 Hz to this CSV file");
     trackingOption->excludes(seedsOption);
+    bool analysis = false;
+    app.add_flag("--analysis", analysis,
+                 "print the match analysis: distances, speeds, set pieces, play and possession spells")
+        ->excludes(seedsOption);
     app.add_flag("--trace", trace, "print every state the match writes");
     app.add_flag("--json", json, "print the result as one JSON document");
     app.add_flag("--hash", hash, "print the trace hash (FNV-1a 64 of every state message, in order)");
@@ -119,6 +125,8 @@ int main(int argc, char** argv) {
         }
         options.tracking = &trackingOut;
     }
+    std::stringstream trackingCopy;
+    if (analysis && trackingFile.empty()) options.tracking = &trackingCopy;
 
     if (seedsOption->count() == 0) {
         options.seed = static_cast<int>(seed);
@@ -131,6 +139,12 @@ int main(int argc, char** argv) {
         }
         if (json) std::printf("%s\n", matchrun::jsonReport(result, trace, hash).dump(2).c_str());
         else std::fputs(matchrun::textReport(result, trace, hash).c_str(), stdout);
+        if (analysis) {
+            std::ifstream written;
+            if (!trackingFile.empty()) written.open(trackingFile, std::ios::binary);
+            std::istream& in = trackingFile.empty() ? static_cast<std::istream&>(trackingCopy) : written;
+            std::fputs(matchrun::analyseMatch(in, result).Text().c_str(), stdout);
+        }
         return result.Clean(options) && trackingWritten ? 0 : 1;
     }
 
