@@ -40,6 +40,7 @@ struct Track {
     bool has = false;
     double px = 0.0, py = 0.0, vx = 0.0, vy = 0.0;
     bool hasVelocity = false;
+    double fastest = FASTEST_PERSON_SPEED;
 
     void add(std::optional<double> x, std::optional<double> y, float t, bool newPeriod) {
         if (!x || !y || newPeriod) {
@@ -60,6 +61,8 @@ struct Track {
             std::size_t band = 0;
             while (band < SPEED_BANDS.size() && speed > SPEED_BANDS[band]) ++band;
             figures.bandDistance[band] += step;
+            if (speed > fastest) ++figures.fastFrames;
+            if (step > JUMP) ++figures.jumps;
             if (speed > figures.topSpeed) {
                 figures.topSpeed = speed;
                 figures.topSpeedAt = t;
@@ -103,9 +106,25 @@ bool inPlay(int state) {
     }
 }
 
-bool isRestart(int state) {
-    return state == es::KICK_OFF || state == es::THROW_IN || state == es::GOAL_KICK || state == es::CORNER ||
-           state == es::FREE_KICK || state == es::PENALTY || state == es::KEEPER_KICK;
+// The kick of a set piece for its kick or preparation state; 0 for others.
+int restartKick(int state) {
+    switch (state) {
+        case es::KICK_OFF:
+        case es::KICK_OFF_PREPARE: return es::KICK_OFF;
+        case es::THROW_IN:
+        case es::THROW_IN_PREPARE: return es::THROW_IN;
+        case es::GOAL_KICK:
+        case es::GOAL_KICK_PREPARE: return es::GOAL_KICK;
+        case es::CORNER:
+        case es::CORNER_PREPARE: return es::CORNER;
+        case es::FREE_KICK:
+        case es::FREE_KICK_PREPARE: return es::FREE_KICK;
+        case es::PENALTY:
+        case es::PENALTY_PREPARE: return es::PENALTY;
+        case es::KEEPER_KICK:
+        case es::KEEPER_KICK_PREPARE: return es::KEEPER_KICK;
+        default: return 0;
+    }
 }
 
 bool endsAPeriod(int state) {
@@ -131,7 +150,9 @@ void readStates(const MatchResult& result, MatchAnalysis& a) {
         const float end = i + 1 < result.states.size() ? result.states[i + 1].time : s.time;
         if (!playing && (s.engineState == es::KICK_OFF || s.engineState == es::KICK_OFF_PREPARE)) playing = true;
         if (endsAPeriod(s.engineState)) playing = false;
-        if (s.engineState != previous && isRestart(s.engineState)) ++a.restarts[stateName(s.engineState)];
+        // A set piece counts once, at its preparation or, without one, its kick.
+        if (const int kick = restartKick(s.engineState); kick != 0 && restartKick(previous) != kick)
+            ++a.restarts[stateName(kick)];
         if (playing) {
             a.playingSeconds += end - s.time;
             if (inPlay(s.engineState)) a.inPlaySeconds += end - s.time;
@@ -151,14 +172,15 @@ void readStates(const MatchResult& result, MatchAnalysis& a) {
 }
 
 std::string formatPerson(const PersonFigures& p) {
-    char line[320];
+    char line[384];
     std::snprintf(line, sizeof line,
                   "  %-10s %6.2f km %5.0f s  bands %5.2f %5.2f %5.2f %5.2f %5.2f km  top %5.1f m/s (%7.1f s)  "
-                  "accel %6.1f (%7.1f s)  out %5.1f m (%7.1f s)\n",
+                  "accel %6.1f (%7.1f s)  out %5.1f m (%7.1f s)  fast %d jumps %d\n",
                   p.name.c_str(), p.distance / 1000.0, p.seconds, p.bandDistance[0] / 1000.0,
                   p.bandDistance[1] / 1000.0, p.bandDistance[2] / 1000.0, p.bandDistance[3] / 1000.0,
                   p.bandDistance[4] / 1000.0, p.topSpeed, static_cast<double>(p.topSpeedAt), p.topAccel,
-                  static_cast<double>(p.topAccelAt), p.furthestOut, static_cast<double>(p.furthestOutAt));
+                  static_cast<double>(p.topAccelAt), p.furthestOut, static_cast<double>(p.furthestOutAt),
+                  p.fastFrames, p.jumps);
     return line;
 }
 
@@ -188,14 +210,27 @@ MatchAnalysis analyseMatch(std::istream& tracking, const MatchResult& result) {
             tracks.push_back(t);
         }
     }
+    // After the half-time walk-off everyone is placed for the next half at
+    // its kick-off preparation, not run there: the tracks start again.
+    std::vector<float> placed;
+    for (std::size_t i = 1; i < result.states.size(); ++i)
+        if (result.states[i].engineState == es::KICK_OFF_PREPARE &&
+            result.states[i - 1].engineState == es::HALF_END_DEPART_END)
+            placed.push_back(result.states[i].time);
+    std::size_t nextPlaced = 0;
     Track ball;
     ball.figures.name = "ball";
+    ball.fastest = FASTEST_KICK;
     int period = -1;
     while (std::getline(tracking, line)) {
         const std::vector<std::string> cells = splitCells(line);
         const float t = static_cast<float>(number(cells, 0).value_or(0.0));
         const int p = static_cast<int>(number(cells, 1).value_or(0.0));
-        const bool newPeriod = p != period;
+        bool newPeriod = p != period;
+        while (nextPlaced < placed.size() && placed[nextPlaced] <= t) {
+            newPeriod = true;
+            ++nextPlaced;
+        }
         period = p;
         for (Track& track : tracks) track.add(number(cells, track.x), number(cells, track.x + 1), t, newPeriod);
         if (haveBall) {
@@ -241,7 +276,7 @@ std::string MatchAnalysis::Text() const {
     s += line;
     for (const auto& [how, n] : spellEnds) s += "    " + std::to_string(n) + " " + how + "\n";
     s += "  persons (distance, time on the pitch, distance below 2, 2-4, 4-5.5, 5.5-7, above 7 m/s, fastest frame,\n"
-         "  largest acceleration, furthest beyond the lines)\n";
+         "  largest acceleration, furthest beyond the lines, frames faster than the rules allow, jumps)\n";
     for (const PersonFigures& p : persons)
         if (p.seconds > 0.0) s += formatPerson(p);
     s += formatPerson(ball);

@@ -28,6 +28,8 @@ struct PersonFigures {
     float topAccelAt = 0.0f;
     double furthestOut = 0.0;  // metres beyond a touch or goal line
     float furthestOutAt = 0.0f;
+    int fastFrames = 0;  // frames faster than FASTEST_PERSON_SPEED (FASTEST_KICK for the ball)
+    int jumps = 0;       // frames that move more than JUMP
 };
 
 struct MatchAnalysis {
@@ -46,6 +48,13 @@ struct MatchAnalysis {
     std::string Text() const;
 };
 
+// The fastest a person may run: a sliding tackle at the highest tackling
+// and approach speed, (2 + 11) x 0.7 m/s; the fastest sprint is 9 m/s.
+constexpr double FASTEST_PERSON_SPEED = 9.1;
+// The fastest kick, m/s (the top of the strike range).
+constexpr double FASTEST_KICK = 36.0;
+// A move in one frame that no run or kick makes: a jump, m.
+constexpr double JUMP = 5.0;
 // Speed bands' upper bounds, m/s.
 constexpr std::array<double, 4> SPEED_BANDS = {2.0, 4.0, 5.5, 7.0};
 
