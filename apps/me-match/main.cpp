@@ -26,8 +26,9 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
-#include <exception>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -51,6 +52,20 @@ std::optional<SeedRange> parseRange(const std::string& text) {
     return r;
 }
 
+// A value that must be a number: anything else (NaN included, which every
+// range check lets through) is refused as "is not a number" before any
+// range is asked.
+CLI::Validator numberCheck() {
+    return CLI::Validator(
+        [](std::string& v) -> std::string {
+            char* end = nullptr;
+            const double d = std::strtod(v.c_str(), &end);
+            if (v.empty() || end != v.c_str() + v.size() || std::isnan(d)) return v + " is not a number";
+            return {};
+        },
+        "NUMBER");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,28 +78,20 @@ int main(int argc, char** argv) {
     std::string trackingFile;
     std::string dataFolder = MATCHDAY_DATA_FOLDER;
     auto* seedOption = app.add_option("-s,--seed", seed, "seed of the match generator (0 is played as 1)")
+                           ->check(numberCheck())
                            ->check(CLI::Range(0LL, 2147483646LL));
     auto* seedsOption =
         app.add_option("--seeds", seeds, "plays each seed of the range A-B in turn: one line a match, then the means")
             ->check([](const std::string& v) { return parseRange(v) ? std::string() : "expected A-B with A <= B"; });
     seedOption->excludes(seedsOption);
     app.add_option("--until", seconds, "stop after this many simulated seconds (default: the whole match)")
+        ->check(numberCheck())
         ->check(CLI::Range(0.0f, 100000.0f));
     app.add_flag("--unattended", unattended,
                  "nobody answers the interaction pauses: each is timed out (default: both sides computer-managed)");
     app.add_option("--length", length, "real minutes a whole match lasts, 1 to 90 (default 3)")
-        ->check([](const std::string& v) {
-            float m = 0.0f;
-            try {
-                std::size_t used = 0;
-                m = std::stof(v, &used);
-                if (used != v.size()) return std::string("is not a number");
-            } catch (const std::exception&) {
-                return std::string("is not a number");
-            }
-            return m >= matchrun::MIN_LENGTH && m <= matchrun::MAX_LENGTH ? std::string()
-                                                                          : std::string("must be 1 to 90");
-        });
+        ->check(numberCheck())
+        ->check(CLI::Range(matchrun::MIN_LENGTH, matchrun::MAX_LENGTH));
     auto* trackingOption = app.add_option("--tracking", trackingFile,
                                           "write every person's and the ball's position at 10 Hz to this CSV file");
     trackingOption->excludes(seedsOption);
@@ -150,31 +157,34 @@ int main(int argc, char** argv) {
 
     const SeedRange range = *parseRange(seeds);
     const bool progress = isatty(STDERR_FILENO) != 0;
-    std::vector<matchrun::MatchResult> results;
+    // Only what the means need is kept: a range of any length runs in
+    // constant memory. The JSON document is written as it grows, laid out
+    // as one document dumped whole: {"matches": [...], "means": {...}}.
+    matchrun::MeansTally tally;
     bool clean = true;
-    nlohmann::json matches = nlohmann::json::array();
+    if (json) std::fputs("{\n  \"matches\": [", stdout);
     for (long long s = range.first; s <= range.last; ++s) {
         if (progress)
             std::fprintf(stderr, "\rmatch %lld of %lld (seed %lld)   ", s - range.first + 1,
                          range.last - range.first + 1, s);
         options.seed = static_cast<int>(s);
-        results.push_back(matchrun::playMatch(options));
-        const matchrun::MatchResult& r = results.back();
+        const matchrun::MatchResult r = matchrun::playMatch(options);
+        tally.Add(r);
         clean = clean && r.Clean(options);
         if (json) {
-            matches.push_back(matchrun::jsonReport(r, trace, hash));
+            std::printf("%s\n    %s", s == range.first ? "" : ",",
+                        matchrun::indented(matchrun::jsonReport(r, trace, hash).dump(2), "    ").c_str());
         } else {
             if (progress) std::fprintf(stderr, "\r\033[K");
             std::printf("%s\n", matchrun::summaryLine(r, hash).c_str());
-            std::fflush(stdout);
         }
+        std::fflush(stdout);
     }
     if (progress) std::fprintf(stderr, "\r\033[K");
     if (json) {
-        nlohmann::json doc = {{"matches", matches}, {"means", matchrun::meansJson(results)}};
-        std::printf("%s\n", doc.dump(2).c_str());
+        std::printf("\n  ],\n  \"means\": %s\n}\n", matchrun::indented(matchrun::meansJson(tally).dump(2), "  ").c_str());
     } else {
-        std::fputs(matchrun::meansReport(results).c_str(), stdout);
+        std::fputs(matchrun::meansReport(tally).c_str(), stdout);
     }
     return clean ? 0 : 1;
 }

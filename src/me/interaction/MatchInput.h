@@ -74,6 +74,8 @@ public:
     // an input must fit at its pause (the kind of kick, the receiver) is
     // MatchInputCheck's.
     bool Validate(std::string* error = nullptr);
+    // Brings a target into the pitch, as Validate does.
+    static void ClampToPitch(v3d::SerialisableV3D& target);
 
 protected:
     // The type code this record's class stands for.
@@ -87,7 +89,6 @@ protected:
     static bool CheckTarget(const v3d::SerialisableV3D& v, std::string* error);
     static bool CheckCurl(const v3d::SerialisableV3D& v, std::string* error);
     static bool CheckHeading(const v3d::SerialisableV3D& v, std::string* error);
-    static void ClampToPitch(v3d::SerialisableV3D& target);
     // Copies a borrowed vector into a plain record; a missing one is a caller fault.
     static v3d::SerialisableV3D Copy(v3d* v, const char* name);
 };

@@ -4,9 +4,12 @@
 #include "me/interaction/InteractionChain.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/interaction/MatchInput.h"
+#include "me/interaction/MatchInputDribble.h"
 #include "me/interaction/MatchInputPass.h"
 #include "me/player/cPlayer.h"
 #include "me/team/cTeam.h"
+
+#include <cmath>
 
 namespace ME {
 
@@ -17,6 +20,9 @@ using eType = eInteractionType;
 // How near the attacked goal a kick in play must be for a shot to fit it,
 // as the touch layer offers a shot.
 constexpr float SHOT_RANGE = 50.0f;
+// A user's dribble ends once the ball is 2 m from its target; one that would
+// end where it starts has nothing to play. Half a metre to spare.
+constexpr float DRIBBLE_SHORTEST = 2.5f;
 
 bool refuse(std::string* why, std::string text) {
     if (why) *why = std::move(text);
@@ -86,6 +92,18 @@ bool CheckInputAtPause(MatchInput& input, const InteractionPause& pause, std::st
             if (!side || !side->players.get(pass->playerNum))
                 return refuse(why, "receiver " + std::to_string(pass->playerNum) +
                                        " is not on the pitch for the side of the pause");
+        }
+    }
+    if (input.type == MatchInput::Type::Dribble && pause.position) {
+        if (auto* dribble = dynamic_cast<MatchInputDribble*>(&input)) {
+            // Where the target lies once brought into the pitch.
+            v3d::SerialisableV3D target = dribble->target;
+            MatchInput::ClampToPitch(target);
+            const float dx = target.vx - pause.position->vx, dy = target.vy - pause.position->vy;
+            const float dz = target.vz - pause.position->vz;
+            if (std::isfinite(dx) && std::isfinite(dy) && std::isfinite(dz) &&
+                std::sqrt(dx * dx + dy * dy + dz * dz) < DRIBBLE_SHORTEST)
+                return refuse(why, "the dribble's target is where the dribble starts");
         }
     }
     return input.Validate(why);

@@ -27,7 +27,10 @@ class MatchInput;
 //   less than 50 m from the goal the side attacks;
 // - a long pass: a corner, free-kick or long-pass pause;
 // - a dribble: a pause in play that is not a restart's (the kicks above
-//   where a shot is allowed, but no free kick, penalty, corner or goal kick);
+//   where a shot is allowed, but no free kick, penalty, corner or goal kick)
+//   to a target at least 2.5 m from the ball, once brought into the pitch
+//   (a dribble ends 2 m from its target: one that ends where it starts has
+//   nothing to play);
 // - the records without a kick of their own (unknown, tutorial, run): none.
 bool CheckInputAtPause(MatchInput& input, const InteractionPause& pause, std::string* why = nullptr);
 

@@ -10,7 +10,7 @@
 // with writeFloat(float) / readFloat() besides. The reading side builds the
 // input with the kind's default constructor and overwrites every field; an
 // input read from a peer is still unchecked, and must pass
-// MatchInput::Validate before use (MatchInteractions::AddInput checks it).
+// CheckInputAtPause before use (MatchInteractions::AddInput checks it).
 #include "me/geometry/Ref.h"
 #include "me/geometry/v3d.h"
 #include "me/interaction/MatchInput.h"

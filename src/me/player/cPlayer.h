@@ -509,7 +509,8 @@ public:
     // The on-ball player's part of an open-play state: a fall, a foul to
     // judge or an offside named by the state's information first, then the
     // plan's current action, or the user's answer at a pause for this
-    // moment in its place. The next state; none while no plan is current.
+    // moment in its place. The next state; none while no plan is current
+    // or when the action is NONE (nothing to play).
     Ref<cPlayResult> orchestrate();
     // The action a user's answer at a pause stands for: a pass to the
     // chosen team-mate or into space, a shot, a long ball; a dribble starts

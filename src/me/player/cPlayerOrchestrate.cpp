@@ -228,6 +228,7 @@ Ref<cPlayResult> cPlayer::orchestrate() {
     MatchInput* input = nullptr;
     if (InteractionPause* P = m.interactions ? m.interactions->GetInteractedPauseAtTime(m.time) : nullptr)
         input = P->input.get();
+    const Ref<cAction> planned = A;
     if (input) {
         m.tutorialRollbackTime = 0.0f;
         m.tutPause = false;
@@ -261,6 +262,14 @@ Ref<cPlayResult> cPlayer::orchestrate() {
         } else {
             d.EndDribble();
         }
+    }
+    if (input && A->type == cAction::Type::NONE) {
+        // A user's dribble that ended where it began (the input check refuses
+        // such a target): nothing to play would make a state without a code,
+        // repeated to the whistle. The plan's own action is played instead.
+        Debug::LogError("cPlayer::orchestrate: the user's dribble ends where it starts; the plan's own action stands");
+        A = planned;
+        A->foot = preferredFoot;
     }
 
     switch (A->type) {

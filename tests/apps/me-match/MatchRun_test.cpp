@@ -376,3 +376,22 @@ TEST(MatchRun, DISABLED_TheNamedMatchesMoveAsTheRulesAllow) {
     }
     Debug::SetSink({});
 }
+
+// A seed range keeps only the sums the means need: added match by match they
+// give the means of the whole list, in the text and in the JSON.
+TEST(MatchRun, TheMeansOfARangeComeFromSumsAddedMatchByMatch) {
+    matchrun::RunOptions options;
+    options.dataFolder = TEST_DATA_DIR;
+    options.traceHash = false;
+    std::vector<matchrun::MatchResult> results;
+    matchrun::MeansTally tally;
+    for (int seed : {3, 4, 5}) {
+        options.seed = seed;
+        results.push_back(matchrun::playMatch(options));
+        tally.Add(results.back());
+    }
+    EXPECT_EQ(tally.matches, 3u);
+    EXPECT_EQ(matchrun::meansReport(tally), matchrun::meansReport(results));
+    EXPECT_EQ(matchrun::meansJson(tally), matchrun::meansJson(results));
+    EXPECT_EQ(matchrun::meansJson(matchrun::MeansTally{})["matches"], 0);
+}
