@@ -48,9 +48,11 @@ struct MatchAnalysis {
     std::string Text() const;
 };
 
-// The fastest a person may run: a sliding tackle at the highest tackling
-// and approach speed, (2 + 11) x 0.7 m/s; the fastest sprint is 9 m/s.
-constexpr double FASTEST_PERSON_SPEED = 9.1;
+// The fastest a person may run: the sprint speed of the runs (12 m/s), at
+// which keepers run up to their kicks and kick-off takers, physios and
+// medics may run; players' own top speed is 9 m/s, a sliding tackle 9.1 m/s.
+// A frame is measured to 0.01 m, so 0.2 m/s is allowed for rounding.
+constexpr double FASTEST_PERSON_SPEED = 12.0 + 0.2;
 // The fastest kick, m/s (the top of the strike range).
 constexpr double FASTEST_KICK = 36.0;
 // A move in one frame that no run or kick makes: a jump, m.

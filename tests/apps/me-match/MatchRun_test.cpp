@@ -350,7 +350,7 @@ void expectPhysicalRules(const matchrun::RunOptions& options, const Allowance& a
 TEST(MatchRun, PersonsAndTheBallMoveAsTheRulesAllow) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     // The allowances are what these seeds show today (docs/match-quality.md).
-    const Allowance allowed[] = {{27, 10, 1}, {1, 7, 0}, {0, 50, 0}};
+    const Allowance allowed[] = {{14, 0, 1}, {}, {}};
     for (int seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         matchrun::RunOptions options;
