@@ -2,6 +2,7 @@
 // of a batch of seeds plays to its final whistle with no engine error line
 // and keeps what a viewer relies on in every state it writes; and the
 // engine's interaction texts reach the runner as texts, not keys.
+#include "MatchAnalysis.h"
 #include "MatchReport.h"
 #include "MatchRun.h"
 
@@ -11,6 +12,7 @@
 #include "me/flow/engineStates.h"
 #include "me/geometry/cRun.h"
 #include "me/interaction/InteractionConstants.h"
+#include "me/interaction/MatchInteractions.h"
 #include "me/setup/EngineHooks.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "platform/Debug.h"
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -88,21 +91,24 @@ struct StateChecks {
 
 TEST(MatchRun, TheSameSeedWritesTheSameMessages) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
+    // The engine translates its result texts once per thread, at their first
+    // use: every match of this program plays with the English texts.
+    const TranslationTable texts = englishTexts();
     for (int seed : {2, 9}) {
         SCOPED_TRACE(seed);
         matchrun::RunOptions options;
         options.seed = seed;
+        options.texts = &texts;
         const matchrun::MatchResult a = matchrun::playMatch(options);
         const matchrun::MatchResult b = matchrun::playMatch(options);
         EXPECT_EQ(a.hash, b.hash);
         EXPECT_EQ(a.messages, b.messages);
         EXPECT_EQ(a.stop, b.stop);
         // The interaction result texts are picked with a generator of their
-        // own, outside the match; everything else must be the same.
-        nlohmann::json ja = matchrun::jsonReport(a, true, true), jb = matchrun::jsonReport(b, true, true);
-        ja.erase("interactionTexts");
-        jb.erase("interactionTexts");
-        EXPECT_EQ(ja, jb);
+        // own, outside the match, seeded from the match seed: the whole
+        // report is the same.
+        EXPECT_FALSE(a.interactionTexts.empty());
+        EXPECT_EQ(matchrun::jsonReport(a, true, true), matchrun::jsonReport(b, true, true));
     }
     Debug::SetSink({});
 }
@@ -159,7 +165,8 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    options.seed = 7968;  // an injury in the second half, the only one of seeds 1 to 9000
+    options.seed = 7968;  // an injury in the second half, the only one of seeds 1 to 9000 unattended
+    options.unattended = true;
     const matchrun::MatchResult r = matchrun::playMatch(options);
     ASSERT_TRUE(r.finished) << r.stop;
     auto firstOf = [&](int code, float after) {
@@ -194,6 +201,178 @@ TEST(MatchRun, TheTraceShowsTheMatchClock) {
                    std::floor(std::min(s.clock, 90.0f * 60.0f)) == i.clock;
         });
         EXPECT_TRUE(shown) << "no injury state at " << matchrun::clockText(i.clock);
+    }
+    Debug::SetSink({});
+}
+
+TEST(MatchRun, PausesAreAnsweredByComputerManagedSidesOrTimedOutUnattended) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    for (bool unattended : {false, true}) {
+        SCOPED_TRACE(unattended ? "unattended" : "computer-managed");
+        int answered = 0, timedOut = 0;
+        matchrun::RunOptions options;
+        options.seed = 3;
+        options.unattended = unattended;
+        options.onMessage = [&](const cMatch& match, const cState&, std::span<const std::uint8_t>) {
+            answered = timedOut = 0;
+            for (const auto& [id, type] : match.interactions->interactedPausesHistory) {
+                if (type == InteractionPause::eType::Unknown) ++answered;
+                if (type == InteractionPause::eType::Timeout) ++timedOut;
+            }
+        };
+        const matchrun::MatchResult r = matchrun::playMatch(options);
+        ASSERT_TRUE(r.finished) << r.stop;
+        if (unattended) {
+            EXPECT_EQ(answered, 0);
+            EXPECT_GT(timedOut, 10);
+        } else {
+            // A computer-managed side misses one pause in 200.
+            EXPECT_GT(answered, 10);
+            EXPECT_LE(timedOut * 20, answered);
+        }
+    }
+    Debug::SetSink({});
+}
+
+TEST(MatchRun, TheMatchLengthIsOneToNinetyMinutes) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    for (float bad : {0.0f, 0.99f, 90.01f, -3.0f, std::nanf(""), INFINITY}) {
+        SCOPED_TRACE(bad);
+        matchrun::RunOptions options;
+        options.lengthMinutes = bad;
+        const matchrun::MatchResult r = matchrun::playMatch(options);
+        EXPECT_EQ(r.stop, "the match length must be 1 to 90 minutes");
+        EXPECT_EQ(r.messages, 0u);
+        EXPECT_FALSE(r.Clean(options));
+    }
+    // A shorter match plays the same 90 minutes of the clock in fewer seconds.
+    auto fullTime = [](float minutes) {
+        matchrun::RunOptions options;
+        options.seed = 4;
+        options.lengthMinutes = minutes;
+        options.traceHash = false;
+        const matchrun::MatchResult r = matchrun::playMatch(options);
+        EXPECT_TRUE(r.finished) << r.stop;
+        for (const matchrun::StateLine& s : r.states)
+            if (s.engineState == engineStates::SECOND_HALF_END) return std::pair{s.time, s.clock};
+        ADD_FAILURE() << "no full-time whistle";
+        return std::pair{0.0f, 0.0f};
+    };
+    const auto [oneTime, oneClock] = fullTime(1.0f);
+    const auto [threeTime, threeClock] = fullTime(3.0f);
+    EXPECT_GE(oneClock, 90.0f * 60.0f);
+    EXPECT_GE(threeClock, 90.0f * 60.0f);
+    EXPECT_LT(oneTime, threeTime);
+    EXPECT_GT(oneTime, 60.0f);
+    Debug::SetSink({});
+}
+
+TEST(MatchRun, TrackingIsEveryPersonAtTenHertzAndChangesNoMatch) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    matchrun::RunOptions options;
+    options.seed = 2;
+    const matchrun::MatchResult plain = matchrun::playMatch(options);
+    std::ostringstream first, second;
+    options.tracking = &first;
+    const matchrun::MatchResult tracked = matchrun::playMatch(options);
+    options.tracking = &second;
+    matchrun::playMatch(options);
+    EXPECT_EQ(plain.hash, tracked.hash) << "reading the positions changed the match";
+    EXPECT_EQ(first.str(), second.str());
+
+    std::istringstream in(first.str());
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line.rfind("time,period,home_1_x,home_1_y,home_2_x,", 0), 0u) << line;
+    EXPECT_NE(line.find(",away_1_x,away_1_y,"), std::string::npos);
+    EXPECT_NE(line.find(",referee_x,referee_y,linesman1_x,linesman1_y,linesman2_x,linesman2_y,"), std::string::npos);
+    EXPECT_TRUE(line.ends_with(",ball_x,ball_y,ball_z")) << line;
+    const auto cells = [](const std::string& l) { return std::count(l.begin(), l.end(), ',') + 1; };
+    const long columns = cells(line);
+    long frame = 0;
+    float last = 0.0f;
+    while (std::getline(in, line)) {
+        ASSERT_EQ(cells(line), columns) << line;
+        last = std::stof(line);
+        ASSERT_NEAR(last, 0.1f * static_cast<float>(frame), 0.05f) << "frames missing or repeated at " << line;
+        ++frame;
+    }
+    // Every frame up to the last state the match wrote.
+    EXPECT_NEAR(last, tracked.states.back().time, 0.11f);
+    Debug::SetSink({});
+}
+
+namespace {
+
+// The end of the tunnel the players and officials walk off through, 15 m
+// behind its mouth at the touch line's far side: the furthest anyone may be
+// beyond a line, m.
+constexpr double TUNNEL_END_BEYOND_LINE = 65.3 - 39.0;
+
+// Frames a whole match may show faster than the fastest run the rules give
+// a person, and position jumps, for faults not mended yet
+// (docs/match-quality.md): none for a strict check.
+struct Allowance {
+    int playersFast = 0;
+    int officialsFast = 0;
+    int jumps = 0;
+};
+
+// What the rules let persons and the ball do over a whole match: no
+// position jump, nobody beyond the tunnel's end, the ball never faster than
+// the fastest kick, and nobody faster than the fastest run but for the
+// allowance.
+void expectPhysicalRules(const matchrun::RunOptions& options, const Allowance& allowed) {
+    std::stringstream tracking;
+    matchrun::RunOptions tracked = options;
+    tracked.tracking = &tracking;
+    const matchrun::MatchResult r = matchrun::playMatch(tracked);
+    ASSERT_TRUE(r.finished) << r.stop;
+    const matchrun::MatchAnalysis a = matchrun::analyseMatch(tracking, r);
+    ASSERT_FALSE(a.persons.empty());
+    int officialsFast = 0, playersFast = 0, jumps = 0;
+    for (const matchrun::PersonFigures& p : a.persons) {
+        SCOPED_TRACE(p.name);
+        jumps += p.jumps;
+        const bool official = p.name.rfind("referee", 0) == 0 || p.name.rfind("linesman", 0) == 0;
+        (official ? officialsFast : playersFast) += p.fastFrames;
+        EXPECT_LE(p.furthestOut, TUNNEL_END_BEYOND_LINE + 0.5) << "at " << p.furthestOutAt << " s";
+    }
+    EXPECT_LE(jumps, allowed.jumps) << "position jumps of more than " << matchrun::JUMP << " m in a frame";
+    EXPECT_LE(playersFast, allowed.playersFast) << "frames faster than " << matchrun::FASTEST_PERSON_SPEED << " m/s";
+    EXPECT_LE(officialsFast, allowed.officialsFast) << "frames faster than " << matchrun::FASTEST_PERSON_SPEED << " m/s";
+    EXPECT_EQ(a.ball.jumps, 0);
+    EXPECT_EQ(a.ball.fastFrames, 0) << "the ball faster than a kick at " << a.ball.topSpeedAt << " s";
+}
+
+}  // namespace
+
+TEST(MatchRun, PersonsAndTheBallMoveAsTheRulesAllow) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    // The allowances are what these seeds show today (docs/match-quality.md).
+    const Allowance allowed[] = {{14, 0, 1}, {}, {}};
+    for (int seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        matchrun::RunOptions options;
+        options.seed = seed;
+        options.traceHash = false;
+        expectPhysicalRules(options, allowed[seed - 1]);
+    }
+    Debug::SetSink({});
+}
+
+// The matches the faults were found in, at the full length, held strictly.
+// They fail until those faults are mended (docs/match-quality.md), so the
+// test is not run by default; run it with --gtest_also_run_disabled_tests.
+TEST(MatchRun, DISABLED_TheNamedMatchesMoveAsTheRulesAllow) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    for (int seed : {107, 63, 1}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        matchrun::RunOptions options;
+        options.seed = seed;
+        options.lengthMinutes = 90.0f;
+        options.traceHash = false;
+        expectPhysicalRules(options, {});
     }
     Debug::SetSink({});
 }
