@@ -1,5 +1,7 @@
 #include "MatchRun.h"
 
+#include "MatchHeap.h"
+
 #include "TraceHash.h"
 
 #include "me/flow/ManualClock.h"
@@ -118,6 +120,9 @@ bool MatchResult::Clean(const RunOptions& options) const {
 }
 
 MatchResult playMatch(const RunOptions& options) {
+    // Everything the match makes comes from its own heap, released at once
+    // when it ends (the result's own blocks move to the thread's heap).
+    const MatchHeap matchHeap;
     MatchResult out;
     out.seed = options.seed;
     const long errorsBefore = Debug::ErrorCount();
