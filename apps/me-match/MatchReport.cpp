@@ -151,46 +151,70 @@ std::string summaryLine(const MatchResult& r, bool hash) {
     return line;
 }
 
+void MeansTally::Add(const MatchResult& r) {
+    for (const SideFigures& f : r.sides) {
+        goals += f.score;
+        shots += f.shots;
+        onTarget += f.shotsOnTarget;
+        corners += f.corners;
+        fouls += f.fouls;
+        cards += f.yellowCards + f.redCards;
+    }
+    states += static_cast<double>(r.messages);
+    finished += r.finished ? 1 : 0;
+    ++matches;
+}
+
 namespace {
 
-struct Means {
-    double goals = 0, shots = 0, onTarget = 0, corners = 0, fouls = 0, cards = 0, states = 0, finished = 0;
-};
-
-Means means(const std::vector<MatchResult>& results) {
-    Means m;
-    if (results.empty()) return m;
-    for (const MatchResult& r : results) {
-        for (const SideFigures& f : r.sides) {
-            m.goals += f.score;
-            m.shots += f.shots;
-            m.onTarget += f.shotsOnTarget;
-            m.corners += f.corners;
-            m.fouls += f.fouls;
-            m.cards += f.yellowCards + f.redCards;
-        }
-        m.states += static_cast<double>(r.messages);
-        m.finished += r.finished ? 1 : 0;
-    }
-    const double n = static_cast<double>(results.size());
+// The sums divided by the number of matches; all 0 for none.
+MeansTally means(const MeansTally& sums) {
+    MeansTally m = sums;
+    if (m.matches == 0) return m;
+    const double n = static_cast<double>(m.matches);
     for (double* v : {&m.goals, &m.shots, &m.onTarget, &m.corners, &m.fouls, &m.cards, &m.states}) *v /= n;
     return m;
 }
 
-}  // namespace
-
-std::string meansReport(const std::vector<MatchResult>& results) {
-    const Means m = means(results);
-    return format("means over %zu matches (both sides together): goals %.2f  shots %.2f  on target %.2f  corners %.2f"
-                  "  fouls %.2f  cards %.2f  states %.1f; %.0f of them reached the final whistle\n",
-                  results.size(), m.goals, m.shots, m.onTarget, m.corners, m.fouls, m.cards, m.states, m.finished);
+MeansTally tally(const std::vector<MatchResult>& results) {
+    MeansTally t;
+    for (const MatchResult& r : results) t.Add(r);
+    return t;
 }
 
-nlohmann::json meansJson(const std::vector<MatchResult>& results) {
-    const Means m = means(results);
-    return {{"matches", results.size()}, {"goals", m.goals},   {"shots", m.shots},   {"shotsOnTarget", m.onTarget},
-            {"corners", m.corners},      {"fouls", m.fouls},   {"cards", m.cards},   {"states", m.states},
+}  // namespace
+
+std::string meansReport(const MeansTally& sums) {
+    const MeansTally m = means(sums);
+    return format("means over %zu matches (both sides together): goals %.2f  shots %.2f  on target %.2f  corners %.2f"
+                  "  fouls %.2f  cards %.2f  states %.1f; %.0f of them reached the final whistle\n",
+                  m.matches, m.goals, m.shots, m.onTarget, m.corners, m.fouls, m.cards, m.states, m.finished);
+}
+
+nlohmann::json meansJson(const MeansTally& sums) {
+    const MeansTally m = means(sums);
+    return {{"matches", m.matches}, {"goals", m.goals},   {"shots", m.shots},   {"shotsOnTarget", m.onTarget},
+            {"corners", m.corners}, {"fouls", m.fouls},   {"cards", m.cards},   {"states", m.states},
             {"finished", m.finished}};
+}
+
+std::string meansReport(const std::vector<MatchResult>& results) { return meansReport(tally(results)); }
+
+nlohmann::json meansJson(const std::vector<MatchResult>& results) { return meansJson(tally(results)); }
+
+std::string indented(const std::string& text, const std::string& indent) {
+    std::string out;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = text.find('\n', from);
+        const std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (from > 0) out += '\n';
+        if (from > 0) out += indent;
+        out += line;
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    return out;
 }
 
 }  // namespace matchrun

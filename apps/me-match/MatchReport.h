@@ -23,8 +23,22 @@ nlohmann::json jsonReport(const MatchResult& result, bool trace, bool hash);
 
 // One line of a seed range: seed, score, the main figures and how it ended.
 std::string summaryLine(const MatchResult& result, bool hash);
+// The sums the means of a seed range need, added up match by match, so
+// that a range of any length keeps no match once its line is printed.
+struct MeansTally {
+    std::size_t matches = 0;
+    double goals = 0, shots = 0, onTarget = 0, corners = 0, fouls = 0, cards = 0, states = 0, finished = 0;
+    void Add(const MatchResult& result);
+};
+
 // The means over the matches of a seed range.
+std::string meansReport(const MeansTally& sums);
+nlohmann::json meansJson(const MeansTally& sums);
 std::string meansReport(const std::vector<MatchResult>& results);
 nlohmann::json meansJson(const std::vector<MatchResult>& results);
+
+// The text with the indent put before each of its lines but the first: a
+// document dumped on its own, placed inside another one as it is written.
+std::string indented(const std::string& text, const std::string& indent);
 
 }  // namespace matchrun

@@ -230,6 +230,7 @@ MatchResult playMatch(const RunOptions& options) {
                 match.stateHistory.back()->prevEngineState == ME::engineStates::HALF_END_DEPART_END)
                 match.halfTimeRun = true;
             drainMessages();
+            if (options.onFrame) options.onFrame(match);
             while (static_cast<int>(periodScores.size()) < viewer.period) periodScores.push_back(score());
             clock.Advance(FRAME_STEP);
             if (match.time != lastGenerated) {

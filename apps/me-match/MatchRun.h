@@ -45,6 +45,10 @@ struct RunOptions {
     // may be a later one.
     std::function<void(const ME::cMatch& match, const ME::cState& state, std::span<const std::uint8_t> message)>
         onMessage;
+    // Called once a frame, after the frame's update and its messages, with
+    // the match as it then stands: a caller may answer its pauses (the
+    // tests offer inputs there). The runner itself sets none.
+    std::function<void(ME::cMatch& match)> onFrame;
     // Whether to compute the trace hash: FNV-1a goes through every message
     // byte one at a time (some 9 MB a match), which a caller that never reads
     // `MatchResult::hash` need not pay for. Without it the hash is left 0.

@@ -96,31 +96,34 @@ int main(int argc, char** argv) {
 
     const SeedRange range = *parseRange(seeds);
     const bool progress = isatty(STDERR_FILENO) != 0;
-    std::vector<matchrun::MatchResult> results;
+    // Only what the means need is kept: a range of any length runs in
+    // constant memory. The JSON document is written as it grows, laid out
+    // as one document dumped whole: {"matches": [...], "means": {...}}.
+    matchrun::MeansTally tally;
     bool clean = true;
-    nlohmann::json matches = nlohmann::json::array();
+    if (json) std::fputs("{\n  \"matches\": [", stdout);
     for (long long s = range.first; s <= range.last; ++s) {
         if (progress)
             std::fprintf(stderr, "\rmatch %lld of %lld (seed %lld)   ", s - range.first + 1,
                          range.last - range.first + 1, s);
         options.seed = static_cast<int>(s);
-        results.push_back(matchrun::playMatch(options));
-        const matchrun::MatchResult& r = results.back();
+        const matchrun::MatchResult r = matchrun::playMatch(options);
+        tally.Add(r);
         clean = clean && r.Clean(options);
         if (json) {
-            matches.push_back(matchrun::jsonReport(r, trace, hash));
+            std::printf("%s\n    %s", s == range.first ? "" : ",",
+                        matchrun::indented(matchrun::jsonReport(r, trace, hash).dump(2), "    ").c_str());
         } else {
             if (progress) std::fprintf(stderr, "\r\033[K");
             std::printf("%s\n", matchrun::summaryLine(r, hash).c_str());
-            std::fflush(stdout);
         }
+        std::fflush(stdout);
     }
     if (progress) std::fprintf(stderr, "\r\033[K");
     if (json) {
-        nlohmann::json doc = {{"matches", matches}, {"means", matchrun::meansJson(results)}};
-        std::printf("%s\n", doc.dump(2).c_str());
+        std::printf("\n  ],\n  \"means\": %s\n}\n", matchrun::indented(matchrun::meansJson(tally).dump(2), "  ").c_str());
     } else {
-        std::fputs(matchrun::meansReport(results).c_str(), stdout);
+        std::fputs(matchrun::meansReport(tally).c_str(), stdout);
     }
     return clean ? 0 : 1;
 }

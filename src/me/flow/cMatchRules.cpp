@@ -135,11 +135,12 @@ void cMatch::runState() {
     } else {
         // States that name nobody on the ball (the line-up, before anyone is
         // in play) are expected to fail the lookup: only a named player who is
-        // not on the pitch is an error.
+        // not on the pitch is an error, and so is a state without a code
+        // (engine state 0), which no rule of play ever leaves.
         const std::string text = "cMatch::runState: no player " + std::to_string(playerOnBall) +
                                  " of the team in play is on the pitch ON BALL IN ERROR " + std::to_string(playerOnBall);
-        if (playerOnBall == 0) Debug::LogWarning(text);
-        else Debug::LogError(text);
+        if (playerOnBall == 0 && engineState != 0) Debug::LogWarning(text);
+        else Debug::LogError(engineState == 0 ? text + " (engine state 0)" : text);
     }
     cPlayer* nextHolder = nextTeamInPlay == teamInPlay ? onPitch(*this, nextTeamInPlay, nextPlayerOnBall) : nullptr;
     if (nextHolder) {

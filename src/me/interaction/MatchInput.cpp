@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 namespace ME {
@@ -56,14 +57,54 @@ bool MatchInput::TypeFitsClass() const {
 
 bool MatchInput::CheckValues(std::string*) const { return true; }
 
+namespace {
+
+// "x 1e+30" for the messages.
+std::string shown(const char* name, float value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%s %g", name, static_cast<double>(value));
+    return text;
+}
+
+bool finiteVector(const v3d::SerialisableV3D& v) {
+    return std::isfinite(v.vx) && std::isfinite(v.vy) && std::isfinite(v.vz);
+}
+
+}  // namespace
+
 bool MatchInput::CheckPower(float power, std::string* error) {
     if (!std::isfinite(power)) return refuse(error, "input power is not a finite number");
+    if (power < 0.0f || power > 1.0f) return refuse(error, "input " + shown("power", power) + " is outside [0, 1]");
     return true;
 }
 
-bool MatchInput::CheckVector(const v3d::SerialisableV3D& v, const char* name, std::string* error) {
-    if (!std::isfinite(v.vx) || !std::isfinite(v.vy) || !std::isfinite(v.vz))
-        return refuse(error, std::string("input ") + name + " is not a finite vector");
+bool MatchInput::CheckTarget(const v3d::SerialisableV3D& v, std::string* error) {
+    if (!finiteVector(v)) return refuse(error, "input target is not a finite vector");
+    if (std::fabs(v.vx) > STADIUM_HALF_LENGTH || std::fabs(v.vy) > STADIUM_HALF_WIDTH)
+        return refuse(error, "input target (" + shown("x", v.vx) + ", " + shown("y", v.vy) + ") is outside the stadium");
+    if (v.vz < 0.0f || v.vz > MAX_TARGET_HEIGHT)
+        return refuse(error, "input target " + shown("height", v.vz) + " is outside [0, " +
+                                 std::to_string(static_cast<int>(MAX_TARGET_HEIGHT)) + "] m");
+    return true;
+}
+
+bool MatchInput::CheckCurl(const v3d::SerialisableV3D& v, std::string* error) {
+    if (!finiteVector(v)) return refuse(error, "input curl is not a finite vector");
+    for (float c : {v.vx, v.vy, v.vz})
+        if (std::fabs(c) > MAX_CURL)
+            return refuse(error, "input " + shown("curl", c) + " is outside [-" +
+                                     std::to_string(static_cast<int>(MAX_CURL)) + ", " +
+                                     std::to_string(static_cast<int>(MAX_CURL)) + "]");
+    return true;
+}
+
+bool MatchInput::CheckHeading(const v3d::SerialisableV3D& v, std::string* error) {
+    if (!finiteVector(v)) return refuse(error, "input direction is not a finite vector");
+    // A unit vector, or none; a little slack for the sender's rounding.
+    const double squared = static_cast<double>(v.vx) * v.vx + static_cast<double>(v.vy) * v.vy +
+                           static_cast<double>(v.vz) * v.vz;
+    if (squared > 1.0 + HEADING_SLACK)
+        return refuse(error, "input direction is longer than a unit vector");
     return true;
 }
 
@@ -71,8 +112,6 @@ void MatchInput::ClampToPitch(v3d::SerialisableV3D& target) {
     target.vx = std::clamp(target.vx, -PITCH_HALF_LENGTH, PITCH_HALF_LENGTH);
     target.vy = std::clamp(target.vy, -PITCH_HALF_WIDTH, PITCH_HALF_WIDTH);
 }
-
-float MatchInput::ClampPower(float power) { return std::clamp(power, 0.0f, 1.0f); }
 
 v3d::SerialisableV3D MatchInput::Copy(v3d* v, const char* name) {
     if (!v) throw std::invalid_argument(std::string("MatchInput: missing ") + name + " vector");
@@ -95,12 +134,12 @@ MatchInputPass::MatchInputPass(float time_, v3d* target_, v3d* curl_, float powe
 bool MatchInputPass::TypeFitsClass() const { return type == Type::Pass; }
 
 bool MatchInputPass::CheckValues(std::string* error) const {
-    return CheckVector(target, "target", error) && CheckVector(curl, "curl", error) && CheckPower(power, error);
+    if (playerNum < -1) return refuse(error, "input receiver " + std::to_string(playerNum) + " is no player number");
+    return CheckTarget(target, error) && CheckCurl(curl, error) && CheckPower(power, error);
 }
 
 void MatchInputPass::ClampValues() {
     ClampToPitch(target);
-    power = ClampPower(power);
 }
 
 // Long pass.
@@ -113,12 +152,11 @@ MatchInputLongPass::MatchInputLongPass(float time_, v3d* target_, v3d* curl_, fl
 bool MatchInputLongPass::TypeFitsClass() const { return type == Type::Long_Ball; }
 
 bool MatchInputLongPass::CheckValues(std::string* error) const {
-    return CheckVector(target, "target", error) && CheckVector(curl, "curl", error) && CheckPower(power, error);
+    return CheckTarget(target, error) && CheckCurl(curl, error) && CheckPower(power, error);
 }
 
 void MatchInputLongPass::ClampValues() {
     ClampToPitch(target);
-    power = ClampPower(power);
 }
 
 // Shot.
@@ -131,12 +169,11 @@ MatchInputShoot::MatchInputShoot(float time_, v3d* target_, v3d* curl_, float po
 bool MatchInputShoot::TypeFitsClass() const { return type == Type::Shoot; }
 
 bool MatchInputShoot::CheckValues(std::string* error) const {
-    return CheckVector(target, "target", error) && CheckVector(curl, "curl", error) && CheckPower(power, error);
+    return CheckTarget(target, error) && CheckCurl(curl, error) && CheckPower(power, error);
 }
 
 void MatchInputShoot::ClampValues() {
     ClampToPitch(target);
-    power = ClampPower(power);
 }
 
 // Dribble.
@@ -152,14 +189,12 @@ MatchInputDribble::MatchInputDribble(float time_, v3d* direction_, v3d* target_,
 bool MatchInputDribble::TypeFitsClass() const { return type == Type::Dribble; }
 
 bool MatchInputDribble::CheckValues(std::string* error) const {
-    return CheckVector(direction, "direction", error) && CheckVector(target, "target", error) &&
-           CheckPower(power, error);
+    return CheckHeading(direction, error) && CheckTarget(target, error) && CheckPower(power, error);
 }
 
 void MatchInputDribble::ClampValues() {
     // The direction is a heading, not a pitch point.
     ClampToPitch(target);
-    power = ClampPower(power);
 }
 
 }  // namespace ME

@@ -51,14 +51,31 @@ public:
     void AwaitResult() { state = State::AwaitingResult; }
     void Complete() { state = State::Complete; }
 
+    // The ranges an input's numbers must keep to: the kicks can carry out
+    // nothing else. A target lies in the stadium (the largest pitch the
+    // rules allow, 120 m by 90 m) at a height from the ground to
+    // MAX_TARGET_HEIGHT, above anything a kick at the strike range's top
+    // speed is aimed at; a curl component is at most the engine's own
+    // strongest bend (a long shot's, 15); a power is in [0, 1]; a dribble's
+    // direction is a heading (a unit vector, or none).
+    static constexpr float STADIUM_HALF_LENGTH = 60.0f;
+    static constexpr float STADIUM_HALF_WIDTH = 45.0f;
+    static constexpr float MAX_TARGET_HEIGHT = 30.0f;
+    static constexpr float MAX_CURL = 15.0f;
+    static constexpr double HEADING_SLACK = 1e-3;
+
     // Checks an input that came from outside (a peer on the match protocol)
     // before anything uses it. Refuses, leaving the input unchanged, any
-    // non-finite time, target, curl, direction or power, a type code that
-    // does not belong to the record's class and an unknown state; otherwise
-    // clamps powers to [0, 1] and pitch targets into the pitch (x in
-    // [-52, 52], y in [-39, 39]) and accepts. On refusal, error (when given)
-    // says why.
+    // non-finite time, any value outside the ranges above, a pass receiver
+    // below -1, a type code that does not belong to the record's class and
+    // an unknown state; otherwise brings targets in the stadium into the
+    // pitch (x in [-52, 52], y in [-39, 39]) and accepts, so that a second
+    // check changes nothing. On refusal, error (when given) says why. What
+    // an input must fit at its pause (the kind of kick, the receiver) is
+    // MatchInputCheck's.
     bool Validate(std::string* error = nullptr);
+    // Brings a target into the pitch, as Validate does.
+    static void ClampToPitch(v3d::SerialisableV3D& target);
 
 protected:
     // The type code this record's class stands for.
@@ -69,9 +86,9 @@ protected:
     virtual void ClampValues() {}
 
     static bool CheckPower(float power, std::string* error);
-    static bool CheckVector(const v3d::SerialisableV3D& v, const char* name, std::string* error);
-    static void ClampToPitch(v3d::SerialisableV3D& target);
-    static float ClampPower(float power);
+    static bool CheckTarget(const v3d::SerialisableV3D& v, std::string* error);
+    static bool CheckCurl(const v3d::SerialisableV3D& v, std::string* error);
+    static bool CheckHeading(const v3d::SerialisableV3D& v, std::string* error);
     // Copies a borrowed vector into a plain record; a missing one is a caller fault.
     static v3d::SerialisableV3D Copy(v3d* v, const char* name);
 };

@@ -1,5 +1,7 @@
 #include "me/interaction/MatchInteractions.h"
 
+#include "me/interaction/MatchInputCheck.h"
+
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
@@ -310,7 +312,7 @@ bool MatchInteractions::AddInput(MatchInput* input, TeamID side) {
     if (!pause->chain || !isSide(pause->chain->team) || pause->chain->team != side)
         return refuseInput(*input, "it was not sent for the side of the pause");
     std::string why;
-    if (!input->Validate(&why)) return refuseInput(*input, why);
+    if (!CheckInputAtPause(*input, *pause, &why)) return refuseInput(*input, why);
 
     // The match rolls back to the kick's own state, whatever time the input names.
     input->time = pause->stateTime;

@@ -192,8 +192,9 @@ public:
 
     // An input that answers a pause, sent for the given side. It is taken
     // only for a known pause of that side's chain that is still unanswered,
-    // has no input and belongs to the newest timeline, and only when its
-    // values check out (MatchInput::Validate, which clamps them); anything
+    // has no input and belongs to the newest timeline, and only when it
+    // passes CheckInputAtPause (values in range, a kick that fits the
+    // pause, a receiver on the pitch; targets brought into the pitch); anything
     // else is refused with a warning and changes nothing. A taken input is
     // timed at its pause's state, the match is asked to roll back to that
     // time, and the pause is resolved. True when taken.

@@ -509,12 +509,15 @@ public:
     // The on-ball player's part of an open-play state: a fall, a foul to
     // judge or an offside named by the state's information first, then the
     // plan's current action, or the user's answer at a pause for this
-    // moment in its place. The next state; none while no plan is current.
+    // moment in its place. The next state; none while no plan is current
+    // or when the action is NONE (nothing to play).
     Ref<cPlayResult> orchestrate();
     // The action a user's answer at a pause stands for: a pass to the
     // chosen team-mate or into space, a shot, a long ball; a dribble starts
-    // the match's user dribble. NONE for a dribble, an unknown kind or a
-    // team-mate who is not on the pitch. A pass to a team-mate draws once.
+    // the match's user dribble. NONE for a dribble; none at all (an error
+    // line, and the plan's own action stands) for a kind without a kick or
+    // a team-mate who is not on the pitch, which the input check refuses
+    // before. A pass to a team-mate draws once.
     Ref<cAction> actionForInput(MatchInput& input);
     // The current plan becomes the previous one; none is current.
     void endPlan();

@@ -23,6 +23,7 @@
 #include "me/player/cPlayResult.h"
 #include "me/setup/cMatchSetup.h"
 #include "me/team/cTeam.h"
+#include "platform/Debug.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -151,6 +152,11 @@ Ref<cAction> cPlayer::actionForInput(MatchInput& input) {
                     pass->ballTarget = makeRef<InterceptTarget>(target, receiver);
                     pass->fullDepth = true;
                     A = pass;
+                } else {
+                    // The input check refuses such a pass; a NONE action would stall the match.
+                    Debug::LogError("cPlayer::actionForInput: receiver " + std::to_string(in.playerNum) +
+                                    " is not on the pitch; the player's own choice stands");
+                    return nullptr;
                 }
             } else {
                 Ref<v3d> target = makeRef<v3d>(in.target.vx, in.target.vy, in.target.vz);
@@ -180,7 +186,10 @@ Ref<cAction> cPlayer::actionForInput(MatchInput& input) {
             m.DribbleInfo_.StartDribble(this, &inputAs<MatchInputDribble>(input), m.time);
             break;
         default:
-            break;
+            Debug::LogError("cPlayer::actionForInput: an input of type " +
+                            std::to_string(static_cast<int>(input.type)) +
+                            " is no kick; the player's own choice stands");
+            return nullptr;
     }
     return A;
 }
@@ -219,10 +228,11 @@ Ref<cPlayResult> cPlayer::orchestrate() {
     MatchInput* input = nullptr;
     if (InteractionPause* P = m.interactions ? m.interactions->GetInteractedPauseAtTime(m.time) : nullptr)
         input = P->input.get();
+    const Ref<cAction> planned = A;
     if (input) {
         m.tutorialRollbackTime = 0.0f;
         m.tutPause = false;
-        A = actionForInput(*input);
+        if (Ref<cAction> chosen = actionForInput(*input)) A = chosen;
     }
 
     A->foot = preferredFoot;
@@ -252,6 +262,14 @@ Ref<cPlayResult> cPlayer::orchestrate() {
         } else {
             d.EndDribble();
         }
+    }
+    if (input && A->type == cAction::Type::NONE) {
+        // A user's dribble that ended where it began (the input check refuses
+        // such a target): nothing to play would make a state without a code,
+        // repeated to the whistle. The plan's own action is played instead.
+        Debug::LogError("cPlayer::orchestrate: the user's dribble ends where it starts; the plan's own action stands");
+        A = planned;
+        A->foot = preferredFoot;
     }
 
     switch (A->type) {

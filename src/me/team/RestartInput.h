@@ -2,11 +2,12 @@
 // The user's pass at the answered pause of the current state, as a restart
 // (throw-in, goal kick, keeper kick) takes it in place of the computer's
 // choice. Inputs come from users and, online, from peers; the match accepts
-// them checked and clamped (finite values, powers in [0, 1], targets on the
-// pitch), and a kick uses an input only in that form: one that fails the
-// check is no answer at all, so the computer's choice stands.
+// them checked (CheckInputAtPause), and a kick uses an input only in that
+// form: one that fails the check is no answer at all, so the computer's
+// choice stands.
 #include "me/flow/cMatch.h"
 #include "me/interaction/InteractionPause.h"
+#include "me/interaction/MatchInputCheck.h"
 #include "me/interaction/MatchInputPass.h"
 #include "me/interaction/MatchInteractions.h"
 
@@ -18,7 +19,7 @@ inline Ref<MatchInputPass> answeredPassInput(cMatch& m) {
     Ref<MatchInputPass> input = pause ? pause->GetInput<MatchInputPass>() : nullptr;
     // The same check and clamp the match applies when it takes an input in;
     // for an input it took in, nothing changes.
-    if (!input || !input->Validate(nullptr)) return nullptr;
+    if (!input || !CheckInputAtPause(*input, *pause)) return nullptr;
     return input;
 }
 

@@ -3,6 +3,7 @@
 #include "me/flow/cMatch.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/interaction/MatchInput.h"
+#include "me/interaction/MatchInputCheck.h"
 #include "me/interaction/MatchInteractions.h"
 
 namespace ME {
@@ -11,7 +12,7 @@ MatchInput* validSetPieceInput(cMatch& m) {
     if (!m.interactions) return nullptr;
     InteractionPause* pause = m.interactions->GetInteractedPauseAtTime(m.time);
     if (!pause || !pause->input) return nullptr;
-    if (!pause->input->Validate(nullptr)) return nullptr;
+    if (!CheckInputAtPause(*pause->input, *pause)) return nullptr;
     return pause->input.get();
 }
 

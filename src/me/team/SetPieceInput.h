@@ -3,10 +3,11 @@
 //
 // Inputs reach a pause from the swipe controller, a time-out, a bot or a peer
 // on the match protocol. Whatever put one there, a set piece uses it only
-// after the same check that the input registry makes on arrival: finite
-// values, powers in [0, 1] and targets on the pitch (out-of-range values are
-// brought into range, the check being repeatable). An input that fails it is
-// no answer, and the taker makes his own choice.
+// after the same check that the input registry makes on arrival
+// (CheckInputAtPause: values in range, a kick that fits the pause, a
+// receiver on the pitch; targets brought into the pitch, the check being
+// repeatable). An input that fails it is no answer, and the taker makes his
+// own choice.
 namespace ME {
 
 class cMatch;

@@ -103,10 +103,10 @@ TEST_F(InteractionPauseTest, AComputerSidesPauseDrawsItsReactionTime) {
 }
 
 TEST_F(InteractionPauseTest, AnInputAnswersItsPauseAndRollsBackToThePausesOwnTime) {
-    Ref<InteractionPause> pause = pauseOf(TeamID::HOME, 30.0f);
-    // The input names another time and an overlong power.
-    Ref<MatchInputShoot> shot = shotFor(pause, 3.0f, 70.0f);
-    shot->power = 4.0f;
+    Ref<InteractionPause> pause = pauseOf(TeamID::HOME, 30.0f, eType::Shot);
+    // The input names another time and a target behind the goal line.
+    Ref<MatchInputShoot> shot = shotFor(pause, 3.0f, 57.0f);
+    shot->power = 1.0f;
     ASSERT_TRUE(in->AddInput(shot, TeamID::HOME));
     EXPECT_TRUE(pause->interacted);
     EXPECT_EQ(pause->input.get(), shot.get());
@@ -133,7 +133,7 @@ TEST_F(InteractionPauseTest, AnInputAnswersItsPauseAndRollsBackToThePausesOwnTim
     EXPECT_EQ(pause->GetInput<MatchInputPass>(), nullptr);
 
     // Any other input is a pass.
-    Ref<InteractionPause> second = pauseOf(TeamID::HOME, 40.0f);
+    Ref<InteractionPause> second = pauseOf(TeamID::HOME, 40.0f, eType::LongBall);
     Ref<MatchInputLongPass> lob = makeRef<MatchInputLongPass>(40.0f, makeRef<v3d>(30.0f, 0.0f, 0.0f),
                                                               makeRef<v3d>(0.0f, 0.0f, 0.0f), 0.5f);
     lob->SetPauseID(second->pauseID);
@@ -161,13 +161,12 @@ TEST_F(InteractionPauseTest, InputsThatMustNotCountAreRefusedAndChangeNothing) {
     float t = 20.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Ref<InteractionPause> pause = pauseOf(TeamID::HOME, t);
+        Ref<InteractionPause> pause = pauseOf(TeamID::HOME, t, eType::Shot);
         if (c.alreadyAnswered) pause->SetInteracted(eType::Timeout);
         if (c.olderTimeline) pause->timelineID = m->newestTimelineID - 1;
-        Ref<MatchInputShoot> shot = shotFor(pause, t);
+        Ref<MatchInputShoot> shot = shotFor(pause, t, 57.0f);  // behind the goal line
         if (c.nanTarget) shot->target.vy = std::numeric_limits<float>::quiet_NaN();
         if (c.unknownPause) shot->SetPauseID(pause->pauseID + 1000);
-        shot->power = 3.0f;
 
         const bool answered = pause->interacted;
         const std::size_t unpauses = in->interactedPauses.size();
@@ -177,14 +176,14 @@ TEST_F(InteractionPauseTest, InputsThatMustNotCountAreRefusedAndChangeNothing) {
         EXPECT_EQ(pause->input, nullptr);
         EXPECT_TRUE(m->rollbacks->rollbacks.empty());
         EXPECT_EQ(in->interactedPauses.size(), unpauses);
-        EXPECT_EQ(shot->power, 3.0f);  // not even clamped
+        EXPECT_EQ(shot->target.vx, 57.0f);  // not even brought onto the pitch
         EXPECT_EQ(shot->time, t);
         EXPECT_EQ(warnings.lines.size(), warned + 1);
         t += 10.0f;
     }
 
     // A second input for an answered pause is refused as well.
-    Ref<InteractionPause> pause = pauseOf(TeamID::HOME, 100.0f);
+    Ref<InteractionPause> pause = pauseOf(TeamID::HOME, 100.0f, eType::Shot);
     ASSERT_TRUE(in->AddInput(shotFor(pause, 100.0f), TeamID::HOME));
     Ref<MatchInput> first = pause->input;
     EXPECT_FALSE(in->AddInput(shotFor(pause, 100.0f), TeamID::HOME));

@@ -94,25 +94,26 @@ TEST(MatchInputTest, ValidationRefusesNonFiniteValuesAndChangesNothing) {
     EXPECT_FALSE(MatchInputShoot(1.0f, bad, ok, 1.0f).Validate());     // target
 }
 
-TEST(MatchInputTest, ValidationClampsPowerAndPitchTargets) {
+TEST(MatchInputTest, ValidationBringsStadiumTargetsOntoThePitch) {
     struct Case {
-        float tx, ty, power;
-        float wantX, wantY, wantPower;
+        float tx, ty;
+        float wantX, wantY;
     };
     const Case cases[] = {
-        {10.0f, -5.0f, 0.5f, 10.0f, -5.0f, 0.5f},      // in range: untouched
-        {60.0f, 45.0f, 1.5f, 52.0f, 39.0f, 1.0f},      // beyond the corner
-        {-1e30f, -1e30f, -2.0f, -52.0f, -39.0f, 0.0f}, // huge but finite
-        {52.0f, -39.0f, 0.0f, 52.0f, -39.0f, 0.0f},    // on the lines
+        {10.0f, -5.0f, 10.0f, -5.0f},    // on the pitch: untouched
+        {60.0f, 45.0f, 52.0f, 39.0f},    // the stadium's corner
+        {-58.0f, -40.0f, -52.0f, -39.0f},
+        {52.0f, -39.0f, 52.0f, -39.0f},  // on the lines
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tx);
         Ref<v3d> target = makeRef<v3d>(c.tx, c.ty, 7.0f);
-        Ref<v3d> curl = makeRef<v3d>(100.0f, -100.0f, 0.0f);
-        MatchInputPass p(1.0f, target, curl, c.power, true, false);
-        MatchInputLongPass l(1.0f, target, curl, c.power);
-        MatchInputShoot s(1.0f, target, curl, c.power);
-        MatchInputDribble d(1.0f, curl, target, c.power);
+        Ref<v3d> curl = makeRef<v3d>(15.0f, -15.0f, 0.0f);
+        Ref<v3d> heading = makeRef<v3d>(0.6f, -0.8f, 0.0f);
+        MatchInputPass p(1.0f, target, curl, 0.5f, true, false);
+        MatchInputLongPass l(1.0f, target, curl, 0.5f);
+        MatchInputShoot s(1.0f, target, curl, 0.5f);
+        MatchInputDribble d(1.0f, heading, target, 0.5f);
         ASSERT_TRUE(p.Validate());
         ASSERT_TRUE(l.Validate());
         ASSERT_TRUE(s.Validate());
@@ -122,10 +123,73 @@ TEST(MatchInputTest, ValidationClampsPowerAndPitchTargets) {
             EXPECT_EQ(t->vy, c.wantY);
             EXPECT_EQ(t->vz, 7.0f);  // heights are not pitch bounds
         }
-        for (float power : {p.power, l.power, s.power, d.power}) EXPECT_EQ(power, c.wantPower);
         // Curls and the dribble's heading are not pitch points.
-        EXPECT_EQ(p.curl.vx, 100.0f);
-        EXPECT_EQ(d.direction.vy, -100.0f);
+        EXPECT_EQ(p.curl.vx, 15.0f);
+        EXPECT_EQ(d.direction.vy, -0.8f);
+        // A second check changes nothing.
+        const MatchInputPass once = p;
+        ASSERT_TRUE(p.Validate());
+        EXPECT_EQ(std::memcmp(&once.target, &p.target, sizeof once.target), 0);
+    }
+}
+
+// Each number at its limit passes; just past it, huge, negative or the
+// largest float, the input is refused with a reason and left as it was.
+TEST(MatchInputTest, ValidationRefusesValuesOutsideTheKicksRanges) {
+    const float big = std::numeric_limits<float>::max();
+    const float past = 1e-3f;
+    struct Case {
+        const char* name;
+        std::function<void(MatchInputPass&, MatchInputDribble&)> set;
+        bool ok;
+    };
+    using P = MatchInputPass;
+    using D = MatchInputDribble;
+    const Case cases[] = {
+        {"target x at the stadium's end", [](P& p, D&) { p.target.vx = 60.0f; }, true},
+        {"target x past it", [=](P& p, D&) { p.target.vx = -60.0f - past * 10; }, false},
+        {"target y past the stadium's side", [=](P& p, D&) { p.target.vy = 45.01f; }, false},
+        {"target x FLT_MAX", [=](P& p, D&) { p.target.vx = big; }, false},
+        {"target height 30 m", [](P& p, D&) { p.target.vz = 30.0f; }, true},
+        {"target height past 30 m", [](P& p, D&) { p.target.vz = 30.01f; }, false},
+        {"target height 1e30", [](P& p, D&) { p.target.vz = 1e30f; }, false},
+        {"target below the ground", [](P& p, D&) { p.target.vz = -0.01f; }, false},
+        {"target height denormal", [](P& p, D&) { p.target.vz = std::numeric_limits<float>::denorm_min(); }, true},
+        {"curl 15", [](P& p, D&) { p.curl.vx = -15.0f; }, true},
+        {"curl past 15", [](P& p, D&) { p.curl.vy = 15.01f; }, false},
+        {"curl 1e20", [](P& p, D&) { p.curl.vz = 1e20f; }, false},
+        {"curl FLT_MAX", [=](P& p, D&) { p.curl.vx = -big; }, false},
+        {"power 0 and 1", [](P& p, D& d) { p.power = 0.0f; d.power = 1.0f; }, true},
+        {"power past 1", [](P& p, D&) { p.power = 1.001f; }, false},
+        {"power negative", [](P&, D& d) { d.power = -0.001f; }, false},
+        {"power denormal", [](P& p, D&) { p.power = std::numeric_limits<float>::denorm_min(); }, true},
+        {"receiver -1 (into space) and 0", [](P& p, D&) { p.playerNum = 0; }, true},
+        {"receiver -2", [](P& p, D&) { p.playerNum = -2; }, false},
+        {"heading a unit vector", [](P&, D& d) { d.direction.vx = 0.0f; d.direction.vy = 1.0f; }, true},
+        {"heading none", [](P&, D& d) { d.direction.vx = 0.0f; }, true},
+        {"heading too long", [](P&, D& d) { d.direction.vx = 1.1f; }, false},
+        {"heading huge", [=](P&, D& d) { d.direction.vx = big; d.direction.vy = big; }, false},
+        {"dribble target too high", [](P&, D& d) { d.target.vz = 31.0f; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ref<v3d> target = makeRef<v3d>(20.0f, 5.0f, 0.0f);
+        Ref<v3d> zero = makeRef<v3d>(0.0f, 0.0f, 0.0f);
+        Ref<v3d> heading = makeRef<v3d>(1.0f, 0.0f, 0.0f);
+        MatchInputPass p(1.0f, target, zero, 0.5f, true, false);
+        MatchInputDribble d(1.0f, heading, target, 0.5f);
+        c.set(p, d);
+        const MatchInputPass pBefore = p;
+        const MatchInputDribble dBefore = d;
+        std::string pWhy, dWhy;
+        const bool ok = p.Validate(&pWhy) && d.Validate(&dWhy);
+        EXPECT_EQ(ok, c.ok) << pWhy << dWhy;
+        if (!c.ok) {
+            EXPECT_FALSE(pWhy.empty() && dWhy.empty());
+            EXPECT_EQ(std::memcmp(&pBefore.target, &p.target, sizeof p.target), 0);
+            EXPECT_EQ(std::memcmp(&dBefore.direction, &d.direction, sizeof d.direction), 0);
+            EXPECT_EQ(std::memcmp(&pBefore.power, &p.power, sizeof p.power), 0);
+        }
     }
 }
 

@@ -23,6 +23,7 @@ Ref<InteractionPause> addPause(MatchInteractions& interactions, int timeline, fl
     pause->timelineID = timeline;
     pause->stateTime = stateTime;
     pause->pauseTime = stateTime - 0.35f;
+    pause->beforePauseInteractionType = eInteractionType::Shot;  // takes the shots below
     interactions.AddPause(pause);
     return pause;
 }

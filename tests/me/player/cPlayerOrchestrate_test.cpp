@@ -18,6 +18,8 @@
 #include "me/setup/cDecisionConstants.h"
 #include "me/setup/cMatchSetup.h"
 
+#include "platform/Debug.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -137,15 +139,18 @@ TEST(Orchestrate, TheUsersAnswerReplacesThePlansAction) {
     PlayScene p;
     p.s.m->plan = p.passPlan();
     p.s.m->planIndex = 0;
-    // A pass to a number nobody on the pitch wears: nothing is played.
+    // A pass to a number nobody on the pitch wears (the input check refuses
+    // it; here it is planted on the pause): no state without a kick, whose
+    // run of error states would last to the whistle. The plan's own pass is
+    // played, and the error is logged.
     Ref<MatchInputPass> nobody = passTo(30);
     p.answer(nobody);
+    const long errors = Debug::ErrorCount();
     Ref<cPlayResult> r = p.passer->orchestrate();
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->engineState, 0);
-    EXPECT_EQ(r->t, 0.0f);
-    EXPECT_EQ(p.s.m->stateType, cAction::Type::NONE);
-    EXPECT_EQ(nobody->CurrentState(), MatchInput::State::AwaitingResult);
+    EXPECT_NE(r->engineState, 0);
+    EXPECT_EQ(r->action, actions::PASS);
+    EXPECT_EQ(Debug::ErrorCount(), errors + 1);
     // The plan had one action: it is over.
     EXPECT_FALSE(p.s.m->plan);
 }
@@ -216,10 +221,13 @@ TEST(Orchestrate, WhatEachAnswerBecomes) {
         EXPECT_EQ(lb->errorRadius, 0.0f);
     }
 
-    // A shot reads the input itself; an unknown kind is no action.
+    // A shot reads the input itself; a kind without a kick is no action at
+    // all (the plan's own stands), with an error line.
     EXPECT_EQ(p.passer->actionForInput(*makeRef<MatchInputShoot>())->type, cAction::Type::SHOOT);
     Ref<MatchInput> odd = makeRef<MatchInput>(MatchInput::Type::Run, kStateTime);
-    EXPECT_EQ(p.passer->actionForInput(*odd)->type, cAction::Type::NONE);
+    const long errors = Debug::ErrorCount();
+    EXPECT_FALSE(p.passer->actionForInput(*odd));
+    EXPECT_EQ(Debug::ErrorCount(), errors + 1);
 }
 
 TEST(Orchestrate, ThePlanMovesOnOneActionPerStateAndRunPlanStartsTheCurrentOne) {

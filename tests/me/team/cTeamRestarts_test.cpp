@@ -304,14 +304,15 @@ KickOutcome kickWith(Restart kind, std::optional<Ref<v3d>> userTarget) {
 }  // namespace
 
 // A user's kick reaches a restart only as the match takes inputs in: a target
-// off the pitch plays as the same target brought onto it, and one that is not
-// a number is no answer, so the computer's kick is played.
+// off the pitch (but in the stadium) plays as the same target brought onto
+// it, and one that is not a number or lies beyond the stadium is no answer,
+// so the computer's kick is played.
 TEST(RestartInput, AnOffPitchTargetIsBroughtOnAndANonFiniteOneIsNoAnswer) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     for (Restart kind : {Restart::GoalKick, Restart::KeeperKickLong, Restart::KeeperKickThrow}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        const KickOutcome offPitch = kickWith(kind, at(400.0f, 30.0f));
+        const KickOutcome offPitch = kickWith(kind, at(58.0f, 30.0f));
         const KickOutcome onTheLine = kickWith(kind, at(52.0f, 30.0f));
         EXPECT_TRUE(offPitch == onTheLine);
         EXPECT_LE(std::fabs(offPitch.ballX), 52.5f);
@@ -319,7 +320,7 @@ TEST(RestartInput, AnOffPitchTargetIsBroughtOnAndANonFiniteOneIsNoAnswer) {
 
         const KickOutcome computer = kickWith(kind, std::nullopt);
         EXPECT_FALSE(onTheLine == computer);  // the user's kick is played
-        for (const Ref<v3d>& bad : {at(nan, 10.0f), at(20.0f, inf)}) {
+        for (const Ref<v3d>& bad : {at(nan, 10.0f), at(20.0f, inf), at(400.0f, 30.0f)}) {
             const KickOutcome played = kickWith(kind, bad);
             EXPECT_TRUE(played == computer);
             EXPECT_TRUE(std::isfinite(played.ballX) && std::isfinite(played.ballY));
