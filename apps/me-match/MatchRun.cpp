@@ -1,8 +1,9 @@
 #include "MatchRun.h"
 
+#include "ComputerManagedAnswers.h"
 #include "MatchHeap.h"
-
 #include "TraceHash.h"
+#include "TrackingWriter.h"
 
 #include "me/flow/ManualClock.h"
 #include "me/flow/actions.h"
@@ -11,6 +12,7 @@
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
 #include "me/flow/periodVar.h"
+#include "me/interaction/InteractionConstants.h"
 #include "me/interaction/InteractionOverlay.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/interaction/MatchInteractions.h"
@@ -18,12 +20,15 @@
 #include "me/setup/MatchdayData.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
+#include "me/setup/cTimescale.h"
 #include "platform/Debug.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <random>
 #include <utility>
 
 namespace matchrun {
@@ -60,6 +65,28 @@ public:
 
 private:
     ME::InteractionOverlay::ShowResultFn saved_;
+};
+
+// Sets the match length and seeds the interaction text picker from the match
+// seed for the run, so that the same seed prints the same texts; puts both
+// back afterwards.
+class RunSettings {
+public:
+    RunSettings(const RunOptions& options)
+        : savedLength_(ME::cTimescale::MATCH_DURATION), savedTexts_(ME::InteractionConstants::rng()) {
+        ME::cTimescale::SetMatchDuration(options.lengthMinutes);
+        ME::InteractionConstants::rng().seed(static_cast<std::mt19937::result_type>(options.seed));
+    }
+    ~RunSettings() {
+        ME::cTimescale::MATCH_DURATION = savedLength_;
+        ME::InteractionConstants::rng() = savedTexts_;
+    }
+    RunSettings(const RunSettings&) = delete;
+    RunSettings& operator=(const RunSettings&) = delete;
+
+private:
+    float savedLength_;
+    std::mt19937 savedTexts_;
 };
 
 void collectStatistics(ME::cMatchStats& stats, MatchResult& out) {
@@ -125,6 +152,15 @@ MatchResult playMatch(const RunOptions& options) {
     const MatchHeap matchHeap;
     MatchResult out;
     out.seed = options.seed;
+    if (!(options.lengthMinutes >= MIN_LENGTH && options.lengthMinutes <= MAX_LENGTH)) {
+        out.stop = "the match length must be " + std::to_string(static_cast<int>(MIN_LENGTH)) + " to " +
+                   std::to_string(static_cast<int>(MAX_LENGTH)) + " minutes";
+        return out;
+    }
+    const RunSettings settings(options);
+    const ComputerManagedAnswers answers(options.unattended);
+    std::optional<TrackingWriter> tracking;
+    if (options.tracking) tracking.emplace(*options.tracking);
     const long errorsBefore = Debug::ErrorCount();
     TraceHash hash;
     Viewer viewer;
@@ -137,7 +173,7 @@ MatchResult playMatch(const RunOptions& options) {
     std::unique_ptr<ME::cSoccerEngine> engine;
     try {
         // Nobody plays it from a device: no interaction phase waits for a
-        // viewer, and pauses nobody answers are timed out below.
+        // viewer; the pauses are answered below.
         ME::MatchdayData::SetIsMultiplayerMatch(false);
         ME::SeFixtureInfo fixture;
         fixture.fixtureInfo->seed = options.seed;
@@ -160,11 +196,14 @@ MatchResult playMatch(const RunOptions& options) {
     }
     ME::cMatch& match = *engine->match;
     current = &match;
+    answers.Manage(match);
     ME::cMatchStats& stats = *engine->matchStats;
+    if (tracking) tracking->Begin(match);
     // The first state is the match's starting point, never written.
     if (!match.stateHistory.empty()) {
         const ME::cState& first = *match.stateHistory.front();
         out.states.push_back({first.time, first.clockTime, first.currentPeriod, first.engineState, first.teamInPlay});
+        if (tracking) tracking->StateWritten(match, first.time, first.currentPeriod);
     }
 
     // Every message written since the last frame: hashed, handed on, its
@@ -186,6 +225,7 @@ MatchResult playMatch(const RunOptions& options) {
                 std::erase_if(fouls, [&](const auto& e) { return later(e.first); });
                 std::erase_if(offsides, [&](const auto& e) { return later(e.first); });
                 out.states.push_back(line);
+                if (tracking) tracking->StateWritten(match, line.time, line.period);
                 // The state a foul or an offside ends hands the ball to the
                 // other side: the side in the wrong is the one that loses it.
                 if (isSide(state->nextTeamInPlay)) {
@@ -201,11 +241,11 @@ MatchResult playMatch(const RunOptions& options) {
 
     // The viewer's time moves on in steps and the engine generates the states
     // ahead of it. The runner's clock moves one step per frame; when the
-    // match time (the start of the newest generated state) has not moved for
-    // more than PAUSE_TIMEOUT on it while a pause waits (outside the tutorial
-    // match), the pause is timed out and the pause flags of the live data are
-    // cleared. The viewer's time is no guide: it goes on while generation
-    // waits at the pause.
+    // match time (the start of the newest generated state) stands still on it
+    // while a pause waits (outside the tutorial match), the pause is answered
+    // or timed out once its time on that clock has come (ComputerManagedAnswers)
+    // and the pause flags of the live data are cleared. The viewer's time is
+    // no guide: it goes on while generation waits at the pause.
     std::vector<std::array<int, 2>> periodScores;
     auto score = [&] {
         return std::array<int, 2>{stats.team(TeamID::HOME).score, stats.team(TeamID::AWAY).score};
@@ -236,11 +276,8 @@ MatchResult playMatch(const RunOptions& options) {
             if (match.time != lastGenerated) {
                 lastGenerated = match.time;
                 lastMoved = clock.Seconds();
-            } else if (clock.Seconds() - lastMoved > PAUSE_TIMEOUT && !match.tutorialRunning() &&
-                       match.interactions->GetNextUnresolvedPause()) {
-                if (ME::InteractionPause* pause = match.interactions->GetNextUnresolvedPause()) pause->TimedOut();
-                match.interactions->liveData.prePause = false;
-                match.interactions->liveData.pause = false;
+            } else if (ME::InteractionPause* pause = match.interactions->GetNextUnresolvedPause();
+                       pause && !match.tutorialRunning() && answers.Answer(match, *pause, clock.Seconds() - lastMoved)) {
                 lastMoved = clock.Seconds();
             }
             if (viewer.reachedEnd) break;
@@ -273,6 +310,7 @@ MatchResult playMatch(const RunOptions& options) {
     out.shootout = viewer.period >= 4;
     out.periodScores = std::move(periodScores);
     collectStatistics(stats, out);
+    if (tracking) tracking->Finish();
     for (const auto& [line, side] : fouls) ++out.sides[static_cast<std::size_t>(index(side))].fouls;
     for (const auto& [line, side] : offsides) ++out.sides[static_cast<std::size_t>(index(side))].offsides;
     out.hash = options.traceHash ? hash.Value() : 0;

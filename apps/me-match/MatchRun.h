@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,9 @@ constexpr double PAUSE_TIMEOUT = 6.0;
 constexpr float FRAME_STEP = 0.5f;
 // Viewer time after which a match that has not ended counts as stuck.
 constexpr float MATCH_TIME_LIMIT = 4.0f * 60.0f * 60.0f;
+// The match lengths the runner plays, in real minutes.
+constexpr float MIN_LENGTH = 1.0f;
+constexpr float MAX_LENGTH = 90.0f;
 
 struct RunOptions {
     int seed = 1;
@@ -53,6 +57,15 @@ struct RunOptions {
     // byte one at a time (some 9 MB a match), which a caller that never reads
     // `MatchResult::hash` need not pay for. Without it the hash is left 0.
     bool traceHash = true;
+    // Unattended, nobody answers the interaction pauses: each is timed out
+    // after PAUSE_TIMEOUT. Otherwise both sides are computer-managed and
+    // answer their pauses as such a side does.
+    bool unattended = false;
+    // Real minutes a whole match lasts, as the remote setting "MatchTime"
+    // sets it: finite, MIN_LENGTH to MAX_LENGTH.
+    float lengthMinutes = 3.0f;
+    // Where the tracking file goes (see TrackingWriter.h); none writes none.
+    std::ostream* tracking = nullptr;
 };
 
 // Player numbers are squad numbers (1 to 16); times are whole seconds of

@@ -1,10 +1,11 @@
 // Headless match runner: plays matches of the built-in fixture from seeds in
 // the offline runner's role (the engine's server role, no scene) and prints
 // what happened: the score, goals, cards, injuries, substitutions, the
-// interaction results and the statistics the engine keeps. It marks the match
-// as the match server would for the same fixture (an online match between
-// two users), so it computes what the server computes; a pause nobody
-// answers is timed out as the server does, on the runner's own clock.
+// interaction results and the statistics the engine keeps. Both sides are
+// computer-managed and answer their interaction pauses as such a side does
+// (with --unattended nobody answers and every pause is timed out), on the
+// runner's own clock; --length sets the match length, --tracking writes
+// every person's and the ball's position at 10 Hz.
 //
 // The engine runs with its headless hooks, except for the data folder and
 // the texts: the runner names the project's data folder (or the one given
@@ -15,6 +16,7 @@
 // Exit status: 0 when every match reached its final whistle (or the asked
 // stop) with no engine error line, 1 otherwise (a match that stops short
 // says where and why).
+#include "MatchAnalysis.h"
 #include "MatchReport.h"
 #include "MatchRun.h"
 
@@ -25,8 +27,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
+#include <fstream>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,7 +58,9 @@ int main(int argc, char** argv) {
     long long seed = 1;
     std::string seeds;
     float seconds = 0.0f;
-    bool trace = false, json = false, hash = false, quiet = false;
+    bool trace = false, json = false, hash = false, quiet = false, unattended = false;
+    float length = 3.0f;
+    std::string trackingFile;
     std::string dataFolder = MATCHDAY_DATA_FOLDER;
     auto* seedOption = app.add_option("-s,--seed", seed, "seed of the match generator (0 is played as 1)")
                            ->check(CLI::Range(0LL, 2147483646LL));
@@ -63,6 +70,28 @@ int main(int argc, char** argv) {
     seedOption->excludes(seedsOption);
     app.add_option("--until", seconds, "stop after this many simulated seconds (default: the whole match)")
         ->check(CLI::Range(0.0f, 100000.0f));
+    app.add_flag("--unattended", unattended,
+                 "nobody answers the interaction pauses: each is timed out (default: both sides computer-managed)");
+    app.add_option("--length", length, "real minutes a whole match lasts, 1 to 90 (default 3)")
+        ->check([](const std::string& v) {
+            float m = 0.0f;
+            try {
+                std::size_t used = 0;
+                m = std::stof(v, &used);
+                if (used != v.size()) return std::string("is not a number");
+            } catch (const std::exception&) {
+                return std::string("is not a number");
+            }
+            return m >= matchrun::MIN_LENGTH && m <= matchrun::MAX_LENGTH ? std::string()
+                                                                          : std::string("must be 1 to 90");
+        });
+    auto* trackingOption = app.add_option("--tracking", trackingFile,
+                                          "write every person's and the ball's position at 10 Hz to this CSV file");
+    trackingOption->excludes(seedsOption);
+    bool analysis = false;
+    app.add_flag("--analysis", analysis,
+                 "print the match analysis: distances, speeds, set pieces, play and possession spells")
+        ->excludes(seedsOption);
     app.add_flag("--trace", trace, "print every state the match writes");
     app.add_flag("--json", json, "print the result as one JSON document");
     app.add_flag("--hash", hash, "print the trace hash (FNV-1a 64 of every state message, in order)");
@@ -85,13 +114,38 @@ int main(int argc, char** argv) {
     options.dataFolder = dataFolder;
     options.texts = texts ? &*texts : nullptr;
     options.traceHash = hash;
+    options.unattended = unattended;
+    options.lengthMinutes = length;
+    std::ofstream trackingOut;
+    if (!trackingFile.empty()) {
+        trackingOut.open(trackingFile, std::ios::binary | std::ios::trunc);
+        if (!trackingOut) {
+            std::fprintf(stderr, "error: cannot write the tracking file %s\n", trackingFile.c_str());
+            return 2;
+        }
+        options.tracking = &trackingOut;
+    }
+    std::stringstream trackingCopy;
+    if (analysis && trackingFile.empty()) options.tracking = &trackingCopy;
 
     if (seedsOption->count() == 0) {
         options.seed = static_cast<int>(seed);
         const matchrun::MatchResult result = matchrun::playMatch(options);
+        bool trackingWritten = true;
+        if (trackingOut.is_open()) {
+            trackingOut.close();
+            trackingWritten = !trackingOut.fail();
+            if (!trackingWritten) std::fprintf(stderr, "error: the tracking file %s was not written whole\n", trackingFile.c_str());
+        }
         if (json) std::printf("%s\n", matchrun::jsonReport(result, trace, hash).dump(2).c_str());
         else std::fputs(matchrun::textReport(result, trace, hash).c_str(), stdout);
-        return result.Clean(options) ? 0 : 1;
+        if (analysis) {
+            std::ifstream written;
+            if (!trackingFile.empty()) written.open(trackingFile, std::ios::binary);
+            std::istream& in = trackingFile.empty() ? static_cast<std::istream&>(trackingCopy) : written;
+            std::fputs(matchrun::analyseMatch(in, result).Text().c_str(), stdout);
+        }
+        return result.Clean(options) && trackingWritten ? 0 : 1;
     }
 
     const SeedRange range = *parseRange(seeds);

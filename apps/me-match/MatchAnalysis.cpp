@@ -1,0 +1,251 @@
+#include "MatchAnalysis.h"
+
+#include "TrackingWriter.h"
+
+#include "me/flow/engineStates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <istream>
+#include <optional>
+#include <sstream>
+
+namespace matchrun {
+
+namespace {
+
+using es = ME::engineStates;
+
+constexpr double HALF_LENGTH = 52.0, HALF_WIDTH = 39.0;
+
+std::vector<std::string> splitCells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream in(line);
+    while (std::getline(in, cell, ',')) cells.push_back(cell);
+    if (!line.empty() && line.back() == ',') cells.emplace_back();
+    return cells;
+}
+
+std::optional<double> number(const std::vector<std::string>& cells, std::size_t i) {
+    if (i >= cells.size() || cells[i].empty()) return std::nullopt;
+    return std::strtod(cells[i].c_str(), nullptr);
+}
+
+// One person's track being read.
+struct Track {
+    std::size_t x = 0;
+    PersonFigures figures;
+    bool has = false;
+    double px = 0.0, py = 0.0, vx = 0.0, vy = 0.0;
+    bool hasVelocity = false;
+
+    void add(std::optional<double> x, std::optional<double> y, float t, bool newPeriod) {
+        if (!x || !y || newPeriod) {
+            has = hasVelocity = false;
+            if (!x || !y) return;
+        }
+        figures.seconds += TrackingWriter::FRAME;
+        const double out = std::max({std::fabs(*x) - HALF_LENGTH, std::fabs(*y) - HALF_WIDTH, 0.0});
+        if (out > figures.furthestOut) {
+            figures.furthestOut = out;
+            figures.furthestOutAt = t;
+        }
+        if (has) {
+            const double dx = *x - px, dy = *y - py;
+            const double step = std::hypot(dx, dy);
+            const double speed = step / TrackingWriter::FRAME;
+            figures.distance += step;
+            std::size_t band = 0;
+            while (band < SPEED_BANDS.size() && speed > SPEED_BANDS[band]) ++band;
+            figures.bandDistance[band] += step;
+            if (speed > figures.topSpeed) {
+                figures.topSpeed = speed;
+                figures.topSpeedAt = t;
+            }
+            const double nvx = dx / TrackingWriter::FRAME, nvy = dy / TrackingWriter::FRAME;
+            if (hasVelocity) {
+                const double accel = std::hypot(nvx - vx, nvy - vy) / TrackingWriter::FRAME;
+                if (accel > figures.topAccel) {
+                    figures.topAccel = accel;
+                    figures.topAccelAt = t;
+                }
+            }
+            vx = nvx;
+            vy = nvy;
+            hasVelocity = true;
+        }
+        px = *x;
+        py = *y;
+        has = true;
+    }
+};
+
+bool inPlay(int state) {
+    switch (state) {
+        case es::PLAYER_IN_CONTROL:
+        case es::GOAL:
+        case es::HITTING_POST:
+        case es::KICK_OFF:
+        case es::THROW_IN:
+        case es::GOAL_KICK:
+        case es::CORNER:
+        case es::FREE_KICK:
+        case es::PENALTY:
+        case es::KEEPER_KICK:
+        case es::INTERCEPT:
+        case es::FREE_BALL:
+        case es::SLIDING_TACKLE:
+        case es::KEEPER_MAKING_SAVE:
+        case es::TACKLE: return true;
+        default: return false;
+    }
+}
+
+bool isRestart(int state) {
+    return state == es::KICK_OFF || state == es::THROW_IN || state == es::GOAL_KICK || state == es::CORNER ||
+           state == es::FREE_KICK || state == es::PENALTY || state == es::KEEPER_KICK;
+}
+
+bool endsAPeriod(int state) {
+    return state == es::FIRST_HALF_END || state == es::SECOND_HALF_END || state == es::ET_FIRST_HALF_END ||
+           state == es::ET_SECOND_HALF_END || state == es::MATCH_END;
+}
+
+void readStates(const MatchResult& result, MatchAnalysis& a) {
+    bool playing = false;
+    bool spell = false;
+    ME::TeamID spellSide = ME::TeamID::HOME;
+    float spellStart = 0.0f;
+    int previous = -1;
+    auto endSpell = [&](const std::string& how, float t) {
+        if (!spell) return;
+        ++a.spells;
+        a.spellSeconds += t - spellStart;
+        ++a.spellEnds[how];
+        spell = false;
+    };
+    for (std::size_t i = 0; i < result.states.size(); ++i) {
+        const StateLine& s = result.states[i];
+        const float end = i + 1 < result.states.size() ? result.states[i + 1].time : s.time;
+        if (!playing && (s.engineState == es::KICK_OFF || s.engineState == es::KICK_OFF_PREPARE)) playing = true;
+        if (endsAPeriod(s.engineState)) playing = false;
+        if (s.engineState != previous && isRestart(s.engineState)) ++a.restarts[stateName(s.engineState)];
+        if (playing) {
+            a.playingSeconds += end - s.time;
+            if (inPlay(s.engineState)) a.inPlaySeconds += end - s.time;
+        }
+        if (inPlay(s.engineState)) {
+            if (spell && s.teamInPlay != spellSide) endSpell("lost in play (" + stateName(s.engineState) + ")", s.time);
+            if (!spell) {
+                spell = true;
+                spellSide = s.teamInPlay;
+                spellStart = s.time;
+            }
+        } else {
+            endSpell("play stopped (" + stateName(s.engineState) + ")", s.time);
+        }
+        previous = s.engineState;
+    }
+}
+
+std::string formatPerson(const PersonFigures& p) {
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "  %-10s %6.2f km %5.0f s  bands %5.2f %5.2f %5.2f %5.2f %5.2f km  top %5.1f m/s (%7.1f s)  "
+                  "accel %6.1f (%7.1f s)  out %5.1f m (%7.1f s)\n",
+                  p.name.c_str(), p.distance / 1000.0, p.seconds, p.bandDistance[0] / 1000.0,
+                  p.bandDistance[1] / 1000.0, p.bandDistance[2] / 1000.0, p.bandDistance[3] / 1000.0,
+                  p.bandDistance[4] / 1000.0, p.topSpeed, static_cast<double>(p.topSpeedAt), p.topAccel,
+                  static_cast<double>(p.topAccelAt), p.furthestOut, static_cast<double>(p.furthestOutAt));
+    return line;
+}
+
+}  // namespace
+
+MatchAnalysis analyseMatch(std::istream& tracking, const MatchResult& result) {
+    MatchAnalysis a;
+    std::string line;
+    std::vector<Track> tracks;
+    std::size_t ballX = 0;
+    bool haveBall = false;
+    if (std::getline(tracking, line)) {
+        const std::vector<std::string> header = splitCells(line);
+        for (std::size_t i = 0; i + 1 < header.size(); ++i) {
+            const std::string& h = header[i];
+            if (h.size() < 3 || h.compare(h.size() - 2, 2, "_x") != 0) continue;
+            const std::string name = h.substr(0, h.size() - 2);
+            if (header[i + 1] != name + "_y") continue;
+            if (name == "ball") {
+                ballX = i;
+                haveBall = true;
+                continue;
+            }
+            Track t;
+            t.x = i;
+            t.figures.name = name;
+            tracks.push_back(t);
+        }
+    }
+    Track ball;
+    ball.figures.name = "ball";
+    int period = -1;
+    while (std::getline(tracking, line)) {
+        const std::vector<std::string> cells = splitCells(line);
+        const float t = static_cast<float>(number(cells, 0).value_or(0.0));
+        const int p = static_cast<int>(number(cells, 1).value_or(0.0));
+        const bool newPeriod = p != period;
+        period = p;
+        for (Track& track : tracks) track.add(number(cells, track.x), number(cells, track.x + 1), t, newPeriod);
+        if (haveBall) {
+            const std::optional<double> bx = number(cells, ballX);
+            ball.add(bx, number(cells, ballX + 1), t, newPeriod);
+            if (bx) a.thirdsSeconds[*bx < -HALF_LENGTH / 3.0 ? 0 : *bx > HALF_LENGTH / 3.0 ? 2 : 1] += TrackingWriter::FRAME;
+        }
+    }
+    for (Track& track : tracks) a.persons.push_back(track.figures);
+    a.ball = ball.figures;
+    readStates(result, a);
+    return a;
+}
+
+double MatchAnalysis::OutfieldDistance() const {
+    double longest = 0.0;
+    for (const PersonFigures& p : persons) longest = std::max(longest, p.seconds);
+    double sum = 0.0;
+    int n = 0;
+    for (const PersonFigures& p : persons) {
+        const bool keeper = p.name == "home_1" || p.name == "away_1";
+        const bool player = p.name.rfind("home_", 0) == 0 || p.name.rfind("away_", 0) == 0;
+        if (!player || keeper || p.seconds < 0.95 * longest) continue;
+        sum += p.distance;
+        ++n;
+    }
+    return n ? sum / n : 0.0;
+}
+
+std::string MatchAnalysis::Text() const {
+    std::string s = "analysis\n";
+    char line[256];
+    std::snprintf(line, sizeof line, "  ball in play %.0f of %.0f s (%.1f %%), thirds -x %.0f s, middle %.0f s, +x %.0f s\n",
+                  inPlaySeconds, playingSeconds, playingSeconds > 0 ? 100.0 * inPlaySeconds / playingSeconds : 0.0,
+                  thirdsSeconds[0], thirdsSeconds[1], thirdsSeconds[2]);
+    s += line;
+    std::snprintf(line, sizeof line, "  outfield distance (whole match) %.2f km\n", OutfieldDistance() / 1000.0);
+    s += line;
+    s += "  set pieces:";
+    for (const auto& [kind, n] : restarts) s += " " + kind + " " + std::to_string(n) + ";";
+    std::snprintf(line, sizeof line, "\n  possession spells %d, mean %.1f s; how they end:\n", spells,
+                  spells ? spellSeconds / spells : 0.0);
+    s += line;
+    for (const auto& [how, n] : spellEnds) s += "    " + std::to_string(n) + " " + how + "\n";
+    s += "  persons (distance, time on the pitch, distance below 2, 2-4, 4-5.5, 5.5-7, above 7 m/s, fastest frame,\n"
+         "  largest acceleration, furthest beyond the lines)\n";
+    for (const PersonFigures& p : persons)
+        if (p.seconds > 0.0) s += formatPerson(p);
+    s += formatPerson(ball);
+    return s;
+}
+
+}  // namespace matchrun

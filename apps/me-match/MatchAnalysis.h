@@ -1,0 +1,55 @@
+#pragma once
+// A match looked at as football: from its tracking file (TrackingWriter.h)
+// the distance each person covers and how it splits into speed bands, the
+// fastest speed, acceleration and position jump of each, how far anyone goes
+// beyond the lines, the ball's fastest speed and how long it spends in each
+// third; from its states the time the ball is in play, the set pieces and
+// fouls by kind and the possession spells and how they end. The runner
+// prints it with --analysis; the tests hold the physical rules against it.
+#include "MatchRun.h"
+
+#include <array>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace matchrun {
+
+struct PersonFigures {
+    std::string name;       // the column name without _x: "home_9", "referee"
+    double distance = 0.0;  // metres
+    double seconds = 0.0;   // on the pitch
+    // Distance in the bands below 2, 2-4, 4-5.5, 5.5-7 and above 7 m/s.
+    std::array<double, 5> bandDistance{};
+    double topSpeed = 0.0;  // over one frame, m/s
+    float topSpeedAt = 0.0f;
+    double topAccel = 0.0;  // change of the frame speed per second, m/s2
+    float topAccelAt = 0.0f;
+    double furthestOut = 0.0;  // metres beyond a touch or goal line
+    float furthestOutAt = 0.0f;
+};
+
+struct MatchAnalysis {
+    std::vector<PersonFigures> persons;
+    PersonFigures ball;
+    std::array<double, 3> thirdsSeconds{};  // the ball in the -x third, the middle, the +x third
+    double playingSeconds = 0.0;           // from each kick-off to the end of its half
+    double inPlaySeconds = 0.0;
+    std::map<std::string, int> restarts;     // set pieces by kind
+    std::map<std::string, int> spellEnds;    // possession spells by how they end
+    int spells = 0;
+    double spellSeconds = 0.0;
+
+    // The mean distance of the outfield players who played the whole match.
+    double OutfieldDistance() const;
+    std::string Text() const;
+};
+
+// Speed bands' upper bounds, m/s.
+constexpr std::array<double, 4> SPEED_BANDS = {2.0, 4.0, 5.5, 7.0};
+
+// Reads the tracking CSV; the states give the set pieces, play and spells.
+MatchAnalysis analyseMatch(std::istream& tracking, const MatchResult& result);
+
+}  // namespace matchrun
