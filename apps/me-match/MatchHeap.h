@@ -27,8 +27,9 @@ public:
     static bool Enabled();
 
 private:
-    void* heap_ = nullptr;
-    void* previous_ = nullptr;
+    // Unused where the build has no mimalloc.
+    [[maybe_unused]] void* heap_ = nullptr;
+    [[maybe_unused]] void* previous_ = nullptr;
 };
 
 }  // namespace matchrun
