@@ -3,7 +3,9 @@
 // BM_MatchOnOneCore plays a fixed set of seeds one after the other on one
 // thread and reports per match: the median and slowest time from the first
 // state to the final whistle, the peak heap a match adds, and the bytes of
-// all its state messages compressed with zlib. BM_MatchesInParallel plays
+// all its state messages compressed with zlib; cpu_median_ms is the
+// median of the processor time the thread spent on each match, which a
+// loaded machine moves less than the wall time. BM_MatchesInParallel plays
 // matches on 1 to N threads at once, one match per thread at a time, and
 // reports matches per second and how close that comes to N times the rate
 // of one thread. A match that stops short (the engine cannot play a whole
@@ -23,6 +25,7 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 // ---- heap accounting: every allocation of the process, live bytes and peak ----
@@ -70,6 +73,7 @@ constexpr int kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 struct Measured {
     double seconds = 0.0;
+    double cpuSeconds = 0.0;  // of the thread that played it
     long long peakBytes = 0;
     std::size_t compressedBytes = 0;
     matchrun::MatchResult result;
@@ -90,6 +94,15 @@ std::vector<std::uint8_t>& collectedMessages() {
     return bytes;
 }
 
+// The processor time this thread has used. On a machine shared with other
+// work a match's wall time includes the time its core served someone else;
+// its processor time does not (it still pays for caches the others emptied).
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 Measured measure(int seed) {
     Measured m;
     std::vector<std::uint8_t>& messages = collectedMessages();
@@ -103,9 +116,11 @@ Measured measure(int seed) {
     };
     const long long base = gLive;
     gPeak = base;
+    const double cpuStart = threadCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     m.result = matchrun::playMatch(options);
     m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    m.cpuSeconds = threadCpuSeconds() - cpuStart;
     // The collected messages are the benchmark's own, not the match's: their
     // room was live before the match, and only what it had to grow by counts
     // against the peak.
@@ -139,10 +154,11 @@ std::string labelOf(const std::vector<matchrun::MatchResult>& results) {
 void BM_MatchOnOneCore(benchmark::State& state) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     std::vector<matchrun::MatchResult> results;
-    std::vector<double> times, peaks, packed;
+    std::vector<double> times, cpuTimes, peaks, packed;
     for (auto _ : state) {
         results.clear();
         times.clear();
+        cpuTimes.clear();
         peaks.clear();
         packed.clear();
         double total = 0.0;
@@ -150,6 +166,7 @@ void BM_MatchOnOneCore(benchmark::State& state) {
             Measured m = measure(seed);
             total += m.seconds;
             times.push_back(m.seconds * 1e3);
+            cpuTimes.push_back(m.cpuSeconds * 1e3);
             peaks.push_back(static_cast<double>(m.peakBytes) / (1024.0 * 1024.0));
             packed.push_back(static_cast<double>(m.compressedBytes) / 1024.0);
             results.push_back(std::move(m.result));
@@ -158,6 +175,7 @@ void BM_MatchOnOneCore(benchmark::State& state) {
     }
     state.counters["median_ms"] = median(times);
     state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+    state.counters["cpu_median_ms"] = median(cpuTimes);
     state.counters["peak_MB_max"] = *std::max_element(peaks.begin(), peaks.end());
     state.counters["compressed_KB_median"] = median(packed);
     state.counters["matches"] = static_cast<double>(std::size(kSeeds));

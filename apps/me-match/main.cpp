@@ -19,6 +19,7 @@
 #include "MatchAnalysis.h"
 #include "MatchReport.h"
 #include "MatchRun.h"
+#include "MatchesInParallel.h"
 
 #include "platform/TranslationTable.h"
 
@@ -84,6 +85,10 @@ int main(int argc, char** argv) {
         app.add_option("--seeds", seeds, "plays each seed of the range A-B in turn: one line a match, then the means")
             ->check([](const std::string& v) { return parseRange(v) ? std::string() : "expected A-B with A <= B"; });
     seedOption->excludes(seedsOption);
+    int jobs = 1;
+    app.add_option("--jobs", jobs, "with --seeds: play this many matches at once, on as many threads (same output)")
+        ->check(CLI::Range(1, 1024))
+        ->needs(seedsOption);
     app.add_option("--until", seconds, "stop after this many simulated seconds (default: the whole match)")
         ->check(numberCheck())
         ->check(CLI::Range(0.0f, 100000.0f));
@@ -163,12 +168,8 @@ int main(int argc, char** argv) {
     matchrun::MeansTally tally;
     bool clean = true;
     if (json) std::fputs("{\n  \"matches\": [", stdout);
-    for (long long s = range.first; s <= range.last; ++s) {
-        if (progress)
-            std::fprintf(stderr, "\rmatch %lld of %lld (seed %lld)   ", s - range.first + 1,
-                         range.last - range.first + 1, s);
-        options.seed = static_cast<int>(s);
-        const matchrun::MatchResult r = matchrun::playMatch(options);
+    matchrun::playSeeds(range.first, range.last, jobs, options, [&](const matchrun::MatchResult& r) {
+        const long long s = r.seed;
         tally.Add(r);
         clean = clean && r.Clean(options);
         if (json) {
@@ -179,7 +180,10 @@ int main(int argc, char** argv) {
             std::printf("%s\n", matchrun::summaryLine(r, hash).c_str());
         }
         std::fflush(stdout);
-    }
+        if (progress && s < range.last)
+            std::fprintf(stderr, "\rmatch %lld of %lld (seed %lld)   ", s - range.first + 2,
+                         range.last - range.first + 1, s + 1);
+    });
     if (progress) std::fprintf(stderr, "\r\033[K");
     if (json) {
         std::printf("\n  ],\n  \"means\": %s\n}\n", matchrun::indented(matchrun::meansJson(tally).dump(2), "  ").c_str());

@@ -1,0 +1,59 @@
+// Seeds played on several threads are handed on in seed order, each match
+// the same as when the seeds are played one after the other.
+#include "MatchesInParallel.h"
+
+#include "platform/Debug.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Played {
+    int seed = 0;
+    std::uint64_t hash = 0;
+    std::size_t messages = 0;
+    long errorLines = 0;
+};
+
+std::vector<Played> play(long long first, long long last, int jobs) {
+    matchrun::RunOptions options;
+    options.untilSeconds = 90.0f;  // long enough for goal kicks, throw-ins and fouls
+    options.traceHash = true;
+    std::vector<Played> out;
+    matchrun::playSeeds(first, last, jobs, options, [&out](const matchrun::MatchResult& r) {
+        out.push_back({r.seed, r.hash, r.messages, r.errorLines});
+    });
+    return out;
+}
+
+TEST(MatchesInParallel, HandsOnEverySeedInOrderWithTheSerialMatches) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    const std::vector<Played> serial = play(3, 9, 1);
+    // More threads than seeds, and fewer: the results wait for the slowest.
+    for (int jobs : {3, 16}) {
+        const std::vector<Played> parallel = play(3, 9, jobs);
+        ASSERT_EQ(parallel.size(), serial.size()) << jobs << " threads";
+        for (std::size_t i = 0; i < serial.size(); ++i) {
+            EXPECT_EQ(parallel[i].seed, 3 + static_cast<int>(i)) << jobs << " threads";
+            EXPECT_EQ(parallel[i].hash, serial[i].hash) << "seed " << serial[i].seed << ", " << jobs << " threads";
+            EXPECT_EQ(parallel[i].messages, serial[i].messages) << "seed " << serial[i].seed;
+            // The error count is the thread's own: one match's lines only.
+            EXPECT_EQ(parallel[i].errorLines, serial[i].errorLines) << "seed " << serial[i].seed;
+        }
+    }
+    Debug::SetSink({});
+}
+
+TEST(MatchesInParallel, OneSeedAndOneThreadPlayOnTheCallingThread) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    EXPECT_EQ(play(5, 5, 8).size(), 1u);
+    EXPECT_EQ(play(5, 6, 1).size(), 2u);
+    EXPECT_TRUE(play(6, 5, 4).empty());
+    Debug::SetSink({});
+}
+
+}  // namespace
