@@ -2,6 +2,7 @@
 // record, round trips, the transfer of the test attribute set, the reader's
 // count and length checks, and the refusal of malformed records.
 #include "match/record/EngineMatchRecord.h"
+#include "match/scene/TraceHash.h"
 #include "me/setup/RecordWire.h"
 #include "me/setup/cInstructions.h"
 
@@ -20,11 +21,11 @@ std::vector<std::uint8_t> bytesOf(const EngineMatchRecord& record) {
     return w.bytes;
 }
 
-// 64-bit FNV-1a: the golden form of the default record in one number.
+// The golden form of the default record in one number.
 std::uint64_t fnv(const std::vector<std::uint8_t>& bytes) {
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (std::uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ULL;
-    return h;
+    MatchTraceHash hash;
+    hash.Add(bytes);
+    return hash.Value();
 }
 
 EngineMatchRecord received(const std::vector<std::uint8_t>& bytes) { return ReceiveEngineMatchRecord(bytes); }
