@@ -52,6 +52,9 @@ void MatchSceneController::resetMatchState() {
     reachedEnd_ = false;
     matchPaused_ = false;
     quickMatchShowingHighlight_ = false;
+    tacticsOpen_ = false;
+    halfTimeTacticsShown_ = extraTimeTacticsShown_ = extraHalfTimeTacticsShown_ = false;
+    breaksStopped_ = 0;
     completedFirstUpdate_ = false;
     time_ = 0.0f;
     timeScale_ = 1.0f;
@@ -145,12 +148,8 @@ void MatchSceneController::stepEngine() {
     cMatch& m = *engine_->match;
     time_ += deltaTime_;
     m.update(time_, deltaTime_);
-    // The half-time break holds generation until the scene releases it; it is
-    // released once generation is held there, never part-way between frames.
-    if (!m.halfTimeRun && !m.stateHistory.empty() &&
-        m.stateHistory.back()->prevEngineState == engineStates::HALF_END_DEPART_END)
-        m.halfTimeRun = true;
     drainMessages();
+    checkHalfTimeStop();
     // The engine's real-time clock follows the display time. A pause nobody
     // answers is timed out as the match server does.
     realtime_.Advance(deltaTime_);
@@ -165,6 +164,82 @@ void MatchSceneController::stepEngine() {
             lastMoved_ = realtime_.Seconds();
         }
     }
+}
+
+// The half-time break holds generation until the scene releases it. Once
+// generation is held there, the break either becomes a tactics stop (released
+// when the stop closes) or is released at once; never part-way between frames.
+void MatchSceneController::checkHalfTimeStop() {
+    cMatch& m = *engine_->match;
+    if (m.halfTimeRun || m.stateHistory.empty() ||
+        m.stateHistory.back()->prevEngineState != engineStates::HALF_END_DEPART_END)
+        return;
+    if (!halfTimeTacticsStops) {
+        m.halfTimeRun = true;
+        return;
+    }
+    if (halfTimeTacticsShown_ || extraTimeTacticsShown_ || extraHalfTimeTacticsShown_) return;
+    // The first break is half time, the second the one before extra time,
+    // the third the break in extra time.
+    bool& shown = breaksStopped_ >= 2 ? extraHalfTimeTacticsShown_
+                  : breaksStopped_ == 1 ? extraTimeTacticsShown_
+                                        : halfTimeTacticsShown_;
+    ++breaksStopped_;
+    shown = true;
+    OpenTacticsScreen();
+}
+
+void MatchSceneController::OpenTacticsScreen() {
+    MatchdayContext& context = MatchdayContext::instance();
+    matchRunning_ = false;
+    tacticsOpen_ = true;
+    context.lastView = context.currentView;
+    context.currentView = MatchView::Tactics;
+    context.events.Emit(E::ChangeView(MatchView::Tactics, false));
+}
+
+void MatchSceneController::closeShownStops() {
+    MatchdayContext& context = MatchdayContext::instance();
+    for (bool* flag : {&halfTimeTacticsShown_, &extraTimeTacticsShown_, &extraHalfTimeTacticsShown_}) {
+        if (!*flag) continue;
+        context.events.Emit(E::TacticsClose(halfTimeTacticsShown_, extraTimeTacticsShown_, extraHalfTimeTacticsShown_));
+        context.uiEvents.Emit(E::TacticsClose(halfTimeTacticsShown_, extraTimeTacticsShown_, extraHalfTimeTacticsShown_));
+        *flag = false;
+        // The break the stop held goes on.
+        if (engine_) engine_->match->halfTimeRun = true;
+    }
+}
+
+void MatchSceneController::resume() {
+    MatchdayContext& context = MatchdayContext::instance();
+    matchRunning_ = true;
+    matchPaused_ = false;
+    tacticsOpen_ = false;
+    context.currentView = context.lastView;
+}
+
+Routine MatchSceneController::ResumeAfterTactics() {
+    co_await WaitForSeconds{0.5f};
+    resume();
+}
+
+void MatchSceneController::ConfirmTacticChanges() {
+    if (!tacticsOpen_) return;
+    closeShownStops();
+    StartCoroutine(ResumeAfterTactics());
+}
+
+void MatchSceneController::CancelTacticsChanges() {
+    if (!tacticsOpen_) return;
+    MatchdayContext& context = MatchdayContext::instance();
+    context.events.Emit(E::OnTacticsCancel(false));
+    context.events.Emit(E::ChangeView(context.lastView, true));
+    const bool anyShown = halfTimeTacticsShown_ || extraTimeTacticsShown_ || extraHalfTimeTacticsShown_;
+    halfTimeTacticsShown_ = extraTimeTacticsShown_ = extraHalfTimeTacticsShown_ = false;
+    if (anyShown && engine_) engine_->match->halfTimeRun = true;
+    resume();
+    context.events.Emit(E::TacticsClose(false, false, false));
+    context.uiEvents.Emit(E::TacticsClose(false, false, false));
 }
 
 void MatchSceneController::finish() {
@@ -204,7 +279,7 @@ void MatchSceneController::Update() {
         timeScale_ = 0.0f;
     }
     deltaTime_ *= timeScale_;
-    if (!matchFinished_) {
+    if (!matchFinished_ && matchRunning_) {
         steps_.push_back("step-engine");
         try {
             stepEngine();

@@ -64,6 +64,20 @@ public:
     void Unpause();
     bool matchPaused() const { return matchPaused_; }
 
+    // ---- tactics stops ----
+    // Stop at the half-time break for the user's tactics (on by default);
+    // the break then lasts until the changes are confirmed or cancelled.
+    bool halfTimeTacticsStops = true;
+    // Opens the tactics view: the engine is not stepped while it is open.
+    void OpenTacticsScreen();
+    // Closes the stop: each shown break is announced closed, and the match
+    // runs again half a second later.
+    void ConfirmTacticChanges();
+    // Closes the view without changes; the match runs again at once.
+    void CancelTacticsChanges();
+    bool tacticsOpen() const { return tacticsOpen_; }
+    bool halfTimeTacticsShown() const { return halfTimeTacticsShown_; }
+
     // ---- per-match state ----
     bool matchRunning() const { return matchRunning_; }
     int currentReplayPhase() const { return currentReplayPhase_; }
@@ -103,6 +117,11 @@ private:
     void stepEngine();
     void drainMessages();
     void finish();
+    void checkHalfTimeStop();
+    void resume();
+    // Announces each shown break as closed and clears its flag.
+    void closeShownStops();
+    Routine ResumeAfterTactics();
 
     int speedLevel_ = DEFAULT_SPEED_LEVEL;
     int highlightMode_ = HIGHLIGHT_KEY;
@@ -117,6 +136,11 @@ private:
     bool matchPaused_ = false;
     bool completedFirstUpdate_ = false;
     bool quickMatchShowingHighlight_ = false;
+    bool tacticsOpen_ = false;
+    bool halfTimeTacticsShown_ = false;
+    bool extraTimeTacticsShown_ = false;
+    bool extraHalfTimeTacticsShown_ = false;
+    int breaksStopped_ = 0;
     float time_ = 0.0f;
     float deltaTime_ = 0.0f;
     float timeScale_ = 1.0f;

@@ -59,8 +59,25 @@ struct ControllerScene : ::testing::Test {
         FrameLoop::Instance().manualClock()->Advance(seconds);
         FrameLoop::Instance().RunFrame();
     }
-    bool playToEnd(double frame, int maxFrames) {
-        return FrameLoop::Instance().RunUntil([&] { return controller->matchFinished(); }, maxFrames, frame);
+    // Plays on; each tactics stop is held for `holdFrames` frames, then
+    // confirmed (or cancelled). How many stops there were goes to `stops`.
+    bool playToEnd(double frame, int maxFrames, bool confirm = true, int holdFrames = 20, int* stops = nullptr) {
+        int held = 0;
+        bool answered = false;
+        for (int n = 0; n < maxFrames; ++n) {
+            if (controller->matchFinished()) return true;
+            if (!controller->tacticsOpen()) {
+                held = 0;
+                answered = false;
+            } else if (!answered && ++held > holdFrames) {
+                answered = true;
+                if (stops) ++*stops;
+                if (confirm) controller->ConfirmTacticChanges();
+                else controller->CancelTacticsChanges();
+            }
+            this->frame(frame);
+        }
+        return controller->matchFinished();
     }
 };
 
@@ -71,11 +88,12 @@ TEST_F(ControllerScene, AWholeMatchGivesTheRunnersTraceHashAtEverySpeed) {
         int speedLevel;
         int highlightMode;
         double frame;
+        bool confirm;  // how the half-time tactics stop ends
     };
     // Speed levels 2 to 5 at 10, 30 and 60 frames a second; the last case
     // steps 79 s a frame after the kick-off, as fast mode does.
-    for (const Case& c : {Case{3, 1, 1.0 / 30.0}, Case{4, 1, 1.0 / 60.0}, Case{5, 1, 1.0 / 30.0}, Case{2, 1, 0.1},
-                          Case{5, 1, 79.0 / 9999.0}}) {
+    for (const Case& c : {Case{3, 1, 1.0 / 30.0, true}, Case{4, 1, 1.0 / 60.0, false}, Case{5, 1, 1.0 / 30.0, true},
+                          Case{2, 1, 0.1, false}, Case{5, 1, 79.0 / 9999.0, true}}) {
         SCOPED_TRACE(testing::Message() << "speed " << c.speedLevel << " mode " << c.highlightMode);
         FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
         startMatch(7, c.speedLevel < 0 ? 3 : c.speedLevel, c.highlightMode);
@@ -88,7 +106,9 @@ TEST_F(ControllerScene, AWholeMatchGivesTheRunnersTraceHashAtEverySpeed) {
             void On(const MatchdayEvent::MatchCompleted&) { ++count; }
         } completed;
         context.events.AddListener(&completed, &Completed::On);
-        ASSERT_TRUE(playToEnd(c.frame, 2'000'000));
+        int stops = 0;
+        ASSERT_TRUE(playToEnd(c.frame, 2'000'000, c.confirm, 20, &stops));
+        EXPECT_EQ(stops, 1);  // half time
         context.events.RemoveListener(&completed, &Completed::On);
         EXPECT_EQ(completed.count, 1);
         EXPECT_EQ(controller->TraceHash(), RUNNER_HASH_SEED_7);
@@ -101,6 +121,7 @@ TEST_F(ControllerScene, AWholeMatchGivesTheRunnersTraceHashAtEverySpeed) {
 TEST_F(ControllerScene, FastModePlaysAWholeMatch) {
     startMatch(7, 3, MatchSceneController::HIGHLIGHT_NONE);
     ASSERT_TRUE(playToEnd(1.0 / 30.0, 20'000));
+    EXPECT_FALSE(controller->tacticsOpen());
     EXPECT_GT(controller->messages(), 0u);
 }
 
@@ -126,6 +147,54 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     EXPECT_EQ(fast, (std::vector<std::string>{"kick-off", "live-time", "live-stats", "time-scale", "step-engine",
                                               "first-update"}));
     EXPECT_NEAR(controller->MatchTime() - before, MatchSceneController::QUICK_MATCH_TIMESTEPS, 1e-3);
+}
+
+// The half-time break becomes a tactics stop: the display holds while it is
+// open; confirming announces the closed break and runs on half a second
+// later, cancelling runs on at once; each closes on both buses.
+TEST_F(ControllerScene, AHalfTimeTacticsStopConfirmedOrCancelled) {
+    struct Closes {
+        std::vector<bool> halfTime;
+        std::vector<MatchView> views;
+        void OnClose(const MatchdayEvent::TacticsClose& e) { halfTime.push_back(e.halfTimeTacticsShown()); }
+        void OnView(const MatchdayEvent::ChangeView& e) { views.push_back(e.matchview()); }
+    };
+    for (bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
+        startMatch(7, 4, 1);
+        Closes closes;
+        context.events.AddListener(&closes, &Closes::OnClose);
+        context.uiEvents.AddListener(&closes, &Closes::OnClose);
+        context.events.AddListener(&closes, &Closes::OnView);
+        ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return controller->tacticsOpen(); }, 200'000, 1.0 / 30.0));
+        EXPECT_TRUE(controller->halfTimeTacticsShown());
+        EXPECT_FALSE(controller->matchRunning());
+        EXPECT_EQ(context.currentView, MatchView::Tactics);
+        const float held = controller->MatchTime();
+        frame();
+        EXPECT_EQ(controller->MatchTime(), held);
+        if (confirm) {
+            controller->ConfirmTacticChanges();
+            EXPECT_EQ(closes.halfTime, (std::vector<bool>{true, true}));
+            frame(0.25);
+            EXPECT_FALSE(controller->matchRunning());  // half a second later
+            frame(0.3);
+            frame();
+        } else {
+            controller->CancelTacticsChanges();
+            EXPECT_EQ(closes.halfTime, (std::vector<bool>{false, false}));
+            EXPECT_EQ(closes.views.back(), MatchView::Pitch);
+            frame();
+        }
+        EXPECT_TRUE(controller->matchRunning());
+        EXPECT_FALSE(controller->tacticsOpen());
+        EXPECT_GT(controller->MatchTime(), held);
+        EXPECT_EQ(context.currentView, MatchView::Pitch);
+        context.events.RemoveListener(&closes, &Closes::OnClose);
+        context.uiEvents.RemoveListener(&closes, &Closes::OnClose);
+        context.events.RemoveListener(&closes, &Closes::OnView);
+    }
 }
 
 TEST_F(ControllerScene, APauseHoldsTheDisplayTime) {
