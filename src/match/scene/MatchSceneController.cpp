@@ -87,7 +87,7 @@ void MatchSceneController::StartSeController() {
     }
     fixture_ = context.Fixture()->SeFixture;
     // Purely visual: the runtime's general generator, never the engine's.
-    sunAngles_ = {Random::Range(20.0f, 70.0f), Random::Range(0.0f, 360.0f)};
+    sunAngles_ = {30.0f + 60.0f * Random::value(), 360.0f * Random::value()};
 
     EngineHooks hooks;
     InstallMatchDayEngineHooks(hooks);
@@ -167,17 +167,13 @@ void MatchSceneController::stepEngine() {
 }
 
 // The half-time break holds generation until the scene releases it. Once
-// generation is held there, the break either becomes a tactics stop (released
-// when the stop closes) or is released at once; never part-way between frames.
+// generation is held there, the break becomes a tactics stop, released when
+// the stop closes; never part-way between frames.
 void MatchSceneController::checkHalfTimeStop() {
     cMatch& m = *engine_->match;
     if (m.halfTimeRun || m.stateHistory.empty() ||
         m.stateHistory.back()->prevEngineState != engineStates::HALF_END_DEPART_END)
         return;
-    if (!halfTimeTacticsStops) {
-        m.halfTimeRun = true;
-        return;
-    }
     if (halfTimeTacticsShown_ || extraTimeTacticsShown_ || extraHalfTimeTacticsShown_) return;
     // The first break is half time, the second the one before extra time,
     // the third the break in extra time.
@@ -279,7 +275,11 @@ void MatchSceneController::Update() {
         timeScale_ = 0.0f;
     }
     deltaTime_ *= timeScale_;
-    if (!matchFinished_ && matchRunning_) {
+    if (!matchFinished_ && !matchRunning_) {
+        // A tactics stop: the display time moves on, the engine is not asked for states.
+        steps_.push_back("engine-held");
+        time_ += deltaTime_;
+    } else if (!matchFinished_) {
         steps_.push_back("step-engine");
         try {
             stepEngine();

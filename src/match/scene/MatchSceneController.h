@@ -65,9 +65,8 @@ public:
     bool matchPaused() const { return matchPaused_; }
 
     // ---- tactics stops ----
-    // Stop at the half-time break for the user's tactics (on by default);
-    // the break then lasts until the changes are confirmed or cancelled.
-    bool halfTimeTacticsStops = true;
+    // Each break (half time, before and in extra time) is a tactics stop
+    // that lasts until the changes are confirmed or cancelled.
     // Opens the tactics view: the engine is not stepped while it is open.
     void OpenTacticsScreen();
     // Closes the stop: each shown break is announced closed, and the match

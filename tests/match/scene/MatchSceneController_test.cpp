@@ -4,6 +4,8 @@
 // per-match state and viewer choices.
 #include "match/loaders/StandaloneMatchLoader.h"
 #include "match/scene/MatchSceneController.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
 #include "me/setup/MatchdayData.h"
 #include "platform/Clock.h"
 #include "platform/FrameLoop.h"
@@ -149,8 +151,8 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     EXPECT_NEAR(controller->MatchTime() - before, MatchSceneController::QUICK_MATCH_TIMESTEPS, 1e-3);
 }
 
-// The half-time break becomes a tactics stop: the display holds while it is
-// open; confirming announces the closed break and runs on half a second
+// The half-time break becomes a tactics stop: the engine is not stepped while
+// it is open; confirming announces the closed break and runs on half a second
 // later, cancelling runs on at once; each closes on both buses.
 TEST_F(ControllerScene, AHalfTimeTacticsStopConfirmedOrCancelled) {
     struct Closes {
@@ -171,9 +173,15 @@ TEST_F(ControllerScene, AHalfTimeTacticsStopConfirmedOrCancelled) {
         EXPECT_TRUE(controller->halfTimeTacticsShown());
         EXPECT_FALSE(controller->matchRunning());
         EXPECT_EQ(context.currentView, MatchView::Tactics);
+        // The display moves on; the engine is not asked for states.
         const float held = controller->MatchTime();
+        const float generated = controller->SoccerEngine()->match->time;
+        const std::size_t messages = controller->messages();
         frame();
-        EXPECT_EQ(controller->MatchTime(), held);
+        EXPECT_GT(controller->MatchTime(), held);
+        EXPECT_EQ(controller->lastFrameSteps().back(), std::string("first-update"));
+        EXPECT_EQ(controller->SoccerEngine()->match->time, generated);
+        EXPECT_EQ(controller->messages(), messages);
         if (confirm) {
             controller->ConfirmTacticChanges();
             EXPECT_EQ(closes.halfTime, (std::vector<bool>{true, true}));
@@ -189,7 +197,7 @@ TEST_F(ControllerScene, AHalfTimeTacticsStopConfirmedOrCancelled) {
         }
         EXPECT_TRUE(controller->matchRunning());
         EXPECT_FALSE(controller->tacticsOpen());
-        EXPECT_GT(controller->MatchTime(), held);
+        EXPECT_GT(controller->SoccerEngine()->match->time, generated);
         EXPECT_EQ(context.currentView, MatchView::Pitch);
         context.events.RemoveListener(&closes, &Closes::OnClose);
         context.uiEvents.RemoveListener(&closes, &Closes::OnClose);
