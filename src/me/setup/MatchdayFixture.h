@@ -1,6 +1,7 @@
 #pragma once
 // The match day's record of the current fixture, as far as the engine reads
-// it: the kind of competition the match belongs to.
+// it: the kind of competition the match belongs to. The match day's own
+// fixture record (teams, competition, engine match record) derives from it.
 #include "me/geometry/Ref.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@ public:
     CompetitionType competitionType = static_cast<CompetitionType>(-1);
 
     MatchdayFixture() = default;
+    virtual ~MatchdayFixture() = default;
 };
 
 }  // namespace ME

@@ -1,0 +1,160 @@
+#pragma once
+// The match scene's controller, headless: a component on a scene object of
+// the platform runtime that creates the match engine from the match-day
+// context when a loader starts it, and steps it once per frame of the
+// runtime's frame loop. The display time moves by the runtime's frame time
+// (the runtime's global time scale, 0 while paused) times the controller's
+// own time scale, which the speed level, fast mode and highlight windows
+// choose. The engine runs in the match server's role, as the standalone
+// runner plays it, so the state messages it writes (and their trace hash)
+// are those of the headless runner for the same fixture, seed and answers.
+//
+// Every per-match value (whether the engine is stepped, the replay phase,
+// kick-off and finish flags) starts afresh with each match; only the
+// viewer's choices (speed level, highlight mode) carry over.
+#include "match/day/MatchController.h"
+#include "match/scene/TraceHash.h"
+#include "me/flow/ManualClock.h"
+#include "platform/scene/Component.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ME {
+
+class cSoccerEngine;
+class SeFixtureInfo;
+
+class MatchSceneController : public Component, public MatchController {
+public:
+    // Display seconds per real second by speed level, after and before the kick-off.
+    static constexpr std::array<float, 6> MATCH_SPEEDS{1.0f, 4.0f, 10.0f, 30.0f, 90.0f, 9999.0f};
+    static constexpr std::array<float, 6> PRE_KICK_OFF_MATCH_SPEEDS{1.0f, 4.0f, 10.0f, 30.0f, 90.0f, 4.0f};
+    static constexpr int DEFAULT_SPEED_LEVEL = 3;
+    static constexpr int HIGHLIGHT_KEY = 1;
+    static constexpr int HIGHLIGHT_NONE = 5;
+    // Simulation seconds per frame in fast mode.
+    static constexpr float QUICK_MATCH_TIMESTEPS = 79.0f;
+    // Seconds on the engine's real-time clock that a pause nobody answers waits.
+    static constexpr double PAUSE_TIMEOUT = 6.0;
+
+    MatchSceneController();
+    ~MatchSceneController() override;
+
+    // ---- the viewer's choices ----
+    int speedLevel() const { return speedLevel_; }
+    // A level outside the table (a stored preference of another build) is clamped to it.
+    void SetSpeedLevel(int level);
+    static int ClampSpeedLevel(int level);
+    int highlightMode() const { return highlightMode_; }
+    void SetHighlightMode(int mode) { highlightMode_ = mode; }
+    // The match is played out quickly: highlight mode none, while no
+    // quick-match highlight is showing.
+    bool InFastMode() const { return highlightMode_ == HIGHLIGHT_NONE && !quickMatchShowingHighlight_; }
+    // Show goals in fast mode (the stored "MatchQuickGoals", on by default).
+    bool quickMatchHighlightsEnabled = true;
+    // The speed table in use now.
+    const std::array<float, 6>& MatchSpeeds() const { return hasKickedOff_ ? MATCH_SPEEDS : PRE_KICK_OFF_MATCH_SPEEDS; }
+
+    // ---- pauses ----
+    void Pause();
+    void Unpause();
+    bool matchPaused() const { return matchPaused_; }
+
+    // ---- tactics stops ----
+    // Each break (half time, before and in extra time) is a tactics stop
+    // that lasts until the changes are confirmed or cancelled.
+    // Opens the tactics view: the engine is not stepped while it is open.
+    void OpenTacticsScreen();
+    // Closes the stop: each shown break is announced closed, and the match
+    // runs again half a second later.
+    void ConfirmTacticChanges();
+    // Closes the view without changes; the match runs again at once.
+    void CancelTacticsChanges();
+    bool tacticsOpen() const { return tacticsOpen_; }
+    bool halfTimeTacticsShown() const { return halfTimeTacticsShown_; }
+
+    // ---- per-match state ----
+    bool matchRunning() const { return matchRunning_; }
+    int currentReplayPhase() const { return currentReplayPhase_; }
+    bool started() const { return started_; }
+    bool hasKickedOff() const { return hasKickedOff_; }
+    bool matchFinished() const { return matchFinished_; }
+    float MatchTime() const { return time_; }
+    float timeScale() const { return timeScale_; }
+    // The visual sun angles of the match, drawn from the runtime's general
+    // generator, never from the engine's.
+    std::array<float, 2> sunAngles() const { return sunAngles_; }
+
+    // Player ids swapped in the tactics screen since the last confirm; each id once.
+    void RecordSwappedPlayerIDs(const std::vector<int>& ids);
+    const std::vector<int>& swappedPlayerIDs() const { return swappedPlayerIDs_; }
+    void ClearSwappedPlayerIDs() { swappedPlayerIDs_.clear(); }
+
+    // The trace hash of the state messages written so far, and their count.
+    std::uint64_t TraceHash() const { return hash_.Value(); }
+    std::size_t messages() const { return messages_; }
+    // The names of the steps the last frame ran, in order (for the tests and
+    // the developer overlay).
+    const std::vector<const char*>& lastFrameSteps() const { return steps_; }
+
+    // ---- MatchController ----
+    void StartSeController() override;
+    cSoccerEngine* SoccerEngine() override { return engine_.get(); }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void resetMatchState();
+    void chooseTimeScale();
+    void stepEngine();
+    void drainMessages();
+    void finish();
+    void checkHalfTimeStop();
+    void resume();
+    // Announces each shown break as closed and clears its flag.
+    void closeShownStops();
+    Routine ResumeAfterTactics();
+
+    int speedLevel_ = DEFAULT_SPEED_LEVEL;
+    int highlightMode_ = HIGHLIGHT_KEY;
+    bool matchRunning_ = true;
+    int currentReplayPhase_ = 0;
+    bool started_ = false;
+    bool initialisedSent_ = false;
+    bool hasKickedOff_ = false;
+    bool matchStarted_ = false;
+    bool matchFinished_ = false;
+    bool reachedEnd_ = false;
+    bool matchPaused_ = false;
+    bool completedFirstUpdate_ = false;
+    bool quickMatchShowingHighlight_ = false;
+    bool tacticsOpen_ = false;
+    bool halfTimeTacticsShown_ = false;
+    bool extraTimeTacticsShown_ = false;
+    bool extraHalfTimeTacticsShown_ = false;
+    int breaksStopped_ = 0;
+    float time_ = 0.0f;
+    float deltaTime_ = 0.0f;
+    float timeScale_ = 1.0f;
+    float timeSinceLastStatsUpdate_ = 0.6f;
+    std::array<float, 2> sunAngles_{0.0f, 0.0f};
+    std::vector<int> swappedPlayerIDs_;
+
+    std::shared_ptr<SeFixtureInfo> fixture_;
+    std::unique_ptr<cSoccerEngine> engine_;
+    ManualClock realtime_;
+    float lastGenerated_ = -1.0f;
+    double lastMoved_ = 0.0;
+    MatchTraceHash hash_;
+    std::size_t messages_ = 0;
+    std::vector<const char*> steps_;
+};
+
+}  // namespace ME

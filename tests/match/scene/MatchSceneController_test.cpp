@@ -1,0 +1,254 @@
+// The headless scene controller on the runtime's frame loop: a whole match
+// through the standalone loader at several speeds, whose trace hash is the
+// headless runner's for the same fixture and seed; the frame's steps; and the
+// per-match state and viewer choices.
+#include "match/loaders/StandaloneMatchLoader.h"
+#include "match/scene/MatchSceneController.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/setup/MatchdayData.h"
+#include "platform/Clock.h"
+#include "platform/FrameLoop.h"
+#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace ME;
+
+namespace {
+
+// `me-match --seed 7 --hash`: the runner's trace hash of the built-in fixture.
+constexpr std::uint64_t RUNNER_HASH_SEED_7 = 0x2228c28d1e8a2dc6ULL;
+
+struct ControllerScene : ::testing::Test {
+    QuietLog quiet;
+    MatchdayContext& context = MatchdayContext::instance();
+    std::unique_ptr<StandaloneMatchLoader> loader;
+    MatchSceneController* controller = nullptr;
+
+    ControllerScene() { FrameLoop::Instance().Reset(std::make_shared<::ManualClock>()); }
+    ~ControllerScene() override {
+        loader.reset();
+        FrameLoop::Instance().Reset();
+        context.ResetData();
+        context.SetIsMultiplayerMatch(false);
+        context.SetMatchRunMode(MatchRunMode::None);
+    }
+
+    // The standalone runner's start: the record, the loader, the scene
+    // object with its controller, and the controller started after its first frame.
+    void startMatch(int seed, int speedLevel, int highlightMode) {
+        loader = std::make_unique<StandaloneMatchLoader>();
+        auto record = std::make_shared<SeFixtureInfo>();
+        record->fixtureInfo->seed = seed;
+        ASSERT_TRUE(loader->LoadMatchdayData(record, DateTime(), 0, record->fixtureInfo->home, record->fixtureInfo->away));
+        // Played as the runner plays it: nobody answers the pauses at a device.
+        context.SetIsMultiplayerMatch(false);
+        controller = GameObject::Create("MatchController")->AddComponent<MatchSceneController>();
+        controller->SetSpeedLevel(speedLevel);
+        controller->SetHighlightMode(highlightMode);
+        FrameLoop::Instance().RunFrame();
+        ASSERT_TRUE(loader->HasSeController());
+        loader->seController()->StartSeController();
+        ASSERT_TRUE(controller->started());
+    }
+    // One frame of `seconds` on the runtime's manual clock.
+    void frame(double seconds = 1.0 / 30.0) {
+        FrameLoop::Instance().manualClock()->Advance(seconds);
+        FrameLoop::Instance().RunFrame();
+    }
+    // Plays on; each tactics stop is held for `holdFrames` frames, then
+    // confirmed (or cancelled). How many stops there were goes to `stops`.
+    bool playToEnd(double frame, int maxFrames, bool confirm = true, int holdFrames = 20, int* stops = nullptr) {
+        int held = 0;
+        bool answered = false;
+        for (int n = 0; n < maxFrames; ++n) {
+            if (controller->matchFinished()) return true;
+            if (!controller->tacticsOpen()) {
+                held = 0;
+                answered = false;
+            } else if (!answered && ++held > holdFrames) {
+                answered = true;
+                if (stops) ++*stops;
+                if (confirm) controller->ConfirmTacticChanges();
+                else controller->CancelTacticsChanges();
+            }
+            this->frame(frame);
+        }
+        return controller->matchFinished();
+    }
+};
+
+}  // namespace
+
+TEST_F(ControllerScene, AWholeMatchGivesTheRunnersTraceHashAtEverySpeed) {
+    struct Case {
+        int speedLevel;
+        int highlightMode;
+        double frame;
+        bool confirm;  // how the half-time tactics stop ends
+    };
+    // Speed levels 2 to 5 at 10, 30 and 60 frames a second; the last case
+    // steps 79 s a frame after the kick-off, as fast mode does.
+    for (const Case& c : {Case{3, 1, 1.0 / 30.0, true}, Case{4, 1, 1.0 / 60.0, false}, Case{5, 1, 1.0 / 30.0, true},
+                          Case{2, 1, 0.1, false}, Case{5, 1, 79.0 / 9999.0, true}}) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speedLevel << " mode " << c.highlightMode);
+        FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
+        startMatch(7, c.speedLevel < 0 ? 3 : c.speedLevel, c.highlightMode);
+        if (c.speedLevel < 0) {
+            FrameLoop::Instance().RunUntil([&] { return controller->MatchTime() > 200.0f; }, 100000, 1.0 / 30.0);
+            controller->SetHighlightMode(5);
+        }
+        struct Completed {
+            int count = 0;
+            void On(const MatchdayEvent::MatchCompleted&) { ++count; }
+        } completed;
+        context.events.AddListener(&completed, &Completed::On);
+        int stops = 0;
+        ASSERT_TRUE(playToEnd(c.frame, 2'000'000, c.confirm, 20, &stops));
+        EXPECT_EQ(stops, 1);  // half time
+        context.events.RemoveListener(&completed, &Completed::On);
+        EXPECT_EQ(completed.count, 1);
+        EXPECT_EQ(controller->TraceHash(), RUNNER_HASH_SEED_7);
+        EXPECT_EQ(controller->messages(), 415u);
+    }
+}
+
+// Fast mode plays the match to its end in far fewer frames. Its trace is not
+// yet the runner's (see docs/match-day.md), so only the end is asked here.
+TEST_F(ControllerScene, FastModePlaysAWholeMatch) {
+    startMatch(7, 3, MatchSceneController::HIGHLIGHT_NONE);
+    ASSERT_TRUE(playToEnd(1.0 / 30.0, 20'000));
+    EXPECT_FALSE(controller->tacticsOpen());
+    EXPECT_GT(controller->messages(), 0u);
+}
+
+TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
+    startMatch(7, 3, 1);
+    frame();
+    frame();
+    const std::vector<std::string> normal(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
+    EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "step-engine", "first-update"}));
+    // Before the kick-off the top level runs at 4, after it at 9999.
+    controller->SetSpeedLevel(5);
+    frame();
+    EXPECT_FLOAT_EQ(controller->timeScale(), 4.0f);
+    for (int level = 0; level < 5; ++level) {
+        controller->SetSpeedLevel(level);
+        frame();
+        EXPECT_FLOAT_EQ(controller->timeScale(), MatchSceneController::MATCH_SPEEDS[static_cast<std::size_t>(level)]);
+    }
+    controller->SetHighlightMode(MatchSceneController::HIGHLIGHT_NONE);
+    const float before = controller->MatchTime();
+    frame();
+    const std::vector<std::string> fast(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
+    EXPECT_EQ(fast, (std::vector<std::string>{"kick-off", "live-time", "live-stats", "time-scale", "step-engine",
+                                              "first-update"}));
+    EXPECT_NEAR(controller->MatchTime() - before, MatchSceneController::QUICK_MATCH_TIMESTEPS, 1e-3);
+}
+
+// The half-time break becomes a tactics stop: the engine is not stepped while
+// it is open; confirming announces the closed break and runs on half a second
+// later, cancelling runs on at once; each closes on both buses.
+TEST_F(ControllerScene, AHalfTimeTacticsStopConfirmedOrCancelled) {
+    struct Closes {
+        std::vector<bool> halfTime;
+        std::vector<MatchView> views;
+        void OnClose(const MatchdayEvent::TacticsClose& e) { halfTime.push_back(e.halfTimeTacticsShown()); }
+        void OnView(const MatchdayEvent::ChangeView& e) { views.push_back(e.matchview()); }
+    };
+    for (bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
+        startMatch(7, 4, 1);
+        Closes closes;
+        context.events.AddListener(&closes, &Closes::OnClose);
+        context.uiEvents.AddListener(&closes, &Closes::OnClose);
+        context.events.AddListener(&closes, &Closes::OnView);
+        ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return controller->tacticsOpen(); }, 200'000, 1.0 / 30.0));
+        EXPECT_TRUE(controller->halfTimeTacticsShown());
+        EXPECT_FALSE(controller->matchRunning());
+        EXPECT_EQ(context.currentView, MatchView::Tactics);
+        // The display moves on; the engine is not asked for states.
+        const float held = controller->MatchTime();
+        const float generated = controller->SoccerEngine()->match->time;
+        const std::size_t messages = controller->messages();
+        frame();
+        EXPECT_GT(controller->MatchTime(), held);
+        EXPECT_EQ(controller->lastFrameSteps().back(), std::string("first-update"));
+        EXPECT_EQ(controller->SoccerEngine()->match->time, generated);
+        EXPECT_EQ(controller->messages(), messages);
+        if (confirm) {
+            controller->ConfirmTacticChanges();
+            EXPECT_EQ(closes.halfTime, (std::vector<bool>{true, true}));
+            frame(0.25);
+            EXPECT_FALSE(controller->matchRunning());  // half a second later
+            frame(0.3);
+            frame();
+        } else {
+            controller->CancelTacticsChanges();
+            EXPECT_EQ(closes.halfTime, (std::vector<bool>{false, false}));
+            EXPECT_EQ(closes.views.back(), MatchView::Pitch);
+            frame();
+        }
+        EXPECT_TRUE(controller->matchRunning());
+        EXPECT_FALSE(controller->tacticsOpen());
+        EXPECT_GT(controller->SoccerEngine()->match->time, generated);
+        EXPECT_EQ(context.currentView, MatchView::Pitch);
+        context.events.RemoveListener(&closes, &Closes::OnClose);
+        context.uiEvents.RemoveListener(&closes, &Closes::OnClose);
+        context.events.RemoveListener(&closes, &Closes::OnView);
+    }
+}
+
+TEST_F(ControllerScene, APauseHoldsTheDisplayTime) {
+    startMatch(7, 3, 1);
+    frame();
+    controller->Pause();
+    const float held = controller->MatchTime();
+    frame();
+    EXPECT_EQ(controller->MatchTime(), held);
+    controller->Unpause();
+    frame();
+    EXPECT_GT(controller->MatchTime(), held);
+}
+
+// Mended: a stored speed level outside the table indexed it out of range.
+TEST(MatchSceneControllerChoices, SpeedLevelsAreClampedToTheTable) {
+    EXPECT_EQ(MatchSceneController::ClampSpeedLevel(6), 5);
+    EXPECT_EQ(MatchSceneController::ClampSpeedLevel(42), 5);
+    EXPECT_EQ(MatchSceneController::ClampSpeedLevel(-1), 0);
+    EXPECT_EQ(MatchSceneController::ClampSpeedLevel(2), 2);
+}
+
+// Mended: confirming twice appended the swapped ids twice.
+TEST_F(ControllerScene, SwappedPlayerIdsAreRecordedOnce) {
+    startMatch(7, 3, 1);
+    controller->RecordSwappedPlayerIDs({4, 9});
+    controller->RecordSwappedPlayerIDs({9, 4, 12});
+    EXPECT_EQ(controller->swappedPlayerIDs(), (std::vector<int>{4, 9, 12}));
+}
+
+// Mended: the per-match state was process-wide and never reset, so a match
+// after one left mid-way was never stepped; and the sun angles were drawn
+// from the engine's generator.
+TEST_F(ControllerScene, EachMatchStartsAfreshAndVisualDrawsLeaveTheEngineAlone) {
+    startMatch(7, 3, 1);
+    playToEnd(1.0 / 30.0, 5000);  // left part-way
+    const float left = controller->MatchTime();
+    ASSERT_GT(left, 0.0f);
+    const int matchdaySeed = MatchdayContext::Random().GetSeed();
+    controller->StartSeController();
+    EXPECT_TRUE(controller->matchRunning());
+    EXPECT_EQ(controller->currentReplayPhase(), 0);
+    EXPECT_EQ(controller->MatchTime(), 0.0f);
+    EXPECT_FALSE(controller->matchFinished());
+    EXPECT_EQ(MatchdayContext::Random().GetSeed(), matchdaySeed);
+    frame();
+    EXPECT_GT(controller->MatchTime(), 0.0f);
+    EXPECT_GT(controller->sunAngles()[0], 0.0f);
+}
