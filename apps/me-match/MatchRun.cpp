@@ -1,7 +1,6 @@
 #include "MatchRun.h"
 
 #include "ComputerManagedAnswers.h"
-#include "MatchHeap.h"
 #include "TraceHash.h"
 #include "TrackingWriter.h"
 
@@ -147,9 +146,6 @@ bool MatchResult::Clean(const RunOptions& options) const {
 }
 
 MatchResult playMatch(const RunOptions& options) {
-    // Everything the match makes comes from its own heap, released at once
-    // when it ends (the result's own blocks move to the thread's heap).
-    const MatchHeap matchHeap;
     MatchResult out;
     out.seed = options.seed;
     if (!(options.lengthMinutes >= MIN_LENGTH && options.lengthMinutes <= MAX_LENGTH)) {
