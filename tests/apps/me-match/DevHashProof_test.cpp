@@ -33,11 +33,11 @@ struct ProofRun {
     std::string output;
 };
 
-// ./dev compare-hashes on the folders (run from the project folder, where
+// ./dev hash-proof on the folders (run from the project folder, where
 // the tests start), with the output of both streams.
 ProofRun compareHashes(const std::string& folders) {
     ProofRun r;
-    FILE* p = ::popen(("./dev compare-hashes " + folders + " 2>&1").c_str(), "r");
+    FILE* p = ::popen(("./dev hash-proof " + folders + " 2>&1").c_str(), "r");
     if (!p) return r;
     std::array<char, 256> buffer{};
     while (std::fgets(buffer.data(), buffer.size(), p)) r.output += buffer.data();
