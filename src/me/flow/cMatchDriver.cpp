@@ -234,11 +234,21 @@ Ref<cState> cMatch::GetServerState() {
     const ReceivedStateMessage& message = serverStates.front();
     const int tl = message.header.timelineID;
     const float start = message.header.time;
+    if (stateHistory.empty()) throw std::logic_error("cMatch::GetServerState: the match is not initialised");
+    // A state the client keeps nothing before cannot be taken in: rolled
+    // back to, it would leave the persons and the ball with no runs at all.
+    if (!(start >= stateHistory.front()->time)) {
+        Debug::LogError("cMatch::GetServerState: a received state of time " + std::to_string(start) +
+                        " was dropped: it lies before the oldest state kept (" +
+                        std::to_string(stateHistory.front()->time) + ")");
+        serverStates.pop_front();
+        slaveUpdated = false;
+        return nullptr;
+    }
     if (tl > newestTimelineID) {
         RollBackStates(start);
         newestTimelineID = tl;
     }
-    if (stateHistory.empty()) throw std::logic_error("cMatch::GetServerState: the match is not initialised");
     cState* base = stateHistory.back();
     for (const Ref<cState>& h : stateHistory)
         if (h->time > start) {
