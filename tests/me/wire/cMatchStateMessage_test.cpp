@@ -14,6 +14,8 @@
 #include "support/StateMessageHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <zlib.h>
 
 #include <algorithm>
@@ -608,6 +610,30 @@ TEST(StateIntake, MessagesAreOrderedByStateCountNewcomersFirst) {
     c.InsertNewlyReceivedState(Bytes(27, 0));
     EXPECT_EQ(c.freshServerStates.size(), 6u);
     EXPECT_TRUE(log.mentions("shorter than the 28-byte header"));
+}
+
+TEST(StateIntake, AStateBeforeTheOldestKeptIsDroppedNotRolledBackTo) {
+    // A newer timeline starting before anything the client keeps (here just
+    // below zero) would roll the persons and the ball back to no runs at all.
+    ErrorLog log;
+    Client client(34);
+    cMatch& c = client.m();
+    const std::size_t states = c.stateHistory.size();
+    const float time = c.time;
+    const std::size_t pieces = c.ball->sections->size();
+    ASSERT_GT(pieces, 0u);
+    for (float start : {-0.001f, std::numeric_limits<float>::quiet_NaN()}) {
+        Bytes message = header(start, 2.0f, 7, 1);
+        message[10] = 0x12;  // a timeline newer than any seen
+        c.InsertNewlyReceivedState(message);
+        c.InjectServerStates(0.0f);
+        EXPECT_EQ(c.GetServerState(), nullptr);
+        EXPECT_TRUE(c.serverStates.empty());
+    }
+    EXPECT_TRUE(log.mentions("lies before the oldest state kept"));
+    EXPECT_EQ(c.stateHistory.size(), states);
+    EXPECT_EQ(c.time, time);
+    EXPECT_EQ(c.ball->sections->size(), pieces);
 }
 
 TEST(StateIntake, InjectionTakesTheLateJoinersCountAndShortensOnlyEarlierEnds) {
