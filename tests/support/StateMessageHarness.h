@@ -22,6 +22,9 @@
 #include "me/team/cTeam.h"
 #include "support/TestEngines.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -168,7 +171,18 @@ struct Fingerprint {
                 f.teamPositions.push_back(entry.first * 100 + entry.second->playerNum);
         return f;
     }
-    bool operator==(const Fingerprint&) const = default;
+    // Bit for bit: a NaN a message brought in is the same NaN afterwards.
+    bool operator==(const Fingerprint& o) const {
+        const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+        const auto sameFloats = [&](const std::vector<float>& a, const std::vector<float>& b) {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                              [&](float x, float y) { return bits(x) == bits(y); });
+        };
+        return bits(time) == bits(o.time) && bits(nextStateTime) == bits(o.nextStateTime) &&
+               engineState == o.engineState && stateCount == o.stateCount && period == o.period &&
+               ballPieces == o.ballPieces && ballPieceCount == o.ballPieceCount && runSections == o.runSections &&
+               rotSections == o.rotSections && sameFloats(runStops, o.runStops) && teamPositions == o.teamPositions;
+    }
 };
 
 }  // namespace state_message
