@@ -41,9 +41,11 @@ json exchangePlayers(CallContext& call) {
     auto& completed = data["PlayerExchangeChallenges"];
     if (!challenge.empty() && std::find(completed.begin(), completed.end(), json(challenge)) != completed.end())
         throw Refusal("this exchange challenge has been completed already");
-    removePlayers(call.record, offered);
+    // Drawn while the offered cards are still owned: the card received is
+    // never one of those given up.
     const auto received = drawPlayers(playersOf(call.record), 1, std::hash<std::string>{}(call.uid) ^ call.nowMs);
     if (received.empty()) throw Refusal("no player left to receive");
+    removePlayers(call.record, offered);
     const std::string key = std::to_string(received[0]);
     playersOf(call.record)[key] = playerCard(received[0]);
     if (!challenge.empty()) completed.push_back(challenge);

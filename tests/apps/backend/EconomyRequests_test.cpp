@@ -119,6 +119,8 @@ TEST(BackendEconomy, MarketRequestsCheckOwnershipOffersAndCredits) {
     ASSERT_TRUE(exchanged.body["success"].get<bool>()) << exchanged.text;
     EXPECT_EQ(exchanged.body["data"]["deletedPlayers"], json(offered));
     const std::string received = exchanged.body["data"]["GVX_Players"].begin().key();
+    EXPECT_NE(received, std::to_string(offered[0]));  // never a card given up
+    EXPECT_NE(received, std::to_string(offered[1]));
     data = club.data();
     EXPECT_TRUE(data["GVX_Players"].contains(received));
     EXPECT_FALSE(data["GVX_Players"].contains(std::to_string(offered[0])));
