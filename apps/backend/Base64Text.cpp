@@ -1,16 +1,13 @@
 #include "Base64Text.h"
 
-#include <openssl/evp.h>
+#include "platform/Base64.h"
 
 #include <vector>
 
 namespace backend {
 
 std::string base64(const std::string& bytes) {
-    std::vector<unsigned char> out(4 * ((bytes.size() + 2) / 3) + 1);
-    const int n = EVP_EncodeBlock(out.data(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                                  static_cast<int>(bytes.size()));
-    return std::string(reinterpret_cast<const char*>(out.data()), static_cast<std::size_t>(n));
+    return Base64::Encode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 std::string base64url(const std::string& bytes) {

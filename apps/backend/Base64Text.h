@@ -1,5 +1,5 @@
 #pragma once
-// Base64 of a byte string: the standard alphabet with padding (the request
+// Base64 of a byte string: the platform's standard alphabet with padding (the request
 // record's exact bodies) and the URL-safe form without padding (the parts
 // of a web token).
 #include <string>
