@@ -235,12 +235,14 @@ Ref<cState> cMatch::GetServerState() {
     const int tl = message.header.timelineID;
     const float start = message.header.time;
     if (stateHistory.empty()) throw std::logic_error("cMatch::GetServerState: the match is not initialised");
-    // A state the client keeps nothing before cannot be taken in: rolled
-    // back to, it would leave the persons and the ball with no runs at all.
-    if (!(start >= stateHistory.front()->time)) {
+    // A state the client keeps nothing before cannot be taken in, nor can a
+    // new timeline that starts at the oldest state kept: rolled back to, it
+    // would leave the persons and the ball with no runs at all.
+    const float oldest = stateHistory.front()->time;
+    if (!(start >= oldest) || (tl > newestTimelineID && !(start > oldest))) {
         Debug::LogError("cMatch::GetServerState: a received state of time " + std::to_string(start) +
-                        " was dropped: it lies before the oldest state kept (" +
-                        std::to_string(stateHistory.front()->time) + ")");
+                        " was dropped: it lies before the oldest state kept, or starts a new timeline there (" +
+                        std::to_string(oldest) + ")");
         serverStates.pop_front();
         slaveUpdated = false;
         return nullptr;

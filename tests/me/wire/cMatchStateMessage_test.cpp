@@ -622,7 +622,8 @@ TEST(StateIntake, AStateBeforeTheOldestKeptIsDroppedNotRolledBackTo) {
     const float time = c.time;
     const std::size_t pieces = c.ball->sections->size();
     ASSERT_GT(pieces, 0u);
-    for (float start : {-0.001f, std::numeric_limits<float>::quiet_NaN()}) {
+    ASSERT_EQ(c.stateHistory.front()->time, 0.0f);
+    for (float start : {-0.001f, 0.0f, std::numeric_limits<float>::quiet_NaN()}) {
         Bytes message = header(start, 2.0f, 7, 1);
         message[10] = 0x12;  // a timeline newer than any seen
         c.InsertNewlyReceivedState(message);
