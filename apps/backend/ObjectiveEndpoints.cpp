@@ -107,6 +107,12 @@ json addPlayerPick(CallContext& call) {
     throw Refusal("player " + std::to_string(id) + " is not offered in an open end-of-season pick");
 }
 
+// The day's objectives; the request has no path of its own and posts to the
+// base address.
+json dailyObjectives(CallContext& call) {
+    return {{"data", {{"ObjectivesDaily", userData(call.record).value("ObjcetivesDaily", json::array())}}}};
+}
+
 json matchReady(CallContext& call) {
     intField(call.body, "callLoc");
     auto& data = userData(call.record);
@@ -147,6 +153,7 @@ json offlineResult(CallContext& call) {
 } // namespace
 
 void addObjectiveEndpoints(EndpointTable& table) {
+    table[""] = {false, Access::User, false, dailyObjectives};
     table["ClaimCompletedObjective"] = {false, Access::User, true, claimObjective};
     table["SeasonalDraftFetchPlayerData"] = {false, Access::User, false, draftPlayerData};
     table["SeasonalDraftPurchasePlayers"] = {false, Access::User, true, draftPurchase};

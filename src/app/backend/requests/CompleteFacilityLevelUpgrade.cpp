@@ -53,6 +53,7 @@ void CompleteFacilityLevelUpgrade::ServerCallBack(const json& reply) {
     training.TrainingSlots.push_back(nlohmann::json::object());
     account.SetTraining(training);
     account.SetStadium(stadium);
+    ServerCallServices::CancelNotification(102);
     Events().Emit(CurrencyValueChanged());
     ReplyApplication::ApplyObjectiveUpdates(reply, Events());
 }

@@ -1,6 +1,7 @@
 #include "app/backend/requests/CompleteTrainingUpgrade.h"
 
 #include "app/account/GVXAccount.h"
+#include "app/backend/ServerCallServices.h"
 #include "app/json/JsonFields.h"
 
 namespace GVX {
@@ -18,7 +19,6 @@ void CompleteTrainingUpgrade::Validate() {
 }
 
 void CompleteTrainingUpgrade::SetupServerCall() {
-    
     ServerCallBase::SetupServerCall();
 }
 
@@ -27,6 +27,7 @@ void CompleteTrainingUpgrade::ServerCallBack(const json& reply) {
     account.UpdatePremiumCurrency(Json::ReadInteger<std::int64_t>(reply.at("updatedCredits")));
     account.SetTrainingFacilityTimer(Json::ReadInteger<std::int64_t>(reply.at("updatedTrainingFacilityUpgradeTime")));
     account.SetTrainingFacilityLevel(Json::ReadInteger<std::int32_t>(reply.at("updatedTrainingFacilityLevel")));
+    ServerCallServices::CancelNotification(101);
 }
 
 }  // namespace GVX
