@@ -1,5 +1,7 @@
 #include "platform/SystemInfo.h"
 
+#include <sys/utsname.h>
+
 #include <mutex>
 
 namespace {
@@ -15,4 +17,10 @@ std::string SystemInfo::SystemLanguage() {
 void SystemInfo::SetSystemLanguage(std::string language) {
     std::lock_guard<std::mutex> lock(gMutex);
     gLanguage = std::move(language);
+}
+
+std::string SystemInfo::ProcessorArchitecture() {
+    utsname name{};
+    if (::uname(&name) != 0) return "Unknown";
+    return name.machine;
 }

@@ -152,10 +152,27 @@ void CustomerDataController::FillCustomerData(const json& parsedResult) {
         for (auto& [id, record] : records) list.push_back(record);
         GVX::StaticData::AddPlayerData(list);
     }
+    // The attribution service follows the signed-in user.
+    const std::string user = GetCurUserID();
+    FirebaseEventLogger::ServiceCall("attribution", "clearCustomUserId");
+    FirebaseEventLogger::ServiceCall("attribution", "setCustomUserId", user);
+    FirebaseEventLogger::ServiceCall("attribution", "initialise");
+    FirebaseEventLogger::SetSeasonSource([]() -> std::optional<std::int64_t> {
+        const auto& holder = Instance().CustomerDataHolder;
+        if (!holder) return std::nullopt;
+        return holder->Userdata.SeasonNumber;
+    });
     if (!FirebaseAuthDone) {
         FirebaseAuthDone = true;
         FirebaseEventLogger::LogEvent("visitTacticsOverview", false);
     }
+    // The analytics front is up as soon as the program runs, so the user's
+    // identity and the build's properties are set on every fill.
+    FirebaseEventLogger::ServiceCall("analytics", "setUserId", user);
+    FirebaseEventLogger::ServiceCall("crashReport", "setUserId", user);
+    FirebaseEventLogger::LogEvent("firebaseAuth", false);
+    FirebaseEventLogger::ServiceCall("analytics", "setUserProperty", SystemInfo::ProcessorArchitecture(), "build_version");
+    FirebaseEventLogger::ServiceCall("analytics", "setUserProperty", GVX::BackendConfig::Get().appVersion, "build_number");
 }
 
 bool CustomerDataController::IsValidApplicationVersion() const {

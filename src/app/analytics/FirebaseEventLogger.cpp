@@ -17,6 +17,16 @@ FirebaseEventLogger::Sink& sinkSlot() {
     return sink;
 }
 
+std::mutex& seasonMutex() {
+    static std::mutex m;
+    return m;
+}
+
+FirebaseEventLogger::SeasonSource& seasonSlot() {
+    static FirebaseEventLogger::SeasonSource source;
+    return source;
+}
+
 nlohmann::ordered_json paramsToJson(const std::vector<FirebaseEventLogger::Parameter>& params) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const auto& p : params) std::visit([&](const auto& v) { out[p.name] = v; }, p.value);
@@ -41,18 +51,41 @@ std::string FirebaseEventLogger::FormatLine(std::string_view service, const std:
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void FirebaseEventLogger::Emit(std::string_view service, const std::string& eventName,
-                               const std::vector<Parameter>& params) {
-    std::string text = FormatLine(service, eventName, params);
+void FirebaseEventLogger::SetSeasonSource(SeasonSource source) {
+    std::lock_guard<std::mutex> lock(seasonMutex());
+    seasonSlot() = std::move(source);
+}
+
+void FirebaseEventLogger::Deliver(std::string text) {
     std::lock_guard<std::mutex> lock(sinkMutex());
     if (sinkSlot()) sinkSlot()(text);
     else Debug::Log(text);
 }
 
+void FirebaseEventLogger::Emit(std::string_view service, const std::string& eventName,
+                               const std::vector<Parameter>& params) {
+    Deliver(FormatLine(service, eventName, params));
+}
+
+void FirebaseEventLogger::ServiceCall(std::string_view service, std::string_view call, std::optional<std::string> value,
+                                      std::optional<std::string> name) {
+    nlohmann::ordered_json line;
+    line["service"] = std::string(service);
+    line["call"] = std::string(call);
+    if (name) line["name"] = *name;
+    if (value) line["value"] = *value;
+    Deliver(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
 void FirebaseEventLogger::LogEvent(const std::string& eventName, std::vector<Parameter>& paramList) {
     if (!ShouldLog(eventName)) return;
-    // No customer record exists in this build, so no "seasonNumber" is known
-    // and the event goes without it.
+    std::optional<std::int64_t> season;
+    {
+        std::lock_guard<std::mutex> lock(seasonMutex());
+        if (seasonSlot()) season = seasonSlot()();
+    }
+    // Added to the caller's own list, so a caller that reuses it finds it there.
+    if (season) paramList.emplace_back("seasonNumber", *season);
     Emit("analytics", eventName, paramList);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,8 +33,9 @@ public:
 
     using Sink = std::function<void(std::string_view jsonLine)>;
 
-    // The core: analytics only. Empty names are ignored. The season number is
-    // added when the customer data knows it; until then events go without it.
+    // The core: analytics only. Empty names are ignored. "seasonNumber" is
+    // appended to the caller's list when the season source knows it; until
+    // then events go without it.
     static void LogEvent(const std::string& eventName, std::vector<Parameter>& paramList);
     static void LogEvent(const std::string& eventName, bool logAttribution);
     static void LogEvent(const std::string& eventName, const std::string& paramName, const std::string& paramVal,
@@ -53,6 +55,17 @@ public:
     static bool IsLoggingEnabled() { return true; }
     static bool ShouldLog(const std::string& eventName) { return !eventName.empty(); }
 
+    // Where the season number comes from: the customer data installs it once
+    // it holds a record; it answers nothing while there is none.
+    using SeasonSource = std::function<std::optional<std::int64_t>()>;
+    static void SetSeasonSource(SeasonSource source);
+
+    // The identity calls of the services, one line each:
+    // {"service":SERVICE,"call":CALL[,"name":NAME][,"value":VALUE]}.
+    // Services: "analytics", "attribution", "crashReport".
+    static void ServiceCall(std::string_view service, std::string_view call, std::optional<std::string> value = {},
+                            std::optional<std::string> name = {});
+
     // Installs the process-wide sink (an empty one restores the console log).
     // Lines may come from several threads; the front serialises them.
     static void SetSink(Sink sink);
@@ -61,6 +74,7 @@ public:
                                   const std::vector<Parameter>& params);
 
 private:
+    static void Deliver(std::string text);
     static void Emit(std::string_view service, const std::string& eventName, const std::vector<Parameter>& params);
     static void LogOneParameter(const std::string& eventName, Parameter param, bool logAttribution);
 };

@@ -29,6 +29,34 @@ TEST_F(BackendClientTest, TheLoadFillsTheRecordAndMarksStartUpOnce) {
     EXPECT_EQ(visits, 1);
 }
 
+TEST_F(BackendClientTest, TheFillNamesTheUserToTheServicesAndEventsCarryTheSeason) {
+    analytics.clear();
+    loadCustomerRecord();
+    std::vector<nlohmann::json> lines;
+    for (const auto& line : analytics) lines.push_back(nlohmann::json::parse(line));
+    auto call = [&](const std::string& service, const std::string& name) {
+        for (const auto& l : lines)
+            if (l.value("service", "") == service && l.value("call", "") == name) return l;
+        return nlohmann::json();
+    };
+    EXPECT_EQ(call("attribution", "setCustomUserId").value("value", ""), uid);
+    EXPECT_FALSE(call("attribution", "clearCustomUserId").is_null());
+    EXPECT_EQ(call("analytics", "setUserId").value("value", ""), uid);
+    EXPECT_EQ(call("crashReport", "setUserId").value("value", ""), uid);
+    std::vector<std::string> properties;
+    for (const auto& l : lines)
+        if (l.value("call", "") == "setUserProperty") properties.push_back(l["name"]);
+    EXPECT_EQ(properties, (std::vector<std::string>{"build_version", "build_number"}));
+    // With a record loaded, an analytics event carries the user's season;
+    // the attribution copy never does.
+    analytics.clear();
+    FirebaseEventLogger::LogEvent("someEvent", true);
+    ASSERT_EQ(analytics.size(), 2u);
+    const auto event = nlohmann::json::parse(analytics[0]);
+    EXPECT_EQ(event["params"]["seasonNumber"], CustomerDataController::Instance().CustomerDataHolder->Userdata.SeasonNumber);
+    EXPECT_FALSE(nlohmann::json::parse(analytics[1])["params"].contains("seasonNumber"));
+}
+
 TEST_F(BackendClientTest, AFailingLoadRetriesWithAGrowingPauseThenReportsAndKeepsTheRecord) {
     loadCustomerRecord();
     GVX::GVXAccount().SetGVXCash(1234);
