@@ -73,7 +73,7 @@ void WireWriter::writeIntArray(const std::optional<std::vector<std::int32_t>>& v
         return;
     }
     writeCount(static_cast<std::int32_t>(values->size()));
-    for (std::int32_t v : *values) writeInt32(v);
+    for (std::int32_t v : *values) writeInt(v);
 }
 
 std::uint64_t WireReader::take(int n) {
@@ -85,8 +85,8 @@ std::uint64_t WireReader::take(int n) {
     return v;
 }
 
-std::optional<std::string> WireReader::readString() {
-    const std::uint16_t p = readUInt16();
+std::optional<std::string> WireReader::readOptionalString() {
+    const std::uint16_t p = readUShort();
     if (p == 0) return std::nullopt;
     if (p > WireWriter::STRING_LIMIT)
         throw WireFormatError("string of " + std::to_string(p - 1) + " bytes is over the limit of " +
@@ -100,7 +100,7 @@ std::optional<std::string> WireReader::readString() {
 }
 
 std::optional<Bytes> WireReader::readBytes() {
-    const std::uint32_t p = readUInt32();
+    const std::uint32_t p = readUInt();
     if (p == 0) return std::nullopt;
     const std::size_t n = p - 1u;
     if (remaining() < n) throw WireFormatError("byte array needs " + std::to_string(n) + " bytes");
@@ -111,7 +111,7 @@ std::optional<Bytes> WireReader::readBytes() {
 }
 
 std::int32_t WireReader::readCount() {
-    const std::int32_t count = readInt32();
+    const std::int32_t count = readInt();
     if (count < 0) return -1;
     if (static_cast<std::size_t>(count) > remaining())
         throw WireFormatError("count " + std::to_string(count) + " with " + std::to_string(remaining()) +
@@ -124,7 +124,7 @@ std::optional<std::vector<std::int32_t>> WireReader::readIntArray() {
     if (count < 0) return std::nullopt;
     std::vector<std::int32_t> out;
     out.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) out.push_back(readInt32());
+    for (std::int32_t i = 0; i < count; ++i) out.push_back(readInt());
     return out;
 }
 

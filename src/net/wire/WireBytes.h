@@ -9,7 +9,9 @@
 // elements; a record behind a presence bool. A reader that runs short, meets
 // a count larger than the bytes left, a string prefix above the limit or
 // text that is not UTF-8 throws WireFormatError, and the whole value it was
-// reading is lost.
+// reading is lost. The names are those the engine's record writers and
+// readers expect of the connection (see me/setup/RecordWire.h), so those
+// templates write and read through these directly.
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -34,11 +36,11 @@ public:
 
     void writeBool(bool v) { bytes_.push_back(v ? 1 : 0); }
     void writeByte(std::uint8_t v) { bytes_.push_back(v); }
-    void writeInt16(std::int16_t v) { put(static_cast<std::uint16_t>(v), 2); }
-    void writeUInt16(std::uint16_t v) { put(v, 2); }
-    void writeInt32(std::int32_t v) { put(static_cast<std::uint32_t>(v), 4); }
-    void writeUInt32(std::uint32_t v) { put(v, 4); }
-    void writeInt64(std::int64_t v) { put(static_cast<std::uint64_t>(v), 8); }
+    void writeShort(std::int16_t v) { put(static_cast<std::uint16_t>(v), 2); }
+    void writeUShort(std::uint16_t v) { put(v, 2); }
+    void writeInt(std::int32_t v) { put(static_cast<std::uint32_t>(v), 4); }
+    void writeUInt(std::uint32_t v) { put(v, 4); }
+    void writeLong(std::int64_t v) { put(static_cast<std::uint64_t>(v), 8); }
     void writeFloat(float v) {
         std::uint32_t bits;
         std::memcpy(&bits, &v, 4);
@@ -53,7 +55,7 @@ public:
     void writeOptionalBytes(const std::optional<Bytes>& data);
     void writeNullBytes() { put(0, 4); }
     // An array or list's count; -1 for none.
-    void writeCount(std::int32_t count) { writeInt32(count); }
+    void writeCount(std::int32_t count) { writeInt(count); }
     void writeIntArray(const std::optional<std::vector<std::int32_t>>& values);
     // Bytes already in this encoding (a nested writer's output).
     void append(std::span<const std::uint8_t> raw) { bytes_.insert(bytes_.end(), raw.begin(), raw.end()); }
@@ -78,11 +80,11 @@ public:
 
     bool readBool() { return take(1) != 0; }
     std::uint8_t readByte() { return static_cast<std::uint8_t>(take(1)); }
-    std::int16_t readInt16() { return static_cast<std::int16_t>(static_cast<std::uint16_t>(take(2))); }
-    std::uint16_t readUInt16() { return static_cast<std::uint16_t>(take(2)); }
-    std::int32_t readInt32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(take(4))); }
-    std::uint32_t readUInt32() { return static_cast<std::uint32_t>(take(4)); }
-    std::int64_t readInt64() { return static_cast<std::int64_t>(take(8)); }
+    std::int16_t readShort() { return static_cast<std::int16_t>(static_cast<std::uint16_t>(take(2))); }
+    std::uint16_t readUShort() { return static_cast<std::uint16_t>(take(2)); }
+    std::int32_t readInt() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(take(4))); }
+    std::uint32_t readUInt() { return static_cast<std::uint32_t>(take(4)); }
+    std::int64_t readLong() { return static_cast<std::int64_t>(take(8)); }
     float readFloat() {
         auto bits = static_cast<std::uint32_t>(take(4));
         float v;
@@ -90,9 +92,9 @@ public:
         return v;
     }
     // None for a string written as none.
-    std::optional<std::string> readString();
-    // The text, or "" for none.
-    std::string readText() { return readString().value_or(std::string()); }
+    std::optional<std::string> readOptionalString();
+    // The text, or "" for a string written as none.
+    std::string readString() { return readOptionalString().value_or(std::string()); }
     std::optional<Bytes> readBytes();
     // An array or list's count: -1 for none; refuses a count larger than the
     // bytes left, since every element takes at least one byte.
