@@ -68,7 +68,9 @@ void VexoNetworkManager::ConnectToServer(bool useGamelift) {
 }
 
 void VexoNetworkManager::StartAttempt() {
+    const int left = attemptsLeft_;
     StopClient();
+    attemptsLeft_ = left;
     ++attemptsStarted_;
     transport_ = Transport::Connect(connectHost_, connectPort_, transportOptions);
     if (!transport_) attemptsLeft_ = 0;
