@@ -54,7 +54,14 @@ ClientPlug::~ClientPlug() {
 
 // ---- entry points -----------------------------------------------------------------------------
 
+void ClientPlug::EnsureLoader() {
+    if (matchdayLoader || !makeLoader) return;
+    matchdayLoader = makeLoader();
+    if (matchdayLoader) RegisterMatchdayListeners();
+}
+
 void ClientPlug::StartGameLiftGame(GVX::GVXConstants::MatchType type, const std::string& clanUID) {
+    EnsureLoader();
     matchType = type;
     clanHomeUID = clanUID;
     forceBotMatch = false;
@@ -67,6 +74,7 @@ void ClientPlug::StartGameLiftGame(GVX::GVXConstants::MatchType type, const std:
 }
 
 void ClientPlug::StartLANGame(bool forceBot, bool debugGameType) {
+    EnsureLoader();
     forceBotMatch = forceBot;
     currentGameType = debugGameType ? GameType::Debug : GameType::Exhibition;
     if (vexoNetworkManager) vexoNetworkManager->ConnectToServer(false);

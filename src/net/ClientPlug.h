@@ -91,6 +91,9 @@ public:
     VexoNetworkManager* vexoNetworkManager = nullptr;
     VexoPlayer* localPlayer = nullptr;
     Loader* matchdayLoader = nullptr;  // not owned
+    // Gives a fresh loader when a match starts and none is there (after
+    // Clear, which the offline and tutorial runners call); not owned.
+    std::function<Loader*()> makeLoader;
     // The match received states go to, set by the loader; not owned, and
     // cleared before that match goes.
     ME::cMatch* match = nullptr;
@@ -190,6 +193,7 @@ private:
     void RejoinMatch(GameType gameType, bool isSpectating);
     void Synchronise();
     bool IsMatchScene() const;
+    void EnsureLoader();
     void ApplyState(std::int32_t id, const Bytes& compressed);
 
     bool syncOnSceneLoad_ = false;
