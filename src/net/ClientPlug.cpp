@@ -123,6 +123,10 @@ void ClientPlug::SendEmote(std::int32_t id) {
     if (localPlayer) localPlayer->SendEmote(id);
 }
 
+void ClientPlug::PlayerLeavingTutorial() {
+    if (localPlayer) localPlayer->OnPlayerQuitTutorial();
+}
+
 void ClientPlug::EndMatchAbrupt(const std::string& reason) {
     failure = reason;
     Matchday().events.Emit(ME::MatchdayEvent::MatchFailed(reason));

@@ -144,6 +144,7 @@ public:
     void SetLocalPlayer(VexoPlayer* player);
     void LoadMatchScene();
     void SendEmote(std::int32_t id);
+    void PlayerLeavingTutorial();
     void EndMatchAbrupt(const std::string& reason);
     // The match scene (or any other) has loaded.
     void OnSceneLoaded(const std::string& sceneName);

@@ -3,10 +3,12 @@
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/PostData.h"
 #include "app/json/JsonFields.h"
+#include "net/ClientPlug.h"
 #include "net/client/VexoNetworkManager.h"
 #include "platform/Debug.h"
 
 #include <chrono>
+#include <pthread.h>
 
 namespace QuillonSpace {
 
@@ -104,9 +106,13 @@ void GameLiftClient::FindGame(GVX::GVXConstants::MatchType matchType, VexoNetwor
     stop_ = false;
     running_ = true;
     thread_ = std::thread(Worker, matchType, &manager);
+    pthread_setname_np(thread_.native_handle(), "FindGameTHREAD");
 }
 
-void GameLiftClient::CancelFindingGame() { cancel = true; }
+void GameLiftClient::CancelFindingGame() {
+    cancel = true;
+    if (ClientPlug::instance) ClientPlug::instance->CancelFindingGame();
+}
 
 void GameLiftClient::TerminateThread() {
     if (thread_.joinable()) {
