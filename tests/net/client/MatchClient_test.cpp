@@ -7,9 +7,9 @@
 #include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
 #include "support/LogCapture.h"
+#include "support/RawDeflate.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -20,19 +20,7 @@ using namespace QuillonSpace;
 
 namespace {
 
-Bytes Deflated(const Bytes& raw) {
-    z_stream zs{};
-    deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-    Bytes out(deflateBound(&zs, static_cast<uLong>(raw.size())));
-    zs.next_in = const_cast<Bytef*>(raw.data());
-    zs.avail_in = static_cast<uInt>(raw.size());
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
-    return out;
-}
+Bytes Deflated(const Bytes& raw) { return RawDeflate(raw); }
 
 // A state message of n bytes whose header is zero and whose body is noise
 // (so that it compresses badly and travels in several chunks).

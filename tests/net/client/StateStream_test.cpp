@@ -8,9 +8,9 @@
 #include "me/flow/cSoccerEngine.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "support/LogCapture.h"
+#include "support/RawDeflate.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <memory>
 #include <vector>
@@ -23,17 +23,7 @@ Bytes Deflated(std::uint8_t tag) {
     // A state header's worth of bytes, tagged so each state is known.
     Bytes raw(28, 0);
     raw[27] = tag;
-    z_stream zs{};
-    deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-    Bytes out(deflateBound(&zs, static_cast<uLong>(raw.size())));
-    zs.next_in = raw.data();
-    zs.avail_in = static_cast<uInt>(raw.size());
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
-    return out;
+    return RawDeflate(raw);
 }
 
 struct Client {
