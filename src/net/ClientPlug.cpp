@@ -4,6 +4,7 @@
 #include "match/day/MatchdayEvents.h"
 #include "me/flow/cMatch.h"
 #include "me/setup/cMatchStats.h"
+#include "me/setup/cTimescale.h"
 #include "net/TZLSkip.h"
 #include "net/client/ConnectionBanners.h"
 #include "net/client/VexoNetworkManager.h"
@@ -104,6 +105,8 @@ void ClientPlug::SetLocalPlayer(VexoPlayer* player) {
                         "\" is not a number; the join data is not sent");
         return;
     }
+    // The length the client's engine plays; the server decides its own.
+    if (!ME::cTimescale::SetMatchDuration(*matchTime)) return;
     const std::string session =
         vexoNetworkManager && vexoNetworkManager->connectionInfo ? vexoNetworkManager->connectionInfo->playerSessionId : "";
     // The user id doubles as the key by which the server knows a returning player.

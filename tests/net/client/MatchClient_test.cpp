@@ -4,6 +4,7 @@
 #include "net/client/MatchClient.h"
 
 #include "match/day/MatchdayContext.h"
+#include "me/setup/cTimescale.h"
 #include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
 #include "support/LogCapture.h"
@@ -120,6 +121,7 @@ TEST(MatchClient, JoinsPlaysTheStreamInOrderAndEnds) {
     EXPECT_EQ(type, GameType::Exhibition);
     EXPECT_EQ(points, 0);
     EXPECT_EQ(length, 4.5f);
+    EXPECT_EQ(ME::cTimescale::MATCH_DURATION, 4.5f);  // the client's engine plays the same length
     EXPECT_TRUE(run.server.got(ClientCommand::UserMsgKeepAlive));
 
     // The opponent loads the match scene, which asks for the fixture.
