@@ -6,7 +6,9 @@
 #include "me/setup/cMatchStats.h"
 #include "me/setup/cTimescale.h"
 #include "net/TZLSkip.h"
+#include "app/data/StaticData.h"
 #include "net/client/ConnectionBanners.h"
+#include "net/client/OpponentFoundEvent.h"
 #include "net/client/VexoNetworkManager.h"
 #include "net/client/VexoPlayer.h"
 #include "net/wire/FixtureMessage.h"
@@ -250,7 +252,13 @@ bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payl
             case S::FoundOpp: {
                 auto [team] = C::FoundOpp::Decode(payload);
                 opponentTeamData = team;
-                if (team && matchdayLoader) matchdayLoader->SetOppTeamData(*team);
+                if (!team) return true;
+                if (matchdayLoader) matchdayLoader->SetOppTeamData(*team);
+                // The opponent's players can be looked up by id from now on.
+                if (team->PlayerData)
+                    for (const auto& p : *team->PlayerData)
+                        if (p) GVX::StaticData::AddPlayerData(*p);
+                md.events.Emit(GVX::OpponentFoundEvent(*team));
                 return true;
             }
             case S::ClearSkipsOnNewMatch:

@@ -3,6 +3,7 @@
 // recorded, the end; and what a server's malformed call changes (nothing).
 #include "net/client/MatchClient.h"
 
+#include "app/data/StaticData.h"
 #include "match/day/MatchdayContext.h"
 #include "me/setup/cTimescale.h"
 #include "net/wire/FixtureMessage.h"
@@ -127,9 +128,14 @@ TEST(MatchClient, JoinsPlaysTheStreamInOrderAndEnds) {
     // The opponent loads the match scene, which asks for the fixture.
     GVX::TeamData opponent;
     opponent.Name = "Away FC";
+    GVX::PlayerData star;
+    star.PlayerID = 90210;
+    star.Surname = "Away";
+    opponent.PlayerData = std::vector<std::optional<GVX::PlayerData>>{star, std::nullopt};
     run.server.call<Calls::FoundOpp>(std::optional<GVX::TeamData>(opponent));
     ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::RequestFixtureInfo); }));
     EXPECT_EQ(run.client.plug().opponentTeamData->Name, "Away FC");
+    EXPECT_EQ(GVX::StaticData::PlayerDataDict.at(90210).Surname, "Away");
 
     ME::EngineMatchRecord record;
     record.record->fixtureInfo->seed = 77;
