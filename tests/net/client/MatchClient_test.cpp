@@ -5,6 +5,7 @@
 
 #include "app/data/StaticData.h"
 #include "match/day/MatchdayContext.h"
+#include "me/setup/cMatchStats.h"
 #include "me/setup/cTimescale.h"
 #include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
@@ -76,8 +77,8 @@ struct ClientRun {
         client.plug().identity.userId = "user-7";
         client.plug().identity.idToken = [] { return std::optional<std::string>("token-7"); };
     }
-    bool until(const std::function<bool()>& done) {
-        const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    bool until(const std::function<bool()>& done, int limitMs = 5000) {
+        const auto stop = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
         while (std::chrono::steady_clock::now() < stop) {
             server.service();
             client.Step(now);
@@ -177,4 +178,36 @@ TEST(MatchClient, AMalformedCallChangesNothing) {
     EXPECT_EQ(run.client.plug().rejoinHomeScore, 0);
     EXPECT_TRUE(log.mentions("ScoreSync"));
     EXPECT_EQ(*run.client.plug().failure, "Reconnection timeout");
+}
+
+TEST(MatchClient, ARestartedClientRejoinsAndContinuesFromTheServersNumbering) {
+    ME::MatchdayContext::instance().Reset();
+    ClientRun run(MatchClient::Options{});
+    run.client.Join("127.0.0.1", run.server.host->port());
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::InitialPlayerData); }));
+    // The server knows the key: the opponent, a fresh skip list, the rejoin.
+    run.server.call<Calls::FoundOpp>(std::optional<GVX::TeamData>(GVX::TeamData{}));
+    run.server.call<Calls::ClearSkipsOnNewMatch>();
+    run.server.call<Calls::RejoinMatch>(GameType::Exhibition, false);
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::RequestFixtureInfo); }));
+    EXPECT_TRUE(run.client.plug().justRejoinedStates);
+    // States before the engine exists are dropped.
+    run.server.states.transmissionId = 700;
+    run.server.states.SendBytesToClients(*run.server.host, Deflated(StateBytes(60, 3)));
+    run.until([&] { return false; }, 300);  // a short while
+    EXPECT_EQ(run.client.statesApplied(), 0u);
+    ME::EngineMatchRecord record;
+    run.server.fixture.SendBytesToClient(*run.server.host, run.server.player, WriteFixtureMessage(&record));
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::FixtureAccepted); }));
+    run.server.states.transmissionId = 733;
+    run.server.states.SendBytesToClients(*run.server.host, Deflated(StateBytes(60, 4)));
+    run.server.states.SendBytesToClients(*run.server.host, Deflated(StateBytes(60, 5)));
+    ASSERT_TRUE(run.until([&] { return run.client.statesApplied() == 2; }));
+    EXPECT_EQ(run.client.plug().stateId, 736);
+    EXPECT_TRUE(ClientPlug::WasConnectionAReconnect);
+    // The score comes once the server has seen the player back.
+    run.server.call<Calls::ScoreSync>(1, 0);
+    run.server.call<Calls::StartMatch>();
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::UserMsgSetupComplete); }));
+    EXPECT_EQ(run.client.match()->matchStats->team(ME::TeamID::HOME).score, 1);
 }
