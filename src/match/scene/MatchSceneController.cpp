@@ -7,8 +7,6 @@
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
-#include "me/interaction/InteractionPause.h"
-#include "me/interaction/MatchInteractions.h"
 #include "me/setup/EngineHooks.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
@@ -25,7 +23,10 @@ namespace E = MatchdayEvent;
 
 MatchSceneController::MatchSceneController() = default;
 // The engine goes first: it holds the real-time clock and the record.
-MatchSceneController::~MatchSceneController() { engine_.reset(); }
+MatchSceneController::~MatchSceneController() {
+    engine_.reset();
+    driver_.reset();
+}
 
 int MatchSceneController::ClampSpeedLevel(int level) {
     return std::clamp(level, 0, static_cast<int>(MATCH_SPEEDS.size()) - 1);
@@ -49,7 +50,6 @@ void MatchSceneController::resetMatchState() {
     hasKickedOff_ = false;
     matchStarted_ = false;
     matchFinished_ = false;
-    reachedEnd_ = false;
     matchPaused_ = false;
     quickMatchShowingHighlight_ = false;
     tacticsOpen_ = false;
@@ -60,11 +60,6 @@ void MatchSceneController::resetMatchState() {
     timeScale_ = 1.0f;
     timeSinceLastStatsUpdate_ = 0.6f;
     swappedPlayerIDs_.clear();
-    realtime_.Set(0.0);
-    lastGenerated_ = -1.0f;
-    lastMoved_ = 0.0;
-    hash_ = MatchTraceHash();
-    messages_ = 0;
 }
 
 // The pre-match step: once the scene has had its first frame, the loaders hear
@@ -91,12 +86,10 @@ void MatchSceneController::StartSeController() {
 
     EngineHooks hooks;
     InstallMatchDayEngineHooks(hooks);
-    auto uiEvents = std::move(hooks.uiEventsForState);
-    hooks.uiEventsForState = [this, uiEvents](cState* s) {
-        if (uiEvents) uiEvents(s);
-        if (s && (s->engineState == engineStates::MATCH_END || s->engineState == engineStates::MATCH_END_DEPART))
-            reachedEnd_ = true;
-    };
+    // The engine of an earlier match goes before the driver whose clock it keeps.
+    engine_.reset();
+    driver_ = std::make_unique<MatchFrameDriver>(pauseAnswers);
+    driver_->InstallHooks(hooks);
     try {
         engine_ = std::make_unique<cSoccerEngine>(fixture_->fixtureInfo->seed, *fixture_, nullptr, std::move(hooks));
     } catch (const std::exception& e) {
@@ -105,7 +98,7 @@ void MatchSceneController::StartSeController() {
         Debug::LogError(std::string("MatchSceneController - the engine could not be made: ") + e.what());
         return;
     }
-    engine_->match->SetRealtimeClock(&realtime_);
+    driver_->Attach(*engine_->match);
     context.uiEvents.Emit(E::ControllerReadyForUI(nullptr));
     context.events.Emit(E::TacticsInitialise(nullptr, {}));
     started_ = true;
@@ -134,35 +127,15 @@ void MatchSceneController::chooseTimeScale() {
     }
 }
 
-void MatchSceneController::drainMessages() {
-    cMatch& m = *engine_->match;
-    while (!m.matchStateList.empty()) {
-        hash_.Add(m.matchStateList.front());
-        ++messages_;
-        m.matchStateList.pop_front();
-        if (!m.matchStateOriginalList.empty()) m.matchStateOriginalList.pop_front();
-    }
-}
-
+// The match moves in the driver's fixed steps up to the display time, so
+// that neither the frames nor the time scale change what it generates. A
+// break that holds generation becomes a tactics stop; the steps wait until
+// it closes.
 void MatchSceneController::stepEngine() {
-    cMatch& m = *engine_->match;
     time_ += deltaTime_;
-    m.update(time_, deltaTime_);
-    drainMessages();
-    checkHalfTimeStop();
-    // The engine's real-time clock follows the display time. A pause nobody
-    // answers is timed out as the match server does.
-    realtime_.Advance(deltaTime_);
-    if (m.time != lastGenerated_) {
-        lastGenerated_ = m.time;
-        lastMoved_ = realtime_.Seconds();
-    } else if (realtime_.Seconds() - lastMoved_ > PAUSE_TIMEOUT && !m.tutorialRunning()) {
-        if (InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) {
-            pause->TimedOut();
-            m.interactions->liveData.prePause = false;
-            m.interactions->liveData.pause = false;
-            lastMoved_ = realtime_.Seconds();
-        }
+    while (matchRunning_ && !driver_->reachedEnd() && driver_->nextStepTime() <= time_) {
+        driver_->Step({}, {}, false);
+        checkHalfTimeStop();
     }
 }
 
@@ -170,10 +143,7 @@ void MatchSceneController::stepEngine() {
 // generation is held there, the break becomes a tactics stop, released when
 // the stop closes; never part-way between frames.
 void MatchSceneController::checkHalfTimeStop() {
-    cMatch& m = *engine_->match;
-    if (m.halfTimeRun || m.stateHistory.empty() ||
-        m.stateHistory.back()->prevEngineState != engineStates::HALF_END_DEPART_END)
-        return;
+    if (!driver_->HeldAtBreak()) return;
     if (halfTimeTacticsShown_ || extraTimeTacticsShown_ || extraHalfTimeTacticsShown_) return;
     // The first break is half time, the second the one before extra time,
     // the third the break in extra time.
@@ -202,7 +172,7 @@ void MatchSceneController::closeShownStops() {
         context.uiEvents.Emit(E::TacticsClose(halfTimeTacticsShown_, extraTimeTacticsShown_, extraHalfTimeTacticsShown_));
         *flag = false;
         // The break the stop held goes on.
-        if (engine_) engine_->match->halfTimeRun = true;
+        if (engine_) driver_->ReleaseBreak();
     }
 }
 
@@ -232,7 +202,7 @@ void MatchSceneController::CancelTacticsChanges() {
     context.events.Emit(E::ChangeView(context.lastView, true));
     const bool anyShown = halfTimeTacticsShown_ || extraTimeTacticsShown_ || extraHalfTimeTacticsShown_;
     halfTimeTacticsShown_ = extraTimeTacticsShown_ = extraHalfTimeTacticsShown_ = false;
-    if (anyShown && engine_) engine_->match->halfTimeRun = true;
+    if (anyShown && engine_) driver_->ReleaseBreak();
     resume();
     context.events.Emit(E::TacticsClose(false, false, false));
     context.uiEvents.Emit(E::TacticsClose(false, false, false));
@@ -289,7 +259,7 @@ void MatchSceneController::Update() {
             context.events.Emit(E::MatchFailed(e.what()));
             return;
         }
-        if (reachedEnd_) {
+        if (driver_->reachedEnd()) {
             steps_.push_back("match-end");
             finish();
         }
@@ -300,6 +270,7 @@ void MatchSceneController::Update() {
 
 void MatchSceneController::OnDestroy() {
     engine_.reset();
+    driver_.reset();
     started_ = false;
 }
 

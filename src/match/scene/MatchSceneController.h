@@ -13,8 +13,7 @@
 // kick-off and finish flags) starts afresh with each match; only the
 // viewer's choices (speed level, highlight mode) carry over.
 #include "match/day/MatchController.h"
-#include "match/scene/TraceHash.h"
-#include "me/flow/ManualClock.h"
+#include "match/MatchFrameDriver.h"
 #include "platform/scene/Component.h"
 
 #include <array>
@@ -38,8 +37,6 @@ public:
     static constexpr int HIGHLIGHT_NONE = 5;
     // Simulation seconds per frame in fast mode.
     static constexpr float QUICK_MATCH_TIMESTEPS = 79.0f;
-    // Seconds on the engine's real-time clock that a pause nobody answers waits.
-    static constexpr double PAUSE_TIMEOUT = 6.0;
 
     MatchSceneController();
     ~MatchSceneController() override;
@@ -94,9 +91,15 @@ public:
     const std::vector<int>& swappedPlayerIDs() const { return swappedPlayerIDs_; }
     void ClearSwappedPlayerIDs() { swappedPlayerIDs_.clear(); }
 
+    // How the pauses that hold generation are answered, from the next
+    // match on: timed out (nobody at a device) or as computer-managed sides
+    // answer them (both sides played by the computer, as the headless runner
+    // plays by default).
+    PauseAnswers pauseAnswers = PauseAnswers::Unattended;
+
     // The trace hash of the state messages written so far, and their count.
-    std::uint64_t TraceHash() const { return hash_.Value(); }
-    std::size_t messages() const { return messages_; }
+    std::uint64_t TraceHash() const { return driver_ ? driver_->TraceHash() : MatchTraceHash().Value(); }
+    std::size_t messages() const { return driver_ ? driver_->messages() : 0; }
     // The names of the steps the last frame ran, in order (for the tests and
     // the developer overlay).
     const std::vector<const char*>& lastFrameSteps() const { return steps_; }
@@ -114,7 +117,6 @@ private:
     void resetMatchState();
     void chooseTimeScale();
     void stepEngine();
-    void drainMessages();
     void finish();
     void checkHalfTimeStop();
     void resume();
@@ -131,7 +133,6 @@ private:
     bool hasKickedOff_ = false;
     bool matchStarted_ = false;
     bool matchFinished_ = false;
-    bool reachedEnd_ = false;
     bool matchPaused_ = false;
     bool completedFirstUpdate_ = false;
     bool quickMatchShowingHighlight_ = false;
@@ -148,12 +149,9 @@ private:
     std::vector<int> swappedPlayerIDs_;
 
     std::shared_ptr<SeFixtureInfo> fixture_;
+    // The driver goes after the engine: the engine keeps its clock.
+    std::unique_ptr<MatchFrameDriver> driver_;
     std::unique_ptr<cSoccerEngine> engine_;
-    ManualClock realtime_;
-    float lastGenerated_ = -1.0f;
-    double lastMoved_ = 0.0;
-    MatchTraceHash hash_;
-    std::size_t messages_ = 0;
     std::vector<const char*> steps_;
 };
 

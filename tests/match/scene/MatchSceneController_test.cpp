@@ -21,8 +21,13 @@ using namespace ME;
 
 namespace {
 
-// `me-match --seed 7 --hash`: the runner's trace hash of the built-in fixture.
+// The runner's trace hashes of the built-in fixture, seed 7: `me-match
+// --seed 7 --hash --unattended` (nobody answers the pauses) and `me-match
+// --seed 7 --hash` (both sides computer-managed).
 constexpr std::uint64_t RUNNER_HASH_SEED_7 = 0x2228c28d1e8a2dc6ULL;
+constexpr std::size_t RUNNER_MESSAGES_SEED_7 = 415;
+constexpr std::uint64_t RUNNER_MANAGED_HASH_SEED_7 = 0xaa846780b4af8dbaULL;
+constexpr std::size_t RUNNER_MANAGED_MESSAGES_SEED_7 = 314;
 
 struct ControllerScene : ::testing::Test {
     QuietLog quiet;
@@ -41,7 +46,8 @@ struct ControllerScene : ::testing::Test {
 
     // The standalone runner's start: the record, the loader, the scene
     // object with its controller, and the controller started after its first frame.
-    void startMatch(int seed, int speedLevel, int highlightMode) {
+    void startMatch(int seed, int speedLevel, int highlightMode,
+                    PauseAnswers answers = PauseAnswers::Unattended) {
         loader = std::make_unique<StandaloneMatchLoader>();
         auto record = std::make_shared<SeFixtureInfo>();
         record->fixtureInfo->seed = seed;
@@ -51,6 +57,7 @@ struct ControllerScene : ::testing::Test {
         controller = GameObject::Create("MatchController")->AddComponent<MatchSceneController>();
         controller->SetSpeedLevel(speedLevel);
         controller->SetHighlightMode(highlightMode);
+        controller->pauseAnswers = answers;
         FrameLoop::Instance().RunFrame();
         ASSERT_TRUE(loader->HasSeController());
         loader->seController()->StartSeController();
@@ -86,19 +93,30 @@ struct ControllerScene : ::testing::Test {
 }  // namespace
 
 TEST_F(ControllerScene, AWholeMatchGivesTheRunnersTraceHashAtEverySpeed) {
+    constexpr int FAST = MatchSceneController::HIGHLIGHT_NONE;
+    constexpr PauseAnswers MANAGED = PauseAnswers::ComputerManaged;
     struct Case {
         int speedLevel;
         int highlightMode;
         double frame;
         bool confirm;  // how the half-time tactics stop ends
+        PauseAnswers answers = PauseAnswers::Unattended;
+        int holdFrames = 20;  // frames the half-time stop is held
     };
-    // Speed levels 2 to 5 at 10, 30 and 60 frames a second; the last case
-    // steps 79 s a frame after the kick-off, as fast mode does.
+    // Speed levels 2 to 5 at 10, 30 and 60 frames a second; one case steps
+    // 79 s a frame after the kick-off, as fast mode does; fast mode itself
+    // from the first frame on (79 s a frame, also while a stop is held and
+    // a pause waits), with the stop held long or not at all; and both sides
+    // computer-managed, at a normal speed and in fast mode.
     for (const Case& c : {Case{3, 1, 1.0 / 30.0, true}, Case{4, 1, 1.0 / 60.0, false}, Case{5, 1, 1.0 / 30.0, true},
-                          Case{2, 1, 0.1, false}, Case{5, 1, 79.0 / 9999.0, true}}) {
-        SCOPED_TRACE(testing::Message() << "speed " << c.speedLevel << " mode " << c.highlightMode);
+                          Case{2, 1, 0.1, false}, Case{5, 1, 79.0 / 9999.0, true}, Case{3, FAST, 1.0 / 30.0, true},
+                          Case{3, FAST, 1.0 / 60.0, false, PauseAnswers::Unattended, 0},
+                          Case{3, FAST, 0.5, true, PauseAnswers::Unattended, 200}, Case{3, 1, 1.0 / 30.0, true, MANAGED},
+                          Case{4, FAST, 1.0 / 30.0, false, MANAGED}}) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speedLevel << " mode " << c.highlightMode << " frame "
+                                        << c.frame << (c.answers == MANAGED ? " computer-managed" : ""));
         FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
-        startMatch(7, c.speedLevel < 0 ? 3 : c.speedLevel, c.highlightMode);
+        startMatch(7, c.speedLevel < 0 ? 3 : c.speedLevel, c.highlightMode, c.answers);
         if (c.speedLevel < 0) {
             FrameLoop::Instance().RunUntil([&] { return controller->MatchTime() > 200.0f; }, 100000, 1.0 / 30.0);
             controller->SetHighlightMode(5);
@@ -109,22 +127,39 @@ TEST_F(ControllerScene, AWholeMatchGivesTheRunnersTraceHashAtEverySpeed) {
         } completed;
         context.events.AddListener(&completed, &Completed::On);
         int stops = 0;
-        ASSERT_TRUE(playToEnd(c.frame, 2'000'000, c.confirm, 20, &stops));
+        ASSERT_TRUE(playToEnd(c.frame, 2'000'000, c.confirm, c.holdFrames, &stops));
         EXPECT_EQ(stops, 1);  // half time
         context.events.RemoveListener(&completed, &Completed::On);
         EXPECT_EQ(completed.count, 1);
-        EXPECT_EQ(controller->TraceHash(), RUNNER_HASH_SEED_7);
-        EXPECT_EQ(controller->messages(), 415u);
+        if (c.answers == MANAGED) {
+            EXPECT_EQ(controller->TraceHash(), RUNNER_MANAGED_HASH_SEED_7);
+            EXPECT_EQ(controller->messages(), RUNNER_MANAGED_MESSAGES_SEED_7);
+        } else {
+            EXPECT_EQ(controller->TraceHash(), RUNNER_HASH_SEED_7);
+            EXPECT_EQ(controller->messages(), RUNNER_MESSAGES_SEED_7);
+        }
     }
 }
 
-// Fast mode plays the match to its end in far fewer frames. Its trace is not
-// yet the runner's (see docs/match-day.md), so only the end is asked here.
-TEST_F(ControllerScene, FastModePlaysAWholeMatch) {
-    startMatch(7, 3, MatchSceneController::HIGHLIGHT_NONE);
-    ASSERT_TRUE(playToEnd(1.0 / 30.0, 20'000));
-    EXPECT_FALSE(controller->tacticsOpen());
-    EXPECT_GT(controller->messages(), 0u);
+// Mended: fast mode went on generating the states after the final whistle
+// for as far as its frames had run ahead of generation, and its frames moved
+// the real-time clock that limits the wait for the whistle at a period's end
+// in long strides, so its trace was not the runner's. Other seeds, in fast
+// mode and at the top speed, against `me-match --seeds 1-5 --hash --unattended`.
+TEST_F(ControllerScene, FastModeGivesTheRunnersTraceForOtherSeeds) {
+    const std::pair<int, std::uint64_t> runner[] = {{1, 0xfb34fb1cabe0e3d0ULL},
+                                                    {2, 0xd4f2ed46ac2b1c50ULL},
+                                                    {3, 0xa9006b38a31ab087ULL},
+                                                    {4, 0xc45892edba0c579aULL},
+                                                    {5, 0xa058cb38a1308436ULL}};
+    for (const auto& [seed, hash] : runner)
+        for (int mode : {MatchSceneController::HIGHLIGHT_NONE, MatchSceneController::HIGHLIGHT_KEY}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " mode " << mode);
+            FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
+            startMatch(seed, 5, mode);
+            ASSERT_TRUE(playToEnd(1.0 / 30.0, 2'000'000, true, 40));
+            EXPECT_EQ(controller->TraceHash(), hash);
+        }
 }
 
 TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
