@@ -4,6 +4,7 @@
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "me/flow/cMatch.h"
+#include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
@@ -52,6 +53,11 @@ void MatchSceneController::resetMatchState() {
     matchFinished_ = false;
     matchPaused_ = false;
     quickMatchShowingHighlight_ = false;
+    currentSkip_ = SkipReason::NONE;
+    skipButtonShown_ = skipButtonPressed_ = skipActionPerformed_ = false;
+    highlightState_ = 0;
+    highlightType_ = HighlightType::MinorityReport;
+    lastReportStart_ = -1.0f;
     tacticsOpen_ = false;
     halfTimeTacticsShown_ = extraTimeTacticsShown_ = extraHalfTimeTacticsShown_ = false;
     breaksStopped_ = 0;
@@ -86,6 +92,7 @@ void MatchSceneController::StartSeController() {
 
     EngineHooks hooks;
     InstallMatchDayEngineHooks(hooks);
+    hooks.dataFolder = dataFolder;
     // The engine of an earlier match goes before the driver whose clock it keeps.
     engine_.reset();
     driver_ = std::make_unique<MatchFrameDriver>(pauseAnswers);
@@ -110,8 +117,9 @@ void MatchSceneController::chooseTimeScale() {
     deltaTime_ = Time::deltaTime();
     timeScale_ = MatchdayContext::instance().debugFast2DPitchEngine ? 250.0f : 1.0f;
     const bool fastMode = InFastMode();
+    (void)m;
     const bool inHighlight =
-        (currentReplayPhase_ != 0 || m.highlightState != 0) && (!fastMode || quickMatchHighlightsEnabled);
+        (currentReplayPhase_ != 0 || highlightState_ != 0) && (!fastMode || quickMatchHighlightsEnabled);
     if (inHighlight) {
         // Highlight windows are shown at real speed; in fast mode, too, while
         // quick-match highlights are on (fast mode is suspended meanwhile).
@@ -133,6 +141,15 @@ void MatchSceneController::chooseTimeScale() {
 // it closes.
 void MatchSceneController::stepEngine() {
     time_ += deltaTime_;
+    // A frame that reaches a highlight report not yet shown stops at its
+    // start, where the window opens.
+    if (highlightMode_ != HIGHLIGHT_NONE) {
+        const Ref<cMinorityReport::Report> report = engine_->match->minorityReport->GetLiveReport(time_);
+        if (report && report->startTime > lastReportStart_ && time_ > report->startTime) {
+            lastReportStart_ = report->startTime;
+            time_ = std::min(time_, report->startTime + 0.01f);
+        }
+    }
     while (matchRunning_ && !driver_->reachedEnd() && driver_->nextStepTime() <= time_) {
         driver_->Step({}, {}, false);
         checkHalfTimeStop();
@@ -222,10 +239,14 @@ void MatchSceneController::Update() {
     MatchdayContext& context = MatchdayContext::instance();
     cMatch& m = *engine_->match;
     steps_.push_back("kick-off");
-    if (m.prevEngineState == engineStates::KICK_OFF) hasKickedOff_ = true;
-    if (m.engineState == engineStates::KICK_OFF || m.engineState == 1 || m.prevEngineState == engineStates::KICK_OFF)
-        matchStarted_ = true;
-    if (m.engineState != engineStates::MATCH_END_DEPART && m.engineState != engineStates::HALF_END_DEPART) {
+    // The engine generates ahead of the display: what the viewer is shown is
+    // the state at the display time.
+    const cState* shown = shownState();
+    const int state = shown ? shown->engineState : m.engineState;
+    const int previous = shown ? shown->prevEngineState : m.prevEngineState;
+    if (previous == engineStates::KICK_OFF) hasKickedOff_ = true;
+    if (state == engineStates::KICK_OFF || state == 1 || previous == engineStates::KICK_OFF) matchStarted_ = true;
+    if (state != engineStates::MATCH_END_DEPART && state != engineStates::HALF_END_DEPART) {
         steps_.push_back("live-time");
         const E::LiveUpdateTime t(m.TimeOnClock(), matchStarted_, matchFinished_);
         context.uiEvents.Emit(t);
@@ -259,6 +280,11 @@ void MatchSceneController::Update() {
             context.events.Emit(E::MatchFailed(e.what()));
             return;
         }
+        if (!tacticsOpen_) {
+            steps_.push_back("skip-and-highlights");
+            offerSkips();
+            updateHighlightWindows(handleSkip());
+        }
         if (driver_->reachedEnd()) {
             steps_.push_back("match-end");
             finish();
@@ -266,6 +292,132 @@ void MatchSceneController::Update() {
     }
     steps_.push_back("first-update");
     completedFirstUpdate_ = true;
+}
+
+// ---- skipping and highlight windows ----
+
+const cState* MatchSceneController::shownState() const {
+    const cMatch& m = *engine_->match;
+    const cState* shown = nullptr;
+    for (const auto& state : m.stateHistory) {
+        if (state->time > time_) break;
+        shown = state.get();
+    }
+    if (!shown && !m.stateHistory.empty()) shown = m.stateHistory.front().get();
+    return shown;
+}
+
+void MatchSceneController::ShouldShowSkipButton(SkipReason reason) {
+    if (reason == currentSkip_) return;
+    switch (reason) {
+        case SkipReason::GOAL_CELEBRATION:
+        case SkipReason::REPLAY_1:
+        case SkipReason::REPLAY_2:
+        case SkipReason::PREMATCH_LINEUP:
+        case SkipReason::HALFTIME:
+        case SkipReason::NONE: return;
+        default: break;
+    }
+    if (highlightState_ != 1 || speedLevel_ == 0) return;
+    currentSkip_ = reason;
+    // Headless, the skip overlay shows at once.
+    OnShowSkipButton();
+}
+
+void MatchSceneController::ShouldHideSkipButton(SkipReason reason) {
+    if (reason != currentSkip_) return;
+    currentSkip_ = SkipReason::NONE;
+    skipButtonPressed_ = false;
+    OnHideSkipButton();
+}
+
+void MatchSceneController::OnShowSkipButton() {
+    skipButtonPressed_ = skipActionPerformed_ = false;
+    skipButtonShown_ = true;
+    MatchdayContext::instance().events.Emit(E::SkipUIToggle(true));
+}
+
+void MatchSceneController::OnHideSkipButton() {
+    skipButtonShown_ = false;
+    MatchdayContext::instance().events.Emit(E::SkipUIToggle(false));
+}
+
+void MatchSceneController::OnSkipButtonPressed() {
+    if (skipButtonPressed_) return;
+    skipButtonPressed_ = true;
+    skipActionPerformed_ = false;
+}
+
+namespace {
+bool isRefereeCardState(int s) { return s >= 301 && s <= 307 && s != engineStates::CARD_DECISION; }
+}  // namespace
+
+void MatchSceneController::SkipRestOfSendOff() {
+    if (currentSkip_ != SkipReason::REFEREE || !engine_) return;
+    const cState* shown = shownState();
+    if (!shown) return;
+    if (isRefereeCardState(shown->engineState)) {
+        time_ = shown->nextStateTime - 1.0f;
+        skipActionPerformed_ = true;
+    } else {
+        time_ = shown->nextStateTime;
+    }
+}
+
+// The referee's decisions and cards are offered for skipping while shown.
+void MatchSceneController::offerSkips() {
+    const cState* shown = shownState();
+    if (shown && shown->engineState >= 301 && shown->engineState <= 307) ShouldShowSkipButton(SkipReason::REFEREE);
+    else ShouldHideSkipButton(SkipReason::REFEREE);
+}
+
+// A pressed skip jumps the display to one second before the end of a card
+// state, once; in other states to the start of the next one, frame by frame,
+// until the reason is withdrawn. The match itself is not changed: the
+// driver's steps catch up with the display.
+bool MatchSceneController::handleSkip() {
+    if (!skipButtonPressed_ || skipActionPerformed_) return false;
+    if (currentSkip_ != SkipReason::REFEREE && currentSkip_ != SkipReason::PHYSIO && currentSkip_ != SkipReason::SUB)
+        return false;
+    const cState* shown = shownState();
+    if (!shown) return false;
+    if (isRefereeCardState(shown->engineState)) {
+        time_ = std::max(time_, shown->nextStateTime - 1.0f);
+        skipActionPerformed_ = true;
+    } else {
+        time_ = std::max(time_, shown->nextStateTime);
+    }
+    return true;
+}
+
+// Highlight windows of a match played on one device: the engine's highlight
+// reports (the kick-off and the line-up before it) are shown at real speed;
+// closing one puts the display at its end.
+void MatchSceneController::updateHighlightWindows(bool skipApplied) {
+    if (currentSkip_ == SkipReason::REFEREE || currentSkip_ == SkipReason::REPLAY_1 ||
+        currentSkip_ == SkipReason::REPLAY_2)
+        return;
+    cMatch& m = *engine_->match;
+    const Ref<cMinorityReport::Report> live = m.minorityReport->GetLiveReport(time_);
+    // Fast mode has no highlight reports of its own.
+    const bool inside = highlightMode_ != HIGHLIGHT_NONE && live && live->startTime < time_ &&
+                        time_ <= live->endTime && !skipApplied;
+    const bool replay = currentReplayPhase_ != 0;
+    const cState* shown = shownState();
+    const int state = shown ? shown->engineState : 0;
+    if (inside || replay) {
+        if (highlightState_ == 0 && state != engineStates::HALF_END_DEPART && state != engineStates::HALF_END_DEPART_END) {
+            highlightState_ = 1;
+            highlightType_ = replay ? HighlightType::Replay : HighlightType::MinorityReport;
+            MatchdayContext& context = MatchdayContext::instance();
+            const MatchView before = context.currentView;
+            context.events.Emit(E::ChangeView(MatchView::Pitch, false));
+            context.currentView = before;
+        }
+    } else if (highlightState_ == 1 && !tacticsOpen_) {
+        if (highlightType_ == HighlightType::MinorityReport && live) time_ = std::max(time_, live->endTime);
+        highlightState_ = 0;
+    }
 }
 
 void MatchSceneController::OnDestroy() {

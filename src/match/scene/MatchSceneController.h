@@ -25,6 +25,7 @@
 namespace ME {
 
 class cSoccerEngine;
+class cState;
 class SeFixtureInfo;
 
 class MatchSceneController : public Component, public MatchController {
@@ -74,6 +75,44 @@ public:
     bool tacticsOpen() const { return tacticsOpen_; }
     bool halfTimeTacticsShown() const { return halfTimeTacticsShown_; }
 
+    // ---- skipping ----
+    // Why the viewer may cut the stretch shown short. Only the referee's
+    // decisions and cards, the physio's treatment and a substitution walk
+    // are ever offered.
+    enum class SkipReason {
+        NONE = 0,
+        REFEREE = 1,
+        PHYSIO = 2,
+        SUB = 3,
+        GOAL_CELEBRATION = 4,
+        REPLAY_1 = 5,
+        REPLAY_2 = 6,
+        PREMATCH_LINEUP = 7,
+        POSTMATCH = 8,
+        HALFTIME = 9,
+        SUBS = 10
+    };
+    // Offers the reason (it becomes the current one and the skip button
+    // shows) when it is new, one the button is offered for, a highlight
+    // window is shown and the speed is not real time.
+    void ShouldShowSkipButton(SkipReason reason);
+    // Withdraws the reason when it is the current one.
+    void ShouldHideSkipButton(SkipReason reason);
+    void OnShowSkipButton();
+    void OnHideSkipButton();
+    // The viewer pressed skip: the next frame jumps the display on.
+    void OnSkipButtonPressed();
+    // While the referee's skip is current: the jump at once.
+    void SkipRestOfSendOff();
+    SkipReason currentSkip() const { return currentSkip_; }
+    bool skipButtonShown() const { return skipButtonShown_; }
+
+    // ---- highlight windows ----
+    // Whether a highlight window is being shown now, and of which kind.
+    enum class HighlightType { MinorityReport = 0, Interactive = 1, Realtime = 2, Replay = 3 };
+    bool inHighlightWindow() const { return highlightState_ != 0; }
+    HighlightType highlightType() const { return highlightType_; }
+
     // ---- per-match state ----
     bool matchRunning() const { return matchRunning_; }
     int currentReplayPhase() const { return currentReplayPhase_; }
@@ -96,6 +135,8 @@ public:
     // answer them (both sides played by the computer, as the headless runner
     // plays by default).
     PauseAnswers pauseAnswers = PauseAnswers::Unattended;
+    // The engine's data folder, from the next match on; empty for its default.
+    std::string dataFolder;
 
     // The trace hash of the state messages written so far, and their count.
     std::uint64_t TraceHash() const { return driver_ ? driver_->TraceHash() : MatchTraceHash().Value(); }
@@ -123,6 +164,13 @@ private:
     // Announces each shown break as closed and clears its flag.
     void closeShownStops();
     Routine ResumeAfterTactics();
+    // The state the display shows: the newest that starts at or before the
+    // display time (the engine itself generates ahead of it).
+    const cState* shownState() const;
+    // Skip handling and highlight windows of the frame.
+    bool handleSkip();
+    void offerSkips();
+    void updateHighlightWindows(bool skipApplied);
 
     int speedLevel_ = DEFAULT_SPEED_LEVEL;
     int highlightMode_ = HIGHLIGHT_KEY;
@@ -137,6 +185,13 @@ private:
     bool completedFirstUpdate_ = false;
     bool quickMatchShowingHighlight_ = false;
     bool tacticsOpen_ = false;
+    SkipReason currentSkip_ = SkipReason::NONE;
+    bool skipButtonShown_ = false;
+    bool skipButtonPressed_ = false;
+    bool skipActionPerformed_ = false;
+    int highlightState_ = 0;
+    HighlightType highlightType_ = HighlightType::MinorityReport;
+    float lastReportStart_ = -1.0f;  // the start of the newest highlight report reached
     bool halfTimeTacticsShown_ = false;
     bool extraTimeTacticsShown_ = false;
     bool extraHalfTimeTacticsShown_ = false;

@@ -5,6 +5,7 @@
 #include "match/loaders/StandaloneMatchLoader.h"
 #include "match/scene/MatchSceneController.h"
 #include "me/flow/cMatch.h"
+#include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/setup/MatchdayData.h"
 #include "platform/Clock.h"
@@ -40,6 +41,7 @@ struct ControllerScene : ::testing::Test {
         loader.reset();
         FrameLoop::Instance().Reset();
         context.ResetData();
+        context.currentView = context.lastView = MatchView::Pitch;
         context.SetIsMultiplayerMatch(false);
         context.SetMatchRunMode(MatchRunMode::None);
     }
@@ -167,14 +169,21 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     frame();
     const std::vector<std::string> normal(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
-    EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "step-engine", "first-update"}));
-    // Before the kick-off the top level runs at 4, after it at 9999.
+    EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "step-engine",
+                                                "skip-and-highlights", "first-update"}));
+    // Before the kick-off, outside its highlight windows, the top level runs
+    // at 4; after it at 9999.
+    auto between = [&] { return !controller->inHighlightWindow(); };
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil(between, 1000, 1.0 / 30.0));
+    ASSERT_FALSE(controller->hasKickedOff());
     controller->SetSpeedLevel(5);
-    frame();
+    frame(0.001);
     EXPECT_FLOAT_EQ(controller->timeScale(), 4.0f);
-    for (int level = 0; level < 5; ++level) {
+    controller->SetSpeedLevel(3);
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return controller->hasKickedOff() && between(); }, 1000, 1.0 / 30.0));
+    for (int level = 0; level < 6; ++level) {
         controller->SetSpeedLevel(level);
-        frame();
+        frame(0.001);
         EXPECT_FLOAT_EQ(controller->timeScale(), MatchSceneController::MATCH_SPEEDS[static_cast<std::size_t>(level)]);
     }
     controller->SetHighlightMode(MatchSceneController::HIGHLIGHT_NONE);
@@ -182,8 +191,99 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     const std::vector<std::string> fast(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
     EXPECT_EQ(fast, (std::vector<std::string>{"kick-off", "live-time", "live-stats", "time-scale", "step-engine",
-                                              "first-update"}));
+                                              "skip-and-highlights", "first-update"}));
     EXPECT_NEAR(controller->MatchTime() - before, MatchSceneController::QUICK_MATCH_TIMESTEPS, 1e-3);
+}
+
+// The line-up before the kick-off and the kick-off itself are the engine's
+// highlight windows: shown at real speed whatever the level, and each closes
+// with the display at its end. In fast mode there are none.
+TEST_F(ControllerScene, HighlightWindowsRunAtRealSpeedAndCloseAtTheirEnd) {
+    startMatch(7, 4, 1);
+    struct Views {
+        int pitch = 0;
+        void On(const MatchdayEvent::ChangeView& e) { pitch += e.matchview() == MatchView::Pitch; }
+    } views;
+    context.events.AddListener(&views, &Views::On);
+    std::vector<std::pair<float, float>> windows;  // display time at open and close
+    bool open = false;
+    for (int n = 0; n < 3000 && !controller->hasKickedOff(); ++n) {
+        frame();
+        if (controller->inHighlightWindow() != open) {
+            open = controller->inHighlightWindow();
+            if (open) {
+                windows.push_back({controller->MatchTime(), 0.0f});
+            } else {
+                windows.back().second = controller->MatchTime();
+            }
+        } else if (open) {
+            EXPECT_FLOAT_EQ(controller->timeScale(), 1.0f);
+        }
+    }
+    context.events.RemoveListener(&views, &Views::On);
+    // The kick-off report and the line-up's (from its state at 5 s, 12 s
+    // long); each window closes within a frame of its report's end.
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_LT(windows[0].first, 0.1f);
+    EXPECT_NEAR(windows[1].first, 5.0f, 0.1f);
+    cMinorityReport& reports = *controller->SoccerEngine()->match->minorityReport;
+    for (const auto& [from, to] : windows) {
+        const float end = reports.GetLiveReport(from + 0.001f)->endTime;
+        EXPECT_GE(to, end);
+        EXPECT_LE(to, end + 4.0f / 30.0f);
+    }
+    EXPECT_NEAR(windows[1].second, 17.0f, 0.1f);
+    EXPECT_EQ(views.pitch, 2);
+
+    FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
+    startMatch(7, 4, MatchSceneController::HIGHLIGHT_NONE);
+    for (int n = 0; n < 20; ++n) {
+        frame();
+        EXPECT_FALSE(controller->inHighlightWindow());
+    }
+}
+
+// The skip button: offered only inside a highlight window and above real
+// speed, for the reasons it is meant for; a press jumps the display.
+TEST_F(ControllerScene, TheSkipButtonIsOfferedOnlyWhereItMayBe) {
+    using R = MatchSceneController::SkipReason;
+    startMatch(7, 3, 1);
+    struct Toggles {
+        std::vector<bool> seen;
+        void On(const MatchdayEvent::SkipUIToggle& e) { seen.push_back(e.enabled()); }
+    } toggles;
+    context.events.AddListener(&toggles, &Toggles::On);
+    // Outside a window nothing is offered.
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return !controller->inHighlightWindow(); }, 1000, 1.0 / 30.0));
+    controller->ShouldShowSkipButton(R::REFEREE);
+    EXPECT_EQ(controller->currentSkip(), R::NONE);
+    // Inside one: the referee, physio and substitution reasons; never the
+    // celebration, replays, line-up or half time.
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return controller->inHighlightWindow(); }, 1000, 1.0 / 30.0));
+    for (R refused : {R::GOAL_CELEBRATION, R::REPLAY_1, R::REPLAY_2, R::PREMATCH_LINEUP, R::HALFTIME}) {
+        controller->ShouldShowSkipButton(refused);
+        EXPECT_EQ(controller->currentSkip(), R::NONE);
+    }
+    controller->SetSpeedLevel(0);
+    controller->ShouldShowSkipButton(R::PHYSIO);
+    EXPECT_EQ(controller->currentSkip(), R::NONE);  // real time
+    controller->SetSpeedLevel(3);
+    controller->ShouldShowSkipButton(R::PHYSIO);
+    EXPECT_EQ(controller->currentSkip(), R::PHYSIO);
+    EXPECT_TRUE(controller->skipButtonShown());
+    controller->ShouldHideSkipButton(R::SUB);  // not the current one
+    EXPECT_TRUE(controller->skipButtonShown());
+    // A press jumps the display to the next state's start.
+    const float before = controller->MatchTime();
+    const float next = controller->SoccerEngine()->match->stateHistory.back()->time;
+    controller->OnSkipButtonPressed();
+    frame(0.001);
+    EXPECT_GT(controller->MatchTime(), before + 0.5f);
+    EXPECT_LE(controller->MatchTime(), std::max(next, before + 30.0f));
+    controller->ShouldHideSkipButton(R::PHYSIO);
+    EXPECT_FALSE(controller->skipButtonShown());
+    EXPECT_EQ(toggles.seen, (std::vector<bool>{true, false}));
+    context.events.RemoveListener(&toggles, &Toggles::On);
 }
 
 // The half-time break becomes a tactics stop: the engine is not stepped while
