@@ -248,7 +248,7 @@ void MatchSceneController::Update() {
     if (state == engineStates::KICK_OFF || state == 1 || previous == engineStates::KICK_OFF) matchStarted_ = true;
     if (state != engineStates::MATCH_END_DEPART && state != engineStates::HALF_END_DEPART) {
         steps_.push_back("live-time");
-        const E::LiveUpdateTime t(m.TimeOnClock(), matchStarted_, matchFinished_);
+        const E::LiveUpdateTime t(PlayTime(), matchStarted_, matchFinished_);
         context.uiEvents.Emit(t);
         context.events.Emit(t);
     }
@@ -292,6 +292,22 @@ void MatchSceneController::Update() {
     }
     steps_.push_back("first-update");
     completedFirstUpdate_ = true;
+}
+
+float MatchSceneController::PlayTime() const {
+    const cMatch& m = *engine_->match;
+    const cState* shown = shownState();
+    if (!shown) return m.TimeOnClock();
+    // The clock runs on from the state's own while the ball is in play, and
+    // stands where the next state's starts.
+    const cState* next = nullptr;
+    for (const auto& state : m.stateHistory)
+        if (state->time > shown->time) {
+            next = state.get();
+            break;
+        }
+    const float running = next ? std::max(0.0f, next->clockTime - shown->clockTime) : 0.0f;
+    return shown->clockTime + std::clamp(time_ - shown->time, 0.0f, running);
 }
 
 // ---- skipping and highlight windows ----

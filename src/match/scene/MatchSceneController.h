@@ -120,6 +120,9 @@ public:
     bool hasKickedOff() const { return hasKickedOff_; }
     bool matchFinished() const { return matchFinished_; }
     float MatchTime() const { return time_; }
+    // The engine's clock (simulation seconds) at the display time, as the
+    // overlay is told it.
+    float PlayTime() const;
     float timeScale() const { return timeScale_; }
     // The visual sun angles of the match, drawn from the runtime's general
     // generator, never from the engine's.
