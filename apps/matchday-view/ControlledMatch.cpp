@@ -1,11 +1,13 @@
 #include "ControlledMatch.h"
 
+#include "match/day/MatchdayConstants.h"
 #include "match/day/MatchdayContext.h"
 #include "match/loaders/StandaloneMatchLoader.h"
 #include "match/scene/MatchSceneController.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/setup/cMatchStats.h"
 #include "platform/FrameLoop.h"
+#include "platform/Preferences.h"
 #include "platform/scene/GameObject.h"
 
 #include <stdexcept>
@@ -25,9 +27,10 @@ ControlledMatch::ControlledMatch(const ControlledMatchOptions& options) : loader
     context.uiEvents.AddListener(this, &ControlledMatch::OnTime);
     context.events.AddListener(this, &ControlledMatch::OnStats);
     context.events.AddListener(this, &ControlledMatch::OnFailed);
+    // The viewer's choices for this match, as the controller reads them.
+    Preferences::SetInt(ME::MatchdayConstants::PREFS_MATCH_SPEED, options.speedLevel);
+    Preferences::SetInt(ME::MatchdayConstants::PREFS_HIGHLIGHT_MODE, options.highlightMode);
     controller_ = GameObject::Create("MatchController")->AddComponent<ME::MatchSceneController>();
-    controller_->SetSpeedLevel(options.speedLevel);
-    controller_->SetHighlightMode(options.highlightMode);
     controller_->pauseAnswers = options.answers;
     controller_->dataFolder = options.dataFolder;
     // The controller reports itself to the loader on its first frame.

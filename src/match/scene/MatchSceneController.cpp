@@ -11,7 +11,10 @@
 #include "me/setup/EngineHooks.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
+#include "match/day/MatchdayConstants.h"
+#include "me/flow/SeController.h"
 #include "platform/Debug.h"
+#include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 
@@ -86,6 +89,7 @@ void MatchSceneController::StartSeController() {
         Debug::LogError(e.what());
         return;
     }
+    readViewPreferences();
     fixture_ = context.Fixture()->SeFixture;
     // Purely visual: the runtime's general generator, never the engine's.
     sunAngles_ = {30.0f + 60.0f * Random::value(), 360.0f * Random::value()};
@@ -110,6 +114,56 @@ void MatchSceneController::StartSeController() {
     context.events.Emit(E::TacticsInitialise(nullptr, {}));
     started_ = true;
     context.events.Emit(E::MatchStarted());
+}
+
+void MatchSceneController::readViewPreferences() {
+    using C = MatchdayConstants;
+    MatchdayContext& context = MatchdayContext::instance();
+    // An integer preference, or the current value stored when it is missing.
+    auto readOrStore = [](const char* key, int current) {
+        if (Preferences::HasKey(key)) return Preferences::GetInt(key, current);
+        Preferences::SetInt(key, current);
+        return current;
+    };
+    if (context.isMultiplayerMatch()) {
+        cameraMode = 1;
+        Preferences::SetInt(C::PREFS_MATCH_CAMERA_MODE, cameraMode);
+        speedLevel_ = 5;
+        highlightMode_ = SeController::HIGHLIGHT_GVX;
+        replaysEnabled = 1;
+        matchViewType = highlightViewType = 1;
+    } else {
+        cameraMode = readOrStore(C::PREFS_MATCH_CAMERA_MODE, cameraMode);
+        const int storedSpeed = readOrStore(C::PREFS_MATCH_SPEED, speedLevel_);
+        highlightMode_ = readOrStore(C::PREFS_HIGHLIGHT_MODE, highlightMode_);
+        // A stored level past the table is the old "no highlights" level.
+        if (storedSpeed == static_cast<int>(MATCH_SPEEDS.size())) {
+            highlightMode_ = HIGHLIGHT_NONE;
+            context.events.Emit(E::ChangeView(MatchView::Pitch, false));
+        }
+        speedLevel_ = ClampSpeedLevel(storedSpeed);
+        replaysEnabled = readOrStore(C::PREFS_REPLAYS_ENABLED, replaysEnabled);
+        matchViewType = readOrStore(C::PREFS_MATCH_VIEW, matchViewType);
+        if (highlightMode_ == HIGHLIGHT_NONE) matchViewType = 1;
+        highlightViewType = readOrStore(C::PREFS_HIGHLIGHT_VIEW, highlightViewType);
+    }
+    quickMatchHighlightsEnabled = readOrStore(C::PREFS_MATCH_QUICK_GOALS, quickMatchHighlightsEnabled ? 1 : 0) == 1;
+    quickMatchReplaysEnabled = readOrStore(C::PREFS_MATCH_QUICK_REPLAYS, quickMatchReplaysEnabled ? 1 : 0) == 1;
+    showPlayerFitness = Preferences::GetInt(C::PREFS_SHOW_FITNESS, 1);
+    soundOn = Preferences::GetInt("SFX", 0) == 0;
+}
+
+void MatchSceneController::speedButton() {
+    speedLevel_ = speedLevel_ + 1 >= static_cast<int>(MatchSpeeds().size()) ? 0 : speedLevel_ + 1;
+    MatchdayContext::instance().events.Emit(E::SpeedChange(speedLevel_, MatchSpeeds()[static_cast<std::size_t>(speedLevel_)]));
+    Preferences::SetInt(MatchdayConstants::PREFS_MATCH_SPEED, speedLevel_);
+}
+
+void MatchSceneController::highlightButton(int mode) {
+    highlightMode_ = mode;
+    if (matchPaused_) Unpause();
+    MatchdayContext::instance().events.Emit(E::HighlightChange(mode));
+    Preferences::SetInt(MatchdayConstants::PREFS_HIGHLIGHT_MODE, mode);
 }
 
 void MatchSceneController::chooseTimeScale() {

@@ -54,6 +54,22 @@ public:
     bool InFastMode() const { return highlightMode_ == HIGHLIGHT_NONE && !quickMatchShowingHighlight_; }
     // Show goals in fast mode (the stored "MatchQuickGoals", on by default).
     bool quickMatchHighlightsEnabled = true;
+    // Replays in fast mode (the stored "MatchQuickReplays").
+    bool quickMatchReplaysEnabled = true;
+    // The viewer's other stored choices: camera mode (TV 0, Panoramic 1,
+    // Overview 2, Stand 3), replays (enabled 1, disabled 2), the match and
+    // highlight views (3D 1, 2D 2), whether fitness shows, the sound.
+    int cameraMode = 0;
+    int replaysEnabled = 1;
+    int matchViewType = 1;
+    int highlightViewType = 1;
+    int showPlayerFitness = 1;
+    bool soundOn = true;
+    // The speed control: the next level (after the last, the first again),
+    // announced and stored.
+    void speedButton();
+    // The highlight control: the mode, announced and stored; unpauses.
+    void highlightButton(int mode);
     // The speed table in use now.
     const std::array<float, 6>& MatchSpeeds() const { return hasKickedOff_ ? MATCH_SPEEDS : PRE_KICK_OFF_MATCH_SPEEDS; }
 
@@ -159,6 +175,9 @@ protected:
 
 private:
     void resetMatchState();
+    // Reads the viewer's stored choices (storing the current value of each
+    // one that is missing); a multiplayer match has its own fixed ones.
+    void readViewPreferences();
     void chooseTimeScale();
     void stepEngine();
     void finish();

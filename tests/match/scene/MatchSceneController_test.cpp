@@ -6,10 +6,14 @@
 #include "match/scene/MatchSceneController.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cMinorityReport.h"
+#include "me/flow/SeController.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/setup/MatchdayData.h"
 #include "platform/Clock.h"
+#include "match/day/MatchdayConstants.h"
 #include "platform/FrameLoop.h"
+#include "platform/Preferences.h"
+#include "platform/SqlitePreferenceStore.h"
 #include "platform/Time.h"
 #include "platform/scene/GameObject.h"
 #include "support/LogCapture.h"
@@ -56,14 +60,18 @@ struct ControllerScene : ::testing::Test {
         ASSERT_TRUE(loader->LoadMatchdayData(record, DateTime(), 0, record->fixtureInfo->home, record->fixtureInfo->away));
         // Played as the runner plays it: nobody answers the pauses at a device.
         context.SetIsMultiplayerMatch(false);
+        // The viewer's stored choices, as the controller reads them at the start.
+        Preferences::Install(std::make_shared<SqlitePreferenceStore>(":memory:"));
+        Preferences::SetInt(MatchdayConstants::PREFS_MATCH_SPEED, speedLevel);
+        Preferences::SetInt(MatchdayConstants::PREFS_HIGHLIGHT_MODE, highlightMode);
         controller = GameObject::Create("MatchController")->AddComponent<MatchSceneController>();
-        controller->SetSpeedLevel(speedLevel);
-        controller->SetHighlightMode(highlightMode);
         controller->pauseAnswers = answers;
         FrameLoop::Instance().RunFrame();
         ASSERT_TRUE(loader->HasSeController());
         loader->seController()->StartSeController();
         ASSERT_TRUE(controller->started());
+        ASSERT_EQ(controller->speedLevel(), speedLevel);
+        ASSERT_EQ(controller->highlightMode(), highlightMode);
     }
     // One frame of `seconds` on the runtime's manual clock.
     void frame(double seconds = 1.0 / 30.0) {
@@ -350,6 +358,49 @@ TEST_F(ControllerScene, APauseHoldsTheDisplayTime) {
     controller->Unpause();
     frame();
     EXPECT_GT(controller->MatchTime(), held);
+}
+
+// The viewer's choices are stored: missing ones are stored as they stand at
+// the start; a level past the table (the old "no highlights" level) gives
+// fast mode, others past it are clamped; the controls store what they set;
+// a multiplayer match has fixed choices.
+TEST_F(ControllerScene, ViewChoicesComeFromTheStoredPreferences) {
+    using C = MatchdayConstants;
+    startMatch(7, 2, 1);
+    for (const char* key : {C::PREFS_MATCH_CAMERA_MODE, C::PREFS_REPLAYS_ENABLED, C::PREFS_MATCH_VIEW,
+                            C::PREFS_HIGHLIGHT_VIEW, C::PREFS_MATCH_QUICK_GOALS, C::PREFS_MATCH_QUICK_REPLAYS})
+        EXPECT_TRUE(Preferences::HasKey(key)) << key;
+    EXPECT_FALSE(Preferences::HasKey(C::PREFS_SHOW_FITNESS));  // read only
+    EXPECT_EQ(Preferences::GetInt(C::PREFS_MATCH_QUICK_GOALS), 1);
+    struct Case {
+        int storedSpeed, storedMode;
+        int speedLevel, highlightMode;
+    };
+    for (const Case& c : {Case{6, 1, 5, MatchSceneController::HIGHLIGHT_NONE}, Case{42, 2, 5, 2}, Case{-3, 0, 0, 0},
+                          Case{4, 5, 4, 5}}) {
+        SCOPED_TRACE(c.storedSpeed);
+        Preferences::SetInt(C::PREFS_MATCH_SPEED, c.storedSpeed);
+        Preferences::SetInt(C::PREFS_HIGHLIGHT_MODE, c.storedMode);
+        Preferences::SetInt(C::PREFS_MATCH_QUICK_GOALS, 0);
+        controller->StartSeController();
+        EXPECT_EQ(controller->speedLevel(), c.speedLevel);
+        EXPECT_EQ(controller->highlightMode(), c.highlightMode);
+        EXPECT_FALSE(controller->quickMatchHighlightsEnabled);
+    }
+    controller->SetSpeedLevel(5);
+    controller->speedButton();
+    EXPECT_EQ(controller->speedLevel(), 0);
+    EXPECT_EQ(Preferences::GetInt(C::PREFS_MATCH_SPEED), 0);
+    controller->Pause();
+    controller->highlightButton(2);
+    EXPECT_FALSE(controller->matchPaused());
+    EXPECT_EQ(Preferences::GetInt(C::PREFS_HIGHLIGHT_MODE), 2);
+    context.SetIsMultiplayerMatch(true);
+    controller->StartSeController();
+    context.SetIsMultiplayerMatch(false);
+    EXPECT_EQ(controller->speedLevel(), 5);
+    EXPECT_EQ(controller->highlightMode(), SeController::HIGHLIGHT_GVX);
+    EXPECT_EQ(controller->cameraMode, 1);
 }
 
 // Mended: a stored speed level outside the table indexed it out of range.
