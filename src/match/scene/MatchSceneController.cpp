@@ -54,6 +54,8 @@ void MatchSceneController::resetMatchState() {
     hasKickedOff_ = false;
     matchStarted_ = false;
     matchFinished_ = false;
+    matchIntroStarted_ = matchOutroStarted_ = false;
+    matchFinishTime_ = 0.0f;
     matchPaused_ = false;
     quickMatchShowingHighlight_ = false;
     currentSkip_ = SkipReason::NONE;
@@ -279,11 +281,37 @@ void MatchSceneController::CancelTacticsChanges() {
     context.uiEvents.Emit(E::TacticsClose(false, false, false));
 }
 
+// The intro's hand-over, and the end: once the players walking off after the
+// final whistle are on display, the match-over screen is asked for and the
+// match runs out for OUTRO_SECONDS of display time; then it is finished.
+void MatchSceneController::endChecks() {
+    MatchdayContext& context = MatchdayContext::instance();
+    const cState* shown = shownState();
+    const int state = shown ? shown->engineState : 0;
+    if (!matchIntroStarted_ && (InFastMode() || state == engineStates::MATCH_FIRST_STATE)) {
+        matchIntroStarted_ = true;
+        if (!InFastMode()) context.uiEvents.Emit(E::MatchStartOutro());
+    }
+    if (state != engineStates::MATCH_END_DEPART) return;
+    if (!matchOutroStarted_) {
+        matchOutroStarted_ = true;
+        if (!context.isMultiplayerMatch())
+            context.uiEvents.Emit(E::SetAndShowMatchOver(0.0f, false, engine_->matchStats.get(), context.Fixture(), 0));
+        context.events.Emit(E::ChangeView(MatchView::Pitch, false));
+        matchFinishTime_ = time_ + OUTRO_SECONDS;
+    } else if (time_ > matchFinishTime_ && !matchFinished_) {
+        finish();
+    }
+}
+
 void MatchSceneController::finish() {
     matchFinished_ = true;
+    // After a match in fast mode the viewer's highlight mode before it comes back.
+    if (highlightMode_ == HIGHLIGHT_NONE)
+        Preferences::SetInt(MatchdayConstants::PREFS_HIGHLIGHT_MODE,
+                            Preferences::GetInt(MatchdayConstants::PREFS_LAST_HIGHLIGHT_MODE, 0));
+    // Headless, the overlay's outro ends at once and the match is completed.
     MatchdayContext& context = MatchdayContext::instance();
-    if (!context.isMultiplayerMatch())
-        context.uiEvents.Emit(E::SetAndShowMatchOver(0.0f, false, engine_->matchStats.get(), context.Fixture(), 0));
     context.events.Emit(E::MatchCompleted(context.Fixture(), engine_->matchStats.get(), engine_->matchSetup.get()));
 }
 
@@ -339,10 +367,8 @@ void MatchSceneController::Update() {
             offerSkips();
             updateHighlightWindows(handleSkip());
         }
-        if (driver_->reachedEnd()) {
-            steps_.push_back("match-end");
-            finish();
-        }
+        steps_.push_back("match-end");
+        endChecks();
     }
     steps_.push_back("first-update");
     completedFirstUpdate_ = true;

@@ -38,6 +38,8 @@ public:
     static constexpr int HIGHLIGHT_NONE = 5;
     // Simulation seconds per frame in fast mode.
     static constexpr float QUICK_MATCH_TIMESTEPS = 79.0f;
+    // Display seconds the match runs on after the players begin to walk off.
+    static constexpr float OUTRO_SECONDS = 30.0f;
 
     MatchSceneController();
     ~MatchSceneController() override;
@@ -135,6 +137,8 @@ public:
     bool started() const { return started_; }
     bool hasKickedOff() const { return hasKickedOff_; }
     bool matchFinished() const { return matchFinished_; }
+    // The run-out after the final whistle has begun: the match is over.
+    bool IsMatchOver() const { return matchOutroStarted_; }
     float MatchTime() const { return time_; }
     // The engine's clock (simulation seconds) at the display time, as the
     // overlay is told it.
@@ -180,6 +184,7 @@ private:
     void readViewPreferences();
     void chooseTimeScale();
     void stepEngine();
+    void endChecks();
     void finish();
     void checkHalfTimeStop();
     void resume();
@@ -203,6 +208,9 @@ private:
     bool hasKickedOff_ = false;
     bool matchStarted_ = false;
     bool matchFinished_ = false;
+    bool matchIntroStarted_ = false;
+    bool matchOutroStarted_ = false;
+    float matchFinishTime_ = 0.0f;
     bool matchPaused_ = false;
     bool completedFirstUpdate_ = false;
     bool quickMatchShowingHighlight_ = false;

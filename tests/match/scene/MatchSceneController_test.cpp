@@ -178,7 +178,7 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     const std::vector<std::string> normal(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
     EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "step-engine",
-                                                "skip-and-highlights", "first-update"}));
+                                                "skip-and-highlights", "match-end", "first-update"}));
     // Before the kick-off, outside its highlight windows, the top level runs
     // at 4; after it at 9999.
     auto between = [&] { return !controller->inHighlightWindow(); };
@@ -199,7 +199,7 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     const std::vector<std::string> fast(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
     EXPECT_EQ(fast, (std::vector<std::string>{"kick-off", "live-time", "live-stats", "time-scale", "step-engine",
-                                              "skip-and-highlights", "first-update"}));
+                                              "skip-and-highlights", "match-end", "first-update"}));
     EXPECT_NEAR(controller->MatchTime() - before, MatchSceneController::QUICK_MATCH_TIMESTEPS, 1e-3);
 }
 
@@ -358,6 +358,49 @@ TEST_F(ControllerScene, APauseHoldsTheDisplayTime) {
     controller->Unpause();
     frame();
     EXPECT_GT(controller->MatchTime(), held);
+}
+
+// The end: once the players walking off are on display the match-over
+// screen is asked for once and the match runs out for 30 s of display time,
+// still stepped; then it is finished and completed, and no longer stepped.
+// After a match in fast mode the highlight mode stored before it comes back.
+TEST_F(ControllerScene, TheMatchEndsThirtySecondsAfterThePlayersWalkOff) {
+    for (int mode : {1, MatchSceneController::HIGHLIGHT_NONE}) {
+        SCOPED_TRACE(mode);
+        FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
+        startMatch(7, 4, mode);
+        Preferences::SetInt(MatchdayConstants::PREFS_LAST_HIGHLIGHT_MODE, 2);
+        struct Ends {
+            int over = 0, completed = 0;
+            void Over(const MatchdayEvent::SetAndShowMatchOver&) { ++over; }
+            void Completed(const MatchdayEvent::MatchCompleted&) { ++completed; }
+        } ends;
+        context.uiEvents.AddListener(&ends, &Ends::Over);
+        context.events.AddListener(&ends, &Ends::Completed);
+        float overAt = -1.0f;
+        for (int n = 0; n < 200'000 && !controller->matchFinished(); ++n) {
+            if (controller->tacticsOpen()) controller->ConfirmTacticChanges();
+            frame();
+            if (overAt < 0.0f && controller->IsMatchOver()) {
+                overAt = controller->MatchTime();
+                EXPECT_EQ(ends.over, 1);
+                EXPECT_EQ(ends.completed, 0);
+                EXPECT_FALSE(controller->matchFinished());
+            }
+        }
+        ASSERT_TRUE(controller->matchFinished());
+        EXPECT_GE(controller->MatchTime() - overAt, MatchSceneController::OUTRO_SECONDS);
+        EXPECT_LT(controller->MatchTime() - overAt, MatchSceneController::OUTRO_SECONDS + 120.0f);
+        const float finishedAt = controller->MatchTime();
+        frame();
+        EXPECT_EQ(controller->MatchTime(), finishedAt);
+        EXPECT_EQ(ends.over, 1);
+        EXPECT_EQ(ends.completed, 1);
+        EXPECT_EQ(Preferences::GetInt(MatchdayConstants::PREFS_HIGHLIGHT_MODE),
+                  mode == MatchSceneController::HIGHLIGHT_NONE ? 2 : mode);
+        context.uiEvents.RemoveListener(&ends, &Ends::Over);
+        context.events.RemoveListener(&ends, &Ends::Completed);
+    }
 }
 
 // The viewer's choices are stored: missing ones are stored as they stand at
