@@ -3,6 +3,7 @@
 #include "match/MatchDayEngineHooks.h"
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
+#include "match/day/MatchdayFeatures.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
@@ -41,6 +42,44 @@ void MatchSceneController::SetSpeedLevel(int level) { speedLevel_ = ClampSpeedLe
 void MatchSceneController::Pause() { matchPaused_ = true; }
 void MatchSceneController::Unpause() { matchPaused_ = false; }
 
+void MatchSceneController::PauseGame() {
+    if (!MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::PausingMatch)) return;
+    if (!started_ || !engine_ || matchPausing_ || matchPaused_ || matchFinished_ || matchOutroStarted_ ||
+        currentReplayPhase_ != 0)
+        return;
+    const cState* shown = shownState();
+    const int state = shown ? shown->engineState : 0;
+    if (state == engineStates::GOAL_CELEBRATION || state == engineStates::END_GOAL_CELEBRATION ||
+        state == engineStates::MATCH_END_DEPART || state == engineStates::MATCH_FIRST_STATE)
+        return;
+    StartCoroutine(PauseRoutine());
+}
+
+Routine MatchSceneController::PauseRoutine() {
+    MatchdayContext& context = MatchdayContext::instance();
+    matchPausing_ = true;
+    context.events.Emit(E::MatchPause(true, matchPaused_));
+    if (!InFastMode()) co_await WaitForSeconds{0.3f};
+    matchPausing_ = false;
+    matchPaused_ = true;
+    context.events.Emit(E::MatchPause(false, true));
+}
+
+void MatchSceneController::UnPauseGame() {
+    if (matchPausing_) return;
+    MatchdayContext& context = MatchdayContext::instance();
+    matchPaused_ = false;
+    context.events.Emit(E::MatchResume());
+    matchRunning_ = true;
+    context.events.Emit(E::MatchPostResume(highlightMode_ == HIGHLIGHT_NONE));
+}
+
+void MatchSceneController::BackButton() {
+    if (tacticsOpen_) CancelTacticsChanges();
+    else if (matchPaused_) UnPauseGame();
+    else PauseGame();
+}
+
 void MatchSceneController::RecordSwappedPlayerIDs(const std::vector<int>& ids) {
     for (int id : ids)
         if (std::find(swappedPlayerIDs_.begin(), swappedPlayerIDs_.end(), id) == swappedPlayerIDs_.end())
@@ -57,6 +96,7 @@ void MatchSceneController::resetMatchState() {
     matchIntroStarted_ = matchOutroStarted_ = false;
     matchFinishTime_ = 0.0f;
     matchPaused_ = false;
+    matchPausing_ = false;
     quickMatchShowingHighlight_ = false;
     currentSkip_ = SkipReason::NONE;
     skipButtonShown_ = skipButtonPressed_ = skipActionPerformed_ = false;

@@ -76,9 +76,22 @@ public:
     const std::array<float, 6>& MatchSpeeds() const { return hasKickedOff_ ? MATCH_SPEEDS : PRE_KICK_OFF_MATCH_SPEEDS; }
 
     // ---- pauses ----
+    // Holds the display at once (the frame's time scale is 0 while paused).
     void Pause();
     void Unpause();
     bool matchPaused() const { return matchPaused_; }
+    bool matchPausing() const { return matchPausing_; }
+    // The viewer's pause: only with the match-day feature PausingMatch on,
+    // and only while the match is neither pausing, paused, finished nor over,
+    // no replay runs and the state on display is no goal celebration, the
+    // final departure or the first state. Announced as pausing, and 0.3 s
+    // later (at once in fast mode) as paused.
+    void PauseGame();
+    // Ends the viewer's pause (ignored while it is still pausing); announced
+    // as resumed, and the match runs again.
+    void UnPauseGame();
+    // With the tactics view open it cancels the changes; otherwise pauses or unpauses.
+    void BackButton();
 
     // ---- tactics stops ----
     // Each break (half time, before and in extra time) is a tactics stop
@@ -191,6 +204,7 @@ private:
     // Announces each shown break as closed and clears its flag.
     void closeShownStops();
     Routine ResumeAfterTactics();
+    Routine PauseRoutine();
     // The state the display shows: the newest that starts at or before the
     // display time (the engine itself generates ahead of it).
     const cState* shownState() const;
@@ -212,6 +226,7 @@ private:
     bool matchOutroStarted_ = false;
     float matchFinishTime_ = 0.0f;
     bool matchPaused_ = false;
+    bool matchPausing_ = false;
     bool completedFirstUpdate_ = false;
     bool quickMatchShowingHighlight_ = false;
     bool tacticsOpen_ = false;

@@ -11,6 +11,7 @@
 #include "me/setup/MatchdayData.h"
 #include "platform/Clock.h"
 #include "match/day/MatchdayConstants.h"
+#include "match/day/MatchdayFeatures.h"
 #include "platform/FrameLoop.h"
 #include "platform/Preferences.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -358,6 +359,60 @@ TEST_F(ControllerScene, APauseHoldsTheDisplayTime) {
     controller->Unpause();
     frame();
     EXPECT_GT(controller->MatchTime(), held);
+}
+
+// The viewer's pause: nothing without the pausing feature, nor on the first
+// state; with it, pausing is announced, and 0.3 s later paused, which holds
+// the display; unpausing announces the resume and the match runs on. The
+// back button pauses and unpauses too.
+TEST_F(ControllerScene, TheViewersPauseIsGatedAnnouncedAndHoldsTheDisplay) {
+    startMatch(7, 3, 1);
+    struct Announced {
+        std::vector<std::string> seen;
+        void Pause(const MatchdayEvent::MatchPause& e) {
+            seen.push_back(std::string("pause ") + (e.matchPausing() ? "pausing" : "paused"));
+        }
+        void Resume(const MatchdayEvent::MatchResume&) { seen.push_back("resume"); }
+        void PostResume(const MatchdayEvent::MatchPostResume&) { seen.push_back("post-resume"); }
+    } said;
+    context.events.AddListener(&said, &Announced::Pause);
+    context.events.AddListener(&said, &Announced::Resume);
+    context.events.AddListener(&said, &Announced::PostResume);
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return controller->MatchTime() > 30.0f; }, 1000, 1.0 / 30.0));
+    // No pausing feature (the set of a thread only ever grows: only this
+    // test adds it): refused.
+    if (!MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::PausingMatch)) {
+        controller->PauseGame();
+        EXPECT_FALSE(controller->matchPausing());
+        MatchdayFeatures::Instance().AddFeature(MatchdayFeature::PausingMatch);
+    }
+    controller->PauseGame();
+    EXPECT_TRUE(controller->matchPausing());
+    EXPECT_FALSE(controller->matchPaused());
+    frame(0.2);
+    EXPECT_FALSE(controller->matchPaused());
+    frame(0.2);
+    EXPECT_TRUE(controller->matchPaused());
+    const float held = controller->MatchTime();
+    frame();
+    EXPECT_EQ(controller->MatchTime(), held);
+    controller->BackButton();  // unpauses
+    EXPECT_FALSE(controller->matchPaused());
+    frame();
+    EXPECT_GT(controller->MatchTime(), held);
+    EXPECT_EQ(said.seen, (std::vector<std::string>{"pause pausing", "pause paused", "resume", "post-resume"}));
+    context.events.RemoveListener(&said, &Announced::Pause);
+    context.events.RemoveListener(&said, &Announced::Resume);
+    context.events.RemoveListener(&said, &Announced::PostResume);
+}
+
+// On the first state on display the pause is refused.
+TEST_F(ControllerScene, NoPauseOnTheFirstState) {
+    startMatch(7, 3, 1);
+    MatchdayFeatures::Instance().AddFeature(MatchdayFeature::PausingMatch);
+    frame(0.001);
+    controller->PauseGame();
+    EXPECT_FALSE(controller->matchPausing());
 }
 
 // The end: once the players walking off are on display the match-over
