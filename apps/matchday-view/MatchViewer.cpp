@@ -51,14 +51,15 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt) {
     if (overlay_) renderer_->DrawOverlay(overlay_->Draw(), w, h, target_.get());
 }
 
-bool MatchViewer::Show(const ME::cMatch& match, float t, int homeScore, int awayScore, float clock) {
+bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
+                       float clock) {
     if (done_) return false;
     if (!overlay_) {
         const auto& info = *match.fixtureInfo;
         overlay_ = std::make_unique<MatchOverlay>(options_.width, options_.height,
                                                   std::array<std::string, 2>{info.home->nameShort, info.away->nameShort});
     }
-    whistle(match, t);
+    whistle(onDisplay);
     overlay_->Set(homeScore, awayScore, clock);
     DrawFrame(match, t, shown_ < 0.0f ? 0.0f : std::max(0.0f, t - shown_));
     shown_ = t;
@@ -103,12 +104,7 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, int homeScore, int away
     return !done_;
 }
 
-void MatchViewer::whistle(const ME::cMatch& match, float t) {
-    const ME::cState* onDisplay = nullptr;
-    for (const auto& state : match.stateHistory) {
-        if (state->time > t) break;
-        onDisplay = state.get();
-    }
+void MatchViewer::whistle(const ME::cState* onDisplay) {
     if (!onDisplay || onDisplay->stateCount == shownState_) return;
     const bool first = shownState_ < 0;
     shownState_ = onDisplay->stateCount;

@@ -44,7 +44,9 @@ public:
 
     // Shows (or writes) one frame of the match at display time t; false once
     // the frames asked for are written or the window was closed.
-    bool Show(const ME::cMatch& match, float t, int homeScore, int awayScore, float clock);
+    // `onDisplay` is the state the display shows (none: no whistle).
+    bool Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
+              float clock);
     int framesShown() const { return frames_; }
     // Writes frames.json (with a frame folder).
     void Finish();
@@ -56,7 +58,7 @@ public:
 
 private:
     // Sounds the whistle when the state on display ends a period or kicks off.
-    void whistle(const ME::cMatch& match, float t);
+    void whistle(const ME::cState* onDisplay);
 
     ViewOptions options_;
     std::unique_ptr<gl::GlWindow> window_;

@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
             const std::string said = match.HandleKeys(Input::inputString());
             if (!said.empty()) std::printf("%s\n", said.c_str());
             ++shown;
-            if (!viewer->Show(match.match(), controller.MatchTime(), match.homeScore(), match.awayScore(),
-                              clockShown(match.match(), match.clock()))) {
+            if (!viewer->Show(match.match(), controller.MatchTime(), controller.shownState(), match.homeScore(),
+                              match.awayScore(), clockShown(match.match(), match.clock()))) {
                 stopped = true;
                 break;
             }

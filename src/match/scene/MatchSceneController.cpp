@@ -433,6 +433,7 @@ float MatchSceneController::PlayTime() const {
 // ---- skipping and highlight windows ----
 
 const cState* MatchSceneController::shownState() const {
+    if (!engine_) return nullptr;
     const cMatch& m = *engine_->match;
     const cState* shown = nullptr;
     for (const auto& state : m.stateHistory) {

@@ -156,6 +156,10 @@ public:
     // The engine's clock (simulation seconds) at the display time, as the
     // overlay is told it.
     float PlayTime() const;
+    // The state the display shows: the newest that starts at or before the
+    // display time (the engine itself generates ahead of it); none before
+    // the match is made.
+    const cState* shownState() const;
     float timeScale() const { return timeScale_; }
     // The visual sun angles of the match, drawn from the runtime's general
     // generator, never from the engine's.
@@ -205,9 +209,6 @@ private:
     void closeShownStops();
     Routine ResumeAfterTactics();
     Routine PauseRoutine();
-    // The state the display shows: the newest that starts at or before the
-    // display time (the engine itself generates ahead of it).
-    const cState* shownState() const;
     // Skip handling and highlight windows of the frame.
     bool handleSkip();
     void offerSkips();
