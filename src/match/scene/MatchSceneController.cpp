@@ -104,6 +104,7 @@ void MatchSceneController::resetMatchState() {
     highlightType_ = HighlightType::MinorityReport;
     lastReportStart_ = -1.0f;
     tacticsOpen_ = false;
+    tacticsAllowed_ = false;
     halfTimeTacticsShown_ = extraTimeTacticsShown_ = extraHalfTimeTacticsShown_ = false;
     breaksStopped_ = 0;
     completedFirstUpdate_ = false;
@@ -344,6 +345,16 @@ void MatchSceneController::endChecks() {
     }
 }
 
+void MatchSceneController::announceTacticsAllowed() {
+    const cState* shown = shownState();
+    const bool allowed = matchStarted_ && shown && !cMatch::isSubState(shown->engineState) &&
+                         !cMatch::isTacticsAllowed(shown->engineState) &&
+                         !cMatch::isTacticsAllowed(shown->nextEngineState);
+    if (allowed == tacticsAllowed_) return;
+    tacticsAllowed_ = allowed;
+    MatchdayContext::instance().events.Emit(E::TacticsAllowed(allowed));
+}
+
 void MatchSceneController::finish() {
     matchFinished_ = true;
     // After a match in fast mode the viewer's highlight mode before it comes back.
@@ -409,6 +420,8 @@ void MatchSceneController::Update() {
         }
         steps_.push_back("match-end");
         endChecks();
+        steps_.push_back("tactics-allowed");
+        announceTacticsAllowed();
     }
     steps_.push_back("first-update");
     completedFirstUpdate_ = true;

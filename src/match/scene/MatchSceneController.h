@@ -104,6 +104,11 @@ public:
     // Closes the view without changes; the match runs again at once.
     void CancelTacticsChanges();
     bool tacticsOpen() const { return tacticsOpen_; }
+    // Whether a tactics change may start now: the match has started, no
+    // substitution is on display and neither the state on display nor the
+    // next one forbids it (penalties, cards, the shoot-out). Announced on
+    // every change.
+    bool tacticsAllowed() const { return tacticsAllowed_; }
     bool halfTimeTacticsShown() const { return halfTimeTacticsShown_; }
 
     // ---- skipping ----
@@ -202,6 +207,7 @@ private:
     void chooseTimeScale();
     void stepEngine();
     void endChecks();
+    void announceTacticsAllowed();
     void finish();
     void checkHalfTimeStop();
     void resume();
@@ -231,6 +237,7 @@ private:
     bool completedFirstUpdate_ = false;
     bool quickMatchShowingHighlight_ = false;
     bool tacticsOpen_ = false;
+    bool tacticsAllowed_ = false;
     SkipReason currentSkip_ = SkipReason::NONE;
     bool skipButtonShown_ = false;
     bool skipButtonPressed_ = false;

@@ -5,6 +5,7 @@
 #include "match/loaders/StandaloneMatchLoader.h"
 #include "match/scene/MatchSceneController.h"
 #include "me/flow/cMatch.h"
+#include "me/flow/cState.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/SeController.h"
 #include "me/flow/cSoccerEngine.h"
@@ -179,7 +180,7 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     const std::vector<std::string> normal(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
     EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "step-engine",
-                                                "skip-and-highlights", "match-end", "first-update"}));
+                                                "skip-and-highlights", "match-end", "tactics-allowed", "first-update"}));
     // Before the kick-off, outside its highlight windows, the top level runs
     // at 4; after it at 9999.
     auto between = [&] { return !controller->inHighlightWindow(); };
@@ -200,7 +201,7 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     const std::vector<std::string> fast(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
     EXPECT_EQ(fast, (std::vector<std::string>{"kick-off", "live-time", "live-stats", "time-scale", "step-engine",
-                                              "skip-and-highlights", "match-end", "first-update"}));
+                                              "skip-and-highlights", "match-end", "tactics-allowed", "first-update"}));
     EXPECT_NEAR(controller->MatchTime() - before, MatchSceneController::QUICK_MATCH_TIMESTEPS, 1e-3);
 }
 
@@ -456,6 +457,36 @@ TEST_F(ControllerScene, TheMatchEndsThirtySecondsAfterThePlayersWalkOff) {
         context.uiEvents.RemoveListener(&ends, &Ends::Over);
         context.events.RemoveListener(&ends, &Ends::Completed);
     }
+}
+
+// Tactics may be changed once the match has started, never while a card, a
+// penalty or a substitution is on display or a card or penalty is next; each
+// change of the answer is announced once.
+TEST_F(ControllerScene, TacticsAllowedIsAnnouncedOnEachChange) {
+    startMatch(7, 4, 1);
+    struct Allowed {
+        std::vector<bool> seen;
+        void On(const MatchdayEvent::TacticsAllowed& e) { seen.push_back(e.tacticsAllowed()); }
+    } allowed;
+    context.events.AddListener(&allowed, &Allowed::On);
+    float firstAllowedAt = -1.0f;
+    for (int n = 0; n < 200'000 && !controller->matchFinished(); ++n) {
+        if (controller->tacticsOpen()) controller->ConfirmTacticChanges();
+        frame();
+        const cState* shown = controller->shownState();
+        if (!shown) continue;
+        if (cMatch::isTacticsAllowed(shown->engineState) || cMatch::isTacticsAllowed(shown->nextEngineState) ||
+            cMatch::isSubState(shown->engineState)) {
+            EXPECT_FALSE(controller->tacticsAllowed()) << shown->engineState;
+        }
+        if (firstAllowedAt < 0.0f && controller->tacticsAllowed()) firstAllowedAt = controller->MatchTime();
+    }
+    context.events.RemoveListener(&allowed, &Allowed::On);
+    ASSERT_GE(allowed.seen.size(), 1u);
+    EXPECT_TRUE(allowed.seen.front());
+    // Not before the kick-off (its state starts at 21.01 s for this seed).
+    EXPECT_GE(firstAllowedAt, 21.0f);
+    for (std::size_t i = 1; i < allowed.seen.size(); ++i) EXPECT_NE(allowed.seen[i], allowed.seen[i - 1]);
 }
 
 // The viewer's choices are stored: missing ones are stored as they stand at
