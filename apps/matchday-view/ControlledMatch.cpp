@@ -64,7 +64,9 @@ std::string ControlledMatch::HandleKeys(std::string_view typed) {
                                                : ME::MatchSceneController::HIGHLIGHT_KEY);
             said = fast ? "fast mode on" : "fast mode off";
         } else if (c == 's' || c == 'S') {
-            controller_->OnSkipButtonPressed();
+            // A replay is skipped whole; otherwise the skip button is pressed.
+            if (controller_->IsInReplay()) controller_->SkipReplay();
+            else controller_->OnSkipButtonPressed();
             said = "skip";
         }
     }

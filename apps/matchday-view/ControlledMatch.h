@@ -5,7 +5,7 @@
 // record of the seed, the scene object with its controller is made, and the
 // controller starts after its first frame. The viewer's keys go to the
 // controller: "1" to "6" choose speed levels 0 to 5, "f" turns fast mode on
-// and off, "s" presses skip. What the controller announces on the match-day
+// and off, "s" skips a goal replay or presses skip. What the controller announces on the match-day
 // buses (the clock, the score) is kept for the overlay.
 //
 // The caller owns the frame loop: it resets it with its clock before the

@@ -20,6 +20,7 @@
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <variant>
 #include <exception>
 
 namespace ME {
@@ -103,6 +104,9 @@ void MatchSceneController::resetMatchState() {
     highlightState_ = 0;
     highlightType_ = HighlightType::MinorityReport;
     lastReportStart_ = -1.0f;
+    replayRequested_ = prevInReplay_ = replayGoalLocation_ = false;
+    replayBeginTime_ = replayEndTime_ = replayResetTime_ = 0.0f;
+    lastReplayTime_ = -1.0f;
     tacticsOpen_ = false;
     tacticsAllowed_ = false;
     halfTimeTacticsShown_ = extraTimeTacticsShown_ = extraHalfTimeTacticsShown_ = false;
@@ -222,6 +226,8 @@ void MatchSceneController::chooseTimeScale() {
         // quick-match highlights are on (fast mode is suspended meanwhile).
         if (highlightMode_ == HIGHLIGHT_NONE) quickMatchShowingHighlight_ = true;
         timeScale_ = 1.0f;
+        if (currentReplayPhase_ == 1) timeScale_ = REPLAY_PART_1_TIMESCALE;
+        if (currentReplayPhase_ == 2) timeScale_ = REPLAY_PART_2_TIMESCALE;
     } else if (fastMode) {
         // One frame advances QUICK_MATCH_TIMESTEPS simulation seconds, whatever its length.
         deltaTime_ = Time::timeScale() > 0.0f ? 1.0f / 30.0f : 0.0f;
@@ -238,6 +244,9 @@ void MatchSceneController::chooseTimeScale() {
 // it closes.
 void MatchSceneController::stepEngine() {
     time_ += deltaTime_;
+    // A replay that has run past its end: the display goes on from where
+    // the match does.
+    if (currentReplayPhase_ != 0 && time_ > replayEndTime_) time_ = EndReplay();
     // A frame that reaches a highlight report not yet shown stops at its
     // start, where the window opens.
     if (highlightMode_ != HIGHLIGHT_NONE) {
@@ -422,6 +431,8 @@ void MatchSceneController::Update() {
         endChecks();
         steps_.push_back("tactics-allowed");
         announceTacticsAllowed();
+        steps_.push_back("replay");
+        checkReplay();
     }
     steps_.push_back("first-update");
     completedFirstUpdate_ = true;
@@ -441,6 +452,78 @@ float MatchSceneController::PlayTime() const {
         }
     const float running = next ? std::max(0.0f, next->clockTime - shown->clockTime) : 0.0f;
     return shown->clockTime + std::clamp(time_ - shown->time, 0.0f, running);
+}
+
+// ---- goal replays ----
+
+void MatchSceneController::RequestReplay() {
+    MatchdayContext& context = MatchdayContext::instance();
+    // Headless, the wipe is over at once.
+    context.events.Emit(E::ReplayRequested());
+    const cMatch& m = *engine_->match;
+    // The newest goal on display; none: the wipe alone.
+    const GoalScoredData* goal = nullptr;
+    for (const auto& g : m.goalsScored)
+        if (g && g->time <= time_) goal = g.get();
+    if (!goal) return;
+    replayBeginTime_ = time_ + 1.0f;
+    replayGoalLocation_ = goal->position && goal->position->vx > 0.0f;
+    replayRequested_ = true;
+}
+
+void MatchSceneController::StartReplay() {
+    const cMatch& m = *engine_->match;
+    const GoalScoredData* goal = nullptr;
+    for (const auto& g : m.goalsScored)
+        if (g && g->time <= time_) goal = g.get();
+    replayRequested_ = false;
+    if (!goal) return;
+    replayResetTime_ = time_ + 8.0f;
+    const float a = goal->time + REPLAY_START_DELAY;
+    replayEndTime_ = lastReplayTime_ = a;
+    time_ = a - REPLAY_PART_1_DURATION;
+    currentReplayPhase_ = 1;
+}
+
+float MatchSceneController::ConcludeReplay() {
+    currentReplayPhase_ = 0;
+    return replayResetTime_;
+}
+
+void MatchSceneController::SkipReplay() {
+    if (currentReplayPhase_ != 0) time_ = EndReplay();
+}
+
+float MatchSceneController::EndReplay() { return currentReplayPhase_ != 0 ? ConcludeReplay() : time_; }
+
+void MatchSceneController::checkReplay() {
+    const cState* shown = shownState();
+    const bool replaysOn = highlightMode_ == HIGHLIGHT_NONE ? quickMatchReplaysEnabled : replaysEnabled == 1;
+    if (shown && shown->engineState == engineStates::GOAL && !replayRequested_ && currentReplayPhase_ == 0 &&
+        replaysOn && lastReplayTime_ != shown->time + REPLAY_START_DELAY) {
+        // A celebrated goal is replayed in the celebration's last second,
+        // one that is not 1.5 s into the goal.
+        const InfoValue* celebrate = shown->engineStateInfo ? shown->engineStateInfo->find("celebrate") : nullptr;
+        const bool celebrated = shown->nextEngineStateInfo && shown->nextEngineStateInfo->has("celebPoint") &&
+                                !shown->nextEngineStateInfo->has("owngoal");
+        const bool noCelebration = celebrate && std::holds_alternative<bool>(*celebrate) && !std::get<bool>(*celebrate);
+        const bool due = celebrated ? time_ > shown->time + 4.0f && shown->nextStateTime - time_ <= 1.0f
+                                    : noCelebration && time_ > shown->time + 1.5f;
+        if (due) {
+            // Once per goal, also when the goal has no record.
+            lastReplayTime_ = shown->time + REPLAY_START_DELAY;
+            RequestReplay();
+        }
+    }
+    if (replayRequested_ && time_ > replayBeginTime_) StartReplay();
+    MatchdayContext& context = MatchdayContext::instance();
+    const bool inReplay = IsInReplay();
+    if (inReplay && !prevInReplay_) context.events.Emit(E::ReplayStart());
+    if (!inReplay) {
+        ShouldHideSkipButton(SkipReason::REPLAY_2);
+        if (prevInReplay_) context.events.Emit(E::ReplayEnd());
+    }
+    prevInReplay_ = inReplay;
 }
 
 // ---- skipping and highlight windows ----
@@ -566,6 +649,7 @@ void MatchSceneController::updateHighlightWindows(bool skipApplied) {
         }
     } else if (highlightState_ == 1 && !tacticsOpen_) {
         if (highlightType_ == HighlightType::MinorityReport && live) time_ = std::max(time_, live->endTime);
+        if (highlightType_ == HighlightType::Replay) time_ = replayResetTime_;
         highlightState_ = 0;
     }
 }

@@ -143,6 +143,27 @@ public:
     SkipReason currentSkip() const { return currentSkip_; }
     bool skipButtonShown() const { return skipButtonShown_; }
 
+    // ---- goal replays ----
+    static constexpr float REPLAY_START_DELAY = 3.0f;
+    static constexpr float REPLAY_PART_1_DURATION = 9.0f;
+    static constexpr float REPLAY_PART_1_TIMESCALE = 0.7f;
+    static constexpr float REPLAY_PART_2_TIMESCALE = 0.75f;
+    // A goal on display is shown again once its celebration ends (or 1.5 s
+    // into one that is not celebrated): after the wipe, 1 s on, the display
+    // goes back to 6 s before the goal and plays to 3 s after it at 0.7;
+    // then it resumes 8 s after the replay began. The match is not changed.
+    void RequestReplay();
+    void StartReplay();
+    // Ends a replay that runs (the display goes to where the match goes
+    // on) and returns the display time; outside a replay the display time.
+    float EndReplay();
+    bool IsInReplay() const { return currentReplayPhase_ != 0; }
+    // The viewer skips the replay that runs: the display goes on from where
+    // the match does.
+    void SkipReplay();
+    bool replayRequested() const { return replayRequested_; }
+    float replayResetTime() const { return replayResetTime_; }
+
     // ---- highlight windows ----
     // Whether a highlight window is being shown now, and of which kind.
     enum class HighlightType { MinorityReport = 0, Interactive = 1, Realtime = 2, Replay = 3 };
@@ -219,6 +240,10 @@ private:
     bool handleSkip();
     void offerSkips();
     void updateHighlightWindows(bool skipApplied);
+    // Requests a replay when a goal on display has ended its celebration;
+    // starts a requested one; announces the start and end.
+    void checkReplay();
+    float ConcludeReplay();
 
     int speedLevel_ = DEFAULT_SPEED_LEVEL;
     int highlightMode_ = HIGHLIGHT_KEY;
@@ -243,6 +268,13 @@ private:
     bool skipButtonPressed_ = false;
     bool skipActionPerformed_ = false;
     int highlightState_ = 0;
+    bool replayRequested_ = false;
+    bool prevInReplay_ = false;
+    float replayBeginTime_ = 0.0f;
+    float replayEndTime_ = 0.0f;
+    float replayResetTime_ = 0.0f;
+    float lastReplayTime_ = -1.0f;
+    bool replayGoalLocation_ = false;
     HighlightType highlightType_ = HighlightType::MinorityReport;
     float lastReportStart_ = -1.0f;  // the start of the newest highlight report reached
     bool halfTimeTacticsShown_ = false;

@@ -180,7 +180,8 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     const std::vector<std::string> normal(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
     EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "step-engine",
-                                                "skip-and-highlights", "match-end", "tactics-allowed", "first-update"}));
+                                                "skip-and-highlights", "match-end", "tactics-allowed", "replay",
+                                                "first-update"}));
     // Before the kick-off, outside its highlight windows, the top level runs
     // at 4; after it at 9999.
     auto between = [&] { return !controller->inHighlightWindow(); };
@@ -201,7 +202,8 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     const std::vector<std::string> fast(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
     EXPECT_EQ(fast, (std::vector<std::string>{"kick-off", "live-time", "live-stats", "time-scale", "step-engine",
-                                              "skip-and-highlights", "match-end", "tactics-allowed", "first-update"}));
+                                              "skip-and-highlights", "match-end", "tactics-allowed", "replay",
+                                              "first-update"}));
     EXPECT_NEAR(controller->MatchTime() - before, MatchSceneController::QUICK_MATCH_TIMESTEPS, 1e-3);
 }
 
@@ -487,6 +489,68 @@ TEST_F(ControllerScene, TacticsAllowedIsAnnouncedOnEachChange) {
     // Not before the kick-off (its state starts at 21.01 s for this seed).
     EXPECT_GE(firstAllowedAt, 21.0f);
     for (std::size_t i = 1; i < allowed.seen.size(); ++i) EXPECT_NE(allowed.seen[i], allowed.seen[i - 1]);
+}
+
+// A goal on display is replayed after its celebration: the display goes back
+// to 6 s before the goal, plays to 3 s after it at 0.7, and resumes 8 s after
+// the replay began; once per goal; a skip ends it at once; with replays off
+// there is none. The match itself is the runner's all the same
+// (`me-match --seed 15 --hash --unattended`, a 0-1).
+TEST_F(ControllerScene, AGoalIsReplayedOnceAndTheReplayCanBeSkipped) {
+    constexpr std::uint64_t RUNNER_HASH_SEED_15 = 0x6651eabf8fb030d8ULL;
+    struct Replays {
+        std::vector<std::string> seen;
+        void Requested(const MatchdayEvent::ReplayRequested&) { seen.push_back("requested"); }
+        void Start(const MatchdayEvent::ReplayStart&) { seen.push_back("start"); }
+        void End(const MatchdayEvent::ReplayEnd&) { seen.push_back("end"); }
+    };
+    for (const char* how : {"watched", "skipped", "off"}) {
+        SCOPED_TRACE(how);
+        FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
+        startMatch(15, 3, 1);
+        if (std::string(how) == "off") {
+            Preferences::SetInt(MatchdayConstants::PREFS_REPLAYS_ENABLED, 2);
+            controller->StartSeController();
+        }
+        Replays replays;
+        context.events.AddListener(&replays, &Replays::Requested);
+        context.events.AddListener(&replays, &Replays::Start);
+        context.events.AddListener(&replays, &Replays::End);
+        float startedAt = -1.0f, resetAt = -1.0f, goalAt = -1.0f;
+        bool slowed = false;
+        for (int n = 0; n < 500'000 && !controller->matchFinished(); ++n) {
+            if (controller->tacticsOpen()) controller->ConfirmTacticChanges();
+            const bool before = controller->IsInReplay();
+            frame();
+            if (!before && controller->IsInReplay()) {
+                startedAt = controller->MatchTime();
+                resetAt = controller->replayResetTime();
+                const auto& goals = controller->SoccerEngine()->match->goalsScored;
+                ASSERT_FALSE(goals.empty());
+                goalAt = goals.front()->time;
+                if (std::string(how) == "skipped") {
+                    controller->SkipReplay();
+                    EXPECT_FLOAT_EQ(controller->MatchTime(), resetAt);
+                }
+            } else if (before && controller->IsInReplay()) {
+                slowed = slowed || controller->timeScale() == MatchSceneController::REPLAY_PART_1_TIMESCALE;
+            } else if (before && !controller->IsInReplay()) {
+                EXPECT_NEAR(controller->MatchTime(), resetAt, 0.1f);
+            }
+        }
+        context.events.RemoveListener(&replays, &Replays::Requested);
+        context.events.RemoveListener(&replays, &Replays::Start);
+        context.events.RemoveListener(&replays, &Replays::End);
+        ASSERT_TRUE(controller->matchFinished());
+        EXPECT_EQ(controller->TraceHash(), RUNNER_HASH_SEED_15);
+        if (std::string(how) == "off") {
+            EXPECT_TRUE(replays.seen.empty());
+            continue;
+        }
+        EXPECT_EQ(replays.seen, (std::vector<std::string>{"requested", "start", "end"}));
+        EXPECT_NEAR(startedAt, goalAt - 6.0f, 0.05f);
+        EXPECT_EQ(slowed, std::string(how) == "watched");
+    }
 }
 
 // The viewer's choices are stored: missing ones are stored as they stand at
