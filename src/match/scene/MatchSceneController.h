@@ -1,17 +1,20 @@
 #pragma once
 // The match scene's controller, headless: a component on a scene object of
 // the platform runtime that creates the match engine from the match-day
-// context when a loader starts it, and steps it once per frame of the
+// context when a loader starts it, and moves it on every frame of the
 // runtime's frame loop. The display time moves by the runtime's frame time
 // (the runtime's global time scale, 0 while paused) times the controller's
-// own time scale, which the speed level, fast mode and highlight windows
-// choose. The engine runs in the match server's role, as the standalone
-// runner plays it, so the state messages it writes (and their trace hash)
-// are those of the headless runner for the same fixture, seed and answers.
+// own time scale, which the speed level, fast mode, highlight windows and
+// replays choose; the match itself moves in the fixed steps of its
+// MatchFrameDriver up to the display time. The engine runs in the match
+// server's role, as the standalone runner plays it, so the state messages it
+// writes (and their trace hash) are those of the headless runner for the
+// same fixture, seed and answers, whatever the frames, speed, skips,
+// replays and stops. What the viewer is shown follows the state on display.
 //
 // Every per-match value (whether the engine is stepped, the replay phase,
-// kick-off and finish flags) starts afresh with each match; only the
-// viewer's choices (speed level, highlight mode) carry over.
+// kick-off, skip, highlight and finish flags) starts afresh with each match;
+// the viewer's choices come from the stored preferences at each start.
 #include "match/day/MatchController.h"
 #include "match/MatchFrameDriver.h"
 #include "platform/scene/Component.h"
