@@ -8,6 +8,7 @@
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
+#include "me/flow/cStateInfo.h"
 #include "me/flow/engineStates.h"
 #include "me/setup/EngineHooks.h"
 #include "me/setup/SeFixtureInfo.h"
@@ -94,7 +95,7 @@ void MatchSceneController::resetMatchState() {
     hasKickedOff_ = false;
     matchStarted_ = false;
     matchFinished_ = false;
-    matchIntroStarted_ = matchOutroStarted_ = false;
+    matchIntroStarted_ = matchOutroStarted_ = fullTimeOutroStarted_ = shootoutEndOutroStarted_ = false;
     matchFinishTime_ = 0.0f;
     matchPaused_ = false;
     matchPausing_ = false;
@@ -159,8 +160,9 @@ void MatchSceneController::StartSeController() {
     driver_->Attach(*engine_->match);
     context.uiEvents.Emit(E::ControllerReadyForUI(nullptr));
     context.events.Emit(E::TacticsInitialise(nullptr, {}));
-    started_ = true;
     context.events.Emit(E::MatchStarted());
+    if (!InFastMode() && cutScenes) cutScenes->StartTZLIntro({});
+    started_ = true;
 }
 
 void MatchSceneController::readViewPreferences() {
@@ -341,6 +343,20 @@ void MatchSceneController::endChecks() {
     if (!matchIntroStarted_ && (InFastMode() || state == engineStates::MATCH_FIRST_STATE)) {
         matchIntroStarted_ = true;
         if (!InFastMode()) context.uiEvents.Emit(E::MatchStartOutro());
+    }
+    // Full time: the neutral post-match scene (the season standing that would
+    // choose a side's winners is the app's and not known here).
+    if (state == engineStates::SECOND_HALF_END && !fullTimeOutroStarted_ && !InFastMode() &&
+        !engine_->match->shootoutComing) {
+        fullTimeOutroStarted_ = true;
+        if (cutScenes) cutScenes->StartPostMatchDraw(1.5f, {});
+    }
+    if (state == engineStates::SHOOTOUT_CELEBRATE && !shootoutEndOutroStarted_ && !InFastMode()) {
+        shootoutEndOutroStarted_ = true;
+        const cStateInfo* info = shown->engineStateInfo.get();
+        const bool homeWin = info && info->tryTeam("winners") == TeamID::HOME;
+        const int kicker = info ? info->tryInt("celebrator").value_or(0) : 0;
+        if (cutScenes) cutScenes->StartPenaltyShootout(homeWin, 1.0f, kicker, {});
     }
     if (state != engineStates::MATCH_END_DEPART) return;
     if (!matchOutroStarted_) {

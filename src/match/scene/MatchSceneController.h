@@ -17,6 +17,7 @@
 // the viewer's choices come from the stored preferences at each start.
 #include "match/day/MatchController.h"
 #include "match/MatchFrameDriver.h"
+#include "match/scene/MatchCutScenes.h"
 #include "platform/scene/Component.h"
 
 #include <array>
@@ -146,6 +147,13 @@ public:
     SkipReason currentSkip() const { return currentSkip_; }
     bool skipButtonShown() const { return skipButtonShown_; }
 
+    // ---- cut-scenes ----
+    // The cut-scenes of the match: the line-up intro at the start (outside
+    // fast mode), at full time the neutral post-match scene (outside fast
+    // mode, unless a shoot-out follows), and the shoot-out's at its end.
+    // The headless default unless the 3D scene installs its own.
+    std::shared_ptr<MatchCutScenes> cutScenes = std::make_shared<MatchCutScenes>();
+
     // ---- goal replays ----
     static constexpr float REPLAY_START_DELAY = 3.0f;
     static constexpr float REPLAY_PART_1_DURATION = 9.0f;
@@ -259,6 +267,8 @@ private:
     bool matchFinished_ = false;
     bool matchIntroStarted_ = false;
     bool matchOutroStarted_ = false;
+    bool fullTimeOutroStarted_ = false;
+    bool shootoutEndOutroStarted_ = false;
     float matchFinishTime_ = 0.0f;
     bool matchPaused_ = false;
     bool matchPausing_ = false;

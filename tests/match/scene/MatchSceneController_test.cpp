@@ -422,6 +422,7 @@ TEST_F(ControllerScene, NoPauseOnTheFirstState) {
 // screen is asked for once and the match runs out for 30 s of display time,
 // still stepped; then it is finished and completed, and no longer stepped.
 // After a match in fast mode the highlight mode stored before it comes back.
+// The cut-scenes of the start and of full time are asked for on the way.
 TEST_F(ControllerScene, TheMatchEndsThirtySecondsAfterThePlayersWalkOff) {
     for (int mode : {1, MatchSceneController::HIGHLIGHT_NONE}) {
         SCOPED_TRACE(mode);
@@ -456,6 +457,11 @@ TEST_F(ControllerScene, TheMatchEndsThirtySecondsAfterThePlayersWalkOff) {
         EXPECT_EQ(ends.completed, 1);
         EXPECT_EQ(Preferences::GetInt(MatchdayConstants::PREFS_HIGHLIGHT_MODE),
                   mode == MatchSceneController::HIGHLIGHT_NONE ? 2 : mode);
+        // The line-up intro and, at full time, the neutral post-match scene;
+        // in fast mode neither.
+        EXPECT_EQ(controller->cutScenes->asked(), mode == MatchSceneController::HIGHLIGHT_NONE
+                                                      ? std::vector<std::string>{}
+                                                      : (std::vector<std::string>{"intro", "draw"}));
         context.uiEvents.RemoveListener(&ends, &Ends::Over);
         context.events.RemoveListener(&ends, &Ends::Completed);
     }
