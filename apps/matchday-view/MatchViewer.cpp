@@ -3,7 +3,6 @@
 #include "me/flow/cMatch.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
-#include "me/flow/periodVar.h"
 #include "me/setup/cMatchStats.h"
 
 #include <SDL2/SDL.h>
@@ -52,20 +51,17 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt) {
     if (overlay_) renderer_->DrawOverlay(overlay_->Draw(), w, h, target_.get());
 }
 
-void MatchViewer::frame(const ME::cMatch& match, float t) {
+bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
+                       float clock) {
+    if (done_) return false;
     if (!overlay_) {
         const auto& info = *match.fixtureInfo;
         overlay_ = std::make_unique<MatchOverlay>(options_.width, options_.height,
                                                   std::array<std::string, 2>{info.home->nameShort, info.away->nameShort});
     }
-    // The clock runs on from the previous state's and stops where the next one starts.
-    const Mark& p = *previous_;
-    const float clockSim = p.clockTime + std::clamp(t - p.time, 0.0f, std::max(0.0f, next_.clockTime - p.clockTime));
-    // Before the kick-off (whose time the periods hold once it is played) the clock shows 00:00.
-    const float kickOff = match.periods[0][ME::periodVar::SIM_START];
-    const float clock = kickOff > 0.0f && clockSim >= kickOff ? match.simTimeToMatchTime(clockSim) : 0.0f;
-    overlay_->Set(p.home, p.away, clock);
-    DrawFrame(match, t, shown_ < 0.0f ? 0.0f : t - shown_);
+    whistle(onDisplay);
+    overlay_->Set(homeScore, awayScore, clock);
+    DrawFrame(match, t, shown_ < 0.0f ? 0.0f : std::max(0.0f, t - shown_));
     shown_ = t;
     ++frames_;
     if (target_) {
@@ -99,45 +95,25 @@ void MatchViewer::frame(const ME::cMatch& match, float t) {
                         {"placed", placed}});
     } else {
         window_->Present();
-        // Keep to real time: the frame's simulation time against the clock on the wall.
+        // Keep to real time: the frames against the clock on the wall.
         const double due = wallStart_ + static_cast<double>(frames_) * options_.frameStep;
         const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
         if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
     }
-    if (!window_->PumpEvents() || (options_.frames > 0 && frames_ >= options_.frames)) {
-        done_ = true;
-        throw ViewerDone();
-    }
+    if (!window_->PumpEvents() || (options_.frames > 0 && frames_ >= options_.frames)) done_ = true;
+    return !done_;
 }
 
-void MatchViewer::OnState(const ME::cMatch& match, const ME::cState& state) {
-    if (done_) throw ViewerDone();
-    Mark mark{state.time, state.clockTime, 0, 0, state.engineState};
-    if (match.matchStats) {
-        mark.home = match.matchStats->team(ME::TeamID::HOME).score;
-        mark.away = match.matchStats->team(ME::TeamID::AWAY).score;
-    }
-    if (!previous_) {
-        previous_ = mark;
-        return;
-    }
-    // A state written again after a rollback starts earlier: the picture jumps back with it.
-    if (mark.time <= previous_->time) {
-        previous_ = mark;
-        shown_ = std::min(shown_, mark.time);
-        return;
-    }
-    next_ = mark;
+void MatchViewer::whistle(const ME::cState* onDisplay) {
+    if (!onDisplay || onDisplay->stateCount == shownState_) return;
+    const bool first = shownState_ < 0;
+    shownState_ = onDisplay->stateCount;
     using es = ME::engineStates;
-    const int e = previous_->engineState;
-    if (sound_ && whistle_ &&
+    const int e = onDisplay->prevEngineState;
+    if (!first && sound_ && whistle_ &&
         (e == es::KICK_OFF || e == es::FIRST_HALF_END || e == es::SECOND_HALF_END || e == es::ET_FIRST_HALF_END ||
          e == es::ET_SECOND_HALF_END || e == es::MATCH_END))
         sound_->Play(whistle_);
-    const float step = options_.frameStep;
-    float t = shown_ < 0.0f ? previous_->time : std::max(previous_->time, shown_ + step);
-    for (; t < mark.time; t += step) frame(match, t);
-    previous_ = mark;
 }
 
 void MatchViewer::Finish() {

@@ -1,12 +1,10 @@
 #pragma once
-// Shows a match as the runner plays it: the runner hands over every state
-// the engine writes, and for the stretch of play from the previous state to
-// this one the viewer draws frames at a fixed step of simulation time, the
-// persons and the ball where the engine's runs put them at each frame's
-// time, the score and clock as they stood. In a window the frames keep to
-// real time, and the referee's whistle sounds at the kick-offs and at the
-// end of each period; with a frame folder they are written as PNG files (with
-// frames.json, what stood where in each) as fast as they can be drawn,
+// Shows a match as the match scene controller plays it: each frame the
+// persons and the ball where the engine's runs put them at the controller's
+// display time, with the score and clock the controller announced. In a
+// window the referee's whistle sounds at the kick-offs and at the end of
+// each period; with a frame folder the frames are written as PNG files
+// (with frames.json, what stood where in each) as fast as they can be drawn,
 // until the asked number is reached.
 #include "MatchOverlay.h"
 #include "MatchScene.h"
@@ -35,14 +33,8 @@ struct ViewOptions {
     int height = 720;
     int frames = 0;          // 0: until the match ends or the window closes
     std::string pngFolder;   // empty: show the window
-    float frameStep = 1.0f / 30.0f;  // simulation seconds a frame
+    float frameStep = 1.0f / 30.0f;  // real seconds a frame
     std::string dataFolder;
-};
-
-// Thrown from the state callback to end the match early: the frames asked
-// for were written, or the window was closed.
-struct ViewerDone : std::runtime_error {
-    ViewerDone() : std::runtime_error("the viewer stopped the match") {}
 };
 
 class MatchViewer {
@@ -50,8 +42,11 @@ public:
     explicit MatchViewer(const ViewOptions& options);
     ~MatchViewer();
 
-    // For each state the match writes, in order.
-    void OnState(const ME::cMatch& match, const ME::cState& state);
+    // Shows (or writes) one frame of the match at display time t; false once
+    // the frames asked for are written or the window was closed.
+    // `onDisplay` is the state the display shows (none: no whistle).
+    bool Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
+              float clock);
     int framesShown() const { return frames_; }
     // Writes frames.json (with a frame folder).
     void Finish();
@@ -62,13 +57,8 @@ public:
     void DrawFrame(const ME::cMatch& match, float t, float dt);
 
 private:
-    struct Mark {
-        float time = 0.0f;
-        float clockTime = 0.0f;
-        int home = 0, away = 0;
-        int engineState = 0;
-    };
-    void frame(const ME::cMatch& match, float t);
+    // Sounds the whistle when the state on display ends a period or kicks off.
+    void whistle(const ME::cState* onDisplay);
 
     ViewOptions options_;
     std::unique_ptr<gl::GlWindow> window_;
@@ -79,8 +69,7 @@ private:
     // The whistle, in a window only (frames written to files are silent).
     std::unique_ptr<audio::AudioDevice> sound_;
     std::shared_ptr<audio::AudioClip> whistle_;
-    std::optional<Mark> previous_;
-    Mark next_;
+    int shownState_ = -1;  // the count of the state last on display
     float shown_ = -1.0f;
     int frames_ = 0;
     bool done_ = false;

@@ -1,55 +1,121 @@
-// The match view: plays a seeded headless match of the built-in fixture
-// through the engine and shows it in a window as it is simulated, or writes
-// a number of its frames as PNG files and quits.
-#include "MatchRun.h"
+// The match view: plays a seeded match of the built-in fixture through the
+// standalone loader and the match scene controller, and shows it in a window
+// (speed levels, fast mode and skip from the keyboard), writes a number of
+// its frames as PNG files and quits, or (headless) plays it without a window
+// as fast as it can and prints what the runner prints of it.
+#include "ControlledMatch.h"
 #include "MatchViewer.h"
+
+#include "match/scene/MatchSceneController.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/periodVar.h"
+#include "platform/Clock.h"
+#include "platform/FrameLoop.h"
+#include "platform/Input.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cinttypes>
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The match clock the overlay shows: 00:00 until the kick-off has been played.
+float clockShown(const ME::cMatch& match, float playTime) {
+    const float kickOff = match.periods[0][ME::periodVar::SIM_START];
+    return kickOff > 0.0f && playTime >= kickOff ? match.simTimeToMatchTime(playTime) : 0.0f;
+}
+
+// Frames a match may take before it counts as stuck: four hours at 30 a second.
+constexpr int MAX_FRAMES = 4 * 60 * 60 * 30;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Shows a match of the built-in fixture, played by the engine from a seed."};
     matchview::ViewOptions options;
     options.dataFolder = MATCHDAY_DATA_FOLDER;
+    bool headless = false, hash = false, unattended = false;
+    int speed = 4;
     app.add_option("-s,--seed", options.seed, "seed of the match generator")->check(CLI::Range(0, 2147483646));
     app.add_option("--width", options.width, "window width in pixels")->check(CLI::Range(64, 8192));
     app.add_option("--height", options.height, "window height in pixels")->check(CLI::Range(64, 8192));
     auto* frames = app.add_option("--frames", options.frames, "write this many frames, then quit")
                        ->check(CLI::Range(1, 1000000));
-    app.add_option("--png", options.pngFolder, "the folder the frames go to (made if missing)")->needs(frames);
-    frames->needs(app.get_option("--png"));
+    auto* png = app.add_option("--png", options.pngFolder, "the folder the frames go to (made if missing)")->needs(frames);
+    frames->needs(png);
     app.add_option("--data", options.dataFolder, "the data folder to read (default: the project's data folder)")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--speed", speed, "the speed level to start at, 1 (real time) to 6 (default 4)")
+        ->check(CLI::Range(1, 6));
+    auto* headlessFlag =
+        app.add_flag("--headless", headless, "no window: play the match to its end as fast as frames can run");
+    headlessFlag->excludes(png);
+    app.add_flag("--hash", hash, "print the trace hash (FNV-1a 64 of every state message, in order)")
+        ->needs(headlessFlag);
+    app.add_flag("--unattended", unattended,
+                 "nobody answers the interaction pauses: each is timed out (default: both sides computer-managed)");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        matchview::MatchViewer viewer(options);
-        matchrun::RunOptions run;
-        run.seed = options.seed;
-        run.dataFolder = options.dataFolder;
-        run.traceHash = false;
-        run.onMessage = [&viewer](const ME::cMatch& match, const ME::cState& state, std::span<const std::uint8_t>) {
-            viewer.OnState(match, state);
-        };
-        matchrun::MatchResult result;
-        try {
-            result = matchrun::playMatch(run);
-        } catch (const matchview::ViewerDone&) {
-            // The frames asked for are written, or the window was closed.
-            viewer.Finish();
-            std::printf("match of the built-in fixture, seed %d: %d frames shown\n", options.seed,
-                        viewer.framesShown());
-            return 0;
+        const bool toFiles = !options.pngFolder.empty();
+        // Frames written to files or played headless follow a clock of their
+        // own, 30 frames a second; the window follows the wall.
+        std::shared_ptr<ManualClock> manual;
+        if (headless || toFiles) manual = std::make_shared<ManualClock>();
+        FrameLoop::Instance().Reset(manual);
+        std::optional<matchview::MatchViewer> viewer;
+        if (!headless) viewer.emplace(options);
+
+        matchview::ControlledMatchOptions play;
+        // The runner plays seed 0 as 1.
+        play.seed = options.seed == 0 ? 1 : options.seed;
+        play.dataFolder = options.dataFolder;
+        play.answers = unattended ? ME::PauseAnswers::Unattended : ME::PauseAnswers::ComputerManaged;
+        // Frames written to files follow the match at real speed.
+        play.speedLevel = toFiles ? 0 : speed - 1;
+        matchview::ControlledMatch match(play);
+        ME::MatchSceneController& controller = match.controller();
+
+        int shown = 0;
+        bool stopped = false;
+        for (int n = 0; n < MAX_FRAMES && !match.finished() && !match.failed(); ++n) {
+            if (manual) manual->Advance(options.frameStep);
+            FrameLoop::Instance().RunFrame();
+            // The view has no tactics screen: a break's tactics stop is
+            // confirmed unchanged as soon as it opens, as the runner releases
+            // the break at once.
+            if (controller.tacticsOpen()) controller.ConfirmTacticChanges();
+            if (!viewer) continue;
+            const std::string said = match.HandleKeys(Input::inputString());
+            if (!said.empty()) std::printf("%s\n", said.c_str());
+            ++shown;
+            if (!viewer->Show(match.match(), controller.MatchTime(), controller.shownState(), match.homeScore(),
+                              match.awayScore(), clockShown(match.match(), match.clock()))) {
+                stopped = true;
+                break;
+            }
         }
-        viewer.Finish();
-        if (!result.stop.empty() && result.stop != matchview::ViewerDone().what()) {
-            std::fprintf(stderr, "matchday-view: the match stopped: %s\n", result.stop.c_str());
+        if (viewer) viewer->Finish();
+        if (match.failed()) {
+            std::fprintf(stderr, "matchday-view: the match stopped: %s\n", match.failure().c_str());
             return 1;
         }
-        std::printf("match of the built-in fixture, seed %d: %d frames shown, %d - %d\n", options.seed,
-                    viewer.framesShown(), result.sides[0].score, result.sides[1].score);
+        if (stopped) {
+            // The frames asked for are written, or the window was closed.
+            std::printf("match of the built-in fixture, seed %d: %d frames shown\n", options.seed, shown);
+            return 0;
+        }
+        if (!match.finished()) {
+            std::fprintf(stderr, "matchday-view: the match did not reach its end (display %.1f s, %zu messages)\n", controller.MatchTime(), controller.messages());
+            return 1;
+        }
+        std::printf("match of the built-in fixture, seed %d: %d - %d, %zu state messages\n", options.seed,
+                    match.homeScore(), match.awayScore(), controller.messages());
+        if (hash) std::printf("trace hash: %016" PRIx64 "\n", controller.TraceHash());
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "matchday-view: %s\n", e.what());

@@ -1,10 +1,9 @@
 #include "MatchRun.h"
 
-#include "ComputerManagedAnswers.h"
-#include "TraceHash.h"
 #include "TrackingWriter.h"
 
-#include "me/flow/ManualClock.h"
+#include "match/MatchFrameDriver.h"
+
 #include "me/flow/actions.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
@@ -13,8 +12,6 @@
 #include "me/flow/periodVar.h"
 #include "me/interaction/InteractionConstants.h"
 #include "me/interaction/InteractionOverlay.h"
-#include "me/interaction/InteractionPause.h"
-#include "me/interaction/MatchInteractions.h"
 #include "me/setup/EngineHooks.h"
 #include "me/setup/MatchdayData.h"
 #include "me/setup/SeFixtureInfo.h"
@@ -45,7 +42,6 @@ bool isSide(TeamID t) { return t == TeamID::HOME || t == TeamID::AWAY; }
 struct Viewer {
     int lastStateCount = -1;
     int period = 0;
-    bool reachedEnd = false;
 };
 
 // Installs the interaction result display of this thread for the run and
@@ -154,11 +150,11 @@ MatchResult playMatch(const RunOptions& options) {
         return out;
     }
     const RunSettings settings(options);
-    const ComputerManagedAnswers answers(options.unattended);
+    ME::MatchFrameDriver driver(options.unattended ? ME::PauseAnswers::Unattended : ME::PauseAnswers::ComputerManaged);
+    driver.SetTraceHash(options.traceHash);
     std::optional<TrackingWriter> tracking;
     if (options.tracking) tracking.emplace(*options.tracking);
     const long errorsBefore = Debug::ErrorCount();
-    TraceHash hash;
     Viewer viewer;
     const ME::cMatch* current = nullptr;
     ResultTexts resultTexts(out.interactionTexts, current);
@@ -179,11 +175,9 @@ MatchResult playMatch(const RunOptions& options) {
         hooks.uiEventsForState = [&viewer](ME::cState* s) {
             if (!s || s->stateCount <= viewer.lastStateCount) return;
             viewer.lastStateCount = s->stateCount;
-            // The players walking off after the final whistle: the match is over.
-            if (s->engineState == ME::engineStates::MATCH_END || s->engineState == ME::engineStates::MATCH_END_DEPART)
-                viewer.reachedEnd = true;
             viewer.period = std::max(viewer.period, static_cast<int>(s->currentPeriod));
         };
+        driver.InstallHooks(hooks);
         engine = std::make_unique<ME::cSoccerEngine>(options.seed, fixture, nullptr, std::move(hooks));
     } catch (const std::exception& e) {
         out.stop = e.what();
@@ -192,7 +186,7 @@ MatchResult playMatch(const RunOptions& options) {
     }
     ME::cMatch& match = *engine->match;
     current = &match;
-    answers.Manage(match);
+    driver.Attach(match);
     ME::cMatchStats& stats = *engine->matchStats;
     if (tracking) tracking->Begin(match);
     // The first state is the match's starting point, never written.
@@ -202,41 +196,30 @@ MatchResult playMatch(const RunOptions& options) {
         if (tracking) tracking->StateWritten(match, first.time, first.currentPeriod);
     }
 
-    // Every message written since the last frame: hashed, handed on, its
-    // state noted.
-    auto drainMessages = [&] {
-        while (!match.matchStateList.empty()) {
-            const ME::cMatch::Bytes& bytes = match.matchStateList.front();
-            if (options.traceHash) hash.Add(bytes);
-            ++out.messages;
-            out.messageBytes += bytes.size();
-            const ME::Ref<ME::cState> state =
-                match.matchStateOriginalList.empty() ? nullptr : match.matchStateOriginalList.front();
-            if (state) {
-                if (options.onMessage) options.onMessage(match, *state, bytes);
-                const StateLine line{state->time, state->clockTime, state->currentPeriod, state->engineState,
-                                     state->teamInPlay};
-                auto later = [&](const auto& s) { return s.time >= line.time; };
-                std::erase_if(out.states, later);
-                std::erase_if(fouls, [&](const auto& e) { return later(e.first); });
-                std::erase_if(offsides, [&](const auto& e) { return later(e.first); });
-                out.states.push_back(line);
-                if (tracking) tracking->StateWritten(match, line.time, line.period);
-                // The state a foul or an offside ends hands the ball to the
-                // other side: the side in the wrong is the one that loses it.
-                if (isSide(state->nextTeamInPlay)) {
-                    if (state->action == ME::actions::FOUL) fouls.emplace_back(line, other(state->nextTeamInPlay));
-                    if (state->action == ME::actions::OFFSIDE)
-                        offsides.emplace_back(line, other(state->nextTeamInPlay));
-                }
+    // Every message written: hashed (by the driver), handed on, its state noted.
+    auto onMessage = [&](std::span<const std::uint8_t> bytes, const ME::cState* state) {
+        if (state) {
+            if (options.onMessage) options.onMessage(match, *state, bytes);
+            const StateLine line{state->time, state->clockTime, state->currentPeriod, state->engineState,
+                                 state->teamInPlay};
+            auto later = [&](const auto& s) { return s.time >= line.time; };
+            std::erase_if(out.states, later);
+            std::erase_if(fouls, [&](const auto& e) { return later(e.first); });
+            std::erase_if(offsides, [&](const auto& e) { return later(e.first); });
+            out.states.push_back(line);
+            if (tracking) tracking->StateWritten(match, line.time, line.period);
+            // The state a foul or an offside ends hands the ball to the
+            // other side: the side in the wrong is the one that loses it.
+            if (isSide(state->nextTeamInPlay)) {
+                if (state->action == ME::actions::FOUL) fouls.emplace_back(line, other(state->nextTeamInPlay));
+                if (state->action == ME::actions::OFFSIDE)
+                    offsides.emplace_back(line, other(state->nextTeamInPlay));
             }
-            match.matchStateList.pop_front();
-            if (!match.matchStateOriginalList.empty()) match.matchStateOriginalList.pop_front();
         }
     };
 
     // The viewer's time moves on in steps and the engine generates the states
-    // ahead of it. The runner's clock moves one step per frame; when the
+    // ahead of it. The match's real-time clock moves one step per frame; when the
     // match time (the start of the newest generated state) stands still on it
     // while a pause waits (outside the tutorial match), the pause is answered
     // or timed out once its time on that clock has come (ComputerManagedAnswers)
@@ -247,41 +230,18 @@ MatchResult playMatch(const RunOptions& options) {
         return std::array<int, 2>{stats.team(TeamID::HOME).score, stats.team(TeamID::AWAY).score};
     };
     const float limit = options.untilSeconds > 0.0f ? options.untilSeconds : MATCH_TIME_LIMIT;
-    ME::ManualClock clock;
-    // The end-of-period wait for a good moment to blow the whistle is
-    // limited in real seconds; the runner's frames are its real time.
-    match.SetRealtimeClock(&clock);
-    float lastGenerated = -1.0f;
-    double lastMoved = clock.Seconds();
     try {
-        for (float t = 0.0f; t <= limit; t += FRAME_STEP) {
-            match.update(t, FRAME_STEP);
-            // The half-time break holds generation until the scene (or the
-            // server's half-time pause) releases it; the runner releases it
-            // once generation is held at the break, as the scene's frame step
-            // does when it sees the break (released between two frames of
-            // generation, the number of break states would depend on the
-            // frames).
-            if (!match.halfTimeRun && !match.stateHistory.empty() &&
-                match.stateHistory.back()->prevEngineState == ME::engineStates::HALF_END_DEPART_END)
-                match.halfTimeRun = true;
-            drainMessages();
-            if (options.onFrame) options.onFrame(match);
-            while (static_cast<int>(periodScores.size()) < viewer.period) periodScores.push_back(score());
-            clock.Advance(FRAME_STEP);
-            if (match.time != lastGenerated) {
-                lastGenerated = match.time;
-                lastMoved = clock.Seconds();
-            } else if (ME::InteractionPause* pause = match.interactions->GetNextUnresolvedPause();
-                       pause && !match.tutorialRunning() && answers.Answer(match, *pause, clock.Seconds() - lastMoved)) {
-                lastMoved = clock.Seconds();
-            }
-            if (viewer.reachedEnd) break;
-        }
-        if (!viewer.reachedEnd && options.untilSeconds <= 0.0f)
+        // The half-time break holds generation until the scene (or the
+        // server's half-time pause) releases it; the runner releases it at once.
+        while (driver.nextStepTime() <= limit && !driver.reachedEnd())
+            driver.Step(onMessage, [&] {
+                if (options.onFrame) options.onFrame(match);
+                while (static_cast<int>(periodScores.size()) < viewer.period) periodScores.push_back(score());
+            });
+        if (!driver.reachedEnd() && options.untilSeconds <= 0.0f)
             out.stop = "the match did not reach its end within " + std::to_string(static_cast<int>(limit)) + " s";
     } catch (const std::exception& e) {
-        drainMessages();
+        driver.DrainMessages(onMessage);
         out.stop = e.what();
     }
     // A state keeps its clock in simulation seconds; the viewer is shown the
@@ -300,7 +260,7 @@ MatchResult playMatch(const RunOptions& options) {
         return t;
     };
     for (StateLine& line : out.states) line.clock = match.simTimeToMatchTime(std::floor(onTheClock(line.clock)));
-    out.finished = viewer.reachedEnd;
+    out.finished = driver.reachedEnd();
     out.stopState = match.engineState;
     out.extraTime = viewer.period >= 2;
     out.shootout = viewer.period >= 4;
@@ -309,8 +269,11 @@ MatchResult playMatch(const RunOptions& options) {
     if (tracking) tracking->Finish();
     for (const auto& [line, side] : fouls) ++out.sides[static_cast<std::size_t>(index(side))].fouls;
     for (const auto& [line, side] : offsides) ++out.sides[static_cast<std::size_t>(index(side))].offsides;
-    out.hash = options.traceHash ? hash.Value() : 0;
+    out.messages = driver.messages();
+    out.messageBytes = driver.messageBytes();
+    out.hash = options.traceHash ? driver.TraceHash() : 0;
     current = nullptr;
+    driver.Detach();
     engine.reset();
     out.errorLines = Debug::ErrorCount() - errorsBefore;
     return out;

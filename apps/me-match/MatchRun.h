@@ -4,6 +4,7 @@
 // left: every state message it wrote (its trace hash), the states they carry,
 // and the result as the engine's statistics record it. The runner prints
 // it; the tests and benchmarks play matches through it too.
+#include "match/MatchFrameDriver.h"
 #include "me/geometry/meConst.h"
 #include "platform/TranslationTable.h"
 
@@ -26,9 +27,9 @@ namespace matchrun {
 
 // Seconds of match time the runner's clock may stand still while a pause
 // waits before the pause is timed out, as the match server does.
-constexpr double PAUSE_TIMEOUT = 6.0;
+constexpr double PAUSE_TIMEOUT = ME::PAUSE_TIMEOUT;
 // The viewer's step per frame, in seconds.
-constexpr float FRAME_STEP = 0.5f;
+constexpr float FRAME_STEP = ME::MatchFrameDriver::STEP;
 // Viewer time after which a match that has not ended counts as stuck.
 constexpr float MATCH_TIME_LIMIT = 4.0f * 60.0f * 60.0f;
 // The match lengths the runner plays, in real minutes.

@@ -3,20 +3,25 @@
 #include "match/MatchDayEngineHooks.h"
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
+#include "match/day/MatchdayFeatures.h"
 #include "me/flow/cMatch.h"
+#include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
+#include "me/flow/cStateInfo.h"
 #include "me/flow/engineStates.h"
-#include "me/interaction/InteractionPause.h"
-#include "me/interaction/MatchInteractions.h"
 #include "me/setup/EngineHooks.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cMatchStats.h"
+#include "match/day/MatchdayConstants.h"
+#include "me/flow/SeController.h"
 #include "platform/Debug.h"
+#include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <variant>
 #include <exception>
 
 namespace ME {
@@ -25,7 +30,10 @@ namespace E = MatchdayEvent;
 
 MatchSceneController::MatchSceneController() = default;
 // The engine goes first: it holds the real-time clock and the record.
-MatchSceneController::~MatchSceneController() { engine_.reset(); }
+MatchSceneController::~MatchSceneController() {
+    engine_.reset();
+    driver_.reset();
+}
 
 int MatchSceneController::ClampSpeedLevel(int level) {
     return std::clamp(level, 0, static_cast<int>(MATCH_SPEEDS.size()) - 1);
@@ -35,6 +43,44 @@ void MatchSceneController::SetSpeedLevel(int level) { speedLevel_ = ClampSpeedLe
 
 void MatchSceneController::Pause() { matchPaused_ = true; }
 void MatchSceneController::Unpause() { matchPaused_ = false; }
+
+void MatchSceneController::PauseGame() {
+    if (!MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::PausingMatch)) return;
+    if (!started_ || !engine_ || matchPausing_ || matchPaused_ || matchFinished_ || matchOutroStarted_ ||
+        currentReplayPhase_ != 0)
+        return;
+    const cState* shown = shownState();
+    const int state = shown ? shown->engineState : 0;
+    if (state == engineStates::GOAL_CELEBRATION || state == engineStates::END_GOAL_CELEBRATION ||
+        state == engineStates::MATCH_END_DEPART || state == engineStates::MATCH_FIRST_STATE)
+        return;
+    StartCoroutine(PauseRoutine());
+}
+
+Routine MatchSceneController::PauseRoutine() {
+    MatchdayContext& context = MatchdayContext::instance();
+    matchPausing_ = true;
+    context.events.Emit(E::MatchPause(true, matchPaused_));
+    if (!InFastMode()) co_await WaitForSeconds{0.3f};
+    matchPausing_ = false;
+    matchPaused_ = true;
+    context.events.Emit(E::MatchPause(false, true));
+}
+
+void MatchSceneController::UnPauseGame() {
+    if (matchPausing_) return;
+    MatchdayContext& context = MatchdayContext::instance();
+    matchPaused_ = false;
+    context.events.Emit(E::MatchResume());
+    matchRunning_ = true;
+    context.events.Emit(E::MatchPostResume(highlightMode_ == HIGHLIGHT_NONE));
+}
+
+void MatchSceneController::BackButton() {
+    if (tacticsOpen_) CancelTacticsChanges();
+    else if (matchPaused_) UnPauseGame();
+    else PauseGame();
+}
 
 void MatchSceneController::RecordSwappedPlayerIDs(const std::vector<int>& ids) {
     for (int id : ids)
@@ -49,10 +95,21 @@ void MatchSceneController::resetMatchState() {
     hasKickedOff_ = false;
     matchStarted_ = false;
     matchFinished_ = false;
-    reachedEnd_ = false;
+    matchIntroStarted_ = matchOutroStarted_ = fullTimeOutroStarted_ = shootoutEndOutroStarted_ = false;
+    matchFinishTime_ = 0.0f;
     matchPaused_ = false;
+    matchPausing_ = false;
     quickMatchShowingHighlight_ = false;
+    currentSkip_ = SkipReason::NONE;
+    skipButtonShown_ = skipButtonPressed_ = skipActionPerformed_ = false;
+    highlightState_ = 0;
+    highlightType_ = HighlightType::MinorityReport;
+    lastReportStart_ = -1.0f;
+    replayRequested_ = prevInReplay_ = replayGoalLocation_ = false;
+    replayBeginTime_ = replayEndTime_ = replayResetTime_ = 0.0f;
+    lastReplayTime_ = -1.0f;
     tacticsOpen_ = false;
+    tacticsAllowed_ = false;
     halfTimeTacticsShown_ = extraTimeTacticsShown_ = extraHalfTimeTacticsShown_ = false;
     breaksStopped_ = 0;
     completedFirstUpdate_ = false;
@@ -60,11 +117,6 @@ void MatchSceneController::resetMatchState() {
     timeScale_ = 1.0f;
     timeSinceLastStatsUpdate_ = 0.6f;
     swappedPlayerIDs_.clear();
-    realtime_.Set(0.0);
-    lastGenerated_ = -1.0f;
-    lastMoved_ = 0.0;
-    hash_ = MatchTraceHash();
-    messages_ = 0;
 }
 
 // The pre-match step: once the scene has had its first frame, the loaders hear
@@ -85,18 +137,18 @@ void MatchSceneController::StartSeController() {
         Debug::LogError(e.what());
         return;
     }
+    readViewPreferences();
     fixture_ = context.Fixture()->SeFixture;
     // Purely visual: the runtime's general generator, never the engine's.
     sunAngles_ = {30.0f + 60.0f * Random::value(), 360.0f * Random::value()};
 
     EngineHooks hooks;
     InstallMatchDayEngineHooks(hooks);
-    auto uiEvents = std::move(hooks.uiEventsForState);
-    hooks.uiEventsForState = [this, uiEvents](cState* s) {
-        if (uiEvents) uiEvents(s);
-        if (s && (s->engineState == engineStates::MATCH_END || s->engineState == engineStates::MATCH_END_DEPART))
-            reachedEnd_ = true;
-    };
+    hooks.dataFolder = dataFolder;
+    // The engine of an earlier match goes before the driver whose clock it keeps.
+    engine_.reset();
+    driver_ = std::make_unique<MatchFrameDriver>(pauseAnswers);
+    driver_->InstallHooks(hooks);
     try {
         engine_ = std::make_unique<cSoccerEngine>(fixture_->fixtureInfo->seed, *fixture_, nullptr, std::move(hooks));
     } catch (const std::exception& e) {
@@ -105,11 +157,62 @@ void MatchSceneController::StartSeController() {
         Debug::LogError(std::string("MatchSceneController - the engine could not be made: ") + e.what());
         return;
     }
-    engine_->match->SetRealtimeClock(&realtime_);
+    driver_->Attach(*engine_->match);
     context.uiEvents.Emit(E::ControllerReadyForUI(nullptr));
     context.events.Emit(E::TacticsInitialise(nullptr, {}));
-    started_ = true;
     context.events.Emit(E::MatchStarted());
+    if (!InFastMode() && cutScenes) cutScenes->StartTZLIntro({});
+    started_ = true;
+}
+
+void MatchSceneController::readViewPreferences() {
+    using C = MatchdayConstants;
+    MatchdayContext& context = MatchdayContext::instance();
+    // An integer preference, or the current value stored when it is missing.
+    auto readOrStore = [](const char* key, int current) {
+        if (Preferences::HasKey(key)) return Preferences::GetInt(key, current);
+        Preferences::SetInt(key, current);
+        return current;
+    };
+    if (context.isMultiplayerMatch()) {
+        cameraMode = 1;
+        Preferences::SetInt(C::PREFS_MATCH_CAMERA_MODE, cameraMode);
+        speedLevel_ = 5;
+        highlightMode_ = SeController::HIGHLIGHT_GVX;
+        replaysEnabled = 1;
+        matchViewType = highlightViewType = 1;
+    } else {
+        cameraMode = readOrStore(C::PREFS_MATCH_CAMERA_MODE, cameraMode);
+        const int storedSpeed = readOrStore(C::PREFS_MATCH_SPEED, speedLevel_);
+        highlightMode_ = readOrStore(C::PREFS_HIGHLIGHT_MODE, highlightMode_);
+        // A stored level past the table is the old "no highlights" level.
+        if (storedSpeed == static_cast<int>(MATCH_SPEEDS.size())) {
+            highlightMode_ = HIGHLIGHT_NONE;
+            context.events.Emit(E::ChangeView(MatchView::Pitch, false));
+        }
+        speedLevel_ = ClampSpeedLevel(storedSpeed);
+        replaysEnabled = readOrStore(C::PREFS_REPLAYS_ENABLED, replaysEnabled);
+        matchViewType = readOrStore(C::PREFS_MATCH_VIEW, matchViewType);
+        if (highlightMode_ == HIGHLIGHT_NONE) matchViewType = 1;
+        highlightViewType = readOrStore(C::PREFS_HIGHLIGHT_VIEW, highlightViewType);
+    }
+    quickMatchHighlightsEnabled = readOrStore(C::PREFS_MATCH_QUICK_GOALS, quickMatchHighlightsEnabled ? 1 : 0) == 1;
+    quickMatchReplaysEnabled = readOrStore(C::PREFS_MATCH_QUICK_REPLAYS, quickMatchReplaysEnabled ? 1 : 0) == 1;
+    showPlayerFitness = Preferences::GetInt(C::PREFS_SHOW_FITNESS, 1);
+    soundOn = Preferences::GetInt("SFX", 0) == 0;
+}
+
+void MatchSceneController::speedButton() {
+    speedLevel_ = speedLevel_ + 1 >= static_cast<int>(MatchSpeeds().size()) ? 0 : speedLevel_ + 1;
+    MatchdayContext::instance().events.Emit(E::SpeedChange(speedLevel_, MatchSpeeds()[static_cast<std::size_t>(speedLevel_)]));
+    Preferences::SetInt(MatchdayConstants::PREFS_MATCH_SPEED, speedLevel_);
+}
+
+void MatchSceneController::highlightButton(int mode) {
+    highlightMode_ = mode;
+    if (matchPaused_) Unpause();
+    MatchdayContext::instance().events.Emit(E::HighlightChange(mode));
+    Preferences::SetInt(MatchdayConstants::PREFS_HIGHLIGHT_MODE, mode);
 }
 
 void MatchSceneController::chooseTimeScale() {
@@ -117,13 +220,16 @@ void MatchSceneController::chooseTimeScale() {
     deltaTime_ = Time::deltaTime();
     timeScale_ = MatchdayContext::instance().debugFast2DPitchEngine ? 250.0f : 1.0f;
     const bool fastMode = InFastMode();
+    (void)m;
     const bool inHighlight =
-        (currentReplayPhase_ != 0 || m.highlightState != 0) && (!fastMode || quickMatchHighlightsEnabled);
+        (currentReplayPhase_ != 0 || highlightState_ != 0) && (!fastMode || quickMatchHighlightsEnabled);
     if (inHighlight) {
         // Highlight windows are shown at real speed; in fast mode, too, while
         // quick-match highlights are on (fast mode is suspended meanwhile).
         if (highlightMode_ == HIGHLIGHT_NONE) quickMatchShowingHighlight_ = true;
         timeScale_ = 1.0f;
+        if (currentReplayPhase_ == 1) timeScale_ = REPLAY_PART_1_TIMESCALE;
+        if (currentReplayPhase_ == 2) timeScale_ = REPLAY_PART_2_TIMESCALE;
     } else if (fastMode) {
         // One frame advances QUICK_MATCH_TIMESTEPS simulation seconds, whatever its length.
         deltaTime_ = Time::timeScale() > 0.0f ? 1.0f / 30.0f : 0.0f;
@@ -134,35 +240,27 @@ void MatchSceneController::chooseTimeScale() {
     }
 }
 
-void MatchSceneController::drainMessages() {
-    cMatch& m = *engine_->match;
-    while (!m.matchStateList.empty()) {
-        hash_.Add(m.matchStateList.front());
-        ++messages_;
-        m.matchStateList.pop_front();
-        if (!m.matchStateOriginalList.empty()) m.matchStateOriginalList.pop_front();
-    }
-}
-
+// The match moves in the driver's fixed steps up to the display time, so
+// that neither the frames nor the time scale change what it generates. A
+// break that holds generation becomes a tactics stop; the steps wait until
+// it closes.
 void MatchSceneController::stepEngine() {
-    cMatch& m = *engine_->match;
     time_ += deltaTime_;
-    m.update(time_, deltaTime_);
-    drainMessages();
-    checkHalfTimeStop();
-    // The engine's real-time clock follows the display time. A pause nobody
-    // answers is timed out as the match server does.
-    realtime_.Advance(deltaTime_);
-    if (m.time != lastGenerated_) {
-        lastGenerated_ = m.time;
-        lastMoved_ = realtime_.Seconds();
-    } else if (realtime_.Seconds() - lastMoved_ > PAUSE_TIMEOUT && !m.tutorialRunning()) {
-        if (InteractionPause* pause = m.interactions->GetNextUnresolvedPause()) {
-            pause->TimedOut();
-            m.interactions->liveData.prePause = false;
-            m.interactions->liveData.pause = false;
-            lastMoved_ = realtime_.Seconds();
+    // A replay that has run past its end: the display goes on from where
+    // the match does.
+    if (currentReplayPhase_ != 0 && time_ > replayEndTime_) time_ = EndReplay();
+    // A frame that reaches a highlight report not yet shown stops at its
+    // start, where the window opens.
+    if (highlightMode_ != HIGHLIGHT_NONE) {
+        const Ref<cMinorityReport::Report> report = engine_->match->minorityReport->GetLiveReport(time_);
+        if (report && report->startTime > lastReportStart_ && time_ > report->startTime) {
+            lastReportStart_ = report->startTime;
+            time_ = std::min(time_, report->startTime + 0.01f);
         }
+    }
+    while (matchRunning_ && !driver_->reachedEnd() && driver_->nextStepTime() <= time_) {
+        driver_->Step({}, {}, false);
+        checkHalfTimeStop();
     }
 }
 
@@ -170,10 +268,7 @@ void MatchSceneController::stepEngine() {
 // generation is held there, the break becomes a tactics stop, released when
 // the stop closes; never part-way between frames.
 void MatchSceneController::checkHalfTimeStop() {
-    cMatch& m = *engine_->match;
-    if (m.halfTimeRun || m.stateHistory.empty() ||
-        m.stateHistory.back()->prevEngineState != engineStates::HALF_END_DEPART_END)
-        return;
+    if (!driver_->HeldAtBreak()) return;
     if (halfTimeTacticsShown_ || extraTimeTacticsShown_ || extraHalfTimeTacticsShown_) return;
     // The first break is half time, the second the one before extra time,
     // the third the break in extra time.
@@ -202,7 +297,7 @@ void MatchSceneController::closeShownStops() {
         context.uiEvents.Emit(E::TacticsClose(halfTimeTacticsShown_, extraTimeTacticsShown_, extraHalfTimeTacticsShown_));
         *flag = false;
         // The break the stop held goes on.
-        if (engine_) engine_->match->halfTimeRun = true;
+        if (engine_) driver_->ReleaseBreak();
     }
 }
 
@@ -232,17 +327,67 @@ void MatchSceneController::CancelTacticsChanges() {
     context.events.Emit(E::ChangeView(context.lastView, true));
     const bool anyShown = halfTimeTacticsShown_ || extraTimeTacticsShown_ || extraHalfTimeTacticsShown_;
     halfTimeTacticsShown_ = extraTimeTacticsShown_ = extraHalfTimeTacticsShown_ = false;
-    if (anyShown && engine_) engine_->match->halfTimeRun = true;
+    if (anyShown && engine_) driver_->ReleaseBreak();
     resume();
     context.events.Emit(E::TacticsClose(false, false, false));
     context.uiEvents.Emit(E::TacticsClose(false, false, false));
 }
 
+// The intro's hand-over, and the end: once the players walking off after the
+// final whistle are on display, the match-over screen is asked for and the
+// match runs out for OUTRO_SECONDS of display time; then it is finished.
+void MatchSceneController::endChecks() {
+    MatchdayContext& context = MatchdayContext::instance();
+    const cState* shown = shownState();
+    const int state = shown ? shown->engineState : 0;
+    if (!matchIntroStarted_ && (InFastMode() || state == engineStates::MATCH_FIRST_STATE)) {
+        matchIntroStarted_ = true;
+        if (!InFastMode()) context.uiEvents.Emit(E::MatchStartOutro());
+    }
+    // Full time: the neutral post-match scene (the season standing that would
+    // choose a side's winners is the app's and not known here).
+    if (state == engineStates::SECOND_HALF_END && !fullTimeOutroStarted_ && !InFastMode() &&
+        !engine_->match->shootoutComing) {
+        fullTimeOutroStarted_ = true;
+        if (cutScenes) cutScenes->StartPostMatchDraw(1.5f, {});
+    }
+    if (state == engineStates::SHOOTOUT_CELEBRATE && !shootoutEndOutroStarted_ && !InFastMode()) {
+        shootoutEndOutroStarted_ = true;
+        const cStateInfo* info = shown->engineStateInfo.get();
+        const bool homeWin = info && info->tryTeam("winners") == TeamID::HOME;
+        const int kicker = info ? info->tryInt("celebrator").value_or(0) : 0;
+        if (cutScenes) cutScenes->StartPenaltyShootout(homeWin, 1.0f, kicker, {});
+    }
+    if (state != engineStates::MATCH_END_DEPART) return;
+    if (!matchOutroStarted_) {
+        matchOutroStarted_ = true;
+        if (!context.isMultiplayerMatch())
+            context.uiEvents.Emit(E::SetAndShowMatchOver(0.0f, false, engine_->matchStats.get(), context.Fixture(), 0));
+        context.events.Emit(E::ChangeView(MatchView::Pitch, false));
+        matchFinishTime_ = time_ + OUTRO_SECONDS;
+    } else if (time_ > matchFinishTime_ && !matchFinished_) {
+        finish();
+    }
+}
+
+void MatchSceneController::announceTacticsAllowed() {
+    const cState* shown = shownState();
+    const bool allowed = matchStarted_ && shown && !cMatch::isSubState(shown->engineState) &&
+                         !cMatch::isTacticsAllowed(shown->engineState) &&
+                         !cMatch::isTacticsAllowed(shown->nextEngineState);
+    if (allowed == tacticsAllowed_) return;
+    tacticsAllowed_ = allowed;
+    MatchdayContext::instance().events.Emit(E::TacticsAllowed(allowed));
+}
+
 void MatchSceneController::finish() {
     matchFinished_ = true;
+    // After a match in fast mode the viewer's highlight mode before it comes back.
+    if (highlightMode_ == HIGHLIGHT_NONE)
+        Preferences::SetInt(MatchdayConstants::PREFS_HIGHLIGHT_MODE,
+                            Preferences::GetInt(MatchdayConstants::PREFS_LAST_HIGHLIGHT_MODE, 0));
+    // Headless, the overlay's outro ends at once and the match is completed.
     MatchdayContext& context = MatchdayContext::instance();
-    if (!context.isMultiplayerMatch())
-        context.uiEvents.Emit(E::SetAndShowMatchOver(0.0f, false, engine_->matchStats.get(), context.Fixture(), 0));
     context.events.Emit(E::MatchCompleted(context.Fixture(), engine_->matchStats.get(), engine_->matchSetup.get()));
 }
 
@@ -252,12 +397,16 @@ void MatchSceneController::Update() {
     MatchdayContext& context = MatchdayContext::instance();
     cMatch& m = *engine_->match;
     steps_.push_back("kick-off");
-    if (m.prevEngineState == engineStates::KICK_OFF) hasKickedOff_ = true;
-    if (m.engineState == engineStates::KICK_OFF || m.engineState == 1 || m.prevEngineState == engineStates::KICK_OFF)
-        matchStarted_ = true;
-    if (m.engineState != engineStates::MATCH_END_DEPART && m.engineState != engineStates::HALF_END_DEPART) {
+    // The engine generates ahead of the display: what the viewer is shown is
+    // the state at the display time.
+    const cState* shown = shownState();
+    const int state = shown ? shown->engineState : m.engineState;
+    const int previous = shown ? shown->prevEngineState : m.prevEngineState;
+    if (previous == engineStates::KICK_OFF) hasKickedOff_ = true;
+    if (state == engineStates::KICK_OFF || state == 1 || previous == engineStates::KICK_OFF) matchStarted_ = true;
+    if (state != engineStates::MATCH_END_DEPART && state != engineStates::HALF_END_DEPART) {
         steps_.push_back("live-time");
-        const E::LiveUpdateTime t(m.TimeOnClock(), matchStarted_, matchFinished_);
+        const E::LiveUpdateTime t(PlayTime(), matchStarted_, matchFinished_);
         context.uiEvents.Emit(t);
         context.events.Emit(t);
     }
@@ -289,17 +438,241 @@ void MatchSceneController::Update() {
             context.events.Emit(E::MatchFailed(e.what()));
             return;
         }
-        if (reachedEnd_) {
-            steps_.push_back("match-end");
-            finish();
+        if (!tacticsOpen_) {
+            steps_.push_back("skip-and-highlights");
+            offerSkips();
+            updateHighlightWindows(handleSkip());
         }
+        steps_.push_back("match-end");
+        endChecks();
+        steps_.push_back("tactics-allowed");
+        announceTacticsAllowed();
+        steps_.push_back("replay");
+        checkReplay();
     }
     steps_.push_back("first-update");
     completedFirstUpdate_ = true;
 }
 
+float MatchSceneController::PlayTime() const {
+    const cMatch& m = *engine_->match;
+    const cState* shown = shownState();
+    if (!shown) return m.TimeOnClock();
+    // The clock runs on from the state's own while the ball is in play, and
+    // stands where the next state's starts.
+    const cState* next = nullptr;
+    for (const auto& state : m.stateHistory)
+        if (state->time > shown->time) {
+            next = state.get();
+            break;
+        }
+    const float running = next ? std::max(0.0f, next->clockTime - shown->clockTime) : 0.0f;
+    return shown->clockTime + std::clamp(time_ - shown->time, 0.0f, running);
+}
+
+// ---- goal replays ----
+
+void MatchSceneController::RequestReplay() {
+    MatchdayContext& context = MatchdayContext::instance();
+    // Headless, the wipe is over at once.
+    context.events.Emit(E::ReplayRequested());
+    const cMatch& m = *engine_->match;
+    // The newest goal on display; none: the wipe alone.
+    const GoalScoredData* goal = nullptr;
+    for (const auto& g : m.goalsScored)
+        if (g && g->time <= time_) goal = g.get();
+    if (!goal) return;
+    replayBeginTime_ = time_ + 1.0f;
+    replayGoalLocation_ = goal->position && goal->position->vx > 0.0f;
+    replayRequested_ = true;
+}
+
+void MatchSceneController::StartReplay() {
+    const cMatch& m = *engine_->match;
+    const GoalScoredData* goal = nullptr;
+    for (const auto& g : m.goalsScored)
+        if (g && g->time <= time_) goal = g.get();
+    replayRequested_ = false;
+    if (!goal) return;
+    replayResetTime_ = time_ + 8.0f;
+    const float a = goal->time + REPLAY_START_DELAY;
+    replayEndTime_ = lastReplayTime_ = a;
+    time_ = a - REPLAY_PART_1_DURATION;
+    currentReplayPhase_ = 1;
+}
+
+float MatchSceneController::ConcludeReplay() {
+    currentReplayPhase_ = 0;
+    return replayResetTime_;
+}
+
+void MatchSceneController::SkipReplay() {
+    if (currentReplayPhase_ != 0) time_ = EndReplay();
+}
+
+float MatchSceneController::EndReplay() { return currentReplayPhase_ != 0 ? ConcludeReplay() : time_; }
+
+void MatchSceneController::checkReplay() {
+    const cState* shown = shownState();
+    const bool replaysOn = highlightMode_ == HIGHLIGHT_NONE ? quickMatchReplaysEnabled : replaysEnabled == 1;
+    if (shown && shown->engineState == engineStates::GOAL && !replayRequested_ && currentReplayPhase_ == 0 &&
+        replaysOn && lastReplayTime_ != shown->time + REPLAY_START_DELAY) {
+        // A celebrated goal is replayed in the celebration's last second,
+        // one that is not 1.5 s into the goal.
+        const InfoValue* celebrate = shown->engineStateInfo ? shown->engineStateInfo->find("celebrate") : nullptr;
+        const bool celebrated = shown->nextEngineStateInfo && shown->nextEngineStateInfo->has("celebPoint") &&
+                                !shown->nextEngineStateInfo->has("owngoal");
+        const bool noCelebration = celebrate && std::holds_alternative<bool>(*celebrate) && !std::get<bool>(*celebrate);
+        const bool due = celebrated ? time_ > shown->time + 4.0f && shown->nextStateTime - time_ <= 1.0f
+                                    : noCelebration && time_ > shown->time + 1.5f;
+        if (due) {
+            // Once per goal, also when the goal has no record.
+            lastReplayTime_ = shown->time + REPLAY_START_DELAY;
+            RequestReplay();
+        }
+    }
+    if (replayRequested_ && time_ > replayBeginTime_) StartReplay();
+    MatchdayContext& context = MatchdayContext::instance();
+    const bool inReplay = IsInReplay();
+    if (inReplay && !prevInReplay_) context.events.Emit(E::ReplayStart());
+    if (!inReplay) {
+        ShouldHideSkipButton(SkipReason::REPLAY_2);
+        if (prevInReplay_) context.events.Emit(E::ReplayEnd());
+    }
+    prevInReplay_ = inReplay;
+}
+
+// ---- skipping and highlight windows ----
+
+const cState* MatchSceneController::shownState() const {
+    if (!engine_) return nullptr;
+    const cMatch& m = *engine_->match;
+    const cState* shown = nullptr;
+    for (const auto& state : m.stateHistory) {
+        if (state->time > time_) break;
+        shown = state.get();
+    }
+    if (!shown && !m.stateHistory.empty()) shown = m.stateHistory.front().get();
+    return shown;
+}
+
+void MatchSceneController::ShouldShowSkipButton(SkipReason reason) {
+    if (reason == currentSkip_) return;
+    switch (reason) {
+        case SkipReason::GOAL_CELEBRATION:
+        case SkipReason::REPLAY_1:
+        case SkipReason::REPLAY_2:
+        case SkipReason::PREMATCH_LINEUP:
+        case SkipReason::HALFTIME:
+        case SkipReason::NONE: return;
+        default: break;
+    }
+    if (highlightState_ != 1 || speedLevel_ == 0) return;
+    currentSkip_ = reason;
+    // Headless, the skip overlay shows at once.
+    OnShowSkipButton();
+}
+
+void MatchSceneController::ShouldHideSkipButton(SkipReason reason) {
+    if (reason != currentSkip_) return;
+    currentSkip_ = SkipReason::NONE;
+    skipButtonPressed_ = false;
+    OnHideSkipButton();
+}
+
+void MatchSceneController::OnShowSkipButton() {
+    skipButtonPressed_ = skipActionPerformed_ = false;
+    skipButtonShown_ = true;
+    MatchdayContext::instance().events.Emit(E::SkipUIToggle(true));
+}
+
+void MatchSceneController::OnHideSkipButton() {
+    skipButtonShown_ = false;
+    MatchdayContext::instance().events.Emit(E::SkipUIToggle(false));
+}
+
+void MatchSceneController::OnSkipButtonPressed() {
+    if (skipButtonPressed_) return;
+    skipButtonPressed_ = true;
+    skipActionPerformed_ = false;
+}
+
+namespace {
+bool isRefereeCardState(int s) { return s >= 301 && s <= 307 && s != engineStates::CARD_DECISION; }
+}  // namespace
+
+void MatchSceneController::SkipRestOfSendOff() {
+    if (currentSkip_ != SkipReason::REFEREE || !engine_) return;
+    const cState* shown = shownState();
+    if (!shown) return;
+    if (isRefereeCardState(shown->engineState)) {
+        time_ = shown->nextStateTime - 1.0f;
+        skipActionPerformed_ = true;
+    } else {
+        time_ = shown->nextStateTime;
+    }
+}
+
+// The referee's decisions and cards are offered for skipping while shown.
+void MatchSceneController::offerSkips() {
+    const cState* shown = shownState();
+    if (shown && shown->engineState >= 301 && shown->engineState <= 307) ShouldShowSkipButton(SkipReason::REFEREE);
+    else ShouldHideSkipButton(SkipReason::REFEREE);
+}
+
+// A pressed skip jumps the display to one second before the end of a card
+// state, once; in other states to the start of the next one, frame by frame,
+// until the reason is withdrawn. The match itself is not changed: the
+// driver's steps catch up with the display.
+bool MatchSceneController::handleSkip() {
+    if (!skipButtonPressed_ || skipActionPerformed_) return false;
+    if (currentSkip_ != SkipReason::REFEREE && currentSkip_ != SkipReason::PHYSIO && currentSkip_ != SkipReason::SUB)
+        return false;
+    const cState* shown = shownState();
+    if (!shown) return false;
+    if (isRefereeCardState(shown->engineState)) {
+        time_ = std::max(time_, shown->nextStateTime - 1.0f);
+        skipActionPerformed_ = true;
+    } else {
+        time_ = std::max(time_, shown->nextStateTime);
+    }
+    return true;
+}
+
+// Highlight windows of a match played on one device: the engine's highlight
+// reports (the kick-off and the line-up before it) are shown at real speed;
+// closing one puts the display at its end.
+void MatchSceneController::updateHighlightWindows(bool skipApplied) {
+    if (currentSkip_ == SkipReason::REFEREE || currentSkip_ == SkipReason::REPLAY_1 ||
+        currentSkip_ == SkipReason::REPLAY_2)
+        return;
+    cMatch& m = *engine_->match;
+    const Ref<cMinorityReport::Report> live = m.minorityReport->GetLiveReport(time_);
+    // Fast mode has no highlight reports of its own.
+    const bool inside = highlightMode_ != HIGHLIGHT_NONE && live && live->startTime < time_ &&
+                        time_ <= live->endTime && !skipApplied;
+    const bool replay = currentReplayPhase_ != 0;
+    const cState* shown = shownState();
+    const int state = shown ? shown->engineState : 0;
+    if (inside || replay) {
+        if (highlightState_ == 0 && state != engineStates::HALF_END_DEPART && state != engineStates::HALF_END_DEPART_END) {
+            highlightState_ = 1;
+            highlightType_ = replay ? HighlightType::Replay : HighlightType::MinorityReport;
+            MatchdayContext& context = MatchdayContext::instance();
+            const MatchView before = context.currentView;
+            context.events.Emit(E::ChangeView(MatchView::Pitch, false));
+            context.currentView = before;
+        }
+    } else if (highlightState_ == 1 && !tacticsOpen_) {
+        if (highlightType_ == HighlightType::MinorityReport && live) time_ = std::max(time_, live->endTime);
+        if (highlightType_ == HighlightType::Replay) time_ = replayResetTime_;
+        highlightState_ = 0;
+    }
+}
+
 void MatchSceneController::OnDestroy() {
     engine_.reset();
+    driver_.reset();
     started_ = false;
 }
 

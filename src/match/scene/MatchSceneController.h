@@ -1,20 +1,23 @@
 #pragma once
 // The match scene's controller, headless: a component on a scene object of
 // the platform runtime that creates the match engine from the match-day
-// context when a loader starts it, and steps it once per frame of the
+// context when a loader starts it, and moves it on every frame of the
 // runtime's frame loop. The display time moves by the runtime's frame time
 // (the runtime's global time scale, 0 while paused) times the controller's
-// own time scale, which the speed level, fast mode and highlight windows
-// choose. The engine runs in the match server's role, as the standalone
-// runner plays it, so the state messages it writes (and their trace hash)
-// are those of the headless runner for the same fixture, seed and answers.
+// own time scale, which the speed level, fast mode, highlight windows and
+// replays choose; the match itself moves in the fixed steps of its
+// MatchFrameDriver up to the display time. The engine runs in the match
+// server's role, as the standalone runner plays it, so the state messages it
+// writes (and their trace hash) are those of the headless runner for the
+// same fixture, seed and answers, whatever the frames, speed, skips,
+// replays and stops. What the viewer is shown follows the state on display.
 //
 // Every per-match value (whether the engine is stepped, the replay phase,
-// kick-off and finish flags) starts afresh with each match; only the
-// viewer's choices (speed level, highlight mode) carry over.
+// kick-off, skip, highlight and finish flags) starts afresh with each match;
+// the viewer's choices come from the stored preferences at each start.
 #include "match/day/MatchController.h"
-#include "match/scene/TraceHash.h"
-#include "me/flow/ManualClock.h"
+#include "match/MatchFrameDriver.h"
+#include "match/scene/MatchCutScenes.h"
 #include "platform/scene/Component.h"
 
 #include <array>
@@ -26,6 +29,7 @@
 namespace ME {
 
 class cSoccerEngine;
+class cState;
 class SeFixtureInfo;
 
 class MatchSceneController : public Component, public MatchController {
@@ -38,8 +42,8 @@ public:
     static constexpr int HIGHLIGHT_NONE = 5;
     // Simulation seconds per frame in fast mode.
     static constexpr float QUICK_MATCH_TIMESTEPS = 79.0f;
-    // Seconds on the engine's real-time clock that a pause nobody answers waits.
-    static constexpr double PAUSE_TIMEOUT = 6.0;
+    // Display seconds the match runs on after the players begin to walk off.
+    static constexpr float OUTRO_SECONDS = 30.0f;
 
     MatchSceneController();
     ~MatchSceneController() override;
@@ -56,13 +60,42 @@ public:
     bool InFastMode() const { return highlightMode_ == HIGHLIGHT_NONE && !quickMatchShowingHighlight_; }
     // Show goals in fast mode (the stored "MatchQuickGoals", on by default).
     bool quickMatchHighlightsEnabled = true;
+    // Replays in fast mode (the stored "MatchQuickReplays").
+    bool quickMatchReplaysEnabled = true;
+    // The viewer's other stored choices: camera mode (TV 0, Panoramic 1,
+    // Overview 2, Stand 3), replays (enabled 1, disabled 2), the match and
+    // highlight views (3D 1, 2D 2), whether fitness shows, the sound.
+    int cameraMode = 0;
+    int replaysEnabled = 1;
+    int matchViewType = 1;
+    int highlightViewType = 1;
+    int showPlayerFitness = 1;
+    bool soundOn = true;
+    // The speed control: the next level (after the last, the first again),
+    // announced and stored.
+    void speedButton();
+    // The highlight control: the mode, announced and stored; unpauses.
+    void highlightButton(int mode);
     // The speed table in use now.
     const std::array<float, 6>& MatchSpeeds() const { return hasKickedOff_ ? MATCH_SPEEDS : PRE_KICK_OFF_MATCH_SPEEDS; }
 
     // ---- pauses ----
+    // Holds the display at once (the frame's time scale is 0 while paused).
     void Pause();
     void Unpause();
     bool matchPaused() const { return matchPaused_; }
+    bool matchPausing() const { return matchPausing_; }
+    // The viewer's pause: only with the match-day feature PausingMatch on,
+    // and only while the match is neither pausing, paused, finished nor over,
+    // no replay runs and the state on display is no goal celebration, the
+    // final departure or the first state. Announced as pausing, and 0.3 s
+    // later (at once in fast mode) as paused.
+    void PauseGame();
+    // Ends the viewer's pause (ignored while it is still pausing); announced
+    // as resumed, and the match runs again.
+    void UnPauseGame();
+    // With the tactics view open it cancels the changes; otherwise pauses or unpauses.
+    void BackButton();
 
     // ---- tactics stops ----
     // Each break (half time, before and in extra time) is a tactics stop
@@ -75,7 +108,78 @@ public:
     // Closes the view without changes; the match runs again at once.
     void CancelTacticsChanges();
     bool tacticsOpen() const { return tacticsOpen_; }
+    // Whether a tactics change may start now: the match has started, no
+    // substitution is on display and neither the state on display nor the
+    // next one forbids it (penalties, cards, the shoot-out). Announced on
+    // every change.
+    bool tacticsAllowed() const { return tacticsAllowed_; }
     bool halfTimeTacticsShown() const { return halfTimeTacticsShown_; }
+
+    // ---- skipping ----
+    // Why the viewer may cut the stretch shown short. Only the referee's
+    // decisions and cards, the physio's treatment and a substitution walk
+    // are ever offered.
+    enum class SkipReason {
+        NONE = 0,
+        REFEREE = 1,
+        PHYSIO = 2,
+        SUB = 3,
+        GOAL_CELEBRATION = 4,
+        REPLAY_1 = 5,
+        REPLAY_2 = 6,
+        PREMATCH_LINEUP = 7,
+        POSTMATCH = 8,
+        HALFTIME = 9,
+        SUBS = 10
+    };
+    // Offers the reason (it becomes the current one and the skip button
+    // shows) when it is new, one the button is offered for, a highlight
+    // window is shown and the speed is not real time.
+    void ShouldShowSkipButton(SkipReason reason);
+    // Withdraws the reason when it is the current one.
+    void ShouldHideSkipButton(SkipReason reason);
+    void OnShowSkipButton();
+    void OnHideSkipButton();
+    // The viewer pressed skip: the next frame jumps the display on.
+    void OnSkipButtonPressed();
+    // While the referee's skip is current: the jump at once.
+    void SkipRestOfSendOff();
+    SkipReason currentSkip() const { return currentSkip_; }
+    bool skipButtonShown() const { return skipButtonShown_; }
+
+    // ---- cut-scenes ----
+    // The cut-scenes of the match: the line-up intro at the start (outside
+    // fast mode), at full time the neutral post-match scene (outside fast
+    // mode, unless a shoot-out follows), and the shoot-out's at its end.
+    // The headless default unless the 3D scene installs its own.
+    std::shared_ptr<MatchCutScenes> cutScenes = std::make_shared<MatchCutScenes>();
+
+    // ---- goal replays ----
+    static constexpr float REPLAY_START_DELAY = 3.0f;
+    static constexpr float REPLAY_PART_1_DURATION = 9.0f;
+    static constexpr float REPLAY_PART_1_TIMESCALE = 0.7f;
+    static constexpr float REPLAY_PART_2_TIMESCALE = 0.75f;
+    // A goal on display is shown again once its celebration ends (or 1.5 s
+    // into one that is not celebrated): after the wipe, 1 s on, the display
+    // goes back to 6 s before the goal and plays to 3 s after it at 0.7;
+    // then it resumes 8 s after the replay began. The match is not changed.
+    void RequestReplay();
+    void StartReplay();
+    // Ends a replay that runs (the display goes to where the match goes
+    // on) and returns the display time; outside a replay the display time.
+    float EndReplay();
+    bool IsInReplay() const { return currentReplayPhase_ != 0; }
+    // The viewer skips the replay that runs: the display goes on from where
+    // the match does.
+    void SkipReplay();
+    bool replayRequested() const { return replayRequested_; }
+    float replayResetTime() const { return replayResetTime_; }
+
+    // ---- highlight windows ----
+    // Whether a highlight window is being shown now, and of which kind.
+    enum class HighlightType { MinorityReport = 0, Interactive = 1, Realtime = 2, Replay = 3 };
+    bool inHighlightWindow() const { return highlightState_ != 0; }
+    HighlightType highlightType() const { return highlightType_; }
 
     // ---- per-match state ----
     bool matchRunning() const { return matchRunning_; }
@@ -83,7 +187,16 @@ public:
     bool started() const { return started_; }
     bool hasKickedOff() const { return hasKickedOff_; }
     bool matchFinished() const { return matchFinished_; }
+    // The run-out after the final whistle has begun: the match is over.
+    bool IsMatchOver() const { return matchOutroStarted_; }
     float MatchTime() const { return time_; }
+    // The engine's clock (simulation seconds) at the display time, as the
+    // overlay is told it.
+    float PlayTime() const;
+    // The state the display shows: the newest that starts at or before the
+    // display time (the engine itself generates ahead of it); none before
+    // the match is made.
+    const cState* shownState() const;
     float timeScale() const { return timeScale_; }
     // The visual sun angles of the match, drawn from the runtime's general
     // generator, never from the engine's.
@@ -94,9 +207,17 @@ public:
     const std::vector<int>& swappedPlayerIDs() const { return swappedPlayerIDs_; }
     void ClearSwappedPlayerIDs() { swappedPlayerIDs_.clear(); }
 
+    // How the pauses that hold generation are answered, from the next
+    // match on: timed out (nobody at a device) or as computer-managed sides
+    // answer them (both sides played by the computer, as the headless runner
+    // plays by default).
+    PauseAnswers pauseAnswers = PauseAnswers::Unattended;
+    // The engine's data folder, from the next match on; empty for its default.
+    std::string dataFolder;
+
     // The trace hash of the state messages written so far, and their count.
-    std::uint64_t TraceHash() const { return hash_.Value(); }
-    std::size_t messages() const { return messages_; }
+    std::uint64_t TraceHash() const { return driver_ ? driver_->TraceHash() : MatchTraceHash().Value(); }
+    std::size_t messages() const { return driver_ ? driver_->messages() : 0; }
     // The names of the steps the last frame ran, in order (for the tests and
     // the developer overlay).
     const std::vector<const char*>& lastFrameSteps() const { return steps_; }
@@ -112,15 +233,28 @@ protected:
 
 private:
     void resetMatchState();
+    // Reads the viewer's stored choices (storing the current value of each
+    // one that is missing); a multiplayer match has its own fixed ones.
+    void readViewPreferences();
     void chooseTimeScale();
     void stepEngine();
-    void drainMessages();
+    void endChecks();
+    void announceTacticsAllowed();
     void finish();
     void checkHalfTimeStop();
     void resume();
     // Announces each shown break as closed and clears its flag.
     void closeShownStops();
     Routine ResumeAfterTactics();
+    Routine PauseRoutine();
+    // Skip handling and highlight windows of the frame.
+    bool handleSkip();
+    void offerSkips();
+    void updateHighlightWindows(bool skipApplied);
+    // Requests a replay when a goal on display has ended its celebration;
+    // starts a requested one; announces the start and end.
+    void checkReplay();
+    float ConcludeReplay();
 
     int speedLevel_ = DEFAULT_SPEED_LEVEL;
     int highlightMode_ = HIGHLIGHT_KEY;
@@ -131,11 +265,31 @@ private:
     bool hasKickedOff_ = false;
     bool matchStarted_ = false;
     bool matchFinished_ = false;
-    bool reachedEnd_ = false;
+    bool matchIntroStarted_ = false;
+    bool matchOutroStarted_ = false;
+    bool fullTimeOutroStarted_ = false;
+    bool shootoutEndOutroStarted_ = false;
+    float matchFinishTime_ = 0.0f;
     bool matchPaused_ = false;
+    bool matchPausing_ = false;
     bool completedFirstUpdate_ = false;
     bool quickMatchShowingHighlight_ = false;
     bool tacticsOpen_ = false;
+    bool tacticsAllowed_ = false;
+    SkipReason currentSkip_ = SkipReason::NONE;
+    bool skipButtonShown_ = false;
+    bool skipButtonPressed_ = false;
+    bool skipActionPerformed_ = false;
+    int highlightState_ = 0;
+    bool replayRequested_ = false;
+    bool prevInReplay_ = false;
+    float replayBeginTime_ = 0.0f;
+    float replayEndTime_ = 0.0f;
+    float replayResetTime_ = 0.0f;
+    float lastReplayTime_ = -1.0f;
+    bool replayGoalLocation_ = false;
+    HighlightType highlightType_ = HighlightType::MinorityReport;
+    float lastReportStart_ = -1.0f;  // the start of the newest highlight report reached
     bool halfTimeTacticsShown_ = false;
     bool extraTimeTacticsShown_ = false;
     bool extraHalfTimeTacticsShown_ = false;
@@ -148,12 +302,9 @@ private:
     std::vector<int> swappedPlayerIDs_;
 
     std::shared_ptr<SeFixtureInfo> fixture_;
+    // The driver goes after the engine: the engine keeps its clock.
+    std::unique_ptr<MatchFrameDriver> driver_;
     std::unique_ptr<cSoccerEngine> engine_;
-    ManualClock realtime_;
-    float lastGenerated_ = -1.0f;
-    double lastMoved_ = 0.0;
-    MatchTraceHash hash_;
-    std::size_t messages_ = 0;
     std::vector<const char*> steps_;
 };
 

@@ -5,10 +5,17 @@
 #include "match/loaders/StandaloneMatchLoader.h"
 #include "match/scene/MatchSceneController.h"
 #include "me/flow/cMatch.h"
+#include "me/flow/cState.h"
+#include "me/flow/cMinorityReport.h"
+#include "me/flow/SeController.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/setup/MatchdayData.h"
 #include "platform/Clock.h"
+#include "match/day/MatchdayConstants.h"
+#include "match/day/MatchdayFeatures.h"
 #include "platform/FrameLoop.h"
+#include "platform/Preferences.h"
+#include "platform/SqlitePreferenceStore.h"
 #include "platform/Time.h"
 #include "platform/scene/GameObject.h"
 #include "support/LogCapture.h"
@@ -21,8 +28,13 @@ using namespace ME;
 
 namespace {
 
-// `me-match --seed 7 --hash`: the runner's trace hash of the built-in fixture.
+// The runner's trace hashes of the built-in fixture, seed 7: `me-match
+// --seed 7 --hash --unattended` (nobody answers the pauses) and `me-match
+// --seed 7 --hash` (both sides computer-managed).
 constexpr std::uint64_t RUNNER_HASH_SEED_7 = 0x2228c28d1e8a2dc6ULL;
+constexpr std::size_t RUNNER_MESSAGES_SEED_7 = 415;
+constexpr std::uint64_t RUNNER_MANAGED_HASH_SEED_7 = 0xaa846780b4af8dbaULL;
+constexpr std::size_t RUNNER_MANAGED_MESSAGES_SEED_7 = 314;
 
 struct ControllerScene : ::testing::Test {
     QuietLog quiet;
@@ -35,26 +47,33 @@ struct ControllerScene : ::testing::Test {
         loader.reset();
         FrameLoop::Instance().Reset();
         context.ResetData();
+        context.currentView = context.lastView = MatchView::Pitch;
         context.SetIsMultiplayerMatch(false);
         context.SetMatchRunMode(MatchRunMode::None);
     }
 
     // The standalone runner's start: the record, the loader, the scene
     // object with its controller, and the controller started after its first frame.
-    void startMatch(int seed, int speedLevel, int highlightMode) {
+    void startMatch(int seed, int speedLevel, int highlightMode,
+                    PauseAnswers answers = PauseAnswers::Unattended) {
         loader = std::make_unique<StandaloneMatchLoader>();
         auto record = std::make_shared<SeFixtureInfo>();
         record->fixtureInfo->seed = seed;
         ASSERT_TRUE(loader->LoadMatchdayData(record, DateTime(), 0, record->fixtureInfo->home, record->fixtureInfo->away));
         // Played as the runner plays it: nobody answers the pauses at a device.
         context.SetIsMultiplayerMatch(false);
+        // The viewer's stored choices, as the controller reads them at the start.
+        Preferences::Install(std::make_shared<SqlitePreferenceStore>(":memory:"));
+        Preferences::SetInt(MatchdayConstants::PREFS_MATCH_SPEED, speedLevel);
+        Preferences::SetInt(MatchdayConstants::PREFS_HIGHLIGHT_MODE, highlightMode);
         controller = GameObject::Create("MatchController")->AddComponent<MatchSceneController>();
-        controller->SetSpeedLevel(speedLevel);
-        controller->SetHighlightMode(highlightMode);
+        controller->pauseAnswers = answers;
         FrameLoop::Instance().RunFrame();
         ASSERT_TRUE(loader->HasSeController());
         loader->seController()->StartSeController();
         ASSERT_TRUE(controller->started());
+        ASSERT_EQ(controller->speedLevel(), speedLevel);
+        ASSERT_EQ(controller->highlightMode(), highlightMode);
     }
     // One frame of `seconds` on the runtime's manual clock.
     void frame(double seconds = 1.0 / 30.0) {
@@ -86,19 +105,30 @@ struct ControllerScene : ::testing::Test {
 }  // namespace
 
 TEST_F(ControllerScene, AWholeMatchGivesTheRunnersTraceHashAtEverySpeed) {
+    constexpr int FAST = MatchSceneController::HIGHLIGHT_NONE;
+    constexpr PauseAnswers MANAGED = PauseAnswers::ComputerManaged;
     struct Case {
         int speedLevel;
         int highlightMode;
         double frame;
         bool confirm;  // how the half-time tactics stop ends
+        PauseAnswers answers = PauseAnswers::Unattended;
+        int holdFrames = 20;  // frames the half-time stop is held
     };
-    // Speed levels 2 to 5 at 10, 30 and 60 frames a second; the last case
-    // steps 79 s a frame after the kick-off, as fast mode does.
+    // Speed levels 2 to 5 at 10, 30 and 60 frames a second; one case steps
+    // 79 s a frame after the kick-off, as fast mode does; fast mode itself
+    // from the first frame on (79 s a frame, also while a stop is held and
+    // a pause waits), with the stop held long or not at all; and both sides
+    // computer-managed, at a normal speed and in fast mode.
     for (const Case& c : {Case{3, 1, 1.0 / 30.0, true}, Case{4, 1, 1.0 / 60.0, false}, Case{5, 1, 1.0 / 30.0, true},
-                          Case{2, 1, 0.1, false}, Case{5, 1, 79.0 / 9999.0, true}}) {
-        SCOPED_TRACE(testing::Message() << "speed " << c.speedLevel << " mode " << c.highlightMode);
+                          Case{2, 1, 0.1, false}, Case{5, 1, 79.0 / 9999.0, true}, Case{3, FAST, 1.0 / 30.0, true},
+                          Case{3, FAST, 1.0 / 60.0, false, PauseAnswers::Unattended, 0},
+                          Case{3, FAST, 0.5, true, PauseAnswers::Unattended, 200}, Case{3, 1, 1.0 / 30.0, true, MANAGED},
+                          Case{4, FAST, 1.0 / 30.0, false, MANAGED}}) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speedLevel << " mode " << c.highlightMode << " frame "
+                                        << c.frame << (c.answers == MANAGED ? " computer-managed" : ""));
         FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
-        startMatch(7, c.speedLevel < 0 ? 3 : c.speedLevel, c.highlightMode);
+        startMatch(7, c.speedLevel < 0 ? 3 : c.speedLevel, c.highlightMode, c.answers);
         if (c.speedLevel < 0) {
             FrameLoop::Instance().RunUntil([&] { return controller->MatchTime() > 200.0f; }, 100000, 1.0 / 30.0);
             controller->SetHighlightMode(5);
@@ -109,22 +139,39 @@ TEST_F(ControllerScene, AWholeMatchGivesTheRunnersTraceHashAtEverySpeed) {
         } completed;
         context.events.AddListener(&completed, &Completed::On);
         int stops = 0;
-        ASSERT_TRUE(playToEnd(c.frame, 2'000'000, c.confirm, 20, &stops));
+        ASSERT_TRUE(playToEnd(c.frame, 2'000'000, c.confirm, c.holdFrames, &stops));
         EXPECT_EQ(stops, 1);  // half time
         context.events.RemoveListener(&completed, &Completed::On);
         EXPECT_EQ(completed.count, 1);
-        EXPECT_EQ(controller->TraceHash(), RUNNER_HASH_SEED_7);
-        EXPECT_EQ(controller->messages(), 415u);
+        if (c.answers == MANAGED) {
+            EXPECT_EQ(controller->TraceHash(), RUNNER_MANAGED_HASH_SEED_7);
+            EXPECT_EQ(controller->messages(), RUNNER_MANAGED_MESSAGES_SEED_7);
+        } else {
+            EXPECT_EQ(controller->TraceHash(), RUNNER_HASH_SEED_7);
+            EXPECT_EQ(controller->messages(), RUNNER_MESSAGES_SEED_7);
+        }
     }
 }
 
-// Fast mode plays the match to its end in far fewer frames. Its trace is not
-// yet the runner's (see docs/match-day.md), so only the end is asked here.
-TEST_F(ControllerScene, FastModePlaysAWholeMatch) {
-    startMatch(7, 3, MatchSceneController::HIGHLIGHT_NONE);
-    ASSERT_TRUE(playToEnd(1.0 / 30.0, 20'000));
-    EXPECT_FALSE(controller->tacticsOpen());
-    EXPECT_GT(controller->messages(), 0u);
+// Mended: fast mode went on generating the states after the final whistle
+// for as far as its frames had run ahead of generation, and its frames moved
+// the real-time clock that limits the wait for the whistle at a period's end
+// in long strides, so its trace was not the runner's. Other seeds, in fast
+// mode and at the top speed, against `me-match --seeds 1-5 --hash --unattended`.
+TEST_F(ControllerScene, FastModeGivesTheRunnersTraceForOtherSeeds) {
+    const std::pair<int, std::uint64_t> runner[] = {{1, 0xfb34fb1cabe0e3d0ULL},
+                                                    {2, 0xd4f2ed46ac2b1c50ULL},
+                                                    {3, 0xa9006b38a31ab087ULL},
+                                                    {4, 0xc45892edba0c579aULL},
+                                                    {5, 0xa058cb38a1308436ULL}};
+    for (const auto& [seed, hash] : runner)
+        for (int mode : {MatchSceneController::HIGHLIGHT_NONE, MatchSceneController::HIGHLIGHT_KEY}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " mode " << mode);
+            FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
+            startMatch(seed, 5, mode);
+            ASSERT_TRUE(playToEnd(1.0 / 30.0, 2'000'000, true, 40));
+            EXPECT_EQ(controller->TraceHash(), hash);
+        }
 }
 
 TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
@@ -132,14 +179,22 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     frame();
     const std::vector<std::string> normal(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
-    EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "step-engine", "first-update"}));
-    // Before the kick-off the top level runs at 4, after it at 9999.
+    EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "step-engine",
+                                                "skip-and-highlights", "match-end", "tactics-allowed", "replay",
+                                                "first-update"}));
+    // Before the kick-off, outside its highlight windows, the top level runs
+    // at 4; after it at 9999.
+    auto between = [&] { return !controller->inHighlightWindow(); };
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil(between, 1000, 1.0 / 30.0));
+    ASSERT_FALSE(controller->hasKickedOff());
     controller->SetSpeedLevel(5);
-    frame();
+    frame(0.001);
     EXPECT_FLOAT_EQ(controller->timeScale(), 4.0f);
-    for (int level = 0; level < 5; ++level) {
+    controller->SetSpeedLevel(3);
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return controller->hasKickedOff() && between(); }, 1000, 1.0 / 30.0));
+    for (int level = 0; level < 6; ++level) {
         controller->SetSpeedLevel(level);
-        frame();
+        frame(0.001);
         EXPECT_FLOAT_EQ(controller->timeScale(), MatchSceneController::MATCH_SPEEDS[static_cast<std::size_t>(level)]);
     }
     controller->SetHighlightMode(MatchSceneController::HIGHLIGHT_NONE);
@@ -147,8 +202,100 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     const std::vector<std::string> fast(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
     EXPECT_EQ(fast, (std::vector<std::string>{"kick-off", "live-time", "live-stats", "time-scale", "step-engine",
+                                              "skip-and-highlights", "match-end", "tactics-allowed", "replay",
                                               "first-update"}));
     EXPECT_NEAR(controller->MatchTime() - before, MatchSceneController::QUICK_MATCH_TIMESTEPS, 1e-3);
+}
+
+// The line-up before the kick-off and the kick-off itself are the engine's
+// highlight windows: shown at real speed whatever the level, and each closes
+// with the display at its end. In fast mode there are none.
+TEST_F(ControllerScene, HighlightWindowsRunAtRealSpeedAndCloseAtTheirEnd) {
+    startMatch(7, 4, 1);
+    struct Views {
+        int pitch = 0;
+        void On(const MatchdayEvent::ChangeView& e) { pitch += e.matchview() == MatchView::Pitch; }
+    } views;
+    context.events.AddListener(&views, &Views::On);
+    std::vector<std::pair<float, float>> windows;  // display time at open and close
+    bool open = false;
+    for (int n = 0; n < 3000 && !controller->hasKickedOff(); ++n) {
+        frame();
+        if (controller->inHighlightWindow() != open) {
+            open = controller->inHighlightWindow();
+            if (open) {
+                windows.push_back({controller->MatchTime(), 0.0f});
+            } else {
+                windows.back().second = controller->MatchTime();
+            }
+        } else if (open) {
+            EXPECT_FLOAT_EQ(controller->timeScale(), 1.0f);
+        }
+    }
+    context.events.RemoveListener(&views, &Views::On);
+    // The kick-off report and the line-up's (from its state at 5 s, 12 s
+    // long); each window closes within a frame of its report's end.
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_LT(windows[0].first, 0.1f);
+    EXPECT_NEAR(windows[1].first, 5.0f, 0.1f);
+    cMinorityReport& reports = *controller->SoccerEngine()->match->minorityReport;
+    for (const auto& [from, to] : windows) {
+        const float end = reports.GetLiveReport(from + 0.001f)->endTime;
+        EXPECT_GE(to, end);
+        EXPECT_LE(to, end + 4.0f / 30.0f);
+    }
+    EXPECT_NEAR(windows[1].second, 17.0f, 0.1f);
+    EXPECT_EQ(views.pitch, 2);
+
+    FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
+    startMatch(7, 4, MatchSceneController::HIGHLIGHT_NONE);
+    for (int n = 0; n < 20; ++n) {
+        frame();
+        EXPECT_FALSE(controller->inHighlightWindow());
+    }
+}
+
+// The skip button: offered only inside a highlight window and above real
+// speed, for the reasons it is meant for; a press jumps the display.
+TEST_F(ControllerScene, TheSkipButtonIsOfferedOnlyWhereItMayBe) {
+    using R = MatchSceneController::SkipReason;
+    startMatch(7, 3, 1);
+    struct Toggles {
+        std::vector<bool> seen;
+        void On(const MatchdayEvent::SkipUIToggle& e) { seen.push_back(e.enabled()); }
+    } toggles;
+    context.events.AddListener(&toggles, &Toggles::On);
+    // Outside a window nothing is offered.
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return !controller->inHighlightWindow(); }, 1000, 1.0 / 30.0));
+    controller->ShouldShowSkipButton(R::REFEREE);
+    EXPECT_EQ(controller->currentSkip(), R::NONE);
+    // Inside one: the referee, physio and substitution reasons; never the
+    // celebration, replays, line-up or half time.
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return controller->inHighlightWindow(); }, 1000, 1.0 / 30.0));
+    for (R refused : {R::GOAL_CELEBRATION, R::REPLAY_1, R::REPLAY_2, R::PREMATCH_LINEUP, R::HALFTIME}) {
+        controller->ShouldShowSkipButton(refused);
+        EXPECT_EQ(controller->currentSkip(), R::NONE);
+    }
+    controller->SetSpeedLevel(0);
+    controller->ShouldShowSkipButton(R::PHYSIO);
+    EXPECT_EQ(controller->currentSkip(), R::NONE);  // real time
+    controller->SetSpeedLevel(3);
+    controller->ShouldShowSkipButton(R::PHYSIO);
+    EXPECT_EQ(controller->currentSkip(), R::PHYSIO);
+    EXPECT_TRUE(controller->skipButtonShown());
+    controller->ShouldHideSkipButton(R::SUB);  // not the current one
+    EXPECT_TRUE(controller->skipButtonShown());
+    // A press jumps the display to the next state's start.
+    const float before = controller->MatchTime();
+    const float next = controller->SoccerEngine()->match->stateHistory.back()->time;
+    controller->OnSkipButtonPressed();
+    frame(0.001);
+    EXPECT_GT(controller->MatchTime(), before + 0.5f);
+    EXPECT_LE(controller->MatchTime(), std::max(next, before + 30.0f));
+    controller->ShouldHideSkipButton(R::PHYSIO);
+    EXPECT_FALSE(controller->skipButtonShown());
+    EXPECT_EQ(toggles.seen, (std::vector<bool>{true, false}));
+    context.events.RemoveListener(&toggles, &Toggles::On);
 }
 
 // The half-time break becomes a tactics stop: the engine is not stepped while
@@ -215,6 +362,244 @@ TEST_F(ControllerScene, APauseHoldsTheDisplayTime) {
     controller->Unpause();
     frame();
     EXPECT_GT(controller->MatchTime(), held);
+}
+
+// The viewer's pause: nothing without the pausing feature, nor on the first
+// state; with it, pausing is announced, and 0.3 s later paused, which holds
+// the display; unpausing announces the resume and the match runs on. The
+// back button pauses and unpauses too.
+TEST_F(ControllerScene, TheViewersPauseIsGatedAnnouncedAndHoldsTheDisplay) {
+    startMatch(7, 3, 1);
+    struct Announced {
+        std::vector<std::string> seen;
+        void Pause(const MatchdayEvent::MatchPause& e) {
+            seen.push_back(std::string("pause ") + (e.matchPausing() ? "pausing" : "paused"));
+        }
+        void Resume(const MatchdayEvent::MatchResume&) { seen.push_back("resume"); }
+        void PostResume(const MatchdayEvent::MatchPostResume&) { seen.push_back("post-resume"); }
+    } said;
+    context.events.AddListener(&said, &Announced::Pause);
+    context.events.AddListener(&said, &Announced::Resume);
+    context.events.AddListener(&said, &Announced::PostResume);
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return controller->MatchTime() > 30.0f; }, 1000, 1.0 / 30.0));
+    // No pausing feature (the set of a thread only ever grows: only this
+    // test adds it): refused.
+    if (!MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::PausingMatch)) {
+        controller->PauseGame();
+        EXPECT_FALSE(controller->matchPausing());
+        MatchdayFeatures::Instance().AddFeature(MatchdayFeature::PausingMatch);
+    }
+    controller->PauseGame();
+    EXPECT_TRUE(controller->matchPausing());
+    EXPECT_FALSE(controller->matchPaused());
+    frame(0.2);
+    EXPECT_FALSE(controller->matchPaused());
+    frame(0.2);
+    EXPECT_TRUE(controller->matchPaused());
+    const float held = controller->MatchTime();
+    frame();
+    EXPECT_EQ(controller->MatchTime(), held);
+    controller->BackButton();  // unpauses
+    EXPECT_FALSE(controller->matchPaused());
+    frame();
+    EXPECT_GT(controller->MatchTime(), held);
+    EXPECT_EQ(said.seen, (std::vector<std::string>{"pause pausing", "pause paused", "resume", "post-resume"}));
+    context.events.RemoveListener(&said, &Announced::Pause);
+    context.events.RemoveListener(&said, &Announced::Resume);
+    context.events.RemoveListener(&said, &Announced::PostResume);
+}
+
+// On the first state on display the pause is refused.
+TEST_F(ControllerScene, NoPauseOnTheFirstState) {
+    startMatch(7, 3, 1);
+    MatchdayFeatures::Instance().AddFeature(MatchdayFeature::PausingMatch);
+    frame(0.001);
+    controller->PauseGame();
+    EXPECT_FALSE(controller->matchPausing());
+}
+
+// The end: once the players walking off are on display the match-over
+// screen is asked for once and the match runs out for 30 s of display time,
+// still stepped; then it is finished and completed, and no longer stepped.
+// After a match in fast mode the highlight mode stored before it comes back.
+// The cut-scenes of the start and of full time are asked for on the way.
+TEST_F(ControllerScene, TheMatchEndsThirtySecondsAfterThePlayersWalkOff) {
+    for (int mode : {1, MatchSceneController::HIGHLIGHT_NONE}) {
+        SCOPED_TRACE(mode);
+        FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
+        startMatch(7, 4, mode);
+        Preferences::SetInt(MatchdayConstants::PREFS_LAST_HIGHLIGHT_MODE, 2);
+        struct Ends {
+            int over = 0, completed = 0;
+            void Over(const MatchdayEvent::SetAndShowMatchOver&) { ++over; }
+            void Completed(const MatchdayEvent::MatchCompleted&) { ++completed; }
+        } ends;
+        context.uiEvents.AddListener(&ends, &Ends::Over);
+        context.events.AddListener(&ends, &Ends::Completed);
+        float overAt = -1.0f;
+        for (int n = 0; n < 200'000 && !controller->matchFinished(); ++n) {
+            if (controller->tacticsOpen()) controller->ConfirmTacticChanges();
+            frame();
+            if (overAt < 0.0f && controller->IsMatchOver()) {
+                overAt = controller->MatchTime();
+                EXPECT_EQ(ends.over, 1);
+                EXPECT_EQ(ends.completed, 0);
+                EXPECT_FALSE(controller->matchFinished());
+            }
+        }
+        ASSERT_TRUE(controller->matchFinished());
+        EXPECT_GE(controller->MatchTime() - overAt, MatchSceneController::OUTRO_SECONDS);
+        EXPECT_LT(controller->MatchTime() - overAt, MatchSceneController::OUTRO_SECONDS + 120.0f);
+        const float finishedAt = controller->MatchTime();
+        frame();
+        EXPECT_EQ(controller->MatchTime(), finishedAt);
+        EXPECT_EQ(ends.over, 1);
+        EXPECT_EQ(ends.completed, 1);
+        EXPECT_EQ(Preferences::GetInt(MatchdayConstants::PREFS_HIGHLIGHT_MODE),
+                  mode == MatchSceneController::HIGHLIGHT_NONE ? 2 : mode);
+        // The line-up intro and, at full time, the neutral post-match scene;
+        // in fast mode neither.
+        EXPECT_EQ(controller->cutScenes->asked(), mode == MatchSceneController::HIGHLIGHT_NONE
+                                                      ? std::vector<std::string>{}
+                                                      : (std::vector<std::string>{"intro", "draw"}));
+        context.uiEvents.RemoveListener(&ends, &Ends::Over);
+        context.events.RemoveListener(&ends, &Ends::Completed);
+    }
+}
+
+// Tactics may be changed once the match has started, never while a card, a
+// penalty or a substitution is on display or a card or penalty is next; each
+// change of the answer is announced once.
+TEST_F(ControllerScene, TacticsAllowedIsAnnouncedOnEachChange) {
+    startMatch(7, 4, 1);
+    struct Allowed {
+        std::vector<bool> seen;
+        void On(const MatchdayEvent::TacticsAllowed& e) { seen.push_back(e.tacticsAllowed()); }
+    } allowed;
+    context.events.AddListener(&allowed, &Allowed::On);
+    float firstAllowedAt = -1.0f;
+    for (int n = 0; n < 200'000 && !controller->matchFinished(); ++n) {
+        if (controller->tacticsOpen()) controller->ConfirmTacticChanges();
+        frame();
+        const cState* shown = controller->shownState();
+        if (!shown) continue;
+        if (cMatch::isTacticsAllowed(shown->engineState) || cMatch::isTacticsAllowed(shown->nextEngineState) ||
+            cMatch::isSubState(shown->engineState)) {
+            EXPECT_FALSE(controller->tacticsAllowed()) << shown->engineState;
+        }
+        if (firstAllowedAt < 0.0f && controller->tacticsAllowed()) firstAllowedAt = controller->MatchTime();
+    }
+    context.events.RemoveListener(&allowed, &Allowed::On);
+    ASSERT_GE(allowed.seen.size(), 1u);
+    EXPECT_TRUE(allowed.seen.front());
+    // Not before the kick-off (its state starts at 21.01 s for this seed).
+    EXPECT_GE(firstAllowedAt, 21.0f);
+    for (std::size_t i = 1; i < allowed.seen.size(); ++i) EXPECT_NE(allowed.seen[i], allowed.seen[i - 1]);
+}
+
+// A goal on display is replayed after its celebration: the display goes back
+// to 6 s before the goal, plays to 3 s after it at 0.7, and resumes 8 s after
+// the replay began; once per goal; a skip ends it at once; with replays off
+// there is none. The match itself is the runner's all the same
+// (`me-match --seed 15 --hash --unattended`, a 0-1).
+TEST_F(ControllerScene, AGoalIsReplayedOnceAndTheReplayCanBeSkipped) {
+    constexpr std::uint64_t RUNNER_HASH_SEED_15 = 0x6651eabf8fb030d8ULL;
+    struct Replays {
+        std::vector<std::string> seen;
+        void Requested(const MatchdayEvent::ReplayRequested&) { seen.push_back("requested"); }
+        void Start(const MatchdayEvent::ReplayStart&) { seen.push_back("start"); }
+        void End(const MatchdayEvent::ReplayEnd&) { seen.push_back("end"); }
+    };
+    for (const char* how : {"watched", "skipped", "off"}) {
+        SCOPED_TRACE(how);
+        FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
+        startMatch(15, 3, 1);
+        if (std::string(how) == "off") {
+            Preferences::SetInt(MatchdayConstants::PREFS_REPLAYS_ENABLED, 2);
+            controller->StartSeController();
+        }
+        Replays replays;
+        context.events.AddListener(&replays, &Replays::Requested);
+        context.events.AddListener(&replays, &Replays::Start);
+        context.events.AddListener(&replays, &Replays::End);
+        float startedAt = -1.0f, resetAt = -1.0f, goalAt = -1.0f;
+        bool slowed = false;
+        for (int n = 0; n < 500'000 && !controller->matchFinished(); ++n) {
+            if (controller->tacticsOpen()) controller->ConfirmTacticChanges();
+            const bool before = controller->IsInReplay();
+            frame();
+            if (!before && controller->IsInReplay()) {
+                startedAt = controller->MatchTime();
+                resetAt = controller->replayResetTime();
+                const auto& goals = controller->SoccerEngine()->match->goalsScored;
+                ASSERT_FALSE(goals.empty());
+                goalAt = goals.front()->time;
+                if (std::string(how) == "skipped") {
+                    controller->SkipReplay();
+                    EXPECT_FLOAT_EQ(controller->MatchTime(), resetAt);
+                }
+            } else if (before && controller->IsInReplay()) {
+                slowed = slowed || controller->timeScale() == MatchSceneController::REPLAY_PART_1_TIMESCALE;
+            } else if (before && !controller->IsInReplay()) {
+                EXPECT_NEAR(controller->MatchTime(), resetAt, 0.1f);
+            }
+        }
+        context.events.RemoveListener(&replays, &Replays::Requested);
+        context.events.RemoveListener(&replays, &Replays::Start);
+        context.events.RemoveListener(&replays, &Replays::End);
+        ASSERT_TRUE(controller->matchFinished());
+        EXPECT_EQ(controller->TraceHash(), RUNNER_HASH_SEED_15);
+        if (std::string(how) == "off") {
+            EXPECT_TRUE(replays.seen.empty());
+            continue;
+        }
+        EXPECT_EQ(replays.seen, (std::vector<std::string>{"requested", "start", "end"}));
+        EXPECT_NEAR(startedAt, goalAt - 6.0f, 0.05f);
+        EXPECT_EQ(slowed, std::string(how) == "watched");
+    }
+}
+
+// The viewer's choices are stored: missing ones are stored as they stand at
+// the start; a level past the table (the old "no highlights" level) gives
+// fast mode, others past it are clamped; the controls store what they set;
+// a multiplayer match has fixed choices.
+TEST_F(ControllerScene, ViewChoicesComeFromTheStoredPreferences) {
+    using C = MatchdayConstants;
+    startMatch(7, 2, 1);
+    for (const char* key : {C::PREFS_MATCH_CAMERA_MODE, C::PREFS_REPLAYS_ENABLED, C::PREFS_MATCH_VIEW,
+                            C::PREFS_HIGHLIGHT_VIEW, C::PREFS_MATCH_QUICK_GOALS, C::PREFS_MATCH_QUICK_REPLAYS})
+        EXPECT_TRUE(Preferences::HasKey(key)) << key;
+    EXPECT_FALSE(Preferences::HasKey(C::PREFS_SHOW_FITNESS));  // read only
+    EXPECT_EQ(Preferences::GetInt(C::PREFS_MATCH_QUICK_GOALS), 1);
+    struct Case {
+        int storedSpeed, storedMode;
+        int speedLevel, highlightMode;
+    };
+    for (const Case& c : {Case{6, 1, 5, MatchSceneController::HIGHLIGHT_NONE}, Case{42, 2, 5, 2}, Case{-3, 0, 0, 0},
+                          Case{4, 5, 4, 5}}) {
+        SCOPED_TRACE(c.storedSpeed);
+        Preferences::SetInt(C::PREFS_MATCH_SPEED, c.storedSpeed);
+        Preferences::SetInt(C::PREFS_HIGHLIGHT_MODE, c.storedMode);
+        Preferences::SetInt(C::PREFS_MATCH_QUICK_GOALS, 0);
+        controller->StartSeController();
+        EXPECT_EQ(controller->speedLevel(), c.speedLevel);
+        EXPECT_EQ(controller->highlightMode(), c.highlightMode);
+        EXPECT_FALSE(controller->quickMatchHighlightsEnabled);
+    }
+    controller->SetSpeedLevel(5);
+    controller->speedButton();
+    EXPECT_EQ(controller->speedLevel(), 0);
+    EXPECT_EQ(Preferences::GetInt(C::PREFS_MATCH_SPEED), 0);
+    controller->Pause();
+    controller->highlightButton(2);
+    EXPECT_FALSE(controller->matchPaused());
+    EXPECT_EQ(Preferences::GetInt(C::PREFS_HIGHLIGHT_MODE), 2);
+    context.SetIsMultiplayerMatch(true);
+    controller->StartSeController();
+    context.SetIsMultiplayerMatch(false);
+    EXPECT_EQ(controller->speedLevel(), 5);
+    EXPECT_EQ(controller->highlightMode(), SeController::HIGHLIGHT_GVX);
+    EXPECT_EQ(controller->cameraMode, 1);
 }
 
 // Mended: a stored speed level outside the table indexed it out of range.

@@ -1,28 +1,26 @@
-#include "ComputerManagedAnswers.h"
-
-#include "MatchRun.h"
+#include "match/ComputerManagedAnswers.h"
 
 #include "me/flow/cMatch.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/interaction/MatchInteractions.h"
 #include "me/team/cTeam.h"
 
-namespace matchrun {
+namespace ME {
 
-void ComputerManagedAnswers::Manage(ME::cMatch& match) const {
+void ComputerManagedAnswers::Manage(cMatch& match) const {
     if (unattended_) return;
-    for (ME::TeamID side : {ME::TeamID::HOME, ME::TeamID::AWAY})
-        if (ME::cTeam* team = match.team(side)) team->isBot = true;
+    for (TeamID side : {TeamID::HOME, TeamID::AWAY})
+        if (cTeam* team = match.team(side)) team->isBot = true;
 }
 
-bool ComputerManagedAnswers::Answer(ME::cMatch& match, ME::InteractionPause& pause, double waited) const {
+bool ComputerManagedAnswers::Answer(cMatch& match, InteractionPause& pause, double waited) const {
     if (pause.interacted) return false;
     if (unattended_ || !pause.botPause) {
         if (waited <= PAUSE_TIMEOUT) return false;
         pause.TimedOut();
     } else if (waited >= pause.botReactionTime) {
         // No input: the side's own planned kick stands.
-        pause.SetInteracted(ME::InteractionPause::eType::Unknown);
+        pause.SetInteracted(InteractionPause::eType::Unknown);
     } else if (waited >= pause.duration) {
         pause.TimedOut();
     } else {
@@ -33,4 +31,4 @@ bool ComputerManagedAnswers::Answer(ME::cMatch& match, ME::InteractionPause& pau
     return true;
 }
 
-}  // namespace matchrun
+}  // namespace ME

@@ -1,0 +1,85 @@
+#include "ControlledMatch.h"
+
+#include "match/day/MatchdayConstants.h"
+#include "match/day/MatchdayContext.h"
+#include "match/loaders/StandaloneMatchLoader.h"
+#include "match/scene/MatchSceneController.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/setup/cMatchStats.h"
+#include "platform/FrameLoop.h"
+#include "platform/Preferences.h"
+#include "platform/scene/GameObject.h"
+
+#include <stdexcept>
+
+namespace matchview {
+
+namespace E = ME::MatchdayEvent;
+
+ControlledMatch::ControlledMatch(const ControlledMatchOptions& options) : loader_(std::make_unique<ME::StandaloneMatchLoader>()) {
+    ME::MatchdayContext& context = ME::MatchdayContext::instance();
+    auto record = std::make_shared<ME::SeFixtureInfo>();
+    record->fixtureInfo->seed = options.seed;
+    if (!loader_->LoadMatchdayData(record, DateTime(), 0, record->fixtureInfo->home, record->fixtureInfo->away))
+        throw std::runtime_error("the loader refused the match's record");
+    // Nobody plays it from a device.
+    context.SetIsMultiplayerMatch(false);
+    context.uiEvents.AddListener(this, &ControlledMatch::OnTime);
+    context.events.AddListener(this, &ControlledMatch::OnStats);
+    context.events.AddListener(this, &ControlledMatch::OnFailed);
+    // The viewer's choices for this match, as the controller reads them.
+    Preferences::SetInt(ME::MatchdayConstants::PREFS_MATCH_SPEED, options.speedLevel);
+    Preferences::SetInt(ME::MatchdayConstants::PREFS_HIGHLIGHT_MODE, options.highlightMode);
+    controller_ = GameObject::Create("MatchController")->AddComponent<ME::MatchSceneController>();
+    controller_->pauseAnswers = options.answers;
+    controller_->dataFolder = options.dataFolder;
+    // The controller reports itself to the loader on its first frame.
+    FrameLoop::Instance().RunFrame();
+    if (!loader_->HasSeController()) throw std::runtime_error("the scene controller did not report itself");
+    loader_->seController()->StartSeController();
+    if (!controller_->started()) throw std::runtime_error("the scene controller did not start the match");
+}
+
+ControlledMatch::~ControlledMatch() {
+    ME::MatchdayContext& context = ME::MatchdayContext::instance();
+    context.uiEvents.RemoveListener(this, &ControlledMatch::OnTime);
+    context.events.RemoveListener(this, &ControlledMatch::OnStats);
+    context.events.RemoveListener(this, &ControlledMatch::OnFailed);
+    loader_.reset();
+}
+
+const ME::cMatch& ControlledMatch::match() const { return *controller_->SoccerEngine()->match; }
+
+bool ControlledMatch::finished() const { return controller_->matchFinished(); }
+
+std::string ControlledMatch::HandleKeys(std::string_view typed) {
+    std::string said;
+    for (char c : typed) {
+        if (c >= '1' && c <= '6') {
+            controller_->SetSpeedLevel(c - '1');
+            said = "speed " + std::to_string(controller_->speedLevel());
+        } else if (c == 'f' || c == 'F') {
+            const bool fast = controller_->highlightMode() != ME::MatchSceneController::HIGHLIGHT_NONE;
+            controller_->SetHighlightMode(fast ? ME::MatchSceneController::HIGHLIGHT_NONE
+                                               : ME::MatchSceneController::HIGHLIGHT_KEY);
+            said = fast ? "fast mode on" : "fast mode off";
+        } else if (c == 's' || c == 'S') {
+            // A replay is skipped whole; otherwise the skip button is pressed.
+            if (controller_->IsInReplay()) controller_->SkipReplay();
+            else controller_->OnSkipButtonPressed();
+            said = "skip";
+        }
+    }
+    return said;
+}
+
+void ControlledMatch::OnTime(const E::LiveUpdateTime& e) { clock_ = e.playTime(); }
+
+void ControlledMatch::OnStats(const E::LiveUpdateStats& e) {
+    if (e.homeStats()) score_[0] = e.homeStats()->score;
+    if (e.awayStats()) score_[1] = e.awayStats()->score;
+}
+
+void ControlledMatch::OnFailed(const E::MatchFailed& e) { failure_ = e.reason(); }
+
+}  // namespace matchview

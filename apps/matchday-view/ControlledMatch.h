@@ -1,0 +1,73 @@
+#pragma once
+// A match as the match view plays it: through the standalone loader and the
+// match scene controller on the runtime's frame loop, as the app does. The
+// loader fills the match-day context from the built-in fixture's engine
+// record of the seed, the scene object with its controller is made, and the
+// controller starts after its first frame. The viewer's keys go to the
+// controller: "1" to "6" choose speed levels 0 to 5, "f" turns fast mode on
+// and off, "s" skips a goal replay or presses skip. What the controller announces on the match-day
+// buses (the clock, the score) is kept for the overlay.
+//
+// The caller owns the frame loop: it resets it with its clock before the
+// match is made and runs its frames.
+#include "match/ComputerManagedAnswers.h"
+#include "match/day/MatchdayEvents.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace ME {
+class MatchSceneController;
+class StandaloneMatchLoader;
+class cMatch;
+}  // namespace ME
+
+namespace matchview {
+
+struct ControlledMatchOptions {
+    int seed = 7;
+    std::string dataFolder;  // the engine's; empty for its default
+    // As the headless runner plays by default: both sides computer-managed.
+    ME::PauseAnswers answers = ME::PauseAnswers::ComputerManaged;
+    int speedLevel = 3;
+    int highlightMode = 1;
+};
+
+class ControlledMatch {
+public:
+    // Throws std::runtime_error when the loader refuses the record or the
+    // controller does not start.
+    explicit ControlledMatch(const ControlledMatchOptions& options);
+    ~ControlledMatch();
+    ControlledMatch(const ControlledMatch&) = delete;
+    ControlledMatch& operator=(const ControlledMatch&) = delete;
+
+    // Applies the keys typed since the last frame; what they did, for the
+    // viewer's console ("speed 4", "fast mode on", "skip"), or empty.
+    std::string HandleKeys(std::string_view typed);
+
+    ME::MatchSceneController& controller() { return *controller_; }
+    const ME::cMatch& match() const;
+    bool finished() const;
+    bool failed() const { return !failure_.empty(); }
+    const std::string& failure() const { return failure_; }
+
+    // As the controller last announced them.
+    int homeScore() const { return score_[0]; }
+    int awayScore() const { return score_[1]; }
+    float clock() const { return clock_; }
+
+    void OnTime(const ME::MatchdayEvent::LiveUpdateTime& e);
+    void OnStats(const ME::MatchdayEvent::LiveUpdateStats& e);
+    void OnFailed(const ME::MatchdayEvent::MatchFailed& e);
+
+private:
+    std::unique_ptr<ME::StandaloneMatchLoader> loader_;
+    ME::MatchSceneController* controller_ = nullptr;
+    int score_[2] = {0, 0};
+    float clock_ = 0.0f;
+    std::string failure_;
+};
+
+}  // namespace matchview

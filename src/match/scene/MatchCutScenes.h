@@ -1,0 +1,35 @@
+#pragma once
+// The seam of the match's cut-scenes: the line-up intro before the kick-off,
+// the post-match scenes at full time (a side's winners or the neutral one)
+// and the shoot-out's. The 3D scene installs the one that plays them; the
+// headless default plays none, notes what it was asked (for the tests and
+// the developer overlay) and reports each one done at once.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ME {
+
+class MatchCutScenes {
+public:
+    using Done = std::function<void()>;
+    virtual ~MatchCutScenes() = default;
+
+    virtual void StartTZLIntro(Done done);
+    // The winners' scene of the home side (homeWin) or of the away side.
+    virtual void StartPostMatchWin(bool homeWin, float delay, Done done);
+    virtual void StartPostMatchDraw(float delay, Done done);
+    virtual void StartPenaltyShootout(bool homeWin, float delay, int kickerID, Done done);
+    // Whether a cut-scene is playing now.
+    virtual bool IsPlaying() const { return false; }
+
+    // What the headless default was asked, in order ("intro", "win home",
+    // "win away", "draw", "shootout home 7", ...).
+    const std::vector<std::string>& asked() const { return asked_; }
+
+private:
+    void note(std::string what, const Done& done);
+    std::vector<std::string> asked_;
+};
+
+}  // namespace ME
