@@ -92,7 +92,9 @@ std::optional<int> HostingConnect::Tick(Clock::time_point now) {
         serving_ = true;
         servingSince_ = now;
         nextPlayerCheck_ = now + std::chrono::seconds(60);
-        if (hold_) hold_->Release();  // the network server takes the port from here
+        // The TCP listener stays open for the life of the process: the network
+        // server serves on the same number over UDP, a port space of its own,
+        // and a neighbour's scan must go on finding the number taken.
         return port_;
     }
     if (!serving_) return std::nullopt;

@@ -1,7 +1,8 @@
 #pragma once
 // A match server's hosting start-up and session lifecycle, stepped by the
 // server's main loop: a local server serves on port 1600 at once; a hosted
-// one holds the first free port from 1600, moves its log into that port's
+// one holds the first free TCP port from 1600 (for as long as it runs, so
+// that neighbours never pick its number for their UDP serving), moves its log into that port's
 // folder, reports itself ready to the hosting service and waits for a game
 // session, whose start (on the service's thread) is handed to the main loop
 // with release/acquire ordering. Serving starts the lifespan (ten minutes by
