@@ -13,8 +13,8 @@
 
 namespace net::server {
 
-inline constexpr double kMinMatchTime = 0.05;  // the match-length scale's bounds
-inline constexpr double kMaxMatchTime = 10.0;
+inline constexpr double kMinMatchTime = 1.0;  // real minutes, as the engine plays them
+inline constexpr double kMaxMatchTime = 90.0;
 
 struct ServerConfig {
     ServerBackendConfig backend;
