@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <deque>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -126,12 +128,23 @@ int main(int argc, char** argv) {
     LargeNetworkTransmitter states(NetObject::StateTransmitter);
     std::ofstream out(o.out, std::ios::binary | std::ios::trunc);
     std::size_t received = 0;
-    states.OnDataComepletelySent.push_back([&](std::int32_t, const Bytes& message) {
-        const std::uint32_t size = static_cast<std::uint32_t>(message.size());
-        out.write(reinterpret_cast<const char*>(&size), sizeof size);
-        out.write(reinterpret_cast<const char*>(message.data()), static_cast<std::streamsize>(message.size()));
+    // Transfers run side by side and may complete out of turn; each state is
+    // taken strictly in the order the server announced it (a transfer to
+    // this client alone is filed under 0).
+    std::deque<std::int32_t> announced;
+    std::map<std::int32_t, std::deque<Bytes>> completed;
+    states.OnDataCompletelyReceived.push_back([&](std::int32_t number, const Bytes& message) {
+        completed[number].push_back(message);
+        while (!announced.empty() && !completed[announced.front()].empty()) {
+            const Bytes& next = completed[announced.front()].front();
+            const std::uint32_t size = static_cast<std::uint32_t>(next.size());
+            out.write(reinterpret_cast<const char*>(&size), sizeof size);
+            out.write(reinterpret_cast<const char*>(next.data()), static_cast<std::streamsize>(next.size()));
+            completed[announced.front()].pop_front();
+            announced.pop_front();
+            ++received;
+        }
         out.flush();
-        ++received;
     });
     const std::string uid = identity["uid"], token = identity["idToken"];
     const auto started = Clock::now();
@@ -150,6 +163,14 @@ int main(int argc, char** argv) {
             } else if (event.kind == TransportEvent::Kind::Disconnected) {
                 if (end.empty()) end = connected ? "disconnected" : "unreachable";
             } else if (event.object == NetObject::StateTransmitter) {
+                if (event.message == Calls::RpcPrepareToReceiveBytes::id) {
+                    try {
+                        announced.push_back(std::get<0>(Calls::RpcPrepareToReceiveBytes::Decode(event.payload)));
+                    } catch (const std::exception&) {
+                    }
+                } else if (event.message == Calls::RpcPrepareToReceiveBytes_Target::id) {
+                    announced.push_back(0);
+                }
                 states.HandleFrame(event.message, event.payload, now);
             } else {
                 const auto call = static_cast<ServerCall>(event.message);
