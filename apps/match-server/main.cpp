@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         const auto now = Clock::now();
         if (const auto port = hosting.Tick(now)) {
             transport = QuillonSpace::Transport::Listen("0.0.0.0", static_cast<std::uint16_t>(*port),
-                                                        QuillonSpace::Transport::Options{100, 0, 1u << 16});
+                                                        QuillonSpace::Transport::Options{100, 5000, 1u << 16});
             if (!transport) {
                 log.Error(" the network server cannot serve on port " + std::to_string(*port));
                 continue;

@@ -14,6 +14,10 @@ ServerSide::ServerSide(Transport& transport, ServerSideConfig config, hosting::P
                        ServerMatchPlay& play)
     : transport_(transport), config_(std::move(config)), sessions_(sessions), backend_(backend), outbox_(outbox),
       log_(log), play_(play) {
+    states_.OnDataComepletelySent.push_back([this](std::int32_t number, const std::vector<std::uint8_t>&) {
+        for (auto& catchUp : catchUps_)
+            if (catchUp.inFlight == number) catchUp.inFlight = -1;
+    });
     if (!config_.recordFile.empty()) {
         std::filesystem::create_directories(config_.recordFile.parent_path());
         record_.open(config_.recordFile, std::ios::binary | std::ios::trunc);
@@ -236,19 +240,27 @@ void ServerSide::onLost(ConnectionId conn, Clock::time_point now) {
 }
 
 void ServerSide::onRejoin(Player& player) {
-    // The rejoined client catches up: every state sent so far, in order, then
-    // the score, and play resumes once nobody is missing.
-    for (const auto& message : sent_) states_.SendBytesToClient(transport_, player.conn, message);
+    // The rejoined client catches up on every state sent so far, in order,
+    // then gets the score; play resumes once nobody is missing or behind.
+    std::erase_if(catchUps_, [&](const CatchUp& c) { return c.uid == player.uid; });
+    catchUps_.push_back({player.uid, 0, -1});
     send(player.conn, Calls::ScoreSync::id, Calls::ScoreSync::Encode(score_[0], score_[1]));
+    resumeIfComplete();
+}
+
+void ServerSide::resumeIfComplete() {
     bool anyMissing = false;
     for (auto& [uid, p] : players_) anyMissing |= p.disconnected;
-    if (anyMissing) return;
+    if (anyMissing || !catchUps_.empty() || pauseGame_ != PAUSE_DISCONNECT) return;
     sendToPlayers(Calls::OpponentReconnected::id, {});
-    if (matchRunning_) {
-        send(player.conn, Calls::StartMatch::id, {});
-        send(player.conn, Calls::MatchResumePostDisconnect::id, {});
-    }
-    if (pauseGame_ == PAUSE_DISCONNECT) pauseGame_ = 0;
+    if (matchRunning_)
+        for (auto& [uid, p] : players_)
+            if (p.connected) {
+                send(p.conn, Calls::StartMatch::id, {});
+                send(p.conn, Calls::MatchResumePostDisconnect::id, {});
+            }
+    pauseGame_ = 0;
+    log_.Info("match resumed after a lost connection");
 }
 
 void ServerSide::sendState(const std::vector<std::uint8_t>& state) {
@@ -264,7 +276,21 @@ void ServerSide::sendState(const std::vector<std::uint8_t>& state) {
     sent_.push_back(std::move(compressed));
 }
 
-void ServerSide::Frame() { states_.Step(transport_); }
+void ServerSide::Frame() {
+    for (auto it = catchUps_.begin(); it != catchUps_.end();) {
+        const auto found = players_.find(it->uid);
+        if (found == players_.end() || !found->second.connected) {
+            it = catchUps_.erase(it);  // lost again: it starts over when it comes back
+            continue;
+        }
+        if (it->inFlight == -1 && it->next < sent_.size())
+            it->inFlight = states_.SendBytesToClient(transport_, found->second.conn, sent_[it->next++]);
+        if (it->inFlight == -1 && it->next >= sent_.size()) it = catchUps_.erase(it);
+        else ++it;
+    }
+    states_.Step(transport_);
+    if (catchUps_.empty()) resumeIfComplete();
+}
 
 void ServerSide::Tick(Clock::time_point now) {
     ++ticks_;

@@ -127,6 +127,15 @@ private:
     std::vector<std::vector<std::uint8_t>> sent_;  // every compressed state message, in order
     std::vector<std::uint8_t> lastSent_;
     MatchUsers users_;
+    // A rejoined client's catch-up: every state sent so far, one transfer at
+    // a time (transfers to one connection carry no number of their own).
+    struct CatchUp {
+        std::string uid;
+        std::size_t next = 0;
+        std::int32_t inFlight = -1;
+    };
+    std::vector<CatchUp> catchUps_;
+    void resumeIfComplete();
 };
 
 }  // namespace net::server
