@@ -3,6 +3,10 @@
 // server for them, both join and the match plays to its end; each client
 // received exactly the state messages the server sent, and the result
 // reached the backend.
+#include "net/server/ServerToken.h"
+#include "net/transport/Transport.h"
+#include "net/wire/MatchCalls.h"
+#include "support/BackendUserCalls.h"
 #include "support/OnlineMatchRig.h"
 
 #include <gtest/gtest.h>
@@ -101,4 +105,90 @@ TEST(OnlineMatch, APlayerWhoNeverReturnsEndsTheMatchAfterTheWindowWithTheResultP
     const bool awayLost = result["awayData"]["uid"] == lost;
     EXPECT_EQ(result[awayLost ? "awayData" : "homeData"]["disconnected"], true);
     EXPECT_EQ(result[awayLost ? "homeData" : "awayData"]["disconnected"], false);
+}
+
+namespace {
+
+json readJsonFile(const std::filesystem::path& file) {
+    for (int i = 0; i < 600 && !std::filesystem::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return json::parse(text.str(), nullptr, false);
+}
+
+// One join on its own connection; the first match call the server answers with.
+std::uint16_t hostileJoin(int port, const std::string& uid, const std::string& token, const std::string& session,
+                          const std::vector<std::uint16_t>& extraCommands = {}) {
+    using namespace QuillonSpace;
+    auto transport = Transport::Connect("127.0.0.1", static_cast<std::uint16_t>(port));
+    std::uint16_t answer = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!answer && std::chrono::steady_clock::now() < deadline) {
+        for (const auto& event : transport->Service(10)) {
+            if (event.kind == TransportEvent::Kind::Connected) {
+                transport->Send(event.connection, NetObject::Match, Calls::InitialPlayerData::id,
+                                Calls::InitialPlayerData::Encode(uid, token, "Hostile FC", 0, GameType::Debug, true,
+                                                                 uid, session, true, 0.01f));
+                for (auto command : extraCommands) transport->Send(event.connection, NetObject::Match, command, {});
+                // A frame far beyond any command's size.
+                transport->Send(event.connection, NetObject::Match, Calls::SendEmote::id,
+                                std::vector<std::uint8_t>(200000, 0xFF));
+            } else if (event.kind == TransportEvent::Kind::Message && event.object == NetObject::Match &&
+                       event.message != Calls::KeepAlive::id) {
+                answer = event.message;
+            } else if (event.kind == TransportEvent::Kind::Disconnected) {
+                return 1;
+            }
+        }
+    }
+    transport->Close(200);
+    return answer;
+}
+
+}  // namespace
+
+TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
+    OnlineMatchRig rig;
+    auto home = rig.client("a");
+    const json identity = readJsonFile(rig.folder() / "a.identity.json");
+    auto away = rig.client("b");
+    const json session = readJsonFile(rig.folder() / "a.session.json");
+    ASSERT_TRUE(session.is_object());
+    const int port = session["port"];
+    const std::string uid = identity["uid"], playerSession = session["playerSessionId"];
+
+    // Another key's token for user a, with a's own session: refused.
+    const auto foreignKeyFile = rig.folder() / "foreign.key";
+    ASSERT_EQ(std::system(("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out '" +
+                           foreignKeyFile.string() + "' 2>/dev/null").c_str()), 0);
+    std::ifstream keyIn(foreignKeyFile);
+    const std::string foreignKey((std::istreambuf_iterator<char>(keyIn)), std::istreambuf_iterator<char>());
+    const std::string forged =
+        net::server::SignServerToken(foreignKey, {}, {{"sub", uid}, {"iss", "matchday-backend"}},
+                                     net::server::UnixSecondsNow());
+    const std::vector<std::uint16_t> readiness = {QuillonSpace::Calls::FixtureAccepted::id,
+                                                  QuillonSpace::Calls::FixtureAccepted::id,
+                                                  QuillonSpace::Calls::UserMsgSetupComplete::id,
+                                                  QuillonSpace::Calls::UserMsgSetupComplete::id};
+    EXPECT_EQ(hostileJoin(port, uid, forged, playerSession, readiness), QuillonSpace::Calls::DisallowJoin::id);
+    // A real user of the backend who is not in this match, with a's session: refused.
+    BackendUserCalls users(rig.backend());
+    const auto stranger = users.signIn();
+    EXPECT_EQ(hostileJoin(port, stranger.uid, stranger.token, playerSession, readiness),
+              QuillonSpace::Calls::DisallowJoin::id);
+    // No token at all.
+    EXPECT_EQ(hostileJoin(port, uid, "", playerSession), QuillonSpace::Calls::DisallowJoin::id);
+
+    ASSERT_EQ(home->waitForExit(std::chrono::seconds(240)), 0) << home->output();
+    ASSERT_EQ(away->waitForExit(std::chrono::seconds(30)), 0) << away->output();
+    const auto sent = rig.serverSent();
+    ASSERT_GT(sent.size(), 50u);
+    for (const char* client : {"a", "b"}) EXPECT_TRUE(rig.received(client) == sent) << client;
+    const json result = lastMatchEnd(rig.backend());
+    ASSERT_TRUE(result.is_object());
+    const std::set<std::string> players = {result["homeData"]["uid"], result["awayData"]["uid"]};
+    EXPECT_EQ(players.count(stranger.uid), 0u);
+    EXPECT_EQ(players.count(uid), 1u);
 }
