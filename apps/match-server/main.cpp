@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     if (!flags.isLocal) service = std::make_unique<hosting::FleetHosting>(flags.fleetAddress, flags.serverId);
     hosting::HostingConnect hosting(flags, log, std::move(service));
     hosting.Start(args);
+    log.Info(std::string("RUN_WITHOUT_USERS: ") + (flags.runWithoutUsers ? "True" : "False"));
+    if (flags.runWithoutUsers) log.Info("a run without users is not played by this server; it serves its match as usual");
 
     const std::string name = flags.serverId.empty() ? std::string("local") : flags.serverId;
     const std::filesystem::path data(flags.dataFolder);
