@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <iostream>
 #include <random>
 
@@ -128,43 +129,33 @@ json FleetService::describe(const std::string& id, const Server& server) const {
 }
 
 void FleetService::routes() {
-    auto serverOf = [this](const json& body, httplib::Response& response) -> Server* {
-        const auto found = servers_.find(body.value("serverId", std::string()));
-        if (found == servers_.end()) {
-            fail(response, 404, "no such server");
-            return nullptr;
-        }
-        return &found->second;
+    // A POST about one server: the body read, the lock held, the server found.
+    using ServerHandler = std::function<void(const std::string& id, Server&, const json&, httplib::Response&)>;
+    auto onServer = [this](const char* path, ServerHandler handler) {
+        http_.Post(path, [this, handler](const httplib::Request& request, httplib::Response& response) {
+            json body;
+            if (!readBody(request, response, body)) return;
+            std::lock_guard lock(mutex_);
+            const std::string id = body.value("serverId", std::string());
+            const auto found = servers_.find(id);
+            if (found == servers_.end()) return fail(response, 404, "no such server");
+            handler(id, found->second, body, response);
+        });
     };
-    http_.Post("/ready", [=, this](const httplib::Request& request, httplib::Response& response) {
-        json body;
-        if (!readBody(request, response, body)) return;
-        std::lock_guard lock(mutex_);
-        Server* server = serverOf(body, response);
-        if (!server) return;
-        if (server->state != "Starting") return fail(response, 409, "the server is " + server->state);
-        server->port = body.value("port", 0);
-        server->state = "Ready";
-        server->lastHealth = Clock::now();
+    onServer("/ready", [this](const std::string&, Server& server, const json& body, httplib::Response& response) {
+        if (server.state != "Starting") return fail(response, 409, "the server is " + server.state);
+        server.port = body.value("port", 0);
+        server.state = "Ready";
+        server.lastHealth = Clock::now();
         changed_.notify_all();
         reply(response, 200, {{"success", true}});
     });
-    http_.Post("/health", [=, this](const httplib::Request& request, httplib::Response& response) {
-        json body;
-        if (!readBody(request, response, body)) return;
-        std::lock_guard lock(mutex_);
-        Server* server = serverOf(body, response);
-        if (!server) return;
-        server->lastHealth = Clock::now();
-        reply(response, 200, {{"success", true}, {"state", server->state}});
+    onServer("/health", [](const std::string&, Server& server, const json&, httplib::Response& response) {
+        server.lastHealth = Clock::now();
+        reply(response, 200, {{"success", true}, {"state", server.state}});
     });
-    http_.Post("/activate", [=, this](const httplib::Request& request, httplib::Response& response) {
-        json body;
-        if (!readBody(request, response, body)) return;
-        std::lock_guard lock(mutex_);
-        Server* server = serverOf(body, response);
-        if (!server) return;
-        if (server->state != "Allocated") return fail(response, 409, "no game session on this server");
+    onServer("/activate", [](const std::string&, Server& server, const json&, httplib::Response& response) {
+        if (server.state != "Allocated") return fail(response, 409, "no game session on this server");
         reply(response, 200, {{"success", true}});
     });
     http_.Get("/gameserver", [this](const httplib::Request& request, httplib::Response& response) {
@@ -219,26 +210,16 @@ void FleetService::routes() {
         out["success"] = true;
         reply(response, 200, out);
     });
-    http_.Post("/player/connect", [=, this](const httplib::Request& request, httplib::Response& response) {
-        json body;
-        if (!readBody(request, response, body)) return;
-        std::lock_guard lock(mutex_);
-        Server* server = serverOf(body, response);
-        if (!server) return;
-        const auto found = server->players.find(body.value("playerSessionId", std::string()));
-        if (found == server->players.end() || (found->second.status != "RESERVED" && found->second.status != "ACTIVE"))
+    onServer("/player/connect", [](const std::string&, Server& server, const json& body, httplib::Response& response) {
+        const auto found = server.players.find(body.value("playerSessionId", std::string()));
+        if (found == server.players.end() || (found->second.status != "RESERVED" && found->second.status != "ACTIVE"))
             return fail(response, 404, "no such player session on this server");
         found->second.status = "ACTIVE";
         reply(response, 200, {{"success", true}, {"uid", found->second.uid}});
     });
-    http_.Post("/player/disconnect", [=, this](const httplib::Request& request, httplib::Response& response) {
-        json body;
-        if (!readBody(request, response, body)) return;
-        std::lock_guard lock(mutex_);
-        Server* server = serverOf(body, response);
-        if (!server) return;
-        const auto found = server->players.find(body.value("playerSessionId", std::string()));
-        if (found == server->players.end()) return fail(response, 404, "no such player session on this server");
+    onServer("/player/disconnect", [](const std::string&, Server& server, const json& body, httplib::Response& response) {
+        const auto found = server.players.find(body.value("playerSessionId", std::string()));
+        if (found == server.players.end()) return fail(response, 404, "no such player session on this server");
         found->second.status = "COMPLETED";
         reply(response, 200, {{"success", true}});
     });
@@ -251,14 +232,8 @@ void FleetService::routes() {
             list.push_back({{"status", player.status}});
         reply(response, 200, {{"players", list}});
     });
-    http_.Post("/shutdown", [=, this](const httplib::Request& request, httplib::Response& response) {
-        json body;
-        if (!readBody(request, response, body)) return;
-        std::lock_guard lock(mutex_);
-        Server* server = serverOf(body, response);
-        if (!server) return;
-        std::string id = body.value("serverId", std::string());
-        shutdown(id, *server);
+    onServer("/shutdown", [this](const std::string& id, Server& server, const json&, httplib::Response& response) {
+        shutdown(id, server);
         reply(response, 200, {{"success", true}});
     });
 }

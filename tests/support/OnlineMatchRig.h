@@ -5,6 +5,7 @@
 // backend's public identity key), and headless match clients started and
 // stopped by the test.
 #include "support/BackendProcess.h"
+#include "support/FileText.h"
 #include "support/FleetProcess.h"
 
 #include <memory>
@@ -53,20 +54,14 @@ public:
         return readRecord(folder_ / (name + ".states"));
     }
     nlohmann::json result(const std::string& name) const {
-        std::ifstream in(folder_ / (name + ".result.json"));
-        std::stringstream text;
-        text << in.rdbuf();
-        return nlohmann::json::parse(text.str(), nullptr, false);
+        return nlohmann::json::parse(FileText(folder_ / (name + ".result.json")), nullptr, false);
     }
     // What the match server sent (the first server the fleet started).
     std::vector<std::vector<std::uint8_t>> serverSent(const std::string& serverId = "gs-1") const {
         return readRecord(fleet_->dataFolder() / "ServerRecords" / (serverId + ".bin"));
     }
     std::string serverLog(int port) const {
-        std::ifstream in(fleet_->dataFolder() / "ServerLogs" / std::to_string(port) / "gameSessionLogs.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return FileText(fleet_->dataFolder() / "ServerLogs" / std::to_string(port) / "gameSessionLogs.txt");
     }
 
     static std::vector<std::vector<std::uint8_t>> readRecord(const std::filesystem::path& file) {

@@ -20,6 +20,17 @@ json lastMatchEnd(const BackendProcess& backend) {
     return request.is_null() ? request : json::parse(request["body"].get<std::string>());
 }
 
+// Both clients received exactly the state messages the server sent, in order.
+void expectBothReceivedWhatWasSent(const OnlineMatchRig& rig) {
+    const auto sent = rig.serverSent();
+    ASSERT_GT(sent.size(), 50u);
+    for (const char* client : {"a", "b"}) {
+        const auto received = rig.received(client);
+        EXPECT_EQ(received.size(), sent.size()) << client;
+        EXPECT_TRUE(received == sent) << client << ": the received messages differ from those sent";
+    }
+}
+
 }  // namespace
 
 TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
@@ -31,13 +42,7 @@ TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
     EXPECT_EQ(rig.result("a")["end"], "MatchEnd");
     EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
 
-    const auto sent = rig.serverSent();
-    ASSERT_GT(sent.size(), 50u);
-    for (const char* client : {"a", "b"}) {
-        const auto received = rig.received(client);
-        EXPECT_EQ(received.size(), sent.size()) << client;
-        EXPECT_TRUE(received == sent) << client << ": the received messages differ from those sent";
-    }
+    expectBothReceivedWhatWasSent(rig);
 
     const json result = lastMatchEnd(rig.backend());
     ASSERT_TRUE(result.is_object());
@@ -69,7 +74,12 @@ TEST(OnlineMatch, AClientKilledMidMatchAndStartedAgainRejoinsAndCatchesUp) {
     ASSERT_TRUE(waitForStates(rig, "b", 40)) << away->output();
     ::kill(away->pid(), SIGKILL);
     away->waitForExit(std::chrono::seconds(5));
-    std::this_thread::sleep_for(std::chrono::seconds(6));  // the server notices the loss and holds the match
+    // The server notices the loss (its peer time-out) and holds the match.
+    const int port = json::parse(FileText(rig.folder() / "b.session.json"))["port"];
+    for (int i = 0; i < 400 && rig.serverLog(port).find("lost its connection") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_NE(rig.serverLog(port).find("lost its connection"), std::string::npos) << rig.serverLog(port);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // a transfer under way may still finish
     const std::size_t heldAt = rig.serverSent().size();
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_EQ(rig.serverSent().size(), heldAt);  // nothing new is played while a player is missing
@@ -77,14 +87,9 @@ TEST(OnlineMatch, AClientKilledMidMatchAndStartedAgainRejoinsAndCatchesUp) {
     ASSERT_EQ(away->waitForExit(std::chrono::seconds(240)), 0) << away->output();
     ASSERT_EQ(home->waitForExit(std::chrono::seconds(30)), 0) << home->output();
 
-    const auto sent = rig.serverSent();
-    EXPECT_GT(sent.size(), heldAt);
+    EXPECT_GT(rig.serverSent().size(), heldAt);
     EXPECT_EQ(rig.result("b")["rejoined"], true);
-    for (const char* client : {"a", "b"}) {
-        const auto received = rig.received(client);
-        EXPECT_EQ(received.size(), sent.size()) << client;
-        EXPECT_TRUE(received == sent) << client << ": the received messages differ from those sent";
-    }
+    expectBothReceivedWhatWasSent(rig);
     const json result = lastMatchEnd(rig.backend());
     ASSERT_TRUE(result.is_object());
     EXPECT_EQ(result["homeData"]["disconnected"], false);
@@ -101,7 +106,7 @@ TEST(OnlineMatch, APlayerWhoNeverReturnsEndsTheMatchAfterTheWindowWithTheResultP
     EXPECT_EQ(rig.result("a")["end"], "EndMatchDueToReconnectTimeout");
     const json result = lastMatchEnd(rig.backend());
     ASSERT_TRUE(result.is_object());
-    const std::string lost = json::parse(std::ifstream(rig.folder() / "b.identity.json"))["uid"];
+    const std::string lost = json::parse(FileText(rig.folder() / "b.identity.json"))["uid"];
     const bool awayLost = result["awayData"]["uid"] == lost;
     EXPECT_EQ(result[awayLost ? "awayData" : "homeData"]["disconnected"], true);
     EXPECT_EQ(result[awayLost ? "homeData" : "awayData"]["disconnected"], false);
@@ -112,10 +117,7 @@ namespace {
 json readJsonFile(const std::filesystem::path& file) {
     for (int i = 0; i < 600 && !std::filesystem::exists(file); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return json::parse(text.str(), nullptr, false);
+    return json::parse(FileText(file), nullptr, false);
 }
 
 // One join on its own connection; the first match call the server answers with.
@@ -163,8 +165,7 @@ TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
     const auto foreignKeyFile = rig.folder() / "foreign.key";
     ASSERT_EQ(std::system(("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out '" +
                            foreignKeyFile.string() + "' 2>/dev/null").c_str()), 0);
-    std::ifstream keyIn(foreignKeyFile);
-    const std::string foreignKey((std::istreambuf_iterator<char>(keyIn)), std::istreambuf_iterator<char>());
+    const std::string foreignKey = FileText(foreignKeyFile);
     const std::string forged =
         net::server::SignServerToken(foreignKey, {}, {{"sub", uid}, {"iss", "matchday-backend"}},
                                      net::server::UnixSecondsNow());
@@ -183,9 +184,7 @@ TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
 
     ASSERT_EQ(home->waitForExit(std::chrono::seconds(240)), 0) << home->output();
     ASSERT_EQ(away->waitForExit(std::chrono::seconds(30)), 0) << away->output();
-    const auto sent = rig.serverSent();
-    ASSERT_GT(sent.size(), 50u);
-    for (const char* client : {"a", "b"}) EXPECT_TRUE(rig.received(client) == sent) << client;
+    expectBothReceivedWhatWasSent(rig);
     const json result = lastMatchEnd(rig.backend());
     ASSERT_TRUE(result.is_object());
     const std::set<std::string> players = {result["homeData"]["uid"], result["awayData"]["uid"]};

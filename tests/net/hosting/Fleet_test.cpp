@@ -6,6 +6,8 @@
 #include "net/hosting/PlayerSessionBook.h"
 #include "support/FleetProcess.h"
 
+#include "support/FileText.h"
+
 #include <gtest/gtest.h>
 
 using nlohmann::json;
@@ -13,16 +15,10 @@ using namespace net::hosting;
 
 namespace {
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 bool waitForText(const std::filesystem::path& file, const std::string& text, int seconds = 20) {
     for (int i = 0; i < seconds * 10; ++i) {
-        if (readFile(file).find(text) != std::string::npos) return true;
+        if (FileText(file).find(text) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
@@ -40,7 +36,7 @@ TEST(Fleet, AllocatesAReadyServerWithOneSessionPerUserAndAcceptsOnlyThose) {
         EXPECT_LE(server["port"].get<int>(), 3999);
         const auto log = fleet.dataFolder() / "ServerLogs" / std::to_string(server["port"].get<int>()) /
                          "gameSessionLogs.txt";
-        EXPECT_TRUE(waitForText(log, " PROCESSREADY SUCCESS.")) << readFile(log);
+        EXPECT_TRUE(waitForText(log, " PROCESSREADY SUCCESS.")) << FileText(log);
     }
 
     for (const json& bad : {json{{"players", json::array()}}, json{{"players", {"a", "b", "c"}}},
@@ -54,8 +50,8 @@ TEST(Fleet, AllocatesAReadyServerWithOneSessionPerUserAndAcceptsOnlyThose) {
     const std::string serverId = session["serverId"];
     const int port = session["port"];
     const auto log = fleet.dataFolder() / "ServerLogs" / std::to_string(port) / "gameSessionLogs.txt";
-    EXPECT_TRUE(waitForText(log, "-Game session MatchmakingPlayers: 2")) << readFile(log);
-    EXPECT_TRUE(waitForText(log, "match server serving on port " + std::to_string(port))) << readFile(log);
+    EXPECT_TRUE(waitForText(log, "-Game session MatchmakingPlayers: 2")) << FileText(log);
+    EXPECT_TRUE(waitForText(log, "match server serving on port " + std::to_string(port))) << FileText(log);
     // The fleet keeps its warm count: a new server comes up beside the allocated one.
     EXPECT_EQ(fleet.waitForServers("Ready", 2).size(), 2u);
 
@@ -103,7 +99,7 @@ TEST(Fleet, AServerEndsAtItsLifespanOrWhenAskedWithExitStatusZero) {
     const auto log =
         fleet.dataFolder() / "ServerLogs" / std::to_string(session["port"].get<int>()) / "gameSessionLogs.txt";
     EXPECT_TRUE(waitForText(log, "-Game session MatchmakingPlayers: 1"));
-    EXPECT_TRUE(waitForText(log, "GameTimeout() { server.health = false; }")) << readFile(log);
+    EXPECT_TRUE(waitForText(log, "GameTimeout() { server.health = false; }")) << FileText(log);
     EXPECT_TRUE(waitForText(fleet.dataFolder() / "../fleet.out", lifespanId + " ended with status 0"))
         << fleet.process().output();
 

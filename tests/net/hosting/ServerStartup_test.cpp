@@ -4,6 +4,8 @@
 #include "net/hosting/ServerFlags.h"
 #include "net/hosting/ServerLog.h"
 
+#include "support/FileText.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,12 +16,6 @@ using namespace net::hosting;
 
 namespace {
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::filesystem::path freshFolder(const std::string& name) {
     const auto folder = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
@@ -100,20 +96,20 @@ TEST(ServerLog, EachPortHasItsOwnLogsTruncatedOnRestartWithIdentifiersRedacted) 
         EXPECT_EQ(a.logsPath(), folder / "ServerLogs" / "1602" / "gameSessionLogs.txt");
         EXPECT_EQ(a.errorPath(), folder / "ServerLogs" / "1602" / "gameSessionLogs_Error.txt");
     }
-    const std::string a = readFile(folder / "ServerLogs" / "1602" / "gameSessionLogs.txt");
+    const std::string a = FileText(folder / "ServerLogs" / "1602" / "gameSessionLogs.txt");
     EXPECT_NE(a.find("---Setup log file "), std::string::npos);
     EXPECT_NE(a.find(": player session [redacted] accepted\n"), std::string::npos) << a;
     EXPECT_EQ(a.find("psess-0123456789"), std::string::npos);
     EXPECT_EQ(a.find("other server"), std::string::npos);
-    EXPECT_EQ(readFile(folder / "ServerLogs" / "1602" / "gameSessionLogs_Error.txt"),
+    EXPECT_EQ(FileText(folder / "ServerLogs" / "1602" / "gameSessionLogs_Error.txt"),
               "ERROR:  PLAYER SESSION REMOVE FAILED\n");
-    EXPECT_NE(readFile(folder / "ServerLogs" / "1603" / "gameSessionLogs.txt").find("other server"),
+    EXPECT_NE(FileText(folder / "ServerLogs" / "1603" / "gameSessionLogs.txt").find("other server"),
               std::string::npos);
     {
         ServerLog restarted;
         restarted.OpenForPort(folder, 1602);
     }
-    EXPECT_EQ(readFile(folder / "ServerLogs" / "1602" / "gameSessionLogs.txt").find("accepted"), std::string::npos);
-    EXPECT_EQ(readFile(folder / "ServerLogs" / "1602" / "gameSessionLogs_Error.txt"), "");
+    EXPECT_EQ(FileText(folder / "ServerLogs" / "1602" / "gameSessionLogs.txt").find("accepted"), std::string::npos);
+    EXPECT_EQ(FileText(folder / "ServerLogs" / "1602" / "gameSessionLogs_Error.txt"), "");
     std::filesystem::remove_all(folder);
 }

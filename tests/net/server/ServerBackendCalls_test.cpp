@@ -4,6 +4,8 @@
 #include "net/server/MatchResultOutbox.h"
 #include "support/BackendUserCalls.h"
 
+#include "support/FileText.h"
+
 #include <gtest/gtest.h>
 
 #include <future>
@@ -23,19 +25,13 @@ ServerBackendConfig configFor(const BackendProcess& backend, long timeoutMs = 10
     return config;
 }
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 json bearerClaims(const BackendProcess& backend, const json& request) {
     for (const auto& header : request["headers"])
         if (header[0] == "Authorization") {
             std::string why;
             auto claims = VerifyRs256Token(header[1].get<std::string>().substr(7),
-                                           readFile(backend.folder() / "match-server.pub.pem"), UnixSecondsNow(), why);
+                                           FileText(backend.folder() / "match-server.pub.pem"), UnixSecondsNow(), why);
             return claims ? *claims : json(why);
         }
     return json();
@@ -80,7 +76,7 @@ TEST(ServerBackendCalls, EachCallCarriesAFreshOneHourTokenNamingTheMatchUsers) {
     ASSERT_EQ(std::system(("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out '" + foreignKey.string() +
                            "' 2>/dev/null").c_str()),
               0);
-    foreignConfig.privateKeyPem = readFile(foreignKey);
+    foreignConfig.privateKeyPem = FileText(foreignKey);
     std::filesystem::remove(foreignKey);
     const auto forged = ServerBackendCalls(foreignConfig).PreMatch(match, false);
     EXPECT_FALSE(forged.ok);
