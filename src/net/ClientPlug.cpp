@@ -1,8 +1,22 @@
 #include "net/ClientPlug.h"
 
+#include "match/day/MatchdayContext.h"
+#include "match/day/MatchdayEvents.h"
 #include "me/flow/cMatch.h"
+#include "me/setup/cMatchStats.h"
+#include "me/setup/cTimescale.h"
+#include "net/TZLSkip.h"
+#include "app/data/StaticData.h"
+#include "net/client/ConnectionBanners.h"
+#include "net/client/OpponentFoundEvent.h"
+#include "net/client/VexoNetworkManager.h"
+#include "net/client/VexoPlayer.h"
+#include "net/wire/FixtureMessage.h"
+#include "net/wire/MatchCalls.h"
 #include "platform/Debug.h"
 
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <zlib.h>
@@ -12,12 +26,577 @@ namespace QuillonSpace {
 thread_local ClientPlug* ClientPlug::instance = nullptr;
 thread_local bool ClientPlug::WasConnectionAReconnect = false;
 
+namespace {
+
+ME::MatchdayContext& Matchday() { return ME::MatchdayContext::instance(); }
+
+// The remote match-length setting as a number, read the same in every locale.
+std::optional<float> ParseMatchTime(const std::string& text) {
+    float value = 0.0f;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
 ClientPlug::ClientPlug() {
     if (!instance) instance = this;
+    LNTState.OnDataCompletelyReceived.push_back(
+        [this](std::int32_t id, const Bytes& data) { StateUpdateCompletelyReceived(id, data); });
+    LNTFixture.OnDataCompletelyReceived.push_back(
+        [this](std::int32_t id, const Bytes& data) { FixtureCompletelyReceived(id, data); });
 }
 
 ClientPlug::~ClientPlug() {
+    RemoveMatchdayListeners();
     if (instance == this) instance = nullptr;
+}
+
+// ---- entry points -----------------------------------------------------------------------------
+
+void ClientPlug::EnsureLoader() {
+    if (matchdayLoader || !makeLoader) return;
+    matchdayLoader = makeLoader();
+    if (matchdayLoader) RegisterMatchdayListeners();
+}
+
+void ClientPlug::StartGameLiftGame(GVX::GVXConstants::MatchType type, const std::string& clanUID) {
+    EnsureLoader();
+    matchType = type;
+    clanHomeUID = clanUID;
+    forceBotMatch = false;
+    if (forceLANGame) {
+        StartLANGame(false, false);
+        return;
+    }
+    currentGameType = GameType::Exhibition;
+    if (vexoNetworkManager) vexoNetworkManager->ConnectToGamelift(type);
+}
+
+void ClientPlug::StartLANGame(bool forceBot, bool debugGameType) {
+    EnsureLoader();
+    forceBotMatch = forceBot;
+    currentGameType = debugGameType ? GameType::Debug : GameType::Exhibition;
+    if (vexoNetworkManager) vexoNetworkManager->ConnectToServer(false);
+}
+
+void ClientPlug::CancelFindingGame() {
+    if (matchdayLoader && matchdayLoader->ActiveSceneName() == "Match") return;
+    if (vexoNetworkManager) vexoNetworkManager->DisconnectThisClient(false);
+}
+
+void ClientPlug::SetForceLANGame(bool value, const std::string& networkAddress) {
+    forceLANGame = value;
+    if (vexoNetworkManager) vexoNetworkManager->networkAddress = networkAddress;
+}
+
+void ClientPlug::SetLocalPlayer(VexoPlayer* player) {
+    localPlayer = player;
+    if (!player) return;
+    const std::optional<std::string> token = identity.idToken ? identity.idToken() : std::nullopt;
+    if (!token || token->empty()) {
+        Debug::LogError("ClientPlug.SetLocalPlayer(): no identity token; the join data is not sent");
+        return;
+    }
+    const std::optional<float> matchTime = ParseMatchTime(identity.matchTimeSetting);
+    if (!matchTime) {
+        Debug::LogError("ClientPlug.SetLocalPlayer(): the match length \"" + identity.matchTimeSetting +
+                        "\" is not a number; the join data is not sent");
+        return;
+    }
+    // The length the client's engine plays; the server decides its own.
+    if (!ME::cTimescale::SetMatchDuration(*matchTime)) return;
+    const std::string session =
+        vexoNetworkManager && vexoNetworkManager->connectionInfo ? vexoNetworkManager->connectionInfo->playerSessionId : "";
+    // The user id doubles as the key by which the server knows a returning player.
+    if (matchType == GVX::GVXConstants::MatchType::Friendly)
+        player->InitialClanPlayerData(identity.userId, *token, identity.clubName, 0, identity.userId, session,
+                                      receiveServerLogs, *matchTime, clanHomeUID);
+    else
+        player->InitialPlayerData(identity.userId, *token, identity.clubName, 0, currentGameType, forceBotMatch,
+                                  identity.userId, session, receiveServerLogs, *matchTime);
+}
+
+void ClientPlug::LoadMatchScene() {
+    if (matchdayLoader) matchdayLoader->LoadMatchScene(*this);
+}
+
+void ClientPlug::SendEmote(std::int32_t id) {
+    if (localPlayer) localPlayer->SendEmote(id);
+}
+
+void ClientPlug::PlayerLeavingTutorial() {
+    if (localPlayer) localPlayer->OnPlayerQuitTutorial();
+}
+
+void ClientPlug::EndMatchAbrupt(const std::string& reason) {
+    failure = reason;
+    Matchday().events.Emit(ME::MatchdayEvent::MatchFailed(reason));
+}
+
+bool ClientPlug::IsMatchScene() const {
+    if (!matchdayLoader) return false;
+    const std::string scene = matchdayLoader->ActiveSceneName();
+    return scene == "Match" || scene == "MatchNight";
+}
+
+void ClientPlug::OnSceneLoaded(const std::string& sceneName) {
+    if (resetStateOnSceneLoad) ResetPerMatchState();
+    if (sceneName == "Match" && localPlayer) localPlayer->RequestFixtureInfo();
+    if (syncOnSceneLoad_) {
+        syncOnSceneLoad_ = false;
+        if (sceneName == "Match" || sceneName == "MatchNight") Synchronise();
+    }
+}
+
+void ClientPlug::RegisterMatchdayListeners() {
+    auto& md = Matchday();
+    md.events.AddListener(this, &ClientPlug::OnMatchStarted);
+    md.events.AddListener(this, &ClientPlug::OnMatchCompleted);
+    md.events.AddListener(this, &ClientPlug::OnMatchInput);
+    md.events.AddListener(this, &ClientPlug::OnMatchPauseReady);
+    md.events.AddListener(this, &ClientPlug::OnSkipInput);
+    md.uiEvents.AddListener(this, &ClientPlug::OnUIInitialised);
+}
+
+void ClientPlug::RemoveMatchdayListeners() {
+    auto& md = Matchday();
+    md.events.RemoveListener(this, &ClientPlug::OnMatchStarted);
+    md.events.RemoveListener(this, &ClientPlug::OnMatchCompleted);
+    md.events.RemoveListener(this, &ClientPlug::OnMatchInput);
+    md.events.RemoveListener(this, &ClientPlug::OnMatchPauseReady);
+    md.events.RemoveListener(this, &ClientPlug::OnSkipInput);
+    md.uiEvents.RemoveListener(this, &ClientPlug::OnUIInitialised);
+}
+
+bool ClientPlug::connected() const { return localPlayer && localPlayer->connected(); }
+
+void ClientPlug::OnMatchStarted(const ME::MatchdayEvent::MatchStarted&) {
+    MatchReadyToStart = true;
+    if (localPlayer) localPlayer->SendTutorialInfo(0);
+}
+void ClientPlug::OnMatchCompleted(const ME::MatchdayEvent::MatchCompleted&) { ResetPerMatchState(); }
+void ClientPlug::OnMatchInput(const ME::MatchdayEvent::MatchInputEvent& e) {
+    if (connected()) localPlayer->SendInput(e.matchInput());
+}
+void ClientPlug::OnMatchPauseReady(const ME::MatchdayEvent::MatchPauseReadyEvent& e) {
+    if (connected()) localPlayer->SendMatchPauseReady(e.matchPauseReady());
+}
+void ClientPlug::OnSkipInput(const TZLSkipInputEvent& e) {
+    if (connected()) localPlayer->SendSkippableReplayInput(e.skipID, e.playerID);
+}
+void ClientPlug::OnUIInitialised(const ME::MatchdayEvent::UIInitialised&) { MatchUIInitialised = true; }
+
+void ClientPlug::Clear() {
+    RemoveMatchdayListeners();
+    localPlayer = nullptr;
+    matchdayLoader = nullptr;
+    match = nullptr;
+}
+
+void ClientPlug::ResetPerMatchState() {
+    waitingStates.clear();
+    stateId = 1;
+    MatchReadyToStart = false;
+    spectating = false;
+    rejoining = false;
+    setupCompleteSent = false;
+    matchType = GVX::GVXConstants::MatchType::Division;
+    clanHomeUID.clear();
+    if (matchdayLoader) matchdayLoader->ResetData();
+}
+
+// ---- rejoining --------------------------------------------------------------------------------
+
+void ClientPlug::RejoinMatch(GameType gameType, bool isSpectating) {
+    currentGameType = gameType;
+    spectating = isSpectating;
+    rejoining = true;
+    DisconnectionUI::disconnectionState = DisconnectionUI::CurrentDisconnectionState::SyncingWithMatch;
+    DisconnectionUI::SetPlayerReconnected();
+    if (matchdayLoader && IsMatchScene()) {
+        Synchronise();
+        return;
+    }
+    syncOnSceneLoad_ = true;
+    LoadMatchScene();
+}
+
+void ClientPlug::Synchronise() {
+    if (!spectating && !rejoining) return;
+    rejoining = false;
+    justRejoinedStates = true;
+    justRejoined = true;
+    WasConnectionAReconnect = true;
+    DisconnectionUI::disconnectionState = DisconnectionUI::CurrentDisconnectionState::SyncingWithMatch;
+    if (match && match->interactions && match->interactions->liveData.pause) {
+        if (const ME::InteractionPause* next = match->interactions->GetNextPause())
+            if (localPlayer) localPlayer->AskServerForLatestStates(true, next->PauseID());
+    }
+}
+
+// ---- the calls --------------------------------------------------------------------------------
+
+bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payload) {
+    using S = ServerCall;
+    namespace C = Calls;
+    auto& md = Matchday();
+    // The calls that reach the engine do nothing without one, nor while a
+    // rejoin waits for its first state (the pause and time calls).
+    const bool engine = match != nullptr;
+    try {
+        switch (static_cast<S>(id)) {
+            case S::FoundOpp: {
+                auto [team] = C::FoundOpp::Decode(payload);
+                opponentTeamData = team;
+                if (!team) return true;
+                if (matchdayLoader) matchdayLoader->SetOppTeamData(*team);
+                // The opponent's players can be looked up by id from now on.
+                if (team->PlayerData)
+                    for (const auto& p : *team->PlayerData)
+                        if (p) GVX::StaticData::AddPlayerData(*p);
+                md.events.Emit(GVX::OpponentFoundEvent(*team));
+                return true;
+            }
+            case S::ClearSkipsOnNewMatch:
+                TZLSkip::Instance().OnNewMatch();
+                return true;
+            case S::RejoinMatch: {
+                auto [type, spect] = C::RejoinMatch::Decode(payload);
+                RejoinMatch(type, spect);
+                return true;
+            }
+            case S::StartMatch:
+                md.SetMultiplayerMatchReady(true);
+                DisconnectionUI::disconnectionState = DisconnectionUI::CurrentDisconnectionState::None;
+                return true;
+            case S::SendLog:
+                C::SendLog::Decode(payload);
+                return true;
+            case S::CancelAccepted:
+                if (vexoNetworkManager) vexoNetworkManager->StopClient();
+                return true;
+            case S::KeepAlive:
+                lastKeepAliveReceived = now_;
+                return true;
+            case S::ScoreSync: {
+                auto [home, away] = C::ScoreSync::Decode(payload);
+                rejoinHomeScore = home;
+                rejoinAwayScore = away;
+                md.uiEvents.Emit(ME::MatchDayReconnectScoreSyncEvent(home, away));
+                return true;
+            }
+            case S::ReceiveEmote:
+                C::ReceiveEmote::Decode(payload);
+                return true;
+            case S::TacticsPauseFlag:
+                md.events.Emit(ME::MatchdayEvent::TacticsOpen());
+                return true;
+            case S::TacticsChangeCount: {
+                auto [count] = C::TacticsChangeCount::Decode(payload);
+                md.events.Emit(ME::MatchdayEvent::TacticsChangeCount(count));
+                return true;
+            }
+            case S::TacticsResult: {
+                auto [valid, reason] = C::TacticsResult::Decode(payload);
+                const ME::MatchdayEvent::TacticsResult result(valid, reason);
+                md.uiEvents.Emit(result);
+                md.events.Emit(result);
+                if (valid && matchdayLoader) matchdayLoader->UpdatePlayerVisuals();
+                if (!valid) Debug::Log("Tactics invalid - " + reason);
+                return true;
+            }
+            case S::PauseTimerUpdated: {
+                auto [current, total] = C::PauseTimerUpdated::Decode(payload);
+                if (MatchUIInitialised)
+                    DisconnectionUI::SetTime(static_cast<float>(current), static_cast<float>(total),
+                                             match ? static_cast<int>(match->stateHistory.size()) : 0);
+                return true;
+            }
+            case S::UserMsgTacticsUnpause:
+                C::UserMsgTacticsUnpause::Decode(payload);
+                md.events.Emit(ME::MatchdayEvent::OnServerPauseDone());
+                if (matchdayLoader) matchdayLoader->UnPauseGame();
+                return true;
+            case S::OpponentLeft:
+                DisconnectionUI::disconnectionState = DisconnectionUI::CurrentDisconnectionState::WaitingForReconnection;
+                return true;
+            case S::OpponentReconnected:
+                DisconnectionUI::SetPlayerReconnected();
+                return true;
+            case S::MatchResumePostDisconnect:
+                DisconnectionUI::OnMatchResumed();
+                return true;
+            case S::MatchEnd: {
+                auto [result] = C::MatchEnd::Decode(payload);
+                lastResult = result;
+                matchEnded = true;
+                if (matchdayLoader) {
+                    matchdayLoader->OnShowMatchOver(result);
+                    if (opponentTeamData) matchdayLoader->SetOppTeamData(*opponentTeamData);
+                }
+                WasConnectionAReconnect = false;
+                if (vexoNetworkManager) vexoNetworkManager->DisconnectThisClient(true);
+                return true;
+            }
+            case S::EndMatchDueToReconnectTimeout:
+                EndMatchAbrupt("Reconnection timeout");
+                return true;
+            case S::EndMatchDueToTutorialQuit:
+                EndMatchAbrupt("");
+                return true;
+            case S::MatchErrorReported: {
+                auto [basic, details] = C::MatchErrorReported::Decode(payload);
+                Debug::LogError("ClientPlug: MatchErrorReported() - errorBasic: " + basic + " - errorDetails: " + details);
+                if (vexoNetworkManager) vexoNetworkManager->DisconnectThisClient(false);
+                EndMatchAbrupt(basic);
+                return true;
+            }
+            case S::OnMatchReplaySkipEvent: {
+                auto [e] = C::OnMatchReplaySkipEvent::Decode(payload);
+                if (e) TZLSkip::Instance().AddSkipFromServer(e->ID, e->StartTime, e->EndTime);
+                return true;
+            }
+            case S::OnOtherPlayerWantsToSkip: {
+                auto [e] = C::OnOtherPlayerWantsToSkip::Decode(payload);
+                if (e) TZLSkip::Instance().OnSkipInput(e->playerID.value_or(""), e->skipID, false);
+                return true;
+            }
+            case S::OpponentFound:
+            case S::SpectatorReady:
+                LoadMatchScene();
+                return true;
+            case S::SetMatchAsTutorial:
+                md.SetIsTutorialMatch(true);
+                return true;
+            case S::SetTutorial:
+                C::SetTutorial::Decode(payload);
+                return true;
+            case S::SetTutorialDribbleState: {
+                auto [value] = C::SetTutorialDribbleState::Decode(payload);
+                if (engine) match->tutDribbled = value;
+                return true;
+            }
+            case S::RejoinedMatch: {
+                auto [type] = C::RejoinedMatch::Decode(payload);
+                if (!rejoining) return true;
+                if (matchdayLoader && matchdayLoader->ActiveSceneName() == "Match")
+                    rejoining = false;
+                else
+                    LoadMatchScene();
+                currentGameType = type;
+                return true;
+            }
+            case S::DisallowJoin: {
+                auto [type] = C::DisallowJoin::Decode(payload);
+                if (type != GameType::Exhibition) EndMatchAbrupt("Your not allowed to join his match.");
+                return true;
+            }
+            case S::SpectatorLimit:
+                EndMatchAbrupt("Spectactor limit has been reached for this match.");
+                return true;
+            case S::UpdateMatchTime: {
+                auto [time, stamp, timeline] = C::UpdateMatchTime::Decode(payload);
+                if (engine && !justRejoinedStates && std::isfinite(time) && std::isfinite(stamp)) {
+                    match->serverTime = time;
+                    match->serverNetworkTimestamp = stamp;
+                    match->serverTimelineID = timeline;
+                }
+                return true;
+            }
+            case S::SetPausesCompleted:
+            case S::SetPausesCompleted_Target: {
+                auto [pauses] = C::SetPausesCompleted::Decode(payload);
+                if (engine && !justRejoinedStates && pauses && match->interactions)
+                    match->interactions->SetPausesInteracted(*pauses);
+                return true;
+            }
+            case S::SetPauseCompleted: {
+                auto [pauseID] = C::SetPauseCompleted::Decode(payload);
+                if (engine && !justRejoinedStates && match->interactions)
+                    match->interactions->SetPausesInteracted(
+                        {ME::MatchInteractions::InteractionUnpause(pauseID, ME::MatchInteractions::eType::Unknown)});
+                return true;
+            }
+            case S::SetPausesActivated: {
+                auto [activations] = C::SetPausesActivated::Decode(payload);
+                if (engine && !justRejoinedStates && activations && match->interactions)
+                    match->interactions->SetPausesActivated(*activations);
+                return true;
+            }
+            case S::MinorityReport:
+            case S::InteractionChain:
+            case S::InteractionChain_Target:
+            case S::InteractionPhase:
+            case S::InteractionPhase_Target:
+            case S::InteractionPause:
+            case S::InteractionPause_Target:
+            case S::InteractionPauseResult:
+            case S::InteractionPauseResult_Target:
+            case S::PlayerAnimations:
+            case S::ServerDebugPoints:
+            case S::ServerDebugLines:
+            case S::ServerDebugLogs: {
+                auto [data] = C::ByteArrayCall<S::MinorityReport>::Decode(payload);
+                if (!engine || !data) return true;
+                const Bytes& block = *data;
+                switch (static_cast<S>(id)) {
+                    case S::MinorityReport: match->UnsquishMinorityReport(match, block); break;
+                    case S::InteractionChain:
+                    case S::InteractionChain_Target: match->UnsquishInteractionChains(match->interactions.get(), block); break;
+                    case S::InteractionPhase:
+                    case S::InteractionPhase_Target: match->UnsquishInteractionPhases(match->interactions.get(), block); break;
+                    case S::InteractionPause:
+                    case S::InteractionPause_Target: match->UnsquishInteractionPauses(match->interactions.get(), block); break;
+                    case S::InteractionPauseResult:
+                    case S::InteractionPauseResult_Target:
+                        match->UnsquishInteractionPauseResult(match->interactions.get(), block);
+                        break;
+                    case S::PlayerAnimations: match->UnsquishAnimations(block); break;
+                    case S::ServerDebugPoints: match->UnsquishDebugPoints(block); break;
+                    case S::ServerDebugLines: match->UnsquishDebugLines(block); break;
+                    default: match->UnsquishDebugLogs(block); break;
+                }
+                return true;
+            }
+            case S::UserMsgTacticsOpened:
+            case S::SpectatorUpdate:
+                C::UserMsgTacticsOpened::Decode(payload);
+                return true;
+            case S::ServerLiveTime:
+                C::ServerLiveTime::Decode(payload);
+                return true;
+            case S::ShowTaunt:
+                return true;
+            case S::GoalScoredData:
+            case S::GoalScoredData_Target:
+                C::ByteArrayCall<S::GoalScoredData>::Decode(payload);
+                return true;
+            case S::PingAllTest:
+            case S::PingTest:
+                C::PingTest::Decode(payload);
+                return true;
+        }
+        Debug::LogError("ClientPlug: no call has the id " + std::to_string(id));
+    } catch (const std::exception& e) {
+        Debug::LogError("ClientPlug: the arguments of " + std::string(MessageName(ServerCallEntries(), id)) +
+                        " do not read: " + e.what());
+    }
+    return false;
+}
+
+void ClientPlug::HandleTransmitterFrame(NetObject object, std::uint16_t id, std::span<const std::uint8_t> payload) {
+    if (object == NetObject::StateTransmitter)
+        LNTState.HandleFrame(id, payload, now_);
+    else if (object == NetObject::FixtureTransmitter)
+        LNTFixture.HandleFrame(id, payload, now_);
+}
+
+// ---- the state stream -------------------------------------------------------------------------
+
+void ClientPlug::StateUpdateCompletelyReceived(std::int32_t transmissionID, const Bytes& compressed) {
+    if (rejoining) return;
+    if (justRejoinedStates) {
+        if (!match) return;  // the flag stays for the next one
+        justRejoinedStates = false;
+        stateId = transmissionID;
+        ApplyState(transmissionID, compressed);
+        return;
+    }
+    if (transmissionID != stateId) {
+        // One that is behind its turn is never applied.
+        if (transmissionID < stateId) return;
+        waitingStates[transmissionID] = compressed;
+        if (waitingStates.size() > MAX_WAITING_STATES) {
+            Debug::LogError("ClientPlug: too many states wait for state " + std::to_string(stateId) +
+                            "; the farthest ahead is dropped");
+            waitingStates.erase(std::prev(waitingStates.end()));
+        }
+        return;
+    }
+    ApplyState(transmissionID, compressed);
+}
+
+void ClientPlug::ApplyState(std::int32_t id, const Bytes& compressed) {
+    // The number advances also for a state that cannot be applied, so one
+    // bad state does not hold back the rest of the stream.
+    StateUpdate(compressed, id);
+    ++stateId;
+}
+
+bool ClientPlug::StateUpdate(std::span<const std::uint8_t> compressed, int transmissionID) {
+    if (rejoining || !match) return false;
+    std::vector<std::uint8_t> message;
+    try {
+        message = Inflate(compressed, MAX_STATE_MESSAGE_BYTES);
+    } catch (const std::runtime_error& e) {
+        Debug::LogError(std::string("ClientPlug::StateUpdate: refused: ") + e.what());
+        return false;
+    }
+    if (justRejoined) {
+        match->loadAllStates = true;
+        justRejoined = false;
+    }
+    if (onStateApplied) onStateApplied(transmissionID, message);
+    match->InsertNewlyReceivedState(std::move(message));
+    return true;
+}
+
+void ClientPlug::CheckWaitingStates() {
+    for (auto it = waitingStates.begin(); it != waitingStates.end();) {
+        if (it->first < stateId) {
+            it = waitingStates.erase(it);
+            continue;
+        }
+        if (it->first != stateId) break;
+        const Bytes block = std::move(it->second);
+        const std::int32_t id = it->first;
+        it = waitingStates.erase(it);
+        ApplyState(id, block);
+    }
+}
+
+void ClientPlug::FixtureCompletelyReceived(std::int32_t /*transmissionID*/, const Bytes& data) {
+    std::optional<ME::EngineMatchRecord> record;
+    try {
+        record = ReadFixtureMessage(data);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("ClientPlug.FixtureCompletelyReceived(): ") + e.what());
+        return;
+    }
+    if (!record) return;
+    if (!matchdayLoader || !matchdayLoader->LoadMatchdayData(*this, *record)) return;
+    if (localPlayer) localPlayer->FixtureAccepted();
+}
+
+// ---- the frame --------------------------------------------------------------------------------
+
+void ClientPlug::Update(double now) {
+    now_ = now;
+    LNTState.ExpireStale(now);
+    LNTFixture.ExpireStale(now);
+    CheckWaitingStates();
+    if (match) {
+        DisconnectionUI::Update(static_cast<int>(match->stateHistory.size()));
+        ReconnectingUI::Update(matchdayLoader && matchdayLoader->CatchUpPercent() < 100.0f,
+                               matchdayLoader ? matchdayLoader->CatchUpPercent() : 100.0f);
+    }
+    if (!IsMatchScene() || !localPlayer || !matchdayLoader || !matchdayLoader->SceneControllerStarted()) return;
+    if ((rejoinHomeScore > 0 || rejoinAwayScore > 0) && match && match->matchStats) {
+        match->matchStats->team(ME::TeamID::HOME).score += static_cast<std::uint8_t>(rejoinHomeScore);
+        match->matchStats->team(ME::TeamID::AWAY).score += static_cast<std::uint8_t>(rejoinAwayScore);
+        rejoinHomeScore = rejoinAwayScore = 0;
+    }
+    if (!setupCompleteSent && (rejoining || MatchReadyToStart)) {
+        localPlayer->UserMsgSetupComplete();
+        setupCompleteSent = true;
+        lastKeepAliveReceived = now;
+    }
+    if (setupCompleteSent)
+        badConnection = MatchReadyToStart && !matchEnded && now - lastKeepAliveReceived > 4.0;
 }
 
 std::vector<std::uint8_t> ClientPlug::Inflate(std::span<const std::uint8_t> compressed, std::size_t maxBytes) {
@@ -50,23 +629,6 @@ std::vector<std::uint8_t> ClientPlug::Inflate(std::span<const std::uint8_t> comp
     }
     inflateEnd(&zs);
     return out;
-}
-
-bool ClientPlug::StateUpdate(std::span<const std::uint8_t> compressed, int /*transmissionID*/) {
-    if (rejoining || !match) return false;
-    if (justRejoined) {
-        match->loadAllStates = true;
-        justRejoined = false;
-    }
-    std::vector<std::uint8_t> message;
-    try {
-        message = Inflate(compressed, MAX_STATE_MESSAGE_BYTES);
-    } catch (const std::runtime_error& e) {
-        Debug::LogError(std::string("ClientPlug::StateUpdate: refused: ") + e.what());
-        return false;
-    }
-    match->InsertNewlyReceivedState(std::move(message));
-    return true;
 }
 
 }  // namespace QuillonSpace

@@ -1,11 +1,34 @@
 #pragma once
-// The online client's match connection, as far as the engine meets it: while
-// it is present with a match-day loader the match day builds its engine root
-// in the online client's role, and received state messages enter the match
-// the plug was handed through StateUpdate.
+// The online client's match behaviour: the receiving end of every call the
+// match server makes (see net/wire/MatchCalls.h), the client's per-match
+// state, the join and rejoin sequences, and the ordered application of the
+// state stream. States arrive numbered through the state transmitter and go
+// into the engine strictly in number order, each exactly once; a state
+// ahead of its turn waits, one behind it is never applied. The fixture
+// arrives through the fixture transmitter and becomes the match-day data.
+//
+// The match scene, its controller and the match-day data are the loader's
+// (ClientPlug::Loader, installed by the host: the headless match client or
+// the app's match day); the engine match that states go to is `match`,
+// which the loader sets once it has built the engine from the fixture.
+// Everything runs on one thread, the one that services the connection.
+#include "app/core/GVXConstants.h"
+#include "match/day/MatchdayEvents.h"
+#include "net/TZLSkipEvents.h"
+#include "match/record/EngineMatchRecord.h"
+#include "net/client/LargeNetworkTransmitter.h"
+#include "net/wire/GameType.h"
+#include "net/wire/ResultData.h"
+#include "net/wire/TeamData.h"
+
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace ME {
@@ -14,40 +37,168 @@ class cMatch;
 
 namespace QuillonSpace {
 
+class VexoPlayer;
+class VexoNetworkManager;
+
 class ClientPlug {
 public:
+    // What the client needs of the match scene and its loader.
+    class Loader {
+    public:
+        virtual ~Loader() = default;
+        // Loads the scene "Match" unless a match scene is active; the host
+        // calls OnSceneLoaded when it has.
+        virtual void LoadMatchScene(ClientPlug& plug) = 0;
+        virtual std::string ActiveSceneName() const = 0;
+        // Builds the match-day data and the client engine from the record;
+        // sets plug.match. False when it cannot (the fixture is refused).
+        virtual bool LoadMatchdayData(ClientPlug& plug, ME::EngineMatchRecord& record) = 0;
+        // The scene controller exists and has started.
+        virtual bool SceneControllerStarted() const = 0;
+        virtual void SetOppTeamData(const GVX::TeamData&) {}
+        virtual void OnShowMatchOver(const std::optional<GVX::ResultData>&) {}
+        virtual void UpdatePlayerVisuals() {}
+        virtual void UnPauseGame() {}
+        virtual void ResetData() {}
+        // The engine's share of the catch-up after a reconnection, 0 to 100.
+        virtual float CatchUpPercent() const { return 100.0f; }
+    };
+
+    // Who joins: the signed-in user, a source of a fresh identity token
+    // (sent once, in the join data, for the server's check), the club name
+    // and the remote match-length setting (a number as text).
+    struct Identity {
+        std::string userId;
+        std::function<std::optional<std::string>()> idToken;
+        std::string clubName;
+        std::string matchTimeSetting = "3.0";
+    };
+
     // Inflated state messages larger than this are refused: a message holds
     // one engine state, a few kilobytes, so this only stops a corrupt or
     // hostile transmission from exhausting memory.
     static constexpr std::size_t MAX_STATE_MESSAGE_BYTES = 1u << 20;
+    // States ahead of their turn that are kept at most; past that the
+    // farthest ahead is dropped.
+    static constexpr std::size_t MAX_WAITING_STATES = 4096;
 
     // The connection of the calling thread, or none.
     static thread_local ClientPlug* instance;
-
-    // The online match's loader while one runs; not owned.
-    const void* matchdayLoader = nullptr;
-    // The match received states go to, handed over by whoever builds it; not
-    // owned, and cleared before that match goes.
-    ME::cMatch* match = nullptr;
     // The current match connection was resumed after a reconnection; per
     // thread, like the connection itself.
     static thread_local bool WasConnectionAReconnect;
+
+    VexoNetworkManager* vexoNetworkManager = nullptr;
+    VexoPlayer* localPlayer = nullptr;
+    Loader* matchdayLoader = nullptr;  // not owned
+    // Gives a fresh loader when a match starts and none is there (after
+    // Clear, which the offline and tutorial runners call); not owned.
+    std::function<Loader*()> makeLoader;
+    // The match received states go to, set by the loader; not owned, and
+    // cleared before that match goes.
+    ME::cMatch* match = nullptr;
+    Identity identity;
+
+    bool forceBotMatch = false;
+    bool forceLANGame = false;
+    bool receiveServerLogs = false;
+    GVX::GVXConstants::MatchType matchType = GVX::GVXConstants::MatchType::Division;
+    std::string clanHomeUID;
+    GameType currentGameType = GameType::Exhibition;
+    bool spectating = false;
     bool rejoining = false;
-    bool justRejoined = false;  // the next received state follows a rejoin
+    bool setupCompleteSent = false;
+    std::int32_t rejoinHomeScore = 0, rejoinAwayScore = 0;
+    bool MatchReadyToStart = false;
+    bool MatchUIInitialised = false;
+    std::optional<GVX::TeamData> opponentTeamData;
+    bool justRejoinedStates = false;  // the next state sets the expected number
+    bool justRejoined = false;        // the next state handed on makes the engine load every state
+    bool resetStateOnSceneLoad = false;
+    LargeNetworkTransmitter LNTState{NetObject::StateTransmitter};
+    LargeNetworkTransmitter LNTFixture{NetObject::FixtureTransmitter};
+    std::int32_t stateId = 1;
+    std::map<std::int32_t, Bytes> waitingStates;
+    double lastKeepAliveReceived = -1.0;  // seconds on the plug's clock
+    bool badConnection = false;
+    // The last result and abrupt end, for the host to show.
+    std::optional<GVX::ResultData> lastResult;
+    std::optional<std::string> failure;
+    bool matchEnded = false;
+
+    // Each inflated state as it is handed to the engine, with its number.
+    std::function<void(std::int32_t id, const Bytes& state)> onStateApplied;
 
     ClientPlug();
     ~ClientPlug();
     ClientPlug(const ClientPlug&) = delete;
     ClientPlug& operator=(const ClientPlug&) = delete;
 
-    // Inflates a received DEFLATE (zlib) state message and hands it to the
+    // ---- entry points ----
+    void StartGameLiftGame(GVX::GVXConstants::MatchType type, const std::string& clanUID);
+    void StartLANGame(bool forceBot, bool debugGameType);
+    void CancelFindingGame();
+    void SetForceLANGame(bool value, const std::string& networkAddress);
+    // The local player object has started: sends the join data (nothing,
+    // with an error line, when the token or the match length cannot be had).
+    void SetLocalPlayer(VexoPlayer* player);
+    void LoadMatchScene();
+    void SendEmote(std::int32_t id);
+    void PlayerLeavingTutorial();
+    void EndMatchAbrupt(const std::string& reason);
+    // The match scene (or any other) has loaded.
+    void OnSceneLoaded(const std::string& sceneName);
+    // The match-day listeners on the calling thread's match-day buses: the
+    // match started or completed, the UI is up, and the local user's inputs,
+    // pause readiness and skip votes, which go to the server while connected.
+    void RegisterMatchdayListeners();
+    void RemoveMatchdayListeners();
+    // Drops the local player and the loader, and removes the listeners.
+    void Clear();
+    void ResetPerMatchState();
+
+    // ---- the calls of the server ----
+    // Runs the body of one call; false, with an error line naming the call,
+    // for an unknown id or arguments that do not read.
+    bool HandleCall(std::uint16_t id, std::span<const std::uint8_t> payload);
+    // A frame for one of the transmitters.
+    void HandleTransmitterFrame(NetObject object, std::uint16_t id, std::span<const std::uint8_t> payload);
+
+    // ---- the state stream ----
+    void StateUpdateCompletelyReceived(std::int32_t transmissionID, const Bytes& compressed);
+    // Inflates a received DEFLATE (raw) state message and hands it to the
     // plug's match. Nothing happens while rejoining or without a match. A
     // message that does not inflate, or inflates beyond the limit, is refused
     // with an error line and changes nothing. Returns whether it was handed on.
     bool StateUpdate(std::span<const std::uint8_t> compressed, int transmissionID);
+    // The end-of-frame application of waiting states, in number order.
+    void CheckWaitingStates();
+    void FixtureCompletelyReceived(std::int32_t transmissionID, const Bytes& data);
+
+    // ---- the frame ----
+    // The per-frame step: the rejoin score, set-up complete, the keep-alive
+    // watch, stalled transfers, waiting states, the banners.
+    void Update(double now);
 
     // The inflated bytes; throws std::runtime_error for bad or oversized data.
     static std::vector<std::uint8_t> Inflate(std::span<const std::uint8_t> compressed, std::size_t maxBytes);
+
+private:
+    void OnMatchStarted(const ME::MatchdayEvent::MatchStarted&);
+    void OnMatchCompleted(const ME::MatchdayEvent::MatchCompleted&);
+    void OnMatchInput(const ME::MatchdayEvent::MatchInputEvent& e);
+    void OnMatchPauseReady(const ME::MatchdayEvent::MatchPauseReadyEvent& e);
+    void OnSkipInput(const TZLSkipInputEvent& e);
+    void OnUIInitialised(const ME::MatchdayEvent::UIInitialised&);
+    bool connected() const;
+    void RejoinMatch(GameType gameType, bool isSpectating);
+    void Synchronise();
+    bool IsMatchScene() const;
+    void EnsureLoader();
+    void ApplyState(std::int32_t id, const Bytes& compressed);
+
+    bool syncOnSceneLoad_ = false;
+    double now_ = 0.0;
 };
 
 }  // namespace QuillonSpace

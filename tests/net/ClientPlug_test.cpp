@@ -9,6 +9,7 @@
 #include "me/flow/cSoccerEngine.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "support/LogCapture.h"
+#include "support/RawDeflate.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -18,21 +19,7 @@
 
 namespace {
 
-// Raw DEFLATE, as the match server writes each state.
-std::vector<std::uint8_t> deflateBytes(const std::vector<std::uint8_t>& raw) {
-    z_stream zs{};
-    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("deflate failed");
-    std::vector<std::uint8_t> out(deflateBound(&zs, static_cast<uLong>(raw.size())));
-    zs.next_in = const_cast<Bytef*>(raw.data());
-    zs.avail_in = static_cast<uInt>(raw.size());
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
-    if (deflate(&zs, Z_FINISH) != Z_STREAM_END) throw std::runtime_error("deflate failed");
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
-    return out;
-}
+std::vector<std::uint8_t> deflateBytes(const std::vector<std::uint8_t>& raw) { return RawDeflate(raw); }
 
 }  // namespace
 

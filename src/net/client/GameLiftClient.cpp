@@ -1,0 +1,214 @@
+#include "net/client/GameLiftClient.h"
+
+#include "app/backend/AjaxRequest.h"
+#include "app/backend/PostData.h"
+#include "app/json/JsonFields.h"
+#include "net/ClientPlug.h"
+#include "net/client/VexoNetworkManager.h"
+#include "platform/Debug.h"
+
+#include <chrono>
+#include <pthread.h>
+
+namespace QuillonSpace {
+
+namespace {
+
+using json = nlohmann::json;
+using Titles = AjaxRequest::DataTitles;
+
+const json* Member(const json* object, std::string_view key) {
+    if (!object || !object->is_object()) return nullptr;
+    const json* m = GVX::Json::FindMember(*object, key);
+    return m && !m->is_null() ? m : nullptr;
+}
+
+std::string Text(const json* object, std::string_view key) {
+    const json* m = Member(object, key);
+    return m && m->is_string() ? m->get<std::string>() : std::string();
+}
+
+const json* First(const json* array) {
+    return array && array->is_array() && !array->empty() ? &(*array)[0] : nullptr;
+}
+
+// The reply's "data" member, or none.
+const json* Data(const json& reply) {
+    return reply.is_object() ? Member(&reply, "data") : nullptr;
+}
+
+GameLiftClient::Ticket ReadTicket(const json* t) {
+    GameLiftClient::Ticket out;
+    out.ticketId = Text(t, "TicketId");
+    out.status = Text(t, "Status");
+    const json* player = First(Member(t, "Players"));
+    out.playerId = Text(player, "PlayerId");
+    if (const json* info = Member(t, "GameSessionConnectionInfo")) {
+        out.hasConnectionInfo = true;
+        out.ip = Text(info, "IpAddress");
+        const json* port = Member(info, "Port");
+        if (port && port->is_number_integer()) out.port = port->get<int>();
+        if (player && Member(player, "PlayerSessionId")) out.playerSessionId = Text(player, "PlayerSessionId");
+        // The session the matchmaker handed this player, when the ticket's
+        // player entry does not carry it.
+        if (!out.playerSessionId || out.playerSessionId->empty()) {
+            const json* matched = First(Member(info, "MatchedPlayerSessions"));
+            if (!matched) matched = First(Member(info, "_matchedPlayerSessions"));
+            if (matched) out.playerSessionId = Text(matched, "playerSessionId");
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<GameLiftClient::Ticket> GameLiftClient::ReadRoomResponse(const std::string& reply) {
+    const json parsed = json::parse(reply, nullptr, false);
+    const json* ticket = Member(Data(parsed), "MatchmakingTicket");
+    if (!ticket) return std::nullopt;
+    return ReadTicket(ticket);
+}
+
+std::optional<GameLiftClient::Ticket> GameLiftClient::ReadGameDescription(const std::string& reply) {
+    const json parsed = json::parse(reply, nullptr, false);
+    const json* data = Data(parsed);
+    if (!data) return std::nullopt;
+    const json* ticket = First(Member(data, "TicketList"));
+    if (!ticket) return Ticket{};
+    return ReadTicket(ticket);
+}
+
+std::string GameLiftClient::failureMessage() {
+    std::lock_guard<std::mutex> lock(messageLock_);
+    return message_;
+}
+
+void GameLiftClient::Fail(const std::string& message) {
+    {
+        std::lock_guard<std::mutex> lock(messageLock_);
+        message_ = message;
+    }
+    failed = true;
+}
+
+bool GameLiftClient::Running() { return running_; }
+
+void GameLiftClient::FindGame(GVX::GVXConstants::MatchType matchType, VexoNetworkManager& manager) {
+    TerminateThread();
+    failed = false;
+    cancel = false;
+    retry = 3;
+    status = MatchmakingStatus::QUEUED;
+    {
+        std::lock_guard<std::mutex> lock(messageLock_);
+        message_.clear();
+    }
+    stop_ = false;
+    running_ = true;
+    thread_ = std::thread(Worker, matchType, &manager);
+    pthread_setname_np(thread_.native_handle(), "FindGameTHREAD");
+}
+
+void GameLiftClient::CancelFindingGame() {
+    cancel = true;
+    if (ClientPlug::instance) ClientPlug::instance->CancelFindingGame();
+}
+
+void GameLiftClient::TerminateThread() {
+    if (thread_.joinable()) {
+        stop_ = true;
+        thread_.join();
+    }
+    running_ = false;
+}
+
+void GameLiftClient::Worker(GVX::GVXConstants::MatchType matchType, VexoNetworkManager* manager) {
+    AjaxRequest ajax;
+    auto sleep = [] {
+        // In small steps, so a stop is seen at once.
+        for (int waited = 0; waited < pollMilliseconds && !stop_; waited += 20)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    while (!stop_) {
+        // One ticket.
+        PostData start;
+        if (matchType != GVX::GVXConstants::MatchType::Friendly) start.Add("divid", static_cast<int>(divisionId));
+        std::string reply;
+        try {
+            reply = ajax.GameliftPostSync(start, Titles::gameliftStart, true);
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("GameLiftClient: StartMatchmaking failed: ") + e.what());
+        }
+        const std::optional<Ticket> room = reply.empty() ? std::nullopt : ReadRoomResponse(reply);
+        if (!room) {
+            Fail("gvx-failed-to-join");
+            status = MatchmakingStatus::FAILED;
+            break;
+        }
+        std::string over;  // the notice that ended the ticket
+        while (!stop_) {
+            PostData describe;
+            describe.Add("ticketid", room->ticketId);
+            std::string answer;
+            try {
+                answer = ajax.GameliftPostSync(describe, Titles::gameliftGetMatchmakingStatus, false);
+            } catch (const std::exception&) {
+            }
+            const std::optional<Ticket> desc = answer.empty() ? std::nullopt : ReadGameDescription(answer);
+            if (!desc) {
+                sleep();
+                continue;  // no answer: poll again
+            }
+            if (cancel) {
+                try {
+                    if (status == MatchmakingStatus::QUEUED || status == MatchmakingStatus::SEARCHING) {
+                        PostData body;
+                        body.Add("ticketid", desc->ticketId.empty() ? room->ticketId : desc->ticketId);
+                        ajax.GameliftPostSync(body, Titles::gameliftCancel, true);
+                    } else if (status == MatchmakingStatus::REQUIRES_ACCEPTANCE) {
+                        PostData body;
+                        body.Add("ticketid", desc->ticketId).Add("playerid", room->playerId).Add("acceptance", "REJECT");
+                        ajax.GameliftPostSync(body, Titles::gameliftAccept, true);
+                    }
+                } catch (const std::exception& e) {
+                    Debug::LogError(std::string("GameLiftClient: cancel failed: ") + e.what());
+                }
+                status = MatchmakingStatus::CANCELLED;
+                running_ = false;
+                return;
+            }
+            if (desc->status == "MatchmakingSearching") {
+                status = MatchmakingStatus::SEARCHING;
+            } else if (desc->status == "MatchmakingSucceeded") {
+                status = MatchmakingStatus::COMPLETED;
+                if (desc->hasConnectionInfo && desc->ip && !desc->ip->empty() && desc->port != 0) {
+                    manager->SetConnectionInfo({*desc->ip, std::to_string(desc->port), desc->playerSessionId.value_or("")});
+                } else {
+                    Debug::LogError("GameLiftClient: Error connecting to server. No connection info inside of ticket.");
+                    Fail("Error connecting to server");
+                }
+                running_ = false;
+                return;
+            } else if (desc->status == "MatchmakingFailed" || desc->status == "MatchmakingCancelled" ||
+                       desc->status == "MatchmakingTimedOut") {
+                over = desc->status;
+                break;
+            }
+            sleep();
+        }
+        if (stop_) break;
+        if (retry >= 1) {
+            --retry;
+            continue;  // a new ticket
+        }
+        Debug::LogError("GameLiftClient: gameDescription.GetStatus() == " + over + ", retry = " + std::to_string(retry));
+        status = over == "MatchmakingFailed"      ? MatchmakingStatus::FAILED
+                 : over == "MatchmakingCancelled" ? MatchmakingStatus::CANCELLED
+                                                  : MatchmakingStatus::TIMED_OUT;
+        Fail("Server not available.");
+        break;
+    }
+    running_ = false;
+}
+
+}  // namespace QuillonSpace

@@ -1,0 +1,76 @@
+#pragma once
+// The matchmaking client: on a worker thread ("FindGameTHREAD") it asks the
+// backend for a ticket ("StartMatchmaking"), then polls the ticket
+// ("GetMatchmakingStatus") every 500 ms until it succeeds, fails, is
+// cancelled or times out; a ticket that ends without a match is replaced by
+// a new one up to three times. Success hands the server's address, port and
+// the user's player session to the network manager; every failure ends with
+// `failed` set and a message for the user (failureMessage), and the
+// searching screen goes back. A cancel sends "CancelMatchmaking" (or a
+// rejection through "AcceptMatch" while acceptance is required) at the next
+// answer. The fields are shared with the main thread, which polls them.
+#include "app/core/GVXConstants.h"
+
+#include <atomic>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace QuillonSpace {
+
+class VexoNetworkManager;
+
+class GameLiftClient {
+public:
+    enum class MatchmakingStatus : int {
+        QUEUED = 0, SEARCHING = 1, REQUIRES_ACCEPTANCE = 2, PLACING = 3,
+        COMPLETED = 4, FAILED = 5, CANCELLED = 6, TIMED_OUT = 7,
+    };
+    enum class Acceptance { ACCEPT = 0, REJECT = 1 };
+
+    static inline std::atomic<MatchmakingStatus> status{MatchmakingStatus::QUEUED};
+    static inline std::atomic<int> retry{3};
+    static inline std::atomic<bool> failed{false};
+    static inline std::atomic<bool> cancel{false};
+    // The poll's pause; shorter only in tests.
+    static inline std::atomic<int> pollMilliseconds{500};
+    // The user's division, sent when a division match is searched.
+    static inline std::atomic<int> divisionId{0};
+
+    // The message of the failure, for the user.
+    static std::string failureMessage();
+
+    // Starts a search (any search still running is stopped first); the
+    // result goes to the manager.
+    static void FindGame(GVX::GVXConstants::MatchType matchType, VexoNetworkManager& manager);
+    static void CancelFindingGame();
+    // Stops the worker and waits for it.
+    static void TerminateThread();
+    static bool Running();
+
+    // The parts of the backend's replies the worker reads ("data" of each).
+    struct Ticket {
+        std::string ticketId, status, playerId;
+        std::optional<std::string> ip, playerSessionId;
+        int port = 0;
+        bool hasConnectionInfo = false;
+    };
+    // The start reply's ticket; none when it is not one.
+    static std::optional<Ticket> ReadRoomResponse(const std::string& reply);
+    // The first ticket of a status reply; none when it is not one.
+    static std::optional<Ticket> ReadGameDescription(const std::string& reply);
+
+private:
+    static void Worker(GVX::GVXConstants::MatchType matchType, VexoNetworkManager* manager);
+    static void Fail(const std::string& message);
+
+    static inline std::thread thread_;
+    static inline std::atomic<bool> stop_{false};
+    static inline std::atomic<bool> running_{false};
+    static inline std::mutex messageLock_;
+    static inline std::string message_;
+};
+
+}  // namespace QuillonSpace

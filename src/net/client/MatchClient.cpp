@@ -1,0 +1,174 @@
+#include "net/client/MatchClient.h"
+
+#include "app/backend/BackendConfig.h"
+#include "app/backend/FirebaseControllerAuthentication.h"
+#include "app/backend/HttpExchange.h"
+#include "match/day/MatchdayContext.h"
+#include "me/flow/cMatch.h"
+#include "me/interaction/InteractionPause.h"
+#include "net/NetEngineHooks.h"
+#include "net/TZLSkip.h"
+#include "net/client/VexoPlayer.h"
+#include "platform/Debug.h"
+
+#include <nlohmann/json.hpp>
+
+namespace QuillonSpace {
+
+namespace {
+
+using json = nlohmann::json;
+
+json PostJson(const std::string& url, const std::string& caFile, const json& body) {
+    GVX::HttpRequest request;
+    request.method = "POST";
+    request.url = url;
+    request.body = body.dump();
+    request.headers = {{"Content-Type", "application/json"}};
+    request.caFile = caFile;
+    const GVX::HttpOutcome outcome = GVX::HttpExchange::Perform(request);
+    return json::parse(outcome.body, nullptr, false);
+}
+
+}  // namespace
+
+MatchClient::MatchClient(Options options) : options_(std::move(options)) {
+    plug_.matchdayLoader = this;
+    plug_.identity.matchTimeSetting = options_.matchTime;
+    plug_.identity.clubName = options_.clubName;
+    plug_.RegisterMatchdayListeners();
+    ME::MatchdayContext::instance().events.AddListener(this, &MatchClient::OnTacticsOpen);
+    if (!options_.recordPath.empty()) {
+        recording_ = std::fopen(options_.recordPath.c_str(), "wb");
+        if (!recording_) Debug::LogError("MatchClient: cannot write " + options_.recordPath);
+    }
+    plug_.onStateApplied = [this](std::int32_t, const Bytes& state) {
+        ++statesApplied_;
+        if (!recording_) return;
+        const auto n = static_cast<std::uint32_t>(state.size());
+        const std::uint8_t length[4] = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
+                                        static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
+        std::fwrite(length, 1, 4, recording_);
+        std::fwrite(state.data(), 1, state.size(), recording_);
+        std::fflush(recording_);
+    };
+}
+
+MatchClient::~MatchClient() {
+    ME::MatchdayContext::instance().events.RemoveListener(this, &MatchClient::OnTacticsOpen);
+    plug_.match = nullptr;
+    plug_.Clear();
+    manager_.StopClient();
+    engine_.reset();
+    if (recording_) std::fclose(recording_);
+}
+
+bool MatchClient::SignIn(const std::string& baseAddress, const std::string& caFile, const std::string& deviceId,
+                         bool testAccount) {
+    GVX::BackendConfig config;
+    config.mainBaseAddress = baseAddress;
+    config.datapackBaseAddress = baseAddress;
+    config.caFile = caFile;
+    GVX::BackendConfig::Set(config);
+    const json reply = PostJson(baseAddress + "SignInAnonymously", caFile, {{"deviceId", deviceId}, {"testAccount", testAccount}});
+    if (!reply.is_object() || !reply.value("success", false) || !reply.contains("uid")) {
+        Debug::LogError("MatchClient: the backend refused the sign-in");
+        return false;
+    }
+    userId_ = reply["uid"].get<std::string>();
+    const std::string refresh = reply.value("refreshToken", "");
+    auto first = std::make_shared<std::optional<std::string>>(reply.value("idToken", ""));
+    const std::string uid = userId_;
+    FirebaseControllerAuthentication::SignIn(
+        {uid, "", "anonymous"}, [baseAddress, caFile, uid, refresh, first]() -> std::optional<std::string> {
+            if (*first) {
+                std::optional<std::string> token;
+                token.swap(*first);
+                return token;
+            }
+            const json answer = PostJson(baseAddress + "RefreshIdToken", caFile, {{"uid", uid}, {"refreshToken", refresh}});
+            if (!answer.is_object() || !answer.contains("idToken")) return std::nullopt;
+            return answer["idToken"].get<std::string>();
+        });
+    plug_.identity.userId = userId_;
+    plug_.identity.idToken = [] { return std::optional<std::string>(FirebaseControllerAuthentication::GetFirebaseToken()); };
+    return true;
+}
+
+void MatchClient::Matchmake() { plug_.StartGameLiftGame(GVX::GVXConstants::MatchType::Division, ""); }
+
+void MatchClient::Join(const std::string& host, std::uint16_t port) {
+    manager_.networkAddress = host;
+    manager_.port = port;
+    plug_.StartLANGame(false, false);
+}
+
+void MatchClient::LoadMatchScene(ClientPlug& plug) {
+    if (scene_ == "Match") return;
+    scene_ = "Match";
+    plug.OnSceneLoaded(scene_);
+}
+
+bool MatchClient::LoadMatchdayData(ClientPlug& plug, ME::EngineMatchRecord& record) {
+    plug.match = nullptr;
+    engine_.reset();
+    controller_.reset();
+    record_ = std::move(record);
+    controller_ = std::make_unique<ME::SeController>(record_->record.get());
+    ME::EngineHooks hooks;
+    InstallNetEngineHooks(hooks);
+    try {
+        engine_ = std::make_unique<ME::cSoccerEngine>(record_->record->fixtureInfo->seed, controller_.get(),
+                                                      ME::cSoccerEngine::OnlineClient{}, hooks);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("MatchClient: the fixture builds no match: ") + e.what());
+        controller_.reset();
+        return false;
+    }
+    plug.match = engine_->match.get();
+    return true;
+}
+
+void MatchClient::OnTacticsOpen(const ME::MatchdayEvent::TacticsOpen&) {
+    // A headless user keeps the tactics as they are.
+    if (options_.answerPauses && plug_.localPlayer) plug_.localPlayer->UserMsgTacticsCancel();
+}
+
+void MatchClient::Step(double now) {
+    manager_.Update(now);
+    auto& md = ME::MatchdayContext::instance();
+    if (engine_ && !started_ && md.multiplayerMatchReady()) {
+        // The scene controller starts the match once the server says so.
+        started_ = true;
+        md.events.Emit(ME::MatchdayEvent::MatchStarted());
+    }
+    ME::cMatch* m = match();
+    if (!m) return;
+    m->InjectServerStates(0.0f);
+    if (options_.answerPauses && m->interactions && plug_.localPlayer) {
+        if (const ME::InteractionPause* next = m->interactions->GetNextPause()) {
+            if (answeredPauses_.insert(next->PauseID()).second)
+                plug_.localPlayer->SendMatchPauseReady({next->PauseID(), m->serverNetworkTimestamp});
+        }
+    }
+}
+
+void MatchClient::SendSkip(std::int32_t skipID) {
+    const bool home = ME::MatchdayContext::instance().isHomeTeam();
+    TZLSkip::Instance().OnSkipInput(home ? "True" : "False", skipID, true);
+}
+
+void MatchClient::SendTactics(const ME::Ref<ME::cTactics>& tactics,
+                              const std::optional<std::vector<std::int32_t>>& swapped) {
+    if (plug_.localPlayer) plug_.localPlayer->UserMsgTactics(tactics, swapped);
+}
+
+void MatchClient::SendInput(const ME::Ref<ME::MatchInput>& input) {
+    if (plug_.localPlayer) plug_.localPlayer->SendInput(input);
+}
+
+void MatchClient::SendPauseReady(std::int32_t pauseID, float networkTime) {
+    if (plug_.localPlayer) plug_.localPlayer->SendMatchPauseReady({pauseID, networkTime});
+}
+
+}  // namespace QuillonSpace

@@ -1,0 +1,90 @@
+#pragma once
+// A headless online match client: signs in to the backend, matchmakes or
+// joins a server at a given address, applies the state stream to a
+// client-role engine, answers the server's pauses, sends tactics, inputs,
+// skip votes and emotes on request, and can record every state message it
+// applied to a file. The headless client program and the tests drive it
+// with Step, once per frame.
+//
+// The recording holds each applied state message, inflated, as a uint32
+// little-endian length followed by its bytes, in the order applied.
+#include "match/record/EngineMatchRecord.h"
+#include "me/flow/SeController.h"
+#include "me/flow/cSoccerEngine.h"
+#include "net/ClientPlug.h"
+#include "net/client/VexoNetworkManager.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace QuillonSpace {
+
+class MatchClient : private ClientPlug::Loader {
+public:
+    struct Options {
+        std::string recordPath;       // "" for no recording
+        bool answerPauses = true;     // pause readiness and the tactics cancel
+        std::string matchTime = "3.0";
+        std::string clubName = "Headless FC";
+    };
+
+    MatchClient() : MatchClient(Options{}) {}
+    explicit MatchClient(Options options);
+    ~MatchClient() override;
+
+    // Signs in anonymously as a test account (or not) on the backend at the
+    // base address, trusting only the CA file, and points the backend client
+    // there; false with an error line when the backend refuses.
+    bool SignIn(const std::string& baseAddress, const std::string& caFile, const std::string& deviceId,
+                bool testAccount);
+    const std::string& userId() const { return userId_; }
+    // Searches an opponent through the backend, then connects.
+    void Matchmake();
+    // Connects straight to a server.
+    void Join(const std::string& host, std::uint16_t port);
+    // One frame.
+    void Step(double now);
+
+    // What the user does.
+    void SendEmote(std::int32_t id) { plug_.SendEmote(id); }
+    void SendSkip(std::int32_t skipID);
+    void SendTactics(const ME::Ref<ME::cTactics>& tactics, const std::optional<std::vector<std::int32_t>>& swapped);
+    void SendInput(const ME::Ref<ME::MatchInput>& input);
+    void SendPauseReady(std::int32_t pauseID, float networkTime);
+
+    ClientPlug& plug() { return plug_; }
+    VexoNetworkManager& manager() { return manager_; }
+    ME::cMatch* match() const { return engine_ ? engine_->match.get() : nullptr; }
+    bool connected() const { return manager_.connected(); }
+    bool ended() const { return plug_.matchEnded || plug_.failure.has_value(); }
+    std::size_t statesApplied() const { return statesApplied_; }
+
+private:
+    // The loader of a headless client: the match scene loads at once; the
+    // fixture builds the engine.
+    void LoadMatchScene(ClientPlug& plug) override;
+    std::string ActiveSceneName() const override { return scene_; }
+    bool LoadMatchdayData(ClientPlug& plug, ME::EngineMatchRecord& record) override;
+    bool SceneControllerStarted() const override { return engine_ != nullptr && started_; }
+    // The opponent is known: the match scene loads.
+    void SetOppTeamData(const GVX::TeamData&) override { plug_.LoadMatchScene(); }
+    void OnTacticsOpen(const ME::MatchdayEvent::TacticsOpen&);
+
+    Options options_;
+    ClientPlug plug_;
+    VexoNetworkManager manager_{&plug_};
+    std::string scene_ = "GVXMainScene";
+    std::string userId_;
+    std::optional<ME::EngineMatchRecord> record_;
+    std::unique_ptr<ME::SeController> controller_;
+    std::unique_ptr<ME::cSoccerEngine> engine_;
+    bool started_ = false;
+    std::set<std::int32_t> answeredPauses_;
+    std::FILE* recording_ = nullptr;
+    std::size_t statesApplied_ = 0;
+};
+
+}  // namespace QuillonSpace

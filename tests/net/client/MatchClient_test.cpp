@@ -1,0 +1,213 @@
+// A headless client against a scripted match server on loopback: the join
+// data, the opponent, the fixture, the start, the state stream in order and
+// recorded, the end; and what a server's malformed call changes (nothing).
+#include "net/client/MatchClient.h"
+
+#include "app/data/StaticData.h"
+#include "match/day/MatchdayContext.h"
+#include "me/setup/cMatchStats.h"
+#include "me/setup/cTimescale.h"
+#include "net/wire/FixtureMessage.h"
+#include "net/wire/MatchCalls.h"
+#include "support/LogCapture.h"
+#include "support/RawDeflate.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+using namespace QuillonSpace;
+
+namespace {
+
+Bytes Deflated(const Bytes& raw) { return RawDeflate(raw); }
+
+// A state message of n bytes whose header is zero and whose body is noise
+// (so that it compresses badly and travels in several chunks).
+Bytes StateBytes(std::size_t n, std::uint32_t seed) {
+    Bytes b(n, 0);
+    for (std::size_t i = 28; i < n; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        b[i] = static_cast<std::uint8_t>(seed >> 24);
+    }
+    return b;
+}
+
+struct ScriptedServer {
+    std::unique_ptr<Transport> host = Transport::Listen("127.0.0.1", 0);
+    LargeNetworkTransmitter states{NetObject::StateTransmitter};
+    LargeNetworkTransmitter fixture{NetObject::FixtureTransmitter};
+    std::vector<TransportEvent> commands;
+    ConnectionId player = 0;
+
+    void service() {
+        for (auto& e : host->Service(0)) {
+            if (e.kind == TransportEvent::Kind::Connected) player = e.connection;
+            if (e.kind == TransportEvent::Kind::Message) commands.push_back(std::move(e));
+        }
+        states.Step(*host);
+        fixture.Step(*host);
+        host->Flush();
+    }
+    template <class Call, class... A>
+    void call(const A&... args) {
+        host->Send(player, NetObject::Match, Call::id, Call::Encode(args...));
+    }
+    bool got(ClientCommand c) const {
+        for (const auto& e : commands)
+            if (e.message == static_cast<std::uint16_t>(c)) return true;
+        return false;
+    }
+    const TransportEvent* find(ClientCommand c) const {
+        for (const auto& e : commands)
+            if (e.message == static_cast<std::uint16_t>(c)) return &e;
+        return nullptr;
+    }
+};
+
+struct ClientRun {
+    ScriptedServer server;
+    MatchClient client;
+    double now = 0.0;
+
+    explicit ClientRun(MatchClient::Options options) : client(std::move(options)) {
+        client.plug().identity.userId = "user-7";
+        client.plug().identity.idToken = [] { return std::optional<std::string>("token-7"); };
+    }
+    bool until(const std::function<bool()>& done, int limitMs = 5000) {
+        const auto stop = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (std::chrono::steady_clock::now() < stop) {
+            server.service();
+            client.Step(now);
+            now += 0.02;
+            if (done()) return true;
+        }
+        return false;
+    }
+};
+
+std::vector<Bytes> ReadRecording(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<Bytes> out;
+    std::uint8_t len[4];
+    while (in.read(reinterpret_cast<char*>(len), 4)) {
+        const std::uint32_t n = len[0] | (len[1] << 8) | (len[2] << 16) | (static_cast<std::uint32_t>(len[3]) << 24);
+        Bytes b(n);
+        in.read(reinterpret_cast<char*>(b.data()), n);
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(MatchClient, JoinsPlaysTheStreamInOrderAndEnds) {
+    ME::MatchdayContext::instance().Reset();
+    const auto recording = std::filesystem::temp_directory_path() / ("match_client_" + std::to_string(::getpid()) + ".bin");
+    MatchClient::Options options;
+    options.recordPath = recording.string();
+    options.matchTime = "4.5";
+    ClientRun run(options);
+    run.client.Join("127.0.0.1", run.server.host->port());
+
+    // The join data, in its order; the user id doubles as the key.
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::InitialPlayerData); }));
+    const auto [uid, token, club, points, type, bot, key, session, logs, length] =
+        Calls::InitialPlayerData::Decode(run.server.find(ClientCommand::InitialPlayerData)->payload);
+    EXPECT_EQ(uid, "user-7");
+    EXPECT_EQ(token, "token-7");
+    EXPECT_EQ(key, "user-7");
+    EXPECT_EQ(type, GameType::Exhibition);
+    EXPECT_EQ(points, 0);
+    EXPECT_EQ(length, 4.5f);
+    EXPECT_EQ(ME::cTimescale::MATCH_DURATION, 4.5f);  // the client's engine plays the same length
+    EXPECT_TRUE(run.server.got(ClientCommand::UserMsgKeepAlive));
+
+    // The opponent loads the match scene, which asks for the fixture.
+    GVX::TeamData opponent;
+    opponent.Name = "Away FC";
+    GVX::PlayerData star;
+    star.PlayerID = 90210;
+    star.Surname = "Away";
+    opponent.PlayerData = std::vector<std::optional<GVX::PlayerData>>{star, std::nullopt};
+    run.server.call<Calls::FoundOpp>(std::optional<GVX::TeamData>(opponent));
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::RequestFixtureInfo); }));
+    EXPECT_EQ(run.client.plug().opponentTeamData->Name, "Away FC");
+    EXPECT_EQ(GVX::StaticData::PlayerDataDict.at(90210).Surname, "Away");
+
+    ME::EngineMatchRecord record;
+    record.record->fixtureInfo->seed = 77;
+    run.server.fixture.SendBytesToClient(*run.server.host, run.server.player, WriteFixtureMessage(&record));
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::FixtureAccepted); }));
+    ASSERT_NE(run.client.match(), nullptr);
+
+    run.server.call<Calls::StartMatch>();
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::UserMsgSetupComplete); }));
+    EXPECT_TRUE(run.server.got(ClientCommand::SendTutorialInfo));
+
+    // A large state and a small one: the small one completes first, and
+    // still goes into the engine second.
+    const Bytes big = StateBytes(5000, 1), small = StateBytes(40, 2);
+    run.server.states.SendBytesToClients(*run.server.host, Deflated(big));
+    run.server.states.SendBytesToClients(*run.server.host, Deflated(small));
+    ASSERT_TRUE(run.until([&] { return run.client.statesApplied() == 2; }));
+    EXPECT_EQ(ReadRecording(recording), (std::vector<Bytes>{big, small}));
+
+    GVX::ResultData result;
+    result.cashAmount = 250;
+    run.server.call<Calls::MatchEnd>(std::optional<GVX::ResultData>(result));
+    ASSERT_TRUE(run.until([&] { return run.client.ended() && !run.client.connected(); }));
+    EXPECT_EQ(run.client.plug().lastResult->cashAmount, 250);
+    std::filesystem::remove(recording);
+}
+
+TEST(MatchClient, AMalformedCallChangesNothing) {
+    ME::MatchdayContext::instance().Reset();
+    ClientRun run(MatchClient::Options{});
+    run.client.Join("127.0.0.1", run.server.host->port());
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::InitialPlayerData); }));
+    LogLines log(Debug::Level::Error);
+    // Short arguments, an unknown call, a frame for no transmitter number.
+    run.server.host->Send(run.server.player, NetObject::Match, Calls::ScoreSync::id, Bytes{1, 0, 0});
+    run.server.host->Send(run.server.player, NetObject::Match, 0x0001, Bytes{});
+    run.server.call<Calls::EndMatchDueToReconnectTimeout>();
+    ASSERT_TRUE(run.until([&] { return run.client.plug().failure.has_value(); }));
+    EXPECT_EQ(run.client.plug().rejoinHomeScore, 0);
+    EXPECT_TRUE(log.mentions("ScoreSync"));
+    EXPECT_EQ(*run.client.plug().failure, "Reconnection timeout");
+}
+
+TEST(MatchClient, ARestartedClientRejoinsAndContinuesFromTheServersNumbering) {
+    ME::MatchdayContext::instance().Reset();
+    ClientRun run(MatchClient::Options{});
+    run.client.Join("127.0.0.1", run.server.host->port());
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::InitialPlayerData); }));
+    // The server knows the key: the opponent, a fresh skip list, the rejoin.
+    run.server.call<Calls::FoundOpp>(std::optional<GVX::TeamData>(GVX::TeamData{}));
+    run.server.call<Calls::ClearSkipsOnNewMatch>();
+    run.server.call<Calls::RejoinMatch>(GameType::Exhibition, false);
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::RequestFixtureInfo); }));
+    EXPECT_TRUE(run.client.plug().justRejoinedStates);
+    // States before the engine exists are dropped.
+    run.server.states.transmissionId = 700;
+    run.server.states.SendBytesToClients(*run.server.host, Deflated(StateBytes(60, 3)));
+    run.until([&] { return false; }, 300);  // a short while
+    EXPECT_EQ(run.client.statesApplied(), 0u);
+    ME::EngineMatchRecord record;
+    run.server.fixture.SendBytesToClient(*run.server.host, run.server.player, WriteFixtureMessage(&record));
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::FixtureAccepted); }));
+    run.server.states.transmissionId = 733;
+    run.server.states.SendBytesToClients(*run.server.host, Deflated(StateBytes(60, 4)));
+    run.server.states.SendBytesToClients(*run.server.host, Deflated(StateBytes(60, 5)));
+    ASSERT_TRUE(run.until([&] { return run.client.statesApplied() == 2; }));
+    EXPECT_EQ(run.client.plug().stateId, 736);
+    EXPECT_TRUE(ClientPlug::WasConnectionAReconnect);
+    // The score comes once the server has seen the player back.
+    run.server.call<Calls::ScoreSync>(1, 0);
+    run.server.call<Calls::StartMatch>();
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::UserMsgSetupComplete); }));
+    EXPECT_EQ(run.client.match()->matchStats->team(ME::TeamID::HOME).score, 1);
+}

@@ -1,0 +1,155 @@
+// The client's network manager and matchmaking: at most three connection
+// attempts back to back; every matchmaking failure ends in the match-failed
+// event with a message; the backend's replies as the worker reads them.
+#include "net/client/GameLiftClient.h"
+#include "net/client/VexoNetworkManager.h"
+
+#include "app/backend/BackendConfig.h"
+#include "match/day/MatchdayContext.h"
+#include "net/ClientPlug.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+using namespace QuillonSpace;
+
+namespace {
+
+bool Pump(VexoNetworkManager& manager, const std::function<bool()>& done, std::chrono::seconds limit,
+          Transport* server = nullptr) {
+    const auto stop = std::chrono::steady_clock::now() + limit;
+    double now = 0;
+    while (std::chrono::steady_clock::now() < stop) {
+        if (server) server->Service(0);
+        manager.Update(now);
+        now += 0.01;
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+struct Failures {
+    std::vector<std::string> reasons;
+    void on(const ME::MatchdayEvent::MatchFailed& e) { reasons.push_back(e.reason()); }
+};
+
+}  // namespace
+
+TEST(NetworkManager, ThreeAttemptsBackToBackThenNothing) {
+    // A free port with nobody on it.
+    std::uint16_t port;
+    {
+        auto probe = Transport::Listen("127.0.0.1", 0);
+        port = probe->port();
+    }
+    ClientPlug plug;
+    VexoNetworkManager manager(&plug);
+    manager.transportOptions.peerTimeoutMs = 200;
+    manager.networkAddress = "127.0.0.1";
+    manager.port = port;
+    manager.ConnectToServer(false);
+    EXPECT_TRUE(Pump(manager, [&] { return !manager.connecting(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(manager.attemptsStarted(), 3);
+    EXPECT_FALSE(manager.connected());
+
+    // The third attempt finds the server that came meanwhile.
+    ClientPlug plug2;
+    VexoNetworkManager late(&plug2);
+    late.transportOptions.peerTimeoutMs = 300;
+    late.networkAddress = "127.0.0.1";
+    late.port = port;
+    late.ConnectToServer(false);
+    ASSERT_TRUE(Pump(late, [&] { return late.attemptsStarted() == 3; }, std::chrono::seconds(10)));
+    auto server = Transport::Listen("127.0.0.1", port);
+    ASSERT_TRUE(server);
+    EXPECT_TRUE(Pump(late, [&] { return late.connected(); }, std::chrono::seconds(5), server.get()));
+    EXPECT_EQ(late.attemptsStarted(), 3);
+    EXPECT_EQ(late.randomId.size(), 8u);
+    for (char c : late.randomId) EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
+}
+
+TEST(NetworkManager, APortThatIsNoPortIsRefused) {
+    LogLines log(Debug::Level::Error);
+    ClientPlug plug;
+    VexoNetworkManager manager(&plug);
+    for (const char* port : {"65536", "-1", "16x", ""}) {
+        manager.connectionInfo = ConnectionInfoData{"127.0.0.1", port, "session"};
+        manager.ConnectToServer(true);
+        EXPECT_FALSE(manager.connecting()) << port;
+    }
+    EXPECT_TRUE(log.mentions("overflows"));
+    EXPECT_TRUE(log.mentions("is not a number"));
+}
+
+TEST(Matchmaking, ABackendThatNeverAnswersEndsInAMessage) {
+    ME::MatchdayContext::instance().Reset();
+    std::uint16_t closed;
+    {
+        auto probe = Transport::Listen("127.0.0.1", 0);
+        closed = probe->port();
+    }
+    GVX::BackendConfig config;
+    config.mainBaseAddress = "https://127.0.0.1:" + std::to_string(closed) + "/";
+    config.blockingRetryPause = std::chrono::milliseconds(10);
+    config.requestTimeout = std::chrono::seconds(2);
+    GVX::BackendConfig::Set(config);
+    Failures failures;
+    ME::MatchdayContext::instance().events.AddListener(&failures, &Failures::on);
+    ClientPlug plug;
+    VexoNetworkManager manager(&plug);
+    QuietLog quiet;
+    plug.StartGameLiftGame(GVX::GVXConstants::MatchType::Division, "");
+    ASSERT_TRUE(Pump(manager, [&] { return !failures.reasons.empty(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(failures.reasons.front(), "gvx-failed-to-join");
+    EXPECT_TRUE(GameLiftClient::failed);
+    EXPECT_FALSE(manager.connecting());
+    ME::MatchdayContext::instance().events.RemoveListener(&failures, &Failures::on);
+}
+
+TEST(Matchmaking, TheRepliesAsTheWorkerReadsThem) {
+    const auto room = GameLiftClient::ReadRoomResponse(
+        R"({"data": {"matchmakingTicket": {"TicketId": "t-1", "Status": "MatchmakingSearching",
+             "Players": [{"PlayerId": "u-1"}]}}})");
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->ticketId, "t-1");  // keys match without regard to case
+    EXPECT_EQ(room->playerId, "u-1");
+    struct Case {
+        const char* reply;
+        bool read;
+        const char* status;
+        bool connection;
+        const char* ip;
+        int port;
+        const char* session;
+    };
+    const Case cases[] = {
+        {R"({"data": {"TicketList": [{"TicketId": "t", "Status": "MatchmakingSucceeded",
+             "Players": [{"PlayerId": "u", "PlayerSessionId": "ps-1"}],
+             "GameSessionConnectionInfo": {"IpAddress": "127.0.0.1", "Port": 1601}}]}})",
+         true, "MatchmakingSucceeded", true, "127.0.0.1", 1601, "ps-1"},
+        // The session from the matched sessions when the player entry has none.
+        {R"({"data": {"TicketList": [{"Status": "MatchmakingSucceeded", "Players": [{"PlayerId": "u"}],
+             "GameSessionConnectionInfo": {"IpAddress": "10.0.0.1", "Port": 2000,
+             "MatchedPlayerSessions": [{"playerId": "u", "playerSessionId": "ps-2"}]}}]}})",
+         true, "MatchmakingSucceeded", true, "10.0.0.1", 2000, "ps-2"},
+        {R"({"data": {"TicketList": [{"Status": "MatchmakingSucceeded", "GameSessionConnectionInfo": null}]}})", true,
+         "MatchmakingSucceeded", false, "", 0, ""},
+        {R"({"data": {"TicketList": []}})", true, "", false, "", 0, ""},
+        {R"({"ticketId": "t", "status": "SEARCHING"})", false, "", false, "", 0, ""},
+        {"not json", false, "", false, "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        const auto t = GameLiftClient::ReadGameDescription(c.reply);
+        ASSERT_EQ(t.has_value(), c.read) << c.reply;
+        if (!t) continue;
+        EXPECT_EQ(t->status, c.status) << c.reply;
+        EXPECT_EQ(t->hasConnectionInfo, c.connection) << c.reply;
+        EXPECT_EQ(t->ip.value_or(""), c.ip) << c.reply;
+        EXPECT_EQ(t->port, c.port) << c.reply;
+        EXPECT_EQ(t->playerSessionId.value_or(""), c.session) << c.reply;
+    }
+}

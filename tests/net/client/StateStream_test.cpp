@@ -1,0 +1,118 @@
+// The state stream on the client: states go into the engine strictly in
+// number order, each once, whatever order they complete in; a rejoin
+// restarts the numbering at the first state after it.
+#include "net/ClientPlug.h"
+
+#include "me/flow/SeController.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "support/LogCapture.h"
+#include "support/RawDeflate.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace QuillonSpace;
+
+namespace {
+
+Bytes Deflated(std::uint8_t tag) {
+    // A state header's worth of bytes, tagged so each state is known.
+    Bytes raw(28, 0);
+    raw[27] = tag;
+    return RawDeflate(raw);
+}
+
+struct Client {
+    ME::SeFixtureInfo fixture;
+    ME::SeController controller{&fixture};
+    std::unique_ptr<ME::cSoccerEngine> engine;
+    ClientPlug plug;
+    std::vector<std::int32_t> applied;
+
+    Client() {
+        fixture.fixtureInfo->home->players.resize(17);
+        fixture.fixtureInfo->away->players.resize(17);
+        QuietLog quiet;
+        engine = std::make_unique<ME::cSoccerEngine>(3, &controller, ME::cSoccerEngine::OnlineClient{});
+        plug.match = engine->match.get();
+        plug.onStateApplied = [this](std::int32_t id, const Bytes& state) {
+            applied.push_back(id);
+            EXPECT_EQ(state[27], static_cast<std::uint8_t>(id));  // the right bytes under the number
+        };
+    }
+    void arrive(std::int32_t id) { plug.StateUpdateCompletelyReceived(id, Deflated(static_cast<std::uint8_t>(id))); }
+    void endOfFrame() { plug.CheckWaitingStates(); }
+};
+
+}  // namespace
+
+TEST(StateStream, StatesAreAppliedInNumberOrderExactlyOnce) {
+    struct Case {
+        const char* what;
+        std::int32_t startAt;
+        // Frames of arrivals; after each frame the waiting states are looked at.
+        std::vector<std::vector<std::int32_t>> frames;
+        std::vector<std::int32_t> applied;
+        std::int32_t next;
+    };
+    const Case cases[] = {
+        {"in order", 1, {{1}, {2}, {3}}, {1, 2, 3}, 4},
+        {"one ahead", 1, {{1}, {3}, {2}}, {1, 2, 3}, 4},
+        {"a run in one frame", 3, {{5, 4, 3}}, {3, 4, 5}, 6},
+        {"a number seen before", 1, {{1, 2}, {2, 1}, {3}}, {1, 2, 3}, 4},
+        {"a gap holds back what follows", 1, {{1, 3, 4}, {5}}, {1}, 2},
+    };
+    for (const Case& c : cases) {
+        Client client;
+        client.plug.stateId = c.startAt;
+        for (const auto& frame : c.frames) {
+            for (std::int32_t id : frame) client.arrive(id);
+            client.endOfFrame();
+        }
+        EXPECT_EQ(client.applied, c.applied) << c.what;
+        EXPECT_EQ(client.plug.stateId, c.next) << c.what;
+    }
+}
+
+TEST(StateStream, ARejoinRestartsAtTheFirstStateAfterIt) {
+    Client client;
+    client.arrive(1);
+    // While rejoining every state is dropped; after synchronising the first
+    // one sets the number, but only once an engine exists.
+    client.plug.rejoining = true;
+    client.arrive(2);
+    client.plug.rejoining = false;
+    client.plug.justRejoinedStates = true;
+    ME::cMatch* engine = client.plug.match;
+    client.plug.match = nullptr;
+    client.arrive(700);
+    EXPECT_TRUE(client.plug.justRejoinedStates);
+    client.plug.match = engine;
+    client.arrive(734);
+    client.arrive(735);
+    client.endOfFrame();
+    EXPECT_EQ(client.applied, (std::vector<std::int32_t>{1, 734, 735}));
+    EXPECT_EQ(client.plug.stateId, 736);
+
+    // A new match starts again at 1.
+    client.plug.ResetPerMatchState();
+    client.arrive(1);
+    EXPECT_EQ(client.applied.back(), 1);
+}
+
+TEST(StateStream, AStateThatDoesNotInflateIsRefusedAndTheStreamGoesOn) {
+    Client client;
+    LogLines log(Debug::Level::Error);
+    client.plug.StateUpdateCompletelyReceived(1, Bytes{1, 2, 3});
+    client.arrive(2);
+    EXPECT_EQ(client.applied, (std::vector<std::int32_t>{2}));
+    EXPECT_TRUE(log.mentions("refused"));
+    // States far ahead are kept only up to the limit.
+    for (std::int32_t id = 10; id < 10 + static_cast<std::int32_t>(ClientPlug::MAX_WAITING_STATES) + 5; ++id)
+        client.plug.StateUpdateCompletelyReceived(id, Bytes{});
+    EXPECT_EQ(client.plug.waitingStates.size(), ClientPlug::MAX_WAITING_STATES);
+}
