@@ -22,34 +22,4 @@ std::vector<std::uint8_t> DeflateRaw(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
-std::vector<std::uint8_t> InflateRaw(std::span<const std::uint8_t> bytes, std::size_t maxBytes) {
-    z_stream stream{};
-    if (inflateInit2(&stream, -15) != Z_OK) throw std::runtime_error("cannot start the state inflater");
-    std::vector<std::uint8_t> out;
-    std::uint8_t buffer[16384];
-    stream.next_in = const_cast<Bytef*>(bytes.data());
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    int rc = Z_OK;
-    while (rc != Z_STREAM_END) {
-        stream.next_out = buffer;
-        stream.avail_out = sizeof buffer;
-        rc = inflate(&stream, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) {
-            inflateEnd(&stream);
-            throw std::runtime_error("the state message does not inflate");
-        }
-        out.insert(out.end(), buffer, buffer + (sizeof buffer - stream.avail_out));
-        if (out.size() > maxBytes) {
-            inflateEnd(&stream);
-            throw std::runtime_error("the state message inflates beyond its limit");
-        }
-        if (rc == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) {
-            inflateEnd(&stream);
-            throw std::runtime_error("the state message ends early");
-        }
-    }
-    inflateEnd(&stream);
-    return out;
-}
-
 }  // namespace net::server

@@ -1,5 +1,6 @@
 // The server decides the match length and reads its secrets from files;
 // state messages are raw DEFLATE streams.
+#include "net/ClientPlug.h"
 #include "net/server/ServerConfig.h"
 #include "net/server/StateCompression.h"
 
@@ -56,12 +57,12 @@ TEST(ServerConfig, KeysComeFromTheirOwnFilesAndFaultsNameTheFile) {
     std::filesystem::remove_all(folder);
 }
 
-TEST(StateCompression, AStateIsARawDeflateStream) {
+TEST(StateCompression, AStateIsARawDeflateStreamTheClientReads) {
     std::vector<std::uint8_t> state(5000);
     for (std::size_t i = 0; i < state.size(); ++i) state[i] = static_cast<std::uint8_t>((i * 7) % 13);
     const auto message = DeflateRaw(state);
     EXPECT_LT(message.size(), state.size());
-    EXPECT_EQ(InflateRaw(message, 1 << 20), state);
+    EXPECT_EQ(QuillonSpace::ClientPlug::Inflate(message, 1 << 20), state);
     // A plain inflater reads it as raw DEFLATE and nothing else (no zlib header).
     z_stream stream{};
     ASSERT_EQ(inflateInit2(&stream, -15), Z_OK);
@@ -74,9 +75,9 @@ TEST(StateCompression, AStateIsARawDeflateStream) {
     EXPECT_EQ(stream.avail_in, 0u);
     inflateEnd(&stream);
     EXPECT_EQ(out, state);
-    // Refused: beyond the limit, cut short, or not a stream at all.
-    EXPECT_THROW(InflateRaw(message, 100), std::runtime_error);
-    EXPECT_THROW(InflateRaw(std::span(message).first(message.size() / 2), 1 << 20), std::runtime_error);
+    // The client refuses what is beyond its limit, cut short, or no stream at all.
+    EXPECT_THROW(QuillonSpace::ClientPlug::Inflate(message, 100), std::runtime_error);
+    EXPECT_THROW(QuillonSpace::ClientPlug::Inflate(std::span(message).first(message.size() / 2), 1 << 20), std::runtime_error);
     const std::vector<std::uint8_t> junk(64, 0xFF);
-    EXPECT_THROW(InflateRaw(junk, 1 << 20), std::runtime_error);
+    EXPECT_THROW(QuillonSpace::ClientPlug::Inflate(junk, 1 << 20), std::runtime_error);
 }
