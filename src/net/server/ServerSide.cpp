@@ -321,13 +321,14 @@ void ServerSide::Tick(Clock::time_point now) {
         const auto left = std::chrono::duration_cast<std::chrono::seconds>(config_.reconnectWindow - (now - earliest));
         sendToPlayers(Calls::PauseTimerUpdated::id,
                       Calls::PauseTimerUpdated::Encode(std::max<std::int64_t>(0, left.count()), RECONNECT_SECONDS));
-        if (now - earliest >= config_.reconnectWindow) endMatch(true);
+        if (now - earliest >= config_.reconnectWindow && !states_.IsSending()) endMatch(true);
         return;
     }
     for (const auto& state : play_.Advance()) sendState(state);
     const auto score = play_.Score();
     if (score[0] > score_[0] || score[1] > score_[1]) score_ = score;
-    if (play_.Finished()) endMatch(false);
+    // The end goes out only after the last state has reached the clients.
+    if (play_.Finished() && !states_.IsSending()) endMatch(false);
 }
 
 void ServerSide::endMatch(bool dueToDisconnect) {
