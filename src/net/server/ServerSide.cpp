@@ -348,8 +348,10 @@ void ServerSide::endMatch(bool dueToDisconnect) {
     const json body = {{"homeData", side(0)},     {"awayData", side(1)},       {"isBot", false},
                        {"seed", config_.seed},    {"matchType", 0},            {"homeGoals", score_[0]},
                        {"awayGoals", score_[1]}};
-    // The result is kept and posted before anyone is let go.
-    if (outbox_) outbox_->Post({users_, body, ""});
+    // The result is kept and posted before anyone is let go; one the backend
+    // would not take stays kept for a later run, and the clients are told.
+    if (outbox_ && !outbox_->Post({users_, body, ""}))
+        reportError("Server error when recording match.", "the result is kept and will be posted later", false);
     for (auto& [uid, player] : players_) {
         if (!player.connected) continue;
         send(player.conn, Calls::MatchEnd::id, Calls::MatchEnd::Encode(std::nullopt));
