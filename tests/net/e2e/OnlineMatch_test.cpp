@@ -51,7 +51,8 @@ TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
     EXPECT_EQ(result["homeData"]["disconnected"], false);
     EXPECT_EQ(result["homeGoals"], result["homeData"]["goals"]);
     // The server ended with its match, once the result was posted.
-    EXPECT_TRUE(rig.fleet().waitForServers("Allocated", 0).empty());
+    EXPECT_NO_THROW(rig.fleet().process().waitFor(std::regex("gs-1 ended with status 0")))
+        << rig.fleet().process().output();
 }
 
 namespace {
