@@ -66,15 +66,21 @@ bool waitForStates(const OnlineMatchRig& rig, const std::string& client, std::si
     return false;
 }
 
+// Kills the away client once it has some of the match.
+void killMidMatch(const OnlineMatchRig& rig, ProgramProcess& away) {
+    ASSERT_TRUE(waitForStates(rig, "b", 40)) << away.output();
+    ::kill(away.pid(), SIGKILL);
+    away.waitForExit(std::chrono::seconds(5));
+}
+
 }  // namespace
 
 TEST(OnlineMatch, AClientKilledMidMatchAndStartedAgainRejoinsAndCatchesUp) {
     OnlineMatchRig rig;
     auto home = rig.client("a");
     auto away = rig.client("b");
-    ASSERT_TRUE(waitForStates(rig, "b", 40)) << away->output();
-    ::kill(away->pid(), SIGKILL);
-    away->waitForExit(std::chrono::seconds(5));
+    killMidMatch(rig, *away);
+    if (HasFatalFailure()) return;
     // The server notices the loss (its peer time-out) and holds the match.
     const int port = json::parse(FileText(rig.folder() / "b.session.json"))["port"];
     for (int i = 0; i < 400 && rig.serverLog(port).find("lost its connection") == std::string::npos; ++i)
@@ -101,8 +107,8 @@ TEST(OnlineMatch, APlayerWhoNeverReturnsEndsTheMatchAfterTheWindowWithTheResultP
     OnlineMatchRig rig;
     auto home = rig.client("a");
     auto away = rig.client("b");
-    ASSERT_TRUE(waitForStates(rig, "b", 40)) << away->output();
-    ::kill(away->pid(), SIGKILL);
+    killMidMatch(rig, *away);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(home->waitForExit(std::chrono::seconds(120)), 0) << home->output();
     EXPECT_EQ(rig.result("a")["end"], "EndMatchDueToReconnectTimeout");
     const json result = lastMatchEnd(rig.backend());

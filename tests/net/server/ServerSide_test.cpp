@@ -83,6 +83,18 @@ public:
         return done();
     }
     void drop(Client& c) { c.transport.reset(); }
+    // Two joined players, each having accepted the fixture and loaded.
+    std::pair<Client&, Client&> twoReadyPlayers() {
+        Client& a = connect();
+        Client& b = connect();
+        join(a, "user-a");
+        join(b, "user-b");
+        for (Client* c : {&a, &b}) {
+            c->send(Calls::FixtureAccepted::id);
+            c->send(Calls::UserMsgSetupComplete::id);
+        }
+        return {a, b};
+    }
     ServerSide& runner() { return *runner_; }
 
 private:
@@ -132,14 +144,7 @@ TEST(ServerSide, ReadinessCountsPlayersNotMessagesAndStrangersChangeNothing) {
 TEST(ServerSide, StatesReachBothClientsInOrderInChunksOfAtMost1024Bytes) {
     ScriptedPlay play;
     Rig rig(play);
-    Client& a = rig.connect();
-    Client& b = rig.connect();
-    rig.join(a, "user-a");
-    rig.join(b, "user-b");
-    for (Client* c : {&a, &b}) {
-        c->send(Calls::FixtureAccepted::id);
-        c->send(Calls::UserMsgSetupComplete::id);
-    }
+    auto [a, b] = rig.twoReadyPlayers();
     ASSERT_TRUE(rig.run([&] { return a.count(Calls::MatchEnd::id) == 1 && b.count(Calls::MatchEnd::id) == 1; }, 2000));
     EXPECT_EQ(rig.runner().statesSent(), 6u);
     for (Client* c : {&a, &b}) {
@@ -167,14 +172,7 @@ TEST(ServerSide, APlayerWhoDoesNotComeBackEndsTheMatchForTheOther) {
     ScriptedPlay play;
     play.finishes = false;
     Rig rig(play, std::chrono::milliseconds(500));
-    Client& a = rig.connect();
-    Client& b = rig.connect();
-    rig.join(a, "user-a");
-    rig.join(b, "user-b");
-    for (Client* c : {&a, &b}) {
-        c->send(Calls::FixtureAccepted::id);
-        c->send(Calls::UserMsgSetupComplete::id);
-    }
+    auto [a, b] = rig.twoReadyPlayers();
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
     rig.drop(b);
     ASSERT_TRUE(rig.run([&] { return a.count(Calls::OpponentLeft::id) == 1; }, 4000));
