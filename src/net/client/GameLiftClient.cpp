@@ -1,6 +1,7 @@
 #include "net/client/GameLiftClient.h"
 
 #include "app/backend/AjaxRequest.h"
+#include "app/analytics/FirebaseEventLogger.h"
 #include "app/backend/PostData.h"
 #include "app/json/JsonFields.h"
 #include "net/ClientPlug.h"
@@ -106,6 +107,7 @@ void GameLiftClient::FindGame(GVX::GVXConstants::MatchType matchType, VexoNetwor
     stop_ = false;
     running_ = true;
     thread_ = std::thread(Worker, matchType, &manager);
+    FirebaseEventLogger::LogEvent("matchMakingSearch", false);
     pthread_setname_np(thread_.native_handle(), "FindGameTHREAD");
 }
 
@@ -183,6 +185,7 @@ void GameLiftClient::Worker(GVX::GVXConstants::MatchType matchType, VexoNetworkM
                 status = MatchmakingStatus::COMPLETED;
                 if (desc->hasConnectionInfo && desc->ip && !desc->ip->empty() && desc->port != 0) {
                     manager->SetConnectionInfo({*desc->ip, std::to_string(desc->port), desc->playerSessionId.value_or("")});
+                    FirebaseEventLogger::LogEvent("matchMakingFound", false);
                 } else {
                     Debug::LogError("GameLiftClient: Error connecting to server. No connection info inside of ticket.");
                     Fail("Error connecting to server");
@@ -192,6 +195,7 @@ void GameLiftClient::Worker(GVX::GVXConstants::MatchType matchType, VexoNetworkM
             } else if (desc->status == "MatchmakingFailed" || desc->status == "MatchmakingCancelled" ||
                        desc->status == "MatchmakingTimedOut") {
                 over = desc->status;
+                if (over != "MatchmakingCancelled") FirebaseEventLogger::LogEvent("matchMakingFailed", false);
                 break;
             }
             sleep();

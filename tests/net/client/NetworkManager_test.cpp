@@ -4,6 +4,7 @@
 #include "net/client/GameLiftClient.h"
 #include "net/client/VexoNetworkManager.h"
 
+#include "app/analytics/FirebaseEventLogger.h"
 #include "app/backend/BackendConfig.h"
 #include "match/day/MatchdayContext.h"
 #include "net/ClientPlug.h"
@@ -102,11 +103,16 @@ TEST(Matchmaking, ABackendThatNeverAnswersEndsInAMessage) {
     ClientPlug plug;
     VexoNetworkManager manager(&plug);
     QuietLog quiet;
+    std::vector<std::string> analytics;
+    FirebaseEventLogger::SetSink([&](std::string_view line) { analytics.emplace_back(line); });
     plug.StartGameLiftGame(GVX::GVXConstants::MatchType::Division, "");
     ASSERT_TRUE(Pump(manager, [&] { return !failures.reasons.empty(); }, std::chrono::seconds(30)));
     EXPECT_EQ(failures.reasons.front(), "gvx-failed-to-join");
     EXPECT_TRUE(GameLiftClient::failed);
     EXPECT_FALSE(manager.connecting());
+    ASSERT_FALSE(analytics.empty());
+    EXPECT_NE(analytics.front().find("matchMakingSearch"), std::string::npos);
+    FirebaseEventLogger::SetSink({});
     ME::MatchdayContext::instance().events.RemoveListener(&failures, &Failures::on);
 }
 

@@ -154,7 +154,7 @@ TEST(MatchRecords, ResultBytes) {
 }
 
 TEST(MatchRecords, InputPauseAndSkipBytes) {
-    // The pass of the layout table: 42 bytes, its own fields before the base's.
+    // A pass: its own fields first, then the base fields.
     auto pass = ME::makeRef<ME::MatchInputPass>();
     pass->target = ME::v3d::SerialisableV3D(ME::v3d(10, -5, 0));
     pass->playerNum = 7;
