@@ -21,9 +21,10 @@ namespace backend {
 
 struct MatchmakingTicket {
     std::string uid;
-    std::string status; // "SEARCHING", "CANCELLED", "ACCEPTED"
+    std::string status; // "SEARCHING", "CANCELLED", "ACCEPTED", "COMPLETED", "FAILED"
     std::int64_t createdMs = 0;
     nlohmann::json request; // what the user asked for (match type, clan, wager)
+    nlohmann::json match;   // once paired: the server's address, port and this user's player session; or "error"
 };
 
 struct BackendState {

@@ -1,9 +1,17 @@
 // The matchmaking family: a user's ticket is made, polled, cancelled and
 // accepted only by that user (every call carries the identity token, the
-// status poll too). Pairing two tickets into a match comes with the match
-// server; until then a ticket stays "SEARCHING" until it is cancelled.
+// status poll too). With a fleet configured, a new ticket is paired with the
+// oldest searching ticket of another user that asked for the same kind of
+// match: the fleet is asked for a match server for the two users, and both
+// tickets complete with the server's address, its port and each user's own
+// player session (a user never sees the other's). A fleet that cannot give
+// a server fails both tickets with the reason, so the clients search again
+// or tell their users. Replies carry the ticket in the flat form ("ticketId",
+// "status") and, under "data", in the ticket-list form the game client reads.
 #include "Endpoint.h"
 #include "RequestFields.h"
+
+#include <httplib.h>
 
 namespace backend {
 namespace {
@@ -19,16 +27,84 @@ void expireTickets(CallContext& call) {
         it = call.nowMs - it->second.createdMs > kTicketLifetimeMs ? tickets.erase(it) : std::next(it);
 }
 
+// The ticket id, under either spelling clients send.
+std::string ticketIdOf(const json& body) {
+    return body.contains("ticketid") && !body.contains("ticketId") ? textField(body, "ticketid")
+                                                                    : textField(body, "ticketId");
+}
+
 MatchmakingTicket& ownTicket(CallContext& call) {
-    const std::string id = textField(call.body, "ticketId");
-    const auto found = call.state.tickets.find(id);
+    const auto found = call.state.tickets.find(ticketIdOf(call.body));
     // Another user's ticket is answered like a missing one.
     if (found == call.state.tickets.end() || found->second.uid != call.uid) throw Refusal("no such matchmaking ticket");
     return found->second;
 }
 
+std::string noticeOf(const std::string& status) {
+    if (status == "SEARCHING") return "MatchmakingSearching";
+    if (status == "REQUIRES_ACCEPTANCE") return "PotentialMatchCreated";
+    if (status == "COMPLETED") return "MatchmakingSucceeded";
+    if (status == "CANCELLED") return "MatchmakingCancelled";
+    if (status == "FAILED") return "MatchmakingFailed";
+    return status;
+}
+
 json ticketReply(const std::string& id, const MatchmakingTicket& ticket) {
-    return {{"ticketId", id}, {"status", ticket.status}};
+    json player = {{"PlayerId", ticket.uid}};
+    json described = {{"TicketId", id}, {"Status", noticeOf(ticket.status)}};
+    if (ticket.match.contains("playerSessionId")) {
+        player["PlayerSessionId"] = ticket.match["playerSessionId"];
+        described["GameSessionConnectionInfo"] = {
+            {"IpAddress", ticket.match["ipAddress"]},
+            {"Port", ticket.match["port"]},
+            {"MatchedPlayerSessions",
+             json::array({{{"playerId", ticket.uid}, {"playerSessionId", ticket.match["playerSessionId"]}}})}};
+    }
+    described["Players"] = json::array({player});
+    json reply = {{"ticketId", id},
+                  {"status", ticket.status},
+                  {"data", {{"MatchmakingTicket", described}, {"TicketList", json::array({described})}}}};
+    if (ticket.match.contains("error")) reply["reason"] = ticket.match["error"];
+    if (ticket.match.contains("playerSessionId")) reply["match"] = ticket.match;
+    return reply;
+}
+
+// Asks the fleet for a server for the two users; fills both tickets.
+void pair(CallContext& call, MatchmakingTicket& first, MatchmakingTicket& second) {
+    const std::string address = call.state.config.fleetAddress;
+    httplib::Client fleet(address);
+    fleet.set_connection_timeout(5);
+    fleet.set_read_timeout(30);
+    json request = {{"players", json::array({first.uid, second.uid})}};
+    const json matchTime = call.state.config.remoteConfig.value("MatchTime", json("3.0"));
+    if (matchTime.is_string()) request["matchTime"] = std::strtod(matchTime.get<std::string>().c_str(), nullptr);
+    else if (matchTime.is_number()) request["matchTime"] = matchTime;
+    const auto answer = fleet.Post("/allocate", request.dump(), "application/json");
+    json allocated = answer ? json::parse(answer->body, nullptr, false) : json();
+    std::string why;
+    if (!answer) why = "the match-server fleet cannot be reached";
+    else if (answer->status != 200 || !allocated.is_object())
+        why = allocated.is_object() ? allocated.value("error", std::string("the fleet refused"))
+                                    : "the fleet answered " + std::to_string(answer->status);
+    if (why.empty()) {
+        for (auto* ticket : {&first, &second}) {
+            for (const auto& session : allocated.value("playerSessions", json::array()))
+                if (session.value("uid", std::string()) == ticket->uid)
+                    ticket->match = {{"ipAddress", allocated.value("ipAddress", std::string())},
+                                     {"port", allocated.value("port", 0)},
+                                     {"gameSessionId", allocated.value("gameSessionId", std::string())},
+                                     {"playerSessionId", session.value("playerSessionId", std::string())}};
+            if (!ticket->match.contains("playerSessionId")) why = "the fleet gave no player session for a user";
+        }
+    }
+    for (auto* ticket : {&first, &second}) {
+        if (why.empty()) {
+            ticket->status = "COMPLETED";
+        } else {
+            ticket->status = "FAILED";
+            ticket->match = {{"error", why}};
+        }
+    }
 }
 
 json start(CallContext& call) {
@@ -40,26 +116,35 @@ json start(CallContext& call) {
         request.erase(identity);
     const std::string id = randomHex(12);
     auto& ticket = call.state.tickets[id];
-    ticket = {call.uid, "SEARCHING", call.nowMs, request};
+    ticket = {call.uid, "SEARCHING", call.nowMs, request, json::object()};
+    if (!call.state.config.fleetAddress.empty()) {
+        MatchmakingTicket* waiting = nullptr;
+        for (auto& [otherId, other] : call.state.tickets)
+            if (otherId != id && other.status == "SEARCHING" && other.uid != call.uid &&
+                other.request.value("matchType", json()) == request.value("matchType", json()) &&
+                (!waiting || other.createdMs < waiting->createdMs))
+                waiting = &other;
+        if (waiting) pair(call, *waiting, ticket);
+    }
     return ticketReply(id, ticket);
 }
 
 json status(CallContext& call) {
     expireTickets(call);
-    return ticketReply(textField(call.body, "ticketId"), ownTicket(call));
+    return ticketReply(ticketIdOf(call.body), ownTicket(call));
 }
 
 json cancel(CallContext& call) {
     auto& ticket = ownTicket(call);
     if (ticket.status == "SEARCHING") ticket.status = "CANCELLED";
-    return ticketReply(textField(call.body, "ticketId"), ticket);
+    return ticketReply(ticketIdOf(call.body), ticket);
 }
 
 json accept(CallContext& call) {
     auto& ticket = ownTicket(call);
     if (ticket.status != "REQUIRES_ACCEPTANCE") throw Refusal("no match has been found for this ticket yet");
-    ticket.status = "ACCEPTED";
-    return ticketReply(textField(call.body, "ticketId"), ticket);
+    ticket.status = optionalText(call.body, "acceptance") == "REJECT" ? "CANCELLED" : "ACCEPTED";
+    return ticketReply(ticketIdOf(call.body), ticket);
 }
 
 } // namespace

@@ -1,0 +1,370 @@
+#include "net/server/ServerSide.h"
+
+#include "net/server/ServerToken.h"
+#include "net/server/StateCompression.h"
+#include "net/wire/MatchCalls.h"
+
+namespace net::server {
+
+using namespace QuillonSpace;
+using nlohmann::json;
+
+ServerSide::ServerSide(Transport& transport, ServerSideConfig config, hosting::PlayerSessionBook& sessions,
+                       const ServerBackendCalls* backend, MatchResultOutbox* outbox, hosting::ServerLog& log,
+                       ServerMatchPlay& play)
+    : transport_(transport), config_(std::move(config)), sessions_(sessions), backend_(backend), outbox_(outbox),
+      log_(log), play_(play) {
+    states_.OnDataComepletelySent.push_back([this](std::int32_t number, const std::vector<std::uint8_t>&) {
+        for (auto& catchUp : catchUps_)
+            if (catchUp.inFlight == number) catchUp.inFlight = -1;
+    });
+    if (!config_.recordFile.empty()) {
+        std::filesystem::create_directories(config_.recordFile.parent_path());
+        record_.open(config_.recordFile, std::ios::binary | std::ios::trunc);
+    }
+}
+
+ServerSide::Player* ServerSide::byConnection(ConnectionId conn) {
+    for (auto& [uid, player] : players_)
+        if (player.connected && player.conn == conn) return &player;
+    return nullptr;
+}
+
+ServerSide::Player* ServerSide::bySide(int side) {
+    for (auto& [uid, player] : players_)
+        if (player.homeAway == side) return &player;
+    return nullptr;
+}
+
+void ServerSide::send(ConnectionId conn, std::uint16_t id, const std::vector<std::uint8_t>& payload) {
+    transport_.Send(conn, NetObject::Match, id, payload);
+}
+
+void ServerSide::sendToPlayers(std::uint16_t id, const std::vector<std::uint8_t>& payload) {
+    for (auto& [uid, player] : players_)
+        if (player.connected) send(player.conn, id, payload);
+}
+
+void ServerSide::reportError(const std::string& basic, const std::string& details, bool failing) {
+    log_.Error(basic + " " + details);
+    sendToPlayers(Calls::MatchErrorReported::id, Calls::MatchErrorReported::Encode(basic, details));
+    if (failing && outbox_ && !matchEnded_) {
+        matchEnded_ = true;
+        outbox_->Post({users_, json{{"isBot", false}, {"homesubs", json::array()}, {"awaysubs", json::array()}},
+                       basic});
+    }
+}
+
+void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
+    if (event.kind == TransportEvent::Kind::Disconnected) {
+        onLost(event.connection, now);
+        return;
+    }
+    if (event.kind != TransportEvent::Kind::Message || event.object != NetObject::Match) return;
+    try {
+        const auto id = static_cast<ClientCommand>(event.message);
+        if (id == ClientCommand::InitialPlayerData) {
+            const auto [uid, token, club, points, type, forceBot, randomId, session, logs, matchTime] =
+                Calls::InitialPlayerData::Decode(event.payload);
+            // The game type, the computer opponent, the log wish and the
+            // match length the client names are the server's to decide.
+            (void)points, (void)type, (void)forceBot, (void)logs, (void)matchTime;
+            join(event.connection, uid, token, club, randomId, session, now);
+            return;
+        }
+        Player* player = byConnection(event.connection);
+        if (!player) {
+            log_.Info("a command from connection " + std::to_string(event.connection) +
+                      ", which holds no player, is ignored");
+            return;
+        }
+        switch (id) {
+        case ClientCommand::FixtureAccepted:
+            fixtureAccepted_.insert(player->uid);
+            if (fixtureAccepted_.size() == 2) sendToPlayers(Calls::StartMatch::id, Calls::StartMatch::Encode());
+            break;
+        case ClientCommand::UserMsgSetupComplete:
+            if (!fixtureReady_) break;
+            setupComplete_.insert(player->uid);
+            if (setupComplete_.size() == 2) {
+                allClientsReady_ = true;
+                waitingForSecondClient_ = false;
+            } else if (setupComplete_.size() == 1 && !allClientsReady_) {
+                waitingForSecondClient_ = true;
+                waitStarted_ = now;
+            }
+            if (score_[0] > 0 || score_[1] > 0)
+                send(player->conn, Calls::ScoreSync::id, Calls::ScoreSync::Encode(score_[0], score_[1]));
+            break;
+        case ClientCommand::UserMsgCancel:
+            if (transport_.ConnectionCount() <= 1) send(player->conn, Calls::CancelAccepted::id, {});
+            break;
+        case ClientCommand::SendEmote: {
+            const auto [emote] = Calls::SendEmote::Decode(event.payload);
+            if (emote < 0 || emote > 255) break;
+            const auto side = player->homeAway == 0 ? ME::TeamID::HOME : ME::TeamID::AWAY;
+            sendToPlayers(Calls::ReceiveEmote::id, Calls::ReceiveEmote::Encode(side, emote));
+            break;
+        }
+        default:
+            break;  // keep-alive, fixture requests and the rest change nothing here
+        }
+    } catch (const std::exception& e) {
+        log_.Info("a command that does not read is ignored: " + std::string(e.what()));
+    }
+}
+
+std::optional<std::string> ServerSide::verify(ConnectionId conn, const std::string& uid, const std::string& token,
+                                              const std::string& club, const std::string& playerSessionId) {
+    if (!config_.identityPublicKeyPem.empty() || !config_.isLocal) {
+        std::string why;
+        const auto claims = VerifyRs256Token(token, config_.identityPublicKeyPem, UnixSecondsNow(), why);
+        if (!claims) {
+            log_.Info("ServerSide.InitialPlayerData(): identity not verified: " + why);
+            return std::nullopt;
+        }
+        if (claims->value("sub", std::string()) != uid) {
+            log_.Info("ServerSide.InitialPlayerData(): the token names another user");
+            return std::nullopt;
+        }
+    }
+    if (config_.isLocal) return uid;
+    if (playerSessionId.empty()) {
+        log_.Info("ServerSide.InitialPlayerData(): Player not verified. Must be a spectator.");
+        return std::nullopt;
+    }
+    const auto sessionUser = sessions_.ConnectPlayer(conn, club, playerSessionId);
+    if (!sessionUser || *sessionUser != uid) {
+        log_.Info("ServerSide.InitialPlayerData(): the player session is not this user's");
+        return std::nullopt;
+    }
+    return uid;
+}
+
+void ServerSide::join(ConnectionId conn, const std::string& uid, const std::string& token, const std::string& club,
+                      const std::string& randomId, const std::string& playerSessionId, Clock::time_point now) {
+    log_.Info("ServerSide.InitialPlayerData(): GameLiftServerConnect.instance.isLocal = " +
+              std::string(config_.isLocal ? "True" : "False"));
+    log_.Redact(uid);
+    log_.Redact(randomId);
+    const bool known = players_.count(uid) != 0;
+    // A local server admits its first two users; a rejoin of one of them is no new user.
+    if (config_.isLocal && !known && actorNrCount_ >= 2) {
+        log_.Info("ServerSide.InitialPlayerData(): " + club + " rejoined the match as a spectator, which isn't currently supported.");
+        return;
+    }
+    const auto verified = verify(conn, uid, token, club, playerSessionId);
+    if (!verified) {
+        send(conn, Calls::DisallowJoin::id, Calls::DisallowJoin::Encode(GameType::Exhibition));
+        return;
+    }
+    if (Player* holder = byConnection(conn); holder && holder->uid != uid) {
+        log_.Info("ServerSide.InitialPlayerData(): the connection already holds another player");
+        return;
+    }
+    if (known) {
+        Player& player = players_[uid];
+        log_.Info("ServerSide.InitialPlayerData(): Player exists already, so must be a reconnect.");
+        const bool wasLost = player.disconnected;
+        player.conn = conn;
+        player.connected = true;
+        player.disconnected = false;
+        if (opponentFound_) {
+            send(conn, Calls::FoundOpp::id, Calls::FoundOpp::Encode(std::nullopt));
+            send(conn, Calls::ClearSkipsOnNewMatch::id, {});
+            send(conn, Calls::RejoinMatch::id, Calls::RejoinMatch::Encode(GameType::Exhibition, false));
+        }
+        if (wasLost) onRejoin(player);
+        return;
+    }
+    if (players_.size() >= 2) {
+        log_.Info("ServerSide.InitialPlayerData(): the match has its two players");
+        send(conn, Calls::SpectatorLimit::id, {});
+        return;
+    }
+    Player player;
+    player.uid = uid;
+    player.clubID = club;
+    player.randomID = randomId;
+    player.homeAway = currentPlayerIsHome_ ? 0 : 1;
+    player.actorNr = actorNrCount_;
+    player.numChanges = 2;
+    player.conn = conn;
+    player.connected = true;
+    log_.Info("ServerSide.InitialPlayerData(): Connect new player - clubID: " + club +
+              " homeAway: " + std::to_string(player.homeAway) + " ActorNrCount: " + std::to_string(actorNrCount_) +
+              " currentPlayerIsHome: " + (currentPlayerIsHome_ ? "True" : "False"));
+    players_[uid] = player;
+    ++actorNrCount_;
+    currentPlayerIsHome_ = !currentPlayerIsHome_;
+    send(conn, Calls::ClearSkipsOnNewMatch::id, {});
+    if (player.homeAway == 0) {
+        users_.home = uid;
+        log_.Info("ServerSide.InitialPlayerData(): Home user joined! " + club);
+    } else {
+        users_.away = uid;
+        log_.Info("ServerSide.InitialPlayerData(): Away user joined! " + club);
+        opponentFound_ = true;
+        initializeMatch();
+    }
+    (void)now;
+}
+
+void ServerSide::initializeMatch() {
+    users_.matchId = config_.matchId;
+    log_.Info("InitializeMatch() CALLED!");
+    if (backend_) {
+        const auto reply = backend_->PreMatch(users_, false);
+        if (!reply.ok) {
+            // The record never becomes ready, so the match never starts.
+            reportError("Server error setting up match", reply.error, false);
+            return;
+        }
+    }
+    fixtureReady_ = true;
+    for (int side : {0, 1})
+        if (Player* player = bySide(side); player && player->connected)
+            send(player->conn, Calls::FoundOpp::id, Calls::FoundOpp::Encode(std::nullopt));
+}
+
+void ServerSide::onLost(ConnectionId conn, Clock::time_point now) {
+    Player* player = byConnection(conn);
+    if (!player) return;
+    player->connected = false;
+    if (matchEnded_) return;
+    player->disconnected = true;
+    player->lostAt = now;
+    log_.Info("player of side " + std::to_string(player->homeAway) + " lost its connection");
+    sendToPlayers(Calls::OpponentLeft::id, {});
+    if (matchRunning_) pauseGame_ = PAUSE_DISCONNECT;
+}
+
+void ServerSide::onRejoin(Player& player) {
+    // The rejoined client catches up on every state sent so far, in order,
+    // then gets the score; play resumes once nobody is missing or behind.
+    std::erase_if(catchUps_, [&](const CatchUp& c) { return c.uid == player.uid; });
+    catchUps_.push_back({player.uid, 0, -1});
+    send(player.conn, Calls::ScoreSync::id, Calls::ScoreSync::Encode(score_[0], score_[1]));
+    resumeIfComplete();
+}
+
+void ServerSide::resumeIfComplete() {
+    bool anyMissing = false;
+    for (auto& [uid, p] : players_) anyMissing |= p.disconnected;
+    if (anyMissing || !catchUps_.empty() || pauseGame_ != PAUSE_DISCONNECT) return;
+    sendToPlayers(Calls::OpponentReconnected::id, {});
+    if (matchRunning_)
+        for (auto& [uid, p] : players_)
+            if (p.connected) {
+                send(p.conn, Calls::StartMatch::id, {});
+                send(p.conn, Calls::MatchResumePostDisconnect::id, {});
+            }
+    pauseGame_ = 0;
+    log_.Info("match resumed after a lost connection");
+}
+
+void ServerSide::sendState(const std::vector<std::uint8_t>& state) {
+    lastSent_ = state;
+    auto compressed = DeflateRaw(state);
+    if (record_.is_open()) {
+        const std::uint32_t size = static_cast<std::uint32_t>(compressed.size());
+        record_.write(reinterpret_cast<const char*>(&size), sizeof size);
+        record_.write(reinterpret_cast<const char*>(compressed.data()), static_cast<std::streamsize>(compressed.size()));
+        record_.flush();
+    }
+    states_.SendBytesToClients(transport_, compressed);
+    sent_.push_back(std::move(compressed));
+}
+
+void ServerSide::Frame() {
+    for (auto it = catchUps_.begin(); it != catchUps_.end();) {
+        const auto found = players_.find(it->uid);
+        if (found == players_.end() || !found->second.connected) {
+            it = catchUps_.erase(it);  // lost again: it starts over when it comes back
+            continue;
+        }
+        if (it->inFlight == -1 && it->next < sent_.size())
+            it->inFlight = states_.SendBytesToClient(transport_, found->second.conn, sent_[it->next++]);
+        if (it->inFlight == -1 && it->next >= sent_.size()) it = catchUps_.erase(it);
+        else ++it;
+    }
+    states_.Step(transport_);
+    if (catchUps_.empty()) resumeIfComplete();
+}
+
+void ServerSide::Tick(Clock::time_point now) {
+    ++ticks_;
+    if (waitingForSecondClient_ && now - waitStarted_ > config_.secondClientWait) {
+        allClientsReady_ = true;
+        waitingForSecondClient_ = false;
+    }
+    if (!matchRunning_ && !matchEnded_ && fixtureReady_ && allClientsReady_) {
+        matchRunning_ = true;
+        play_.Start(config_.seed, config_.matchTime);
+        for (auto& [uid, player] : players_)
+            if (player.connected)
+                send(player.conn, Calls::TacticsChangeCount::id, Calls::TacticsChangeCount::Encode(player.numChanges));
+        log_.Info("match started");
+    }
+    if (ticks_ % 2 == 0)
+        if (Player* home = bySide(0); home && home->connected) sendToPlayers(Calls::KeepAlive::id, {});
+    if (!matchRunning_ || matchEnded_) {
+        if (matchEnded_ && !over_ && !states_.IsSending()) over_ = true;
+        return;
+    }
+    if (pauseGame_ == PAUSE_DISCONNECT) {
+        // The disconnect pause always ends: the player comes back within the
+        // window, or the match ends for the player who stayed.
+        Clock::time_point earliest = now;
+        for (auto& [uid, player] : players_)
+            if (player.disconnected) earliest = std::min(earliest, player.lostAt);
+        const auto left = std::chrono::duration_cast<std::chrono::seconds>(config_.reconnectWindow - (now - earliest));
+        sendToPlayers(Calls::PauseTimerUpdated::id,
+                      Calls::PauseTimerUpdated::Encode(std::max<std::int64_t>(0, left.count()), RECONNECT_SECONDS));
+        if (now - earliest >= config_.reconnectWindow && !states_.IsSending()) endMatch(true);
+        return;
+    }
+    for (const auto& state : play_.Advance()) sendState(state);
+    const auto score = play_.Score();
+    if (score[0] > score_[0] || score[1] > score_[1]) score_ = score;
+    // The end goes out only after the last state has reached the clients.
+    if (play_.Finished() && !states_.IsSending()) endMatch(false);
+}
+
+void ServerSide::endMatch(bool dueToDisconnect) {
+    if (matchEnded_) return;
+    matchEnded_ = true;
+    score_ = play_.Score();
+    log_.Info("match ended " + std::to_string(score_[0]) + "-" + std::to_string(score_[1]) +
+              (dueToDisconnect ? " (a player did not come back)" : ""));
+    auto side = [&](int s) {
+        const Player* player = bySide(s);
+        return json{{"uid", player ? player->uid : std::string()},
+                    {"name", player ? player->clubID : std::string()},
+                    {"goals", score_[static_cast<std::size_t>(s)]},
+                    {"players", json::object()},
+                    {"disconnected", player && player->disconnected}};
+    };
+    const json body = {{"homeData", side(0)},     {"awayData", side(1)},       {"isBot", false},
+                       {"seed", config_.seed},    {"matchType", 0},            {"homeGoals", score_[0]},
+                       {"awayGoals", score_[1]}};
+    // The result is kept and posted before anyone is let go; one the backend
+    // would not take stays kept for a later run, and the clients are told.
+    if (outbox_ && !outbox_->Post({users_, body, ""}))
+        reportError("Server error when recording match.", "the result is kept and will be posted later", false);
+    for (auto& [uid, player] : players_) {
+        if (!player.connected) continue;
+        send(player.conn, Calls::MatchEnd::id, Calls::MatchEnd::Encode(std::nullopt));
+        if (dueToDisconnect) send(player.conn, Calls::EndMatchDueToReconnectTimeout::id, {});
+    }
+    for (auto& [uid, player] : players_) {
+        if (dueToDisconnect) player.disconnectedPermanently = true;
+        if (player.connected) sessions_.DisconnectPlayerByConnection(player.conn);
+    }
+    for (auto& [uid, player] : players_)
+        if (!player.connected) {
+            if (auto session = sessions_.SessionOf(player.conn)) sessions_.DisconnectPlayerBySession(*session);
+        }
+}
+
+}  // namespace net::server

@@ -1,0 +1,200 @@
+// Online matches end to end, every part a real process on loopback: two
+// headless clients matchmake through the backend, the fleet starts a match
+// server for them, both join and the match plays to its end; each client
+// received exactly the state messages the server sent, and the result
+// reached the backend.
+#include "net/server/ServerToken.h"
+#include "net/transport/Transport.h"
+#include "net/wire/MatchCalls.h"
+#include "support/BackendUserCalls.h"
+#include "support/OnlineMatchRig.h"
+
+#include <gtest/gtest.h>
+
+using nlohmann::json;
+
+namespace {
+
+json lastMatchEnd(const BackendProcess& backend) {
+    const json request = backend.lastRequest("/GVXMatchEnd");
+    return request.is_null() ? request : json::parse(request["body"].get<std::string>());
+}
+
+// Both clients received exactly the state messages the server sent, in order.
+void expectBothReceivedWhatWasSent(const OnlineMatchRig& rig) {
+    const auto sent = rig.serverSent();
+    ASSERT_GT(sent.size(), 50u);
+    for (const char* client : {"a", "b"}) {
+        const auto received = rig.received(client);
+        EXPECT_EQ(received.size(), sent.size()) << client;
+        EXPECT_TRUE(received == sent) << client << ": the received messages differ from those sent";
+    }
+}
+
+}  // namespace
+
+TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
+    OnlineMatchRig rig;
+    auto home = rig.client("a");
+    auto away = rig.client("b");
+    ASSERT_EQ(home->waitForExit(std::chrono::seconds(240)), 0) << home->output();
+    ASSERT_EQ(away->waitForExit(std::chrono::seconds(30)), 0) << away->output();
+    EXPECT_EQ(rig.result("a")["end"], "MatchEnd");
+    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
+
+    expectBothReceivedWhatWasSent(rig);
+
+    const json result = lastMatchEnd(rig.backend());
+    ASSERT_TRUE(result.is_object());
+    const std::set<std::string> users = {rig.result("a")["uid"], rig.result("b")["uid"]};
+    EXPECT_EQ(users, (std::set<std::string>{result["homeData"]["uid"], result["awayData"]["uid"]}));
+    EXPECT_EQ(result["homeData"]["disconnected"], false);
+    EXPECT_EQ(result["homeGoals"], result["homeData"]["goals"]);
+    // The server ended with its match, once the result was posted.
+    EXPECT_NO_THROW(rig.fleet().process().waitFor(std::regex("gs-1 ended with status 0")))
+        << rig.fleet().process().output();
+}
+
+namespace {
+
+// Waits until the client has written at least `count` state messages.
+bool waitForStates(const OnlineMatchRig& rig, const std::string& client, std::size_t count) {
+    for (int i = 0; i < 1200; ++i) {
+        if (rig.received(client).size() >= count) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// Kills the away client once it has some of the match.
+void killMidMatch(const OnlineMatchRig& rig, ProgramProcess& away) {
+    ASSERT_TRUE(waitForStates(rig, "b", 40)) << away.output();
+    ::kill(away.pid(), SIGKILL);
+    away.waitForExit(std::chrono::seconds(5));
+}
+
+}  // namespace
+
+TEST(OnlineMatch, AClientKilledMidMatchAndStartedAgainRejoinsAndCatchesUp) {
+    OnlineMatchRig rig;
+    auto home = rig.client("a");
+    auto away = rig.client("b");
+    killMidMatch(rig, *away);
+    if (HasFatalFailure()) return;
+    // The server notices the loss (its peer time-out) and holds the match.
+    const int port = json::parse(FileText(rig.folder() / "b.session.json"))["port"];
+    for (int i = 0; i < 400 && rig.serverLog(port).find("lost its connection") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_NE(rig.serverLog(port).find("lost its connection"), std::string::npos) << rig.serverLog(port);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // a transfer under way may still finish
+    const std::size_t heldAt = rig.serverSent().size();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(rig.serverSent().size(), heldAt);  // nothing new is played while a player is missing
+    away = rig.client("b");                       // the same identity and match: a rejoin
+    ASSERT_EQ(away->waitForExit(std::chrono::seconds(240)), 0) << away->output();
+    ASSERT_EQ(home->waitForExit(std::chrono::seconds(30)), 0) << home->output();
+
+    EXPECT_GT(rig.serverSent().size(), heldAt);
+    EXPECT_EQ(rig.result("b")["rejoined"], true);
+    expectBothReceivedWhatWasSent(rig);
+    const json result = lastMatchEnd(rig.backend());
+    ASSERT_TRUE(result.is_object());
+    EXPECT_EQ(result["homeData"]["disconnected"], false);
+    EXPECT_EQ(result["awayData"]["disconnected"], false);
+}
+
+TEST(OnlineMatch, APlayerWhoNeverReturnsEndsTheMatchAfterTheWindowWithTheResultPosted) {
+    OnlineMatchRig rig;
+    auto home = rig.client("a");
+    auto away = rig.client("b");
+    killMidMatch(rig, *away);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(home->waitForExit(std::chrono::seconds(120)), 0) << home->output();
+    EXPECT_EQ(rig.result("a")["end"], "EndMatchDueToReconnectTimeout");
+    const json result = lastMatchEnd(rig.backend());
+    ASSERT_TRUE(result.is_object());
+    const std::string lost = json::parse(FileText(rig.folder() / "b.identity.json"))["uid"];
+    const bool awayLost = result["awayData"]["uid"] == lost;
+    EXPECT_EQ(result[awayLost ? "awayData" : "homeData"]["disconnected"], true);
+    EXPECT_EQ(result[awayLost ? "homeData" : "awayData"]["disconnected"], false);
+}
+
+namespace {
+
+json readJsonFile(const std::filesystem::path& file) {
+    for (int i = 0; i < 600 && !std::filesystem::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return json::parse(FileText(file), nullptr, false);
+}
+
+// One join on its own connection; the first match call the server answers with.
+std::uint16_t hostileJoin(int port, const std::string& uid, const std::string& token, const std::string& session,
+                          const std::vector<std::uint16_t>& extraCommands = {}) {
+    using namespace QuillonSpace;
+    auto transport = Transport::Connect("127.0.0.1", static_cast<std::uint16_t>(port));
+    std::uint16_t answer = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!answer && std::chrono::steady_clock::now() < deadline) {
+        for (const auto& event : transport->Service(10)) {
+            if (event.kind == TransportEvent::Kind::Connected) {
+                transport->Send(event.connection, NetObject::Match, Calls::InitialPlayerData::id,
+                                Calls::InitialPlayerData::Encode(uid, token, "Hostile FC", 0, GameType::Debug, true,
+                                                                 uid, session, true, 0.01f));
+                for (auto command : extraCommands) transport->Send(event.connection, NetObject::Match, command, {});
+                // A frame far beyond any command's size.
+                transport->Send(event.connection, NetObject::Match, Calls::SendEmote::id,
+                                std::vector<std::uint8_t>(200000, 0xFF));
+            } else if (event.kind == TransportEvent::Kind::Message && event.object == NetObject::Match &&
+                       event.message != Calls::KeepAlive::id) {
+                answer = event.message;
+            } else if (event.kind == TransportEvent::Kind::Disconnected) {
+                return 1;
+            }
+        }
+    }
+    transport->Close(200);
+    return answer;
+}
+
+}  // namespace
+
+TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
+    OnlineMatchRig rig;
+    auto home = rig.client("a");
+    const json identity = readJsonFile(rig.folder() / "a.identity.json");
+    auto away = rig.client("b");
+    const json session = readJsonFile(rig.folder() / "a.session.json");
+    ASSERT_TRUE(session.is_object());
+    const int port = session["port"];
+    const std::string uid = identity["uid"], playerSession = session["playerSessionId"];
+
+    // Another key's token for user a, with a's own session: refused.
+    const auto foreignKeyFile = rig.folder() / "foreign.key";
+    ASSERT_EQ(std::system(("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out '" +
+                           foreignKeyFile.string() + "' 2>/dev/null").c_str()), 0);
+    const std::string foreignKey = FileText(foreignKeyFile);
+    const std::string forged =
+        net::server::SignServerToken(foreignKey, {}, {{"sub", uid}, {"iss", "matchday-backend"}},
+                                     net::server::UnixSecondsNow());
+    const std::vector<std::uint16_t> readiness = {QuillonSpace::Calls::FixtureAccepted::id,
+                                                  QuillonSpace::Calls::FixtureAccepted::id,
+                                                  QuillonSpace::Calls::UserMsgSetupComplete::id,
+                                                  QuillonSpace::Calls::UserMsgSetupComplete::id};
+    EXPECT_EQ(hostileJoin(port, uid, forged, playerSession, readiness), QuillonSpace::Calls::DisallowJoin::id);
+    // A real user of the backend who is not in this match, with a's session: refused.
+    BackendUserCalls users(rig.backend());
+    const auto stranger = users.signIn();
+    EXPECT_EQ(hostileJoin(port, stranger.uid, stranger.token, playerSession, readiness),
+              QuillonSpace::Calls::DisallowJoin::id);
+    // No token at all.
+    EXPECT_EQ(hostileJoin(port, uid, "", playerSession), QuillonSpace::Calls::DisallowJoin::id);
+
+    ASSERT_EQ(home->waitForExit(std::chrono::seconds(240)), 0) << home->output();
+    ASSERT_EQ(away->waitForExit(std::chrono::seconds(30)), 0) << away->output();
+    expectBothReceivedWhatWasSent(rig);
+    const json result = lastMatchEnd(rig.backend());
+    ASSERT_TRUE(result.is_object());
+    const std::set<std::string> players = {result["homeData"]["uid"], result["awayData"]["uid"]};
+    EXPECT_EQ(players.count(stranger.uid), 0u);
+    EXPECT_EQ(players.count(uid), 1u);
+}
