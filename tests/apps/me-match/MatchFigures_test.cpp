@@ -1,0 +1,48 @@
+// The figures the match statistics record from a runner match's own state
+// messages agree with the engine's statistics of that match, seed by seed.
+#include "MatchFigures.h"
+#include "MatchRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(MatchFigures, RecordedFiguresAgreeWithTheEngineOverSeeds1To50) {
+    int goals = 0, shots = 0, corners = 0;
+    for (int seed = 1; seed <= 50; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        matchrun::RunOptions options;
+        options.seed = seed;
+        options.dataFolder = TEST_DATA_DIR;
+        options.traceHash = false;
+        matchrun::FigureRecorder recorder(options);
+        const matchrun::MatchResult result = matchrun::playMatch(options);
+        const matchrun::MatchFigures figures = recorder.Finish();
+        ASSERT_TRUE(figures.recorded) << figures.error;
+        ASSERT_TRUE(result.finished) << result.stop;
+        for (std::size_t side = 0; side < 2; ++side) {
+            SCOPED_TRACE(side == 0 ? "home" : "away");
+            const matchrun::SideFigures& engine = result.sides[side];
+            const matchrun::RecordedSide& recorded = figures.sides[side];
+            EXPECT_EQ(recorded.goals, engine.score);
+            EXPECT_EQ(recorded.shots, engine.shots);
+            EXPECT_EQ(recorded.shotsOnTarget, engine.shotsOnTarget);
+            EXPECT_EQ(recorded.corners, engine.corners);
+            EXPECT_EQ(recorded.yellowCards, engine.yellowCards);
+            EXPECT_EQ(recorded.redCards, engine.redCards);
+            goals += engine.score;
+            shots += engine.shots;
+            corners += engine.corners;
+        }
+        // Both sides' squads are rated, one decimal each.
+        ASSERT_EQ(figures.ratings.size(), 32u);
+    }
+    // The seeds play real matches: the comparison is not one of zeros.
+    EXPECT_GT(goals, 0);
+    EXPECT_GT(shots, goals);
+    EXPECT_GT(corners, 0);
+}
+
+}  // namespace
