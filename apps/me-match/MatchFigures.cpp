@@ -170,30 +170,43 @@ void CollectRatings(MatchFigures& out, const stats::RatingsTable& table) {
 
 }  // namespace
 
+ReceivedMatch::ReceivedMatch(int seed, const std::string& dataFolder, ME::cMatch::StatChangeRecorder& recorder) {
+    ME::SeFixtureInfo fixture;
+    fixture.fixtureInfo->seed = seed;
+    ME::EngineHooks hooks;
+    hooks.dataFolder = dataFolder;
+    engine_ = std::make_unique<ME::cSoccerEngine>(seed, nullptr, std::move(hooks));
+    ME::cMatch& match = *engine_->match;
+    match.setClientMode();
+    match.init(engine_->matchSetup.get(), fixture, engine_.get());
+    match.statRecorder = &recorder;
+}
+
+ReceivedMatch::~ReceivedMatch() {
+    if (engine_ && engine_->match) engine_->match->statRecorder = nullptr;
+}
+
+void ReceivedMatch::Receive(std::vector<std::uint8_t> message) {
+    ME::cMatch& match = *engine_->match;
+    match.InsertNewlyReceivedState(std::move(message));
+    match.InjectServerStates(match.time);
+    match.GetServerState();
+}
+
+ME::cMatch& ReceivedMatch::Match() { return *engine_->match; }
+
 MatchFigures FigureRecorder::Finish() {
     MatchFigures out;
     try {
-        ME::SeFixtureInfo fixture;
-        fixture.fixtureInfo->seed = kept_->seed;
-        ME::EngineHooks hooks;
-        hooks.dataFolder = kept_->dataFolder;
-        // A client of the same fixture, as a device that receives the match.
-        auto engine = std::make_unique<ME::cSoccerEngine>(kept_->seed, nullptr, std::move(hooks));
-        ME::cMatch& match = *engine->match;
-        match.setClientMode();
-        match.init(engine->matchSetup.get(), fixture, engine.get());
         ReceivedStates recorder;
-        match.statRecorder = &recorder;
+        ReceivedMatch received(kept_->seed, kept_->dataFolder, recorder);
+        ME::cMatch& match = received.Match();
         // The viewer has seen the whole match: every waiting event and rating
         // change is due.
         stats::ScopedStatsMatch attached(&match, [] { return std::numeric_limits<float>::max(); });
         stats::MatchEventManager::OnMatchStart();
         stats::RatingsTable table;
-        for (auto& [time, bytes] : kept_->messages) {
-            match.InsertNewlyReceivedState(std::move(bytes));
-            match.InjectServerStates(time);
-            match.GetServerState();
-        }
+        for (auto& kept : kept_->messages) received.Receive(std::move(kept.second));
         kept_->messages.clear();
         stats::MatchEventManager::Instance().EventWaitingRoom(std::numeric_limits<float>::max(), 0.0f);
         out.recorded = true;
@@ -205,7 +218,6 @@ MatchFigures FigureRecorder::Finish() {
             table.UpdatePlayerStats();
             CollectRatings(out, table);
         }
-        match.statRecorder = nullptr;
         stats::MatchEventManager::ForceCleanup();
     } catch (const std::exception& e) {
         out.recorded = false;

@@ -8,6 +8,7 @@
 // ratings are the engine's live ratings as the viewer last saw them, with
 // the goals, assists and cards that the recorded events announce.
 #include "MatchRun.h"
+#include "me/flow/cMatch.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace ME {
+class cSoccerEngine;
+}
 
 namespace matchrun {
 
@@ -51,6 +56,23 @@ struct MatchFigures {
     std::size_t events = 0;  // recorded events listed
     std::array<RecordedSide, 2> sides{};
     std::vector<PlayerRating> ratings;
+};
+
+// A client match of the runner's fixture for a seed, as a device that
+// receives the match, taking in the match's messages one by one with the
+// given statistics recorder.
+class ReceivedMatch {
+public:
+    ReceivedMatch(int seed, const std::string& dataFolder, ME::cMatch::StatChangeRecorder& recorder);
+    ~ReceivedMatch();
+    ReceivedMatch(const ReceivedMatch&) = delete;
+    ReceivedMatch& operator=(const ReceivedMatch&) = delete;
+
+    void Receive(std::vector<std::uint8_t> message);
+    ME::cMatch& Match();
+
+private:
+    std::unique_ptr<ME::cSoccerEngine> engine_;
 };
 
 // Keeps what the figures need while a match plays: install it on the run's
