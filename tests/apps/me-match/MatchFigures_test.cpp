@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 namespace {
@@ -59,6 +60,34 @@ TEST(MatchFigures, RecordedCardsAgreeWithTheEngine) {
     Totals totals;
     for (int seed : {97, 150, 234, 238}) compareSeed(seed, totals);
     EXPECT_GE(totals.cards, 4);
+}
+
+TEST(MatchFigures, TheReportShowsRatingsToOneDecimalAndTheRecordedFigures) {
+    matchrun::RunOptions options;
+    options.seed = 14;
+    options.dataFolder = TEST_DATA_DIR;
+    options.traceHash = false;
+    matchrun::FigureRecorder recorder(options);
+    const matchrun::MatchResult result = matchrun::playMatch(options);
+    const matchrun::MatchFigures figures = recorder.Finish();
+    ASSERT_TRUE(figures.recorded) << figures.error;
+    const std::regex oneDecimal("[0-9]+\\.[0-9]");
+    for (const matchrun::PlayerRating& r : figures.ratings) {
+        SCOPED_TRACE(r.number);
+        // Starters are rated; the bench who never came on shows "-".
+        if (r.number <= 11) {
+            EXPECT_TRUE(std::regex_match(r.rating, oneDecimal)) << r.rating;
+        } else if (r.subOn.empty()) {
+            EXPECT_EQ(r.rating, "-");
+        }
+    }
+    const nlohmann::json j = matchrun::figuresJson(figures);
+    EXPECT_EQ(j["sides"]["home"]["shots"], result.sides[0].shots);
+    EXPECT_EQ(j["ratings"].size(), 32u);
+    const std::string text = matchrun::figuresText(figures);
+    EXPECT_NE(text.find("recorded figures"), std::string::npos);
+    EXPECT_NE(text.find("player ratings"), std::string::npos);
+    EXPECT_NE(text.find(figures.ratings[0].name), std::string::npos);
 }
 
 }  // namespace
