@@ -2,9 +2,11 @@
 // messages agree with the engine's statistics of that match, seed by seed.
 #include "MatchFigures.h"
 #include "MatchRun.h"
+#include "match/stats/MatchEvent.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <string>
 
@@ -12,6 +14,7 @@ namespace {
 
 struct Totals {
     int goals = 0, shots = 0, corners = 0, cards = 0;
+    std::map<int, int> kinds;
 };
 
 // Plays the seed, records its figures from its messages, and compares them
@@ -42,6 +45,7 @@ void compareSeed(int seed, Totals& totals) {
         totals.corners += engine.corners;
         totals.cards += engine.yellowCards + engine.redCards;
     }
+    for (const auto& [kind, n] : figures.eventsByKind) totals.kinds[kind] += n;
     // Both sides' squads are rated.
     ASSERT_EQ(figures.ratings.size(), 32u);
 }
@@ -54,6 +58,14 @@ TEST(MatchFigures, RecordedFiguresAgreeWithTheEngineOverSeeds1To50) {
     EXPECT_GT(totals.goals, 0);
     EXPECT_GT(totals.shots, totals.goals);
     EXPECT_GT(totals.corners, 0);
+    // The kinds of events these matches' states build.
+    using stats::MatchEventType;
+    for (MatchEventType kind : {MatchEventType::Goal, MatchEventType::Pass, MatchEventType::Tackle, MatchEventType::Shot,
+                                MatchEventType::Intercept, MatchEventType::Dribble, MatchEventType::FailedTackle,
+                                MatchEventType::Incident}) {
+        SCOPED_TRACE(stats::MatchEventTypeName(kind));
+        EXPECT_GT(totals.kinds[static_cast<int>(kind)], 0);
+    }
 }
 
 TEST(MatchFigures, RecordedCardsAgreeWithTheEngine) {
