@@ -30,6 +30,7 @@ using Bytes = std::vector<std::uint8_t>;
 struct FigureRecorder::Kept {
     int seed = 1;
     std::string dataFolder;
+    const TranslationTable* texts = nullptr;
     // Every message still valid, in time order.
     std::vector<std::pair<float, Bytes>> messages;
     // The engine's statistics as the viewer last saw them.
@@ -39,6 +40,7 @@ struct FigureRecorder::Kept {
 FigureRecorder::FigureRecorder(RunOptions& options) : kept_(std::make_unique<Kept>()) {
     kept_->seed = options.seed;
     kept_->dataFolder = options.dataFolder;
+    kept_->texts = options.texts;
     Kept* kept = kept_.get();
     auto onMessage = std::move(options.onMessage);
     options.onMessage = [kept, onMessage](const ME::cMatch& match, const ME::cState& state,
@@ -171,11 +173,13 @@ void CollectRatings(MatchFigures& out, const stats::RatingsTable& table) {
 
 }  // namespace
 
-ReceivedMatch::ReceivedMatch(int seed, const std::string& dataFolder, ME::cMatch::StatChangeRecorder& recorder) {
+ReceivedMatch::ReceivedMatch(int seed, const std::string& dataFolder, const TranslationTable* texts,
+                             ME::cMatch::StatChangeRecorder& recorder) {
     ME::SeFixtureInfo fixture;
     fixture.fixtureInfo->seed = seed;
     ME::EngineHooks hooks;
     hooks.dataFolder = dataFolder;
+    installTexts(hooks, texts);
     engine_ = std::make_unique<ME::cSoccerEngine>(seed, nullptr, std::move(hooks));
     ME::cMatch& match = *engine_->match;
     match.setClientMode();
@@ -200,7 +204,7 @@ MatchFigures FigureRecorder::Finish() {
     MatchFigures out;
     try {
         ReceivedStates recorder;
-        ReceivedMatch received(kept_->seed, kept_->dataFolder, recorder);
+        ReceivedMatch received(kept_->seed, kept_->dataFolder, kept_->texts, recorder);
         ME::cMatch& match = received.Match();
         // The viewer has seen the whole match: every waiting event and rating
         // change is due.

@@ -65,7 +65,10 @@ struct MatchFigures {
 // given statistics recorder.
 class ReceivedMatch {
 public:
-    ReceivedMatch(int seed, const std::string& dataFolder, ME::cMatch::StatChangeRecorder& recorder);
+    // The texts answer the engine's text lookups as the runner's do (none
+    // leaves the headless default); they must outlive the match.
+    ReceivedMatch(int seed, const std::string& dataFolder, const TranslationTable* texts,
+                  ME::cMatch::StatChangeRecorder& recorder);
     ~ReceivedMatch();
     ReceivedMatch(const ReceivedMatch&) = delete;
     ReceivedMatch& operator=(const ReceivedMatch&) = delete;

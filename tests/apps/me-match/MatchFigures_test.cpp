@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <regex>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -17,17 +19,43 @@ struct Totals {
     std::map<int, int> kinds;
 };
 
-// Plays the seed, records its figures from its messages, and compares them
-// with the engine's statistics side by side.
-void compareSeed(int seed, Totals& totals) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+// A whole match of the seed and the figures recorded from its messages.
+struct Played {
+    matchrun::MatchResult result;
+    matchrun::MatchFigures figures;
+};
+// Every match of this program plays with the English texts: the engine keeps
+// the first texts it is asked for.
+const TranslationTable& englishTexts() {
+    static const TranslationTable texts = [] {
+        std::string why;
+        std::optional<TranslationTable> t = TranslationTable::Load(TEST_DATA_DIR, "en_EN", &why);
+        if (!t) throw std::runtime_error(why);
+        return std::move(*t);
+    }();
+    return texts;
+}
+
+Played play(int seed) {
     matchrun::RunOptions options;
+    options.texts = &englishTexts();
     options.seed = seed;
     options.dataFolder = TEST_DATA_DIR;
     options.traceHash = false;
     matchrun::FigureRecorder recorder(options);
-    const matchrun::MatchResult result = matchrun::playMatch(options);
-    const matchrun::MatchFigures figures = recorder.Finish();
+    Played out;
+    out.result = matchrun::playMatch(options);
+    out.figures = recorder.Finish();
+    return out;
+}
+
+// Plays the seed, records its figures from its messages, and compares them
+// with the engine's statistics side by side.
+void compareSeed(int seed, Totals& totals) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const Played played = play(seed);
+    const matchrun::MatchResult& result = played.result;
+    const matchrun::MatchFigures& figures = played.figures;
     ASSERT_TRUE(figures.recorded) << figures.error;
     ASSERT_TRUE(result.finished) << result.stop;
     for (std::size_t side = 0; side < 2; ++side) {
@@ -75,13 +103,9 @@ TEST(MatchFigures, RecordedCardsAgreeWithTheEngine) {
 }
 
 TEST(MatchFigures, TheReportShowsRatingsToOneDecimalAndTheRecordedFigures) {
-    matchrun::RunOptions options;
-    options.seed = 14;
-    options.dataFolder = TEST_DATA_DIR;
-    options.traceHash = false;
-    matchrun::FigureRecorder recorder(options);
-    const matchrun::MatchResult result = matchrun::playMatch(options);
-    const matchrun::MatchFigures figures = recorder.Finish();
+    const Played played = play(14);
+    const matchrun::MatchResult& result = played.result;
+    const matchrun::MatchFigures& figures = played.figures;
     ASSERT_TRUE(figures.recorded) << figures.error;
     const std::regex oneDecimal("[0-9]+\\.[0-9]");
     for (const matchrun::PlayerRating& r : figures.ratings) {

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,9 +27,22 @@ using ME::TeamID;
 using Bytes = std::vector<std::uint8_t>;
 
 // The messages of a whole runner match, as a client keeps them.
+// Every match of this program plays with the English texts: the engine keeps
+// the first texts it is asked for.
+const TranslationTable& englishTexts() {
+    static const TranslationTable texts = [] {
+        std::string why;
+        std::optional<TranslationTable> t = TranslationTable::Load(TEST_DATA_DIR, "en_EN", &why);
+        if (!t) throw std::runtime_error(why);
+        return std::move(*t);
+    }();
+    return texts;
+}
+
 std::vector<Bytes> matchMessages(int seed, matchrun::MatchResult& result) {
     std::vector<std::pair<float, Bytes>> kept;
     matchrun::RunOptions options;
+    options.texts = &englishTexts();
     options.seed = seed;
     options.dataFolder = TEST_DATA_DIR;
     options.traceHash = false;
@@ -50,7 +65,7 @@ TEST(ReceivedGoals, EveryGoalIsRecordedWithTheEnginesCreditAfterAShot) {
         SCOPED_TRACE("seed " + std::to_string(seed));
 
         stats::GVXStats recorder;
-        matchrun::ReceivedMatch received(seed, TEST_DATA_DIR, recorder);
+        matchrun::ReceivedMatch received(seed, TEST_DATA_DIR, &englishTexts(), recorder);
         stats::ScopedStatsMatch attached(&received.Match());
         stats::MatchEventManager::OnMatchStart();
         stats::MatchEventManager& manager = stats::MatchEventManager::Instance();
