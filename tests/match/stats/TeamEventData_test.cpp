@@ -123,4 +123,25 @@ TEST(TeamEventData, PassFiguresStopAtWhatTheViewerHasSeenShotFiguresDoNot) {
     EXPECT_EQ(home.GetStatsForPasses(TeamID::HOME)[0].total, 1);
 }
 
+TEST(TeamEventData, FiguresFollowThePlayerFilterButWarningsCountEveryone) {
+    StatsMatchFixture fixture;
+    MatchEventManager& manager = MatchEventManager::Instance();
+    MatchEventManager::Hooks().shouldPlayerBeRendered = [](int player, TeamID) { return player != 4; };
+    StateBuilder s;
+    s.player(TeamID::HOME, 4, 0, 0).player(TeamID::HOME, 6, 30, 0).player(TeamID::HOME, 8, 5, 0);
+    s.onBall(TeamID::HOME, 8, 4);
+    manager.AddNewEvent(std::make_shared<stats::PassEvent>(*s, 4), true);  // short
+    s.onBall(TeamID::HOME, 6, 8);
+    manager.AddNewEvent(std::make_shared<stats::PassEvent>(*s, 8), true);
+    manager.EventWaitingRoom(1e6f, 0.0f);
+    stats::TeamEventData& home = *manager.GetEventData(TeamID::HOME);
+    home.SetFoulLost(4, IncidentType::Warning);
+    home.SetFoulLost(8, IncidentType::Warning);
+    const auto passes = home.GetStatsForPasses(TeamID::HOME);
+    EXPECT_EQ(passes[0].total, 1);  // player 4's pass is filtered out
+    EXPECT_EQ(passes[0].GetStat(4), 1);  // the counter itself counts every pass
+    EXPECT_EQ(home.GetStatsForTackles(TeamID::HOME)[3].total, 2);
+    MatchEventManager::Hooks().shouldPlayerBeRendered = nullptr;
+}
+
 }  // namespace
