@@ -17,6 +17,7 @@
 // stop) with no engine error line, 1 otherwise (a match that stops short
 // says where and why).
 #include "MatchAnalysis.h"
+#include "MatchFigures.h"
 #include "MatchReport.h"
 #include "MatchRun.h"
 #include "MatchesInParallel.h"
@@ -142,15 +143,23 @@ int main(int argc, char** argv) {
 
     if (seedsOption->count() == 0) {
         options.seed = static_cast<int>(seed);
+        matchrun::FigureRecorder recorder(options);
         const matchrun::MatchResult result = matchrun::playMatch(options);
+        const matchrun::MatchFigures figures = recorder.Finish();
         bool trackingWritten = true;
         if (trackingOut.is_open()) {
             trackingOut.close();
             trackingWritten = !trackingOut.fail();
             if (!trackingWritten) std::fprintf(stderr, "error: the tracking file %s was not written whole\n", trackingFile.c_str());
         }
-        if (json) std::printf("%s\n", matchrun::jsonReport(result, trace, hash).dump(2).c_str());
-        else std::fputs(matchrun::textReport(result, trace, hash).c_str(), stdout);
+        if (json) {
+            nlohmann::json report = matchrun::jsonReport(result, trace, hash);
+            report["figures"] = matchrun::figuresJson(figures);
+            std::printf("%s\n", report.dump(2).c_str());
+        } else {
+            std::fputs(matchrun::textReport(result, trace, hash).c_str(), stdout);
+            std::fputs(matchrun::figuresText(figures).c_str(), stdout);
+        }
         if (analysis) {
             std::ifstream written;
             if (!trackingFile.empty()) written.open(trackingFile, std::ios::binary);
