@@ -2,7 +2,8 @@
 
 #include "match/stats/StatsPositionConverter.h"
 #include "match/stats/positions/HeatmapController.h"
-#include "match/stats/positions/StatsLiveMatch.h"
+#include "match/stats/StatsMatch.h"
+#include "match/stats/positions/SamplingSwitches.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
@@ -10,7 +11,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
 
-namespace ME {
+namespace stats {
+
+using namespace ME;
 
 float BallPositionRecorder::timeBallInPlay = 0.0f;
 float BallPositionRecorder::timeBallOutOfPlay = 0.0f;
@@ -35,11 +38,11 @@ bool skippedState(int code) {
 }
 }  // namespace
 
-Ref<v3d> BallPosition::Position() const { return StatsPositionConverter::UnconvertPosition(ballPosition_); }
+StatsVector BallPosition::Position() const { return StatsPositionConverter::UnconvertPosition(ballPosition_); }
 
 Vector3 BallPosition::posAsVector() const {
-    Ref<v3d> p = Position();
-    return {p->vx, p->vy, p->vz};
+    const StatsVector p = Position();
+    return {p.x, p.y, p.z};
 }
 
 BallPositionRecorder* BallPositionRecorder::Instance() {
@@ -58,10 +61,10 @@ void BallPositionRecorder::OnMatchStart() {
 
 bool BallPositionRecorder::ShouldPositionBeRecorded(const cState& state) { return !skippedState(state.engineState); }
 
-bool BallPositionRecorder::ShouldAddPosition() const { return StatsLiveMatch::Current().Sampling(); }
+bool BallPositionRecorder::ShouldAddPosition() const { return SamplingSwitches::Current().Sampling(); }
 
 void BallPositionRecorder::AddBallPosition(const cState& curState) {
-    cMatch* m = StatsLiveMatch::Current().match;
+    cMatch* m = StatsMatch::Match();
     if (!m || !m->ball || !ShouldPositionBeRecorded(curState)) return;
     Ref<v3d> p = m->ball->getPositionAbs(curState.time);
     AddBallPosition(curState.time, *p, curState.teamInPlay, curState.playerOnBall);
@@ -71,7 +74,7 @@ void BallPositionRecorder::AddBallPosition(float time, const v3d& ballPosition, 
     if (!ShouldAddPosition()) return;
     HeatmapController::Instance().AddBallPositionToHeatmap(ballPosition);
     ballPositions.emplace_back(StatsPositionConverter::ConvertPosition(ballPosition), time, onBall, playerOnBall);
-    lastPositionOfBall = v3d(ballPosition.vx, ballPosition.vy, ballPosition.vz);
+    lastPositionOfBall = {ballPosition.vx, ballPosition.vy, ballPosition.vz};
     totalPositions = static_cast<int>(ballPositions.size());
 }
 
@@ -91,7 +94,7 @@ bool BallPositionRecorder::IsBallInPlay(const cState& state) {
 }
 
 void BallPositionRecorder::RecordBallTimes(const cState& state, bool /*isInPlay*/) {
-    cMatch* m = StatsLiveMatch::Current().match;
+    cMatch* m = StatsMatch::Match();
     if (!m) return;
     if (m->simTimeToMatchTime(m->liveMatchTime - m->aheadTime) <= 0.0f) return;
     (lastStateOutOFPlay ? timeBallOutOfPlay : timeBallInPlay) += lastStateTimeTaken;
@@ -129,4 +132,4 @@ void BallPositionRecorder::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-}  // namespace ME
+}  // namespace stats

@@ -3,7 +3,7 @@
 // heatmap, and the match-clock time the ball spent in and out of play. The
 // developer events display draws the ball's trail from the samples; the
 // statistics overview shows the two times.
-#include "me/geometry/Ref.h"
+#include "match/stats/StatsPositionConverter.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
 #include "platform/Vector3.h"
@@ -13,8 +13,13 @@
 #include <vector>
 
 namespace ME {
-
 class cState;
+}  // namespace ME
+
+namespace stats {
+
+using ME::TeamID;
+
 
 class BallPosition {
 public:
@@ -24,7 +29,7 @@ public:
     TeamID Team() const { return teamOnBall_; }
     int PlayerOnBall() const { return playerOnBall_; }
     // Read back from the packed form: no height, to the centimetre.
-    Ref<v3d> Position() const;
+    StatsVector Position() const;
     Vector3 posAsVector() const;
 
 private:
@@ -42,14 +47,14 @@ public:
 
     void OnMatchStart();
     // The live match's ball at the state's time, for a state the filter keeps.
-    void AddBallPosition(const cState& curState);
-    void AddBallPosition(float time, const v3d& ballPosition, TeamID onBall, int playerOnBall);
-    static bool ShouldPositionBeRecorded(const cState& state);
+    void AddBallPosition(const ME::cState& curState);
+    void AddBallPosition(float time, const ME::v3d& ballPosition, TeamID onBall, int playerOnBall);
+    static bool ShouldPositionBeRecorded(const ME::cState& state);
     bool ShouldAddPosition() const;
     // Credits the previously timed state's length to in play or out of play.
-    static void RecordBallTimes(const cState& state, bool isInPlay);
+    static void RecordBallTimes(const ME::cState& state, bool isInPlay);
     // Whether the ball is in play in the given state.
-    static bool IsBallInPlay(const cState& state);
+    static bool IsBallInPlay(const ME::cState& state);
     static float GetBallsTimeInPlay() { return timeBallInPlay; }
     static float GetBallsTimeOutOfPlay() { return timeBallOutOfPlay; }
     static float GetLastTimeBallChecked() { return lastStateTime; }
@@ -64,7 +69,7 @@ public:
     static bool lastStateOutOFPlay;
     static float lastStateTimeTaken, lastStateTime;
     int totalPositions = 0;
-    v3d lastPositionOfBall;
+    StatsVector lastPositionOfBall;
 
 protected:
     void OnDestroy() override;
@@ -73,4 +78,4 @@ private:
     std::vector<BallPosition> ballPositions;
 };
 
-}  // namespace ME
+}  // namespace stats

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ME {
+namespace stats {
+
+using namespace ME;
 
 int HeatmapController::heatmapWidth = HeatmapData::DEFAULT_WIDTH;
 int HeatmapController::heatmapHeight = HeatmapData::DEFAULT_HEIGHT;
@@ -92,4 +94,4 @@ void HeatmapController::Cleanup() {
     instance.reset();
 }
 
-}  // namespace ME
+}  // namespace stats

@@ -11,7 +11,9 @@
 #include <memory>
 #include <vector>
 
-namespace ME {
+namespace stats {
+
+using ME::TeamID;
 
 class HeatmapController {
 public:
@@ -25,9 +27,9 @@ public:
 
     // Fresh grids for a new match; the kernel caches stay.
     void OnMatchStart();
-    void AddBallPositionToHeatmap(const v3d& position);
+    void AddBallPositionToHeatmap(const ME::v3d& position);
     // HOME and AWAY only; a player's grid is made on his first point.
-    void AddPlayerPositionToHeatmap(TeamID team, int player, const v3d& position);
+    void AddPlayerPositionToHeatmap(TeamID team, int player, const ME::v3d& position);
     // The side's player grids; none for sides other than HOME and AWAY.
     std::map<int, HeatmapData>* GetHeatmapData(TeamID team);
     HeatmapData* GetBallData() { return ballPositionMap_.get(); }
@@ -48,4 +50,4 @@ private:
     std::unique_ptr<std::map<int, HeatmapData>> awayPlayers_;
 };
 
-}  // namespace ME
+}  // namespace stats

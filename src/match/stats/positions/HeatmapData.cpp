@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ME {
+namespace stats {
+
+using namespace ME;
 
 HeatmapData::HeatmapData(int width, int height, float centreX, float centreY, float sizeX, float sizeY)
     : width_(width), height_(height), centreX_(centreX), centreY_(centreY), sizeX_(sizeX), sizeY_(sizeY),
@@ -102,4 +104,4 @@ void HeatmapData::Cleanup() {
     heatmap_.reset();
 }
 
-}  // namespace ME
+}  // namespace stats

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace ME {
+namespace stats {
 
 class HeatmapData {
 public:
@@ -54,4 +54,4 @@ private:
     render::TexturePtr heatmap_;
 };
 
-}  // namespace ME
+}  // namespace stats

@@ -1,6 +1,8 @@
 #include "match/stats/positions/HeatmapVisual.h"
 
-namespace ME {
+namespace stats {
+
+
 
 Color HeatmapVisual::GetColor(float v) const {
     if (v == 0.0f) return clear;
@@ -28,4 +30,4 @@ HeatmapVisual HeatmapVisual::Default() {
     return v;
 }
 
-}  // namespace ME
+}  // namespace stats

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace ME {
+namespace stats {
 
 struct HeatmapColor {
     Color highColor{1, 1, 1, 1};
@@ -27,4 +27,4 @@ struct HeatmapVisual {
     static HeatmapVisual Default();
 };
 
-}  // namespace ME
+}  // namespace stats

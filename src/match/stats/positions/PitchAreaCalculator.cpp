@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-namespace ME {
+namespace stats {
+
+
 
 namespace {
 constexpr float PITCH_LENGTH = 104.0f;
@@ -42,4 +44,4 @@ bool PitchAreaCalculator::IsPointInPenaltyAreaOrGoalArea(const Vector3& position
     return position.x >= GetXOfStart() && position.x <= -BOX_FRONT;
 }
 
-}  // namespace ME
+}  // namespace stats

@@ -5,7 +5,7 @@
 // pitch (goal lines at -52 and 52 m), z across it (touchlines at -39 and 39 m).
 #include "platform/Vector3.h"
 
-namespace ME {
+namespace stats {
 
 class PitchAreaCalculator {
 public:
@@ -27,4 +27,4 @@ public:
     static bool IsPointInPenaltyAreaOrGoalArea(const Vector3& position, int goalDir);
 };
 
-}  // namespace ME
+}  // namespace stats

@@ -3,7 +3,8 @@
 #include "match/stats/StatsPositionConverter.h"
 #include "match/stats/positions/HeatmapController.h"
 #include "match/stats/positions/StartingEnds.h"
-#include "match/stats/positions/StatsLiveMatch.h"
+#include "match/stats/StatsMatch.h"
+#include "match/stats/positions/SamplingSwitches.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
@@ -18,7 +19,9 @@
 #include <cmath>
 #include <memory>
 
-namespace ME {
+namespace stats {
+
+using namespace ME;
 
 float PlayerPositionRecorder::sampleRate = 0.5f;
 TeamID StartingEnds::NegativeEndTeam = TeamID::HOME;
@@ -48,15 +51,15 @@ v3d* sectionStart(const cRun& run, int i) {
 }
 
 cTeam* liveTeam(TeamID side) {
-    cMatch* m = StatsLiveMatch::Current().match;
+    cMatch* m = StatsMatch::Match();
     if (!m) return nullptr;
     auto it = m->teams.find(side);
     return it == m->teams.end() ? nullptr : it->second.get();
 }
 }  // namespace
 
-StatsLiveMatch& StatsLiveMatch::Current() {
-    static StatsLiveMatch live;
+SamplingSwitches& SamplingSwitches::Current() {
+    static SamplingSwitches live;
     return live;
 }
 
@@ -101,13 +104,13 @@ void PlayerPositionRecorder::OnSubstitutionCheck() {
 }
 
 bool PlayerPositionRecorder::ShouldSamplePosition() const {
-    return StatsLiveMatch::Current().Sampling() && canSamplePositions;
+    return SamplingSwitches::Current().Sampling() && canSamplePositions;
 }
 
 bool PlayerPositionRecorder::ShouldPositionBeRecorded(const cState& state) { return !skippedState(state.engineState); }
 
 bool PlayerPositionRecorder::mirrored(TeamID side) const {
-    cMatch* m = StatsLiveMatch::Current().match;
+    cMatch* m = StatsMatch::Match();
     const int p = m ? m->currentPeriod : 0;
     const bool odd = p == 1 || p == 3;
     if (side == TeamID::HOME)
@@ -151,7 +154,7 @@ void PlayerPositionRecorder::AddPositionsFromCurrentState(const cState& state) {
 }
 
 void PlayerPositionRecorder::CheckForPlayersSprinting() {
-    const StatsLiveMatch& live = StatsLiveMatch::Current();
+    const SamplingSwitches& live = SamplingSwitches::Current();
     for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
         cTeam* t = liveTeam(side);
         if (!t) continue;
@@ -217,19 +220,19 @@ bool PlayerPositionRecorder::DoesPlayerExist(TeamID team, int player) {
     return it != m->end() && it->second.Count() > 0;
 }
 
-Ref<v3d> PlayerPositionRecorder::GetLastPositionRecorded(TeamID team, int player) {
+StatsVector PlayerPositionRecorder::GetLastPositionRecorded(TeamID team, int player) {
     auto* m = mapFor(team);
-    if (!m) return makeRef<v3d>(0.0f, 0.0f, 0.0f);
+    if (!m) return {};
     auto it = m->find(player);
-    return it == m->end() ? makeRef<v3d>(0.0f, 0.0f, 0.0f) : it->second.GetLastRecordedPosition();
+    return it == m->end() ? StatsVector{} : it->second.GetLastRecordedPosition();
 }
 
-Ref<v3d> PlayerPositionRecorder::GetClosestPositionToAtTime(float time, TeamID team, int player) {
+StatsVector PlayerPositionRecorder::GetClosestPositionToAtTime(float time, TeamID team, int player) {
     auto* m = mapFor(team);
     if (m)
         if (auto it = m->find(player); it != m->end())
             if (auto s = it->second.GetClosestPositionToTime(time)) return s->Position();
-    return makeRef<v3d>(0.0f, 0.0f, 0.0f);
+    return {};
 }
 
 float PlayerPositionRecorder::GetDistanceOfRun(const cRun& run) {
@@ -252,7 +255,7 @@ std::map<int, std::optional<RecordedPlayerPosition>> PlayerPositionRecorder::Get
 
 std::vector<int> PlayerPositionRecorder::GetAllPlayersOnTeam(TeamID t) {
     std::vector<int> out;
-    if (StatsLiveMatch::Current().match) {
+    if (StatsMatch::Match()) {
         if (cTeam* team = liveTeam(t))
             for (const auto& [n, p] : team->players) out.push_back(n);
         return out;
@@ -282,4 +285,4 @@ void PlayerPositionRecorder::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-}  // namespace ME
+}  // namespace stats

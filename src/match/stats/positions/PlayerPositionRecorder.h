@@ -15,9 +15,14 @@
 #include <vector>
 
 namespace ME {
-
 class cRun;
 class cState;
+}  // namespace ME
+
+namespace stats {
+
+using ME::TeamID;
+
 
 class PlayerPositionRecorder : public Component {
 public:
@@ -35,10 +40,10 @@ public:
     // Stores for players of the live match now on the pitch who have none.
     static void OnSubstitutionCheck();
     bool ShouldSamplePosition() const;
-    static bool ShouldPositionBeRecorded(const cState& state);
-    void AddPositionsFromCurrentState(const cState& state);
+    static bool ShouldPositionBeRecorded(const ME::cState& state);
+    void AddPositionsFromCurrentState(const ME::cState& state);
     void CheckForPlayersSprinting();
-    void AddPosition(float time, const v3d& position, TeamID team, int playerOnBall, float runDist);
+    void AddPosition(float time, const ME::v3d& position, TeamID team, int playerOnBall, float runDist);
     void RecordPlayerInPosession(TeamID teamOnBall, int playerOnBall, float time);
 
     static float GetPlayerPosessionValue(TeamID team, int player);
@@ -46,9 +51,9 @@ public:
     static float GetPlayerDistanceMoved(TeamID team, int player);
     static float GetTeamDistanceMoved(const std::string& team);
     static bool DoesPlayerExist(TeamID team, int player);
-    static Ref<v3d> GetLastPositionRecorded(TeamID team, int player);
-    static Ref<v3d> GetClosestPositionToAtTime(float time, TeamID team, int player);
-    static float GetDistanceOfRun(const cRun& run);
+    static StatsVector GetLastPositionRecorded(TeamID team, int player);
+    static StatsVector GetClosestPositionToAtTime(float time, TeamID team, int player);
+    static float GetDistanceOfRun(const ME::cRun& run);
     static std::map<int, std::optional<RecordedPlayerPosition>> GetAllPlayersAtTime(float timeToGet, TeamID team);
     static std::vector<int> GetAllPlayersOnTeam(TeamID t);
     // The side's stores (none for sides other than HOME and AWAY).
@@ -72,4 +77,4 @@ private:
     bool mirrored(TeamID side) const;
 };
 
-}  // namespace ME
+}  // namespace stats

@@ -4,12 +4,14 @@
 
 #include <cmath>
 
-namespace ME {
+namespace stats {
 
-Ref<v3d> RecordedPlayerPosition::Position() const { return StatsPositionConverter::UnconvertPosition(position_); }
+using namespace ME;
 
-Ref<v3d> PlayerPositionStore::GetLastRecordedPosition() const {
-    if (!playerPositions_ || playerPositions_->empty()) return makeRef<v3d>(0.0f, 0.0f, 0.0f);
+StatsVector RecordedPlayerPosition::Position() const { return StatsPositionConverter::UnconvertPosition(position_); }
+
+StatsVector PlayerPositionStore::GetLastRecordedPosition() const {
+    if (!playerPositions_ || playerPositions_->empty()) return {};
     return playerPositions_->back().Position();
 }
 
@@ -28,9 +30,7 @@ void PlayerPositionStore::AddPlayerPosition(const v3d& position, float time, flo
         if (playerPositions_->empty()) {
             distance = 0.0f;
         } else {
-            Ref<v3d> last = GetLastRecordedPosition();
-            v3d exact(position.vx, position.vy, position.vz);
-            distance = v3d::dist(last.get(), &exact);
+            distance = Distance(GetLastRecordedPosition(), {position.vx, position.vy, position.vz});
         }
     }
     totalDistanceMoved_ += distance;
@@ -53,4 +53,4 @@ void PlayerPositionStore::Cleanup() {
     playerPositions_.reset();
 }
 
-}  // namespace ME
+}  // namespace stats

@@ -2,14 +2,14 @@
 // One player's sampled positions in the order added, each packed into 32
 // bits (no height, to the centimetre), with the distance covered between
 // samples and the time credited to him on the ball.
-#include "me/geometry/Ref.h"
+#include "match/stats/StatsPositionConverter.h"
 #include "me/geometry/v3d.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-namespace ME {
+namespace stats {
 
 class RecordedPlayerPosition {
 public:
@@ -17,7 +17,7 @@ public:
     float Time() const { return time_; }
     std::uint32_t Packed() const { return position_; }
     // A new vector read back from the packed form (z is 0).
-    Ref<v3d> Position() const;
+    StatsVector Position() const;
 
 private:
     float time_;
@@ -31,12 +31,12 @@ public:
     void AddTimeWithPosession(float time) { timeOnBall_ += time; }
     float GetTimeOnBall() const { return timeOnBall_; }
     // The last sample read back; (0, 0, 0) when there is none.
-    Ref<v3d> GetLastRecordedPosition() const;
+    StatsVector GetLastRecordedPosition() const;
     // The sample nearest in time to `time`, the first and last included;
     // of two equally near, the earlier. None for an empty store.
     std::optional<RecordedPlayerPosition> GetClosestPositionToTime(float time) const;
     // A distance of -1 is measured from the last sample as read back (0 for the first).
-    void AddPlayerPosition(const v3d& position, float time, float distance);
+    void AddPlayerPosition(const ME::v3d& position, float time, float distance);
     const std::vector<RecordedPlayerPosition>& Samples() const;
     // Empties the list; the totals stay.
     void ClearData();
@@ -49,4 +49,4 @@ private:
     std::optional<std::vector<RecordedPlayerPosition>> playerPositions_{std::in_place};
 };
 
-}  // namespace ME
+}  // namespace stats

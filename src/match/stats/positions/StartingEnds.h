@@ -5,11 +5,13 @@
 // PositiveEndTeam; they outlive every view and recorder.
 #include "me/geometry/meConst.h"
 
-namespace ME {
+namespace stats {
+
+using ME::TeamID;
 
 struct StartingEnds {
     static TeamID NegativeEndTeam;
     static TeamID PositiveEndTeam;
 };
 
-}  // namespace ME
+}  // namespace stats

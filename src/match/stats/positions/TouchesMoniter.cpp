@@ -8,7 +8,9 @@
 #include <sstream>
 #include <type_traits>
 
-namespace ME {
+namespace stats {
+
+using namespace ME;
 
 bool TouchesMoniter::CanRecordTouches = false;
 bool TouchesMoniter::RecordDetailedTouches = false;
@@ -123,4 +125,4 @@ void TouchesMoniter::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-}  // namespace ME
+}  // namespace stats

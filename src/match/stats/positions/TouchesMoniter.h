@@ -14,11 +14,16 @@
 #include <vector>
 
 namespace ME {
-
 class cState;
+}  // namespace ME
+
+namespace stats {
+
+using ME::TeamID;
+
 
 struct BallTouch {
-    Ref<v3d> posOfTouch;
+    ME::Ref<ME::v3d> posOfTouch;
     TeamID teamTouch = TeamID::HOME;
     int teamMember = 0;
     float timeOfTouch = 0.0f;
@@ -52,8 +57,8 @@ public:
     // "Touch Moniter" when there is none.
     static TouchesMoniter* Instance();
 
-    void KickBall(const cState& stateToCheck);
-    bool IsNewTouch(const cState& newTouch) const;
+    void KickBall(const ME::cState& stateToCheck);
+    bool IsNewTouch(const ME::cState& newTouch) const;
     const std::vector<BallTouch>& GetMatchTouchesSequential() const { return ballTouches; }
     // Built on the first request; later touches are not added to it.
     const std::map<TeamID, MatchTouches>& GetAllMatchTouchesSorted();
@@ -75,4 +80,4 @@ private:
     std::optional<std::map<TeamID, MatchTouches>> sortedTouchesCache;
 };
 
-}  // namespace ME
+}  // namespace stats

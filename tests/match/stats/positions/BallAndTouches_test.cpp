@@ -1,6 +1,6 @@
 #include "match/stats/positions/BallPositionRecorder.h"
 #include "match/stats/positions/HeatmapController.h"
-#include "match/stats/positions/StatsLiveMatch.h"
+#include "match/stats/positions/SamplingSwitches.h"
 #include "match/stats/positions/TouchesMoniter.h"
 #include "me/flow/cState.h"
 #include "me/flow/cStateInfo.h"
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace ME;
+using namespace stats;
 
 namespace {
 struct BallTest : ::testing::Test {
@@ -39,14 +40,14 @@ TEST_F(BallTest, TimeRangeIncludesBothBoundsAndFeedsTheBallHeatmap) {
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].Time(), 2.0f);
     EXPECT_EQ(got[1].Time(), 3.0f);
-    EXPECT_NEAR(got[1].Position()->vy, -3.0f, 0.011f);
-    EXPECT_EQ(got[1].Position()->vz, 0.0f);
+    EXPECT_NEAR(got[1].Position().y, -3.0f, 0.011f);
+    EXPECT_EQ(got[1].Position().z, 0.0f);
     EXPECT_TRUE(r->GetPositionsInTimeRange(3.0f, 2.0f).empty());
     EXPECT_EQ(r->totalPositions, 4);
     EXPECT_EQ(HeatmapController::Instance().GetBallData()->dataPointsInTotal, 4);
-    StatsLiveMatch::Current().paused = true;
+    SamplingSwitches::Current().paused = true;
     r->AddBallPosition(5.0f, v3d(0, 0, 0), TeamID::AWAY, 5);
-    StatsLiveMatch::Current().paused = false;
+    SamplingSwitches::Current().paused = false;
     EXPECT_EQ(r->totalPositions, 4);
 }
 

@@ -7,10 +7,11 @@
 #include <cmath>
 #include <filesystem>
 
-using ME::HeatmapColor;
-using ME::HeatmapController;
-using ME::HeatmapData;
-using ME::HeatmapVisual;
+using namespace ME;
+using stats::HeatmapColor;
+using stats::HeatmapController;
+using stats::HeatmapData;
+using stats::HeatmapVisual;
 
 namespace {
 struct HeatmapTest : ::testing::Test {
@@ -114,17 +115,17 @@ TEST_F(HeatmapTest, ColourRampBandsMeasureAgainstThePreviousBound) {
 TEST_F(HeatmapTest, ControllerKeepsGridsPerSideAndStartsFreshEachMatch) {
     HeatmapController& c = HeatmapController::Instance();
     c.OnMatchStart();
-    c.AddPlayerPositionToHeatmap(ME::TeamID::HOME, 7, ME::v3d(10, 5, 0));
-    c.AddPlayerPositionToHeatmap(ME::TeamID::AWAY, 7, ME::v3d(-10, 5, 0));
-    c.AddPlayerPositionToHeatmap(ME::TeamID::BOTH, 3, ME::v3d(0, 0, 0));
-    c.AddBallPositionToHeatmap(ME::v3d(0, 0, 0));
-    EXPECT_EQ(c.GetHeatmapData(ME::TeamID::BOTH), nullptr);
-    ASSERT_EQ(c.GetHeatmapData(ME::TeamID::HOME)->size(), 1u);
-    EXPECT_EQ(c.GetHeatmapData(ME::TeamID::HOME)->at(7).dataPointsInTotal, 1);
-    EXPECT_EQ(c.GetHeatmapData(ME::TeamID::AWAY)->size(), 1u);
+    c.AddPlayerPositionToHeatmap(TeamID::HOME, 7, v3d(10, 5, 0));
+    c.AddPlayerPositionToHeatmap(TeamID::AWAY, 7, v3d(-10, 5, 0));
+    c.AddPlayerPositionToHeatmap(TeamID::BOTH, 3, v3d(0, 0, 0));
+    c.AddBallPositionToHeatmap(v3d(0, 0, 0));
+    EXPECT_EQ(c.GetHeatmapData(TeamID::BOTH), nullptr);
+    ASSERT_EQ(c.GetHeatmapData(TeamID::HOME)->size(), 1u);
+    EXPECT_EQ(c.GetHeatmapData(TeamID::HOME)->at(7).dataPointsInTotal, 1);
+    EXPECT_EQ(c.GetHeatmapData(TeamID::AWAY)->size(), 1u);
     EXPECT_EQ(c.GetBallData()->dataPointsInTotal, 1);
     c.OnMatchStart();
-    EXPECT_TRUE(c.GetHeatmapData(ME::TeamID::HOME)->empty());
+    EXPECT_TRUE(c.GetHeatmapData(TeamID::HOME)->empty());
     EXPECT_EQ(c.GetBallData()->dataPointsInTotal, 0);
 }
 

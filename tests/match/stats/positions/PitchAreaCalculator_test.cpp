@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using ME::PitchAreaCalculator;
+using stats::PitchAreaCalculator;
 
 TEST(PitchAreaCalculator, ThirdAndSegmentBoundariesBelongToTheUpperArea) {
     EXPECT_FLOAT_EQ(PitchAreaCalculator::GetXOfFirstThird(), -17.333332f);

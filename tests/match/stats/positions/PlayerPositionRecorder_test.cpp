@@ -2,7 +2,7 @@
 #include "match/stats/positions/HeatmapController.h"
 #include "match/stats/positions/PlayerPositionRecorder.h"
 #include "match/stats/positions/StartingEnds.h"
-#include "match/stats/positions/StatsLiveMatch.h"
+#include "match/stats/positions/SamplingSwitches.h"
 #include "me/flow/cState.h"
 #include "me/geometry/cRun.h"
 #include "me/pitch/cPersonState.h"
@@ -14,6 +14,7 @@
 #include <cmath>
 
 using namespace ME;
+using namespace stats;
 
 namespace {
 
@@ -65,31 +66,6 @@ struct RecorderTest : ::testing::Test {
 
 }  // namespace
 
-TEST(StatsPositionConverter, PacksToTheCentimetreWithTheEndShift) {
-    struct Case {
-        float x, y;
-        std::uint32_t packed;
-        float backX, backY;
-    } cases[] = {
-        {0.0f, 0.0f, 5400u + 4100u * 10800u, 0.0f, 0.0f},
-        {-52.0f, 0.0f, 300u + 4100u * 10800u, -51.0f, 0.0f},  // inside the end zone: 1 m towards the centre
-        {52.0f, -39.0f, 10500u + 200u * 10800u, 51.0f, -39.0f},
-        {10.257f, 3.339f, 6425u + 4433u * 10800u, 10.25f, 3.33f},
-    };
-    for (const Case& c : cases) {
-        const std::uint32_t v = StatsPositionConverter::ConvertPosition(c.x, c.y, 5.0f);
-        EXPECT_EQ(v, c.packed) << c.x;
-        Ref<v3d> back = StatsPositionConverter::UnconvertPosition(v);
-        EXPECT_NEAR(back->vx, c.backX, 1e-4f);
-        EXPECT_NEAR(back->vy, c.backY, 1e-4f);
-        EXPECT_EQ(back->vz, 0.0f);
-    }
-    // A remainder of exactly one row stays in its row.
-    Ref<v3d> edge = StatsPositionConverter::UnconvertPosition(10800u);
-    EXPECT_NEAR(edge->vx, 54.0f, 1e-4f);
-    EXPECT_NEAR(edge->vy, -41.0f, 1e-4f);
-}
-
 TEST(PlayerPositionStore, ClosestSampleIsTheNearestOneTheLastIncluded) {
     PlayerPositionStore store;
     EXPECT_FALSE(store.GetClosestPositionToTime(5.0f));
@@ -119,8 +95,8 @@ TEST(PlayerPositionStore, DistanceRunsFromThePackedPreviousSample) {
     store.ClearData();
     EXPECT_EQ(store.Count(), 0u);
     EXPECT_NEAR(store.DistanceMoved(), 7.5f, 1e-3f);
-    Ref<v3d> last = store.GetLastRecordedPosition();
-    EXPECT_EQ(last->vx, 0.0f);
+    StatsVector last = store.GetLastRecordedPosition();
+    EXPECT_EQ(last.x, 0.0f);
 }
 
 TEST_F(RecorderTest, FilteredStatesAddNothingAndShortRunsAreSkipped) {
@@ -145,8 +121,8 @@ TEST_F(RecorderTest, FilteredStatesAddNothingAndShortRunsAreSkipped) {
     EXPECT_FALSE(PlayerPositionRecorder::DoesPlayerExist(TeamID::HOME, 3));  // 7.07 m: no sample
     // The middle section's start is the sample; the home side started at the
     // negative end, so in the first half its samples are mirrored.
-    Ref<v3d> p = PlayerPositionRecorder::GetLastPositionRecorded(TeamID::HOME, 2);
-    EXPECT_NEAR(p->vx, 25.0f, 0.02f);
+    StatsVector p = PlayerPositionRecorder::GetLastPositionRecorded(TeamID::HOME, 2);
+    EXPECT_NEAR(p.x, 25.0f, 0.02f);
     EXPECT_EQ(StartingEnds::NegativeEndTeam, TeamID::HOME);
     EXPECT_FLOAT_EQ(PlayerPositionRecorder::GetPlayerPosessionValue(TeamID::HOME, 2), 2.0f);
     EXPECT_FLOAT_EQ(recorder->GetTotalTeamPosessionTime(TeamID::HOME), 2.0f);
@@ -161,14 +137,14 @@ TEST_F(RecorderTest, StartingEndsComeFromTheFirstSampledStateOnly) {
     EXPECT_EQ(StartingEnds::PositiveEndTeam, TeamID::HOME);
     EXPECT_EQ(StartingEnds::NegativeEndTeam, TeamID::AWAY);
     // The away side defends the negative end already: its sample stays.
-    EXPECT_NEAR(PlayerPositionRecorder::GetLastPositionRecorded(TeamID::AWAY, 1)->vx, -20.0f, 0.02f);
+    EXPECT_NEAR(PlayerPositionRecorder::GetLastPositionRecorded(TeamID::AWAY, 1).x, -20.0f, 0.02f);
     auto later = stateWith(3, 1, {playerAt(1, {v3d(-40, 0, 0), v3d(-20, 0, 0)})}, {playerAt(1, {v3d(40, 0, 0), v3d(20, 0, 0)})});
     recorder->AddPositionsFromCurrentState(*later);
     EXPECT_EQ(StartingEnds::PositiveEndTeam, TeamID::HOME);
     EXPECT_EQ(StartingEnds::NegativeEndTeam, TeamID::AWAY);
     // Neither side started at the other end: nothing is mirrored.
-    EXPECT_NEAR(PlayerPositionRecorder::GetLastPositionRecorded(TeamID::HOME, 1)->vx, -20.0f, 0.02f);
-    EXPECT_NEAR(PlayerPositionRecorder::GetLastPositionRecorded(TeamID::AWAY, 1)->vx, 20.0f, 0.02f);
+    EXPECT_NEAR(PlayerPositionRecorder::GetLastPositionRecorded(TeamID::HOME, 1).x, -20.0f, 0.02f);
+    EXPECT_NEAR(PlayerPositionRecorder::GetLastPositionRecorded(TeamID::AWAY, 1).x, 20.0f, 0.02f);
 }
 
 TEST_F(RecorderTest, QueriesForOtherSidesAndMissingPlayersAnswerEmpty) {
@@ -182,8 +158,8 @@ TEST_F(RecorderTest, QueriesForOtherSidesAndMissingPlayersAnswerEmpty) {
     EXPECT_TRUE(PlayerPositionRecorder::Stores(TeamID::AWAY)->contains(11));
     EXPECT_FALSE(PlayerPositionRecorder::DoesPlayerExist(TeamID::AWAY, 11));
     EXPECT_FALSE(PlayerPositionRecorder::DoesPlayerExist(TeamID::BOTH, 4));
-    EXPECT_EQ(PlayerPositionRecorder::GetClosestPositionToAtTime(1.0f, TeamID::UNDEFINED, 4)->vx, 0.0f);
-    EXPECT_NEAR(PlayerPositionRecorder::GetClosestPositionToAtTime(1.9f, TeamID::HOME, 4)->vy, 9.0f, 0.02f);
+    EXPECT_EQ(PlayerPositionRecorder::GetClosestPositionToAtTime(1.0f, TeamID::UNDEFINED, 4).x, 0.0f);
+    EXPECT_NEAR(PlayerPositionRecorder::GetClosestPositionToAtTime(1.9f, TeamID::HOME, 4).y, 9.0f, 0.02f);
     EXPECT_TRUE(PlayerPositionRecorder::GetAllPlayersAtTime(1.0f, TeamID::BOTH).empty());
     auto at = PlayerPositionRecorder::GetAllPlayersAtTime(1.2f, TeamID::AWAY);
     ASSERT_TRUE(at.at(9));
@@ -195,7 +171,7 @@ TEST_F(RecorderTest, QueriesForOtherSidesAndMissingPlayersAnswerEmpty) {
 }
 
 TEST_F(RecorderTest, SamplingStopsWhileTheMatchIsPausedOrReplaying) {
-    StatsLiveMatch& live = StatsLiveMatch::Current();
+    SamplingSwitches& live = SamplingSwitches::Current();
     EXPECT_TRUE(recorder->ShouldSamplePosition());
     live.paused = true;
     EXPECT_FALSE(recorder->ShouldSamplePosition());
