@@ -109,9 +109,8 @@ bool PlayerPositionRecorder::ShouldSamplePosition() const {
 
 bool PlayerPositionRecorder::ShouldPositionBeRecorded(const cState& state) { return !skippedState(state.engineState); }
 
-bool PlayerPositionRecorder::mirrored(TeamID side) const {
-    cMatch* m = StatsMatch::Match();
-    const int p = m ? m->currentPeriod : 0;
+bool PlayerPositionRecorder::mirrored(TeamID side, int period) const {
+    const int p = period;
     const bool odd = p == 1 || p == 3;
     if (side == TeamID::HOME)
         return odd ? StartingEnds::PositiveEndTeam == TeamID::HOME : StartingEnds::NegativeEndTeam == TeamID::HOME;
@@ -122,30 +121,29 @@ bool PlayerPositionRecorder::mirrored(TeamID side) const {
 
 void PlayerPositionRecorder::AddPositionsFromCurrentState(const cState& state) {
     if (!ShouldPositionBeRecorded(state)) return;
+    AddPositions(StatePositions::Of(state));
+}
+
+void PlayerPositionRecorder::AddPositions(const StatePositions& state) {
+    if (skippedState(state.engineState)) return;
     CheckForPlayersSprinting();
-    for (const auto& [side, teamState] : state.teams) {
-        if (!teamState) continue;
+    for (const StatePositions::Side& team : state.sides) {
+        const TeamID side = team.side;
         bool& known = side == TeamID::HOME ? gotHomeStartPos : gotAwayStartPos;
-        if ((side == TeamID::HOME || side == TeamID::AWAY) && !known && !teamState->players.empty()) {
-            const cPlayerState* first = teamState->players.front().get();
-            const cRun* run = first && first->personState ? first->personState->run.get() : nullptr;
-            if (const v3d* start = run ? sectionStart(*run, 0) : nullptr) {
-                if (start->vx < 0.0f)
-                    StartingEnds::NegativeEndTeam = side;
-                else
-                    StartingEnds::PositiveEndTeam = side;
-                known = true;
-            }
+        if ((side == TeamID::HOME || side == TeamID::AWAY) && !known && !team.players.empty() &&
+            team.players.front().hasRun) {
+            if (team.players.front().first.x < 0.0f)
+                StartingEnds::NegativeEndTeam = side;
+            else
+                StartingEnds::PositiveEndTeam = side;
+            known = true;
         }
-        for (const Ref<cPlayerState>& ps : teamState->players) {
-            const cRun* run = ps && ps->personState ? ps->personState->run.get() : nullptr;
-            if (!run || run->numSections <= 0) continue;
-            v3d* a = sectionStart(*run, 0);
-            v3d* b = sectionStart(*run, run->numSections - 1);
-            v3d* mid = sectionStart(*run, run->numSections / 2);
-            if (!a || !b || !mid || v3d::dist(a, b) < 10.0f) continue;
-            const float s = mirrored(side) ? -1.0f : 1.0f;
-            AddPosition(state.time, v3d(s * mid->vx, s * mid->vy, s * mid->vz), side, ps->playerNum, -1.0f);
+        for (const StatePositions::Player& p : team.players) {
+            if (!p.hasRun || Distance(p.first, p.last) < 10.0f) continue;
+            // The state's own period: a presented match may already be
+            // playing a later one than the state it samples.
+            const float m = mirrored(side, state.period) ? -1.0f : 1.0f;
+            AddPosition(state.time, v3d(m * p.middle.x, m * p.middle.y, m * p.middle.z), side, p.playerNum, -1.0f);
         }
     }
     RecordPlayerInPosession(state.teamInPlay, state.playerOnBall, state.nextStateTime - state.time);
@@ -155,6 +153,7 @@ void PlayerPositionRecorder::AddPositionsFromCurrentState(const cState& state) {
 
 void PlayerPositionRecorder::CheckForPlayersSprinting() {
     const SamplingSwitches& live = SamplingSwitches::Current();
+    if (!live.onSprint) return;
     for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
         cTeam* t = liveTeam(side);
         if (!t) continue;

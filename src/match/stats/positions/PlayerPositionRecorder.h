@@ -6,6 +6,7 @@
 // players seen at sprint speed. The stores are process-wide: the match's
 // event manager starts and clears them, the statistics views read them.
 #include "match/stats/positions/PlayerPositionStore.h"
+#include "match/stats/positions/StatePositions.h"
 #include "me/geometry/meConst.h"
 #include "platform/scene/Component.h"
 
@@ -42,6 +43,8 @@ public:
     bool ShouldSamplePosition() const;
     static bool ShouldPositionBeRecorded(const ME::cState& state);
     void AddPositionsFromCurrentState(const ME::cState& state);
+    // The same from the values taken out of a state.
+    void AddPositions(const StatePositions& state);
     void CheckForPlayersSprinting();
     void AddPosition(float time, const ME::v3d& position, TeamID team, int playerOnBall, float runDist);
     void RecordPlayerInPosession(TeamID teamOnBall, int playerOnBall, float time);
@@ -74,7 +77,7 @@ protected:
 
 private:
     static std::map<int, PlayerPositionStore>* mapFor(TeamID team);
-    bool mirrored(TeamID side) const;
+    bool mirrored(TeamID side, int period) const;
 };
 
 }  // namespace stats

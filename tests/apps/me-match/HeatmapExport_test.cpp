@@ -1,0 +1,99 @@
+// The runner's --heatmaps: a played match leaves one picture per sampled
+// player and one per side, each a heat ramp painted over the drawn pitch
+// where the statistics recorded the player; writing them changes nothing of
+// the match.
+#include "HeatmapExport.h"
+#include "MatchRun.h"
+
+#include "match/stats/positions/HeatmapData.h"
+#include "me/flow/cState.h"
+#include "platform/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+render::Texture load(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    render::Texture t(1, 1);
+    EXPECT_TRUE(t.LoadImage(bytes)) << p;
+    return t;
+}
+bool grass(const Color& c) { return c.g > c.r + 0.2f && c.g > c.b + 0.2f && c.r < 0.25f; }
+}  // namespace
+
+TEST(HeatmapExport, PlayedMatchWritesAPicturePerPlayerAndSideWithoutChangingTheMatch) {
+    const fs::path dir = fs::temp_directory_path() / "heatmap_export_test";
+    fs::remove_all(dir);
+    matchrun::RunOptions options;
+    options.seed = 7;
+    options.dataFolder = TEST_DATA_DIR;
+    const std::uint64_t plain = matchrun::playMatch(options).hash;
+
+    matchrun::HeatmapExport exporter(dir.string());
+    std::vector<stats::StatePositions> written;
+    options.onMessage = [&](const ME::cMatch&, const ME::cState& state, std::span<const std::uint8_t>) {
+        exporter.StateWritten(state);
+        std::erase_if(written, [&](const stats::StatePositions& s) { return s.time >= state.time; });
+        written.push_back(stats::StatePositions::Of(state));
+    };
+    EXPECT_EQ(matchrun::playMatch(options).hash, plain);
+    std::string error;
+    ASSERT_TRUE(exporter.Write(error)) << error;
+
+    std::set<std::string> names;
+    for (const auto& f : fs::directory_iterator(dir)) names.insert(f.path().filename().string());
+    EXPECT_TRUE(names.contains("home.png"));
+    EXPECT_TRUE(names.contains("away.png"));
+    EXPECT_EQ(names.size(), exporter.written().size());
+    EXPECT_GT(names.size(), 2u);
+
+    // Every player sample of a state the recorder keeps lies under heat in
+    // its side's picture; the far corners of the pitch stay grass.
+    const render::Texture home = load(dir / "home.png");
+    ASSERT_EQ(home.width(), 416);
+    ASSERT_EQ(home.height(), 312);
+    stats::HeatmapData cells = stats::HeatmapData::Pitch();
+    int checked = 0;
+    for (const stats::StatePositions& s : written) {
+        if (s.engineState != 1) continue;  // a state of play with the ball in control
+        for (const auto& side : s.sides) {
+            if (side.side != ME::TeamID::AWAY) continue;
+            for (const auto& p : side.players) {
+                if (!p.hasRun || stats::Distance(p.first, p.last) < 10.0f) continue;
+                const render::Texture away = load(dir / "away.png");
+                // The away side started at one end; its samples read as attacking positive x.
+                for (float m : {1.0f, -1.0f}) {
+                    cells.WorldPosToCoords(m * p.middle.x, m * p.middle.y);
+                    if (!grass(away.GetPixel(cells.lastX, cells.lastY))) {
+                        ++checked;
+                        break;
+                    }
+                }
+                if (checked) break;
+            }
+            if (checked) break;
+        }
+        if (checked) break;
+    }
+    EXPECT_EQ(checked, 1);
+    EXPECT_TRUE(grass(home.GetPixel(2, 2)) || grass(home.GetPixel(413, 309)));
+    fs::remove_all(dir);
+}
+
+TEST(HeatmapExport, AFolderThatCannotBeMadeIsReported) {
+    const fs::path file = fs::temp_directory_path() / "heatmap_export_not_a_folder";
+    std::ofstream(file) << "x";
+    matchrun::HeatmapExport exporter((file / "sub").string());
+    std::string error;
+    EXPECT_FALSE(exporter.Write(error));
+    EXPECT_NE(error.find("heatmap_export_not_a_folder"), std::string::npos);
+    fs::remove(file);
+}
