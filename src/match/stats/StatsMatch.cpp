@@ -24,6 +24,13 @@ float StatsMatch::DisplayedTime() {
     return attached.match ? attached.match->liveMatchTime : 0.0f;
 }
 
+float StatsMatch::ClockTime(float time, bool FTclamp) {
+    if (!attached.attached || !attached.match) return time;
+    float clock = attached.match->simTimeToMatchTime(time);
+    if (FTclamp && attached.match->currentPeriod == 1 && clock > 5400.0f) clock = 5400.0f;
+    return clock;
+}
+
 void StatsMatch::Attach(ME::cMatch* match, std::function<float()> displayedTime) {
     attached.match = match;
     attached.displayedTime = std::move(displayedTime);

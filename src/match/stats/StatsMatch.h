@@ -22,6 +22,10 @@ public:
     // The simulation time the viewer is shown; the match's live time when the
     // presenter gave no clock.
     static float DisplayedTime();
+    // The match clock in seconds of a simulation time; with FTclamp, clock
+    // times after 90:00 of the second half count as 90:00. Unchanged with no
+    // presenter.
+    static float ClockTime(float time, bool FTclamp);
     static void Attach(ME::cMatch* match, std::function<float()> displayedTime = {});
     static void Detach();
 };

@@ -1,0 +1,69 @@
+#include "match/stats/GoalCredit.h"
+
+#include "me/flow/cState.h"
+#include "me/flow/cStateInfo.h"
+#include "me/team/cTeamState.h"
+
+#include <stdexcept>
+#include <variant>
+#include <vector>
+
+namespace stats {
+
+GoalCredit GoalCredit::Decide(ME::TeamID firstTeam, int firstNumber, ME::TeamID secondTeam, int secondNumber,
+                              ME::TeamID attacking, int goalType) {
+    GoalCredit c;
+    c.goalType = goalType;
+    if (firstTeam == attacking) {
+        c.scorerTeam = firstTeam;
+        c.scorer = firstNumber;
+        c.assistTeam = secondTeam;
+        c.assister = secondNumber;
+    } else if (firstNumber == 1) {
+        c.scorerTeam = secondTeam;
+        c.scorer = secondNumber;
+        c.goalType = secondTeam == attacking ? goalType : OWN_GOAL;
+    } else if (secondTeam == attacking) {
+        c.scorerTeam = secondTeam;
+        c.scorer = secondNumber;
+    } else {
+        c.scorerTeam = firstTeam;
+        c.scorer = firstNumber;
+        c.assistTeam = secondTeam;
+        c.assister = secondNumber;
+        c.goalType = OWN_GOAL;
+    }
+    if (c.assistTeam == ME::TeamID::UNDEFINED) c.assister = 0;
+    return c;
+}
+
+namespace {
+const std::vector<ME::cPlayerID>& PlayersOf(const ME::cState& state) {
+    const ME::cStateInfo* info = state.engineStateInfo.get();
+    const ME::InfoValue* v = info ? info->find("players") : nullptr;
+    const auto* players = v ? std::get_if<std::vector<ME::cPlayerID>>(v) : nullptr;
+    if (!players || players->size() < 2)
+        throw std::out_of_range("a goal state has no usable \"players\" entry (two player references)");
+    return *players;
+}
+}  // namespace
+
+GoalCredit GoalCredit::OfState(const ME::cState& state, float ballX) {
+    const std::vector<ME::cPlayerID>& players = PlayersOf(state);
+    int homeDirection = 1;
+    auto it = state.teams.find(ME::TeamID::HOME);
+    if (it != state.teams.end() && it->second) homeDirection = it->second->goalDirection;
+    const int goalType = state.engineStateInfo->tryInt("shotInfo").value_or(0);
+    const ME::TeamID attacking = ballX * static_cast<float>(homeDirection) < 0.0f ? ME::TeamID::AWAY : ME::TeamID::HOME;
+    return Decide(players[0].team, players[0].playerNum, players[1].team, players[1].playerNum, attacking, goalType);
+}
+
+void GoalCredit::WriteBack(ME::cState& state) const {
+    ME::InfoValue* v = state.engineStateInfo->find("players");
+    auto& players = std::get<std::vector<ME::cPlayerID>>(*v);
+    players[0] = ME::cPlayerID(scorer, scorerTeam);
+    players[1] = ME::cPlayerID(assister, assistTeam);
+    state.engineStateInfo->set("goalType", static_cast<std::int32_t>(goalType));
+}
+
+}  // namespace stats
