@@ -21,11 +21,11 @@ std::string decimal(float v) {
     return buf;
 }
 
-// A segment 1.5 pixels either side of its line, and a head at its end.
-void paintArrow(render::Texture& t, ui::Vec2 a, ui::Vec2 b, const Color& c) {
+// A segment `halfWidth` pixels either side of its line, and a head at its end.
+void paintArrow(render::Texture& t, ui::Vec2 a, ui::Vec2 b, const Color& c, float halfWidth) {
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float len = std::sqrt(dx * dx + dy * dy);
-    const float halfWidth = 1.5f, head = std::min(10.0f, len * 0.5f);
+    const float head = std::min(halfWidth * 7.0f, len * 0.5f);
     const float ux = len > 0 ? dx / len : 0, uy = len > 0 ? dy / len : 0;
     const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x) - head - 2));
     const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x) + head + 2));
@@ -92,8 +92,10 @@ void ArrowLayer::Paint(ui::Vec2 size) {
     picture_->Fill({0, 0, 0, 0});
     const float sx = WIDTH / size.x, sy = HEIGHT / size.y;
     auto px = [&](ui::Vec2 p) { return ui::Vec2{(p.x + size.x * 0.5f) * sx, (p.y + size.y * 0.5f) * sy}; };
+    // 1.5 screen units either side of the line, however much the picture is scaled.
+    const float halfWidth = std::max(1.5f, 1.5f * std::max(sx, sy));
     for (const ArrowMark& m : pool_)
-        if (m.inUse) paintArrow(*picture_, px(m.start), px(m.end), m.colour);
+        if (m.inUse) paintArrow(*picture_, px(m.start), px(m.end), m.colour, halfWidth);
     picture_->Apply();
 }
 

@@ -89,7 +89,7 @@ TeamID StatsOverviewController::PositiveEndTeam() { return StartingEnds::Positiv
 
 void StatsOverviewController::Build() {
     if (pitchArea) return;
-    gameObject()->AddComponent<ui::Image>()->color = {0.05f, 0.07f, 0.12f, 0.92f};
+    gameObject()->AddComponent<ui::Image>()->color = {0.05f, 0.07f, 0.12f, 1.0f};
     Transform* root = transform();
 
     // The pitch area and its drawing layers, bottom up.
