@@ -49,6 +49,7 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt) {
     const int w = target_ ? target_->width() : window_->width();
     const int h = target_ ? target_->height() : window_->height();
     renderer_->Render(scene_->scene(), w, h);
+    if (stats_) stats_->BeforeDraw();
     if (overlay_) renderer_->DrawOverlay(overlay_->Draw(), w, h, target_.get());
 }
 
@@ -112,6 +113,8 @@ void MatchViewer::frame(const ME::cMatch& match, float t) {
 
 void MatchViewer::OnState(const ME::cMatch& match, const ME::cState& state) {
     if (done_) throw ViewerDone();
+    if (options_.stats && !stats_) stats_ = std::make_unique<StatsPanel>();
+    if (stats_) stats_->OnState(match, state);
     Mark mark{state.time, state.clockTime, 0, 0, state.engineState};
     if (match.matchStats) {
         mark.home = match.matchStats->team(ME::TeamID::HOME).score;

@@ -10,6 +10,7 @@
 // until the asked number is reached.
 #include "MatchOverlay.h"
 #include "MatchScene.h"
+#include "StatsPanel.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/gl/GlWindow.h"
@@ -37,6 +38,7 @@ struct ViewOptions {
     std::string pngFolder;   // empty: show the window
     float frameStep = 1.0f / 30.0f;  // simulation seconds a frame
     std::string dataFolder;
+    bool stats = false;      // show the statistics views over the match
 };
 
 // Thrown from the state callback to end the match early: the frames asked
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<gl::GlRenderer> renderer_;
     std::unique_ptr<MatchScene> scene_;
     std::unique_ptr<MatchOverlay> overlay_;
+    std::unique_ptr<StatsPanel> stats_;
     std::unique_ptr<render::RenderTarget> target_;
     // The whistle, in a window only (frames written to files are silent).
     std::unique_ptr<audio::AudioDevice> sound_;

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     frames->needs(app.get_option("--png"));
     app.add_option("--data", options.dataFolder, "the data folder to read (default: the project's data folder)")
         ->check(CLI::ExistingDirectory);
+    app.add_flag("--stats", options.stats, "show the statistics overview and a mini view over the match");
     CLI11_PARSE(app, argc, argv);
 
     try {
