@@ -19,6 +19,7 @@
 // says where and why).
 #include "HeatmapExport.h"
 #include "MatchAnalysis.h"
+#include "MatchFigures.h"
 #include "MatchReport.h"
 #include "MatchRun.h"
 #include "MatchesInParallel.h"
@@ -156,7 +157,9 @@ int main(int argc, char** argv) {
                 heatmaps->StateWritten(state);
             };
         }
+        matchrun::FigureRecorder recorder(options);
         const matchrun::MatchResult result = matchrun::playMatch(options);
+        const matchrun::MatchFigures figures = recorder.Finish();
         std::string heatmapError;
         const bool heatmapsWritten = !heatmaps || heatmaps->Write(heatmapError);
         if (!heatmapsWritten) std::fprintf(stderr, "error: %s\n", heatmapError.c_str());
@@ -166,8 +169,14 @@ int main(int argc, char** argv) {
             trackingWritten = !trackingOut.fail();
             if (!trackingWritten) std::fprintf(stderr, "error: the tracking file %s was not written whole\n", trackingFile.c_str());
         }
-        if (json) std::printf("%s\n", matchrun::jsonReport(result, trace, hash).dump(2).c_str());
-        else std::fputs(matchrun::textReport(result, trace, hash).c_str(), stdout);
+        if (json) {
+            nlohmann::json report = matchrun::jsonReport(result, trace, hash);
+            report["figures"] = matchrun::figuresJson(figures);
+            std::printf("%s\n", report.dump(2).c_str());
+        } else {
+            std::fputs(matchrun::textReport(result, trace, hash).c_str(), stdout);
+            std::fputs(matchrun::figuresText(figures).c_str(), stdout);
+        }
         if (analysis) {
             std::ifstream written;
             if (!trackingFile.empty()) written.open(trackingFile, std::ios::binary);

@@ -1,5 +1,9 @@
 #include "match/stats/GoalCredit.h"
 
+#include "match/stats/MatchEventManager.h"
+#include "match/stats/MatchEvents.h"
+#include "match/stats/StateReading.h"
+
 #include "me/flow/cState.h"
 #include "me/flow/cStateInfo.h"
 #include "me/team/cTeamState.h"
@@ -64,6 +68,19 @@ void GoalCredit::WriteBack(ME::cState& state) const {
     players[0] = ME::cPlayerID(scorer, scorerTeam);
     players[1] = ME::cPlayerID(assister, assistTeam);
     state.engineStateInfo->set("goalType", static_cast<std::int32_t>(goalType));
+}
+
+void GoalCredit::RecordGoal(ME::cState& state) {
+    MatchEventManager& manager = MatchEventManager::Instance();
+    // The ball of the state at its own time (a received state's, not the
+    // one on screen, which is usually at an earlier moment).
+    const GoalCredit credit = OfState(state, reading::BallAt(state.time).x);
+    if (manager.GetTypeOfLastEvent() != MatchEventType::Shot)
+        manager.AddNewEvent(std::make_shared<ShotEvent>(state, true, false), true);
+    manager.AddNewEvent(std::make_shared<ScoreEvent>(state, credit.OwnGoal(), credit.HasAssist(), credit.scorerTeam,
+                                                     credit.scorer, credit.assistTeam, credit.assister),
+                        true);
+    credit.WriteBack(state);
 }
 
 }  // namespace stats

@@ -6,6 +6,7 @@
 // that caused them; the match event manager lists and counts them and every
 // statistics view draws them.
 #include "match/stats/StatsPositionConverter.h"
+#include "me/flow/MatchEventType.h"
 #include "me/geometry/meConst.h"
 
 #include <cstdint>
@@ -17,35 +18,8 @@ namespace stats {
 
 using ME::TeamID;
 
-enum class MatchEventType : std::int32_t {
-    None = 0,
-    Goal = 1,
-    Pass = 2,
-    Tackle = 3,
-    Shot = 4,
-    Intercept = 5,
-    Cross = 6,
-    Dribble = 7,
-    Clearance = 8,
-    FailedTackle = 9,
-    Smother = 10,
-    Penalty = 11,
-    Incident = 12,
-    InjuryAssess = 13,
-    Injury = 14,
-    AerialChallenge = 15,
-    KickOff = 16,
-    HalfStart = 17,
-    HalfEnd = 18,
-    Interaction = 19,
-    FreeKick = 20,
-    Corner = 21,
-    Substitution = 22,
-    Shootout = 23,
-    MatchEnd = 24,
-    Prematch = 25,
-    Tutorial = 26
-};
+// The kinds of recorded events are the engine's own enumeration.
+using ::MatchEventType;
 
 // The name of a type, for log lines.
 const char* MatchEventTypeName(MatchEventType type);

@@ -75,7 +75,9 @@ ScoreEvent::ScoreEvent(ME::cState& state, bool ownGoal_, bool hasAssist, TeamID 
     } else {
         assistingPlayer = assister;
         assistingTeam = assistTeam;
-        if (assister != scorer && assistTeam == team) Rate(assister, team, eventTime, RatingsEventType::Assist);
+        // Nobody assists an own goal.
+        if (!ownGoal && assister != scorer && assistTeam == team)
+            Rate(assister, team, eventTime, RatingsEventType::Assist);
     }
 }
 

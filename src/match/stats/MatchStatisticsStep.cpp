@@ -42,14 +42,7 @@ void MatchStatisticsStep::ProcessStatChanges(ME::cState* state) {
     if (s.stateCount > lastStateCount) {
         lastStateCount = s.stateCount;
         if (s.engineState == ME::engineStates::GOAL) {
-            const GoalCredit credit = GoalCredit::OfState(s, BallAt(s.time).x);
-            if (manager.GetTypeOfLastEvent() != MatchEventType::Shot)
-                manager.AddNewEvent(std::make_shared<ShotEvent>(s, true, false), true);
-            manager.AddNewEvent(std::make_shared<ScoreEvent>(s, credit.OwnGoal(), credit.HasAssist(),
-                                                             credit.scorerTeam, credit.scorer, credit.assistTeam,
-                                                             credit.assister),
-                                true);
-            credit.WriteBack(s);
+            GoalCredit::RecordGoal(s);
         } else if (s.prevAction == ME::actions::SHOOT) {
             manager.AddNewEvent(std::make_shared<ShotEvent>(s, InfoBool(info, "shotOnTarget").value_or(false),
                                                             InfoBool(info, "shotBlocked").value_or(false)),

@@ -14,7 +14,7 @@ class cState;
 class cStateInfo;
 class cPlayerState;
 class cRun;
-class v3d;
+struct v3d;
 }  // namespace ME
 
 namespace stats::reading {

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 namespace ME {
-class v3d;
+struct v3d;
 }
 
 namespace stats {

@@ -1,0 +1,64 @@
+// The figures the match statistics record from a runner match's own state
+// messages agree with the engine's statistics of that match, seed by seed.
+#include "MatchFigures.h"
+#include "MatchRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Totals {
+    int goals = 0, shots = 0, corners = 0, cards = 0;
+};
+
+// Plays the seed, records its figures from its messages, and compares them
+// with the engine's statistics side by side.
+void compareSeed(int seed, Totals& totals) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    matchrun::RunOptions options;
+    options.seed = seed;
+    options.dataFolder = TEST_DATA_DIR;
+    options.traceHash = false;
+    matchrun::FigureRecorder recorder(options);
+    const matchrun::MatchResult result = matchrun::playMatch(options);
+    const matchrun::MatchFigures figures = recorder.Finish();
+    ASSERT_TRUE(figures.recorded) << figures.error;
+    ASSERT_TRUE(result.finished) << result.stop;
+    for (std::size_t side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side == 0 ? "home" : "away");
+        const matchrun::SideFigures& engine = result.sides[side];
+        const matchrun::RecordedSide& recorded = figures.sides[side];
+        EXPECT_EQ(recorded.goals, engine.score);
+        EXPECT_EQ(recorded.shots, engine.shots);
+        EXPECT_EQ(recorded.shotsOnTarget, engine.shotsOnTarget);
+        EXPECT_EQ(recorded.corners, engine.corners);
+        EXPECT_EQ(recorded.yellowCards, engine.yellowCards);
+        EXPECT_EQ(recorded.redCards, engine.redCards);
+        totals.goals += engine.score;
+        totals.shots += engine.shots;
+        totals.corners += engine.corners;
+        totals.cards += engine.yellowCards + engine.redCards;
+    }
+    // Both sides' squads are rated.
+    ASSERT_EQ(figures.ratings.size(), 32u);
+}
+
+TEST(MatchFigures, RecordedFiguresAgreeWithTheEngineOverSeeds1To50) {
+    Totals totals;
+    for (int seed = 1; seed <= 50; ++seed) compareSeed(seed, totals);
+    // The seeds play real matches: the comparison is not one of zeros
+    // (these seeds show no card; the next test's do).
+    EXPECT_GT(totals.goals, 0);
+    EXPECT_GT(totals.shots, totals.goals);
+    EXPECT_GT(totals.corners, 0);
+}
+
+TEST(MatchFigures, RecordedCardsAgreeWithTheEngine) {
+    Totals totals;
+    for (int seed : {97, 150, 234, 238}) compareSeed(seed, totals);
+    EXPECT_GE(totals.cards, 4);
+}
+
+}  // namespace
