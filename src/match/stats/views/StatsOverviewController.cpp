@@ -11,6 +11,7 @@
 #include "match/stats/views/ArrowRenderer.h"
 #include "match/stats/views/CrossRenderer.h"
 #include "match/stats/views/DribbleRenderer.h"
+#include "match/stats/views/EventDrawers.h"
 #include "match/stats/views/HeatmapRenderer.h"
 #include "match/stats/views/IncidentRenderer.h"
 #include "match/stats/views/MatchEventRenderer.h"
@@ -73,6 +74,20 @@ GameObject* markerTemplate(const std::string& name, Color colour, float size) {
     label->bold = true;
     return t;
 }
+// A tackle label template: two numbers, each beside a coloured mark.
+GameObject* tackleTemplate(const std::string& name) {
+    GameObject* t = GameObject::CreateTemplate(name, false);
+    auto* rt = t->AddComponent<ui::RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({44, 18});
+    auto* icon = t->AddComponent<TackleIcon>();
+    icon->wonIcon = MakeImage(t->transform(), "WonIcon", {0, 0.5f}, {0, 0}, {20, 18}, {1, 1, 1, 1});
+    icon->lostIcon = MakeImage(t->transform(), "LostIcon", {1, 0.5f}, {0, 0}, {20, 18}, {1, 1, 1, 1});
+    icon->won = MakeText(icon->wonIcon->transform(), "Won", "", 11);
+    icon->lost = MakeText(icon->lostIcon->transform(), "Lost", "", 11);
+    return t;
+}
 }  // namespace
 
 StatsOverviewController* StatsOverviewController::Instance() {
@@ -119,6 +134,17 @@ void StatsOverviewController::Build() {
     events->pitchParent = FillRect(pitchArea, "Event Markers")->transform();
     events->playerIcon = markerTemplate("PlayerIcon", {1, 1, 1, 1}, 18);
     events->ballIcon = markerTemplate("BallIcon", {1, 1, 1, 1}, 10);
+    events->tackleIcon = tackleTemplate("TackleIcon");
+    events->failedTackleIcon = tackleTemplate("FailedTackleIcon");
+    AddEventDrawers(pitch->gameObject());
+    if (auto* incidents = pitch->gameObject()->GetComponent<IncidentEventDrawrer>()) {
+        incidents->warningIcon = markerTemplate("WarningIcon", {1, 0.5f, 0, 1}, 14);
+        incidents->yellowCard = markerTemplate("YellowCard", {1, 0.9f, 0, 1}, 14);
+        incidents->secondYellowCard = markerTemplate("SecondYellowCard", {1, 0.9f, 0, 1}, 14);
+        incidents->redCard = markerTemplate("RedCard", {0.85f, 0, 0, 1}, 14);
+    }
+    if (auto* injuries = pitch->gameObject()->GetComponent<InjuryEventDrawrer>())
+        injuries->injuryIcon = tackleTemplate("InjuryIcon");
     auto* players = FillRect(pitchArea, "Player Markers")->gameObject()->AddComponent<PlayerPositionRenderer>();
     players->PlayerPositionIcon = markerTemplate("PlayerPositionIcon", {1, 1, 1, 1}, 18);
     GameObject* thirdsGo = FillRect(pitchArea, "Thirds")->gameObject();
