@@ -8,6 +8,7 @@
 #include "match/stats/positions/HeatmapData.h"
 #include "me/flow/cState.h"
 #include "platform/render/Texture.h"
+#include "support/PitchPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,6 @@
 #include <set>
 
 namespace fs = std::filesystem;
-
-namespace {
-render::Texture load(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    render::Texture t(1, 1);
-    EXPECT_TRUE(t.LoadImage(bytes)) << p;
-    return t;
-}
-bool grass(const Color& c) { return c.g > c.r + 0.2f && c.g > c.b + 0.2f && c.r < 0.25f; }
-}  // namespace
 
 TEST(HeatmapExport, PlayedMatchWritesAPicturePerPlayerAndSideWithoutChangingTheMatch) {
     const fs::path dir = fs::temp_directory_path() / "heatmap_export_test";
@@ -57,7 +47,7 @@ TEST(HeatmapExport, PlayedMatchWritesAPicturePerPlayerAndSideWithoutChangingTheM
 
     // Every player sample of a state the recorder keeps lies under heat in
     // its side's picture; the far corners of the pitch stay grass.
-    const render::Texture home = load(dir / "home.png");
+    const render::Texture home = testsupport::LoadPng(dir / "home.png");
     ASSERT_EQ(home.width(), 416);
     ASSERT_EQ(home.height(), 312);
     stats::HeatmapData cells = stats::HeatmapData::Pitch();
@@ -68,11 +58,11 @@ TEST(HeatmapExport, PlayedMatchWritesAPicturePerPlayerAndSideWithoutChangingTheM
             if (side.side != ME::TeamID::AWAY) continue;
             for (const auto& p : side.players) {
                 if (!p.hasRun || stats::Distance(p.first, p.last) < 10.0f) continue;
-                const render::Texture away = load(dir / "away.png");
+                const render::Texture away = testsupport::LoadPng(dir / "away.png");
                 // The away side started at one end; its samples read as attacking positive x.
                 for (float m : {1.0f, -1.0f}) {
                     cells.WorldPosToCoords(m * p.middle.x, m * p.middle.y);
-                    if (!grass(away.GetPixel(cells.lastX, cells.lastY))) {
+                    if (!testsupport::Grass(away.GetPixel(cells.lastX, cells.lastY))) {
                         ++checked;
                         break;
                     }
@@ -84,7 +74,7 @@ TEST(HeatmapExport, PlayedMatchWritesAPicturePerPlayerAndSideWithoutChangingTheM
         if (checked) break;
     }
     EXPECT_EQ(checked, 1);
-    EXPECT_TRUE(grass(home.GetPixel(2, 2)) || grass(home.GetPixel(413, 309)));
+    EXPECT_TRUE(testsupport::Grass(home.GetPixel(2, 2)) || testsupport::Grass(home.GetPixel(413, 309)));
     fs::remove_all(dir);
 }
 

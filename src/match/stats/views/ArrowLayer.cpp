@@ -15,11 +15,6 @@ namespace stats {
 namespace {
 int layers = 0;
 
-std::string decimal(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
 
 // A segment `halfWidth` pixels either side of its line, and a head at its end.
 void paintArrow(render::Texture& t, ui::Vec2 a, ui::Vec2 b, const Color& c, float halfWidth) {
@@ -66,7 +61,7 @@ ArrowMark& ArrowLayer::Add(ui::Vec2 start, ui::Vec2 end, Color c) {
     m.colour = c;
     const float dx = end.x - start.x, dy = end.y - start.y;
     m.length = std::sqrt(dx * dx + dy * dy);
-    m.name = "Arrow DIST " + decimal(m.length / 10.0f);
+    m.name = "Arrow DIST " + DecimalText(m.length / 10.0f);
     float angle = std::atan2(dx, dy) * 180.0f / 3.1415927f;
     if (angle < 0) angle += 360.0f;
     m.angle = angle;

@@ -1,5 +1,7 @@
 #include "match/stats/views/ArrowRenderer.h"
 
+#include "match/stats/views/FoundInScene.h"
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/RectTransform.h"
@@ -11,13 +13,7 @@ Handle<ArrowRenderer> instance;
 }
 
 ArrowRenderer* ArrowRenderer::Instance() {
-    ArrowRenderer* r = instance.get();
-    if (!r || r->IsDestroying()) {
-        r = Object::FindObjectOfType<ArrowRenderer>(true);
-        instance = r;
-        if (r) r->Init();
-    }
-    return r;
+    return FoundInScene(instance, true, [](ArrowRenderer& r) { r.Init(); });
 }
 
 void ArrowRenderer::RenderArrow(ui::Vec2 startPoint, ui::Vec2 endPoint, Color c) {

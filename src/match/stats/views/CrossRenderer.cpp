@@ -1,5 +1,7 @@
 #include "match/stats/views/CrossRenderer.h"
 
+#include "match/stats/views/FoundInScene.h"
+
 #include "match/stats/views/ViewParts.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
@@ -13,13 +15,7 @@ Handle<CrossRenderer> instance;
 }
 
 CrossRenderer* CrossRenderer::Instance() {
-    CrossRenderer* r = instance.get();
-    if (!r || r->IsDestroying()) {
-        r = Object::FindObjectOfType<CrossRenderer>(false);
-        instance = r;
-        if (r) r->Init();
-    }
-    return r;
+    return FoundInScene(instance, false, [](CrossRenderer& r) { r.Init(); });
 }
 
 ui::Image* CrossRenderer::makeMark() {

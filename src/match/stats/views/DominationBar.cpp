@@ -1,5 +1,7 @@
 #include "match/stats/views/DominationBar.h"
 
+#include "match/stats/views/FoundInScene.h"
+
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "match/stats/MatchEventManager.h"
@@ -15,13 +17,7 @@ Handle<DominationBar> instance;
 }
 
 DominationBar* DominationBar::Instance() {
-    DominationBar* d = instance.get();
-    if (!d || d->IsDestroying()) {
-        d = Object::FindObjectOfType<DominationBar>(true);
-        instance = d;
-        if (d) d->domBarCounter = 0;
-    }
-    return d;
+    return FoundInScene(instance, true, [](DominationBar& d) { d.domBarCounter = 0; });
 }
 
 void DominationBar::InitListener() {

@@ -3,6 +3,7 @@
 #include "match/stats/MatchEvents.h"
 #include "match/stats/views/ArrowRenderer.h"
 #include "match/stats/views/PlayerPositionRenderer.h"
+#include "match/stats/views/ViewParts.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -12,11 +13,6 @@
 namespace stats {
 
 namespace {
-std::string decimal(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
 const char* passTypeName(PassType t) {
     switch (t) {
         case PassType::Normal: return "Normal";
@@ -103,7 +99,7 @@ void ClearanceEventDrawrer::DrawEvent(Transform* parent, const MatchEvent& e) {
 
 void ShotsEventDrawrer::DrawEvent(Transform* parent, const MatchEvent& e) {
     const auto& s = static_cast<const ShotEvent&>(e);
-    const std::string name = decimal(s.eventTime);
+    const std::string name = DecimalText(s.eventTime);
     Player(parent, s.ShooterPosition(), std::to_string(s.playerOnBall),
            MatchEventRenderer::GetColorForPlayer(s.playerOnBall, s.team), &name);
     const std::string what = s.shotBlocked ? "Blocked" : s.onTarget ? "On Target" : "Off Target";
@@ -113,7 +109,7 @@ void ShotsEventDrawrer::DrawEvent(Transform* parent, const MatchEvent& e) {
 
 void PenaltyEventDrawrer::DrawEvent(Transform* parent, const MatchEvent& e) {
     const auto& p = static_cast<const PenaltyEvent&>(e);
-    const std::string name = decimal(p.eventTime);
+    const std::string name = DecimalText(p.eventTime);
     Player(parent, p.BallPosition(), std::to_string(p.playerOnBall),
            MatchEventRenderer::GetColorForPlayer(p.playerOnBall, p.team), &name);
     const std::string what = p.wasGoal ? "Goal" : "Blocked";
@@ -136,7 +132,7 @@ void GoalEventDrawrer::DrawEvent(Transform* parent, const MatchEvent& e) {
     const Color first = g.ownGoal ? Color{1, 1, 1, 1} : PlayerPositionRenderer::GetColorForTeam(g.team);
     const Color second = g.ownGoal ? MatchEventRenderer::GetColorForPlayer(g.playerOnBall, g.team)
                                    : PlayerPositionRenderer::GetColorForTeam(g.team);
-    const std::string time = decimal(g.eventTime), after = "After Goal";
+    const std::string time = DecimalText(g.eventTime), after = "After Goal";
     Ball(parent, g.BallPosition(), &time, &first);
     Ball(parent, g.GetBallNextState(), &after, &second);
 }

@@ -1,5 +1,7 @@
 #include "match/stats/views/HeatmapRenderer.h"
 
+#include "match/stats/views/FoundInScene.h"
+
 #include "match/stats/positions/HeatmapController.h"
 #include "match/stats/positions/PlayerPositionRecorder.h"
 #include "match/stats/views/StatsOverviewController.h"
@@ -17,15 +19,14 @@ Handle<HeatmapRenderer> instance;
 Handle<HeatmapLoadIcon> loadIcon;
 
 const char* sideName(TeamID t) { return t == TeamID::HOME ? "HOME" : "AWAY"; }
+// The texture key of a player's shown heatmap.
+std::string playerKey(TeamID side, int number) {
+    return "stats/heatmap/" + std::string(sideName(side)) + "/" + std::to_string(number);
+}
 }  // namespace
 
 HeatmapLoadIcon* HeatmapLoadIcon::Instance() {
-    HeatmapLoadIcon* i = loadIcon.get();
-    if (!i || i->IsDestroying()) {
-        i = Object::FindObjectOfType<HeatmapLoadIcon>(false);
-        loadIcon = i;
-    }
-    return i;
+    return FoundInScene(loadIcon, false);
 }
 void HeatmapLoadIcon::ShowIcon() {
     if (cg) cg->alpha = 1.0f;
@@ -36,12 +37,7 @@ void HeatmapLoadIcon::HideIcon() {
 bool HeatmapLoadIcon::shown() const { return cg && cg->alpha > 0.0f; }
 
 HeatmapRenderer* HeatmapRenderer::Instance() {
-    HeatmapRenderer* r = instance.get();
-    if (!r || r->IsDestroying()) {
-        r = Object::FindObjectOfType<HeatmapRenderer>(true);
-        instance = r;
-    }
-    return r;
+    return FoundInScene(instance, true);
 }
 
 void HeatmapRenderer::DoWeNeedToRenderHeatmapsCheck() {
@@ -106,8 +102,7 @@ void HeatmapRenderer::RenderPlayerHeatmaps() {
             auto it = images->find(number);
             if (it == images->end()) continue;
             if (overview && overview->ShouldPlayerBeRendererd(number, side)) {
-                show(it->second, grid, side == TeamID::HOME ? homePlayerVisual : awayPlayerVisual,
-                     "stats/heatmap/" + std::string(sideName(side)) + "/" + std::to_string(number));
+                show(it->second, grid, side == TeamID::HOME ? homePlayerVisual : awayPlayerVisual, playerKey(side, number));
                 it->second->gameObject()->SetActive(true);
             } else {
                 it->second->gameObject()->SetActive(false);
@@ -128,8 +123,7 @@ void HeatmapRenderer::HeatmapRefreshCheck() {
             if (grid.dataOnLastRender == grid.dataPointsInTotal) continue;
             auto it = images->find(number);
             if (it == images->end()) continue;
-            show(it->second, grid, side == TeamID::HOME ? homePlayerVisual : awayPlayerVisual,
-                 "stats/heatmap/" + std::string(sideName(side)) + "/" + std::to_string(number));
+            show(it->second, grid, side == TeamID::HOME ? homePlayerVisual : awayPlayerVisual, playerKey(side, number));
             canRenderHeatmap = false;
             nextRefresh_ = Time::unscaledTime() + timeBetweenHeatmaps;
             return;

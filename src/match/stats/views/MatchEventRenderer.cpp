@@ -1,5 +1,7 @@
 #include "match/stats/views/MatchEventRenderer.h"
 
+#include "match/stats/views/FoundInScene.h"
+
 #include "match/stats/views/ArrowRenderer.h"
 #include "match/stats/views/PlayerPositionRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -32,12 +34,7 @@ StatsKitColours& StatsKitColours::Current() {
 }
 
 MatchEventRenderer* MatchEventRenderer::Instance() {
-    MatchEventRenderer* r = instance.get();
-    if (!r || r->IsDestroying()) {
-        r = Object::FindObjectOfType<MatchEventRenderer>(true);
-        instance = r;
-    }
-    return r;
+    return FoundInScene(instance, true);
 }
 
 void MatchEventRenderer::AddEventDrawrer(MatchEventDrawrer* toAdd) {

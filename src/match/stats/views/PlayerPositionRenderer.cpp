@@ -1,5 +1,7 @@
 #include "match/stats/views/PlayerPositionRenderer.h"
 
+#include "match/stats/views/FoundInScene.h"
+
 #include "match/stats/positions/PlayerPositionRecorder.h"
 #include "match/stats/views/MatchEventRenderer.h"
 #include "match/stats/views/StatsOverviewController.h"
@@ -15,12 +17,7 @@ Handle<PlayerPositionRenderer> instance;
 }
 
 PlayerPositionRenderer* PlayerPositionRenderer::Instance() {
-    PlayerPositionRenderer* r = instance.get();
-    if (!r || r->IsDestroying()) {
-        r = Object::FindObjectOfType<PlayerPositionRenderer>(true);
-        instance = r;
-    }
-    return r;
+    return FoundInScene(instance, true);
 }
 
 void PlayerPositionRenderer::RenderPlayers(const MatchEvent* me) {

@@ -1,5 +1,7 @@
 #include "match/stats/views/StatsOverviewController.h"
 
+#include "match/stats/views/FoundInScene.h"
+
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "match/day/MatchdayTeam.h"
@@ -55,11 +57,6 @@ std::string text(std::string_view key) {
 
 std::string bracket(int n) { return "(" + std::to_string(n) + ")"; }
 
-std::string decimal(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
 
 // A marker template: an image with a centred text child, holding a MatchEventMarker.
 GameObject* markerTemplate(const std::string& name, Color colour, float size) {
@@ -91,12 +88,7 @@ GameObject* tackleTemplate(const std::string& name) {
 }  // namespace
 
 StatsOverviewController* StatsOverviewController::Instance() {
-    StatsOverviewController* v = instance.get();
-    if (!v || v->IsDestroying()) {
-        v = Object::FindObjectOfType<StatsOverviewController>(true);
-        instance = v;
-    }
-    return v;
+    return FoundInScene(instance, true);
 }
 
 TeamID StatsOverviewController::NegativeEndTeam() { return StartingEnds::NegativeEndTeam; }
@@ -554,7 +546,7 @@ std::string StatsOverviewController::GetRichColouredText(const std::string& t, C
 
 std::string StatsOverviewController::MetersToString(int m) {
     if (m < 1001) return std::to_string(m) + "m";
-    return decimal(static_cast<double>(m) / 1000.0) + "km";
+    return DecimalText(static_cast<double>(m) / 1000.0) + "km";
 }
 
 std::string StatsOverviewController::BallInPlayText(float inPlay, float outOfPlay) {
@@ -681,7 +673,7 @@ void StatsOverviewController::SetAdditionalDataForButtons() {
             if (!data) break;
             const StatsForMenuDisplay f = data->GetStatsForDistance(
                 selectedTeam, [](TeamID t, int n) { return PlayerPositionRecorder::GetPlayerDistanceMoved(t, n); });
-            playerFigures(*f.stats, [&](int n) { return "(" + decimal(std::max(f.GetStat(n), 0)) + "m)"; });
+            playerFigures(*f.stats, [&](int n) { return "(" + DecimalText(std::max(f.GetStat(n), 0)) + "m)"; });
             break;
         }
     }

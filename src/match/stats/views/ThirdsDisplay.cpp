@@ -1,5 +1,7 @@
 #include "match/stats/views/ThirdsDisplay.h"
 
+#include "match/stats/views/FoundInScene.h"
+
 #include "match/stats/MatchEventManager.h"
 #include "match/stats/views/MatchEventRenderer.h"
 #include "match/stats/views/StatsOverviewController.h"
@@ -23,13 +25,7 @@ std::string percent(float v) {
 }  // namespace
 
 ThirdsDisplay* ThirdsDisplay::Instance() {
-    ThirdsDisplay* d = instance.get();
-    if (!d || d->IsDestroying()) {
-        d = Object::FindObjectOfType<ThirdsDisplay>(true);
-        instance = d;
-        if (d) d->SetBarColours();
-    }
-    return d;
+    return FoundInScene(instance, true, [](ThirdsDisplay& d) { d.SetBarColours(); });
 }
 
 void ThirdsDisplay::SetBarColours() {

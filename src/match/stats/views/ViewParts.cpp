@@ -5,6 +5,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <cstdio>
+
 namespace stats {
 
 ui::RectTransform* MakeRect(Transform* parent, const std::string& name, ui::Vec2 anchor, ui::Vec2 pos, ui::Vec2 size) {
@@ -32,6 +34,12 @@ ui::Image* MakeImage(Transform* parent, const std::string& name, ui::Vec2 anchor
     ui::Image* img = MakeRect(parent, name, anchor, pos, size)->gameObject()->AddComponent<ui::Image>();
     img->color = colour;
     return img;
+}
+
+std::string DecimalText(double value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", value);
+    return buf;
 }
 
 ui::Text* MakeText(Transform* parent, const std::string& name, const std::string& text, int fontSize, Color colour) {

@@ -26,6 +26,8 @@ ui::RectTransform* MakeRect(Transform* parent, const std::string& name, ui::Vec2
 ui::RectTransform* FillRect(Transform* parent, const std::string& name, float inset = 0.0f);
 ui::Image* MakeImage(Transform* parent, const std::string& name, ui::Vec2 anchor, ui::Vec2 pos, ui::Vec2 size,
                      Color colour);
+// A number in the general form ("2.5", "1.001", "12"), as the views write them.
+std::string DecimalText(double value);
 ui::Text* MakeText(Transform* parent, const std::string& name, const std::string& text, int fontSize,
                    Color colour = {1, 1, 1, 1});
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/UiDrawBuilder.h"
 #include "support/MesaLeakSuppressions.h"
+#include "support/PitchPixels.h"
 #include "support/StatsViewScene.h"
 #include "support/XvfbDisplay.h"
 
@@ -29,7 +30,6 @@ constexpr int W = 1280, H = 720;
 bool near(const Color& a, const Color& b, float tolerance = 0.06f) {
     return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
 }
-bool grass(const Color& c) { return c.g > 0.35f && c.r < 0.3f && c.b < 0.3f; }
 
 struct StatsViewScreenshot : StatsViewScene {
     testsupport::XvfbDisplay display;
@@ -81,7 +81,7 @@ TEST_F(StatsViewScreenshot, OverviewDrawsShotsAndTheBallHeatmapOnThePitch) {
     const render::Texture& frame = Draw();
     frame.WritePNG(Frames("overview-shots.png"));
     // Grass between the penalty box and the halfway line, away from the arrow.
-    EXPECT_TRUE(grass(At(frame, OnScreen({-130, -120})))) << "no pitch";
+    EXPECT_TRUE(testsupport::Grass(At(frame, OnScreen({-130, -120})))) << "no pitch";
     // The arrow: its middle, in the on-target colour (shots are drawn with x negated: towards +x).
     EXPECT_GT(shot.end.x, shot.start.x);
     const ui::Vec2 mid{(shot.start.x + shot.end.x) * 0.5f, (shot.start.y + shot.end.y) * 0.5f};
@@ -97,9 +97,9 @@ TEST_F(StatsViewScreenshot, OverviewDrawsShotsAndTheBallHeatmapOnThePitch) {
     const render::Texture& heat = Draw();
     heat.WritePNG(Frames("overview-ball.png"));
     const Color spot = At(heat, OnScreen({-20 * 5, 10 * 5}));
-    EXPECT_FALSE(grass(spot)) << spot.r << " " << spot.g << " " << spot.b;
+    EXPECT_FALSE(testsupport::Grass(spot)) << spot.r << " " << spot.g << " " << spot.b;
     EXPECT_GT(spot.r, 0.6f);
-    EXPECT_TRUE(grass(At(heat, OnScreen({20 * 5, 10 * 5}))));
+    EXPECT_TRUE(testsupport::Grass(At(heat, OnScreen({20 * 5, 10 * 5}))));
 }
 
 TEST_F(StatsViewScreenshot, MiniViewDrawsAPlayersPassInItsWindow) {
@@ -121,5 +121,5 @@ TEST_F(StatsViewScreenshot, MiniViewDrawsAPlayersPassInItsWindow) {
     const ui::Vec2 mid = surface->LocalToCanvas({(a.start.x + a.end.x) * 0.25f + a.start.x * 0.5f,
                                             (a.start.y + a.end.y) * 0.25f + a.start.y * 0.5f});
     EXPECT_TRUE(near(At(frame, mid), StatsColourStore::Instance().longPass));
-    EXPECT_TRUE(grass(At(frame, surface->LocalToCanvas({a.start.x + 20, a.start.y}))));
+    EXPECT_TRUE(testsupport::Grass(At(frame, surface->LocalToCanvas({a.start.x + 20, a.start.y}))));
 }
