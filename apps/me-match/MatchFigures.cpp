@@ -89,6 +89,7 @@ void CountEvents(MatchFigures& out) {
     const stats::MatchEventManager& manager = stats::MatchEventManager::Instance();
     out.events = manager.AllEvents().size();
     for (const stats::MatchEventPtr& e : manager.AllEvents()) {
+        ++out.eventsByKind[static_cast<int>(e->eventType)];
         const bool side = e->team == TeamID::HOME || e->team == TeamID::AWAY;
         switch (e->eventType) {
             case stats::MatchEventType::Goal: {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ struct MatchFigures {
     bool recorded = false;   // the messages were taken in
     std::string error;       // why they were not, when they were not
     std::size_t events = 0;  // recorded events listed
+    std::map<int, int> eventsByKind;  // listed events per kind (the event type's number)
     std::array<RecordedSide, 2> sides{};
     std::vector<PlayerRating> ratings;
 };

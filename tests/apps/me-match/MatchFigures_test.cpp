@@ -2,15 +2,19 @@
 // messages agree with the engine's statistics of that match, seed by seed.
 #include "MatchFigures.h"
 #include "MatchRun.h"
+#include "match/stats/MatchEvent.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
 #include <string>
 
 namespace {
 
 struct Totals {
     int goals = 0, shots = 0, corners = 0, cards = 0;
+    std::map<int, int> kinds;
 };
 
 // Plays the seed, records its figures from its messages, and compares them
@@ -41,6 +45,7 @@ void compareSeed(int seed, Totals& totals) {
         totals.corners += engine.corners;
         totals.cards += engine.yellowCards + engine.redCards;
     }
+    for (const auto& [kind, n] : figures.eventsByKind) totals.kinds[kind] += n;
     // Both sides' squads are rated.
     ASSERT_EQ(figures.ratings.size(), 32u);
 }
@@ -53,12 +58,48 @@ TEST(MatchFigures, RecordedFiguresAgreeWithTheEngineOverSeeds1To50) {
     EXPECT_GT(totals.goals, 0);
     EXPECT_GT(totals.shots, totals.goals);
     EXPECT_GT(totals.corners, 0);
+    // The kinds of events these matches' states build.
+    using stats::MatchEventType;
+    for (MatchEventType kind : {MatchEventType::Goal, MatchEventType::Pass, MatchEventType::Tackle, MatchEventType::Shot,
+                                MatchEventType::Intercept, MatchEventType::Dribble, MatchEventType::FailedTackle,
+                                MatchEventType::Incident}) {
+        SCOPED_TRACE(stats::MatchEventTypeName(kind));
+        EXPECT_GT(totals.kinds[static_cast<int>(kind)], 0);
+    }
 }
 
 TEST(MatchFigures, RecordedCardsAgreeWithTheEngine) {
     Totals totals;
     for (int seed : {97, 150, 234, 238}) compareSeed(seed, totals);
     EXPECT_GE(totals.cards, 4);
+}
+
+TEST(MatchFigures, TheReportShowsRatingsToOneDecimalAndTheRecordedFigures) {
+    matchrun::RunOptions options;
+    options.seed = 14;
+    options.dataFolder = TEST_DATA_DIR;
+    options.traceHash = false;
+    matchrun::FigureRecorder recorder(options);
+    const matchrun::MatchResult result = matchrun::playMatch(options);
+    const matchrun::MatchFigures figures = recorder.Finish();
+    ASSERT_TRUE(figures.recorded) << figures.error;
+    const std::regex oneDecimal("[0-9]+\\.[0-9]");
+    for (const matchrun::PlayerRating& r : figures.ratings) {
+        SCOPED_TRACE(r.number);
+        // Starters are rated; the bench who never came on shows "-".
+        if (r.number <= 11) {
+            EXPECT_TRUE(std::regex_match(r.rating, oneDecimal)) << r.rating;
+        } else if (r.subOn.empty()) {
+            EXPECT_EQ(r.rating, "-");
+        }
+    }
+    const nlohmann::json j = matchrun::figuresJson(figures);
+    EXPECT_EQ(j["sides"]["home"]["shots"], result.sides[0].shots);
+    EXPECT_EQ(j["ratings"].size(), 32u);
+    const std::string text = matchrun::figuresText(figures);
+    EXPECT_NE(text.find("recorded figures"), std::string::npos);
+    EXPECT_NE(text.find("player ratings"), std::string::npos);
+    EXPECT_NE(text.find(figures.ratings[0].name), std::string::npos);
 }
 
 }  // namespace
