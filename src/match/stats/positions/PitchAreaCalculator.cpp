@@ -1,5 +1,7 @@
 #include "match/stats/positions/PitchAreaCalculator.h"
 
+#include "match/stats/PitchThirds.h"
+
 #include <cmath>
 
 namespace stats {
@@ -20,11 +22,7 @@ float thirdBoundary(int n) {
 float PitchAreaCalculator::GetXOfFirstThird() { return thirdBoundary(1); }
 float PitchAreaCalculator::GetXOfSecondThird() { return thirdBoundary(2); }
 
-int PitchAreaCalculator::GetPitchThird(const Vector3& position) {
-    if (position.x < GetXOfFirstThird()) return 1;
-    if (position.x < GetXOfSecondThird()) return 2;
-    return 3;
-}
+int PitchAreaCalculator::GetPitchThird(const Vector3& position) { return PitchThirds::GetPitchThird(position.x); }
 
 int PitchAreaCalculator::GetPitchSegment(const Vector3& position) {
     if (position.z < GetZOfFirstSegment()) return 1;

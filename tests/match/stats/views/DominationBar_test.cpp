@@ -59,3 +59,25 @@ TEST_F(StatsBars, ThirdsDisplayShowsZeroPercentForATeamWithoutEvents) {
     EXPECT_EQ(thirds->leftThirdTotal->text, "0%");
     EXPECT_EQ(thirds->centerThirdTotal->text, "0%");
 }
+
+TEST_F(StatsBars, ThirdsDisplayIsMirroredForTheAwayTeam) {
+    MatchEventManager& m = MatchEventManager::Instance();
+    auto counted = [&](TeamID team, float x) {
+        auto e = std::make_shared<ShotEvent>(blank, false, false);
+        e->team = team;
+        e->SetBallPosition({x, 0, 0});
+        m.AddEventStats(*e);
+    };
+    for (float x : {-40.0f, -40.0f, -40.0f, 40.0f}) counted(TeamID::AWAY, x);
+    counted(TeamID::HOME, -40.0f);
+    view->SetSelectedTeam(TeamID::AWAY);
+    view->OnDropdownValueChange(0);
+    ThirdsDisplay* thirds = ThirdsDisplay::Instance();
+    EXPECT_EQ(thirds->leftThirdTotal->text, "25%");
+    EXPECT_EQ(thirds->centerThirdTotal->text, "0%");
+    EXPECT_EQ(thirds->rightThirdTotal->text, "75%");
+    view->SetSelectedTeam(TeamID::HOME);
+    view->OnDropdownValueChange(0);
+    EXPECT_EQ(thirds->leftThirdTotal->text, "100%");
+    EXPECT_EQ(thirds->rightThirdTotal->text, "0%");
+}
