@@ -108,7 +108,6 @@ void StatsOverviewController::Build() {
     MakeImage(lines, "Halfway", {0.5f, 0.5f}, {0, 0}, {2, 390}, white);
     for (float side : {0.0f, 1.0f}) {
         const float dir = side == 0.0f ? 1.0f : -1.0f;
-        MakeImage(lines, "Box", {side, 0.5f}, {0, 0}, {2 * 0, 0}, white);
         // Penalty box: 16.5 m deep, 40.32 m wide, outlined by three bars.
         const float deep = 16.5f * 5, wide = 40.32f * 5;
         MakeImage(lines, "Box Front", {side, 0.5f}, {dir * deep, 0}, {2, wide}, white);
