@@ -3,6 +3,8 @@
 #include "match/stats/views/PlayerPositionRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "match/stats/positions/PlayerPositionRecorder.h"
+#include "support/LogCapture.h"
 #include "support/StatsViewScene.h"
 
 using namespace statsview;
@@ -68,4 +70,30 @@ TEST_F(EventDrawers, KitColoursTellTheKeeperApartAndPositionsFillThePitchArea) {
     const ui::Vec2 mini = MatchEventRenderer::ConvertV3DToUIPosition2({-5, 2, 0});
     EXPECT_FLOAT_EQ(mini.x, -50.0f);
     EXPECT_FLOAT_EQ(mini.y, 20.0f);
+}
+
+TEST_F(EventDrawers, PlayerMarkersStandWhereTheShownPlayersWereAtTheEventsTime) {
+    PlayerPositionRecorder* recorder = PlayerPositionRecorder::Instance();
+    recorder->OnMatchStart();
+    // Two samples of each: the nearest one is used, the last included.
+    for (int n : {4, 5}) {
+        recorder->AddPosition(10, ME::v3d(-20, 8, 0), TeamID::HOME, n, -1);
+        recorder->AddPosition(20, ME::v3d(30, -8, 0), TeamID::HOME, n, -1);
+    }
+    Players(TeamID::HOME, {4});  // 5 has no toggle: not shown
+    PlayerPositionRenderer* markers = PlayerPositionRenderer::Instance();
+    ASSERT_NE(markers, nullptr);
+    auto pass = Pass(19, TeamID::HOME, 2, PassType::Normal, {0, 0, 0}, {1, 1, 0});
+    markers->RenderPlayers(pass.get());
+    ASSERT_EQ(markers->playersOnField().size(), 1u);
+    GameObject* marker = markers->playersOnField()[0];
+    EXPECT_EQ(textOf(marker), "4");
+    const ui::Vec2 at = marker->GetComponent<ui::RectTransform>()->anchoredPosition();
+    EXPECT_NEAR(at.x, 150.0f, 0.1f);  // 30 m of the 104 m pitch on 520 units
+    EXPECT_NEAR(at.y, -40.0f, 0.1f);
+    LogLines errors;
+    markers->RenderPlayers(nullptr);
+    EXPECT_TRUE(markers->playersOnField().empty());
+    EXPECT_TRUE(errors.mentions("NULL EVENT PASSED INTO PLAYER POS RENDERER"));
+    PlayerPositionRecorder::Cleanup();
 }
