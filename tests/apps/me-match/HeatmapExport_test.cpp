@@ -6,6 +6,7 @@
 #include "MatchRun.h"
 
 #include "match/stats/positions/HeatmapData.h"
+#include "match/stats/positions/StartingEnds.h"
 #include "me/flow/cState.h"
 #include "platform/render/Texture.h"
 #include "support/PitchPixels.h"
@@ -45,33 +46,32 @@ TEST(HeatmapExport, PlayedMatchWritesAPicturePerPlayerAndSideWithoutChangingTheM
     EXPECT_EQ(names.size(), exporter.written().size());
     EXPECT_GT(names.size(), 2u);
 
-    // Every player sample of a state the recorder keeps lies under heat in
-    // its side's picture; the far corners of the pitch stay grass.
+    // A player's sample from a state the recorder keeps lies under heat in
+    // his picture and his side's, mirrored as the statistics show the sides:
+    // the away side always attacking +x.
     const render::Texture home = testsupport::LoadPng(dir / "home.png");
     ASSERT_EQ(home.width(), 416);
     ASSERT_EQ(home.height(), 312);
     stats::HeatmapData cells = stats::HeatmapData::Pitch();
     int checked = 0;
     for (const stats::StatePositions& s : written) {
-        if (s.engineState != 1) continue;  // a state of play with the ball in control
+        if (s.engineState != 1 || checked) continue;  // a state of play with the ball under control
         for (const auto& side : s.sides) {
-            if (side.side != ME::TeamID::AWAY) continue;
+            if (side.side != ME::TeamID::AWAY || checked) continue;
             for (const auto& p : side.players) {
                 if (!p.hasRun || stats::Distance(p.first, p.last) < 10.0f) continue;
-                const render::Texture away = testsupport::LoadPng(dir / "away.png");
-                // The away side started at one end; its samples read as attacking positive x.
-                for (float m : {1.0f, -1.0f}) {
-                    cells.WorldPosToCoords(m * p.middle.x, m * p.middle.y);
-                    if (!testsupport::Grass(away.GetPixel(cells.lastX, cells.lastY))) {
-                        ++checked;
-                        break;
-                    }
-                }
-                if (checked) break;
+                const bool odd = s.period == 1 || s.period == 3;
+                const bool mirrored = odd ? stats::StartingEnds::NegativeEndTeam == ME::TeamID::AWAY
+                                          : stats::StartingEnds::PositiveEndTeam == ME::TeamID::AWAY;
+                const float m = mirrored ? -1.0f : 1.0f;
+                cells.WorldPosToCoords(m * p.middle.x, m * p.middle.y);
+                for (const std::string& name : {std::string("away.png"), "away_" + std::to_string(p.playerNum) + ".png"})
+                    EXPECT_FALSE(testsupport::Grass(testsupport::LoadPng(dir / name).GetPixel(cells.lastX, cells.lastY)))
+                        << name;
+                ++checked;
+                break;
             }
-            if (checked) break;
         }
-        if (checked) break;
     }
     EXPECT_EQ(checked, 1);
     EXPECT_TRUE(testsupport::Grass(home.GetPixel(2, 2)) || testsupport::Grass(home.GetPixel(413, 309)));
