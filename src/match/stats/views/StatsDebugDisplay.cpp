@@ -1,6 +1,7 @@
 #include "match/stats/views/StatsDebugDisplay.h"
 
 #include "match/stats/StatsMatch.h"
+#include "match/stats/views/DebugEventsDisplay.h"
 #include "match/stats/views/DebugHeatmapRenderer.h"
 #include "match/stats/views/ViewParts.h"
 #include "me/flow/cMatch.h"
@@ -65,6 +66,7 @@ void StatsDebugDisplay::build() {
     showHeatmapScreen = button(closeStats->transform(), "Heatmaps", {452, -8});
     closeDebugScreen = button(closeStats->transform(), "Close", {600, -8});
     statsDisplay = MakeText(statsScreen->transform(), "Stats", "", 14);
+    FillRect(eventsScreen->transform(), "Events Display")->gameObject()->AddComponent<DebugEventsDisplay>();
     statsDisplay->supportRichText = true;
     GameObject* page = FillRect(root, "Heatmaps")->gameObject();
     heatmapPage = page->AddComponent<DebugHeatmapRenderer>();
@@ -121,6 +123,7 @@ void StatsDebugDisplay::ShowEventsScreen() {
     show(statsScreen, false, false);
     if (heatmapPage) heatmapPage->Close();
     closeStats->gameObject()->SetActive(true);
+    if (DebugEventsDisplay* events = DebugEventsDisplay::Instance()) events->Init();
 }
 
 void StatsDebugDisplay::ShowHeatmapScreen() {
