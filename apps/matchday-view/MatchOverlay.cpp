@@ -1,5 +1,6 @@
 #include "MatchOverlay.h"
 
+#include "match/stats/views/StatsTextures.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -25,6 +26,8 @@ std::string ClockText(float seconds) {
 
 MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> shortNames)
     : names_(std::move(shortNames)), height_(height) {
+    // Images that name a picture of the statistics views show it.
+    overlay_.textureLookup = [](const std::string& key) { return stats::StatsTextures::Find(key); };
     ui::Canvas::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     GameObject* root = GameObject::Create("MatchOverlay");
     root->AddComponent<ui::RectTransform>();

@@ -48,6 +48,7 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt) {
     const int w = target_ ? target_->width() : window_->width();
     const int h = target_ ? target_->height() : window_->height();
     renderer_->Render(scene_->scene(), w, h);
+    if (stats_) stats_->BeforeDraw();
     if (overlay_) renderer_->DrawOverlay(overlay_->Draw(), w, h, target_.get());
 }
 
@@ -102,6 +103,12 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDis
     }
     if (!window_->PumpEvents() || (options_.frames > 0 && frames_ >= options_.frames)) done_ = true;
     return !done_;
+}
+
+void MatchViewer::OnState(const ME::cMatch& match, const ME::cState& state) {
+    if (!options_.stats) return;
+    if (!stats_) stats_ = std::make_unique<StatsPanel>();
+    stats_->OnState(match, state);
 }
 
 void MatchViewer::whistle(const ME::cState* onDisplay) {

@@ -8,6 +8,7 @@
 // until the asked number is reached.
 #include "MatchOverlay.h"
 #include "MatchScene.h"
+#include "StatsPanel.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/gl/GlWindow.h"
@@ -35,6 +36,7 @@ struct ViewOptions {
     std::string pngFolder;   // empty: show the window
     float frameStep = 1.0f / 30.0f;  // real seconds a frame
     std::string dataFolder;
+    bool stats = false;      // show the statistics views over the match
 };
 
 class MatchViewer {
@@ -48,6 +50,9 @@ public:
     bool Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
               float clock);
     int framesShown() const { return frames_; }
+    // Each state as the match writes it (the statistics views read their
+    // positions then, before the engine reuses them).
+    void OnState(const ME::cMatch& match, const ME::cState& state);
     // Writes frames.json (with a frame folder).
     void Finish();
 
@@ -65,6 +70,7 @@ private:
     std::unique_ptr<gl::GlRenderer> renderer_;
     std::unique_ptr<MatchScene> scene_;
     std::unique_ptr<MatchOverlay> overlay_;
+    std::unique_ptr<StatsPanel> stats_;
     std::unique_ptr<render::RenderTarget> target_;
     // The whistle, in a window only (frames written to files are silent).
     std::unique_ptr<audio::AudioDevice> sound_;

@@ -20,6 +20,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
         ->needs(headlessFlag);
     app.add_flag("--unattended", unattended,
                  "nobody answers the interaction pauses: each is timed out (default: both sides computer-managed)");
+    app.add_flag("--stats", options.stats, "show the statistics overview and a mini view over the match")
+        ->excludes(headlessFlag);
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -79,6 +82,10 @@ int main(int argc, char** argv) {
         play.speedLevel = toFiles ? 0 : speed - 1;
         matchview::ControlledMatch match(play);
         ME::MatchSceneController& controller = match.controller();
+        if (viewer && options.stats)
+            controller.onMessage = [&](std::span<const std::uint8_t>, const ME::cState* state) {
+                if (state) viewer->OnState(match.match(), *state);
+            };
 
         int shown = 0;
         bool stopped = false;

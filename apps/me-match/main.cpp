@@ -5,7 +5,8 @@
 // computer-managed and answer their interaction pauses as such a side does
 // (with --unattended nobody answers and every pause is timed out), on the
 // runner's own clock; --length sets the match length, --tracking writes
-// every person's and the ball's position at 10 Hz.
+// every person's and the ball's position at 10 Hz, --heatmaps DIR writes a heatmap
+// picture of every player and of each side.
 //
 // The engine runs with its headless hooks, except for the data folder and
 // the texts: the runner names the project's data folder (or the one given
@@ -16,12 +17,14 @@
 // Exit status: 0 when every match reached its final whistle (or the asked
 // stop) with no engine error line, 1 otherwise (a match that stops short
 // says where and why).
+#include "HeatmapExport.h"
 #include "MatchAnalysis.h"
 #include "MatchFigures.h"
 #include "MatchReport.h"
 #include "MatchRun.h"
 #include "MatchesInParallel.h"
 
+#include "me/flow/cState.h"
 #include "platform/TranslationTable.h"
 
 #include <CLI/CLI.hpp>
@@ -101,6 +104,10 @@ int main(int argc, char** argv) {
     auto* trackingOption = app.add_option("--tracking", trackingFile,
                                           "write every person's and the ball's position at 10 Hz to this CSV file");
     trackingOption->excludes(seedsOption);
+    std::string heatmapFolder;
+    app.add_option("--heatmaps", heatmapFolder,
+                   "write a heatmap picture (PNG) of every player and of each side into this folder")
+        ->excludes(seedsOption);
     bool analysis = false;
     app.add_flag("--analysis", analysis,
                  "print the match analysis: distances, speeds, set pieces, play and possession spells")
@@ -143,9 +150,19 @@ int main(int argc, char** argv) {
 
     if (seedsOption->count() == 0) {
         options.seed = static_cast<int>(seed);
+        std::optional<matchrun::HeatmapExport> heatmaps;
+        if (!heatmapFolder.empty()) {
+            heatmaps.emplace(heatmapFolder);
+            options.onMessage = [&](const ME::cMatch&, const ME::cState& state, std::span<const std::uint8_t>) {
+                heatmaps->StateWritten(state);
+            };
+        }
         matchrun::FigureRecorder recorder(options);
         const matchrun::MatchResult result = matchrun::playMatch(options);
         const matchrun::MatchFigures figures = recorder.Finish();
+        std::string heatmapError;
+        const bool heatmapsWritten = !heatmaps || heatmaps->Write(heatmapError);
+        if (!heatmapsWritten) std::fprintf(stderr, "error: %s\n", heatmapError.c_str());
         bool trackingWritten = true;
         if (trackingOut.is_open()) {
             trackingOut.close();
@@ -166,7 +183,7 @@ int main(int argc, char** argv) {
             std::istream& in = trackingFile.empty() ? static_cast<std::istream&>(trackingCopy) : written;
             std::fputs(matchrun::analyseMatch(in, result).Text().c_str(), stdout);
         }
-        return result.Clean(options) && trackingWritten ? 0 : 1;
+        return result.Clean(options) && trackingWritten && heatmapsWritten ? 0 : 1;
     }
 
     const SeedRange range = *parseRange(seeds);

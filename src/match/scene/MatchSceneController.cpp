@@ -259,7 +259,7 @@ void MatchSceneController::stepEngine() {
         }
     }
     while (matchRunning_ && !driver_->reachedEnd() && driver_->nextStepTime() <= time_) {
-        driver_->Step({}, {}, false);
+        driver_->Step(onMessage, {}, false);
         checkHalfTimeStop();
     }
 }

@@ -216,6 +216,9 @@ public:
     std::string dataFolder;
 
     // The trace hash of the state messages written so far, and their count.
+    // Hears each state message as the driver drains it, with its state.
+    MatchFrameDriver::MessageFn onMessage;
+
     std::uint64_t TraceHash() const { return driver_ ? driver_->TraceHash() : MatchTraceHash().Value(); }
     std::size_t messages() const { return driver_ ? driver_->messages() : 0; }
     // The names of the steps the last frame ran, in order (for the tests and

@@ -1,0 +1,79 @@
+#include "StatsPanel.h"
+
+#include "match/stats/MatchEventManager.h"
+#include "match/stats/StatsMatch.h"
+#include "match/stats/positions/HeatmapController.h"
+#include "match/stats/positions/PlayerPositionRecorder.h"
+#include "match/stats/positions/StatePositions.h"
+#include "match/stats/views/ArrowRenderer.h"
+#include "match/stats/views/HeatmapRenderer.h"
+#include "match/stats/views/MiniStatsView.h"
+#include "match/stats/views/StatsOverviewController.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/cState.h"
+#include "me/team/cTeam.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/RectTransform.h"
+
+namespace matchview {
+
+namespace {
+// States between repaints of the player heatmaps.
+constexpr int REPAINT_EVERY = 3;
+}  // namespace
+
+StatsPanel::StatsPanel() {
+    stats::MatchEventManager::OnMatchStart();
+    stats::HeatmapController::Instance().OnMatchStart();
+    stats::PlayerPositionRecorder::Instance()->OnMatchStart();
+    canvas_ = GameObject::Create("Statistics");
+    canvas_->AddComponent<ui::RectTransform>();
+    canvas_->AddComponent<ui::Canvas>()->sortingOrder = 10;
+    GameObject* view = GameObject::Create("Stats Overview", canvas_->transform());
+    auto* rt = view->AddComponent<ui::RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({960, 560});
+    overview_ = view->AddComponent<stats::StatsOverviewController>();
+    GameObject* mini = GameObject::Create("Mini Stats", canvas_->transform());
+    auto* mrt = mini->AddComponent<ui::RectTransform>();
+    mrt->SetAnchors({1, 0}, {1, 0});
+    mrt->SetPivot({1, 0});
+    mrt->SetAnchoredPosition({-16, 16});
+    mrt->SetSizeDelta({208, 156});
+    mini_ = mini->AddComponent<stats::MiniStatsView>();
+}
+
+StatsPanel::~StatsPanel() {
+    stats::StatsMatch::Detach();
+    stats::PlayerPositionRecorder::Cleanup();
+    stats::HeatmapController::Cleanup();
+}
+
+void StatsPanel::OnState(const ME::cMatch& match, const ME::cState& state) {
+    if (state.time <= lastTime_) return;  // a state written again after a rollback
+    lastTime_ = state.time;
+    auto* live = const_cast<ME::cMatch*>(&match);
+    if (stats::StatsMatch::Match() != live) stats::StatsMatch::Attach(live);
+    stats::PlayerPositionRecorder::Instance()->AddPositions(stats::StatePositions::Of(state));
+    if (!overview_->init) {
+        overview_->Init();
+        // Every player of both squads gets his toggle, named or not.
+        for (ME::TeamID side : {ME::TeamID::HOME, ME::TeamID::AWAY})
+            if (ME::cTeam* t = match.team(side))
+                for (const auto& [num, player] : t->playerCache) overview_->CreateNewPlayerButton(num, side, false);
+        overview_->optionsSelectDropdown->SetValue(6);
+        mini_->Init({0, 0}, {1, 1}, 9, ME::TeamID::HOME, 1e9f, stats::MiniStatsType::Shot, true, 0);
+    }
+    if (++states_ % REPAINT_EVERY == 0)
+        if (stats::HeatmapRenderer* h = stats::HeatmapRenderer::Instance()) h->RenderPlayerHeatmaps();
+}
+
+void StatsPanel::BeforeDraw() {
+    if (stats::ArrowRenderer* a = stats::ArrowRenderer::Instance()) a->Paint();
+    mini_->Paint();
+}
+
+}  // namespace matchview
