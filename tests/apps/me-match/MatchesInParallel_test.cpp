@@ -2,6 +2,9 @@
 // the same as when the seeds are played one after the other.
 #include "MatchesInParallel.h"
 
+#include "me/geometry/cRotSection.h"
+#include "me/geometry/cRunSection.h"
+#include "me/geometry/v3d.h"
 #include "platform/Debug.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +48,22 @@ TEST(MatchesInParallel, HandsOnEverySeedInOrderWithTheSerialMatches) {
             EXPECT_EQ(parallel[i].errorLines, serial[i].errorLines) << "seed " << serial[i].seed;
         }
     }
+    Debug::SetSink({});
+}
+
+// What a match put back into the thread's pools goes with it: the next match
+// starts from empty pools, as a seed played alone does, and plays the same.
+TEST(MatchesInParallel, EachMatchLeavesTheThreadsPoolsEmpty) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    const std::vector<Played> both = play(3, 4, 1);
+    EXPECT_EQ(ME::v3d::cache.cacheTotal, 0u);
+    EXPECT_TRUE(ME::v3d::cache.cache.empty());
+    EXPECT_EQ(ME::cRunSectionCache::cacheTotal, 0u);
+    EXPECT_EQ(ME::cRotSectionCache::cacheTotal, 0u);
+    const std::vector<Played> alone = play(4, 4, 1);
+    ASSERT_EQ(both.size(), 2u);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(both[1].hash, alone[0].hash);
     Debug::SetSink({});
 }
 
