@@ -1,6 +1,7 @@
 #include "FreedMemory.h"
 
 #include "me/geometry/ThreadPools.h"
+#include "me/interaction/PauseOverlay.h"
 
 #if defined(MATCHDAY_MIMALLOC)
 #include <mimalloc.h>
@@ -11,6 +12,7 @@
 namespace matchrun {
 
 void releaseFreedMemory() {
+    ME::PauseOverlay::current().Clear();
     ME::emptyThreadPools();
 #if defined(MATCHDAY_MIMALLOC)
     mi_collect(true);
