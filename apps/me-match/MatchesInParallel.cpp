@@ -1,5 +1,7 @@
 #include "MatchesInParallel.h"
 
+#include "FreedMemory.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <map>
@@ -26,7 +28,9 @@ void playSeeds(long long first, long long last, int jobs, const RunOptions& opti
         RunOptions mine = options;
         for (long long s = first; s <= last; ++s) {
             mine.seed = static_cast<int>(s);
-            done(playMatch(mine));
+            MatchResult result = playMatch(mine);
+            releaseFreedMemory();
+            done(result);
         }
         return;
     }
@@ -51,6 +55,7 @@ void playSeeds(long long first, long long last, int jobs, const RunOptions& opti
             }
             mine.seed = static_cast<int>(seed);
             MatchResult result = playMatch(mine);
+            releaseFreedMemory();
             {
                 const std::lock_guard<std::mutex> hold(lock);
                 played.emplace(seed, std::move(result));

@@ -48,8 +48,10 @@ void TrackingWriter::Begin(const ME::cMatch& match) {
         if (team)
             for (const auto& [number, player] : team->playerCache) squads_[s].push_back(number);
         const char* side = s == 0 ? "home" : "away";
-        for (int n : squads_[s])
-            header += "," + std::string(side) + "_" + std::to_string(n) + "_x," + side + "_" + std::to_string(n) + "_y";
+        for (int n : squads_[s]) {
+            const std::string column = std::string(side) + "_" + std::to_string(n);
+            header.append(",").append(column).append("_x,").append(column).append("_y");
+        }
     }
     header += ",referee_x,referee_y,linesman1_x,linesman1_y,linesman2_x,linesman2_y,ball_x,ball_y,ball_z\n";
     out_ << header;

@@ -11,6 +11,8 @@
 #include "me/setup/cMatchSetup.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <stdexcept>
 
@@ -199,11 +201,21 @@ template <class S>
 bool sameTail(const PlanTail<S>& a, const PlanTail<S>& b) {
     return a.entries.get() == b.entries.get() && a.anchor.get() == b.anchor.get();
 }
+
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 }  // namespace
 
+const cPerson::Ends& cPerson::endsOf(std::uint32_t note) const {
+    // Recent records are asked for most: searched from the newest.
+    auto at = std::find_if(endsBefore.rbegin(), endsBefore.rend(), [note](const Ends& e) { return e.first <= note; });
+    if (at == endsBefore.rend()) throw std::logic_error("cPerson: a record holds nothing");
+    return *at;
+}
+
 void cPerson::noteEnds(float time, float editsFrom) {
-    if (!newRun || !newRot || (!endsBefore.empty() && endsBefore.back().time >= time)) return;
-    const EndsTails* before = endsBefore.empty() ? nullptr : &tailsOf(endsBefore.back());
+    if (!newRun || !newRot || (!endsNotes.empty() && endsNotes.back().time >= time)) return;
+    const Ends* last = endsBefore.empty() ? nullptr : &endsBefore.back();
+    const EndsTails* before = last ? &last->tails : nullptr;
     const float from = std::min(time, editsFrom) - TAIL_MARGIN;
     const std::size_t rotInUse =
         static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
@@ -212,30 +224,28 @@ void cPerson::noteEnds(float time, float editsFrom) {
     PlanTail<cRotSection> rotTail = planTailFrom(newRot->sections, rotInUse, from, before ? &before->rotTail : nullptr);
     PlanTail<cMatchSection> indyTail =
         planTailFrom(indyList.sections, indyList.sections.size(), from, before ? &before->indyTail : nullptr);
-    std::uint32_t tails = 0;
-    if (before && sameTail(runTail, before->runTail) && sameTail(rotTail, before->rotTail) &&
-        sameTail(indyTail, before->indyTail)) {
-        tails = endsBefore.back().tails;
-    } else {
-        endsTails.push_back(EndsTails{std::move(runTail), std::move(rotTail), std::move(indyTail)});
-        tails = endsTailsFirst + static_cast<std::uint32_t>(endsTails.size() - 1);
-    }
-    endsBefore.push_back(Ends{time, newRun->stop, newRot->stop, from, tails, effort});
+    const std::uint32_t number = endsNotesFirst + static_cast<std::uint32_t>(endsNotes.size());
+    if (!last || !sameTail(runTail, before->runTail) || !sameTail(rotTail, before->rotTail) ||
+        !sameTail(indyTail, before->indyTail) || !sameBits(last->runStop, newRun->stop) ||
+        !sameBits(last->rotStop, newRot->stop) || !sameBits(last->effort, effort))
+        endsBefore.push_back(Ends{number, newRun->stop, newRot->stop, effort,
+                                  EndsTails{std::move(runTail), std::move(rotTail), std::move(indyTail)}});
+    endsNotes.push_back(EndsNote{time, from});
 }
 
 void cPerson::forgetEndsBefore(float time) {
-    while (!endsBefore.empty() && endsBefore.front().time < time) endsBefore.pop_front();
-    // The entries name their tails in order, so the ones no entry names lie
-    // before the first entry's (all of them, when no entry is left).
-    while (!endsTails.empty() && (endsBefore.empty() || endsTailsFirst != endsBefore.front().tails)) {
-        endsTails.pop_front();
-        ++endsTailsFirst;
+    while (!endsNotes.empty() && endsNotes.front().time < time) {
+        endsNotes.pop_front();
+        ++endsNotesFirst;
     }
+    // What holds only for records that went.
+    if (endsNotes.empty()) endsBefore.clear();
+    while (endsBefore.size() >= 2 && endsBefore[1].first <= endsNotesFirst) endsBefore.pop_front();
 }
 
 bool cPerson::rollBackTo(float time) {
-    auto at = std::find_if(endsBefore.begin(), endsBefore.end(), [time](const Ends& e) { return e.time >= time; });
-    if (at == endsBefore.end()) {
+    auto at = std::find_if(endsNotes.begin(), endsNotes.end(), [time](const EndsNote& e) { return e.time >= time; });
+    if (at == endsNotes.end()) {
         syncToLiveTime(time);
         return false;
     }
@@ -243,24 +253,25 @@ bool cPerson::rollBackTo(float time) {
     // goes, and what was planned before stays, be it before or after the time.
     cSimClock::simTime = time;
     const float from = at->from;
-    const EndsTails& tails = tailsOf(*at);
-    restorePlanTail(newRun->sections, newRun->sections.size(), from, tails.runTail);
-    newRun->stop = at->runStop;
+    const std::uint32_t number = endsNotesFirst + static_cast<std::uint32_t>(at - endsNotes.begin());
+    const Ends& ends = endsOf(number);
+    restorePlanTail(newRun->sections, newRun->sections.size(), from, ends.tails.runTail);
+    newRun->stop = ends.runStop;
     newRun->noteReordered();
     const std::size_t rotInUse =
         static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
-    restorePlanTail(newRot->sections, rotInUse, from, tails.rotTail);
+    restorePlanTail(newRot->sections, rotInUse, from, ends.tails.rotTail);
     newRot->numSections = static_cast<std::int32_t>(newRot->sections.size());
-    newRot->stop = at->rotStop;
-    restorePlanTail(indyList.sections, indyList.sections.size(), from, tails.indyTail);
-    effort = at->effort;
-    endsBefore.erase(at, endsBefore.end());
-    // The tails of the entries that went, down to the last one left's.
-    while (!endsTails.empty() &&
-           (endsBefore.empty() ||
-            endsTailsFirst + static_cast<std::uint32_t>(endsTails.size() - 1) != endsBefore.back().tails))
-        endsTails.pop_back();
-    if (endsBefore.empty()) endsTailsFirst = 0;
+    newRot->stop = ends.rotStop;
+    restorePlanTail(indyList.sections, indyList.sections.size(), from, ends.tails.indyTail);
+    effort = ends.effort;
+    // The records from that one on, and what only they held.
+    endsNotes.erase(at, endsNotes.end());
+    while (!endsBefore.empty() && endsBefore.back().first >= number) endsBefore.pop_back();
+    if (endsNotes.empty()) {
+        endsBefore.clear();
+        endsNotesFirst = 0;
+    }
     if (newRun->sections.empty() || newRot->sections.empty() || indyList.sections.empty())
         throw std::logic_error("cPerson::rollBackTo: a rollback left a person without a section");
     return true;

@@ -27,7 +27,6 @@
 #include "me/pitch/cPersonState.h"
 
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -93,44 +92,48 @@ public:
     // planned earlier to lie past that time (a run's later sections, an end,
     // an interval about to begin) from what the later events made, so a
     // rollback puts back what is recorded here. A tail that has not changed
-    // since the entry before is shared with it.
+    // since the record before is shared with it.
     //
-    // An entry is made before every event time of anyone, so a person's tails
-    // are mostly those of the entry before: the three tails are kept once in
-    // `endsTails` for every run of entries that have the same ones (the same
-    // section lists and the same entries before them), and an entry names
-    // them by number.
+    // A record is taken before every event time of anyone, so a person's
+    // record is mostly the one before it again: `endsNotes` keeps only the
+    // time of each record and where its tails begin, and `endsBefore` keeps
+    // the rest once for every run of records that hold the same (the same
+    // section lists and the same ends and effort, bit for bit).
     struct EndsTails {
         PlanTail<cRunSection> runTail;
         PlanTail<cRotSection> rotTail;
         PlanTail<cMatchSection> indyTail;
     };
-    struct Ends {
+    struct EndsNote {
         float time = 0.0f;
-        float runStop = 0.0f;
-        float rotStop = 0.0f;
         // Where the tails begin.
         float from = 0.0f;
-        std::uint32_t tails = 0;  // number of its tails: endsTails[tails - endsTailsFirst]
+    };
+    struct Ends {
+        // The number of the first record it holds for (see endsNotesFirst);
+        // it holds up to the next one's first.
+        std::uint32_t first = 0;
+        float runStop = 0.0f;
+        float rotStop = 0.0f;
         // The effort built up since the side last turned it into work: the
         // moves of the events between two states add to it, and the work of a
         // later state reads it.
         float effort = 0.0f;
+        EndsTails tails;
     };
-    // How far before an entry's time its tails reach: later events cut the
+    // How far before a record's time its tails reach: later events cut the
     // lists at their own time or a hair before it, never earlier, but for the
     // match event that makes a state (see noteEnds).
     static constexpr float TAIL_MARGIN = 1.0f;
+    // Every record, oldest first; the first has the number endsNotesFirst.
+    std::deque<EndsNote> endsNotes;
+    std::uint32_t endsNotesFirst = 0;
+    // What the records hold, one entry per run of equal ones, oldest first:
+    // exactly those from the first record's to the last one's.
     std::deque<Ends> endsBefore;
-    // The tails the entries name, oldest first, exactly those from the first
-    // entry's to the last one's; the first has the number endsTailsFirst.
-    std::deque<EndsTails> endsTails;
-    std::uint32_t endsTailsFirst = 0;
-    const EndsTails& tailsOf(const Ends& e) const {
-        assert(e.tails - endsTailsFirst < endsTails.size() && "cPerson: an entry names tails that were dropped");
-        return endsTails[e.tails - endsTailsFirst];
-    }
-    // Drops the entries before a time, and the tails no entry names any more.
+    // What the record of number `note` holds.
+    const Ends& endsOf(std::uint32_t note) const;
+    // Drops the records before a time, and what no record holds any more.
     void forgetEndsBefore(float time);
     Ref<cRun> run;
     Ref<cRot> rot;

@@ -2,6 +2,10 @@
 // the same as when the seeds are played one after the other.
 #include "MatchesInParallel.h"
 
+#include "me/geometry/cRotSection.h"
+#include "me/geometry/cRunSection.h"
+#include "me/geometry/v3d.h"
+#include "me/interaction/PauseOverlay.h"
 #include "platform/Debug.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +49,39 @@ TEST(MatchesInParallel, HandsOnEverySeedInOrderWithTheSerialMatches) {
             EXPECT_EQ(parallel[i].errorLines, serial[i].errorLines) << "seed " << serial[i].seed;
         }
     }
+    Debug::SetSink({});
+}
+
+// What a match leaves on its thread goes with it: the pause overlay's
+// records and what the match put back into the thread's pools. The next
+// match starts as a seed played alone does, and plays the same.
+TEST(MatchesInParallel, EachMatchLeavesNothingOnItsThread) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    ME::PauseOverlay& overlay = ME::PauseOverlay::current();
+    overlay.Clear();
+    // A match played on its own leaves its records and pooled objects.
+    matchrun::RunOptions options;
+    options.seed = 3;
+    options.untilSeconds = 90.0f;
+    matchrun::playMatch(options);
+    const auto recorded = [&overlay] {
+        return overlay.cameraSetups.size() + overlay.swipeShows.size() + overlay.timers.size() +
+               overlay.popupTexts.size() + overlay.readyRecords.size();
+    };
+    ASSERT_GT(recorded(), 0u);
+    ASSERT_GT(ME::v3d::cache.cacheTotal, 0u);
+
+    const std::vector<Played> both = play(3, 4, 1);
+    EXPECT_EQ(recorded(), 0u);
+    EXPECT_FALSE(overlay.currentInteraction);
+    EXPECT_EQ(ME::v3d::cache.cacheTotal, 0u);
+    EXPECT_TRUE(ME::v3d::cache.cache.empty());
+    EXPECT_EQ(ME::cRunSectionCache::cacheTotal, 0u);
+    EXPECT_EQ(ME::cRotSectionCache::cacheTotal, 0u);
+    const std::vector<Played> alone = play(4, 4, 1);
+    ASSERT_EQ(both.size(), 2u);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(both[1].hash, alone[0].hash);
     Debug::SetSink({});
 }
 

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -219,9 +221,10 @@ TEST_F(PersonTest, ARollbackPutsBackTheRunTheLastChangeReplaced) {
     EXPECT_FALSE(p.oldRun);
 }
 
-// The records taken before event times keep each run of equal tails once;
-// a rollback to any record's time still puts back that record's lists, and
-// dropping or rolling back records drops exactly the tails no record names.
+// The records taken before event times keep each run of equal tails and
+// ends once; a rollback to any record's time still puts back that record's
+// lists, and dropping or rolling back records drops exactly what no record
+// holds any more.
 TEST_F(PersonTest, RollbackRecordsShareUnchangedTailsAndPutBackEachRecordsLists) {
     cPerson p;
     auto runTimes = [&p] {
@@ -242,49 +245,78 @@ TEST_F(PersonTest, RollbackRecordsShareUnchangedTailsAndPutBackEachRecordsLists)
     };
     note(2.0f);
     note(3.0f);  // nothing changed
-    EXPECT_EQ(p.endsTails.size(), 1u);
+    EXPECT_EQ(p.endsBefore.size(), 1u);
     p.newRun->addSection(6.0f, V(1, 0), V(0, 0));
     note(4.0f);
     note(5.0f);  // nothing changed
-    EXPECT_EQ(p.endsTails.size(), 2u);
+    EXPECT_EQ(p.endsBefore.size(), 2u);
     p.newRot->addSection(7.0f, 1.0f, 0.0f, 0.0f);
     note(6.0f);
     p.newRun->addSection(8.0f, V(2, 0), V(0, 0));
     note(7.0f);
-    ASSERT_EQ(p.endsBefore.size(), 6u);
-    ASSERT_EQ(p.endsTails.size(), 4u);
-    EXPECT_EQ(p.endsBefore[0].tails, p.endsBefore[1].tails);
-    EXPECT_EQ(p.endsBefore[2].tails, p.endsBefore[3].tails);
-    EXPECT_NE(p.endsBefore[3].tails, p.endsBefore[4].tails);
+    ASSERT_EQ(p.endsNotes.size(), 6u);
+    ASSERT_EQ(p.endsBefore.size(), 4u);
+    EXPECT_EQ(&p.endsOf(0), &p.endsOf(1));
+    EXPECT_EQ(&p.endsOf(2), &p.endsOf(3));
+    EXPECT_NE(&p.endsOf(3), &p.endsOf(4));
 
     // Back to the record at 6 s: the run sections made after it go.
     p.newRun->addSection(9.0f, V(3, 0), V(0, 0));
     ASSERT_TRUE(p.rollBackTo(5.5f));
     EXPECT_EQ(runTimes(), runAt[4]);
     EXPECT_EQ(rotTimes(), rotAt[4]);
-    EXPECT_EQ(p.endsBefore.size(), 4u);
-    EXPECT_EQ(p.endsTails.size(), 2u);  // the tails of the records at 6 and 7 s went with them
+    EXPECT_EQ(p.endsNotes.size(), 4u);
+    EXPECT_EQ(p.endsBefore.size(), 2u);  // the tails of the records at 6 and 7 s went with them
 
     // Dropping the records before 3.5 s drops the tails only they named.
     p.forgetEndsBefore(3.5f);
-    ASSERT_EQ(p.endsBefore.size(), 2u);
-    EXPECT_EQ(p.endsTails.size(), 1u);
+    ASSERT_EQ(p.endsNotes.size(), 2u);
+    EXPECT_EQ(p.endsBefore.size(), 1u);
     p.newRot->addSection(10.0f, 2.0f, 0.0f, 0.0f);
     note(8.0f);  // a new record after the rollback names new tails
-    EXPECT_EQ(p.endsTails.size(), 2u);
+    EXPECT_EQ(p.endsBefore.size(), 2u);
     ASSERT_TRUE(p.rollBackTo(4.0f));
     EXPECT_EQ(runTimes(), runAt[2]);
     EXPECT_EQ(rotTimes(), rotAt[2]);
+    EXPECT_TRUE(p.endsNotes.empty());
     EXPECT_TRUE(p.endsBefore.empty());
-    EXPECT_TRUE(p.endsTails.empty());
 
     // With every record gone a new one starts afresh.
     note(9.0f);
-    ASSERT_EQ(p.endsTails.size(), 1u);
+    ASSERT_EQ(p.endsBefore.size(), 1u);
     p.forgetEndsBefore(100.0f);
+    EXPECT_TRUE(p.endsNotes.empty());
     EXPECT_TRUE(p.endsBefore.empty());
-    EXPECT_TRUE(p.endsTails.empty());
     EXPECT_FALSE(p.rollBackTo(9.0f));
+}
+
+// Records whose lists are the same but whose ends or effort differ, if only
+// in the sign of a zero, are kept apart: a rollback to each puts back its own.
+TEST_F(PersonTest, RollbackRecordsKeepEndsAndEffortThatChangedAlone) {
+    cPerson p;
+    struct Step {
+        float time, runStop, effort;
+    };
+    const Step steps[] = {{2.0f, 0.0f, 0.0f}, {3.0f, 0.0f, -0.0f}, {4.0f, 0.0f, 0.5f}, {5.0f, 7.0f, 0.5f},
+                          {6.0f, 7.0f, 0.5f}};
+    for (const Step& s : steps) {
+        p.newRun->stop = s.runStop;
+        p.effort = s.effort;
+        p.noteEnds(s.time);
+    }
+    EXPECT_EQ(p.endsNotes.size(), 5u);
+    EXPECT_EQ(p.endsBefore.size(), 4u);  // the record at 6 s holds what the one at 5 s holds
+    for (std::size_t i = std::size(steps); i-- > 0;) {
+        p.newRun->stop = 99.0f;
+        p.effort = 99.0f;
+        ASSERT_TRUE(p.rollBackTo(steps[i].time - 0.5f)) << steps[i].time;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(p.newRun->stop), std::bit_cast<std::uint32_t>(steps[i].runStop))
+            << steps[i].time;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(p.effort), std::bit_cast<std::uint32_t>(steps[i].effort))
+            << steps[i].time;
+        EXPECT_EQ(p.endsNotes.size(), i);
+    }
+    EXPECT_TRUE(p.endsBefore.empty());
 }
 
 TEST_F(PersonTest, LoadWithoutAStateResetsRunAndRotation) {

@@ -1,0 +1,20 @@
+#pragma once
+// What a match leaves behind on its thread, let go once it is over. A
+// runner that plays a long range of seeds frees each match at its whistle,
+// but the thread's pause overlay keeps a record of every pause request and
+// result text of every match played on the thread (some 2 KB a match), the
+// thread's pools keep the vectors and sections the match put back,
+// scattered over the pages the match used, and the allocator keeps the free
+// pages for the thread that freed them; over thousands of matches the
+// process grew with that. Dropping the records, emptying the pools and
+// handing the free pages back after each match keeps the process at the
+// size of one match.
+namespace matchrun {
+
+// Puts the calling thread's pause overlay back to its headless state (the
+// runner installs no listener on it), empties the thread's engine pools and
+// returns the free memory of its allocator to the system. Between matches
+// only.
+void releaseFreedMemory();
+
+}  // namespace matchrun

@@ -1,0 +1,27 @@
+#include "me/geometry/ThreadPools.h"
+
+#include "me/geometry/cRotSection.h"
+#include "me/geometry/cRunSection.h"
+#include "me/geometry/v3d.h"
+
+#include <vector>
+
+namespace ME {
+
+namespace {
+template <class T>
+void drop(std::vector<T>& stack) {
+    std::vector<T>().swap(stack);
+}
+}  // namespace
+
+void emptyThreadPools() {
+    drop(v3d::cache.cache);
+    v3d::cache.cacheTotal = 0;
+    drop(cRunSectionCache::cache);
+    cRunSectionCache::cacheTotal = 0;
+    drop(cRotSectionCache::cache);
+    cRotSectionCache::cacheTotal = 0;
+}
+
+}  // namespace ME
