@@ -1,6 +1,7 @@
 // The account changes that backend replies make: players added, replaced
 // and removed, pack counts and objectives updated by ID.
 #include "app/account/GVXAccount.h"
+#include "app/data/StaticData.h"
 
 namespace GVX {
 
@@ -22,8 +23,27 @@ void updateByID(nlohmann::json& held, const nlohmann::json& list) {
 }  // namespace
 
 void GVXAccount::UpdateUsersPlayers(const std::map<std::int32_t, Player>& players) {
+    // A reply's player replaces the owned card with its key: a levelled-up
+    // card comes back under the key it already has.
     auto& owned = doc().GVX_Players;
-    for (const auto& [id, player] : players) owned.try_emplace(player.PlayerID >= 0 ? player.PlayerID : id, player);
+    for (const auto& [id, player] : players) owned.insert_or_assign(player.PlayerID >= 0 ? player.PlayerID : id, player);
+}
+
+void GVXAccount::PopulateUsersPlayerData(const std::vector<PlayerData>& records, bool isUserSetup) {
+    auto& owned = doc().GVX_Players;
+    for (const auto& record : records) {
+        auto player = owned.find(record.PlayerID);
+        if (player == owned.end()) continue;
+        auto& dictionary = StaticData::PlayerDataDict;
+        if (auto held = dictionary.find(record.PlayerID); held != dictionary.end()) {
+            held->second = record;
+            player->second.CardType = static_cast<CardConstants::PlayerCardType>(record.CardType);
+            continue;
+        }
+        auto& added = dictionary.insert_or_assign(record.PlayerID, record).first->second;
+        added.SetDataPackData();
+        if (!isUserSetup) newPlayersIDsList.push_back(record.PlayerID);
+    }
 }
 
 void GVXAccount::AddPlayers(const std::vector<Player>& players) {

@@ -152,8 +152,13 @@ public:
     void UpdatePremiumCurrency(std::int64_t credits) { doc().Credits = credits; }
     void UpdateFreeCurrency(std::int64_t cash) { doc().GVX_Cash = cash; }
     void UpdateClubValue(std::int64_t value) { doc().Club_Value = value; }
-    // Adds the players the account does not own yet; owned ones stay.
+    // Adds or replaces each player by its ID (a reply's card is the newer).
     void UpdateUsersPlayers(const std::map<std::int32_t, Player>& players);
+    // Static records of owned players: a record the store holds is replaced
+    // and its card type copied to the owned card; a new one is added with its
+    // names from the name data pack and, outside the user set-up, its ID
+    // noted in newPlayersIDsList. Records of players not owned are skipped.
+    void PopulateUsersPlayerData(const std::vector<PlayerData>& records, bool isUserSetup);
     // Adds each player by its ID, replacing an owned one.
     void AddPlayers(const std::vector<Player>& players);
     // Removes the players and empties the training slots they were in.

@@ -449,6 +449,31 @@ protected:
     void DescribeFields(FieldList& f) const override { f("LoadingText", LoadingText); }
 };
 
+// The sale modal's option record: emitting it opens the modal. Times are
+// milliseconds after the Unix epoch.
+class ShopSaleModalOpts : public EventBase {
+public:
+    std::string Header;
+    std::string Description;
+    std::int64_t SaleStartTime = 0;
+    std::int64_t SaleEndTime = 0;
+    std::string ProductImage;
+    std::string BackgroundImage;
+
+    ShopSaleModalOpts(std::string header, std::string description, std::int64_t start, std::int64_t end,
+                      std::string productImage, std::string backgroundImage)
+        : Header(std::move(header)), Description(std::move(description)), SaleStartTime(start), SaleEndTime(end),
+          ProductImage(std::move(productImage)), BackgroundImage(std::move(backgroundImage)) {}
+
+protected:
+    void DescribeFields(FieldList& f) const override {
+        f("Header", Header);
+        f("Description", Description);
+        f("SaleStartTime", SaleStartTime);
+        f("SaleEndTime", SaleEndTime);
+    }
+};
+
 class UpdateNavBar : public EventBase {
 public:
     UIConstants::Screen ScreenID;
