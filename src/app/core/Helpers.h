@@ -1,6 +1,8 @@
 #pragma once
 // Labels for position masks and player roles shared by the app's screens and
-// the match engine.
+// the match engine, and whole numbers with digit grouping for the counters
+// of the top bar, the shop and the club screens.
+#include <cstdint>
 #include <string>
 
 class Helpers {
@@ -13,4 +15,9 @@ public:
 
     // Translated description of a player role; empty for a code without one.
     static std::string GetPlayerDescriptionString(int role);
+
+    // The number as a whole number with thousands separators ("1,234,567");
+    // halves round away from zero. Every integer keeps all its digits.
+    static std::string FormatNumberString(std::int64_t number);
+    static std::string FormatNumberString(double number);
 };
