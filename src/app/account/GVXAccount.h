@@ -13,6 +13,7 @@
 #include "app/players/Player.h"
 #include "app/players/PlayerData.h"
 #include "app/records/ClubStadium.h"
+#include "app/records/DivisionRecords.h"
 #include "app/records/GameStage.h"
 #include "app/records/TimedPack.h"
 #include "app/records/Training.h"
@@ -76,10 +77,12 @@ public:
     void SetClub_Value(std::int64_t v) { doc().Club_Value = v; }
     json Club() const { return doc().GVX_Club; }
     void SetClub(json v) { doc().GVX_Club = std::move(v); }
-    json SeasonalData() const { return doc().SeasonalData; }
-    void SetSeasonalData(json v) { doc().SeasonalData = std::move(v); }
-    json DivisionHistory() const { return doc().GVX_DivisionTrackedData; }
-    void SetDivisionHistory(json v) { doc().GVX_DivisionTrackedData = std::move(v); }
+    GVX::SeasonalData SeasonalData() const { return doc().SeasonalData; }
+    void SetSeasonalData(GVX::SeasonalData v) { doc().SeasonalData = v; }
+    std::map<std::int32_t, GVX::DivisionHistory> DivisionHistory() const { return doc().GVX_DivisionTrackedData; }
+    void SetDivisionHistory(std::map<std::int32_t, GVX::DivisionHistory> v) {
+        doc().GVX_DivisionTrackedData = std::move(v);
+    }
     std::int64_t GVXCash() const { return doc().GVX_Cash; }
     void SetGVXCash(std::int64_t v) { doc().GVX_Cash = v; }
     std::int32_t TrainingFacilityLevel() const { return doc().GVX_TrainingFacilityLevel; }
@@ -110,14 +113,14 @@ public:
     void SetSeasonalObjectives(json v) { doc().ObjectivesSeasonal = std::move(v); }
     json AccountObjectives() const { return doc().ObjectivesAccount; }
     void SetAccountObjectives(json v) { doc().ObjectivesAccount = std::move(v); }
-    json Division() const { return doc().GVX_Division; }
-    void SetDivision(json v) { doc().GVX_Division = std::move(v); }
+    UsersDivision Division() const { return doc().GVX_Division; }
+    void SetDivision(UsersDivision v) { doc().GVX_Division = std::move(v); }
     bool isBanned() const { return doc().Banned; }
     void SetisBanned(bool v) { doc().Banned = v; }
     std::map<std::string, std::int32_t> Packs() const { return doc().GVX_Packs; }
     void SetPacks(std::map<std::string, std::int32_t> v) { doc().GVX_Packs = std::move(v); }
-    json LastFixtures() const { return doc().GVX_LastFixtures; }
-    void SetLastFixtures(json v) { doc().GVX_LastFixtures = std::move(v); }
+    std::vector<PastFixture> LastFixtures() const { return doc().GVX_LastFixtures; }
+    void SetLastFixtures(std::vector<PastFixture> v) { doc().GVX_LastFixtures = std::move(v); }
     UsersBattlePass battlePassData() const { return doc().GVX_BattlePass; }
     void SetbattlePassData(UsersBattlePass v) { doc().GVX_BattlePass = std::move(v); }
     std::optional<std::string> userLanguage() const { return doc().Language; }
@@ -205,8 +208,8 @@ public:
     // text key first.
     std::pair<std::string, AccountPlayerCapState> GetAccountPlayerCountState() const;
     static std::string GetAccountWarningText(AccountPlayerCapState state);
-    // The number of divisions less the user's; the divisions come with the
-    // server metadata, which is not built yet (std::logic_error).
+    // The number of divisions in the server metadata less the user's
+    // division ID.
     std::int32_t DivisionNumberNormalised() const;
 
     // Timers on the server clock.

@@ -1,8 +1,11 @@
 #pragma once
 // The server metadata: the customer load's "metaData" and the sections that
-// replies send under "GVXMetaData". The sections belong to features not
-// built yet and are kept as the backend sends them, by section name.
+// replies send under "GVXMetaData". The division list is read as its record;
+// the other sections belong to features not built yet and are kept as the
+// backend sends them, by section name. A section replaces the one before.
 #include "app/account/MetaDataContainer.h"
+#include "app/json/JsonFields.h"
+#include "app/records/DivisionRecords.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,13 +19,23 @@ class GVXMetaData {
 public:
     static inline std::optional<MetaDataContainer> MetaData;
     static inline std::map<std::string, nlohmann::json> Sections;
+    // The divisions; their number is the number of divisions.
+    static inline DivisionDataContainer DivisionData;
 
     // Stores each section of the reply's "GVXMetaData" member, replacing the
-    // section of the same name.
+    // section of the same name. A section that does not read as its record
+    // (Json::FormatError) reaches the caller; the ones before it stay.
     static void UpdateMetaData(const nlohmann::json& reply) {
         auto it = reply.find("GVXMetaData");
         if (it == reply.end() || !it->is_object()) return;
-        for (const auto& [name, section] : it->items()) Sections[name] = section;
+        for (const auto& [name, section] : it->items()) {
+            if (name == "DivisionData") {
+                DivisionDataContainer divisions;
+                Json::Read(section, divisions);
+                DivisionData = std::move(divisions);
+            }
+            Sections[name] = section;
+        }
     }
 };
 
