@@ -166,8 +166,31 @@ public:
     void AddPlayers(const std::vector<Player>& players);
     // Removes the players and empties the training slots they were in.
     void RemovePlayersWithID(const std::vector<std::int32_t>& ids);
+    // Adds an owned card made from the static record of the ID, unless the
+    // ID is owned; std::out_of_range when the store lacks the record.
+    void AddPlayerByID(std::int32_t playerID);
     // Sets each pack count.
     void UpdatePacks(const std::map<std::string, std::int32_t>& counts);
+    // One more of the full pack ID.
+    void AddPack(const std::string& packType);
+    void AddDivisionReward(const std::string& packId) { AddPack(packId); }
+    // Puts a timed pack into the first empty slot, or a new slot while there
+    // are fewer than 4, announcing the 1-based slot (PlayPackRecieved); with
+    // 4 full slots nothing is stored and MatchPacksFullOpts is emitted.
+    void AddMatchPack(const std::string& packID, std::int64_t packOpenTime);
+    // True while some slot's timer runs.
+    bool IsPackOpening() const;
+    // Logs "creditsIn" and adds to the credits.
+    void AddPremiumCurrency(std::int64_t amount);
+    // Append the IDs not owned yet, in order.
+    void AddBadges(const std::vector<std::int32_t>& ids);
+    void AddBanners(const std::vector<std::int32_t>& ids);
+    void AddKits(const std::vector<std::int32_t>& ids);
+    // Adds the XP; with levelup, moves the level to the last one whose
+    // accumulated XP the total reaches (never below the current level),
+    // claims it once (free, and premium for a premium pass) and logs
+    // "seasonPassRankup".
+    void UpdateLevel(std::int32_t xpAdded, bool levelup);
     // Replace the objectives whose "ID" matches an entry, marking each
     // "updated"; entries without a match are not added.
     void UpdateAccountObjectives(const json& list);
@@ -229,6 +252,13 @@ private:
     DateTime serverTime() const { return customerData_->ServerTime; }
 
     CustomerDataController* customerData_;
+};
+
+// Balance checks before a purchase: a shortfall shows the insufficient-funds
+// notice (on the app bus of the customer data) and answers false.
+struct PlayerFundsChecker {
+    static bool CheckCreditsValue(double cost);
+    static bool CheckCashValue(std::int64_t cost);
 };
 
 }  // namespace GVX

@@ -9,6 +9,7 @@
 #include "app/players/PlayerData.h"
 #include "app/records/CardConstants.h"
 #include "app/records/InternetHandler.h"
+#include "app/records/TimedPack.h"
 #include "app/records/UIConstants.h"
 #include "me/geometry/meConst.h"
 
@@ -48,8 +49,10 @@ GVX_SIGNAL_EVENT(StadiumNameChanged);
 GVX_SIGNAL_EVENT(UpdateBadgeKit);
 GVX_SIGNAL_EVENT(UpdateDivisionInfo);
 GVX_SIGNAL_EVENT(UpdateDivisionSlider);
+GVX_SIGNAL_EVENT(UpdateMatchPacks);
 GVX_SIGNAL_EVENT(UpdateNameplate);
 GVX_SIGNAL_EVENT(UpdateObjectives);
+GVX_SIGNAL_EVENT(UpdateSeasonPass);
 GVX_SIGNAL_EVENT(UpdateShopNotifications);
 GVX_SIGNAL_EVENT(UpdateTranslations);
 
@@ -472,6 +475,26 @@ protected:
         f("SaleStartTime", SaleStartTime);
         f("SaleEndTime", SaleEndTime);
     }
+};
+
+// A timed match pack landed in a slot (1-based).
+class PlayPackRecieved : public EventBase {
+public:
+    std::int32_t packslotKey;
+    explicit PlayPackRecieved(std::int32_t slot) : packslotKey(slot) {}
+
+protected:
+    void DescribeFields(FieldList& f) const override { f("packslotKey", packslotKey); }
+};
+
+// Opens the match-packs-full modal with the pack that found no slot.
+class MatchPacksFullOpts : public EventBase {
+public:
+    TimedPack packData;
+    explicit MatchPacksFullOpts(TimedPack pack) : packData(std::move(pack)) {}
+
+protected:
+    void DescribeFields(FieldList& f) const override { f("packData", packData.PackID); }
 };
 
 class UpdateNavBar : public EventBase {

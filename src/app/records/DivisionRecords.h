@@ -1,9 +1,8 @@
 #pragma once
 // What the app shows of the league: the user's current division with its
 // games, the finishes per division, the recent fixtures, the season's win,
-// draw and loss counts and points, the division criteria of the server
-// metadata, and the division update that comes with a match result. The
-// backend decides standings; these records only carry them.
+// draw and loss counts and points, and the division criteria of the server
+// metadata. The backend decides standings; these records only carry them.
 #include "app/core/GVXConstants.h"
 
 #include <cstdint>
@@ -136,23 +135,6 @@ struct DivisionDataContainer {
     template <class Self, class V>
     static void Fields(Self& s, V& v) {
         v("DivisionData", s.Divisions);
-    }
-};
-
-// The division part of a match result.
-struct DivisionUpdate {
-    enum class PromotionType : std::int32_t { Relegation = 0, NoChange = 1, Promotion = 2, Champions = 3 };
-
-    std::string reward;  // the full pack ID of the division reward; empty: none
-    PromotionType promoType = PromotionType::NoChange;
-
-    // "DivisionUpdate: reward: <reward> promoType: <name>".
-    std::string ToString() const;
-
-    template <class Self, class V>
-    static void Fields(Self& s, V& v) {
-        v("reward", s.reward);
-        v("promoType", s.promoType);
     }
 };
 

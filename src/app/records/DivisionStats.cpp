@@ -4,13 +4,6 @@
 
 namespace GVX {
 
-std::string DivisionUpdate::ToString() const {
-    static const char* const names[] = {"Relegation", "NoChange", "Promotion", "Champions"};
-    const auto index = static_cast<std::int32_t>(promoType);
-    const std::string name = index >= 0 && index < 4 ? names[index] : std::to_string(index);
-    return "DivisionUpdate: reward: " + reward + " promoType: " + name;
-}
-
 std::int32_t DivisionStats::GetTotalGoalsScored(const std::vector<PastFixture>& fixtures) {
     std::int32_t total = 0;
     for (const auto& f : fixtures) total += f.goalsScored;

@@ -39,11 +39,6 @@ TEST(DivisionRecords, NewRecordsAndTheirCounts) {
     EXPECT_EQ(blank.opponentName, "Dec");
     EXPECT_EQ(blank.Result, R::Draw);
     EXPECT_EQ(blank.goalsScored + blank.goalsConceded, 0);
-
-    DivisionUpdate update;
-    EXPECT_EQ(update.ToString(), "DivisionUpdate: reward:  promoType: NoChange");
-    Json::Read(json{{"reward", "Gold#Division#2"}, {"promoType", 2}}, update);
-    EXPECT_EQ(update.ToString(), "DivisionUpdate: reward: Gold#Division#2 promoType: Promotion");
 }
 
 TEST(DivisionRecords, BiggestWinAndBiggestLoss) {
