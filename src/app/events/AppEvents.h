@@ -477,6 +477,16 @@ protected:
     }
 };
 
+// Opens the banned-word modal naming the field (its translation key).
+class BannedWordModalOpts : public EventBase {
+public:
+    std::string InputTranslationID;
+    explicit BannedWordModalOpts(std::string id) : InputTranslationID(std::move(id)) {}
+
+protected:
+    void DescribeFields(FieldList& f) const override { f("InputTranslationID", InputTranslationID); }
+};
+
 // A timed match pack landed in a slot (1-based).
 class PlayPackRecieved : public EventBase {
 public:
