@@ -87,6 +87,8 @@ public:
     // The objective records are not built yet (std::logic_error).
     static void GetObjectivesData();
     // Loads the banned words; a failure is logged and leaves the list as is.
+    // Starts the load of the banned words and returns at once; the list
+    // fills in a later frame (the main-thread queue).
     static void PopulateBannedWords();
     static void PopulateDefaultColours();
 

@@ -9,7 +9,11 @@ namespace GVX {
 
 std::string PlayerData::ShortName() const {
     if (Forename.empty()) return Surname;
-    return Forename.substr(0, 1) + ". " + Surname;
+    // The whole first character: its UTF-8 lead byte and the continuation
+    // bytes after it ("Émile" gives "É").
+    std::size_t end = 1;
+    while (end < Forename.size() && (static_cast<unsigned char>(Forename[end]) & 0xC0) == 0x80) ++end;
+    return Forename.substr(0, end) + ". " + Surname;
 }
 
 std::string PlayerData::GetSurname(bool checkDuplicate) const {

@@ -29,6 +29,9 @@ protected:
 TEST_F(PlayerTest, NamesForDisplay) {
     EXPECT_EQ(record(1, 10, "Callum", "Reid").ShortName(), "C. Reid");
     EXPECT_EQ(record(1, 10, "", "Reid").ShortName(), "Reid");
+    // A first character of several bytes is kept whole.
+    EXPECT_EQ(record(1, 10, "\xC3\x89mile", "Roux").ShortName(), "\xC3\x89. Roux");
+    EXPECT_EQ(record(1, 10, "\xE6\x9D\x8E", "Wei").ShortName(), "\xE6\x9D\x8E. Wei");
     EXPECT_EQ(record(-1, 0, "Callum", "Reid").GetSurname(false), "Broken Player");
     EXPECT_EQ(record(-1, 0, "Callum", "Reid").GetSurname(true), "Broken Player");
     EXPECT_EQ(record(42, 10, "Callum", "").GetSurname(true), "42");
