@@ -117,24 +117,28 @@ void GVXController::onServerCallError(const ServerCallError& e) {
     }
 }
 
-Routine GVXController::gameDataChain(AsyncOperation task) {
-    // Each awaited request: start it, wait until it ended, fail the chain
-    // with its reason when it did not apply.
-    std::string failure;
-    auto await = [&](auto request, const std::string& name) {
-        request->handlerFailed = [this, name](const std::string& why) {
-            if (awaiting_ && !awaiting_->done) {
-                awaiting_->error = "the reply of " + name + " could not be applied: " + why;
-                awaiting_->done = true;
-            }
-        };
-        startAwaited(request);
+template <class Request>
+Routine GVXController::awaitRequest(std::string name) {
+    auto request = std::make_shared<ChainRequest<Request>>();
+    request->handlerFailed = [this, name](const std::string& why) {
+        if (awaiting_ && !awaiting_->done) {
+            awaiting_->error = "the reply of " + name + " could not be applied: " + why;
+            awaiting_->done = true;
+        }
     };
-    auto ended = [this] { return awaiting_ && awaiting_->done; };
-    auto takeError = [this, &failure](const std::string& name) {
-        if (!awaiting_->error.empty()) failure = name + " failed: " + awaiting_->error;
-        awaiting_.reset();
-        return failure.empty();
+    startAwaited(request);
+    co_await WaitUntil{[this] { return awaiting_ && awaiting_->done; }};
+    if (!awaiting_->error.empty()) chainFailure_ = name + " failed: " + awaiting_->error;
+    awaiting_.reset();
+}
+
+Routine GVXController::gameDataChain(AsyncOperation task) {
+    // After each awaited request: a failure ends the chain with its reason.
+    chainFailure_.clear();
+    auto failed = [this, &task] {
+        if (chainFailure_.empty()) return false;
+        task.Complete(chainFailure_);
+        return true;
     };
 
     try {
@@ -155,20 +159,12 @@ Routine GVXController::gameDataChain(AsyncOperation task) {
     }
 
     emitLoadingText("loading-shop");
-    await(std::make_shared<ChainRequest<GetUpdatedCosmetics>>(), "GetUpdatedCosmetics");
-    co_await WaitUntil{ended};
-    if (!takeError("GetUpdatedCosmetics")) {
-        task.Complete(failure);
-        co_return;
-    }
+    co_await awaitRequest<GetUpdatedCosmetics>("GetUpdatedCosmetics");
+    if (failed()) co_return;
 
     emitLoadingText("loading-players");
-    await(std::make_shared<ChainRequest<GetUpdatedPacks>>(), "GetUpdatedPacks");
-    co_await WaitUntil{ended};
-    if (!takeError("GetUpdatedPacks")) {
-        task.Complete(failure);
-        co_return;
-    }
+    co_await awaitRequest<GetUpdatedPacks>("GetUpdatedPacks");
+    if (failed()) co_return;
 
     try {
         // Not awaited: its reply reaches UserSetup whenever it arrives.
@@ -181,22 +177,14 @@ Routine GVXController::gameDataChain(AsyncOperation task) {
     }
 
     emitLoadingText("loading-squad");
-    await(std::make_shared<ChainRequest<GetShopMetaData>>(), "GetShopMetaData");
-    co_await WaitUntil{ended};
-    if (!takeError("GetShopMetaData")) {
-        task.Complete(failure);
-        co_return;
-    }
+    co_await awaitRequest<GetShopMetaData>("GetShopMetaData");
+    if (failed()) co_return;
 
     // Shop set-up: the loader and its purchaser, the products, the check.
     // A shop that does not check out is reported and the chain goes on.
     AppControllerServices::CreateShopLoader();
-    await(std::make_shared<ChainRequest<GetUpdatedShopProducts>>(), "GetUpdatedShopProducts");
-    co_await WaitUntil{ended};
-    if (!takeError("GetUpdatedShopProducts")) {
-        task.Complete(failure);
-        co_return;
-    }
+    co_await awaitRequest<GetUpdatedShopProducts>("GetUpdatedShopProducts");
+    if (failed()) co_return;
     try {
         AppControllerServices::ValidateShop();
     } catch (const std::exception& e) {

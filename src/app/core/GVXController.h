@@ -107,6 +107,9 @@ private:
     };
 
     Routine gameDataChain(AsyncOperation task);
+    // Runs one awaited request of the chain; a failure lands in chainFailure_.
+    template <class Request>
+    Routine awaitRequest(std::string name);
     // Starts an awaited request; awaiting_ holds its state until it ends.
     void startAwaited(const std::shared_ptr<ServerCallTask>& call);
     void onServerCallError(const ServerCallError& e);
@@ -114,6 +117,7 @@ private:
     static void loadBackgroundPlayers();
 
     std::shared_ptr<Awaited> awaiting_;
+    std::string chainFailure_;
     bool isInstance_ = false;
 };
 

@@ -41,19 +41,21 @@ void LoadingSceneController::FirstLoadIntoGame(Action postLoadSuccess) {
     StartCoroutine("FirstLoadIntoGame", firstLoadIntoGame(std::move(postLoadSuccess)));
 }
 
-Routine LoadingSceneController::loadScene(std::string sceneToLoad, Action postLoadCallBack) {
-    AsyncOperation load = SceneManager::LoadSceneAsync(sceneToLoad, LoadSceneMode::Additive);
+Routine LoadingSceneController::loadBeside(std::string sceneName) {
+    AsyncOperation load = SceneManager::LoadSceneAsync(sceneName, LoadSceneMode::Additive);
     co_await load;
-    if (!load.succeeded()) throw std::runtime_error("Loading " + sceneToLoad + " failed: " + load.error());
+    if (!load.succeeded()) throw std::runtime_error("Loading " + sceneName + " failed: " + load.error());
+}
+
+Routine LoadingSceneController::loadScene(std::string sceneToLoad, Action postLoadCallBack) {
+    co_await loadBeside(sceneToLoad);
     if (postLoadCallBack) postLoadCallBack();
     co_await WaitForSecondsRealtime{0.5f};
     if (activate(sceneToLoad)) UnLoad();
 }
 
 Routine LoadingSceneController::loadMainScene(Action postLoadSuccess) {
-    AsyncOperation load = SceneManager::LoadSceneAsync(MainScene, LoadSceneMode::Additive);
-    co_await load;
-    if (!load.succeeded()) throw std::runtime_error(std::string("Loading ") + MainScene + " failed: " + load.error());
+    co_await loadBeside(MainScene);
     postLoadSuccess();
     if (!GVXController::Instance) throw std::runtime_error("The main scene holds no app controller");
     AsyncOperation chain = GVXController::Instance->LoadGameData();
@@ -63,9 +65,7 @@ Routine LoadingSceneController::loadMainScene(Action postLoadSuccess) {
 }
 
 Routine LoadingSceneController::firstLoadIntoGame(Action postLoadSuccess) {
-    AsyncOperation load = SceneManager::LoadSceneAsync(MainScene, LoadSceneMode::Additive);
-    co_await load;
-    if (!load.succeeded()) throw std::runtime_error(std::string("Loading ") + MainScene + " failed: " + load.error());
+    co_await loadBeside(MainScene);
     postLoadSuccess();
     if (!activate(MainScene)) co_return;
     ServerCallServices::ChangeScreen(UIConstants::Screen::LaunchLoading);

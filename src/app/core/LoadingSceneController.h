@@ -34,6 +34,8 @@ public:
     void UnLoad();
 
 private:
+    // Loads the scene beside the others; throws when the load failed.
+    Routine loadBeside(std::string sceneName);
     Routine loadScene(std::string sceneToLoad, Action postLoadCallBack);
     Routine loadMainScene(Action postLoadSuccess);
     Routine firstLoadIntoGame(Action postLoadSuccess);
