@@ -1,10 +1,12 @@
 #pragma once
 // The server metadata: the customer load's "metaData" and the sections that
-// replies send under "GVXMetaData". The division list is read as its record;
-// the other sections belong to features not built yet and are kept as the
+// replies send under "GVXMetaData". The other sections belong to features
+// not built yet and are kept as the
 // backend sends them, by section name. A section replaces the one before.
+// The division list and the card-type criteria are read as their records.
 #include "app/account/MetaDataContainer.h"
 #include "app/json/JsonFields.h"
+#include "app/records/CardTypeCriteria.h"
 #include "app/records/DivisionRecords.h"
 
 #include <nlohmann/json.hpp>
@@ -21,6 +23,8 @@ public:
     static inline std::map<std::string, nlohmann::json> Sections;
     // The divisions; their number is the number of divisions.
     static inline DivisionDataContainer DivisionData;
+    // The card-type criteria by card type.
+    static inline PlayerDataContainer PlayerData;
 
     // Stores each section of the reply's "GVXMetaData" member, replacing the
     // section of the same name. A section that does not read as its record
@@ -33,6 +37,10 @@ public:
                 DivisionDataContainer divisions;
                 Json::Read(section, divisions);
                 DivisionData = std::move(divisions);
+            } else if (name == "PlayerData") {
+                PlayerDataContainer criteria;
+                Json::Read(section, criteria);
+                PlayerData = std::move(criteria);
             }
             Sections[name] = section;
         }

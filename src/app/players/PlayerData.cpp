@@ -1,5 +1,7 @@
 #include "app/players/PlayerData.h"
 
+#include "app/account/GVXMetaData.h"
+
 #include "app/data/StaticData.h"
 #include "platform/Debug.h"
 
@@ -26,8 +28,12 @@ std::string PlayerData::GetSurname(bool checkDuplicate) const {
 }
 
 std::int32_t PlayerData::GetMaxLevel() const {
-    throw std::logic_error("PlayerData.GetMaxLevel() - the card-type criteria of the server metadata are not "
-                           "available yet");
+    const auto& criteria = GVXMetaData::PlayerData.CardTypeCriteria;
+    const auto it = criteria.find(CardType);
+    if (it == criteria.end())
+        throw std::out_of_range("PlayerData.GetMaxLevel() - no card-type criteria for card type " +
+                                std::to_string(CardType));
+    return it->second.MaxLevel;
 }
 
 void PlayerData::SetDataPackData() {
