@@ -1,8 +1,10 @@
 #include "app/core/Helpers.h"
 
+#include "app/backend/InternetHandler.h"
 #include "app/core/Translation.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -130,4 +132,11 @@ std::string Helpers::FormatNumberString(double number) {
     std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(whole));
     const std::string grouped = groupDigits(buffer);
     return whole < 0 ? "-" + grouped : grouped;
+}
+
+bool Helpers::HasInternetConnection(GVX::InternetHandler& internet) {
+    using Reachability = GVX::InternetHandler::Reachability;
+    if (internet.NetworkReachability() == Reachability::NotReachable) return false;
+    const auto wait = std::chrono::milliseconds(static_cast<int>(GVX::InternetHandler::waitingTime * 1000));
+    return internet.Ping && internet.Ping(internet.pingAddress, wait) >= 0;
 }

@@ -1,4 +1,6 @@
 #include "app/core/Helpers.h"
+#include "app/backend/InternetHandler.h"
+#include "app/events/EventManager.h"
 #include "app/core/MonetaryHelpers.h"
 #include "app/core/Translation.h"
 #include "platform/Preferences.h"
@@ -8,6 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,4 +125,51 @@ TEST(NumberTexts, WholeNumbersWithGroupingKeepEveryDigit) {
     EXPECT_EQ(Helpers::FormatNumberString(2.5), "3");
     EXPECT_EQ(Helpers::FormatNumberString(-1234.4), "-1,234");
     EXPECT_EQ(Helpers::FormatNumberString(16'777'217.0), "16,777,217");
+}
+
+namespace {
+
+// A TCP listener on a free loopback port, or the port it had once closed.
+class LoopbackListener {
+public:
+    LoopbackListener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(fd_, 4);
+        socklen_t length = sizeof address;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~LoopbackListener() { close(); }
+    void close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+}  // namespace
+
+TEST(ConnectionTest, OnlyAnAnsweredPingOnAReachableNetworkCounts) {
+    GVX::EventManager bus;
+    GVX::InternetHandler internet(bus);
+    LoopbackListener listener;
+    internet.pingAddress = listener.address();
+    using R = GVX::InternetHandler::Reachability;
+    internet.allowMobileDataNetwork = false;
+    for (auto [reach, connected] : {std::pair{R::ViaLocalAreaNetwork, true}, {R::ViaCarrierDataNetwork, true},
+                                    {R::NotReachable, false}}) {
+        internet.NetworkReachability = [reach] { return reach; };
+        EXPECT_EQ(Helpers::HasInternetConnection(internet), connected) << static_cast<int>(reach);
+    }
+    internet.NetworkReachability = [] { return R::ViaLocalAreaNetwork; };
+    listener.close();
+    EXPECT_FALSE(Helpers::HasInternetConnection(internet)) << "nobody answers";
 }
