@@ -166,7 +166,7 @@ TEST(ConnectionTest, OnlyAnAnsweredPingOnAReachableNetworkCounts) {
     internet.allowMobileDataNetwork = false;
     for (auto [reach, connected] : {std::pair{R::ViaLocalAreaNetwork, true}, {R::ViaCarrierDataNetwork, true},
                                     {R::NotReachable, false}}) {
-        internet.NetworkReachability = [reach] { return reach; };
+        internet.NetworkReachability = [r = reach] { return r; };
         EXPECT_EQ(Helpers::HasInternetConnection(internet), connected) << static_cast<int>(reach);
     }
     internet.NetworkReachability = [] { return R::ViaLocalAreaNetwork; };
