@@ -94,7 +94,7 @@ AsyncOperation GVXController::LoadGameData() {
 
 void GVXController::startAwaited(const std::shared_ptr<ServerCallTask>& call) {
     auto pending = std::make_shared<Awaited>();
-    pending->call = call;
+    pending->call = call.get();
     awaiting_ = pending;
     auto previous = std::move(call->OnPostServerCall);
     call->OnPostServerCall = [pending, previous](const std::any& result) {
@@ -111,7 +111,7 @@ void GVXController::startAwaited(const std::shared_ptr<ServerCallTask>& call) {
 
 void GVXController::onServerCallError(const ServerCallError& e) {
     // The framework gives up on an awaited request after its retry limit.
-    if (awaiting_ && !awaiting_->done && e.ServerCall == awaiting_->call) {
+    if (awaiting_ && !awaiting_->done && e.ServerCall.get() == awaiting_->call) {
         awaiting_->error = "the backend did not answer after repeated attempts";
         awaiting_->done = true;
     }

@@ -101,7 +101,9 @@ public:
 private:
     // One awaited request of the chain.
     struct Awaited {
-        std::shared_ptr<ServerCallTask> call;
+        // Identity only: the request holds this record through its reply
+        // step, so the record must not hold the request.
+        const ServerCallTask* call = nullptr;
         bool done = false;
         std::string error;  // empty: applied
     };
