@@ -99,7 +99,15 @@ void CustomerDataController::GetCustomerDataCallback(const json& parsedResult) {
         return;
     }
     FillCustomerData(parsedResult);
-    if (auto it = parsedResult.find("seasonResetData"); it != parsedResult.end()) seasonEndData = *it;
+    if (auto it = parsedResult.find("seasonResetData"); it != parsedResult.end() && !it->is_null()) {
+        try {
+            GVX::SeasonEndData reset;
+            GVX::Json::Read(*it, reset);
+            seasonEndData = std::move(reset);
+        } catch (const GVX::Json::FormatError& e) {
+            Debug::LogError(e.what());
+        }
+    }
     if (auto it = parsedResult.find("clan"); it != parsedResult.end() && !it->is_null() && !it->empty()) {
         json clan = *it;
         if (clan.is_object()) {

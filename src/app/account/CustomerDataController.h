@@ -8,6 +8,7 @@
 // Main thread only.
 #include "app/account/CustomerData.h"
 #include "app/account/ServerStatusRecords.h"
+#include "app/records/SeasonEndData.h"
 #include "platform/DateTime.h"
 
 #include <nlohmann/json.hpp>
@@ -48,8 +49,8 @@ public:
 
     // None before the first load.
     std::shared_ptr<CustomerData> CustomerDataHolder;
-    // Season-reset data of the last load that held it (kept as sent).
-    std::optional<json> seasonEndData;
+    // Season-reset data of the last load or reply that held it.
+    std::optional<GVX::SeasonEndData> seasonEndData;
     // The user's clan with its chat token, and the clan role table (kept as sent).
     std::optional<json> ClanData;
     std::optional<json> ClanMemberRoles;

@@ -1,5 +1,7 @@
 #include "app/account/GVXAccount.h"
 
+#include "app/account/GVXMetaData.h"
+
 #include "app/core/Constants.h"
 #include "app/core/GVXConstants.h"
 #include "app/data/StaticData.h"
@@ -213,8 +215,8 @@ std::string GVXAccount::GetAccountWarningText(AccountPlayerCapState state) {
 }
 
 std::int32_t GVXAccount::DivisionNumberNormalised() const {
-    throw std::logic_error("GVXAccount.DivisionNumberNormalised() - the divisions of the server metadata are not "
-                           "available yet");
+    const auto divisions = static_cast<std::int32_t>(GVXMetaData::DivisionData.Divisions.size());
+    return divisions - doc().GVX_Division.DivisionID;
 }
 
 bool GVXAccount::CanOpenFreePack() const { return serverTime() >= fromServerMilliseconds(FreePackNextAvailable()); }

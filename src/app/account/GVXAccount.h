@@ -13,6 +13,7 @@
 #include "app/players/Player.h"
 #include "app/players/PlayerData.h"
 #include "app/records/ClubStadium.h"
+#include "app/records/DivisionRecords.h"
 #include "app/records/GameStage.h"
 #include "app/records/TimedPack.h"
 #include "app/records/Training.h"
@@ -76,10 +77,12 @@ public:
     void SetClub_Value(std::int64_t v) { doc().Club_Value = v; }
     json Club() const { return doc().GVX_Club; }
     void SetClub(json v) { doc().GVX_Club = std::move(v); }
-    json SeasonalData() const { return doc().SeasonalData; }
-    void SetSeasonalData(json v) { doc().SeasonalData = std::move(v); }
-    json DivisionHistory() const { return doc().GVX_DivisionTrackedData; }
-    void SetDivisionHistory(json v) { doc().GVX_DivisionTrackedData = std::move(v); }
+    GVX::SeasonalData SeasonalData() const { return doc().SeasonalData; }
+    void SetSeasonalData(GVX::SeasonalData v) { doc().SeasonalData = v; }
+    std::map<std::int32_t, GVX::DivisionHistory> DivisionHistory() const { return doc().GVX_DivisionTrackedData; }
+    void SetDivisionHistory(std::map<std::int32_t, GVX::DivisionHistory> v) {
+        doc().GVX_DivisionTrackedData = std::move(v);
+    }
     std::int64_t GVXCash() const { return doc().GVX_Cash; }
     void SetGVXCash(std::int64_t v) { doc().GVX_Cash = v; }
     std::int32_t TrainingFacilityLevel() const { return doc().GVX_TrainingFacilityLevel; }
@@ -110,14 +113,14 @@ public:
     void SetSeasonalObjectives(json v) { doc().ObjectivesSeasonal = std::move(v); }
     json AccountObjectives() const { return doc().ObjectivesAccount; }
     void SetAccountObjectives(json v) { doc().ObjectivesAccount = std::move(v); }
-    json Division() const { return doc().GVX_Division; }
-    void SetDivision(json v) { doc().GVX_Division = std::move(v); }
+    UsersDivision Division() const { return doc().GVX_Division; }
+    void SetDivision(UsersDivision v) { doc().GVX_Division = std::move(v); }
     bool isBanned() const { return doc().Banned; }
     void SetisBanned(bool v) { doc().Banned = v; }
     std::map<std::string, std::int32_t> Packs() const { return doc().GVX_Packs; }
     void SetPacks(std::map<std::string, std::int32_t> v) { doc().GVX_Packs = std::move(v); }
-    json LastFixtures() const { return doc().GVX_LastFixtures; }
-    void SetLastFixtures(json v) { doc().GVX_LastFixtures = std::move(v); }
+    std::vector<PastFixture> LastFixtures() const { return doc().GVX_LastFixtures; }
+    void SetLastFixtures(std::vector<PastFixture> v) { doc().GVX_LastFixtures = std::move(v); }
     UsersBattlePass battlePassData() const { return doc().GVX_BattlePass; }
     void SetbattlePassData(UsersBattlePass v) { doc().GVX_BattlePass = std::move(v); }
     std::optional<std::string> userLanguage() const { return doc().Language; }
@@ -152,14 +155,42 @@ public:
     void UpdatePremiumCurrency(std::int64_t credits) { doc().Credits = credits; }
     void UpdateFreeCurrency(std::int64_t cash) { doc().GVX_Cash = cash; }
     void UpdateClubValue(std::int64_t value) { doc().Club_Value = value; }
-    // Adds the players the account does not own yet; owned ones stay.
+    // Adds or replaces each player by its ID (a reply's card is the newer).
     void UpdateUsersPlayers(const std::map<std::int32_t, Player>& players);
+    // Static records of owned players: a record the store holds is replaced
+    // and its card type copied to the owned card; a new one is added with its
+    // names from the name data pack and, outside the user set-up, its ID
+    // noted in newPlayersIDsList. Records of players not owned are skipped.
+    void PopulateUsersPlayerData(const std::vector<PlayerData>& records, bool isUserSetup);
     // Adds each player by its ID, replacing an owned one.
     void AddPlayers(const std::vector<Player>& players);
     // Removes the players and empties the training slots they were in.
     void RemovePlayersWithID(const std::vector<std::int32_t>& ids);
+    // Adds an owned card made from the static record of the ID, unless the
+    // ID is owned; std::out_of_range when the store lacks the record.
+    void AddPlayerByID(std::int32_t playerID);
     // Sets each pack count.
     void UpdatePacks(const std::map<std::string, std::int32_t>& counts);
+    // One more of the full pack ID.
+    void AddPack(const std::string& packType);
+    void AddDivisionReward(const std::string& packId) { AddPack(packId); }
+    // Puts a timed pack into the first empty slot, or a new slot while there
+    // are fewer than 4, announcing the 1-based slot (PlayPackRecieved); with
+    // 4 full slots nothing is stored and MatchPacksFullOpts is emitted.
+    void AddMatchPack(const std::string& packID, std::int64_t packOpenTime);
+    // True while some slot's timer runs.
+    bool IsPackOpening() const;
+    // Logs "creditsIn" and adds to the credits.
+    void AddPremiumCurrency(std::int64_t amount);
+    // Append the IDs not owned yet, in order.
+    void AddBadges(const std::vector<std::int32_t>& ids);
+    void AddBanners(const std::vector<std::int32_t>& ids);
+    void AddKits(const std::vector<std::int32_t>& ids);
+    // Adds the XP; with levelup, moves the level to the last one whose
+    // accumulated XP the total reaches (never below the current level),
+    // claims it once (free, and premium for a premium pass) and logs
+    // "seasonPassRankup".
+    void UpdateLevel(std::int32_t xpAdded, bool levelup);
     // Replace the objectives whose "ID" matches an entry, marking each
     // "updated"; entries without a match are not added.
     void UpdateAccountObjectives(const json& list);
@@ -200,8 +231,8 @@ public:
     // text key first.
     std::pair<std::string, AccountPlayerCapState> GetAccountPlayerCountState() const;
     static std::string GetAccountWarningText(AccountPlayerCapState state);
-    // The number of divisions less the user's; the divisions come with the
-    // server metadata, which is not built yet (std::logic_error).
+    // The number of divisions in the server metadata less the user's
+    // division ID.
     std::int32_t DivisionNumberNormalised() const;
 
     // Timers on the server clock.
@@ -221,6 +252,13 @@ private:
     DateTime serverTime() const { return customerData_->ServerTime; }
 
     CustomerDataController* customerData_;
+};
+
+// Balance checks before a purchase: a shortfall shows the insufficient-funds
+// notice (on the app bus of the customer data) and answers false.
+struct PlayerFundsChecker {
+    static bool CheckCreditsValue(double cost);
+    static bool CheckCashValue(std::int64_t cost);
 };
 
 }  // namespace GVX

@@ -7,6 +7,7 @@
 // written back.
 #include "app/account/UserManagerProfile.h"
 #include "app/players/Player.h"
+#include "app/records/DivisionRecords.h"
 #include "app/records/ClubStadium.h"
 #include "app/records/GameStage.h"
 #include "app/records/TimedPack.h"
@@ -40,9 +41,9 @@ struct UserDataContainer {
     std::int64_t Club_Value = 0;
     std::int64_t GVX_Cash = 500;
     json GVX_Club = json::object();
-    json SeasonalData = json::object();
-    json GVX_CurrentSeason = json::object();
-    json GVX_PreviousSeason = json::object();
+    GVX::SeasonalData SeasonalData;
+    GVX::Season GVX_CurrentSeason;
+    GVX::Season GVX_PreviousSeason;
     std::int32_t GVX_TrainingFacilityLevel = 0;
     std::int64_t GVX_TrainingFacilityUpgradeTime = 0;
     std::int32_t GVX_StadiumFacilityLevel = 0;
@@ -54,11 +55,11 @@ struct UserDataContainer {
     // The engine tactics record; the account reads only its "lineUp".
     json GVX_Tactics = json::object();
     std::map<std::int32_t, GVX::Player> GVX_Players;
-    json GVX_Division = json::object();
+    GVX::UsersDivision GVX_Division;
     std::map<std::string, std::int32_t> GVX_Packs;
-    json GVX_DivisionTrackedData = json::object();
+    std::map<std::int32_t, GVX::DivisionHistory> GVX_DivisionTrackedData;
     std::map<std::int32_t, std::int32_t> GVX_TimesInDivision;
-    json GVX_LastFixtures = json::array();
+    std::vector<GVX::PastFixture> GVX_LastFixtures;
     GVX::UsersBattlePass GVX_BattlePass;
     GVX::TimedPackFullSlot ExtraSlotPack;
     std::map<std::int32_t, std::optional<GVX::TimedPack>> TimedPacks;

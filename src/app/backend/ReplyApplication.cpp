@@ -66,6 +66,9 @@ void ReplyApplication::UpdateItems(const json& reply) {
 
 void ReplyApplication::UpdateAccountRewardPack(const json& reply) {
     GVXAccount account;
+    // A reward reply without "updatedData" applies nothing, its new player
+    // records included.
+    if (!member(reply, "updatedData")) return;
     if (const json* updated = member(reply, "updatedData")) {
         if (const json* cash = member(*updated, "GVX_Cash")) account.UpdateFreeCurrency(Json::ReadInteger<std::int64_t>(*cash));
         if (const json* credits = member(*updated, "Credits"))

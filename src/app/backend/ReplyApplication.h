@@ -14,7 +14,8 @@ struct ReplyApplication {
     // A purchase reply: "updatedData"."Credits", then the pack result.
     static void UpdateItems(const json& reply);
     // A reward reply: under "updatedData" the cash, credits, timed-pack
-    // slots, pack counts and players, then "newPlayerData".
+    // slots, pack counts and players, then "newPlayerData"; nothing at all
+    // without "updatedData".
     static void UpdateAccountRewardPack(const json& reply);
     // A pack result: "updatedData" players, "newPlayerData", cash, credits
     // and pack counts, each when present.

@@ -1,12 +1,26 @@
 #include "app/core/Helpers.h"
 
+#include "app/backend/InternetHandler.h"
 #include "app/core/Translation.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+// "1234567" -> "1,234,567".
+std::string groupDigits(const std::string& digits) {
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
 
 struct PositionLine {
     const char* labelKey;
@@ -101,4 +115,28 @@ std::string Helpers::GetPlayerDescriptionString(int role) {
         default: return {};
     }
     return Translation::GetText(key);
+}
+
+std::string Helpers::FormatNumberString(std::int64_t number) {
+    // Digits of the magnitude, unsigned so that the smallest value has one.
+    std::uint64_t magnitude = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    const std::string grouped = groupDigits(std::to_string(magnitude));
+    return number < 0 ? "-" + grouped : grouped;
+}
+
+std::string Helpers::FormatNumberString(double number) {
+    if (!std::isfinite(number)) return number != number ? "NaN" : (number < 0 ? "-\u221e" : "\u221e");
+    const double whole = std::round(number);
+    if (std::fabs(whole) < 9.2e18) return FormatNumberString(static_cast<std::int64_t>(whole));
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(whole));
+    const std::string grouped = groupDigits(buffer);
+    return whole < 0 ? "-" + grouped : grouped;
+}
+
+bool Helpers::HasInternetConnection(GVX::InternetHandler& internet) {
+    using Reachability = GVX::InternetHandler::Reachability;
+    if (internet.NetworkReachability() == Reachability::NotReachable) return false;
+    const auto wait = std::chrono::milliseconds(static_cast<int>(GVX::InternetHandler::waitingTime * 1000));
+    return internet.Ping && internet.Ping(internet.pingAddress, wait) >= 0;
 }

@@ -5,6 +5,7 @@
 #include "app/json/JsonFields.h"
 #include "platform/AssetCatalogue.h"
 #include "platform/Debug.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/Resources.h"
 
 #include <stdexcept>
@@ -134,11 +135,15 @@ void StaticData::GetObjectivesData() {
 }
 
 void StaticData::PopulateBannedWords() {
-    try {
-        BannedWords = readAssetList<std::string>("ProfanitiesJSON", false);
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("StaticData.PopulateBannedWords() - ") + e.what());
-    }
+    // Returns at once; the list fills on the main thread in a later frame and
+    // stays empty when the load fails.
+    MainThreadQueue::Instance().Post([] {
+        try {
+            BannedWords = readAssetList<std::string>("ProfanitiesJSON", false);
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("StaticData.PopulateBannedWords() - ") + e.what());
+        }
+    });
 }
 
 void StaticData::PopulateDefaultColours() {

@@ -87,6 +87,8 @@ public:
     // The objective records are not built yet (std::logic_error).
     static void GetObjectivesData();
     // Loads the banned words; a failure is logged and leaves the list as is.
+    // Starts the load of the banned words and returns at once; the list
+    // fills in a later frame (the main-thread queue).
     static void PopulateBannedWords();
     static void PopulateDefaultColours();
 
@@ -113,6 +115,29 @@ public:
     static const CosmeticKitData* GetCosmeticKitDataByID(std::int32_t id);
     // Sets every colour's alpha to 1, in place.
     static void ResetAlphaForColours(std::vector<Color>& colours);
+
+    // Pack lookup in the pack container of the packs reply (PackLookup.cpp).
+    // A full pack ID is "<type>#<tier>#<id>".
+    static std::vector<std::string> ConvertPackIDToStringArray(const std::string& packID);
+    // None for an ID of fewer than three fields.
+    static std::optional<nlohmann::json> GetPackDataFromFullPackID(const std::string& packID);
+    // The first pack of the type's list whose "SK" is "Pack#<tier>#<id>";
+    // none for no type, another type, or no such pack.
+    static std::optional<nlohmann::json> GetPackDataByTypeAndID(const std::optional<std::string>& type,
+                                                                const std::string& tier, const std::string& id);
+    // The chance in percent (0 to 99) of at least one card of each card type
+    // that the slot's odds tables name.
+    static std::map<std::int32_t, float> GetCardPercentages(const nlohmann::json& slot);
+    // The same for the pack's first slot; empty for a missing pack or one
+    // without slots.
+    static std::map<std::int32_t, float> GetCardPercentages(const std::optional<std::string>& type,
+                                                            const std::string& tier, const std::string& id);
+    static std::map<std::int32_t, std::int32_t> GetPackContent(const std::optional<std::string>& type,
+                                                               const std::string& tier, const std::string& id);
+    // Nothing of the pack is counted: always empty.
+    static std::map<std::int32_t, std::int32_t> GetNonCardPackContent(const std::optional<std::string>& type,
+                                                                      const std::string& tier, const std::string& id,
+                                                                      std::int32_t packObtainType);
 };
 
 }  // namespace GVX

@@ -9,6 +9,7 @@
 #include "app/players/PlayerData.h"
 #include "app/records/CardConstants.h"
 #include "app/records/InternetHandler.h"
+#include "app/records/TimedPack.h"
 #include "app/records/UIConstants.h"
 #include "me/geometry/meConst.h"
 
@@ -48,8 +49,10 @@ GVX_SIGNAL_EVENT(StadiumNameChanged);
 GVX_SIGNAL_EVENT(UpdateBadgeKit);
 GVX_SIGNAL_EVENT(UpdateDivisionInfo);
 GVX_SIGNAL_EVENT(UpdateDivisionSlider);
+GVX_SIGNAL_EVENT(UpdateMatchPacks);
 GVX_SIGNAL_EVENT(UpdateNameplate);
 GVX_SIGNAL_EVENT(UpdateObjectives);
+GVX_SIGNAL_EVENT(UpdateSeasonPass);
 GVX_SIGNAL_EVENT(UpdateShopNotifications);
 GVX_SIGNAL_EVENT(UpdateTranslations);
 
@@ -447,6 +450,61 @@ public:
 
 protected:
     void DescribeFields(FieldList& f) const override { f("LoadingText", LoadingText); }
+};
+
+// The sale modal's option record: emitting it opens the modal. Times are
+// milliseconds after the Unix epoch.
+class ShopSaleModalOpts : public EventBase {
+public:
+    std::string Header;
+    std::string Description;
+    std::int64_t SaleStartTime = 0;
+    std::int64_t SaleEndTime = 0;
+    std::string ProductImage;
+    std::string BackgroundImage;
+
+    ShopSaleModalOpts(std::string header, std::string description, std::int64_t start, std::int64_t end,
+                      std::string productImage, std::string backgroundImage)
+        : Header(std::move(header)), Description(std::move(description)), SaleStartTime(start), SaleEndTime(end),
+          ProductImage(std::move(productImage)), BackgroundImage(std::move(backgroundImage)) {}
+
+protected:
+    void DescribeFields(FieldList& f) const override {
+        f("Header", Header);
+        f("Description", Description);
+        f("SaleStartTime", SaleStartTime);
+        f("SaleEndTime", SaleEndTime);
+    }
+};
+
+// Opens the banned-word modal naming the field (its translation key).
+class BannedWordModalOpts : public EventBase {
+public:
+    std::string InputTranslationID;
+    explicit BannedWordModalOpts(std::string id) : InputTranslationID(std::move(id)) {}
+
+protected:
+    void DescribeFields(FieldList& f) const override { f("InputTranslationID", InputTranslationID); }
+};
+
+// A timed match pack landed in a slot (1-based).
+class PlayPackRecieved : public EventBase {
+public:
+    std::int32_t packslotKey;
+    explicit PlayPackRecieved(std::int32_t slot) : packslotKey(slot) {}
+
+protected:
+    void DescribeFields(FieldList& f) const override { f("packslotKey", packslotKey); }
+};
+
+// Opens the match-packs-full modal with the pack that found no slot.
+class MatchPacksFullOpts : public EventBase {
+public:
+    TimedPack packData;
+    explicit MatchPacksFullOpts(TimedPack pack) : packData(std::move(pack)) {}
+
+protected:
+    void DescribeFields(FieldList& f) const override { f("packData", packData.PackID); }
 };
 
 class UpdateNavBar : public EventBase {

@@ -1,5 +1,7 @@
 #include "app/players/PlayerData.h"
 
+#include "app/account/GVXMetaData.h"
+
 #include "app/data/StaticData.h"
 #include "platform/Debug.h"
 
@@ -9,7 +11,11 @@ namespace GVX {
 
 std::string PlayerData::ShortName() const {
     if (Forename.empty()) return Surname;
-    return Forename.substr(0, 1) + ". " + Surname;
+    // The whole first character: its UTF-8 lead byte and the continuation
+    // bytes after it ("Émile" gives "É").
+    std::size_t end = 1;
+    while (end < Forename.size() && (static_cast<unsigned char>(Forename[end]) & 0xC0) == 0x80) ++end;
+    return Forename.substr(0, end) + ". " + Surname;
 }
 
 std::string PlayerData::GetSurname(bool checkDuplicate) const {
@@ -22,8 +28,12 @@ std::string PlayerData::GetSurname(bool checkDuplicate) const {
 }
 
 std::int32_t PlayerData::GetMaxLevel() const {
-    throw std::logic_error("PlayerData.GetMaxLevel() - the card-type criteria of the server metadata are not "
-                           "available yet");
+    const auto& criteria = GVXMetaData::PlayerData.CardTypeCriteria;
+    const auto it = criteria.find(CardType);
+    if (it == criteria.end())
+        throw std::out_of_range("PlayerData.GetMaxLevel() - no card-type criteria for card type " +
+                                std::to_string(CardType));
+    return it->second.MaxLevel;
 }
 
 void PlayerData::SetDataPackData() {

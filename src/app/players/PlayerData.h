@@ -47,8 +47,8 @@ public:
     // another record of the dictionary has the same surname.
     std::string GetSurname(bool checkDuplicate) const;
     bool PlayerIsGoalKeeper() const { return (Position & 1) != 0; }
-    // The highest level of the card type; read from the server metadata's
-    // card-type criteria, which are not built yet (std::logic_error).
+    // The highest level of the card type in the server metadata's card-type
+    // criteria; std::out_of_range when they lack the card type.
     std::int32_t GetMaxLevel() const;
     std::int32_t GetDefaultLevelRating() const { return Rating; }
     float ApplyValueModification() const { return 0.0f; }

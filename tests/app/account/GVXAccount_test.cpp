@@ -204,8 +204,8 @@ nlohmann::ordered_json fullCustomerRecord() {
     doc["GVX_Cash"] = 1200;
     doc["GVX_Club"] = {{"Name", "Harbour Town"}, {"BadgeID", 3}};
     doc["SeasonalData"] = {{"Wins", 2}, {"Losses", 1}, {"Draws", 0}};
-    doc["GVX_CurrentSeason"] = {{"PointsEarned", 6}};
-    doc["GVX_PreviousSeason"] = {{"PointsEarned", 30}};
+    doc["GVX_CurrentSeason"] = {{"PointsEarned", 6}, {"MatchesPlayed", 1}};
+    doc["GVX_PreviousSeason"] = {{"PointsEarned", 30}, {"MatchesPlayed", 10}};
     doc["GVX_TrainingFacilityLevel"] = 2;
     doc["GVX_TrainingFacilityUpgradeTime"] = 1717243260000;
     doc["GVX_StadiumFacilityLevel"] = 3;
@@ -216,11 +216,12 @@ nlohmann::ordered_json fullCustomerRecord() {
     doc["GVX_NextFreeTrainingCardTime"] = 1717243320000;
     doc["GVX_Tactics"] = {{"lineUp", {12, -1}}};
     doc["GVX_Players"] = {{"12", Json::Write(card)}};
-    doc["GVX_Division"] = {{"DivisionID", 7}, {"TotalPoints", 40}};
+    doc["GVX_Division"] = {{"DivisionID", 7}, {"TotalPoints", 40}, {"MatchHistory", {0, 2}},
+                           {"PlayedGames", 2}, {"Wins", 1}, {"Draws", 1}, {"Losses", 0}, {"overallDivGames", 10}};
     doc["GVX_Packs"] = {{"Gold#SeasonPass#3", 2}};
-    doc["GVX_DivisionTrackedData"] = {{"7", {{"Champions", 1}}}};
+    doc["GVX_DivisionTrackedData"] = {{"7", {{"Champions", 1}, {"MidTables", 0}, {"Promotions", 2}, {"Relegations", 0}}}};
     doc["GVX_TimesInDivision"] = {{"7", 3}};
-    doc["GVX_LastFixtures"] = {{{"OpponentName", "Rovers"}, {"Result", 1}}};
+    doc["GVX_LastFixtures"] = {{{"opponentName", "Rovers"}, {"Result", 1}, {"goalsScored", 0}, {"goalsConceded", 2}}};
     doc["GVX_BattlePass"] = Json::Write(pass);
     doc["ExtraSlotPack"] = {{"PackID", 7}, {"ExpirationTime", 99}};
     doc["TimedPacks"] = {{"0", {{"PackID", "Bronze#Match#1"}, {"PackOpenTime", 0}}}, {"1", nullptr}};
@@ -481,7 +482,6 @@ TEST_F(GVXAccountTest, SortsFiltersAndCounts) {
     StaticData::PlayerDataDict.erase(3);
     EXPECT_THROW(account.GetPlayersByNationality(), std::out_of_range);
     EXPECT_THROW(account.NumPlayersFromLeague(1), std::out_of_range);
-    EXPECT_THROW(account.DivisionNumberNormalised(), std::logic_error);
     account.SetPlayers({});
     EXPECT_THROW(account.GetRandomPlayer(), std::out_of_range);
 }

@@ -7,6 +7,8 @@
 #include "support/LogCapture.h"
 #include "support/TempDataFolder.h"
 
+#include "platform/MainThreadQueue.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +21,8 @@ protected:
     void SetUp() override {
         ResetStaticData();
         ResetPreferencesAndLanguage();
+        // Work a load of an earlier test left for a later frame.
+        MainThreadQueue::Instance().Clear();
     }
     void TearDown() override { ResetStaticData(); }
 
@@ -64,6 +68,9 @@ TEST_F(StaticDataTest, TheShippedDataLoadsAndAnswersLookups) {
     ASSERT_TRUE(StaticData::CharacterPresetData);
     EXPECT_EQ(StaticData::CharacterPresetData->bodyToBeardLinks.size(), 4u);
     EXPECT_FALSE(StaticData::CharacterPresetData->GetPreset(0).values.empty());
+    // The banned words arrive in a later frame.
+    EXPECT_TRUE(StaticData::BannedWords.empty());
+    MainThreadQueue::Instance().RunPending();
     EXPECT_FALSE(StaticData::BannedWords.empty());
     EXPECT_EQ(StaticData::DefaultGVXColours, (std::vector<std::string>{"FF0000", "FFFFFF", "000000", "0026FF"}));
 }
@@ -154,6 +161,7 @@ TEST_F(StaticDataTest, BannedWordsThatFailToLoadDoNotStopStartUp) {
     data.remove("addressables/ProfanitiesJSON");
     StaticData::PopulateStaticData();
     EXPECT_TRUE(StaticData::DataLoaded);
+    MainThreadQueue::Instance().RunPending();
     EXPECT_TRUE(StaticData::BannedWords.empty());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("ProfanitiesJSON"), std::string::npos);

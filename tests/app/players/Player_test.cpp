@@ -1,3 +1,4 @@
+#include "app/account/GVXMetaData.h"
 #include "app/data/StaticData.h"
 #include "app/json/JsonFields.h"
 #include "app/players/Player.h"
@@ -29,6 +30,9 @@ protected:
 TEST_F(PlayerTest, NamesForDisplay) {
     EXPECT_EQ(record(1, 10, "Callum", "Reid").ShortName(), "C. Reid");
     EXPECT_EQ(record(1, 10, "", "Reid").ShortName(), "Reid");
+    // A first character of several bytes is kept whole.
+    EXPECT_EQ(record(1, 10, "\xC3\x89mile", "Roux").ShortName(), "\xC3\x89. Roux");
+    EXPECT_EQ(record(1, 10, "\xE6\x9D\x8E", "Wei").ShortName(), "\xE6\x9D\x8E. Wei");
     EXPECT_EQ(record(-1, 0, "Callum", "Reid").GetSurname(false), "Broken Player");
     EXPECT_EQ(record(-1, 0, "Callum", "Reid").GetSurname(true), "Broken Player");
     EXPECT_EQ(record(42, 10, "Callum", "").GetSurname(true), "42");
@@ -97,7 +101,26 @@ TEST_F(PlayerTest, CardTypesPositionsAndGroups) {
     EXPECT_EQ(p.GetAttributeGroup(static_cast<GroupedAttributes>(99)), p.GetDefaultAttributes());
     EXPECT_EQ(p.GetAttributeGroup(GroupedAttributes::GK).size(), 7u);
     EXPECT_EQ(p.GetAttributeGroup(GroupedAttributes::LongTech).size(), 15u);
-    EXPECT_THROW(p.GetMaxLevel(), std::logic_error);
+}
+
+TEST_F(PlayerTest, TheMaximumLevelComesFromTheCardTypeCriteria) {
+    GVXMetaData::PlayerData = {};
+    GVXMetaData::UpdateMetaData(
+        {{"GVXMetaData",
+          {{"PlayerData",
+            {{"CardTypeCriteria",
+              {{"1", {{"MaxLevel", 4}, {"TotalPlayerCount", 90}, {"LevelCriteria", {{{"RequiredAmount", 2}}}}}},
+               {"4", {{"MaxLevel", 7}}}}}}}}}});
+    auto p = record(1, 10, "Callum", "Reid");
+    p.CardType = 1;
+    EXPECT_EQ(p.GetMaxLevel(), 4);
+    p.CardType = 4;
+    EXPECT_EQ(p.GetMaxLevel(), 7);
+    p.CardType = 2;
+    EXPECT_THROW(p.GetMaxLevel(), std::out_of_range);
+    EXPECT_EQ(GVXMetaData::PlayerData.CardTypeCriteria.at(1).LevelCriteria.at(0).RequiredAmount, 2);
+    GVXMetaData::PlayerData = {};
+    GVXMetaData::Sections.clear();
 }
 
 TEST_F(PlayerTest, OwnedCardsReadTheirStaticRecord) {

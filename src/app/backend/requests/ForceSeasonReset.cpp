@@ -42,7 +42,9 @@ std::any ForceSeasonReset::ServerCallBack(const json& reply) {
     if (controller.CustomerDataHolder) controller.CustomerDataHolder->Userdata = record->Userdata;
     const auto& reset = reply.at("seasonResetData");
     if (auto it = reset.find("PlayerData"); it != reset.end()) ReplyApplication::RegisterPlayerData(*it);
-    controller.seasonEndData = reset;
+    SeasonEndData read;
+    Json::Read(reset, read);
+    controller.seasonEndData = std::move(read);
     return reset;
 }
 

@@ -18,6 +18,17 @@ void GetMatchReadyData::SetupServerCall() {
     ServerCallBase::SetupServerCall();
 }
 
+namespace {
+
+template <class T>
+T readAs(const nlohmann::json& value) {
+    T record;
+    Json::Read(value, record);
+    return record;
+}
+
+}  // namespace
+
 void GetMatchReadyData::ServerCallBack(const json& reply) {
     GVXAccount account;
     if (auto it = reply.find("updatedData"); it != reply.end() && !it->is_null()) AfterMatchBattlePassData = *it;
@@ -26,9 +37,11 @@ void GetMatchReadyData::ServerCallBack(const json& reply) {
     if (related != reply.end() && related->is_object()) {
         const auto& r = *related;
         if (auto it = r.find("updatedClub"); it != r.end()) account.SetClub(*it);
-        if (auto it = r.find("updateDivision"); it != r.end()) account.SetDivision(*it);
-        if (auto it = r.find("updatedFixtures"); it != r.end()) account.SetLastFixtures(*it);
-        if (auto it = r.find("updatedSeasonalData"); it != r.end()) account.SetSeasonalData(*it);
+        if (auto it = r.find("updateDivision"); it != r.end()) account.SetDivision(readAs<UsersDivision>(*it));
+        if (auto it = r.find("updatedFixtures"); it != r.end())
+            account.SetLastFixtures(readAs<std::vector<PastFixture>>(*it));
+        if (auto it = r.find("updatedSeasonalData"); it != r.end())
+            account.SetSeasonalData(readAs<SeasonalData>(*it));
         if (auto it = r.find("updatedTacticsPlayers"); it != r.end()) {
             std::vector<Player> players;
             Json::Read(*it, players);

@@ -14,7 +14,7 @@ StartFacilityLevelUpgrade::StartFacilityLevelUpgrade(std::int32_t purchaseType, 
     PostCallbackEvent = std::move(event);
     SetFireBaseEventParams("facilitiesUpgradeStarted",
                            std::map<std::string, std::string>{{"stadiumUpgrade", std::to_string(UpgradeLevel)},
-                                                              {"currentDivision", "Div_" + GVXAccount().Division().value("DivisionID", nlohmann::json(0)).dump()}});
+                                                              {"currentDivision", "Div_" + std::to_string(GVXAccount().Division().DivisionID)}});
 }
 
 void StartFacilityLevelUpgrade::Validate() {
