@@ -72,12 +72,21 @@ public:
     int TeamID() const { return teamID_; }
     void Populate(std::string name, std::string nameMedium, std::string nameShort, std::string logoFilename);
     void AddPlayer(MatchdayPlayer player) { players.push_back(std::move(player)); }
+    // The side's club colours (hexadecimal colour texts), apart from its kits.
+    void SetTeamColours(std::string primary, std::string secondary, std::string tertiary) {
+        primaryColour = std::move(primary);
+        secondaryColour = std::move(secondary);
+        tertiaryColour = std::move(tertiary);
+    }
 
     // The reason the team cannot be played, or none when it can.
     std::optional<std::string> ValidationError() const;
 
     std::string name, nameMedium, nameShort, logoFilename;
     MatchdayKit kit;
+    std::string primaryColour, secondaryColour, tertiaryColour;
+    int badgeID = 0;
+    int bannerID = 0;
     MatchdayManager manager;
     std::vector<MatchdayPlayer> players;
     MatchdayTactics tactics;

@@ -544,6 +544,16 @@ void MatchSceneController::checkReplay() {
 
 // ---- skipping and highlight windows ----
 
+int MatchSceneController::ShownPeriod() const {
+    const cState* shown = shownState();
+    return shown ? shown->currentPeriod : 0;
+}
+
+int MatchSceneController::ShownEngineState() const {
+    const cState* shown = shownState();
+    return shown ? shown->engineState : 0;
+}
+
 const cState* MatchSceneController::shownState() const {
     if (!engine_) return nullptr;
     const cMatch& m = *engine_->match;

@@ -54,6 +54,9 @@ public:
     void SetSpeedLevel(int level);
     static int ClampSpeedLevel(int level);
     int highlightMode() const { return highlightMode_; }
+    bool HighlightModeNone() const override { return highlightMode_ == HIGHLIGHT_NONE; }
+    int ShownPeriod() const override;
+    int ShownEngineState() const override;
     void SetHighlightMode(int mode) { highlightMode_ = mode; }
     // The match is played out quickly: highlight mode none, while no
     // quick-match highlight is showing.
