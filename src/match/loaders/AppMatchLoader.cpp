@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace ME {
 
@@ -168,8 +169,10 @@ std::string MatchDayLoaderGVX::GetRichColouredText(const std::string& text, Colo
     return "<color=#" + MatchdayColours::ColourToHex(colour) + a + ">" + text + "</color>";
 }
 
-Color MatchDayLoaderGVX::GetColorForExtraText() {
-    lerpVal += Time::deltaTime() * mod;
+Color MatchDayLoaderGVX::GetColorForExtraText() { return GetColorForExtraText(Time::deltaTime()); }
+
+Color MatchDayLoaderGVX::GetColorForExtraText(float frameTime) {
+    lerpVal += frameTime * mod;
     if (lerpVal > 1.0f) {
         lerpVal = 1.0f;
         mod = -1.0f;
@@ -183,7 +186,10 @@ Color MatchDayLoaderGVX::GetColorForExtraText() {
 
 std::string MatchDayLoaderGVX::ClockText(float playTime) {
     const double seconds = static_cast<double>(playTime) * static_cast<double>(cTimescale::TIMER_SCALE());
-    const long long whole = seconds > 0.0 ? static_cast<long long>(std::floor(seconds + 1e-6)) : 0;
+    // To the millisecond first, as a time span holds it: the single-precision
+    // scale leaves 120 play seconds a hair short of the hour.
+    const long long ms = seconds > 0.0 ? std::llround(seconds * 1000.0) : 0;
+    const long long whole = ms / 1000;
     char text[32];
     std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
     return text;
@@ -239,7 +245,14 @@ int MatchDayLoaderGVX::RatingDifference() const {
     if (oppTeamData.PlayerData)
         for (const auto& p : *oppTeamData.PlayerData)
             if (p) opponent += p->Rating;
-    for (const GVX::Player& p : GVX::GVXAccount().GetTacticsLineup()) user += p.GetLevelRating();
+    for (const GVX::Player& p : GVX::GVXAccount().GetTacticsLineup()) {
+        // A card without its static record adds nothing (and stops nothing).
+        try {
+            user += p.GetLevelRating();
+        } catch (const std::out_of_range& e) {
+            Debug::LogError(std::string("MatchDayLoaderGVX - ") + e.what());
+        }
+    }
     return static_cast<int>(std::llabs(opponent - user));
 }
 

@@ -73,6 +73,7 @@ public:
     static std::string GetRichColouredText(const std::string& text, Color colour);
     // Advances the added-time colour swing by the frame time and returns its colour.
     Color GetColorForExtraText();
+    Color GetColorForExtraText(float frameTime);
     // "M:SS" of a play time in whole match-clock minutes and seconds.
     static std::string ClockText(float playTime);
     // |opponent's rating sum - the user's line-up rating sum|.
