@@ -5,6 +5,7 @@
 #include "match/day/MatchdayKit.h"
 #include "match/day/MatchdayPlayer.h"
 #include "me/geometry/Ref.h"
+#include "me/setup/cTactics.h"
 
 #include <map>
 #include <optional>
@@ -29,9 +30,16 @@ public:
     int type = 0;  // 0 open play, 1 penalty, 4 own goal
 };
 
-// Cards and injuries of a side's players during the match, by player id.
+// The user's in-match tactics: cards and injuries of the side's players
+// during the match, by player id, and the change the tactics screen made.
 class MatchdayTactics {
 public:
+    // The changed tactics the next confirmation hands to the engine; none
+    // when nothing was changed.
+    Ref<cTactics> ModifiedMatchTactics;
+    // A confirmed change the engine has not brought on yet.
+    bool TacticsPending = false;
+
     void RecordYellowCard(int playerID) { ++yellowCards_[playerID]; }
     void RecordSendingOff(int playerID) { sentOff_.insert(playerID); }
     void RecordInjury(int playerID) { injured_.insert(playerID); }
