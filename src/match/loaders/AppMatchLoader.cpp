@@ -32,6 +32,21 @@ namespace {
 constexpr Color kYellow{1.0f, 0.93333334f, 0.0f, 1.0f};
 constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
+// One side in its club's kit: home and away kits alike (only home kits are
+// worn), the club colours, kit, badge and banner.
+void dress(MatchdayTeam& team, const std::string& name, const std::string& primary, const std::string& secondary,
+           const std::string& tertiary, const std::string& style, int kitID, int badgeID, int bannerID) {
+    team.Populate(name, name, name, "");
+    team.kit.SetHomeKits(primary, secondary);
+    team.kit.SetAwayKits(primary, secondary);
+    team.kit.SetHomeKitStyle(std::string_view(style));
+    team.kit.SetAwayKitStyle(std::string_view(style));
+    team.SetTeamColours(primary, secondary, tertiary);
+    team.kit.SetKitID(kitID);
+    team.badgeID = badgeID;
+    team.bannerID = bannerID;
+}
+
 }  // namespace
 
 MatchDayLoaderGVX::MatchDayLoaderGVX(GVX::ServerCallController* calls, AppMatchOverlay* overlay)
@@ -117,20 +132,12 @@ void MatchDayLoaderGVX::DressTeams() {
     MatchdayTeam* opponent = (userHome ? fixture->awayTeam : fixture->homeTeam).get();
     if (user) {
         AccountClubRecord club = AccountClubRecord::FromAccount();
-        user->Populate(club.Name, club.Name, club.Name, "");
         club.Kit.UpdateKit(club.Kit.HomeID);
         const AccountKit& kit = club.Kit;
-        user->kit.SetHomeKits(kit.HomePrimaryColour, kit.HomeSecondaryColour);
-        user->kit.SetAwayKits(kit.HomePrimaryColour, kit.HomeSecondaryColour);
-        user->kit.SetHomeKitStyle(std::string_view(kit.HomeKitStyle));
-        user->kit.SetAwayKitStyle(std::string_view(kit.HomeKitStyle));
-        user->SetTeamColours(kit.HomePrimaryColour, kit.HomeSecondaryColour, kit.HomeTertiaryColour);
-        user->kit.SetKitID(kit.HomeID);
-        user->badgeID = club.BadgeID;
-        user->bannerID = club.BannerID;
+        dress(*user, club.Name, kit.HomePrimaryColour, kit.HomeSecondaryColour, kit.HomeTertiaryColour,
+              kit.HomeKitStyle, kit.HomeID, club.BadgeID, club.BannerID);
     }
     if (opponent) {
-        opponent->Populate(oppTeamData.Name, oppTeamData.Name, oppTeamData.Name, "");
         GVX::TeamKitData kit = oppTeamData.Kit.value_or(GVX::TeamKitData{});
         std::string style;
         if (const GVX::CosmeticKitData* record = GVX::StaticData::GetCosmeticKitDataByID(kit.id)) {
@@ -143,14 +150,8 @@ void MatchDayLoaderGVX::DressTeams() {
             Debug::LogError("MatchDayLoaderGVX - the opponent's kit " + std::to_string(kit.id) +
                             " has no cosmetic record; its own colours are worn");
         }
-        opponent->kit.SetHomeKits(kit.PrimaryColour, kit.SecondaryColour);
-        opponent->kit.SetAwayKits(kit.PrimaryColour, kit.SecondaryColour);
-        opponent->kit.SetHomeKitStyle(std::string_view(style));
-        opponent->kit.SetAwayKitStyle(std::string_view(style));
-        opponent->SetTeamColours(kit.PrimaryColour, kit.SecondaryColour, kit.TertiaryColour);
-        opponent->kit.SetKitID(kit.id);
-        opponent->badgeID = oppTeamData.Badge ? oppTeamData.Badge->id : 0;
-        opponent->bannerID = oppTeamData.Banner ? oppTeamData.Banner->ID : 0;
+        dress(*opponent, oppTeamData.Name, kit.PrimaryColour, kit.SecondaryColour, kit.TertiaryColour, style, kit.id,
+              oppTeamData.Badge ? oppTeamData.Badge->id : 0, oppTeamData.Banner ? oppTeamData.Banner->ID : 0);
     }
     const std::string homeColour = fixture->homeTeam ? fixture->homeTeam->primaryColour : "";
     const std::string awayColour = fixture->awayTeam ? fixture->awayTeam->primaryColour : "";
