@@ -24,6 +24,11 @@ public:
     // viewer is shown; 0 and 0 before there is anything to show.
     virtual int ShownPeriod() const { return 0; }
     virtual int ShownEngineState() const { return 0; }
+    // Which break the open tactics stop is: half time, before extra time, in extra time.
+    struct BreakStops {
+        bool halfTime = false, extraTime = false, extraHalfTime = false;
+    };
+    virtual BreakStops ShownBreakStops() const { return {}; }
     // The server ended a tactics pause: the engine may run on.
     virtual void ServerPauseDone() {}
 

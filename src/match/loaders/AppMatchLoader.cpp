@@ -215,9 +215,21 @@ void MatchDayLoaderGVX::OnChangeView(const E::ChangeView& e) {
     namespace P = OverlayPart;
     for (const char* part : {P::TacticsScreen, P::OverviewScreen, P::BackgroundElements}) overlay_->SetActive(part, false);
     switch (e.matchview()) {
-    case MatchView::Tactics:
+    case MatchView::Tactics: {
         matchdayData.currentView = MatchView::Tactics;
+        // The score panel names the break the stop is.
+        MatchController* controller = seController();
+        const MatchController::BreakStops stops = controller ? controller->ShownBreakStops() : MatchController::BreakStops{};
+        if ((stops.halfTime || stops.extraTime || stops.extraHalfTime) && overlay_->IsActive(P::ClockText))
+            overlay_->SetActive(P::ClockText, false);
+        if (stops.halfTime) {
+            overlay_->SetActive(P::HalfTimeString, true);
+            if (matchdayData.Fixture() && matchdayData.Fixture()->hasSecondLeg) overlay_->SetActive(P::AggregateScore, false);
+            if (stops.extraTime) overlay_->SetActive(P::ExtraTimeString, true);
+            if (stops.extraHalfTime) overlay_->SetActive(P::ExtraHalfTimeString, true);
+        }
         break;
+    }
     case MatchView::Overview:
         overlay_->SetActive(P::OverviewScreen, true);
         overlay_->SetActive(P::BackgroundElements, true);

@@ -20,7 +20,6 @@ inline constexpr const char* TacticsScreen = "TacticsScreen";
 inline constexpr const char* OverviewScreen = "OverviewScreen";
 inline constexpr const char* BackgroundElements = "BackgroundElements";
 inline constexpr const char* SkipOverlay = "SkipOverlay";
-inline constexpr const char* OverviewPanel = "OverviewPanel";
 inline constexpr const char* PenaltyScore = "MatchDayTopPanel/ScorePanel/pen";
 inline constexpr const char* TacticsButton = "MatchControls/Tactics";
 inline constexpr const char* ClockText = "ScorePanel/Time";

@@ -120,6 +120,9 @@ public:
     // every change.
     bool tacticsAllowed() const { return tacticsAllowed_; }
     bool halfTimeTacticsShown() const { return halfTimeTacticsShown_; }
+    BreakStops ShownBreakStops() const override {
+        return {halfTimeTacticsShown_, extraTimeTacticsShown_, extraHalfTimeTacticsShown_};
+    }
 
     // ---- skipping ----
     // Why the viewer may cut the stretch shown short. Only the referee's

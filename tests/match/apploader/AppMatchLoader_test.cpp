@@ -34,7 +34,9 @@ public:
     int period = 0;
     int state = 0;
     bool none = false;
+    BreakStops stops;
     void StartSeController() override { ++starts; }
+    BreakStops ShownBreakStops() const override { return stops; }
     cSoccerEngine* SoccerEngine() override { return nullptr; }
     bool HighlightModeNone() const override { return none; }
     int ShownPeriod() const override { return period; }
@@ -342,6 +344,16 @@ TEST_F(AppLoaderTest, TheOverlayFollowsTheMatchDayEvents) {
     EXPECT_EQ(Preferences::GetInt("MatchView", -1), 1);
     EXPECT_EQ(context.currentView, MatchView::Overview);
     EXPECT_EQ(ui.selectedTabs, std::vector<std::string>{"2DPitch"});
+
+    // A half-time stop names itself on the score panel in place of the clock.
+    ui.SetActive(OverlayPart::ClockText, true);
+    controller.stops.halfTime = true;
+    context.events.Emit(ChangeView(MatchView::Tactics, false));
+    EXPECT_EQ(context.currentView, MatchView::Tactics);
+    EXPECT_FALSE(ui.IsActive(OverlayPart::ClockText));
+    EXPECT_TRUE(ui.IsActive(OverlayPart::HalfTimeString));
+    EXPECT_FALSE(ui.IsActive(OverlayPart::ExtraTimeString));
+    EXPECT_FALSE(ui.IsActive(OverlayPart::TacticsScreen) || ui.IsActive(OverlayPart::OverviewScreen));
 
     context.events.Emit(MatchPause(true, false));
     controller.none = true;
