@@ -18,6 +18,19 @@ public:
     virtual cSoccerEngine* SoccerEngine() = 0;
     // Rebuilds the player models from the engine's line-ups.
     virtual void UpdatePlayerVisuals() {}
+    // Whether the viewer watches without highlights (fast mode).
+    virtual bool HighlightModeNone() const { return false; }
+    // The period (0 first half ...) and the engine-state code of what the
+    // viewer is shown; 0 and 0 before there is anything to show.
+    virtual int ShownPeriod() const { return 0; }
+    virtual int ShownEngineState() const { return 0; }
+    // Which break the open tactics stop is: half time, before extra time, in extra time.
+    struct BreakStops {
+        bool halfTime = false, extraTime = false, extraHalfTime = false;
+    };
+    virtual BreakStops ShownBreakStops() const { return {}; }
+    // The server ended a tactics pause: the engine may run on.
+    virtual void ServerPauseDone() {}
 
     // Expires when this controller is destroyed.
     std::weak_ptr<const void> LifeToken() const { return life_; }

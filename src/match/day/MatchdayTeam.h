@@ -5,6 +5,7 @@
 #include "match/day/MatchdayKit.h"
 #include "match/day/MatchdayPlayer.h"
 #include "me/geometry/Ref.h"
+#include "me/setup/cTactics.h"
 
 #include <map>
 #include <optional>
@@ -29,9 +30,16 @@ public:
     int type = 0;  // 0 open play, 1 penalty, 4 own goal
 };
 
-// Cards and injuries of a side's players during the match, by player id.
+// The user's in-match tactics: cards and injuries of the side's players
+// during the match, by player id, and the change the tactics screen made.
 class MatchdayTactics {
 public:
+    // The changed tactics the next confirmation hands to the engine; none
+    // when nothing was changed.
+    Ref<cTactics> ModifiedMatchTactics;
+    // A confirmed change the engine has not brought on yet.
+    bool TacticsPending = false;
+
     void RecordYellowCard(int playerID) { ++yellowCards_[playerID]; }
     void RecordSendingOff(int playerID) { sentOff_.insert(playerID); }
     void RecordInjury(int playerID) { injured_.insert(playerID); }
@@ -72,12 +80,21 @@ public:
     int TeamID() const { return teamID_; }
     void Populate(std::string name, std::string nameMedium, std::string nameShort, std::string logoFilename);
     void AddPlayer(MatchdayPlayer player) { players.push_back(std::move(player)); }
+    // The side's club colours (hexadecimal colour texts), apart from its kits.
+    void SetTeamColours(std::string primary, std::string secondary, std::string tertiary) {
+        primaryColour = std::move(primary);
+        secondaryColour = std::move(secondary);
+        tertiaryColour = std::move(tertiary);
+    }
 
     // The reason the team cannot be played, or none when it can.
     std::optional<std::string> ValidationError() const;
 
     std::string name, nameMedium, nameShort, logoFilename;
     MatchdayKit kit;
+    std::string primaryColour, secondaryColour, tertiaryColour;
+    int badgeID = 0;
+    int bannerID = 0;
     MatchdayManager manager;
     std::vector<MatchdayPlayer> players;
     MatchdayTactics tactics;

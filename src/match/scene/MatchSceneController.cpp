@@ -12,7 +12,10 @@
 #include "me/flow/engineStates.h"
 #include "me/setup/EngineHooks.h"
 #include "me/setup/SeFixtureInfo.h"
+#include "me/setup/cInjuries.h"
 #include "me/setup/cMatchStats.h"
+#include "me/setup/cSquad.h"
+#include "me/setup/cTactics.h"
 #include "match/day/MatchdayConstants.h"
 #include "me/flow/SeController.h"
 #include "platform/Debug.h"
@@ -112,6 +115,9 @@ void MatchSceneController::resetMatchState() {
     tacticsAllowed_ = false;
     halfTimeTacticsShown_ = extraTimeTacticsShown_ = extraHalfTimeTacticsShown_ = false;
     breaksStopped_ = 0;
+    lastNotedTime_ = -1.0f;
+    liveNotes_.clear();
+    madeSub_ = false;
     completedFirstUpdate_ = false;
     time_ = 0.0f;
     timeScale_ = 1.0f;
@@ -260,6 +266,7 @@ void MatchSceneController::stepEngine() {
     }
     while (matchRunning_ && !driver_->reachedEnd() && driver_->nextStepTime() <= time_) {
         driver_->Step(onMessage, {}, false);
+        noteGeneratedStates();
         checkHalfTimeStop();
     }
 }
@@ -316,6 +323,32 @@ Routine MatchSceneController::ResumeAfterTactics() {
 
 void MatchSceneController::ConfirmTacticChanges() {
     if (!tacticsOpen_) return;
+    // The change the tactics screen made goes to the engine for the user's
+    // side; unchanged tactics leave the engine as it was.
+    if (MatchdayTactics* tactics = MatchdayContext::instance().GetUserTactics();
+        tactics && tactics->ModifiedMatchTactics && engine_) {
+        const Ref<cTactics> modified = std::move(tactics->ModifiedMatchTactics);
+        tactics->ModifiedMatchTactics = {};
+        if (!madeSub_ && modified->lineUp) {
+            const auto& lineUp = *modified->lineUp;
+            for (std::size_t i = 0; i < lineUp.size() && i < static_cast<std::size_t>(cTactics::LINEUP_SIZE); ++i)
+                if (lineUp[i] > 10) {
+                    madeSub_ = true;
+                    engine_->hooks.LogEvent("matchSubMade", {}, false);
+                    break;
+                }
+        }
+        const cSquad::cChanges result =
+            engine_->match->setTeamTactics(modified.get(), MatchdayContext::instance().GetUserTeamID());
+        if (result.success && result.hasChanges) {
+            tactics->TacticsPending = true;
+        } else if (!result.success) {
+            // The engine keeps the tactics in force; the screen hears why.
+            const std::string reason = !result.swapResult.success ? result.swapResult.reason : result.instResult.reason;
+            Debug::LogError("MatchSceneController - the tactics change was refused: " + reason);
+            MatchdayContext::instance().events.Emit(E::TacticsResult(false, reason));
+        }
+    }
     closeShownStops();
     StartCoroutine(ResumeAfterTactics());
 }
@@ -378,6 +411,73 @@ void MatchSceneController::announceTacticsAllowed() {
     if (allowed == tacticsAllowed_) return;
     tacticsAllowed_ = allowed;
     MatchdayContext::instance().events.Emit(E::TacticsAllowed(allowed));
+}
+
+// What the viewer reaches is announced once a state: the user's bookings,
+// injuries and sendings-off, the substitution icons, and the tactics in
+// force when a substitution is prepared. Reading only, so the match is the
+// same whoever listens.
+void MatchSceneController::noteGeneratedStates() {
+    const cMatch& m = *engine_->match;
+    const auto& history = m.stateHistory;
+    auto first = history.end();
+    while (first != history.begin() && (*(first - 1))->time > lastNotedTime_) --first;
+    for (auto it = first; it != history.end(); ++it) {
+        const cState& state = **it;
+        LiveNote note;
+        note.time = state.time;
+        note.engineState = state.engineState;
+        if (const cStateInfo* info = state.engineStateInfo.get()) {
+            note.side = info->tryTeam("team");
+            if (!note.side)
+                if (std::optional<std::int32_t> n = info->tryInt("team")) note.side = static_cast<TeamID>(*n);
+            note.playerNum = info->tryInt("playerNum").value_or(-1);
+        }
+        note.afterBreak = m.halfTimeRun;
+        liveNotes_.push_back(note);
+        lastNotedTime_ = state.time;
+    }
+}
+
+void MatchSceneController::announceLiveStates() {
+    const cState* shown = shownState();
+    if (!shown) return;
+    while (!liveNotes_.empty() && liveNotes_.front().time <= shown->time) {
+        const LiveNote note = liveNotes_.front();
+        liveNotes_.pop_front();
+        liveUpdate(note);
+    }
+}
+
+int MatchSceneController::playerIdOf(TeamID side, int number) const {
+    if (!fixture_ || !fixture_->fixtureInfo) return 0;
+    const auto& team = side == TeamID::HOME ? fixture_->fixtureInfo->home : fixture_->fixtureInfo->away;
+    if (!team || number < 0 || static_cast<std::size_t>(number) >= team->players.size()) return 0;
+    const auto& player = team->players[static_cast<std::size_t>(number)];
+    return player ? player->id : 0;
+}
+
+void MatchSceneController::liveUpdate(const LiveNote& note) {
+    MatchdayContext& context = MatchdayContext::instance();
+    cMatch& m = *engine_->match;
+    const int code = note.engineState;
+    const TeamID user = context.GetUserTeamID();
+    if (note.side && *note.side == user && note.playerNum >= 0) {
+        const int id = playerIdOf(user, note.playerNum);
+        // A red card is reported with the same event as a booking.
+        if (code == engineStates::YELLOW_CARD || code == engineStates::SECOND_YELLOW_CARD ||
+            code == engineStates::RED_CARD)
+            context.events.Emit(E::OnPlayerYellowCard(id));
+        if (code == engineStates::SENDING_OFF) context.events.Emit(E::OnPlayerSentOff(id));
+        if (cInjuries::isInjuryRecordState(code)) context.events.Emit(E::OnPlayerInjured(id));
+    }
+    const bool subPrepared =
+        code == engineStates::TACTICS_PREPARE || (code == engineStates::HALF_END_DEPART_END && note.afterBreak);
+    if (subPrepared) {
+        const Ref<cTactics> current = m.getTeamTactics(user, false);
+        context.events.Emit(E::OnConfirmTactics(current.get()));
+    }
+    context.events.Emit(E::ShowSubIcon(subPrepared && note.side == TeamID::HOME, subPrepared && note.side == TeamID::AWAY));
 }
 
 void MatchSceneController::finish() {
@@ -447,6 +547,8 @@ void MatchSceneController::Update() {
         endChecks();
         steps_.push_back("tactics-allowed");
         announceTacticsAllowed();
+        steps_.push_back("live-states");
+        announceLiveStates();
         steps_.push_back("replay");
         checkReplay();
     }
@@ -543,6 +645,16 @@ void MatchSceneController::checkReplay() {
 }
 
 // ---- skipping and highlight windows ----
+
+int MatchSceneController::ShownPeriod() const {
+    const cState* shown = shownState();
+    return shown ? shown->currentPeriod : 0;
+}
+
+int MatchSceneController::ShownEngineState() const {
+    const cState* shown = shownState();
+    return shown ? shown->engineState : 0;
+}
 
 const cState* MatchSceneController::shownState() const {
     if (!engine_) return nullptr;

@@ -18,10 +18,13 @@
 #include "match/day/MatchController.h"
 #include "match/MatchFrameDriver.h"
 #include "match/scene/MatchCutScenes.h"
+#include "me/geometry/meConst.h"
 #include "platform/scene/Component.h"
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +57,9 @@ public:
     void SetSpeedLevel(int level);
     static int ClampSpeedLevel(int level);
     int highlightMode() const { return highlightMode_; }
+    bool HighlightModeNone() const override { return highlightMode_ == HIGHLIGHT_NONE; }
+    int ShownPeriod() const override;
+    int ShownEngineState() const override;
     void SetHighlightMode(int mode) { highlightMode_ = mode; }
     // The match is played out quickly: highlight mode none, while no
     // quick-match highlight is showing.
@@ -114,6 +120,9 @@ public:
     // every change.
     bool tacticsAllowed() const { return tacticsAllowed_; }
     bool halfTimeTacticsShown() const { return halfTimeTacticsShown_; }
+    BreakStops ShownBreakStops() const override {
+        return {halfTimeTacticsShown_, extraTimeTacticsShown_, extraHalfTimeTacticsShown_};
+    }
 
     // ---- skipping ----
     // Why the viewer may cut the stretch shown short. Only the referee's
@@ -243,6 +252,21 @@ private:
     void stepEngine();
     void endChecks();
     void announceTacticsAllowed();
+    // What the announcements need of a state, noted as it is generated: the
+    // engine frees old states, in fast mode before the display reaches them.
+    struct LiveNote {
+        float time = 0.0f;
+        int engineState = 0;
+        std::optional<TeamID> side;
+        int playerNum = -1;
+        bool afterBreak = false;  // a break state once the break was released
+    };
+    void noteGeneratedStates();
+    // Every state that reached the display since the last frame, in order.
+    void announceLiveStates();
+    void liveUpdate(const LiveNote& note);
+    // The match-day player id of a side's line-up number; 0 when the record has none.
+    int playerIdOf(TeamID side, int number) const;
     void finish();
     void checkHalfTimeStop();
     void resume();
@@ -297,6 +321,9 @@ private:
     bool extraTimeTacticsShown_ = false;
     bool extraHalfTimeTacticsShown_ = false;
     int breaksStopped_ = 0;
+    float lastNotedTime_ = -1.0f;  // the start of the newest state noted
+    std::deque<LiveNote> liveNotes_;
+    bool madeSub_ = false;
     float time_ = 0.0f;
     float deltaTime_ = 0.0f;
     float timeScale_ = 1.0f;

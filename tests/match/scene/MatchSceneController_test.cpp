@@ -9,6 +9,8 @@
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/SeController.h"
 #include "me/flow/cSoccerEngine.h"
+#include "me/setup/cMatchStats.h"
+#include "me/setup/cTactics.h"
 #include "me/setup/MatchdayData.h"
 #include "platform/Clock.h"
 #include "match/day/MatchdayConstants.h"
@@ -180,8 +182,8 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     const std::vector<std::string> normal(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
     EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "step-engine",
-                                                "skip-and-highlights", "match-end", "tactics-allowed", "replay",
-                                                "first-update"}));
+                                                "skip-and-highlights", "match-end", "tactics-allowed", "live-states",
+                                                "replay", "first-update"}));
     // Before the kick-off, outside its highlight windows, the top level runs
     // at 4; after it at 9999.
     auto between = [&] { return !controller->inHighlightWindow(); };
@@ -202,8 +204,8 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     const std::vector<std::string> fast(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
     EXPECT_EQ(fast, (std::vector<std::string>{"kick-off", "live-time", "live-stats", "time-scale", "step-engine",
-                                              "skip-and-highlights", "match-end", "tactics-allowed", "replay",
-                                              "first-update"}));
+                                              "skip-and-highlights", "match-end", "tactics-allowed", "live-states",
+                                              "replay", "first-update"}));
     EXPECT_NEAR(controller->MatchTime() - before, MatchSceneController::QUICK_MATCH_TIMESTEPS, 1e-3);
 }
 
@@ -637,3 +639,134 @@ TEST_F(ControllerScene, EachMatchStartsAfreshAndVisualDrawsLeaveTheEngineAlone) 
     EXPECT_GT(controller->MatchTime(), 0.0f);
     EXPECT_GT(controller->sunAngles()[0], 0.0f);
 }
+
+// What reaches the display is announced once a state: every booking and
+// injury of the user's side (either side) as the match statistics
+// hold them, with the match-day player ids, and the substitution icons. The
+// match is the runner's all the same.
+TEST_F(ControllerScene, TheUsersCardsAndInjuriesAreAnnouncedFromTheStatesOnDisplay) {
+    struct Heard {
+        std::vector<int> cards, injuries, sentOff;
+        int icons = 0, iconsOn = 0, confirms = 0;
+        void OnCard(const MatchdayEvent::OnPlayerYellowCard& e) { cards.push_back(e.playerID()); }
+        void OnInjury(const MatchdayEvent::OnPlayerInjured& e) { injuries.push_back(e.playerID()); }
+        void OnSentOff(const MatchdayEvent::OnPlayerSentOff& e) { sentOff.push_back(e.playerID()); }
+        void OnIcon(const MatchdayEvent::ShowSubIcon& e) {
+            ++icons;
+            iconsOn += e.showHomeIcon() || e.showAwayIcon();
+        }
+        void OnConfirm(const MatchdayEvent::OnConfirmTactics& e) { confirms += e.tactics() != nullptr; }
+    };
+    // Seed 16 books an away player (`me-match --seed 16 --hash --unattended`).
+    struct Case {
+        int seed;
+        std::uint64_t hash;
+        TeamID user;
+    } cases[] = {{16, 0xed136e8fd7235f88ULL, TeamID::AWAY},
+                 {16, 0xed136e8fd7235f88ULL, TeamID::HOME},
+                 {7, RUNNER_HASH_SEED_7, TeamID::HOME},
+                 {1, 0xfb34fb1cabe0e3d0ULL, TeamID::AWAY}};
+    int cardsSeen = 0;
+    for (const auto& [seed, hash, user] : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed << " user " << static_cast<int>(user));
+        FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
+        startMatch(seed, 5, MatchSceneController::HIGHLIGHT_NONE);
+        context.SetIsHomeTeam(user == TeamID::HOME);
+        Heard heard;
+        context.events.AddListener(&heard, &Heard::OnCard);
+        context.events.AddListener(&heard, &Heard::OnInjury);
+        context.events.AddListener(&heard, &Heard::OnSentOff);
+        context.events.AddListener(&heard, &Heard::OnIcon);
+        context.events.AddListener(&heard, &Heard::OnConfirm);
+        ASSERT_TRUE(playToEnd(1.0 / 30.0, 2'000'000, true, 5));
+        EXPECT_EQ(controller->TraceHash(), hash);
+        const cMatchStats& stats = *controller->SoccerEngine()->matchStats;
+        const cTeamStats& home = stats.teams.at(user);
+        const auto& players = (user == TeamID::HOME ? context.GetFixtureInfoData()->home
+                                                    : context.GetFixtureInfoData()->away)->players;
+        // Each booked player once per card, red cards included.
+        std::vector<int> expectedCards;
+        for (int n : home.ycIDs)
+            for (std::size_t k = 0; k < home.ycInfo[static_cast<std::size_t>(n)]->size(); ++k)
+                expectedCards.push_back(players[static_cast<std::size_t>(n)]->id);
+        for (int n : home.rcIDs)
+            if (std::find(home.ycIDs.begin(), home.ycIDs.end(), n) == home.ycIDs.end())
+                expectedCards.push_back(players[static_cast<std::size_t>(n)]->id);
+        std::vector<int> cards = heard.cards;
+        std::sort(cards.begin(), cards.end());
+        std::sort(expectedCards.begin(), expectedCards.end());
+        EXPECT_EQ(cards, expectedCards);
+        std::vector<int> injured;
+        for (int n : home.injIDs) injured.push_back(players[static_cast<std::size_t>(n)]->id);
+        EXPECT_EQ(heard.injuries, injured);
+        EXPECT_GT(heard.icons, 100);  // every state, icons off outside substitutions
+        EXPECT_LE(heard.iconsOn, heard.confirms);
+        cardsSeen += static_cast<int>(heard.cards.size());
+        context.events.RemoveListener(&heard, &Heard::OnCard);
+        context.events.RemoveListener(&heard, &Heard::OnInjury);
+        context.events.RemoveListener(&heard, &Heard::OnSentOff);
+        context.events.RemoveListener(&heard, &Heard::OnIcon);
+        context.events.RemoveListener(&heard, &Heard::OnConfirm);
+    }
+    EXPECT_EQ(cardsSeen, 1);  // seed 16's booking, heard by its side alone
+}
+
+// A change the tactics screen made goes to the engine for the user's side
+// when the stop is confirmed: the engine holds it as the side's pending
+// change, the match-day tactics mark it pending, and the screen's copy is
+// used up. Confirmed unchanged, the match stays the runner's (above).
+TEST_F(ControllerScene, ATacticsChangeConfirmedAtHalfTimeGoesToTheEngine) {
+    startMatch(7, 5, MatchSceneController::HIGHLIGHT_NONE);
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return controller->tacticsOpen(); }, 200'000, 1.0 / 30.0));
+    cMatch& m = *controller->SoccerEngine()->match;
+    Ref<cTactics> change = m.getTeamTactics(TeamID::HOME, true);
+    ASSERT_TRUE(change->lineUp);
+    std::swap((*change->lineUp)[10], (*change->lineUp)[11]);  // a substitute comes on
+    const std::vector<std::int32_t> wanted(change->lineUp->begin(), change->lineUp->end());
+    context.GetUserTactics()->ModifiedMatchTactics = change;
+    struct Results {
+        std::vector<std::string> refused;
+        void On(const MatchdayEvent::TacticsResult& e) { refused.push_back(e.message()); }
+    } results;
+    context.events.AddListener(&results, &Results::On);
+    controller->ConfirmTacticChanges();
+    context.events.RemoveListener(&results, &Results::On);
+    EXPECT_EQ(results.refused, std::vector<std::string>{});
+    EXPECT_TRUE(context.GetUserTactics()->TacticsPending);
+    EXPECT_FALSE(context.GetUserTactics()->ModifiedMatchTactics);
+    const Ref<cTactics> pending = m.getTeamTactics(TeamID::HOME, false);
+    EXPECT_TRUE(pending->pending);
+    ASSERT_TRUE(pending->lineUp);
+    EXPECT_EQ(std::vector<std::int32_t>(pending->lineUp->begin(), pending->lineUp->end()), wanted);
+    // The other side is left alone.
+    EXPECT_FALSE(m.getTeamTactics(TeamID::AWAY, false)->pending);
+    ASSERT_TRUE(playToEnd(1.0 / 30.0, 2'000'000, true, 5));
+}
+
+// A change the engine refuses (two players on one position) is reported to
+// the tactics screen and leaves the side's tactics as they were.
+TEST_F(ControllerScene, ARefusedTacticsChangeIsReportedAndChangesNothing) {
+    startMatch(7, 5, MatchSceneController::HIGHLIGHT_NONE);
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return controller->tacticsOpen(); }, 200'000, 1.0 / 30.0));
+    cMatch& m = *controller->SoccerEngine()->match;
+    Ref<cTactics> change = m.getTeamTactics(TeamID::HOME, true);
+    (*change->lineUp)[3] = (*change->lineUp)[4];
+    context.GetUserTactics()->ModifiedMatchTactics = change;
+    struct Results {
+        std::vector<bool> valid;
+        void On(const MatchdayEvent::TacticsResult& e) { valid.push_back(e.isValid()); }
+    } results;
+    context.events.AddListener(&results, &Results::On);
+    {
+        QuietLog quietAgain;
+        controller->ConfirmTacticChanges();
+    }
+    context.events.RemoveListener(&results, &Results::On);
+    EXPECT_EQ(results.valid, std::vector<bool>{false});
+    EXPECT_FALSE(context.GetUserTactics()->TacticsPending);
+    EXPECT_FALSE(m.getTeamTactics(TeamID::HOME, false)->pending);
+    ASSERT_TRUE(playToEnd(1.0 / 30.0, 2'000'000, true, 5));
+    EXPECT_EQ(controller->TraceHash(), RUNNER_HASH_SEED_7);
+}
+
+
