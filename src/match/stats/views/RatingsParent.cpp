@@ -105,7 +105,8 @@ void RatingsParent::ShowRow(RatingsTableElement& e, const RatingsTable::Row& row
         e.playerName->text = row.name;
         e.playerName->color = row.card == Card::None ? WHITE : row.card == Card::Yellow ? YELLOW : RED;
     }
-    if (e.ratingStarText) {
+    // A rating cell keeps its text and colour until the rating it shows changes.
+    if (e.ratingStarText && e.ratingStarText->text != row.rating) {
         e.ratingStarText->text = row.rating;
         e.ratingStarText->color = row.rating == EMPTY_STAT_STRING
                                       ? WHITE

@@ -96,6 +96,9 @@ TEST_F(RatingsParentTest, EachRowShowsItsPlayersRatingFitnessMinutesAndMarkers) 
     RatingsTableElement* fourteen = ratings->Row(TeamID::HOME, 14);
     EXPECT_TRUE(shown(fourteen->subTimeOn));
     EXPECT_EQ(fourteen->subTimeOn->text, "66");
+    // A starter whose rating has not moved keeps the text and colour the row was loaded with.
+    EXPECT_EQ(ratings->Row(TeamID::HOME, 5)->ratingStarText->text, "6");
+    EXPECT_EQ(ratings->Row(TeamID::HOME, 5)->ratingStarText->color, (Color{1, 1, 1, 1}));
     RatingsTableElement* bench = ratings->Row(TeamID::HOME, 15);
     EXPECT_EQ(bench->ratingStarText->text, "-");
     EXPECT_EQ(bench->ratingStarText->color, (Color{1, 1, 1, 1}));
