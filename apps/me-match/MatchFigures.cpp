@@ -71,8 +71,12 @@ public:
     stats::MatchStatisticsStep step;
     std::array<int, 2> corners{};
 
+    // The match hands over the state it stood at before each message, so a
+    // state can come again after a rollback: each is processed once.
     void ProcessStatChanges(ME::cState* state) override {
-        if (state && state->engineState == ME::engineStates::CORNER && state->stateCount > lastCorner) {
+        if (!state || state->time <= lastTime) return;
+        lastTime = state->time;
+        if (state->engineState == ME::engineStates::CORNER && state->stateCount > lastCorner) {
             lastCorner = state->stateCount;
             int homeDirection = 1;
             auto it = state->teams.find(TeamID::HOME);
@@ -85,6 +89,7 @@ public:
 
 private:
     int lastCorner = -1;
+    float lastTime = -std::numeric_limits<float>::infinity();
 };
 
 void CountEvents(MatchFigures& out) {
@@ -213,6 +218,8 @@ MatchFigures FigureRecorder::Finish() {
         stats::RatingsTable table;
         for (auto& kept : kept_->messages) received.Receive(std::move(kept.second));
         kept_->messages.clear();
+        // No later message brings the state the last one made.
+        if (!match.stateHistory.empty()) recorder.ProcessStatChanges(match.stateHistory.back().get());
         stats::MatchEventManager::Instance().EventWaitingRoom(std::numeric_limits<float>::max(), 0.0f);
         out.recorded = true;
         CountEvents(out);

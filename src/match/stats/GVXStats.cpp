@@ -8,7 +8,8 @@
 namespace stats {
 
 void GVXStats::ProcessStatChanges(ME::cState* state) {
-    if (!state) return;
+    if (!state || state->time <= lastTime_) return;
+    lastTime_ = state->time;
     MatchEventManager& manager = MatchEventManager::Instance();
     const float timeNow = state->time;
     if (state->stateCount > 0) {
@@ -16,6 +17,10 @@ void GVXStats::ProcessStatChanges(ME::cState* state) {
         if (engineState == ME::engineStates::GOAL) GoalCredit::RecordGoal(*state);
     }
     manager.EventWaitingRoom(timeNow, 0.0f);
+}
+
+void GVXStats::ProcessLastState(const ME::cMatch& match) {
+    if (!match.stateHistory.empty()) ProcessStatChanges(match.stateHistory.back().get());
 }
 
 }  // namespace stats

@@ -6,7 +6,15 @@
 // into the state for the rest of the client, and counts waiting events with
 // no delay. A client match is given it as its statistics recorder; it reads
 // the match's ball at the received state's time.
+//
+// The match hands its recorder the state it stood at before it read a
+// message, so the state a message makes reaches the recorder with the next
+// message, and after a rollback an older state comes again. Each state is
+// therefore processed once, in time order, and ProcessLastState takes the
+// state the last message made, which no later message brings.
 #include "me/flow/cMatch.h"
+
+#include <limits>
 
 namespace stats {
 
@@ -16,6 +24,11 @@ public:
     int engineState = 0;
 
     void ProcessStatChanges(ME::cState* currentState) override;
+    // The match's newest saved state, unless it was processed already.
+    void ProcessLastState(const ME::cMatch& match);
+
+private:
+    float lastTime_ = -std::numeric_limits<float>::infinity();
 };
 
 }  // namespace stats

@@ -5,6 +5,7 @@
 #include "match/stats/GlobalStats.h"
 #include "match/stats/MatchEvents.h"
 #include "match/stats/StatsMatch.h"
+#include "match/stats/StatsPostMatchDataStore.h"
 #include "match/stats/TeamPlayerChangeMoniter.h"
 #include "me/flow/cMatch.h"
 #include "me/player/cPlayer.h"
@@ -59,6 +60,7 @@ void MatchEventManager::StartMatch() {
     GlobalStats::Instance().OnMatchStart();
     RecordLineupHomeLink();
     InitPossessionCacheDictionaries();
+    StatsPostMatchDataStore::InitData();
 }
 
 void MatchEventManager::CleanupAfterManyMatches() {

@@ -2,9 +2,20 @@
 
 namespace stats {
 
+namespace {
+constexpr float PITCH_LENGTH = 104.0f;
+float thirdBoundary(int n) {
+    const float third = PITCH_LENGTH / 3.0f;
+    return -PITCH_LENGTH / 2.0f + static_cast<float>(n) * third;
+}
+}  // namespace
+
+float PitchThirds::XOfFirstThird() { return thirdBoundary(1); }
+float PitchThirds::XOfSecondThird() { return thirdBoundary(2); }
+
 int PitchThirds::GetPitchThird(float x) {
-    if (x < -17.333332f) return 1;
-    if (x < 17.333336f) return 2;
+    if (x < XOfFirstThird()) return 1;
+    if (x < XOfSecondThird()) return 2;
     return 3;
 }
 

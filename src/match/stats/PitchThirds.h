@@ -7,7 +7,12 @@ namespace stats {
 
 class PitchThirds {
 public:
-    // 1 (x < -17.333332), 2 (x < 17.333336) or 3.
+    // The x where the first and the second third end: a third of the
+    // 104 m length from the -x goal line, worked out in single precision
+    // (-17.333332 and 17.333336). Every thirds test reads these.
+    static float XOfFirstThird();
+    static float XOfSecondThird();
+    // 1 (x < XOfFirstThird), 2 (x < XOfSecondThird) or 3.
     static int GetPitchThird(float x);
     // 1 (y > 13), 2 (-13 < y <= 13) or 3 (y <= -13).
     static int GetPitchSegment(float y);

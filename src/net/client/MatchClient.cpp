@@ -125,6 +125,7 @@ bool MatchClient::LoadMatchdayData(ClientPlug& plug, ME::EngineMatchRecord& reco
         controller_.reset();
         return false;
     }
+    engine_->match->statRecorder = &statRecorder_;
     plug.match = engine_->match.get();
     return true;
 }

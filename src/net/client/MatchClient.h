@@ -10,6 +10,7 @@
 // little-endian length followed by its bytes, in the order applied.
 #include "match/record/EngineMatchRecord.h"
 #include "me/flow/SeController.h"
+#include "match/stats/GVXStats.h"
 #include "me/flow/cSoccerEngine.h"
 #include "net/ClientPlug.h"
 #include "net/client/VexoNetworkManager.h"
@@ -80,6 +81,8 @@ private:
     std::string userId_;
     std::optional<ME::EngineMatchRecord> record_;
     std::unique_ptr<ME::SeController> controller_;
+    // The statistics recorder of the received states; outlives the engine.
+    stats::GVXStats statRecorder_;
     std::unique_ptr<ME::cSoccerEngine> engine_;
     bool started_ = false;
     std::set<std::int32_t> answeredPauses_;

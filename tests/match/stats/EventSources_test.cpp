@@ -1,6 +1,7 @@
 // The sources of recorded events beside the engine: the goal credit, the
 // dribble tracker and the team composition monitor.
 #include "match/stats/DribbleMoniter.h"
+#include "match/stats/GVXStats.h"
 #include "match/stats/GoalCredit.h"
 #include "match/stats/MatchEventManager.h"
 #include "match/stats/MatchEvents.h"
@@ -138,3 +139,36 @@ TEST(TeamPlayerChangeMoniter, ReportsOnlyPlayersNewlyOnThePitch) {
 }
 
 }  // namespace
+
+// The match hands its recorder the state it stood at before each message:
+// a state comes again after a rollback, and the last message's state only
+// through ProcessLastState.
+TEST(GVXStats, EachStateOnceInTimeOrderAndTheLastStateToo) {
+    StatsMatchFixture fixture;
+    stats::GVXStats recorder;
+    auto state = [](float time, int code) {
+        statstest::StateBuilder b;
+        b.state->time = time;
+        b.state->stateCount = 1;
+        b.state->engineState = code;
+        return b.state;
+    };
+    struct Step {
+        float time;
+        int code;
+        int seen;  // the engine state the recorder then holds
+    } steps[] = {{10.0f, 3, 3}, {5.0f, 7, 3}, {10.0f, 8, 3}, {12.0f, 4, 4}};
+    for (const Step& step : steps) {
+        recorder.ProcessStatChanges(state(step.time, step.code).get());
+        EXPECT_EQ(recorder.engineState, step.seen) << step.time;
+    }
+    ME::cMatch& match = fixture.match();
+    match.stateHistory.push_back(state(20.0f, 9));
+    recorder.ProcessLastState(match);
+    EXPECT_EQ(recorder.engineState, 9);
+    // A waiting event is counted by the next state only; the last one is not processed twice.
+    MatchEventManager::Instance().AddNewEvent(std::make_shared<stats::ClearanceEvent>(*state(20.0f, 9), stats::StatsVector{0, 0, 0}), true);
+    recorder.ProcessLastState(match);
+    EXPECT_EQ(MatchEventManager::Instance().WaitingCount(), 1u);
+    match.stateHistory.pop_back();
+}

@@ -143,6 +143,8 @@ TEST(MatchClient, JoinsPlaysTheStreamInOrderAndEnds) {
     run.server.fixture.SendBytesToClient(*run.server.host, run.server.player, WriteFixtureMessage(&record));
     ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::FixtureAccepted); }));
     ASSERT_NE(run.client.match(), nullptr);
+    // The received states have a statistics recorder: without one the engine refuses to decode them.
+    EXPECT_NE(run.client.match()->statRecorder, nullptr);
 
     run.server.call<Calls::StartMatch>();
     ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::UserMsgSetupComplete); }));

@@ -9,18 +9,12 @@ namespace stats {
 
 
 namespace {
-constexpr float PITCH_LENGTH = 104.0f;
 constexpr float BOX_FRONT = 35.5f;
 constexpr float BOX_HALF_WIDTH = 20.16f;
-// Worked out in single precision, as the boundaries are compared.
-float thirdBoundary(int n) {
-    const float third = PITCH_LENGTH / 3.0f;
-    return -52.0f + static_cast<float>(n) * third;
-}
 }  // namespace
 
-float PitchAreaCalculator::GetXOfFirstThird() { return thirdBoundary(1); }
-float PitchAreaCalculator::GetXOfSecondThird() { return thirdBoundary(2); }
+float PitchAreaCalculator::GetXOfFirstThird() { return PitchThirds::XOfFirstThird(); }
+float PitchAreaCalculator::GetXOfSecondThird() { return PitchThirds::XOfSecondThird(); }
 
 int PitchAreaCalculator::GetPitchThird(const Vector3& position) { return PitchThirds::GetPitchThird(position.x); }
 

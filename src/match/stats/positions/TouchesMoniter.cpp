@@ -79,8 +79,10 @@ void TouchesMoniter::KickBall(const cState& s) {
         collect(s.engineStateInfo.get(), stateInfo);
     }
     if (!IsNewTouch(s)) return;
-    // The working lists are refilled by the next state: the touch keeps copies.
-    ballTouches.push_back({s.prevBallPos, s.teamInPlay, s.playerOnBall, s.time, actionInfo, stateInfo});
+    // The working lists are refilled by the next state and the engine reuses
+    // the state's position vector: the touch keeps copies of both.
+    Ref<v3d> position = s.prevBallPos ? makeRef<v3d>(s.prevBallPos->vx, s.prevBallPos->vy, s.prevBallPos->vz) : nullptr;
+    ballTouches.push_back({std::move(position), s.teamInPlay, s.playerOnBall, s.time, actionInfo, stateInfo});
     hasLastTouch_ = true;
     lastTeam_ = s.teamInPlay;
     lastPlayer_ = s.playerOnBall;

@@ -23,6 +23,7 @@ using ME::TeamID;
 
 
 struct BallTouch {
+    // The ball where it was touched: the touch's own vector, not the state's.
     ME::Ref<ME::v3d> posOfTouch;
     TeamID teamTouch = TeamID::HOME;
     int teamMember = 0;

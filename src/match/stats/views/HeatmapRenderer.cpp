@@ -36,6 +36,19 @@ void HeatmapLoadIcon::HideIcon() {
 }
 bool HeatmapLoadIcon::shown() const { return cg && cg->alpha > 0.0f; }
 
+void HeatmapLoadIcon::SetHeatmapsRendering(std::function<void()> onMessageDisplayed) {
+    ShowIcon();
+    transform()->SetAsLastSibling();
+    OnMessageDisplayed = std::move(onMessageDisplayed);
+    StartCoroutine(ShowThenRun());
+}
+
+Routine HeatmapLoadIcon::ShowThenRun() {
+    co_await WaitForSeconds{0.1f};
+    if (OnMessageDisplayed) OnMessageDisplayed();
+    HideIcon();
+}
+
 HeatmapRenderer* HeatmapRenderer::Instance() {
     return FoundInScene(instance, true);
 }

@@ -6,7 +6,10 @@
 #include "match/stats/positions/HeatmapVisual.h"
 #include "me/geometry/meConst.h"
 #include "platform/render/Texture.h"
+#include "platform/Routine.h"
 #include "platform/scene/Component.h"
+
+#include <functional>
 
 #include <map>
 #include <memory>
@@ -29,7 +32,14 @@ public:
     void ShowIcon();
     void HideIcon();
     bool shown() const;
+    // Shows the icon in front of its siblings; 0.1 s later calls
+    // onMessageDisplayed (when set) and hides the icon.
+    void SetHeatmapsRendering(std::function<void()> onMessageDisplayed);
     ui::CanvasGroup* cg = nullptr;
+    std::function<void()> OnMessageDisplayed;
+
+private:
+    Routine ShowThenRun();
 };
 
 class HeatmapRenderer : public Component {

@@ -28,11 +28,6 @@ ui::Text* firstText(Transform* t) {
 }
 }  // namespace
 
-StatsKitColours& StatsKitColours::Current() {
-    static StatsKitColours colours;
-    return colours;
-}
-
 MatchEventRenderer* MatchEventRenderer::Instance() {
     return FoundInScene(instance, true);
 }

@@ -6,6 +6,7 @@
 // drawer per kind of recorded event draws an event; the layer remembers the
 // drawer that drew last so that its drawing can be taken away again.
 #include "match/stats/MatchEvent.h"
+#include "match/stats/StatsKitColours.h"
 #include "platform/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Vec2.h"
@@ -20,15 +21,6 @@ namespace stats {
 
 class MatchEventDrawrer;
 
-// The kit colours of the presented fixture; the match scene installs the
-// fixture's, these defaults stand in without one.
-struct StatsKitColours {
-    Color homeColour1{0.85f, 0.1f, 0.1f, 1};
-    Color homeKeeperColour{0.95f, 0.85f, 0.1f, 1};
-    Color awayColour1{0.1f, 0.3f, 0.9f, 1};
-    Color awayKeeperColour{0.1f, 0.8f, 0.3f, 1};
-    static StatsKitColours& Current();
-};
 
 class MatchEventRenderer : public Component {
 public:

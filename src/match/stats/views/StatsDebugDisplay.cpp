@@ -59,6 +59,7 @@ void StatsDebugDisplay::build() {
     closeStats = group("Close");
     statsScreen = group("Teams");
     eventsScreen = group("Events");
+    show(eventsScreen, false, false);  // the team page is the first one shown
     openStatsButton = button(openStats->transform(), "Stats", {8, -8});
     closeStatsButton = button(closeStats->transform(), "Hide", {8, -8});
     showStatsScreen = button(closeStats->transform(), "Teams", {156, -8});

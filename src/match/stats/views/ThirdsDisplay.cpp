@@ -1,5 +1,7 @@
 #include "match/stats/views/ThirdsDisplay.h"
 
+#include "match/stats/StatsPostMatchDataStore.h"
+
 #include "match/stats/views/FoundInScene.h"
 
 #include "match/stats/MatchEventManager.h"
@@ -29,11 +31,10 @@ ThirdsDisplay* ThirdsDisplay::Instance() {
 }
 
 void ThirdsDisplay::SetBarColours() {
-    const StatsKitColours& k = StatsKitColours::Current();
     for (ui::Image* home : {leftHomeBar, midHomeBar, rightHomeBar})
-        if (home) home->color = k.homeColour1;
+        if (home) home->color = StatsPostMatchDataStore::HomeColor;
     for (ui::Image* away : {leftAwayBar, midAwayBar, rightAwayBar})
-        if (away) away->color = k.awayColour1;
+        if (away) away->color = StatsPostMatchDataStore::AwayColor;
 }
 
 void ThirdsDisplay::HideThirdsData() {

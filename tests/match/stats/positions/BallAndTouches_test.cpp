@@ -95,3 +95,28 @@ TEST_F(BallTest, OneTouchPerChangeOfPlayerEachWithItsOwnTexts) {
     EXPECT_EQ(m->GetAllTouchesForPlayer(TeamID::HOME, 7), nullptr);  // the cache was built before
     EXPECT_EQ(m->GetMatchTouchesSequential().size(), 3u);
 }
+
+TEST_F(BallTest, ATouchKeepsWhereTheBallWasWhenTheEngineReusesTheVector) {
+    TouchesMoniter::CanRecordTouches = true;
+    TouchesMoniter* m = TouchesMoniter::Instance();
+    auto shared = makeRef<v3d>(10.0f, -4.0f, 0.5f);
+    auto s = stateOf(1, TeamID::HOME, 2, 1.0f);
+    s->playerWithBall = reinterpret_cast<cPlayer*>(0x1);
+    s->prevBallPos = shared;
+    m->KickBall(*s);
+    // The engine moves the same vector on for its next state.
+    shared->vx = -30.0f;
+    shared->vy = 12.0f;
+    auto next = stateOf(1, TeamID::AWAY, 5, 2.0f);
+    next->playerWithBall = reinterpret_cast<cPlayer*>(0x1);
+    next->prevBallPos = shared;
+    m->KickBall(*next);
+    const auto& all = m->GetMatchTouchesSequential();
+    ASSERT_EQ(all.size(), 2u);
+    ASSERT_TRUE(all[0].posOfTouch);
+    EXPECT_NE(all[0].posOfTouch.get(), shared.get());
+    EXPECT_EQ(all[0].posOfTouch->vx, 10.0f);
+    EXPECT_EQ(all[0].posOfTouch->vy, -4.0f);
+    EXPECT_EQ(all[0].posOfTouch->vz, 0.5f);
+    EXPECT_EQ(all[1].posOfTouch->vx, -30.0f);
+}

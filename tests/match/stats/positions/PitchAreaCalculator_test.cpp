@@ -1,4 +1,7 @@
+#include "match/stats/PitchThirds.h"
 #include "match/stats/positions/PitchAreaCalculator.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -35,4 +38,14 @@ TEST(PitchAreaCalculator, PenaltyBoxAndGoalDistanceFollowTheGoalDirection) {
     EXPECT_FLOAT_EQ(PitchAreaCalculator::GetDistanceToOppositionGoal({52, 0, 0}, 1), 0.0f);
     EXPECT_FLOAT_EQ(PitchAreaCalculator::GetDistanceToOppositionGoal({52, 0, 0}, -1), 104.0f);
     EXPECT_FLOAT_EQ(PitchAreaCalculator::GetDistanceToOppositionGoal({49, 4, 0}, 0), 5.0f);
+}
+
+// The event thirds, the possession tallies and the recorders' thirds share
+// one pair of boundaries: either side of each they answer alike.
+TEST(PitchAreaCalculator, EveryThirdsTestSharesOneBoundaryPair) {
+    EXPECT_EQ(PitchAreaCalculator::GetXOfFirstThird(), stats::PitchThirds::XOfFirstThird());
+    EXPECT_EQ(PitchAreaCalculator::GetXOfSecondThird(), stats::PitchThirds::XOfSecondThird());
+    for (float edge : {stats::PitchThirds::XOfFirstThird(), stats::PitchThirds::XOfSecondThird()})
+        for (float x : {std::nextafter(edge, -100.0f), edge, std::nextafter(edge, 100.0f)})
+            EXPECT_EQ(PitchAreaCalculator::GetPitchThird({x, 0, 0}), stats::PitchThirds::GetPitchThird(x)) << x;
 }

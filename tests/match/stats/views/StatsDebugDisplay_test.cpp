@@ -39,3 +39,36 @@ TEST_F(StatsDebug, HeatmapPageHasAButtonPerGridThatShowsItsPicture) {
     EXPECT_NE(StatsDebugDisplay::Instance(), nullptr);  // a new panel is made on the next request
     HeatmapController::Cleanup();
 }
+
+TEST_F(StatsDebug, ShowRoutesEachButtonToItsPageAndStartsHidden) {
+    HeatmapController::Instance().OnMatchStart();
+    StatsDebugDisplay* panel = StatsDebugDisplay::Instance();
+    ASSERT_NE(panel, nullptr);
+    panel->Show();
+    // Shown hidden: the open button's group only.
+    EXPECT_EQ(panel->openStats->alpha, 1.0f);
+    EXPECT_FALSE(panel->closeStats->gameObject()->activeSelf());
+    struct Click {
+        ui::Button* button;
+        float open, teams, events, heatmaps;
+        bool closeGroupActive;
+    } clicks[] = {
+        {panel->openStatsButton, 0, 1, 0, 0, true},
+        {panel->showEventsScreen, 0, 0, 1, 0, true},
+        {panel->showHeatmapScreen, 0, 0, 0, 1, true},
+        {panel->showStatsScreen, 0, 1, 0, 0, true},
+        {panel->closeStatsButton, 1, 1, 0, 0, false},
+    };
+    for (const Click& c : clicks) {
+        c.button->onClick.Invoke();
+        SCOPED_TRACE(c.button->gameObject()->name);
+        EXPECT_EQ(panel->openStats->alpha, c.open);
+        EXPECT_EQ(panel->statsScreen->alpha, c.teams);
+        EXPECT_EQ(panel->eventsScreen->alpha, c.events);
+        EXPECT_EQ(panel->heatmapPage->heatmapCanvasGroup->alpha, c.heatmaps);
+        EXPECT_EQ(panel->closeStats->gameObject()->activeSelf(), c.closeGroupActive);
+    }
+    panel->closeDebugScreen->onClick.Invoke();
+    FrameLoop::Instance().RunFrame();
+    HeatmapController::Cleanup();
+}

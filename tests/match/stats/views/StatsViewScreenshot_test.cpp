@@ -2,10 +2,15 @@
 // out on a 1280 x 720 screen, drawn by the renderer in a window of a virtual
 // X server and read back as pixels: the pitch, a shot's arrow where the
 // view put it, the ball heatmap's heat over the recorded spot (mirrored as
-// the views draw), and a mini view's pass arrow.
+// the views draw), a mini view's pass arrow, and the ratings tab's fitness
+// bar and injury marker.
 #include "match/stats/positions/HeatmapController.h"
 #include "match/stats/views/ArrowRenderer.h"
+#include "match/day/MatchdayColours.h"
 #include "match/stats/views/MiniStatsView.h"
+#include "match/stats/views/ProgressBar.h"
+#include "match/stats/views/RatingsParent.h"
+#include "match/stats/views/RatingsTableElement.h"
 #include "match/stats/views/StatsColourStore.h"
 #include "match/stats/views/StatsTextures.h"
 #include "platform/gl/GlRenderer.h"
@@ -14,9 +19,14 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/UiDrawBuilder.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/player/cPlayer.h"
+#include "me/setup/cMatchStats.h"
+#include "me/team/cTeam.h"
 #include "support/MesaLeakSuppressions.h"
 #include "support/PitchPixels.h"
 #include "support/StatsViewScene.h"
+#include "support/TestEngines.h"
 #include "support/XvfbDisplay.h"
 
 #include <cmath>
@@ -122,4 +132,46 @@ TEST_F(StatsViewScreenshot, MiniViewDrawsAPlayersPassInItsWindow) {
                                             (a.start.y + a.end.y) * 0.25f + a.start.y * 0.5f});
     EXPECT_TRUE(near(At(frame, mid), StatsColourStore::Instance().longPass));
     EXPECT_TRUE(testsupport::Grass(At(frame, surface->LocalToCanvas({a.start.x + 20, a.start.y}))));
+}
+
+TEST_F(StatsViewScreenshot, RatingsTabDrawsAFitnessBarToItsShareAndTheInjuryMarker) {
+    auto engine = enginetest::makeServer(5);
+    ME::cMatch& m = *engine->match;
+    ScopedStatsMatch presenter(&m, [] { return 1e6f; });
+    view->gameObject()->SetActive(false);
+    GameObject* go = GameObject::Create("Ratings", canvas->transform());
+    auto* rt = go->AddComponent<ui::RectTransform>();
+    rt->SetAnchors({0, 1}, {0, 1});
+    rt->SetPivot({0, 1});
+    rt->SetAnchoredPosition({20, -20});
+    rt->SetSizeDelta({600, 400});
+    auto* ratings = go->AddComponent<RatingsParent>();
+    const int rows = static_cast<int>(m.matchStats->team(TeamID::HOME).playerStats.size()) - 1;
+    ratings->Build(rows, rows);
+    ratings->UpdatePlayerStats();
+    m.matchStats->team(TeamID::HOME).playerStats[2]->fitness = 50.0f;
+    ME::cPlayer* hurt = m.team(TeamID::HOME)->players.get(3);
+    ASSERT_TRUE(hurt && hurt->attributes);
+    hurt->attributes->injType = 1;
+    ratings->UpdatePlayerStats();
+    hurt->attributes->injType = 0;
+    RatingsTableElement* two = ratings->Row(TeamID::HOME, 2);
+    two->fitnessBar->Snap();
+    ui::Canvas::UpdateAllLayouts();
+    const render::Texture& frame = Draw();
+    frame.WritePNG(Frames("ratings.png"));
+
+    // The bar: its fitness colour over its left half, the track beyond.
+    const ui::Rect bar = two->fitnessBar->gameObject()->GetComponent<ui::RectTransform>()->canvasRect();
+    const float y = bar.y + bar.height * 0.5f;
+    EXPECT_TRUE(near(At(frame, {bar.x + bar.width * 0.25f, y}), ME::MatchdayColours::getColourForFitnessText(50.0f)));
+    EXPECT_TRUE(near(At(frame, {bar.x + bar.width * 0.75f, y}), {0.25f, 0.25f, 0.28f, 1}));
+    // The injury marker shows on row 3 only.
+    auto markerAt = [&](int number) {
+        const ui::Rect r =
+            ratings->Row(TeamID::HOME, number)->injuryIcon->gameObject()->GetComponent<ui::RectTransform>()->canvasRect();
+        return At(frame, {r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    };
+    EXPECT_TRUE(near(markerAt(3), {0.9f, 0.1f, 0.1f, 1}));
+    EXPECT_FALSE(near(markerAt(4), {0.9f, 0.1f, 0.1f, 1}));
 }
