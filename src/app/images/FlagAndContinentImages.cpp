@@ -1,0 +1,51 @@
+#include "app/images/BuiltInPictures.h"
+#include "app/images/ContinentImageController.h"
+#include "app/images/CountryFlagImageController.h"
+#include "platform/scene/GameObject.h"
+
+#include <cctype>
+#include <stdexcept>
+
+void CountryFlagImageController::Awake() {
+    if (instance && instance.get() != this) {
+        Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    DontDestroyOnLoad(gameObject());
+}
+
+std::optional<render::Sprite> CountryFlagImageController::GetFlagImage(const std::string& countryKey) {
+    if (!countryFlags.count(countryKey)) SetFlagImage(countryKey);
+    return countryFlags[countryKey];
+}
+
+void CountryFlagImageController::SetFlagImage(const std::string& countryKey) {
+    countryFlags[countryKey] = BuiltInPictures::Load("COUNTRYFLAGS/flag" + countryKey);
+}
+
+void ContinentImageController::Awake() {
+    if (instance && instance.get() != this) {
+        Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    DontDestroyOnLoad(gameObject());
+}
+
+std::optional<render::Sprite> ContinentImageController::GetContinentImage(std::int32_t continent) const {
+    auto it = continents.find(continent);
+    if (it == continents.end()) return missingCountryFlag;
+    return it->second;
+}
+
+void ContinentImageController::LoadContinents() {
+    Clear();
+    for (const auto& [name, sprite] : BuiltInPictures::LoadAll("Continents")) {
+        if (name.size() < 2 || !std::isdigit(static_cast<unsigned char>(name[0])) ||
+            !std::isdigit(static_cast<unsigned char>(name[1])))
+            throw std::invalid_argument("continent picture name does not begin with two digits: " + name);
+        continents.emplace(std::stoi(name.substr(0, 2)), sprite);
+    }
+    missingCountryFlag = BuiltInPictures::Load("defaultcountry");
+}
