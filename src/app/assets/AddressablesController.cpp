@@ -2,6 +2,7 @@
 
 #include "app/assets/AddressablesSpriteLoader.h"
 #include "app/assets/PlayerCardBase.h"
+#include "app/assets/ResourceController.h"
 #include "app/assets/SpriteTextures.h"
 #include "platform/AssetCatalogue.h"
 #include "platform/Debug.h"
@@ -157,13 +158,22 @@ void AddressablesController::LoadAddressableByType(SpriteType type, CardConstant
                           ? AddressableDataLoader::PlayerCardLargeBase + "4]"
                           : AddressableDataLoader::GetKeyByType(type, number, cardType) + std::to_string(number) + "]";
     SetupSpriteLoader(image, key);
+    LoadWithSpinner(image, key, std::move(done));
+}
+
+void AddressablesController::LoadWithSpinner(ui::Image* image, const std::string& key, Listener done) {
     Handle<ui::Image> target(image);
-    // Hidden while it loads; shown again when the sprite is there.
-    image->color.a = 0.0f;
-    LoadSprite(key, [target, key, done](std::optional<render::Sprite> sprite) {
-        if (target) target->color.a = 1.0f;
-        ShowIn(target, sprite, key);
+    AsyncOperation loaded;
+    auto sprite = std::make_shared<std::optional<render::Sprite>>();
+    // The image is hidden under the spinner until the load ends; then it gets its sprite.
+    StartCoroutine(ResourceController::ShowSpinnerDuringSpriteLoad(loaded, image));
+    loaded.OnCompleted([target, key, sprite, done](const AsyncOperation&) {
+        ShowIn(target, *sprite, key);
         if (done) done();
+    });
+    LoadSprite(key, [loaded, sprite](std::optional<render::Sprite> s) mutable {
+        *sprite = std::move(s);
+        loaded.Complete();
     });
 }
 
@@ -182,12 +192,16 @@ void AddressablesController::LoadSpriteByIDAndType(CosmeticType type, std::int32
     }
     bool compressed = type == CosmeticType::Compressed_Badge;
     std::string key = compressed ? range->SmallKey(id) : range->FullKey(id);
-    if (!compressed) SetupSpriteLoader(image, key);
-    Handle<ui::Image> target(image);
-    LoadSprite(key, [target, key, done](std::optional<render::Sprite> sprite) {
-        ShowIn(target, sprite, key);
-        if (done) done();
-    });
+    if (compressed) {
+        Handle<ui::Image> target(image);
+        LoadSprite(key, [target, key, done](std::optional<render::Sprite> sprite) {
+            ShowIn(target, sprite, key);
+            if (done) done();
+        });
+        return;
+    }
+    SetupSpriteLoader(image, key);
+    LoadWithSpinner(image, key, std::move(done));
 }
 
 void AddressablesController::GetCosmeticSprite(CosmeticType type, std::int32_t id, SpriteDone done) {

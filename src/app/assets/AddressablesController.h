@@ -95,6 +95,8 @@ protected:
 private:
     void LoadCardTemplate(CardSize size, std::function<void(GameObject* cardTemplate)> make);
     void SubscribeCardRelease(GameObject* card);
+    // Loads the key into the image with the loading spinner over it meanwhile.
+    void LoadWithSpinner(ui::Image* image, const std::string& key, Listener done);
 
     std::shared_ptr<CountedAssets> sprites_ = std::make_shared<CountedAssets>();
     std::shared_ptr<CountedAssets> textures_ = std::make_shared<CountedAssets>();

@@ -6,6 +6,7 @@
 #include "platform/DataFolderFixture.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ protected:
             {"key": "CoinsSpriteSheet[Credit]", "file": "coins.png"},
             {"key": "BadgeSpriteSheetSmall1[badge3-small]", "file": "badge3.png"},
             {"key": "Broken", "file": "broken.png"},
+            {"key": "LargePlayerCardSpriteSheet[cardtype4]", "file": "coins.png"},
             {"key": "ClubKitTextures_Stripes.png", "file": "stripes.png"},
             {"key": "LargePlayerCard"}, {"key": "LargeElitePlayerCard"},
             {"key": "SmallTacticsPlayerCard"}, {"key": "MatchTacticsPlayerCard"}
@@ -128,6 +130,22 @@ TEST_F(AddressablesTest, MissingKeysAndFailedLoads) {
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "Failed to load addressable with key Broken"), 2);
     controller->ReleaseSprite("Broken");  // nothing held: ignored
     EXPECT_EQ(Count("Broken"), 0);
+}
+
+TEST_F(AddressablesTest, CardBackingsLoadUnderTheSpinner) {
+    Write("GameObjects/LoadSpin.json", R"({"name": "Spin"})");
+    ui::Image* backing = MakeImage("Backing");
+    bool finished = false;
+    controller->LoadAddressableByType(T::LargePlayerCard, CardConstants::PlayerCardType::Gold, backing,
+                                      [&] { finished = true; });
+    EXPECT_EQ(backing->color.a, 0.0f);
+    EXPECT_EQ(backing->transform()->childCount(), 1);  // the spinner
+    Frames(4);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(backing->sprite, "LargePlayerCardSpriteSheet[cardtype4]");
+    EXPECT_EQ(backing->color.a, 1.0f);
+    EXPECT_EQ(backing->transform()->childCount(), 0);
+    EXPECT_EQ(Count("LargePlayerCardSpriteSheet[cardtype4]"), 1);
 }
 
 TEST_F(AddressablesTest, AReleaseDuringTheLoadWaitsForIt) {
