@@ -1,6 +1,7 @@
 #include "app/assets/AddressablesController.h"
 
 #include "app/assets/AddressablesSpriteLoader.h"
+#include "app/assets/PersistentInstance.h"
 #include "app/assets/PlayerCardBase.h"
 #include "app/assets/ResourceController.h"
 #include "app/assets/SpriteTextures.h"
@@ -56,12 +57,7 @@ void ShowIn(const Handle<ui::Image>& image, const std::optional<render::Sprite>&
 }  // namespace
 
 void AddressablesController::Awake() {
-    if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
+    if (!ClaimPersistentInstance(Instance, this)) return;
     addressableDataLoader = AddressableDataLoader();
     // The card and loader components that card and screen templates name.
     if (!ComponentTypes::Has("PlayerCardBase")) {
@@ -271,37 +267,30 @@ void SetClick(PlayerCardBase* base, const std::function<void()>& onClick) {
 void AddressablesController::CreateUsersPlayerCard(const Player& player, CardSize size, Transform* container,
                                                    Listener onClick, CardDone done) {
     if (size == CardSize::Large && static_cast<std::int32_t>(player.CardType) >= 4) size = CardSize::LargeElite;
-    Handle<AddressablesController> self(this);
-    Player copy = player;
-    LoadCardTemplate(size, [self, copy, container, onClick, done](GameObject* t) {
-        if (!t || !self) {
-            if (done) done(nullptr);
-            return;
-        }
-        GameObject* card = Instantiate(t, container);
-        card->name = "Player" + std::to_string(copy.PlayerID);
-        auto* base = card->GetComponentInChildren<PlayerCardBase>(true);
-        if (base) base->InitUsersPlayerCard(copy);
-        SetClick(base, onClick);
-        self->SubscribeCardRelease(card);
-        if (done) done(card);
-    });
+    CreateFilledCard(size, player.PlayerID, container, std::move(onClick), std::move(done),
+                     [player](PlayerCardBase& base) { base.InitUsersPlayerCard(player); });
 }
 
 void AddressablesController::CreatePlayerCard(const PlayerData& data, CardSize size, Transform* container,
                                               Listener onClick, CardDone done) {
     if (size == CardSize::Large && static_cast<std::int32_t>(data.CardType) > 3) size = CardSize::LargeElite;
+    CreateFilledCard(size, data.PlayerID, container, std::move(onClick), std::move(done),
+                     [data](PlayerCardBase& base) { base.InitPlayerCard(data); });
+}
+
+void AddressablesController::CreateFilledCard(CardSize size, std::int32_t playerID, Transform* container,
+                                              Listener onClick, CardDone done,
+                                              std::function<void(PlayerCardBase&)> fill) {
     Handle<AddressablesController> self(this);
-    PlayerData copy = data;
-    LoadCardTemplate(size, [self, copy, container, onClick, done](GameObject* t) {
+    LoadCardTemplate(size, [self, playerID, container, onClick, done, fill](GameObject* t) {
         if (!t || !self) {
             if (done) done(nullptr);
             return;
         }
         GameObject* card = Instantiate(t, container);
-        card->name = "Player" + std::to_string(copy.PlayerID);
+        card->name = "Player" + std::to_string(playerID);
         auto* base = card->GetComponentInChildren<PlayerCardBase>(true);
-        if (base) base->InitPlayerCard(copy);
+        if (base) fill(*base);
         SetClick(base, onClick);
         self->SubscribeCardRelease(card);
         if (done) done(card);

@@ -95,6 +95,9 @@ protected:
 private:
     void LoadCardTemplate(CardSize size, std::function<void(GameObject* cardTemplate)> make);
     void SubscribeCardRelease(GameObject* card);
+    // An owned or static player's card named "Player" + the ID, filled by `fill`.
+    void CreateFilledCard(CardSize size, std::int32_t playerID, Transform* container, Listener onClick, CardDone done,
+                          std::function<void(class PlayerCardBase&)> fill);
     // Loads the key into the image with the loading spinner over it meanwhile.
     void LoadWithSpinner(ui::Image* image, const std::string& key, Listener done);
 

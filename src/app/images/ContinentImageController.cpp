@@ -1,5 +1,6 @@
 #include "app/images/ContinentImageController.h"
 
+#include "app/assets/PersistentInstance.h"
 #include "app/images/BuiltInPictures.h"
 #include "platform/scene/GameObject.h"
 
@@ -7,12 +8,7 @@
 #include <stdexcept>
 
 void ContinentImageController::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
+    ClaimPersistentInstance(instance, this);
 }
 
 std::optional<render::Sprite> ContinentImageController::GetContinentImage(std::int32_t continent) const {

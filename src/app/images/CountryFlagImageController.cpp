@@ -1,15 +1,11 @@
 #include "app/images/CountryFlagImageController.h"
 
+#include "app/assets/PersistentInstance.h"
 #include "app/images/BuiltInPictures.h"
 #include "platform/scene/GameObject.h"
 
 void CountryFlagImageController::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
+    ClaimPersistentInstance(instance, this);
 }
 
 std::optional<render::Sprite> CountryFlagImageController::GetFlagImage(const std::string& countryKey) {

@@ -1,5 +1,6 @@
 #include "app/images/ImageController.h"
 
+#include "app/assets/PersistentInstance.h"
 #include "app/assets/SpriteTextures.h"
 #include "app/backend/HttpExchange.h"
 #include "app/images/AppDataFolder.h"
@@ -68,12 +69,7 @@ int PhotoFileManager::Add(const std::string& text) {
 }
 
 void ImageController::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
+    ClaimPersistentInstance(instance, this);
 }
 
 void ImageController::Start() {

@@ -9,6 +9,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 
+#include "support/PngBytes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,13 +18,6 @@ namespace {
 using namespace GVX;
 using T = AddressableDataLoader::AddressableSpriteType;
 using Size = CardConstants::CardSize;
-
-std::string Png(Color c) {
-    render::Texture t(4, 4);
-    t.Fill(c);
-    auto bytes = t.EncodeToPNG();
-    return std::string(bytes.begin(), bytes.end());
-}
 
 class AddressablesTest : public DataFolderTest {
 protected:
@@ -41,12 +36,12 @@ protected:
             {"key": "LargePlayerCard"}, {"key": "LargeElitePlayerCard"},
             {"key": "SmallTacticsPlayerCard"}, {"key": "MatchTacticsPlayerCard"}
         ]})");
-        Write("addressables/kit7.png", Png({1, 0, 0, 1}));
-        Write("addressables/kit8.png", Png({0, 1, 0, 1}));
-        Write("addressables/coins.png", Png({1, 1, 0, 1}));
-        Write("addressables/badge3.png", Png({0, 0, 1, 1}));
+        Write("addressables/kit7.png", PngBytes({1, 0, 0, 1}, 4));
+        Write("addressables/kit8.png", PngBytes({0, 1, 0, 1}, 4));
+        Write("addressables/coins.png", PngBytes({1, 1, 0, 1}, 4));
+        Write("addressables/badge3.png", PngBytes({0, 0, 1, 1}, 4));
         Write("addressables/broken.png", "not a picture");
-        Write("addressables/stripes.png", Png({1, 1, 1, 1}));
+        Write("addressables/stripes.png", PngBytes({1, 1, 1, 1}, 4));
         Write("addressables/LargePlayerCard.json",
               R"({"name": "Card", "components": [{"type": "PlayerCardBase", "cardSize": 0}],
                   "children": [{"name": "Button"}]})");

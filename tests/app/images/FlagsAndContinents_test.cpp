@@ -5,21 +5,16 @@
 #include "platform/DataFolderFixture.h"
 #include "platform/scene/Handle.h"
 
+#include "support/PngBytes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-std::string Png(Color c) {
-    render::Texture t(2, 2);
-    t.Fill(c);
-    auto bytes = t.EncodeToPNG();
-    return std::string(bytes.begin(), bytes.end());
-}
-
 class FlagImagesTest : public DataFolderTest {};
 
 TEST_F(FlagImagesTest, FlagsLoadOnceAndMissingOnesAreNotLookedForAgain) {
-    Write("COUNTRYFLAGS/flagGB.png", Png({1, 0, 0, 1}));
+    Write("COUNTRYFLAGS/flagGB.png", PngBytes({1, 0, 0, 1}));
     auto* flags = GameObject::Create("Flags")->AddComponent<CountryFlagImageController>();
     auto gb = flags->GetFlagImage("GB");
     ASSERT_TRUE(gb);
@@ -29,7 +24,7 @@ TEST_F(FlagImagesTest, FlagsLoadOnceAndMissingOnesAreNotLookedForAgain) {
     EXPECT_EQ(again->texture, gb->texture);  // one load
 
     EXPECT_FALSE(flags->GetFlagImage("FR"));
-    Write("COUNTRYFLAGS/flagFR.png", Png({0, 0, 1, 1}));
+    Write("COUNTRYFLAGS/flagFR.png", PngBytes({0, 0, 1, 1}));
     EXPECT_FALSE(flags->GetFlagImage("FR"));  // remembered as having none
     EXPECT_FALSE(flags->GetFlagImage("../secret"));  // a key never leaves the flag folder
 
@@ -42,10 +37,10 @@ TEST_F(FlagImagesTest, FlagsLoadOnceAndMissingOnesAreNotLookedForAgain) {
 }
 
 TEST_F(FlagImagesTest, ContinentsByTheirLeadingDigits) {
-    Write("Continents/01_europe.png", Png({1, 0, 0, 1}));
-    Write("Continents/01_zz.png", Png({0, 1, 0, 1}));
-    Write("Continents/02_asia.png", Png({0, 0, 1, 1}));
-    Write("defaultcountry.png", Png({1, 1, 1, 1}));
+    Write("Continents/01_europe.png", PngBytes({1, 0, 0, 1}));
+    Write("Continents/01_zz.png", PngBytes({0, 1, 0, 1}));
+    Write("Continents/02_asia.png", PngBytes({0, 0, 1, 1}));
+    Write("defaultcountry.png", PngBytes({1, 1, 1, 1}));
     auto* continents = GameObject::Create("Continents")->AddComponent<ContinentImageController>();
     Frame();  // started
     ASSERT_EQ(continents->continents.size(), 2u);
@@ -55,7 +50,7 @@ TEST_F(FlagImagesTest, ContinentsByTheirLeadingDigits) {
     continents->Clear();
     EXPECT_TRUE(continents->continents.empty());
 
-    Write("Continents/x9.png", Png({1, 1, 1, 1}));
+    Write("Continents/x9.png", PngBytes({1, 1, 1, 1}));
     EXPECT_THROW(continents->LoadContinents(), std::invalid_argument);
 }
 

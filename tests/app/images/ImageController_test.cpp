@@ -8,19 +8,14 @@
 #include "platform/ui/Image.h"
 #include "support/BackendProcess.h"
 
+#include "support/PngBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
 namespace {
-
-std::string Png(Color c) {
-    render::Texture t(2, 2);
-    t.Fill(c);
-    auto bytes = t.EncodeToPNG();
-    return std::string(bytes.begin(), bytes.end());
-}
 
 class ImageControllerTest : public DataFolderTest {
 protected:
@@ -30,9 +25,9 @@ protected:
 
     void SetUp() override {
         DataFolderTest::SetUp();
-        Write("noimagefound.png", Png({0.5f, 0.5f, 0.5f, 1}));
-        Write("noimagefoundclub.png", Png({0.2f, 0.2f, 0.2f, 1}));
-        Write("crest.png", Png({0, 1, 0, 1}));
+        Write("noimagefound.png", PngBytes({0.5f, 0.5f, 0.5f, 1}));
+        Write("noimagefoundclub.png", PngBytes({0.2f, 0.2f, 0.2f, 1}));
+        Write("crest.png", PngBytes({0, 1, 0, 1}));
         ImageController::PlayerImageUrl = backend->baseAddress() + "images/player/";
         ImageController::ClubImageUrl = backend->baseAddress() + "images/logos/clubs/";
         ImageController::LeagueImageUrl = backend->baseAddress() + "images/logos/leagues/";
