@@ -209,6 +209,38 @@ void AddressablesController::GetCosmeticSprite(CosmeticType type, std::int32_t i
     LoadSprite(range->SmallKey(id), std::move(done));
 }
 
+void AddressablesController::GetUsersSavedBadgeAsTexture(std::int32_t badgeID, TextureDone done) {
+    GetCosmeticSprite(CosmeticType::Compressed_Badge, badgeID, [done](std::optional<render::Sprite> sprite) {
+        if (!sprite || !sprite->texture) {
+            if (done) done(nullptr);
+            return;
+        }
+        const render::Texture& source = *sprite->texture;
+        const int x0 = static_cast<int>(sprite->x), y0 = static_cast<int>(sprite->y);
+        const int w = std::max(1, static_cast<int>(sprite->width)), h = std::max(1, static_cast<int>(sprite->height));
+        // The sprite's rectangle stretched over 128 x 128, sampled bilinearly
+        // between pixel centres.
+        auto badge = std::make_shared<render::Texture>(128, 128);
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                const float u = std::clamp((x + 0.5f) * w / 128.0f - 0.5f, 0.0f, w - 1.0f);
+                const float v = std::clamp((y + 0.5f) * h / 128.0f - 0.5f, 0.0f, h - 1.0f);
+                const int u0 = static_cast<int>(u), v0 = static_cast<int>(v);
+                const int u1 = std::min(u0 + 1, w - 1), v1 = std::min(v0 + 1, h - 1);
+                const float fu = u - u0, fv = v - v0;
+                auto at = [&](int px, int py) { return source.GetPixel(x0 + px, y0 + py); };
+                auto mix = [](const Color& a, const Color& b, float t) {
+                    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                                 a.a + (b.a - a.a) * t};
+                };
+                badge->SetPixel(x, y, mix(mix(at(u0, v0), at(u1, v0), fu), mix(at(u0, v1), at(u1, v1), fu), fv));
+            }
+        badge->wrap = render::Texture::Wrap::Clamp;
+        badge->Apply();
+        if (done) done(badge);
+    });
+}
+
 // --- player-card templates ---
 
 std::string AddressablesController::CardTemplateKey(CardSize size) {

@@ -64,6 +64,10 @@ public:
     // The small sprite of the cosmetic; the caller owns one count.
     void GetCosmeticSprite(CosmeticType type, std::int32_t id, SpriteDone done);
 
+    // The user's compressed badge stretched to 128 x 128 (a new texture);
+    // the badge sprite stays counted.
+    void GetUsersSavedBadgeAsTexture(std::int32_t badgeID, TextureDone done);
+
     // Adds (or reuses) the release hook on the image's object.
     void SetupSpriteLoader(ui::Image* image, const std::string& key);
     static std::optional<render::Sprite> GetDefaultSprite(SpriteType) { return std::nullopt; }

@@ -198,6 +198,17 @@ TEST_F(AddressablesTest, CompressedBadgesStayAndKitTexturesHookOncePerCall) {
     Frames(2);
     EXPECT_EQ(Count("BadgeSpriteSheetSmall1[badge3-small]"), 1);  // never given back
 
+    render::TexturePtr saved;
+    controller->GetUsersSavedBadgeAsTexture(3, [&](render::TexturePtr t) { saved = t; });
+    Frames(3);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width(), 128);
+    EXPECT_EQ(saved->height(), 128);
+    EXPECT_EQ(saved->GetPixel(64, 64).b, 1.0f);
+    EXPECT_EQ(Count("BadgeSpriteSheetSmall1[badge3-small]"), 2);  // kept counted
+    controller->GetUsersSavedBadgeAsTexture(98, [&](render::TexturePtr t) { saved = t; });
+    EXPECT_FALSE(saved);  // outside every range
+
     ui::Image* seat = MakeImage("Seat");
     controller->LoadSpriteByIDAndType(GVXConstants::CosmeticType::Stadium_Seat, 1, seat);
     ASSERT_EQ(errors.size(), 1u);
