@@ -139,7 +139,9 @@ Routine ImageController::LoadImageRoutine(std::string name, Handle<ui::Image> im
         if (image) LoadDefaultImage(kind, image, id);
         co_return;
     }
-    if (!image) co_return;  // the picture is dropped with the exchange
+    // A screen closed meanwhile (also one closing this frame) gets nothing;
+    // the picture is dropped with the exchange.
+    if (!image || image->IsDestroying()) co_return;
     if (EndsWith(name, ".png") || EndsWith(name, ".jpg") || EndsWith(name, ".jpeg")) {
         cache = GetImageCache(kind);
         if (cache && cache->count(name)) {
