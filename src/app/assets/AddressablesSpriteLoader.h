@@ -20,6 +20,12 @@ namespace GVX {
 
 class AddressablesSpriteLoader : public Component {
 public:
+    AddressablesSpriteLoader() = default;
+    // A copy (Instantiate) takes the fields and flags but no keys or
+    // subscriptions: those stay with the loads they belong to.
+    AddressablesSpriteLoader(const AddressablesSpriteLoader& o)
+        : Component(o), addressableSpritetype(o.addressableSpritetype), ID(o.ID), playerCardType(o.playerCardType),
+          wildCardType(o.wildCardType), autoAdded(o.autoAdded), loadTriggered(o.loadTriggered) {}
     AddressableDataLoader::AddressableSpriteType addressableSpritetype = AddressableDataLoader::AddressableSpriteType::None;
     std::int32_t ID = 0;
     CardConstants::PlayerCardType playerCardType = CardConstants::PlayerCardType::Silver;
@@ -54,6 +60,9 @@ private:
 // The release hook of a kit texture on a player model.
 class AddressableTextureOnLoad : public Component {
 public:
+    AddressableTextureOnLoad() = default;
+    // A copy holds no count: it reports nothing.
+    AddressableTextureOnLoad(const AddressableTextureOnLoad& o) : Component(o) {}
     ui::Signal<const std::string&> OnDestroyed;
     std::string TextureKey;
 

@@ -23,6 +23,9 @@ namespace GVX {
 
 class PlayerCardBase : public Component {
 public:
+    PlayerCardBase() = default;
+    // A copy of a card is not counted: it keeps the size and no subscribers.
+    PlayerCardBase(const PlayerCardBase& o) : Component(o), cardSize(o.cardSize) {}
     // Set on the template: the size the card gives back.
     CardConstants::CardSize cardSize = CardConstants::CardSize::Large;
     ui::Signal<CardConstants::CardSize> Destroyed;
@@ -47,6 +50,8 @@ protected:
 // A tactics card of the tactics screen: gives its count back as SmallTactics.
 class TacticsPlayer : public Component {
 public:
+    TacticsPlayer() = default;
+    TacticsPlayer(const TacticsPlayer& o) : Component(o) {}  // a copy is not counted
     ui::Signal<CardConstants::CardSize> Destroyed;
 
 protected:
@@ -56,6 +61,8 @@ protected:
 // A tactics card of the match tactics view: gives its count back as MatchTactics.
 class TacticsMatchPlayer : public Component {
 public:
+    TacticsMatchPlayer() = default;
+    TacticsMatchPlayer(const TacticsMatchPlayer& o) : Component(o) {}  // a copy is not counted
     ui::Signal<CardConstants::CardSize> Destroyed;
 
 protected:

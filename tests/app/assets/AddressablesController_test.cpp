@@ -86,6 +86,11 @@ TEST_F(AddressablesTest, OneLoadPerKeyCountedPerImageAndReleasedAtTheLastDestruc
     EXPECT_EQ(SpriteTextures::FindTexture(kit7)->GetPixel(1, 1).r, 1.0f);
     EXPECT_EQ(Count(kit7), 2);
 
+    // A copy of a shown image holds no count of its own.
+    Object::Destroy(Object::Instantiate(a->gameObject()));
+    Frames(2);
+    EXPECT_EQ(Count(kit7), 2);
+
     Object::Destroy(a->gameObject());
     Frames(2);
     EXPECT_EQ(Count(kit7), 1);
@@ -96,7 +101,7 @@ TEST_F(AddressablesTest, OneLoadPerKeyCountedPerImageAndReleasedAtTheLastDestruc
     EXPECT_FALSE(controller->HasSpriteHandle(kit7));
     EXPECT_FALSE(AssetCatalogue::IsLoaded(kit7));
     EXPECT_FALSE(SpriteTextures::FindTexture(kit7));
-    EXPECT_TRUE(errors.empty());
+    for (const auto& e : errors) ADD_FAILURE() << e;
 }
 
 TEST_F(AddressablesTest, MissingKeysAndFailedLoads) {
@@ -254,6 +259,9 @@ TEST_F(AddressablesTest, CardTemplatesLoadOncePerSizeAndCountTheirCards) {
     EXPECT_EQ(controller->LoadedCardCount().at(Size::LargeElite), elite);
     EXPECT_EQ(cards[0]->name, "Player100");
     EXPECT_EQ(cards[0]->GetComponent<PlayerCardBase>()->shownPlayerID, 100);
+    Object::Destroy(Object::Instantiate(cards[0]));  // a copy is not counted
+    Frames(2);
+    EXPECT_EQ(controller->LoadedCardCount().at(Size::Large), 20 - elite);
 
     for (GameObject* c : cards) Object::Destroy(c);
     Frames(2);
