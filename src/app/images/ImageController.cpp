@@ -128,7 +128,6 @@ Routine ImageController::LoadImageRoutine(std::string name, Handle<ui::Image> im
     }
     if (found) {
         if (callback) callback();
-        if (OnImageLoaded) OnImageLoaded();
         co_return;
     }
 
@@ -160,7 +159,6 @@ Routine ImageController::LoadImageRoutine(std::string name, Handle<ui::Image> im
         LoadDefaultImage(kind, image, id);
     }
     if (callback) callback();
-    if (OnImageLoaded) OnImageLoaded();
 }
 
 bool ImageController::LoadImageTextureFromResources(const std::string& name, ui::Image* image, Cache::Table* cache) {

@@ -59,7 +59,10 @@ struct PhotoFileURL {
 
 class ImageController : public Component {
 public:
-    using Callback = std::function<void()>;
+    // Called when a load found its picture in memory or the resources, or
+    // finished its download without a network or HTTP error.
+    using OnImageLoaded = std::function<void()>;
+    using Callback = OnImageLoaded;
 
     static inline Handle<ImageController> instance;
     static ImageController* GetInstance() { return instance; }
@@ -73,8 +76,6 @@ public:
     // Regional picture storage bases, one per kind (players, clubs, cups and
     // continental competitions, leagues).
     static inline std::string RegionalPlayerBase, RegionalClubBase, RegionalCupBase, RegionalLeagueBase;
-
-    static inline Callback OnImageLoaded;
 
     Cache::Table cachedPlayerImages, cachedClubImages, cachedCupImages, cachedLeagueImages;
     std::optional<render::Sprite> missingPlayerImage, missingClubImage;
