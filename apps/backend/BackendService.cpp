@@ -1,4 +1,5 @@
 #include "BackendService.h"
+#include "ImageEndpoint.h"
 
 #include "CustomerRecord.h"
 #include "IdentityTokens.h"
@@ -76,6 +77,7 @@ BackendService::BackendService(BackendConfig config) {
     server_->set_keep_alive_max_count(1000);
     server_->set_payload_max_length(8 * 1024 * 1024);
     auto route = [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); };
+    server_->Get(R"(/images/.*)", serveImage);
     server_->Post(R"(/.*)", route);
     server_->Get(R"(/.*)", route);
     server_->Put(R"(/.*)", route);

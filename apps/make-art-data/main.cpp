@@ -1,7 +1,8 @@
 // Writes the data files of the placeholder art made by generators: the
 // figures' animation clips (idle, jog, run, kick, dive) as JSON clip files
 // under animation/ and the whistle under audio/ of a data folder, by
-// default the project's data/.
+// default the project's data/, and the image placeholders at its top.
+#include "app/images/PlaceholderPictures.h"
 #include "match/art/FigureClipJson.h"
 #include "match/art/WhistleSound.h"
 
@@ -12,7 +13,7 @@
 #include <fstream>
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes the placeholder art's generated data files (animation clips, the whistle)."};
+    CLI::App app{"Writes the placeholder art's generated data files (animation clips, the whistle, image placeholders)."};
     std::string data = MATCHDAY_DATA_FOLDER;
     app.add_option("--out", data, "the data folder to write into (folders made if missing)");
     CLI11_PARSE(app, argc, argv);
@@ -37,5 +38,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("%s\n", whistle.c_str());
+    for (const std::string& name : PlaceholderPictures::Names()) {
+        const std::string path = (std::filesystem::path(data) / (name + ".png")).string();
+        if (!PlaceholderPictures::Make(name)->WritePNG(path)) {
+            std::fprintf(stderr, "make-art-data: cannot write %s\n", path.c_str());
+            return 1;
+        }
+        std::printf("%s\n", path.c_str());
+    }
     return 0;
 }

@@ -1,0 +1,100 @@
+#include "app/assets/ResourceController.h"
+
+#include "app/events/AppEvents.h"
+#include "app/events/EventManager.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
+
+namespace GVX {
+
+namespace {
+
+void Run(const ResourceController::Callback& f) {
+    if (f) f();
+}
+
+void MakeActive(const std::string& name) {
+    if (Scene* s = SceneManager::GetSceneByName(name)) SceneManager::SetActiveScene(s);
+}
+
+}  // namespace
+
+AsyncOperation ResourceController::LoadGVXMainScene(Callback postLoadSuccess) {
+    AsyncOperation op = SceneManager::LoadSceneAsync(MainScene, LoadSceneMode::Single);
+    op.OnCompleted([postLoadSuccess](const AsyncOperation& done) {
+        if (!done.succeeded()) return;
+        MakeActive(MainScene);
+        Run(postLoadSuccess);
+    });
+    return op;
+}
+
+AsyncOperation ResourceController::FirstLoadIntoGame(Callback postLoadSuccess) {
+    AsyncOperation op = SceneManager::LoadSceneAsync(MainScene, LoadSceneMode::Additive);
+    op.OnCompleted([postLoadSuccess](const AsyncOperation& done) {
+        if (!done.succeeded()) return;
+        Run(postLoadSuccess);
+        MakeActive(MainScene);
+        Run(hooks.launchLoadingScreen);
+        if (SceneManager::GetSceneByName(NetworkingRootScene)) SceneManager::UnloadSceneAsync(NetworkingRootScene);
+    });
+    return op;
+}
+
+AsyncOperation ResourceController::LoadMainScenePostMatch() {
+    AsyncOperation op = SceneManager::LoadSceneAsync(MainScene, LoadSceneMode::Single);
+    op.OnCompleted([](const AsyncOperation& done) {
+        if (!done.succeeded()) return;
+        MakeActive(MainScene);
+        Run(hooks.sceneEventsEnabled);
+        Run(hooks.cutSceneOver);
+        Run(hooks.mainCameraOn);
+        Run(hooks.mainScreenOn);
+        if (hooks.bus) hooks.bus->Emit(OnCompletedFlowStep(FlowStepCompletedDebug{}));
+    });
+    return op;
+}
+
+void ResourceController::LoadStadium(Transform* parent, std::function<void(GameObject*)> postStadiumLoaded) {
+    Handle<Transform> target(parent);
+    // Read in the next frame, as an asynchronous resource load completes.
+    MainThreadQueue::Instance().Post([target, postStadiumLoaded] {
+        GameObject* original = Resources::Load(StadiumResource + "10");
+        if (!original) return;
+        GameObject* stadium = Object::Instantiate(original, target.get());
+        stadium->name = "Stadium";
+        if (postStadiumLoaded) postStadiumLoaded(stadium);
+    });
+}
+
+GameObject* ResourceController::LoadSpinner(Transform* parent) {
+    GameObject* original = Resources::Load(SpinnerResource);
+    if (!original) return nullptr;
+    GameObject* spinner = Object::Instantiate(original, parent);
+    spinner->name = "Spinner";
+    return spinner;
+}
+
+Routine ResourceController::ShowSpinnerForTask(AsyncOperation task, Transform* parent) {
+    GameObject* original = Resources::Load(SpinnerResource);
+    Handle<GameObject> spinner(original ? Object::Instantiate(original, parent) : nullptr);
+    co_await task;
+    if (!task.succeeded()) throw std::runtime_error(task.error());  // passed on; the spinner stays
+    if (spinner) Object::Destroy(spinner.get());
+}
+
+Routine ResourceController::ShowSpinnerDuringSpriteLoad(AsyncOperation task, ui::Image* image) {
+    Handle<ui::Image> target(image);
+    if (target) target->color.a = 0.0f;
+    co_await ShowSpinnerForTask(task, target ? target->transform() : nullptr);
+    if (target) target->color.a = 1.0f;
+}
+
+void ResourceController::DestroyGameObject(GameObject* obj) { Object::Destroy(obj); }
+
+}  // namespace GVX

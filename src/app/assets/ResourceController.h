@@ -1,0 +1,72 @@
+#pragma once
+// Switches the app between its scenes and loads a few templates from the
+// built-in resources. Each scene load is asynchronous; when it completes, a
+// completion step makes the scene active and hands over to what comes next.
+// It also puts the loading spinner over an object while a task runs. No
+// state of its own: the hooks below are how the features it hands over to
+// (the UI root, the match scene controller, the app bus) are reached.
+#include "platform/AsyncOperation.h"
+#include "platform/Routine.h"
+
+#include <functional>
+#include <string>
+
+class GameObject;
+class Transform;
+namespace ui {
+class Image;
+}
+
+namespace GVX {
+
+class EventManager;
+
+// What the scene loads' completion steps hand over to, installed by the
+// features that own them; an unset hook is skipped.
+struct SceneHandOver {
+    using Callback = std::function<void()>;
+    Callback launchLoadingScreen;   // UI root: ChangeScreen(LaunchLoading, true, none)
+    Callback sceneEventsEnabled;    // the match scene controller: events on
+    Callback cutSceneOver;          // UI root: CutScenePlaying = false
+    Callback mainCameraOn;          // the controller's main camera object and camera enabled
+    Callback mainScreenOn;          // UI root: main screen enabled
+    EventManager* bus = nullptr;    // the app bus that hears OnCompletedFlowStep
+};
+
+class ResourceController {
+public:
+    using Callback = std::function<void()>;
+
+    static inline const std::string MainScene = "GVXMainScene";
+    static inline const std::string SpinnerResource = "GameObjects/LoadSpin";
+    static inline const std::string StadiumResource = "TZLMap/TZL_Map/Prefabs/Stadiums/Stadium Level ";
+    // The networking root scene the start-up loads first.
+    static inline std::string NetworkingRootScene = "NetworkingRoot";
+
+    static inline SceneHandOver hooks;
+
+    // "GVXMainScene" alone; active, then the callback.
+    static AsyncOperation LoadGVXMainScene(Callback postLoadSuccess);
+    // "GVXMainScene" over the start-up scenes: the callback, the main scene
+    // active, the launch loading screen, and the networking root unloaded.
+    static AsyncOperation FirstLoadIntoGame(Callback postLoadSuccess);
+    // Back to the main scene after a match: active, the scene controller's
+    // events, the cut-scene flag, the main camera, the main screen, and the
+    // launch flow told its step is done.
+    static AsyncOperation LoadMainScenePostMatch();
+    static void LoadNoDivisionChangeScene() {}
+
+    // The level 10 stadium, whatever the club's levels, instantiated under
+    // the parent as "Stadium"; none when the resource is missing.
+    static void LoadStadium(Transform* parent, std::function<void(GameObject*)> postStadiumLoaded);
+    static GameObject* LoadSpinner(Transform* parent);
+    // The spinner over the parent until the task completes; the routine's
+    // end passes the task's outcome on.
+    static Routine ShowSpinnerForTask(AsyncOperation task, Transform* parent);
+    // The image hidden (alpha 0) with the spinner on it while the task runs,
+    // shown again (alpha 1) when it still exists.
+    static Routine ShowSpinnerDuringSpriteLoad(AsyncOperation task, ui::Image* image);
+    static void DestroyGameObject(GameObject* obj);
+};
+
+}  // namespace GVX
