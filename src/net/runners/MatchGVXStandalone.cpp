@@ -115,7 +115,14 @@ void MatchGVXStandalone::Update() {
     }
 }
 
-void MatchGVXStandalone::OnMatchCompleted(const E::MatchCompleted&) { Object::Destroy(gameObject()); }
+// The scene controller asks for the match-over dialog only outside
+// multiplayer matches, and the standalone loader marks its match as one: the
+// score not yet reported is reported now, before the runner goes.
+void MatchGVXStandalone::OnMatchCompleted(const E::MatchCompleted& e) {
+    if (!posted_ && e.matchStats())
+        CallPostMatch(e.matchStats()->team(TeamID::HOME).score, e.matchStats()->team(TeamID::AWAY).score);
+    Object::Destroy(gameObject());
+}
 
 void MatchGVXStandalone::OnDestroy() {
     listen(false);

@@ -5,9 +5,10 @@
 // own token; the client holds no key of the match server), loads the match
 // scene, and once the match scene's controller is there builds the engine
 // match record from the two teams and starts the controller. When the
-// match-over dialog is asked for it reports the score as the user's offline
-// result and keeps the backend's reply; when the match is completed the
-// runner's object goes.
+// match-over dialog is asked for (or, at the latest, when the match is
+// completed) it reports the score as the user's offline result, once, and
+// keeps the backend's reply; when the match is completed the runner's
+// object goes, after the reply came.
 //
 // The teams are those shipped with the app ("TutorialData"): the user's
 // side at home, the computer's away.

@@ -29,12 +29,14 @@ OfflineMatchLoader* OfflineMatchLoader::create(bool tutorial) {
     GameObject* object = GameObject::Create("OfflineMatchLoader");
     auto* runner = object->AddComponent<OfflineMatchLoader>();
     Object::DontDestroyOnLoad(object);
+    OfflineMatchLoader* previous = instance;
     instance = runner;
     runner->isTutorialMatch = tutorial;
     runner->currentGameType = tutorial ? QuillonSpace::GameType::Tutorial : QuillonSpace::GameType::Exhibition;
     try {
         runner->InitFixtureObject();
     } catch (...) {
+        instance = previous;
         Object::Destroy(object);
         throw;
     }
