@@ -115,7 +115,8 @@ void MatchdayTester::CallPreMatch(std::function<void()> done) {
 }
 
 void MatchdayTester::CallPostMatch(std::function<void()> done) {
-    const auto [home, away] = DrawScore(forceResult);
+    const std::array<int, 2> score = DrawScore(forceResult);
+    const int home = score[0], away = score[1];
     const nlohmann::json extra = {
         {"homeData",
          {{"uid", uid}, {"name", teamData[0].Name}, {"goals", home}, {"players", RunnerTeams::PlayersStatsMap(teamData[0])}}},

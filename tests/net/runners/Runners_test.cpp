@@ -12,6 +12,7 @@
 #include "match/loaders/StandaloneMatchLoader.h"
 #include "match/scene/MatchSceneController.h"
 #include "me/setup/cMatchStats.h"
+#include "net/ClientPlug.h"
 #include "net/runners/MatchGVXStandalone.h"
 #include "net/runners/MatchdayTester.h"
 #include "net/runners/OfflineMatchLoader.h"
@@ -39,6 +40,16 @@ struct MatchSceneMaker : MatchSceneHost {
     }
     std::string active;
     MatchSceneController* controller = nullptr;
+};
+
+// An online match's loader as the online client holds it: a client that
+// holds one takes the client role and waits for a match server.
+struct OnlineLoader : QuillonSpace::ClientPlug::Loader {
+    void LoadMatchScene(QuillonSpace::ClientPlug&) override { ++loads; }
+    std::string ActiveSceneName() const override { return ""; }
+    bool LoadMatchdayData(QuillonSpace::ClientPlug&, EngineMatchRecord&) override { return false; }
+    bool SceneControllerStarted() const override { return false; }
+    int loads = 0;
 };
 
 class RunnersTest : public BackendClientTest {
@@ -276,7 +287,14 @@ TEST_F(RunnersTest, TheStandaloneMatchPlaysAndReportsItsScore) {
 TEST_F(RunnersTest, TheOfflineMatchPlaysWithoutTheBackendOrMatchmaking) {
     loadCustomerRecord();
     const std::size_t before = backend->requests().size();
+    QuillonSpace::ClientPlug plug;
+    ASSERT_EQ(QuillonSpace::ClientPlug::instance, &plug);
+    OnlineLoader online;
+    plug.matchdayLoader = &online;
     OfflineMatchLoader* runner = OfflineMatchLoader::CreateOfflineMatch();
+    // The online client lets go of its loader and starts nothing.
+    EXPECT_EQ(plug.matchdayLoader, nullptr);
+    EXPECT_EQ(online.loads, 0);
     ASSERT_EQ(OfflineMatchLoader::instance, runner);
     EXPECT_TRUE(runner->forceBotMatch);
     EXPECT_EQ(runner->currentGameType, QuillonSpace::GameType::Exhibition);
