@@ -95,12 +95,7 @@ void MatchGVXStandalone::CallPostMatch(int homeGoals, int awayGoals) {
     if (posted_ || matchId_.empty()) return;
     posted_ = true;
     const std::string uid = CustomerDataController::Instance().GetCurUserID();
-    const nlohmann::json extra = {
-        {"homeData",
-         {{"uid", uid}, {"name", teamData[0].Name}, {"goals", homeGoals}, {"players", RunnerTeams::PlayersStatsMap(teamData[0])}}},
-        {"awayData", {{"goals", awayGoals}, {"name", teamData[1].Name}}},
-        {"isBot", true},
-        {"seed", 0}};
+    const nlohmann::ordered_json extra = RunnerTeams::ResultMembers(uid, teamData[0], teamData[1], homeGoals, awayGoals);
     posting_ = std::async(std::launch::async, [id = matchId_, homeGoals, awayGoals, away = teamData[1].Name, extra] {
         return UserMatchCalls::SubmitOfflineMatchResult(id, homeGoals, awayGoals, away, extra);
     });

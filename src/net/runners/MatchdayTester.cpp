@@ -117,12 +117,7 @@ void MatchdayTester::CallPreMatch(std::function<void()> done) {
 void MatchdayTester::CallPostMatch(std::function<void()> done) {
     const std::array<int, 2> score = DrawScore(forceResult);
     const int home = score[0], away = score[1];
-    const nlohmann::json extra = {
-        {"homeData",
-         {{"uid", uid}, {"name", teamData[0].Name}, {"goals", home}, {"players", RunnerTeams::PlayersStatsMap(teamData[0])}}},
-        {"awayData", {{"goals", away}, {"name", teamData[1].Name}}},
-        {"isBot", true},
-        {"seed", 0}};
+    const nlohmann::ordered_json extra = RunnerTeams::ResultMembers(uid, teamData[0], teamData[1], home, away);
     GVX::HttpExchange::RunInBackground([this, alive = alive_, done = std::move(done), id = matchId_, home, away,
                                         opponent = teamData[1].Name, extra] {
         UserCallResult posted = UserMatchCalls::SubmitOfflineMatchResult(id, home, away, opponent, extra);

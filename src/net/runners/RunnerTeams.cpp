@@ -165,6 +165,15 @@ nlohmann::json PlayersStatsMap(const GVX::TeamData& team) {
     return map;
 }
 
+nlohmann::ordered_json ResultMembers(const std::string& uid, const GVX::TeamData& home, const GVX::TeamData& away,
+                                     int homeGoals, int awayGoals) {
+    return {{"homeData",
+             {{"uid", uid}, {"name", home.Name}, {"goals", homeGoals}, {"players", PlayersStatsMap(home)}}},
+            {"awayData", {{"goals", awayGoals}, {"name", away.Name}}},
+            {"isBot", true},
+            {"seed", 0}};
+}
+
 const GVX::PlayerData* FindPlayerDataInTeams(std::int32_t playerId, const GVX::TeamData& home,
                                              const GVX::TeamData& away) {
     for (const GVX::TeamData* team : {&home, &away})

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ME {
@@ -58,6 +59,12 @@ std::shared_ptr<SeFixtureInfo> MatchRecord(const GVX::TeamData& home, const GVX:
 // The players map of a posted result: one entry per player record of the
 // team, every one, key the player id, value an empty statistics object.
 nlohmann::json PlayersStatsMap(const GVX::TeamData& team);
+
+// The match members of a posted result beside the backend's own: "homeData"
+// {"uid", "name", "goals", "players"}, "awayData" {"goals", "name"} (no user,
+// no players), "isBot" true and "seed" 0.
+nlohmann::ordered_json ResultMembers(const std::string& uid, const GVX::TeamData& home, const GVX::TeamData& away,
+                                     int homeGoals, int awayGoals);
 
 // The home team's record with the id, else the away team's, else none.
 const GVX::PlayerData* FindPlayerDataInTeams(std::int32_t playerId, const GVX::TeamData& home,

@@ -7,7 +7,7 @@
 
 namespace ME {
 
-UserCallResult UserMatchCalls::Post(const std::string& endpoint, nlohmann::json body) {
+UserCallResult UserMatchCalls::Post(const std::string& endpoint, nlohmann::ordered_json body) {
     UserCallResult result;
     const auto user = FirebaseControllerAuthentication::CurrentUser();
     if (!user) {
@@ -47,7 +47,7 @@ UserCallResult UserMatchCalls::Post(const std::string& endpoint, nlohmann::json 
 }
 
 UserCallResult UserMatchCalls::StartOfflineMatch(bool simulated) {
-    nlohmann::json body = nlohmann::json::object();
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
     if (simulated) body["simulated"] = true;
     UserCallResult result = Post("StartOfflineMatch", std::move(body));
     if (result.ok && !(result.reply.contains("matchId") && result.reply["matchId"].is_string())) {
@@ -59,12 +59,11 @@ UserCallResult UserMatchCalls::StartOfflineMatch(bool simulated) {
 
 UserCallResult UserMatchCalls::SubmitOfflineMatchResult(const std::string& matchId, int homeGoals, int awayGoals,
                                                         const std::string& opponentName,
-                                                        const nlohmann::json& extra) {
-    nlohmann::json body = extra.is_object() ? extra : nlohmann::json::object();
-    body["matchId"] = matchId;
-    body["homeGoals"] = homeGoals;
-    body["awayGoals"] = awayGoals;
-    body["opponentName"] = opponentName;
+                                                        const nlohmann::ordered_json& extra) {
+    nlohmann::ordered_json body = {
+        {"matchId", matchId}, {"homeGoals", homeGoals}, {"awayGoals", awayGoals}, {"opponentName", opponentName}};
+    if (extra.is_object())
+        for (const auto& [key, value] : extra.items()) body[key] = value;
     return Post("SubmitOfflineMatchResult", std::move(body));
 }
 

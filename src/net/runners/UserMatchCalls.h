@@ -23,12 +23,13 @@ public:
     // backend opens such a match for test accounts only.
     static UserCallResult StartOfflineMatch(bool simulated = false);
     // The body holds "matchId", "homeGoals", "awayGoals" and "opponentName";
-    // `extra` members (the players map) go beside them.
+    // `extra` members (the players map) follow them, in their order.
     static UserCallResult SubmitOfflineMatchResult(const std::string& matchId, int homeGoals, int awayGoals,
                                                    const std::string& opponentName,
-                                                   const nlohmann::json& extra = nlohmann::json::object());
-    // One call to a user-level endpoint with the identity fields added.
-    static UserCallResult Post(const std::string& endpoint, nlohmann::json body);
+                                                   const nlohmann::ordered_json& extra = nlohmann::ordered_json::object());
+    // One call to a user-level endpoint with the identity fields added; the
+    // body's members are sent in their order.
+    static UserCallResult Post(const std::string& endpoint, nlohmann::ordered_json body);
 };
 
 }  // namespace ME

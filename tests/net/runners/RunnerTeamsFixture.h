@@ -17,14 +17,14 @@ inline nlohmann::json playerRecord(int id, int n) {
         attributes[key] = 40 + (id + n) % 31;
     attributes["GkSavingPenalities"] = 12;
     return {{"PlayerID", id},         {"Forename", "F" + std::to_string(id)}, {"Surname", "S" + std::to_string(id)},
-            {"Position", n == 0 ? 1 : 0}, {"Rating", 60 + n}, {"Foot", n % 3},
+            {"Position", n == 0 ? 1 : 2 << (n % 4)}, {"Rating", 60 + n}, {"Foot", n % 3},
             {"Weight", 7500 + n},     {"SkinColour", n % 4},                 {"PlayerAttributes", attributes}};
 }
 
 inline nlohmann::json team(const std::string& name, int firstId, bool withLineup) {
     nlohmann::json players = nlohmann::json::array();
     for (int n = 0; n < 16; ++n) players.push_back(playerRecord(firstId + n, n));
-    nlohmann::json tactics = {{"FormationID", 0}};
+    nlohmann::json tactics = {{"FormationID", 3}};
     if (withLineup) {
         nlohmann::json lineup = nlohmann::json::array();
         for (int n = 0; n < 18; ++n) lineup.push_back({{"PlayerID", firstId + n}});

@@ -174,6 +174,18 @@ TEST_F(RunnersTest, TheTesterPostsOneForcedResultForTheSignedInTestUser) {
     EXPECT_FALSE(posted[0]["awayData"].contains("uid"));
     EXPECT_FALSE(posted[0]["awayData"].contains("players"));
     expectEveryHomePlayer(posted[0]);
+    // The match members in their order, after the backend's own.
+    std::string text;
+    for (const auto& request : backend->requests())
+        if (request.value("target", std::string()).find("/SubmitOfflineMatchResult") == 0) text = request["body"];
+    std::size_t at = 0;
+    for (const char* key : {"\"matchId\"", "\"homeGoals\"", "\"awayGoals\"", "\"opponentName\"", "\"homeData\"",
+                            "\"awayData\"", "\"isBot\"", "\"seed\""}) {
+        const std::size_t next = text.find(key);
+        ASSERT_NE(next, std::string::npos) << key;
+        EXPECT_GE(next, at) << key << " in " << text;
+        at = next + 1;
+    }
     // No call of the match server's: the client signs no server token.
     for (const auto& target : endpointsCalled()) EXPECT_EQ(target.find("/GVX"), std::string::npos) << target;
 }
