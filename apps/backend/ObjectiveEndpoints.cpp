@@ -125,7 +125,13 @@ json matchReady(CallContext& call) {
             {"GVX_Clan", data["UserClanData"]}};
 }
 
+// A "simulated" match (the developer tester's made-up results, no match
+// played) is open to test accounts only.
 json startOfflineMatch(CallContext& call) {
+    const json simulated = call.body.value("simulated", json(false));
+    if (!simulated.is_boolean()) throw Refusal("simulated must be true or false");
+    if (simulated.get<bool>() && !call.testAccount)
+        throw Refusal("simulated results are accepted for test accounts only");
     const std::string id = randomHex(12);
     call.record["OfflineMatch"] = {{"matchId", id}, {"startedMs", call.nowMs}};
     return {{"matchId", id}};
