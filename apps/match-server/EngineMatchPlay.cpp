@@ -15,10 +15,11 @@ EngineMatchPlay::~EngineMatchPlay() {
     if (thread_.joinable()) thread_.join();
 }
 
-void EngineMatchPlay::Start(int seed, double lengthMinutes) {
+void EngineMatchPlay::Start(int seed, double lengthMinutes, std::shared_ptr<const ME::SeFixtureInfo> fixture) {
     matchrun::RunOptions options;
     options.seed = seed;
     options.dataFolder = dataFolder_;
+    options.fixture = std::move(fixture);
     options.traceHash = false;
     options.lengthMinutes = std::clamp(static_cast<float>(lengthMinutes), matchrun::MIN_LENGTH, matchrun::MAX_LENGTH);
     options.onMessage = [this](const ME::cMatch&, const ME::cState&, std::span<const std::uint8_t> message) {

@@ -16,7 +16,7 @@ public:
     explicit EngineMatchPlay(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
     ~EngineMatchPlay() override;
 
-    void Start(int seed, double lengthMinutes) override;
+    void Start(int seed, double lengthMinutes, std::shared_ptr<const ME::SeFixtureInfo> fixture) override;
     std::vector<std::vector<std::uint8_t>> Advance() override;
     bool Finished() const override;
     std::array<int, 2> Score() const override;

@@ -2,6 +2,7 @@
 
 #include "net/server/ServerToken.h"
 #include "net/server/StateCompression.h"
+#include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
 
 namespace net::server {
@@ -96,6 +97,10 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
             if (score_[0] > 0 || score_[1] > 0)
                 send(player->conn, Calls::ScoreSync::id, Calls::ScoreSync::Encode(score_[0], score_[1]));
             break;
+        case ClientCommand::RequestFixtureInfo:
+            fixtureWanted_.insert(player->conn);
+            answerFixtureRequests();
+            break;
         case ClientCommand::UserMsgCancel:
             if (transport_.ConnectionCount() <= 1) send(player->conn, Calls::CancelAccepted::id, {});
             break;
@@ -170,7 +175,7 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
         player.connected = true;
         player.disconnected = false;
         if (opponentFound_) {
-            send(conn, Calls::FoundOpp::id, Calls::FoundOpp::Encode(std::nullopt));
+            sendOpponentTeam(player.homeAway);
             send(conn, Calls::ClearSkipsOnNewMatch::id, {});
             send(conn, Calls::RejoinMatch::id, Calls::RejoinMatch::Encode(GameType::Exhibition, false));
         }
@@ -213,6 +218,8 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
 void ServerSide::initializeMatch() {
     users_.matchId = config_.matchId;
     log_.Info("InitializeMatch() CALLED!");
+    teams_.home.uid = users_.home;
+    teams_.away.uid = users_.away;
     if (backend_) {
         const auto reply = backend_->PreMatch(users_, false);
         if (!reply.ok) {
@@ -220,11 +227,37 @@ void ServerSide::initializeMatch() {
             reportError("Server error setting up match", reply.error, false);
             return;
         }
+        try {
+            teams_ = ReadPreMatchTeams(reply.reply);
+        } catch (const UnreadableTeams& e) {
+            auto text = [&](const char* member) {
+                return reply.reply.is_object() && reply.reply.contains(member) ? reply.reply[member].dump() : "";
+            };
+            reportError("Server error when processing match setup response.",
+                        std::string(e.what()) + "|" + text("homeData") + "|" + text("awayData"), true);
+            return;
+        }
     }
+    fixture_ = BuildMatchFixture(teams_, config_.seed, false);
+    fixture_->Pack();
+    fixtureMessage_ = WriteFixtureMessage(fixture_.get());
     fixtureReady_ = true;
-    for (int side : {0, 1})
-        if (Player* player = bySide(side); player && player->connected)
-            send(player->conn, Calls::FoundOpp::id, Calls::FoundOpp::Encode(std::nullopt));
+    sendOpponentTeam(0);
+    sendOpponentTeam(1);
+    answerFixtureRequests();
+}
+
+void ServerSide::sendOpponentTeam(int side) {
+    Player* player = bySide(side);
+    if (!player || !player->connected || !fixtureReady_) return;
+    send(player->conn, Calls::FoundOpp::id, Calls::FoundOpp::Encode(side == 0 ? teams_.away : teams_.home));
+}
+
+void ServerSide::answerFixtureRequests() {
+    if (!fixtureReady_) return;
+    for (const auto conn : fixtureWanted_)
+        if (Player* player = byConnection(conn)) fixtures_.SendBytesToClient(transport_, player->conn, fixtureMessage_);
+    fixtureWanted_.clear();
 }
 
 void ServerSide::onLost(ConnectionId conn, Clock::time_point now) {
@@ -289,6 +322,7 @@ void ServerSide::Frame() {
         else ++it;
     }
     states_.Step(transport_);
+    fixtures_.Step(transport_);
     if (catchUps_.empty()) resumeIfComplete();
 }
 
@@ -300,7 +334,7 @@ void ServerSide::Tick(Clock::time_point now) {
     }
     if (!matchRunning_ && !matchEnded_ && fixtureReady_ && allClientsReady_) {
         matchRunning_ = true;
-        play_.Start(config_.seed, config_.matchTime);
+        play_.Start(config_.seed, config_.matchTime, fixture_ ? fixture_->record : nullptr);
         for (auto& [uid, player] : players_)
             if (player.connected)
                 send(player.conn, Calls::TacticsChangeCount::id, Calls::TacticsChangeCount::Encode(player.numChanges));

@@ -19,6 +19,7 @@
 #include "net/client/LargeNetworkTransmitter.h"
 #include "net/hosting/PlayerSessionBook.h"
 #include "net/hosting/ServerLog.h"
+#include "net/server/MatchFixture.h"
 #include "net/server/MatchResultOutbox.h"
 #include "net/server/ServerMatchPlay.h"
 #include "net/transport/Transport.h"
@@ -80,6 +81,8 @@ public:
     bool MatchRunning() const { return matchRunning_; }
     const std::map<std::string, Player>& players() const { return players_; }
     std::size_t statesSent() const { return sent_.size(); }
+    // The match built from the pre-match reply; none until then.
+    const ME::EngineMatchRecord* fixture() const { return fixture_.get(); }
 
 private:
     Player* byConnection(QuillonSpace::ConnectionId conn);
@@ -107,6 +110,13 @@ private:
     hosting::ServerLog& log_;
     ServerMatchPlay& play_;
     QuillonSpace::LargeNetworkTransmitter states_{QuillonSpace::NetObject::StateTransmitter};
+    QuillonSpace::LargeNetworkTransmitter fixtures_{QuillonSpace::NetObject::FixtureTransmitter};
+    PreMatchTeams teams_;
+    std::shared_ptr<ME::EngineMatchRecord> fixture_;
+    QuillonSpace::Bytes fixtureMessage_;                // packed once, as every client receives it
+    std::set<QuillonSpace::ConnectionId> fixtureWanted_;  // asked before the record was ready
+    void sendOpponentTeam(int side);
+    void answerFixtureRequests();
     std::ofstream record_;
 
     std::map<std::string, Player> players_;

@@ -5,6 +5,7 @@
 // within the window ends the match for the other.
 #include "net/ClientPlug.h"
 #include "net/server/ServerSide.h"
+#include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,11 @@ namespace {
 
 class ScriptedPlay final : public ServerMatchPlay {
 public:
-    void Start(int, double) override { started = true; }
+    void Start(int, double, std::shared_ptr<const ME::SeFixtureInfo> f) override {
+        started = true;
+        fixture = std::move(f);
+    }
+    std::shared_ptr<const ME::SeFixtureInfo> fixture;
     std::vector<std::vector<std::uint8_t>> Advance() override {
         if (frames >= 6) return {};
         ++frames;
@@ -181,4 +186,62 @@ TEST(ServerSide, APlayerWhoDoesNotComeBackEndsTheMatchForTheOther) {
     EXPECT_GT(a.count(Calls::PauseTimerUpdated::id), 0u);
     EXPECT_EQ(a.count(Calls::MatchEnd::id), 1u);
     EXPECT_TRUE(rig.runner().players().at("user-b").disconnectedPermanently);
+}
+
+namespace {
+
+std::vector<Bytes> reassembled(const Client& c, NetObject object) {
+    LargeNetworkTransmitter receiver(object);
+    std::vector<Bytes> arrays;
+    receiver.OnDataCompletelyReceived.push_back([&](std::int32_t, const Bytes& d) { arrays.push_back(d); });
+    for (const auto& e : c.received)
+        if (e.kind == TransportEvent::Kind::Message && e.object == object) receiver.HandleFrame(e.message, e.payload, 0.0);
+    return arrays;
+}
+
+}  // namespace
+
+TEST(ServerSide, EachClientGetsItsOpponentsTeamAndTheFixtureItAsksFor) {
+    ScriptedPlay play;
+    Rig rig(play);
+    Client& a = rig.connect();
+    Client& b = rig.connect();
+    Client& stranger = rig.connect();
+    // Asked before joining: ignored. Asked before the match exists: answered once it does.
+    a.send(Calls::RequestFixtureInfo::id);
+    rig.join(a, "user-a");
+    rig.run([] { return false; }, 20);
+    a.send(Calls::RequestFixtureInfo::id);
+    rig.join(b, "user-b");
+    ASSERT_TRUE(rig.run([&] { return b.count(Calls::FoundOpp::id) == 1; }));
+    b.send(Calls::RequestFixtureInfo::id);
+    stranger.send(Calls::RequestFixtureInfo::id);
+    ASSERT_TRUE(rig.run([&] { return reassembled(a, NetObject::FixtureTransmitter).size() == 1 &&
+                                    reassembled(b, NetObject::FixtureTransmitter).size() == 1; }));
+    rig.run([] { return false; }, 40);
+    EXPECT_TRUE(reassembled(stranger, NetObject::FixtureTransmitter).empty());
+
+    for (auto [c, opponent] : {std::pair{&a, "user-b"}, std::pair{&b, "user-a"}}) {
+        std::optional<GVX::TeamData> team;
+        for (const auto& e : c->received)
+            if (e.kind == TransportEvent::Kind::Message && e.message == Calls::FoundOpp::id)
+                team = std::get<0>(Calls::FoundOpp::Decode(e.payload));
+        ASSERT_TRUE(team);
+        EXPECT_EQ(team->uid, opponent);
+        const auto fixtures = reassembled(*c, NetObject::FixtureTransmitter);
+        ASSERT_EQ(fixtures.size(), 1u);
+        const auto record = ReadFixtureMessage(fixtures[0]);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->record->fixtureInfo->home->uid, "user-a");
+        EXPECT_EQ(record->record->fixtureInfo->away->uid, "user-b");
+    }
+    // The engine plays the match the clients received.
+    for (Client* c : {&a, &b}) {
+        c->send(Calls::FixtureAccepted::id);
+        c->send(Calls::UserMsgSetupComplete::id);
+    }
+    ASSERT_TRUE(rig.run([&] { return play.started; }));
+    ASSERT_TRUE(play.fixture);
+    EXPECT_EQ(play.fixture->fixtureInfo->home->uid, "user-a");
+    EXPECT_EQ(play.fixture->fixtureInfo->seed, rig.runner().fixture()->record->fixtureInfo->seed);
 }
