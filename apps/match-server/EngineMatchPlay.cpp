@@ -30,9 +30,12 @@ void EngineMatchPlay::Start(int seed, double lengthMinutes, std::shared_ptr<cons
         std::unique_lock lock(mutex_);
         if (match.matchStats)
             score_ = {match.matchStats->team(ME::TeamID::HOME).score, match.matchStats->team(ME::TeamID::AWAY).score};
+        time_ = match.time;
+        parked_ = &match;
         frameDone_ = true;
         changed_.notify_all();
         changed_.wait(lock, [this] { return permits_ > 0 || stopping_; });
+        parked_ = nullptr;
         if (stopping_) throw std::runtime_error("the server stopped the match");
         --permits_;
         frameDone_ = false;
@@ -43,6 +46,7 @@ void EngineMatchPlay::Start(int seed, double lengthMinutes, std::shared_ptr<cons
         const auto result = matchrun::playMatch(options);
         std::lock_guard lock(mutex_);
         score_ = {result.sides[0].score, result.sides[1].score};
+        parked_ = nullptr;
         finished_ = true;
         changed_.notify_all();
     });
@@ -75,4 +79,44 @@ bool EngineMatchPlay::Finished() const {
 std::array<int, 2> EngineMatchPlay::Score() const {
     std::lock_guard lock(mutex_);
     return score_;
+}
+
+float EngineMatchPlay::Time() const {
+    std::lock_guard lock(mutex_);
+    return time_;
+}
+
+namespace {
+
+ME::TeamID teamOf(int side) { return side == 0 ? ME::TeamID::HOME : ME::TeamID::AWAY; }
+
+}  // namespace
+
+std::optional<std::vector<std::int32_t>> EngineMatchPlay::LineUp(int side) {
+    std::unique_lock lock(mutex_);
+    if (!thread_.joinable()) return std::nullopt;
+    changed_.wait(lock, [this] { return frameDone_ || finished_; });
+    if (!parked_) return std::nullopt;
+    const auto tactics = parked_->getTeamTactics(teamOf(side), true);
+    if (!tactics || !tactics->lineUp) return std::nullopt;
+    return std::vector<std::int32_t>(tactics->lineUp->begin(), tactics->lineUp->end());
+}
+
+std::string EngineMatchPlay::TestTactics(int side, const ME::Ref<ME::cTactics>& tactics) {
+    std::unique_lock lock(mutex_);
+    if (!thread_.joinable()) return "the match is not running";
+    changed_.wait(lock, [this] { return frameDone_ || finished_; });
+    if (!parked_) return "the match is not running";
+    if (!tactics || !tactics->lineUp) return "no line-up";
+    const auto changes = parked_->testTeamTactics(tactics.get(), teamOf(side));
+    if (changes.success) return "";
+    if (!changes.swapResult.success && !changes.swapResult.reason.empty()) return changes.swapResult.reason;
+    return changes.instResult.reason.empty() ? std::string("the tactics are not valid") : changes.instResult.reason;
+}
+
+void EngineMatchPlay::ApplyTactics(int side, const ME::Ref<ME::cTactics>& tactics) {
+    std::unique_lock lock(mutex_);
+    if (!thread_.joinable()) return;
+    changed_.wait(lock, [this] { return frameDone_ || finished_; });
+    if (parked_ && tactics && tactics->lineUp) parked_->setTeamTactics(tactics.get(), teamOf(side));
 }

@@ -4,7 +4,13 @@
 // runner's loop on a thread of its own that moves exactly one frame each
 // time the runner's tick asks (so a paused runner holds the engine), with
 // both sides' interaction pauses answered as computer-managed sides do.
+// The runner's tactics reach the match only while its thread is parked
+// between frames.
 #include "net/server/ServerMatchPlay.h"
+
+namespace ME {
+class cMatch;
+}
 
 #include <condition_variable>
 #include <deque>
@@ -20,6 +26,10 @@ public:
     std::vector<std::vector<std::uint8_t>> Advance() override;
     bool Finished() const override;
     std::array<int, 2> Score() const override;
+    float Time() const override;
+    std::optional<std::vector<std::int32_t>> LineUp(int side) override;
+    std::string TestTactics(int side, const ME::Ref<ME::cTactics>& tactics) override;
+    void ApplyTactics(int side, const ME::Ref<ME::cTactics>& tactics) override;
 
 private:
     std::string dataFolder_;
@@ -32,4 +42,8 @@ private:
     bool stopping_ = false;
     std::deque<std::vector<std::uint8_t>> messages_;
     std::array<int, 2> score_{0, 0};
+    // The match while its thread waits between frames (none before the
+    // first frame and after the end); read and changed only then.
+    ME::cMatch* parked_ = nullptr;
+    float time_ = 0.0f;
 };

@@ -4,10 +4,13 @@
 // holds it, and sends every state message a frame produced. The dedicated
 // server installs the engine in its server role behind this seam.
 #include "me/setup/SeFixtureInfo.h"
+#include "me/setup/cTactics.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace net::server {
@@ -23,6 +26,18 @@ public:
     virtual std::vector<std::vector<std::uint8_t>> Advance() = 0;
     virtual bool Finished() const = 0;
     virtual std::array<int, 2> Score() const = 0;  // home, away
+
+    // Between frames (the runner holds the engine while a pause runs).
+    // The engine time of the newest frame.
+    virtual float Time() const = 0;
+    // The side's line-up in force: for each squad slot its place (0 to 10
+    // on the pitch, 11 to 15 on the bench); none before the match exists.
+    virtual std::optional<std::vector<std::int32_t>> LineUp(int side) = 0;
+    // Whether the engine would take the side's tactics: "" when it would,
+    // else its reason. Nothing changes.
+    virtual std::string TestTactics(int side, const ME::Ref<ME::cTactics>& tactics) = 0;
+    // Puts the side's tactics in force from the next frame.
+    virtual void ApplyTactics(int side, const ME::Ref<ME::cTactics>& tactics) = 0;
 };
 
 }  // namespace net::server

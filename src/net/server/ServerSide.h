@@ -49,7 +49,12 @@ struct ServerSideConfig {
 class ServerSide {
 public:
     using Clock = std::chrono::steady_clock;
+    static constexpr int PAUSE_TACTICS = 1;
     static constexpr int PAUSE_DISCONNECT = 3;
+    static constexpr std::chrono::milliseconds PAUSE_TIME_TACTICS{15300};
+    static constexpr std::chrono::milliseconds TACTICS_CLOSE_OFFSET{3000};
+    static constexpr std::chrono::milliseconds UNPAUSE_WAIT{3000};
+    static constexpr int PLAYER_NUM_CHANGES = 2;
     static constexpr int RECONNECT_SECONDS = 45;
 
     struct Player {
@@ -83,6 +88,9 @@ public:
     std::size_t statesSent() const { return sent_.size(); }
     // The match built from the pre-match reply; none until then.
     const ME::EngineMatchRecord* fixture() const { return fixture_.get(); }
+    int pauseGame() const { return pauseGame_; }
+    // The players each side brought on, as the backend confirmed them.
+    const std::array<std::vector<std::int32_t>, 2>& subsMade() const { return subsMade_; }
 
 private:
     Player* byConnection(QuillonSpace::ConnectionId conn);
@@ -116,6 +124,19 @@ private:
     QuillonSpace::Bytes fixtureMessage_;                // packed once, as every client receives it
     std::set<QuillonSpace::ConnectionId> fixtureWanted_;  // asked before the record was ready
     void sendOpponentTeam(int side);
+    // Tactics pauses.
+    void requestTacticsPause(Player& player, Clock::time_point now);
+    void confirmTactics(Player& player, const ME::Ref<ME::cTactics>& tactics, Clock::time_point now);
+    void checkTeamsFinishedTactics(Clock::time_point now);
+    void unpauseTactics();
+    void tickTacticsPause(Clock::time_point now);
+    std::vector<std::int32_t> substitutions(int side, const ME::cTactics& tactics);
+    Clock::time_point pauseStarted_;
+    std::optional<Clock::time_point> unpauseAt_;
+    bool tacticsInterrupted_ = false;  // a lost connection holds the tactics pause
+    std::array<bool, 2> editing_{false, false};
+    std::array<ME::Ref<ME::cTactics>, 2> confirmed_;
+    std::array<std::vector<std::int32_t>, 2> subsMade_;
     void answerFixtureRequests();
     std::ofstream record_;
 
