@@ -2,6 +2,7 @@
 
 #include "MatchRun.h"
 #include "me/flow/cMatch.h"
+#include "me/interaction/MatchInteractions.h"
 #include "me/setup/cMatchStats.h"
 
 #include <algorithm>
@@ -119,4 +120,20 @@ void EngineMatchPlay::ApplyTactics(int side, const ME::Ref<ME::cTactics>& tactic
     if (!thread_.joinable()) return;
     changed_.wait(lock, [this] { return frameDone_ || finished_; });
     if (parked_ && tactics && tactics->lineUp) parked_->setTeamTactics(tactics.get(), teamOf(side));
+}
+
+bool EngineMatchPlay::AddInput(int side, const ME::Ref<ME::MatchInput>& input) {
+    std::unique_lock lock(mutex_);
+    if (!thread_.joinable()) return false;
+    changed_.wait(lock, [this] { return frameDone_ || finished_; });
+    if (!parked_ || !parked_->interactions || !input) return false;
+    return parked_->interactions->AddInput(input.get(), teamOf(side));
+}
+
+void EngineMatchPlay::RegisterPauseReady(int side, std::int32_t pauseId, float networkTime) {
+    std::unique_lock lock(mutex_);
+    if (!thread_.joinable()) return;
+    changed_.wait(lock, [this] { return frameDone_ || finished_; });
+    if (parked_ && parked_->interactions)
+        parked_->interactions->RegisterPauseReady(teamOf(side), {pauseId, networkTime}, time_);
 }

@@ -30,6 +30,8 @@ public:
     std::optional<std::vector<std::int32_t>> LineUp(int side) override;
     std::string TestTactics(int side, const ME::Ref<ME::cTactics>& tactics) override;
     void ApplyTactics(int side, const ME::Ref<ME::cTactics>& tactics) override;
+    bool AddInput(int side, const ME::Ref<ME::MatchInput>& input) override;
+    void RegisterPauseReady(int side, std::int32_t pauseId, float networkTime) override;
 
 private:
     std::string dataFolder_;

@@ -4,6 +4,7 @@
 // holds it, and sends every state message a frame produced. The dedicated
 // server installs the engine in its server role behind this seam.
 #include "me/setup/SeFixtureInfo.h"
+#include "me/interaction/MatchInput.h"
 #include "me/setup/cTactics.h"
 
 #include <array>
@@ -38,6 +39,11 @@ public:
     virtual std::string TestTactics(int side, const ME::Ref<ME::cTactics>& tactics) = 0;
     // Puts the side's tactics in force from the next frame.
     virtual void ApplyTactics(int side, const ME::Ref<ME::cTactics>& tactics) = 0;
+    // A user's answer to one of the side's own pending pauses; the engine
+    // takes it only when it fits that pause. True when taken.
+    virtual bool AddInput(int side, const ME::Ref<ME::MatchInput>& input) = 0;
+    // The side's client has reached its pause, at that network time.
+    virtual void RegisterPauseReady(int side, std::int32_t pauseId, float networkTime) = 0;
 };
 
 }  // namespace net::server

@@ -3,6 +3,8 @@
 #include "net/server/ServerToken.h"
 #include "net/server/StateCompression.h"
 #include "net/wire/FixtureMessage.h"
+
+#include <cmath>
 #include "net/wire/MatchCalls.h"
 
 namespace net::server {
@@ -121,6 +123,29 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
                 checkTeamsFinishedTactics(now);
             }
             break;
+        case ClientCommand::SendMatchInput:
+            recordMatchInput(*player, std::get<0>(Calls::SendMatchInput::Decode(event.payload)), now);
+            break;
+        case ClientCommand::SendMatchInputShoot:
+            recordMatchInput(*player, std::get<0>(Calls::SendMatchInputShoot::Decode(event.payload)), now);
+            break;
+        case ClientCommand::SendMatchInputPass:
+            recordMatchInput(*player, std::get<0>(Calls::SendMatchInputPass::Decode(event.payload)), now);
+            break;
+        case ClientCommand::SendMatchInputLongPass:
+            recordMatchInput(*player, std::get<0>(Calls::SendMatchInputLongPass::Decode(event.payload)), now);
+            break;
+        case ClientCommand::SendMatchInputDribble:
+            recordMatchInput(*player, std::get<0>(Calls::SendMatchInputDribble::Decode(event.payload)), now);
+            break;
+        case ClientCommand::SendMatchPauseReady: {
+            const auto [ready] = Calls::SendMatchPauseReady::Decode(event.payload);
+            if (!ready || !std::isfinite(ready->networkTime) || !matchRunning_ || matchEnded_ ||
+                !withinRate(*player, now))
+                break;
+            play_.RegisterPauseReady(player->homeAway, ready->pauseID, ready->networkTime);
+            break;
+        }
         case ClientCommand::UserMsgCancel:
             if (transport_.ConnectionCount() <= 1) send(player->conn, Calls::CancelAccepted::id, {});
             break;
@@ -427,6 +452,41 @@ void ServerSide::endMatch(bool dueToDisconnect) {
         if (!player.connected) {
             if (auto session = sessions_.SessionOf(player.conn)) sessions_.DisconnectPlayerBySession(*session);
         }
+}
+
+// ---- inputs ----------------------------------------------------------------------------------
+
+bool ServerSide::withinRate(Player& player, Clock::time_point now) {
+    if (now - player.rateWindow >= std::chrono::seconds(1)) {
+        player.rateWindow = now;
+        player.inWindow = 0;
+    }
+    return ++player.inWindow <= INPUTS_PER_SECOND;
+}
+
+void ServerSide::recordMatchInput(Player& player, const ME::Ref<ME::MatchInput>& input, Clock::time_point now) {
+    if (!input || !matchRunning_ || matchEnded_ || player.homeAway < 0) return;
+    if (!withinRate(player, now)) {
+        log_.Info("ServerSide.RecordMatchInput() - too many inputs; ignored.");
+        return;
+    }
+    if (player.matchInputs.size() >= MAX_MATCH_INPUTS) {
+        log_.Info("ServerSide.RecordMatchInput() - the player's inputs are full; ignored.");
+        return;
+    }
+    // Only finite values in range reach the list and the engine, and only
+    // for a pending pause of the sender's own side.
+    std::string why;
+    if (!input->Validate(&why)) {
+        log_.Info("ServerSide.RecordMatchInput() - refused: " + why);
+        return;
+    }
+    if (!play_.AddInput(player.homeAway, input)) {
+        log_.Info("ServerSide.RecordMatchInput() - no pending pause of the player's side takes it.");
+        return;
+    }
+    player.matchInputs.push_back(input);
+    log_.Info("ServerSide.RecordMatchInput() - Added to inputs.");
 }
 
 // ---- tactics pauses --------------------------------------------------------------------------

@@ -69,7 +69,15 @@ public:
         bool disconnected = false;
         bool disconnectedPermanently = false;
         Clock::time_point lostAt;
+        std::vector<ME::Ref<ME::MatchInput>> matchInputs;  // every input taken from this player
+        // The rate limit of inputs and pause readiness: messages in the current second.
+        Clock::time_point rateWindow;
+        int inWindow = 0;
     };
+    // At most this many inputs and readiness messages a second per player,
+    // and this many inputs kept per player for a match.
+    static constexpr int INPUTS_PER_SECOND = 20;
+    static constexpr std::size_t MAX_MATCH_INPUTS = 512;
 
     ServerSide(QuillonSpace::Transport& transport, ServerSideConfig config, hosting::PlayerSessionBook& sessions,
                const ServerBackendCalls* backend, MatchResultOutbox* outbox, hosting::ServerLog& log,
@@ -124,6 +132,8 @@ private:
     QuillonSpace::Bytes fixtureMessage_;                // packed once, as every client receives it
     std::set<QuillonSpace::ConnectionId> fixtureWanted_;  // asked before the record was ready
     void sendOpponentTeam(int side);
+    bool withinRate(Player& player, Clock::time_point now);
+    void recordMatchInput(Player& player, const ME::Ref<ME::MatchInput>& input, Clock::time_point now);
     // Tactics pauses.
     void requestTacticsPause(Player& player, Clock::time_point now);
     void confirmTactics(Player& player, const ME::Ref<ME::cTactics>& tactics, Clock::time_point now);

@@ -7,6 +7,9 @@
 #include "net/server/ServerSide.h"
 #include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
+#include "me/interaction/MatchInputShoot.h"
+
+#include <cmath>
 #include "support/BackendUserCalls.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +43,11 @@ public:
     }
     std::string TestTactics(int, const ME::Ref<ME::cTactics>&) override { return refuseTactics; }
     void ApplyTactics(int side, const ME::Ref<ME::cTactics>& tactics) override { applied.emplace_back(side, tactics); }
+    bool AddInput(int side, const ME::Ref<ME::MatchInput>& input) override {
+        inputs.emplace_back(side, input);
+        return true;
+    }
+    void RegisterPauseReady(int side, std::int32_t pauseId, float) override { readies.emplace_back(side, pauseId); }
 
     std::shared_ptr<const ME::SeFixtureInfo> fixture;
     bool started = false;
@@ -48,6 +56,8 @@ public:
     int advances = 0;
     std::string refuseTactics;
     std::vector<std::pair<int, ME::Ref<ME::cTactics>>> applied;
+    std::vector<std::pair<int, ME::Ref<ME::MatchInput>>> inputs;
+    std::vector<std::pair<int, std::int32_t>> readies;
 };
 
 struct Client {
@@ -377,4 +387,58 @@ TEST(ServerSide, ASubstitutionTheBackendRefusesIsReportedRefusedAndNotStored) {
     ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == 0; }, 1000));
     ASSERT_EQ(play.applied.size(), 1u);
     EXPECT_EQ(play.applied[0].first, 1);
+}
+
+namespace {
+
+Bytes shot(float x, float power, std::int32_t pauseId = 7) {
+    auto input = ME::makeRef<ME::MatchInputShoot>();
+    input->target.vx = x;
+    input->target.vy = 1.0f;
+    input->target.vz = 0.5f;
+    input->power = power;
+    input->SetPauseID(pauseId);
+    return Calls::SendMatchInputShoot::Encode(input);
+}
+
+}  // namespace
+
+TEST(ServerSide, InputsAreTheSendersOwnFiniteRateLimitedAndCapped) {
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play);
+    auto [a, b] = rig.twoReadyPlayers();
+    Client& stranger = rig.connect();
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
+
+    const float nan = std::nanf("");
+    a.send(Calls::SendMatchInputShoot::id, shot(nan, 1.0f));
+    a.send(Calls::SendMatchInputShoot::id, shot(10.0f, std::numeric_limits<float>::infinity()));
+    stranger.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f));
+    a.send(Calls::SendMatchPauseReady::id, Calls::SendMatchPauseReady::Encode(ME::MatchInteractions::MatchPauseReady(7, nan)));
+    b.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f, 9));
+    b.send(Calls::SendMatchPauseReady::id, Calls::SendMatchPauseReady::Encode(ME::MatchInteractions::MatchPauseReady(9, 2.5f)));
+    ASSERT_TRUE(rig.run([&] { return play.inputs.size() == 1 && play.readies.size() == 1; }));
+    rig.run([] { return false; }, 20);
+    // Only the finite answer reached the engine, for its sender's own side.
+    ASSERT_EQ(play.inputs.size(), 1u);
+    EXPECT_EQ(play.inputs[0].first, 1);
+    EXPECT_EQ(play.inputs[0].second->PauseID(), 9);
+    EXPECT_EQ(play.readies, (std::vector<std::pair<int, std::int32_t>>{{1, 9}}));
+    EXPECT_TRUE(rig.runner().players().at("user-a").matchInputs.empty());
+
+    // A burst is cut at the rate (refused messages count too, so a new
+    // second starts first); the list stops at its cap.
+    rig.run([] { return false; }, 105);
+    for (int i = 0; i < 30; ++i) a.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f));
+    rig.run([] { return false; }, 40);  // less than a second of the rig's clock
+    EXPECT_EQ(rig.runner().players().at("user-a").matchInputs.size(),
+              static_cast<std::size_t>(ServerSide::INPUTS_PER_SECOND));
+    const int seconds = static_cast<int>(ServerSide::MAX_MATCH_INPUTS) / ServerSide::INPUTS_PER_SECOND + 2;
+    for (int s = 0; s < seconds; ++s) {
+        rig.run([] { return false; }, 105);
+        for (int i = 0; i < ServerSide::INPUTS_PER_SECOND; ++i) a.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f));
+    }
+    rig.run([] { return false; }, 105);
+    EXPECT_EQ(rig.runner().players().at("user-a").matchInputs.size(), ServerSide::MAX_MATCH_INPUTS);
 }
