@@ -8,6 +8,7 @@
 #include "net/client/LargeNetworkTransmitter.h"
 #include "net/hosting/HttpPost.h"
 #include "net/transport/Transport.h"
+#include "me/interaction/MatchInputShoot.h"
 #include "net/wire/MatchCalls.h"
 
 #include <CLI/CLI.hpp>
@@ -19,6 +20,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -32,6 +35,7 @@ struct Options {
     std::string backend, caFile, identityFile, sessionFile, out, result;
     std::string club = "Headless FC";
     int searchSeconds = 60;
+    bool hostile = false;
 };
 
 json readJson(const std::filesystem::path& file) {
@@ -70,6 +74,26 @@ int fail(const Options& o, const std::string& why, int code) {
     return code;
 }
 
+// What a cheating client sends once the match runs; the server must take
+// none of it.
+void sendHostileCommands(Transport& transport) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (float bad : {nan, std::numeric_limits<float>::infinity()}) {
+        auto shot = ME::makeRef<ME::MatchInputShoot>();
+        shot->target.vx = bad;
+        shot->power = bad;
+        shot->time = bad;
+        shot->SetPauseID(1);
+        transport.Send(1, NetObject::Match, Calls::SendMatchInputShoot::id, Calls::SendMatchInputShoot::Encode(shot));
+        transport.Send(1, NetObject::Match, Calls::SendMatchPauseReady::id,
+                       Calls::SendMatchPauseReady::Encode(ME::MatchInteractions::MatchPauseReady(1, bad)));
+    }
+    auto tactics = ME::makeRef<ME::cTactics>();
+    transport.Send(1, NetObject::Match, Calls::UserMsgTactics::id,
+                   Calls::UserMsgTactics::Encode(tactics, std::vector<std::int32_t>{1, 2, 3}));
+    transport.Send(1, NetObject::Match, Calls::UserMsgTacticsCancel::id, {});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +107,9 @@ int main(int argc, char** argv) {
     app.add_option("--result", o.result, "file the outcome goes to (JSON)");
     app.add_option("--club", o.club, "the club name to join with");
     app.add_option("--search-seconds", o.searchSeconds, "give up matchmaking after this")->check(CLI::Range(1, 3600));
+    app.add_flag("--hostile", o.hostile,
+                 "once the match runs, also send what a cheating client would (non-finite inputs, another "
+                 "player's pause key, tactics outside a pause); a test of the server");
     CLI11_PARSE(app, argc, argv);
     if (!o.backend.empty() && o.backend.back() != '/') o.backend += '/';
 
@@ -151,6 +178,7 @@ int main(int argc, char** argv) {
     auto lastKeepAlive = started;
     std::string end;
     bool connected = false;
+    std::optional<Clock::time_point> hostileAt;
     while (end.empty()) {
         const double now = std::chrono::duration<double>(Clock::now() - started).count();
         for (const auto& event : transport->Service(5)) {
@@ -176,8 +204,10 @@ int main(int argc, char** argv) {
                 const auto call = static_cast<ServerCall>(event.message);
                 if (call == ServerCall::FoundOpp)
                     transport->Send(event.connection, NetObject::Match, Calls::FixtureAccepted::id, {});
-                else if (call == ServerCall::StartMatch)
+                else if (call == ServerCall::StartMatch) {
                     transport->Send(event.connection, NetObject::Match, Calls::UserMsgSetupComplete::id, {});
+                    if (o.hostile && !hostileAt) hostileAt = Clock::now() + std::chrono::seconds(2);
+                }
                 else if (call == ServerCall::MatchEnd) end = "MatchEnd";
                 else if (call == ServerCall::EndMatchDueToReconnectTimeout) end = "EndMatchDueToReconnectTimeout";
                 else if (call == ServerCall::DisallowJoin) end = "DisallowJoin";
@@ -186,6 +216,10 @@ int main(int argc, char** argv) {
                     std::cerr << "match-client: server error: " << basic << " " << details << std::endl;
                 }
             }
+        }
+        if (hostileAt && Clock::now() >= *hostileAt) {
+            hostileAt = Clock::time_point::max();
+            sendHostileCommands(*transport);
         }
         states.ExpireStale(now);
         if (connected && Clock::now() - lastKeepAlive > std::chrono::seconds(5)) {

@@ -533,6 +533,7 @@ std::vector<std::int32_t> ServerSide::substitutions(int side, const ME::cTactics
 void ServerSide::confirmTactics(Player& player, const ME::Ref<ME::cTactics>& tactics, Clock::time_point now) {
     const auto side = static_cast<std::size_t>(player.homeAway);
     if ((pauseGame_ != PAUSE_TACTICS && !tacticsInterrupted_) || player.homeAway < 0 || !editing_[side]) {
+        log_.Info("UserMsgTactics(): No tactics pause is running for this player; refused.");
         send(player.conn, Calls::TacticsResult::id, Calls::TacticsResult::Encode(false, "No tactics pause is running."));
         return;
     }

@@ -160,7 +160,9 @@ std::uint16_t hostileJoin(int port, const std::string& uid, const std::string& t
 
 TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
     OnlineMatchRig rig;
-    auto home = rig.client("a");
+    // Client a also cheats from inside the match: non-finite inputs and
+    // readiness, a pause key of another, tactics outside a pause.
+    auto home = rig.client("a", {"--hostile"});
     const json identity = readJsonFile(rig.folder() / "a.identity.json");
     auto away = rig.client("b");
     const json session = readJsonFile(rig.folder() / "a.session.json");
@@ -197,4 +199,8 @@ TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
     const std::set<std::string> players = {result["homeData"]["uid"], result["awayData"]["uid"]};
     EXPECT_EQ(players.count(stranger.uid), 0u);
     EXPECT_EQ(players.count(uid), 1u);
+    const std::string log = rig.serverLog(port);
+    EXPECT_NE(log.find("RecordMatchInput() - refused"), std::string::npos);
+    EXPECT_EQ(log.find("Added to inputs."), std::string::npos);
+    EXPECT_NE(log.find("No tactics pause"), std::string::npos) << "tactics outside a pause were not answered";
 }
