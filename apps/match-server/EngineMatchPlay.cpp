@@ -29,8 +29,13 @@ void EngineMatchPlay::Start(int seed, double lengthMinutes, std::shared_ptr<cons
     };
     options.onFrame = [this](ME::cMatch& match) {
         std::unique_lock lock(mutex_);
-        if (match.matchStats)
+        if (match.matchStats) {
             score_ = {match.matchStats->team(ME::TeamID::HOME).score, match.matchStats->team(ME::TeamID::AWAY).score};
+            for (int side : {0, 1}) {
+                const auto& figures = match.matchStats->team(side == 0 ? ME::TeamID::HOME : ME::TeamID::AWAY).playerStats;
+                stats_[static_cast<std::size_t>(side)].assign(figures.begin(), figures.end());
+            }
+        }
         time_ = match.time;
         parked_ = &match;
         frameDone_ = true;
@@ -136,4 +141,9 @@ void EngineMatchPlay::RegisterPauseReady(int side, std::int32_t pauseId, float n
     changed_.wait(lock, [this] { return frameDone_ || finished_; });
     if (parked_ && parked_->interactions)
         parked_->interactions->RegisterPauseReady(teamOf(side), {pauseId, networkTime}, time_);
+}
+
+std::vector<std::optional<ME::cPlayerStats>> EngineMatchPlay::PlayerStats(int side) const {
+    std::lock_guard lock(mutex_);
+    return stats_[side == 0 ? 0 : 1];
 }

@@ -32,6 +32,7 @@ public:
     void ApplyTactics(int side, const ME::Ref<ME::cTactics>& tactics) override;
     bool AddInput(int side, const ME::Ref<ME::MatchInput>& input) override;
     void RegisterPauseReady(int side, std::int32_t pauseId, float networkTime) override;
+    std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int side) const override;
 
 private:
     std::string dataFolder_;
@@ -48,4 +49,5 @@ private:
     // first frame and after the end); read and changed only then.
     ME::cMatch* parked_ = nullptr;
     float time_ = 0.0f;
+    std::array<std::vector<std::optional<ME::cPlayerStats>>, 2> stats_;  // as of the newest frame
 };

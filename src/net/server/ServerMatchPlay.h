@@ -5,6 +5,7 @@
 // server installs the engine in its server role behind this seam.
 #include "me/setup/SeFixtureInfo.h"
 #include "me/interaction/MatchInput.h"
+#include "me/setup/cMatchStats.h"
 #include "me/setup/cTactics.h"
 
 #include <array>
@@ -42,6 +43,9 @@ public:
     // A user's answer to one of the side's own pending pauses; the engine
     // takes it only when it fits that pause. True when taken.
     virtual bool AddInput(int side, const ME::Ref<ME::MatchInput>& input) = 0;
+    // The side's per-player figures as the match left them (entry 0 for no
+    // player, entry i + 1 for line-up entry i); empty before the match.
+    virtual std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int side) const = 0;
     // The side's client has reached its pause, at that network time.
     virtual void RegisterPauseReady(int side, std::int32_t pauseId, float networkTime) = 0;
 };

@@ -1,5 +1,6 @@
 #include "net/server/ServerSide.h"
 
+#include "net/server/LineupStats.h"
 #include "net/server/ServerToken.h"
 #include "net/server/StateCompression.h"
 #include "net/wire/FixtureMessage.h"
@@ -429,7 +430,7 @@ void ServerSide::endMatch(bool dueToDisconnect) {
         return json{{"uid", player ? player->uid : std::string()},
                     {"name", player ? player->clubID : std::string()},
                     {"goals", score_[static_cast<std::size_t>(s)]},
-                    {"players", json::object()},
+                    {"players", LineupPlayerStats(s == 0 ? teams_.home : teams_.away, play_.PlayerStats(s))},
                     {"disconnected", player && player->disconnected}};
     };
     const json body = {{"homeData", side(0)},     {"awayData", side(1)},       {"isBot", false},

@@ -48,6 +48,7 @@ public:
         return true;
     }
     void RegisterPauseReady(int side, std::int32_t pauseId, float) override { readies.emplace_back(side, pauseId); }
+    std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int) const override { return {}; }
 
     std::shared_ptr<const ME::SeFixtureInfo> fixture;
     bool started = false;
