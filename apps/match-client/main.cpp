@@ -4,11 +4,13 @@
 // stream in order and writes every state message it received, as it
 // received it, to a file (each a 4-byte little-endian length and the bytes).
 // Started again with the same identity and session files within the
-// reconnection window, it rejoins the same match.
+// reconnection window, it rejoins the same match. Its result file names the
+// opponent the server announced and the two users of the fixture it took.
 #include "net/client/LargeNetworkTransmitter.h"
 #include "net/hosting/HttpPost.h"
 #include "net/transport/Transport.h"
 #include "me/interaction/MatchInputShoot.h"
+#include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
 
 #include <CLI/CLI.hpp>
@@ -173,6 +175,21 @@ int main(int argc, char** argv) {
         }
         out.flush();
     });
+    // The join sequence: the opponent's team, then the match itself, which
+    // is accepted once it reads as one the engine can play.
+    LargeNetworkTransmitter fixtures(NetObject::FixtureTransmitter);
+    std::string opponent;
+    json fixture;
+    fixtures.OnDataCompletelyReceived.push_back([&](std::int32_t, const Bytes& message) {
+        try {
+            const auto record = ReadFixtureMessage(message);
+            if (!record) return;
+            fixture = {record->record->fixtureInfo->home->uid, record->record->fixtureInfo->away->uid};
+            transport->Send(1, NetObject::Match, Calls::FixtureAccepted::id, {});
+        } catch (const std::exception& e) {
+            std::cerr << "match-client: the fixture does not read: " << e.what() << std::endl;
+        }
+    });
     const std::string uid = identity["uid"], token = identity["idToken"];
     const auto started = Clock::now();
     auto lastKeepAlive = started;
@@ -190,6 +207,8 @@ int main(int argc, char** argv) {
                                                                  3.0f));
             } else if (event.kind == TransportEvent::Kind::Disconnected) {
                 if (end.empty()) end = connected ? "disconnected" : "unreachable";
+            } else if (event.object == NetObject::FixtureTransmitter) {
+                fixtures.HandleFrame(event.message, event.payload, now);
             } else if (event.object == NetObject::StateTransmitter) {
                 if (event.message == Calls::RpcPrepareToReceiveBytes::id) {
                     try {
@@ -202,8 +221,15 @@ int main(int argc, char** argv) {
                 states.HandleFrame(event.message, event.payload, now);
             } else {
                 const auto call = static_cast<ServerCall>(event.message);
-                if (call == ServerCall::FoundOpp)
-                    transport->Send(event.connection, NetObject::Match, Calls::FixtureAccepted::id, {});
+                if (call == ServerCall::FoundOpp) {
+                    try {
+                        const auto [team] = Calls::FoundOpp::Decode(event.payload);
+                        if (team) opponent = team->uid;
+                    } catch (const std::exception& e) {
+                        std::cerr << "match-client: the opponent's team does not read: " << e.what() << std::endl;
+                    }
+                    transport->Send(event.connection, NetObject::Match, Calls::RequestFixtureInfo::id, {});
+                }
                 else if (call == ServerCall::StartMatch) {
                     transport->Send(event.connection, NetObject::Match, Calls::UserMsgSetupComplete::id, {});
                     if (o.hostile && !hostileAt) hostileAt = Clock::now() + std::chrono::seconds(2);
@@ -222,6 +248,7 @@ int main(int argc, char** argv) {
             sendHostileCommands(*transport);
         }
         states.ExpireStale(now);
+        fixtures.ExpireStale(now);
         if (connected && Clock::now() - lastKeepAlive > std::chrono::seconds(5)) {
             lastKeepAlive = Clock::now();
             transport->Send(1, NetObject::Match, Calls::UserMsgKeepAlive::id, {});
@@ -237,7 +264,12 @@ int main(int argc, char** argv) {
                 end = "EndMatchDueToReconnectTimeout";
     transport->Close(500);
     if (!o.result.empty())
-        writeJson(o.result, {{"end", end}, {"states", received}, {"uid", uid}, {"rejoined", rejoining}});
+        writeJson(o.result, {{"end", end},
+                             {"states", received},
+                             {"uid", uid},
+                             {"rejoined", rejoining},
+                             {"opponent", opponent},
+                             {"fixture", fixture}});
     std::cout << "match-client: " << end << " after " << received << " state messages" << std::endl;
     return end == "MatchEnd" || end == "EndMatchDueToReconnectTimeout" ? 0 : 5;
 }

@@ -48,6 +48,13 @@ TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
     ASSERT_TRUE(result.is_object());
     const std::set<std::string> users = {rig.result("a")["uid"], rig.result("b")["uid"]};
     EXPECT_EQ(users, (std::set<std::string>{result["homeData"]["uid"], result["awayData"]["uid"]}));
+    // Each client was told the other as its opponent and played the match
+    // built for these two users, home first.
+    EXPECT_EQ(rig.result("a")["opponent"], rig.result("b")["uid"]);
+    EXPECT_EQ(rig.result("b")["opponent"], rig.result("a")["uid"]);
+    const json fixture = {result["homeData"]["uid"], result["awayData"]["uid"]};
+    EXPECT_EQ(rig.result("a")["fixture"], fixture);
+    EXPECT_EQ(rig.result("b")["fixture"], fixture);
     EXPECT_EQ(result["homeData"]["disconnected"], false);
     EXPECT_EQ(result["homeGoals"], result["homeData"]["goals"]);
     // The server ended with its match, once the result was posted.
