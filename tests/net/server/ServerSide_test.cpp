@@ -443,3 +443,28 @@ TEST(ServerSide, InputsAreTheSendersOwnFiniteRateLimitedAndCapped) {
     rig.run([] { return false; }, 105);
     EXPECT_EQ(rig.runner().players().at("user-a").matchInputs.size(), ServerSide::MAX_MATCH_INPUTS);
 }
+
+TEST(ServerSide, ATacticsPauseALostConnectionInterruptsEndsWhenThePlayerIsBack) {
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play);
+    auto [a, b] = rig.twoReadyPlayers();
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning() && play.frames >= 2; }));
+    a.send(Calls::UserMsgTacticsPause::id, Calls::UserMsgTacticsPause::Encode("user-a", false));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_TACTICS; }));
+    a.send(Calls::UserMsgTactics::id, Calls::UserMsgTactics::Encode(swapped(2, 14), std::nullopt));
+    ASSERT_TRUE(rig.run([&] { return lastResult(a).first; }));
+    rig.drop(b);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_DISCONNECT; }, 4000));
+    // Long past the pause's own time, it is still held for the missing player.
+    rig.run([] { return false; }, 2000);
+    EXPECT_TRUE(play.applied.empty());
+    EXPECT_EQ(rig.runner().pauseGame(), ServerSide::PAUSE_DISCONNECT);
+
+    Client& back = rig.connect();
+    rig.join(back, "user-b");
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == 0; }, 2000));
+    ASSERT_EQ(play.applied.size(), 1u);
+    EXPECT_EQ(play.applied[0].first, 0);
+    EXPECT_TRUE(rig.run([&] { return back.count(Calls::OpponentReconnected::id) == 1; }));
+}
