@@ -38,6 +38,7 @@ struct Options {
     std::string club = "Headless FC";
     int searchSeconds = 60;
     bool hostile = false;
+    bool tacticsPause = false;
 };
 
 json readJson(const std::filesystem::path& file) {
@@ -112,6 +113,9 @@ int main(int argc, char** argv) {
     app.add_flag("--hostile", o.hostile,
                  "once the match runs, also send what a cheating client would (non-finite inputs, another "
                  "player's pause key, tactics outside a pause); a test of the server");
+    app.add_flag("--tactics-pause", o.tacticsPause,
+                 "once the match runs, ask for a tactics pause and bring the first substitute on for the fifth "
+                 "player");
     CLI11_PARSE(app, argc, argv);
     if (!o.backend.empty() && o.backend.back() != '/') o.backend += '/';
 
@@ -180,6 +184,7 @@ int main(int argc, char** argv) {
     LargeNetworkTransmitter fixtures(NetObject::FixtureTransmitter);
     std::string opponent;
     json fixture;
+    bool tacticsTaken = false;
     fixtures.OnDataCompletelyReceived.push_back([&](std::int32_t, const Bytes& message) {
         try {
             const auto record = ReadFixtureMessage(message);
@@ -195,7 +200,7 @@ int main(int argc, char** argv) {
     auto lastKeepAlive = started;
     std::string end;
     bool connected = false;
-    std::optional<Clock::time_point> hostileAt;
+    std::optional<Clock::time_point> hostileAt, pauseAt;
     while (end.empty()) {
         const double now = std::chrono::duration<double>(Clock::now() - started).count();
         for (const auto& event : transport->Service(5)) {
@@ -233,8 +238,20 @@ int main(int argc, char** argv) {
                 else if (call == ServerCall::StartMatch) {
                     transport->Send(event.connection, NetObject::Match, Calls::UserMsgSetupComplete::id, {});
                     if (o.hostile && !hostileAt) hostileAt = Clock::now() + std::chrono::seconds(2);
+                    if (o.tacticsPause && !pauseAt) pauseAt = Clock::now() + std::chrono::seconds(3);
                 }
-                else if (call == ServerCall::MatchEnd) end = "MatchEnd";
+                else if (call == ServerCall::TacticsPauseFlag && o.tacticsPause) {
+                    auto tactics = ME::makeRef<ME::cTactics>();
+                    tactics->lineUp = ME::makeRef<ME::cTactics::LineUp>();
+                    for (int slot = 0; slot < ME::cTactics::NUM_SLOTS; ++slot) tactics->lineUp->push_back(slot);
+                    std::swap((*tactics->lineUp)[4], (*tactics->lineUp)[11]);
+                    transport->Send(event.connection, NetObject::Match, Calls::UserMsgTactics::id,
+                                    Calls::UserMsgTactics::Encode(tactics, std::nullopt));
+                } else if (call == ServerCall::TacticsResult) {
+                    const auto [valid, reason] = Calls::TacticsResult::Decode(event.payload);
+                    std::cerr << "match-client: tactics " << (valid ? "taken" : "refused: " + reason) << std::endl;
+                    if (valid) tacticsTaken = true;
+                } else if (call == ServerCall::MatchEnd) end = "MatchEnd";
                 else if (call == ServerCall::EndMatchDueToReconnectTimeout) end = "EndMatchDueToReconnectTimeout";
                 else if (call == ServerCall::DisallowJoin) end = "DisallowJoin";
                 else if (call == ServerCall::MatchErrorReported) {
@@ -242,6 +259,11 @@ int main(int argc, char** argv) {
                     std::cerr << "match-client: server error: " << basic << " " << details << std::endl;
                 }
             }
+        }
+        if (pauseAt && Clock::now() >= *pauseAt) {
+            pauseAt = Clock::time_point::max();
+            transport->Send(1, NetObject::Match, Calls::UserMsgTacticsPause::id,
+                            Calls::UserMsgTacticsPause::Encode(uid, false));
         }
         if (hostileAt && Clock::now() >= *hostileAt) {
             hostileAt = Clock::time_point::max();
@@ -269,7 +291,8 @@ int main(int argc, char** argv) {
                              {"uid", uid},
                              {"rejoined", rejoining},
                              {"opponent", opponent},
-                             {"fixture", fixture}});
+                             {"fixture", fixture},
+                             {"tacticsTaken", tacticsTaken}});
     std::cout << "match-client: " << end << " after " << received << " state messages" << std::endl;
     return end == "MatchEnd" || end == "EndMatchDueToReconnectTimeout" ? 0 : 5;
 }

@@ -114,17 +114,26 @@ std::string EngineMatchPlay::TestTactics(int side, const ME::Ref<ME::cTactics>& 
     changed_.wait(lock, [this] { return frameDone_ || finished_; });
     if (!parked_) return "the match is not running";
     if (!tactics || !tactics->lineUp) return "no line-up";
-    const auto changes = parked_->testTeamTactics(tactics.get(), teamOf(side));
-    if (changes.success) return "";
-    if (!changes.swapResult.success && !changes.swapResult.reason.empty()) return changes.swapResult.reason;
-    return changes.instResult.reason.empty() ? std::string("the tactics are not valid") : changes.instResult.reason;
+    try {
+        const auto changes = parked_->testTeamTactics(tactics.get(), teamOf(side));
+        if (changes.success) return "";
+        if (!changes.swapResult.success && !changes.swapResult.reason.empty()) return changes.swapResult.reason;
+        return changes.instResult.reason.empty() ? std::string("the tactics are not valid") : changes.instResult.reason;
+    } catch (const std::exception& e) {
+        return e.what();  // tactics the engine cannot read are no tactics
+    }
 }
 
 void EngineMatchPlay::ApplyTactics(int side, const ME::Ref<ME::cTactics>& tactics) {
     std::unique_lock lock(mutex_);
     if (!thread_.joinable()) return;
     changed_.wait(lock, [this] { return frameDone_ || finished_; });
-    if (parked_ && tactics && tactics->lineUp) parked_->setTeamTactics(tactics.get(), teamOf(side));
+    if (!parked_ || !tactics || !tactics->lineUp) return;
+    try {
+        parked_->setTeamTactics(tactics.get(), teamOf(side));
+    } catch (const std::exception&) {
+        // Tested before they were stored: the engine keeps the tactics it has.
+    }
 }
 
 bool EngineMatchPlay::AddInput(int side, const ME::Ref<ME::MatchInput>& input) {

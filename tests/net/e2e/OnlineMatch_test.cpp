@@ -35,7 +35,8 @@ void expectBothReceivedWhatWasSent(const OnlineMatchRig& rig) {
 
 TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
     OnlineMatchRig rig;
-    auto home = rig.client("a");
+    // Client a also takes a tactics pause and brings a substitute on.
+    auto home = rig.client("a", {"--tactics-pause"});
     auto away = rig.client("b");
     ASSERT_EQ(home->waitForExit(std::chrono::seconds(240)), 0) << home->output();
     ASSERT_EQ(away->waitForExit(std::chrono::seconds(30)), 0) << away->output();
@@ -55,6 +56,11 @@ TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
     const json fixture = {result["homeData"]["uid"], result["awayData"]["uid"]};
     EXPECT_EQ(rig.result("a")["fixture"], fixture);
     EXPECT_EQ(rig.result("b")["fixture"], fixture);
+    // The substitution went through the engine and the backend.
+    EXPECT_EQ(rig.result("a")["tacticsTaken"], true) << FileText(rig.folder() / "a.out");
+    const json sub = rig.backend().lastRequest("/GVXMatchSubstitute");
+    ASSERT_TRUE(sub.is_object());
+    EXPECT_EQ(json::parse(sub["body"].get<std::string>())["playerIDs"].size(), 1u);
     EXPECT_EQ(result["homeData"]["disconnected"], false);
     EXPECT_EQ(result["homeGoals"], result["homeData"]["goals"]);
     // The server ended with its match, once the result was posted.
