@@ -185,7 +185,9 @@ TEST(ServerSide, ReadinessCountsPlayersNotMessagesAndStrangersChangeNothing) {
 TEST(ServerSide, StatesReachBothClientsInOrderInChunksOfAtMost1024Bytes) {
     ScriptedPlay play;
     Rig rig(play);
-    auto [a, b] = rig.twoReadyPlayers();
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
     ASSERT_TRUE(rig.run([&] { return a.count(Calls::MatchEnd::id) == 1 && b.count(Calls::MatchEnd::id) == 1; }, 2000));
     EXPECT_EQ(rig.runner().statesSent(), 6u);
     for (Client* c : {&a, &b}) {
@@ -213,7 +215,9 @@ TEST(ServerSide, APlayerWhoDoesNotComeBackEndsTheMatchForTheOther) {
     ScriptedPlay play;
     play.finishes = false;
     Rig rig(play, std::chrono::milliseconds(500));
-    auto [a, b] = rig.twoReadyPlayers();
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
     rig.drop(b);
     ASSERT_TRUE(rig.run([&] { return a.count(Calls::OpponentLeft::id) == 1; }, 4000));
@@ -306,7 +310,9 @@ TEST(ServerSide, ATacticsPauseIsTheSendersOwnHoldsTheEngineAndEndsWithTheConfirm
     ScriptedPlay play;
     play.finishes = false;
     Rig rig(play);
-    auto [a, b] = rig.twoReadyPlayers();
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
     // The key names the other player and the pause claims to be forced: the
     // sender pays for it all the same.
@@ -366,7 +372,9 @@ TEST(ServerSide, ASubstitutionTheBackendRefusesIsReportedRefusedAndNotStored) {
     ScriptedPlay play;
     play.finishes = false;
     Rig rig(play, std::chrono::milliseconds(45000), &calls, "refused-sub");
-    auto [a, b] = rig.twoReadyPlayers(home.uid, away.uid);
+    auto [ra, rb] = rig.twoReadyPlayers(home.uid, away.uid);
+    Client& a = ra;
+    Client& b = rb;
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }, 2000));
     EXPECT_EQ(rig.runner().fixture()->record->fixtureInfo->home->uid, home.uid);
 
@@ -408,7 +416,9 @@ TEST(ServerSide, InputsAreTheSendersOwnFiniteRateLimitedAndCapped) {
     ScriptedPlay play;
     play.finishes = false;
     Rig rig(play);
-    auto [a, b] = rig.twoReadyPlayers();
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
     Client& stranger = rig.connect();
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
 
@@ -448,7 +458,9 @@ TEST(ServerSide, ATacticsPauseALostConnectionInterruptsEndsWhenThePlayerIsBack) 
     ScriptedPlay play;
     play.finishes = false;
     Rig rig(play);
-    auto [a, b] = rig.twoReadyPlayers();
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning() && play.frames >= 2; }));
     a.send(Calls::UserMsgTacticsPause::id, Calls::UserMsgTacticsPause::Encode("user-a", false));
     ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_TACTICS; }));
