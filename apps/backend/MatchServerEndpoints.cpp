@@ -25,6 +25,27 @@ json side(CallContext& call, const std::string& uid) {
             {"MatchTime", call.state.config.remoteConfig.value("MatchTime", json("3.0"))}};
 }
 
+// The side as the match server reads it: the team record of the club, its
+// formation and its line-up's cards in order (an empty place stays null).
+json teamData(CallContext& call, const std::string& uid) {
+    auto record = call.state.loadRecord(uid);
+    if (!record) throw Refusal("no account for user " + uid);
+    auto& data = userData(*record);
+    const json& club = data["GVX_Club"];
+    const json& tactics = data["GVX_Tactics"];
+    const json& cards = data["GVX_Players"];
+    json lineup = json::array();
+    if (tactics.is_object() && tactics.contains("lineUp") && tactics["lineUp"].is_array())
+        for (const auto& place : tactics["lineUp"]) {
+            const std::string key = place.is_number_integer() ? std::to_string(place.get<std::int64_t>()) : "";
+            lineup.push_back(cards.is_object() && cards.contains(key) ? cards[key] : json());
+        }
+    return {{"uid", uid},
+            {"Name", club.is_object() ? club.value("Name", std::string()) : std::string()},
+            {"isBot", false},
+            {"Tactics", {{"FormationID", tactics.is_object() ? tactics.value("FormationID", 0) : 0}, {"Lineup", lineup}}}};
+}
+
 std::string matchOf(const CallContext& call) {
     return call.claims.value("matchId", call.claims.value("home", std::string()) + "/" +
                                             call.claims.value("away", std::string()) + "/" +
@@ -37,7 +58,11 @@ void checkOpen(const CallContext& call) {
 
 json preMatch(CallContext& call) {
     checkOpen(call);
-    return {{"home", side(call, call.claims["home"])}, {"away", side(call, call.claims["away"])}};
+    const std::string home = call.claims["home"], away = call.claims["away"];
+    return {{"home", side(call, home)},
+            {"away", side(call, away)},
+            {"homeData", teamData(call, home)},
+            {"awayData", teamData(call, away)}};
 }
 
 json substitute(CallContext& call) {

@@ -4,10 +4,13 @@
 // stream in order and writes every state message it received, as it
 // received it, to a file (each a 4-byte little-endian length and the bytes).
 // Started again with the same identity and session files within the
-// reconnection window, it rejoins the same match.
+// reconnection window, it rejoins the same match. Its result file names the
+// opponent the server announced and the two users of the fixture it took.
 #include "net/client/LargeNetworkTransmitter.h"
 #include "net/hosting/HttpPost.h"
 #include "net/transport/Transport.h"
+#include "me/interaction/MatchInputShoot.h"
+#include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
 
 #include <CLI/CLI.hpp>
@@ -19,6 +22,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -32,6 +37,8 @@ struct Options {
     std::string backend, caFile, identityFile, sessionFile, out, result;
     std::string club = "Headless FC";
     int searchSeconds = 60;
+    bool hostile = false;
+    bool tacticsPause = false;
 };
 
 json readJson(const std::filesystem::path& file) {
@@ -70,6 +77,26 @@ int fail(const Options& o, const std::string& why, int code) {
     return code;
 }
 
+// What a cheating client sends once the match runs; the server must take
+// none of it.
+void sendHostileCommands(Transport& transport) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (float bad : {nan, std::numeric_limits<float>::infinity()}) {
+        auto shot = ME::makeRef<ME::MatchInputShoot>();
+        shot->target.vx = bad;
+        shot->power = bad;
+        shot->time = bad;
+        shot->SetPauseID(1);
+        transport.Send(1, NetObject::Match, Calls::SendMatchInputShoot::id, Calls::SendMatchInputShoot::Encode(shot));
+        transport.Send(1, NetObject::Match, Calls::SendMatchPauseReady::id,
+                       Calls::SendMatchPauseReady::Encode(ME::MatchInteractions::MatchPauseReady(1, bad)));
+    }
+    auto tactics = ME::makeRef<ME::cTactics>();
+    transport.Send(1, NetObject::Match, Calls::UserMsgTactics::id,
+                   Calls::UserMsgTactics::Encode(tactics, std::vector<std::int32_t>{1, 2, 3}));
+    transport.Send(1, NetObject::Match, Calls::UserMsgTacticsCancel::id, {});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +110,12 @@ int main(int argc, char** argv) {
     app.add_option("--result", o.result, "file the outcome goes to (JSON)");
     app.add_option("--club", o.club, "the club name to join with");
     app.add_option("--search-seconds", o.searchSeconds, "give up matchmaking after this")->check(CLI::Range(1, 3600));
+    app.add_flag("--hostile", o.hostile,
+                 "once the match runs, also send what a cheating client would (non-finite inputs, another "
+                 "player's pause key, tactics outside a pause); a test of the server");
+    app.add_flag("--tactics-pause", o.tacticsPause,
+                 "once the match runs, ask for a tactics pause and bring the first substitute on for the fifth "
+                 "player");
     CLI11_PARSE(app, argc, argv);
     if (!o.backend.empty() && o.backend.back() != '/') o.backend += '/';
 
@@ -146,11 +179,28 @@ int main(int argc, char** argv) {
         }
         out.flush();
     });
+    // The join sequence: the opponent's team, then the match itself, which
+    // is accepted once it reads as one the engine can play.
+    LargeNetworkTransmitter fixtures(NetObject::FixtureTransmitter);
+    std::string opponent;
+    json fixture;
+    bool tacticsTaken = false;
+    fixtures.OnDataCompletelyReceived.push_back([&](std::int32_t, const Bytes& message) {
+        try {
+            const auto record = ReadFixtureMessage(message);
+            if (!record) return;
+            fixture = {record->record->fixtureInfo->home->uid, record->record->fixtureInfo->away->uid};
+            transport->Send(1, NetObject::Match, Calls::FixtureAccepted::id, {});
+        } catch (const std::exception& e) {
+            std::cerr << "match-client: the fixture does not read: " << e.what() << std::endl;
+        }
+    });
     const std::string uid = identity["uid"], token = identity["idToken"];
     const auto started = Clock::now();
     auto lastKeepAlive = started;
     std::string end;
     bool connected = false;
+    std::optional<Clock::time_point> hostileAt, pauseAt;
     while (end.empty()) {
         const double now = std::chrono::duration<double>(Clock::now() - started).count();
         for (const auto& event : transport->Service(5)) {
@@ -162,6 +212,8 @@ int main(int argc, char** argv) {
                                                                  3.0f));
             } else if (event.kind == TransportEvent::Kind::Disconnected) {
                 if (end.empty()) end = connected ? "disconnected" : "unreachable";
+            } else if (event.object == NetObject::FixtureTransmitter) {
+                fixtures.HandleFrame(event.message, event.payload, now);
             } else if (event.object == NetObject::StateTransmitter) {
                 if (event.message == Calls::RpcPrepareToReceiveBytes::id) {
                     try {
@@ -174,11 +226,32 @@ int main(int argc, char** argv) {
                 states.HandleFrame(event.message, event.payload, now);
             } else {
                 const auto call = static_cast<ServerCall>(event.message);
-                if (call == ServerCall::FoundOpp)
-                    transport->Send(event.connection, NetObject::Match, Calls::FixtureAccepted::id, {});
-                else if (call == ServerCall::StartMatch)
+                if (call == ServerCall::FoundOpp) {
+                    try {
+                        const auto [team] = Calls::FoundOpp::Decode(event.payload);
+                        if (team) opponent = team->uid;
+                    } catch (const std::exception& e) {
+                        std::cerr << "match-client: the opponent's team does not read: " << e.what() << std::endl;
+                    }
+                    transport->Send(event.connection, NetObject::Match, Calls::RequestFixtureInfo::id, {});
+                }
+                else if (call == ServerCall::StartMatch) {
                     transport->Send(event.connection, NetObject::Match, Calls::UserMsgSetupComplete::id, {});
-                else if (call == ServerCall::MatchEnd) end = "MatchEnd";
+                    if (o.hostile && !hostileAt) hostileAt = Clock::now() + std::chrono::seconds(2);
+                    if (o.tacticsPause && !pauseAt) pauseAt = Clock::now() + std::chrono::seconds(3);
+                }
+                else if (call == ServerCall::TacticsPauseFlag && o.tacticsPause) {
+                    auto tactics = ME::makeRef<ME::cTactics>();
+                    tactics->lineUp = ME::makeRef<ME::cTactics::LineUp>();
+                    for (int slot = 0; slot < ME::cTactics::NUM_SLOTS; ++slot) tactics->lineUp->push_back(slot);
+                    std::swap((*tactics->lineUp)[4], (*tactics->lineUp)[11]);
+                    transport->Send(event.connection, NetObject::Match, Calls::UserMsgTactics::id,
+                                    Calls::UserMsgTactics::Encode(tactics, std::nullopt));
+                } else if (call == ServerCall::TacticsResult) {
+                    const auto [valid, reason] = Calls::TacticsResult::Decode(event.payload);
+                    std::cerr << "match-client: tactics " << (valid ? "taken" : "refused: " + reason) << std::endl;
+                    if (valid) tacticsTaken = true;
+                } else if (call == ServerCall::MatchEnd) end = "MatchEnd";
                 else if (call == ServerCall::EndMatchDueToReconnectTimeout) end = "EndMatchDueToReconnectTimeout";
                 else if (call == ServerCall::DisallowJoin) end = "DisallowJoin";
                 else if (call == ServerCall::MatchErrorReported) {
@@ -187,7 +260,17 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        if (pauseAt && Clock::now() >= *pauseAt) {
+            pauseAt = Clock::time_point::max();
+            transport->Send(1, NetObject::Match, Calls::UserMsgTacticsPause::id,
+                            Calls::UserMsgTacticsPause::Encode(uid, false));
+        }
+        if (hostileAt && Clock::now() >= *hostileAt) {
+            hostileAt = Clock::time_point::max();
+            sendHostileCommands(*transport);
+        }
         states.ExpireStale(now);
+        fixtures.ExpireStale(now);
         if (connected && Clock::now() - lastKeepAlive > std::chrono::seconds(5)) {
             lastKeepAlive = Clock::now();
             transport->Send(1, NetObject::Match, Calls::UserMsgKeepAlive::id, {});
@@ -203,7 +286,13 @@ int main(int argc, char** argv) {
                 end = "EndMatchDueToReconnectTimeout";
     transport->Close(500);
     if (!o.result.empty())
-        writeJson(o.result, {{"end", end}, {"states", received}, {"uid", uid}, {"rejoined", rejoining}});
+        writeJson(o.result, {{"end", end},
+                             {"states", received},
+                             {"uid", uid},
+                             {"rejoined", rejoining},
+                             {"opponent", opponent},
+                             {"fixture", fixture},
+                             {"tacticsTaken", tacticsTaken}});
     std::cout << "match-client: " << end << " after " << received << " state messages" << std::endl;
     return end == "MatchEnd" || end == "EndMatchDueToReconnectTimeout" ? 0 : 5;
 }

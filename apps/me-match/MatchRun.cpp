@@ -167,8 +167,8 @@ MatchResult playMatch(const RunOptions& options) {
         // Nobody plays it from a device: no interaction phase waits for a
         // viewer; the pauses are answered below.
         ME::MatchdayData::SetIsMultiplayerMatch(false);
-        ME::SeFixtureInfo fixture;
-        fixture.fixtureInfo->seed = options.seed;
+        ME::SeFixtureInfo fixture = options.fixture ? *options.fixture : ME::SeFixtureInfo();
+        if (!options.fixture) fixture.fixtureInfo->seed = options.seed;
         ME::EngineHooks hooks;
         hooks.dataFolder = options.dataFolder;
         installTexts(hooks, options.texts);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,7 @@
 
 namespace ME {
 class cMatch;
+class SeFixtureInfo;
 class cState;
 struct EngineHooks;
 }  // namespace ME
@@ -65,6 +67,9 @@ struct RunOptions {
     // Real minutes a whole match lasts, as the remote setting "MatchTime"
     // sets it: finite, MIN_LENGTH to MAX_LENGTH.
     float lengthMinutes = 3.0f;
+    // The engine match record to play (its teams and its own seed); none
+    // plays the built-in fixture with `seed` as the record's seed too.
+    std::shared_ptr<const ME::SeFixtureInfo> fixture;
     // Where the tracking file goes (see TrackingWriter.h); none writes none.
     std::ostream* tracking = nullptr;
 };

@@ -40,15 +40,14 @@ public:
     std::filesystem::path folder() const { return folder_; }
 
     // A headless client; its files are named after `name` in the rig's folder.
-    std::unique_ptr<ProgramProcess> client(const std::string& name) const {
-        return std::make_unique<ProgramProcess>(
-            "match-client",
-            std::vector<std::string>{"--backend", backend_->baseAddress(), "--ca", backend_->caFile().string(),
-                                     "--identity", (folder_ / (name + ".identity.json")).string(), "--session",
-                                     (folder_ / (name + ".session.json")).string(), "--out",
-                                     (folder_ / (name + ".states")).string(), "--result",
-                                     (folder_ / (name + ".result.json")).string(), "--club", "FC " + name},
-            folder_ / (name + ".out"));
+    std::unique_ptr<ProgramProcess> client(const std::string& name, const std::vector<std::string>& extra = {}) const {
+        std::vector<std::string> args{"--backend", backend_->baseAddress(), "--ca", backend_->caFile().string(),
+                                      "--identity", (folder_ / (name + ".identity.json")).string(), "--session",
+                                      (folder_ / (name + ".session.json")).string(), "--out",
+                                      (folder_ / (name + ".states")).string(), "--result",
+                                      (folder_ / (name + ".result.json")).string(), "--club", "FC " + name};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return std::make_unique<ProgramProcess>("match-client", args, folder_ / (name + ".out"));
     }
     std::vector<std::vector<std::uint8_t>> received(const std::string& name) const {
         return readRecord(folder_ / (name + ".states"));

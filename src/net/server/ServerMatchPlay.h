@@ -3,8 +3,16 @@
 // runner starts it once both clients are ready, advances it while no pause
 // holds it, and sends every state message a frame produced. The dedicated
 // server installs the engine in its server role behind this seam.
+#include "me/setup/SeFixtureInfo.h"
+#include "me/interaction/MatchInput.h"
+#include "me/setup/cMatchStats.h"
+#include "me/setup/cTactics.h"
+
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace net::server {
@@ -12,12 +20,34 @@ namespace net::server {
 class ServerMatchPlay {
 public:
     virtual ~ServerMatchPlay() = default;
-    // `lengthMinutes` is the match length the server decided (clamped).
-    virtual void Start(int seed, double lengthMinutes) = 0;
+    // `lengthMinutes` is the match length the server decided (clamped);
+    // `fixture` the match built from the pre-match reply, which the clients
+    // received too.
+    virtual void Start(int seed, double lengthMinutes, std::shared_ptr<const ME::SeFixtureInfo> fixture) = 0;
     // One frame: the state messages it produced, in order (uncompressed).
     virtual std::vector<std::vector<std::uint8_t>> Advance() = 0;
     virtual bool Finished() const = 0;
     virtual std::array<int, 2> Score() const = 0;  // home, away
+
+    // Between frames (the runner holds the engine while a pause runs).
+    // The engine time of the newest frame.
+    virtual float Time() const = 0;
+    // The side's line-up in force: for each squad slot its place (0 to 10
+    // on the pitch, 11 to 15 on the bench); none before the match exists.
+    virtual std::optional<std::vector<std::int32_t>> LineUp(int side) = 0;
+    // Whether the engine would take the side's tactics: "" when it would,
+    // else its reason. Nothing changes.
+    virtual std::string TestTactics(int side, const ME::Ref<ME::cTactics>& tactics) = 0;
+    // Puts the side's tactics in force from the next frame.
+    virtual void ApplyTactics(int side, const ME::Ref<ME::cTactics>& tactics) = 0;
+    // A user's answer to one of the side's own pending pauses; the engine
+    // takes it only when it fits that pause. True when taken.
+    virtual bool AddInput(int side, const ME::Ref<ME::MatchInput>& input) = 0;
+    // The side's per-player figures as the match left them (entry 0 for no
+    // player, entry i + 1 for line-up entry i); empty before the match.
+    virtual std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int side) const = 0;
+    // The side's client has reached its pause, at that network time.
+    virtual void RegisterPauseReady(int side, std::int32_t pauseId, float networkTime) = 0;
 };
 
 }  // namespace net::server

@@ -1,7 +1,11 @@
 #include "net/server/ServerSide.h"
 
+#include "net/server/LineupStats.h"
 #include "net/server/ServerToken.h"
 #include "net/server/StateCompression.h"
+#include "net/wire/FixtureMessage.h"
+
+#include <cmath>
 #include "net/wire/MatchCalls.h"
 
 namespace net::server {
@@ -96,6 +100,53 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
             if (score_[0] > 0 || score_[1] > 0)
                 send(player->conn, Calls::ScoreSync::id, Calls::ScoreSync::Encode(score_[0], score_[1]));
             break;
+        case ClientCommand::RequestFixtureInfo:
+            fixtureWanted_.insert(player->conn);
+            answerFixtureRequests();
+            break;
+        case ClientCommand::UserMsgTacticsPause: {
+            // The player is the sender's own record, whatever key it names,
+            // and only the server forces a pause.
+            const auto [key, forced] = Calls::UserMsgTacticsPause::Decode(event.payload);
+            (void)key, (void)forced;
+            requestTacticsPause(*player, now);
+            break;
+        }
+        case ClientCommand::UserMsgTactics: {
+            const auto [tactics, swapped] = Calls::UserMsgTactics::Decode(event.payload);
+            (void)swapped;  // the substitutions are the line-up change's
+            confirmTactics(*player, tactics, now);
+            break;
+        }
+        case ClientCommand::UserMsgTacticsCancel:
+            if (pauseGame_ == PAUSE_TACTICS || tacticsInterrupted_) {
+                editing_[static_cast<std::size_t>(player->homeAway)] = false;
+                checkTeamsFinishedTactics(now);
+            }
+            break;
+        case ClientCommand::SendMatchInput:
+            recordMatchInput(*player, std::get<0>(Calls::SendMatchInput::Decode(event.payload)), now);
+            break;
+        case ClientCommand::SendMatchInputShoot:
+            recordMatchInput(*player, std::get<0>(Calls::SendMatchInputShoot::Decode(event.payload)), now);
+            break;
+        case ClientCommand::SendMatchInputPass:
+            recordMatchInput(*player, std::get<0>(Calls::SendMatchInputPass::Decode(event.payload)), now);
+            break;
+        case ClientCommand::SendMatchInputLongPass:
+            recordMatchInput(*player, std::get<0>(Calls::SendMatchInputLongPass::Decode(event.payload)), now);
+            break;
+        case ClientCommand::SendMatchInputDribble:
+            recordMatchInput(*player, std::get<0>(Calls::SendMatchInputDribble::Decode(event.payload)), now);
+            break;
+        case ClientCommand::SendMatchPauseReady: {
+            const auto [ready] = Calls::SendMatchPauseReady::Decode(event.payload);
+            if (!ready || !std::isfinite(ready->networkTime) || !matchRunning_ || matchEnded_ ||
+                !withinRate(*player, now))
+                break;
+            play_.RegisterPauseReady(player->homeAway, ready->pauseID, ready->networkTime);
+            break;
+        }
         case ClientCommand::UserMsgCancel:
             if (transport_.ConnectionCount() <= 1) send(player->conn, Calls::CancelAccepted::id, {});
             break;
@@ -170,7 +221,7 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
         player.connected = true;
         player.disconnected = false;
         if (opponentFound_) {
-            send(conn, Calls::FoundOpp::id, Calls::FoundOpp::Encode(std::nullopt));
+            sendOpponentTeam(player.homeAway);
             send(conn, Calls::ClearSkipsOnNewMatch::id, {});
             send(conn, Calls::RejoinMatch::id, Calls::RejoinMatch::Encode(GameType::Exhibition, false));
         }
@@ -188,7 +239,7 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
     player.randomID = randomId;
     player.homeAway = currentPlayerIsHome_ ? 0 : 1;
     player.actorNr = actorNrCount_;
-    player.numChanges = 2;
+    player.numChanges = PLAYER_NUM_CHANGES;
     player.conn = conn;
     player.connected = true;
     log_.Info("ServerSide.InitialPlayerData(): Connect new player - clubID: " + club +
@@ -213,6 +264,8 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
 void ServerSide::initializeMatch() {
     users_.matchId = config_.matchId;
     log_.Info("InitializeMatch() CALLED!");
+    teams_.home.uid = users_.home;
+    teams_.away.uid = users_.away;
     if (backend_) {
         const auto reply = backend_->PreMatch(users_, false);
         if (!reply.ok) {
@@ -220,11 +273,37 @@ void ServerSide::initializeMatch() {
             reportError("Server error setting up match", reply.error, false);
             return;
         }
+        try {
+            teams_ = ReadPreMatchTeams(reply.reply);
+        } catch (const UnreadableTeams& e) {
+            auto text = [&](const char* member) {
+                return reply.reply.is_object() && reply.reply.contains(member) ? reply.reply[member].dump() : "";
+            };
+            reportError("Server error when processing match setup response.",
+                        std::string(e.what()) + "|" + text("homeData") + "|" + text("awayData"), true);
+            return;
+        }
     }
+    fixture_ = BuildMatchFixture(teams_, config_.seed, false);
+    fixture_->Pack();
+    fixtureMessage_ = WriteFixtureMessage(fixture_.get());
     fixtureReady_ = true;
-    for (int side : {0, 1})
-        if (Player* player = bySide(side); player && player->connected)
-            send(player->conn, Calls::FoundOpp::id, Calls::FoundOpp::Encode(std::nullopt));
+    sendOpponentTeam(0);
+    sendOpponentTeam(1);
+    answerFixtureRequests();
+}
+
+void ServerSide::sendOpponentTeam(int side) {
+    Player* player = bySide(side);
+    if (!player || !player->connected || !fixtureReady_) return;
+    send(player->conn, Calls::FoundOpp::id, Calls::FoundOpp::Encode(side == 0 ? teams_.away : teams_.home));
+}
+
+void ServerSide::answerFixtureRequests() {
+    if (!fixtureReady_) return;
+    for (const auto conn : fixtureWanted_)
+        if (Player* player = byConnection(conn)) fixtures_.SendBytesToClient(transport_, player->conn, fixtureMessage_);
+    fixtureWanted_.clear();
 }
 
 void ServerSide::onLost(ConnectionId conn, Clock::time_point now) {
@@ -236,7 +315,9 @@ void ServerSide::onLost(ConnectionId conn, Clock::time_point now) {
     player->lostAt = now;
     log_.Info("player of side " + std::to_string(player->homeAway) + " lost its connection");
     sendToPlayers(Calls::OpponentLeft::id, {});
-    if (matchRunning_) pauseGame_ = PAUSE_DISCONNECT;
+    if (!matchRunning_) return;
+    if (pauseGame_ == PAUSE_TACTICS) tacticsInterrupted_ = true;
+    pauseGame_ = PAUSE_DISCONNECT;
 }
 
 void ServerSide::onRejoin(Player& player) {
@@ -260,6 +341,8 @@ void ServerSide::resumeIfComplete() {
                 send(p.conn, Calls::MatchResumePostDisconnect::id, {});
             }
     pauseGame_ = 0;
+    // A tactics pause a lost connection interrupted ends with the rejoin.
+    if (tacticsInterrupted_) unpauseTactics();
     log_.Info("match resumed after a lost connection");
 }
 
@@ -289,6 +372,7 @@ void ServerSide::Frame() {
         else ++it;
     }
     states_.Step(transport_);
+    fixtures_.Step(transport_);
     if (catchUps_.empty()) resumeIfComplete();
 }
 
@@ -300,7 +384,7 @@ void ServerSide::Tick(Clock::time_point now) {
     }
     if (!matchRunning_ && !matchEnded_ && fixtureReady_ && allClientsReady_) {
         matchRunning_ = true;
-        play_.Start(config_.seed, config_.matchTime);
+        play_.Start(config_.seed, config_.matchTime, fixture_ ? fixture_->record : nullptr);
         for (auto& [uid, player] : players_)
             if (player.connected)
                 send(player.conn, Calls::TacticsChangeCount::id, Calls::TacticsChangeCount::Encode(player.numChanges));
@@ -324,6 +408,10 @@ void ServerSide::Tick(Clock::time_point now) {
         if (now - earliest >= config_.reconnectWindow && !states_.IsSending()) endMatch(true);
         return;
     }
+    if (pauseGame_ == PAUSE_TACTICS) {
+        tickTacticsPause(now);
+        if (pauseGame_ == PAUSE_TACTICS) return;
+    }
     for (const auto& state : play_.Advance()) sendState(state);
     const auto score = play_.Score();
     if (score[0] > score_[0] || score[1] > score_[1]) score_ = score;
@@ -342,7 +430,7 @@ void ServerSide::endMatch(bool dueToDisconnect) {
         return json{{"uid", player ? player->uid : std::string()},
                     {"name", player ? player->clubID : std::string()},
                     {"goals", score_[static_cast<std::size_t>(s)]},
-                    {"players", json::object()},
+                    {"players", LineupPlayerStats(s == 0 ? teams_.home : teams_.away, play_.PlayerStats(s))},
                     {"disconnected", player && player->disconnected}};
     };
     const json body = {{"homeData", side(0)},     {"awayData", side(1)},       {"isBot", false},
@@ -365,6 +453,156 @@ void ServerSide::endMatch(bool dueToDisconnect) {
         if (!player.connected) {
             if (auto session = sessions_.SessionOf(player.conn)) sessions_.DisconnectPlayerBySession(*session);
         }
+}
+
+// ---- inputs ----------------------------------------------------------------------------------
+
+bool ServerSide::withinRate(Player& player, Clock::time_point now) {
+    if (now - player.rateWindow >= std::chrono::seconds(1)) {
+        player.rateWindow = now;
+        player.inWindow = 0;
+    }
+    return ++player.inWindow <= INPUTS_PER_SECOND;
+}
+
+void ServerSide::recordMatchInput(Player& player, const ME::Ref<ME::MatchInput>& input, Clock::time_point now) {
+    if (!input || !matchRunning_ || matchEnded_ || player.homeAway < 0) return;
+    if (!withinRate(player, now)) {
+        log_.Info("ServerSide.RecordMatchInput() - too many inputs; ignored.");
+        return;
+    }
+    if (player.matchInputs.size() >= MAX_MATCH_INPUTS) {
+        log_.Info("ServerSide.RecordMatchInput() - the player's inputs are full; ignored.");
+        return;
+    }
+    // Only finite values in range reach the list and the engine, and only
+    // for a pending pause of the sender's own side.
+    std::string why;
+    if (!input->Validate(&why)) {
+        log_.Info("ServerSide.RecordMatchInput() - refused: " + why);
+        return;
+    }
+    if (!play_.AddInput(player.homeAway, input)) {
+        log_.Info("ServerSide.RecordMatchInput() - no pending pause of the player's side takes it.");
+        return;
+    }
+    player.matchInputs.push_back(input);
+    log_.Info("ServerSide.RecordMatchInput() - Added to inputs.");
+}
+
+// ---- tactics pauses --------------------------------------------------------------------------
+
+void ServerSide::requestTacticsPause(Player& player, Clock::time_point now) {
+    if (!matchRunning_ || matchEnded_ || player.homeAway < 0) return;
+    if (player.numChanges < 1) {
+        log_.Info("PauseForTactics(): CANNOT PAUSE - Player has reached his tactics pause limit!");
+        return;
+    }
+    if (pauseGame_ != 0 && pauseGame_ != PAUSE_TACTICS) return;  // another pause runs: the request is dropped
+    if (pauseGame_ == 0) {
+        pauseGame_ = PAUSE_TACTICS;
+        pauseStarted_ = now;
+        unpauseAt_.reset();
+        confirmed_ = {};
+        editing_ = {false, false};
+        sendToPlayers(Calls::TacticsPauseFlag::id, {});
+    }
+    // The request is booked: both sides may edit, and it costs the sender a pause.
+    editing_ = {true, true};
+    unpauseAt_.reset();
+    --player.numChanges;
+    send(player.conn, Calls::TacticsChangeCount::id, Calls::TacticsChangeCount::Encode(player.numChanges));
+}
+
+std::vector<std::int32_t> ServerSide::substitutions(int side, const ME::cTactics& tactics) {
+    // The players brought on: slots that leave the bench for the pitch.
+    std::vector<std::int32_t> on;
+    const auto current = play_.LineUp(side);
+    if (!current || !tactics.lineUp || !fixture_) return on;
+    const auto* team = ME::GetTeamData(*fixture_->record, side);
+    const std::size_t slots = std::min(current->size(), tactics.lineUp->size());
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        const bool wasOff = (*current)[slot] >= ME::cTactics::LINEUP_SIZE;
+        const bool nowOn = (*tactics.lineUp)[slot] >= 0 && (*tactics.lineUp)[slot] < ME::cTactics::LINEUP_SIZE;
+        const std::size_t entry = slot + 1;
+        if (wasOff && nowOn && team && entry < team->players.size() && team->players[entry])
+            on.push_back(team->players[entry]->id);
+    }
+    return on;
+}
+
+void ServerSide::confirmTactics(Player& player, const ME::Ref<ME::cTactics>& tactics, Clock::time_point now) {
+    const auto side = static_cast<std::size_t>(player.homeAway);
+    if ((pauseGame_ != PAUSE_TACTICS && !tacticsInterrupted_) || player.homeAway < 0 || !editing_[side]) {
+        log_.Info("UserMsgTactics(): No tactics pause is running for this player; refused.");
+        send(player.conn, Calls::TacticsResult::id, Calls::TacticsResult::Encode(false, "No tactics pause is running."));
+        return;
+    }
+    if (!tactics || !tactics->lineUp || tactics->lineUp->size() != ME::cTactics::NUM_SLOTS) {
+        send(player.conn, Calls::TacticsResult::id, Calls::TacticsResult::Encode(false, "The tactics have no line-up."));
+        return;
+    }
+    const auto subs = substitutions(player.homeAway, *tactics);
+    if (subs.empty())
+        send(player.conn, Calls::TacticsResult::id, Calls::TacticsResult::Encode(false, "No subs made."));
+    if (const auto reason = play_.TestTactics(player.homeAway, tactics); !reason.empty()) {
+        send(player.conn, Calls::TacticsResult::id, Calls::TacticsResult::Encode(false, reason));
+        return;
+    }
+    if (backend_) {
+        const auto reply = backend_->Substitute(users_, player.uid, subs);
+        if (!reply.reached || reply.reply.is_null()) {
+            // No answer the server can read: the match fails.
+            reportError("Server error when validating subs.", reply.error, true);
+            return;
+        }
+        if (!reply.ok) {
+            // The backend did not take the substitution: the tactics are not stored.
+            log_.Info("the backend refused a substitution: " + reply.error);
+            send(player.conn, Calls::TacticsResult::id,
+                 Calls::TacticsResult::Encode(false, "The substitution was refused."));
+            return;
+        }
+    }
+    tactics->ready = true;
+    confirmed_[side] = tactics;
+    editing_[side] = false;
+    subsMade_[side].insert(subsMade_[side].end(), subs.begin(), subs.end());
+    send(player.conn, Calls::TacticsResult::id, Calls::TacticsResult::Encode(true, ""));
+    checkTeamsFinishedTactics(now);
+}
+
+void ServerSide::checkTeamsFinishedTactics(Clock::time_point now) {
+    if (editing_[0] || editing_[1] || unpauseAt_) return;
+    sendToPlayers(Calls::UserMsgTacticsUnpause::id, Calls::UserMsgTacticsUnpause::Encode(play_.Time()));
+    unpauseAt_ = now + UNPAUSE_WAIT;
+}
+
+void ServerSide::tickTacticsPause(Clock::time_point now) {
+    const auto unpause = Calls::UserMsgTacticsUnpause::Encode(play_.Time());
+    if (unpauseAt_ && now >= *unpauseAt_) {
+        sendToPlayers(Calls::UserMsgTacticsUnpause::id, unpause);
+        unpauseTactics();
+        return;
+    }
+    const auto shown = now - pauseStarted_;
+    if (shown > PAUSE_TIME_TACTICS - TACTICS_CLOSE_OFFSET) sendToPlayers(Calls::UserMsgTacticsUnpause::id, unpause);
+    if (shown > PAUSE_TIME_TACTICS) {
+        sendToPlayers(Calls::UserMsgTacticsUnpause::id, unpause);
+        unpauseTactics();
+    }
+}
+
+void ServerSide::unpauseTactics() {
+    for (int side : {0, 1})
+        if (auto& tactics = confirmed_[static_cast<std::size_t>(side)]; tactics && tactics->ready)
+            play_.ApplyTactics(side, tactics);
+    confirmed_ = {};
+    editing_ = {false, false};
+    unpauseAt_.reset();
+    tacticsInterrupted_ = false;
+    if (pauseGame_ == PAUSE_TACTICS) pauseGame_ = 0;
+    log_.Info("tactics pause over");
 }
 
 }  // namespace net::server

@@ -19,6 +19,7 @@
 #include "net/client/LargeNetworkTransmitter.h"
 #include "net/hosting/PlayerSessionBook.h"
 #include "net/hosting/ServerLog.h"
+#include "net/server/MatchFixture.h"
 #include "net/server/MatchResultOutbox.h"
 #include "net/server/ServerMatchPlay.h"
 #include "net/transport/Transport.h"
@@ -48,7 +49,12 @@ struct ServerSideConfig {
 class ServerSide {
 public:
     using Clock = std::chrono::steady_clock;
+    static constexpr int PAUSE_TACTICS = 1;
     static constexpr int PAUSE_DISCONNECT = 3;
+    static constexpr std::chrono::milliseconds PAUSE_TIME_TACTICS{15300};
+    static constexpr std::chrono::milliseconds TACTICS_CLOSE_OFFSET{3000};
+    static constexpr std::chrono::milliseconds UNPAUSE_WAIT{3000};
+    static constexpr int PLAYER_NUM_CHANGES = 2;
     static constexpr int RECONNECT_SECONDS = 45;
 
     struct Player {
@@ -63,7 +69,15 @@ public:
         bool disconnected = false;
         bool disconnectedPermanently = false;
         Clock::time_point lostAt;
+        std::vector<ME::Ref<ME::MatchInput>> matchInputs;  // every input taken from this player
+        // The rate limit of inputs and pause readiness: messages in the current second.
+        Clock::time_point rateWindow;
+        int inWindow = 0;
     };
+    // At most this many inputs and readiness messages a second per player,
+    // and this many inputs kept per player for a match.
+    static constexpr int INPUTS_PER_SECOND = 20;
+    static constexpr std::size_t MAX_MATCH_INPUTS = 512;
 
     ServerSide(QuillonSpace::Transport& transport, ServerSideConfig config, hosting::PlayerSessionBook& sessions,
                const ServerBackendCalls* backend, MatchResultOutbox* outbox, hosting::ServerLog& log,
@@ -80,6 +94,11 @@ public:
     bool MatchRunning() const { return matchRunning_; }
     const std::map<std::string, Player>& players() const { return players_; }
     std::size_t statesSent() const { return sent_.size(); }
+    // The match built from the pre-match reply; none until then.
+    const ME::EngineMatchRecord* fixture() const { return fixture_.get(); }
+    int pauseGame() const { return pauseGame_; }
+    // The players each side brought on, as the backend confirmed them.
+    const std::array<std::vector<std::int32_t>, 2>& subsMade() const { return subsMade_; }
 
 private:
     Player* byConnection(QuillonSpace::ConnectionId conn);
@@ -107,6 +126,28 @@ private:
     hosting::ServerLog& log_;
     ServerMatchPlay& play_;
     QuillonSpace::LargeNetworkTransmitter states_{QuillonSpace::NetObject::StateTransmitter};
+    QuillonSpace::LargeNetworkTransmitter fixtures_{QuillonSpace::NetObject::FixtureTransmitter};
+    PreMatchTeams teams_;
+    std::shared_ptr<ME::EngineMatchRecord> fixture_;
+    QuillonSpace::Bytes fixtureMessage_;                // packed once, as every client receives it
+    std::set<QuillonSpace::ConnectionId> fixtureWanted_;  // asked before the record was ready
+    void sendOpponentTeam(int side);
+    bool withinRate(Player& player, Clock::time_point now);
+    void recordMatchInput(Player& player, const ME::Ref<ME::MatchInput>& input, Clock::time_point now);
+    // Tactics pauses.
+    void requestTacticsPause(Player& player, Clock::time_point now);
+    void confirmTactics(Player& player, const ME::Ref<ME::cTactics>& tactics, Clock::time_point now);
+    void checkTeamsFinishedTactics(Clock::time_point now);
+    void unpauseTactics();
+    void tickTacticsPause(Clock::time_point now);
+    std::vector<std::int32_t> substitutions(int side, const ME::cTactics& tactics);
+    Clock::time_point pauseStarted_;
+    std::optional<Clock::time_point> unpauseAt_;
+    bool tacticsInterrupted_ = false;  // a lost connection holds the tactics pause
+    std::array<bool, 2> editing_{false, false};
+    std::array<ME::Ref<ME::cTactics>, 2> confirmed_;
+    std::array<std::vector<std::int32_t>, 2> subsMade_;
+    void answerFixtureRequests();
     std::ofstream record_;
 
     std::map<std::string, Player> players_;

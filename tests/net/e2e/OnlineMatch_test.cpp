@@ -35,7 +35,8 @@ void expectBothReceivedWhatWasSent(const OnlineMatchRig& rig) {
 
 TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
     OnlineMatchRig rig;
-    auto home = rig.client("a");
+    // Client a also takes a tactics pause and brings a substitute on.
+    auto home = rig.client("a", {"--tactics-pause"});
     auto away = rig.client("b");
     ASSERT_EQ(home->waitForExit(std::chrono::seconds(240)), 0) << home->output();
     ASSERT_EQ(away->waitForExit(std::chrono::seconds(30)), 0) << away->output();
@@ -48,6 +49,18 @@ TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
     ASSERT_TRUE(result.is_object());
     const std::set<std::string> users = {rig.result("a")["uid"], rig.result("b")["uid"]};
     EXPECT_EQ(users, (std::set<std::string>{result["homeData"]["uid"], result["awayData"]["uid"]}));
+    // Each client was told the other as its opponent and played the match
+    // built for these two users, home first.
+    EXPECT_EQ(rig.result("a")["opponent"], rig.result("b")["uid"]);
+    EXPECT_EQ(rig.result("b")["opponent"], rig.result("a")["uid"]);
+    const json fixture = {result["homeData"]["uid"], result["awayData"]["uid"]};
+    EXPECT_EQ(rig.result("a")["fixture"], fixture);
+    EXPECT_EQ(rig.result("b")["fixture"], fixture);
+    // The substitution went through the engine and the backend.
+    EXPECT_EQ(rig.result("a")["tacticsTaken"], true) << FileText(rig.folder() / "a.out");
+    const json sub = rig.backend().lastRequest("/GVXMatchSubstitute");
+    ASSERT_TRUE(sub.is_object());
+    EXPECT_EQ(json::parse(sub["body"].get<std::string>())["playerIDs"].size(), 1u);
     EXPECT_EQ(result["homeData"]["disconnected"], false);
     EXPECT_EQ(result["homeGoals"], result["homeData"]["goals"]);
     // The server ended with its match, once the result was posted.
@@ -160,7 +173,9 @@ std::uint16_t hostileJoin(int port, const std::string& uid, const std::string& t
 
 TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
     OnlineMatchRig rig;
-    auto home = rig.client("a");
+    // Client a also cheats from inside the match: non-finite inputs and
+    // readiness, a pause key of another, tactics outside a pause.
+    auto home = rig.client("a", {"--hostile"});
     const json identity = readJsonFile(rig.folder() / "a.identity.json");
     auto away = rig.client("b");
     const json session = readJsonFile(rig.folder() / "a.session.json");
@@ -197,4 +212,8 @@ TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
     const std::set<std::string> players = {result["homeData"]["uid"], result["awayData"]["uid"]};
     EXPECT_EQ(players.count(stranger.uid), 0u);
     EXPECT_EQ(players.count(uid), 1u);
+    const std::string log = rig.serverLog(port);
+    EXPECT_NE(log.find("RecordMatchInput() - refused"), std::string::npos);
+    EXPECT_EQ(log.find("Added to inputs."), std::string::npos);
+    EXPECT_NE(log.find("No tactics pause"), std::string::npos) << "tactics outside a pause were not answered";
 }

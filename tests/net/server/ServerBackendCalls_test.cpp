@@ -1,6 +1,7 @@
 // The match server's signed calls against the real backend: the token's
 // claims and lifetime, refusals reported as such, and a result that is
 // kept and retried until the backend has it.
+#include "net/server/MatchFixture.h"
 #include "net/server/MatchResultOutbox.h"
 #include "support/BackendUserCalls.h"
 
@@ -50,6 +51,10 @@ TEST(ServerBackendCalls, EachCallCarriesAFreshOneHourTokenNamingTheMatchUsers) {
     ASSERT_TRUE(pre.ok) << pre.error;
     EXPECT_EQ(pre.reply["home"]["uid"], home.uid);
     EXPECT_EQ(pre.reply["away"]["uid"], away.uid);
+    // The two sides also come as the team records the match is built from.
+    const auto teams = ReadPreMatchTeams(pre.reply);
+    EXPECT_EQ(teams.home.uid, home.uid);
+    EXPECT_EQ(teams.away.uid, away.uid);
     const json request = backend.lastRequest("/GVXPreMatch");
     EXPECT_EQ(json::parse(request["body"].get<std::string>()), json({{"isBot", false}}));
     EXPECT_NE(request["body"].get<std::string>().find("\n  \"isBot\""), std::string::npos);  // indented

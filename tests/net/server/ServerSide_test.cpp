@@ -5,28 +5,60 @@
 // within the window ends the match for the other.
 #include "net/ClientPlug.h"
 #include "net/server/ServerSide.h"
+#include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
+#include "me/interaction/MatchInputShoot.h"
+
+#include <cmath>
+#include "support/BackendUserCalls.h"
 
 #include <gtest/gtest.h>
 
 using namespace QuillonSpace;
 using namespace net::server;
+using nlohmann::json;
 
 namespace {
 
 class ScriptedPlay final : public ServerMatchPlay {
 public:
-    void Start(int, double) override { started = true; }
+    void Start(int, double, std::shared_ptr<const ME::SeFixtureInfo> f) override {
+        started = true;
+        fixture = std::move(f);
+    }
     std::vector<std::vector<std::uint8_t>> Advance() override {
+        ++advances;
         if (frames >= 6) return {};
         ++frames;
         return {std::vector<std::uint8_t>(3000 + frames, static_cast<std::uint8_t>(frames))};
     }
     bool Finished() const override { return frames >= 6 && finishes; }
     std::array<int, 2> Score() const override { return {1, 0}; }
+    float Time() const override { return static_cast<float>(advances); }
+    // Every slot in its own place: 0 to 10 on the pitch, 11 to 15 on the bench.
+    std::optional<std::vector<std::int32_t>> LineUp(int) override {
+        std::vector<std::int32_t> places(16);
+        for (int i = 0; i < 16; ++i) places[static_cast<std::size_t>(i)] = i;
+        return places;
+    }
+    std::string TestTactics(int, const ME::Ref<ME::cTactics>&) override { return refuseTactics; }
+    void ApplyTactics(int side, const ME::Ref<ME::cTactics>& tactics) override { applied.emplace_back(side, tactics); }
+    bool AddInput(int side, const ME::Ref<ME::MatchInput>& input) override {
+        inputs.emplace_back(side, input);
+        return true;
+    }
+    void RegisterPauseReady(int side, std::int32_t pauseId, float) override { readies.emplace_back(side, pauseId); }
+    std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int) const override { return {}; }
+
+    std::shared_ptr<const ME::SeFixtureInfo> fixture;
     bool started = false;
     bool finishes = true;
     int frames = 0;
+    int advances = 0;
+    std::string refuseTactics;
+    std::vector<std::pair<int, ME::Ref<ME::cTactics>>> applied;
+    std::vector<std::pair<int, ME::Ref<ME::MatchInput>>> inputs;
+    std::vector<std::pair<int, std::int32_t>> readies;
 };
 
 struct Client {
@@ -38,17 +70,26 @@ struct Client {
         for (const auto& e : received) n += e.kind == TransportEvent::Kind::Message && e.message == id;
         return n;
     }
+    // The payload of the latest message of a kind.
+    const Bytes* last(std::uint16_t id) const {
+        const Bytes* found = nullptr;
+        for (const auto& e : received)
+            if (e.kind == TransportEvent::Kind::Message && e.message == id) found = &e.payload;
+        return found;
+    }
     void send(std::uint16_t id, const Bytes& payload = {}) { transport->Send(1, NetObject::Match, id, payload); }
 };
 
 class Rig {
 public:
-    explicit Rig(ScriptedPlay& play, std::chrono::milliseconds window = std::chrono::milliseconds(45000))
+    explicit Rig(ScriptedPlay& play, std::chrono::milliseconds window = std::chrono::milliseconds(45000),
+                 const ServerBackendCalls* backend = nullptr, const std::string& matchId = "")
         : server_(Transport::Listen("127.0.0.1", 0)), sessions_(nullptr, log_) {
         ServerSideConfig config;
         config.isLocal = true;
         config.reconnectWindow = window;
-        runner_ = std::make_unique<ServerSide>(*server_, config, sessions_, nullptr, nullptr, log_, play);
+        config.matchId = matchId;
+        runner_ = std::make_unique<ServerSide>(*server_, config, sessions_, backend, nullptr, log_, play);
     }
     Client& connect() {
         clients_.push_back(std::make_unique<Client>());
@@ -84,11 +125,11 @@ public:
     }
     void drop(Client& c) { c.transport.reset(); }
     // Two joined players, each having accepted the fixture and loaded.
-    std::pair<Client&, Client&> twoReadyPlayers() {
+    std::pair<Client&, Client&> twoReadyPlayers(const std::string& home = "user-a", const std::string& away = "user-b") {
         Client& a = connect();
         Client& b = connect();
-        join(a, "user-a");
-        join(b, "user-b");
+        join(a, home);
+        join(b, away);
         for (Client* c : {&a, &b}) {
             c->send(Calls::FixtureAccepted::id);
             c->send(Calls::UserMsgSetupComplete::id);
@@ -144,7 +185,9 @@ TEST(ServerSide, ReadinessCountsPlayersNotMessagesAndStrangersChangeNothing) {
 TEST(ServerSide, StatesReachBothClientsInOrderInChunksOfAtMost1024Bytes) {
     ScriptedPlay play;
     Rig rig(play);
-    auto [a, b] = rig.twoReadyPlayers();
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
     ASSERT_TRUE(rig.run([&] { return a.count(Calls::MatchEnd::id) == 1 && b.count(Calls::MatchEnd::id) == 1; }, 2000));
     EXPECT_EQ(rig.runner().statesSent(), 6u);
     for (Client* c : {&a, &b}) {
@@ -172,7 +215,9 @@ TEST(ServerSide, APlayerWhoDoesNotComeBackEndsTheMatchForTheOther) {
     ScriptedPlay play;
     play.finishes = false;
     Rig rig(play, std::chrono::milliseconds(500));
-    auto [a, b] = rig.twoReadyPlayers();
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
     rig.drop(b);
     ASSERT_TRUE(rig.run([&] { return a.count(Calls::OpponentLeft::id) == 1; }, 4000));
@@ -181,4 +226,257 @@ TEST(ServerSide, APlayerWhoDoesNotComeBackEndsTheMatchForTheOther) {
     EXPECT_GT(a.count(Calls::PauseTimerUpdated::id), 0u);
     EXPECT_EQ(a.count(Calls::MatchEnd::id), 1u);
     EXPECT_TRUE(rig.runner().players().at("user-b").disconnectedPermanently);
+}
+
+namespace {
+
+std::vector<Bytes> reassembled(const Client& c, NetObject object) {
+    LargeNetworkTransmitter receiver(object);
+    std::vector<Bytes> arrays;
+    receiver.OnDataCompletelyReceived.push_back([&](std::int32_t, const Bytes& d) { arrays.push_back(d); });
+    for (const auto& e : c.received)
+        if (e.kind == TransportEvent::Kind::Message && e.object == object) receiver.HandleFrame(e.message, e.payload, 0.0);
+    return arrays;
+}
+
+}  // namespace
+
+TEST(ServerSide, EachClientGetsItsOpponentsTeamAndTheFixtureItAsksFor) {
+    ScriptedPlay play;
+    Rig rig(play);
+    Client& a = rig.connect();
+    Client& b = rig.connect();
+    Client& stranger = rig.connect();
+    // Asked before joining: ignored. Asked before the match exists: answered once it does.
+    a.send(Calls::RequestFixtureInfo::id);
+    rig.join(a, "user-a");
+    rig.run([] { return false; }, 20);
+    a.send(Calls::RequestFixtureInfo::id);
+    rig.join(b, "user-b");
+    ASSERT_TRUE(rig.run([&] { return b.count(Calls::FoundOpp::id) == 1; }));
+    b.send(Calls::RequestFixtureInfo::id);
+    stranger.send(Calls::RequestFixtureInfo::id);
+    ASSERT_TRUE(rig.run([&] { return reassembled(a, NetObject::FixtureTransmitter).size() == 1 &&
+                                    reassembled(b, NetObject::FixtureTransmitter).size() == 1; }));
+    rig.run([] { return false; }, 40);
+    EXPECT_TRUE(reassembled(stranger, NetObject::FixtureTransmitter).empty());
+
+    for (auto [c, opponent] : {std::pair{&a, "user-b"}, std::pair{&b, "user-a"}}) {
+        std::optional<GVX::TeamData> team;
+        for (const auto& e : c->received)
+            if (e.kind == TransportEvent::Kind::Message && e.message == Calls::FoundOpp::id)
+                team = std::get<0>(Calls::FoundOpp::Decode(e.payload));
+        ASSERT_TRUE(team);
+        EXPECT_EQ(team->uid, opponent);
+        const auto fixtures = reassembled(*c, NetObject::FixtureTransmitter);
+        ASSERT_EQ(fixtures.size(), 1u);
+        const auto record = ReadFixtureMessage(fixtures[0]);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->record->fixtureInfo->home->uid, "user-a");
+        EXPECT_EQ(record->record->fixtureInfo->away->uid, "user-b");
+    }
+    // The engine plays the match the clients received.
+    for (Client* c : {&a, &b}) {
+        c->send(Calls::FixtureAccepted::id);
+        c->send(Calls::UserMsgSetupComplete::id);
+    }
+    ASSERT_TRUE(rig.run([&] { return play.started; }));
+    ASSERT_TRUE(play.fixture);
+    EXPECT_EQ(play.fixture->fixtureInfo->home->uid, "user-a");
+    EXPECT_EQ(play.fixture->fixtureInfo->seed, rig.runner().fixture()->record->fixtureInfo->seed);
+}
+
+namespace {
+
+// The line-up in place, with the bench slot `on` and the pitch slot `off` swapped.
+ME::Ref<ME::cTactics> swapped(int off, int on) {
+    auto tactics = ME::makeRef<ME::cTactics>();
+    tactics->lineUp = ME::makeRef<ME::cTactics::LineUp>();
+    for (int i = 0; i < 16; ++i) tactics->lineUp->push_back(i);
+    std::swap((*tactics->lineUp)[static_cast<std::size_t>(off)], (*tactics->lineUp)[static_cast<std::size_t>(on)]);
+    return tactics;
+}
+
+std::pair<bool, std::string> lastResult(const Client& c) {
+    const Bytes* payload = c.last(Calls::TacticsResult::id);
+    if (!payload) return {false, "(none)"};
+    const auto [valid, reason] = Calls::TacticsResult::Decode(*payload);
+    return {valid, reason};
+}
+
+}  // namespace
+
+TEST(ServerSide, ATacticsPauseIsTheSendersOwnHoldsTheEngineAndEndsWithTheConfirmedTactics) {
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play);
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
+    // The key names the other player and the pause claims to be forced: the
+    // sender pays for it all the same.
+    a.send(Calls::UserMsgTacticsPause::id, Calls::UserMsgTacticsPause::Encode("user-b", true));
+    ASSERT_TRUE(rig.run([&] { return b.count(Calls::TacticsPauseFlag::id) == 1 && a.count(Calls::TacticsChangeCount::id) == 2; }));
+    EXPECT_EQ(rig.runner().pauseGame(), ServerSide::PAUSE_TACTICS);
+    EXPECT_EQ(rig.runner().players().at("user-a").numChanges, 1);
+    EXPECT_EQ(rig.runner().players().at("user-b").numChanges, 2);
+    const int held = play.advances;
+    rig.run([] { return false; }, 50);
+    EXPECT_EQ(play.advances, held);
+
+    // The substitution is the line-up change's (slot 11 comes on), not the list the client names.
+    b.send(Calls::UserMsgTactics::id, Calls::UserMsgTactics::Encode(swapped(5, 11), std::vector<std::int32_t>{999}));
+    ASSERT_TRUE(rig.run([&] { return lastResult(b).first; }));
+    const auto* away = ME::GetTeamData(*rig.runner().fixture()->record, 1);
+    EXPECT_EQ(rig.runner().subsMade()[1], std::vector<std::int32_t>{away->players[12]->id});
+    EXPECT_TRUE(rig.runner().subsMade()[0].empty());
+    // A confirmation outside the sender's editing is refused.
+    b.send(Calls::UserMsgTactics::id, Calls::UserMsgTactics::Encode(swapped(4, 12), std::nullopt));
+    ASSERT_TRUE(rig.run([&] { return b.count(Calls::TacticsResult::id) == 2; }));
+    EXPECT_FALSE(lastResult(b).first);
+
+    a.send(Calls::UserMsgTacticsCancel::id);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == 0; }, 1000));
+    ASSERT_EQ(play.applied.size(), 1u);
+    EXPECT_EQ(play.applied[0].first, 1);
+    EXPECT_EQ((*play.applied[0].second->lineUp)[11], 5);
+    EXPECT_GT(b.count(Calls::UserMsgTacticsUnpause::id), 0u);
+    ASSERT_TRUE(rig.run([&] { return play.advances > held; }));
+
+    // Tactics the engine refuses are answered with its reason and never stored.
+    a.send(Calls::UserMsgTacticsPause::id, Calls::UserMsgTacticsPause::Encode("user-a", false));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_TACTICS; }));
+    play.refuseTactics = "too many substitutes";
+    a.send(Calls::UserMsgTactics::id, Calls::UserMsgTactics::Encode(swapped(3, 13), std::nullopt));
+    ASSERT_TRUE(rig.run([&] { return lastResult(a).second == "too many substitutes"; }));
+    // With no pauses left, a request changes nothing once the pause has ended by time.
+    EXPECT_EQ(rig.runner().players().at("user-a").numChanges, 0);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == 0; }, 4000));
+    EXPECT_EQ(play.applied.size(), 1u);
+    a.send(Calls::UserMsgTacticsPause::id, Calls::UserMsgTacticsPause::Encode("user-a", true));
+    rig.run([] { return false; }, 40);
+    EXPECT_EQ(rig.runner().pauseGame(), 0);
+}
+
+TEST(ServerSide, ASubstitutionTheBackendRefusesIsReportedRefusedAndNotStored) {
+    BackendProcess backend;
+    BackendUserCalls users(backend);
+    const auto home = users.signIn(), away = users.signIn();
+    ServerBackendConfig config;
+    config.baseAddress = backend.baseAddress();
+    config.caFile = backend.caFile().string();
+    config.privateKeyPem = backend.matchServerPrivateKey();
+    config.issuer.audience = backend.baseAddress();
+    const ServerBackendCalls calls(config);
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play, std::chrono::milliseconds(45000), &calls, "refused-sub");
+    auto [ra, rb] = rig.twoReadyPlayers(home.uid, away.uid);
+    Client& a = ra;
+    Client& b = rb;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }, 2000));
+    EXPECT_EQ(rig.runner().fixture()->record->fixtureInfo->home->uid, home.uid);
+
+    // The backend takes the first substitution and, once the match is over
+    // for it, refuses the next.
+    b.send(Calls::UserMsgTacticsPause::id, Calls::UserMsgTacticsPause::Encode(away.uid, false));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_TACTICS; }));
+    b.send(Calls::UserMsgTactics::id, Calls::UserMsgTactics::Encode(swapped(5, 11), std::nullopt));
+    ASSERT_TRUE(rig.run([&] { return lastResult(b).first; }, 2000));
+    ASSERT_EQ(rig.runner().subsMade()[1].size(), 1u);
+    EXPECT_NE(backend.lastRequest("/GVXMatchSubstitute")["body"].get<std::string>().find("playerIDs"), std::string::npos);
+    ASSERT_TRUE(calls.MatchFailure({home.uid, away.uid, "refused-sub"}, "ended elsewhere", json::object()).ok);
+
+    a.send(Calls::UserMsgTactics::id, Calls::UserMsgTactics::Encode(swapped(4, 12), std::nullopt));
+    ASSERT_TRUE(rig.run([&] { return lastResult(a).second == "The substitution was refused."; }, 2000));
+    EXPECT_FALSE(lastResult(a).first);
+    EXPECT_TRUE(rig.runner().subsMade()[0].empty());
+    a.send(Calls::UserMsgTacticsCancel::id);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == 0; }, 1000));
+    ASSERT_EQ(play.applied.size(), 1u);
+    EXPECT_EQ(play.applied[0].first, 1);
+}
+
+namespace {
+
+Bytes shot(float x, float power, std::int32_t pauseId = 7) {
+    auto input = ME::makeRef<ME::MatchInputShoot>();
+    input->target.vx = x;
+    input->target.vy = 1.0f;
+    input->target.vz = 0.5f;
+    input->power = power;
+    input->SetPauseID(pauseId);
+    return Calls::SendMatchInputShoot::Encode(input);
+}
+
+}  // namespace
+
+TEST(ServerSide, InputsAreTheSendersOwnFiniteRateLimitedAndCapped) {
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play);
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
+    Client& stranger = rig.connect();
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
+
+    const float nan = std::nanf("");
+    a.send(Calls::SendMatchInputShoot::id, shot(nan, 1.0f));
+    a.send(Calls::SendMatchInputShoot::id, shot(10.0f, std::numeric_limits<float>::infinity()));
+    stranger.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f));
+    a.send(Calls::SendMatchPauseReady::id, Calls::SendMatchPauseReady::Encode(ME::MatchInteractions::MatchPauseReady(7, nan)));
+    b.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f, 9));
+    b.send(Calls::SendMatchPauseReady::id, Calls::SendMatchPauseReady::Encode(ME::MatchInteractions::MatchPauseReady(9, 2.5f)));
+    ASSERT_TRUE(rig.run([&] { return play.inputs.size() == 1 && play.readies.size() == 1; }));
+    rig.run([] { return false; }, 20);
+    // Only the finite answer reached the engine, for its sender's own side.
+    ASSERT_EQ(play.inputs.size(), 1u);
+    EXPECT_EQ(play.inputs[0].first, 1);
+    EXPECT_EQ(play.inputs[0].second->PauseID(), 9);
+    EXPECT_EQ(play.readies, (std::vector<std::pair<int, std::int32_t>>{{1, 9}}));
+    EXPECT_TRUE(rig.runner().players().at("user-a").matchInputs.empty());
+
+    // A burst is cut at the rate (refused messages count too, so a new
+    // second starts first); the list stops at its cap.
+    rig.run([] { return false; }, 105);
+    for (int i = 0; i < 30; ++i) a.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f));
+    rig.run([] { return false; }, 40);  // less than a second of the rig's clock
+    EXPECT_EQ(rig.runner().players().at("user-a").matchInputs.size(),
+              static_cast<std::size_t>(ServerSide::INPUTS_PER_SECOND));
+    const int seconds = static_cast<int>(ServerSide::MAX_MATCH_INPUTS) / ServerSide::INPUTS_PER_SECOND + 2;
+    for (int s = 0; s < seconds; ++s) {
+        rig.run([] { return false; }, 105);
+        for (int i = 0; i < ServerSide::INPUTS_PER_SECOND; ++i) a.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f));
+    }
+    rig.run([] { return false; }, 105);
+    EXPECT_EQ(rig.runner().players().at("user-a").matchInputs.size(), ServerSide::MAX_MATCH_INPUTS);
+}
+
+TEST(ServerSide, ATacticsPauseALostConnectionInterruptsEndsWhenThePlayerIsBack) {
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play);
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning() && play.frames >= 2; }));
+    a.send(Calls::UserMsgTacticsPause::id, Calls::UserMsgTacticsPause::Encode("user-a", false));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_TACTICS; }));
+    a.send(Calls::UserMsgTactics::id, Calls::UserMsgTactics::Encode(swapped(2, 14), std::nullopt));
+    ASSERT_TRUE(rig.run([&] { return lastResult(a).first; }));
+    rig.drop(b);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_DISCONNECT; }, 4000));
+    // Long past the pause's own time, it is still held for the missing player.
+    rig.run([] { return false; }, 2000);
+    EXPECT_TRUE(play.applied.empty());
+    EXPECT_EQ(rig.runner().pauseGame(), ServerSide::PAUSE_DISCONNECT);
+
+    Client& back = rig.connect();
+    rig.join(back, "user-b");
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == 0; }, 2000));
+    ASSERT_EQ(play.applied.size(), 1u);
+    EXPECT_EQ(play.applied[0].first, 0);
+    EXPECT_TRUE(rig.run([&] { return back.count(Calls::OpponentReconnected::id) == 1; }));
 }

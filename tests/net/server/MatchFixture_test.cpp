@@ -1,0 +1,71 @@
+// The match built from the pre-match reply: line-up entries that name a
+// player take their slot, empty ones (absent or -1) keep the squad member,
+// and a reply without readable teams is refused as a whole.
+#include "net/server/MatchFixture.h"
+
+#include "app/json/JsonFields.h"
+#include "net/wire/FixtureMessage.h"
+
+#include <gtest/gtest.h>
+
+using namespace net::server;
+using nlohmann::json;
+
+namespace {
+
+json card(int id) { return {{"PlayerID", id}, {"PlayerDataID", id}}; }
+
+json team(const std::string& uid, json lineup) {
+    return {{"uid", uid},
+            {"Name", "Club " + uid},
+            {"Tactics", {{"FormationID", 7}, {"Lineup", std::move(lineup)}}},
+            {"PlayerData", json::array({{{"PlayerID", 501}, {"Forename", "Ana"}, {"Surname", "Keeper"}, {"Rating", 71}}})}};
+}
+
+}  // namespace
+
+TEST(MatchFixture, LineupEntriesNamePlayersAndEmptySlotsKeepTheSquad) {
+    const ME::EngineMatchRecord builtIn;
+    // Entry 0 names a known player, 1 an empty card slot, 2 nothing, 15 the last substitute.
+    json lineup = json::array({card(501), card(-1), nullptr});
+    for (int i = 3; i < 15; ++i) lineup.push_back(nullptr);
+    lineup.push_back(card(915));
+    lineup.push_back(card(999));  // past the sixteen entries: never read
+    const auto teams = ReadPreMatchTeams({{"homeData", team("h", lineup)}, {"awayData", team("a", json::array())}});
+    EXPECT_EQ(teams.home.Tactics->FormationID, 0);
+
+    const auto match = BuildMatchFixture(teams, 4242, false);
+    const auto& info = *match->record->fixtureInfo;
+    EXPECT_TRUE(ME::IsReady(*match->record));
+    EXPECT_EQ(info.seed, 4242);
+    EXPECT_EQ(info.home->uid, "h");
+    EXPECT_EQ(info.home->name, "Club h");
+    EXPECT_EQ(info.away->uid, "a");
+    EXPECT_EQ(info.home->formationID, 0);
+
+    const auto& keeper = *info.home->players[static_cast<std::size_t>(SlotOfLineupEntry(0))];
+    EXPECT_EQ(keeper.id, 501);
+    EXPECT_EQ(keeper.surName, "Keeper");
+    EXPECT_EQ(keeper.rating, 71);
+    for (int entry : {1, 2}) {
+        const auto slot = static_cast<std::size_t>(SlotOfLineupEntry(entry));
+        EXPECT_EQ(info.home->players[slot]->surName, builtIn.record->fixtureInfo->home->players[slot]->surName);
+        EXPECT_EQ(info.home->players[slot]->id, builtIn.record->fixtureInfo->home->players[slot]->id);
+    }
+    EXPECT_EQ(info.home->players[static_cast<std::size_t>(SlotOfLineupEntry(15))]->id, 915);
+    for (const auto& p : info.home->players) EXPECT_TRUE(!p || p->id != 999);
+
+    // The record crosses the wire and reads back as one the engine can play.
+    match->Pack();
+    const auto read = QuillonSpace::ReadFixtureMessage(QuillonSpace::WriteFixtureMessage(match.get()));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->record->fixtureInfo->home->players[1]->id, 501);
+}
+
+TEST(MatchFixture, AReplyWithoutReadableTeamsIsRefused) {
+    const json good = team("x", json::array());
+    for (const json& reply : {json::object(), json{{"homeData", good}}, json{{"homeData", good}, {"awayData", 3}},
+                              json{{"homeData", {{"Tactics", {{"FormationID", "four"}}}}}, {"awayData", good}},
+                              json::array()})
+        EXPECT_THROW(ReadPreMatchTeams(reply), UnreadableTeams) << reply.dump();
+}
