@@ -35,6 +35,10 @@ void fillTeam(ME::SeFixtureInfo::SeFixtureInfoTeamData& record, const GVX::TeamD
     }
     record.isAI = computer;
     record.formationID = team.Tactics ? team.Tactics->FormationID : 0;
+    // The line-up's first entry is the goalkeeper, on either side (the
+    // built-in away squad's keeper record is not marked as one).
+    const auto keeperSlot = static_cast<std::size_t>(SlotOfLineupEntry(0));
+    if (keeperSlot < record.players.size() && record.players[keeperSlot]) record.players[keeperSlot]->pos = 1;
     if (!team.Tactics || !team.Tactics->Lineup) return;
     const auto& lineup = *team.Tactics->Lineup;
     for (int entry = 0; entry < LINEUP_COUNT && entry < static_cast<int>(lineup.size()); ++entry) {

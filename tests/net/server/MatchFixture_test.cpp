@@ -1,6 +1,7 @@
 // The match built from the pre-match reply: line-up entries that name a
 // player take their slot, empty ones (absent or -1) keep the squad member,
-// and a reply without readable teams is refused as a whole.
+// each side's first entry is its goalkeeper, and a reply without readable
+// teams is refused as a whole.
 #include "net/server/MatchFixture.h"
 
 #include "app/json/JsonFields.h"
@@ -53,6 +54,11 @@ TEST(MatchFixture, LineupEntriesNamePlayersAndEmptySlotsKeepTheSquad) {
         EXPECT_EQ(info.home->players[slot]->id, builtIn.record->fixtureInfo->home->players[slot]->id);
     }
     EXPECT_EQ(info.home->players[static_cast<std::size_t>(SlotOfLineupEntry(15))]->id, 915);
+    // Each side's first entry is its goalkeeper, also the away side, whose
+    // built-in keeper record is not marked as one: without the mark the
+    // engine refuses any line-up of that side ("outfield-in-goal").
+    for (const auto* side : {info.home.get(), info.away.get()})
+        EXPECT_EQ(side->players[static_cast<std::size_t>(SlotOfLineupEntry(0))]->pos, 1);
     for (const auto& p : info.home->players) EXPECT_TRUE(!p || p->id != 999);
 
     // The record crosses the wire and reads back as one the engine can play.
