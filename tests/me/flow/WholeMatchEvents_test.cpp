@@ -351,11 +351,11 @@ const Event kEvents[] = {
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
-    // gave none); seed 921 gives one in a 30-minute match, the only one a
-    // search of seeds 1 to 980 of such matches found. The developer setting
+    // gave none); seed 488 gives one in a 30-minute match, the only one a
+    // search of seeds 1 to 1200 of such matches found. The developer setting
     // that places every foul in front of the fouler's goal plays one through
     // in a short match.
-    {"Penalty", match(921, 30.0f), penalty},
+    {"Penalty", match(488, 30.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(20), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
     // of seeds 1 to 9000); seed 1 gives one in a 30-minute match.
