@@ -210,13 +210,16 @@ MatchAnalysis analyseMatch(std::istream& tracking, const MatchResult& result) {
             tracks.push_back(t);
         }
     }
-    // After the half-time walk-off everyone is placed for the next half at
-    // its kick-off preparation, not run there: the tracks start again.
+    // After the half-time walk-off everyone is placed for the next half, not
+    // run there: the last walk-off state places the persons, the kick-off
+    // preparation after it the ball, and the tracks start again at each.
     std::vector<float> placed;
     for (std::size_t i = 1; i < result.states.size(); ++i)
         if (result.states[i].engineState == es::KICK_OFF_PREPARE &&
-            result.states[i - 1].engineState == es::HALF_END_DEPART_END)
+            result.states[i - 1].engineState == es::HALF_END_DEPART_END) {
+            placed.push_back(result.states[i - 1].time);
             placed.push_back(result.states[i].time);
+        }
     std::size_t nextPlaced = 0;
     Track ball;
     ball.figures.name = "ball";

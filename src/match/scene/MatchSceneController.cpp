@@ -377,20 +377,6 @@ void MatchSceneController::endChecks() {
         matchIntroStarted_ = true;
         if (!InFastMode()) context.uiEvents.Emit(E::MatchStartOutro());
     }
-    // Full time: the neutral post-match scene (the season standing that would
-    // choose a side's winners is the app's and not known here).
-    if (state == engineStates::SECOND_HALF_END && !fullTimeOutroStarted_ && !InFastMode() &&
-        !engine_->match->shootoutComing) {
-        fullTimeOutroStarted_ = true;
-        if (cutScenes) cutScenes->StartPostMatchDraw(1.5f, {});
-    }
-    if (state == engineStates::SHOOTOUT_CELEBRATE && !shootoutEndOutroStarted_ && !InFastMode()) {
-        shootoutEndOutroStarted_ = true;
-        const cStateInfo* info = shown->engineStateInfo.get();
-        const bool homeWin = info && info->tryTeam("winners") == TeamID::HOME;
-        const int kicker = info ? info->tryInt("celebrator").value_or(0) : 0;
-        if (cutScenes) cutScenes->StartPenaltyShootout(homeWin, 1.0f, kicker, {});
-    }
     if (state != engineStates::MATCH_END_DEPART) return;
     if (!matchOutroStarted_) {
         matchOutroStarted_ = true;
@@ -434,6 +420,11 @@ void MatchSceneController::noteGeneratedStates() {
             note.playerNum = info->tryInt("playerNum").value_or(-1);
         }
         note.afterBreak = m.halfTimeRun;
+        if (note.engineState == engineStates::SHOOTOUT_CELEBRATE)
+            if (const cStateInfo* info = state.engineStateInfo.get()) {
+                note.winners = info->tryTeam("winners");
+                note.celebrator = info->tryInt("celebrator").value_or(0);
+            }
         liveNotes_.push_back(note);
         lastNotedTime_ = state.time;
     }
@@ -470,6 +461,19 @@ void MatchSceneController::liveUpdate(const LiveNote& note) {
             context.events.Emit(E::OnPlayerYellowCard(id));
         if (code == engineStates::SENDING_OFF) context.events.Emit(E::OnPlayerSentOff(id));
         if (cInjuries::isInjuryRecordState(code)) context.events.Emit(E::OnPlayerInjured(id));
+    }
+    // The cut-scenes of full time and of a shoot-out's end, from the states
+    // themselves: the full-time state is shorter than a frame at the higher
+    // speeds and is often never the one on display.
+    // Full time: the neutral post-match scene (the season standing that would
+    // choose a side's winners is the app's and not known here).
+    if (code == engineStates::SECOND_HALF_END && !fullTimeOutroStarted_ && !InFastMode() && !m.shootoutComing) {
+        fullTimeOutroStarted_ = true;
+        if (cutScenes) cutScenes->StartPostMatchDraw(1.5f, {});
+    }
+    if (code == engineStates::SHOOTOUT_CELEBRATE && !shootoutEndOutroStarted_ && !InFastMode()) {
+        shootoutEndOutroStarted_ = true;
+        if (cutScenes) cutScenes->StartPenaltyShootout(note.winners == TeamID::HOME, 1.0f, note.celebrator, {});
     }
     const bool subPrepared =
         code == engineStates::TACTICS_PREPARE || (code == engineStates::HALF_END_DEPART_END && note.afterBreak);

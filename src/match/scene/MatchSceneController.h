@@ -260,6 +260,8 @@ private:
         std::optional<TeamID> side;
         int playerNum = -1;
         bool afterBreak = false;  // a break state once the break was released
+        std::optional<TeamID> winners;  // a shoot-out's celebration: its winners
+        int celebrator = 0;
     };
     void noteGeneratedStates();
     // Every state that reached the display since the last frame, in order.

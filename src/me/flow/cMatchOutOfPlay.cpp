@@ -189,7 +189,12 @@ Ref<cPlayResult> cMatch::processOutOfPlay() {
             const float c = concedingTeam->giveBallToPlayer(passer, taker, centre, 0.01f);
             team(inPlay)->returnPlayersToKickOffPositions(3, conceding, nullptr, false, false, false);
             concedingTeam->returnPlayersToKickOffPositions(3, conceding, nullptr, false, false, false);
-            return makeResult(c, engineStates::KICKOFF_RETURN, typeInfo(std::string()), teamInPlay, taker->playerNum);
+            // The team in play stays the scoring side, which the kick-off
+            // return reads to find the conceding one; the taker given the
+            // ball is of the other side, so no player of the team in play
+            // is named on the ball (his number there would be a team-mate of
+            // the scorer, or nobody when that one was sent off).
+            return makeResult(c, engineStates::KICKOFF_RETURN, typeInfo(std::string()), teamInPlay, 0);
         }
 
         case engineStates::KICKOFF_RETURN: {

@@ -132,15 +132,15 @@ void cMatch::runState() {
     if (cPlayer* holder = onPitch(*this, teamInPlay, playerOnBall)) {
         playerWithBall = holder;
         currentlyPlayerWithBall = true;
-    } else {
-        // States that name nobody on the ball (the line-up, before anyone is
-        // in play) are expected to fail the lookup: only a named player who is
-        // not on the pitch is an error, and so is a state without a code
+    } else if (playerOnBall != 0 || engineState == 0) {
+        // Number 0 names nobody: the line-up and the kick-off preparations
+        // after it and after half time hold no one on the ball, and there is
+        // nobody to look up. A named player who is not on the pitch (sent
+        // off, taken off) is an error, and so is a state without a code
         // (engine state 0), which no rule of play ever leaves.
         const std::string text = "cMatch::runState: no player " + std::to_string(playerOnBall) +
                                  " of the team in play is on the pitch ON BALL IN ERROR " + std::to_string(playerOnBall);
-        if (playerOnBall == 0 && engineState != 0) Debug::LogWarning(text);
-        else Debug::LogError(engineState == 0 ? text + " (engine state 0)" : text);
+        Debug::LogError(engineState == 0 ? text + " (engine state 0)" : text);
     }
     cPlayer* nextHolder = nextTeamInPlay == teamInPlay ? onPitch(*this, nextTeamInPlay, nextPlayerOnBall) : nullptr;
     if (nextHolder) {

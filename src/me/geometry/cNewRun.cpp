@@ -335,12 +335,16 @@ float cNewRun::moveToX(v3d* Ptarg, float endSpeed, float maxSpeed, float acc) {
     cRunPlan::sideways(lat, T, aLv, tL);
     Ref<v3d> aL = pooledOf(aLv);
 
+    // The phase boundaries count from the plan's start, which is the run's
+    // end: a run that goes on past the present (a plan appended after
+    // another) starts this one later than now, and its phases with it.
+    const float fromNow = start - cSimClock::simTime;
     const std::size_t n = phases.size();
     addSection(phases[0].interval, p0, w, v3d::add(phases[0].accel, aL, true));
     std::size_t k = 1;
     for (; k < n && phases[k].time < tL; ++k) {
-        Ref<v3d> p = position(phases[k].time);
-        Ref<v3d> v = velocity(phases[k].time);
+        Ref<v3d> p = position(fromNow + phases[k].time);
+        Ref<v3d> v = velocity(fromNow + phases[k].time);
         addSection(phases[k].interval, p, v, v3d::add(phases[k].accel, aL, true));
     }
     // The sideways braking ends at tL: from there on the phase in force runs alone.
@@ -350,13 +354,13 @@ float cNewRun::moveToX(v3d* Ptarg, float endSpeed, float maxSpeed, float acc) {
         if (phases[j].time <= tL) active = j;
     stop = start + tL;
     {
-        Ref<v3d> p = position(tL);
-        Ref<v3d> v = velocity(tL);
+        Ref<v3d> p = position(fromNow + tL);
+        Ref<v3d> v = velocity(fromNow + tL);
         addSection(appendedEnd - stop, p, v, v3d::clone(phases[active].accel));
     }
     for (; k < n; ++k) {
-        Ref<v3d> p = position(phases[k].time);
-        Ref<v3d> v = velocity(phases[k].time);
+        Ref<v3d> p = position(fromNow + phases[k].time);
+        Ref<v3d> v = velocity(fromNow + phases[k].time);
         addSection(phases[k].interval, p, v, v3d::clone(phases[k].accel));
     }
     v3d::cache.Add(aL);

@@ -153,7 +153,11 @@ float cTeam::formationToBallPos(v3d* ballLocation, TeamID teamInPlay, cFormation
             if (D > 25.0f) s = std::max(2.0f, s + (s - 2.0f) * (D - 25.0f) / -15.0f);
         }
 
-        if (!player->isIndependent(0.0f)) player->syncToState();
+        // A player on an action of his own (a slide, a fall) goes on with it:
+        // his run of this state stays in use, so the state's end keeps it, and
+        // only the others' runs are synchronised here and stretched below.
+        const bool independent = player->isIndependent(0.0f);
+        if (!independent) player->syncToState();
 
         if (opts.pause) {
             player->newRun->runToStandstill(9.0f);
@@ -172,7 +176,8 @@ float cTeam::formationToBallPos(v3d* ballLocation, TeamID teamInPlay, cFormation
             player->standStill(0.1f);
         }
 
-        if (opts.maxTime > f && opts.maxTime > 0.0f && f > 0.0f && player->getRunStateInterval() > 0.0001f) {
+        if (!independent && opts.maxTime > f && opts.maxTime > 0.0f && f > 0.0f &&
+            player->getRunStateInterval() > 0.0001f) {
             player->syncToState();
             player->moveToTime(T, opts.maxTime);
         }

@@ -15,7 +15,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <iterator>
+#include <map>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -47,33 +49,42 @@ TEST(HeatmapExport, PlayedMatchWritesAPicturePerPlayerAndSideWithoutChangingTheM
     EXPECT_GT(names.size(), 2u);
 
     // A player's sample from a state the recorder keeps lies under heat in
-    // his picture and his side's, mirrored as the statistics show the sides:
-    // the away side always attacking +x.
+    // his picture, and the cell where his side was seen most often lies
+    // under heat in the side's picture (one sample alone may be too faint
+    // beside the side's busiest cells); both mirrored as the statistics
+    // show the sides: the away side always attacking +x.
     const render::Texture home = testsupport::LoadPng(dir / "home.png");
     ASSERT_EQ(home.width(), 416);
     ASSERT_EQ(home.height(), 312);
     stats::HeatmapData cells = stats::HeatmapData::Pitch();
     int checked = 0;
+    std::map<std::pair<int, int>, int> seen;  // the away side's samples by cell
     for (const stats::StatePositions& s : written) {
-        if (s.engineState != 1 || checked) continue;  // a state of play with the ball under control
+        if (s.engineState != 1) continue;  // a state of play with the ball under control
+        const bool odd = s.period == 1 || s.period == 3;
+        const bool mirrored = odd ? stats::StartingEnds::NegativeEndTeam == ME::TeamID::AWAY
+                                  : stats::StartingEnds::PositiveEndTeam == ME::TeamID::AWAY;
+        const float m = mirrored ? -1.0f : 1.0f;
         for (const auto& side : s.sides) {
-            if (side.side != ME::TeamID::AWAY || checked) continue;
+            if (side.side != ME::TeamID::AWAY) continue;
             for (const auto& p : side.players) {
-                if (!p.hasRun || stats::Distance(p.first, p.last) < 10.0f) continue;
-                const bool odd = s.period == 1 || s.period == 3;
-                const bool mirrored = odd ? stats::StartingEnds::NegativeEndTeam == ME::TeamID::AWAY
-                                          : stats::StartingEnds::PositiveEndTeam == ME::TeamID::AWAY;
-                const float m = mirrored ? -1.0f : 1.0f;
+                if (!p.hasRun) continue;
                 cells.WorldPosToCoords(m * p.middle.x, m * p.middle.y);
-                for (const std::string& name : {std::string("away.png"), "away_" + std::to_string(p.playerNum) + ".png"})
-                    EXPECT_FALSE(testsupport::Grass(testsupport::LoadPng(dir / name).GetPixel(cells.lastX, cells.lastY)))
-                        << name;
+                ++seen[{cells.lastX, cells.lastY}];
+                if (checked || stats::Distance(p.first, p.last) < 10.0f) continue;
+                const std::string name = "away_" + std::to_string(p.playerNum) + ".png";
+                EXPECT_FALSE(testsupport::Grass(testsupport::LoadPng(dir / name).GetPixel(cells.lastX, cells.lastY)))
+                    << name;
                 ++checked;
-                break;
             }
         }
     }
     EXPECT_EQ(checked, 1);
+    ASSERT_FALSE(seen.empty());
+    const auto busiest = std::max_element(seen.begin(), seen.end(),
+                                          [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_FALSE(testsupport::Grass(testsupport::LoadPng(dir / "away.png").GetPixel(busiest->first.first,
+                                                                                    busiest->first.second)));
     EXPECT_TRUE(testsupport::Grass(home.GetPixel(2, 2)) || testsupport::Grass(home.GetPixel(413, 309)));
     fs::remove_all(dir);
 }

@@ -3,6 +3,7 @@
 #include "MatchFigures.h"
 #include "MatchRun.h"
 #include "match/stats/MatchEvent.h"
+#include "support/RunnerTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -96,10 +97,21 @@ TEST(MatchFigures, RecordedFiguresAgreeWithTheEngineOverSeeds1To50) {
     }
 }
 
+// Bookings are rare at the default length: the first matches with one, as
+// the runner reports them.
 TEST(MatchFigures, RecordedCardsAgreeWithTheEngine) {
+    const auto booked = testsupport::FindRunnerMatches(
+        [](const testsupport::RunnerMatch& m) { return !m.result.at("cards").empty(); }, 2,
+        testsupport::RunnerAnswers::ComputerManaged);
+    ASSERT_FALSE(booked.empty()) << "no match with a booking";
     Totals totals;
-    for (int seed : {97, 150, 234, 238}) compareSeed(seed, totals);
-    EXPECT_GE(totals.cards, 4);
+    std::size_t cards = 0;
+    for (const testsupport::RunnerMatch& m : booked) {
+        compareSeed(m.seed, totals);
+        cards += m.result.at("cards").size();
+    }
+    EXPECT_GE(totals.cards, 1);
+    EXPECT_EQ(static_cast<std::size_t>(totals.cards), cards);
 }
 
 TEST(MatchFigures, TheReportShowsRatingsToOneDecimalAndTheRecordedFigures) {

@@ -165,7 +165,10 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    options.seed = 7968;  // an injury in the second half, the only one of seeds 1 to 9000 unattended
+    // Injuries are rare in short matches: seed 1 gives one in a 30-minute
+    // match nobody touches, the first of seeds 1 to 24.
+    options.seed = 1;
+    options.lengthMinutes = 30.0f;
     options.unattended = true;
     const matchrun::MatchResult r = matchrun::playMatch(options);
     ASSERT_TRUE(r.finished) << r.stop;
@@ -349,14 +352,12 @@ void expectPhysicalRules(const matchrun::RunOptions& options, const Allowance& a
 
 TEST(MatchRun, PersonsAndTheBallMoveAsTheRulesAllow) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    // The allowances are what these seeds show today (docs/match-quality.md).
-    const Allowance allowed[] = {{14, 0, 1}, {}, {}};
     for (int seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         matchrun::RunOptions options;
         options.seed = seed;
         options.traceHash = false;
-        expectPhysicalRules(options, allowed[seed - 1]);
+        expectPhysicalRules(options, {});
     }
     Debug::SetSink({});
 }

@@ -21,6 +21,7 @@
 #include "platform/Time.h"
 #include "platform/scene/GameObject.h"
 #include "support/LogCapture.h"
+#include "support/RunnerTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +31,17 @@ using namespace ME;
 
 namespace {
 
-// The runner's trace hashes of the built-in fixture, seed 7: `me-match
-// --seed 7 --hash --unattended` (nobody answers the pauses) and `me-match
-// --seed 7 --hash` (both sides computer-managed).
-constexpr std::uint64_t RUNNER_HASH_SEED_7 = 0x2228c28d1e8a2dc6ULL;
-constexpr std::size_t RUNNER_MESSAGES_SEED_7 = 415;
-constexpr std::uint64_t RUNNER_MANAGED_HASH_SEED_7 = 0xaa846780b4af8dbaULL;
-constexpr std::size_t RUNNER_MANAGED_MESSAGES_SEED_7 = 314;
+using testsupport::RunnerAnswers;
+using testsupport::RunnerMatchOf;
+
+// The runner's match of the built-in fixture, seed 7: `me-match --seed 7
+// --hash --unattended` (nobody answers the pauses) and `me-match --seed 7
+// --hash` (both sides computer-managed).
+const testsupport::RunnerMatch& runnerSeed7(RunnerAnswers answers = RunnerAnswers::Unattended) {
+    static const testsupport::RunnerMatch unattended = RunnerMatchOf(7, RunnerAnswers::Unattended);
+    static const testsupport::RunnerMatch managed = RunnerMatchOf(7, RunnerAnswers::ComputerManaged);
+    return answers == RunnerAnswers::Unattended ? unattended : managed;
+}
 
 struct ControllerScene : ::testing::Test {
     QuietLog quiet;
@@ -145,13 +150,10 @@ TEST_F(ControllerScene, AWholeMatchGivesTheRunnersTraceHashAtEverySpeed) {
         EXPECT_EQ(stops, 1);  // half time
         context.events.RemoveListener(&completed, &Completed::On);
         EXPECT_EQ(completed.count, 1);
-        if (c.answers == MANAGED) {
-            EXPECT_EQ(controller->TraceHash(), RUNNER_MANAGED_HASH_SEED_7);
-            EXPECT_EQ(controller->messages(), RUNNER_MANAGED_MESSAGES_SEED_7);
-        } else {
-            EXPECT_EQ(controller->TraceHash(), RUNNER_HASH_SEED_7);
-            EXPECT_EQ(controller->messages(), RUNNER_MESSAGES_SEED_7);
-        }
+        const testsupport::RunnerMatch& runner =
+            runnerSeed7(c.answers == MANAGED ? RunnerAnswers::ComputerManaged : RunnerAnswers::Unattended);
+        EXPECT_EQ(controller->TraceHash(), runner.hash);
+        EXPECT_EQ(controller->messages(), runner.messages);
     }
 }
 
@@ -161,18 +163,13 @@ TEST_F(ControllerScene, AWholeMatchGivesTheRunnersTraceHashAtEverySpeed) {
 // in long strides, so its trace was not the runner's. Other seeds, in fast
 // mode and at the top speed, against `me-match --seeds 1-5 --hash --unattended`.
 TEST_F(ControllerScene, FastModeGivesTheRunnersTraceForOtherSeeds) {
-    const std::pair<int, std::uint64_t> runner[] = {{1, 0xfb34fb1cabe0e3d0ULL},
-                                                    {2, 0xd4f2ed46ac2b1c50ULL},
-                                                    {3, 0xa9006b38a31ab087ULL},
-                                                    {4, 0xc45892edba0c579aULL},
-                                                    {5, 0xa058cb38a1308436ULL}};
-    for (const auto& [seed, hash] : runner)
+    for (const testsupport::RunnerMatch& runner : testsupport::RunnerMatches(1, 5))
         for (int mode : {MatchSceneController::HIGHLIGHT_NONE, MatchSceneController::HIGHLIGHT_KEY}) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " mode " << mode);
+            SCOPED_TRACE(testing::Message() << "seed " << runner.seed << " mode " << mode);
             FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
-            startMatch(seed, 5, mode);
+            startMatch(runner.seed, 5, mode);
             ASSERT_TRUE(playToEnd(1.0 / 30.0, 2'000'000, true, 40));
-            EXPECT_EQ(controller->TraceHash(), hash);
+            EXPECT_EQ(controller->TraceHash(), runner.hash);
         }
 }
 
@@ -203,9 +200,12 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     const float before = controller->MatchTime();
     frame();
     const std::vector<std::string> fast(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
-    EXPECT_EQ(fast, (std::vector<std::string>{"kick-off", "live-time", "live-stats", "time-scale", "step-engine",
-                                              "skip-and-highlights", "match-end", "tactics-allowed", "live-states",
-                                              "replay", "first-update"}));
+    // Skips and highlight windows are left out of a frame whose stepping
+    // opened a tactics stop (the long fast-mode frame may reach one).
+    std::vector<std::string> expected{"kick-off", "live-time", "live-stats", "time-scale", "step-engine"};
+    if (!controller->tacticsOpen()) expected.push_back("skip-and-highlights");
+    expected.insert(expected.end(), {"match-end", "tactics-allowed", "live-states", "replay", "first-update"});
+    EXPECT_EQ(fast, expected);
     EXPECT_NEAR(controller->MatchTime() - before, MatchSceneController::QUICK_MATCH_TIMESTEPS, 1e-3);
 }
 
@@ -459,8 +459,9 @@ TEST_F(ControllerScene, TheMatchEndsThirtySecondsAfterThePlayersWalkOff) {
         EXPECT_EQ(ends.completed, 1);
         EXPECT_EQ(Preferences::GetInt(MatchdayConstants::PREFS_HIGHLIGHT_MODE),
                   mode == MatchSceneController::HIGHLIGHT_NONE ? 2 : mode);
-        // The line-up intro and, at full time, the neutral post-match scene;
-        // in fast mode neither.
+        // The line-up intro and, at full time, the neutral post-match scene
+        // (even when the full-time state is shorter than a frame, as at this
+        // speed); in fast mode neither.
         EXPECT_EQ(controller->cutScenes->asked(), mode == MatchSceneController::HIGHLIGHT_NONE
                                                       ? std::vector<std::string>{}
                                                       : (std::vector<std::string>{"intro", "draw"}));
@@ -502,10 +503,13 @@ TEST_F(ControllerScene, TacticsAllowedIsAnnouncedOnEachChange) {
 // A goal on display is replayed after its celebration: the display goes back
 // to 6 s before the goal, plays to 3 s after it at 0.7, and resumes 8 s after
 // the replay began; once per goal; a skip ends it at once; with replays off
-// there is none. The match itself is the runner's all the same
-// (`me-match --seed 15 --hash --unattended`, a 0-1).
+// there is none. The match itself is the runner's all the same (the first
+// seed whose match, both sides computer-managed, has a goal).
 TEST_F(ControllerScene, AGoalIsReplayedOnceAndTheReplayCanBeSkipped) {
-    constexpr std::uint64_t RUNNER_HASH_SEED_15 = 0x6651eabf8fb030d8ULL;
+    const auto withGoal = testsupport::FindRunnerMatches([](const testsupport::RunnerMatch& m) { return m.goals() > 0; },
+                                                         1, RunnerAnswers::ComputerManaged);
+    ASSERT_EQ(withGoal.size(), 1u) << "no match with a goal";
+    const testsupport::RunnerMatch& runner = withGoal.front();
     struct Replays {
         std::vector<std::string> seen;
         void Requested(const MatchdayEvent::ReplayRequested&) { seen.push_back("requested"); }
@@ -515,7 +519,7 @@ TEST_F(ControllerScene, AGoalIsReplayedOnceAndTheReplayCanBeSkipped) {
     for (const char* how : {"watched", "skipped", "off"}) {
         SCOPED_TRACE(how);
         FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
-        startMatch(15, 3, 1);
+        startMatch(runner.seed, 3, 1, PauseAnswers::ComputerManaged);
         if (std::string(how) == "off") {
             Preferences::SetInt(MatchdayConstants::PREFS_REPLAYS_ENABLED, 2);
             controller->StartSeController();
@@ -550,7 +554,7 @@ TEST_F(ControllerScene, AGoalIsReplayedOnceAndTheReplayCanBeSkipped) {
         context.events.RemoveListener(&replays, &Replays::Start);
         context.events.RemoveListener(&replays, &Replays::End);
         ASSERT_TRUE(controller->matchFinished());
-        EXPECT_EQ(controller->TraceHash(), RUNNER_HASH_SEED_15);
+        EXPECT_EQ(controller->TraceHash(), runner.hash);
         if (std::string(how) == "off") {
             EXPECT_TRUE(replays.seen.empty());
             continue;
@@ -657,17 +661,24 @@ TEST_F(ControllerScene, TheUsersCardsAndInjuriesAreAnnouncedFromTheStatesOnDispl
         }
         void OnConfirm(const MatchdayEvent::OnConfirmTactics& e) { confirms += e.tactics() != nullptr; }
     };
-    // Seed 16 books an away player (`me-match --seed 16 --hash --unattended`).
+    // The first match with a booking, watched by each side in turn, and two
+    // others.
+    const auto booked = testsupport::FindRunnerMatches(
+        [](const testsupport::RunnerMatch& m) { return !m.result.at("cards").empty(); }, 1, RunnerAnswers::Unattended);
+    ASSERT_EQ(booked.size(), 1u) << "no match with a booking";
+    const testsupport::RunnerMatch& withCard = booked.front();
     struct Case {
-        int seed;
-        std::uint64_t hash;
+        testsupport::RunnerMatch runner;
         TeamID user;
-    } cases[] = {{16, 0xed136e8fd7235f88ULL, TeamID::AWAY},
-                 {16, 0xed136e8fd7235f88ULL, TeamID::HOME},
-                 {7, RUNNER_HASH_SEED_7, TeamID::HOME},
-                 {1, 0xfb34fb1cabe0e3d0ULL, TeamID::AWAY}};
-    int cardsSeen = 0;
-    for (const auto& [seed, hash, user] : cases) {
+    } cases[] = {{withCard, TeamID::AWAY},
+                 {withCard, TeamID::HOME},
+                 {runnerSeed7(), TeamID::HOME},
+                 {RunnerMatchOf(1), TeamID::AWAY}};
+    std::size_t cardsSeen = 0, cardsBooked = 0;
+    for (const auto& [runner, user] : cases) {
+        const int seed = runner.seed;
+        const std::uint64_t hash = runner.hash;
+        cardsBooked += runner.cardsOf(user == TeamID::HOME ? "home" : "away");
         SCOPED_TRACE(testing::Message() << "seed " << seed << " user " << static_cast<int>(user));
         FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
         startMatch(seed, 5, MatchSceneController::HIGHLIGHT_NONE);
@@ -701,14 +712,16 @@ TEST_F(ControllerScene, TheUsersCardsAndInjuriesAreAnnouncedFromTheStatesOnDispl
         EXPECT_EQ(heard.injuries, injured);
         EXPECT_GT(heard.icons, 100);  // every state, icons off outside substitutions
         EXPECT_LE(heard.iconsOn, heard.confirms);
-        cardsSeen += static_cast<int>(heard.cards.size());
+        cardsSeen += heard.cards.size();
         context.events.RemoveListener(&heard, &Heard::OnCard);
         context.events.RemoveListener(&heard, &Heard::OnInjury);
         context.events.RemoveListener(&heard, &Heard::OnSentOff);
         context.events.RemoveListener(&heard, &Heard::OnIcon);
         context.events.RemoveListener(&heard, &Heard::OnConfirm);
     }
-    EXPECT_EQ(cardsSeen, 1);  // seed 16's booking, heard by its side alone
+    // Each booking is heard by its own side alone.
+    EXPECT_GE(cardsSeen, 1u);
+    EXPECT_EQ(cardsSeen, cardsBooked);
 }
 
 // A change the tactics screen made goes to the engine for the user's side
@@ -766,7 +779,7 @@ TEST_F(ControllerScene, ARefusedTacticsChangeIsReportedAndChangesNothing) {
     EXPECT_FALSE(context.GetUserTactics()->TacticsPending);
     EXPECT_FALSE(m.getTeamTactics(TeamID::HOME, false)->pending);
     ASSERT_TRUE(playToEnd(1.0 / 30.0, 2'000'000, true, 5));
-    EXPECT_EQ(controller->TraceHash(), RUNNER_HASH_SEED_7);
+    EXPECT_EQ(controller->TraceHash(), runnerSeed7().hash);
 }
 
 

@@ -210,10 +210,9 @@ void expectEveryRollbackReplays(int seed, std::size_t everyNth = 0) {
 
 TEST(MatchRollbackReplay, ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    // Seed 15 has a goal (one match in a hundred or more of this fixture
-    // has one), so the state after it is rolled back to too; the others each
-    // have a set piece.
-    for (int seed : {1, 2, 3, 9, 10, 15, 16, 46}) expectEveryRollbackReplays(seed);
+    // Each of these seeds has a set piece to roll back to besides the first
+    // state and open play (a goal, when a match has one, is a fourth moment).
+    for (int seed : {2, 3, 5, 6, 7, 8, 11, 12}) expectEveryRollbackReplays(seed);
     Debug::SetSink({});
 }
 

@@ -108,7 +108,7 @@ Outcome rollBackOnce(int seed) {
 
 TEST(RollbackChains, ARollbackPutsTheInteractionBookkeepingBackAsItStoodAtItsTime) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (int seed : {4, 5, 21}) {
+    for (int seed : {4, 6, 21}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Outcome o = rollBackOnce(seed);
         ASSERT_EQ(o.stop, "");

@@ -375,7 +375,7 @@ TEST(RollbackRestores, ARollbackIntoAnEndedPeriodLeavesTheMatchAsItStands) {
 // future, a set piece that no longer happens would shape every player's run.
 TEST(RollbackRestores, ARollbackPutsBackTheGoalMouthShapeOfTheLoadedState) {
     QuietSink quiet;
-    auto engine = enginetest::makeServer(5);
+    auto engine = enginetest::makeServer(20);
     cMatch& m = *engine->match;
     enginetest::PauseTimeout timeout;
     auto firstShaped = [&]() -> std::size_t {

@@ -338,29 +338,28 @@ struct Event {
 const Event kEvents[] = {
     {"ThrowIn", match(3), restart(es::THROW_IN_PREPARE)},
     {"GoalKick", match(2), restart(es::GOAL_KICK_PREPARE)},
-    {"KeeperKick", match(5), restart(es::KEEPER_KICK_PREPARE)},
-    {"Corner", match(5), restart(es::CORNER_PREPARE, es::CORNER)},
+    {"KeeperKick", match(1), restart(es::KEEPER_KICK_PREPARE)},
+    {"Corner", match(44), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
-    // (none in the 3-minute matches of seeds 1 to 2350); seed 54 gives one in
-    // a 30-minute match, the first a search of those found.
-    {"FreeKickWithAWall", match(54, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
-    {"YellowCard", match(16), yellowCard},
-    // A sending-off is rare in short matches too: seed 578 gives the first
+    // (none in the 3-minute matches of seeds 1 to 2350); seed 107 gives one
+    // in a 30-minute match, the first a search of seeds 1 to 160 found.
+    {"FreeKickWithAWall", match(107, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    {"YellowCard", match(95), yellowCard},
+    // A sending-off is rare in short matches too: seed 981 gives the first
     // of the 3-minute matches of seeds 1 to 1200.
-    {"SendingOff", match(578), sendingOff},
+    {"SendingOff", match(981), sendingOff},
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
-    // gave none); seed 785 gives one in a 30-minute match, the only one a
-    // search of some 800 such matches found. The developer setting that
-    // places every foul in front of the fouler's goal plays one through in a
-    // short match.
-    {"Penalty", match(785, 30.0f), penalty},
-    {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(35), penalty},
+    // gave none); seed 488 gives one in a 30-minute match, the only one a
+    // search of seeds 1 to 1200 of such matches found. The developer setting
+    // that places every foul in front of the fouler's goal plays one through
+    // in a short match.
+    {"Penalty", match(488, 30.0f), penalty},
+    {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(20), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
-    // of seeds 1 to 9000); seed 1372 gives one in a 10-minute match, the
-    // first of seeds 1 to 2000.
-    {"Injury", match(1372, 10.0f), injury},
+    // of seeds 1 to 9000); seed 1 gives one in a 30-minute match.
+    {"Injury", match(1, 30.0f), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };

@@ -185,6 +185,21 @@ TEST_F(OutOfPlay, WhoCelebratesAGoal) {
     }
 }
 
+// At the end of the celebration the conceding side's taker is given the
+// ball while the scoring side stays the team in play: nobody of the team in
+// play is named on the ball, least of all the scorer's team-mate who wears
+// the taker's number.
+TEST_F(OutOfPlay, TheEndOfACelebrationNamesNobodyOfTheScorersOnTheBall) {
+    state(engineStates::END_GOAL_CELEBRATION, TeamID::HOME, 0.0f, makeRef<cStateInfo>());
+    Ref<cPlayResult> r;
+    const std::string stop = stopOf([&] { r = m->processOutOfPlay(); });
+    EXPECT_EQ(stop, "");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->engineState, engineStates::KICKOFF_RETURN);
+    EXPECT_EQ(r->teamInPlay, TeamID::HOME);
+    EXPECT_EQ(r->playerOnBall, 0);
+}
+
 TEST_F(OutOfPlay, LooseBallsGoToWhoeverReachesThemFirst) {
     Ref<cStateInfo> post = makeRef<cStateInfo>();
     post->set("type", std::string("post"));

@@ -356,6 +356,30 @@ TEST_F(Rules, TheKickOffAfterTheBreakNamesNobodyOfTheOtherSideOnTheBall) {
     }
 }
 
+// Number 0 names nobody on the ball, as in the line-up and the kick-off
+// preparations after it and after the break: nothing to look up and nothing
+// to log. A named player who is not on the pitch is an error line.
+TEST_F(Rules, OnlyANamedPlayerMissingFromThePitchIsAnErrorOnTheBall) {
+    const std::tuple<int, int, bool> table[] = {
+        // state, player on the ball, error line
+        {engineStates::KICKOFF_LINEUP_SHAKE, 0, false},
+        {engineStates::KICKOFF_LINEUP_TO_FORMATION, 0, false},
+        {engineStates::KICK_OFF_PREPARE, 0, false},
+        {engineStates::KICK_OFF_PREPARE, 7, false},
+        {engineStates::KICK_OFF_PREPARE, 14, true},  // on the bench
+    };
+    for (const auto& [state, onBall, error] : table) {
+        SCOPED_TRACE(std::to_string(state) + " player " + std::to_string(onBall));
+        LogLines log;
+        handling(state, 17.0f);
+        m->teamInPlay = TeamID::AWAY;
+        m->playerOnBall = onBall;
+        runUntilStopped();
+        EXPECT_EQ(log.mentions("ON BALL IN ERROR"), error);
+        EXPECT_FALSE(log.mentions("warning")) << (log.lines.empty() ? "" : log.lines.front());
+    }
+}
+
 TEST_F(Rules, ASeededMatchAdvancesIdenticallyUntilItStopsLoudly) {
     auto run = [](int seed) {
         auto e = enginetest::makeServer(seed);

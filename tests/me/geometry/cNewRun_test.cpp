@@ -302,6 +302,29 @@ TEST_F(NewRunTest, MoveToXTimings) {
     EXPECT_FLOAT_EQ(idle->stop, 1.01f);
 }
 
+// A plan to an end speed appended after another plan (the run ending later
+// than now) runs on from where that one ends: every section starts where the
+// one before it leaves the person, and he arrives at the target.
+TEST_F(NewRunTest, MoveToXAfterAnotherPlanIsContinuous) {
+    const float laterBy[] = {0.0f, 0.8f, 2.5f};  // the run's end after now, s
+    for (const float later : laterBy) {
+        SCOPED_TRACE(later);
+        Ref<cNewRun> run = makeRef<cNewRun>(V(0, 0), 0.0f);
+        run->teleport(V(0, 0), V(3, 2), 4.0f);
+        cMatch::simTime = run->stop - later;
+        const std::size_t first = run->sections.size();
+        Ref<v3d> target = V(run->endPosition()->vx + 25.0f, -6.0f);
+        run->moveToX(target, 0.0f, 8.0f, 4.0f);
+        for (std::size_t k = first; k < run->sections.size(); ++k) {
+            const cRunSection& prev = *run->sections[k - 1];
+            Ref<v3d> reached = makeRef<v3d>();
+            prev.positionAt(run->sections[k]->t - prev.t, reached);
+            expectSame(run->sections[k]->pos, reached, 1e-3f);
+        }
+        expectVec(run->endPosition(), target->vx, target->vy, 0, 2e-3f);
+    }
+}
+
 TEST_F(NewRunTest, SameInputsGiveSameBits) {
     auto build = [] {
         Ref<cNewRun> run = makeRef<cNewRun>(V(-3, 7), 0.0f);

@@ -219,6 +219,38 @@ TEST(FormationPositions, ShortRunsAreStretchedToTheMaximumTime) {
     }
 }
 
+// A player in the middle of a slide or a fall keeps the action he is on
+// when the others' short runs are stretched to the maximum time: his run of
+// this state is what he follows until it ends, so it must stay in use.
+TEST(FormationPositions, APlayerOnHisOwnActionKeepsItWhenRunsAreStretched) {
+    ShapeScene s;
+    cFormationOptions options = noJiggle();
+    Ref<v3d> ball = makeRef<v3d>(0.0f, 0.0f, 0.0f);
+    cPlayer* slider = s.player(TeamID::HOME, 6);
+    s.home->formationToBallPos(ball, TeamID::HOME, &options);
+    const Ref<v3d> place = v3d::clone(slider->lastFormationFromBallPos);
+    options.maxTime = 5.0f;
+    for (indyTypes own : {indyTypes::SLIDING, indyTypes::FALLING}) {
+        SCOPED_TRACE(static_cast<int>(own));
+        // A few metres short of his place, so his run there is short.
+        s.place(slider, place->vx - 4.0f, place->vy, 6.0f, 0.0f);
+        slider->run = cRun::runToStop(slider->startPosition, slider->startVelocity, 30.0f);
+        slider->run->stop += 1.0f;
+        slider->moved = true;
+        slider->setIndependent(own, 0.0f, slider->run->stop);
+        const Ref<cRun> action = slider->run;
+        const Ref<v3d> at = cRun::position(action, 0.5f);
+
+        s.home->formationToBallPos(ball, TeamID::HOME, &options);
+        // The state ends: what he follows is his action, not a run to his place.
+        slider->runToNewRun(kStateTime, kStateTime + 2.0f);
+        EXPECT_TRUE(slider->run->used) << "his action was dropped for a formation run";
+        Ref<v3d> shown = slider->newRun->position(0.5f, nullptr);
+        EXPECT_NEAR(shown->vx, at->vx, 1e-4f);
+        EXPECT_NEAR(shown->vy, at->vy, 1e-4f);
+    }
+}
+
 TEST(FormationPositions, APauseWaitsADrawnTimeBeforeEachRun) {
     ShapeScene s;
     cFormationOptions options = noJiggle();

@@ -16,15 +16,11 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/scene/GameObject.h"
 #include "support/LogCapture.h"
+#include "support/RunnerTrace.h"
 
 #include <gtest/gtest.h>
 
 using namespace ME;
-
-namespace {
-// `me-match --seed 7 --hash --unattended`.
-constexpr std::uint64_t RUNNER_HASH_SEED_7 = 0x2228c28d1e8a2dc6ULL;
-}  // namespace
 
 TEST(StatsMatchDayScene, AMatchDayStartsTheRecordAndKeepsTheRunnersTrace) {
     QuietLog quiet;
@@ -54,7 +50,8 @@ TEST(StatsMatchDayScene, AMatchDayStartsTheRecordAndKeepsTheRunnersTrace) {
             FrameLoop::Instance().RunFrame();
         }
         ASSERT_TRUE(controller->matchFinished());
-        EXPECT_EQ(controller->TraceHash(), RUNNER_HASH_SEED_7);
+        // `me-match --seed 7 --hash --unattended`.
+        EXPECT_EQ(controller->TraceHash(), testsupport::RunnerMatchOf(7).hash);
         stats::StatsMatchDay::StopListening();
         stats::StatsMatch::Detach();
         stats::MatchEventManager::ForceCleanup();
