@@ -540,7 +540,7 @@ bool ClientPlug::StateUpdate(std::span<const std::uint8_t> compressed, int trans
         match->loadAllStates = true;
         justRejoined = false;
     }
-    if (onStateApplied) onStateApplied(transmissionID, message);
+    if (onStateApplied) onStateApplied(transmissionID, compressed, message);
     match->InsertNewlyReceivedState(std::move(message));
     return true;
 }

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 using namespace QuillonSpace;
 
@@ -152,9 +153,10 @@ TEST(MatchClient, JoinsPlaysTheStreamInOrderAndEnds) {
 
     // A large state and a small one: the small one completes first, and
     // still goes into the engine second.
-    const Bytes big = StateBytes(5000, 1), small = StateBytes(40, 2);
-    run.server.states.SendBytesToClients(*run.server.host, Deflated(big));
-    run.server.states.SendBytesToClients(*run.server.host, Deflated(small));
+    // The recording holds them as the server sent them.
+    const Bytes big = Deflated(StateBytes(5000, 1)), small = Deflated(StateBytes(40, 2));
+    run.server.states.SendBytesToClients(*run.server.host, big);
+    run.server.states.SendBytesToClients(*run.server.host, small);
     ASSERT_TRUE(run.until([&] { return run.client.statesApplied() == 2; }));
     EXPECT_EQ(ReadRecording(recording), (std::vector<Bytes>{big, small}));
 
@@ -163,7 +165,67 @@ TEST(MatchClient, JoinsPlaysTheStreamInOrderAndEnds) {
     run.server.call<Calls::MatchEnd>(std::optional<GVX::ResultData>(result));
     ASSERT_TRUE(run.until([&] { return run.client.ended() && !run.client.connected(); }));
     EXPECT_EQ(run.client.plug().lastResult->cashAmount, 250);
+    EXPECT_FALSE(run.client.plug().failure);
+
+    // A client started again for the same match adds to the recording.
+    {
+        MatchClient::Options again;
+        again.recordPath = recording.string();
+        again.appendRecord = true;
+        ClientRun rejoin(again);
+        rejoin.client.Join("127.0.0.1", rejoin.server.host->port());
+        ASSERT_TRUE(rejoin.until([&] { return rejoin.server.got(ClientCommand::RequestFixtureInfo) || rejoin.server.player; }));
+        rejoin.server.call<Calls::FoundOpp>(std::optional<GVX::TeamData>(GVX::TeamData{}));
+        rejoin.server.call<Calls::RejoinMatch>(GameType::Exhibition, false);
+        ASSERT_TRUE(rejoin.until([&] { return rejoin.server.got(ClientCommand::RequestFixtureInfo); }));
+        rejoin.server.fixture.SendBytesToClient(*rejoin.server.host, rejoin.server.player, WriteFixtureMessage(&record));
+        ASSERT_TRUE(rejoin.until([&] { return rejoin.server.got(ClientCommand::FixtureAccepted); }));
+        rejoin.server.states.transmissionId = 40;
+        rejoin.server.states.SendBytesToClients(*rejoin.server.host, small);
+        ASSERT_TRUE(rejoin.until([&] { return rejoin.client.statesApplied() == 1; }));
+    }
+    EXPECT_EQ(ReadRecording(recording), (std::vector<Bytes>{big, small, small}));
     std::filesystem::remove(recording);
+}
+
+TEST(MatchClient, TheServersCallsBehindTheMatchEndAreStillTaken) {
+    // The end of a match the opponent never came back to: the match end,
+    // which stops the connection, and right behind it the reason.
+    ME::MatchdayContext::instance().Reset();
+    ClientRun run(MatchClient::Options{});
+    run.client.Join("127.0.0.1", run.server.host->port());
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::InitialPlayerData); }));
+    run.server.call<Calls::MatchEnd>(std::optional<GVX::ResultData>());
+    run.server.call<Calls::EndMatchDueToReconnectTimeout>();
+    ASSERT_TRUE(run.until([&] { return run.client.ended() && !run.client.connected(); }));
+    run.until([] { return false; }, 200);
+    EXPECT_TRUE(run.client.plug().matchEnded);
+    EXPECT_EQ(run.client.plug().failure, std::optional<std::string>("Reconnection timeout"));
+}
+
+TEST(MatchClient, AServerThatCannotBeReachedEndsTheClient) {
+    ME::MatchdayContext::instance().Reset();
+    std::uint16_t port = 0;
+    {
+        auto closed = Transport::Listen("127.0.0.1", 0);
+        port = closed->port();
+    }
+    MatchClient client;
+    client.plug().identity.userId = "user-7";
+    client.plug().identity.idToken = [] { return std::optional<std::string>("token-7"); };
+    client.manager().transportOptions.peerTimeoutMs = 200;
+    client.Join("127.0.0.1", port);
+    double now = 0.0;
+    const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!client.ended() && std::chrono::steady_clock::now() < stop) {
+        client.Step(now);
+        now += 0.02;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(client.ended());
+    EXPECT_TRUE(client.unreachable());
+    EXPECT_FALSE(client.lost());
+    EXPECT_EQ(client.manager().attemptsStarted(), VexoNetworkManager::CONNECT_ATTEMPTS);
 }
 
 TEST(MatchClient, AMalformedCallChangesNothing) {
