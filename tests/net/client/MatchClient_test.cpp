@@ -1,12 +1,14 @@
 // A headless client against a scripted match server on loopback: the join
 // data, the opponent, the fixture, the start, the state stream in order and
-// recorded, the end; and what a server's malformed call changes (nothing).
+// recorded, the end; skip votes; a rejoin; an unreachable server; and what a
+// server's malformed call changes (nothing).
 #include "net/client/MatchClient.h"
 
 #include "app/data/StaticData.h"
 #include "match/day/MatchdayContext.h"
 #include "me/setup/cMatchStats.h"
 #include "me/setup/cTimescale.h"
+#include "net/TZLSkip.h"
 #include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
 #include "support/LogCapture.h"
@@ -19,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 using namespace QuillonSpace;
 
@@ -274,4 +277,35 @@ TEST(MatchClient, ARestartedClientRejoinsAndContinuesFromTheServersNumbering) {
     run.server.call<Calls::StartMatch>();
     ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::UserMsgSetupComplete); }));
     EXPECT_EQ(run.client.match()->matchStats->team(ME::TeamID::HOME).score, 1);
+}
+
+TEST(MatchClient, ASkipVoteGoesToTheServerOnceAndTheOthersVoteSkips) {
+    ME::MatchdayContext::instance().Reset();
+    ClientRun run(MatchClient::Options{});
+    run.client.Join("127.0.0.1", run.server.host->port());
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::InitialPlayerData); }));
+    run.server.call<Calls::ClearSkipsOnNewMatch>();
+    run.server.call<Calls::OnMatchReplaySkipEvent>(std::optional<TZLSkipEvent>(TZLSkipEvent(30.0f, 40.0f, 4)));
+    ASSERT_TRUE(run.until([&] { return TZLSkip::Instance().GetSkipByID(4) != nullptr; }));
+
+    // A vote for a period the server never offered goes nowhere; the vote
+    // for the offered one goes once, however often the user taps.
+    run.client.SendSkip(9);
+    run.client.SendSkip(4);
+    run.client.SendSkip(4);
+    run.until([] { return false; }, 300);
+    const std::string key = ME::MatchdayContext::instance().isHomeTeam() ? "True" : "False";
+    std::vector<std::tuple<std::int32_t, std::string>> votes;
+    for (const auto& e : run.server.commands)
+        if (e.message == static_cast<std::uint16_t>(ClientCommand::SendSkippableReplayInput))
+            votes.push_back(Calls::SendSkippableReplayInput::Decode(e.payload));
+    EXPECT_EQ(votes, (std::vector<std::tuple<std::int32_t, std::string>>{{4, key}}));
+    EXPECT_FALSE(TZLSkip::Instance().GetSkipByID(4)->HasBeenSkipped());
+
+    // The server passes both votes on: ours counts once, the other's skips.
+    const std::string other = key == "True" ? "False" : "True";
+    run.server.call<Calls::OnOtherPlayerWantsToSkip>(std::optional<TZLSkipUpdateEvent>(TZLSkipUpdateEvent(4, key)));
+    run.server.call<Calls::OnOtherPlayerWantsToSkip>(std::optional<TZLSkipUpdateEvent>(TZLSkipUpdateEvent(4, other)));
+    ASSERT_TRUE(run.until([&] { return TZLSkip::Instance().GetSkipByID(4)->skipValue == 2; }));
+    EXPECT_TRUE(TZLSkip::Instance().GetSkipByID(4)->HasBeenSkipped());
 }
