@@ -1,24 +1,24 @@
-// The headless match client: signs in to the backend (or reuses an identity
+// The headless match client: signs in to the backend (or goes on as the user
 // it saved), finds an opponent through the backend's matchmaking, joins the
-// match server it was given, answers the join sequence, applies the state
-// stream in order and writes every state message it received, as it
-// received it, to a file (each a 4-byte little-endian length and the bytes).
-// Started again with the same identity and session files within the
-// reconnection window, it rejoins the same match. Its result file names the
-// opponent the server announced and the two users of the fixture it took.
-#include "net/client/LargeNetworkTransmitter.h"
-#include "net/hosting/HttpPost.h"
-#include "net/transport/Transport.h"
+// match server it was given and plays the match through the online client
+// (MatchClient): the join sequence, the state stream in order, the pauses
+// answered. It writes every state message it applied, as it received it, to
+// a file (each a 4-byte little-endian length and the bytes). Started again
+// with the same identity and session files within the reconnection window,
+// it rejoins the same match and adds to the same file. Its result file names
+// how the match ended, the opponent the server announced and the two users
+// of the fixture it took.
 #include "me/interaction/MatchInputShoot.h"
-#include "net/wire/FixtureMessage.h"
-#include "net/wire/MatchCalls.h"
+#include "match/day/MatchdayContext.h"
+#include "net/client/GameLiftClient.h"
+#include "net/client/MatchClient.h"
+#include "net/client/VexoPlayer.h"
+#include "net/hosting/HttpPost.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <deque>
-#include <map>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,6 +26,9 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using nlohmann::json;
 using namespace QuillonSpace;
@@ -48,27 +51,16 @@ json readJson(const std::filesystem::path& file) {
     return json::parse(text.str(), nullptr, false);
 }
 
+// Written whole or not at all; readable by its owner alone, since an
+// identity file holds the user's tokens.
 void writeJson(const std::filesystem::path& file, const json& value) {
     const auto temporary = file.string() + ".new";
-    std::ofstream(temporary, std::ios::trunc) << value.dump(2);
-    std::filesystem::rename(temporary, file);
-}
-
-json post(const Options& o, const std::string& endpoint, json body, const json& identity) {
-    if (identity.is_object()) {
-        body["uid"] = identity["uid"];
-        body["token"] = identity["idToken"];
-        body["platform"] = "Android";
-        body["version"] = "1.0.0";
-        body["authtype"] = "Firebase";
-    }
-    net::hosting::HttpRequest request;
-    request.url = o.backend + endpoint;
-    request.body = body.dump();
-    request.caFile = o.caFile;
-    request.timeoutMs = 40000;
-    const auto reply = net::hosting::SendHttp(request);
-    return json::parse(reply.body, nullptr, false);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return;
+    const std::string text = value.dump(2);
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    if (written) std::filesystem::rename(temporary, file);
 }
 
 int fail(const Options& o, const std::string& why, int code) {
@@ -77,9 +69,27 @@ int fail(const Options& o, const std::string& why, int code) {
     return code;
 }
 
+// The remote match length, as the signed-in user's app reads it; "3.0" when
+// the backend does not say.
+std::string remoteMatchTime(const Options& o, const MatchClient::SignedInUser& user) {
+    net::hosting::HttpRequest request;
+    request.url = o.backend + "GetRemoteConfig";
+    request.body = json{{"uid", user.uid}, {"token", user.idToken}, {"platform", "Android"},
+                        {"version", "1.0.0"}, {"authtype", "Firebase"}}
+                       .dump();
+    request.caFile = o.caFile;
+    request.timeoutMs = 10000;
+    const json reply = json::parse(net::hosting::SendHttp(request).body, nullptr, false);
+    const json* values = reply.is_object() && reply.contains("values") ? &reply["values"] : nullptr;
+    if (values && values->is_object() && values->contains("MatchTime") && (*values)["MatchTime"].is_string())
+        return (*values)["MatchTime"].get<std::string>();
+    return "3.0";
+}
+
 // What a cheating client sends once the match runs; the server must take
-// none of it.
-void sendHostileCommands(Transport& transport) {
+// none of it: non-finite inputs and readiness under a pause that is not its
+// own, tactics outside a pause with substitutions of its choosing.
+void sendHostileCommands(VexoPlayer& player) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (float bad : {nan, std::numeric_limits<float>::infinity()}) {
         auto shot = ME::makeRef<ME::MatchInputShoot>();
@@ -87,15 +97,31 @@ void sendHostileCommands(Transport& transport) {
         shot->power = bad;
         shot->time = bad;
         shot->SetPauseID(1);
-        transport.Send(1, NetObject::Match, Calls::SendMatchInputShoot::id, Calls::SendMatchInputShoot::Encode(shot));
-        transport.Send(1, NetObject::Match, Calls::SendMatchPauseReady::id,
-                       Calls::SendMatchPauseReady::Encode(ME::MatchInteractions::MatchPauseReady(1, bad)));
+        player.SendInput(shot);
+        player.SendMatchPauseReady(ME::MatchInteractions::MatchPauseReady(1, bad));
     }
-    auto tactics = ME::makeRef<ME::cTactics>();
-    transport.Send(1, NetObject::Match, Calls::UserMsgTactics::id,
-                   Calls::UserMsgTactics::Encode(tactics, std::vector<std::int32_t>{1, 2, 3}));
-    transport.Send(1, NetObject::Match, Calls::UserMsgTacticsCancel::id, {});
+    player.UserMsgTactics(ME::makeRef<ME::cTactics>(), std::vector<std::int32_t>{1, 2, 3});
+    player.UserMsgTacticsCancel();
 }
+
+// The tactics of --tactics-pause: the first substitute on for the fifth player.
+ME::Ref<ME::cTactics> substitution() {
+    auto tactics = ME::makeRef<ME::cTactics>();
+    tactics->lineUp = ME::makeRef<ME::cTactics::LineUp>();
+    for (int slot = 0; slot < ME::cTactics::NUM_SLOTS; ++slot) tactics->lineUp->push_back(slot);
+    std::swap((*tactics->lineUp)[4], (*tactics->lineUp)[11]);
+    return tactics;
+}
+
+// Whether the server took the tactics sent.
+struct TacticsWatch {
+    bool taken = false;
+    void OnResult(const ME::MatchdayEvent::TacticsResult& result) {
+        std::cerr << "match-client: tactics " << (result.isValid() ? "taken" : "refused: " + result.message())
+                  << std::endl;
+        taken = taken || result.isValid();
+    }
+};
 
 }  // namespace
 
@@ -119,180 +145,109 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (!o.backend.empty() && o.backend.back() != '/') o.backend += '/';
 
-    // Identity: the one saved, or a new test account.
-    json identity = std::filesystem::exists(o.identityFile) ? readJson(o.identityFile) : json();
-    if (!identity.is_object()) {
-        identity = post(o, "SignInAnonymously", {{"deviceId", "headless"}, {"testAccount", true}}, json());
-        if (!identity.is_object() || !identity.value("success", false))
-            return fail(o, "cannot sign in: " + identity.dump(), 3);
-        writeJson(o.identityFile, identity);
-    }
-    // The match: the one saved, or a new search.
-    json session = std::filesystem::exists(o.sessionFile) ? readJson(o.sessionFile) : json();
+    // The match: the one saved (a rejoin), or a new search.
+    const json session = std::filesystem::exists(o.sessionFile) ? readJson(o.sessionFile) : json();
     const bool rejoining = session.is_object();
-    if (!rejoining) {
-        int tickets = 0;
-        const auto deadline = Clock::now() + std::chrono::seconds(o.searchSeconds);
-        json ticket;
-        while (!session.is_object()) {
-            if (Clock::now() > deadline) return fail(o, "no opponent found in time", 3);
-            if (!ticket.is_object()) {
-                if (++tickets > 4) return fail(o, "matchmaking failed: " + ticket.dump(), 3);
-                ticket = post(o, "StartMatchmaking", {{"divid", 1}}, identity);
-                if (!ticket.is_object() || !ticket.value("success", false))
-                    return fail(o, "matchmaking refused: " + ticket.dump(), 3);
-            } else {
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                ticket = post(o, "GetMatchmakingStatus", {{"ticketId", ticket["ticketId"]}}, identity);
+
+    MatchClient::Options options;
+    options.recordPath = o.out;
+    options.appendRecord = rejoining;
+    options.clubName = o.club;
+    bool tacticsAnswered = false;
+    if (o.tacticsPause)
+        options.tacticsForPause = [&tacticsAnswered]() -> ME::Ref<ME::cTactics> {
+            if (tacticsAnswered) return nullptr;  // one substitution; a later pause is cancelled
+            tacticsAnswered = true;
+            return substitution();
+        };
+    MatchClient client(options);
+
+    // Identity: the one saved, or a new test account.
+    const json saved = std::filesystem::exists(o.identityFile) ? readJson(o.identityFile) : json();
+    MatchClient::SignedInUser user;
+    if (saved.is_object() && saved.contains("uid") && saved["uid"].is_string()) {
+        user = {saved["uid"].get<std::string>(), saved.value("idToken", ""), saved.value("refreshToken", "")};
+        client.UseSignedInUser(o.backend, o.caFile, user);
+    } else {
+        const auto signedIn = client.SignIn(o.backend, o.caFile, "headless", true);
+        if (!signedIn) return fail(o, "cannot sign in", 3);
+        user = *signedIn;
+        writeJson(o.identityFile, {{"uid", user.uid}, {"idToken", user.idToken}, {"refreshToken", user.refreshToken}});
+    }
+    client.plug().identity.matchTimeSetting = remoteMatchTime(o, user);
+
+    const auto started = Clock::now();
+    const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
+    if (rejoining) {
+        client.Rejoin({session.value("ipAddress", "127.0.0.1"), std::to_string(session.value("port", 0)),
+                       session.value("playerSessionId", "")});
+    } else {
+        client.Matchmake();
+        const auto deadline = started + std::chrono::seconds(o.searchSeconds);
+        while (!client.connectionInfo() && !client.ended()) {
+            if (Clock::now() > deadline) {
+                GameLiftClient::CancelFindingGame();
+                return fail(o, "no opponent found in time", 3);
             }
-            const std::string status = ticket.is_object() ? ticket.value("status", "") : "";
-            if (status == "COMPLETED") session = ticket["match"];
-            else if (status == "FAILED" || status == "CANCELLED") {
-                std::cerr << "match-client: ticket ended: " << ticket.value("reason", status) << std::endl;
-                ticket = json();
-            }
+            client.Step(seconds());
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        writeJson(o.sessionFile, session);
+        if (!client.connectionInfo())
+            return fail(o, "matchmaking failed: " + client.plug().failure.value_or("no reason given"), 3);
+        const ConnectionInfoData& found = *client.connectionInfo();
+        writeJson(o.sessionFile, {{"ipAddress", found.ipAdress},
+                                  {"port", std::stoi(found.port)},
+                                  {"playerSessionId", found.playerSessionId}});
     }
 
-    auto transport = Transport::Connect(session.value("ipAddress", "127.0.0.1"),
-                                        static_cast<std::uint16_t>(session.value("port", 0)));
-    if (!transport) return fail(o, "cannot reach the match server", 4);
-    LargeNetworkTransmitter states(NetObject::StateTransmitter);
-    std::ofstream out(o.out, std::ios::binary | std::ios::trunc);
-    std::size_t received = 0;
-    // Transfers run side by side and may complete out of turn; each state is
-    // taken strictly in the order the server announced it (a transfer to
-    // this client alone is filed under 0).
-    std::deque<std::int32_t> announced;
-    std::map<std::int32_t, std::deque<Bytes>> completed;
-    states.OnDataCompletelyReceived.push_back([&](std::int32_t number, const Bytes& message) {
-        completed[number].push_back(message);
-        while (!announced.empty() && !completed[announced.front()].empty()) {
-            const Bytes& next = completed[announced.front()].front();
-            const std::uint32_t size = static_cast<std::uint32_t>(next.size());
-            out.write(reinterpret_cast<const char*>(&size), sizeof size);
-            out.write(reinterpret_cast<const char*>(next.data()), static_cast<std::streamsize>(next.size()));
-            completed[announced.front()].pop_front();
-            announced.pop_front();
-            ++received;
-        }
-        out.flush();
-    });
-    // The join sequence: the opponent's team, then the match itself, which
-    // is accepted once it reads as one the engine can play.
-    LargeNetworkTransmitter fixtures(NetObject::FixtureTransmitter);
-    std::string opponent;
-    json fixture;
-    bool tacticsTaken = false;
-    fixtures.OnDataCompletelyReceived.push_back([&](std::int32_t, const Bytes& message) {
-        try {
-            const auto record = ReadFixtureMessage(message);
-            if (!record) return;
-            fixture = {record->record->fixtureInfo->home->uid, record->record->fixtureInfo->away->uid};
-            transport->Send(1, NetObject::Match, Calls::FixtureAccepted::id, {});
-        } catch (const std::exception& e) {
-            std::cerr << "match-client: the fixture does not read: " << e.what() << std::endl;
-        }
-    });
-    const std::string uid = identity["uid"], token = identity["idToken"];
-    const auto started = Clock::now();
-    auto lastKeepAlive = started;
-    std::string end;
-    bool connected = false;
+    TacticsWatch tactics;
+    auto& md = ME::MatchdayContext::instance();
+    md.events.AddListener(&tactics, &TacticsWatch::OnResult);
     std::optional<Clock::time_point> hostileAt, pauseAt;
-    while (end.empty()) {
-        const double now = std::chrono::duration<double>(Clock::now() - started).count();
-        for (const auto& event : transport->Service(5)) {
-            if (event.kind == TransportEvent::Kind::Connected) {
-                connected = true;
-                transport->Send(event.connection, NetObject::Match, Calls::InitialPlayerData::id,
-                                Calls::InitialPlayerData::Encode(uid, token, o.club, 0, GameType::Exhibition, false,
-                                                                 uid, session.value("playerSessionId", ""), false,
-                                                                 3.0f));
-            } else if (event.kind == TransportEvent::Kind::Disconnected) {
-                if (end.empty()) end = connected ? "disconnected" : "unreachable";
-            } else if (event.object == NetObject::FixtureTransmitter) {
-                fixtures.HandleFrame(event.message, event.payload, now);
-            } else if (event.object == NetObject::StateTransmitter) {
-                if (event.message == Calls::RpcPrepareToReceiveBytes::id) {
-                    try {
-                        announced.push_back(std::get<0>(Calls::RpcPrepareToReceiveBytes::Decode(event.payload)));
-                    } catch (const std::exception&) {
-                    }
-                } else if (event.message == Calls::RpcPrepareToReceiveBytes_Target::id) {
-                    announced.push_back(0);
-                }
-                states.HandleFrame(event.message, event.payload, now);
-            } else {
-                const auto call = static_cast<ServerCall>(event.message);
-                if (call == ServerCall::FoundOpp) {
-                    try {
-                        const auto [team] = Calls::FoundOpp::Decode(event.payload);
-                        if (team) opponent = team->uid;
-                    } catch (const std::exception& e) {
-                        std::cerr << "match-client: the opponent's team does not read: " << e.what() << std::endl;
-                    }
-                    transport->Send(event.connection, NetObject::Match, Calls::RequestFixtureInfo::id, {});
-                }
-                else if (call == ServerCall::StartMatch) {
-                    transport->Send(event.connection, NetObject::Match, Calls::UserMsgSetupComplete::id, {});
-                    if (o.hostile && !hostileAt) hostileAt = Clock::now() + std::chrono::seconds(2);
-                    if (o.tacticsPause && !pauseAt) pauseAt = Clock::now() + std::chrono::seconds(3);
-                }
-                else if (call == ServerCall::TacticsPauseFlag && o.tacticsPause) {
-                    auto tactics = ME::makeRef<ME::cTactics>();
-                    tactics->lineUp = ME::makeRef<ME::cTactics::LineUp>();
-                    for (int slot = 0; slot < ME::cTactics::NUM_SLOTS; ++slot) tactics->lineUp->push_back(slot);
-                    std::swap((*tactics->lineUp)[4], (*tactics->lineUp)[11]);
-                    transport->Send(event.connection, NetObject::Match, Calls::UserMsgTactics::id,
-                                    Calls::UserMsgTactics::Encode(tactics, std::nullopt));
-                } else if (call == ServerCall::TacticsResult) {
-                    const auto [valid, reason] = Calls::TacticsResult::Decode(event.payload);
-                    std::cerr << "match-client: tactics " << (valid ? "taken" : "refused: " + reason) << std::endl;
-                    if (valid) tacticsTaken = true;
-                } else if (call == ServerCall::MatchEnd) end = "MatchEnd";
-                else if (call == ServerCall::EndMatchDueToReconnectTimeout) end = "EndMatchDueToReconnectTimeout";
-                else if (call == ServerCall::DisallowJoin) end = "DisallowJoin";
-                else if (call == ServerCall::MatchErrorReported) {
-                    const auto [basic, details] = Calls::MatchErrorReported::Decode(event.payload);
-                    std::cerr << "match-client: server error: " << basic << " " << details << std::endl;
-                }
+    while (!client.ended()) {
+        client.Step(seconds());
+        if (md.multiplayerMatchReady()) {
+            if (o.hostile && !hostileAt) hostileAt = Clock::now() + std::chrono::seconds(2);
+            if (o.tacticsPause && !pauseAt) pauseAt = Clock::now() + std::chrono::seconds(3);
+        }
+        if (VexoPlayer* player = client.plug().localPlayer) {
+            if (pauseAt && Clock::now() >= *pauseAt) {
+                pauseAt = Clock::time_point::max();
+                player->UserMsgTacticsPause(client.userId(), false);
+            }
+            if (hostileAt && Clock::now() >= *hostileAt) {
+                hostileAt = Clock::time_point::max();
+                sendHostileCommands(*player);
             }
         }
-        if (pauseAt && Clock::now() >= *pauseAt) {
-            pauseAt = Clock::time_point::max();
-            transport->Send(1, NetObject::Match, Calls::UserMsgTacticsPause::id,
-                            Calls::UserMsgTacticsPause::Encode(uid, false));
-        }
-        if (hostileAt && Clock::now() >= *hostileAt) {
-            hostileAt = Clock::time_point::max();
-            sendHostileCommands(*transport);
-        }
-        states.ExpireStale(now);
-        fixtures.ExpireStale(now);
-        if (connected && Clock::now() - lastKeepAlive > std::chrono::seconds(5)) {
-            lastKeepAlive = Clock::now();
-            transport->Send(1, NetObject::Match, Calls::UserMsgKeepAlive::id, {});
-        }
-        if (Clock::now() - started > std::chrono::minutes(30)) end = "timed out";
+        if (Clock::now() - started > std::chrono::minutes(30)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    // Whatever else the server still sends after the end (the reconnect-timeout call) is taken too.
-    const auto grace = Clock::now() + std::chrono::milliseconds(300);
-    while (Clock::now() < grace)
-        for (const auto& event : transport->Service(10))
-            if (event.kind == TransportEvent::Kind::Message && event.object == NetObject::Match &&
-                static_cast<ServerCall>(event.message) == ServerCall::EndMatchDueToReconnectTimeout)
-                end = "EndMatchDueToReconnectTimeout";
-    transport->Close(500);
+    md.events.RemoveListener(&tactics, &TacticsWatch::OnResult);
+
+    std::string end = "timed out";
+    if (client.plug().failure == std::optional<std::string>("Reconnection timeout"))
+        end = "EndMatchDueToReconnectTimeout";
+    else if (client.plug().matchEnded)
+        end = "MatchEnd";
+    else if (client.plug().failure)
+        end = "failed: " + *client.plug().failure;
+    else if (client.lost())
+        end = "disconnected";
+    else if (client.unreachable())
+        end = "unreachable";
+    json fixture;
+    if (const ME::EngineMatchRecord* record = client.fixture())
+        fixture = {record->record->fixtureInfo->home->uid, record->record->fixtureInfo->away->uid};
+    const auto& opponent = client.plug().opponentTeamData;
     if (!o.result.empty())
         writeJson(o.result, {{"end", end},
-                             {"states", received},
-                             {"uid", uid},
+                             {"states", client.statesApplied()},
+                             {"uid", client.userId()},
                              {"rejoined", rejoining},
-                             {"opponent", opponent},
+                             {"opponent", opponent ? opponent->uid : ""},
                              {"fixture", fixture},
-                             {"tacticsTaken", tacticsTaken}});
-    std::cout << "match-client: " << end << " after " << received << " state messages" << std::endl;
+                             {"tacticsTaken", tactics.taken}});
+    std::cout << "match-client: " << end << " after " << client.statesApplied() << " state messages" << std::endl;
     return end == "MatchEnd" || end == "EndMatchDueToReconnectTimeout" ? 0 : 5;
 }

@@ -540,7 +540,7 @@ bool ClientPlug::StateUpdate(std::span<const std::uint8_t> compressed, int trans
         match->loadAllStates = true;
         justRejoined = false;
     }
-    if (onStateApplied) onStateApplied(transmissionID, message);
+    if (onStateApplied) onStateApplied(transmissionID, compressed, message);
     match->InsertNewlyReceivedState(std::move(message));
     return true;
 }
@@ -581,8 +581,10 @@ void ClientPlug::Update(double now) {
     CheckWaitingStates();
     if (match) {
         DisconnectionUI::Update(static_cast<int>(match->stateHistory.size()));
-        ReconnectingUI::Update(matchdayLoader && matchdayLoader->CatchUpPercent() < 100.0f,
-                               matchdayLoader ? matchdayLoader->CatchUpPercent() : 100.0f);
+        // The rejoined client's banner shows while its view catches up.
+        const float caughtUp = matchdayLoader ? matchdayLoader->CatchUpPercent() : 100.0f;
+        if (WasConnectionAReconnect && caughtUp < 100.0f) ReconnectingUI::Display();
+        ReconnectingUI::Update(caughtUp < 100.0f, caughtUp);
     }
     if (!IsMatchScene() || !localPlayer || !matchdayLoader || !matchdayLoader->SceneControllerStarted()) return;
     if ((rejoinHomeScore > 0 || rejoinAwayScore > 0) && match && match->matchStats) {

@@ -126,8 +126,9 @@ public:
     std::optional<std::string> failure;
     bool matchEnded = false;
 
-    // Each inflated state as it is handed to the engine, with its number.
-    std::function<void(std::int32_t id, const Bytes& state)> onStateApplied;
+    // Each state as it is handed to the engine: its number, the bytes as
+    // they were received (compressed) and the inflated state.
+    std::function<void(std::int32_t id, std::span<const std::uint8_t> received, const Bytes& state)> onStateApplied;
 
     ClientPlug();
     ~ClientPlug();

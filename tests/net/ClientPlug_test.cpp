@@ -3,6 +3,7 @@
 #include "net/ClientPlug.h"
 #include "net/NetEngineHooks.h"
 #include "net/TZLSkip.h"
+#include "net/client/ConnectionBanners.h"
 
 #include "me/flow/SeController.h"
 #include "me/flow/cMatch.h"
@@ -84,6 +85,43 @@ TEST(ClientPlug, HandsReceivedStatesToItsMatch) {
         EXPECT_FALSE(plug.StateUpdate(std::vector<std::uint8_t>{1, 2, 3}, 4));
     }
     EXPECT_EQ(m.freshServerStates.size(), 2u);
+}
+
+// The rejoined client's banner: shown while its view catches up after a
+// reconnection, with the progress, and gone once caught up; a client that
+// did not reconnect never shows it.
+TEST(ClientPlug, TheReconnectingBannerShowsWhileARejoinedViewCatchesUp) {
+    struct CatchingUp : QuillonSpace::ClientPlug::Loader {
+        float percent = 100.0f;
+        void LoadMatchScene(QuillonSpace::ClientPlug&) override {}
+        std::string ActiveSceneName() const override { return "Match"; }
+        bool LoadMatchdayData(QuillonSpace::ClientPlug&, ME::EngineMatchRecord&) override { return true; }
+        bool SceneControllerStarted() const override { return true; }
+        float CatchUpPercent() const override { return percent; }
+    } loader;
+    OnlineClient client;
+    QuillonSpace::ClientPlug plug;
+    plug.match = client.engine->match.get();
+    plug.matchdayLoader = &loader;
+    ConnectionBannerText::translate = [](const std::string&) { return std::string("Syncing {progress}%"); };
+    ReconnectingUI::Hide();
+
+    loader.percent = 40.0f;
+    QuillonSpace::ClientPlug::WasConnectionAReconnect = false;
+    plug.Update(0.0);
+    EXPECT_FALSE(ReconnectingUI::DisplayingMessage);
+
+    QuillonSpace::ClientPlug::WasConnectionAReconnect = true;
+    plug.Update(0.1);
+    EXPECT_TRUE(ReconnectingUI::DisplayingMessage);
+    EXPECT_EQ(ReconnectingUI::text, "Syncing 40.0%");
+    loader.percent = 100.0f;
+    plug.Update(0.2);
+    EXPECT_FALSE(ReconnectingUI::DisplayingMessage);
+
+    QuillonSpace::ClientPlug::WasConnectionAReconnect = false;
+    plug.matchdayLoader = nullptr;
+    ConnectionBannerText::translate = {};
 }
 
 TEST(SkipRegistry, TheEngineReadsThePeriodsThroughItsHooks) {

@@ -148,6 +148,7 @@ void GameLiftClient::Worker(GVX::GVXConstants::MatchType matchType, VexoNetworkM
             break;
         }
         std::string over;  // the notice that ended the ticket
+        int silent = 0;    // polls in a row without an answer
         while (!stop_) {
             PostData describe;
             describe.Add("ticketid", room->ticketId);
@@ -158,9 +159,18 @@ void GameLiftClient::Worker(GVX::GVXConstants::MatchType matchType, VexoNetworkM
             }
             const std::optional<Ticket> desc = answer.empty() ? std::nullopt : ReadGameDescription(answer);
             if (!desc) {
-                sleep();
-                continue;  // no answer: poll again
+                if (++silent < maxSilentPolls) {
+                    sleep();
+                    continue;  // no answer: poll again
+                }
+                Debug::LogError("GameLiftClient: no answer to " + std::to_string(silent) +
+                                " status requests in a row; the search ends");
+                status = cancel ? MatchmakingStatus::CANCELLED : MatchmakingStatus::FAILED;
+                if (!cancel) Fail("Server not available.");
+                running_ = false;
+                return;
             }
+            silent = 0;
             if (cancel) {
                 try {
                     if (status == MatchmakingStatus::QUEUED || status == MatchmakingStatus::SEARCHING) {

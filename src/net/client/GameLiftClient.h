@@ -3,8 +3,10 @@
 // backend for a ticket ("StartMatchmaking"), then polls the ticket
 // ("GetMatchmakingStatus") every 500 ms until it succeeds, fails, is
 // cancelled or times out; a ticket that ends without a match is replaced by
-// a new one up to three times. Success hands the server's address, port and
-// the user's player session to the network manager; every failure ends with
+// a new one up to three times, and one that no status answer reaches for
+// maxSilentPolls polls in a row ends the search. Success hands the server's
+// address, port and the user's player session to the network manager;
+// every failure ends with
 // `failed` set and a message for the user (failureMessage), and the
 // searching screen goes back. A cancel sends "CancelMatchmaking" (or a
 // rejection through "AcceptMatch" while acceptance is required) at the next
@@ -36,6 +38,10 @@ public:
     static inline std::atomic<bool> cancel{false};
     // The poll's pause; shorter only in tests.
     static inline std::atomic<int> pollMilliseconds{500};
+    // Status polls in a row that get no answer before the search gives up
+    // with a message (a backend that went away would leave it searching
+    // for good); fewer only in tests.
+    static inline std::atomic<int> maxSilentPolls{40};
     // The user's division, sent when a division match is searched.
     static inline std::atomic<int> divisionId{0};
 

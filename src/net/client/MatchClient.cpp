@@ -39,17 +39,17 @@ MatchClient::MatchClient(Options options) : options_(std::move(options)) {
     plug_.RegisterMatchdayListeners();
     ME::MatchdayContext::instance().events.AddListener(this, &MatchClient::OnTacticsOpen);
     if (!options_.recordPath.empty()) {
-        recording_ = std::fopen(options_.recordPath.c_str(), "wb");
+        recording_ = std::fopen(options_.recordPath.c_str(), options_.appendRecord ? "ab" : "wb");
         if (!recording_) Debug::LogError("MatchClient: cannot write " + options_.recordPath);
     }
-    plug_.onStateApplied = [this](std::int32_t, const Bytes& state) {
+    plug_.onStateApplied = [this](std::int32_t, std::span<const std::uint8_t> received, const Bytes&) {
         ++statesApplied_;
         if (!recording_) return;
-        const auto n = static_cast<std::uint32_t>(state.size());
+        const auto n = static_cast<std::uint32_t>(received.size());
         const std::uint8_t length[4] = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
                                         static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
         std::fwrite(length, 1, 4, recording_);
-        std::fwrite(state.data(), 1, state.size(), recording_);
+        std::fwrite(received.data(), 1, received.size(), recording_);
         std::fflush(recording_);
     };
 }
@@ -63,36 +63,42 @@ MatchClient::~MatchClient() {
     if (recording_) std::fclose(recording_);
 }
 
-bool MatchClient::SignIn(const std::string& baseAddress, const std::string& caFile, const std::string& deviceId,
-                         bool testAccount) {
+std::optional<MatchClient::SignedInUser> MatchClient::SignIn(const std::string& baseAddress,
+                                                             const std::string& caFile, const std::string& deviceId,
+                                                             bool testAccount) {
+    const json reply = PostJson(baseAddress + "SignInAnonymously", caFile, {{"deviceId", deviceId}, {"testAccount", testAccount}});
+    if (!reply.is_object() || !reply.value("success", false) || !reply.contains("uid") || !reply["uid"].is_string()) {
+        Debug::LogError("MatchClient: the backend refused the sign-in");
+        return std::nullopt;
+    }
+    SignedInUser user{reply["uid"].get<std::string>(), reply.value("idToken", ""), reply.value("refreshToken", "")};
+    UseSignedInUser(baseAddress, caFile, user);
+    return user;
+}
+
+void MatchClient::UseSignedInUser(const std::string& baseAddress, const std::string& caFile,
+                                  const SignedInUser& user) {
     GVX::BackendConfig config;
     config.mainBaseAddress = baseAddress;
     config.datapackBaseAddress = baseAddress;
     config.caFile = caFile;
     GVX::BackendConfig::Set(config);
-    const json reply = PostJson(baseAddress + "SignInAnonymously", caFile, {{"deviceId", deviceId}, {"testAccount", testAccount}});
-    if (!reply.is_object() || !reply.value("success", false) || !reply.contains("uid")) {
-        Debug::LogError("MatchClient: the backend refused the sign-in");
-        return false;
-    }
-    userId_ = reply["uid"].get<std::string>();
-    const std::string refresh = reply.value("refreshToken", "");
-    auto first = std::make_shared<std::optional<std::string>>(reply.value("idToken", ""));
-    const std::string uid = userId_;
+    userId_ = user.uid;
+    const std::string uid = user.uid, refresh = user.refreshToken;
+    auto first = std::make_shared<std::optional<std::string>>(user.idToken);
     FirebaseControllerAuthentication::SignIn(
         {uid, "", "anonymous"}, [baseAddress, caFile, uid, refresh, first]() -> std::optional<std::string> {
-            if (*first) {
+            if (*first && !(*first)->empty()) {
                 std::optional<std::string> token;
                 token.swap(*first);
                 return token;
             }
             const json answer = PostJson(baseAddress + "RefreshIdToken", caFile, {{"uid", uid}, {"refreshToken", refresh}});
-            if (!answer.is_object() || !answer.contains("idToken")) return std::nullopt;
+            if (!answer.is_object() || !answer.contains("idToken") || !answer["idToken"].is_string()) return std::nullopt;
             return answer["idToken"].get<std::string>();
         });
     plug_.identity.userId = userId_;
     plug_.identity.idToken = [] { return std::optional<std::string>(FirebaseControllerAuthentication::GetFirebaseToken()); };
-    return true;
 }
 
 void MatchClient::Matchmake() { plug_.StartGameLiftGame(GVX::GVXConstants::MatchType::Division, ""); }
@@ -101,6 +107,11 @@ void MatchClient::Join(const std::string& host, std::uint16_t port) {
     manager_.networkAddress = host;
     manager_.port = port;
     plug_.StartLANGame(false, false);
+}
+
+void MatchClient::Rejoin(const ConnectionInfoData& server) {
+    manager_.connectionInfo = server;
+    manager_.ConnectToServer(true);
 }
 
 void MatchClient::LoadMatchScene(ClientPlug& plug) {
@@ -131,12 +142,19 @@ bool MatchClient::LoadMatchdayData(ClientPlug& plug, ME::EngineMatchRecord& reco
 }
 
 void MatchClient::OnTacticsOpen(const ME::MatchdayEvent::TacticsOpen&) {
+    if (!plug_.localPlayer) return;
+    if (options_.tacticsForPause)
+        if (const ME::Ref<ME::cTactics> tactics = options_.tacticsForPause()) {
+            plug_.localPlayer->UserMsgTactics(tactics, std::nullopt);
+            return;
+        }
     // A headless user keeps the tactics as they are.
-    if (options_.answerPauses && plug_.localPlayer) plug_.localPlayer->UserMsgTacticsCancel();
+    if (options_.answerPauses) plug_.localPlayer->UserMsgTacticsCancel();
 }
 
 void MatchClient::Step(double now) {
     manager_.Update(now);
+    everConnected_ = everConnected_ || manager_.connected();
     auto& md = ME::MatchdayContext::instance();
     if (engine_ && !started_ && md.multiplayerMatchReady()) {
         // The scene controller starts the match once the server says so.

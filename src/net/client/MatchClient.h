@@ -1,13 +1,15 @@
 #pragma once
-// A headless online match client: signs in to the backend, matchmakes or
-// joins a server at a given address, applies the state stream to a
+// A headless online match client: signs in to the backend (or goes on as a
+// user it signed in before), matchmakes, joins a server at a given address
+// or rejoins the match it found before, applies the state stream to a
 // client-role engine, answers the server's pauses, sends tactics, inputs,
 // skip votes and emotes on request, and can record every state message it
 // applied to a file. The headless client program and the tests drive it
 // with Step, once per frame.
 //
-// The recording holds each applied state message, inflated, as a uint32
-// little-endian length followed by its bytes, in the order applied.
+// The recording holds each applied state message as it was received (the
+// compressed bytes the server sent), as a uint32 little-endian length
+// followed by its bytes, in the order applied.
 #include "match/record/EngineMatchRecord.h"
 #include "me/flow/SeController.h"
 #include "match/stats/GVXStats.h"
@@ -16,6 +18,7 @@
 #include "net/client/VexoNetworkManager.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -27,9 +30,20 @@ class MatchClient : private ClientPlug::Loader {
 public:
     struct Options {
         std::string recordPath;       // "" for no recording
+        bool appendRecord = false;    // add to the recording (a rejoin) instead of starting it anew
         bool answerPauses = true;     // pause readiness and the tactics cancel
         std::string matchTime = "3.0";
         std::string clubName = "Headless FC";
+        // The answer to a tactics pause: the tactics it returns are sent
+        // (their line-up changes are the substitutions); none, or an empty
+        // answer, cancels.
+        std::function<ME::Ref<ME::cTactics>()> tacticsForPause;
+    };
+
+    // Who is signed in: the user, the identity token last had and the
+    // refresh secret for a new one.
+    struct SignedInUser {
+        std::string uid, idToken, refreshToken;
     };
 
     MatchClient() : MatchClient(Options{}) {}
@@ -38,14 +52,22 @@ public:
 
     // Signs in anonymously as a test account (or not) on the backend at the
     // base address, trusting only the CA file, and points the backend client
-    // there; false with an error line when the backend refuses.
-    bool SignIn(const std::string& baseAddress, const std::string& caFile, const std::string& deviceId,
-                bool testAccount);
+    // there; none, with an error line, when the backend refuses.
+    std::optional<SignedInUser> SignIn(const std::string& baseAddress, const std::string& caFile,
+                                       const std::string& deviceId, bool testAccount);
+    // Goes on as a user signed in before: its token first, then fresh ones
+    // through the refresh secret.
+    void UseSignedInUser(const std::string& baseAddress, const std::string& caFile, const SignedInUser& user);
     const std::string& userId() const { return userId_; }
-    // Searches an opponent through the backend, then connects.
+    // Searches an opponent through the backend, then connects; the server
+    // found is in connectionInfo() once connecting.
     void Matchmake();
     // Connects straight to a server.
     void Join(const std::string& host, std::uint16_t port);
+    // Connects again to the server of a match found before, with its player
+    // session; the server knows the user and resumes the match for it.
+    void Rejoin(const ConnectionInfoData& server);
+    const std::optional<ConnectionInfoData>& connectionInfo() const { return manager_.connectionInfo; }
     // One frame.
     void Step(double now);
 
@@ -60,7 +82,13 @@ public:
     VexoNetworkManager& manager() { return manager_; }
     ME::cMatch* match() const { return engine_ ? engine_->match.get() : nullptr; }
     bool connected() const { return manager_.connected(); }
-    bool ended() const { return plug_.matchEnded || plug_.failure.has_value(); }
+    // The match ended (its end or an abrupt end), the connection was lost,
+    // or the server could not be reached.
+    bool ended() const { return plug_.matchEnded || plug_.failure.has_value() || lost() || unreachable(); }
+    bool lost() const { return everConnected_ && !manager_.connected() && !manager_.connecting(); }
+    bool unreachable() const { return !everConnected_ && manager_.attemptsStarted() > 0 && !manager_.connecting(); }
+    // The record of the match the fixture built; none before.
+    const ME::EngineMatchRecord* fixture() const { return record_ ? &*record_ : nullptr; }
     std::size_t statesApplied() const { return statesApplied_; }
 
 private:
@@ -88,6 +116,7 @@ private:
     std::set<std::int32_t> answeredPauses_;
     std::FILE* recording_ = nullptr;
     std::size_t statesApplied_ = 0;
+    bool everConnected_ = false;
 };
 
 }  // namespace QuillonSpace

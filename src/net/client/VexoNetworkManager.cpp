@@ -129,7 +129,16 @@ void VexoNetworkManager::Update(double now) {
         }
     }
     if (transport_) {
-        for (TransportEvent& e : transport_->Service(0)) {
+        std::vector<TransportEvent> events = transport_->Service(0);
+        for (TransportEvent& e : events) {
+            if (!transport_) {
+                // A call of this frame ended the connection (the match end):
+                // the server's calls that had already arrived behind it are
+                // its last word (why the match ended) and are still handled.
+                if (e.kind == TransportEvent::Kind::Message && clientPlug && e.object == NetObject::Match)
+                    clientPlug->HandleCall(e.message, e.payload);
+                continue;
+            }
             switch (e.kind) {
                 case TransportEvent::Kind::Connected:
                     connected_ = true;
@@ -159,8 +168,8 @@ void VexoNetworkManager::Update(double now) {
                         clientPlug->HandleTransmitterFrame(e.object, e.message, e.payload);
                     break;
             }
-            if (!transport_) return;  // a call ended the connection
         }
+        if (!transport_) return;  // a call ended the connection
     }
     if (localPlayer) localPlayer->KeepAliveTick(now);
     if (clientPlug) clientPlug->Update(now);

@@ -18,10 +18,6 @@ ServerSide::ServerSide(Transport& transport, ServerSideConfig config, hosting::P
                        ServerMatchPlay& play)
     : transport_(transport), config_(std::move(config)), sessions_(sessions), backend_(backend), outbox_(outbox),
       log_(log), play_(play) {
-    states_.OnDataComepletelySent.push_back([this](std::int32_t number, const std::vector<std::uint8_t>&) {
-        for (auto& catchUp : catchUps_)
-            if (catchUp.inFlight == number) catchUp.inFlight = -1;
-    });
     if (!config_.recordFile.empty()) {
         std::filesystem::create_directories(config_.recordFile.parent_path());
         record_.open(config_.recordFile, std::ios::binary | std::ios::trunc);
@@ -225,7 +221,7 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
             send(conn, Calls::ClearSkipsOnNewMatch::id, {});
             send(conn, Calls::RejoinMatch::id, Calls::RejoinMatch::Encode(GameType::Exhibition, false));
         }
-        if (wasLost) onRejoin(player);
+        if (wasLost) onRejoin(player, now);
         return;
     }
     if (players_.size() >= 2) {
@@ -258,7 +254,6 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
         opponentFound_ = true;
         initializeMatch();
     }
-    (void)now;
 }
 
 void ServerSide::initializeMatch() {
@@ -315,25 +310,34 @@ void ServerSide::onLost(ConnectionId conn, Clock::time_point now) {
     player->lostAt = now;
     log_.Info("player of side " + std::to_string(player->homeAway) + " lost its connection");
     sendToPlayers(Calls::OpponentLeft::id, {});
+    resumeAt_.reset();  // whoever came back waits for this player too
     if (!matchRunning_) return;
     if (pauseGame_ == PAUSE_TACTICS) tacticsInterrupted_ = true;
     pauseGame_ = PAUSE_DISCONNECT;
 }
 
-void ServerSide::onRejoin(Player& player) {
-    // The rejoined client catches up on every state sent so far, in order,
-    // then gets the score; play resumes once nobody is missing or behind.
-    std::erase_if(catchUps_, [&](const CatchUp& c) { return c.uid == player.uid; });
-    catchUps_.push_back({player.uid, 0, -1});
-    send(player.conn, Calls::ScoreSync::id, Calls::ScoreSync::Encode(score_[0], score_[1]));
-    resumeIfComplete();
-}
-
-void ServerSide::resumeIfComplete() {
+void ServerSide::onRejoin(Player& player, Clock::time_point now) {
+    // Once nobody is missing the match resumes, after the returned client
+    // has had the time to load it again.
+    if (pauseGame_ != PAUSE_DISCONNECT) return;
+    returned_.insert(player.uid);
     bool anyMissing = false;
     for (auto& [uid, p] : players_) anyMissing |= p.disconnected;
-    if (anyMissing || !catchUps_.empty() || pauseGame_ != PAUSE_DISCONNECT) return;
+    if (anyMissing) return;
     sendToPlayers(Calls::OpponentReconnected::id, {});
+    resumeAt_ = now + config_.resumeDelay;
+}
+
+void ServerSide::resume() {
+    resumeAt_.reset();
+    // The last state again, to every client under the next number: the
+    // returned client continues the stream from it.
+    if (!lastSent_.empty()) sendState(std::vector<std::uint8_t>(lastSent_));
+    if (score_[0] > 0 || score_[1] > 0)
+        for (const auto& uid : returned_)
+            if (const auto found = players_.find(uid); found != players_.end() && found->second.connected)
+                send(found->second.conn, Calls::ScoreSync::id, Calls::ScoreSync::Encode(score_[0], score_[1]));
+    returned_.clear();
     if (matchRunning_)
         for (auto& [uid, p] : players_)
             if (p.connected) {
@@ -360,20 +364,8 @@ void ServerSide::sendState(const std::vector<std::uint8_t>& state) {
 }
 
 void ServerSide::Frame() {
-    for (auto it = catchUps_.begin(); it != catchUps_.end();) {
-        const auto found = players_.find(it->uid);
-        if (found == players_.end() || !found->second.connected) {
-            it = catchUps_.erase(it);  // lost again: it starts over when it comes back
-            continue;
-        }
-        if (it->inFlight == -1 && it->next < sent_.size())
-            it->inFlight = states_.SendBytesToClient(transport_, found->second.conn, sent_[it->next++]);
-        if (it->inFlight == -1 && it->next >= sent_.size()) it = catchUps_.erase(it);
-        else ++it;
-    }
     states_.Step(transport_);
     fixtures_.Step(transport_);
-    if (catchUps_.empty()) resumeIfComplete();
 }
 
 void ServerSide::Tick(Clock::time_point now) {
@@ -397,6 +389,10 @@ void ServerSide::Tick(Clock::time_point now) {
         return;
     }
     if (pauseGame_ == PAUSE_DISCONNECT) {
+        if (resumeAt_) {
+            if (now >= *resumeAt_) resume();
+            return;
+        }
         // The disconnect pause always ends: the player comes back within the
         // window, or the match ends for the player who stayed.
         Clock::time_point earliest = now;

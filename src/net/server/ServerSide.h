@@ -42,6 +42,9 @@ struct ServerSideConfig {
     int seed = 8170;
     std::chrono::milliseconds reconnectWindow{45000};
     std::chrono::milliseconds secondClientWait{5000};
+    // How long the match stays held once a lost player is back (its client
+    // loads the match again meanwhile).
+    std::chrono::milliseconds resumeDelay{10000};
     std::string matchId;
     std::filesystem::path recordFile;  // every state message sent, length-prefixed; empty: none
 };
@@ -113,7 +116,7 @@ private:
                                       const std::string& playerSessionId);
     void initializeMatch();
     void onLost(QuillonSpace::ConnectionId conn, Clock::time_point now);
-    void onRejoin(Player& player);
+    void onRejoin(Player& player, Clock::time_point now);
     void sendState(const std::vector<std::uint8_t>& state);
     void endMatch(bool dueToDisconnect);
     void reportError(const std::string& basic, const std::string& details, bool failing);
@@ -168,15 +171,12 @@ private:
     std::vector<std::vector<std::uint8_t>> sent_;  // every compressed state message, in order
     std::vector<std::uint8_t> lastSent_;
     MatchUsers users_;
-    // A rejoined client's catch-up: every state sent so far, one transfer at
-    // a time (transfers to one connection carry no number of their own).
-    struct CatchUp {
-        std::string uid;
-        std::size_t next = 0;
-        std::int32_t inFlight = -1;
-    };
-    std::vector<CatchUp> catchUps_;
-    void resumeIfComplete();
+    // The resume after a lost connection: when it is due and who came back.
+    // A returned client catches up on the last state, which every client
+    // receives again as the next one of the stream.
+    std::optional<Clock::time_point> resumeAt_;
+    std::set<std::string> returned_;
+    void resume();
 };
 
 }  // namespace net::server

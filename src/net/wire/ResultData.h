@@ -39,7 +39,7 @@ struct MatchReward {
 struct DivisionUpdate {
     enum class PromotionType : std::int32_t { Relegation = 0, NoChange = 1, Promotion = 2, Champions = 3 };
     std::string reward;
-    PromotionType promoType = PromotionType::Relegation;
+    PromotionType promoType = PromotionType::NoChange;  // a result that names none changes nothing
 
     template <class Self, class V>
     static void Fields(Self& s, V& v) {

@@ -1,12 +1,14 @@
 // A headless client against a scripted match server on loopback: the join
 // data, the opponent, the fixture, the start, the state stream in order and
-// recorded, the end; and what a server's malformed call changes (nothing).
+// recorded, the end; skip votes; a rejoin; an unreachable server; and what a
+// server's malformed call changes (nothing).
 #include "net/client/MatchClient.h"
 
 #include "app/data/StaticData.h"
 #include "match/day/MatchdayContext.h"
 #include "me/setup/cMatchStats.h"
 #include "me/setup/cTimescale.h"
+#include "net/TZLSkip.h"
 #include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
 #include "support/LogCapture.h"
@@ -18,6 +20,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
+#include <tuple>
 
 using namespace QuillonSpace;
 
@@ -152,9 +156,10 @@ TEST(MatchClient, JoinsPlaysTheStreamInOrderAndEnds) {
 
     // A large state and a small one: the small one completes first, and
     // still goes into the engine second.
-    const Bytes big = StateBytes(5000, 1), small = StateBytes(40, 2);
-    run.server.states.SendBytesToClients(*run.server.host, Deflated(big));
-    run.server.states.SendBytesToClients(*run.server.host, Deflated(small));
+    // The recording holds them as the server sent them.
+    const Bytes big = Deflated(StateBytes(5000, 1)), small = Deflated(StateBytes(40, 2));
+    run.server.states.SendBytesToClients(*run.server.host, big);
+    run.server.states.SendBytesToClients(*run.server.host, small);
     ASSERT_TRUE(run.until([&] { return run.client.statesApplied() == 2; }));
     EXPECT_EQ(ReadRecording(recording), (std::vector<Bytes>{big, small}));
 
@@ -163,7 +168,67 @@ TEST(MatchClient, JoinsPlaysTheStreamInOrderAndEnds) {
     run.server.call<Calls::MatchEnd>(std::optional<GVX::ResultData>(result));
     ASSERT_TRUE(run.until([&] { return run.client.ended() && !run.client.connected(); }));
     EXPECT_EQ(run.client.plug().lastResult->cashAmount, 250);
+    EXPECT_FALSE(run.client.plug().failure);
+
+    // A client started again for the same match adds to the recording.
+    {
+        MatchClient::Options again;
+        again.recordPath = recording.string();
+        again.appendRecord = true;
+        ClientRun rejoin(again);
+        rejoin.client.Join("127.0.0.1", rejoin.server.host->port());
+        ASSERT_TRUE(rejoin.until([&] { return rejoin.server.got(ClientCommand::RequestFixtureInfo) || rejoin.server.player; }));
+        rejoin.server.call<Calls::FoundOpp>(std::optional<GVX::TeamData>(GVX::TeamData{}));
+        rejoin.server.call<Calls::RejoinMatch>(GameType::Exhibition, false);
+        ASSERT_TRUE(rejoin.until([&] { return rejoin.server.got(ClientCommand::RequestFixtureInfo); }));
+        rejoin.server.fixture.SendBytesToClient(*rejoin.server.host, rejoin.server.player, WriteFixtureMessage(&record));
+        ASSERT_TRUE(rejoin.until([&] { return rejoin.server.got(ClientCommand::FixtureAccepted); }));
+        rejoin.server.states.transmissionId = 40;
+        rejoin.server.states.SendBytesToClients(*rejoin.server.host, small);
+        ASSERT_TRUE(rejoin.until([&] { return rejoin.client.statesApplied() == 1; }));
+    }
+    EXPECT_EQ(ReadRecording(recording), (std::vector<Bytes>{big, small, small}));
     std::filesystem::remove(recording);
+}
+
+TEST(MatchClient, TheServersCallsBehindTheMatchEndAreStillTaken) {
+    // The end of a match the opponent never came back to: the match end,
+    // which stops the connection, and right behind it the reason.
+    ME::MatchdayContext::instance().Reset();
+    ClientRun run(MatchClient::Options{});
+    run.client.Join("127.0.0.1", run.server.host->port());
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::InitialPlayerData); }));
+    run.server.call<Calls::MatchEnd>(std::optional<GVX::ResultData>());
+    run.server.call<Calls::EndMatchDueToReconnectTimeout>();
+    ASSERT_TRUE(run.until([&] { return run.client.ended() && !run.client.connected(); }));
+    run.until([] { return false; }, 200);
+    EXPECT_TRUE(run.client.plug().matchEnded);
+    EXPECT_EQ(run.client.plug().failure, std::optional<std::string>("Reconnection timeout"));
+}
+
+TEST(MatchClient, AServerThatCannotBeReachedEndsTheClient) {
+    ME::MatchdayContext::instance().Reset();
+    std::uint16_t port = 0;
+    {
+        auto closed = Transport::Listen("127.0.0.1", 0);
+        port = closed->port();
+    }
+    MatchClient client;
+    client.plug().identity.userId = "user-7";
+    client.plug().identity.idToken = [] { return std::optional<std::string>("token-7"); };
+    client.manager().transportOptions.peerTimeoutMs = 200;
+    client.Join("127.0.0.1", port);
+    double now = 0.0;
+    const auto stop = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!client.ended() && std::chrono::steady_clock::now() < stop) {
+        client.Step(now);
+        now += 0.02;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(client.ended());
+    EXPECT_TRUE(client.unreachable());
+    EXPECT_FALSE(client.lost());
+    EXPECT_EQ(client.manager().attemptsStarted(), VexoNetworkManager::CONNECT_ATTEMPTS);
 }
 
 TEST(MatchClient, AMalformedCallChangesNothing) {
@@ -212,4 +277,35 @@ TEST(MatchClient, ARestartedClientRejoinsAndContinuesFromTheServersNumbering) {
     run.server.call<Calls::StartMatch>();
     ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::UserMsgSetupComplete); }));
     EXPECT_EQ(run.client.match()->matchStats->team(ME::TeamID::HOME).score, 1);
+}
+
+TEST(MatchClient, ASkipVoteGoesToTheServerOnceAndTheOthersVoteSkips) {
+    ME::MatchdayContext::instance().Reset();
+    ClientRun run(MatchClient::Options{});
+    run.client.Join("127.0.0.1", run.server.host->port());
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::InitialPlayerData); }));
+    run.server.call<Calls::ClearSkipsOnNewMatch>();
+    run.server.call<Calls::OnMatchReplaySkipEvent>(std::optional<TZLSkipEvent>(TZLSkipEvent(30.0f, 40.0f, 4)));
+    ASSERT_TRUE(run.until([&] { return TZLSkip::Instance().GetSkipByID(4) != nullptr; }));
+
+    // A vote for a period the server never offered goes nowhere; the vote
+    // for the offered one goes once, however often the user taps.
+    run.client.SendSkip(9);
+    run.client.SendSkip(4);
+    run.client.SendSkip(4);
+    run.until([] { return false; }, 300);
+    const std::string key = ME::MatchdayContext::instance().isHomeTeam() ? "True" : "False";
+    std::vector<std::tuple<std::int32_t, std::string>> votes;
+    for (const auto& e : run.server.commands)
+        if (e.message == static_cast<std::uint16_t>(ClientCommand::SendSkippableReplayInput))
+            votes.push_back(Calls::SendSkippableReplayInput::Decode(e.payload));
+    EXPECT_EQ(votes, (std::vector<std::tuple<std::int32_t, std::string>>{{4, key}}));
+    EXPECT_FALSE(TZLSkip::Instance().GetSkipByID(4)->HasBeenSkipped());
+
+    // The server passes both votes on: ours counts once, the other's skips.
+    const std::string other = key == "True" ? "False" : "True";
+    run.server.call<Calls::OnOtherPlayerWantsToSkip>(std::optional<TZLSkipUpdateEvent>(TZLSkipUpdateEvent(4, key)));
+    run.server.call<Calls::OnOtherPlayerWantsToSkip>(std::optional<TZLSkipUpdateEvent>(TZLSkipUpdateEvent(4, other)));
+    ASSERT_TRUE(run.until([&] { return TZLSkip::Instance().GetSkipByID(4)->skipValue == 2; }));
+    EXPECT_TRUE(TZLSkip::Instance().GetSkipByID(4)->HasBeenSkipped());
 }

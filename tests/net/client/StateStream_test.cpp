@@ -39,7 +39,7 @@ struct Client {
         QuietLog quiet;
         engine = std::make_unique<ME::cSoccerEngine>(3, &controller, ME::cSoccerEngine::OnlineClient{});
         plug.match = engine->match.get();
-        plug.onStateApplied = [this](std::int32_t id, const Bytes& state) {
+        plug.onStateApplied = [this](std::int32_t id, std::span<const std::uint8_t>, const Bytes& state) {
             applied.push_back(id);
             EXPECT_EQ(state[27], static_cast<std::uint8_t>(id));  // the right bytes under the number
         };

@@ -2,6 +2,7 @@
 // and their round trips through the calls that carry them.
 #include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
+#include "app/json/JsonFields.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,41 @@ TEST(MatchRecords, ResultBytes) {
     EXPECT_EQ(back->momPlayerData->PlayerID, 9);
     EXPECT_EQ(back->battlePassData->BPXPDetailed->goalXP, 4);
     EXPECT_EQ(Calls::MatchEnd::Encode(back), payload);
+}
+
+// A division update that names no promotion is no change: made fresh, on
+// the wire, and read from a result whose update omits the member.
+TEST(MatchRecords, ADivisionUpdateWithoutAPromotionIsNoChange) {
+    using Type = GVX::DivisionUpdate::PromotionType;
+    const GVX::DivisionUpdate fresh;
+    EXPECT_EQ(fresh.promoType, Type::NoChange);
+    EXPECT_EQ(Encoded(fresh), (Bytes{0x01, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00}));
+
+    GVX::ResultData result;
+    result.divisionUpdate = GVX::DivisionUpdate{};
+    auto [back] = Calls::MatchEnd::Decode(Calls::MatchEnd::Encode(result));
+    ASSERT_TRUE(back && back->divisionUpdate);
+    EXPECT_EQ(back->divisionUpdate->promoType, Type::NoChange);
+
+    const struct {
+        const char* json;
+        Type expected;
+    } cases[] = {
+        {R"({"divisionUpdate": {"reward": "pack.silver"}})", Type::NoChange},
+        {R"({"divisionUpdate": {"reward": "pack.silver", "promoType": null}})", Type::NoChange},
+        {R"({"divisionUpdate": {}})", Type::NoChange},
+        {R"({"divisionUpdate": {"promoType": 0}})", Type::Relegation},
+        {R"({"divisionUpdate": {"promoType": 3}})", Type::Champions},
+    };
+    for (const auto& c : cases) {
+        GVX::ResultData read;
+        GVX::Json::Read(nlohmann::json::parse(c.json), read);
+        ASSERT_TRUE(read.divisionUpdate) << c.json;
+        EXPECT_EQ(read.divisionUpdate->promoType, c.expected) << c.json;
+        // What was read goes back on the wire as it was read.
+        auto [again] = Calls::MatchEnd::Decode(Calls::MatchEnd::Encode(read));
+        EXPECT_EQ(again->divisionUpdate->promoType, c.expected) << c.json;
+    }
 }
 
 TEST(MatchRecords, InputPauseAndSkipBytes) {

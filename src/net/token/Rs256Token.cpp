@@ -1,4 +1,4 @@
-#include "JwtRs256.h"
+#include "net/token/Rs256Token.h"
 
 #include <jwt.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace backend {
+namespace net::token {
 namespace {
 
 struct JwtDeleter {
@@ -14,33 +14,37 @@ struct JwtDeleter {
 };
 using JwtPtr = std::unique_ptr<jwt_t, JwtDeleter>;
 
-} // namespace
+const unsigned char* KeyBytes(const std::string& pem) { return reinterpret_cast<const unsigned char*>(pem.data()); }
 
-std::string signRs256(const nlohmann::json& claims, const std::string& privateKeyPem) {
+}  // namespace
+
+std::string SignRs256(const nlohmann::json& claims, const std::string& privateKeyPem) {
     jwt_t* raw = nullptr;
     if (jwt_new(&raw) != 0) throw std::runtime_error("cannot create a token");
     JwtPtr jwt(raw);
     const std::string grants = claims.dump();
     if (jwt_add_grants_json(jwt.get(), grants.c_str()) != 0) throw std::runtime_error("cannot add the token's claims");
-    if (jwt_set_alg(jwt.get(), JWT_ALG_RS256, reinterpret_cast<const unsigned char*>(privateKeyPem.data()),
-                    static_cast<int>(privateKeyPem.size())) != 0)
+    if (jwt_set_alg(jwt.get(), JWT_ALG_RS256, KeyBytes(privateKeyPem), static_cast<int>(privateKeyPem.size())) != 0)
         throw std::runtime_error("cannot use the signing key");
     char* encoded = jwt_encode_str(jwt.get());
-    if (!encoded) throw std::runtime_error("cannot sign the token");
+    if (!encoded) throw std::runtime_error("cannot sign the token (is the key an RSA private key?)");
     std::string token(encoded);
     std::free(encoded);
     return token;
 }
 
-std::optional<nlohmann::json> verifyRs256(const std::string& token, const std::string& publicKeyPem,
+std::optional<nlohmann::json> VerifyRs256(const std::string& token, const std::string& publicKeyPem,
                                           std::int64_t nowSeconds, std::string& why) {
     if (token.empty()) {
         why = "no token";
         return std::nullopt;
     }
+    if (publicKeyPem.empty()) {
+        why = "no key to check the token with";
+        return std::nullopt;
+    }
     jwt_t* raw = nullptr;
-    const int rc = jwt_decode(&raw, token.c_str(), reinterpret_cast<const unsigned char*>(publicKeyPem.data()),
-                              static_cast<int>(publicKeyPem.size()));
+    const int rc = jwt_decode(&raw, token.c_str(), KeyBytes(publicKeyPem), static_cast<int>(publicKeyPem.size()));
     JwtPtr jwt(raw);
     if (rc != 0 || !jwt) {
         why = "token signature is not valid";
@@ -68,4 +72,4 @@ std::optional<nlohmann::json> verifyRs256(const std::string& token, const std::s
     return claims;
 }
 
-} // namespace backend
+}  // namespace net::token
