@@ -14,10 +14,12 @@ struct Account {
     std::string GVXAccount;  // the account as JSON
 };
 
-// One static player record. The attributes are their JSON text; an empty
-// text stands for none.
-struct PlayerDataSQL {
-    std::int32_t PlayerID = 0;  // the key
+// The columns of a static player record, with the league's country as
+// LeagueCountry. The attributes are their JSON text; an empty text stands
+// for none.
+template <class LeagueCountry>
+struct PlayerDataColumns {
+    std::int32_t PlayerID = 0;
     std::int32_t PlayerDataID = 0;
     std::int32_t CountryDataID = 0;
     std::int32_t Position = 0;
@@ -39,14 +41,8 @@ struct PlayerDataSQL {
     std::int32_t LeagueID = 0;
     std::int32_t ClubDataID = 0;
     std::int32_t LeagueDataID = 0;
-    std::string LeagueCountryID;
+    LeagueCountry LeagueCountryID{};
     std::string PlayerAttributes;
-
-    // Every column from the record's member of the same name.
-    static PlayerDataSQL FromRecord(const GVX::PlayerData& record);
-    // The record with the columns' values; the attributes read from their
-    // JSON text (GVX::Json::FormatError when it does not read).
-    GVX::PlayerData ToRecord() const;
 
     template <class Self, class V>
     static void Columns(Self& s, V& v) {
@@ -77,35 +73,19 @@ struct PlayerDataSQL {
     }
 };
 
+// A row of the player table, keyed by PlayerID.
+struct PlayerDataSQL : PlayerDataColumns<std::string> {
+    // Every column from the record's member of the same name.
+    static PlayerDataSQL FromRecord(const GVX::PlayerData& record);
+    // The record with the columns' values; the attributes read from their
+    // JSON text (GVX::Json::FormatError when it does not read).
+    GVX::PlayerData ToRecord() const;
+};
+
 namespace GVX {
 
 // The same columns with the league's country as a number; bound to no
 // table.
-struct PlayerDataSQL {
-    std::int32_t PlayerID = 0;
-    std::int32_t PlayerDataID = 0;
-    std::int32_t CountryDataID = 0;
-    std::int32_t Position = 0;
-    std::int32_t Rating = 0;
-    std::string Forename;
-    std::string Surname;
-    std::int32_t Foot = 0;
-    std::int32_t Height = 0;
-    std::int32_t Weight = 0;
-    std::int32_t HairColour = 0;
-    std::int32_t HairStyle = 0;
-    std::int32_t SkinColour = 0;
-    std::int32_t FacialHair = 0;
-    std::int32_t CardType = 0;
-    std::int32_t Value = 0;
-    std::int64_t DOB = 0;
-    std::string PhotoFileName;
-    std::int32_t ClubID = 0;
-    std::int32_t LeagueID = 0;
-    std::int32_t ClubDataID = 0;
-    std::int32_t LeagueDataID = 0;
-    std::int32_t LeagueCountryID = 0;
-    std::string PlayerAttributes;
-};
+struct PlayerDataSQL : PlayerDataColumns<std::int32_t> {};
 
 }  // namespace GVX
