@@ -3,6 +3,7 @@
 #include "app/account/CustomerDataController.h"
 #include "app/images/AppDataFolder.h"
 #include "app/json/JsonFields.h"
+#include "app/localdb/LocalDatabaseRows.h"
 #include "app/localdb/SqliteConnection.h"
 #include "platform/Resources.h"
 

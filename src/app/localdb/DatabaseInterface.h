@@ -7,7 +7,6 @@
 // The operations tell the user nothing: failures of the player inserts and
 // updates are swallowed, a failed player query answers an empty list and a
 // failed account load answers false.
-#include "app/localdb/LocalDatabaseRows.h"
 #include "app/players/PlayerData.h"
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 #include "app/account/CustomerDataController.h"
 #include "app/images/AppDataFolder.h"
-#include "app/json/JsonFields.h"
 #include "app/localdb/DatabaseInterface.h"
 #include "app/localdb/SqliteConnection.h"
 #include "support/TempDataFolder.h"
