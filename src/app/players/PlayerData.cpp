@@ -1,6 +1,7 @@
 #include "app/players/PlayerData.h"
 
 #include "app/account/GVXMetaData.h"
+#include "app/players/Player.h"
 
 #include "app/data/StaticData.h"
 #include "platform/Debug.h"
@@ -60,6 +61,12 @@ void PlayerData::ApplyTrainingDrill(const TrainingDrill& drill) {
                          &a.GkHandling, &a.GkOneOnOnes, &a.GkShotStopping, &a.GkPositioning,
                          &a.GkSavingPenalities})
         *value += boost;
+}
+
+PlayerData PlayerData::WithTrainingApplied(const Player* lineupEntry) const {
+    PlayerData trained = *this;
+    if (lineupEntry && lineupEntry->IsTrainingApplied()) trained.ApplyTrainingDrill(*lineupEntry->TrainingDrill);
+    return trained;
 }
 
 std::vector<float> PlayerData::GetAttributeGroup(GroupedAttributes group) const {

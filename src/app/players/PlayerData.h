@@ -13,6 +13,8 @@
 
 namespace GVX {
 
+class Player;
+
 class PlayerData {
 public:
     std::int32_t PlayerID = 0;
@@ -57,8 +59,15 @@ public:
     // pack; logs an error and changes nothing when the pack lacks him.
     void SetDataPackData();
     bool IsMissingDataPackData() const { return PhotoFileName.empty() || Forename.empty() || Surname.empty(); }
-    // Adds the drill's boost to the trained attributes, in place.
+    // Adds the drill's boost to the trained attributes, in place. Meant for
+    // a copy: on the shared record of the static data store every match
+    // would add the boost again.
     void ApplyTrainingDrill(const TrainingDrill& drill);
+    // The record as a match plays it, the one a fixture is built from: a
+    // copy with the running drill of the player's line-up entry added (no
+    // entry, no drill or an ended drill adds nothing). This record stays as
+    // it is.
+    PlayerData WithTrainingApplied(const Player* lineupEntry) const;
 
     std::vector<float> GetAttributeGroup(GroupedAttributes group) const;
     std::vector<float> GetAttackingAttributes() const;

@@ -123,6 +123,30 @@ TEST_F(PlayerTest, TheMaximumLevelComesFromTheCardTypeCriteria) {
     GVXMetaData::Sections.clear();
 }
 
+TEST_F(PlayerTest, AMatchPlaysATrainedCopyAndTheSharedRecordKeepsItsValues) {
+    PlayerData shared = record(77, 5010, "Felix", "Braun");
+    shared.PlayerAttributes.Pace = 50.0f;
+    shared.PlayerAttributes.Finishing = 60.0f;
+    StaticData::PlayerDataDict[77] = shared;
+    Player card(StaticData::PlayerDataDict.at(77));
+    card.TrainingDrill = TrainingDrill{3, 1, 5, 0};
+
+    // Two matches in a row see the same boost once each.
+    for (int match = 0; match < 2; ++match) {
+        const PlayerData played = card.PlayerData().WithTrainingApplied(&card);
+        EXPECT_EQ(played.PlayerAttributes.Pace, 56.0f) << match;  // pace gains twice
+        EXPECT_EQ(played.PlayerAttributes.Finishing, 63.0f) << match;
+        EXPECT_EQ(played.PlayerAttributes.Leadership, 0.0f) << match;
+    }
+    EXPECT_EQ(StaticData::PlayerDataDict.at(77).PlayerAttributes.Pace, 50.0f);
+    EXPECT_EQ(StaticData::PlayerDataDict.at(77).PlayerAttributes.Finishing, 60.0f);
+
+    // No line-up entry, or a drill that has ended: the record as it is.
+    EXPECT_EQ(card.PlayerData().WithTrainingApplied(nullptr).PlayerAttributes.Pace, 50.0f);
+    card.TrainingDrill->Duration = 0;
+    EXPECT_EQ(card.PlayerData().WithTrainingApplied(&card).PlayerAttributes.Pace, 50.0f);
+}
+
 TEST_F(PlayerTest, OwnedCardsReadTheirStaticRecord) {
     Player empty;
     EXPECT_EQ(empty.PlayerID, -1);
