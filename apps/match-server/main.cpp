@@ -2,10 +2,9 @@
 // fleet (or started by hand with --IS_LOCAL), serving its match connection
 // on the port it holds and stepping the match on a 50 ms tick. Keys and
 // addresses come only from its configuration file.
-#include "EngineMatchPlay.h"
-
 #include "net/hosting/FleetHosting.h"
 #include "net/hosting/HostingConnect.h"
+#include "net/server/EngineMatchPlay.h"
 #include "net/server/MatchResultOutbox.h"
 #include "net/server/ServerConfig.h"
 #include "net/server/ServerSide.h"
@@ -61,7 +60,7 @@ int main(int argc, char** argv) {
                                      [&log](const std::string& line) { log.Info(line); });
     if (withBackend) outbox.PostLeftOver();
 
-    EngineMatchPlay play(MATCHDAY_DATA_FOLDER);
+    server::EngineMatchPlay play(MATCHDAY_DATA_FOLDER);
     std::unique_ptr<QuillonSpace::Transport> transport;
     std::unique_ptr<server::ServerSide> runner;
     auto nextTick = Clock::now();

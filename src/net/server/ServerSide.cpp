@@ -60,6 +60,7 @@ void ServerSide::reportError(const std::string& basic, const std::string& detail
 }
 
 void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
+    lastNow_ = now;
     if (event.kind == TransportEvent::Kind::Disconnected) {
         onLost(event.connection, now);
         return;
@@ -145,6 +146,7 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
                 !withinRate(*player, now))
                 break;
             play_.RegisterPauseReady(player->homeAway, ready->pauseID, ready->networkTime);
+            noteReady(*player, ready->pauseID, now);
             break;
         }
         case ClientCommand::UserMsgCancel:
@@ -316,7 +318,11 @@ void ServerSide::onLost(ConnectionId conn, Clock::time_point now) {
     log_.Info("player of side " + std::to_string(player->homeAway) + " lost its connection");
     sendToPlayers(Calls::OpponentLeft::id, {});
     if (!matchRunning_) return;
-    if (pauseGame_ == PAUSE_TACTICS) tacticsInterrupted_ = true;
+    if (pauseGame_ == PAUSE_TACTICS) {
+        // The tactics pause's countdown stands still while the player is away.
+        tacticsInterrupted_ = true;
+        tacticsFrozenAt_ = now;
+    }
     pauseGame_ = PAUSE_DISCONNECT;
 }
 
@@ -341,8 +347,16 @@ void ServerSide::resumeIfComplete() {
                 send(p.conn, Calls::MatchResumePostDisconnect::id, {});
             }
     pauseGame_ = 0;
-    // A tactics pause a lost connection interrupted ends with the rejoin.
-    if (tacticsInterrupted_) unpauseTactics();
+    // A tactics pause a lost connection interrupted ends with the rejoin;
+    // the half-time pause instead goes on where its countdown stood.
+    if (tacticsInterrupted_ && halfTimePause_) {
+        pauseGame_ = PAUSE_TACTICS;
+        pauseStarted_ += lastNow_ - tacticsFrozenAt_;
+        tacticsInterrupted_ = false;
+        sendToPlayers(Calls::TacticsPauseFlag::id, {});
+    } else if (tacticsInterrupted_) {
+        unpauseTactics();
+    }
     log_.Info("match resumed after a lost connection");
 }
 
@@ -378,13 +392,23 @@ void ServerSide::Frame() {
 
 void ServerSide::Tick(Clock::time_point now) {
     ++ticks_;
+    lastNow_ = now;
+    // The clients play the match back in real time while the runner holds
+    // no pause (a stall counts as little).
+    const auto sinceLast = lastTick_ ? std::chrono::duration<double>(now - *lastTick_).count() : 0.0;
+    lastTick_ = now;
+    if (matchRunning_ && !matchEnded_ && pauseGame_ == 0 && !(answerWait_ && answerWait_->readyAt))
+        playbackSeconds_ += sinceLast > 0.5 ? 0.01 : sinceLast;
     if (waitingForSecondClient_ && now - waitStarted_ > config_.secondClientWait) {
         allClientsReady_ = true;
         waitingForSecondClient_ = false;
     }
     if (!matchRunning_ && !matchEnded_ && fixtureReady_ && allClientsReady_) {
         matchRunning_ = true;
-        play_.Start(config_.seed, config_.matchTime, fixture_ ? fixture_->record : nullptr);
+        playbackSeconds_ = 0.0;
+        // A side a user plays waits for that user at its pauses.
+        play_.Start(config_.seed, config_.matchTime, fixture_ ? fixture_->record : nullptr,
+                    {bySide(0) != nullptr, bySide(1) != nullptr});
         for (auto& [uid, player] : players_)
             if (player.connected)
                 send(player.conn, Calls::TacticsChangeCount::id, Calls::TacticsChangeCount::Encode(player.numChanges));
@@ -412,6 +436,16 @@ void ServerSide::Tick(Clock::time_point now) {
         tickTacticsPause(now);
         if (pauseGame_ == PAUSE_TACTICS) return;
     }
+    // Half time: the match stands in a tactics pause (once a match); a later
+    // break (extra time) is left at once.
+    if (play_.HeldAtBreak()) {
+        if (!halfTimePaused_) {
+            startHalfTimePause(now);
+            return;
+        }
+        play_.ReleaseBreak();
+    }
+    if (!settleUserPause(now)) return;
     for (const auto& state : play_.Advance()) sendState(state);
     const auto score = play_.Score();
     if (score[0] > score_[0] || score[1] > score_[1]) score_ = score;
@@ -465,6 +499,39 @@ bool ServerSide::withinRate(Player& player, Clock::time_point now) {
     return ++player.inWindow <= INPUTS_PER_SECOND;
 }
 
+// ---- user pauses -----------------------------------------------------------------------------
+
+void ServerSide::noteReady(const Player& player, std::int32_t pauseId, Clock::time_point now) {
+    // Only the pausing side's own client reaching the pause counts.
+    const auto held = play_.HeldUserPause();
+    if (!held || held->pauseId != pauseId || held->side != player.homeAway) return;
+    if (!answerWait_ || answerWait_->pauseId != pauseId) answerWait_ = AnswerWait{pauseId, held->side, now, {}};
+    if (!answerWait_->readyAt) answerWait_->readyAt = now;
+}
+
+bool ServerSide::settleUserPause(Clock::time_point now) {
+    const auto held = play_.HeldUserPause();
+    if (!held) {
+        answerWait_.reset();
+        return true;
+    }
+    if (!answerWait_ || answerWait_->pauseId != held->pauseId)
+        answerWait_ = AnswerWait{held->pauseId, held->side, now, {}};
+    const bool answerTimeUp =
+        answerWait_->readyAt &&
+        now - *answerWait_->readyAt >= std::chrono::duration<double>(std::max(0.0f, held->duration));
+    const bool neverReached =
+        !answerWait_->readyAt &&
+        playbackSeconds_ > held->pauseTime + std::chrono::duration<double>(PAUSE_REACH_GRACE).count();
+    if (!answerTimeUp && !neverReached) return false;
+    log_.Info("interaction pause " + std::to_string(held->pauseId) + " of side " + std::to_string(held->side) +
+              (answerTimeUp ? " timed out without an input" : " timed out: the client never reached it"));
+    play_.TimeOutPause(held->pauseId);
+    ++pausesTimedOut_;
+    answerWait_.reset();
+    return true;
+}
+
 void ServerSide::recordMatchInput(Player& player, const ME::Ref<ME::MatchInput>& input, Clock::time_point now) {
     if (!input || !matchRunning_ || matchEnded_ || player.homeAway < 0) return;
     if (!withinRate(player, now)) {
@@ -487,6 +554,7 @@ void ServerSide::recordMatchInput(Player& player, const ME::Ref<ME::MatchInput>&
         return;
     }
     player.matchInputs.push_back(input);
+    ++inputsTaken_;
     log_.Info("ServerSide.RecordMatchInput() - Added to inputs.");
 }
 
@@ -533,7 +601,8 @@ std::vector<std::int32_t> ServerSide::substitutions(int side, const ME::cTactics
 
 void ServerSide::confirmTactics(Player& player, const ME::Ref<ME::cTactics>& tactics, Clock::time_point now) {
     const auto side = static_cast<std::size_t>(player.homeAway);
-    if ((pauseGame_ != PAUSE_TACTICS && !tacticsInterrupted_) || player.homeAway < 0 || !editing_[side]) {
+    if ((pauseGame_ != PAUSE_TACTICS && !tacticsInterrupted_) || player.homeAway < 0 ||
+        (!editing_[side] && !halfTimePause_)) {
         log_.Info("UserMsgTactics(): No tactics pause is running for this player; refused.");
         send(player.conn, Calls::TacticsResult::id, Calls::TacticsResult::Encode(false, "No tactics pause is running."));
         return;
@@ -572,6 +641,20 @@ void ServerSide::confirmTactics(Player& player, const ME::Ref<ME::cTactics>& tac
     checkTeamsFinishedTactics(now);
 }
 
+void ServerSide::startHalfTimePause(Clock::time_point now) {
+    // Nobody is marked as editing and no pause is used up: the first user
+    // who confirms or cancels ends it three seconds later.
+    halfTimePaused_ = true;
+    halfTimePause_ = true;
+    pauseGame_ = PAUSE_TACTICS;
+    pauseStarted_ = now;
+    unpauseAt_.reset();
+    confirmed_ = {};
+    editing_ = {false, false};
+    sendToPlayers(Calls::TacticsPauseFlag::id, {});
+    log_.Info("half-time tactics pause");
+}
+
 void ServerSide::checkTeamsFinishedTactics(Clock::time_point now) {
     if (editing_[0] || editing_[1] || unpauseAt_) return;
     sendToPlayers(Calls::UserMsgTacticsUnpause::id, Calls::UserMsgTacticsUnpause::Encode(play_.Time()));
@@ -586,8 +669,9 @@ void ServerSide::tickTacticsPause(Clock::time_point now) {
         return;
     }
     const auto shown = now - pauseStarted_;
-    if (shown > PAUSE_TIME_TACTICS - TACTICS_CLOSE_OFFSET) sendToPlayers(Calls::UserMsgTacticsUnpause::id, unpause);
-    if (shown > PAUSE_TIME_TACTICS) {
+    const auto length = halfTimePause_ ? PAUSE_TIME_HALF_TIME : PAUSE_TIME_TACTICS;
+    if (shown > length - TACTICS_CLOSE_OFFSET) sendToPlayers(Calls::UserMsgTacticsUnpause::id, unpause);
+    if (shown > length) {
         sendToPlayers(Calls::UserMsgTacticsUnpause::id, unpause);
         unpauseTactics();
     }
@@ -602,6 +686,9 @@ void ServerSide::unpauseTactics() {
     unpauseAt_.reset();
     tacticsInterrupted_ = false;
     if (pauseGame_ == PAUSE_TACTICS) pauseGame_ = 0;
+    // The engine leaves the half-time break once its pause is over.
+    if (halfTimePause_) play_.ReleaseBreak();
+    halfTimePause_ = false;
     log_.Info("tactics pause over");
 }
 

@@ -22,9 +22,10 @@ namespace {
 
 class ScriptedPlay final : public ServerMatchPlay {
 public:
-    void Start(int, double, std::shared_ptr<const ME::SeFixtureInfo> f) override {
+    void Start(int, double, std::shared_ptr<const ME::SeFixtureInfo> f, std::array<bool, 2> users) override {
         started = true;
         fixture = std::move(f);
+        userSides = users;
     }
     std::vector<std::vector<std::uint8_t>> Advance() override {
         ++advances;
@@ -45,9 +46,23 @@ public:
     void ApplyTactics(int side, const ME::Ref<ME::cTactics>& tactics) override { applied.emplace_back(side, tactics); }
     bool AddInput(int side, const ME::Ref<ME::MatchInput>& input) override {
         inputs.emplace_back(side, input);
+        if (held && held->side == side && input->pauseID == held->pauseId) held.reset();
         return true;
     }
     void RegisterPauseReady(int side, std::int32_t pauseId, float) override { readies.emplace_back(side, pauseId); }
+    // A user pause the script holds until its input or its time-out.
+    std::optional<HeldPause> HeldUserPause() override { return held; }
+    void TimeOutPause(std::int32_t pauseId) override {
+        if (held && held->pauseId == pauseId) {
+            timedOut.push_back(pauseId);
+            held.reset();
+        }
+    }
+    bool HeldAtBreak() override { return atBreak; }
+    void ReleaseBreak() override {
+        atBreak = false;
+        ++breaksReleased;
+    }
     std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int) const override { return {}; }
 
     std::shared_ptr<const ME::SeFixtureInfo> fixture;
@@ -59,6 +74,11 @@ public:
     std::vector<std::pair<int, ME::Ref<ME::cTactics>>> applied;
     std::vector<std::pair<int, ME::Ref<ME::MatchInput>>> inputs;
     std::vector<std::pair<int, std::int32_t>> readies;
+    std::array<bool, 2> userSides{false, false};
+    std::optional<HeldPause> held;
+    std::vector<std::int32_t> timedOut;
+    bool atBreak = false;
+    int breaksReleased = 0;
 };
 
 struct Client {
@@ -479,4 +499,120 @@ TEST(ServerSide, ATacticsPauseALostConnectionInterruptsEndsWhenThePlayerIsBack) 
     ASSERT_EQ(play.applied.size(), 1u);
     EXPECT_EQ(play.applied[0].first, 0);
     EXPECT_TRUE(rig.run([&] { return back.count(Calls::OpponentReconnected::id) == 1; }));
+}
+
+TEST(ServerSide, AUserPauseWaitsForItsOwnUserAndTakesTheInputOrTimesOut) {
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play);
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
+    // Both sides have a user: neither is the computer's.
+    EXPECT_EQ(play.userSides, (std::array<bool, 2>{true, true}));
+    const auto ready = [](std::int32_t pause) {
+        return Calls::SendMatchPauseReady::Encode(ME::MatchInteractions::MatchPauseReady(pause, 1.0f));
+    };
+
+    // A pause of the home side, far ahead of the clients' playback: the
+    // engine is held, whatever the other side's client says.
+    play.held = ServerMatchPlay::HeldPause{7, 0, 1000.0f, 2.0f};
+    ASSERT_TRUE(rig.run([&] { return play.advances > 0; }));
+    int held = play.advances;
+    rig.run([] { return false; }, 200);  // 2 s of the rig's clock
+    EXPECT_LE(play.advances, held + 1);
+    held = play.advances;
+    b.send(Calls::SendMatchPauseReady::id, ready(7));
+    a.send(Calls::SendMatchPauseReady::id, ready(7));
+    rig.run([] { return false; }, 150);  // within the pause's duration once its user is at it
+    EXPECT_EQ(play.advances, held);
+    EXPECT_TRUE(play.timedOut.empty());
+    // The user's answer is taken and the match goes on.
+    a.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f, 7));
+    ASSERT_TRUE(rig.run([&] { return play.advances > held; }));
+    EXPECT_EQ(rig.runner().inputsTaken(), 1);
+    EXPECT_TRUE(play.timedOut.empty());
+
+    // An away pause whose user is at it but sends nothing: timed out after its duration.
+    play.held = ServerMatchPlay::HeldPause{8, 1, 1000.0f, 2.0f};
+    rig.run([] { return false; }, 10);
+    b.send(Calls::SendMatchPauseReady::id, ready(8));
+    held = play.advances;
+    ASSERT_TRUE(rig.run([&] { return !play.timedOut.empty(); }, 600));
+    EXPECT_EQ(play.timedOut, std::vector<std::int32_t>{8});
+    EXPECT_LE(play.advances, held + 1);
+    ASSERT_TRUE(rig.run([&] { return play.advances > held + 1; }));
+
+    // A pause whose client never says it reached it: timed out once the
+    // playback must be past it, and not before.
+    const double at = rig.runner().playbackSeconds();
+    play.held = ServerMatchPlay::HeldPause{9, 0, static_cast<float>(at + 1.0), 5.0f};
+    rig.run([] { return false; }, 500);  // 5 s of the rig's clock
+    EXPECT_EQ(play.timedOut.size(), 1u);
+    ASSERT_TRUE(rig.run([&] { return play.timedOut.size() == 2; }, 400));
+    EXPECT_EQ(play.timedOut[1], 9);
+    EXPECT_GT(rig.runner().playbackSeconds(), at + 6.9);
+    EXPECT_EQ(rig.runner().pausesTimedOut(), 2);
+}
+
+TEST(ServerSide, HalfTimeStandsInATacticsPauseOnceAndTheEngineLeavesTheBreakAfterIt) {
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play);
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning() && play.advances > 2; }));
+    play.atBreak = true;
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::TacticsPauseFlag::id) == 1 && b.count(Calls::TacticsPauseFlag::id) == 1; }));
+    EXPECT_TRUE(rig.runner().inHalfTimePause());
+    EXPECT_EQ(rig.runner().pauseGame(), ServerSide::PAUSE_TACTICS);
+    const int held = play.advances;
+    rig.run([] { return false; }, 100);
+    EXPECT_EQ(play.advances, held);
+    EXPECT_EQ(play.breaksReleased, 0);
+    // Nobody was given the pause: it costs nothing, and a confirmation is taken.
+    EXPECT_EQ(rig.runner().players().at("user-a").numChanges, 2);
+    b.send(Calls::UserMsgTactics::id, Calls::UserMsgTactics::Encode(swapped(5, 11), std::nullopt));
+    ASSERT_TRUE(rig.run([&] { return lastResult(b).first; }));
+    // The first to be done ends it three seconds later, with the tactics in force.
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == 0; }, 1000));
+    EXPECT_EQ(play.breaksReleased, 1);
+    ASSERT_EQ(play.applied.size(), 1u);
+    EXPECT_EQ(play.applied[0].first, 1);
+    EXPECT_FALSE(rig.runner().inHalfTimePause());
+    ASSERT_TRUE(rig.run([&] { return play.advances > held; }));
+
+    // A later break (extra time) is left at once, with no pause.
+    play.atBreak = true;
+    ASSERT_TRUE(rig.run([&] { return play.breaksReleased == 2; }));
+    rig.run([] { return false; }, 20);
+    EXPECT_EQ(a.count(Calls::TacticsPauseFlag::id), 1u);
+    EXPECT_EQ(rig.runner().pauseGame(), 0);
+}
+
+TEST(ServerSide, AHalfTimePauseALostConnectionInterruptsGoesOnWhenThePlayerIsBack) {
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play);
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning() && play.frames >= 2; }));
+    play.atBreak = true;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().inHalfTimePause(); }));
+    rig.drop(b);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_DISCONNECT; }, 4000));
+    rig.run([] { return false; }, 2000);  // longer than the half-time pause
+    EXPECT_EQ(play.breaksReleased, 0);
+    Client& back = rig.connect();
+    rig.join(back, "user-b");
+    // Back in the half-time pause, which then runs out as usual.
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_TACTICS; }, 2000));
+    EXPECT_TRUE(rig.runner().inHalfTimePause());
+    EXPECT_EQ(play.breaksReleased, 0);
+    EXPECT_TRUE(rig.run([&] { return a.count(Calls::TacticsPauseFlag::id) == 2; }));
+    ASSERT_TRUE(rig.run([&] { return play.breaksReleased == 1; }, 4000));
+    EXPECT_EQ(rig.runner().pauseGame(), 0);
 }
