@@ -262,6 +262,30 @@ std::optional<ServerMatchPlay::HeldPause> EngineMatchPlay::HeldUserPause() {
     return HeldPause{pause->pauseID, side, pause->pauseTime, pause->duration};
 }
 
+std::optional<ServerMatchPlay::PauseNotice> EngineMatchPlay::NoticeOfPause(std::int32_t pauseId) {
+    std::unique_lock lock(mutex_);
+    ME::cMatch* match = parkedMatch(lock);
+    if (!match || !match->interactions) return std::nullopt;
+    ME::InteractionPause* pause = match->interactions->GetPauseWithID(pauseId);
+    if (!pause || !pause->chain) return std::nullopt;
+    PauseNotice notice;
+    try {
+        // A block is its entries followed by their count.
+        if (!pause->chain->sentToClients) {
+            match->SquishInteractionChain(pause->chain, notice.chains);
+            match->squish(1, notice.chains);
+        }
+        if (pause->chain->firstPause != pause && !pause->sentToClients) {
+            match->SquishInteractionPause(pause, notice.pauses);
+            match->squish(1, notice.pauses);
+        }
+    } catch (const std::exception&) {
+        // A chain without the records a client needs cannot be told: the
+        // pause then times out as one its client never reached.
+    }
+    return notice;
+}
+
 void EngineMatchPlay::TimeOutPause(std::int32_t pauseId) {
     std::unique_lock lock(mutex_);
     ME::cMatch* match = parkedMatch(lock);

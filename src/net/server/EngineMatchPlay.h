@@ -46,6 +46,7 @@ public:
     void RegisterPauseReady(int side, std::int32_t pauseId, float networkTime) override;
     std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int side) const override;
     std::optional<HeldPause> HeldUserPause() override;
+    std::optional<PauseNotice> NoticeOfPause(std::int32_t pauseId) override;
     void TimeOutPause(std::int32_t pauseId) override;
     bool HeldAtBreak() override;
     void ReleaseBreak() override;

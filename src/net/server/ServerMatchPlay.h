@@ -10,6 +10,7 @@
 // this seam.
 #include "me/setup/SeFixtureInfo.h"
 #include "me/interaction/MatchInput.h"
+#include "me/interaction/eInteractionType.h"
 #include "me/setup/cMatchStats.h"
 #include "me/setup/cTactics.h"
 
@@ -66,6 +67,16 @@ public:
         float duration = 0.0f;  // seconds the user has to act once at the pause
     };
     virtual std::optional<HeldPause> HeldUserPause() = 0;
+    // What the clients are told of a pause so that they can stop at it: the
+    // side blocks of its chain (when the chain is new to them; it carries
+    // the chain's first pause) and of the pause itself (when it is not its
+    // chain's first), each ready for the byte-array calls; empty for none.
+    // Each part is given once; none when there is no such pause.
+    struct PauseNotice {
+        std::vector<std::uint8_t> chains;
+        std::vector<std::uint8_t> pauses;
+    };
+    virtual std::optional<PauseNotice> NoticeOfPause(std::int32_t pauseId) = 0;
     // The user did not answer: the pause is resolved as a time-out (the
     // engine makes the kick itself). Nothing happens to another pause.
     virtual void TimeOutPause(std::int32_t pauseId) = 0;

@@ -331,6 +331,8 @@ void ServerSide::onRejoin(Player& player) {
     // then gets the score; play resumes once nobody is missing or behind.
     std::erase_if(catchUps_, [&](const CatchUp& c) { return c.uid == player.uid; });
     catchUps_.push_back({player.uid, 0, -1});
+    // The pause the match stands at, which the client has to stop at too.
+    if (answerWait_) sendPauseNotice(heldNotice_, player.conn);
     send(player.conn, Calls::ScoreSync::id, Calls::ScoreSync::Encode(score_[0], score_[1]));
     resumeIfComplete();
 }
@@ -505,8 +507,32 @@ void ServerSide::noteReady(const Player& player, std::int32_t pauseId, Clock::ti
     // Only the pausing side's own client reaching the pause counts.
     const auto held = play_.HeldUserPause();
     if (!held || held->pauseId != pauseId || held->side != player.homeAway) return;
-    if (!answerWait_ || answerWait_->pauseId != pauseId) answerWait_ = AnswerWait{pauseId, held->side, now, {}};
+    if (!answerWait_ || answerWait_->pauseId != pauseId) beginAnswerWait(*held, now);
     if (!answerWait_->readyAt) answerWait_->readyAt = now;
+}
+
+void ServerSide::beginAnswerWait(const ServerMatchPlay::HeldPause& held, Clock::time_point now) {
+    answerWait_ = AnswerWait{held.pauseId, held.side, now, {}};
+    heldNotice_ = play_.NoticeOfPause(held.pauseId).value_or(ServerMatchPlay::PauseNotice{});
+    sendPauseNotice(heldNotice_, std::nullopt);
+}
+
+void ServerSide::sendPauseNotice(const ServerMatchPlay::PauseNotice& notice, std::optional<ConnectionId> to) {
+    using S = ServerCall;
+    auto call = [&](S all, S one, const std::vector<std::uint8_t>& block) {
+        if (block.empty()) return;
+        const auto payload = Calls::ByteArrayCall<S::InteractionChain>::Encode(std::optional<Bytes>(block));
+        if (to) send(*to, static_cast<std::uint16_t>(one), payload);
+        else sendToPlayers(static_cast<std::uint16_t>(all), payload);
+    };
+    // The chain first: a pause of a chain the client does not know waits.
+    call(S::InteractionChain, S::InteractionChain_Target, notice.chains);
+    call(S::InteractionPause, S::InteractionPause_Target, notice.pauses);
+}
+
+void ServerSide::sendPauseCompleted(std::int32_t pauseId, ME::eInteractionType type) {
+    sendToPlayers(Calls::SetPausesCompleted::id,
+                  Calls::SetPausesCompleted::Encode(std::vector<ME::MatchInteractions::InteractionUnpause>{{pauseId, type}}));
 }
 
 bool ServerSide::settleUserPause(Clock::time_point now) {
@@ -515,8 +541,7 @@ bool ServerSide::settleUserPause(Clock::time_point now) {
         answerWait_.reset();
         return true;
     }
-    if (!answerWait_ || answerWait_->pauseId != held->pauseId)
-        answerWait_ = AnswerWait{held->pauseId, held->side, now, {}};
+    if (!answerWait_ || answerWait_->pauseId != held->pauseId) beginAnswerWait(*held, now);
     const bool answerTimeUp =
         answerWait_->readyAt &&
         now - *answerWait_->readyAt >= std::chrono::duration<double>(std::max(0.0f, held->duration));
@@ -527,6 +552,7 @@ bool ServerSide::settleUserPause(Clock::time_point now) {
     log_.Info("interaction pause " + std::to_string(held->pauseId) + " of side " + std::to_string(held->side) +
               (answerTimeUp ? " timed out without an input" : " timed out: the client never reached it"));
     play_.TimeOutPause(held->pauseId);
+    sendPauseCompleted(held->pauseId, ME::MatchInteractions::eType::Unknown);
     ++pausesTimedOut_;
     answerWait_.reset();
     return true;
@@ -555,6 +581,8 @@ void ServerSide::recordMatchInput(Player& player, const ME::Ref<ME::MatchInput>&
     }
     player.matchInputs.push_back(input);
     ++inputsTaken_;
+    sendPauseCompleted(input->pauseID, input->type == ME::MatchInput::Type::Shoot ? ME::MatchInteractions::eType::Shot
+                                                                                : ME::MatchInteractions::eType::Pass);
     log_.Info("ServerSide.RecordMatchInput() - Added to inputs.");
 }
 

@@ -180,6 +180,11 @@ private:
         std::optional<Clock::time_point> readyAt;
     };
     std::optional<AnswerWait> answerWait_;
+    // Starts the wait for a newly held pause: both clients are told of it.
+    void beginAnswerWait(const ServerMatchPlay::HeldPause& held, Clock::time_point now);
+    void sendPauseNotice(const ServerMatchPlay::PauseNotice& notice, std::optional<QuillonSpace::ConnectionId> to);
+    void sendPauseCompleted(std::int32_t pauseId, ME::eInteractionType type);
+    ServerMatchPlay::PauseNotice heldNotice_;  // what told the clients of the held pause
     // Whether generation may go on this tick (the held user pause, if any,
     // answered or timed out).
     bool settleUserPause(Clock::time_point now);

@@ -3,6 +3,13 @@
 // server for them, both join and the match plays to its end; each client
 // received exactly the state messages the server sent, and the result
 // reached the backend.
+#include "match/day/MatchdayContext.h"
+#include "me/flow/cMatch.h"
+#include "me/interaction/InteractionChain.h"
+#include "me/interaction/InteractionPause.h"
+#include "me/interaction/MatchInputPass.h"
+#include "me/interaction/MatchInteractions.h"
+#include "net/client/MatchClient.h"
 #include "net/server/ServerToken.h"
 #include "net/transport/Transport.h"
 #include "net/wire/MatchCalls.h"
@@ -216,4 +223,68 @@ TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
     EXPECT_NE(log.find("RecordMatchInput() - refused"), std::string::npos);
     EXPECT_EQ(log.find("Added to inputs."), std::string::npos);
     EXPECT_NE(log.find("No tactics pause"), std::string::npos) << "tactics outside a pause were not answered";
+}
+
+namespace {
+
+// A pass into the space where the kick of the pause was going.
+ME::Ref<ME::MatchInput> passFor(const ME::InteractionPause& pause) {
+    auto pass = ME::makeRef<ME::MatchInputPass>();
+    const ME::v3d* to = pause.endPosition ? pause.endPosition.get() : pause.position.get();
+    if (to) {
+        pass->target.vx = to->vx;
+        pass->target.vy = to->vy;
+        pass->target.vz = 0.0f;
+    }
+    pass->time = pause.stateTime;
+    pass->SetPauseID(pause.pauseID);
+    return pass;
+}
+
+}  // namespace
+
+TEST(OnlineMatch, AUsersAnswersAtItsOwnPausesLandInTheMatchAndEveryoneReceivesTheSameStream) {
+    OnlineMatchRig rig;
+    auto other = rig.client("b");
+    // The user of this test: a real client on the match connection that
+    // reaches each pause of the match as it arrives and answers every one
+    // of its own side with a pass.
+    ME::MatchdayContext::instance().Reset();
+    QuillonSpace::MatchClient::Options options;
+    options.recordPath = (rig.folder() / "me.states").string();
+    options.matchTime = "1.0";
+    options.clubName = "FC me";
+    auto client = std::make_unique<QuillonSpace::MatchClient>(options);
+    QuillonSpace::MatchClient& me = *client;
+    ASSERT_TRUE(me.SignIn(rig.backend().baseAddress(), rig.backend().caFile().string(), "device-me", true));
+    me.Matchmake();
+    std::set<std::int32_t> answered;
+    const auto start = std::chrono::steady_clock::now();
+    while (!me.ended() && std::chrono::steady_clock::now() - start < std::chrono::seconds(240)) {
+        me.Step(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (ME::cMatch* match = me.match(); match && match->interactions) {
+            const ME::TeamID mine = ME::MatchdayContext::instance().GetUserTeamID();
+            for (const auto& pause : match->interactions->pendingPauses) {
+                if (!pause || pause->interacted || !pause->chain || pause->chain->team != mine) continue;
+                if (answered.insert(pause->pauseID).second) me.SendInput(passFor(*pause));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(me.ended()) << "the match did not end";
+    ASSERT_EQ(other->waitForExit(std::chrono::seconds(30)), 0) << other->output();
+    ASSERT_FALSE(answered.empty()) << "no pause of this user's side came";
+    client.reset();  // its recording complete
+
+    const json session = json::parse(FileText(rig.folder() / "b.session.json"));
+    const std::string log = rig.serverLog(session["port"].get<int>());
+    EXPECT_NE(log.find("ServerSide.RecordMatchInput() - Added to inputs."), std::string::npos) << log;
+    // The stream this client applied is the server's, inflated; the other
+    // client's is the server's as sent.
+    const auto sent = rig.serverSent();
+    std::vector<std::vector<std::uint8_t>> inflated;
+    for (const auto& message : sent) inflated.push_back(QuillonSpace::ClientPlug::Inflate(message, 1u << 22));
+    EXPECT_TRUE(OnlineMatchRig::readRecord(rig.folder() / "me.states") == inflated);
+    EXPECT_TRUE(rig.received("b") == sent);
+    EXPECT_TRUE(lastMatchEnd(rig.backend()).is_object());
 }

@@ -52,6 +52,10 @@ public:
     void RegisterPauseReady(int side, std::int32_t pauseId, float) override { readies.emplace_back(side, pauseId); }
     // A user pause the script holds until its input or its time-out.
     std::optional<HeldPause> HeldUserPause() override { return held; }
+    std::optional<PauseNotice> NoticeOfPause(std::int32_t pauseId) override {
+        noticed.push_back(pauseId);
+        return PauseNotice{{std::uint8_t(pauseId), 0, 1}, {}};
+    }
     void TimeOutPause(std::int32_t pauseId) override {
         if (held && held->pauseId == pauseId) {
             timedOut.push_back(pauseId);
@@ -77,6 +81,7 @@ public:
     std::array<bool, 2> userSides{false, false};
     std::optional<HeldPause> held;
     std::vector<std::int32_t> timedOut;
+    std::vector<std::int32_t> noticed;
     bool atBreak = false;
     int breaksReleased = 0;
 };
@@ -520,7 +525,11 @@ TEST(ServerSide, AUserPauseWaitsForItsOwnUserAndTakesTheInputOrTimesOut) {
     play.held = ServerMatchPlay::HeldPause{7, 0, 1000.0f, 2.0f};
     ASSERT_TRUE(rig.run([&] { return play.advances > 0; }));
     int held = play.advances;
+    // Both clients are told of it, once, so that they stop there too.
+    const auto chainCall = static_cast<std::uint16_t>(ServerCall::InteractionChain);
+    ASSERT_TRUE(rig.run([&] { return a.count(chainCall) == 1 && b.count(chainCall) == 1; }));
     rig.run([] { return false; }, 200);  // 2 s of the rig's clock
+    EXPECT_EQ(play.noticed, std::vector<std::int32_t>{7});
     EXPECT_LE(play.advances, held + 1);
     held = play.advances;
     b.send(Calls::SendMatchPauseReady::id, ready(7));
@@ -533,6 +542,11 @@ TEST(ServerSide, AUserPauseWaitsForItsOwnUserAndTakesTheInputOrTimesOut) {
     ASSERT_TRUE(rig.run([&] { return play.advances > held; }));
     EXPECT_EQ(rig.runner().inputsTaken(), 1);
     EXPECT_TRUE(play.timedOut.empty());
+    // ... and of its end.
+    ASSERT_TRUE(rig.run([&] { return b.count(Calls::SetPausesCompleted::id) == 1; }));
+    const auto [completed] = Calls::SetPausesCompleted::Decode(*b.last(Calls::SetPausesCompleted::id));
+    ASSERT_TRUE(completed && completed->size() == 1);
+    EXPECT_EQ((*completed)[0].pauseID, 7);
 
     // An away pause whose user is at it but sends nothing: timed out after its duration.
     play.held = ServerMatchPlay::HeldPause{8, 1, 1000.0f, 2.0f};
