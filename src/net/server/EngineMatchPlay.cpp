@@ -1,5 +1,7 @@
 #include "net/server/EngineMatchPlay.h"
 
+#include "net/server/PlayerOfTheMatch.h"
+
 #include "match/MatchFrameDriver.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
@@ -56,6 +58,7 @@ void EngineMatchPlay::Start(int seed, double lengthMinutes, std::shared_ptr<cons
     messages_.clear();
     score_ = {0, 0};
     stats_ = {};
+    playerOfTheMatch_ = 0;
     time_ = 0.0f;
     userSides_ = userSides;
     const float length = std::isfinite(lengthMinutes)
@@ -97,8 +100,8 @@ void EngineMatchPlay::play(int seed, float lengthMinutes, std::shared_ptr<const 
         ME::MatchFrameDriver driver(ME::PauseAnswers::ComputerManaged);
         driver.SetTraceHash(false);
         std::unique_ptr<ME::cSoccerEngine> engine;
+        ME::SeFixtureInfo record = fixture ? *fixture : ME::SeFixtureInfo();
         try {
-            ME::SeFixtureInfo record = fixture ? *fixture : ME::SeFixtureInfo();
             if (!fixture) record.fixtureInfo->seed = seed;
             ME::EngineHooks hooks;
             hooks.dataFolder = dataFolder_;
@@ -130,6 +133,17 @@ void EngineMatchPlay::play(int seed, float lengthMinutes, std::shared_ptr<const 
                 while (driver.nextStepTime() <= MATCH_TIME_LIMIT && !driver.reachedEnd())
                     driver.Step(onMessage, between, /*releaseBreak=*/false);
                 if (!driver.reachedEnd()) stop = "the match did not reach its end";
+                if (engine->matchStats) {
+                    // The figures as the result reports them: with the
+                    // player of the match and the clean sheets kept.
+                    const std::int32_t best = PlayerOfTheMatch(*engine->matchStats, record);
+                    std::lock_guard lock(mutex_);
+                    playerOfTheMatch_ = best;
+                    for (int side : {0, 1}) {
+                        const auto& figures = engine->matchStats->team(teamOf(side)).playerStats;
+                        stats_[static_cast<std::size_t>(side)].assign(figures.begin(), figures.end());
+                    }
+                }
             } catch (const Stopped&) {
                 stop = "the server stopped the match";
             } catch (const std::exception& e) {
@@ -246,6 +260,11 @@ void EngineMatchPlay::RegisterPauseReady(int side, std::int32_t pauseId, float n
 std::vector<std::optional<ME::cPlayerStats>> EngineMatchPlay::PlayerStats(int side) const {
     std::lock_guard lock(mutex_);
     return stats_[side == 0 ? 0 : 1];
+}
+
+std::int32_t EngineMatchPlay::PlayerOfTheMatchId() const {
+    std::lock_guard lock(mutex_);
+    return playerOfTheMatch_;
 }
 
 std::optional<ServerMatchPlay::HeldPause> EngineMatchPlay::HeldUserPause() {

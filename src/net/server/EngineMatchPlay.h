@@ -45,6 +45,7 @@ public:
     bool AddInput(int side, const ME::Ref<ME::MatchInput>& input) override;
     void RegisterPauseReady(int side, std::int32_t pauseId, float networkTime) override;
     std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int side) const override;
+    std::int32_t PlayerOfTheMatchId() const override;
     std::optional<HeldPause> HeldUserPause() override;
     std::optional<PauseNotice> NoticeOfPause(std::int32_t pauseId) override;
     void TimeOutPause(std::int32_t pauseId) override;
@@ -84,6 +85,7 @@ private:
     ME::MatchFrameDriver* driver_ = nullptr;
     float time_ = 0.0f;
     std::array<std::vector<std::optional<ME::cPlayerStats>>, 2> stats_;  // as of the newest frame
+    std::int32_t playerOfTheMatch_ = 0;
 };
 
 }  // namespace net::server

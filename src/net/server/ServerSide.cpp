@@ -466,7 +466,8 @@ void ServerSide::endMatch(bool dueToDisconnect) {
         return json{{"uid", player ? player->uid : std::string()},
                     {"name", player ? player->clubID : std::string()},
                     {"goals", score_[static_cast<std::size_t>(s)]},
-                    {"players", LineupPlayerStats(s == 0 ? teams_.home : teams_.away, play_.PlayerStats(s))},
+                    {"players", LineupPlayerStats(s == 0 ? teams_.home : teams_.away, play_.PlayerStats(s),
+                                                  play_.PlayerOfTheMatchId())},
                     {"disconnected", player && player->disconnected}};
     };
     const json body = {{"homeData", side(0)},     {"awayData", side(1)},       {"isBot", false},

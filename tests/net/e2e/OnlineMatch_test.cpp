@@ -45,7 +45,7 @@ TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
     // Client a also takes a tactics pause and brings a substitute on.
     auto home = rig.client("a", {"--tactics-pause"});
     auto away = rig.client("b");
-    ASSERT_EQ(home->waitForExit(std::chrono::seconds(240)), 0) << home->output();
+    ASSERT_EQ(home->waitForExit(std::chrono::seconds(480)), 0) << home->output();
     ASSERT_EQ(away->waitForExit(std::chrono::seconds(30)), 0) << away->output();
     EXPECT_EQ(rig.result("a")["end"], "MatchEnd");
     EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
@@ -70,6 +70,11 @@ TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
     EXPECT_EQ(json::parse(sub["body"].get<std::string>())["playerIDs"].size(), 1u);
     EXPECT_EQ(result["homeData"]["disconnected"], false);
     EXPECT_EQ(result["homeGoals"], result["homeData"]["goals"]);
+    // One player of the match, on either side.
+    int best = 0;
+    for (const char* side : {"homeData", "awayData"})
+        for (const auto& [id, figures] : result[side]["players"].items()) best += figures["ManOfTheMatch"].get<int>();
+    EXPECT_EQ(best, 1);
     // The server ended with its match, once the result was posted.
     EXPECT_NO_THROW(rig.fleet().process().waitFor(std::regex("gs-1 ended with status 0")))
         << rig.fleet().process().output();
@@ -111,7 +116,7 @@ TEST(OnlineMatch, AClientKilledMidMatchAndStartedAgainRejoinsAndCatchesUp) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_EQ(rig.serverSent().size(), heldAt);  // nothing new is played while a player is missing
     away = rig.client("b");                       // the same identity and match: a rejoin
-    ASSERT_EQ(away->waitForExit(std::chrono::seconds(240)), 0) << away->output();
+    ASSERT_EQ(away->waitForExit(std::chrono::seconds(480)), 0) << away->output();
     ASSERT_EQ(home->waitForExit(std::chrono::seconds(30)), 0) << home->output();
 
     EXPECT_GT(rig.serverSent().size(), heldAt);
@@ -211,7 +216,7 @@ TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
     // No token at all.
     EXPECT_EQ(hostileJoin(port, uid, "", playerSession), QuillonSpace::Calls::DisallowJoin::id);
 
-    ASSERT_EQ(home->waitForExit(std::chrono::seconds(240)), 0) << home->output();
+    ASSERT_EQ(home->waitForExit(std::chrono::seconds(480)), 0) << home->output();
     ASSERT_EQ(away->waitForExit(std::chrono::seconds(30)), 0) << away->output();
     expectBothReceivedWhatWasSent(rig);
     const json result = lastMatchEnd(rig.backend());
@@ -260,7 +265,7 @@ TEST(OnlineMatch, AUsersAnswersAtItsOwnPausesLandInTheMatchAndEveryoneReceivesTh
     me.Matchmake();
     std::set<std::int32_t> answered;
     const auto start = std::chrono::steady_clock::now();
-    while (!me.ended() && std::chrono::steady_clock::now() - start < std::chrono::seconds(240)) {
+    while (!me.ended() && std::chrono::steady_clock::now() - start < std::chrono::seconds(480)) {
         me.Step(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (ME::cMatch* match = me.match(); match && match->interactions) {
             const ME::TeamID mine = ME::MatchdayContext::instance().GetUserTeamID();

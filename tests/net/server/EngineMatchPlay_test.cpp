@@ -43,11 +43,14 @@ TEST(EngineMatchPlay, MatchAfterMatchInOneObjectPlaysEachAsIfItWereTheFirst) {
     EXPECT_EQ(play.stopReason(), "");
     ASSERT_GT(first.size(), 100u);
     const auto firstScore = play.Score();
+    const auto firstBest = play.PlayerOfTheMatchId();
+    EXPECT_NE(firstBest, 0);
     const Messages other = playThrough(play, 32);
     EXPECT_NE(other, first);
     // The same seed again, after another match in the same object and process.
     EXPECT_EQ(playThrough(play, 31), first);
     EXPECT_EQ(play.Score(), firstScore);
+    EXPECT_EQ(play.PlayerOfTheMatchId(), firstBest);
 }
 
 TEST(EngineMatchPlay, AUserSidesPausesWaitForTheRunnerAndTakeItsInputOrTimeOut) {

@@ -68,6 +68,7 @@ public:
         ++breaksReleased;
     }
     std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int) const override { return {}; }
+    std::int32_t PlayerOfTheMatchId() const override { return 0; }
 
     std::shared_ptr<const ME::SeFixtureInfo> fixture;
     bool started = false;
