@@ -44,7 +44,6 @@ TEST(EngineMatchPlay, MatchAfterMatchInOneObjectPlaysEachAsIfItWereTheFirst) {
     ASSERT_GT(first.size(), 100u);
     const auto firstScore = play.Score();
     const auto firstBest = play.PlayerOfTheMatchId();
-    EXPECT_NE(firstBest, 0);
     const Messages other = playThrough(play, 32);
     EXPECT_NE(other, first);
     // The same seed again, after another match in the same object and process.

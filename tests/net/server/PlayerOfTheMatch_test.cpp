@@ -29,6 +29,17 @@ ME::cTeamStats& teamOf(ME::cMatchStats& stats, int side) {
     return stats.team(side == 0 ? ME::TeamID::HOME : ME::TeamID::AWAY);
 }
 
+// A record whose players have ids of their own: side * 100 + squad number.
+ME::SeFixtureInfo numberedRecord() {
+    ME::SeFixtureInfo record;
+    for (int side : {0, 1}) {
+        auto& team = side == 0 ? record.fixtureInfo->home : record.fixtureInfo->away;
+        for (std::size_t n = 1; n < team->players.size(); ++n)
+            if (team->players[n]) team->players[n]->id = static_cast<std::int32_t>(side * 100 + static_cast<int>(n));
+    }
+    return record;
+}
+
 std::int32_t idOf(const ME::SeFixtureInfo& record, int side, int number) {
     const auto& team = side == 0 ? record.fixtureInfo->home : record.fixtureInfo->away;
     return team->players[static_cast<std::size_t>(number)]->id;
@@ -49,7 +60,7 @@ TEST(PlayerOfTheMatch, TheWinningSidesBestUnlessTheOtherWasClearlyBetter) {
         {"a performance out of range counts as five", {1, 0}, {{0, 3, 4.0f}, {0, 7, 42.0f}}, {}, {}, 7},
     };
     for (const Case& c : cases) {
-        ME::SeFixtureInfo record;
+        const ME::SeFixtureInfo record = numberedRecord();
         ME::cMatchStats stats;
         stats.teams[ME::TeamID::HOME];
         stats.teams[ME::TeamID::AWAY];
@@ -70,7 +81,9 @@ TEST(PlayerOfTheMatch, TheWinningSidesBestUnlessTheOtherWasClearlyBetter) {
         }
         for (const auto& [side, on, minute] : c.substitutes)
             teamOf(stats, side).sub.emplace_back(static_cast<float>(minute * 60), on, 5);
-        EXPECT_EQ(PlayerOfTheMatch(stats, record), idOf(record, c.winner / 100, c.winner % 100)) << c.what;
+        const std::int32_t expected = idOf(record, c.winner / 100, c.winner % 100);
+        ASSERT_EQ(expected, c.winner);
+        EXPECT_EQ(PlayerOfTheMatch(stats, record), expected) << c.what;
     }
 }
 
