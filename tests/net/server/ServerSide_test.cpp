@@ -109,13 +109,14 @@ struct Client {
 class Rig {
 public:
     explicit Rig(ScriptedPlay& play, std::chrono::milliseconds window = std::chrono::milliseconds(45000),
-                 const ServerBackendCalls* backend = nullptr, const std::string& matchId = "")
+                 const ServerBackendCalls* backend = nullptr, const std::string& matchId = "",
+                 MatchResultOutbox* outbox = nullptr)
         : server_(Transport::Listen("127.0.0.1", 0)), sessions_(nullptr, log_) {
         ServerSideConfig config;
         config.isLocal = true;
         config.reconnectWindow = window;
         config.matchId = matchId;
-        runner_ = std::make_unique<ServerSide>(*server_, config, sessions_, backend, nullptr, log_, play);
+        runner_ = std::make_unique<ServerSide>(*server_, config, sessions_, backend, outbox, log_, play);
     }
     Client& connect() {
         clients_.push_back(std::make_unique<Client>());
@@ -252,6 +253,40 @@ TEST(ServerSide, APlayerWhoDoesNotComeBackEndsTheMatchForTheOther) {
     EXPECT_GT(a.count(Calls::PauseTimerUpdated::id), 0u);
     EXPECT_EQ(a.count(Calls::MatchEnd::id), 1u);
     EXPECT_TRUE(rig.runner().players().at("user-b").disconnectedPermanently);
+}
+
+TEST(ServerSide, ALocalServerWhosePlayerDoesNotComeBackPostsTheResultBeforeItLetsTheOtherGo) {
+    BackendProcess backend;
+    BackendUserCalls users(backend);
+    const auto home = users.signIn(), away = users.signIn();
+    ServerBackendConfig config;
+    config.baseAddress = backend.baseAddress();
+    config.caFile = backend.caFile().string();
+    config.privateKeyPem = backend.matchServerPrivateKey();
+    config.issuer.audience = backend.baseAddress();
+    const ServerBackendCalls calls(config);
+    const auto outboxFile = std::filesystem::temp_directory_path() /
+                            ("server_side_outbox_" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(outboxFile);
+    MatchResultOutbox outbox(calls, outboxFile);
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play, std::chrono::milliseconds(500), &calls, "lost-player", &outbox);
+    auto [ra, rb] = rig.twoReadyPlayers(home.uid, away.uid);
+    Client& a = ra;
+    Client& b = rb;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }, 2000));
+    rig.drop(b);
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::MatchEnd::id) == 1; }, 6000));
+    // By the time the staying player hears of the end, the backend has the result.
+    const json request = backend.lastRequest("/GVXMatchEnd");
+    ASSERT_TRUE(request.is_object());
+    const json body = json::parse(request["body"].get<std::string>());
+    EXPECT_EQ(body["awayData"]["uid"], away.uid);
+    EXPECT_EQ(body["awayData"]["disconnected"], true);
+    EXPECT_EQ(body["homeData"]["disconnected"], false);
+    EXPECT_EQ(a.count(Calls::EndMatchDueToReconnectTimeout::id), 1u);
+    std::filesystem::remove(outboxFile);
 }
 
 namespace {
