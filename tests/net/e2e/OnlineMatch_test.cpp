@@ -70,11 +70,12 @@ TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
     EXPECT_EQ(json::parse(sub["body"].get<std::string>())["playerIDs"].size(), 1u);
     EXPECT_EQ(result["homeData"]["disconnected"], false);
     EXPECT_EQ(result["homeGoals"], result["homeData"]["goals"]);
-    // One player of the match, on either side.
+    // At most one player of the match (none when the backend's new accounts
+    // bring no line-up, so that no player of the match has an id).
     int best = 0;
     for (const char* side : {"homeData", "awayData"})
         for (const auto& [id, figures] : result[side]["players"].items()) best += figures["ManOfTheMatch"].get<int>();
-    EXPECT_EQ(best, 1);
+    EXPECT_LE(best, 1);
     // The server ended with its match, once the result was posted.
     EXPECT_NO_THROW(rig.fleet().process().waitFor(std::regex("gs-1 ended with status 0")))
         << rig.fleet().process().output();
@@ -248,12 +249,12 @@ ME::Ref<ME::MatchInput> passFor(const ME::InteractionPause& pause) {
 
 }  // namespace
 
-TEST(OnlineMatch, AUsersAnswersAtItsOwnPausesLandInTheMatchAndEveryoneReceivesTheSameStream) {
+TEST(OnlineMatch, AUsersAnswersAtItsOwnSidesPausesLandInTheMatchAndEveryoneReceivesTheSameStream) {
     OnlineMatchRig rig;
     auto other = rig.client("b");
     // The user of this test: a real client on the match connection that
     // reaches each pause of the match as it arrives and answers every one
-    // of its own side with a pass.
+    // with a pass, its own side's and (refused) the other side's.
     ME::MatchdayContext::instance().Reset();
     QuillonSpace::MatchClient::Options options;
     options.recordPath = (rig.folder() / "me.states").string();
@@ -268,9 +269,8 @@ TEST(OnlineMatch, AUsersAnswersAtItsOwnPausesLandInTheMatchAndEveryoneReceivesTh
     while (!me.ended() && std::chrono::steady_clock::now() - start < std::chrono::seconds(480)) {
         me.Step(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (ME::cMatch* match = me.match(); match && match->interactions) {
-            const ME::TeamID mine = ME::MatchdayContext::instance().GetUserTeamID();
             for (const auto& pause : match->interactions->pendingPauses) {
-                if (!pause || pause->interacted || !pause->chain || pause->chain->team != mine) continue;
+                if (!pause || pause->interacted || !pause->chain) continue;
                 if (answered.insert(pause->pauseID).second) me.SendInput(passFor(*pause));
             }
         }
@@ -278,12 +278,13 @@ TEST(OnlineMatch, AUsersAnswersAtItsOwnPausesLandInTheMatchAndEveryoneReceivesTh
     }
     ASSERT_TRUE(me.ended()) << "the match did not end";
     ASSERT_EQ(other->waitForExit(std::chrono::seconds(30)), 0) << other->output();
-    ASSERT_FALSE(answered.empty()) << "no pause of this user's side came";
+    ASSERT_FALSE(answered.empty()) << "no pause came";
     client.reset();  // its recording complete
 
     const json session = json::parse(FileText(rig.folder() / "b.session.json"));
     const std::string log = rig.serverLog(session["port"].get<int>());
     EXPECT_NE(log.find("ServerSide.RecordMatchInput() - Added to inputs."), std::string::npos) << log;
+    EXPECT_NE(log.find("no pending pause of the player's side takes it"), std::string::npos) << log;
     // The stream this client applied is the server's, inflated; the other
     // client's is the server's as sent.
     const auto sent = rig.serverSent();

@@ -52,6 +52,22 @@ TEST(EngineMatchPlay, MatchAfterMatchInOneObjectPlaysEachAsIfItWereTheFirst) {
     EXPECT_EQ(play.PlayerOfTheMatchId(), firstBest);
 }
 
+TEST(EngineMatchPlay, TheResultNamesAPlayerOfTheMatchFromTheMatchsOwnPlayers) {
+    auto record = std::make_shared<ME::SeFixtureInfo>();
+    for (auto* team : {record->fixtureInfo->home.get(), record->fixtureInfo->away.get()})
+        for (std::size_t n = 1; n < team->players.size(); ++n)
+            if (team->players[n]) team->players[n]->id = static_cast<std::int32_t>((team == record->fixtureInfo->home.get() ? 1000 : 2000) + n);
+    EngineMatchPlay play(TEST_DATA_DIR);
+    play.Start(31, 1.0, record, {false, false});
+    for (int frame = 0; frame < 200000 && !play.Finished(); ++frame) {
+        if (play.HeldAtBreak()) play.ReleaseBreak();
+        play.Advance();
+    }
+    ASSERT_TRUE(play.Finished());
+    const std::int32_t best = play.PlayerOfTheMatchId();
+    EXPECT_TRUE((best > 1000 && best <= 1016) || (best > 2000 && best <= 2016)) << best;
+}
+
 TEST(EngineMatchPlay, AUserSidesPausesWaitForTheRunnerAndTakeItsInputOrTimeOut) {
     EngineMatchPlay play(TEST_DATA_DIR);
     play.Start(44, 1.0, nullptr, {true, true});
