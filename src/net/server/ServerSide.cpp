@@ -152,6 +152,17 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
         case ClientCommand::UserMsgCancel:
             if (transport_.ConnectionCount() <= 1) send(player->conn, Calls::CancelAccepted::id, {});
             break;
+        case ClientCommand::SendSkippableReplayInput: {
+            // The vote is the sender's own, under the key its side's clients
+            // vote with ("True" home, "False" away), whatever key it names.
+            const auto [skipID, key] = Calls::SendSkippableReplayInput::Decode(event.payload);
+            (void)key;
+            if (skipID < 0 || !matchRunning_ || matchEnded_ || !withinRate(*player, now)) break;
+            const std::string own = player->homeAway == 0 ? "True" : "False";
+            sendToPlayers(Calls::OnOtherPlayerWantsToSkip::id,
+                          Calls::OnOtherPlayerWantsToSkip::Encode(TZLSkipUpdateEvent(skipID, own)));
+            break;
+        }
         case ClientCommand::SendEmote: {
             const auto [emote] = Calls::SendEmote::Decode(event.payload);
             if (emote < 0 || emote > 255) break;

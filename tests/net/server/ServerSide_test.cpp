@@ -666,3 +666,28 @@ TEST(ServerSide, AHalfTimePauseALostConnectionInterruptsGoesOnWhenThePlayerIsBac
     ASSERT_TRUE(rig.run([&] { return play.breaksReleased == 1; }, 4000));
     EXPECT_EQ(rig.runner().pauseGame(), 0);
 }
+
+TEST(ServerSide, ASkipVoteGoesToBothClientsAsTheSendersOwn) {
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play);
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
+    Client& stranger = rig.connect();
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
+    // The home player votes under the away side's key; a stranger and a
+    // negative period change nothing.
+    stranger.send(Calls::SendSkippableReplayInput::id, Calls::SendSkippableReplayInput::Encode(4, "True"));
+    a.send(Calls::SendSkippableReplayInput::id, Calls::SendSkippableReplayInput::Encode(-1, "True"));
+    a.send(Calls::SendSkippableReplayInput::id, Calls::SendSkippableReplayInput::Encode(5, "False"));
+    ASSERT_TRUE(rig.run([&] { return b.count(Calls::OnOtherPlayerWantsToSkip::id) == 1; }));
+    rig.run([] { return false; }, 20);
+    for (Client* c : {&a, &b}) {
+        ASSERT_EQ(c->count(Calls::OnOtherPlayerWantsToSkip::id), 1u);
+        const auto [vote] = Calls::OnOtherPlayerWantsToSkip::Decode(*c->last(Calls::OnOtherPlayerWantsToSkip::id));
+        ASSERT_TRUE(vote);
+        EXPECT_EQ(vote->skipID, 5);
+        EXPECT_EQ(vote->playerID, std::optional<std::string>("True"));
+    }
+}
