@@ -607,14 +607,7 @@ void ServerSide::requestTacticsPause(Player& player, Clock::time_point now) {
         return;
     }
     if (pauseGame_ != 0 && pauseGame_ != PAUSE_TACTICS) return;  // another pause runs: the request is dropped
-    if (pauseGame_ == 0) {
-        pauseGame_ = PAUSE_TACTICS;
-        pauseStarted_ = now;
-        unpauseAt_.reset();
-        confirmed_ = {};
-        editing_ = {false, false};
-        sendToPlayers(Calls::TacticsPauseFlag::id, {});
-    }
+    if (pauseGame_ == 0) beginTacticsPause(now);
     // The request is booked: both sides may edit, and it costs the sender a pause.
     editing_ = {true, true};
     unpauseAt_.reset();
@@ -686,13 +679,18 @@ void ServerSide::startHalfTimePause(Clock::time_point now) {
     // who confirms or cancels ends it three seconds later.
     halfTimePaused_ = true;
     halfTimePause_ = true;
+    beginTacticsPause(now);
+    log_.Info("half-time tactics pause");
+}
+
+void ServerSide::beginTacticsPause(Clock::time_point now) {
+    // Fresh slots: nobody editing, nothing confirmed yet.
     pauseGame_ = PAUSE_TACTICS;
     pauseStarted_ = now;
     unpauseAt_.reset();
     confirmed_ = {};
     editing_ = {false, false};
     sendToPlayers(Calls::TacticsPauseFlag::id, {});
-    log_.Info("half-time tactics pause");
 }
 
 void ServerSide::checkTeamsFinishedTactics(Clock::time_point now) {

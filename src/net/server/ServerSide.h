@@ -168,6 +168,7 @@ private:
     std::ofstream record_;
     // Half time.
     void startHalfTimePause(Clock::time_point now);
+    void beginTacticsPause(Clock::time_point now);
     bool halfTimePause_ = false;   // the tactics pause running is the half-time one
     bool halfTimePaused_ = false;  // once a match
     Clock::time_point tacticsFrozenAt_;

@@ -174,6 +174,16 @@ private:
     ServerSide::Clock::time_point now_ = ServerSide::Clock::now();
 };
 
+// The server's signed calls to a backend process, with its key.
+ServerBackendConfig serverCallsTo(const BackendProcess& backend) {
+    ServerBackendConfig config;
+    config.baseAddress = backend.baseAddress();
+    config.caFile = backend.caFile().string();
+    config.privateKeyPem = backend.matchServerPrivateKey();
+    config.issuer.audience = backend.baseAddress();
+    return config;
+}
+
 }  // namespace
 
 TEST(ServerSide, ReadinessCountsPlayersNotMessagesAndStrangersChangeNothing) {
@@ -259,12 +269,7 @@ TEST(ServerSide, ALocalServerWhosePlayerDoesNotComeBackPostsTheResultBeforeItLet
     BackendProcess backend;
     BackendUserCalls users(backend);
     const auto home = users.signIn(), away = users.signIn();
-    ServerBackendConfig config;
-    config.baseAddress = backend.baseAddress();
-    config.caFile = backend.caFile().string();
-    config.privateKeyPem = backend.matchServerPrivateKey();
-    config.issuer.audience = backend.baseAddress();
-    const ServerBackendCalls calls(config);
+    const ServerBackendCalls calls(serverCallsTo(backend));
     const auto outboxFile = std::filesystem::temp_directory_path() /
                             ("server_side_outbox_" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(outboxFile);
@@ -424,12 +429,7 @@ TEST(ServerSide, ASubstitutionTheBackendRefusesIsReportedRefusedAndNotStored) {
     BackendProcess backend;
     BackendUserCalls users(backend);
     const auto home = users.signIn(), away = users.signIn();
-    ServerBackendConfig config;
-    config.baseAddress = backend.baseAddress();
-    config.caFile = backend.caFile().string();
-    config.privateKeyPem = backend.matchServerPrivateKey();
-    config.issuer.audience = backend.baseAddress();
-    const ServerBackendCalls calls(config);
+    const ServerBackendCalls calls(serverCallsTo(backend));
     ScriptedPlay play;
     play.finishes = false;
     Rig rig(play, std::chrono::milliseconds(45000), &calls, "refused-sub");
