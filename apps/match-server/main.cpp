@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
             const auto session = hosting.session();
             side.matchTime = server::ClampMatchTime(session ? session->matchTime : 0.0, config.matchTime);
             side.matchId = session ? session->gameSessionId : std::string();
+            side.againstComputer = hosting.forceBotMatch();
             side.recordFile = data / "ServerRecords" / (name + ".bin");
             runner = std::make_unique<server::ServerSide>(*transport, side, hosting.sessions(),
                                                           withBackend ? &backend : nullptr,

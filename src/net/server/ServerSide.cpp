@@ -54,7 +54,8 @@ void ServerSide::reportError(const std::string& basic, const std::string& detail
     sendToPlayers(Calls::MatchErrorReported::id, Calls::MatchErrorReported::Encode(basic, details));
     if (failing && outbox_ && !matchEnded_) {
         matchEnded_ = true;
-        outbox_->Post({users_, json{{"isBot", false}, {"homesubs", json::array()}, {"awaysubs", json::array()}},
+        outbox_->Post({users_,
+                       json{{"isBot", config_.againstComputer}, {"homesubs", subsMade_[0]}, {"awaysubs", subsMade_[1]}},
                        basic});
     }
 }
@@ -86,12 +87,14 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
         switch (id) {
         case ClientCommand::FixtureAccepted:
             fixtureAccepted_.insert(player->uid);
-            if (fixtureAccepted_.size() == 2) sendToPlayers(Calls::StartMatch::id, Calls::StartMatch::Encode());
+            // Against the computer every acceptance starts the match.
+            if (fixtureAccepted_.size() == 2 || config_.againstComputer)
+                sendToPlayers(Calls::StartMatch::id, Calls::StartMatch::Encode());
             break;
         case ClientCommand::UserMsgSetupComplete:
             if (!fixtureReady_) break;
             setupComplete_.insert(player->uid);
-            if (setupComplete_.size() == 2) {
+            if (setupComplete_.size() == 2 || config_.againstComputer) {
                 allClientsReady_ = true;
                 waitingForSecondClient_ = false;
             } else if (setupComplete_.size() == 1 && !allClientsReady_) {
@@ -241,8 +244,8 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
         if (wasLost) onRejoin(player);
         return;
     }
-    if (players_.size() >= 2) {
-        log_.Info("ServerSide.InitialPlayerData(): the match has its two players");
+    if (players_.size() >= (config_.againstComputer ? 1u : 2u)) {
+        log_.Info("ServerSide.InitialPlayerData(): the match has its players");
         send(conn, Calls::SpectatorLimit::id, {});
         return;
     }
@@ -265,6 +268,11 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
     if (player.homeAway == 0) {
         users_.home = uid;
         log_.Info("ServerSide.InitialPlayerData(): Home user joined! " + club);
+        if (config_.againstComputer) {
+            log_.Info("ServerSide.CreateGame() - GameType.Exhibition, isBotMatch=True");
+            opponentFound_ = true;
+            initializeMatch();
+        }
     } else {
         users_.away = uid;
         log_.Info("ServerSide.InitialPlayerData(): Away user joined! " + club);
@@ -280,7 +288,7 @@ void ServerSide::initializeMatch() {
     teams_.home.uid = users_.home;
     teams_.away.uid = users_.away;
     if (backend_) {
-        const auto reply = backend_->PreMatch(users_, false);
+        const auto reply = backend_->PreMatch(users_, config_.againstComputer);
         if (!reply.ok) {
             // The record never becomes ready, so the match never starts.
             reportError("Server error setting up match", reply.error, false);
@@ -297,7 +305,7 @@ void ServerSide::initializeMatch() {
             return;
         }
     }
-    fixture_ = BuildMatchFixture(teams_, config_.seed, false);
+    fixture_ = BuildMatchFixture(teams_, config_.seed, config_.againstComputer);
     fixture_->Pack();
     fixtureMessage_ = WriteFixtureMessage(fixture_.get());
     fixtureReady_ = true;
@@ -446,6 +454,10 @@ void ServerSide::Tick(Clock::time_point now) {
         return;
     }
     if (pauseGame_ == PAUSE_TACTICS) {
+        const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(now - pauseStarted_);
+        const auto length = halfTimePause_ ? PAUSE_TIME_HALF_TIME : PAUSE_TIME_TACTICS;
+        sendToPlayers(Calls::PauseTimerUpdated::id, Calls::PauseTimerUpdated::Encode(
+                                                        shown.count(), static_cast<std::int32_t>(length.count())));
         tickTacticsPause(now);
         if (pauseGame_ == PAUSE_TACTICS) return;
     }
@@ -481,9 +493,14 @@ void ServerSide::endMatch(bool dueToDisconnect) {
                                                   play_.PlayerOfTheMatchId())},
                     {"disconnected", player && player->disconnected}};
     };
-    const json body = {{"homeData", side(0)},     {"awayData", side(1)},       {"isBot", false},
-                       {"seed", config_.seed},    {"matchType", 0},            {"homeGoals", score_[0]},
+    // Against the computer the away side is only its score and its name.
+    const json away = config_.againstComputer
+                          ? json{{"goals", score_[1]}, {"name", teams_.away.Name}, {"disconnected", false}}
+                          : side(1);
+    const json body = {{"homeData", side(0)},  {"awayData", away},  {"isBot", config_.againstComputer},
+                       {"seed", config_.seed}, {"matchType", 0},    {"homeGoals", score_[0]},
                        {"awayGoals", score_[1]}};
+    resultBody_ = body;
     // The result is kept and posted before anyone is let go; one the backend
     // would not take stays kept for a later run, and the clients are told.
     if (outbox_ && !outbox_->Post({users_, body, ""}))

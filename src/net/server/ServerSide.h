@@ -52,6 +52,9 @@ struct ServerSideConfig {
     std::chrono::milliseconds secondClientWait{5000};
     std::string matchId;
     std::filesystem::path recordFile;  // every state message sent, length-prefixed; empty: none
+    // The matchmaker found no opponent: the one user plays the computer,
+    // which manages the away side.
+    bool againstComputer = false;
 };
 
 class ServerSide {
@@ -116,6 +119,9 @@ public:
     double playbackSeconds() const { return playbackSeconds_; }
     // The players each side brought on, as the backend confirmed them.
     const std::array<std::vector<std::int32_t>, 2>& subsMade() const { return subsMade_; }
+    bool againstComputer() const { return config_.againstComputer; }
+    // The end-of-match body, once the match has ended.
+    const nlohmann::json& resultBody() const { return resultBody_; }
 
 private:
     Player* byConnection(QuillonSpace::ConnectionId conn);
@@ -196,6 +202,7 @@ private:
     double playbackSeconds_ = 0.0;
     std::optional<Clock::time_point> lastTick_;
     Clock::time_point lastNow_;
+    nlohmann::json resultBody_;
     int inputsTaken_ = 0;
     int pausesTimedOut_ = 0;
 

@@ -110,10 +110,11 @@ class Rig {
 public:
     explicit Rig(ScriptedPlay& play, std::chrono::milliseconds window = std::chrono::milliseconds(45000),
                  const ServerBackendCalls* backend = nullptr, const std::string& matchId = "",
-                 MatchResultOutbox* outbox = nullptr)
+                 MatchResultOutbox* outbox = nullptr, bool againstComputer = false)
         : server_(Transport::Listen("127.0.0.1", 0)), sessions_(nullptr, log_) {
         ServerSideConfig config;
         config.isLocal = true;
+        config.againstComputer = againstComputer;
         config.reconnectWindow = window;
         config.matchId = matchId;
         runner_ = std::make_unique<ServerSide>(*server_, config, sessions_, backend, outbox, log_, play);
@@ -622,6 +623,12 @@ TEST(ServerSide, HalfTimeStandsInATacticsPauseOnceAndTheEngineLeavesTheBreakAfte
     rig.run([] { return false; }, 100);
     EXPECT_EQ(play.advances, held);
     EXPECT_EQ(play.breaksReleased, 0);
+    // Its progress goes out every tick, in milliseconds of its 15,300.
+    ASSERT_NE(a.last(Calls::PauseTimerUpdated::id), nullptr);
+    const auto [shown, length] = Calls::PauseTimerUpdated::Decode(*a.last(Calls::PauseTimerUpdated::id));
+    EXPECT_EQ(length, 15300);
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 15300);
     // Nobody was given the pause: it costs nothing, and a confirmation is taken.
     EXPECT_EQ(rig.runner().players().at("user-a").numChanges, 2);
     b.send(Calls::UserMsgTactics::id, Calls::UserMsgTactics::Encode(swapped(5, 11), std::nullopt));
@@ -690,4 +697,32 @@ TEST(ServerSide, ASkipVoteGoesToBothClientsAsTheSendersOwn) {
         EXPECT_EQ(vote->skipID, 5);
         EXPECT_EQ(vote->playerID, std::optional<std::string>("True"));
     }
+}
+
+TEST(ServerSide, AgainstTheComputerOneUserPlaysTheAwaySideIsTheComputersAndTheResultSaysSo) {
+    ScriptedPlay play;
+    Rig rig(play, std::chrono::milliseconds(45000), nullptr, "", nullptr, /*againstComputer=*/true);
+    Client& a = rig.connect();
+    rig.join(a, "user-a");
+    // The match is built at once, the away side the computer's.
+    ASSERT_TRUE(rig.run([&] { return rig.runner().fixture() != nullptr; }));
+    EXPECT_TRUE(rig.runner().fixture()->record->fixtureInfo->away->isAI);
+    EXPECT_FALSE(rig.runner().fixture()->record->fixtureInfo->home->isAI);
+    // Nobody else takes a seat.
+    Client& b = rig.connect();
+    rig.join(b, "user-b");
+    ASSERT_TRUE(rig.run([&] { return b.count(Calls::SpectatorLimit::id) == 1; }));
+    // One acceptance and one loaded client are all it waits for.
+    a.send(Calls::FixtureAccepted::id);
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::StartMatch::id) == 1; }));
+    a.send(Calls::UserMsgSetupComplete::id);
+    ASSERT_TRUE(rig.run([&] { return play.started; }));
+    EXPECT_EQ(play.userSides, (std::array<bool, 2>{true, false}));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().Over(); }, 2000));
+    const auto& body = rig.runner().resultBody();
+    EXPECT_EQ(body["isBot"], true);
+    EXPECT_EQ(body["homeData"]["uid"], "user-a");
+    EXPECT_EQ(body["awayData"], (json{{"goals", 0}, {"name", ""}, {"disconnected", false}}));
+    EXPECT_EQ(a.count(Calls::MatchEnd::id), 1u);
+    EXPECT_EQ(b.count(Calls::MatchEnd::id), 0u);
 }
