@@ -726,3 +726,29 @@ TEST(ServerSide, AgainstTheComputerOneUserPlaysTheAwaySideIsTheComputersAndTheRe
     EXPECT_EQ(a.count(Calls::MatchEnd::id), 1u);
     EXPECT_EQ(b.count(Calls::MatchEnd::id), 0u);
 }
+
+TEST(ServerSide, AClientThatRejoinsWhileTheMatchStandsAtAUserPauseIsToldOfIt) {
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play);
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning() && play.frames >= 2; }));
+    play.held = ServerMatchPlay::HeldPause{12, 1, 1000.0f, 5.0f};
+    const auto chainCall = static_cast<std::uint16_t>(ServerCall::InteractionChain);
+    ASSERT_TRUE(rig.run([&] { return b.count(chainCall) == 1 && a.count(chainCall) == 1; }));
+    rig.drop(b);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_DISCONNECT; }, 4000));
+    Client& back = rig.connect();
+    rig.join(back, "user-b");
+    // Only the rejoined client is told again, on its own call.
+    const auto toOne = static_cast<std::uint16_t>(ServerCall::InteractionChain_Target);
+    ASSERT_TRUE(rig.run([&] { return back.count(toOne) == 1; }, 2000));
+    EXPECT_EQ(*back.last(toOne), *a.last(chainCall));
+    EXPECT_EQ(a.count(toOne), 0u);
+    EXPECT_EQ(play.noticed, std::vector<std::int32_t>{12});
+    // The pause is still the user's to answer.
+    back.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f, 12));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().inputsTaken() == 1; }, 2000));
+}
