@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include "support/BackendUserCalls.h"
+#include "support/FileText.h"
 
 #include <gtest/gtest.h>
 
@@ -751,4 +752,42 @@ TEST(ServerSide, AClientThatRejoinsWhileTheMatchStandsAtAUserPauseIsToldOfIt) {
     // The pause is still the user's to answer.
     back.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f, 12));
     ASSERT_TRUE(rig.run([&] { return rig.runner().inputsTaken() == 1; }, 2000));
+}
+
+TEST(ServerSide, AMatchFailedByASubstitutionTheBackendNeverAnsweredReportsTheSubstitutionsMade) {
+    BackendProcess backend;
+    BackendUserCalls users(backend);
+    const auto home = users.signIn(), away = users.signIn();
+    auto config = serverCallsTo(backend);
+    config.timeoutMs = 2000;
+    const ServerBackendCalls calls(config);
+    const auto outboxFile = std::filesystem::temp_directory_path() /
+                            ("server_side_failed_" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(outboxFile);
+    MatchResultOutbox outbox(calls, outboxFile, {1, std::chrono::milliseconds(10)});
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play, std::chrono::milliseconds(45000), &calls, "failed-sub", &outbox);
+    auto [ra, rb] = rig.twoReadyPlayers(home.uid, away.uid);
+    Client& a = ra;
+    Client& b = rb;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }, 2000));
+    b.send(Calls::UserMsgTacticsPause::id, Calls::UserMsgTacticsPause::Encode(away.uid, false));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_TACTICS; }));
+    b.send(Calls::UserMsgTactics::id, Calls::UserMsgTactics::Encode(swapped(5, 11), std::nullopt));
+    ASSERT_TRUE(rig.run([&] { return lastResult(b).first; }, 2000));
+    ASSERT_EQ(rig.runner().subsMade()[1].size(), 1u);
+
+    // The backend goes away: the next substitution gets no answer and fails the match.
+    backend.stop();
+    a.send(Calls::UserMsgTactics::id, Calls::UserMsgTactics::Encode(swapped(4, 12), std::nullopt));
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::MatchErrorReported::id) == 1; }, 4000));
+    // The failure could not be posted either: it is kept, with the substitutions each side made.
+    const json kept = json::parse(FileText(outboxFile), nullptr, false);
+    ASSERT_TRUE(kept.is_object()) << FileText(outboxFile);
+    EXPECT_EQ(kept["failureReason"], "Server error when validating subs.");
+    EXPECT_EQ(kept["body"]["homesubs"], json::array());
+    EXPECT_EQ(kept["body"]["awaysubs"], json(rig.runner().subsMade()[1]));
+    EXPECT_EQ(kept["body"]["isBot"], false);
+    std::filesystem::remove(outboxFile);
 }
