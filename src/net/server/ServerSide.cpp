@@ -417,9 +417,12 @@ void ServerSide::Tick(Clock::time_point now) {
     // The clients play the match back in real time while the runner holds
     // no pause (a stall counts as little).
     const auto sinceLast = lastTick_ ? std::chrono::duration<double>(now - *lastTick_).count() : 0.0;
+    const auto stepped = lastTick_ ? now - *lastTick_ : Clock::duration::zero();
     lastTick_ = now;
     if (matchRunning_ && !matchEnded_ && pauseGame_ == 0 && !(answerWait_ && answerWait_->readyAt))
         playbackSeconds_ += sinceLast > 0.5 ? 0.01 : sinceLast;
+    // A user's time to answer stands still while the runner holds a pause of its own.
+    if (pauseGame_ != 0 && answerWait_ && answerWait_->readyAt) *answerWait_->readyAt += stepped;
     if (waitingForSecondClient_ && now - waitStarted_ > config_.secondClientWait) {
         allClientsReady_ = true;
         waitingForSecondClient_ = false;

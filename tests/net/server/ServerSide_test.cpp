@@ -586,10 +586,20 @@ TEST(ServerSide, AUserPauseWaitsForItsOwnUserAndTakesTheInputOrTimesOut) {
     ASSERT_TRUE(completed && completed->size() == 1);
     EXPECT_EQ((*completed)[0].pauseID, 7);
 
-    // An away pause whose user is at it but sends nothing: timed out after its duration.
+    // An away pause whose user is at it but sends nothing: timed out after
+    // its duration, which stands still while a tactics pause holds the match.
     play.held = ServerMatchPlay::HeldPause{8, 1, 1000.0f, 2.0f};
     rig.run([] { return false; }, 10);
     b.send(Calls::SendMatchPauseReady::id, ready(8));
+    rig.run([] { return false; }, 50);  // half a second of the rig's clock
+    a.send(Calls::UserMsgTacticsPause::id, Calls::UserMsgTacticsPause::Encode("user-a", false));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_TACTICS; }));
+    rig.run([] { return false; }, 300);  // 3 s, past the pause's duration
+    EXPECT_TRUE(play.timedOut.empty());
+    a.send(Calls::UserMsgTacticsCancel::id);
+    b.send(Calls::UserMsgTacticsCancel::id);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == 0; }, 1000));
+    EXPECT_TRUE(play.timedOut.empty());
     held = play.advances;
     ASSERT_TRUE(rig.run([&] { return !play.timedOut.empty(); }, 600));
     EXPECT_EQ(play.timedOut, std::vector<std::int32_t>{8});
