@@ -544,13 +544,29 @@ TEST(ServerSide, ATacticsPauseALostConnectionInterruptsEndsWhenThePlayerIsBack) 
     EXPECT_TRUE(rig.run([&] { return back.count(Calls::OpponentReconnected::id) == 1; }));
 }
 
-TEST(ServerSide, AUserPauseWaitsForItsOwnUserAndTakesTheInputOrTimesOut) {
-    ScriptedPlay play;
-    play.finishes = false;
-    Rig rig(play);
-    auto [ra, rb] = rig.twoReadyPlayers();
-    Client& a = ra;
-    Client& b = rb;
+namespace {
+
+// Two players joined, ready and playing a scripted match that does not end by itself.
+class ServerSideMatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning() && play.frames >= 2; }));
+    }
+
+    ScriptedPlay play = [] {
+        ScriptedPlay script;
+        script.finishes = false;
+        return script;
+    }();
+    Rig rig{play};
+    std::pair<Client&, Client&> players = rig.twoReadyPlayers();
+    Client& a = players.first;
+    Client& b = players.second;
+};
+
+}  // namespace
+
+TEST_F(ServerSideMatch, AUserPauseWaitsForItsOwnUserAndTakesTheInputOrTimesOut) {
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
     // Both sides have a user: neither is the computer's.
     EXPECT_EQ(play.userSides, (std::array<bool, 2>{true, true}));
@@ -618,13 +634,7 @@ TEST(ServerSide, AUserPauseWaitsForItsOwnUserAndTakesTheInputOrTimesOut) {
     EXPECT_EQ(rig.runner().pausesTimedOut(), 2);
 }
 
-TEST(ServerSide, HalfTimeStandsInATacticsPauseOnceAndTheEngineLeavesTheBreakAfterIt) {
-    ScriptedPlay play;
-    play.finishes = false;
-    Rig rig(play);
-    auto [ra, rb] = rig.twoReadyPlayers();
-    Client& a = ra;
-    Client& b = rb;
+TEST_F(ServerSideMatch, HalfTimeStandsInATacticsPauseOnceAndTheEngineLeavesTheBreakAfterIt) {
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning() && play.advances > 2; }));
     play.atBreak = true;
     ASSERT_TRUE(rig.run([&] { return a.count(Calls::TacticsPauseFlag::id) == 1 && b.count(Calls::TacticsPauseFlag::id) == 1; }));
@@ -660,13 +670,7 @@ TEST(ServerSide, HalfTimeStandsInATacticsPauseOnceAndTheEngineLeavesTheBreakAfte
     EXPECT_EQ(rig.runner().pauseGame(), 0);
 }
 
-TEST(ServerSide, AHalfTimePauseALostConnectionInterruptsGoesOnWhenThePlayerIsBack) {
-    ScriptedPlay play;
-    play.finishes = false;
-    Rig rig(play);
-    auto [ra, rb] = rig.twoReadyPlayers();
-    Client& a = ra;
-    Client& b = rb;
+TEST_F(ServerSideMatch, AHalfTimePauseALostConnectionInterruptsGoesOnWhenThePlayerIsBack) {
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning() && play.frames >= 2; }));
     play.atBreak = true;
     ASSERT_TRUE(rig.run([&] { return rig.runner().inHalfTimePause(); }));
@@ -685,13 +689,7 @@ TEST(ServerSide, AHalfTimePauseALostConnectionInterruptsGoesOnWhenThePlayerIsBac
     EXPECT_EQ(rig.runner().pauseGame(), 0);
 }
 
-TEST(ServerSide, ASkipVoteGoesToBothClientsAsTheSendersOwn) {
-    ScriptedPlay play;
-    play.finishes = false;
-    Rig rig(play);
-    auto [ra, rb] = rig.twoReadyPlayers();
-    Client& a = ra;
-    Client& b = rb;
+TEST_F(ServerSideMatch, ASkipVoteGoesToBothClientsAsTheSendersOwn) {
     Client& stranger = rig.connect();
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
     // The home player votes under the away side's key; a stranger and a
@@ -738,13 +736,7 @@ TEST(ServerSide, AgainstTheComputerOneUserPlaysTheAwaySideIsTheComputersAndTheRe
     EXPECT_EQ(b.count(Calls::MatchEnd::id), 0u);
 }
 
-TEST(ServerSide, AClientThatRejoinsWhileTheMatchStandsAtAUserPauseIsToldOfIt) {
-    ScriptedPlay play;
-    play.finishes = false;
-    Rig rig(play);
-    auto [ra, rb] = rig.twoReadyPlayers();
-    Client& a = ra;
-    Client& b = rb;
+TEST_F(ServerSideMatch, AClientThatRejoinsWhileTheMatchStandsAtAUserPauseIsToldOfIt) {
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning() && play.frames >= 2; }));
     play.held = ServerMatchPlay::HeldPause{12, 1, 1000.0f, 5.0f};
     const auto chainCall = static_cast<std::uint16_t>(ServerCall::InteractionChain);
