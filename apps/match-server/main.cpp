@@ -2,10 +2,9 @@
 // fleet (or started by hand with --IS_LOCAL), serving its match connection
 // on the port it holds and stepping the match on a 50 ms tick. Keys and
 // addresses come only from its configuration file.
-#include "EngineMatchPlay.h"
-
 #include "net/hosting/FleetHosting.h"
 #include "net/hosting/HostingConnect.h"
+#include "net/server/EngineMatchPlay.h"
 #include "net/server/MatchResultOutbox.h"
 #include "net/server/ServerConfig.h"
 #include "net/server/ServerSide.h"
@@ -61,7 +60,7 @@ int main(int argc, char** argv) {
                                      [&log](const std::string& line) { log.Info(line); });
     if (withBackend) outbox.PostLeftOver();
 
-    EngineMatchPlay play(MATCHDAY_DATA_FOLDER);
+    server::EngineMatchPlay play(MATCHDAY_DATA_FOLDER);
     std::unique_ptr<QuillonSpace::Transport> transport;
     std::unique_ptr<server::ServerSide> runner;
     auto nextTick = Clock::now();
@@ -80,6 +79,7 @@ int main(int argc, char** argv) {
             const auto session = hosting.session();
             side.matchTime = server::ClampMatchTime(session ? session->matchTime : 0.0, config.matchTime);
             side.matchId = session ? session->gameSessionId : std::string();
+            side.againstComputer = hosting.forceBotMatch();
             side.recordFile = data / "ServerRecords" / (name + ".bin");
             runner = std::make_unique<server::ServerSide>(*transport, side, hosting.sessions(),
                                                           withBackend ? &backend : nullptr,

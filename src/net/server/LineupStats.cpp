@@ -6,7 +6,8 @@
 
 namespace net::server {
 
-nlohmann::json LineupPlayerStats(const GVX::TeamData& team, const std::vector<std::optional<ME::cPlayerStats>>& stats) {
+nlohmann::json LineupPlayerStats(const GVX::TeamData& team, const std::vector<std::optional<ME::cPlayerStats>>& stats,
+                                 std::int32_t playerOfTheMatch) {
     auto players = nlohmann::json::object();
     if (!team.Tactics || !team.Tactics->Lineup) return players;
     const auto& lineup = *team.Tactics->Lineup;
@@ -22,7 +23,7 @@ nlohmann::json LineupPlayerStats(const GVX::TeamData& team, const std::vector<st
                                                    {"YellowCards", figures.yellowCards},
                                                    {"InjuryLength", 0},
                                                    {"SuspensionLength", 0},
-                                                   {"ManOfTheMatch", 0}};
+                                                   {"ManOfTheMatch", card->PlayerID == playerOfTheMatch ? 1 : 0}};
     }
     return players;
 }

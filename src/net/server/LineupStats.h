@@ -15,7 +15,8 @@
 namespace net::server {
 
 // `stats` as the engine keeps them: entry 0 for no player, entry i + 1 for
-// line-up entry i.
-nlohmann::json LineupPlayerStats(const GVX::TeamData& team, const std::vector<std::optional<ME::cPlayerStats>>& stats);
+// line-up entry i. The player with the id `playerOfTheMatch` is marked so.
+nlohmann::json LineupPlayerStats(const GVX::TeamData& team, const std::vector<std::optional<ME::cPlayerStats>>& stats,
+                                 std::int32_t playerOfTheMatch = 0);
 
 }  // namespace net::server

@@ -1,6 +1,7 @@
 #include "net/server/MatchFixture.h"
 
 #include "app/json/JsonFields.h"
+#include "net/runners/RunnerTeams.h"
 
 namespace net::server {
 
@@ -27,6 +28,13 @@ const GVX::PlayerData* findPlayer(const GVX::TeamData& team, std::int32_t id) {
     return nullptr;
 }
 
+bool carriesAttributes(const GVX::PlayerData& data) {
+    bool any = false;
+    auto look = [&](const char*, float value) { any |= value > 0.0f; };
+    GVX::PlayerAttributes::Fields(data.PlayerAttributes, look);
+    return any;
+}
+
 void fillTeam(ME::SeFixtureInfo::SeFixtureInfoTeamData& record, const GVX::TeamData& team, bool computer) {
     record.uid = team.uid;
     if (!team.Name.empty()) {
@@ -38,14 +46,30 @@ void fillTeam(ME::SeFixtureInfo::SeFixtureInfoTeamData& record, const GVX::TeamD
     // The line-up's first entry is the goalkeeper, on either side (the
     // built-in away squad's keeper record is not marked as one).
     const auto keeperSlot = static_cast<std::size_t>(SlotOfLineupEntry(0));
-    if (keeperSlot < record.players.size() && record.players[keeperSlot]) record.players[keeperSlot]->pos = 1;
+    const auto markKeeper = [&] {
+        if (keeperSlot < record.players.size() && record.players[keeperSlot]) record.players[keeperSlot]->pos = 1;
+    };
+    markKeeper();
     if (!team.Tactics || !team.Tactics->Lineup) return;
+    // The engine's players of the team's records (slot 0 empty), in record order.
+    const auto made = ME::RunnerTeams::PlayerInfos(team);
+    const auto madeOf = [&](std::int32_t id) -> ME::Ref<ME::SeFixtureInfo::SePlayerInfo> {
+        const auto records = ME::RunnerTeams::PlayerRecords(team);
+        for (std::size_t i = 0; i < records.size() && i + 1 < made.size(); ++i)
+            if (records[i]->PlayerID == id && carriesAttributes(*records[i])) return made[i + 1];
+        return nullptr;
+    };
     const auto& lineup = *team.Tactics->Lineup;
     for (int entry = 0; entry < LINEUP_COUNT && entry < static_cast<int>(lineup.size()); ++entry) {
         const auto& card = lineup[static_cast<std::size_t>(entry)];
         if (!card || card->PlayerID < 0) continue;  // an empty slot keeps the squad member
         const auto slot = static_cast<std::size_t>(SlotOfLineupEntry(entry));
         if (slot >= record.players.size() || !record.players[slot]) continue;
+        if (auto player = madeOf(card->PlayerID)) {
+            player->number = static_cast<std::int32_t>(slot);
+            record.players[slot] = player;
+            continue;
+        }
         auto& player = *record.players[slot];
         player.id = card->PlayerID;
         if (const auto* data = findPlayer(team, card->PlayerID)) {
@@ -55,6 +79,7 @@ void fillTeam(ME::SeFixtureInfo::SeFixtureInfoTeamData& record, const GVX::TeamD
             if (data->Rating > 0) player.rating = data->Rating;
         }
     }
+    markKeeper();  // whatever the keeper's own record says
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 //
 // The record starts from the engine's built-in fixture, so a side whose
 // team brings no line-up (a new account) still fields a full squad; each
-// line-up entry that names a player replaces the squad member in its slot
-// with that player's identity. An empty entry (absent, or the id -1 of an
-// empty card slot) keeps the built-in member and is never used as an index.
+// line-up entry that names a player takes its slot: the player as the
+// team's player record makes them (attributes, position, foot) when the
+// record carries attributes, else the squad member in that slot with the
+// player's identity. An empty entry (absent, or the id -1 of an empty card
+// slot) keeps the built-in member and is never used as an index.
 #include "match/record/EngineMatchRecord.h"
 #include "net/wire/TeamData.h"
 

@@ -1,10 +1,16 @@
 #pragma once
 // The engine as the match runner drives it, one frame per match tick: the
 // runner starts it once both clients are ready, advances it while no pause
-// holds it, and sends every state message a frame produced. The dedicated
-// server installs the engine in its server role behind this seam.
+// holds it, and sends every state message a frame produced. A side whose
+// user plays the match is user-managed: its interaction pauses wait for the
+// runner, which hands the engine the user's input or times the pause out;
+// a side without a user is computer-managed and answers its own pauses.
+// Generation also waits at the half-time break until the runner releases
+// it. The dedicated server installs the engine in its server role behind
+// this seam.
 #include "me/setup/SeFixtureInfo.h"
 #include "me/interaction/MatchInput.h"
+#include "me/interaction/eInteractionType.h"
 #include "me/setup/cMatchStats.h"
 #include "me/setup/cTactics.h"
 
@@ -23,7 +29,9 @@ public:
     // `lengthMinutes` is the match length the server decided (clamped);
     // `fixture` the match built from the pre-match reply, which the clients
     // received too.
-    virtual void Start(int seed, double lengthMinutes, std::shared_ptr<const ME::SeFixtureInfo> fixture) = 0;
+    // `userSides` says which sides (home, away) a user plays.
+    virtual void Start(int seed, double lengthMinutes, std::shared_ptr<const ME::SeFixtureInfo> fixture,
+                       std::array<bool, 2> userSides) = 0;
     // One frame: the state messages it produced, in order (uncompressed).
     virtual std::vector<std::vector<std::uint8_t>> Advance() = 0;
     virtual bool Finished() const = 0;
@@ -46,8 +54,39 @@ public:
     // The side's per-player figures as the match left them (entry 0 for no
     // player, entry i + 1 for line-up entry i); empty before the match.
     virtual std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int side) const = 0;
+    // The player id of the player of the match once the match is over; 0
+    // before, or when nobody qualified.
+    virtual std::int32_t PlayerOfTheMatchId() const = 0;
     // The side's client has reached its pause, at that network time.
     virtual void RegisterPauseReady(int side, std::int32_t pauseId, float networkTime) = 0;
+
+    // The interaction pause of a user-managed side that holds generation,
+    // if one does: generation goes no further until the pause has the
+    // user's input or is timed out.
+    struct HeldPause {
+        std::int32_t pauseId = 0;
+        int side = 0;           // 0 home, 1 away
+        float pauseTime = 0.0f; // match time at which play stops for it
+        float duration = 0.0f;  // seconds the user has to act once at the pause
+    };
+    virtual std::optional<HeldPause> HeldUserPause() = 0;
+    // What the clients are told of a pause so that they can stop at it: the
+    // side blocks of its chain (when the chain is new to them; it carries
+    // the chain's first pause) and of the pause itself (when it is not its
+    // chain's first), each ready for the byte-array calls; empty for none.
+    // Each part is given once; none when there is no such pause.
+    struct PauseNotice {
+        std::vector<std::uint8_t> chains;
+        std::vector<std::uint8_t> pauses;
+    };
+    virtual std::optional<PauseNotice> NoticeOfPause(std::int32_t pauseId) = 0;
+    // The user did not answer: the pause is resolved as a time-out (the
+    // engine makes the kick itself). Nothing happens to another pause.
+    virtual void TimeOutPause(std::int32_t pauseId) = 0;
+    // Generation waits at a break (half time, before or in extra time)
+    // until it is released.
+    virtual bool HeldAtBreak() = 0;
+    virtual void ReleaseBreak() = 0;
 };
 
 }  // namespace net::server

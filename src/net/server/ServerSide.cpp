@@ -50,12 +50,14 @@ void ServerSide::reportError(const std::string& basic, const std::string& detail
     sendToPlayers(Calls::MatchErrorReported::id, Calls::MatchErrorReported::Encode(basic, details));
     if (failing && outbox_ && !matchEnded_) {
         matchEnded_ = true;
-        outbox_->Post({users_, json{{"isBot", false}, {"homesubs", json::array()}, {"awaysubs", json::array()}},
+        outbox_->Post({users_,
+                       json{{"isBot", config_.againstComputer}, {"homesubs", subsMade_[0]}, {"awaysubs", subsMade_[1]}},
                        basic});
     }
 }
 
 void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
+    lastNow_ = now;
     if (event.kind == TransportEvent::Kind::Disconnected) {
         onLost(event.connection, now);
         return;
@@ -81,12 +83,14 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
         switch (id) {
         case ClientCommand::FixtureAccepted:
             fixtureAccepted_.insert(player->uid);
-            if (fixtureAccepted_.size() == 2) sendToPlayers(Calls::StartMatch::id, Calls::StartMatch::Encode());
+            // Against the computer every acceptance starts the match.
+            if (fixtureAccepted_.size() == 2 || config_.againstComputer)
+                sendToPlayers(Calls::StartMatch::id, Calls::StartMatch::Encode());
             break;
         case ClientCommand::UserMsgSetupComplete:
             if (!fixtureReady_) break;
             setupComplete_.insert(player->uid);
-            if (setupComplete_.size() == 2) {
+            if (setupComplete_.size() == 2 || config_.againstComputer) {
                 allClientsReady_ = true;
                 waitingForSecondClient_ = false;
             } else if (setupComplete_.size() == 1 && !allClientsReady_) {
@@ -141,11 +145,23 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
                 !withinRate(*player, now))
                 break;
             play_.RegisterPauseReady(player->homeAway, ready->pauseID, ready->networkTime);
+            noteReady(*player, ready->pauseID, now);
             break;
         }
         case ClientCommand::UserMsgCancel:
             if (transport_.ConnectionCount() <= 1) send(player->conn, Calls::CancelAccepted::id, {});
             break;
+        case ClientCommand::SendSkippableReplayInput: {
+            // The vote is the sender's own, under the key its side's clients
+            // vote with ("True" home, "False" away), whatever key it names.
+            const auto [skipID, key] = Calls::SendSkippableReplayInput::Decode(event.payload);
+            (void)key;
+            if (skipID < 0 || !matchRunning_ || matchEnded_ || !withinRate(*player, now)) break;
+            const std::string own = player->homeAway == 0 ? "True" : "False";
+            sendToPlayers(Calls::OnOtherPlayerWantsToSkip::id,
+                          Calls::OnOtherPlayerWantsToSkip::Encode(TZLSkipUpdateEvent(skipID, own)));
+            break;
+        }
         case ClientCommand::SendEmote: {
             const auto [emote] = Calls::SendEmote::Decode(event.payload);
             if (emote < 0 || emote > 255) break;
@@ -224,8 +240,8 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
         if (wasLost) onRejoin(player, now);
         return;
     }
-    if (players_.size() >= 2) {
-        log_.Info("ServerSide.InitialPlayerData(): the match has its two players");
+    if (players_.size() >= (config_.againstComputer ? 1u : 2u)) {
+        log_.Info("ServerSide.InitialPlayerData(): the match has its players");
         send(conn, Calls::SpectatorLimit::id, {});
         return;
     }
@@ -248,6 +264,11 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
     if (player.homeAway == 0) {
         users_.home = uid;
         log_.Info("ServerSide.InitialPlayerData(): Home user joined! " + club);
+        if (config_.againstComputer) {
+            log_.Info("ServerSide.CreateGame() - GameType.Exhibition, isBotMatch=True");
+            opponentFound_ = true;
+            initializeMatch();
+        }
     } else {
         users_.away = uid;
         log_.Info("ServerSide.InitialPlayerData(): Away user joined! " + club);
@@ -262,7 +283,7 @@ void ServerSide::initializeMatch() {
     teams_.home.uid = users_.home;
     teams_.away.uid = users_.away;
     if (backend_) {
-        const auto reply = backend_->PreMatch(users_, false);
+        const auto reply = backend_->PreMatch(users_, config_.againstComputer);
         if (!reply.ok) {
             // The record never becomes ready, so the match never starts.
             reportError("Server error setting up match", reply.error, false);
@@ -279,7 +300,7 @@ void ServerSide::initializeMatch() {
             return;
         }
     }
-    fixture_ = BuildMatchFixture(teams_, config_.seed, false);
+    fixture_ = BuildMatchFixture(teams_, config_.seed, config_.againstComputer);
     fixture_->Pack();
     fixtureMessage_ = WriteFixtureMessage(fixture_.get());
     fixtureReady_ = true;
@@ -312,7 +333,11 @@ void ServerSide::onLost(ConnectionId conn, Clock::time_point now) {
     sendToPlayers(Calls::OpponentLeft::id, {});
     resumeAt_.reset();  // whoever came back waits for this player too
     if (!matchRunning_) return;
-    if (pauseGame_ == PAUSE_TACTICS) tacticsInterrupted_ = true;
+    if (pauseGame_ == PAUSE_TACTICS) {
+        // The tactics pause's countdown stands still while the player is away.
+        tacticsInterrupted_ = true;
+        tacticsFrozenAt_ = now;
+    }
     pauseGame_ = PAUSE_DISCONNECT;
 }
 
@@ -333,10 +358,14 @@ void ServerSide::resume() {
     // The last state again, to every client under the next number: the
     // returned client continues the stream from it.
     if (!lastSent_.empty()) sendState(std::vector<std::uint8_t>(lastSent_));
-    if (score_[0] > 0 || score_[1] > 0)
-        for (const auto& uid : returned_)
-            if (const auto found = players_.find(uid); found != players_.end() && found->second.connected)
+    for (const auto& uid : returned_)
+        if (const auto found = players_.find(uid); found != players_.end() && found->second.connected) {
+            if (score_[0] > 0 || score_[1] > 0)
                 send(found->second.conn, Calls::ScoreSync::id, Calls::ScoreSync::Encode(score_[0], score_[1]));
+            // The pause the match stands at, which the returned client has
+            // to stop at too.
+            if (answerWait_) sendPauseNotice(heldNotice_, found->second.conn);
+        }
     returned_.clear();
     if (matchRunning_)
         for (auto& [uid, p] : players_)
@@ -345,8 +374,16 @@ void ServerSide::resume() {
                 send(p.conn, Calls::MatchResumePostDisconnect::id, {});
             }
     pauseGame_ = 0;
-    // A tactics pause a lost connection interrupted ends with the rejoin.
-    if (tacticsInterrupted_) unpauseTactics();
+    // A tactics pause a lost connection interrupted ends with the rejoin;
+    // the half-time pause instead goes on where its countdown stood.
+    if (tacticsInterrupted_ && halfTimePause_) {
+        pauseGame_ = PAUSE_TACTICS;
+        pauseStarted_ += lastNow_ - tacticsFrozenAt_;
+        tacticsInterrupted_ = false;
+        sendToPlayers(Calls::TacticsPauseFlag::id, {});
+    } else if (tacticsInterrupted_) {
+        unpauseTactics();
+    }
     log_.Info("match resumed after a lost connection");
 }
 
@@ -370,13 +407,26 @@ void ServerSide::Frame() {
 
 void ServerSide::Tick(Clock::time_point now) {
     ++ticks_;
+    lastNow_ = now;
+    // The clients play the match back in real time while the runner holds
+    // no pause (a stall counts as little).
+    const auto sinceLast = lastTick_ ? std::chrono::duration<double>(now - *lastTick_).count() : 0.0;
+    const auto stepped = lastTick_ ? now - *lastTick_ : Clock::duration::zero();
+    lastTick_ = now;
+    if (matchRunning_ && !matchEnded_ && pauseGame_ == 0 && !(answerWait_ && answerWait_->readyAt))
+        playbackSeconds_ += sinceLast > 0.5 ? 0.01 : sinceLast;
+    // A user's time to answer stands still while the runner holds a pause of its own.
+    if (pauseGame_ != 0 && answerWait_ && answerWait_->readyAt) *answerWait_->readyAt += stepped;
     if (waitingForSecondClient_ && now - waitStarted_ > config_.secondClientWait) {
         allClientsReady_ = true;
         waitingForSecondClient_ = false;
     }
     if (!matchRunning_ && !matchEnded_ && fixtureReady_ && allClientsReady_) {
         matchRunning_ = true;
-        play_.Start(config_.seed, config_.matchTime, fixture_ ? fixture_->record : nullptr);
+        playbackSeconds_ = 0.0;
+        // A side a user plays waits for that user at its pauses.
+        play_.Start(config_.seed, config_.matchTime, fixture_ ? fixture_->record : nullptr,
+                    {bySide(0) != nullptr, bySide(1) != nullptr});
         for (auto& [uid, player] : players_)
             if (player.connected)
                 send(player.conn, Calls::TacticsChangeCount::id, Calls::TacticsChangeCount::Encode(player.numChanges));
@@ -405,9 +455,23 @@ void ServerSide::Tick(Clock::time_point now) {
         return;
     }
     if (pauseGame_ == PAUSE_TACTICS) {
+        const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(now - pauseStarted_);
+        const auto length = halfTimePause_ ? PAUSE_TIME_HALF_TIME : PAUSE_TIME_TACTICS;
+        sendToPlayers(Calls::PauseTimerUpdated::id, Calls::PauseTimerUpdated::Encode(
+                                                        shown.count(), static_cast<std::int32_t>(length.count())));
         tickTacticsPause(now);
         if (pauseGame_ == PAUSE_TACTICS) return;
     }
+    // Half time: the match stands in a tactics pause (once a match); a later
+    // break (extra time) is left at once.
+    if (play_.HeldAtBreak()) {
+        if (!halfTimePaused_) {
+            startHalfTimePause(now);
+            return;
+        }
+        play_.ReleaseBreak();
+    }
+    if (!settleUserPause(now)) return;
     for (const auto& state : play_.Advance()) sendState(state);
     const auto score = play_.Score();
     if (score[0] > score_[0] || score[1] > score_[1]) score_ = score;
@@ -426,12 +490,18 @@ void ServerSide::endMatch(bool dueToDisconnect) {
         return json{{"uid", player ? player->uid : std::string()},
                     {"name", player ? player->clubID : std::string()},
                     {"goals", score_[static_cast<std::size_t>(s)]},
-                    {"players", LineupPlayerStats(s == 0 ? teams_.home : teams_.away, play_.PlayerStats(s))},
+                    {"players", LineupPlayerStats(s == 0 ? teams_.home : teams_.away, play_.PlayerStats(s),
+                                                  play_.PlayerOfTheMatchId())},
                     {"disconnected", player && player->disconnected}};
     };
-    const json body = {{"homeData", side(0)},     {"awayData", side(1)},       {"isBot", false},
-                       {"seed", config_.seed},    {"matchType", 0},            {"homeGoals", score_[0]},
+    // Against the computer the away side is only its score and its name.
+    const json away = config_.againstComputer
+                          ? json{{"goals", score_[1]}, {"name", teams_.away.Name}, {"disconnected", false}}
+                          : side(1);
+    const json body = {{"homeData", side(0)},  {"awayData", away},  {"isBot", config_.againstComputer},
+                       {"seed", config_.seed}, {"matchType", 0},    {"homeGoals", score_[0]},
                        {"awayGoals", score_[1]}};
+    resultBody_ = body;
     // The result is kept and posted before anyone is let go; one the backend
     // would not take stays kept for a later run, and the clients are told.
     if (outbox_ && !outbox_->Post({users_, body, ""}))
@@ -461,6 +531,63 @@ bool ServerSide::withinRate(Player& player, Clock::time_point now) {
     return ++player.inWindow <= INPUTS_PER_SECOND;
 }
 
+// ---- user pauses -----------------------------------------------------------------------------
+
+void ServerSide::noteReady(const Player& player, std::int32_t pauseId, Clock::time_point now) {
+    // Only the pausing side's own client reaching the pause counts.
+    const auto held = play_.HeldUserPause();
+    if (!held || held->pauseId != pauseId || held->side != player.homeAway) return;
+    if (!answerWait_ || answerWait_->pauseId != pauseId) beginAnswerWait(*held, now);
+    if (!answerWait_->readyAt) answerWait_->readyAt = now;
+}
+
+void ServerSide::beginAnswerWait(const ServerMatchPlay::HeldPause& held, Clock::time_point now) {
+    answerWait_ = AnswerWait{held.pauseId, held.side, now, {}};
+    heldNotice_ = play_.NoticeOfPause(held.pauseId).value_or(ServerMatchPlay::PauseNotice{});
+    sendPauseNotice(heldNotice_, std::nullopt);
+}
+
+void ServerSide::sendPauseNotice(const ServerMatchPlay::PauseNotice& notice, std::optional<ConnectionId> to) {
+    using S = ServerCall;
+    auto call = [&](S all, S one, const std::vector<std::uint8_t>& block) {
+        if (block.empty()) return;
+        const auto payload = Calls::ByteArrayCall<S::InteractionChain>::Encode(std::optional<Bytes>(block));
+        if (to) send(*to, static_cast<std::uint16_t>(one), payload);
+        else sendToPlayers(static_cast<std::uint16_t>(all), payload);
+    };
+    // The chain first: a pause of a chain the client does not know waits.
+    call(S::InteractionChain, S::InteractionChain_Target, notice.chains);
+    call(S::InteractionPause, S::InteractionPause_Target, notice.pauses);
+}
+
+void ServerSide::sendPauseCompleted(std::int32_t pauseId, ME::eInteractionType type) {
+    sendToPlayers(Calls::SetPausesCompleted::id,
+                  Calls::SetPausesCompleted::Encode(std::vector<ME::MatchInteractions::InteractionUnpause>{{pauseId, type}}));
+}
+
+bool ServerSide::settleUserPause(Clock::time_point now) {
+    const auto held = play_.HeldUserPause();
+    if (!held) {
+        answerWait_.reset();
+        return true;
+    }
+    if (!answerWait_ || answerWait_->pauseId != held->pauseId) beginAnswerWait(*held, now);
+    const bool answerTimeUp =
+        answerWait_->readyAt &&
+        now - *answerWait_->readyAt >= std::chrono::duration<double>(std::max(0.0f, held->duration));
+    const bool neverReached =
+        !answerWait_->readyAt &&
+        playbackSeconds_ > held->pauseTime + std::chrono::duration<double>(PAUSE_REACH_GRACE).count();
+    if (!answerTimeUp && !neverReached) return false;
+    log_.Info("interaction pause " + std::to_string(held->pauseId) + " of side " + std::to_string(held->side) +
+              (answerTimeUp ? " timed out without an input" : " timed out: the client never reached it"));
+    play_.TimeOutPause(held->pauseId);
+    sendPauseCompleted(held->pauseId, ME::MatchInteractions::eType::Unknown);
+    ++pausesTimedOut_;
+    answerWait_.reset();
+    return true;
+}
+
 void ServerSide::recordMatchInput(Player& player, const ME::Ref<ME::MatchInput>& input, Clock::time_point now) {
     if (!input || !matchRunning_ || matchEnded_ || player.homeAway < 0) return;
     if (!withinRate(player, now)) {
@@ -483,6 +610,9 @@ void ServerSide::recordMatchInput(Player& player, const ME::Ref<ME::MatchInput>&
         return;
     }
     player.matchInputs.push_back(input);
+    ++inputsTaken_;
+    sendPauseCompleted(input->pauseID, input->type == ME::MatchInput::Type::Shoot ? ME::MatchInteractions::eType::Shot
+                                                                                : ME::MatchInteractions::eType::Pass);
     log_.Info("ServerSide.RecordMatchInput() - Added to inputs.");
 }
 
@@ -495,14 +625,7 @@ void ServerSide::requestTacticsPause(Player& player, Clock::time_point now) {
         return;
     }
     if (pauseGame_ != 0 && pauseGame_ != PAUSE_TACTICS) return;  // another pause runs: the request is dropped
-    if (pauseGame_ == 0) {
-        pauseGame_ = PAUSE_TACTICS;
-        pauseStarted_ = now;
-        unpauseAt_.reset();
-        confirmed_ = {};
-        editing_ = {false, false};
-        sendToPlayers(Calls::TacticsPauseFlag::id, {});
-    }
+    if (pauseGame_ == 0) beginTacticsPause(now);
     // The request is booked: both sides may edit, and it costs the sender a pause.
     editing_ = {true, true};
     unpauseAt_.reset();
@@ -529,7 +652,8 @@ std::vector<std::int32_t> ServerSide::substitutions(int side, const ME::cTactics
 
 void ServerSide::confirmTactics(Player& player, const ME::Ref<ME::cTactics>& tactics, Clock::time_point now) {
     const auto side = static_cast<std::size_t>(player.homeAway);
-    if ((pauseGame_ != PAUSE_TACTICS && !tacticsInterrupted_) || player.homeAway < 0 || !editing_[side]) {
+    if ((pauseGame_ != PAUSE_TACTICS && !tacticsInterrupted_) || player.homeAway < 0 ||
+        (!editing_[side] && !halfTimePause_)) {
         log_.Info("UserMsgTactics(): No tactics pause is running for this player; refused.");
         send(player.conn, Calls::TacticsResult::id, Calls::TacticsResult::Encode(false, "No tactics pause is running."));
         return;
@@ -568,6 +692,25 @@ void ServerSide::confirmTactics(Player& player, const ME::Ref<ME::cTactics>& tac
     checkTeamsFinishedTactics(now);
 }
 
+void ServerSide::startHalfTimePause(Clock::time_point now) {
+    // Nobody is marked as editing and no pause is used up: the first user
+    // who confirms or cancels ends it three seconds later.
+    halfTimePaused_ = true;
+    halfTimePause_ = true;
+    beginTacticsPause(now);
+    log_.Info("half-time tactics pause");
+}
+
+void ServerSide::beginTacticsPause(Clock::time_point now) {
+    // Fresh slots: nobody editing, nothing confirmed yet.
+    pauseGame_ = PAUSE_TACTICS;
+    pauseStarted_ = now;
+    unpauseAt_.reset();
+    confirmed_ = {};
+    editing_ = {false, false};
+    sendToPlayers(Calls::TacticsPauseFlag::id, {});
+}
+
 void ServerSide::checkTeamsFinishedTactics(Clock::time_point now) {
     if (editing_[0] || editing_[1] || unpauseAt_) return;
     sendToPlayers(Calls::UserMsgTacticsUnpause::id, Calls::UserMsgTacticsUnpause::Encode(play_.Time()));
@@ -582,8 +725,9 @@ void ServerSide::tickTacticsPause(Clock::time_point now) {
         return;
     }
     const auto shown = now - pauseStarted_;
-    if (shown > PAUSE_TIME_TACTICS - TACTICS_CLOSE_OFFSET) sendToPlayers(Calls::UserMsgTacticsUnpause::id, unpause);
-    if (shown > PAUSE_TIME_TACTICS) {
+    const auto length = halfTimePause_ ? PAUSE_TIME_HALF_TIME : PAUSE_TIME_TACTICS;
+    if (shown > length - TACTICS_CLOSE_OFFSET) sendToPlayers(Calls::UserMsgTacticsUnpause::id, unpause);
+    if (shown > length) {
         sendToPlayers(Calls::UserMsgTacticsUnpause::id, unpause);
         unpauseTactics();
     }
@@ -598,6 +742,9 @@ void ServerSide::unpauseTactics() {
     unpauseAt_.reset();
     tacticsInterrupted_ = false;
     if (pauseGame_ == PAUSE_TACTICS) pauseGame_ = 0;
+    // The engine leaves the half-time break once its pause is over.
+    if (halfTimePause_) play_.ReleaseBreak();
+    halfTimePause_ = false;
     log_.Info("tactics pause over");
 }
 

@@ -16,6 +16,14 @@
 // nothing. Readiness counts distinct players, not messages. The match
 // length, the game type and the computer opponent are the server's to
 // decide.
+//
+// A side a user plays waits at its interaction pauses for that user: the
+// engine holds generation at the pause until the user's client has reached
+// it (told by its pause readiness) and then for the pause's duration, and
+// takes the user's input when it comes in that time. A pause whose user
+// does not answer is timed out, as is one whose client never says it has
+// reached it once the client's playback must be past it. At half time the
+// match stands in a tactics pause before the engine leaves the break.
 #include "net/client/LargeNetworkTransmitter.h"
 #include "net/hosting/PlayerSessionBook.h"
 #include "net/hosting/ServerLog.h"
@@ -47,6 +55,9 @@ struct ServerSideConfig {
     std::chrono::milliseconds resumeDelay{10000};
     std::string matchId;
     std::filesystem::path recordFile;  // every state message sent, length-prefixed; empty: none
+    // The matchmaker found no opponent: the one user plays the computer,
+    // which manages the away side.
+    bool againstComputer = false;
 };
 
 class ServerSide {
@@ -59,6 +70,10 @@ public:
     static constexpr std::chrono::milliseconds UNPAUSE_WAIT{3000};
     static constexpr int PLAYER_NUM_CHANGES = 2;
     static constexpr int RECONNECT_SECONDS = 45;
+    static constexpr std::chrono::milliseconds PAUSE_TIME_HALF_TIME{15300};
+    // How far past a pause's time the playback of a client that has not
+    // said it reached the pause may be before the pause is timed out.
+    static constexpr std::chrono::seconds PAUSE_REACH_GRACE{6};
 
     struct Player {
         std::string uid;        // the verified user; the table's key
@@ -100,8 +115,16 @@ public:
     // The match built from the pre-match reply; none until then.
     const ME::EngineMatchRecord* fixture() const { return fixture_.get(); }
     int pauseGame() const { return pauseGame_; }
+    bool inHalfTimePause() const { return halfTimePause_; }
+    // User inputs the engine took, and user pauses timed out, this match.
+    int inputsTaken() const { return inputsTaken_; }
+    int pausesTimedOut() const { return pausesTimedOut_; }
+    double playbackSeconds() const { return playbackSeconds_; }
     // The players each side brought on, as the backend confirmed them.
     const std::array<std::vector<std::int32_t>, 2>& subsMade() const { return subsMade_; }
+    bool againstComputer() const { return config_.againstComputer; }
+    // The end-of-match body, once the match has ended.
+    const nlohmann::json& resultBody() const { return resultBody_; }
 
 private:
     Player* byConnection(QuillonSpace::ConnectionId conn);
@@ -152,6 +175,39 @@ private:
     std::array<std::vector<std::int32_t>, 2> subsMade_;
     void answerFixtureRequests();
     std::ofstream record_;
+    // Half time.
+    void startHalfTimePause(Clock::time_point now);
+    void beginTacticsPause(Clock::time_point now);
+    bool halfTimePause_ = false;   // the tactics pause running is the half-time one
+    bool halfTimePaused_ = false;  // once a match
+    Clock::time_point tacticsFrozenAt_;
+    // The user pause holding generation: since when, and since when its
+    // user's client stands at it.
+    struct AnswerWait {
+        std::int32_t pauseId = 0;
+        int side = 0;
+        Clock::time_point since;
+        std::optional<Clock::time_point> readyAt;
+    };
+    std::optional<AnswerWait> answerWait_;
+    // Starts the wait for a newly held pause: both clients are told of it.
+    void beginAnswerWait(const ServerMatchPlay::HeldPause& held, Clock::time_point now);
+    void sendPauseNotice(const ServerMatchPlay::PauseNotice& notice, std::optional<QuillonSpace::ConnectionId> to);
+    void sendPauseCompleted(std::int32_t pauseId, ME::eInteractionType type);
+    ServerMatchPlay::PauseNotice heldNotice_;  // what told the clients of the held pause
+    // Whether generation may go on this tick (the held user pause, if any,
+    // answered or timed out).
+    bool settleUserPause(Clock::time_point now);
+    void noteReady(const Player& player, std::int32_t pauseId, Clock::time_point now);
+    // Seconds of the match a client has had time to play back: real time
+    // of the running match outside the runner's pauses and user pauses
+    // already reached.
+    double playbackSeconds_ = 0.0;
+    std::optional<Clock::time_point> lastTick_;
+    Clock::time_point lastNow_;
+    nlohmann::json resultBody_;
+    int inputsTaken_ = 0;
+    int pausesTimedOut_ = 0;
 
     std::map<std::string, Player> players_;
     int actorNrCount_ = 0;

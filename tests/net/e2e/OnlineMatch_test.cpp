@@ -3,6 +3,13 @@
 // server for them, both join and the match plays to its end; each client
 // received exactly the state messages the server sent, and the result
 // reached the backend.
+#include "match/day/MatchdayContext.h"
+#include "me/flow/cMatch.h"
+#include "me/interaction/InteractionChain.h"
+#include "me/interaction/InteractionPause.h"
+#include "me/interaction/MatchInputPass.h"
+#include "me/interaction/MatchInteractions.h"
+#include "net/client/MatchClient.h"
 #include "net/server/ServerToken.h"
 #include "net/transport/Transport.h"
 #include "net/wire/MatchCalls.h"
@@ -57,7 +64,7 @@ TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
     // Client a also takes a tactics pause and brings a substitute on.
     auto home = rig.client("a", {"--tactics-pause"});
     auto away = rig.client("b");
-    ASSERT_EQ(home->waitForExit(std::chrono::seconds(240)), 0) << home->output();
+    ASSERT_EQ(home->waitForExit(std::chrono::seconds(480)), 0) << home->output();
     ASSERT_EQ(away->waitForExit(std::chrono::seconds(30)), 0) << away->output();
     EXPECT_EQ(rig.result("a")["end"], "MatchEnd");
     EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
@@ -82,6 +89,12 @@ TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
     EXPECT_EQ(json::parse(sub["body"].get<std::string>())["playerIDs"].size(), 1u);
     EXPECT_EQ(result["homeData"]["disconnected"], false);
     EXPECT_EQ(result["homeGoals"], result["homeData"]["goals"]);
+    // At most one player of the match (none when the backend's new accounts
+    // bring no line-up, so that no player of the match has an id).
+    int best = 0;
+    for (const char* side : {"homeData", "awayData"})
+        for (const auto& [id, figures] : result[side]["players"].items()) best += figures["ManOfTheMatch"].get<int>();
+    EXPECT_LE(best, 1);
     // The server ended with its match, once the result was posted.
     EXPECT_NO_THROW(rig.fleet().process().waitFor(std::regex("gs-1 ended with status 0")))
         << rig.fleet().process().output();
@@ -123,7 +136,7 @@ TEST(OnlineMatch, AClientKilledMidMatchAndStartedAgainRejoinsAndCatchesUp) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_EQ(rig.serverSent().size(), heldAt);  // nothing new is played while a player is missing
     away = rig.client("b");                       // the same identity and match: a rejoin
-    ASSERT_EQ(away->waitForExit(std::chrono::seconds(240)), 0) << away->output();
+    ASSERT_EQ(away->waitForExit(std::chrono::seconds(480)), 0) << away->output();
     ASSERT_EQ(home->waitForExit(std::chrono::seconds(30)), 0) << home->output();
 
     const auto sent = rig.serverSent();
@@ -229,7 +242,7 @@ TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
     // No token at all.
     EXPECT_EQ(hostileJoin(port, uid, "", playerSession), QuillonSpace::Calls::DisallowJoin::id);
 
-    ASSERT_EQ(home->waitForExit(std::chrono::seconds(240)), 0) << home->output();
+    ASSERT_EQ(home->waitForExit(std::chrono::seconds(480)), 0) << home->output();
     ASSERT_EQ(away->waitForExit(std::chrono::seconds(30)), 0) << away->output();
     expectBothReceivedWhatWasSent(rig);
     const json result = lastMatchEnd(rig.backend());
@@ -241,4 +254,68 @@ TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
     EXPECT_NE(log.find("RecordMatchInput() - refused"), std::string::npos);
     EXPECT_EQ(log.find("Added to inputs."), std::string::npos);
     EXPECT_NE(log.find("No tactics pause"), std::string::npos) << "tactics outside a pause were not answered";
+}
+
+namespace {
+
+// A pass into the space where the kick of the pause was going.
+ME::Ref<ME::MatchInput> passFor(const ME::InteractionPause& pause) {
+    auto pass = ME::makeRef<ME::MatchInputPass>();
+    const ME::v3d* to = pause.endPosition ? pause.endPosition.get() : pause.position.get();
+    if (to) {
+        pass->target.vx = to->vx;
+        pass->target.vy = to->vy;
+        pass->target.vz = 0.0f;
+    }
+    pass->time = pause.stateTime;
+    pass->SetPauseID(pause.pauseID);
+    return pass;
+}
+
+}  // namespace
+
+TEST(OnlineMatch, AUsersAnswersAtItsOwnSidesPausesLandInTheMatchAndEveryoneReceivesTheSameStream) {
+    OnlineMatchRig rig;
+    auto other = rig.client("b");
+    // The user of this test: a real client on the match connection that
+    // reaches each pause of the match as it arrives and answers every one
+    // with a pass, its own side's and (refused) the other side's.
+    ME::MatchdayContext::instance().Reset();
+    QuillonSpace::MatchClient::Options options;
+    options.recordPath = (rig.folder() / "me.states").string();
+    options.matchTime = "1.0";
+    options.clubName = "FC me";
+    auto client = std::make_unique<QuillonSpace::MatchClient>(options);
+    QuillonSpace::MatchClient& me = *client;
+    ASSERT_TRUE(me.SignIn(rig.backend().baseAddress(), rig.backend().caFile().string(), "device-me", true));
+    me.Matchmake();
+    std::set<std::int32_t> answered;
+    const auto start = std::chrono::steady_clock::now();
+    while (!me.ended() && std::chrono::steady_clock::now() - start < std::chrono::seconds(480)) {
+        me.Step(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (ME::cMatch* match = me.match(); match && match->interactions) {
+            for (const auto& pause : match->interactions->pendingPauses) {
+                if (!pause || pause->interacted || !pause->chain) continue;
+                if (answered.insert(pause->pauseID).second) me.SendInput(passFor(*pause));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(me.ended()) << "the match did not end";
+    ASSERT_EQ(other->waitForExit(std::chrono::seconds(30)), 0) << other->output();
+    ASSERT_FALSE(answered.empty()) << "no pause came";
+    client.reset();  // its recording complete
+
+    const json session = json::parse(FileText(rig.folder() / "b.session.json"));
+    const std::string log = rig.serverLog(session["port"].get<int>());
+    EXPECT_NE(log.find("ServerSide.RecordMatchInput() - Added to inputs."), std::string::npos) << log;
+    EXPECT_NE(log.find("no pending pause of the player's side takes it"), std::string::npos) << log;
+    // The stream this client applied is the server's, inflated; the other
+    // client's is the server's as sent.
+    const auto sent = rig.serverSent();
+    std::vector<std::vector<std::uint8_t>> inflated;
+    for (const auto& message : sent) inflated.push_back(QuillonSpace::ClientPlug::Inflate(message, 1u << 22));
+    EXPECT_TRUE(OnlineMatchRig::readRecord(rig.folder() / "me.states") == inflated);
+    EXPECT_TRUE(rig.received("b") == sent);
+    EXPECT_TRUE(lastMatchEnd(rig.backend()).is_object());
 }

@@ -68,6 +68,33 @@ TEST(MatchFixture, LineupEntriesNamePlayersAndEmptySlotsKeepTheSquad) {
     EXPECT_EQ(read->record->fixtureInfo->home->players[1]->id, 501);
 }
 
+TEST(MatchFixture, APlayerRecordWithAttributesPlaysAsItsRecordSays) {
+    json home = team("h", json::array({card(501), card(502), card(503)}));
+    home["PlayerData"] = json::array(
+        {{{"PlayerID", 501}, {"Surname", "Keeper"}, {"Position", 8}, {"PlayerAttributes", {{"GkHandling", 90}}}},
+         {{"PlayerID", 502}, {"Surname", "Quick"}, {"Position", 8}, {"Foot", 1},
+          {"PlayerAttributes", {{"Pace", 80}, {"Passing", 35}}}},
+         {{"PlayerID", 503}, {"Surname", "Bare"}, {"Rating", 60}}});
+    const auto match =
+        BuildMatchFixture(ReadPreMatchTeams({{"homeData", home}, {"awayData", team("a", json::array())}}), 7, false);
+    const ME::EngineMatchRecord builtIn;
+    const auto& players = match->record->fixtureInfo->home->players;
+    const auto& quick = *players[static_cast<std::size_t>(SlotOfLineupEntry(1))];
+    EXPECT_EQ(quick.id, 502);
+    EXPECT_FLOAT_EQ(quick.pace.value, 0.8f);
+    EXPECT_FLOAT_EQ(quick.passing.value, 0.35f);
+    EXPECT_EQ(quick.pos, 8);
+    EXPECT_EQ(quick.number, SlotOfLineupEntry(1));
+    // The first entry is the goalkeeper whatever its record's position.
+    EXPECT_EQ(players[static_cast<std::size_t>(SlotOfLineupEntry(0))]->pos, 1);
+    // A record without attributes lends the squad member in its slot only its identity.
+    const auto slot = static_cast<std::size_t>(SlotOfLineupEntry(2));
+    EXPECT_EQ(players[slot]->id, 503);
+    EXPECT_EQ(players[slot]->surName, "Bare");
+    EXPECT_FLOAT_EQ(players[slot]->pace.value, builtIn.record->fixtureInfo->home->players[slot]->pace.value);
+    EXPECT_TRUE(ME::IsReady(*match->record));
+}
+
 TEST(MatchFixture, AReplyWithoutReadableTeamsIsRefused) {
     const json good = team("x", json::array());
     for (const json& reply : {json::object(), json{{"homeData", good}}, json{{"homeData", good}, {"awayData", 3}},

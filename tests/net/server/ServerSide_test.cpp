@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include "support/BackendUserCalls.h"
+#include "support/FileText.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,10 @@ namespace {
 
 class ScriptedPlay final : public ServerMatchPlay {
 public:
-    void Start(int, double, std::shared_ptr<const ME::SeFixtureInfo> f) override {
+    void Start(int, double, std::shared_ptr<const ME::SeFixtureInfo> f, std::array<bool, 2> users) override {
         started = true;
         fixture = std::move(f);
+        userSides = users;
     }
     std::vector<std::vector<std::uint8_t>> Advance() override {
         ++advances;
@@ -45,10 +47,29 @@ public:
     void ApplyTactics(int side, const ME::Ref<ME::cTactics>& tactics) override { applied.emplace_back(side, tactics); }
     bool AddInput(int side, const ME::Ref<ME::MatchInput>& input) override {
         inputs.emplace_back(side, input);
+        if (held && held->side == side && input->pauseID == held->pauseId) held.reset();
         return true;
     }
     void RegisterPauseReady(int side, std::int32_t pauseId, float) override { readies.emplace_back(side, pauseId); }
+    // A user pause the script holds until its input or its time-out.
+    std::optional<HeldPause> HeldUserPause() override { return held; }
+    std::optional<PauseNotice> NoticeOfPause(std::int32_t pauseId) override {
+        noticed.push_back(pauseId);
+        return PauseNotice{{std::uint8_t(pauseId), 0, 1}, {}};
+    }
+    void TimeOutPause(std::int32_t pauseId) override {
+        if (held && held->pauseId == pauseId) {
+            timedOut.push_back(pauseId);
+            held.reset();
+        }
+    }
+    bool HeldAtBreak() override { return atBreak; }
+    void ReleaseBreak() override {
+        atBreak = false;
+        ++breaksReleased;
+    }
     std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int) const override { return {}; }
+    std::int32_t PlayerOfTheMatchId() const override { return 0; }
 
     std::shared_ptr<const ME::SeFixtureInfo> fixture;
     bool started = false;
@@ -59,6 +80,12 @@ public:
     std::vector<std::pair<int, ME::Ref<ME::cTactics>>> applied;
     std::vector<std::pair<int, ME::Ref<ME::MatchInput>>> inputs;
     std::vector<std::pair<int, std::int32_t>> readies;
+    std::array<bool, 2> userSides{false, false};
+    std::optional<HeldPause> held;
+    std::vector<std::int32_t> timedOut;
+    std::vector<std::int32_t> noticed;
+    bool atBreak = false;
+    int breaksReleased = 0;
 };
 
 struct Client {
@@ -83,13 +110,15 @@ struct Client {
 class Rig {
 public:
     explicit Rig(ScriptedPlay& play, std::chrono::milliseconds window = std::chrono::milliseconds(45000),
-                 const ServerBackendCalls* backend = nullptr, const std::string& matchId = "")
+                 const ServerBackendCalls* backend = nullptr, const std::string& matchId = "",
+                 MatchResultOutbox* outbox = nullptr, bool againstComputer = false)
         : server_(Transport::Listen("127.0.0.1", 0)), sessions_(nullptr, log_) {
         ServerSideConfig config;
         config.isLocal = true;
+        config.againstComputer = againstComputer;
         config.reconnectWindow = window;
         config.matchId = matchId;
-        runner_ = std::make_unique<ServerSide>(*server_, config, sessions_, backend, nullptr, log_, play);
+        runner_ = std::make_unique<ServerSide>(*server_, config, sessions_, backend, outbox, log_, play);
     }
     Client& connect() {
         clients_.push_back(std::make_unique<Client>());
@@ -146,6 +175,16 @@ private:
     std::vector<std::unique_ptr<Client>> clients_;
     ServerSide::Clock::time_point now_ = ServerSide::Clock::now();
 };
+
+// The server's signed calls to a backend process, with its key.
+ServerBackendConfig serverCallsTo(const BackendProcess& backend) {
+    ServerBackendConfig config;
+    config.baseAddress = backend.baseAddress();
+    config.caFile = backend.caFile().string();
+    config.privateKeyPem = backend.matchServerPrivateKey();
+    config.issuer.audience = backend.baseAddress();
+    return config;
+}
 
 }  // namespace
 
@@ -226,6 +265,35 @@ TEST(ServerSide, APlayerWhoDoesNotComeBackEndsTheMatchForTheOther) {
     EXPECT_GT(a.count(Calls::PauseTimerUpdated::id), 0u);
     EXPECT_EQ(a.count(Calls::MatchEnd::id), 1u);
     EXPECT_TRUE(rig.runner().players().at("user-b").disconnectedPermanently);
+}
+
+TEST(ServerSide, ALocalServerWhosePlayerDoesNotComeBackPostsTheResultBeforeItLetsTheOtherGo) {
+    BackendProcess backend;
+    BackendUserCalls users(backend);
+    const auto home = users.signIn(), away = users.signIn();
+    const ServerBackendCalls calls(serverCallsTo(backend));
+    const auto outboxFile = std::filesystem::temp_directory_path() /
+                            ("server_side_outbox_" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(outboxFile);
+    MatchResultOutbox outbox(calls, outboxFile);
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play, std::chrono::milliseconds(500), &calls, "lost-player", &outbox);
+    auto [ra, rb] = rig.twoReadyPlayers(home.uid, away.uid);
+    Client& a = ra;
+    Client& b = rb;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }, 2000));
+    rig.drop(b);
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::MatchEnd::id) == 1; }, 6000));
+    // By the time the staying player hears of the end, the backend has the result.
+    const json request = backend.lastRequest("/GVXMatchEnd");
+    ASSERT_TRUE(request.is_object());
+    const json body = json::parse(request["body"].get<std::string>());
+    EXPECT_EQ(body["awayData"]["uid"], away.uid);
+    EXPECT_EQ(body["awayData"]["disconnected"], true);
+    EXPECT_EQ(body["homeData"]["disconnected"], false);
+    EXPECT_EQ(a.count(Calls::EndMatchDueToReconnectTimeout::id), 1u);
+    std::filesystem::remove(outboxFile);
 }
 
 namespace {
@@ -363,12 +431,7 @@ TEST(ServerSide, ASubstitutionTheBackendRefusesIsReportedRefusedAndNotStored) {
     BackendProcess backend;
     BackendUserCalls users(backend);
     const auto home = users.signIn(), away = users.signIn();
-    ServerBackendConfig config;
-    config.baseAddress = backend.baseAddress();
-    config.caFile = backend.caFile().string();
-    config.privateKeyPem = backend.matchServerPrivateKey();
-    config.issuer.audience = backend.baseAddress();
-    const ServerBackendCalls calls(config);
+    const ServerBackendCalls calls(serverCallsTo(backend));
     ScriptedPlay play;
     play.finishes = false;
     Rig rig(play, std::chrono::milliseconds(45000), &calls, "refused-sub");
@@ -479,4 +542,254 @@ TEST(ServerSide, ATacticsPauseALostConnectionInterruptsEndsWhenThePlayerIsBack) 
     ASSERT_EQ(play.applied.size(), 1u);
     EXPECT_EQ(play.applied[0].first, 0);
     EXPECT_TRUE(rig.run([&] { return back.count(Calls::OpponentReconnected::id) == 1; }));
+}
+
+namespace {
+
+// Two players joined, ready and playing a scripted match that does not end by itself.
+class ServerSideMatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning() && play.frames >= 2; }));
+    }
+
+    ScriptedPlay play = [] {
+        ScriptedPlay script;
+        script.finishes = false;
+        return script;
+    }();
+    Rig rig{play};
+    std::pair<Client&, Client&> players = rig.twoReadyPlayers();
+    Client& a = players.first;
+    Client& b = players.second;
+};
+
+}  // namespace
+
+TEST_F(ServerSideMatch, AUserPauseWaitsForItsOwnUserAndTakesTheInputOrTimesOut) {
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
+    // Both sides have a user: neither is the computer's.
+    EXPECT_EQ(play.userSides, (std::array<bool, 2>{true, true}));
+    const auto ready = [](std::int32_t pause) {
+        return Calls::SendMatchPauseReady::Encode(ME::MatchInteractions::MatchPauseReady(pause, 1.0f));
+    };
+
+    // A pause of the home side, far ahead of the clients' playback: the
+    // engine is held, whatever the other side's client says.
+    play.held = ServerMatchPlay::HeldPause{7, 0, 1000.0f, 2.0f};
+    ASSERT_TRUE(rig.run([&] { return play.advances > 0; }));
+    int held = play.advances;
+    // Both clients are told of it, once, so that they stop there too.
+    const auto chainCall = static_cast<std::uint16_t>(ServerCall::InteractionChain);
+    ASSERT_TRUE(rig.run([&] { return a.count(chainCall) == 1 && b.count(chainCall) == 1; }));
+    rig.run([] { return false; }, 200);  // 2 s of the rig's clock
+    EXPECT_EQ(play.noticed, std::vector<std::int32_t>{7});
+    EXPECT_LE(play.advances, held + 1);
+    held = play.advances;
+    b.send(Calls::SendMatchPauseReady::id, ready(7));
+    a.send(Calls::SendMatchPauseReady::id, ready(7));
+    rig.run([] { return false; }, 150);  // within the pause's duration once its user is at it
+    EXPECT_EQ(play.advances, held);
+    EXPECT_TRUE(play.timedOut.empty());
+    // The user's answer is taken and the match goes on.
+    a.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f, 7));
+    ASSERT_TRUE(rig.run([&] { return play.advances > held; }));
+    EXPECT_EQ(rig.runner().inputsTaken(), 1);
+    EXPECT_TRUE(play.timedOut.empty());
+    // ... and of its end.
+    ASSERT_TRUE(rig.run([&] { return b.count(Calls::SetPausesCompleted::id) == 1; }));
+    const auto [completed] = Calls::SetPausesCompleted::Decode(*b.last(Calls::SetPausesCompleted::id));
+    ASSERT_TRUE(completed && completed->size() == 1);
+    EXPECT_EQ((*completed)[0].pauseID, 7);
+
+    // An away pause whose user is at it but sends nothing: timed out after
+    // its duration, which stands still while a tactics pause holds the match.
+    play.held = ServerMatchPlay::HeldPause{8, 1, 1000.0f, 2.0f};
+    rig.run([] { return false; }, 10);
+    b.send(Calls::SendMatchPauseReady::id, ready(8));
+    rig.run([] { return false; }, 50);  // half a second of the rig's clock
+    a.send(Calls::UserMsgTacticsPause::id, Calls::UserMsgTacticsPause::Encode("user-a", false));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_TACTICS; }));
+    rig.run([] { return false; }, 300);  // 3 s, past the pause's duration
+    EXPECT_TRUE(play.timedOut.empty());
+    a.send(Calls::UserMsgTacticsCancel::id);
+    b.send(Calls::UserMsgTacticsCancel::id);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == 0; }, 1000));
+    EXPECT_TRUE(play.timedOut.empty());
+    held = play.advances;
+    ASSERT_TRUE(rig.run([&] { return !play.timedOut.empty(); }, 600));
+    EXPECT_EQ(play.timedOut, std::vector<std::int32_t>{8});
+    EXPECT_LE(play.advances, held + 1);
+    ASSERT_TRUE(rig.run([&] { return play.advances > held + 1; }));
+
+    // A pause whose client never says it reached it: timed out once the
+    // playback must be past it, and not before.
+    const double at = rig.runner().playbackSeconds();
+    play.held = ServerMatchPlay::HeldPause{9, 0, static_cast<float>(at + 1.0), 5.0f};
+    rig.run([] { return false; }, 500);  // 5 s of the rig's clock
+    EXPECT_EQ(play.timedOut.size(), 1u);
+    ASSERT_TRUE(rig.run([&] { return play.timedOut.size() == 2; }, 400));
+    EXPECT_EQ(play.timedOut[1], 9);
+    EXPECT_GT(rig.runner().playbackSeconds(), at + 6.9);
+    EXPECT_EQ(rig.runner().pausesTimedOut(), 2);
+}
+
+TEST_F(ServerSideMatch, HalfTimeStandsInATacticsPauseOnceAndTheEngineLeavesTheBreakAfterIt) {
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning() && play.advances > 2; }));
+    play.atBreak = true;
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::TacticsPauseFlag::id) == 1 && b.count(Calls::TacticsPauseFlag::id) == 1; }));
+    EXPECT_TRUE(rig.runner().inHalfTimePause());
+    EXPECT_EQ(rig.runner().pauseGame(), ServerSide::PAUSE_TACTICS);
+    const int held = play.advances;
+    rig.run([] { return false; }, 100);
+    EXPECT_EQ(play.advances, held);
+    EXPECT_EQ(play.breaksReleased, 0);
+    // Its progress goes out every tick, in milliseconds of its 15,300.
+    ASSERT_NE(a.last(Calls::PauseTimerUpdated::id), nullptr);
+    const auto [shown, length] = Calls::PauseTimerUpdated::Decode(*a.last(Calls::PauseTimerUpdated::id));
+    EXPECT_EQ(length, 15300);
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 15300);
+    // Nobody was given the pause: it costs nothing, and a confirmation is taken.
+    EXPECT_EQ(rig.runner().players().at("user-a").numChanges, 2);
+    b.send(Calls::UserMsgTactics::id, Calls::UserMsgTactics::Encode(swapped(5, 11), std::nullopt));
+    ASSERT_TRUE(rig.run([&] { return lastResult(b).first; }));
+    // The first to be done ends it three seconds later, with the tactics in force.
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == 0; }, 1000));
+    EXPECT_EQ(play.breaksReleased, 1);
+    ASSERT_EQ(play.applied.size(), 1u);
+    EXPECT_EQ(play.applied[0].first, 1);
+    EXPECT_FALSE(rig.runner().inHalfTimePause());
+    ASSERT_TRUE(rig.run([&] { return play.advances > held; }));
+
+    // A later break (extra time) is left at once, with no pause.
+    play.atBreak = true;
+    ASSERT_TRUE(rig.run([&] { return play.breaksReleased == 2; }));
+    rig.run([] { return false; }, 20);
+    EXPECT_EQ(a.count(Calls::TacticsPauseFlag::id), 1u);
+    EXPECT_EQ(rig.runner().pauseGame(), 0);
+}
+
+TEST_F(ServerSideMatch, AHalfTimePauseALostConnectionInterruptsGoesOnWhenThePlayerIsBack) {
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning() && play.frames >= 2; }));
+    play.atBreak = true;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().inHalfTimePause(); }));
+    rig.drop(b);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_DISCONNECT; }, 4000));
+    rig.run([] { return false; }, 2000);  // longer than the half-time pause
+    EXPECT_EQ(play.breaksReleased, 0);
+    Client& back = rig.connect();
+    rig.join(back, "user-b");
+    // Back in the half-time pause, which then runs out as usual.
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_TACTICS; }, 2000));
+    EXPECT_TRUE(rig.runner().inHalfTimePause());
+    EXPECT_EQ(play.breaksReleased, 0);
+    EXPECT_TRUE(rig.run([&] { return a.count(Calls::TacticsPauseFlag::id) == 2; }));
+    ASSERT_TRUE(rig.run([&] { return play.breaksReleased == 1; }, 4000));
+    EXPECT_EQ(rig.runner().pauseGame(), 0);
+}
+
+TEST_F(ServerSideMatch, ASkipVoteGoesToBothClientsAsTheSendersOwn) {
+    Client& stranger = rig.connect();
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
+    // The home player votes under the away side's key; a stranger and a
+    // negative period change nothing.
+    stranger.send(Calls::SendSkippableReplayInput::id, Calls::SendSkippableReplayInput::Encode(4, "True"));
+    a.send(Calls::SendSkippableReplayInput::id, Calls::SendSkippableReplayInput::Encode(-1, "True"));
+    a.send(Calls::SendSkippableReplayInput::id, Calls::SendSkippableReplayInput::Encode(5, "False"));
+    ASSERT_TRUE(rig.run([&] { return b.count(Calls::OnOtherPlayerWantsToSkip::id) == 1; }));
+    rig.run([] { return false; }, 20);
+    for (Client* c : {&a, &b}) {
+        ASSERT_EQ(c->count(Calls::OnOtherPlayerWantsToSkip::id), 1u);
+        const auto [vote] = Calls::OnOtherPlayerWantsToSkip::Decode(*c->last(Calls::OnOtherPlayerWantsToSkip::id));
+        ASSERT_TRUE(vote);
+        EXPECT_EQ(vote->skipID, 5);
+        EXPECT_EQ(vote->playerID, std::optional<std::string>("True"));
+    }
+}
+
+TEST(ServerSide, AgainstTheComputerOneUserPlaysTheAwaySideIsTheComputersAndTheResultSaysSo) {
+    ScriptedPlay play;
+    Rig rig(play, std::chrono::milliseconds(45000), nullptr, "", nullptr, /*againstComputer=*/true);
+    Client& a = rig.connect();
+    rig.join(a, "user-a");
+    // The match is built at once, the away side the computer's.
+    ASSERT_TRUE(rig.run([&] { return rig.runner().fixture() != nullptr; }));
+    EXPECT_TRUE(rig.runner().fixture()->record->fixtureInfo->away->isAI);
+    EXPECT_FALSE(rig.runner().fixture()->record->fixtureInfo->home->isAI);
+    // Nobody else takes a seat.
+    Client& b = rig.connect();
+    rig.join(b, "user-b");
+    ASSERT_TRUE(rig.run([&] { return b.count(Calls::SpectatorLimit::id) == 1; }));
+    // One acceptance and one loaded client are all it waits for.
+    a.send(Calls::FixtureAccepted::id);
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::StartMatch::id) == 1; }));
+    a.send(Calls::UserMsgSetupComplete::id);
+    ASSERT_TRUE(rig.run([&] { return play.started; }));
+    EXPECT_EQ(play.userSides, (std::array<bool, 2>{true, false}));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().Over(); }, 2000));
+    const auto& body = rig.runner().resultBody();
+    EXPECT_EQ(body["isBot"], true);
+    EXPECT_EQ(body["homeData"]["uid"], "user-a");
+    EXPECT_EQ(body["awayData"], (json{{"goals", 0}, {"name", ""}, {"disconnected", false}}));
+    EXPECT_EQ(a.count(Calls::MatchEnd::id), 1u);
+    EXPECT_EQ(b.count(Calls::MatchEnd::id), 0u);
+}
+
+TEST_F(ServerSideMatch, AClientThatRejoinsWhileTheMatchStandsAtAUserPauseIsToldOfIt) {
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning() && play.frames >= 2; }));
+    play.held = ServerMatchPlay::HeldPause{12, 1, 1000.0f, 5.0f};
+    const auto chainCall = static_cast<std::uint16_t>(ServerCall::InteractionChain);
+    ASSERT_TRUE(rig.run([&] { return b.count(chainCall) == 1 && a.count(chainCall) == 1; }));
+    rig.drop(b);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_DISCONNECT; }, 4000));
+    Client& back = rig.connect();
+    rig.join(back, "user-b");
+    // Only the rejoined client is told again, on its own call.
+    const auto toOne = static_cast<std::uint16_t>(ServerCall::InteractionChain_Target);
+    ASSERT_TRUE(rig.run([&] { return back.count(toOne) == 1; }, 2000));
+    EXPECT_EQ(*back.last(toOne), *a.last(chainCall));
+    EXPECT_EQ(a.count(toOne), 0u);
+    EXPECT_EQ(play.noticed, std::vector<std::int32_t>{12});
+    // The pause is still the user's to answer.
+    back.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f, 12));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().inputsTaken() == 1; }, 2000));
+}
+
+TEST(ServerSide, AMatchFailedByASubstitutionTheBackendNeverAnsweredReportsTheSubstitutionsMade) {
+    BackendProcess backend;
+    BackendUserCalls users(backend);
+    const auto home = users.signIn(), away = users.signIn();
+    auto config = serverCallsTo(backend);
+    config.timeoutMs = 2000;
+    const ServerBackendCalls calls(config);
+    const auto outboxFile = std::filesystem::temp_directory_path() /
+                            ("server_side_failed_" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(outboxFile);
+    MatchResultOutbox outbox(calls, outboxFile, {1, std::chrono::milliseconds(10)});
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play, std::chrono::milliseconds(45000), &calls, "failed-sub", &outbox);
+    auto [ra, rb] = rig.twoReadyPlayers(home.uid, away.uid);
+    Client& a = ra;
+    Client& b = rb;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }, 2000));
+    b.send(Calls::UserMsgTacticsPause::id, Calls::UserMsgTacticsPause::Encode(away.uid, false));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_TACTICS; }));
+    b.send(Calls::UserMsgTactics::id, Calls::UserMsgTactics::Encode(swapped(5, 11), std::nullopt));
+    ASSERT_TRUE(rig.run([&] { return lastResult(b).first; }, 2000));
+    ASSERT_EQ(rig.runner().subsMade()[1].size(), 1u);
+
+    // The backend goes away: the next substitution gets no answer and fails the match.
+    backend.stop();
+    a.send(Calls::UserMsgTactics::id, Calls::UserMsgTactics::Encode(swapped(4, 12), std::nullopt));
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::MatchErrorReported::id) == 1; }, 4000));
+    // The failure could not be posted either: it is kept, with the substitutions each side made.
+    const json kept = json::parse(FileText(outboxFile), nullptr, false);
+    ASSERT_TRUE(kept.is_object()) << FileText(outboxFile);
+    EXPECT_EQ(kept["failureReason"], "Server error when validating subs.");
+    EXPECT_EQ(kept["body"]["homesubs"], json::array());
+    EXPECT_EQ(kept["body"]["awaysubs"], json(rig.runner().subsMade()[1]));
+    EXPECT_EQ(kept["body"]["isBot"], false);
+    std::filesystem::remove(outboxFile);
 }
