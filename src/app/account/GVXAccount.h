@@ -15,6 +15,7 @@
 #include "app/records/ClubStadium.h"
 #include "app/records/DivisionRecords.h"
 #include "app/records/GameStage.h"
+#include "app/records/PostMatchRewardsData.h"
 #include "app/records/TimedPack.h"
 #include "app/records/Training.h"
 #include "app/records/UserClanData.h"
@@ -196,6 +197,14 @@ public:
     void UpdateAccountObjectives(const json& list);
     void UpdateSeasonalObjectives(const json& list);
     void UpdateDailyObjectives(const json& list);
+    // After a match: the result's season-pass XP (a level-up when it
+    // gained levels) and division reward pack, then each part the
+    // season-pass rewards hold (balances are set, not added), the level
+    // stored in "SEASON_PASS_REWARDS_WAITING"; always UpdateSeasonPass,
+    // UpdateDivisionInfo and UpdateMatchPacks on the app bus, in that order.
+    // A result that is not a result record is refused (Json::FormatError)
+    // before anything changes.
+    void UpdateAccountAfterMatch(const PostMatchRewardsData& rewardsData);
 
     // Squad queries. Orderings are stable sorts in the map's order.
     std::optional<Player> GetPlayer(std::int32_t playerID) const;
