@@ -127,7 +127,7 @@ int run(const Options& options) {
         // A new user's club, named on the command line, with the backend's
         // starting squad.
         auto club = GVX::GVXController::GVXaccount.Club();
-        club["Name"] = options.clubName;
+        club.Name = options.clubName;
         GVX::GVXController::GVXaccount.SetClub(club);
         bool created = false;
         GVX::ServerCallController calls(controller->Events, controller->Internet);

@@ -12,6 +12,7 @@
 #include "app/account/CustomerDataController.h"
 #include "app/players/Player.h"
 #include "app/players/PlayerData.h"
+#include "app/records/ClubRecords.h"
 #include "app/records/ClubStadium.h"
 #include "app/records/DivisionRecords.h"
 #include "app/records/GameStage.h"
@@ -76,8 +77,8 @@ public:
     }
     std::int64_t Club_Value() const { return doc().Club_Value; }
     void SetClub_Value(std::int64_t v) { doc().Club_Value = v; }
-    json Club() const { return doc().GVX_Club; }
-    void SetClub(json v) { doc().GVX_Club = std::move(v); }
+    GVX::Club Club() const { return doc().GVX_Club; }
+    void SetClub(GVX::Club v) { doc().GVX_Club = std::move(v); }
     GVX::SeasonalData SeasonalData() const { return doc().SeasonalData; }
     void SetSeasonalData(GVX::SeasonalData v) { doc().SeasonalData = v; }
     std::map<std::int32_t, GVX::DivisionHistory> DivisionHistory() const { return doc().GVX_DivisionTrackedData; }

@@ -58,6 +58,8 @@ AccountClubRecord AccountClubRecord::FromJson(const nlohmann::json& club) {
     return r;
 }
 
-AccountClubRecord AccountClubRecord::FromAccount() { return FromJson(GVX::GVXAccount().Club()); }
+AccountClubRecord AccountClubRecord::FromAccount() {
+    return FromJson(nlohmann::json(GVX::Json::Write(GVX::GVXAccount().Club())));
+}
 
 }  // namespace ME
