@@ -151,8 +151,7 @@ int run(const Options& options) {
     }
 
     const auto& account = GVX::GVXController::GVXaccount;
-    const json club = account.Club();
-    std::cout << club.value("Name", std::string()) << "\n"
+    std::cout << account.Club().Name << "\n"
               << Translation::GetText("gvx-credits") << ": " << account.PremiumCurrency() << "\n"
               << Translation::GetText("gvx-cash") << ": " << account.GVXCash() << "\n";
     return 0;

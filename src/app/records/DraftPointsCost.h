@@ -13,39 +13,22 @@ namespace DraftPointsTables {
 // Throws Json::FormatError naming the first tier key ("0" to "4") the
 // object lacks.
 void RequireTierKeys(const nlohmann::json& object);
+
+// A tier table from its JSON form, the tier keys required.
+template <class Table>
+Table ReadTierTable(const nlohmann::json& object) {
+    RequireTierKeys(object);
+    Table table;
+    Json::Read(object, table);
+    return table;
+}
 }  // namespace DraftPointsTables
-
-struct DraftPointsCost {
-    std::int32_t Silver = 0, Green = 0, Blue = 0, Purple = 0, Gold = 0;
-    std::int32_t LimitedEdition = 0;
-
-    // The table from its JSON form, the tier keys required.
-    static DraftPointsCost FromJson(const nlohmann::json& object) {
-        DraftPointsTables::RequireTierKeys(object);
-        DraftPointsCost table;
-        Json::Read(object, table);
-        return table;
-    }
-
-    template <class Self, class V>
-    static void Fields(Self& s, V& v) {
-        v("0", s.Silver);
-        v("1", s.Green);
-        v("2", s.Blue);
-        v("3", s.Purple);
-        v("4", s.Gold);
-        v("LimitedEdition", s.LimitedEdition);
-    }
-};
 
 struct DraftPointsValue {
     std::int32_t Silver = 0, Green = 0, Blue = 0, Purple = 0, Gold = 0;
 
     static DraftPointsValue FromJson(const nlohmann::json& object) {
-        DraftPointsTables::RequireTierKeys(object);
-        DraftPointsValue table;
-        Json::Read(object, table);
-        return table;
+        return DraftPointsTables::ReadTierTable<DraftPointsValue>(object);
     }
 
     template <class Self, class V>
@@ -55,6 +38,21 @@ struct DraftPointsValue {
         v("2", s.Blue);
         v("3", s.Purple);
         v("4", s.Gold);
+    }
+};
+
+// The tiers and the value of every other card type.
+struct DraftPointsCost : DraftPointsValue {
+    std::int32_t LimitedEdition = 0;
+
+    static DraftPointsCost FromJson(const nlohmann::json& object) {
+        return DraftPointsTables::ReadTierTable<DraftPointsCost>(object);
+    }
+
+    template <class Self, class V>
+    static void Fields(Self& s, V& v) {
+        DraftPointsValue::Fields(s, v);
+        v("LimitedEdition", s.LimitedEdition);
     }
 };
 

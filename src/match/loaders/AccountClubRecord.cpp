@@ -2,6 +2,7 @@
 
 #include "app/account/GVXAccount.h"
 #include "app/data/StaticData.h"
+#include "app/json/JsonFields.h"
 #include "platform/Debug.h"
 
 namespace ME {
