@@ -127,7 +127,7 @@ int run(const Options& options) {
         // A new user's club, named on the command line, with the backend's
         // starting squad.
         auto club = GVX::GVXController::GVXaccount.Club();
-        club["Name"] = options.clubName;
+        club.Name = options.clubName;
         GVX::GVXController::GVXaccount.SetClub(club);
         bool created = false;
         GVX::ServerCallController calls(controller->Events, controller->Internet);
@@ -151,8 +151,7 @@ int run(const Options& options) {
     }
 
     const auto& account = GVX::GVXController::GVXaccount;
-    const json club = account.Club();
-    std::cout << club.value("Name", std::string()) << "\n"
+    std::cout << account.Club().Name << "\n"
               << Translation::GetText("gvx-credits") << ": " << account.PremiumCurrency() << "\n"
               << Translation::GetText("gvx-cash") << ": " << account.GVXCash() << "\n";
     return 0;

@@ -8,6 +8,8 @@
 #include "app/data/StaticData.h"
 #include "app/events/AppEvents.h"
 #include "app/events/EventManager.h"
+#include "app/json/JsonFields.h"
+#include "platform/Preferences.h"
 
 #include <algorithm>
 
@@ -39,7 +41,73 @@ void insufficientFunds(InsufficentFundsModalOpts::Currency currency) {
     if (auto* events = CustomerDataController::Instance().Events) events->Emit(InsufficentFundsModalOpts(currency));
 }
 
+// What the account applies of a match result: its season-pass progress and
+// its division change. Both may be missing from a result.
+struct ResultSeasonPass {
+    std::int32_t BPXPAdded = 0;
+    std::int32_t BPLevelUpAmt = 0;
+
+    template <class Self, class V>
+    static void Fields(Self& s, V& v) {
+        v("BPXPAdded", s.BPXPAdded);
+        v("BPLevelUpAmt", s.BPLevelUpAmt);
+    }
+};
+
+struct ResultDivisionReward {
+    std::optional<std::string> reward;
+
+    template <class Self, class V>
+    static void Fields(Self& s, V& v) {
+        v("reward", s.reward);
+    }
+};
+
+struct ResultProgress {
+    std::optional<ResultSeasonPass> battlePassData;
+    std::optional<ResultDivisionReward> divisionUpdate;
+
+    template <class Self, class V>
+    static void Fields(Self& s, V& v) {
+        v("battlePassData", s.battlePassData);
+        v("divisionUpdate", s.divisionUpdate);
+    }
+};
+
 }  // namespace
+
+void GVXAccount::UpdateAccountAfterMatch(const PostMatchRewardsData& rewardsData) {
+    // The result is read whole before anything changes, so a broken one
+    // leaves the account as it was.
+    std::optional<ResultProgress> result;
+    if (rewardsData.ResultRewards && !rewardsData.ResultRewards->is_null()) {
+        result.emplace();
+        Json::Read(*rewardsData.ResultRewards, *result);
+    }
+    if (result) {
+        // A result without season-pass progress (a match that gave none)
+        // leaves the pass as it is.
+        if (result->battlePassData)
+            UpdateLevel(result->battlePassData->BPXPAdded, result->battlePassData->BPLevelUpAmt > 0);
+        if (result->divisionUpdate && result->divisionUpdate->reward && !result->divisionUpdate->reward->empty())
+            AddDivisionReward(*result->divisionUpdate->reward);
+    }
+    if (const auto& granted = rewardsData.BattlePassRewards) {
+        if (granted->HasKits()) AddKits(granted->Kits);
+        if (granted->HasPacks()) UpdatePacks(granted->Packs);
+        if (granted->HasNewOrUpdatedPlayers()) UpdateUsersPlayers(granted->UpdatedOrNewPlayers);
+        if (granted->HasBadges()) AddBadges(granted->Badges);
+        if (granted->HasBanner()) AddBanners(granted->Banners);
+        if (granted->HasFreeCurrency()) UpdateFreeCurrency(granted->FreeCurrency);
+        if (granted->HasPremiumCurrency()) UpdatePremiumCurrency(granted->PremiumCurrency);
+        Preferences::SetInt("SEASON_PASS_REWARDS_WAITING", doc().GVX_BattlePass.Level);
+    }
+    if (GVX::EventManager* events = customerData_->Events) {
+        events->Emit(UpdateSeasonPass());
+        events->Emit(UpdateDivisionInfo());
+        events->Emit(UpdateMatchPacks());
+    }
+}
 
 void GVXAccount::UpdateUsersPlayers(const std::map<std::int32_t, Player>& players) {
     // A reply's player replaces the owned card with its key: a levelled-up

@@ -12,9 +12,11 @@
 #include "app/account/CustomerDataController.h"
 #include "app/players/Player.h"
 #include "app/players/PlayerData.h"
+#include "app/records/ClubRecords.h"
 #include "app/records/ClubStadium.h"
 #include "app/records/DivisionRecords.h"
 #include "app/records/GameStage.h"
+#include "app/records/PostMatchRewardsData.h"
 #include "app/records/TimedPack.h"
 #include "app/records/Training.h"
 #include "app/records/UserClanData.h"
@@ -75,8 +77,8 @@ public:
     }
     std::int64_t Club_Value() const { return doc().Club_Value; }
     void SetClub_Value(std::int64_t v) { doc().Club_Value = v; }
-    json Club() const { return doc().GVX_Club; }
-    void SetClub(json v) { doc().GVX_Club = std::move(v); }
+    GVX::Club Club() const { return doc().GVX_Club; }
+    void SetClub(GVX::Club v) { doc().GVX_Club = std::move(v); }
     GVX::SeasonalData SeasonalData() const { return doc().SeasonalData; }
     void SetSeasonalData(GVX::SeasonalData v) { doc().SeasonalData = v; }
     std::map<std::int32_t, GVX::DivisionHistory> DivisionHistory() const { return doc().GVX_DivisionTrackedData; }
@@ -196,6 +198,14 @@ public:
     void UpdateAccountObjectives(const json& list);
     void UpdateSeasonalObjectives(const json& list);
     void UpdateDailyObjectives(const json& list);
+    // After a match: the result's season-pass XP (a level-up when it
+    // gained levels) and division reward pack, then each part the
+    // season-pass rewards hold (balances are set, not added), the level
+    // stored in "SEASON_PASS_REWARDS_WAITING"; always UpdateSeasonPass,
+    // UpdateDivisionInfo and UpdateMatchPacks on the app bus, in that order.
+    // A result that is not a result record is refused (Json::FormatError)
+    // before anything changes.
+    void UpdateAccountAfterMatch(const PostMatchRewardsData& rewardsData);
 
     // Squad queries. Orderings are stable sorts in the map's order.
     std::optional<Player> GetPlayer(std::int32_t playerID) const;

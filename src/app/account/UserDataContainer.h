@@ -2,11 +2,13 @@
 // The user-data document: the account as the backend keeps it, one JSON
 // document inside the customer record. Every member is the JSON member of
 // the same name, listed in the order the document is written in. Nested
-// records of features that are not built yet are kept as the backend sends
-// them (JSON values), so nothing of them is lost when the document is
-// written back.
+// records of features that are not built yet (the engine tactics record,
+// objectives, spotlight offers, end-of-season picks, exchange challenges)
+// are kept as the backend sends them (JSON values), so nothing of them is
+// lost when the document is written back.
 #include "app/account/UserManagerProfile.h"
 #include "app/players/Player.h"
+#include "app/records/ClubRecords.h"
 #include "app/records/DivisionRecords.h"
 #include "app/records/ClubStadium.h"
 #include "app/records/GameStage.h"
@@ -40,7 +42,7 @@ struct UserDataContainer {
     std::vector<std::int32_t> Cosmetics_StadiumSeats;
     std::int64_t Club_Value = 0;
     std::int64_t GVX_Cash = 500;
-    json GVX_Club = json::object();
+    GVX::Club GVX_Club;
     GVX::SeasonalData SeasonalData;
     GVX::Season GVX_CurrentSeason;
     GVX::Season GVX_PreviousSeason;

@@ -289,10 +289,7 @@ void GVXController::PostMatchScene() {
 }
 
 bool GVXController::UserIsNew() {
-    const json club = GVXaccount.Club();
-    std::string name;
-    if (club.is_object())
-        if (auto it = club.find("Name"); it != club.end() && it->is_string()) name = it->get<std::string>();
+    const std::string name = GVXaccount.Club().Name;
     return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c); });
 }
 

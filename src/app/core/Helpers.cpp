@@ -1,9 +1,16 @@
 #include "app/core/Helpers.h"
 
+#include "app/account/GVXAccount.h"
+#include "app/account/GVXMetaData.h"
 #include "app/backend/InternetHandler.h"
+#include "app/core/Constants.h"
 #include "app/core/Translation.h"
+#include "app/records/DraftPointsCost.h"
+#include "platform/SystemInfo.h"
 
 #include <algorithm>
+#include <cctype>
+#include <stdexcept>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -87,6 +94,213 @@ std::string Helpers::GetPlayerPositionString(int position) {
 }
 
 std::string Helpers::GetPlayerPositionString(int position, bool) { return GetPlayerPositionString(position); }
+
+std::string Helpers::GetPlayerPosString(int position) {
+    struct Test {
+        int bits;
+        const char* key;
+    };
+    // The first matching test picks the label.
+    static constexpr Test tests[] = {
+        {1, "gvx-pos-gk"},     {72, "gvx-pos-rb"},   {18, "gvx-pos-lb"},   {4, "gvx-pos-cb"},
+        {32, "gvx-pos-dmc"},   {256, "gvx-pos-mc"},  {2048, "gvx-pos-amc"}, {9344, "gvx-pos-lw"},
+        {16384, "gvx-pos-fc"}, {37376, "gvx-pos-rw"},
+    };
+    for (const Test& t : tests) {
+        if (!(position & t.bits)) continue;
+        std::string text = Translation::GetText(t.key);
+        for (char& c : text)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return text;
+    }
+    return {};
+}
+
+int Helpers::SwitchPosXFormationDataLeftToRight(int column) { return column >= 0 && column <= 6 ? 6 - column : 3; }
+
+namespace {
+
+Color rgb(int r, int g, int b) { return Color{r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+
+// The three club-value tables of the server metadata, read from their
+// sections each time: a later metadata reply replaces them.
+GVX::DraftPointsCost clubValueTable(const char* name) {
+    const auto& sections = GVX::GVXMetaData::Sections;
+    auto it = sections.find(name);
+    if (it == sections.end()) throw std::out_of_range(std::string("The server metadata has no ") + name);
+    try {
+        return GVX::DraftPointsCost::FromJson(it->second);
+    } catch (const std::exception& e) {
+        GVX::Json::Rethrow(name, e);
+    }
+}
+
+std::int32_t forCardType(const GVX::DraftPointsCost& table, GVX::CardConstants::PlayerCardType type) {
+    using T = GVX::CardConstants::PlayerCardType;
+    switch (type) {
+        case T::Silver: return table.Silver;
+        case T::Green: return table.Green;
+        case T::Blue: return table.Blue;
+        case T::Purple: return table.Purple;
+        case T::Gold: return table.Gold;
+        default: return table.LimitedEdition;
+    }
+}
+
+std::string twoDigits(long long v) {
+    std::string s = std::to_string(v);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+std::string replaceAll(std::string text, std::string_view from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    throw std::invalid_argument(std::string("Not a hexadecimal digit: '") + c + "'");
+}
+
+}  // namespace
+
+Color Helpers::GetColourForPlayerRating(float rating) {
+    if (rating <= 40) return rgb(255, 0, 0);
+    if (rating < 55) return rgb(125, 32, 0);
+    if (rating < 65) return rgb(255, 132, 0);
+    if (rating < 75) return rgb(141, 210, 38);
+    if (rating < 85) return rgb(22, 90, 0);
+    if (rating <= 100) return rgb(255, 255, 255);
+    return rgb(60, 60, 60);
+}
+
+Color Helpers::GetColourForTextPlayerRating(float rating) { return rating > 84 ? rgb(0, 0, 0) : rgb(255, 255, 255); }
+
+Color Helpers::GetColourForOutterPlayerRating(float rating) { return rating > 90 ? rgb(178, 129, 4) : rgb(0, 0, 0); }
+
+std::int32_t Helpers::GetClubValueBaseRatingForcardType(GVX::CardConstants::PlayerCardType cardType) {
+    return forCardType(clubValueTable("ClubValueBaseRating"), cardType);
+}
+
+std::int32_t Helpers::GetPlayerClubValuePerRatingPointCost(GVX::CardConstants::PlayerCardType cardType) {
+    return forCardType(clubValueTable("CardClubValuePointsIncreases"), cardType);
+}
+
+std::int32_t Helpers::GetPlayerBaseClubValueCost(GVX::CardConstants::PlayerCardType cardType) {
+    return forCardType(clubValueTable("BaseCardClubValuePoints"), cardType);
+}
+
+std::int32_t Helpers::ClaculateClubValueForPlayers(const GVX::Player& player) {
+    const auto type = player.CardType;
+    // Worked out in 64 bits and kept to 32, as the points are 32-bit values.
+    const std::int64_t points = static_cast<std::int64_t>(GetPlayerBaseClubValueCost(type)) +
+                                static_cast<std::int64_t>(GetPlayerClubValuePerRatingPointCost(type)) *
+                                    (static_cast<std::int64_t>(player.GetLevelRating()) -
+                                     GetClubValueBaseRatingForcardType(type));
+    return static_cast<std::int32_t>(points);
+}
+
+std::int64_t Helpers::CalculateDraftPointsEstimate() {
+    GVX::GVXAccount account;
+    std::int64_t total = 0;
+    for (const auto& [id, player] : account.Players()) total += ClaculateClubValueForPlayers(player);
+    return total + static_cast<std::int64_t>(account.Division().DivisionID) * 100 + 100;
+}
+
+std::string Helpers::FormatName(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && text[i] >= 'A' && text[i] <= 'Z') out += ' ';
+        out += text[i];
+    }
+    return out;
+}
+
+std::string Helpers::FormatTime(TimeSpan span) {
+    const std::int64_t ticks = span.ticks < 0 ? -span.ticks : span.ticks;
+    const TimeSpan size(ticks);
+    std::string text = twoDigits(size.Hours()) + ":" + twoDigits(size.Minutes()) + ":" + twoDigits(size.Seconds());
+    return size.Days() != 0 ? twoDigits(size.Days()) + ":" + text : text;
+}
+
+std::string Helpers::FormatTimeWithIdentifiers(TimeSpan span) {
+    const TimeSpan size(span.ticks < 0 ? -span.ticks : span.ticks);
+    return std::to_string(size.Days()) + "d: " + std::to_string(size.Hours()) + "h: " + std::to_string(size.Minutes()) +
+           "m: " + std::to_string(size.Seconds()) + "s";
+}
+
+std::string Helpers::FormatTimeRemaining(TimeSpan span) {
+    if (span.Hours() == 0)
+        return replaceAll(Translation::GetText("gvx-minutes-for-action"), "{Number}", std::to_string(span.Minutes()));
+    std::string text = Translation::GetText("gvx-hours-for-action");
+    if (span.Minutes() != 0)
+        return replaceAll(replaceAll(text, "{hours}", std::to_string(span.Hours())), "{minutes}",
+                          std::to_string(span.Minutes()));
+    return replaceAll(text, "{Number}", std::to_string(span.Hours()));
+}
+
+std::string Helpers::FormatTimes(TimeSpan span) {
+    std::string text = "This will take ";
+    if (span.Days() >= 1) text += std::to_string(span.Days()) + " Day ";
+    if (span.Hours() >= 1) text += std::to_string(span.Hours()) + " Hour(s) ";
+    if (span.Minutes() >= 1) text += std::to_string(span.Minutes()) + " Minute(s) ";
+    return text + "to Complete";
+}
+
+std::string Helpers::FormatUnlockTime(TimeSpan span) {
+    const TimeSpan size(span.ticks < 0 ? -span.ticks : span.ticks);
+    if (size.Days() >= 1) return std::to_string(size.Days() + 1) + "d";
+    if (size.Hours() >= 1) return std::to_string(size.Hours() + 1) + "h";
+    if (size.Minutes() <= 5) {
+        std::string text = size.Minutes() >= 1 ? std::to_string(size.Minutes()) + "m " : std::string();
+        return text + std::to_string(size.Seconds()) + "s";
+    }
+    return std::to_string(size.Minutes() + 1) + "m";
+}
+
+std::string Helpers::FormatShortDateForVersion(const DateTime& date) {
+    static constexpr const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::string year = std::to_string(date.Year());
+    while (year.size() < 4) year = "0" + year;
+    if (Constants::usingRTL) return twoDigits(date.Day()) + "/" + twoDigits(date.Month()) + "/" + year;
+    return twoDigits(date.Day()) + " " + months[date.Month() - 1] + " " + year;
+}
+
+Color Helpers::HexToColour(std::string_view hex) {
+    auto part = [&](std::size_t at) -> float {
+        if (at >= hex.size()) return 170 / 255.0f;
+        if (at + 1 >= hex.size())
+            throw std::invalid_argument("Colour text \"" + std::string(hex) + "\" ends inside a colour part");
+        return static_cast<float>(hexDigit(hex[at]) * 16 + hexDigit(hex[at + 1])) / 255.0f;
+    };
+    Color c{part(0), part(2), part(4), 1.0f};
+    if (hex.size() == 8) c.a = part(6);
+    return c;
+}
+
+bool Helpers::EmailValidation(const std::string& address) {
+    const auto first = address.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return false;
+    const std::string text = address.substr(first, address.find_last_not_of(" \t\r\n") - first + 1);
+    if (text.back() == '.') return false;
+    const auto at = text.rfind('@');
+    if (at == std::string::npos || at == 0 || at + 1 >= text.size()) return false;
+    const std::string local = text.substr(0, at), domain = text.substr(at + 1);
+    static const std::string localChars = "!#$%&'*+-/=?^_`{|}~.";
+    for (unsigned char c : local)
+        if (!std::isalnum(c) && localChars.find(static_cast<char>(c)) == std::string::npos) return false;
+    if (local.front() == '.' || local.back() == '.' || local.find("..") != std::string::npos) return false;
+    if (domain.front() == '.' || domain.find("..") != std::string::npos) return false;
+    for (unsigned char c : domain)
+        if (!std::isalnum(c) && c != '-' && c != '.') return false;
+    return true;
+}
+
+std::string Helpers::GetAndroidArchitecture() { return SystemInfo::ProcessorArchitecture(); }
 
 std::string Helpers::GetPlayerDescriptionString(int role) {
     const char* key = nullptr;

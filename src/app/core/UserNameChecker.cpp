@@ -19,16 +19,6 @@ std::int32_t characterCount(const std::string& text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::int32_t clubValue(const char* key, const char* inner = nullptr) {
-    const nlohmann::json club = GVXController::GVXaccount.Club();
-    const nlohmann::json* value = &club;
-    for (const char* k : {key, inner}) {
-        if (!k) break;
-        if (!value->is_object() || !value->contains(k)) return -1;
-        value = &value->at(k);
-    }
-    return value->is_number_integer() ? value->get<std::int32_t>() : -1;
-}
 
 }  // namespace
 
@@ -89,8 +79,12 @@ bool UserNameChecker::NameIsValid(const std::string& objectType, const std::stri
     return true;
 }
 
-bool UserNameChecker::BadgeIsDifferent(std::int32_t badgeItemID) { return badgeItemID != clubValue("BadgeID"); }
-bool UserNameChecker::BannerIsDifferent(std::int32_t bannerItemID) { return bannerItemID != clubValue("BannerID"); }
-bool UserNameChecker::KitIsDifferent(std::int32_t kitItemID) { return kitItemID != clubValue("Kit", "HomeID"); }
+bool UserNameChecker::BadgeIsDifferent(std::int32_t badgeItemID) {
+    return badgeItemID != GVXController::GVXaccount.Club().BadgeID;
+}
+bool UserNameChecker::BannerIsDifferent(std::int32_t bannerItemID) {
+    return bannerItemID != GVXController::GVXaccount.Club().BannerID;
+}
+bool UserNameChecker::KitIsDifferent(std::int32_t kitItemID) { return kitItemID != GVXController::GVXaccount.Club().Kit.HomeID; }
 
 }  // namespace GVX

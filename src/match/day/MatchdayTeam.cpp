@@ -16,6 +16,9 @@ void MatchdayTeam::Populate(std::string teamName, std::string medium, std::strin
 
 std::optional<std::string> MatchdayTeam::ValidationError() const {
     if (name.empty()) return std::string("The team has no name.");
+    // A side without players cannot be played; every check must pass, not
+    // only the last one.
+    if (players.empty()) return std::string("The team has no players.");
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/account/GVXAccount.h"
 #include "app/data/StaticData.h"
+#include "app/json/JsonFields.h"
 #include "platform/Debug.h"
 
 namespace ME {
@@ -58,6 +59,8 @@ AccountClubRecord AccountClubRecord::FromJson(const nlohmann::json& club) {
     return r;
 }
 
-AccountClubRecord AccountClubRecord::FromAccount() { return FromJson(GVX::GVXAccount().Club()); }
+AccountClubRecord AccountClubRecord::FromAccount() {
+    return FromJson(nlohmann::json(GVX::Json::Write(GVX::GVXAccount().Club())));
+}
 
 }  // namespace ME

@@ -7,6 +7,7 @@
 // runners read theirs from the tutorial data. Nested records may be absent.
 #include "app/players/Player.h"
 #include "app/players/PlayerData.h"
+#include "app/records/TeamColourRecords.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,41 +15,6 @@
 #include <vector>
 
 namespace GVX {
-
-struct TeamColorData {
-    std::int32_t id = 0;
-    std::string PrimaryColour, SecondaryColour, TertiaryColour;
-
-    template <class Self, class V>
-    static void Fields(Self& s, V& v) {
-        v("id", s.id);
-        v("PrimaryColour", s.PrimaryColour);
-        v("SecondaryColour", s.SecondaryColour);
-        v("TertiaryColour", s.TertiaryColour);
-    }
-};
-
-// Its own ID is another field than the base's id.
-struct TeamBadgeData : TeamColorData {
-    std::int32_t ID = 0;
-
-    template <class Self, class V>
-    static void Fields(Self& s, V& v) {
-        v("ID", s.ID);
-        TeamColorData::Fields(s, v);
-    }
-};
-
-struct TeamKitData : TeamColorData {};
-
-struct TeamBannerData {
-    std::int32_t ID = 0;
-
-    template <class Self, class V>
-    static void Fields(Self& s, V& v) {
-        v("ID", s.ID);
-    }
-};
 
 struct TeamStadiumPieces {
     std::int32_t Capacity = 0, Part = 0, PieceLevel = 0, PieceLocation = 0;

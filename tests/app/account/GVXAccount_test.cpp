@@ -202,7 +202,10 @@ nlohmann::ordered_json fullCustomerRecord() {
     doc["Cosmetics_StadiumSeats"] = {8};
     doc["Club_Value"] = 900;
     doc["GVX_Cash"] = 1200;
-    doc["GVX_Club"] = {{"Name", "Harbour Town"}, {"BadgeID", 3}};
+    Club club;
+    club.Name = "Harbour Town";
+    club.BadgeID = 3;
+    doc["GVX_Club"] = Json::Write(club);
     doc["SeasonalData"] = {{"Wins", 2}, {"Losses", 1}, {"Draws", 0}};
     doc["GVX_CurrentSeason"] = {{"PointsEarned", 6}, {"MatchesPlayed", 1}};
     doc["GVX_PreviousSeason"] = {{"PointsEarned", 30}, {"MatchesPlayed", 10}};

@@ -49,10 +49,10 @@ protected:
     void createClub() {
         GVX::GVXAccount account;
         auto club = account.Club();
-        club["Name"] = "Harbour Rovers";
-        club["BadgeID"] = 4;
-        club["BannerID"] = 2;
-        club["Kit"] = {{"HomeID", 7}};
+        club.Name = "Harbour Rovers";
+        club.BadgeID = 4;
+        club.BannerID = 2;
+        club.Kit.HomeID = 7;
         account.SetClub(club);
         auto stadium = account.Stadium();
         stadium.Name = "Harbour Rovers";
@@ -96,7 +96,7 @@ TEST_F(RequestFamiliesTest, TheClubAndProfileAreSavedAndComeBackWithTheNextLoad)
     const auto players = GVX::GVXAccount().Players();
     EXPECT_FALSE(players.empty());
     auto club = GVX::GVXAccount().Club();
-    club["Name"] = "Harbour Rovers FC";
+    club.Name = "Harbour Rovers FC";
     GVX::GVXAccount().SetClub(club);
     struct Heard {
         int saved = 0;
@@ -111,7 +111,7 @@ TEST_F(RequestFamiliesTest, TheClubAndProfileAreSavedAndComeBackWithTheNextLoad)
     for (auto it = sent.begin(); it != sent.end(); ++it) keys.push_back(it.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"GVX_Club", "GVX_Tactics", "GVX_Facility"}));
     reload();
-    EXPECT_EQ(GVX::GVXAccount().Club()["Name"], "Harbour Rovers FC");
+    EXPECT_EQ(GVX::GVXAccount().Club().Name, "Harbour Rovers FC");
     EXPECT_EQ(GVX::GVXAccount().Players().size(), players.size());
 }
 

@@ -273,7 +273,9 @@ TEST_F(AppControllerTest, MatchScenesAndNewUsers) {
 
     EXPECT_FALSE(GVXController::UserIsNew());
     for (const char* name : {"", "  \t"}) {
-        account.SetClub({{"Name", name}});
+        Club club;
+        club.Name = name;
+        account.SetClub(club);
         EXPECT_TRUE(GVXController::UserIsNew()) << "'" << name << "'";
     }
 }

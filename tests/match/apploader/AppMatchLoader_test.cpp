@@ -59,7 +59,12 @@ GVX::CosmeticKitData cosmeticKit(int id, std::string style, std::string shirt, s
 // card outside the line-up.
 void fillAccount() {
     GVX::GVXAccount account;
-    account.SetClub({{"Name", "Rovers"}, {"BadgeID", 4}, {"BannerID", 9}, {"Kit", {{"HomeID", 326}}}});
+    GVX::Club club;
+    club.Name = "Rovers";
+    club.BadgeID = 4;
+    club.BannerID = 9;
+    club.Kit.HomeID = 326;
+    account.SetClub(club);
     GVX::ClubStadium stadium;
     stadium.Name = "Home Park";
     stadium.Capacity = 5000;
@@ -207,7 +212,11 @@ TEST_F(AppLoaderTest, DressesBothSidesWhicheverSideTheUserPlays) {
 // team data brought and plain shirts; an account kit it does not hold keeps
 // the club's own record.
 TEST_F(AppLoaderTest, UnknownKitsKeepTheColoursTheyCameWith) {
-    GVX::GVXAccount().SetClub({{"Name", "Rovers"}, {"Kit", {{"HomeID", 999}, {"HomePrimaryColour", "121212"}}}});
+    GVX::Club club;
+    club.Name = "Rovers";
+    club.Kit.HomeID = 999;
+    club.Kit.HomePrimaryColour = "121212";
+    GVX::GVXAccount().SetClub(club);
     MatchDayLoaderGVX loader;
     load(loader, true, 777);
     loader.DressTeams();

@@ -114,6 +114,10 @@ TEST_F(ContextTest, ValidateReportsTheFirstMissingPart) {
     fixture->awayTeam->name.clear();
     EXPECT_NE(message().find("'homeTeam' data is invalid. "), std::string::npos);
     fixture->homeTeam->name = fixture->awayTeam->name = "A";
+    EXPECT_NE(message().find("'homeTeam' data is invalid. The team has no players."), std::string::npos);
+    fixture->homeTeam->AddPlayer(MatchdayPlayer{});
+    EXPECT_NE(message().find("'awayTeam' data is invalid. The team has no players."), std::string::npos);
+    fixture->awayTeam->AddPlayer(MatchdayPlayer{});
     EXPECT_EQ(message(), "");
 }
 

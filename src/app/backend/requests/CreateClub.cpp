@@ -20,11 +20,11 @@ CreateClub::CreateClub(bool isOver18, bool gDPRaccepted, std::int32_t captainPla
 void CreateClub::SetupServerCall() {
     GVXAccount account;
     const auto club = account.Club();
-    postData->Add("clubName", club.value("Name", std::string()));
+    postData->Add("clubName", club.Name);
     postData->Add("stadiumName", account.Stadium().Name);
-    postData->Add("badgeID", club.value("BadgeID", 0));
-    postData->Add("kitID", club.contains("Kit") && club["Kit"].is_object() ? club["Kit"].value("HomeID", 0) : 0);
-    postData->Add("bannerID", club.value("BannerID", 0));
+    postData->Add("badgeID", club.BadgeID);
+    postData->Add("kitID", club.Kit.HomeID);
+    postData->Add("bannerID", club.BannerID);
     postData->Add("gdprAccepted", GDPRAccepted);
     postData->Add("selectedPlayer", CaptainPlayerID);
     postData->Add("trackingData", Json::Write(CustomerDataController::Instance().GenerateNewDeviceData(IsOver18)));
@@ -46,10 +46,10 @@ void CreateClub::ServerCallBack(const json& reply) {
     account.SetStadium(stadium);
     auto club = account.Club();
     const auto& sent = updated.at("GVX_Club");
-    club["Name"] = sent.at("Name");
-    club["BadgeID"] = sent.at("BadgeID");
-    club["BannerID"] = sent.at("BannerID");
-    club["Kit"]["HomeID"] = sent.at("Kit").at("HomeID");
+    Json::Read(sent.at("Name"), club.Name);
+    Json::Read(sent.at("BadgeID"), club.BadgeID);
+    Json::Read(sent.at("BannerID"), club.BannerID);
+    Json::Read(sent.at("Kit").at("HomeID"), club.Kit.HomeID);
     account.SetClub(club);
     try {
         if (auto it = reply.find("playerData"); it != reply.end()) ReplyApplication::RegisterPlayerData(*it);

@@ -1,28 +1,11 @@
 #include "app/backend/requests/GDPRRequestAccountDeletion.h"
 
 #include "app/account/GVXAccount.h"
-
-#include <cctype>
+#include "app/core/Helpers.h"
 
 namespace GVX {
 
-bool GDPRRequestAccountDeletion::EmailValidation(const std::string& address) {
-    const auto first = address.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return false;
-    const std::string text = address.substr(first, address.find_last_not_of(" \t\r\n") - first + 1);
-    if (text.back() == '.') return false;
-    const auto at = text.rfind('@');
-    if (at == std::string::npos || at == 0 || at + 1 >= text.size()) return false;
-    const std::string local = text.substr(0, at), domain = text.substr(at + 1);
-    static const std::string localChars = "!#$%&'*+-/=?^_`{|}~.";
-    for (unsigned char c : local)
-        if (!std::isalnum(c) && localChars.find(static_cast<char>(c)) == std::string::npos) return false;
-    if (local.front() == '.' || local.back() == '.' || local.find("..") != std::string::npos) return false;
-    if (domain.front() == '.' || domain.find("..") != std::string::npos) return false;
-    for (unsigned char c : domain)
-        if (!std::isalnum(c) && c != '-' && c != '.') return false;
-    return true;
-}
+bool GDPRRequestAccountDeletion::EmailValidation(const std::string& address) { return Helpers::EmailValidation(address); }
 
 GDPRRequestAccountDeletion::GDPRRequestAccountDeletion(std::string emailAddress, bool cancelRequest, std::function<void(const std::any&)> callback) {
     dataTitle = AjaxRequest::DataTitles::GDPRAccountDeletionRequest;

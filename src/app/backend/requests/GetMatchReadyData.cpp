@@ -36,7 +36,7 @@ void GetMatchReadyData::ServerCallBack(const json& reply) {
     auto related = reply.find("updateMatchedRelatedData");
     if (related != reply.end() && related->is_object()) {
         const auto& r = *related;
-        if (auto it = r.find("updatedClub"); it != r.end()) account.SetClub(*it);
+        if (auto it = r.find("updatedClub"); it != r.end()) account.SetClub(readAs<Club>(*it));
         if (auto it = r.find("updateDivision"); it != r.end()) account.SetDivision(readAs<UsersDivision>(*it));
         if (auto it = r.find("updatedFixtures"); it != r.end())
             account.SetLastFixtures(readAs<std::vector<PastFixture>>(*it));

@@ -13,7 +13,7 @@ SaveUserProfile::SaveUserProfile(std::shared_ptr<EventBase> event) {
 void SaveUserProfile::SetupServerCall() {
     GVXAccount account;
     nlohmann::ordered_json profile = nlohmann::ordered_json::object();
-    profile["GVX_Club"] = account.Club();
+    profile["GVX_Club"] = Json::Write(account.Club());
     profile["GVX_Tactics"] = account.Tactics();
     profile["GVX_Facility"] = Json::Write(account.Stadium());
     postData->Add("userprofile", profile.dump(2));

@@ -21,7 +21,7 @@ void SaveUserProfileAfterAds::SetupServerCall() {
             profile["GVX_TrainingFacilityUpgradeTime"] = account.TrainingFacilityTimer();
             break;
         default:
-            profile["GVX_Club"] = account.Club();
+            profile["GVX_Club"] = Json::Write(account.Club());
             profile["GVX_Tactics"] = account.Tactics();
             profile["GVX_Facility"] = Json::Write(account.Stadium());
             break;
