@@ -164,6 +164,12 @@ void MatchSceneController::StartSeController() {
         return;
     }
     driver_->Attach(*engine_->match);
+    // The presentation's scene objects and its own generators (purely visual).
+    const std::uint32_t seed =
+        presentationSeed ? *presentationSeed : static_cast<std::uint32_t>(Random::Range(0, 0x7FFFFFFF));
+    visuals_ = std::make_unique<MatchSceneVisuals>(animationCalls, seed);
+    cameraDirector_ = std::make_unique<MatchCameraDirector>(cameraRig, seed ^ 0x9E3779B9u);
+    currentEvent_ = lastEvent_ = MatchEvent::NONE;
     context.uiEvents.Emit(E::ControllerReadyForUI(nullptr));
     context.events.Emit(E::TacticsInitialise(nullptr, {}));
     context.events.Emit(E::MatchStarted());
@@ -547,6 +553,8 @@ void MatchSceneController::Update() {
             offerSkips();
             updateHighlightWindows(handleSkip());
         }
+        steps_.push_back("ball-players-officials");
+        presentBallPlayersAndOfficials();
         steps_.push_back("match-end");
         endChecks();
         steps_.push_back("tactics-allowed");
@@ -555,7 +563,12 @@ void MatchSceneController::Update() {
         announceLiveStates();
         steps_.push_back("replay");
         checkReplay();
+        steps_.push_back("match-events");
+        steps_.push_back("camera");
+        presentEventsAndCamera();
     }
+    steps_.push_back("pitch-details");
+    if (visuals_) visuals_->UpdatePitchDetails(Frame());
     steps_.push_back("first-update");
     completedFirstUpdate_ = true;
 }
@@ -576,11 +589,60 @@ float MatchSceneController::PlayTime() const {
     return shown->clockTime + std::clamp(time_ - shown->time, 0.0f, running);
 }
 
+// ---- presentation ----
+
+PresentationFrame MatchSceneController::Frame() const {
+    PresentationFrame f;
+    if (!engine_) return f;
+    f.match = engine_->match.get();
+    f.shown = shownState();
+    for (const auto& state : f.match->stateHistory)
+        if (f.shown && state->time > f.shown->time) {
+            f.next = state.get();
+            break;
+        }
+    f.time = time_;
+    f.deltaTime = deltaTime_;
+    f.frameDeltaTime = std::max(Time::unscaledDeltaTime(), 0.0001f);
+    f.timeScale = timeScale_;
+    f.fastMode = InFastMode();
+    f.highlightShown = highlightState_ != 0;
+    f.playersShown = !(cutScenes && cutScenes->IsPlaying());
+    f.view2D = (highlightState_ != 0 ? highlightViewType : matchViewType) == 2;
+    f.replayPhase = currentReplayPhase_;
+    f.replayGoalLocation = replayGoalLocation_;
+    return f;
+}
+
+void MatchSceneController::presentBallPlayersAndOfficials() {
+    if (!visuals_) return;
+    visuals_->UpdateBallPlayersAndOfficials(Frame());
+    // The physio's treatment and a substitution walk may be skipped.
+    if (visuals_->physioSkipOffered()) ShouldShowSkipButton(SkipReason::PHYSIO);
+    else ShouldHideSkipButton(SkipReason::PHYSIO);
+    if (visuals_->subSkipOffered()) ShouldShowSkipButton(SkipReason::SUB);
+    else ShouldHideSkipButton(SkipReason::SUB);
+}
+
+void MatchSceneController::presentEventsAndCamera() {
+    if (!visuals_ || !cameraDirector_) return;
+    const PresentationFrame frame = Frame();
+    currentEvent_ = cameraDirector_->EventOf(frame, static_cast<MatchCameraDirector::CameraMode>(cameraMode), tacticsOpen_);
+    if (currentEvent_ != lastEvent_) {
+        const bool quickResult = highlightMode_ == HIGHLIGHT_NONE;
+        cameraDirector_->UpdateEvents(currentEvent_, lastEvent_, frame, quickResult, cutScenes.get(),
+                                      [this](TeamID side, int number) { return playerIdOf(side, number); });
+    }
+    cameraDirector_->UpdateCamera(frame, *visuals_);
+    lastEvent_ = currentEvent_;
+}
+
 // ---- goal replays ----
 
 void MatchSceneController::RequestReplay() {
     MatchdayContext& context = MatchdayContext::instance();
     // Headless, the wipe is over at once.
+    if (cameraDirector_) cameraDirector_->PlayReplayCameraTransition();
     context.events.Emit(E::ReplayRequested());
     const cMatch& m = *engine_->match;
     // The newest goal on display; none: the wipe alone.
@@ -605,6 +667,7 @@ void MatchSceneController::StartReplay() {
     replayEndTime_ = lastReplayTime_ = a;
     time_ = a - REPLAY_PART_1_DURATION;
     currentReplayPhase_ = 1;
+    if (cameraDirector_) cameraDirector_->ChooeseReplayCameraAngles(Frame(), replayEndTime_);
 }
 
 float MatchSceneController::ConcludeReplay() {
@@ -640,10 +703,18 @@ void MatchSceneController::checkReplay() {
     if (replayRequested_ && time_ > replayBeginTime_) StartReplay();
     MatchdayContext& context = MatchdayContext::instance();
     const bool inReplay = IsInReplay();
-    if (inReplay && !prevInReplay_) context.events.Emit(E::ReplayStart());
+    // The scene's clock jumps at a replay's start and end: the players'
+    // animators start again from a plain state.
+    if (inReplay && !prevInReplay_) {
+        if (visuals_) visuals_->ResetPlayerAnimations();
+        context.events.Emit(E::ReplayStart());
+    }
     if (!inReplay) {
         ShouldHideSkipButton(SkipReason::REPLAY_2);
-        if (prevInReplay_) context.events.Emit(E::ReplayEnd());
+        if (prevInReplay_) {
+            if (visuals_) visuals_->ResetPlayerAnimations();
+            context.events.Emit(E::ReplayEnd());
+        }
     }
     prevInReplay_ = inReplay;
 }
@@ -787,6 +858,8 @@ void MatchSceneController::updateHighlightWindows(bool skipApplied) {
 }
 
 void MatchSceneController::OnDestroy() {
+    visuals_.reset();
+    cameraDirector_.reset();
     engine_.reset();
     driver_.reset();
     started_ = false;

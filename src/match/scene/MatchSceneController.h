@@ -17,7 +17,12 @@
 // the viewer's choices come from the stored preferences at each start.
 #include "match/day/MatchController.h"
 #include "match/MatchFrameDriver.h"
+#include "match/scene/MatchAnimationCalls.h"
+#include "match/scene/MatchCameraDirector.h"
+#include "match/scene/MatchCameraRig.h"
 #include "match/scene/MatchCutScenes.h"
+#include "match/scene/MatchSceneVisuals.h"
+#include "match/scene/PresentationFrame.h"
 #include "me/geometry/meConst.h"
 #include "platform/scene/Component.h"
 
@@ -163,6 +168,24 @@ public:
     // The headless default unless the 3D scene installs its own.
     std::shared_ptr<MatchCutScenes> cutScenes = std::make_shared<MatchCutScenes>();
 
+    // ---- presentation ----
+    // The models' animators and the cameras of the 3D scene; the headless
+    // defaults note what they were asked. Installed before a match starts.
+    std::shared_ptr<MatchAnimationCalls> animationCalls = std::make_shared<MatchAnimationCalls>();
+    std::shared_ptr<MatchCameraRig> cameraRig = std::make_shared<MatchCameraRig>();
+    // The seed of the presentation's own generator (the crowd's looks, the
+    // players' disappointment, the replay angles) from the next match on;
+    // none: a draw of the runtime's general generator. Never the engine's.
+    std::optional<std::uint32_t> presentationSeed;
+    // The persons' and the ball's scene objects and what the cameras look
+    // at, from the match's start on; none before it.
+    const MatchSceneVisuals* visuals() const { return visuals_.get(); }
+    const MatchCameraDirector* cameraDirector() const { return cameraDirector_.get(); }
+    // The match event on display (the camera's choice follows its changes).
+    MatchEvent currentEvent() const { return currentEvent_; }
+    // What the presentation passes read of this frame.
+    PresentationFrame Frame() const;
+
     // ---- goal replays ----
     static constexpr float REPLAY_START_DELAY = 3.0f;
     static constexpr float REPLAY_PART_1_DURATION = 9.0f;
@@ -284,6 +307,9 @@ private:
     // starts a requested one; announces the start and end.
     void checkReplay();
     float ConcludeReplay();
+    // The presentation passes of the frame.
+    void presentBallPlayersAndOfficials();
+    void presentEventsAndCamera();
 
     int speedLevel_ = DEFAULT_SPEED_LEVEL;
     int highlightMode_ = HIGHLIGHT_KEY;
@@ -338,6 +364,10 @@ private:
     std::unique_ptr<MatchFrameDriver> driver_;
     std::unique_ptr<cSoccerEngine> engine_;
     std::vector<const char*> steps_;
+    std::unique_ptr<MatchSceneVisuals> visuals_;
+    std::unique_ptr<MatchCameraDirector> cameraDirector_;
+    MatchEvent currentEvent_ = MatchEvent::NONE;
+    MatchEvent lastEvent_ = MatchEvent::NONE;
 };
 
 }  // namespace ME

@@ -179,8 +179,9 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     const std::vector<std::string> normal(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
     EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "step-engine",
-                                                "skip-and-highlights", "match-end", "tactics-allowed", "live-states",
-                                                "replay", "first-update"}));
+                                                "skip-and-highlights", "ball-players-officials", "match-end",
+                                                "tactics-allowed", "live-states", "replay", "match-events", "camera",
+                                                "pitch-details", "first-update"}));
     // Before the kick-off, outside its highlight windows, the top level runs
     // at 4; after it at 9999.
     auto between = [&] { return !controller->inHighlightWindow(); };
@@ -204,7 +205,8 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     // opened a tactics stop (the long fast-mode frame may reach one).
     std::vector<std::string> expected{"kick-off", "live-time", "live-stats", "time-scale", "step-engine"};
     if (!controller->tacticsOpen()) expected.push_back("skip-and-highlights");
-    expected.insert(expected.end(), {"match-end", "tactics-allowed", "live-states", "replay", "first-update"});
+    expected.insert(expected.end(), {"ball-players-officials", "match-end", "tactics-allowed", "live-states", "replay",
+                                     "match-events", "camera", "pitch-details", "first-update"});
     EXPECT_EQ(fast, expected);
     EXPECT_NEAR(controller->MatchTime() - before, MatchSceneController::QUICK_MATCH_TIMESTEPS, 1e-3);
 }
