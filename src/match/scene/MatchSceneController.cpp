@@ -538,6 +538,12 @@ void MatchSceneController::Update() {
         // A tactics stop: the display time moves on, the engine is not asked for states.
         steps_.push_back("engine-held");
         time_ += deltaTime_;
+        // The display still shows the moment it has reached.
+        steps_.push_back("ball-players-officials");
+        presentBallPlayersAndOfficials();
+        steps_.push_back("match-events");
+        steps_.push_back("camera");
+        presentEventsAndCamera();
     } else if (!matchFinished_) {
         steps_.push_back("step-engine");
         try {

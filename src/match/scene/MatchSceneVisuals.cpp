@@ -104,6 +104,10 @@ MatchSceneVisuals::PersonVisual* MatchSceneVisuals::GetPlayerVisual(int number, 
     return &players_[home ? 0 : 1][static_cast<std::size_t>(number - 1)];
 }
 
+const MatchSceneVisuals::PersonVisual* MatchSceneVisuals::GetPlayerVisual(int number, bool home) const {
+    return const_cast<MatchSceneVisuals*>(this)->GetPlayerVisual(number, home);
+}
+
 void MatchSceneVisuals::show(PersonVisual& v, bool shown) {
     if (v.shown == shown) return;
     v.shown = shown;

@@ -76,6 +76,7 @@ public:
 
     // Entry number - 1 of a side's models; none outside 1..16.
     PersonVisual* GetPlayerVisual(int number, bool home);
+    const PersonVisual* GetPlayerVisual(int number, bool home) const;
     const PersonVisual& referee() const { return referee_; }
     const PersonVisual& linesman(int i) const { return linesmen_[static_cast<std::size_t>(i)]; }
     const PersonVisual& physio() const { return physio_; }
@@ -89,6 +90,8 @@ public:
     const Vector3& adjPosAhead() const { return adjPosAhead_; }
     const Quaternion& ballRot() const { return ballRot_; }
     float liveTime() const { return liveTime_; }
+    // The display time of the last pass.
+    float shownTime() const { return prevMatchTime_; }
     // The colour of the card in the referee's hand ("yellow", "red", "").
     const std::string& refereeCardColour() const { return cardColour_; }
     bool physioVisible() const { return physioVisible_; }
