@@ -123,6 +123,8 @@ void MatchSceneController::resetMatchState() {
     timeScale_ = 1.0f;
     timeSinceLastStatsUpdate_ = 0.6f;
     swappedPlayerIDs_.clear();
+    skipVoteRequested_ = false;
+    lastSkippedSkip_.reset();
 }
 
 // The pre-match step: once the scene has had its first frame, the loaders hear
@@ -151,6 +153,15 @@ void MatchSceneController::StartSeController() {
     EngineHooks hooks;
     InstallMatchDayEngineHooks(hooks);
     hooks.dataFolder = dataFolder;
+    // The engine's skip periods go to the match day's registry (only that:
+    // which periods were skipped is the display's business, never the engine's).
+    if (skipPeriods) {
+        skipPeriods->OnNewMatch();
+        if (!hooks.addSkip)
+            hooks.addSkip = [periods = std::weak_ptr<MatchSkipPeriods>(skipPeriods)](float start, float end) {
+                if (auto p = periods.lock()) p->AddSkip(start, end);
+            };
+    }
     // The engine of an earlier match goes before the driver whose clock it keeps.
     engine_.reset();
     driver_ = std::make_unique<MatchFrameDriver>(pauseAnswers);
@@ -572,6 +583,8 @@ void MatchSceneController::Update() {
         steps_.push_back("match-events");
         steps_.push_back("camera");
         presentEventsAndCamera();
+        steps_.push_back("skip-periods");
+        skipPeriodStep();
     }
     steps_.push_back("pitch-details");
     if (visuals_) visuals_->UpdatePitchDetails(Frame());
@@ -641,6 +654,25 @@ void MatchSceneController::presentEventsAndCamera() {
     }
     cameraDirector_->UpdateCamera(frame, *visuals_);
     lastEvent_ = currentEvent_;
+}
+
+void MatchSceneController::skipPeriodStep() {
+    const bool vote = skipVoteRequested_;
+    skipVoteRequested_ = false;
+    if (!skipPeriods) return;
+    const std::optional<MatchSkipPeriods::Period> period = skipPeriods->GetCurrentSkip(time_ - 0.1f, IsInReplay());
+    if (!period) return;
+    const bool open = period->startTime <= time_ && time_ <= period->endTime;
+    if ((open || IsInReplay()) && !period->skipped) skipPeriods->EnableSkipUI(period->id);
+    const MatchdayContext& context = MatchdayContext::instance();
+    if (vote) skipPeriods->OnSkipInput(period->id, context.GetUserTeamID() != TeamID::AWAY);
+    const std::optional<MatchSkipPeriods::Period> now = skipPeriods->GetCurrentSkip(time_ - 0.1f, IsInReplay());
+    if (now && now->skipped && time_ < now->endTime) {
+        lastSkippedSkip_ = now->id;
+        // Only the display jumps: the driver's steps catch up with it.
+        if (IsInReplay()) time_ = EndReplay();
+        else time_ = now->endTime;
+    }
 }
 
 // ---- goal replays ----

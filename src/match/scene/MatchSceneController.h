@@ -22,6 +22,7 @@
 #include "match/scene/MatchCameraRig.h"
 #include "match/scene/MatchCutScenes.h"
 #include "match/scene/MatchSceneVisuals.h"
+#include "match/scene/MatchSkipPeriods.h"
 #include "match/scene/PresentationFrame.h"
 #include "me/geometry/meConst.h"
 #include "platform/scene/Component.h"
@@ -160,6 +161,16 @@ public:
     void SkipRestOfSendOff();
     SkipReason currentSkip() const { return currentSkip_; }
     bool skipButtonShown() const { return skipButtonShown_; }
+
+    // ---- shared skip periods ----
+    // The periods the viewers may vote to skip (the engine registers one at
+    // each goal); the network client installs its registry for an online
+    // match. Its periods start afresh with each match.
+    std::shared_ptr<MatchSkipPeriods> skipPeriods = std::make_shared<MatchSkipPeriods>();
+    // The viewer's vote for the period in force (a tap); counted next frame.
+    void VoteSkipPeriod() { skipVoteRequested_ = true; }
+    // The last period that counted as skipped; none.
+    std::optional<int> lastSkippedSkip() const { return lastSkippedSkip_; }
 
     // ---- cut-scenes ----
     // The cut-scenes of the match: the line-up intro at the start (outside
@@ -310,6 +321,8 @@ private:
     // The presentation passes of the frame.
     void presentBallPlayersAndOfficials();
     void presentEventsAndCamera();
+    // The shared skip period in force: its indicator, the viewer's vote, the jump.
+    void skipPeriodStep();
 
     int speedLevel_ = DEFAULT_SPEED_LEVEL;
     int highlightMode_ = HIGHLIGHT_KEY;
@@ -368,6 +381,8 @@ private:
     std::unique_ptr<MatchCameraDirector> cameraDirector_;
     MatchEvent currentEvent_ = MatchEvent::NONE;
     MatchEvent lastEvent_ = MatchEvent::NONE;
+    bool skipVoteRequested_ = false;
+    std::optional<int> lastSkippedSkip_;
 };
 
 }  // namespace ME

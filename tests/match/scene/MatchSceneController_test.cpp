@@ -118,7 +118,7 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "step-engine",
                                                 "skip-and-highlights", "ball-players-officials", "match-end",
                                                 "tactics-allowed", "live-states", "replay", "match-events", "camera",
-                                                "pitch-details", "first-update"}));
+                                                "skip-periods", "pitch-details", "first-update"}));
     // Before the kick-off, outside its highlight windows, the top level runs
     // at 4; after it at 9999.
     auto between = [&] { return !controller->inHighlightWindow(); };
@@ -143,7 +143,7 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     std::vector<std::string> expected{"kick-off", "live-time", "live-stats", "time-scale", "step-engine"};
     if (!controller->tacticsOpen()) expected.push_back("skip-and-highlights");
     expected.insert(expected.end(), {"ball-players-officials", "match-end", "tactics-allowed", "live-states", "replay",
-                                     "match-events", "camera", "pitch-details", "first-update"});
+                                     "match-events", "camera", "skip-periods", "pitch-details", "first-update"});
     EXPECT_EQ(fast, expected);
     EXPECT_NEAR(controller->MatchTime() - before, MatchSceneController::QUICK_MATCH_TIMESTEPS, 1e-3);
 }
