@@ -40,15 +40,16 @@ constexpr ReplayCamera REPLAY_CAMERAS[12] = {
 
 MatchCameraDirector::MatchCameraDirector(std::shared_ptr<MatchCameraRig> rig, std::uint32_t seed)
     : rig_(rig ? std::move(rig) : std::make_shared<MatchCameraRig>()), random_(seed) {
-    root_ = GameObject::Create("MatchCameraTargets");
-    ballAhead_ = GameObject::Create("BallAhead", root_->transform());
-    panoramicTarget_ = GameObject::Create("PanoramicTarget", root_->transform());
-    kickOffTarget_ = GameObject::Create("KickOffTarget", root_->transform());
-    subTarget_ = GameObject::Create("SubTarget", root_->transform());
+    GameObject* root = GameObject::Create("MatchCameraTargets");
+    root_ = root;
+    ballAhead_ = GameObject::Create("BallAhead", root->transform());
+    panoramicTarget_ = GameObject::Create("PanoramicTarget", root->transform());
+    kickOffTarget_ = GameObject::Create("KickOffTarget", root->transform());
+    subTarget_ = GameObject::Create("SubTarget", root->transform());
 }
 
 MatchCameraDirector::~MatchCameraDirector() {
-    if (root_) Object::Destroy(root_);
+    if (GameObject* root = root_.get()) Object::Destroy(root);
 }
 
 float MatchCameraDirector::PanoramicX(float lookX) {

@@ -14,6 +14,7 @@
 #include "me/flow/MatchEvent.h"
 #include "platform/RandomGenerator.h"
 #include "platform/Vector3.h"
+#include "platform/scene/Handle.h"
 
 #include <functional>
 #include <memory>
@@ -83,7 +84,8 @@ public:
 private:
     std::shared_ptr<MatchCameraRig> rig_;
     RandomGenerator random_;
-    GameObject* root_ = nullptr;
+    // The root may go before this object does (the scene is torn down first).
+    Handle<GameObject> root_;
     GameObject* ballAhead_ = nullptr;
     GameObject* panoramicTarget_ = nullptr;
     GameObject* kickOffTarget_ = nullptr;

@@ -125,6 +125,8 @@ void MatchSceneController::resetMatchState() {
     swappedPlayerIDs_.clear();
     skipVoteRequested_ = false;
     lastSkippedSkip_.reset();
+    forcedRequest_ = meConst::Tactics::eRequestType::None;
+    injuredPlayer_ = playerSentOff_ = false;
 }
 
 // The pre-match step: once the scene has had its first frame, the loaders hear
@@ -366,6 +368,7 @@ void MatchSceneController::ConfirmTacticChanges() {
             MatchdayContext::instance().events.Emit(E::TacticsResult(false, reason));
         }
     }
+    injuredPlayer_ = playerSentOff_ = false;
     closeShownStops();
     StartCoroutine(ResumeAfterTactics());
 }
@@ -445,6 +448,13 @@ void MatchSceneController::noteGeneratedStates() {
         liveNotes_.push_back(note);
         lastNotedTime_ = state.time;
     }
+    // The engine asks for an injury's stop as it makes the injury: the stop
+    // belongs to the newest state noted, and waits for the display to reach
+    // it. Nothing else reads the request, so it is taken from the engine.
+    if (engine_->match->tacticsChangeSuggested == meConst::Tactics::eRequestType::Injury) {
+        if (!liveNotes_.empty()) liveNotes_.back().forcedStop = true;
+        engine_->match->clearSuggestedTacticsChange();
+    }
 }
 
 void MatchSceneController::announceLiveStates() {
@@ -476,9 +486,15 @@ void MatchSceneController::liveUpdate(const LiveNote& note) {
         if (code == engineStates::YELLOW_CARD || code == engineStates::SECOND_YELLOW_CARD ||
             code == engineStates::RED_CARD)
             context.events.Emit(E::OnPlayerYellowCard(id));
-        if (code == engineStates::SENDING_OFF) context.events.Emit(E::OnPlayerSentOff(id));
+        if (code == engineStates::SENDING_OFF) {
+            context.events.Emit(E::OnPlayerSentOff(id));
+            // The user's own side, unless the computer plays it, has to change.
+            if (pauseAnswers != PauseAnswers::ComputerManaged)
+                forcedRequest_ = meConst::Tactics::eRequestType::SendingOff;
+        }
         if (cInjuries::isInjuryRecordState(code)) context.events.Emit(E::OnPlayerInjured(id));
     }
+    if (note.forcedStop) forcedRequest_ = meConst::Tactics::eRequestType::Injury;
     // The cut-scenes of full time and of a shoot-out's end, from the states
     // themselves: the full-time state is shorter than a frame at the higher
     // speeds and is often never the one on display.
@@ -578,6 +594,8 @@ void MatchSceneController::Update() {
         announceTacticsAllowed();
         steps_.push_back("live-states");
         announceLiveStates();
+        if (forcedRequest_ != meConst::Tactics::eRequestType::None && !tacticsOpen_ && !IsInReplay())
+            CheckForcedTactics();
         steps_.push_back("replay");
         checkReplay();
         steps_.push_back("match-events");
@@ -654,6 +672,21 @@ void MatchSceneController::presentEventsAndCamera() {
     }
     cameraDirector_->UpdateCamera(frame, *visuals_);
     lastEvent_ = currentEvent_;
+}
+
+void MatchSceneController::CheckForcedTactics() {
+    using R = meConst::Tactics::eRequestType;
+    const R request = forcedRequest_;
+    if (request == R::None) return;
+    forcedRequest_ = R::None;
+    if (request == R::Injury) injuredPlayer_ = true;
+    else if (request == R::SendingOff) playerSentOff_ = true;
+    else return;
+    // The engine's forced-substitution flag is left alone: it would change
+    // when substitutions may start, and the match would no longer be the
+    // one the match server plays.
+    // The view opens as it does for any stop (announced as a change to it).
+    OpenTacticsScreen();
 }
 
 void MatchSceneController::skipPeriodStep() {

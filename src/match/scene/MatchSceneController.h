@@ -126,6 +126,15 @@ public:
     // every change.
     bool tacticsAllowed() const { return tacticsAllowed_; }
     bool halfTimeTacticsShown() const { return halfTimeTacticsShown_; }
+    // The forced stops: the engine asks for a change when a player of a side
+    // not played by the computer is injured, as it generates the injury (up
+    // to a minute before it is shown); a sending-off of the user's side
+    // asks for one as it is shown. The stop opens once the display reaches
+    // the incident: the tactics view opens (announced as a change to it)
+    // and the match waits, as at a break, until it is confirmed or cancelled.
+    void CheckForcedTactics();
+    bool injuredPlayer() const { return injuredPlayer_; }
+    bool playerSentOff() const { return playerSentOff_; }
     BreakStops ShownBreakStops() const override {
         return {halfTimeTacticsShown_, extraTimeTacticsShown_, extraHalfTimeTacticsShown_};
     }
@@ -296,6 +305,7 @@ private:
         bool afterBreak = false;  // a break state once the break was released
         std::optional<TeamID> winners;  // a shoot-out's celebration: its winners
         int celebrator = 0;
+        bool forcedStop = false;  // the engine asked for a tactics stop as it made the state
     };
     void noteGeneratedStates();
     // Every state that reached the display since the last frame, in order.
@@ -382,6 +392,10 @@ private:
     MatchEvent currentEvent_ = MatchEvent::NONE;
     MatchEvent lastEvent_ = MatchEvent::NONE;
     bool skipVoteRequested_ = false;
+    // The stop asked for by an incident that has reached the display.
+    meConst::Tactics::eRequestType forcedRequest_ = meConst::Tactics::eRequestType::None;
+    bool injuredPlayer_ = false;
+    bool playerSentOff_ = false;
     std::optional<int> lastSkippedSkip_;
 };
 

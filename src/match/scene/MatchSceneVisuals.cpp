@@ -70,8 +70,9 @@ constexpr const char* REFEREE_CARD = "RefereeCard";
 
 MatchSceneVisuals::MatchSceneVisuals(std::shared_ptr<MatchAnimationCalls> animation, std::uint32_t seed)
     : anim_(animation ? std::move(animation) : std::make_shared<MatchAnimationCalls>()), random_(seed) {
-    root_ = GameObject::Create("MatchVisuals");
-    Transform* root = root_->transform();
+    GameObject* rootObject = GameObject::Create("MatchVisuals");
+    root_ = rootObject;
+    Transform* root = rootObject->transform();
     for (int s = 0; s < 2; ++s)
         for (int i = 0; i < 16; ++i) {
             PersonVisual& v = players_[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)];
@@ -96,7 +97,7 @@ MatchSceneVisuals::MatchSceneVisuals(std::shared_ptr<MatchAnimationCalls> animat
 }
 
 MatchSceneVisuals::~MatchSceneVisuals() {
-    if (root_) Object::Destroy(root_);
+    if (GameObject* root = root_.get()) Object::Destroy(root);
 }
 
 MatchSceneVisuals::PersonVisual* MatchSceneVisuals::GetPlayerVisual(int number, bool home) {

@@ -21,6 +21,7 @@
 #include "platform/Quaternion.h"
 #include "platform/RandomGenerator.h"
 #include "platform/Vector3.h"
+#include "platform/scene/Handle.h"
 
 #include <array>
 #include <memory>
@@ -130,7 +131,8 @@ private:
 
     std::shared_ptr<MatchAnimationCalls> anim_;
     RandomGenerator random_;
-    GameObject* root_ = nullptr;
+    // The root may go before this object does (the scene is torn down first).
+    Handle<GameObject> root_;
     std::array<std::array<PersonVisual, 16>, 2> players_{};
     PersonVisual referee_, physio_;
     std::array<PersonVisual, 2> linesmen_{};
