@@ -4,6 +4,7 @@
 #include "match/day/MatchdayContext.h"
 #include "match/loaders/StandaloneMatchLoader.h"
 #include "match/scene/MatchSceneController.h"
+#include "match/stats/views/StatsMatchDay.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/setup/cMatchStats.h"
 #include "platform/FrameLoop.h"
@@ -24,6 +25,10 @@ ControlledMatch::ControlledMatch(const ControlledMatchOptions& options) : loader
         throw std::runtime_error("the loader refused the match's record");
     // Nobody plays it from a device.
     context.SetIsMultiplayerMatch(false);
+    // The statistics join the match through the match-day buses, as in every
+    // host of a match scene: they attach to the controller's match with the
+    // clock it shows once it has made it.
+    stats::StatsMatchDay::Listen();
     context.uiEvents.AddListener(this, &ControlledMatch::OnTime);
     context.events.AddListener(this, &ControlledMatch::OnStats);
     context.events.AddListener(this, &ControlledMatch::OnFailed);

@@ -6,7 +6,8 @@
 // controller starts after its first frame. The viewer's keys go to the
 // controller: "1" to "6" choose speed levels 0 to 5, "f" turns fast mode on
 // and off, "s" skips a goal replay or presses skip. What the controller announces on the match-day
-// buses (the clock, the score) is kept for the overlay.
+// buses (the clock, the score) is kept for the overlay. The statistics
+// listen on the buses from the first match on and attach to each match.
 //
 // The caller owns the frame loop: it resets it with its clock before the
 // match is made and runs its frames.

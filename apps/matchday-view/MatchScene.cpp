@@ -3,6 +3,7 @@
 #include "match/art/FigureArt.h"
 #include "match/art/FigureSkeleton.h"
 #include "match/art/PitchArt.h"
+#include "match/scene/MatchSceneVisuals.h"
 #include "me/flow/cMatch.h"
 #include "me/geometry/cSimClock.h"
 #include "me/pitch/cBall.h"
@@ -10,6 +11,8 @@
 #include "me/pitch/cReferee.h"
 #include "me/player/cPlayer.h"
 #include "me/team/cTeam.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -155,18 +158,36 @@ void MatchScene::pose(Figure& f, const Vector3& at, const Vector3& velocity, flo
     f.seen = true;
 }
 
-void MatchScene::Show(const ME::cMatch& match, float t, float dt) {
+void MatchScene::Show(const ME::cMatch& match, float t, float dt) { show(match, nullptr, t, dt); }
+
+void MatchScene::Show(const ME::cMatch& match, const ME::MatchSceneVisuals& visuals, float dt) {
+    show(match, &visuals, visuals.shownTime(), dt);
+}
+
+void MatchScene::show(const ME::cMatch& match, const ME::MatchSceneVisuals* visuals, float t, float dt) {
     if (!kitsReady_) setUpKits(match);
     AbsoluteTime absolute;
     placed_.clear();
     for (auto& f : figures_) f->seen = false;
+    // Where a person stands: the visual's transform, or the person's run.
+    auto placeVisual = [](const ME::MatchSceneVisuals::PersonVisual& v, Vector3& at, Vector3& velocity) {
+        if (!v.object || !v.object->activeSelf()) return false;
+        at = v.object->transform()->position();
+        velocity = v.velocity;
+        return true;
+    };
     for (const auto& [side, team] : match.teams) {
         if (side != ME::TeamID::HOME && side != ME::TeamID::AWAY) continue;
         const int s = side == ME::TeamID::HOME ? 0 : 1;
         for (const auto& [pos, player] : team->teamPos) {
             if (!player) continue;
             Vector3 at, vel;
-            if (!placeOf(*player, t, at, vel)) continue;
+            if (visuals) {
+                const ME::MatchSceneVisuals::PersonVisual* v = visuals->GetPlayerVisual(player->playerNum, s == 0);
+                if (!v || !placeVisual(*v, at, vel)) continue;
+            } else if (!placeOf(*player, t, at, vel)) {
+                continue;
+            }
             const bool keeper = pos == 1;
             const int number = std::clamp(player->playerNum, 0, 18);
             const render::MaterialPtr& kit =
@@ -176,23 +197,29 @@ void MatchScene::Show(const ME::cMatch& match, float t, float dt) {
             placed_.push_back({"player", side, player->playerNum, keeper, at});
         }
     }
-    auto official = [&](const ME::cPerson* p, const char* kind) {
+    auto official = [&](const ME::cPerson* p, const ME::MatchSceneVisuals::PersonVisual* v, const char* kind) {
         if (!p) return;
         Vector3 at, vel;
-        if (!placeOf(*p, t, at, vel)) return;
+        if (v ? !placeVisual(*v, at, vel) : !placeOf(*p, t, at, vel)) return;
         pose(figureFor(p, officials_), at, vel, dt);
         placed_.push_back({kind, ME::TeamID::UNDEFINED, 0, false, at});
     };
-    official(match.referee.get(), "referee");
-    for (const auto& l : match.linesmen) official(l.get(), "linesman");
+    official(match.referee.get(), visuals ? &visuals->referee() : nullptr, "referee");
+    for (std::size_t i = 0; i < match.linesmen.size(); ++i)
+        official(match.linesmen[i].get(), visuals ? &visuals->linesman(static_cast<int>(i)) : nullptr, "linesman");
     // Figures of persons that left the pitch are hidden.
     for (auto& f : figures_)
         if (!f->seen) f->renderer->enabled = false;
 
     Vector3 ball;
     if (match.ball) {
-        const ME::Ref<ME::v3d> b = match.ball->getPositionAbs(t);
-        ball = art::PitchToScene(b->vx, b->vy, std::max(b->vz, BALL_RADIUS));
+        if (visuals) {
+            const Vector3 sprite = visuals->ball()->transform()->position();
+            ball = {sprite.x, std::max(visuals->ballPos().z, BALL_RADIUS), sprite.z};
+        } else {
+            const ME::Ref<ME::v3d> b = match.ball->getPositionAbs(t);
+            ball = art::PitchToScene(b->vx, b->vy, std::max(b->vz, BALL_RADIUS));
+        }
         ball_.localToWorld = render::Matrix4x4::Translate(ball);
         ball_.enabled = true;
         placed_.push_back({"ball", ME::TeamID::UNDEFINED, 0, false, ball});

@@ -3,7 +3,9 @@
 // a figure for each of the 22 players on the pitch in their side's kit with
 // their number, the referee and the two linesmen, and the ball, placed every
 // frame where the engine's runs put them at the display time, with the
-// broadcast camera following the ball. It only reads the match.
+// broadcast camera following the ball. It only reads the match; inside the
+// match view it reads the scene controller's visuals, which stand where the
+// engine has everyone at the display time.
 #include "BroadcastCamera.h"
 #include "match/art/FigureClips.h"
 #include "me/geometry/meConst.h"
@@ -19,6 +21,7 @@
 namespace ME {
 class cMatch;
 class cPerson;
+class MatchSceneVisuals;
 }  // namespace ME
 
 namespace matchview {
@@ -42,6 +45,9 @@ public:
 
     // Places everything at simulation time t; dt is the time since the last frame.
     void Show(const ME::cMatch& match, float t, float dt);
+    // Places everything where the scene controller's visuals stand (the
+    // players it shows, the officials and the ball at its display time).
+    void Show(const ME::cMatch& match, const ME::MatchSceneVisuals& visuals, float dt);
 
     render::RenderScene& scene() { return scene_; }
     render::Camera& camera() { return camera_; }
@@ -62,6 +68,7 @@ private:
     Figure& figureFor(const ME::cPerson* person, const render::MaterialPtr& kit);
     void pose(Figure& f, const Vector3& at, const Vector3& velocity, float dt);
     void setUpKits(const ME::cMatch& match);
+    void show(const ME::cMatch& match, const ME::MatchSceneVisuals* visuals, float t, float dt);
 
     render::RenderScene scene_;
     render::Camera camera_;

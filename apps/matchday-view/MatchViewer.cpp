@@ -43,8 +43,9 @@ MatchViewer::~MatchViewer() {
     if (target_) renderer_->ReleaseTarget(target_.get());
 }
 
-void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt) {
-    scene_->Show(match, t, dt);
+void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME::MatchSceneVisuals* visuals) {
+    if (visuals) scene_->Show(match, *visuals, dt);
+    else scene_->Show(match, t, dt);
     const int w = target_ ? target_->width() : window_->width();
     const int h = target_ ? target_->height() : window_->height();
     renderer_->Render(scene_->scene(), w, h);
@@ -53,7 +54,7 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt) {
 }
 
 bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
-                       float clock) {
+                       float clock, const ME::MatchSceneVisuals* visuals) {
     if (done_) return false;
     if (!overlay_) {
         const auto& info = *match.fixtureInfo;
@@ -62,7 +63,7 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDis
     }
     whistle(onDisplay);
     overlay_->Set(homeScore, awayScore, clock);
-    DrawFrame(match, t, shown_ < 0.0f ? 0.0f : std::max(0.0f, t - shown_));
+    DrawFrame(match, t, shown_ < 0.0f ? 0.0f : std::max(0.0f, t - shown_), visuals);
     shown_ = t;
     ++frames_;
     if (target_) {

@@ -22,6 +22,7 @@
 #include <string>
 
 namespace ME {
+class MatchSceneVisuals;
 class cMatch;
 class cState;
 }  // namespace ME
@@ -47,8 +48,10 @@ public:
     // Shows (or writes) one frame of the match at display time t; false once
     // the frames asked for are written or the window was closed.
     // `onDisplay` is the state the display shows (none: no whistle).
+    // With the scene controller's visuals the figures and the ball stand
+    // where they put them.
     bool Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
-              float clock);
+              float clock, const ME::MatchSceneVisuals* visuals = nullptr);
     int framesShown() const { return frames_; }
     // Each state as the match writes it (the statistics views read their
     // positions then, before the engine reuses them).
@@ -59,7 +62,7 @@ public:
     gl::GlRenderer& renderer() { return *renderer_; }
     MatchScene& scene() { return *scene_; }
     // Draws one frame of the match at time t (no writing, no waiting).
-    void DrawFrame(const ME::cMatch& match, float t, float dt);
+    void DrawFrame(const ME::cMatch& match, float t, float dt, const ME::MatchSceneVisuals* visuals = nullptr);
 
 private:
     // Sounds the whistle when the state on display ends a period or kicks off.

@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
             if (!said.empty()) std::printf("%s\n", said.c_str());
             ++shown;
             if (!viewer->Show(match.match(), controller.MatchTime(), controller.shownState(), match.homeScore(),
-                              match.awayScore(), clockShown(match.match(), match.clock()))) {
+                              match.awayScore(), clockShown(match.match(), match.clock()), controller.visuals())) {
                 stopped = true;
                 break;
             }

@@ -21,4 +21,8 @@ void MatchCutScenes::StartPenaltyShootout(bool homeWin, float /*delay*/, int kic
     note(std::string("shootout ") + (homeWin ? "home " : "away ") + std::to_string(kickerID), done);
 }
 
+void MatchCutScenes::StartTZLGoalCelebration(bool home, int scorerID, Done done) {
+    note(std::string("goal celebration ") + (home ? "home " : "away ") + std::to_string(scorerID), done);
+}
+
 }  // namespace ME

@@ -20,11 +20,13 @@ public:
     virtual void StartPostMatchWin(bool homeWin, float delay, Done done);
     virtual void StartPostMatchDraw(float delay, Done done);
     virtual void StartPenaltyShootout(bool homeWin, float delay, int kickerID, Done done);
+    // A goal's celebration, of the scoring side (home or not) and its scorer.
+    virtual void StartTZLGoalCelebration(bool home, int scorerID, Done done);
     // Whether a cut-scene is playing now.
     virtual bool IsPlaying() const { return false; }
 
     // What the headless default was asked, in order ("intro", "win home",
-    // "win away", "draw", "shootout home 7", ...).
+    // "win away", "draw", "shootout home 7", "goal celebration away 7", ...).
     const std::vector<std::string>& asked() const { return asked_; }
 
 private:

@@ -123,6 +123,10 @@ void MatchSceneController::resetMatchState() {
     timeScale_ = 1.0f;
     timeSinceLastStatsUpdate_ = 0.6f;
     swappedPlayerIDs_.clear();
+    skipVoteRequested_ = false;
+    lastSkippedSkip_.reset();
+    forcedRequest_ = meConst::Tactics::eRequestType::None;
+    injuredPlayer_ = playerSentOff_ = false;
 }
 
 // The pre-match step: once the scene has had its first frame, the loaders hear
@@ -151,6 +155,15 @@ void MatchSceneController::StartSeController() {
     EngineHooks hooks;
     InstallMatchDayEngineHooks(hooks);
     hooks.dataFolder = dataFolder;
+    // The engine's skip periods go to the match day's registry (only that:
+    // which periods were skipped is the display's business, never the engine's).
+    if (skipPeriods) {
+        skipPeriods->OnNewMatch();
+        if (!hooks.addSkip)
+            hooks.addSkip = [periods = std::weak_ptr<MatchSkipPeriods>(skipPeriods)](float start, float end) {
+                if (auto p = periods.lock()) p->AddSkip(start, end);
+            };
+    }
     // The engine of an earlier match goes before the driver whose clock it keeps.
     engine_.reset();
     driver_ = std::make_unique<MatchFrameDriver>(pauseAnswers);
@@ -164,6 +177,12 @@ void MatchSceneController::StartSeController() {
         return;
     }
     driver_->Attach(*engine_->match);
+    // The presentation's scene objects and its own generators (purely visual).
+    const std::uint32_t seed =
+        presentationSeed ? *presentationSeed : static_cast<std::uint32_t>(Random::Range(0, 0x7FFFFFFF));
+    visuals_ = std::make_unique<MatchSceneVisuals>(animationCalls, seed);
+    cameraDirector_ = std::make_unique<MatchCameraDirector>(cameraRig, seed ^ 0x9E3779B9u);
+    currentEvent_ = lastEvent_ = MatchEvent::NONE;
     context.uiEvents.Emit(E::ControllerReadyForUI(nullptr));
     context.events.Emit(E::TacticsInitialise(nullptr, {}));
     context.events.Emit(E::MatchStarted());
@@ -349,6 +368,7 @@ void MatchSceneController::ConfirmTacticChanges() {
             MatchdayContext::instance().events.Emit(E::TacticsResult(false, reason));
         }
     }
+    injuredPlayer_ = playerSentOff_ = false;
     closeShownStops();
     StartCoroutine(ResumeAfterTactics());
 }
@@ -428,6 +448,13 @@ void MatchSceneController::noteGeneratedStates() {
         liveNotes_.push_back(note);
         lastNotedTime_ = state.time;
     }
+    // The engine asks for an injury's stop as it makes the injury: the stop
+    // belongs to the newest state noted, and waits for the display to reach
+    // it. Nothing else reads the request, so it is taken from the engine.
+    if (engine_->match->tacticsChangeSuggested == meConst::Tactics::eRequestType::Injury) {
+        if (!liveNotes_.empty()) liveNotes_.back().forcedStop = true;
+        engine_->match->clearSuggestedTacticsChange();
+    }
 }
 
 void MatchSceneController::announceLiveStates() {
@@ -459,9 +486,15 @@ void MatchSceneController::liveUpdate(const LiveNote& note) {
         if (code == engineStates::YELLOW_CARD || code == engineStates::SECOND_YELLOW_CARD ||
             code == engineStates::RED_CARD)
             context.events.Emit(E::OnPlayerYellowCard(id));
-        if (code == engineStates::SENDING_OFF) context.events.Emit(E::OnPlayerSentOff(id));
+        if (code == engineStates::SENDING_OFF) {
+            context.events.Emit(E::OnPlayerSentOff(id));
+            // The user's own side, unless the computer plays it, has to change.
+            if (pauseAnswers != PauseAnswers::ComputerManaged)
+                forcedRequest_ = meConst::Tactics::eRequestType::SendingOff;
+        }
         if (cInjuries::isInjuryRecordState(code)) context.events.Emit(E::OnPlayerInjured(id));
     }
+    if (note.forcedStop) forcedRequest_ = meConst::Tactics::eRequestType::Injury;
     // The cut-scenes of full time and of a shoot-out's end, from the states
     // themselves: the full-time state is shorter than a frame at the higher
     // speeds and is often never the one on display.
@@ -532,6 +565,12 @@ void MatchSceneController::Update() {
         // A tactics stop: the display time moves on, the engine is not asked for states.
         steps_.push_back("engine-held");
         time_ += deltaTime_;
+        // The display still shows the moment it has reached.
+        steps_.push_back("ball-players-officials");
+        presentBallPlayersAndOfficials();
+        steps_.push_back("match-events");
+        steps_.push_back("camera");
+        presentEventsAndCamera();
     } else if (!matchFinished_) {
         steps_.push_back("step-engine");
         try {
@@ -547,15 +586,26 @@ void MatchSceneController::Update() {
             offerSkips();
             updateHighlightWindows(handleSkip());
         }
+        steps_.push_back("ball-players-officials");
+        presentBallPlayersAndOfficials();
         steps_.push_back("match-end");
         endChecks();
         steps_.push_back("tactics-allowed");
         announceTacticsAllowed();
         steps_.push_back("live-states");
         announceLiveStates();
+        if (forcedRequest_ != meConst::Tactics::eRequestType::None && !tacticsOpen_ && !IsInReplay())
+            CheckForcedTactics();
         steps_.push_back("replay");
         checkReplay();
+        steps_.push_back("match-events");
+        steps_.push_back("camera");
+        presentEventsAndCamera();
+        steps_.push_back("skip-periods");
+        skipPeriodStep();
     }
+    steps_.push_back("pitch-details");
+    if (visuals_) visuals_->UpdatePitchDetails(Frame());
     steps_.push_back("first-update");
     completedFirstUpdate_ = true;
 }
@@ -576,11 +626,94 @@ float MatchSceneController::PlayTime() const {
     return shown->clockTime + std::clamp(time_ - shown->time, 0.0f, running);
 }
 
+// ---- presentation ----
+
+PresentationFrame MatchSceneController::Frame() const {
+    PresentationFrame f;
+    if (!engine_) return f;
+    f.match = engine_->match.get();
+    f.shown = shownState();
+    for (const auto& state : f.match->stateHistory)
+        if (f.shown && state->time > f.shown->time) {
+            f.next = state.get();
+            break;
+        }
+    f.time = time_;
+    f.deltaTime = deltaTime_;
+    f.frameDeltaTime = std::max(Time::unscaledDeltaTime(), 0.0001f);
+    f.timeScale = timeScale_;
+    f.fastMode = InFastMode();
+    f.highlightShown = highlightState_ != 0;
+    f.playersShown = !(cutScenes && cutScenes->IsPlaying());
+    f.view2D = (highlightState_ != 0 ? highlightViewType : matchViewType) == 2;
+    f.replayPhase = currentReplayPhase_;
+    f.replayGoalLocation = replayGoalLocation_;
+    return f;
+}
+
+void MatchSceneController::presentBallPlayersAndOfficials() {
+    if (!visuals_) return;
+    visuals_->UpdateBallPlayersAndOfficials(Frame());
+    // The physio's treatment and a substitution walk may be skipped.
+    if (visuals_->physioSkipOffered()) ShouldShowSkipButton(SkipReason::PHYSIO);
+    else ShouldHideSkipButton(SkipReason::PHYSIO);
+    if (visuals_->subSkipOffered()) ShouldShowSkipButton(SkipReason::SUB);
+    else ShouldHideSkipButton(SkipReason::SUB);
+}
+
+void MatchSceneController::presentEventsAndCamera() {
+    if (!visuals_ || !cameraDirector_) return;
+    const PresentationFrame frame = Frame();
+    currentEvent_ = cameraDirector_->EventOf(frame, static_cast<MatchCameraDirector::CameraMode>(cameraMode), tacticsOpen_);
+    if (currentEvent_ != lastEvent_) {
+        const bool quickResult = highlightMode_ == HIGHLIGHT_NONE;
+        cameraDirector_->UpdateEvents(currentEvent_, lastEvent_, frame, quickResult, cutScenes.get(),
+                                      [this](TeamID side, int number) { return playerIdOf(side, number); });
+    }
+    cameraDirector_->UpdateCamera(frame, *visuals_);
+    lastEvent_ = currentEvent_;
+}
+
+void MatchSceneController::CheckForcedTactics() {
+    using R = meConst::Tactics::eRequestType;
+    const R request = forcedRequest_;
+    if (request == R::None) return;
+    forcedRequest_ = R::None;
+    if (request == R::Injury) injuredPlayer_ = true;
+    else if (request == R::SendingOff) playerSentOff_ = true;
+    else return;
+    // The engine's forced-substitution flag is left alone: it would change
+    // when substitutions may start, and the match would no longer be the
+    // one the match server plays.
+    // The view opens as it does for any stop (announced as a change to it).
+    OpenTacticsScreen();
+}
+
+void MatchSceneController::skipPeriodStep() {
+    const bool vote = skipVoteRequested_;
+    skipVoteRequested_ = false;
+    if (!skipPeriods) return;
+    const std::optional<MatchSkipPeriods::Period> period = skipPeriods->GetCurrentSkip(time_ - 0.1f, IsInReplay());
+    if (!period) return;
+    const bool open = period->startTime <= time_ && time_ <= period->endTime;
+    if ((open || IsInReplay()) && !period->skipped) skipPeriods->EnableSkipUI(period->id);
+    const MatchdayContext& context = MatchdayContext::instance();
+    if (vote) skipPeriods->OnSkipInput(period->id, context.GetUserTeamID() != TeamID::AWAY);
+    const std::optional<MatchSkipPeriods::Period> now = skipPeriods->GetCurrentSkip(time_ - 0.1f, IsInReplay());
+    if (now && now->skipped && time_ < now->endTime) {
+        lastSkippedSkip_ = now->id;
+        // Only the display jumps: the driver's steps catch up with it.
+        if (IsInReplay()) time_ = EndReplay();
+        else time_ = now->endTime;
+    }
+}
+
 // ---- goal replays ----
 
 void MatchSceneController::RequestReplay() {
     MatchdayContext& context = MatchdayContext::instance();
     // Headless, the wipe is over at once.
+    if (cameraDirector_) cameraDirector_->PlayReplayCameraTransition();
     context.events.Emit(E::ReplayRequested());
     const cMatch& m = *engine_->match;
     // The newest goal on display; none: the wipe alone.
@@ -605,6 +738,7 @@ void MatchSceneController::StartReplay() {
     replayEndTime_ = lastReplayTime_ = a;
     time_ = a - REPLAY_PART_1_DURATION;
     currentReplayPhase_ = 1;
+    if (cameraDirector_) cameraDirector_->ChooeseReplayCameraAngles(Frame(), replayEndTime_);
 }
 
 float MatchSceneController::ConcludeReplay() {
@@ -640,10 +774,18 @@ void MatchSceneController::checkReplay() {
     if (replayRequested_ && time_ > replayBeginTime_) StartReplay();
     MatchdayContext& context = MatchdayContext::instance();
     const bool inReplay = IsInReplay();
-    if (inReplay && !prevInReplay_) context.events.Emit(E::ReplayStart());
+    // The scene's clock jumps at a replay's start and end: the players'
+    // animators start again from a plain state.
+    if (inReplay && !prevInReplay_) {
+        if (visuals_) visuals_->ResetPlayerAnimations();
+        context.events.Emit(E::ReplayStart());
+    }
     if (!inReplay) {
         ShouldHideSkipButton(SkipReason::REPLAY_2);
-        if (prevInReplay_) context.events.Emit(E::ReplayEnd());
+        if (prevInReplay_) {
+            if (visuals_) visuals_->ResetPlayerAnimations();
+            context.events.Emit(E::ReplayEnd());
+        }
     }
     prevInReplay_ = inReplay;
 }
@@ -787,6 +929,8 @@ void MatchSceneController::updateHighlightWindows(bool skipApplied) {
 }
 
 void MatchSceneController::OnDestroy() {
+    visuals_.reset();
+    cameraDirector_.reset();
     engine_.reset();
     driver_.reset();
     started_ = false;

@@ -17,7 +17,13 @@
 // the viewer's choices come from the stored preferences at each start.
 #include "match/day/MatchController.h"
 #include "match/MatchFrameDriver.h"
+#include "match/scene/MatchAnimationCalls.h"
+#include "match/scene/MatchCameraDirector.h"
+#include "match/scene/MatchCameraRig.h"
 #include "match/scene/MatchCutScenes.h"
+#include "match/scene/MatchSceneVisuals.h"
+#include "match/scene/MatchSkipPeriods.h"
+#include "match/scene/PresentationFrame.h"
 #include "me/geometry/meConst.h"
 #include "platform/scene/Component.h"
 
@@ -120,6 +126,15 @@ public:
     // every change.
     bool tacticsAllowed() const { return tacticsAllowed_; }
     bool halfTimeTacticsShown() const { return halfTimeTacticsShown_; }
+    // The forced stops: the engine asks for a change when a player of a side
+    // not played by the computer is injured, as it generates the injury (up
+    // to a minute before it is shown); a sending-off of the user's side
+    // asks for one as it is shown. The stop opens once the display reaches
+    // the incident: the tactics view opens (announced as a change to it)
+    // and the match waits, as at a break, until it is confirmed or cancelled.
+    void CheckForcedTactics();
+    bool injuredPlayer() const { return injuredPlayer_; }
+    bool playerSentOff() const { return playerSentOff_; }
     BreakStops ShownBreakStops() const override {
         return {halfTimeTacticsShown_, extraTimeTacticsShown_, extraHalfTimeTacticsShown_};
     }
@@ -156,12 +171,40 @@ public:
     SkipReason currentSkip() const { return currentSkip_; }
     bool skipButtonShown() const { return skipButtonShown_; }
 
+    // ---- shared skip periods ----
+    // The periods the viewers may vote to skip (the engine registers one at
+    // each goal); the network client installs its registry for an online
+    // match. Its periods start afresh with each match.
+    std::shared_ptr<MatchSkipPeriods> skipPeriods = std::make_shared<MatchSkipPeriods>();
+    // The viewer's vote for the period in force (a tap); counted next frame.
+    void VoteSkipPeriod() { skipVoteRequested_ = true; }
+    // The last period that counted as skipped; none.
+    std::optional<int> lastSkippedSkip() const { return lastSkippedSkip_; }
+
     // ---- cut-scenes ----
     // The cut-scenes of the match: the line-up intro at the start (outside
     // fast mode), at full time the neutral post-match scene (outside fast
     // mode, unless a shoot-out follows), and the shoot-out's at its end.
     // The headless default unless the 3D scene installs its own.
     std::shared_ptr<MatchCutScenes> cutScenes = std::make_shared<MatchCutScenes>();
+
+    // ---- presentation ----
+    // The models' animators and the cameras of the 3D scene; the headless
+    // defaults note what they were asked. Installed before a match starts.
+    std::shared_ptr<MatchAnimationCalls> animationCalls = std::make_shared<MatchAnimationCalls>();
+    std::shared_ptr<MatchCameraRig> cameraRig = std::make_shared<MatchCameraRig>();
+    // The seed of the presentation's own generator (the crowd's looks, the
+    // players' disappointment, the replay angles) from the next match on;
+    // none: a draw of the runtime's general generator. Never the engine's.
+    std::optional<std::uint32_t> presentationSeed;
+    // The persons' and the ball's scene objects and what the cameras look
+    // at, from the match's start on; none before it.
+    const MatchSceneVisuals* visuals() const { return visuals_.get(); }
+    const MatchCameraDirector* cameraDirector() const { return cameraDirector_.get(); }
+    // The match event on display (the camera's choice follows its changes).
+    MatchEvent currentEvent() const { return currentEvent_; }
+    // What the presentation passes read of this frame.
+    PresentationFrame Frame() const;
 
     // ---- goal replays ----
     static constexpr float REPLAY_START_DELAY = 3.0f;
@@ -262,6 +305,7 @@ private:
         bool afterBreak = false;  // a break state once the break was released
         std::optional<TeamID> winners;  // a shoot-out's celebration: its winners
         int celebrator = 0;
+        bool forcedStop = false;  // the engine asked for a tactics stop as it made the state
     };
     void noteGeneratedStates();
     // Every state that reached the display since the last frame, in order.
@@ -284,6 +328,11 @@ private:
     // starts a requested one; announces the start and end.
     void checkReplay();
     float ConcludeReplay();
+    // The presentation passes of the frame.
+    void presentBallPlayersAndOfficials();
+    void presentEventsAndCamera();
+    // The shared skip period in force: its indicator, the viewer's vote, the jump.
+    void skipPeriodStep();
 
     int speedLevel_ = DEFAULT_SPEED_LEVEL;
     int highlightMode_ = HIGHLIGHT_KEY;
@@ -338,6 +387,16 @@ private:
     std::unique_ptr<MatchFrameDriver> driver_;
     std::unique_ptr<cSoccerEngine> engine_;
     std::vector<const char*> steps_;
+    std::unique_ptr<MatchSceneVisuals> visuals_;
+    std::unique_ptr<MatchCameraDirector> cameraDirector_;
+    MatchEvent currentEvent_ = MatchEvent::NONE;
+    MatchEvent lastEvent_ = MatchEvent::NONE;
+    bool skipVoteRequested_ = false;
+    // The stop asked for by an incident that has reached the display.
+    meConst::Tactics::eRequestType forcedRequest_ = meConst::Tactics::eRequestType::None;
+    bool injuredPlayer_ = false;
+    bool playerSentOff_ = false;
+    std::optional<int> lastSkippedSkip_;
 };
 
 }  // namespace ME

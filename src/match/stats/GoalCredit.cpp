@@ -3,6 +3,7 @@
 #include "match/stats/MatchEventManager.h"
 #include "match/stats/MatchEvents.h"
 #include "match/stats/StateReading.h"
+#include "me/flow/actions.h"
 
 #include "me/flow/cState.h"
 #include "me/flow/cStateInfo.h"
@@ -75,7 +76,11 @@ void GoalCredit::RecordGoal(ME::cState& state) {
     // The ball of the state at its own time (a received state's, not the
     // one on screen, which is usually at an earlier moment).
     const GoalCredit credit = OfState(state, reading::BallAt(state.time).x);
-    if (manager.GetTypeOfLastEvent() != MatchEventType::Shot)
+    // A state's shot is recorded by the state after it, so a goal straight
+    // from a shot brings its own shot, whatever was recorded before it (an
+    // earlier saved shot, say). A goal after a state that came of a shot (a
+    // save that went in) has had its shot recorded by that state.
+    if (state.prevAction == ME::actions::SHOOT || manager.GetTypeOfLastEvent() != MatchEventType::Shot)
         manager.AddNewEvent(std::make_shared<ShotEvent>(state, true, false), true);
     manager.AddNewEvent(std::make_shared<ScoreEvent>(state, credit.OwnGoal(), credit.HasAssist(), credit.scorerTeam,
                                                      credit.scorer, credit.assistTeam, credit.assister),

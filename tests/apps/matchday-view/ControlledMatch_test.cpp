@@ -2,6 +2,8 @@
 // controller: headless it prints the runner's trace hash for the same seed
 // (both programs run for real), and the viewer's keys reach the controller.
 #include "ControlledMatch.h"
+#include "match/stats/StatsMatch.h"
+#include "match/stats/views/StatsMatchDay.h"
 #include "match/day/MatchdayContext.h"
 #include "match/scene/MatchSceneController.h"
 #include "platform/Clock.h"
@@ -92,6 +94,27 @@ TEST_F(ViewerKeys, ChooseSpeedFastModeAndSkip) {
         FrameLoop::Instance().RunFrame();
     }
     EXPECT_GT(c.MatchTime(), 4 * ME::MatchSceneController::QUICK_MATCH_TIMESTEPS - 1.0f);
+}
+
+// The host joins the statistics to the match through the buses: once the
+// controller has made its match, the statistics present it with the clock
+// the controller shows; the next match replaces it.
+TEST_F(ViewerKeys, TheStatisticsFollowTheControllersMatch) {
+    for (int seed : {7, 8}) {
+        SCOPED_TRACE(seed);
+        matchview::ControlledMatchOptions options;
+        options.seed = seed;
+        matchview::ControlledMatch match(options);
+        EXPECT_TRUE(stats::StatsMatchDay::Listening());
+        EXPECT_EQ(stats::StatsMatch::Match(), &match.match());
+        ManualClock& clock = *FrameLoop::Instance().manualClock();
+        for (int n = 0; n < 300; ++n) {
+            clock.Advance(1.0 / 30.0);
+            FrameLoop::Instance().RunFrame();
+        }
+        EXPECT_GT(match.controller().PlayTime(), 0.0f);
+        EXPECT_FLOAT_EQ(stats::StatsMatch::DisplayedTime(), match.controller().PlayTime());
+    }
 }
 
 }  // namespace

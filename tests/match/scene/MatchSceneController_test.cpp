@@ -21,6 +21,7 @@
 #include "platform/Time.h"
 #include "platform/scene/GameObject.h"
 #include "support/LogCapture.h"
+#include "support/ControllerScene.h"
 #include "support/RunnerTrace.h"
 
 #include <gtest/gtest.h>
@@ -43,71 +44,7 @@ const testsupport::RunnerMatch& runnerSeed7(RunnerAnswers answers = RunnerAnswer
     return answers == RunnerAnswers::Unattended ? unattended : managed;
 }
 
-struct ControllerScene : ::testing::Test {
-    QuietLog quiet;
-    MatchdayContext& context = MatchdayContext::instance();
-    std::unique_ptr<StandaloneMatchLoader> loader;
-    MatchSceneController* controller = nullptr;
-
-    ControllerScene() { FrameLoop::Instance().Reset(std::make_shared<::ManualClock>()); }
-    ~ControllerScene() override {
-        loader.reset();
-        FrameLoop::Instance().Reset();
-        context.ResetData();
-        context.currentView = context.lastView = MatchView::Pitch;
-        context.SetIsMultiplayerMatch(false);
-        context.SetMatchRunMode(MatchRunMode::None);
-    }
-
-    // The standalone runner's start: the record, the loader, the scene
-    // object with its controller, and the controller started after its first frame.
-    void startMatch(int seed, int speedLevel, int highlightMode,
-                    PauseAnswers answers = PauseAnswers::Unattended) {
-        loader = std::make_unique<StandaloneMatchLoader>();
-        auto record = std::make_shared<SeFixtureInfo>();
-        record->fixtureInfo->seed = seed;
-        ASSERT_TRUE(loader->LoadMatchdayData(record, DateTime(), 0, record->fixtureInfo->home, record->fixtureInfo->away));
-        // Played as the runner plays it: nobody answers the pauses at a device.
-        context.SetIsMultiplayerMatch(false);
-        // The viewer's stored choices, as the controller reads them at the start.
-        Preferences::Install(std::make_shared<SqlitePreferenceStore>(":memory:"));
-        Preferences::SetInt(MatchdayConstants::PREFS_MATCH_SPEED, speedLevel);
-        Preferences::SetInt(MatchdayConstants::PREFS_HIGHLIGHT_MODE, highlightMode);
-        controller = GameObject::Create("MatchController")->AddComponent<MatchSceneController>();
-        controller->pauseAnswers = answers;
-        FrameLoop::Instance().RunFrame();
-        ASSERT_TRUE(loader->HasSeController());
-        loader->seController()->StartSeController();
-        ASSERT_TRUE(controller->started());
-        ASSERT_EQ(controller->speedLevel(), speedLevel);
-        ASSERT_EQ(controller->highlightMode(), highlightMode);
-    }
-    // One frame of `seconds` on the runtime's manual clock.
-    void frame(double seconds = 1.0 / 30.0) {
-        FrameLoop::Instance().manualClock()->Advance(seconds);
-        FrameLoop::Instance().RunFrame();
-    }
-    // Plays on; each tactics stop is held for `holdFrames` frames, then
-    // confirmed (or cancelled). How many stops there were goes to `stops`.
-    bool playToEnd(double frame, int maxFrames, bool confirm = true, int holdFrames = 20, int* stops = nullptr) {
-        int held = 0;
-        bool answered = false;
-        for (int n = 0; n < maxFrames; ++n) {
-            if (controller->matchFinished()) return true;
-            if (!controller->tacticsOpen()) {
-                held = 0;
-                answered = false;
-            } else if (!answered && ++held > holdFrames) {
-                answered = true;
-                if (stops) ++*stops;
-                if (confirm) controller->ConfirmTacticChanges();
-                else controller->CancelTacticsChanges();
-            }
-            this->frame(frame);
-        }
-        return controller->matchFinished();
-    }
-};
+using testsupport::ControllerScene;
 
 }  // namespace
 
@@ -179,8 +116,9 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     const std::vector<std::string> normal(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
     EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "step-engine",
-                                                "skip-and-highlights", "match-end", "tactics-allowed", "live-states",
-                                                "replay", "first-update"}));
+                                                "skip-and-highlights", "ball-players-officials", "match-end",
+                                                "tactics-allowed", "live-states", "replay", "match-events", "camera",
+                                                "skip-periods", "pitch-details", "first-update"}));
     // Before the kick-off, outside its highlight windows, the top level runs
     // at 4; after it at 9999.
     auto between = [&] { return !controller->inHighlightWindow(); };
@@ -204,7 +142,8 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     // opened a tactics stop (the long fast-mode frame may reach one).
     std::vector<std::string> expected{"kick-off", "live-time", "live-stats", "time-scale", "step-engine"};
     if (!controller->tacticsOpen()) expected.push_back("skip-and-highlights");
-    expected.insert(expected.end(), {"match-end", "tactics-allowed", "live-states", "replay", "first-update"});
+    expected.insert(expected.end(), {"ball-players-officials", "match-end", "tactics-allowed", "live-states", "replay",
+                                     "match-events", "camera", "skip-periods", "pitch-details", "first-update"});
     EXPECT_EQ(fast, expected);
     EXPECT_NEAR(controller->MatchTime() - before, MatchSceneController::QUICK_MATCH_TIMESTEPS, 1e-3);
 }

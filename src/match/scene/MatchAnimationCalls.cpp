@@ -1,0 +1,40 @@
+#include "match/scene/MatchAnimationCalls.h"
+
+#include <utility>
+
+namespace ME {
+
+void MatchAnimationCalls::SetTrigger(const std::string& model, const std::string& trigger) {
+    calls_.push_back({model, Kind::Trigger, trigger, 1.0f});
+}
+
+void MatchAnimationCalls::ResetTrigger(const std::string& model, const std::string& trigger) {
+    calls_.push_back({model, Kind::ResetTrigger, trigger, 0.0f});
+}
+
+void MatchAnimationCalls::SetBool(const std::string& model, const std::string& name, bool value) {
+    calls_.push_back({model, Kind::Bool, name, value ? 1.0f : 0.0f});
+}
+
+void MatchAnimationCalls::SetFloat(const std::string& model, const std::string& name, float value) {
+    calls_.push_back({model, Kind::Float, name, value});
+}
+
+void MatchAnimationCalls::SetLayerWeight(const std::string& model, int layer, float weight) {
+    calls_.push_back({model, Kind::LayerWeight, std::to_string(layer), weight});
+}
+
+void MatchAnimationCalls::SetActive(const std::string& part, bool active) {
+    calls_.push_back({part, Kind::Active, "", active ? 1.0f : 0.0f});
+}
+
+bool MatchAnimationCalls::CurrentStateHasTag(const std::string&, int, const std::string&) const { return false; }
+
+std::vector<MatchAnimationCalls::Call> MatchAnimationCalls::CallsTo(const std::string& model) const {
+    std::vector<Call> out;
+    for (const Call& c : calls_)
+        if (c.model == model) out.push_back(c);
+    return out;
+}
+
+}  // namespace ME

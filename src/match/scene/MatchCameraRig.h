@@ -1,0 +1,74 @@
+#pragma once
+// The seam of the match scene's cameras: one camera per camera type, owned
+// by the 3D scene's camera controller. The scene controller chooses the
+// type, the behaviour, what it aims at and whether it snaps there, and plays
+// the wipe before a replay. The headless default moves no camera and notes
+// what it was asked (for the tests and the developer overlay).
+#include <string>
+#include <vector>
+
+namespace ME {
+
+class MatchCameraRig {
+public:
+    // Camera types and behaviours of the camera controller.
+    enum Type {
+        OVERVIEW = 2,
+        MODE_2D = 3,
+        REPLAY_FOLLOW_BALL = 10,
+        REPLAY_CROWD = 11,
+        REPLAY_CROWD_BEHIND = 12,
+        REPLAY_BEHIND_GOAL = 13,
+        REPLAY_OPPOSITE_END = 14,
+        REPLAY_GOAL_LINE = 15,
+        REPLAY_AREA_LINE = 16,
+        REPLAY_ABOVE_GOAL = 17,
+        REPLAY_FAR_WIDE = 18,
+        QUICK_MATCH = 19,
+        PANORAMIC_CAM = 20,
+        STAND_CAM = 21,
+        FAST_FORWARD_CLOSE_TO_GOAL = 22,
+        FAST_FORWARD_NEAR_CORNER_FLAG = 23,
+        FAST_FORWARD_NEAR_CORNER_FLAG_OPPOSITE = 24,
+        FAST_FORWARD_DUGOUT = 25,
+        REPLAY_PENALTY_FAR_CENTER = 26,
+        REPLAY_CORNER_CLOSE = 27,
+        REPLAY_CORNER_FAR = 28,
+        INTERACTION = 29,
+        MULTIPLAYER_INTRO = 31
+    };
+    // Behaviours; the two replay framings have no number of their own in
+    // the camera controller's list yet, so they take their own here.
+    enum Behaviour {
+        STATIC = 0,
+        PANORAMIC = 13,
+        BEHAVIOUR_INTERACTION = 14,
+        BEHAVIOUR_REPLAY_FOLLOW_BALL = 100,
+        REPLAY_FOLLOW_AND_ZOOM = 101
+    };
+
+    struct Request {
+        int type = 0;
+        int behaviour = 0;
+        std::string target;  // the scene object aimed at; empty for none
+        bool snap = false;
+        // A replay camera on the other side of the pitch: +1 or -1 for
+        // a mirrored placement, 0 when it stands where it is.
+        int mirror = 0;
+    };
+
+    virtual ~MatchCameraRig() = default;
+
+    virtual void SetCameraBehaviour(const Request& request);
+    // The wipe before a replay, in one of its two forms (0 or 1).
+    virtual void PlayWipe(int variant);
+
+    const std::vector<Request>& requests() const { return requests_; }
+    const std::vector<int>& wipes() const { return wipes_; }
+
+private:
+    std::vector<Request> requests_;
+    std::vector<int> wipes_;
+};
+
+}  // namespace ME

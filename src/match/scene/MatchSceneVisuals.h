@@ -1,0 +1,165 @@
+#pragma once
+// The visible side of the persons and the ball in the match scene: one
+// scene object per player model (16 a side, named "PlayerModelHome<n>" and
+// "PlayerModelAway<n>" after the shirt number less one), the referee, both
+// linesmen, the physio, and the ball ("BallSprite", with its visual child
+// "BallVisual" that takes the height and spin). Every frame the controller
+// places them where the engine has its persons and ball at the display
+// time, shows exactly the players on the pitch in the state on display, and
+// asks the models' animators (through MatchAnimationCalls) for what the
+// moment shows: the referee's cards, the linesmen's flags, the physio, the
+// players' looks, disappointment, clapping and the defensive wall, the
+// keeper's hold on the ball; then the pitch details (the goal nets, the
+// keepers' readiness, the flag cloths, the ball trail, the time per view).
+//
+// It only reads the match: the marks that remember what an animator shows
+// live here, on the visuals, never on the engine's players, and every
+// random draw comes from its own generator.
+#include "match/scene/MatchAnimationCalls.h"
+#include "match/scene/MatchCrowd.h"
+#include "match/scene/PresentationFrame.h"
+#include "platform/Quaternion.h"
+#include "platform/RandomGenerator.h"
+#include "platform/Vector3.h"
+#include "platform/scene/Handle.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+class GameObject;
+
+namespace ME {
+
+class cPerson;
+
+class MatchSceneVisuals {
+public:
+    enum class LookTarget { BALL = 0, REFEREE = 1, MARKER = 2, CELEBRATOR = 3, CROWD = 4 };
+
+    // One person's model and what its animator was last asked.
+    struct PersonVisual {
+        GameObject* object = nullptr;
+        std::string name;
+        TeamID side = TeamID::UNDEFINED;
+        int number = 0;  // shirt number (players)
+        bool shown = false;
+        bool readyToAct = false;
+        bool upset = false;
+        bool facingScorer = false;
+        bool celebrating = false;
+        bool clapping = false;
+        bool inWall = false;
+        bool holdingBall = false;
+        LookTarget lookTarget = LookTarget::BALL;
+        std::string lookAt;  // the model looked at (a celebrator, the referee, a marker)
+        Vector3 velocity;    // scene metres per second, this frame
+    };
+
+    static constexpr float BALL_MIN_SCENE_Y = 0.11f;
+
+    // Builds the scene objects under a root "MatchVisuals" (which goes with
+    // this object); the animation seam is shared with the controller.
+    MatchSceneVisuals(std::shared_ptr<MatchAnimationCalls> animation, std::uint32_t seed);
+    ~MatchSceneVisuals();
+    MatchSceneVisuals(const MatchSceneVisuals&) = delete;
+    MatchSceneVisuals& operator=(const MatchSceneVisuals&) = delete;
+
+    // The ball, the players, the crowd and the officials at the display time.
+    void UpdateBallPlayersAndOfficials(const PresentationFrame& frame);
+    // The goal nets, the keepers' readiness, the flag cloths, the ball
+    // trail and the time per view; also once the match has finished.
+    void UpdatePitchDetails(const PresentationFrame& frame);
+    // The scene's clock jumped (a replay began or ended): every player's
+    // animator and marks are brought back to a plain state.
+    void ResetPlayerAnimations();
+
+    // Entry number - 1 of a side's models; none outside 1..16.
+    PersonVisual* GetPlayerVisual(int number, bool home);
+    const PersonVisual* GetPlayerVisual(int number, bool home) const;
+    const PersonVisual& referee() const { return referee_; }
+    const PersonVisual& linesman(int i) const { return linesmen_[static_cast<std::size_t>(i)]; }
+    const PersonVisual& physio() const { return physio_; }
+    GameObject* ball() const { return ball_; }
+    GameObject* ballVisual() const { return ballVisual_; }
+    GameObject* crowdLookTarget() const { return crowdLookTarget_; }
+    // The ball at the display time (pitch metres) and half a second on.
+    const Vector3& ballPos() const { return ballPos_; }
+    const Vector3& ballPosFuture() const { return ballPosFuture_; }
+    // Where the broadcast camera's ball-ahead point should be (scene).
+    const Vector3& adjPosAhead() const { return adjPosAhead_; }
+    const Quaternion& ballRot() const { return ballRot_; }
+    float liveTime() const { return liveTime_; }
+    // The display time of the last pass.
+    float shownTime() const { return prevMatchTime_; }
+    // The colour of the card in the referee's hand ("yellow", "red", "").
+    const std::string& refereeCardColour() const { return cardColour_; }
+    bool physioVisible() const { return physioVisible_; }
+    // The skips these passes offer: the physio's treatment and a substitution walk.
+    bool physioSkipOffered() const { return physioSkip_; }
+    bool subSkipOffered() const { return subSkip_; }
+    // Seconds shown in the 2D view and in the 3D view.
+    const std::array<float, 2>& matchViewTimes() const { return matchViewTimes_; }
+    const MatchCrowd& crowd() const { return crowd_; }
+    // Which goal shows its moving net ([0] home, [1] away).
+    const std::array<bool, 2>& dynamicNets() const { return dynamicNets_; }
+
+    // A pitch position (x along, y across, z up) in the scene.
+    static Vector3 PitchToScene(float x, float y, float z = 0.0f) { return {x, z, -y}; }
+
+private:
+    void updatePlayers(const PresentationFrame& frame);
+    void updatePlayer(const PresentationFrame& frame, PersonVisual& v, const cPerson& person, bool inPlaySide,
+                      int keeperNumber);
+    void updateReferee(const PresentationFrame& frame);
+    void updateLinesmen(const PresentationFrame& frame);
+    void updatePhysio(const PresentationFrame& frame);
+    void updateBall(const PresentationFrame& frame);
+    void place(PersonVisual& v, const cPerson& person, float time);
+    void show(PersonVisual& v, bool shown);
+    void setActive(const std::string& part, bool& current, bool active);
+
+    // The family of animator calls for the players.
+    void SetPlayerReadyToAct(PersonVisual& v, bool ready);
+    void MakePlayerUpset(PersonVisual& v, bool repeat);
+    void MakePlayerStopBeingUpset(PersonVisual& v);
+    void MakePlayerStopCelebrating(PersonVisual& v);
+    void MakePlayerClap(PersonVisual& v, bool high);
+    void MakePlayerStopClapping(PersonVisual& v);
+    void RandomiseDisappointment(const std::string& model, bool repeat);
+
+    std::shared_ptr<MatchAnimationCalls> anim_;
+    RandomGenerator random_;
+    // The root may go before this object does (the scene is torn down first).
+    Handle<GameObject> root_;
+    std::array<std::array<PersonVisual, 16>, 2> players_{};
+    PersonVisual referee_, physio_;
+    std::array<PersonVisual, 2> linesmen_{};
+    GameObject* ball_ = nullptr;
+    GameObject* ballVisual_ = nullptr;
+    GameObject* crowdLookTarget_ = nullptr;
+    Vector3 ballPos_, ballPosFuture_, adjPosAhead_;
+    Quaternion ballRot_{};
+    float liveTime_ = 0.0f;
+    float prevMatchTime_ = 0.0f;
+    int lastRefereeState_ = 0;
+    std::string cardColour_;
+    bool cardShown_ = false;
+    std::array<int, 2> lastLinesmenStates_{0, 0};
+    std::array<bool, 2> flagging_{false, false};
+    bool physioVisible_ = false;
+    int lastPhysioState_ = -1;
+    bool physioSkip_ = false;
+    bool subSkip_ = false;
+    std::optional<std::pair<TeamID, int>> holder_;  // the player marked as holding the ball
+    std::array<float, 2> matchViewTimes_{0.0f, 0.0f};
+    MatchCrowd crowd_;
+    std::array<bool, 2> dynamicNets_{false, false};
+    std::array<bool, 2> staticNets_{true, true};
+    std::array<bool, 2> keepersPrepare_{false, false};
+    bool flagCloths_ = true;
+    bool ballTrail_ = false;
+};
+
+}  // namespace ME

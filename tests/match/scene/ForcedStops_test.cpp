@@ -1,0 +1,74 @@
+// The forced tactics stops: the engine asks for a change as it makes an
+// injury of a side the computer does not play, up to a minute before the
+// injury is shown; the stop opens only once the display reaches it, the
+// view opens as at a break and the match waits until the stop is closed.
+#include "match/day/MatchdayEvents.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/cState.h"
+#include "me/setup/cInjuries.h"
+#include "support/ControllerScene.h"
+
+#include <gtest/gtest.h>
+
+using namespace ME;
+using testsupport::ControllerScene;
+
+namespace {
+
+struct Heard {
+    std::vector<std::string> seen;
+    void Injured(const MatchdayEvent::OnPlayerInjured&) { seen.push_back("injured"); }
+    void View(const MatchdayEvent::ChangeView& e) {
+        if (e.matchview() == MatchView::Tactics) seen.push_back("tactics view");
+    }
+};
+
+}  // namespace
+
+// The request is made here as the engine makes it for an injury of the
+// user's side (the built-in fixture's matches have no injuries): while the
+// engine generates far ahead of the display.
+TEST_F(ControllerScene, AnInjuryStopsTheMatchWhenTheDisplayReachesIt) {
+    startMatch(7, 3, 1);
+    cMatch& m = *controller->SoccerEngine()->match;
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil(
+        [&] { return controller->hasKickedOff() && m.stateHistory.back()->time > controller->MatchTime() + 20.0f; },
+        100000, 1.0 / 30.0));
+    Heard heard;
+    context.events.AddListener(&heard, &Heard::Injured);
+    context.events.AddListener(&heard, &Heard::View);
+    m.tacticsChangeSuggested = meConst::Tactics::eRequestType::Injury;
+    // The engine makes its states in the frame's steps: the request belongs
+    // to the newest state made then.
+    const float before = m.stateHistory.back()->time;
+    frame();
+    EXPECT_FALSE(m.isTacticsChangeSuggested());  // taken from the engine
+    float incident = -1.0f;
+    for (const auto& s : m.stateHistory)
+        if (s->time >= before && incident < 0.0f) incident = s->time;
+    ASSERT_GT(incident, controller->MatchTime() + 10.0f);
+    bool stopped = false;
+    for (int n = 0; n < 20'000 && !stopped; ++n) {
+        ASSERT_FALSE(controller->tacticsOpen()) << "a stop before the incident at " << controller->MatchTime();
+        frame();
+        stopped = controller->injuredPlayer();
+    }
+    context.events.RemoveListener(&heard, &Heard::Injured);
+    context.events.RemoveListener(&heard, &Heard::View);
+    ASSERT_TRUE(stopped);
+    EXPECT_GE(controller->MatchTime(), incident);
+    EXPECT_LT(controller->MatchTime(), incident + 2.0f);
+    EXPECT_TRUE(controller->tacticsOpen());
+    EXPECT_FALSE(controller->matchRunning());
+    EXPECT_FALSE(m.forceSub);  // left alone: it would change the match
+    EXPECT_EQ(heard.seen, std::vector<std::string>{"tactics view"});
+    // Held for a while, the engine makes nothing; confirmed unchanged, the match goes on.
+    const std::size_t messages = controller->messages();
+    for (int n = 0; n < 30; ++n) frame();
+    EXPECT_EQ(controller->messages(), messages);
+    controller->ConfirmTacticChanges();
+    EXPECT_FALSE(controller->injuredPlayer());
+    for (int n = 0; n < 60; ++n) frame();
+    EXPECT_GT(controller->messages(), messages);
+}
