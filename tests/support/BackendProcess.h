@@ -52,6 +52,10 @@ public:
 
     BackendProcess() : BackendProcess(Options{}) {}
     explicit BackendProcess(Options options) : options_(std::move(options)) {
+        // A test talking TLS to the backend writes through OpenSSL, which
+        // raises SIGPIPE when the backend has just closed a kept-alive
+        // connection; the write's error is what the test should see.
+        std::signal(SIGPIPE, SIG_IGN);
         static std::atomic<int> counter{0};
         folder_ = std::filesystem::temp_directory_path() /
                   ("matchday_backend_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));

@@ -310,12 +310,9 @@ TEST(OnlineMatch, AUsersAnswersAtItsOwnSidesPausesLandInTheMatchAndEveryoneRecei
     const std::string log = rig.serverLog(session["port"].get<int>());
     EXPECT_NE(log.find("ServerSide.RecordMatchInput() - Added to inputs."), std::string::npos) << log;
     EXPECT_NE(log.find("no pending pause of the player's side takes it"), std::string::npos) << log;
-    // The stream this client applied is the server's, inflated; the other
-    // client's is the server's as sent.
+    // Both clients received the server's stream as it was sent.
     const auto sent = rig.serverSent();
-    std::vector<std::vector<std::uint8_t>> inflated;
-    for (const auto& message : sent) inflated.push_back(QuillonSpace::ClientPlug::Inflate(message, 1u << 22));
-    EXPECT_TRUE(OnlineMatchRig::readRecord(rig.folder() / "me.states") == inflated);
+    EXPECT_TRUE(OnlineMatchRig::readRecord(rig.folder() / "me.states") == sent);
     EXPECT_TRUE(rig.received("b") == sent);
     EXPECT_TRUE(lastMatchEnd(rig.backend()).is_object());
 }

@@ -81,8 +81,11 @@ TEST(Rs256Token, RefusesEveryTokenThatIsNotOneTheKeySigned) {
         const auto a = t.find('.'), b = t.rfind('.');
         return t.substr(a + 1, b - a - 1);
     };
+    // A character inside the signature: the last one's low bits are padding
+    // that decodes to the same bytes for some keys.
     std::string flipped = token;
-    flipped.back() = flipped.back() == 'A' ? 'B' : 'A';
+    char& inside = flipped[token.rfind('.') + 10];
+    inside = inside == 'A' ? 'B' : 'A';
     const KeyPair foreign = MakeKeyPair("foreign");
 
     const struct {
