@@ -87,7 +87,7 @@ std::size_t cNewRun::firstStartingAfter(float t, std::size_t from) const {
     // doubling strides, then halves the last stride. In time order every
     // section from the answer on starts after t and none before it does, so
     // this finds what a search over the whole range finds.
-    const auto after = [t](float value, const Ref<cRunSection>& s) { return value < s->t; };
+    const auto after = [](float value, const Ref<cRunSection>& s) { return value < s->t; };
     std::size_t hi = n;  // every section from hi on starts after t
     std::size_t stride = 1;
     std::size_t lo = from;  // the answer is at or after lo
