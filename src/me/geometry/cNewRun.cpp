@@ -81,24 +81,37 @@ std::size_t cNewRun::firstStartingAfter(float t, std::size_t from) const {
         return i;
     };
     if (!inTimeOrder_) return scan();
-    // The times asked for are mostly near the run's end (the state being
+    // The times asked for lie mostly near the run's end (the state being
     // written, a query of the plan ahead), where the sections were made last
-    // and are still in the caches: the search steps back from the end by
-    // doubling strides, then halves the last stride. In time order every
-    // section from the answer on starts after t and none before it does, so
-    // this finds what a search over the whole range finds.
+    // and are still in the caches, or near its start (the oldest section a
+    // message sends). So the search strides from the nearer end, doubling
+    // the stride until it passes the answer, then halves the last stride. In
+    // time order every section from the answer on starts after t and none
+    // before it does, so this finds what a search over the whole range finds.
     const auto after = [](float value, const Ref<cRunSection>& s) { return value < s->t; };
-    std::size_t hi = n;  // every section from hi on starts after t
-    std::size_t stride = 1;
     std::size_t lo = from;  // the answer is at or after lo
-    while (hi - lo > stride) {
-        const std::size_t probe = hi - stride;
-        if (!after(t, sections[probe])) {
+    std::size_t hi = n;     // every section from hi on starts after t
+    std::size_t stride = 1;
+    if (t - sections[from]->t < sections[n - 1]->t - t) {
+        while (hi - lo > stride) {
+            const std::size_t probe = lo + stride - 1;
+            if (after(t, sections[probe])) {
+                hi = probe;
+                break;
+            }
             lo = probe + 1;
-            break;
+            stride *= 2;
         }
-        hi = probe;
-        stride *= 2;
+    } else {
+        while (hi - lo > stride) {
+            const std::size_t probe = hi - stride;
+            if (!after(t, sections[probe])) {
+                lo = probe + 1;
+                break;
+            }
+            hi = probe;
+            stride *= 2;
+        }
     }
     const auto it = std::upper_bound(sections.begin() + static_cast<std::ptrdiff_t>(lo),
                                      sections.begin() + static_cast<std::ptrdiff_t>(hi), t, after);
