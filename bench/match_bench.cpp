@@ -10,6 +10,11 @@
 // reports matches per second and how close that comes to N times the rate
 // of one thread. A match that stops short (the engine cannot play a whole
 // match yet) is measured up to where it stops; the label says so.
+//
+// The heap accounting costs a size lookup on every allocation and free, so
+// the matches that are timed are played without it, and the peaks come from
+// the same seeds played once more, in the same order, on a thread of their
+// own that counts every byte.
 #include "MatchRun.h"
 
 #include "platform/Debug.h"
@@ -36,11 +41,15 @@
 // every thread would make the parallel benchmark measure the contention on
 // it rather than the engine). Bytes freed on another thread than the one
 // that allocated them move between the two counts; a match's own do not.
+// Only a thread that turns counting on counts, from its start: what it
+// frees it has allocated itself.
 namespace {
+constinit thread_local bool gCounting = false;
 constinit thread_local long long gLive = 0;
 constinit thread_local long long gPeak = 0;
 
 void noteAllocated(void* p) {
+    if (!gCounting) return;
     gLive += static_cast<long long>(malloc_usable_size(p));
     if (gLive > gPeak) gPeak = gLive;
 }
@@ -59,13 +68,13 @@ void* operator new(std::size_t n) {
 #endif
 void operator delete(void* p) noexcept {
     if (!p) return;
-    gLive -= static_cast<long long>(malloc_usable_size(p));
+    if (gCounting) gLive -= static_cast<long long>(malloc_usable_size(p));
     std::free(p);
 }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -103,7 +112,8 @@ double threadCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-Measured measure(int seed) {
+// Plays a seed; the peak is only counted on a thread that counts.
+Measured measure(int seed, bool compress) {
     Measured m;
     std::vector<std::uint8_t>& messages = collectedMessages();
     messages.clear();
@@ -125,12 +135,27 @@ Measured measure(int seed) {
     // room was live before the match, and only what it had to grow by counts
     // against the peak.
     m.peakBytes = gPeak - base - static_cast<long long>(messages.capacity() - roomBefore);
+    if (!compress) return m;
     uLongf size = compressBound(static_cast<uLong>(messages.size()));
     std::vector<Bytef> packed(size);
     if (compress2(packed.data(), &size, messages.data(), static_cast<uLong>(messages.size()), Z_DEFAULT_COMPRESSION) ==
         Z_OK)
         m.compressedBytes = size;
     return m;
+}
+
+// The peak heap of each seed, played in order on a thread that counts.
+std::vector<double> countedPeaksMB() {
+    std::vector<double> peaks;
+    std::thread counted([&peaks] {
+        Debug::SetSink([](Debug::Level, std::string_view) {});
+        gCounting = true;
+        for (int seed : kSeeds)
+            peaks.push_back(static_cast<double>(measure(seed, false).peakBytes) / (1024.0 * 1024.0));
+        Debug::SetSink({});
+    });
+    counted.join();
+    return peaks;
 }
 
 double median(std::vector<double> v) {
@@ -163,15 +188,15 @@ void BM_MatchOnOneCore(benchmark::State& state) {
         packed.clear();
         double total = 0.0;
         for (int seed : kSeeds) {
-            Measured m = measure(seed);
+            Measured m = measure(seed, true);
             total += m.seconds;
             times.push_back(m.seconds * 1e3);
             cpuTimes.push_back(m.cpuSeconds * 1e3);
-            peaks.push_back(static_cast<double>(m.peakBytes) / (1024.0 * 1024.0));
             packed.push_back(static_cast<double>(m.compressedBytes) / 1024.0);
             results.push_back(std::move(m.result));
         }
         state.SetIterationTime(total);
+        peaks = countedPeaksMB();  // not timed (the time is the matches' above)
     }
     state.counters["median_ms"] = median(times);
     state.counters["max_ms"] = *std::max_element(times.begin(), times.end());

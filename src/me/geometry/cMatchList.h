@@ -30,7 +30,8 @@ enum class indyTypes : std::int32_t {
 };
 
 // One step of a person's independent-interval list; `t` is a simulation time.
-class cIndySection : public cMatchSection {
+// Nothing derives from it, so its type is told by an exact type test.
+class cIndySection final : public cMatchSection {
 public:
     indyTypes type = indyTypes::NONE;
 

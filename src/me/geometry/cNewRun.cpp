@@ -81,8 +81,40 @@ std::size_t cNewRun::firstStartingAfter(float t, std::size_t from) const {
         return i;
     };
     if (!inTimeOrder_) return scan();
-    const auto it = std::upper_bound(sections.begin() + static_cast<std::ptrdiff_t>(from), sections.end(), t,
-                                     [](float value, const Ref<cRunSection>& s) { return value < s->t; });
+    // The times asked for lie mostly near the run's end (the state being
+    // written, a query of the plan ahead), where the sections were made last
+    // and are still in the caches, or near its start (the oldest section a
+    // message sends). So the search strides from the nearer end, doubling
+    // the stride until it passes the answer, then halves the last stride. In
+    // time order every section from the answer on starts after t and none
+    // before it does, so this finds what a search over the whole range finds.
+    const auto after = [](float value, const Ref<cRunSection>& s) { return value < s->t; };
+    std::size_t lo = from;  // the answer is at or after lo
+    std::size_t hi = n;     // every section from hi on starts after t
+    std::size_t stride = 1;
+    if (t - sections[from]->t < sections[n - 1]->t - t) {
+        while (hi - lo > stride) {
+            const std::size_t probe = lo + stride - 1;
+            if (after(t, sections[probe])) {
+                hi = probe;
+                break;
+            }
+            lo = probe + 1;
+            stride *= 2;
+        }
+    } else {
+        while (hi - lo > stride) {
+            const std::size_t probe = hi - stride;
+            if (!after(t, sections[probe])) {
+                lo = probe + 1;
+                break;
+            }
+            hi = probe;
+            stride *= 2;
+        }
+    }
+    const auto it = std::upper_bound(sections.begin() + static_cast<std::ptrdiff_t>(lo),
+                                     sections.begin() + static_cast<std::ptrdiff_t>(hi), t, after);
     const auto found = static_cast<std::size_t>(it - sections.begin());
     assert(found == scan() && "cNewRun: a run marked in time order is not");
     return found;

@@ -139,9 +139,11 @@ public:
     // not changed once a section is in a run (the section pool is never filled).
     bool inTimeOrder() const { return inTimeOrder_; }
     // The first index at or after `from` whose section starts after time t,
-    // the section count when none does: what a scan from `from` finds. A binary
-    // search while the run is in time order, the scan otherwise; debug builds
-    // check the one against the other.
+    // the section count when none does: what a scan from `from` finds. While
+    // the run is in time order a search that strides from the nearer end
+    // (most times asked for lie near one) by doubling strides and then
+    // halves, the scan otherwise; debug builds check the one against the
+    // other.
     std::size_t firstStartingAfter(float t, std::size_t from) const;
     // Makes the run as a new one is before its first section: no sections
     // (the list keeps its storage), stop 0 and the marks cleared.

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cmath>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace ME {
 
@@ -33,7 +34,9 @@ constexpr int kMaxDetourCorners = 20;
 float sign3(float x) { return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f); }
 
 indyTypes typeOf(const Ref<cMatchSection>& section) {
-    const auto* indy = dynamic_cast<const cIndySection*>(section.get());
+    // An exact type test (the class is final): asked for many times a state.
+    const cMatchSection* s = section.get();
+    const auto* indy = s && typeid(*s) == typeid(cIndySection) ? static_cast<const cIndySection*>(s) : nullptr;
     if (!indy)
         throw std::logic_error("cPerson: the independent-interval list holds a section that is not a cIndySection");
     return indy->type;

@@ -212,13 +212,10 @@ std::size_t cMatchCodec::unsquishRemaining() const {
     return squishArr.size() - static_cast<std::size_t>(squishIdx);
 }
 
-void cMatchCodec::need(std::size_t n, const char* what) const {
-    if (squishIdx < 0 || static_cast<std::size_t>(squishIdx) > squishArr.size() ||
-        squishArr.size() - static_cast<std::size_t>(squishIdx) < n) {
-        throw StateFormatError(std::string("state bytes end early: ") + what + " needs " + std::to_string(n) +
-                               " bytes at offset " + std::to_string(squishIdx) + " of " +
-                               std::to_string(squishArr.size()));
-    }
+void cMatchCodec::refuseShortRead(std::size_t n, const char* what) const {
+    throw StateFormatError(std::string("state bytes end early: ") + what + " needs " + std::to_string(n) +
+                           " bytes at offset " + std::to_string(squishIdx) + " of " +
+                           std::to_string(squishArr.size()));
 }
 
 std::int32_t cMatchCodec::readCount(std::int32_t max, std::size_t minBytesEach, const char* what) {

@@ -269,8 +269,14 @@ protected:
     virtual void addPlayerAnimation(cPlayer* player, cPlayerAnimation* animation) = 0;
 
 private:
-    // Guards a read of n bytes at the cursor.
-    void need(std::size_t n, const char* what) const;
+    // Guards a read of n bytes at the cursor (taken for every field read, so
+    // the test is inline and only the refusal is out of line).
+    void need(std::size_t n, const char* what) const {
+        if (squishIdx < 0 || static_cast<std::size_t>(squishIdx) > squishArr.size() ||
+            squishArr.size() - static_cast<std::size_t>(squishIdx) < n)
+            refuseShortRead(n, what);
+    }
+    [[noreturn]] void refuseShortRead(std::size_t n, const char* what) const;
     // A count read from the wire, refused when negative, above max, or when
     // count x minBytesEach exceeds what is left of the block.
     std::int32_t readCount(std::int32_t max, std::size_t minBytesEach, const char* what);

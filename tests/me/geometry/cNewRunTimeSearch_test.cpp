@@ -1,6 +1,6 @@
 // The run's search by start time: it must find what a scan from the given
-// index finds, whether the sections are in start-time order (a binary search)
-// or not (the run notices and scans).
+// index finds, whether the sections are in start-time order (a search that
+// steps back from the end) or not (the run notices and scans).
 #include "me/flow/cMatch.h"
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/v3d.h"
@@ -24,8 +24,9 @@ std::size_t scanFor(const cNewRun& run, float t, std::size_t from) {
     return i;
 }
 
-// Every probe time around every start, from every index.
-void expectSearchMatchesScan(const cNewRun& run, const char* name) {
+// Every probe time around every start, from every index (or every
+// `fromStep`th and the last few).
+void expectSearchMatchesScan(const cNewRun& run, const char* name, std::size_t fromStep = 1) {
     std::vector<float> probes = {-1e9f, 1e9f, std::numeric_limits<float>::quiet_NaN()};
     for (const Ref<cRunSection>& s : run.sections) {
         probes.push_back(s->t);
@@ -34,7 +35,10 @@ void expectSearchMatchesScan(const cNewRun& run, const char* name) {
     }
     for (float t : probes)
         for (std::size_t from = 0; from <= run.sections.size() + 1; ++from)
-            EXPECT_EQ(run.firstStartingAfter(t, from), scanFor(run, t, from)) << name << " t " << t << " from " << from;
+            if (from % fromStep == 0 || from + 3 > run.sections.size()) {
+                EXPECT_EQ(run.firstStartingAfter(t, from), scanFor(run, t, from))
+                    << name << " t " << t << " from " << from;
+            }
 }
 
 class NewRunTimeSearch : public ::testing::Test {
@@ -53,6 +57,19 @@ TEST_F(NewRunTimeSearch, PlansInOrderAreSearchedAndFoundAsAScanFindsThem) {
     run->chopStart(0.2f);
     EXPECT_TRUE(run->inTimeOrder());
     expectSearchMatchesScan(*run, "in order");
+}
+
+// Long enough for the strides back from the end to double many times, with
+// runs of equal starts of every length at both ends of a stride.
+TEST_F(NewRunTimeSearch, ALongRunInOrderIsSearchedAsAScanFindsIt) {
+    Ref<cNewRun> run = makeRef<cNewRun>(V(0, 0), 0.0f);
+    float t = 0.0f;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 7 != 3 && i % 11 != 5 && !(i > 120 && i < 140)) t += 0.1f;
+        run->appendSection(makeRef<cRunSection>(t, V(0, 0), V(0, 0), V(0, 0)));
+    }
+    ASSERT_TRUE(run->inTimeOrder());
+    expectSearchMatchesScan(*run, "long", 37);
 }
 
 TEST_F(NewRunTimeSearch, ASectionStartingBeforeTheLastTurnsTheSearchIntoAScanForGood) {

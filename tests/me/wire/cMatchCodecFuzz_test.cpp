@@ -6,6 +6,7 @@
 // libFuzzer target in fuzz/); the golden test below checks that the writer
 // still produces them byte for byte. After an intended format change,
 // regenerate them with ME_WRITE_CODEC_CORPUS=1.
+#include "CorpusDir.h"
 #include "me/flow/cPlayerID.h"
 #include "me/wire/CodecFuzzHarness.h"
 
@@ -169,7 +170,7 @@ std::vector<Program> buildCorpus(Harness& h) {
     return corpus;
 }
 
-std::filesystem::path corpusDir() { return std::filesystem::path(__FILE__).parent_path() / "corpus"; }
+using corpus_dir::corpusDir;
 
 Bytes readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -7,6 +7,7 @@
 // record encodings of the codec's corpus): messages of an older build must
 // still decode. After an intended format change, regenerate them with
 // ME_WRITE_CODEC_CORPUS=1.
+#include "CorpusDir.h"
 #include "me/flow/cPlayerID.h"
 
 #include "me/geometry/cCurveSection.h"
@@ -94,7 +95,7 @@ std::vector<Message> buildMessages() {
     return out;
 }
 
-std::filesystem::path corpusDir() { return std::filesystem::path(__FILE__).parent_path() / "corpus"; }
+using corpus_dir::corpusDir;
 
 Bytes readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
