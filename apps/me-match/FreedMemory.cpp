@@ -2,7 +2,6 @@
 
 #include "me/geometry/ThreadPools.h"
 #include "me/interaction/PauseOverlay.h"
-#include "platform/SmallObjectArena.h"
 
 #if defined(MATCHDAY_MIMALLOC)
 #include <mimalloc.h>
@@ -15,7 +14,6 @@ namespace matchrun {
 void releaseFreedMemory() {
     ME::PauseOverlay::current().Clear();
     ME::emptyThreadPools();
-    platform::arena::releaseIdleChunks();
 #if defined(MATCHDAY_MIMALLOC)
     mi_collect(true);
 #elif defined(__GLIBC__)

@@ -6,17 +6,15 @@
 // thread's pools keep the vectors and sections the match put back,
 // scattered over the pages the match used, and the allocator keeps the free
 // pages for the thread that freed them; over thousands of matches the
-// process grew with that. Dropping the records, emptying the pools, handing
-// the thread's small-object arena back whole (nothing of the match holds a
-// block of it any more) and the free pages to the system after each match
-// keeps the process at the size of one match.
+// process grew with that. Dropping the records, emptying the pools and
+// handing the free pages back after each match keeps the process at the
+// size of one match.
 namespace matchrun {
 
 // Puts the calling thread's pause overlay back to its headless state (the
-// runner installs no listener on it), empties the thread's engine pools,
-// lets go of the chunks of its small-object arena once no block of them is
-// held, and returns the free memory of its allocator to the system. Between
-// matches only.
+// runner installs no listener on it), empties the thread's engine pools and
+// returns the free memory of its allocator to the system. Between matches
+// only.
 void releaseFreedMemory();
 
 }  // namespace matchrun

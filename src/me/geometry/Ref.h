@@ -15,8 +15,6 @@
 // may be formed from a raw pointer (this, or a borrowed argument) because the
 // count lives in the object; forming one to an object not made by makeRef
 // (a stack temporary) throws instead of corrupting memory later.
-#include "platform/SmallObjectArena.h"
-
 #include <cstdint>
 #include <cstddef>
 #include <stdexcept>
@@ -38,13 +36,6 @@ public:
 
     // Number of handles (pool slots included) holding this object.
     std::uint32_t refCount() const noexcept { return refs_ & kCountMask; }
-
-    // Shared objects live in their thread's small-object arena
-    // (platform/SmallObjectArena.h). A class whose objects are deleted
-    // through a base has a virtual destructor, so the size given back is
-    // always the size made.
-    static void* operator new(std::size_t size) { return platform::arena::allocate(size); }
-    static void operator delete(void* p, std::size_t size) noexcept { platform::arena::release(p, size); }
 
 protected:
     ~RefCounted() = default;

@@ -7,7 +7,6 @@
 #include "me/geometry/v3d.h"
 #include "me/interaction/PauseOverlay.h"
 #include "platform/Debug.h"
-#include "platform/SmallObjectArena.h"
 
 #include <gtest/gtest.h>
 
@@ -71,10 +70,6 @@ TEST(MatchesInParallel, EachMatchLeavesNothingOnItsThread) {
     };
     ASSERT_GT(recorded(), 0u);
     ASSERT_GT(ME::v3d::cache.cacheTotal, 0u);
-#if !defined(MATCHDAY_NO_SMALL_OBJECT_ARENA)
-    // The pooled objects hold blocks of the thread's arena.
-    ASSERT_GT(platform::arena::liveBlocks(), 1000u);
-#endif
 
     const std::vector<Played> both = play(3, 4, 1);
     EXPECT_EQ(recorded(), 0u);
@@ -83,9 +78,6 @@ TEST(MatchesInParallel, EachMatchLeavesNothingOnItsThread) {
     EXPECT_TRUE(ME::v3d::cache.cache.empty());
     EXPECT_EQ(ME::cRunSectionCache::cacheTotal, 0u);
     EXPECT_EQ(ME::cRotSectionCache::cacheTotal, 0u);
-    // What the matches made in the thread's arena is all given back but the
-    // few objects the engine keeps for the thread from match to match.
-    EXPECT_LT(platform::arena::liveBlocks(), 1000u);
     const std::vector<Played> alone = play(4, 4, 1);
     ASSERT_EQ(both.size(), 2u);
     ASSERT_EQ(alone.size(), 1u);
