@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -76,8 +77,9 @@ TEST(PackedMessages, DropsReplaceTheLaterMessages) {
             m = nextMessage(m, gen);
             kept.Add(t, m);
             expected.emplace_back(t, m);
-            for (const auto& [after, from] : c.dropsAfter) {
-                if (after != i) continue;
+            for (const auto& drop : c.dropsAfter) {
+                if (drop.first != i) continue;
+                const float from = drop.second;
                 kept.DropFrom(from);
                 std::erase_if(expected, [from](const auto& e) { return e.first >= from; });
                 t = std::max(from, 0.0f) - 1.0f;
