@@ -15,6 +15,9 @@ constexpr std::size_t WINDOW = 32768;
 // Every so many messages one stands alone, so that reading back the newest
 // after a drop starts at most this many messages back.
 constexpr std::size_t ALONE_EVERY = 32;
+// Raw deflate, no zlib wrapper: the wrapper's checksum runs over every
+// message and its dictionary, and the messages never leave the process.
+constexpr int RAW_WINDOW_BITS = -15;
 
 std::span<const std::uint8_t> dictionaryOf(const PackedMessages::Bytes& before) {
     const std::size_t n = std::min(before.size(), WINDOW);
@@ -28,7 +31,7 @@ std::span<const std::uint8_t> dictionaryOf(const PackedMessages::Bytes& before) 
 struct PackedMessages::Deflater {
     z_stream z{};
     bool ready = false;
-    Deflater() { ready = deflateInit(&z, Z_BEST_SPEED) == Z_OK; }
+    Deflater() { ready = deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, RAW_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
     ~Deflater() {
         if (ready) deflateEnd(&z);
     }
@@ -94,18 +97,17 @@ PackedMessages::Bytes PackedMessages::read(std::size_t i, const Bytes& before) c
     if (!e.deflated) return e.packed;
     Bytes out(e.size);
     z_stream z{};
-    if (inflateInit(&z) != Z_OK) throw std::runtime_error("a kept state message could not be read back");
+    if (inflateInit2(&z, RAW_WINDOW_BITS) != Z_OK) throw std::runtime_error("a kept state message could not be read back");
+    bool whole = true;
+    if (!e.alone) {
+        const std::span<const std::uint8_t> dictionary = dictionaryOf(before);
+        whole = inflateSetDictionary(&z, dictionary.data(), static_cast<uInt>(dictionary.size())) == Z_OK;
+    }
     z.next_in = const_cast<Bytef*>(e.packed.data());
     z.avail_in = static_cast<uInt>(e.packed.size());
     z.next_out = out.data();
     z.avail_out = static_cast<uInt>(out.size());
-    int status = inflate(&z, Z_FINISH);
-    if (status == Z_NEED_DICT && !e.alone) {
-        const std::span<const std::uint8_t> dictionary = dictionaryOf(before);
-        if (inflateSetDictionary(&z, dictionary.data(), static_cast<uInt>(dictionary.size())) == Z_OK)
-            status = inflate(&z, Z_FINISH);
-    }
-    const bool whole = status == Z_STREAM_END && z.total_out == e.size;
+    whole = whole && inflate(&z, Z_FINISH) == Z_STREAM_END && z.total_out == e.size;
     inflateEnd(&z);
     if (!whole) throw std::runtime_error("a kept state message could not be read back");
     return out;
