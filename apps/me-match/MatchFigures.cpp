@@ -1,5 +1,7 @@
 #include "MatchFigures.h"
 
+#include "PackedMessages.h"
+
 #include "match/stats/MatchEventManager.h"
 #include "match/stats/MatchEvents.h"
 #include "match/stats/MatchStatisticsStep.h"
@@ -32,7 +34,7 @@ struct FigureRecorder::Kept {
     std::string dataFolder;
     const TranslationTable* texts = nullptr;
     // Every message still valid, in time order.
-    std::vector<std::pair<float, Bytes>> messages;
+    PackedMessages messages;
     // The engine's statistics as the viewer last saw them.
     std::optional<std::map<TeamID, ME::cTeamStats>> shown;
 };
@@ -46,8 +48,8 @@ FigureRecorder::FigureRecorder(RunOptions& options) : kept_(std::make_unique<Kep
     options.onMessage = [kept, onMessage](const ME::cMatch& match, const ME::cState& state,
                                           std::span<const std::uint8_t> message) {
         // A state written again after a rollback replaces the states from its time on.
-        std::erase_if(kept->messages, [&state](const auto& m) { return m.first >= state.time; });
-        kept->messages.emplace_back(state.time, Bytes(message.begin(), message.end()));
+        kept->messages.DropFrom(state.time);
+        kept->messages.Add(state.time, message);
         if (onMessage) onMessage(match, state, message);
     };
     auto onFrame = std::move(options.onFrame);
@@ -216,8 +218,7 @@ MatchFigures FigureRecorder::Finish() {
         stats::ScopedStatsMatch attached(&match, [] { return std::numeric_limits<float>::max(); });
         stats::MatchEventManager::OnMatchStart();
         stats::RatingsTable table;
-        for (auto& kept : kept_->messages) received.Receive(std::move(kept.second));
-        kept_->messages.clear();
+        kept_->messages.TakeAll([&received](std::vector<std::uint8_t> message) { received.Receive(std::move(message)); });
         // No later message brings the state the last one made.
         if (!match.stateHistory.empty()) recorder.ProcessStatChanges(match.stateHistory.back().get());
         stats::MatchEventManager::Instance().EventWaitingRoom(std::numeric_limits<float>::max(), 0.0f);

@@ -1,0 +1,138 @@
+#include "PackedMessages.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace matchrun {
+
+namespace {
+
+// deflate looks back at most this far: the end of the message before is
+// the dictionary.
+constexpr std::size_t WINDOW = 32768;
+// Every so many messages one stands alone, so that reading back the newest
+// after a drop starts at most this many messages back.
+constexpr std::size_t ALONE_EVERY = 32;
+// Raw deflate, no zlib wrapper: the wrapper's checksum runs over every
+// message and its dictionary, and the messages never leave the process.
+constexpr int RAW_WINDOW_BITS = -15;
+
+std::span<const std::uint8_t> dictionaryOf(const PackedMessages::Bytes& before) {
+    const std::size_t n = std::min(before.size(), WINDOW);
+    return {before.data() + (before.size() - n), n};
+}
+
+}  // namespace
+
+// One deflate stream, reset for each message (its state is some 256 KB,
+// made once rather than once a message).
+struct PackedMessages::Deflater {
+    z_stream z{};
+    bool ready = false;
+    Deflater() { ready = deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, RAW_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
+    ~Deflater() {
+        if (ready) deflateEnd(&z);
+    }
+
+    bool pack(std::span<const std::uint8_t> message, std::span<const std::uint8_t> dictionary, Bytes& out) {
+        if (!ready || deflateReset(&z) != Z_OK) return false;
+        if (!dictionary.empty() &&
+            deflateSetDictionary(&z, dictionary.data(), static_cast<uInt>(dictionary.size())) != Z_OK)
+            return false;
+        out.resize(deflateBound(&z, static_cast<uLong>(message.size())));
+        z.next_in = const_cast<Bytef*>(message.data());
+        z.avail_in = static_cast<uInt>(message.size());
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        if (deflate(&z, Z_FINISH) != Z_STREAM_END) return false;
+        out.resize(z.total_out);
+        out.shrink_to_fit();
+        return true;
+    }
+};
+
+PackedMessages::PackedMessages() : deflater_(std::make_unique<Deflater>()) {}
+PackedMessages::~PackedMessages() = default;
+
+void PackedMessages::Add(float time, std::span<const std::uint8_t> message) {
+    bool alone = entries_.empty() || entries_.size() % ALONE_EVERY == 0;
+    if (!lastKnown_ && !alone) {
+        try {
+            restoreLast();
+        } catch (const std::runtime_error&) {
+            alone = true;  // read back in TakeAll, which reports it
+        }
+    }
+    Entry e;
+    e.time = time;
+    e.size = message.size();
+    e.alone = alone;
+    const std::span<const std::uint8_t> dictionary =
+        e.alone ? std::span<const std::uint8_t>() : dictionaryOf(last_);
+    e.deflated = !message.empty() && deflater_->pack(message, dictionary, e.packed);
+    if (!e.deflated) {
+        e.alone = true;
+        e.packed.assign(message.begin(), message.end());
+    }
+    entries_.push_back(std::move(e));
+    last_.assign(message.begin(), message.end());
+}
+
+void PackedMessages::DropFrom(float time) {
+    const std::size_t before = entries_.size();
+    std::erase_if(entries_, [time](const Entry& e) { return e.time >= time; });
+    if (entries_.size() != before) lastKnown_ = false;
+}
+
+std::size_t PackedMessages::packedBytes() const {
+    std::size_t n = 0;
+    for (const Entry& e : entries_) n += e.packed.size();
+    return n;
+}
+
+PackedMessages::Bytes PackedMessages::read(std::size_t i, const Bytes& before) const {
+    const Entry& e = entries_[i];
+    if (!e.deflated) return e.packed;
+    Bytes out(e.size);
+    z_stream z{};
+    if (inflateInit2(&z, RAW_WINDOW_BITS) != Z_OK) throw std::runtime_error("a kept state message could not be read back");
+    bool whole = true;
+    if (!e.alone) {
+        const std::span<const std::uint8_t> dictionary = dictionaryOf(before);
+        whole = inflateSetDictionary(&z, dictionary.data(), static_cast<uInt>(dictionary.size())) == Z_OK;
+    }
+    z.next_in = const_cast<Bytef*>(e.packed.data());
+    z.avail_in = static_cast<uInt>(e.packed.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    whole = whole && inflate(&z, Z_FINISH) == Z_STREAM_END && z.total_out == e.size;
+    inflateEnd(&z);
+    if (!whole) throw std::runtime_error("a kept state message could not be read back");
+    return out;
+}
+
+void PackedMessages::restoreLast() {
+    last_.clear();
+    lastKnown_ = true;
+    if (entries_.empty()) return;
+    std::size_t from = entries_.size() - 1;
+    while (!entries_[from].alone) --from;  // the first entry always stands alone
+    for (std::size_t i = from; i < entries_.size(); ++i) last_ = read(i, last_);
+}
+
+void PackedMessages::TakeAll(const std::function<void(Bytes)>& each) {
+    last_.clear();
+    lastKnown_ = true;
+    Bytes before;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Bytes message = read(i, before);
+        entries_[i].packed = Bytes();
+        each(message);
+        before = std::move(message);
+    }
+    entries_.clear();
+}
+
+}  // namespace matchrun
