@@ -67,8 +67,12 @@ struct RunOptions {
     // Real minutes a whole match lasts, as the remote setting "MatchTime"
     // sets it: finite, MIN_LENGTH to MAX_LENGTH.
     float lengthMinutes = 3.0f;
+    // With no match record given: play the built-in fixture's own default
+    // player records (all of equal skill) instead of the runner's squads.
+    bool defaultPlayers = false;
     // The engine match record to play (its teams and its own seed); none
-    // plays the built-in fixture with `seed` as the record's seed too.
+    // plays the built-in fixture with the runner's squads (RunnerSquads.h)
+    // and `seed` as the record's seed too.
     std::shared_ptr<const ME::SeFixtureInfo> fixture;
     // Where the tracking file goes (see TrackingWriter.h); none writes none.
     std::ostream* tracking = nullptr;

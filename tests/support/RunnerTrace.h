@@ -85,6 +85,8 @@ inline std::vector<RunnerMatch> RunnerMatches(int first, int last,
         const unsigned jobs = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
         std::string command = std::string("'") + ME_MATCH_BINARY + "' --json --hash --seeds " +
                               std::to_string(first) + "-" + std::to_string(last) + " --jobs " + std::to_string(jobs);
+        // The built-in fixture as the engine builds it, as the scene plays it.
+        command += " --default-players";
         if (answers == RunnerAnswers::Unattended) command += " --unattended";
         const std::string output = detail::runProgram(command);
         const nlohmann::json doc = nlohmann::json::parse(output, nullptr, false);

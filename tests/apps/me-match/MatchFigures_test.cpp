@@ -39,6 +39,9 @@ const TranslationTable& englishTexts() {
 
 Played play(int seed) {
     matchrun::RunOptions options;
+    // The built-in fixture's own players, as the runner's account of the
+    // matches (support/RunnerTrace.h) plays them.
+    options.defaultPlayers = true;
     options.texts = &englishTexts();
     options.seed = seed;
     options.dataFolder = TEST_DATA_DIR;

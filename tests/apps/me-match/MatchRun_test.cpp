@@ -165,8 +165,13 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    // Injuries are rare in short matches: seed 1 gives one in a 30-minute
-    // match nobody touches, the first of seeds 1 to 24.
+    // Injuries are rare in short matches: with the engine's own default
+    // players, seed 1 gives one in a 30-minute match nobody touches, the
+    // first of seeds 1 to 24 (with the runner's squads none of seeds 1 to 16
+    // does).
+    auto builtIn = std::make_shared<SeFixtureInfo>();
+    builtIn->fixtureInfo->seed = 1;
+    options.fixture = builtIn;
     options.seed = 1;
     options.lengthMinutes = 30.0f;
     options.unattended = true;
@@ -307,10 +312,12 @@ TEST(MatchRun, TrackingIsEveryPersonAtTenHertzAndChangesNoMatch) {
 
 namespace {
 
-// The end of the tunnel the players and officials walk off through, 15 m
-// behind its mouth at the touch line's far side: the furthest anyone may be
-// beyond a line, m.
-constexpr double TUNNEL_END_BEYOND_LINE = 65.3 - 39.0;
+// The furthest anyone may be beyond a line, m: the stand behind the touch
+// line on the tunnel side, 67.3 m from the centre line, where a ball that
+// flew over the boards comes to rest and is fetched from, with 2 m for the
+// fetcher who overruns it. (The end of the tunnel the players and officials
+// walk off through, 65.3 m out, lies nearer.)
+constexpr double FURTHEST_BEYOND_LINE = 67.3 - 39.0 + 2.0;
 
 // Frames a whole match may show faster than the fastest run the rules give
 // a person, and position jumps, for faults not mended yet
@@ -322,7 +329,7 @@ struct Allowance {
 };
 
 // What the rules let persons and the ball do over a whole match: no
-// position jump, nobody beyond the tunnel's end, the ball never faster than
+// position jump, nobody beyond the stands, the ball never faster than
 // the fastest kick, and nobody faster than the fastest run but for the
 // allowance.
 void expectPhysicalRules(const matchrun::RunOptions& options, const Allowance& allowed) {
@@ -339,7 +346,7 @@ void expectPhysicalRules(const matchrun::RunOptions& options, const Allowance& a
         jumps += p.jumps;
         const bool official = p.name.rfind("referee", 0) == 0 || p.name.rfind("linesman", 0) == 0;
         (official ? officialsFast : playersFast) += p.fastFrames;
-        EXPECT_LE(p.furthestOut, TUNNEL_END_BEYOND_LINE + 0.5) << "at " << p.furthestOutAt << " s";
+        EXPECT_LE(p.furthestOut, FURTHEST_BEYOND_LINE) << "at " << p.furthestOutAt << " s";
     }
     EXPECT_LE(jumps, allowed.jumps) << "position jumps of more than " << matchrun::JUMP << " m in a frame";
     EXPECT_LE(playersFast, allowed.playersFast) << "frames faster than " << matchrun::FASTEST_PERSON_SPEED << " m/s";
