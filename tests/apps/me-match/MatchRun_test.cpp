@@ -357,6 +357,24 @@ void expectPhysicalRules(const matchrun::RunOptions& options, const Allowance& a
 
 }  // namespace
 
+// A defender who blocks a shot as it leaves the shooter's foot is sent to
+// the ball in no time, which no run can be timed to do: seed 14 at the full
+// length stopped at 205 s with "run planner: time must be positive".
+TEST(MatchRun, AShotBlockedAtTheKickDoesNotStopTheMatch) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    matchrun::RunOptions options;
+    options.seed = 14;
+    options.lengthMinutes = 90.0f;
+    options.untilSeconds = 400.0f;
+    options.traceHash = false;
+    const matchrun::MatchResult r = matchrun::playMatch(options);
+    EXPECT_EQ(r.stop, "");
+    EXPECT_EQ(r.errorLines, 0);
+    ASSERT_FALSE(r.states.empty());
+    EXPECT_GT(r.states.back().time, 300.0f);
+    Debug::SetSink({});
+}
+
 TEST(MatchRun, PersonsAndTheBallMoveAsTheRulesAllow) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     for (int seed = 1; seed <= 3; ++seed) {
