@@ -21,6 +21,9 @@ void EngineMatchPlay::Start(int seed, double lengthMinutes, std::shared_ptr<cons
     options.seed = seed;
     options.dataFolder = dataFolder_;
     options.fixture = std::move(fixture);
+    // Without a record of its own the server plays the built-in fixture as
+    // the engine builds it (the clients build the same), not the runner's squads.
+    options.defaultPlayers = true;
     options.traceHash = false;
     options.lengthMinutes = std::clamp(static_cast<float>(lengthMinutes), matchrun::MIN_LENGTH, matchrun::MAX_LENGTH);
     options.onMessage = [this](const ME::cMatch&, const ME::cState&, std::span<const std::uint8_t> message) {

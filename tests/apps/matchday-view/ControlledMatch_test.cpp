@@ -44,7 +44,9 @@ TEST(MatchViewHeadless, PrintsTheRunnersTraceHash) {
         const std::string seed = " --seed " + std::to_string(c.seed);
         const std::string view =
             run(std::string("'") + MATCHDAY_VIEW_BINARY + "'" + seed + " --headless --hash " + c.viewArgs);
-        const std::string runner = run(std::string("'") + ME_MATCH_BINARY + "'" + seed + " --hash " + c.runnerArgs);
+        // The view plays the built-in record as the engine builds it, not the runner's squads.
+        const std::string runner =
+            run(std::string("'") + ME_MATCH_BINARY + "'" + seed + " --default-players --hash " + c.runnerArgs);
         ASSERT_FALSE(hashLine(runner).empty()) << runner;
         EXPECT_EQ(hashLine(view), hashLine(runner)) << view;
     }
