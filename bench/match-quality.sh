@@ -12,19 +12,25 @@ runner=${RUNNER:-build/apps/me-match}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 seq "$first" "$last" | xargs -P "${JOBS:-6}" -I{} sh -c \
-  "$runner --seed {} --length $length $mode --json --analysis > $out/{}.txt 2> $out/{}.err || true"
+  "$runner --squads --seed {} --length $length $mode --json --analysis > $out/{}.txt 2> $out/{}.err || true"
 python3 - "$out" <<'PY'
 import json, os, re, sys
 d = sys.argv[1]
 rows = []
 errors = 0
+unfinished = []
+broken = []
 for name in sorted(os.listdir(d)):
     if not name.endswith('.txt'): continue
     text = open(os.path.join(d, name)).read()
     err = open(os.path.join(d, name[:-4] + '.err')).read()
     errors += sum(1 for l in err.splitlines() if l.startswith(('error', 'warning')))
     j, _, analysis = text.partition('\nanalysis\n')
-    m = json.loads(j)
+    try:
+        m = json.loads(j)
+    except ValueError:
+        broken.append(name[:-4])
+        continue
     st = m['statistics']
     both = lambda k: st['home'][k] + st['away'][k]
     sp = dict(re.findall(r'([A-Z_]+) \(\d+\) (\d+);', analysis))
@@ -41,8 +47,14 @@ for name in sorted(os.listdir(d)):
         'substitutions': len(m['substitutions']),
         'finished': 1 if m['finished'] else 0,
     })
+    if not m['finished']:
+        unfinished.append(name[:-4])
 n = len(rows)
 print(f'{n} matches, {errors} engine error or warning lines')
+if broken:
+    print('no result (the runner failed): seeds ' + ' '.join(sorted(broken, key=int)))
+if unfinished:
+    print('not finished: seeds ' + ' '.join(sorted(unfinished, key=int)))
 for k in rows[0]:
     print(f'  {k:16s} {sum(r[k] for r in rows) / n:8.2f}')
 PY

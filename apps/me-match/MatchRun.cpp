@@ -1,5 +1,6 @@
 #include "MatchRun.h"
 
+#include "RunnerSquads.h"
 #include "TrackingWriter.h"
 
 #include "match/MatchFrameDriver.h"
@@ -167,7 +168,9 @@ MatchResult playMatch(const RunOptions& options) {
         // Nobody plays it from a device: no interaction phase waits for a
         // viewer; the pauses are answered below.
         ME::MatchdayData::SetIsMultiplayerMatch(false);
-        ME::SeFixtureInfo fixture = options.fixture ? *options.fixture : ME::SeFixtureInfo();
+        ME::SeFixtureInfo fixture = options.fixture ? *options.fixture
+                                    : options.squads ? runnerFixture()
+                                                     : ME::SeFixtureInfo();
         if (!options.fixture) fixture.fixtureInfo->seed = options.seed;
         ME::EngineHooks hooks;
         hooks.dataFolder = options.dataFolder;

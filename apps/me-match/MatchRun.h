@@ -67,8 +67,13 @@ struct RunOptions {
     // Real minutes a whole match lasts, as the remote setting "MatchTime"
     // sets it: finite, MIN_LENGTH to MAX_LENGTH.
     float lengthMinutes = 3.0f;
+    // With no match record given: play the runner's squads (RunnerSquads.h),
+    // whose players have skills that fit their places, instead of the
+    // built-in fixture's own default records (all of equal skill).
+    bool squads = false;
     // The engine match record to play (its teams and its own seed); none
-    // plays the built-in fixture with `seed` as the record's seed too.
+    // plays the built-in fixture (or the runner's squads, above) with `seed`
+    // as the record's seed too.
     std::shared_ptr<const ME::SeFixtureInfo> fixture;
     // Where the tracking file goes (see TrackingWriter.h); none writes none.
     std::ostream* tracking = nullptr;

@@ -4,7 +4,9 @@
 // interaction results and the statistics the engine keeps. Both sides are
 // computer-managed and answer their interaction pauses as such a side does
 // (with --unattended nobody answers and every pause is timed out), on the
-// runner's own clock; --length sets the match length, --tracking writes
+// runner's own clock. The sides are the built-in fixture's (--squads plays the
+// runner's squads, whose players have skills that fit their places);
+// --length sets the match length, --tracking writes
 // every person's and the ball's position at 10 Hz, --heatmaps DIR writes a heatmap
 // picture of every player and of each side.
 //
@@ -78,7 +80,7 @@ int main(int argc, char** argv) {
     long long seed = 1;
     std::string seeds;
     float seconds = 0.0f;
-    bool trace = false, json = false, hash = false, quiet = false, unattended = false;
+    bool trace = false, json = false, hash = false, quiet = false, unattended = false, squads = false;
     float length = 3.0f;
     std::string trackingFile;
     std::string dataFolder = MATCHDAY_DATA_FOLDER;
@@ -98,6 +100,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0f, 100000.0f));
     app.add_flag("--unattended", unattended,
                  "nobody answers the interaction pauses: each is timed out (default: both sides computer-managed)");
+    app.add_flag("--squads", squads,
+                 "play the runner's squads, whose players have skills that fit their places (default: the built-in "
+                 "fixture's default player records, all of equal skill)");
     app.add_option("--length", length, "real minutes a whole match lasts, 1 to 90 (default 3)")
         ->check(numberCheck())
         ->check(CLI::Range(matchrun::MIN_LENGTH, matchrun::MAX_LENGTH));
@@ -135,6 +140,7 @@ int main(int argc, char** argv) {
     options.texts = texts ? &*texts : nullptr;
     options.traceHash = hash;
     options.unattended = unattended;
+    options.squads = squads;
     options.lengthMinutes = length;
     std::ofstream trackingOut;
     if (!trackingFile.empty()) {

@@ -79,10 +79,16 @@ Ref<MatchInputShoot> userShot(cMatch& m) {
 }
 
 // A player reaching the shot's path gives up what he was doing and meets
-// the ball there, by time if he can and by speed otherwise.
+// the ball there, by time if he can and by speed otherwise. One who meets it
+// as it leaves the shooter's foot (no time at all) goes there by speed: a run
+// cannot be timed to arrive in no time.
 void runToBlock(cPlayer* p, v3d* point, float tI) {
     const float top = p->maxSpeed(true);
     p->removeRun();
+    if (!(tI > 0.0f)) {
+        p->move(point, 1, top, tI, 0.0f, 1.0f);
+        return;
+    }
     p->move(point, 2, top, tI, 0.0f, 1.0f);
     if (v3d::length(p->getVelocity(tI)) > top + 2.0f) {
         p->removeRun();

@@ -307,10 +307,12 @@ TEST(MatchRun, TrackingIsEveryPersonAtTenHertzAndChangesNoMatch) {
 
 namespace {
 
-// The end of the tunnel the players and officials walk off through, 15 m
-// behind its mouth at the touch line's far side: the furthest anyone may be
-// beyond a line, m.
-constexpr double TUNNEL_END_BEYOND_LINE = 65.3 - 39.0;
+// The furthest anyone may be beyond a line, m: the stand behind the touch
+// line on the tunnel side, 67.3 m from the centre line, where a ball that
+// flew over the boards comes to rest and is fetched from, with 2 m for the
+// fetcher who overruns it. (The end of the tunnel the players and officials
+// walk off through, 65.3 m out, lies nearer.)
+constexpr double FURTHEST_BEYOND_LINE = 67.3 - 39.0 + 2.0;
 
 // Frames a whole match may show faster than the fastest run the rules give
 // a person, and position jumps, for faults not mended yet
@@ -322,7 +324,7 @@ struct Allowance {
 };
 
 // What the rules let persons and the ball do over a whole match: no
-// position jump, nobody beyond the tunnel's end, the ball never faster than
+// position jump, nobody beyond the stands, the ball never faster than
 // the fastest kick, and nobody faster than the fastest run but for the
 // allowance.
 void expectPhysicalRules(const matchrun::RunOptions& options, const Allowance& allowed) {
@@ -339,7 +341,7 @@ void expectPhysicalRules(const matchrun::RunOptions& options, const Allowance& a
         jumps += p.jumps;
         const bool official = p.name.rfind("referee", 0) == 0 || p.name.rfind("linesman", 0) == 0;
         (official ? officialsFast : playersFast) += p.fastFrames;
-        EXPECT_LE(p.furthestOut, TUNNEL_END_BEYOND_LINE + 0.5) << "at " << p.furthestOutAt << " s";
+        EXPECT_LE(p.furthestOut, FURTHEST_BEYOND_LINE) << "at " << p.furthestOutAt << " s";
     }
     EXPECT_LE(jumps, allowed.jumps) << "position jumps of more than " << matchrun::JUMP << " m in a frame";
     EXPECT_LE(playersFast, allowed.playersFast) << "frames faster than " << matchrun::FASTEST_PERSON_SPEED << " m/s";
@@ -349,6 +351,26 @@ void expectPhysicalRules(const matchrun::RunOptions& options, const Allowance& a
 }
 
 }  // namespace
+
+// A defender who blocks a shot as it leaves the shooter's foot is sent to
+// the ball in no time, which no run can be timed to do: seed 14 at the full
+// length with the runner's squads stopped at 205 s with "run planner: time
+// must be positive".
+TEST(MatchRun, AShotBlockedAtTheKickDoesNotStopTheMatch) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    matchrun::RunOptions options;
+    options.seed = 14;
+    options.squads = true;
+    options.lengthMinutes = 90.0f;
+    options.untilSeconds = 400.0f;
+    options.traceHash = false;
+    const matchrun::MatchResult r = matchrun::playMatch(options);
+    EXPECT_EQ(r.stop, "");
+    EXPECT_EQ(r.errorLines, 0);
+    ASSERT_FALSE(r.states.empty());
+    EXPECT_GT(r.states.back().time, 300.0f);
+    Debug::SetSink({});
+}
 
 TEST(MatchRun, PersonsAndTheBallMoveAsTheRulesAllow) {
     Debug::SetSink([](Debug::Level, std::string_view) {});

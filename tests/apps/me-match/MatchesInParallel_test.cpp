@@ -59,9 +59,10 @@ TEST(MatchesInParallel, EachMatchLeavesNothingOnItsThread) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     ME::PauseOverlay& overlay = ME::PauseOverlay::current();
     overlay.Clear();
-    // A match played on its own leaves its records and pooled objects.
+    // A match played on its own leaves its records and pooled objects (seed
+    // 4 leaves vectors in the pool at 90 s; seed 3 happens to leave none).
     matchrun::RunOptions options;
-    options.seed = 3;
+    options.seed = 4;
     options.untilSeconds = 90.0f;
     matchrun::playMatch(options);
     const auto recorded = [&overlay] {
