@@ -22,4 +22,21 @@ TEST(LoadingTexts, TheShippedEnglishFileHasEveryLoadingText) {
     }
 }
 
+// The app's toasts, notifications, name checks, season countdown and money
+// units, in the same way.
+TEST(LoadingTexts, TheShippedEnglishFileHasTheAppsOtherTexts) {
+    ResetPreferencesAndLanguage();
+    TempDataFolder data;
+    Translation::LoadTranslationFromFile();
+    for (const char* key :
+         {"gvx-day-left", "gvx-days-left", "gvx-division", "gvx-error-initialisingshop", "gvx-insufficient-funds",
+          "insufficient-funds", "gvx-name-contains-doublespace", "gvx-name-invalid", "gvx-name-length",
+          "gvx-pn-startpack", "gvx-pn-title-newuser1", "gvx-training-drill-completed-for", "gvx-minutes-for-action",
+          "million", "thousand"}) {
+        const std::string text = Translation::GetText(key);
+        EXPECT_NE(text, key);
+        EXPECT_FALSE(text.empty()) << key;
+    }
+}
+
 }  // namespace
