@@ -40,6 +40,7 @@ BackendConfig BackendConfig::fromJson(const nlohmann::json& object) {
     takePath(object, "recordRequests", config.recordRequests);
     take(object, "allowTestAccounts", config.allowTestAccounts);
     take(object, "fleetAddress", config.fleetAddress);
+    take(object, "computerOpponents", config.computerOpponents);
     take(object, "tokenLifetimeSeconds", config.tokenLifetimeSeconds);
     take(object, "threads", config.threads);
     if (object.contains("remoteConfig")) config.remoteConfig.update(object.at("remoteConfig"));

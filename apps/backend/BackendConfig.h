@@ -22,6 +22,7 @@ struct BackendConfig {
     std::filesystem::path recordRequests;      // JSON lines of every request received; empty: none
     bool allowTestAccounts = false;            // sign-ins may ask for a test account
     std::string fleetAddress;                  // the match-server fleet ("http://127.0.0.1:<port>"); empty: no pairing
+    bool computerOpponents = false;            // every new ticket is matched against the computer at once
     std::int64_t tokenLifetimeSeconds = 3600;  // identity tokens
     int threads = 64;                          // request workers
     nlohmann::json remoteConfig;               // remote-configuration values by key

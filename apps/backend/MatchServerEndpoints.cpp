@@ -1,16 +1,53 @@
 // The server-role family, called only by the match server with its bearer
 // token naming the match's home and away users: the two sides' match data
 // before kick-off, substitutions, the result and a failed match. A match
-// (the token's "matchId", else the token itself) ends once.
+// (the token's "matchId", else the token itself) ends once. In a match
+// against the computer (the token says so and names the home user alone)
+// the away side is the backend's computer club, which is no user: the
+// result counts for the home user only.
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "MatchResults.h"
+#include "MatchServerTokens.h"
+#include "PlayerPool.h"
 #include "RequestFields.h"
+
+#include <functional>
 
 namespace backend {
 namespace {
 
 using nlohmann::json;
+
+constexpr const char* kComputerClubName = "Computer";
+constexpr std::size_t kComputerLineupSize = 11;
+
+bool computerMatch(const CallContext& call) { return againstComputer(call.claims); }
+
+json matchTime(const CallContext& call) {
+    return call.state.config.remoteConfig.value("MatchTime", json("3.0"));
+}
+
+// The computer club's line-up: pool players picked from the home user, so
+// a user meets the same computer side every time.
+json computerLineup(const CallContext& call) {
+    json lineup = json::array();
+    for (const auto id : drawPlayers(json::object(), kComputerLineupSize,
+                                     std::hash<std::string>{}("computer#" + call.claims["home"].get<std::string>())))
+        lineup.push_back(playerCard(id));
+    return lineup;
+}
+
+json computerSide(const CallContext& call) {
+    return {{"uid", ""}, {"isBot", true}, {"GVX_Club", {{"Name", kComputerClubName}}}, {"MatchTime", matchTime(call)}};
+}
+
+json computerTeamData(const CallContext& call) {
+    return {{"uid", ""},
+            {"Name", kComputerClubName},
+            {"isBot", true},
+            {"Tactics", {{"FormationID", 0}, {"Lineup", computerLineup(call)}}}};
+}
 
 json side(CallContext& call, const std::string& uid) {
     auto record = call.state.loadRecord(uid);
@@ -22,7 +59,7 @@ json side(CallContext& call, const std::string& uid) {
             {"GVX_Players", data["GVX_Players"]},
             {"GVX_Division", data["GVX_Division"]},
             {"GVX_Facility", data["GVX_Facility"]},
-            {"MatchTime", call.state.config.remoteConfig.value("MatchTime", json("3.0"))}};
+            {"MatchTime", matchTime(call)}};
 }
 
 // The side as the match server reads it: the team record of the club, its
@@ -47,8 +84,9 @@ json teamData(CallContext& call, const std::string& uid) {
 }
 
 std::string matchOf(const CallContext& call) {
+    const json& away = call.claims.contains("away") ? call.claims["away"] : json();
     return call.claims.value("matchId", call.claims.value("home", std::string()) + "/" +
-                                            call.claims.value("away", std::string()) + "/" +
+                                            (away.is_string() ? away.get<std::string>() : std::string()) + "/" +
                                             std::to_string(call.claims.value("iat", std::int64_t{0})));
 }
 
@@ -58,7 +96,16 @@ void checkOpen(const CallContext& call) {
 
 json preMatch(CallContext& call) {
     checkOpen(call);
-    const std::string home = call.claims["home"], away = call.claims["away"];
+    const std::string home = call.claims["home"];
+    const bool isBot = optionalBool(call.body, "isBot", false);
+    if (computerMatch(call)) {
+        if (!isBot) throw Refusal("the token is for a match against the computer");
+        return {{"home", side(call, home)},
+                {"away", computerSide(call)},
+                {"homeData", teamData(call, home)},
+                {"awayData", computerTeamData(call)}};
+    }
+    const std::string away = call.claims["away"];
     return {{"home", side(call, home)},
             {"away", side(call, away)},
             {"homeData", teamData(call, home)},
@@ -68,7 +115,8 @@ json preMatch(CallContext& call) {
 json substitute(CallContext& call) {
     checkOpen(call);
     const std::string uid = textField(call.body, "uid");
-    if (uid != call.claims["home"] && uid != call.claims["away"]) throw Refusal("this user does not play in this match");
+    const bool plays = uid == call.claims["home"] || (!computerMatch(call) && uid == call.claims["away"]);
+    if (uid.empty() || !plays) throw Refusal("this user does not play in this match");
     return json::object();
 }
 
@@ -89,7 +137,13 @@ json matchEnd(CallContext& call) {
     checkOpen(call);
     const auto homeGoals = intField(call.body, "homeGoals");
     const auto awayGoals = intField(call.body, "awayGoals");
-    const std::string home = call.claims["home"], away = call.claims["away"];
+    const std::string home = call.claims["home"];
+    if (computerMatch(call)) {
+        applySide(call, home, homeGoals, awayGoals, kComputerClubName);
+        call.state.endedMatches.insert(matchOf(call));
+        return json::object();
+    }
+    const std::string away = call.claims["away"];
     const std::string homeName = clubName(call, home), awayName = clubName(call, away);
     applySide(call, home, homeGoals, awayGoals, awayName);
     applySide(call, away, awayGoals, homeGoals, homeName);

@@ -11,6 +11,10 @@ bool isUserId(const nlohmann::json& claims, const char* key) {
 
 } // namespace
 
+bool againstComputer(const nlohmann::json& claims) {
+    return claims.is_object() && claims.contains("isBot") && claims["isBot"] == true;
+}
+
 std::optional<nlohmann::json> matchServerClaims(const std::string& publicKeyPem, const std::string& token,
                                                 std::int64_t nowSeconds, std::string& why) {
     auto claims = verifyRs256(token, publicKeyPem, nowSeconds, why);
@@ -28,7 +32,20 @@ std::optional<nlohmann::json> matchServerClaims(const std::string& publicKeyPem,
         why = "token is issued in the future";
         return std::nullopt;
     }
-    if (!isUserId(*claims, "home") || !isUserId(*claims, "away")) {
+    if (!isUserId(*claims, "home")) {
+        why = "token does not name the home user";
+        return std::nullopt;
+    }
+    if (againstComputer(*claims)) {
+        // The computer side is no user: the token must name none for it.
+        const auto named = [&](const char* key) {
+            return claims->contains(key) && !(*claims)[key].is_null() && (*claims)[key] != "";
+        };
+        if (named("away") || named("awayUID")) {
+            why = "a token for a match against the computer names an away user";
+            return std::nullopt;
+        }
+    } else if (!isUserId(*claims, "away")) {
         why = "token does not name the home and away users";
         return std::nullopt;
     }

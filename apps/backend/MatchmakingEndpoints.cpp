@@ -6,12 +6,17 @@
 // tickets complete with the server's address, its port and each user's own
 // player session (a user never sees the other's). A fleet that cannot give
 // a server fails both tickets with the reason, so the clients search again
-// or tell their users. Replies carry the ticket in the flat form ("ticketId",
+// or tell their users. A backend configured for computer opponents
+// ("computerOpponents") pairs no one: the fleet is asked at once for a server
+// for the ticket's own user alone, which plays that user against the
+// computer. Replies carry the ticket in the flat form ("ticketId",
 // "status") and, under "data", in the ticket-list form the game client reads.
 #include "Endpoint.h"
 #include "RequestFields.h"
 
 #include <httplib.h>
+
+#include <vector>
 
 namespace backend {
 namespace {
@@ -69,13 +74,16 @@ json ticketReply(const std::string& id, const MatchmakingTicket& ticket) {
     return reply;
 }
 
-// Asks the fleet for a server for the two users; fills both tickets.
-void pair(CallContext& call, MatchmakingTicket& first, MatchmakingTicket& second) {
+// Asks the fleet for a server for the tickets' users (one user: a match
+// against the computer); fills every ticket.
+void pair(CallContext& call, const std::vector<MatchmakingTicket*>& matched) {
     const std::string address = call.state.config.fleetAddress;
     httplib::Client fleet(address);
     fleet.set_connection_timeout(5);
     fleet.set_read_timeout(30);
-    json request = {{"players", json::array({first.uid, second.uid})}};
+    json players = json::array();
+    for (const auto* ticket : matched) players.push_back(ticket->uid);
+    json request = {{"players", players}};
     const json matchTime = call.state.config.remoteConfig.value("MatchTime", json("3.0"));
     if (matchTime.is_string()) request["matchTime"] = std::strtod(matchTime.get<std::string>().c_str(), nullptr);
     else if (matchTime.is_number()) request["matchTime"] = matchTime;
@@ -87,7 +95,7 @@ void pair(CallContext& call, MatchmakingTicket& first, MatchmakingTicket& second
         why = allocated.is_object() ? allocated.value("error", std::string("the fleet refused"))
                                     : "the fleet answered " + std::to_string(answer->status);
     if (why.empty()) {
-        for (auto* ticket : {&first, &second}) {
+        for (auto* ticket : matched) {
             for (const auto& session : allocated.value("playerSessions", json::array()))
                 if (session.value("uid", std::string()) == ticket->uid)
                     ticket->match = {{"ipAddress", allocated.value("ipAddress", std::string())},
@@ -97,7 +105,7 @@ void pair(CallContext& call, MatchmakingTicket& first, MatchmakingTicket& second
             if (!ticket->match.contains("playerSessionId")) why = "the fleet gave no player session for a user";
         }
     }
-    for (auto* ticket : {&first, &second}) {
+    for (auto* ticket : matched) {
         if (why.empty()) {
             ticket->status = "COMPLETED";
         } else {
@@ -117,14 +125,16 @@ json start(CallContext& call) {
     const std::string id = randomHex(12);
     auto& ticket = call.state.tickets[id];
     ticket = {call.uid, "SEARCHING", call.nowMs, request, json::object()};
-    if (!call.state.config.fleetAddress.empty()) {
+    if (!call.state.config.fleetAddress.empty() && call.state.config.computerOpponents) {
+        pair(call, {&ticket});
+    } else if (!call.state.config.fleetAddress.empty()) {
         MatchmakingTicket* waiting = nullptr;
         for (auto& [otherId, other] : call.state.tickets)
             if (otherId != id && other.status == "SEARCHING" && other.uid != call.uid &&
                 other.request.value("matchType", json()) == request.value("matchType", json()) &&
                 (!waiting || other.createdMs < waiting->createdMs))
                 waiting = &other;
-        if (waiting) pair(call, *waiting, ticket);
+        if (waiting) pair(call, {waiting, &ticket});
     }
     return ticketReply(id, ticket);
 }

@@ -12,7 +12,8 @@
 
 class OnlineMatchRig {
 public:
-    OnlineMatchRig() {
+    // `backendConfig` is laid over the backend's configuration.
+    explicit OnlineMatchRig(const nlohmann::json& backendConfig = nlohmann::json::object()) {
         fleet_ = std::make_unique<FleetProcess>(FleetProcess::Options{.warm = 0,
                                                                       .lifespanSeconds = 600,
                                                                       .healthTimeoutSeconds = 5,
@@ -20,6 +21,7 @@ public:
                                                                       .serverConfig = serverConfigFile()});
         BackendProcess::Options options;
         options.config = {{"fleetAddress", fleet_->address()}, {"remoteConfig", {{"MatchTime", "1.0"}}}};
+        options.config.update(backendConfig);
         backend_ = std::make_unique<BackendProcess>(options);
         const auto identityPublic = backend_->folder() / "identity.pub.pem";
         if (std::system(("openssl pkey -in '" + (backend_->folder() / "data" / "keys" / "identity.pem").string() +

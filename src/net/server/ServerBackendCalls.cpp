@@ -14,6 +14,7 @@ json ServerBackendCalls::usersClaims(const MatchUsers& users, bool awayNullWhenB
     claims["home"] = users.home;
     claims["away"] = users.away;
     if (!users.matchId.empty()) claims["matchId"] = users.matchId;
+    if (users.againstComputer) claims["isBot"] = true;
     return claims;
 }
 

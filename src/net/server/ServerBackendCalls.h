@@ -33,6 +33,9 @@ struct ServerCallResult {
 // The users of a match; away is empty in a match against the computer.
 struct MatchUsers {
     std::string home, away, matchId;
+    // The away side is the computer: the tokens say so ("isBot"), so the
+    // backend takes calls that name the home user alone.
+    bool againstComputer = false;
 };
 
 class ServerBackendCalls {

@@ -18,6 +18,7 @@ ServerSide::ServerSide(Transport& transport, ServerSideConfig config, hosting::P
                        ServerMatchPlay& play)
     : transport_(transport), config_(std::move(config)), sessions_(sessions), backend_(backend), outbox_(outbox),
       log_(log), play_(play) {
+    users_.againstComputer = config_.againstComputer;
     if (!config_.recordFile.empty()) {
         std::filesystem::create_directories(config_.recordFile.parent_path());
         record_.open(config_.recordFile, std::ios::binary | std::ios::trunc);
