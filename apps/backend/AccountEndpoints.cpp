@@ -199,8 +199,16 @@ json seasonReset(CallContext& call) {
     json candidates = json::array();
     for (const auto id : drawPlayers(playersOf(call.record), 3, std::hash<std::string>{}(call.uid) + call.nowMs))
         candidates.push_back(id);
-    data["EndOfSeasonData"] = {{"packAchieved", 1},
-                               {"playerPicks", json::array({{{"Candidates", candidates}, {"PickedPlayerID", -1}}})}};
+    // Each pick carries the static records of its candidates, which the app
+    // shows and registers, beside the backend's own bookkeeping of them.
+    json offered = json::array();
+    for (const auto& id : candidates) offered.push_back(playerRecord(id.get<std::int32_t>()));
+    data["EndOfSeasonData"] = {{"packAchieved", "1"},
+                               {"playerPicks",
+                                json::array({{{"Picked", false},
+                                              {"PlayerData", offered},
+                                              {"Candidates", candidates},
+                                              {"PickedPlayerID", -1}}})}};
     json reply = call.record;
     stripPrivate(reply);
     reply["seasonResetData"] = {{"PreviousSeasonalData", seasonal}, {"PlayerData", json::object()}};

@@ -1,5 +1,8 @@
 #include "CustomerRecord.h"
 
+#include <charconv>
+#include <string>
+
 namespace backend {
 
 nlohmann::json emptyTrainingSlot() {
@@ -53,7 +56,7 @@ nlohmann::json newCustomerRecord() {
         {"SpotlightRefreshCount", 0},
         {"SpotlightPlayers", json::array()},
         {"Banned", false},
-        {"EndOfSeasonData", {{"packAchieved", 0}, {"playerPicks", json::array()}}},
+        {"EndOfSeasonData", {{"packAchieved", "0"}, {"playerPicks", json::array()}}},
         {"PlayerExchangeChallenges", json::array()},
         {"ObjcetivesDaily", json::array()},
         {"ObjectivesSeasonal", json::array()},
@@ -135,6 +138,22 @@ void removePlayers(nlohmann::json& record, const std::vector<std::int64_t>& ids)
                 if (slot.value("PlayerID", std::int64_t{-1}) == id) slot = emptyTrainingSlot();
     }
 }
+
+std::int64_t endOfSeasonStep(const nlohmann::json& season) {
+    const auto found = season.is_object() ? season.find("packAchieved") : season.end();
+    if (!season.is_object() || found == season.end() || found->is_null()) return 0;
+    if (found->is_number_integer()) return found->get<std::int64_t>();
+    if (found->is_string()) {
+        const std::string& text = found->get_ref<const std::string&>();
+        std::int64_t step = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), step);
+        if (text.empty()) return 0;
+        if (error == std::errc() && end == text.data() + text.size() && step >= 0) return step;
+    }
+    throw Refusal("the end-of-season record holds no valid pack: " + found->dump());
+}
+
+void setEndOfSeasonStep(nlohmann::json& season, std::int64_t step) { season["packAchieved"] = std::to_string(step); }
 
 std::int64_t finishEarlyPrice(std::int64_t endMs, std::int64_t nowMs) {
     if (endMs <= nowMs) return 0;

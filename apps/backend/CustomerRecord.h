@@ -31,6 +31,12 @@ void credit(nlohmann::json& record, const char* balance, std::int64_t amount);
 nlohmann::json metaData(const BackendState& state, std::int64_t nowMs);
 nlohmann::json timerData(const BackendState& state, std::int64_t nowMs);
 
+// The end-of-season pack reached, as a step from 0 (none) up. The record
+// holds it as text ("packAchieved"); records written before hold a number,
+// which is read as well.
+std::int64_t endOfSeasonStep(const nlohmann::json& season);
+void setEndOfSeasonStep(nlohmann::json& season, std::int64_t step);
+
 // The owned players, by player ID text.
 nlohmann::json& playersOf(nlohmann::json& record);
 // Removes the owned players: from the squad, the line-up (their places

@@ -100,6 +100,7 @@ json addPlayerPick(CallContext& call) {
         if (std::find(candidates.begin(), candidates.end(), json(id)) == candidates.end()) continue;
         if (playersOf(call.record).contains(std::to_string(id))) throw Refusal("this player is owned already");
         pick["PickedPlayerID"] = id;
+        pick["Picked"] = true;
         const json card = playerCard(static_cast<std::int32_t>(id));
         playersOf(call.record)[std::to_string(id)] = card;
         return {{"data", {{"PlayerObject", card}, {"End_of_Season", season}}}};

@@ -144,10 +144,10 @@ json buyCosmetic(CallContext& call) {
 json raiseEndOfSeasonPack(CallContext& call) {
     auto& data = userData(call.record);
     auto& season = data["EndOfSeasonData"];
-    const std::int64_t achieved = season.value("packAchieved", std::int64_t{0});
+    const std::int64_t achieved = endOfSeasonStep(season);
     if (achieved >= kTopEndOfSeasonPack) throw Refusal("the end-of-season pack is at its top already");
     charge(call.record, "Club_Value", kEndOfSeasonStepCost * (achieved + 1));
-    season["packAchieved"] = achieved + 1;
+    setEndOfSeasonStep(season, achieved + 1);
     return {{"data",
              {{"updatedEndOfSeason", season},
               {"updatedCredits", data["Credits"]},
@@ -157,7 +157,7 @@ json raiseEndOfSeasonPack(CallContext& call) {
 json openEndOfSeasonPack(CallContext& call) {
     auto& data = userData(call.record);
     auto& season = data["EndOfSeasonData"];
-    const std::int64_t achieved = season.value("packAchieved", std::int64_t{0});
+    const std::int64_t achieved = endOfSeasonStep(season);
     if (achieved < 1) throw Refusal("no end-of-season pack to open");
     auto& players = playersOf(call.record);
     json updated = json::object();
@@ -165,7 +165,7 @@ json openEndOfSeasonPack(CallContext& call) {
         players[std::to_string(id)] = playerCard(id);
         updated[std::to_string(id)] = playerRecord(id);
     }
-    season["packAchieved"] = 0;
+    setEndOfSeasonStep(season, 0);
     return {{"data", {{"updatedPlayers", updated}, {"updatedUserData", data}}}};
 }
 

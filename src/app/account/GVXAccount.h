@@ -139,8 +139,8 @@ public:
     void SetSpotlightPlayer(json v) { doc().SpotlightPlayers = std::move(v); }
     std::int32_t SpotlightRefreshCount() const { return doc().SpotlightRefreshCount; }
     void SetSpotlightRefreshCount(std::int32_t v) { doc().SpotlightRefreshCount = v; }
-    json endOfSeasonData() const { return doc().EndOfSeasonData; }
-    void SetendOfSeasonData(json v) { doc().EndOfSeasonData = std::move(v); }
+    GVX::EndOfSeasonData endOfSeasonData() const { return doc().EndOfSeasonData; }
+    void SetendOfSeasonData(GVX::EndOfSeasonData v) { doc().EndOfSeasonData = std::move(v); }
 
     // Properties of the customer record around the document.
     bool HasUserRequestedDeletion() const { return record().AccountDeletionRequested; }

@@ -3,13 +3,14 @@
 // document inside the customer record. Every member is the JSON member of
 // the same name, listed in the order the document is written in. Nested
 // records of features that are not built yet (the engine tactics record,
-// objectives, spotlight offers, end-of-season picks, exchange challenges)
+// objectives, spotlight offers, exchange challenges)
 // are kept as the backend sends them (JSON values), so nothing of them is
 // lost when the document is written back.
 #include "app/account/UserManagerProfile.h"
 #include "app/players/Player.h"
 #include "app/records/ClubRecords.h"
 #include "app/records/DivisionRecords.h"
+#include "app/records/EndOfSeasonData.h"
 #include "app/records/ClubStadium.h"
 #include "app/records/GameStage.h"
 #include "app/records/TimedPack.h"
@@ -71,7 +72,7 @@ struct UserDataContainer {
     std::int32_t SpotlightRefreshCount = 0;
     json SpotlightPlayers = json::array();
     bool Banned = false;
-    json EndOfSeasonData = json::object();
+    GVX::EndOfSeasonData EndOfSeasonData;
     std::vector<std::string> PlayerExchangeChallenges;
     // Spelled so in the document; replies that update the daily objectives
     // call their member "ObjectivesDaily".

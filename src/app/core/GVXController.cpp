@@ -218,17 +218,7 @@ Routine GVXController::gameDataChain(AsyncOperation task) {
 
 void GVXController::loadBackgroundPlayers() {
     // The player picks of the end-of-season record, one list each.
-    const json season = GVXaccount.endOfSeasonData();
-    if (season.is_object()) {
-        if (auto picks = season.find("PlayerPicks"); picks != season.end() && picks->is_array()) {
-            for (const auto& pick : *picks) {
-                if (!pick.is_object() || !pick.contains("PlayerData")) continue;
-                std::vector<PlayerData> records;
-                Json::Read(pick.at("PlayerData"), records);
-                StaticData::AddPlayerData(records);
-            }
-        }
-    }
+    for (const auto& pick : GVXaccount.endOfSeasonData().PlayerPicks) StaticData::AddPlayerData(pick.PlayerData);
     // The player of every current spotlight offer, as one list.
     const json spotlight = GVXaccount.SpotlightPlayer();
     std::vector<PlayerData> offered;

@@ -375,7 +375,7 @@ TEST_F(GVXAccountTest, ReadingRulesOfTheDocument) {
     EXPECT_TRUE(account.UserClanData().CurrentClanEvent.is_null());
     EXPECT_EQ(account.FacilityLevel(), 1);
     EXPECT_EQ(account.SpotlightPlayer(), json::array());
-    EXPECT_EQ(account.endOfSeasonData(), json::object());
+    EXPECT_EQ(Json::Write(account.endOfSeasonData()), Json::Write(EndOfSeasonData{}));
 
     // Nested records are filled in place: what the JSON leaves out keeps the
     // nested record's own value.

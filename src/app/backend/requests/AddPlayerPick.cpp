@@ -23,8 +23,10 @@ void AddPlayerPick::ServerCallBack(const json& reply) {
     const auto& data = reply.at("data");
     Player player;
     Json::Read(data.at("PlayerObject"), player);
+    EndOfSeasonData season;
+    Json::Read(data.at("End_of_Season"), season);
     account.AddPlayers({player});
-    account.SetendOfSeasonData(data.at("End_of_Season"));
+    account.SetendOfSeasonData(std::move(season));
 }
 
 }  // namespace GVX

@@ -2,7 +2,7 @@
 
 #include "app/account/GVXAccount.h"
 #include "app/analytics/FirebaseEventLogger.h"
-#include "app/backend/ReplyApplication.h"
+#include "app/data/StaticData.h"
 #include "app/json/JsonFields.h"
 
 namespace GVX {
@@ -21,15 +21,17 @@ void PurchaseNextEOSPack::ServerCallBack(const json& reply) {
     GVXAccount account;
     const auto prior = account.Club_Value();
     const auto& data = reply.at("data");
-    account.SetendOfSeasonData(data.at("updatedEndOfSeason"));
-    account.UpdatePremiumCurrency(Json::ReadInteger<std::int64_t>(data.at("updatedCredits")));
-    account.UpdateClubValue(Json::ReadInteger<std::int64_t>(data.at("updatedClubValue")));
-    const auto& record = data.at("updatedEndOfSeason");
-    if (auto picks = record.find("playerPicks"); picks != record.end() && picks->is_array())
-        for (const auto& pick : *picks)
-            if (pick.is_object() && pick.contains("PlayerData")) ReplyApplication::RegisterPlayerData(pick["PlayerData"]);
+    EndOfSeasonData record;
+    Json::Read(data.at("updatedEndOfSeason"), record);
+    const auto credits = Json::ReadInteger<std::int64_t>(data.at("updatedCredits"));
+    const auto clubValue = Json::ReadInteger<std::int64_t>(data.at("updatedClubValue"));
+    account.SetendOfSeasonData(record);
+    account.UpdatePremiumCurrency(credits);
+    account.UpdateClubValue(clubValue);
+    for (const auto& pick : record.PlayerPicks)
+        if (!pick.PlayerData.empty()) StaticData::AddPlayerData(pick.PlayerData);
     std::vector<FirebaseEventLogger::Parameter> params{{"clubValuePointsPrior", prior},
-                                                      {"upgradedPackType", record.value("packAchieved", nlohmann::json()).dump()},
+                                                      {"upgradedPackType", record.packAchieved},
                                                       {"clubValuePointsPost", account.Club_Value()}};
     FirebaseEventLogger::LogEvent("upgradedEndOfSeasonPack", params, false);
 }
