@@ -17,6 +17,12 @@ World::World() {
     active_ = CreateScene("Untitled");
 }
 
+World::~World() {
+    // Everything goes now: a destroy asked for on the way marks nothing.
+    tearingDown_ = true;
+    store_.clear();
+}
+
 void World::Reset() {
     std::vector<Scene*> all = SearchOrder();
     for (const auto& s : unloading_) all.push_back(s.get());
@@ -211,7 +217,7 @@ void World::EnableChanged(Component* c) {
 // ---- destruction ----
 
 void World::MarkDestroyed(Object* o) {
-    if (!o || o->destroying_) return;
+    if (!o || o->destroying_ || tearingDown_) return;
     if (auto* go = dynamic_cast<GameObject*>(o)) {
         if (go->template_) {
             Debug::LogError("Destroy: \"" + go->name + "\" is a template; it is released with DestroyTemplate");

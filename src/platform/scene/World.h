@@ -17,6 +17,9 @@
 class World {
 public:
     static World& Get();
+    // At the process's end: the objects go first, while the rest of the
+    // store still stands, since their destructors may destroy others.
+    ~World();
 
     // Destroys every object, template and scene at once (their disable and
     // destroy hooks run) and starts over with one empty scene.
@@ -93,4 +96,5 @@ private:
     std::unique_ptr<Scene> persistent_;
     Scene* active_ = nullptr;
     int nextHandle_ = 1;
+    bool tearingDown_ = false;
 };

@@ -236,3 +236,27 @@ TEST_F(LifecycleTest, ApplicationPauseReachesLiveComponents) {
 }
 
 }  // namespace
+
+// Objects still alive when the process ends are destroyed with the store;
+// one whose destructor destroys another (a controller and the scene objects
+// it made) must not write into the part of the store already gone. Under
+// the sanitizers a use after free ends the process with an error.
+namespace {
+struct DestroysOnDestruction : Component {
+    GameObject* other = nullptr;
+    ~DestroysOnDestruction() override {
+        if (other) Object::Destroy(other);
+    }
+};
+}  // namespace
+
+TEST(WorldTeardown, ObjectsThatDestroyOthersInTheirDestructorsEndCleanlyAtExit) {
+    EXPECT_EXIT(
+        {
+            GameObject* made = GameObject::Create("made");
+            GameObject::Create("owner")->AddComponent<DestroysOnDestruction>()->other = made;
+            for (int n = 0; n < 64; ++n) GameObject::Create("filler");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
