@@ -6,4 +6,8 @@ void MatchCameraRig::SetCameraBehaviour(const Request& request) { requests_.push
 
 void MatchCameraRig::PlayWipe(int variant) { wipes_.push_back(variant); }
 
+void MatchCameraRig::SetCameraSideRoofShown(bool shown) { roofSwitches_.push_back(shown); }
+
+void MatchCameraRig::HideOverviewPanel() { ++overviewPanelHides_; }
+
 }  // namespace ME

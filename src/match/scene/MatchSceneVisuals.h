@@ -32,6 +32,7 @@ class GameObject;
 
 namespace ME {
 
+class cMatch;
 class cPerson;
 
 class MatchSceneVisuals {
@@ -74,6 +75,31 @@ public:
     // The scene's clock jumped (a replay began or ended): every player's
     // animator and marks are brought back to a plain state.
     void ResetPlayerAnimations();
+
+    // The two players of each side nearest the ball at the live time:
+    // [0] and [1] the home side's nearest and second, [2] and [3] the
+    // away side's. A place nobody takes keeps an infinite distance and
+    // number 0.
+    struct NearestPlayers {
+        std::array<float, 4> distances{};
+        std::array<int, 4> numbers{};
+    };
+    // Reads the nearest players from the engine (each player's position
+    // clamped inside the stadium walls); it moves nobody.
+    void ClampPlayers(const PresentationFrame& frame);
+    const NearestPlayers& nearestPlayers() const { return nearest_; }
+
+    // Shows the captain's armband of each side, moving it when the
+    // engine's captain changes (a substitution, a sending-off).
+    void UpdateCaptainsArmbands(const cMatch& match);
+    // The shirt number whose armband is shown, 0 for none ([0] home).
+    const std::array<int, 2>& captains() const { return captains_; }
+    // The part of a player's model that is his armband.
+    static std::string ArmbandOf(const std::string& model) { return model + "ArmBand"; }
+
+    // Puts the point that celebrating players look at above the crowd
+    // near a scene position, a little apart each time.
+    void SetCrowdLookTargetPosition(const Vector3& scenePos);
 
     // Entry number - 1 of a side's models; none outside 1..16.
     PersonVisual* GetPlayerVisual(int number, bool home);
@@ -160,6 +186,8 @@ private:
     std::array<bool, 2> keepersPrepare_{false, false};
     bool flagCloths_ = true;
     bool ballTrail_ = false;
+    NearestPlayers nearest_;
+    std::array<int, 2> captains_{0, 0};
 };
 
 }  // namespace ME
