@@ -189,10 +189,53 @@ void MatchSceneVisuals::MakePlayerStopClapping(PersonVisual& v) {
     anim_->SetBool(v.name, "Clapping", false);
 }
 
+void MatchSceneVisuals::MakePlayerDoCelebration(PersonVisual& v, int type) {
+    using C = cSoccerEngine::celebTypes;
+    v.celebrationRole = CelebrateRole::SCORER;
+    // The first draw only keeps the sequence of the celebration's draws.
+    (void)random_.Range(-5, 5);
+    const int speed = random_.Range(90, 110);
+    v.animatedLookDirection = false;
+    if (type == static_cast<int>(C::KNEE_SLIDE) || type == static_cast<int>(C::CHEST_SLIDE)) {
+        v.celebrationLayerWeight = 0.0f;
+        anim_->SetTrigger(v.name, type == static_cast<int>(C::KNEE_SLIDE) ? "KneeSlide" : "ChestSlide");
+        return;
+    }
+    v.celebrationLayerWeight = 1.0f;
+    v.celebrating = true;
+    anim_->SetBool(v.name, "Trotting", true);
+    anim_->SetBool(v.name, "CelebrateRepeat", true);
+    anim_->SetFloat(v.name, "CelebrateSpeed", static_cast<float>(speed) / 100.0f);
+    if (type >= static_cast<int>(C::ARM_UP) && type <= static_cast<int>(C::SUCK_THUMB))
+        anim_->SetFloat(v.name, "CelebrateNum", static_cast<float>(type - 2));
+}
+
+void MatchSceneVisuals::MakePlayerDoFlourish(PersonVisual& v, int type) {
+    using F = cSoccerEngine::flourishTypes;
+    v.celebrationRole = CelebrateRole::SCORER;
+    v.animatedLookDirection = false;
+    anim_->SetTrigger(v.name, "DoFlourish");
+    if (type >= static_cast<int>(F::CHEERING) && type <= static_cast<int>(F::MEXICAN_WAVE))
+        anim_->SetFloat(v.name, "FlourishNum", static_cast<float>(type + 1));
+    anim_->SetBool(v.name, "CelebrateRepeat", false);
+    v.celebrationLayerWeight = 1.0f;
+}
+
+void MatchSceneVisuals::MakePlayerDoBackgroundFlourish(PersonVisual& v, int type) {
+    using B = cSoccerEngine::backgroundFlourishTypes;
+    v.celebrationRole = CelebrateRole::BACKGROUND;
+    v.celebrating = true;
+    anim_->SetBool(v.name, "CelebrateBackground", true);
+    if (type >= static_cast<int>(B::ARMS_UP) && type <= static_cast<int>(B::FINGER_POINT))
+        anim_->SetFloat(v.name, "FlourishNum", static_cast<float>(type + 1));
+    v.celebrationLayerWeight = 1.0f;
+}
+
 void MatchSceneVisuals::ResetPlayerAnimations() {
     for (auto& side : players_)
         for (PersonVisual& v : side) {
-            v.readyToAct = v.inWall = v.holdingBall = false;
+            v.readyToAct = v.inWall = v.holdingBall = v.animatedLookDirection = false;
+            v.celebrationRole = CelebrateRole::NONE;
             v.lookTarget = LookTarget::BALL;
             v.lookAt.clear();
             anim_->SetBool(v.name, "Fouled", false);

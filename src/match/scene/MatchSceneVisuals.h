@@ -38,6 +38,8 @@ class cPerson;
 class MatchSceneVisuals {
 public:
     enum class LookTarget { BALL = 0, REFEREE = 1, MARKER = 2, CELEBRATOR = 3, CROWD = 4 };
+    // A player's part in a goal's celebration.
+    enum class CelebrateRole { NONE = 0, SCORER = 1, BACKGROUND = 2 };
 
     // One person's model and what its animator was last asked.
     struct PersonVisual {
@@ -53,6 +55,11 @@ public:
         bool clapping = false;
         bool inWall = false;
         bool holdingBall = false;
+        CelebrateRole celebrationRole = CelebrateRole::NONE;
+        // The celebration's cap on the weight of the animator's layer 2.
+        float celebrationLayerWeight = 1.0f;
+        // The celebration's clip turns his head itself.
+        bool animatedLookDirection = false;
         LookTarget lookTarget = LookTarget::BALL;
         std::string lookAt;  // the model looked at (a celebrator, the referee, a marker)
         Vector3 velocity;    // scene metres per second, this frame
@@ -101,6 +108,16 @@ public:
     // near a scene position, a little apart each time.
     void SetCrowdLookTargetPosition(const Vector3& scenePos);
 
+    // A goal's celebrations as the players' animation timelines ask for
+    // them: the scorer's (a slide, or a trotting celebration of its
+    // number), his flourish and a team-mate's background flourish. A type
+    // outside its list sets no number.
+    void MakePlayerDoCelebration(PersonVisual& v, int type);
+    // The player's disappointment: a first reaction, or the repeated one.
+    void MakePlayerUpset(PersonVisual& v, bool repeat);
+    void MakePlayerDoFlourish(PersonVisual& v, int type);
+    void MakePlayerDoBackgroundFlourish(PersonVisual& v, int type);
+
     // Entry number - 1 of a side's models; none outside 1..16.
     PersonVisual* GetPlayerVisual(int number, bool home);
     const PersonVisual* GetPlayerVisual(int number, bool home) const;
@@ -148,7 +165,6 @@ private:
 
     // The family of animator calls for the players.
     void SetPlayerReadyToAct(PersonVisual& v, bool ready);
-    void MakePlayerUpset(PersonVisual& v, bool repeat);
     void MakePlayerStopBeingUpset(PersonVisual& v);
     void MakePlayerStopCelebrating(PersonVisual& v);
     void MakePlayerClap(PersonVisual& v, bool high);
