@@ -10,4 +10,6 @@ void MatchCameraRig::SetCameraSideRoofShown(bool shown) { roofSwitches_.push_bac
 
 void MatchCameraRig::HideOverviewPanel() { ++overviewPanelHides_; }
 
+void MatchCameraRig::StartWipeAfterDelay(float delay) { restartWipes_.push_back(delay); }
+
 }  // namespace ME

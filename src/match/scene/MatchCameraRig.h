@@ -4,7 +4,8 @@
 // type, the behaviour, what it aims at and whether it snaps there, and plays
 // the wipe before a replay. The headless default moves no camera and notes
 // what it was asked (for the tests and the developer overlay). The rig
-// also answers for what the camera's choice hides: the roof of the stand
+// also carries the overlay's screen wipe before a restart and answers for
+// what the camera's choice hides: the roof of the stand
 // on the camera's side (the stadium's) and the overview panel (the
 // overlay's), both noted the same way.
 #include <string>
@@ -66,6 +67,11 @@ public:
     // The wipe before a replay, in one of its two forms (0 or 1).
     virtual void PlayWipe(int variant);
 
+    // The overlay's screen wipe before a restart, after a delay (seconds),
+    // and whether one is waiting to start or showing now.
+    virtual void StartWipeAfterDelay(float delay);
+    virtual bool WipeWaitingOrShowing() const { return false; }
+
     // The roof of the stand between the camera and the pitch, hidden while
     // the live cameras play and shown again for fast play.
     virtual void SetCameraSideRoofShown(bool shown);
@@ -76,6 +82,8 @@ public:
     // Each roof switch in order (true: shown).
     const std::vector<bool>& roofSwitches() const { return roofSwitches_; }
     int overviewPanelHides() const { return overviewPanelHides_; }
+    // The delays of the restart wipes asked for, in order.
+    const std::vector<float>& restartWipes() const { return restartWipes_; }
     const std::vector<int>& wipes() const { return wipes_; }
 
 private:
@@ -83,6 +91,7 @@ private:
     std::vector<int> wipes_;
     std::vector<bool> roofSwitches_;
     int overviewPanelHides_ = 0;
+    std::vector<float> restartWipes_;
 };
 
 }  // namespace ME
