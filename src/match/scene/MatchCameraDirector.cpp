@@ -176,6 +176,17 @@ MatchEvent MatchCameraDirector::EventOf(const PresentationFrame& frame, CameraMo
 void MatchCameraDirector::UpdateEvents(MatchEvent event, MatchEvent lastEvent, const PresentationFrame& frame,
                                        bool quickResult, MatchCutScenes* cutScenes, const PlayerIdOf& playerIdOf) {
     using R = MatchCameraRig;
+    // The stand roof on the camera's side and the overview panel.
+    switch (event) {
+        case MatchEvent::FREE_PLAY_TV:
+        case MatchEvent::FREE_PLAY_PANORAMIC:
+        case MatchEvent::FREE_PLAY_OVERVIEW:
+        case MatchEvent::FREE_PLAY_STAND: rig_->SetCameraSideRoofShown(false); break;
+        case MatchEvent::REPLAY_PART_1:
+        case MatchEvent::REPLAY_PART_2: rig_->HideOverviewPanel(); break;
+        case MatchEvent::FAST_FORWARD: rig_->SetCameraSideRoofShown(true); break;
+        default: break;
+    }
     switch (event) {
         case MatchEvent::FREE_PLAY_PANORAMIC:
             rig_->SetCameraBehaviour({R::PANORAMIC_CAM, R::PANORAMIC, "PanoramicTarget", true, 0});

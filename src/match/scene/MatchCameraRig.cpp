@@ -6,4 +6,10 @@ void MatchCameraRig::SetCameraBehaviour(const Request& request) { requests_.push
 
 void MatchCameraRig::PlayWipe(int variant) { wipes_.push_back(variant); }
 
+void MatchCameraRig::SetCameraSideRoofShown(bool shown) { roofSwitches_.push_back(shown); }
+
+void MatchCameraRig::HideOverviewPanel() { ++overviewPanelHides_; }
+
+void MatchCameraRig::StartWipeAfterDelay(float delay) { restartWipes_.push_back(delay); }
+
 }  // namespace ME

@@ -3,7 +3,11 @@
 // by the 3D scene's camera controller. The scene controller chooses the
 // type, the behaviour, what it aims at and whether it snaps there, and plays
 // the wipe before a replay. The headless default moves no camera and notes
-// what it was asked (for the tests and the developer overlay).
+// what it was asked (for the tests and the developer overlay). The rig
+// also carries the overlay's screen wipe before a restart and answers for
+// what the camera's choice hides: the roof of the stand
+// on the camera's side (the stadium's) and the overview panel (the
+// overlay's), both noted the same way.
 #include <string>
 #include <vector>
 
@@ -63,12 +67,31 @@ public:
     // The wipe before a replay, in one of its two forms (0 or 1).
     virtual void PlayWipe(int variant);
 
+    // The overlay's screen wipe before a restart, after a delay (seconds),
+    // and whether one is waiting to start or showing now.
+    virtual void StartWipeAfterDelay(float delay);
+    virtual bool WipeWaitingOrShowing() const { return false; }
+
+    // The roof of the stand between the camera and the pitch, hidden while
+    // the live cameras play and shown again for fast play.
+    virtual void SetCameraSideRoofShown(bool shown);
+    // The overview panel goes while a replay is shown.
+    virtual void HideOverviewPanel();
+
     const std::vector<Request>& requests() const { return requests_; }
+    // Each roof switch in order (true: shown).
+    const std::vector<bool>& roofSwitches() const { return roofSwitches_; }
+    int overviewPanelHides() const { return overviewPanelHides_; }
+    // The delays of the restart wipes asked for, in order.
+    const std::vector<float>& restartWipes() const { return restartWipes_; }
     const std::vector<int>& wipes() const { return wipes_; }
 
 private:
     std::vector<Request> requests_;
     std::vector<int> wipes_;
+    std::vector<bool> roofSwitches_;
+    int overviewPanelHides_ = 0;
+    std::vector<float> restartWipes_;
 };
 
 }  // namespace ME

@@ -182,6 +182,7 @@ void MatchSceneController::StartSeController() {
         presentationSeed ? *presentationSeed : static_cast<std::uint32_t>(Random::Range(0, 0x7FFFFFFF));
     visuals_ = std::make_unique<MatchSceneVisuals>(animationCalls, seed);
     cameraDirector_ = std::make_unique<MatchCameraDirector>(cameraRig, seed ^ 0x9E3779B9u);
+    restartWipe_.Reset();
     currentEvent_ = lastEvent_ = MatchEvent::NONE;
     context.uiEvents.Emit(E::ControllerReadyForUI(nullptr));
     context.events.Emit(E::TacticsInitialise(nullptr, {}));
@@ -556,6 +557,10 @@ void MatchSceneController::Update() {
     }
     steps_.push_back("time-scale");
     chooseTimeScale();
+    // The overlay's wipe when a restart is coming.
+    if (visuals_ && cameraRig && restartWipe_.ShouldIStartSwipe(Frame(), speedLevel_) &&
+        !cameraRig->WipeWaitingOrShowing())
+        cameraRig->StartWipeAfterDelay(0.0f);
     if (matchPaused_) {
         steps_.push_back("paused");
         timeScale_ = 0.0f;

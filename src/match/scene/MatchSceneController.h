@@ -19,6 +19,7 @@
 #include "match/MatchFrameDriver.h"
 #include "match/scene/MatchAnimationCalls.h"
 #include "match/scene/MatchCameraDirector.h"
+#include "match/scene/MatchRestartWipe.h"
 #include "match/scene/MatchCameraRig.h"
 #include "match/scene/MatchCutScenes.h"
 #include "match/scene/MatchSceneVisuals.h"
@@ -201,6 +202,8 @@ public:
     // at, from the match's start on; none before it.
     const MatchSceneVisuals* visuals() const { return visuals_.get(); }
     const MatchCameraDirector* cameraDirector() const { return cameraDirector_.get(); }
+    // When the overlay's wipe before a restart starts.
+    const MatchRestartWipe& restartWipe() const { return restartWipe_; }
     // The match event on display (the camera's choice follows its changes).
     MatchEvent currentEvent() const { return currentEvent_; }
     // What the presentation passes read of this frame.
@@ -389,6 +392,7 @@ private:
     std::vector<const char*> steps_;
     std::unique_ptr<MatchSceneVisuals> visuals_;
     std::unique_ptr<MatchCameraDirector> cameraDirector_;
+    MatchRestartWipe restartWipe_;
     MatchEvent currentEvent_ = MatchEvent::NONE;
     MatchEvent lastEvent_ = MatchEvent::NONE;
     bool skipVoteRequested_ = false;

@@ -21,6 +21,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 namespace ME {
@@ -186,10 +189,53 @@ void MatchSceneVisuals::MakePlayerStopClapping(PersonVisual& v) {
     anim_->SetBool(v.name, "Clapping", false);
 }
 
+void MatchSceneVisuals::MakePlayerDoCelebration(PersonVisual& v, int type) {
+    using C = cSoccerEngine::celebTypes;
+    v.celebrationRole = CelebrateRole::SCORER;
+    // The first draw only keeps the sequence of the celebration's draws.
+    (void)random_.Range(-5, 5);
+    const int speed = random_.Range(90, 110);
+    v.animatedLookDirection = false;
+    if (type == static_cast<int>(C::KNEE_SLIDE) || type == static_cast<int>(C::CHEST_SLIDE)) {
+        v.celebrationLayerWeight = 0.0f;
+        anim_->SetTrigger(v.name, type == static_cast<int>(C::KNEE_SLIDE) ? "KneeSlide" : "ChestSlide");
+        return;
+    }
+    v.celebrationLayerWeight = 1.0f;
+    v.celebrating = true;
+    anim_->SetBool(v.name, "Trotting", true);
+    anim_->SetBool(v.name, "CelebrateRepeat", true);
+    anim_->SetFloat(v.name, "CelebrateSpeed", static_cast<float>(speed) / 100.0f);
+    if (type >= static_cast<int>(C::ARM_UP) && type <= static_cast<int>(C::SUCK_THUMB))
+        anim_->SetFloat(v.name, "CelebrateNum", static_cast<float>(type - 2));
+}
+
+void MatchSceneVisuals::MakePlayerDoFlourish(PersonVisual& v, int type) {
+    using F = cSoccerEngine::flourishTypes;
+    v.celebrationRole = CelebrateRole::SCORER;
+    v.animatedLookDirection = false;
+    anim_->SetTrigger(v.name, "DoFlourish");
+    if (type >= static_cast<int>(F::CHEERING) && type <= static_cast<int>(F::MEXICAN_WAVE))
+        anim_->SetFloat(v.name, "FlourishNum", static_cast<float>(type + 1));
+    anim_->SetBool(v.name, "CelebrateRepeat", false);
+    v.celebrationLayerWeight = 1.0f;
+}
+
+void MatchSceneVisuals::MakePlayerDoBackgroundFlourish(PersonVisual& v, int type) {
+    using B = cSoccerEngine::backgroundFlourishTypes;
+    v.celebrationRole = CelebrateRole::BACKGROUND;
+    v.celebrating = true;
+    anim_->SetBool(v.name, "CelebrateBackground", true);
+    if (type >= static_cast<int>(B::ARMS_UP) && type <= static_cast<int>(B::FINGER_POINT))
+        anim_->SetFloat(v.name, "FlourishNum", static_cast<float>(type + 1));
+    v.celebrationLayerWeight = 1.0f;
+}
+
 void MatchSceneVisuals::ResetPlayerAnimations() {
     for (auto& side : players_)
         for (PersonVisual& v : side) {
-            v.readyToAct = v.inWall = v.holdingBall = false;
+            v.readyToAct = v.inWall = v.holdingBall = v.animatedLookDirection = false;
+            v.celebrationRole = CelebrateRole::NONE;
             v.lookTarget = LookTarget::BALL;
             v.lookAt.clear();
             anim_->SetBool(v.name, "Fouled", false);
@@ -198,6 +244,71 @@ void MatchSceneVisuals::ResetPlayerAnimations() {
             MakePlayerStopBeingUpset(v);
         }
     holder_.reset();
+}
+
+void MatchSceneVisuals::ClampPlayers(const PresentationFrame& frame) {
+    nearest_.distances.fill(std::numeric_limits<float>::infinity());
+    nearest_.numbers.fill(0);
+    if (!frame.match) return;
+    const cMatch& m = *frame.match;
+    AbsoluteTime absolute;
+    for (std::size_t s = 0; s < 2; ++s) {
+        auto teamIt = m.teams.find(s == 0 ? TeamID::HOME : TeamID::AWAY);
+        if (teamIt == m.teams.end() || !teamIt->second) continue;
+        float& first = nearest_.distances[2 * s];
+        float& second = nearest_.distances[2 * s + 1];
+        int& firstNumber = nearest_.numbers[2 * s];
+        int& secondNumber = nearest_.numbers[2 * s + 1];
+        // In team-position order (the map keeps the order of shirt numbers).
+        std::vector<std::pair<int, const cPlayer*>> byPosition;
+        for (const auto& [teamPos, player] : teamIt->second->teamPos) byPosition.emplace_back(teamPos, player);
+        std::sort(byPosition.begin(), byPosition.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [teamPos, player] : byPosition) {
+            (void)teamPos;
+            if (!player || !player->newRun || player->newRun->sectionsCount() == 0) continue;
+            const Ref<v3d> at = player->newRun->position(frame.time);
+            if (!at) continue;
+            const Ref<v3d> clamped = makeRef<v3d>(at->vx, at->vy, at->vz);
+            cMatch::clampInsideWalls(clamped.get(), 0.0f);
+            const float dx = clamped->vx - ballPos_.x, dy = clamped->vy - ballPos_.y, dz = clamped->vz - ballPos_.z;
+            const float d = std::sqrt(dx * dx + dy * dy + dz * dz);
+            if (d < first) {
+                second = first;
+                secondNumber = firstNumber;
+                first = d;
+                firstNumber = player->playerNum;
+            } else if (d < second) {
+                second = d;
+                secondNumber = player->playerNum;
+            }
+        }
+    }
+}
+
+void MatchSceneVisuals::UpdateCaptainsArmbands(const cMatch& match) {
+    for (std::size_t s = 0; s < 2; ++s) {
+        const bool home = s == 0;
+        auto teamIt = match.teams.find(home ? TeamID::HOME : TeamID::AWAY);
+        if (teamIt == match.teams.end() || !teamIt->second) continue;
+        int captain = 0;
+        try {
+            if (const cPlayer* p = teamIt->second->GetCaptain()) captain = p->playerNum;
+        } catch (const std::logic_error&) {
+            continue;  // nobody on the pitch: the armband stays where it is
+        }
+        int& current = captains_[s];
+        if (captain == current) continue;
+        if (const PersonVisual* old = GetPlayerVisual(current, home)) anim_->SetActive(ArmbandOf(old->name), false);
+        current = captain;
+        if (const PersonVisual* now = GetPlayerVisual(current, home)) anim_->SetActive(ArmbandOf(now->name), true);
+    }
+}
+
+void MatchSceneVisuals::SetCrowdLookTargetPosition(const Vector3& scenePos) {
+    const float x = random_.Range(0.0f, 5.0f);
+    const float z = random_.Range(0.0f, 5.0f);
+    crowdLookTarget_->transform()->SetLocalPosition(scenePos + Vector3(x, 3.0f, z));
 }
 
 // ---- the per-frame pass ----
@@ -217,6 +328,7 @@ void MatchSceneVisuals::UpdateBallPlayersAndOfficials(const PresentationFrame& f
         }
     }
     updatePlayers(frame);
+    UpdateCaptainsArmbands(m);
     prevMatchTime_ = frame.time;
     const bool ballFree = !frame.shown || frame.shown->playerOnBall == 0;
     crowd_.UpdateCrowdTeam(MatchCrowd::Half::HOME, TeamID::HOME, TeamID::AWAY, m, frame.shown, ballPos_.x, ballPos_.y,

@@ -32,11 +32,14 @@ class GameObject;
 
 namespace ME {
 
+class cMatch;
 class cPerson;
 
 class MatchSceneVisuals {
 public:
     enum class LookTarget { BALL = 0, REFEREE = 1, MARKER = 2, CELEBRATOR = 3, CROWD = 4 };
+    // A player's part in a goal's celebration.
+    enum class CelebrateRole { NONE = 0, SCORER = 1, BACKGROUND = 2 };
 
     // One person's model and what its animator was last asked.
     struct PersonVisual {
@@ -52,6 +55,11 @@ public:
         bool clapping = false;
         bool inWall = false;
         bool holdingBall = false;
+        CelebrateRole celebrationRole = CelebrateRole::NONE;
+        // The celebration's cap on the weight of the animator's layer 2.
+        float celebrationLayerWeight = 1.0f;
+        // The celebration's clip turns his head itself.
+        bool animatedLookDirection = false;
         LookTarget lookTarget = LookTarget::BALL;
         std::string lookAt;  // the model looked at (a celebrator, the referee, a marker)
         Vector3 velocity;    // scene metres per second, this frame
@@ -74,6 +82,41 @@ public:
     // The scene's clock jumped (a replay began or ended): every player's
     // animator and marks are brought back to a plain state.
     void ResetPlayerAnimations();
+
+    // The two players of each side nearest the ball at the live time:
+    // [0] and [1] the home side's nearest and second, [2] and [3] the
+    // away side's. A place nobody takes keeps an infinite distance and
+    // number 0.
+    struct NearestPlayers {
+        std::array<float, 4> distances{};
+        std::array<int, 4> numbers{};
+    };
+    // Reads the nearest players from the engine (each player's position
+    // clamped inside the stadium walls); it moves nobody.
+    void ClampPlayers(const PresentationFrame& frame);
+    const NearestPlayers& nearestPlayers() const { return nearest_; }
+
+    // Shows the captain's armband of each side, moving it when the
+    // engine's captain changes (a substitution, a sending-off).
+    void UpdateCaptainsArmbands(const cMatch& match);
+    // The shirt number whose armband is shown, 0 for none ([0] home).
+    const std::array<int, 2>& captains() const { return captains_; }
+    // The part of a player's model that is his armband.
+    static std::string ArmbandOf(const std::string& model) { return model + "ArmBand"; }
+
+    // Puts the point that celebrating players look at above the crowd
+    // near a scene position, a little apart each time.
+    void SetCrowdLookTargetPosition(const Vector3& scenePos);
+
+    // A goal's celebrations as the players' animation timelines ask for
+    // them: the scorer's (a slide, or a trotting celebration of its
+    // number), his flourish and a team-mate's background flourish. A type
+    // outside its list sets no number.
+    void MakePlayerDoCelebration(PersonVisual& v, int type);
+    // The player's disappointment: a first reaction, or the repeated one.
+    void MakePlayerUpset(PersonVisual& v, bool repeat);
+    void MakePlayerDoFlourish(PersonVisual& v, int type);
+    void MakePlayerDoBackgroundFlourish(PersonVisual& v, int type);
 
     // Entry number - 1 of a side's models; none outside 1..16.
     PersonVisual* GetPlayerVisual(int number, bool home);
@@ -122,7 +165,6 @@ private:
 
     // The family of animator calls for the players.
     void SetPlayerReadyToAct(PersonVisual& v, bool ready);
-    void MakePlayerUpset(PersonVisual& v, bool repeat);
     void MakePlayerStopBeingUpset(PersonVisual& v);
     void MakePlayerStopCelebrating(PersonVisual& v);
     void MakePlayerClap(PersonVisual& v, bool high);
@@ -160,6 +202,8 @@ private:
     std::array<bool, 2> keepersPrepare_{false, false};
     bool flagCloths_ = true;
     bool ballTrail_ = false;
+    NearestPlayers nearest_;
+    std::array<int, 2> captains_{0, 0};
 };
 
 }  // namespace ME

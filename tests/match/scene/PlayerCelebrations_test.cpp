@@ -1,0 +1,128 @@
+// A goal's celebrations as a player's animation timeline plays them: the
+// engine's request reaches the match scene, which asks the player model's
+// animator for the celebration, flourish or disappointment the request
+// names, drawing only from the presentation's own generator.
+#include "match/scene/MatchPlayerAnimations.h"
+#include "match/scene/MatchSceneVisuals.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/player/PlayerAnimation.h"
+#include "me/player/cPlayer.h"
+#include "me/player/cPlayerAnimation.h"
+#include "me/team/cTeam.h"
+#include "platform/RandomGenerator.h"
+#include "support/TestEngines.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace ME;
+
+namespace {
+
+using Calls = MatchAnimationCalls;
+
+std::vector<std::string> Asked(const Calls& calls, const std::string& model) {
+    std::vector<std::string> out;
+    for (const Calls::Call& c : calls.CallsTo(model)) {
+        switch (c.kind) {
+            case Calls::Kind::Trigger: out.push_back("trigger " + c.name); break;
+            case Calls::Kind::Bool: out.push_back(c.name + (c.value != 0.0f ? " on" : " off")); break;
+            case Calls::Kind::Float:
+                out.push_back(c.name == "CelebrateSpeed" || c.name == "AnimOffset" || c.name == "Disappointment"
+                                  ? c.name
+                                  : c.name + " " + std::to_string(static_cast<int>(c.value)));
+                break;
+            default: out.push_back("other " + c.name); break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(PlayerCelebrations, TheTimelinesRequestsReachThePlayersAnimator) {
+    using Role = MatchSceneVisuals::CelebrateRole;
+    struct Case {
+        PlayerAnimation kind;
+        int type;
+        std::vector<std::string> asked;
+        Role role;
+        float layerWeight;
+    };
+    const Case cases[] = {
+        {PlayerAnimation::CELEBRATION, 0, {"trigger KneeSlide"}, Role::SCORER, 0.0f},
+        {PlayerAnimation::CELEBRATION, 1, {"trigger ChestSlide"}, Role::SCORER, 0.0f},
+        {PlayerAnimation::CELEBRATION, 2,
+         {"Trotting on", "CelebrateRepeat on", "CelebrateSpeed", "CelebrateNum 0"}, Role::SCORER, 1.0f},
+        {PlayerAnimation::CELEBRATION, 12,
+         {"Trotting on", "CelebrateRepeat on", "CelebrateSpeed", "CelebrateNum 10"}, Role::SCORER, 1.0f},
+        {PlayerAnimation::CELEBRATION, 13, {"Trotting on", "CelebrateRepeat on", "CelebrateSpeed"}, Role::SCORER, 1.0f},
+        {PlayerAnimation::FLOURISH, 0, {"trigger DoFlourish", "FlourishNum 1", "CelebrateRepeat off"}, Role::SCORER, 1.0f},
+        {PlayerAnimation::FLOURISH, 6, {"trigger DoFlourish", "FlourishNum 7", "CelebrateRepeat off"}, Role::SCORER, 1.0f},
+        {PlayerAnimation::FLOURISH, 7, {"trigger DoFlourish", "CelebrateRepeat off"}, Role::SCORER, 1.0f},
+        {PlayerAnimation::BACKRGOUND_FLOURISH, 0, {"CelebrateBackground on", "FlourishNum 1"}, Role::BACKGROUND, 1.0f},
+        {PlayerAnimation::BACKRGOUND_FLOURISH, 6, {"CelebrateBackground on", "FlourishNum 7"}, Role::BACKGROUND, 1.0f},
+        {PlayerAnimation::BACKRGOUND_FLOURISH, -1, {"CelebrateBackground on"}, Role::BACKGROUND, 1.0f},
+        {PlayerAnimation::GET_UPSET, 0, {"CelebrateSpeed", "trigger BeUpset", "AnimOffset", "Disappointment"},
+         Role::NONE, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " type " + std::to_string(c.type));
+        std::unique_ptr<cSoccerEngine> engine = enginetest::makeServer(5);
+        auto calls = std::make_shared<Calls>();
+        MatchSceneVisuals visuals(calls, 3u);
+        MatchPlayerAnimations scene(visuals);
+        cPlayer* player = engine->match->teams.at(TeamID::AWAY)->players.begin()->second;
+        ASSERT_NE(player, nullptr);
+        player->animationScene = &scene;
+        const Ref<cPlayerAnimation> request = makeRef<cPlayerAnimation>(c.kind, 10.0f, c.type);
+        player->PlayPlayerAnimation(request.get(), 10.0f);
+        player->animationScene = nullptr;
+        EXPECT_TRUE(request->played);
+        const MatchSceneVisuals::PersonVisual* v = visuals.GetPlayerVisual(player->playerNum, false);
+        EXPECT_EQ(Asked(*calls, v->name), c.asked);
+        EXPECT_EQ(v->celebrationRole, c.role);
+        EXPECT_EQ(v->celebrationLayerWeight, c.layerWeight);
+        // Nothing is asked of the other side's model of the same number.
+        EXPECT_TRUE(calls->CallsTo(visuals.GetPlayerVisual(player->playerNum, true)->name).empty());
+    }
+}
+
+// The trotting celebration's speed is the second draw of the
+// presentation's generator (the first keeps its place in the sequence).
+TEST(PlayerCelebrations, TheCelebrationSpeedComesFromThePresentationsGenerator) {
+    auto calls = std::make_shared<Calls>();
+    MatchSceneVisuals visuals(calls, 21u);
+    RandomGenerator same(21u);
+    MatchSceneVisuals::PersonVisual& v = *visuals.GetPlayerVisual(9, true);
+    for (int i = 0; i < 20; ++i) {
+        calls->ClearCalls();
+        visuals.MakePlayerDoCelebration(v, 3);
+        (void)same.Range(-5, 5);
+        const float want = static_cast<float>(same.Range(90, 110)) / 100.0f;
+        float got = -1.0f;
+        for (const Calls::Call& c : calls->calls())
+            if (c.name == "CelebrateSpeed") got = c.value;
+        EXPECT_EQ(got, want);
+        EXPECT_GE(got, 0.9f);
+        EXPECT_LE(got, 1.09f);
+    }
+}
+
+// The reset after a replay takes every player out of his celebration.
+TEST(PlayerCelebrations, AResetEndsTheCelebration) {
+    MatchSceneVisuals visuals(nullptr, 1u);
+    MatchSceneVisuals::PersonVisual& scorer = *visuals.GetPlayerVisual(9, true);
+    MatchSceneVisuals::PersonVisual& mate = *visuals.GetPlayerVisual(7, true);
+    visuals.MakePlayerDoCelebration(scorer, 5);
+    visuals.MakePlayerDoBackgroundFlourish(mate, 2);
+    visuals.ResetPlayerAnimations();
+    for (const MatchSceneVisuals::PersonVisual* v : {&scorer, &mate}) {
+        EXPECT_EQ(v->celebrationRole, MatchSceneVisuals::CelebrateRole::NONE);
+        EXPECT_FALSE(v->celebrating);
+    }
+}

@@ -1,0 +1,215 @@
+// What the presentation asks of the parts of the scene it does not own:
+// the stand roof and the overview panel as the match event changes, the
+// captains' armbands, the crowd look target, and the players nearest the
+// ball, in a played match and with a scripted event table. A played match
+// that asks all this stays the headless runner's match.
+#include "match/scene/MatchCameraDirector.h"
+#include "match/scene/MatchCameraRig.h"
+#include "match/scene/MatchSceneVisuals.h"
+#include "me/flow/MatchEvent.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/geometry/cNewRun.h"
+#include "me/geometry/cSimClock.h"
+#include "me/player/cPlayer.h"
+#include "me/team/cTeam.h"
+#include "platform/scene/Transform.h"
+#include "support/ControllerScene.h"
+#include "support/RunnerTrace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+using namespace ME;
+
+namespace {
+
+using testsupport::ControllerScene;
+using Calls = MatchAnimationCalls;
+
+// The captain's shirt number of a side, 0 when nobody is on the pitch.
+int CaptainOf(const cMatch& m, TeamID side) {
+    try {
+        const cPlayer* p = m.teams.at(side)->GetCaptain();
+        return p ? p->playerNum : 0;
+    } catch (const std::logic_error&) {
+        return 0;
+    }
+}
+
+// The distances of a side's on-pitch players to the ball at the display
+// time, nearest first, by brute force.
+std::vector<std::pair<float, int>> DistancesToBall(const cMatch& m, TeamID side, float time, const Vector3& ball) {
+    std::vector<std::pair<float, int>> out;
+    const float saved = cSimClock::simTime;
+    cSimClock::simTime = 0.0f;
+    for (const auto& [pos, player] : m.teams.at(side)->teamPos) {
+        (void)pos;
+        if (!player->newRun || player->newRun->sectionsCount() == 0) continue;
+        const Ref<v3d> at = player->newRun->position(time);
+        const Ref<v3d> c = makeRef<v3d>(at->vx, at->vy, at->vz);
+        cMatch::clampInsideWalls(c.get(), 0.0f);
+        out.emplace_back(std::hypot(c->vx - ball.x, c->vy - ball.y, c->vz - ball.z), player->playerNum);
+    }
+    cSimClock::simTime = saved;
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
+}
+
+}  // namespace
+
+// Through a played match: the roof on the camera's side goes for the live
+// cameras (its return for fast play is in the table below), the overview
+// panel goes at each replay part, each side shows exactly one armband (the
+// engine's captain of the moment) and the nearest players are those
+// nearest the ball; the trace hash stays the runner's.
+TEST_F(ControllerScene, APlayedMatchAsksTheSceneForRoofPanelArmbandsAndNearestPlayers) {
+    const auto withGoal = testsupport::FindRunnerMatches([](const testsupport::RunnerMatch& m) { return m.goals() > 0; },
+                                                         1, testsupport::RunnerAnswers::ComputerManaged);
+    ASSERT_EQ(withGoal.size(), 1u) << "no match with a goal";
+    startMatch(withGoal.front().seed, 3, 1, PauseAnswers::ComputerManaged);
+    auto rig = std::make_shared<MatchCameraRig>();
+    auto calls = std::make_shared<Calls>();
+    controller->cameraRig = rig;
+    controller->animationCalls = calls;
+    controller->presentationSeed = 5u;
+    controller->StartSeController();
+
+    MatchSceneVisuals mine(std::make_shared<Calls>(), 1u);
+    std::map<MatchEvent, int> eventChanges;
+    int sampled = 0, replayPartChanges = 0;
+    MatchEvent last = controller->currentEvent();
+    for (int n = 0; n < 500'000 && !controller->matchFinished(); ++n) {
+        if (controller->tacticsOpen()) controller->ConfirmTacticChanges();
+        const std::size_t roofBefore = rig->roofSwitches().size();
+        frame();
+        const MatchEvent now = controller->currentEvent();
+        if (now != last) {
+            ++eventChanges[now];
+            const bool liveCamera = now >= MatchEvent::FREE_PLAY_TV && now <= MatchEvent::FREE_PLAY_STAND;
+            if (liveCamera || now == MatchEvent::FAST_FORWARD) {
+                ASSERT_EQ(rig->roofSwitches().size(), roofBefore + 1) << "event " << int(now);
+                EXPECT_EQ(rig->roofSwitches().back(), now == MatchEvent::FAST_FORWARD);
+            } else {
+                EXPECT_EQ(rig->roofSwitches().size(), roofBefore) << "event " << int(now);
+            }
+            if (now == MatchEvent::REPLAY_PART_1 || now == MatchEvent::REPLAY_PART_2) ++replayPartChanges;
+            last = now;
+        }
+        if (n % 3 != 0 || !controller->hasKickedOff() || controller->IsMatchOver()) continue;
+        cMatch& m = *controller->SoccerEngine()->match;
+        const MatchSceneVisuals& v = *controller->visuals();
+        for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
+            const bool home = side == TeamID::HOME;
+            const int captain = CaptainOf(m, side);
+            if (captain == 0) continue;
+            EXPECT_EQ(v.captains()[home ? 0 : 1], captain);
+            // The armband calls of the side leave exactly the captain's on.
+            int on = 0;
+            for (int number = 1; number <= 16; ++number) {
+                const std::vector<Calls::Call> armband =
+                    calls->CallsTo(MatchSceneVisuals::ArmbandOf(v.GetPlayerVisual(number, home)->name));
+                if (!armband.empty() && armband.back().value != 0.0f) {
+                    ++on;
+                    EXPECT_EQ(number, captain);
+                }
+            }
+            EXPECT_EQ(on, 1);
+        }
+        // The nearest two of each side, read by a second set of visuals
+        // from the same frame; the engine is only read.
+        const PresentationFrame f = controller->Frame();
+        mine.UpdateBallPlayersAndOfficials(f);
+        mine.ClampPlayers(f);
+        const MatchSceneVisuals::NearestPlayers& near = mine.nearestPlayers();
+        for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
+            const std::size_t at = side == TeamID::HOME ? 0 : 2;
+            const auto want = DistancesToBall(m, side, f.time, mine.ballPos());
+            ASSERT_GE(want.size(), 2u);
+            EXPECT_FLOAT_EQ(near.distances[at], want[0].first);
+            EXPECT_FLOAT_EQ(near.distances[at + 1], want[1].first);
+            EXPECT_EQ(near.numbers[at], want[0].second);
+            if (want[1].first != want[0].first) {
+                EXPECT_EQ(near.numbers[at + 1], want[1].second);
+            }
+        }
+        ++sampled;
+    }
+    ASSERT_TRUE(controller->matchFinished());
+    EXPECT_GT(sampled, 100);
+    EXPECT_GT(eventChanges[MatchEvent::FREE_PLAY_TV], 0);
+    EXPECT_GT(replayPartChanges, 0);
+    EXPECT_EQ(rig->overviewPanelHides(), replayPartChanges);
+    EXPECT_EQ(controller->TraceHash(), withGoal.front().hash);
+}
+
+// Each event's roof and panel ask, scripted.
+TEST(MatchCameraDirector, TheStandRoofAndTheOverviewPanelByEvent) {
+    struct Case {
+        MatchEvent event;
+        int roof;  // -1 untouched, 0 hidden, 1 shown
+        int panelHides;
+    };
+    const Case cases[] = {
+        {MatchEvent::FREE_PLAY_TV, 0, 0},        {MatchEvent::FREE_PLAY_PANORAMIC, 0, 0},
+        {MatchEvent::FREE_PLAY_OVERVIEW, 0, 0},  {MatchEvent::FREE_PLAY_STAND, 0, 0},
+        {MatchEvent::FAST_FORWARD, 1, 0},        {MatchEvent::FAST_FORWARD_2D, -1, 0},
+        {MatchEvent::NORMAL_2D, -1, 0},          {MatchEvent::REPLAY_PART_1, -1, 1},
+        {MatchEvent::REPLAY_PART_2, -1, 1},      {MatchEvent::GOAL_CELEBRATION, -1, 0},
+        {MatchEvent::INTERACTION, -1, 0},        {MatchEvent::TACTICS_OPEN, -1, 0},
+        {MatchEvent::NONE, -1, 0},
+    };
+    for (const Case& c : cases) {
+        auto rig = std::make_shared<MatchCameraRig>();
+        MatchCameraDirector director(rig, 3u);
+        director.UpdateEvents(c.event, MatchEvent::NONE, PresentationFrame{}, false, nullptr, {});
+        SCOPED_TRACE(static_cast<int>(c.event));
+        if (c.roof < 0) {
+            EXPECT_TRUE(rig->roofSwitches().empty());
+        } else {
+            ASSERT_EQ(rig->roofSwitches().size(), 1u);
+            EXPECT_EQ(rig->roofSwitches()[0], c.roof == 1);
+        }
+        EXPECT_EQ(rig->overviewPanelHides(), c.panelHides);
+    }
+}
+
+// The crowd look target stands 3 m above the point asked, up to 5 m
+// apart along and across, differently from one call to the next, and the
+// same for the same seed.
+TEST(MatchSceneVisuals, TheCrowdLookTargetAboveThePointAsked) {
+    MatchSceneVisuals a(nullptr, 9u), b(nullptr, 9u);
+    const Vector3 at(-20.0f, 1.0f, 30.0f);
+    std::vector<Vector3> placed;
+    for (int i = 0; i < 50; ++i) {
+        a.SetCrowdLookTargetPosition(at);
+        b.SetCrowdLookTargetPosition(at);
+        const Vector3 p = a.crowdLookTarget()->transform()->localPosition();
+        const Vector3 q = b.crowdLookTarget()->transform()->localPosition();
+        EXPECT_EQ(p.x, q.x);
+        EXPECT_EQ(p.z, q.z);
+        EXPECT_FLOAT_EQ(p.y, 4.0f);
+        EXPECT_GE(p.x - at.x, 0.0f);
+        EXPECT_LE(p.x - at.x, 5.0f);
+        EXPECT_GE(p.z - at.z, 0.0f);
+        EXPECT_LE(p.z - at.z, 5.0f);
+        placed.push_back(p);
+    }
+    EXPECT_NE(placed.front().x, placed.back().x);
+}
+
+// Without a match nobody is near: every distance infinite, every number 0.
+TEST(MatchSceneVisuals, NoMatchNoNearestPlayers) {
+    MatchSceneVisuals v(nullptr, 1u);
+    v.ClampPlayers(PresentationFrame{});
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(v.nearestPlayers().distances[i], std::numeric_limits<float>::infinity());
+        EXPECT_EQ(v.nearestPlayers().numbers[i], 0);
+    }
+}
