@@ -217,7 +217,7 @@ void World::EnableChanged(Component* c) {
 // ---- destruction ----
 
 void World::MarkDestroyed(Object* o) {
-    if (!o || o->destroying_ || tearingDown_) return;
+    if (tearingDown_ || !o || o->destroying_) return;
     if (auto* go = dynamic_cast<GameObject*>(o)) {
         if (go->template_) {
             Debug::LogError("Destroy: \"" + go->name + "\" is a template; it is released with DestroyTemplate");

@@ -253,8 +253,9 @@ struct DestroysOnDestruction : Component {
 TEST(WorldTeardown, ObjectsThatDestroyOthersInTheirDestructorsEndCleanlyAtExit) {
     EXPECT_EXIT(
         {
-            GameObject* made = GameObject::Create("made");
-            GameObject::Create("owner")->AddComponent<DestroysOnDestruction>()->other = made;
+            // The owner goes first, while the object it destroys still stands.
+            auto* owner = GameObject::Create("owner")->AddComponent<DestroysOnDestruction>();
+            owner->other = GameObject::Create("made");
             for (int n = 0; n < 64; ++n) GameObject::Create("filler");
             std::exit(0);
         },
