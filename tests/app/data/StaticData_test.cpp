@@ -210,7 +210,7 @@ TEST_F(StaticDataTest, TheShippedStaticPlayerRecordsResolveThroughTheNamePack) {
     TempDataFolder data;
     StaticData::PopulateStaticData();
     std::vector<PlayerData> records;
-    Json::Read(json::parse(*Resources::LoadText("StaticPlayerRecords")), records);
+    Json::Read(json::parse(*Resources::LoadText("TZL-PlayerData")), records);
     StaticData::AddPlayerData(records);
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(StaticData::PlayerDataDict.size(), records.size());
