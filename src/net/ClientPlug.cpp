@@ -15,6 +15,7 @@
 #include "net/wire/MatchCalls.h"
 #include "platform/Debug.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -206,7 +207,25 @@ void ClientPlug::ResetPerMatchState() {
     setupCompleteSent = false;
     matchType = GVX::GVXConstants::MatchType::Division;
     clanHomeUID.clear();
+    syncedHomeScore = syncedAwayScore = 0;
     if (matchdayLoader) matchdayLoader->ResetData();
+}
+
+void ClientPlug::ApplySyncedScore() {
+    if (!match || !match->matchStats) return;
+    if (scoreSyncMatch_ != match) {
+        scoreSyncMatch_ = match;
+        scoreSyncAdded_[0] = scoreSyncAdded_[1] = 0;
+    }
+    const std::int32_t synced[2] = {syncedHomeScore, syncedAwayScore};
+    const ME::TeamID sides[2] = {ME::TeamID::HOME, ME::TeamID::AWAY};
+    for (int side = 0; side < 2; ++side) {
+        std::uint8_t& score = match->matchStats->team(sides[side]).score;
+        const std::int32_t own = std::max(0, static_cast<std::int32_t>(score) - scoreSyncAdded_[side]);
+        const std::int32_t shown = std::clamp(std::max(own, synced[side]), 0, 255);
+        score = static_cast<std::uint8_t>(shown);
+        scoreSyncAdded_[side] = shown - own;
+    }
 }
 
 // ---- rejoining --------------------------------------------------------------------------------
@@ -391,8 +410,11 @@ bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payl
                 return true;
             }
             case S::DisallowJoin: {
-                auto [type] = C::DisallowJoin::Decode(payload);
-                if (type != GameType::Exhibition) EndMatchAbrupt("Your not allowed to join his match.");
+                // Every refusal ends the attempt with its message, whatever
+                // game type the server names (servers name Exhibition), so a
+                // refused user is never left waiting.
+                C::DisallowJoin::Decode(payload);
+                EndMatchAbrupt("Your not allowed to join his match.");
                 return true;
             }
             case S::SpectatorLimit:
@@ -588,10 +610,11 @@ void ClientPlug::Update(double now) {
     }
     if (!IsMatchScene() || !localPlayer || !matchdayLoader || !matchdayLoader->SceneControllerStarted()) return;
     if ((rejoinHomeScore > 0 || rejoinAwayScore > 0) && match && match->matchStats) {
-        match->matchStats->team(ME::TeamID::HOME).score += static_cast<std::uint8_t>(rejoinHomeScore);
-        match->matchStats->team(ME::TeamID::AWAY).score += static_cast<std::uint8_t>(rejoinAwayScore);
+        syncedHomeScore = std::max(syncedHomeScore, rejoinHomeScore);
+        syncedAwayScore = std::max(syncedAwayScore, rejoinAwayScore);
         rejoinHomeScore = rejoinAwayScore = 0;
     }
+    ApplySyncedScore();
     if (!setupCompleteSent && (rejoining || MatchReadyToStart)) {
         localPlayer->UserMsgSetupComplete();
         setupCompleteSent = true;

@@ -109,6 +109,11 @@ public:
     bool rejoining = false;
     bool setupCompleteSent = false;
     std::int32_t rejoinHomeScore = 0, rejoinAwayScore = 0;
+    // The score the server last said the match stands at. It is the least
+    // each side's score shows, not an amount to add: the server may say it
+    // more than once, and a rejoined client's engine also counts the goals
+    // of the states sent to it again.
+    std::int32_t syncedHomeScore = 0, syncedAwayScore = 0;
     bool MatchReadyToStart = false;
     bool MatchUIInitialised = false;
     std::optional<GVX::TeamData> opponentTeamData;
@@ -194,6 +199,11 @@ private:
     bool connected() const;
     void RejoinMatch(GameType gameType, bool isSpectating);
     void Synchronise();
+    // Raises each side's score to the synced one, above what the engine
+    // counted itself; the engine's own later goals replace the raise.
+    void ApplySyncedScore();
+    ME::cMatch* scoreSyncMatch_ = nullptr;
+    std::int32_t scoreSyncAdded_[2] = {0, 0};
     bool IsMatchScene() const;
     void EnsureLoader();
     void ApplyState(std::int32_t id, const Bytes& compressed);

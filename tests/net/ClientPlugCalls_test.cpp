@@ -81,7 +81,7 @@ TEST(ClientPlugCalls, StartDropCountdownAndAbruptEnds) {
         std::optional<std::string> failure;
     };
     const Case cases[] = {
-        {[&] { f.call<Calls::DisallowJoin>(GameType::Exhibition); }, std::nullopt},
+        {[&] { f.call<Calls::DisallowJoin>(GameType::Exhibition); }, "Your not allowed to join his match."},
         {[&] { f.call<Calls::DisallowJoin>(GameType::Tutorial); }, "Your not allowed to join his match."},
         {[&] { f.call<Calls::SpectatorLimit>(); }, "Spectactor limit has been reached for this match."},
         {[&] { f.call<Calls::EndMatchDueToTutorialQuit>(); }, ""},

@@ -125,6 +125,13 @@ bool MatchClient::LoadMatchdayData(ClientPlug& plug, ME::EngineMatchRecord& reco
     engine_.reset();
     controller_.reset();
     record_ = std::move(record);
+    // The user's side is the fixture's team of the user's id: away when the
+    // away team is the user's, else home (a match against the computer, or
+    // a fixture that names no users).
+    const auto& info = record_->record->fixtureInfo;
+    const std::string& uid = plug.identity.userId;
+    ME::MatchdayContext::instance().SetIsHomeTeam(!(info && info->away && !uid.empty() && info->away->uid == uid &&
+                                                    !(info->home && info->home->uid == uid)));
     controller_ = std::make_unique<ME::SeController>(record_->record.get());
     ME::EngineHooks hooks;
     InstallNetEngineHooks(hooks);

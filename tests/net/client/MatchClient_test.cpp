@@ -277,6 +277,60 @@ TEST(MatchClient, ARestartedClientRejoinsAndContinuesFromTheServersNumbering) {
     run.server.call<Calls::StartMatch>();
     ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::UserMsgSetupComplete); }));
     EXPECT_EQ(run.client.match()->matchStats->team(ME::TeamID::HOME).score, 1);
+
+    // The server says the score again (after the setup and after the
+    // return): it is the score, not more goals.
+    run.server.call<Calls::ScoreSync>(1, 0);
+    run.until([] { return false; }, 300);
+    auto& home = run.client.match()->matchStats->team(ME::TeamID::HOME).score;
+    EXPECT_EQ(home, 1);
+    // The goal comes again in a state sent again: still one; a new goal: two.
+    home += 1;
+    run.until([] { return false; }, 100);
+    EXPECT_EQ(home, 1);
+    home += 1;
+    run.until([] { return false; }, 100);
+    EXPECT_EQ(home, 2);
+    EXPECT_EQ(run.client.match()->matchStats->team(ME::TeamID::AWAY).score, 0);
+}
+
+TEST(MatchClient, TheUserPlaysTheSideTheFixtureGivesItsId) {
+    struct Case {
+        std::string home, away;
+        bool isHome;
+    };
+    for (const Case& c : {Case{"user-7", "user-8", true}, Case{"user-8", "user-7", false}, Case{"user-7", "", true},
+                          Case{"", "", true}}) {
+        SCOPED_TRACE(c.home + " v " + c.away);
+        ME::MatchdayContext::instance().Reset();
+        ME::MatchdayContext::instance().SetIsHomeTeam(!c.isHome);
+        ClientRun run(MatchClient::Options{});
+        run.client.Join("127.0.0.1", run.server.host->port());
+        ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::InitialPlayerData); }));
+        run.server.call<Calls::FoundOpp>(std::optional<GVX::TeamData>(GVX::TeamData{}));
+        ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::RequestFixtureInfo); }));
+        ME::EngineMatchRecord record;
+        record.record->fixtureInfo->home->uid = c.home;
+        record.record->fixtureInfo->away->uid = c.away;
+        run.server.fixture.SendBytesToClient(*run.server.host, run.server.player, WriteFixtureMessage(&record));
+        ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::FixtureAccepted); }));
+        EXPECT_EQ(ME::MatchdayContext::instance().isHomeTeam(), c.isHome);
+        EXPECT_EQ(ME::MatchdayContext::instance().GetUserTeamID(), c.isHome ? ME::TeamID::HOME : ME::TeamID::AWAY);
+    }
+}
+
+TEST(MatchClient, ARefusedJoinEndsTheClientWithTheRefusal) {
+    // Servers refuse under the game type Exhibition; the user still hears of it.
+    for (const GameType type : {GameType::Exhibition, GameType::Tutorial}) {
+        ME::MatchdayContext::instance().Reset();
+        ClientRun run(MatchClient::Options{});
+        run.client.Join("127.0.0.1", run.server.host->port());
+        ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::InitialPlayerData); }));
+        run.server.call<Calls::DisallowJoin>(type);
+        ASSERT_TRUE(run.until([&] { return run.client.ended(); }));
+        EXPECT_EQ(run.client.plug().failure, std::optional<std::string>("Your not allowed to join his match."));
+        EXPECT_FALSE(run.client.plug().matchEnded);
+    }
 }
 
 TEST(MatchClient, ASkipVoteGoesToTheServerOnceAndTheOthersVoteSkips) {
