@@ -41,6 +41,7 @@ BackendConfig BackendConfig::fromJson(const nlohmann::json& object) {
     take(object, "allowTestAccounts", config.allowTestAccounts);
     take(object, "fleetAddress", config.fleetAddress);
     take(object, "computerOpponents", config.computerOpponents);
+    take(object, "computerOpponentAfterSeconds", config.computerOpponentAfterSeconds);
     take(object, "tokenLifetimeSeconds", config.tokenLifetimeSeconds);
     take(object, "threads", config.threads);
     if (object.contains("remoteConfig")) config.remoteConfig.update(object.at("remoteConfig"));
@@ -48,6 +49,8 @@ BackendConfig BackendConfig::fromJson(const nlohmann::json& object) {
     if (object.contains("acceptedVersions")) config.acceptedVersions = object.at("acceptedVersions");
     take(object, "seasonFinishTime", config.seasonFinishTime);
     take(object, "seasonEndTime", config.seasonEndTime);
+    if (config.computerOpponentAfterSeconds < 0)
+        throw std::runtime_error("computerOpponentAfterSeconds must be 0 (never) or more");
     if (config.threads < 1) throw std::runtime_error("threads must be at least 1");
     if (config.tokenLifetimeSeconds < 1) throw std::runtime_error("tokenLifetimeSeconds must be at least 1");
     return config;

@@ -23,6 +23,7 @@ struct BackendConfig {
     bool allowTestAccounts = false;            // sign-ins may ask for a test account
     std::string fleetAddress;                  // the match-server fleet ("http://127.0.0.1:<port>"); empty: no pairing
     bool computerOpponents = false;            // every new ticket is matched against the computer at once
+    std::int64_t computerOpponentAfterSeconds = 30; // a ticket searching this long plays the computer; 0: never
     std::int64_t tokenLifetimeSeconds = 3600;  // identity tokens
     int threads = 64;                          // request workers
     nlohmann::json remoteConfig;               // remote-configuration values by key

@@ -6,6 +6,7 @@
 // reports the final score.
 #include "CustomerRecord.h"
 #include "Endpoint.h"
+#include "FriendlyMatches.h"
 #include "PackOpening.h"
 #include "RequestFields.h"
 
@@ -356,6 +357,16 @@ json updateFriendly(CallContext& call) {
 }
 
 } // namespace
+
+std::string friendlyOpponent(CallContext& call, std::int64_t clanId, const std::string& friendlyId) {
+    Clan clan = callersClan(call, clanId);
+    const json& match = friendly(clan, friendlyId);
+    if (match.value("State", std::string()) != "accepted") throw Refusal("this friendly match is not ready to play");
+    const std::string home = match.value("Home", std::string()), away = match.value("Away", std::string());
+    if (call.uid == home) return away;
+    if (call.uid == away) return home;
+    throw Refusal("you do not play in this friendly match");
+}
 
 void addClanEndpoints(EndpointTable& table) {
     table["GetClans"] = {true, Access::User, false, getClans};

@@ -5,22 +5,17 @@
 // against the computer (the token says so and names the home user alone)
 // the away side is the backend's computer club, which is no user: the
 // result counts for the home user only.
+#include "ComputerClub.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "MatchResults.h"
 #include "MatchServerTokens.h"
-#include "PlayerPool.h"
 #include "RequestFields.h"
-
-#include <functional>
 
 namespace backend {
 namespace {
 
 using nlohmann::json;
-
-constexpr const char* kComputerClubName = "Computer";
-constexpr std::size_t kComputerLineupSize = 11;
 
 bool computerMatch(const CallContext& call) { return againstComputer(call.claims); }
 
@@ -28,25 +23,8 @@ json matchTime(const CallContext& call) {
     return call.state.config.remoteConfig.value("MatchTime", json("3.0"));
 }
 
-// The computer club's line-up: pool players picked from the home user, so
-// a user meets the same computer side every time.
-json computerLineup(const CallContext& call) {
-    json lineup = json::array();
-    for (const auto id : drawPlayers(json::object(), kComputerLineupSize,
-                                     std::hash<std::string>{}("computer#" + call.claims["home"].get<std::string>())))
-        lineup.push_back(playerCard(id));
-    return lineup;
-}
-
 json computerSide(const CallContext& call) {
     return {{"uid", ""}, {"isBot", true}, {"GVX_Club", {{"Name", kComputerClubName}}}, {"MatchTime", matchTime(call)}};
-}
-
-json computerTeamData(const CallContext& call) {
-    return {{"uid", ""},
-            {"Name", kComputerClubName},
-            {"isBot", true},
-            {"Tactics", {{"FormationID", 0}, {"Lineup", computerLineup(call)}}}};
 }
 
 json side(CallContext& call, const std::string& uid) {
@@ -103,7 +81,7 @@ json preMatch(CallContext& call) {
         return {{"home", side(call, home)},
                 {"away", computerSide(call)},
                 {"homeData", teamData(call, home)},
-                {"awayData", computerTeamData(call)}};
+                {"awayData", computerTeamData(home)}};
     }
     const std::string away = call.claims["away"];
     return {{"home", side(call, home)},

@@ -6,12 +6,26 @@
 // tickets complete with the server's address, its port and each user's own
 // player session (a user never sees the other's). A fleet that cannot give
 // a server fails both tickets with the reason, so the clients search again
-// or tell their users. A backend configured for computer opponents
-// ("computerOpponents") pairs no one: the fleet is asked at once for a server
-// for the ticket's own user alone, which plays that user against the
-// computer. Replies carry the ticket in the flat form ("ticketId",
-// "status") and, under "data", in the ticket-list form the game client reads.
+// or tell their users.
+//
+// A ticket that has searched for "computerOpponentAfterSeconds" without an
+// opponent is matched against the computer when its user next polls it: the
+// fleet is asked for a server for that user alone, which plays the user
+// against the computer. Only the matchmaker decides this, and only for the
+// polling user's own ticket; nothing a client sends asks for it. A backend
+// configured with "computerOpponents" does the same at once for every new
+// ticket.
+//
+// A clan friendly's ticket ("matchType" 1 with the friendly's id as
+// "creatorUID" and the clan as "clanId") is taken only from one of the two
+// players of an accepted friendly of the caller's own clan, is paired only
+// with the other player's ticket for the same friendly, and never falls
+// back to the computer.
+//
+// Replies carry the ticket in the flat form ("ticketId", "status") and,
+// under "data", in the ticket-list form the game client reads.
 #include "Endpoint.h"
+#include "FriendlyMatches.h"
 #include "RequestFields.h"
 
 #include <httplib.h>
@@ -115,22 +129,51 @@ void pair(CallContext& call, const std::vector<MatchmakingTicket*>& matched) {
     }
 }
 
+constexpr std::int64_t kFriendlyMatchType = 1;
+
+// The friendly a ticket plays; empty for any other ticket.
+std::string friendlyOf(const MatchmakingTicket& ticket) {
+    return ticket.request.value("friendly", json::object()).value("id", std::string());
+}
+
+// A friendly's ticket request names the friendly (its "creatorUID") and the
+// clan; the caller must play in that friendly. Any other request is left as
+// it is.
+void checkFriendly(CallContext& call, json& request) {
+    if (!request.contains("matchType") || request["matchType"] != kFriendlyMatchType) return;
+    const std::string friendlyId = optionalText(request, "creatorUID");
+    if (friendlyId.empty()) return;
+    const std::string opponent = friendlyOpponent(call, intField(request, "clanId"), friendlyId);
+    request["friendly"] = {{"id", friendlyId}, {"opponent", opponent}};
+}
+
 json start(CallContext& call) {
     expireTickets(call);
-    for (auto& [id, ticket] : call.state.tickets)
-        if (ticket.uid == call.uid && ticket.status == "SEARCHING") ticket.status = "CANCELLED";
     json request = call.body;
     for (const char* identity : {"uid", "token", "platform", "version", "authtype", "applicationidentifier"})
         request.erase(identity);
+    request.erase("friendly");
+    checkFriendly(call, request);
+    for (auto& [id, ticket] : call.state.tickets)
+        if (ticket.uid == call.uid && ticket.status == "SEARCHING") ticket.status = "CANCELLED";
     const std::string id = randomHex(12);
     auto& ticket = call.state.tickets[id];
     ticket = {call.uid, "SEARCHING", call.nowMs, request, json::object()};
-    if (!call.state.config.fleetAddress.empty() && call.state.config.computerOpponents) {
+    if (call.state.config.fleetAddress.empty()) return ticketReply(id, ticket);
+    const std::string friendly = friendlyOf(ticket);
+    if (!friendly.empty()) {
+        const std::string opponent = request["friendly"]["opponent"];
+        for (auto& [otherId, other] : call.state.tickets)
+            if (otherId != id && other.status == "SEARCHING" && other.uid == opponent && friendlyOf(other) == friendly) {
+                pair(call, {&other, &ticket});
+                break;
+            }
+    } else if (call.state.config.computerOpponents) {
         pair(call, {&ticket});
-    } else if (!call.state.config.fleetAddress.empty()) {
+    } else {
         MatchmakingTicket* waiting = nullptr;
         for (auto& [otherId, other] : call.state.tickets)
-            if (otherId != id && other.status == "SEARCHING" && other.uid != call.uid &&
+            if (otherId != id && other.status == "SEARCHING" && other.uid != call.uid && friendlyOf(other).empty() &&
                 other.request.value("matchType", json()) == request.value("matchType", json()) &&
                 (!waiting || other.createdMs < waiting->createdMs))
                 waiting = &other;
@@ -141,7 +184,13 @@ json start(CallContext& call) {
 
 json status(CallContext& call) {
     expireTickets(call);
-    return ticketReply(ticketIdOf(call.body), ownTicket(call));
+    auto& ticket = ownTicket(call);
+    const std::int64_t after = call.state.config.computerOpponentAfterSeconds;
+    // No opponent in time: the matchmaker gives the user the computer.
+    if (ticket.status == "SEARCHING" && !call.state.config.fleetAddress.empty() && after > 0 &&
+        friendlyOf(ticket).empty() && call.nowMs - ticket.createdMs >= after * 1000)
+        pair(call, {&ticket});
+    return ticketReply(ticketIdOf(call.body), ticket);
 }
 
 json cancel(CallContext& call) {

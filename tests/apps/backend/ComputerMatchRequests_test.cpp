@@ -60,7 +60,7 @@ TEST(BackendComputerMatch, OnlyATokenMarkedForTheComputerNamesOneUser) {
     EXPECT_EQ(away["uid"], "");
     EXPECT_EQ(away["isBot"], true);
     EXPECT_EQ(away["Name"], "Computer");
-    ASSERT_EQ(away["Tactics"]["Lineup"].size(), 11u);
+    ASSERT_EQ(away["Tactics"]["Lineup"].size(), 16u);
     for (const auto& card : away["Tactics"]["Lineup"]) EXPECT_TRUE(card.is_object()) << away.dump();
     EXPECT_EQ(reply.body["away"]["uid"], "");
     // The same user meets the same computer club again.
