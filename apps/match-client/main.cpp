@@ -6,8 +6,9 @@
 // a file (each a 4-byte little-endian length and the bytes). Started again
 // with the same identity and session files within the reconnection window,
 // it rejoins the same match and adds to the same file. Its result file names
-// how the match ended, the opponent the server announced and the two users
-// of the fixture it took.
+// how the match ended, the opponent the server announced, the two users of
+// the fixture it took and the side it played. With --friendly it searches
+// for an accepted clan friendly instead of a division match.
 #include "me/interaction/MatchInputShoot.h"
 #include "match/day/MatchdayContext.h"
 #include "net/client/GameLiftClient.h"
@@ -42,6 +43,10 @@ struct Options {
     int searchSeconds = 60;
     bool hostile = false;
     bool tacticsPause = false;
+    // A clan friendly: the accepted friendly's ticket id, the clan, the wager tier.
+    std::string friendly;
+    int clan = -1;
+    int wagerTier = 0;
 };
 
 json readJson(const std::filesystem::path& file) {
@@ -142,7 +147,14 @@ int main(int argc, char** argv) {
     app.add_flag("--tactics-pause", o.tacticsPause,
                  "once the match runs, ask for a tactics pause and bring the first substitute on for the fifth "
                  "player");
+    app.add_option("--friendly", o.friendly, "play the accepted clan friendly of this ticket id");
+    app.add_option("--clan", o.clan, "the user's clan (with --friendly)");
+    app.add_option("--wager-tier", o.wagerTier, "the friendly's wager tier (with --friendly)")->check(CLI::Range(0, 3));
     CLI11_PARSE(app, argc, argv);
+    if (!o.friendly.empty() && o.clan < 0) {
+        std::cerr << "match-client: --friendly needs --clan" << std::endl;
+        return 2;
+    }
     if (!o.backend.empty() && o.backend.back() != '/') o.backend += '/';
 
     // The match: the one saved (a rejoin), or a new search.
@@ -182,7 +194,13 @@ int main(int argc, char** argv) {
         client.Rejoin({session.value("ipAddress", "127.0.0.1"), std::to_string(session.value("port", 0)),
                        session.value("playerSessionId", "")});
     } else {
-        client.Matchmake();
+        if (o.friendly.empty()) {
+            client.Matchmake();
+        } else {
+            // What the clan hub would know of the accepted friendly.
+            GameLiftClient::friendlyMatch = [o] { return GameLiftClient::FriendlyMatch{o.friendly, o.clan, o.wagerTier}; };
+            client.Matchmake(GVX::GVXConstants::MatchType::Friendly, o.friendly);
+        }
         const auto deadline = started + std::chrono::seconds(o.searchSeconds);
         while (!client.connectionInfo() && !client.ended()) {
             if (Clock::now() > deadline) {
@@ -204,9 +222,11 @@ int main(int argc, char** argv) {
     auto& md = ME::MatchdayContext::instance();
     md.events.AddListener(&tactics, &TacticsWatch::OnResult);
     std::optional<Clock::time_point> hostileAt, pauseAt;
+    std::optional<bool> playedHome;  // the side the client played, once the match ran
     while (!client.ended()) {
         client.Step(seconds());
         if (md.multiplayerMatchReady()) {
+            if (!playedHome) playedHome = md.isHomeTeam();
             if (o.hostile && !hostileAt) hostileAt = Clock::now() + std::chrono::seconds(2);
             if (o.tacticsPause && !pauseAt) pauseAt = Clock::now() + std::chrono::seconds(3);
         }
@@ -246,6 +266,7 @@ int main(int argc, char** argv) {
                              {"uid", client.userId()},
                              {"rejoined", rejoining},
                              {"opponent", opponent ? opponent->uid : ""},
+                             {"home", playedHome ? json(*playedHome) : json()},
                              {"fixture", fixture},
                              {"tacticsTaken", tactics.taken}});
     std::cout << "match-client: " << end << " after " << client.statesApplied() << " state messages" << std::endl;

@@ -106,7 +106,10 @@ void GameLiftClient::FindGame(GVX::GVXConstants::MatchType matchType, VexoNetwor
     }
     stop_ = false;
     running_ = true;
-    thread_ = std::thread(Worker, matchType, &manager);
+    // Read here, on the main thread, where the clans keep their state.
+    const FriendlyMatch friendly =
+        matchType == GVX::GVXConstants::MatchType::Friendly ? friendlyMatch() : FriendlyMatch{};
+    thread_ = std::thread(Worker, StartKeys(matchType, divisionId, friendly), &manager);
     FirebaseEventLogger::LogEvent("matchMakingSearch", false);
     pthread_setname_np(thread_.native_handle(), "FindGameTHREAD");
 }
@@ -124,7 +127,17 @@ void GameLiftClient::TerminateThread() {
     running_ = false;
 }
 
-void GameLiftClient::Worker(GVX::GVXConstants::MatchType matchType, VexoNetworkManager* manager) {
+nlohmann::json GameLiftClient::StartKeys(GVX::GVXConstants::MatchType matchType, int division,
+                                         const FriendlyMatch& friendly) {
+    if (matchType != GVX::GVXConstants::MatchType::Friendly) return {{"divid", division}};
+    if (friendly.ticketId.empty()) return nlohmann::json::object();
+    return {{"clanId", friendly.clanId},
+            {"matchType", static_cast<int>(GVX::GVXConstants::MatchType::Friendly)},
+            {"wagerTier", friendly.wagerTier},
+            {"creatorUID", friendly.ticketId}};
+}
+
+void GameLiftClient::Worker(nlohmann::json startKeys, VexoNetworkManager* manager) {
     AjaxRequest ajax;
     auto sleep = [] {
         // In small steps, so a stop is seen at once.
@@ -134,7 +147,7 @@ void GameLiftClient::Worker(GVX::GVXConstants::MatchType matchType, VexoNetworkM
     while (!stop_) {
         // One ticket.
         PostData start;
-        if (matchType != GVX::GVXConstants::MatchType::Friendly) start.Add("divid", static_cast<int>(divisionId));
+        for (const auto& [key, value] : startKeys.items()) start.Add(key, value);
         std::string reply;
         try {
             reply = ajax.GameliftPostSync(start, Titles::gameliftStart, true);

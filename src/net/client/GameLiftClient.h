@@ -14,6 +14,8 @@
 #include "app/core/GVXConstants.h"
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -23,6 +25,14 @@
 namespace QuillonSpace {
 
 class VexoNetworkManager;
+
+// The friendly a search is for: the accepted friendly's ticket id (empty
+// when there is none), the user's clan and the challenge's wager tier.
+struct FriendlySearch {
+    std::string ticketId;
+    std::int32_t clanId = -1;
+    std::int32_t wagerTier = 0;
+};
 
 class GameLiftClient {
 public:
@@ -44,6 +54,16 @@ public:
     static inline std::atomic<int> maxSilentPolls{40};
     // The user's division, sent when a division match is searched.
     static inline std::atomic<int> divisionId{0};
+
+    // What the clans know of the friendly a search is for. The clans
+    // install the source; without one no friendly is known, and a friendly
+    // search sends no clan keys.
+    using FriendlyMatch = FriendlySearch;
+    static inline std::function<FriendlyMatch()> friendlyMatch = [] { return FriendlyMatch{}; };
+    // The body keys of a search's start: the division for any match but a
+    // friendly; for a friendly with a ticket id the clan, the match type,
+    // the wager tier and the ticket id ("creatorUID"); else none.
+    static nlohmann::json StartKeys(GVX::GVXConstants::MatchType matchType, int division, const FriendlyMatch& friendly);
 
     // The message of the failure, for the user.
     static std::string failureMessage();
@@ -69,7 +89,7 @@ public:
     static std::optional<Ticket> ReadGameDescription(const std::string& reply);
 
 private:
-    static void Worker(GVX::GVXConstants::MatchType matchType, VexoNetworkManager* manager);
+    static void Worker(nlohmann::json startKeys, VexoNetworkManager* manager);
     static void Fail(const std::string& message);
 
     static inline std::thread thread_;

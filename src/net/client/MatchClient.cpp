@@ -101,7 +101,9 @@ void MatchClient::UseSignedInUser(const std::string& baseAddress, const std::str
     plug_.identity.idToken = [] { return std::optional<std::string>(FirebaseControllerAuthentication::GetFirebaseToken()); };
 }
 
-void MatchClient::Matchmake() { plug_.StartGameLiftGame(GVX::GVXConstants::MatchType::Division, ""); }
+void MatchClient::Matchmake(GVX::GVXConstants::MatchType type, const std::string& clanTicketId) {
+    plug_.StartGameLiftGame(type, clanTicketId);
+}
 
 void MatchClient::Join(const std::string& host, std::uint16_t port) {
     manager_.networkAddress = host;

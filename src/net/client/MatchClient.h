@@ -60,8 +60,11 @@ public:
     void UseSignedInUser(const std::string& baseAddress, const std::string& caFile, const SignedInUser& user);
     const std::string& userId() const { return userId_; }
     // Searches an opponent through the backend, then connects; the server
-    // found is in connectionInfo() once connecting.
-    void Matchmake();
+    // found is in connectionInfo() once connecting. A clan friendly names
+    // the friendly's ticket id, which the join data carries; its clan keys
+    // come from GameLiftClient::friendlyMatch.
+    void Matchmake(GVX::GVXConstants::MatchType type = GVX::GVXConstants::MatchType::Division,
+                   const std::string& clanTicketId = "");
     // Connects straight to a server.
     void Join(const std::string& host, std::uint16_t port);
     // Connects again to the server of a match found before, with its player
