@@ -159,3 +159,20 @@ TEST(Matchmaking, TheRepliesAsTheWorkerReadsThem) {
         EXPECT_EQ(t->playerSessionId.value_or(""), c.session) << c.reply;
     }
 }
+
+TEST(Matchmaking, TheStartKeysOfEachKindOfSearch) {
+    using MT = GVX::GVXConstants::MatchType;
+    const GameLiftClient::FriendlyMatch accepted{"f-9", 42, 2}, none{};
+    struct Case {
+        MT type;
+        GameLiftClient::FriendlyMatch friendly;
+        nlohmann::json keys;
+    };
+    const Case cases[] = {
+        {MT::Division, accepted, {{"divid", 7}}},
+        {MT::Friendly, accepted, {{"clanId", 42}, {"matchType", 1}, {"wagerTier", 2}, {"creatorUID", "f-9"}}},
+        // A friendly the clans hold no ticket id for sends only the backend client's own keys.
+        {MT::Friendly, none, nlohmann::json::object()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GameLiftClient::StartKeys(c.type, 7, c.friendly), c.keys) << c.keys.dump();
+}
