@@ -8,7 +8,9 @@
 #include "support/FileText.h"
 #include "support/FleetProcess.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 class OnlineMatchRig {
 public:
@@ -36,6 +38,17 @@ public:
                                                             {"backendTimeoutMs", 5000}}
                                                  .dump(2);
     }
+
+    // The processes end first; then the folder with the server's settings goes
+    // too, so runs leave nothing behind in the temporary folder.
+    ~OnlineMatchRig() {
+        backend_.reset();
+        fleet_.reset();
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    OnlineMatchRig(const OnlineMatchRig&) = delete;
+    OnlineMatchRig& operator=(const OnlineMatchRig&) = delete;
 
     BackendProcess& backend() { return *backend_; }
     FleetProcess& fleet() { return *fleet_; }
