@@ -78,6 +78,13 @@ void EngineMatchPlay::park(ME::cMatch& match, std::unique_lock<std::mutex>& lock
         }
     }
     time_ = match.time;
+    // The engine's own request for a change of tactics (an injury, a
+    // sending-off, a break) is settled by the engine's automatic
+    // substitution: no pause, and nothing reaches the clients.
+    if (match.isTacticsChangeSuggested()) {
+        match.forceSub = true;
+        match.clearSuggestedTacticsChange();
+    }
     parked_ = &match;
     frameDone_ = true;
     changed_.notify_all();

@@ -1,5 +1,6 @@
 #include "net/server/ServerSide.h"
 
+#include "app/json/JsonFields.h"
 #include "net/server/LineupStats.h"
 #include "net/server/ServerToken.h"
 #include "net/server/StateCompression.h"
@@ -163,6 +164,21 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
                           Calls::OnOtherPlayerWantsToSkip::Encode(TZLSkipUpdateEvent(skipID, own)));
             break;
         }
+        case ClientCommand::SendTutorialInfo: {
+            // The stages are the sender's own tutorial's: six bits.
+            const auto [stages] = Calls::SendTutorialInfo::Decode(event.payload);
+            if (stages >= 0 && stages <= 63) tutorialState_ = stages;
+            break;
+        }
+        case ClientCommand::OnPlayerQuitTutorial:
+            // Only the one user of a match against the computer may end it
+            // so; in a match between two users it would end the other's.
+            if (!config_.againstComputer) {
+                log_.Info("ServerSide.PlayerLeavingTutorial(): not a match against the computer; ignored.");
+                break;
+            }
+            if (matchRunning_ && !matchEnded_) endMatch(EndCause::TutorialQuit);
+            break;
         case ClientCommand::SendEmote: {
             const auto [emote] = Calls::SendEmote::Decode(event.payload);
             if (emote < 0 || emote > 255) break;
@@ -211,6 +227,11 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
               std::string(config_.isLocal ? "True" : "False"));
     log_.Redact(uid);
     log_.Redact(randomId);
+    if (withoutUsers_) {
+        log_.Info("ServerSide.InitialPlayerData(): this match is played without users; nobody may join.");
+        send(conn, Calls::DisallowJoin::id, Calls::DisallowJoin::Encode(GameType::Exhibition));
+        return;
+    }
     const bool known = players_.count(uid) != 0;
     // A local server admits its first two users; a rejoin of one of them is no new user.
     if (config_.isLocal && !known && actorNrCount_ >= 2) {
@@ -276,6 +297,26 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
         opponentFound_ = true;
         initializeMatch();
     }
+}
+
+void ServerSide::RunMatchWithFakeUser(const std::string& uid) {
+    log_.Redact(uid);
+    log_.Info("Run without users, as uid: " + uid);
+    withoutUsers_ = true;
+    config_.againstComputer = true;
+    users_.againstComputer = true;
+    Player player;
+    player.uid = player.clubID = player.randomID = uid;
+    player.homeAway = 0;
+    player.actorNr = actorNrCount_;
+    player.numChanges = PLAYER_NUM_CHANGES;
+    players_[uid] = player;
+    currentPlayerIsHome_ = true;
+    ++actorNrCount_;
+    users_.home = uid;
+    allClientsReady_ = true;
+    opponentFound_ = true;
+    initializeMatch();
 }
 
 void ServerSide::initializeMatch() {
@@ -426,8 +467,9 @@ void ServerSide::Tick(Clock::time_point now) {
         matchRunning_ = true;
         playbackSeconds_ = 0.0;
         // A side a user plays waits for that user at its pauses.
+        // Without users nobody could answer a pause: the computer manages both sides.
         play_.Start(config_.seed, config_.matchTime, fixture_ ? fixture_->record : nullptr,
-                    {bySide(0) != nullptr, bySide(1) != nullptr});
+                    {bySide(0) != nullptr && !withoutUsers_, bySide(1) != nullptr && !withoutUsers_});
         for (auto& [uid, player] : players_)
             if (player.connected)
                 send(player.conn, Calls::TacticsChangeCount::id, Calls::TacticsChangeCount::Encode(player.numChanges));
@@ -452,7 +494,7 @@ void ServerSide::Tick(Clock::time_point now) {
         const auto left = std::chrono::duration_cast<std::chrono::seconds>(config_.reconnectWindow - (now - earliest));
         sendToPlayers(Calls::PauseTimerUpdated::id,
                       Calls::PauseTimerUpdated::Encode(std::max<std::int64_t>(0, left.count()), RECONNECT_SECONDS));
-        if (now - earliest >= config_.reconnectWindow && !states_.IsSending()) endMatch(true);
+        if (now - earliest >= config_.reconnectWindow && !states_.IsSending()) endMatch(EndCause::Disconnect);
         return;
     }
     if (pauseGame_ == PAUSE_TACTICS) {
@@ -477,15 +519,20 @@ void ServerSide::Tick(Clock::time_point now) {
     const auto score = play_.Score();
     if (score[0] > score_[0] || score[1] > score_[1]) score_ = score;
     // The end goes out only after the last state has reached the clients.
-    if (play_.Finished() && !states_.IsSending()) endMatch(false);
+    if (play_.Finished() && !states_.IsSending()) endMatch(EndCause::Engine);
 }
 
-void ServerSide::endMatch(bool dueToDisconnect) {
+void ServerSide::endMatch(EndCause cause) {
     if (matchEnded_) return;
     matchEnded_ = true;
+    const bool dueToDisconnect = cause == EndCause::Disconnect;
     score_ = play_.Score();
     log_.Info("match ended " + std::to_string(score_[0]) + "-" + std::to_string(score_[1]) +
-              (dueToDisconnect ? " (a player did not come back)" : ""));
+              (dueToDisconnect ? " (a player did not come back)" : "") +
+              (cause == EndCause::TutorialQuit ? " (the player quit the tutorial)" : ""));
+    // Nobody is coming back now.
+    if (cause != EndCause::Engine)
+        for (auto& [uid, player] : players_) player.disconnectedPermanently = true;
     auto side = [&](int s) {
         const Player* player = bySide(s);
         return json{{"uid", player ? player->uid : std::string()},
@@ -505,21 +552,68 @@ void ServerSide::endMatch(bool dueToDisconnect) {
     resultBody_ = body;
     // The result is kept and posted before anyone is let go; one the backend
     // would not take stays kept for a later run, and the clients are told.
-    if (outbox_ && !outbox_->Post({users_, body, ""}))
-        reportError("Server error when recording match.", "the result is kept and will be posted later", false);
-    for (auto& [uid, player] : players_) {
-        if (!player.connected) continue;
-        send(player.conn, Calls::MatchEnd::id, Calls::MatchEnd::Encode(std::nullopt));
-        if (dueToDisconnect) send(player.conn, Calls::EndMatchDueToReconnectTimeout::id, {});
+    const bool posted = !outbox_ || outbox_->Post({users_, body, ""});
+    if (!posted) reportError("Server error when recording match.", "the result is kept and will be posted later", false);
+    // An abrupt end is announced once the result has gone (or is kept); the
+    // end itself, with each user's rewards, only once the backend has answered.
+    if (dueToDisconnect) sendToPlayers(Calls::EndMatchDueToReconnectTimeout::id, {});
+    if (cause == EndCause::TutorialQuit) sendToPlayers(Calls::EndMatchDueToTutorialQuit::id, {});
+    if (posted) {
+        std::array<std::optional<GVX::ResultData>, 2> rewards;
+        bool readable = true;
+        try {
+            if (outbox_) rewards = rewardsOf(outbox_->acceptedReply());
+        } catch (const std::exception& e) {
+            readable = false;
+            reportError("Error handling server end of match response.", e.what(), false);
+        }
+        if (readable)
+            for (int s : {0, 1}) {
+                Player* player = bySide(s);
+                if (!player || !player->connected || (s == 1 && config_.againstComputer)) continue;
+                send(player->conn, Calls::MatchEnd::id, Calls::MatchEnd::Encode(rewards[static_cast<std::size_t>(s)]));
+            }
     }
-    for (auto& [uid, player] : players_) {
-        if (dueToDisconnect) player.disconnectedPermanently = true;
+    // The players are let go whatever the backend said, so that the game
+    // session ends and the process with it.
+    for (auto& [uid, player] : players_)
         if (player.connected) sessions_.DisconnectPlayerByConnection(player.conn);
-    }
     for (auto& [uid, player] : players_)
         if (!player.connected) {
             if (auto session = sessions_.SessionOf(player.conn)) sessions_.DisconnectPlayerBySession(*session);
         }
+}
+
+std::array<std::optional<GVX::ResultData>, 2> ServerSide::rewardsOf(const json& reply) const {
+    std::array<std::optional<GVX::ResultData>, 2> rewards;
+    const json* data = reply.is_object() ? GVX::Json::FindMember(reply, "resultData") : nullptr;
+    if (!data || data->is_null()) return rewards;
+    if (!data->is_object()) throw std::runtime_error("resultData is no object");
+    const std::int32_t best = play_.PlayerOfTheMatchId();
+    for (int s : {0, 1}) {
+        if (s == 1 && config_.againstComputer) continue;
+        const char* key = s == 0 ? "homeRewards" : "awayRewards";
+        const json* found = GVX::Json::FindMember(*data, key);
+        if (!found || found->is_null()) continue;
+        GVX::ResultData result;
+        try {
+            GVX::Json::Read(*found, result);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(std::string(key) + ": " + e.what());
+        }
+        // The player of the match, from the home team's players, else the away team's.
+        result.momPlayerID = best;
+        for (const GVX::TeamData* team : {&teams_.home, &teams_.away}) {
+            if (result.momPlayerData || !team->PlayerData) continue;
+            for (const auto& p : *team->PlayerData)
+                if (p && p->PlayerID == best) {
+                    result.momPlayerData = *p;
+                    break;
+                }
+        }
+        rewards[static_cast<std::size_t>(s)] = std::move(result);
+    }
+    return rewards;
 }
 
 // ---- inputs ----------------------------------------------------------------------------------
@@ -612,6 +706,8 @@ void ServerSide::recordMatchInput(Player& player, const ME::Ref<ME::MatchInput>&
     }
     player.matchInputs.push_back(input);
     ++inputsTaken_;
+    // The kick tutorial's stages come with the inputs of a match against the computer.
+    tutorialState_ = config_.againstComputer ? input->TutorialStates() : 63;
     sendPauseCompleted(input->pauseID, input->type == ME::MatchInput::Type::Shoot ? ME::MatchInteractions::eType::Shot
                                                                                 : ME::MatchInteractions::eType::Pass);
     log_.Info("ServerSide.RecordMatchInput() - Added to inputs.");

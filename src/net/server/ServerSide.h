@@ -31,6 +31,7 @@
 #include "net/server/MatchResultOutbox.h"
 #include "net/server/ServerMatchPlay.h"
 #include "net/transport/Transport.h"
+#include "net/wire/ResultData.h"
 
 #include <chrono>
 #include <filesystem>
@@ -125,6 +126,13 @@ public:
     bool againstComputer() const { return config_.againstComputer; }
     // The end-of-match body, once the match has ended.
     const nlohmann::json& resultBody() const { return resultBody_; }
+    // The guided tutorial's kick stages done (six bits; 63: all).
+    std::int32_t TutorialState() const { return tutorialState_; }
+
+    // A match without any client: the user `uid` plays the computer, both
+    // sides managed by the computer, and the result is posted for that user.
+    // Nobody may join it.
+    void RunMatchWithFakeUser(const std::string& uid);
 
 private:
     Player* byConnection(QuillonSpace::ConnectionId conn);
@@ -141,7 +149,14 @@ private:
     void onLost(QuillonSpace::ConnectionId conn, Clock::time_point now);
     void onRejoin(Player& player, Clock::time_point now);
     void sendState(const std::vector<std::uint8_t>& state);
-    void endMatch(bool dueToDisconnect);
+    // Why a match ends: the engine reached its end, a player did not come
+    // back in time, or the player quit the tutorial.
+    enum class EndCause { Engine, Disconnect, TutorialQuit };
+    void endMatch(EndCause cause);
+    // The rewards of each side from the end-of-match reply, with the player
+    // of the match; none where the reply names none. Throws when a side's
+    // rewards do not read.
+    std::array<std::optional<GVX::ResultData>, 2> rewardsOf(const nlohmann::json& reply) const;
     void reportError(const std::string& basic, const std::string& details, bool failing);
 
     QuillonSpace::Transport& transport_;
@@ -206,6 +221,8 @@ private:
     std::optional<Clock::time_point> lastTick_;
     Clock::time_point lastNow_;
     nlohmann::json resultBody_;
+    std::int32_t tutorialState_ = 63;
+    bool withoutUsers_ = false;
     int inputsTaken_ = 0;
     int pausesTimedOut_ = 0;
 

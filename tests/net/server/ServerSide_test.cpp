@@ -105,6 +105,12 @@ struct Client {
         return found;
     }
     void send(std::uint16_t id, const Bytes& payload = {}) { transport->Send(1, NetObject::Match, id, payload); }
+    // Where the first message of a kind stands among everything received; none: past the end.
+    std::size_t position(std::uint16_t id) const {
+        for (std::size_t i = 0; i < received.size(); ++i)
+            if (received[i].kind == TransportEvent::Kind::Message && received[i].message == id) return i;
+        return received.size();
+    }
 };
 
 class Rig {
@@ -263,7 +269,9 @@ TEST(ServerSide, APlayerWhoDoesNotComeBackEndsTheMatchForTheOther) {
     // The countdown goes out while the match is held, and the window ends it.
     ASSERT_TRUE(rig.run([&] { return a.count(Calls::EndMatchDueToReconnectTimeout::id) == 1; }, 2000));
     EXPECT_GT(a.count(Calls::PauseTimerUpdated::id), 0u);
-    EXPECT_EQ(a.count(Calls::MatchEnd::id), 1u);
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::MatchEnd::id) == 1; }));
+    // The abrupt end comes first, the end with the rewards after it.
+    EXPECT_LT(a.position(Calls::EndMatchDueToReconnectTimeout::id), a.position(Calls::MatchEnd::id));
     EXPECT_TRUE(rig.runner().players().at("user-b").disconnectedPermanently);
 }
 
@@ -792,4 +800,94 @@ TEST(ServerSide, AMatchFailedByASubstitutionTheBackendNeverAnsweredReportsTheSub
     EXPECT_EQ(kept["body"]["awaysubs"], json(rig.runner().subsMade()[1]));
     EXPECT_EQ(kept["body"]["isBot"], false);
     std::filesystem::remove(outboxFile);
+}
+
+TEST(ServerSide, AResultTheBackendDoesNotTakeEndsNoMatchButIsKeptAndThePlayersAreLetGo) {
+    BackendProcess backend;
+    BackendUserCalls users(backend);
+    const auto home = users.signIn(), away = users.signIn();
+    auto config = serverCallsTo(backend);
+    config.timeoutMs = 2000;
+    const ServerBackendCalls calls(config);
+    const auto outboxFile = std::filesystem::temp_directory_path() /
+                            ("server_side_unposted_" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(outboxFile);
+    MatchResultOutbox outbox(calls, outboxFile, {1, std::chrono::milliseconds(10)});
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play, std::chrono::milliseconds(45000), &calls, "unposted", &outbox);
+    auto [ra, rb] = rig.twoReadyPlayers(home.uid, away.uid);
+    Client& a = ra;
+    Client& b = rb;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }, 2000));
+    backend.stop();
+    play.finishes = true;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().Over(); }, 4000));
+    rig.run([] { return false; }, 20);
+    for (Client* c : {&a, &b}) {
+        // Told of the error; no end without the backend's answer.
+        ASSERT_EQ(c->count(Calls::MatchErrorReported::id), 1u);
+        const auto [basic, details] = Calls::MatchErrorReported::Decode(*c->last(Calls::MatchErrorReported::id));
+        EXPECT_EQ(basic, "Server error when recording match.");
+        EXPECT_EQ(c->count(Calls::MatchEnd::id), 0u);
+    }
+    const json kept = json::parse(FileText(outboxFile), nullptr, false);
+    ASSERT_TRUE(kept.is_object());
+    EXPECT_EQ(kept["body"]["homeData"]["uid"], home.uid);
+    std::filesystem::remove(outboxFile);
+}
+
+TEST(ServerSide, TheTutorialsStagesAndItsQuitAreTheOneUsersOwnAgainstTheComputerOnly) {
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play, std::chrono::milliseconds(45000), nullptr, "", nullptr, /*againstComputer=*/true);
+    Client& a = rig.connect();
+    rig.join(a, "user-a");
+    a.send(Calls::FixtureAccepted::id);
+    a.send(Calls::UserMsgSetupComplete::id);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
+    EXPECT_EQ(rig.runner().TutorialState(), 63);
+    a.send(Calls::SendTutorialInfo::id, Calls::SendTutorialInfo::Encode(5));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().TutorialState() == 5; }));
+    // Bits beyond the six stages are no stages.
+    for (const std::int32_t bad : {64, -1, 1 << 20}) a.send(Calls::SendTutorialInfo::id, Calls::SendTutorialInfo::Encode(bad));
+    rig.run([] { return false; }, 40);
+    EXPECT_EQ(rig.runner().TutorialState(), 5);
+
+    a.send(Calls::OnPlayerQuitTutorial::id);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().Over(); }, 2000));
+    rig.run([] { return false; }, 20);
+    EXPECT_EQ(a.count(Calls::EndMatchDueToTutorialQuit::id), 1u);
+    EXPECT_EQ(a.count(Calls::MatchEnd::id), 1u);
+    EXPECT_LT(a.position(Calls::EndMatchDueToTutorialQuit::id), a.position(Calls::MatchEnd::id));
+    EXPECT_TRUE(rig.runner().players().at("user-a").disconnectedPermanently);
+    EXPECT_EQ(rig.runner().resultBody()["homeData"]["disconnected"], false);
+}
+
+TEST_F(ServerSideMatch, QuittingATutorialDoesNotEndAMatchBetweenTwoUsers) {
+    a.send(Calls::OnPlayerQuitTutorial::id);
+    rig.run([] { return false; }, 60);
+    EXPECT_TRUE(rig.runner().MatchRunning());
+    EXPECT_TRUE(rig.runner().resultBody().is_null());
+    EXPECT_EQ(b.count(Calls::EndMatchDueToTutorialQuit::id), 0u);
+}
+
+TEST(ServerSide, AMatchWithoutUsersPlaysTheComputerOnBothSidesAndLetsNobodyJoin) {
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play);
+    rig.runner().RunMatchWithFakeUser("dev-user");
+    ASSERT_TRUE(rig.run([&] { return play.started; }));
+    EXPECT_EQ(play.userSides, (std::array<bool, 2>{false, false}));
+    EXPECT_TRUE(rig.runner().againstComputer());
+    // Not even under the user's own id.
+    Client& c = rig.connect();
+    rig.join(c, "dev-user");
+    ASSERT_TRUE(rig.run([&] { return c.count(Calls::DisallowJoin::id) == 1; }));
+    play.finishes = true;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().Over(); }, 2000));
+    const auto& body = rig.runner().resultBody();
+    EXPECT_EQ(body["homeData"]["uid"], "dev-user");
+    EXPECT_EQ(body["isBot"], true);
+    EXPECT_EQ(c.count(Calls::MatchEnd::id), 0u);
 }
