@@ -375,6 +375,8 @@ void ServerSide::onLost(ConnectionId conn, Clock::time_point now) {
     sendToPlayers(Calls::OpponentLeft::id, {});
     resumeAt_.reset();  // whoever came back waits for this player too
     if (!matchRunning_) return;
+    // A replay under way is over: the returned client starts again from the last state.
+    if (pauseGame_ == PAUSE_REPLAY) endReplay();
     if (pauseGame_ == PAUSE_TACTICS) {
         // The tactics pause's countdown stands still while the player is away.
         tacticsInterrupted_ = true;
@@ -505,6 +507,15 @@ void ServerSide::Tick(Clock::time_point now) {
         tickTacticsPause(now);
         if (pauseGame_ == PAUSE_TACTICS) return;
     }
+    checkReplay(now);
+    if (pauseGame_ == PAUSE_REPLAY) {
+        // The clients show the goal again; nothing new is played meanwhile.
+        const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(now - replayStarted_);
+        sendToPlayers(Calls::PauseTimerUpdated::id,
+                      Calls::PauseTimerUpdated::Encode(shown.count(), static_cast<std::int32_t>(REPLAY_PAUSE.count())));
+        if (shown <= REPLAY_PAUSE) return;
+        endReplay();
+    }
     // Half time: the match stands in a tactics pause (once a match); a later
     // break (extra time) is left at once.
     if (play_.HeldAtBreak()) {
@@ -520,6 +531,37 @@ void ServerSide::Tick(Clock::time_point now) {
     if (score[0] > score_[0] || score[1] > score_[1]) score_ = score;
     // The end goes out only after the last state has reached the clients.
     if (play_.Finished() && !states_.IsSending()) endMatch(EndCause::Engine);
+}
+
+void ServerSide::checkReplay(Clock::time_point now) {
+    // The newest goal the clients have seen is replayed once, after its celebration.
+    if (!replayRequested_ && replayPhase_ == 0) {
+        std::optional<float> goal;
+        for (const float time : play_.GoalTimes())
+            if (time <= playbackSeconds_) goal = time;
+        if (goal && goal != lastReplayedGoal_ && playbackSeconds_ > *goal + REPLAY_CELEBRATION) {
+            lastReplayedGoal_ = goal;
+            replayRequested_ = true;
+            replayBeginTime_ = playbackSeconds_ + REPLAY_REQUEST_DELAY;
+        }
+    }
+    // It starts once no other pause runs.
+    if (replayRequested_ && pauseGame_ == 0 && playbackSeconds_ > replayBeginTime_) {
+        replayRequested_ = false;
+        replayResetTime_ = playbackSeconds_ + REPLAY_RESET;
+        replayPhase_ = 1;
+        pauseGame_ = PAUSE_REPLAY;
+        replayStarted_ = now;
+        ++replays_;
+        log_.Info("goal replay");
+    }
+}
+
+void ServerSide::endReplay() {
+    replayPhase_ = 0;
+    if (pauseGame_ == PAUSE_REPLAY) pauseGame_ = 0;
+    // The clients go on from a little after where the replay began.
+    playbackSeconds_ = std::max(playbackSeconds_, replayResetTime_);
 }
 
 void ServerSide::endMatch(EndCause cause) {

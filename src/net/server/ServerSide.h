@@ -65,7 +65,16 @@ class ServerSide {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr int PAUSE_TACTICS = 1;
+    static constexpr int PAUSE_REPLAY = 2;
     static constexpr int PAUSE_DISCONNECT = 3;
+    // A goal's replay: requested once the clients' playback is this far past
+    // the goal (its celebration seen), started a second later, and held for
+    // the replay's 9 s shown at 0.7 of real time; the playback then goes on
+    // 8 s of the match after the start.
+    static constexpr double REPLAY_CELEBRATION = 4.0;
+    static constexpr double REPLAY_REQUEST_DELAY = 1.0;
+    static constexpr std::chrono::milliseconds REPLAY_PAUSE{12857};
+    static constexpr double REPLAY_RESET = 8.0;
     static constexpr std::chrono::milliseconds PAUSE_TIME_TACTICS{15300};
     static constexpr std::chrono::milliseconds TACTICS_CLOSE_OFFSET{3000};
     static constexpr std::chrono::milliseconds UNPAUSE_WAIT{3000};
@@ -120,6 +129,8 @@ public:
     // User inputs the engine took, and user pauses timed out, this match.
     int inputsTaken() const { return inputsTaken_; }
     int pausesTimedOut() const { return pausesTimedOut_; }
+    // Goal replays the match has stood still for.
+    int replays() const { return replays_; }
     double playbackSeconds() const { return playbackSeconds_; }
     // The players each side brought on, as the backend confirmed them.
     const std::array<std::vector<std::int32_t>, 2>& subsMade() const { return subsMade_; }
@@ -221,6 +232,15 @@ private:
     std::optional<Clock::time_point> lastTick_;
     Clock::time_point lastNow_;
     nlohmann::json resultBody_;
+    // Goal replays.
+    void checkReplay(Clock::time_point now);
+    void endReplay();
+    bool replayRequested_ = false;
+    int replayPhase_ = 0;  // 0 none, 1 while the replay pause runs
+    double replayBeginTime_ = 0.0, replayResetTime_ = 0.0;
+    std::optional<float> lastReplayedGoal_;
+    Clock::time_point replayStarted_;
+    int replays_ = 0;
     std::int32_t tutorialState_ = 63;
     bool withoutUsers_ = false;
     int inputsTaken_ = 0;

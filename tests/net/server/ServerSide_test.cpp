@@ -70,6 +70,7 @@ public:
     }
     std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int) const override { return {}; }
     std::int32_t PlayerOfTheMatchId() const override { return 0; }
+    std::vector<float> GoalTimes() const override { return goals; }
 
     std::shared_ptr<const ME::SeFixtureInfo> fixture;
     bool started = false;
@@ -86,6 +87,7 @@ public:
     std::vector<std::int32_t> noticed;
     bool atBreak = false;
     int breaksReleased = 0;
+    std::vector<float> goals;
 };
 
 struct Client {
@@ -890,4 +892,29 @@ TEST(ServerSide, AMatchWithoutUsersPlaysTheComputerOnBothSidesAndLetsNobodyJoin)
     EXPECT_EQ(body["homeData"]["uid"], "dev-user");
     EXPECT_EQ(body["isBot"], true);
     EXPECT_EQ(c.count(Calls::MatchEnd::id), 0u);
+}
+
+TEST_F(ServerSideMatch, AGoalIsReplayedOnceAfterItsCelebrationWithTheMatchHeldMeanwhile) {
+    play.goals = {0.5f};
+    // The clients' playback passes the goal and its celebration, then the replay starts.
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_REPLAY; }, 2000));
+    const double startedAt = rig.runner().playbackSeconds();
+    EXPECT_GT(startedAt, 0.5 + ServerSide::REPLAY_CELEBRATION + ServerSide::REPLAY_REQUEST_DELAY);
+    const int advances = play.advances;
+    // 12.8 s of the rig's clock: still held, the countdown going out.
+    rig.run([] { return false; }, 1280);
+    EXPECT_EQ(rig.runner().pauseGame(), ServerSide::PAUSE_REPLAY);
+    EXPECT_EQ(play.advances, advances);
+    const auto [shown, total] = Calls::PauseTimerUpdated::Decode(*a.last(Calls::PauseTimerUpdated::id));
+    EXPECT_EQ(total, 12857);
+    EXPECT_GT(shown, 12000);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == 0; }, 100));
+    EXPECT_GE(rig.runner().playbackSeconds(), startedAt + ServerSide::REPLAY_RESET);
+    // Once a goal: the match plays on.
+    rig.run([] { return false; }, 600);
+    EXPECT_EQ(rig.runner().replays(), 1);
+    EXPECT_GT(play.advances, advances);
+    // A second goal has a replay of its own.
+    play.goals.push_back(static_cast<float>(rig.runner().playbackSeconds()));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().replays() == 2; }, 2000));
 }
