@@ -473,8 +473,9 @@ TEST(ServerSide, ASubstitutionTheBackendRefusesIsReportedRefusedAndNotStored) {
 
 namespace {
 
-Bytes shot(float x, float power, std::int32_t pauseId = 7) {
+Bytes shot(float x, float power, std::int32_t pauseId = 7, std::uint8_t tutorialStages = 0) {
     auto input = ME::makeRef<ME::MatchInputShoot>();
+    input->tutorialStates = tutorialStages;
     input->target.vx = x;
     input->target.vy = 1.0f;
     input->target.vz = 0.5f;
@@ -855,6 +856,10 @@ TEST(ServerSide, TheTutorialsStagesAndItsQuitAreTheOneUsersOwnAgainstTheComputer
     for (const std::int32_t bad : {64, -1, 1 << 20}) a.send(Calls::SendTutorialInfo::id, Calls::SendTutorialInfo::Encode(bad));
     rig.run([] { return false; }, 40);
     EXPECT_EQ(rig.runner().TutorialState(), 5);
+    // An input taken carries the stages of its tutorial.
+    a.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f, 7, 3));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().inputsTaken() == 1; }));
+    EXPECT_EQ(rig.runner().TutorialState(), 3);
 
     a.send(Calls::OnPlayerQuitTutorial::id);
     ASSERT_TRUE(rig.run([&] { return rig.runner().Over(); }, 2000));
@@ -866,7 +871,12 @@ TEST(ServerSide, TheTutorialsStagesAndItsQuitAreTheOneUsersOwnAgainstTheComputer
     EXPECT_EQ(rig.runner().resultBody()["homeData"]["disconnected"], false);
 }
 
-TEST_F(ServerSideMatch, QuittingATutorialDoesNotEndAMatchBetweenTwoUsers) {
+TEST_F(ServerSideMatch, QuittingATutorialDoesNotEndAMatchBetweenTwoUsersWhoseInputsCarryNoStages) {
+    a.send(Calls::SendTutorialInfo::id, Calls::SendTutorialInfo::Encode(5));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().TutorialState() == 5; }));
+    a.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f, 7, 3));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().inputsTaken() == 1; }));
+    EXPECT_EQ(rig.runner().TutorialState(), 63);
     a.send(Calls::OnPlayerQuitTutorial::id);
     rig.run([] { return false; }, 60);
     EXPECT_TRUE(rig.runner().MatchRunning());
