@@ -767,23 +767,50 @@ TEST_F(ServerSideMatch, AClientThatRejoinsWhileTheMatchStandsAtAUserPauseIsToldO
     ASSERT_TRUE(rig.run([&] { return rig.runner().inputsTaken() == 1; }, 2000));
 }
 
-TEST(ServerSide, AMatchFailedByASubstitutionTheBackendNeverAnsweredReportsTheSubstitutionsMade) {
+namespace {
+
+// Two signed-in users playing a scripted match that does not end by itself,
+// on a runner that posts to a backend process through a one-attempt outbox.
+struct BackedMatch {
+    explicit BackedMatch(const std::string& matchId)
+        : outboxFile(std::filesystem::temp_directory_path() /
+                     ("server_side_" + matchId + "_" + std::to_string(::getpid()) + ".json")) {
+        std::filesystem::remove(outboxFile);
+        play.finishes = false;
+        rig = std::make_unique<Rig>(play, std::chrono::milliseconds(45000), &calls, matchId, &outbox);
+        auto [ra, rb] = rig->twoReadyPlayers(home.uid, away.uid);
+        a = &ra;
+        b = &rb;
+    }
+    ~BackedMatch() { std::filesystem::remove(outboxFile); }
+    static ServerBackendConfig shortCalls(const BackendProcess& backend) {
+        auto config = serverCallsTo(backend);
+        config.timeoutMs = 2000;
+        return config;
+    }
+
     BackendProcess backend;
-    BackendUserCalls users(backend);
-    const auto home = users.signIn(), away = users.signIn();
-    auto config = serverCallsTo(backend);
-    config.timeoutMs = 2000;
-    const ServerBackendCalls calls(config);
-    const auto outboxFile = std::filesystem::temp_directory_path() /
-                            ("server_side_failed_" + std::to_string(::getpid()) + ".json");
-    std::filesystem::remove(outboxFile);
-    MatchResultOutbox outbox(calls, outboxFile, {1, std::chrono::milliseconds(10)});
+    BackendUserCalls users{backend};
+    const BackendUser home = users.signIn(), away = users.signIn();
+    const ServerBackendCalls calls{shortCalls(backend)};
+    const std::filesystem::path outboxFile;
+    MatchResultOutbox outbox{calls, outboxFile, {1, std::chrono::milliseconds(10)}};
     ScriptedPlay play;
-    play.finishes = false;
-    Rig rig(play, std::chrono::milliseconds(45000), &calls, "failed-sub", &outbox);
-    auto [ra, rb] = rig.twoReadyPlayers(home.uid, away.uid);
-    Client& a = ra;
-    Client& b = rb;
+    std::unique_ptr<Rig> rig;
+    Client* a = nullptr;
+    Client* b = nullptr;
+};
+
+}  // namespace
+
+TEST(ServerSide, AMatchFailedByASubstitutionTheBackendNeverAnsweredReportsTheSubstitutionsMade) {
+    BackedMatch match("failed-sub");
+    Rig& rig = *match.rig;
+    Client& a = *match.a;
+    Client& b = *match.b;
+    const auto& away = match.away;
+    const auto& outboxFile = match.outboxFile;
+    auto& backend = match.backend;
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }, 2000));
     b.send(Calls::UserMsgTacticsPause::id, Calls::UserMsgTacticsPause::Encode(away.uid, false));
     ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_TACTICS; }));
@@ -802,29 +829,16 @@ TEST(ServerSide, AMatchFailedByASubstitutionTheBackendNeverAnsweredReportsTheSub
     EXPECT_EQ(kept["body"]["homesubs"], json::array());
     EXPECT_EQ(kept["body"]["awaysubs"], json(rig.runner().subsMade()[1]));
     EXPECT_EQ(kept["body"]["isBot"], false);
-    std::filesystem::remove(outboxFile);
 }
 
 TEST(ServerSide, AResultTheBackendDoesNotTakeEndsNoMatchButIsKeptAndThePlayersAreLetGo) {
-    BackendProcess backend;
-    BackendUserCalls users(backend);
-    const auto home = users.signIn(), away = users.signIn();
-    auto config = serverCallsTo(backend);
-    config.timeoutMs = 2000;
-    const ServerBackendCalls calls(config);
-    const auto outboxFile = std::filesystem::temp_directory_path() /
-                            ("server_side_unposted_" + std::to_string(::getpid()) + ".json");
-    std::filesystem::remove(outboxFile);
-    MatchResultOutbox outbox(calls, outboxFile, {1, std::chrono::milliseconds(10)});
-    ScriptedPlay play;
-    play.finishes = false;
-    Rig rig(play, std::chrono::milliseconds(45000), &calls, "unposted", &outbox);
-    auto [ra, rb] = rig.twoReadyPlayers(home.uid, away.uid);
-    Client& a = ra;
-    Client& b = rb;
+    BackedMatch match("unposted");
+    Rig& rig = *match.rig;
+    Client& a = *match.a;
+    Client& b = *match.b;
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }, 2000));
-    backend.stop();
-    play.finishes = true;
+    match.backend.stop();
+    match.play.finishes = true;
     ASSERT_TRUE(rig.run([&] { return rig.runner().Over(); }, 4000));
     rig.run([] { return false; }, 20);
     for (Client* c : {&a, &b}) {
@@ -834,10 +848,9 @@ TEST(ServerSide, AResultTheBackendDoesNotTakeEndsNoMatchButIsKeptAndThePlayersAr
         EXPECT_EQ(basic, "Server error when recording match.");
         EXPECT_EQ(c->count(Calls::MatchEnd::id), 0u);
     }
-    const json kept = json::parse(FileText(outboxFile), nullptr, false);
+    const json kept = json::parse(FileText(match.outboxFile), nullptr, false);
     ASSERT_TRUE(kept.is_object());
-    EXPECT_EQ(kept["body"]["homeData"]["uid"], home.uid);
-    std::filesystem::remove(outboxFile);
+    EXPECT_EQ(kept["body"]["homeData"]["uid"], match.home.uid);
 }
 
 TEST(ServerSide, TheTutorialsStagesAndItsQuitAreTheOneUsersOwnAgainstTheComputerOnly) {
