@@ -73,7 +73,14 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
             // The game type, the computer opponent, the log wish and the
             // match length the client names are the server's to decide.
             (void)points, (void)type, (void)forceBot, (void)logs, (void)matchTime;
-            join(event.connection, uid, token, club, randomId, session, now);
+            join(event.connection, uid, token, club, randomId, session, now, false);
+            return;
+        }
+        if (id == ClientCommand::InitialClanPlayerData) {
+            const auto [uid, token, club, points, randomId, session, logs, matchTime, ticket] =
+                Calls::InitialClanPlayerData::Decode(event.payload);
+            (void)points, (void)logs, (void)matchTime, (void)ticket;
+            join(event.connection, uid, token, club, randomId, session, now, true);
             return;
         }
         Player* player = byConnection(event.connection);
@@ -222,7 +229,8 @@ std::optional<std::string> ServerSide::verify(ConnectionId conn, const std::stri
 }
 
 void ServerSide::join(ConnectionId conn, const std::string& uid, const std::string& token, const std::string& club,
-                      const std::string& randomId, const std::string& playerSessionId, Clock::time_point now) {
+                      const std::string& randomId, const std::string& playerSessionId, Clock::time_point now,
+                      bool friendly) {
     log_.Info("ServerSide.InitialPlayerData(): GameLiftServerConnect.instance.isLocal = " +
               std::string(config_.isLocal ? "True" : "False"));
     log_.Redact(uid);
@@ -266,6 +274,14 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
         log_.Info("ServerSide.InitialPlayerData(): the match has its players");
         send(conn, Calls::SpectatorLimit::id, {});
         return;
+    }
+    // The first verified player's join says whether the match is a clan
+    // friendly, which always waits for its away user, whatever the
+    // matchmaker said.
+    if (players_.empty()) matchType_ = friendly ? MATCH_TYPE_FRIENDLY : MATCH_TYPE_DIVISION;
+    if (friendly && players_.empty()) {
+        config_.againstComputer = false;
+        users_.againstComputer = false;
     }
     Player player;
     player.uid = uid;
@@ -589,7 +605,7 @@ void ServerSide::endMatch(EndCause cause) {
                           ? json{{"goals", score_[1]}, {"name", teams_.away.Name}, {"disconnected", false}}
                           : side(1);
     const json body = {{"homeData", side(0)},  {"awayData", away},  {"isBot", config_.againstComputer},
-                       {"seed", config_.seed}, {"matchType", 0},    {"homeGoals", score_[0]},
+                       {"seed", config_.seed}, {"matchType", matchType_},    {"homeGoals", score_[0]},
                        {"awayGoals", score_[1]}};
     resultBody_ = body;
     // The result is kept and posted before anyone is let go; one the backend

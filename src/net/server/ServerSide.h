@@ -152,7 +152,7 @@ private:
     void sendToPlayers(std::uint16_t id, const std::vector<std::uint8_t>& payload);
     void join(QuillonSpace::ConnectionId conn, const std::string& uid, const std::string& token,
               const std::string& club, const std::string& randomId, const std::string& playerSessionId,
-              Clock::time_point now);
+              Clock::time_point now, bool friendly);
     std::optional<std::string> verify(QuillonSpace::ConnectionId conn, const std::string& uid,
                                       const std::string& token, const std::string& club,
                                       const std::string& playerSessionId);
@@ -241,6 +241,10 @@ private:
     std::optional<float> lastReplayedGoal_;
     Clock::time_point replayStarted_;
     int replays_ = 0;
+    // The match type the result reports.
+    static constexpr int MATCH_TYPE_DIVISION = 0;
+    static constexpr int MATCH_TYPE_FRIENDLY = 1;
+    int matchType_ = MATCH_TYPE_DIVISION;
     std::int32_t tutorialState_ = 63;
     bool withoutUsers_ = false;
     int inputsTaken_ = 0;

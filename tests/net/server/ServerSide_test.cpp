@@ -135,6 +135,10 @@ public:
         run([&] { return c.connected; });
         return c;
     }
+    void joinFriendly(Client& c, const std::string& uid) {
+        c.send(Calls::InitialClanPlayerData::id, Calls::InitialClanPlayerData::Encode(uid, "", "FC " + uid, 0, uid, "",
+                                                                                      false, 3.0f, "ticket"));
+    }
     void join(Client& c, const std::string& uid) {
         c.send(Calls::InitialPlayerData::id, Calls::InitialPlayerData::Encode(uid, "", "FC " + uid, 0,
                                                                               GameType::Exhibition, false, uid, "",
@@ -940,4 +944,28 @@ TEST_F(ServerSideMatch, AGoalIsReplayedOnceAfterItsCelebrationWithTheMatchHeldMe
     // A second goal has a replay of its own.
     play.goals.push_back(static_cast<float>(rig.runner().playbackSeconds()));
     ASSERT_TRUE(rig.run([&] { return rig.runner().replays() == 2; }, 2000));
+}
+
+TEST(ServerSide, AClanFriendlyWaitsForItsAwayUserEvenWhenTheMatchmakerNamedOnePlayer) {
+    ScriptedPlay play;
+    Rig rig(play, std::chrono::milliseconds(45000), nullptr, "", nullptr, /*againstComputer=*/true);
+    Client& a = rig.connect();
+    Client& b = rig.connect();
+    rig.joinFriendly(a, "user-a");
+    rig.run([] { return false; }, 60);
+    EXPECT_EQ(rig.runner().fixture(), nullptr);
+    EXPECT_FALSE(rig.runner().againstComputer());
+    rig.joinFriendly(b, "user-b");
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::FoundOpp::id) == 1 && b.count(Calls::FoundOpp::id) == 1; }));
+    EXPECT_EQ(rig.runner().players().at("user-b").homeAway, 1);
+    for (Client* c : {&a, &b}) {
+        c->send(Calls::FixtureAccepted::id);
+        c->send(Calls::UserMsgSetupComplete::id);
+    }
+    ASSERT_TRUE(rig.run([&] { return rig.runner().Over(); }, 2000));
+    EXPECT_EQ(play.userSides, (std::array<bool, 2>{true, true}));
+    const auto& body = rig.runner().resultBody();
+    EXPECT_EQ(body["matchType"], 1);
+    EXPECT_EQ(body["isBot"], false);
+    EXPECT_EQ(body["awayData"]["uid"], "user-b");
 }
