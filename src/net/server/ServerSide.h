@@ -23,7 +23,13 @@
 // takes the user's input when it comes in that time. A pause whose user
 // does not answer is timed out, as is one whose client never says it has
 // reached it once the client's playback must be past it. At half time the
-// match stands in a tactics pause before the engine leaves the break.
+// match stands in a tactics pause before the engine leaves the break, and
+// after a goal the clients have seen it stands still while they replay it.
+//
+// The end waits for the backend: the result is posted first, and each user
+// is sent the end with the rewards the backend answered. A match may also
+// be played without any client (the user named on the command line against
+// the computer), and a clan friendly always waits for its second user.
 #include "net/client/LargeNetworkTransmitter.h"
 #include "net/hosting/PlayerSessionBook.h"
 #include "net/hosting/ServerLog.h"
