@@ -49,7 +49,12 @@ int main(int argc, char** argv) {
     hosting::HostingConnect hosting(flags, log, std::move(service));
     hosting.Start(args);
     log.Info(std::string("RUN_WITHOUT_USERS: ") + (flags.runWithoutUsers ? "True" : "False"));
-    if (flags.runWithoutUsers) log.Info("a run without users is not played by this server; it serves its match as usual");
+    const std::string fakeUid = flags.fakeUid.empty() ? config.developerUid : flags.fakeUid;
+    if (flags.runWithoutUsers && fakeUid.empty()) {
+        std::cerr << "match-server: a run without users needs --uid=ID or the configuration's developerUid"
+                  << std::endl;
+        return 2;
+    }
 
     const std::string name = flags.serverId.empty() ? std::string("local") : flags.serverId;
     const std::filesystem::path data(flags.dataFolder);
@@ -67,7 +72,11 @@ int main(int argc, char** argv) {
     while (!stopSignal && !hosting.endRequested()) {
         const auto now = Clock::now();
         if (const auto port = hosting.Tick(now)) {
-            transport = QuillonSpace::Transport::Listen("0.0.0.0", static_cast<std::uint16_t>(*port),
+            // A local run without users expects nobody: it listens on a free
+            // loopback port, so that it never stands in a local server's way.
+            const bool nobody = flags.isLocal && flags.runWithoutUsers;
+            transport = QuillonSpace::Transport::Listen(nobody ? "127.0.0.1" : "0.0.0.0",
+                                                        nobody ? 0 : static_cast<std::uint16_t>(*port),
                                                         QuillonSpace::Transport::Options{100, 5000, 1u << 16});
             if (!transport) {
                 log.Error(" the network server cannot serve on port " + std::to_string(*port));
@@ -84,8 +93,9 @@ int main(int argc, char** argv) {
             runner = std::make_unique<server::ServerSide>(*transport, side, hosting.sessions(),
                                                           withBackend ? &backend : nullptr,
                                                           withBackend ? &outbox : nullptr, log, play);
-            log.Info("match server serving on port " + std::to_string(*port));
-            std::cout << "match server serving on port " << *port << std::endl;
+            log.Info("match server serving on port " + std::to_string(transport->port()));
+            std::cout << "match server serving on port " << transport->port() << std::endl;
+            if (flags.runWithoutUsers) runner->RunMatchWithFakeUser(fakeUid);
         }
         if (!runner) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -59,6 +59,7 @@ void EngineMatchPlay::Start(int seed, double lengthMinutes, std::shared_ptr<cons
     score_ = {0, 0};
     stats_ = {};
     playerOfTheMatch_ = 0;
+    goalTimes_.clear();
     time_ = 0.0f;
     userSides_ = userSides;
     const float length = std::isfinite(lengthMinutes)
@@ -78,6 +79,16 @@ void EngineMatchPlay::park(ME::cMatch& match, std::unique_lock<std::mutex>& lock
         }
     }
     time_ = match.time;
+    goalTimes_.clear();
+    for (const auto& goal : match.goalsScored)
+        if (goal) goalTimes_.push_back(goal->time);
+    // The engine's own request for a change of tactics (an injury, a
+    // sending-off, a break) is settled by the engine's automatic
+    // substitution: no pause, and nothing reaches the clients.
+    if (match.isTacticsChangeSuggested()) {
+        match.forceSub = true;
+        match.clearSuggestedTacticsChange();
+    }
     parked_ = &match;
     frameDone_ = true;
     changed_.notify_all();
@@ -185,6 +196,11 @@ std::vector<std::vector<std::uint8_t>> EngineMatchPlay::Advance() {
 bool EngineMatchPlay::Finished() const {
     std::lock_guard lock(mutex_);
     return finished_ && messages_.empty();
+}
+
+std::vector<float> EngineMatchPlay::GoalTimes() const {
+    std::lock_guard lock(mutex_);
+    return goalTimes_;
 }
 
 std::string EngineMatchPlay::stopReason() const {

@@ -46,6 +46,7 @@ public:
     void RegisterPauseReady(int side, std::int32_t pauseId, float networkTime) override;
     std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int side) const override;
     std::int32_t PlayerOfTheMatchId() const override;
+    std::vector<float> GoalTimes() const override;
     std::optional<HeldPause> HeldUserPause() override;
     std::optional<PauseNotice> NoticeOfPause(std::int32_t pauseId) override;
     void TimeOutPause(std::int32_t pauseId) override;
@@ -86,6 +87,7 @@ private:
     float time_ = 0.0f;
     std::array<std::vector<std::optional<ME::cPlayerStats>>, 2> stats_;  // as of the newest frame
     std::int32_t playerOfTheMatch_ = 0;
+    std::vector<float> goalTimes_;  // as of the newest frame
 };
 
 }  // namespace net::server

@@ -54,6 +54,8 @@ public:
     // The side's per-player figures as the match left them (entry 0 for no
     // player, entry i + 1 for line-up entry i); empty before the match.
     virtual std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int side) const = 0;
+    // The engine times of the goals recorded so far, in order of scoring.
+    virtual std::vector<float> GoalTimes() const = 0;
     // The player id of the player of the match once the match is over; 0
     // before, or when nobody qualified.
     virtual std::int32_t PlayerOfTheMatchId() const = 0;

@@ -1,5 +1,6 @@
 #include "net/server/ServerSide.h"
 
+#include "app/json/JsonFields.h"
 #include "net/server/LineupStats.h"
 #include "net/server/ServerToken.h"
 #include "net/server/StateCompression.h"
@@ -72,7 +73,14 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
             // The game type, the computer opponent, the log wish and the
             // match length the client names are the server's to decide.
             (void)points, (void)type, (void)forceBot, (void)logs, (void)matchTime;
-            join(event.connection, uid, token, club, randomId, session, now);
+            join(event.connection, uid, token, club, randomId, session, now, false);
+            return;
+        }
+        if (id == ClientCommand::InitialClanPlayerData) {
+            const auto [uid, token, club, points, randomId, session, logs, matchTime, ticket] =
+                Calls::InitialClanPlayerData::Decode(event.payload);
+            (void)points, (void)logs, (void)matchTime, (void)ticket;
+            join(event.connection, uid, token, club, randomId, session, now, true);
             return;
         }
         Player* player = byConnection(event.connection);
@@ -163,6 +171,21 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
                           Calls::OnOtherPlayerWantsToSkip::Encode(TZLSkipUpdateEvent(skipID, own)));
             break;
         }
+        case ClientCommand::SendTutorialInfo: {
+            // The stages are the sender's own tutorial's: six bits.
+            const auto [stages] = Calls::SendTutorialInfo::Decode(event.payload);
+            if (stages >= 0 && stages <= 63) tutorialState_ = stages;
+            break;
+        }
+        case ClientCommand::OnPlayerQuitTutorial:
+            // Only the one user of a match against the computer may end it
+            // so; in a match between two users it would end the other's.
+            if (!config_.againstComputer) {
+                log_.Info("ServerSide.PlayerLeavingTutorial(): not a match against the computer; ignored.");
+                break;
+            }
+            if (matchRunning_ && !matchEnded_) endMatch(EndCause::TutorialQuit);
+            break;
         case ClientCommand::SendEmote: {
             const auto [emote] = Calls::SendEmote::Decode(event.payload);
             if (emote < 0 || emote > 255) break;
@@ -206,11 +229,17 @@ std::optional<std::string> ServerSide::verify(ConnectionId conn, const std::stri
 }
 
 void ServerSide::join(ConnectionId conn, const std::string& uid, const std::string& token, const std::string& club,
-                      const std::string& randomId, const std::string& playerSessionId, Clock::time_point now) {
+                      const std::string& randomId, const std::string& playerSessionId, Clock::time_point now,
+                      bool friendly) {
     log_.Info("ServerSide.InitialPlayerData(): GameLiftServerConnect.instance.isLocal = " +
               std::string(config_.isLocal ? "True" : "False"));
     log_.Redact(uid);
     log_.Redact(randomId);
+    if (withoutUsers_) {
+        log_.Info("ServerSide.InitialPlayerData(): this match is played without users; nobody may join.");
+        send(conn, Calls::DisallowJoin::id, Calls::DisallowJoin::Encode(GameType::Exhibition));
+        return;
+    }
     const bool known = players_.count(uid) != 0;
     // A local server admits its first two users; a rejoin of one of them is no new user.
     if (config_.isLocal && !known && actorNrCount_ >= 2) {
@@ -246,6 +275,14 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
         send(conn, Calls::SpectatorLimit::id, {});
         return;
     }
+    // The first verified player's join says whether the match is a clan
+    // friendly, which always waits for its away user, whatever the
+    // matchmaker said.
+    if (players_.empty()) matchType_ = friendly ? MATCH_TYPE_FRIENDLY : MATCH_TYPE_DIVISION;
+    if (friendly && players_.empty()) {
+        config_.againstComputer = false;
+        users_.againstComputer = false;
+    }
     Player player;
     player.uid = uid;
     player.clubID = club;
@@ -276,6 +313,26 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
         opponentFound_ = true;
         initializeMatch();
     }
+}
+
+void ServerSide::RunMatchWithFakeUser(const std::string& uid) {
+    log_.Redact(uid);
+    log_.Info("Run without users, as uid: " + uid);
+    withoutUsers_ = true;
+    config_.againstComputer = true;
+    users_.againstComputer = true;
+    Player player;
+    player.uid = player.clubID = player.randomID = uid;
+    player.homeAway = 0;
+    player.actorNr = actorNrCount_;
+    player.numChanges = PLAYER_NUM_CHANGES;
+    players_[uid] = player;
+    currentPlayerIsHome_ = true;
+    ++actorNrCount_;
+    users_.home = uid;
+    allClientsReady_ = true;
+    opponentFound_ = true;
+    initializeMatch();
 }
 
 void ServerSide::initializeMatch() {
@@ -334,6 +391,8 @@ void ServerSide::onLost(ConnectionId conn, Clock::time_point now) {
     sendToPlayers(Calls::OpponentLeft::id, {});
     resumeAt_.reset();  // whoever came back waits for this player too
     if (!matchRunning_) return;
+    // A replay under way is over: the returned client starts again from the last state.
+    if (pauseGame_ == PAUSE_REPLAY) endReplay();
     if (pauseGame_ == PAUSE_TACTICS) {
         // The tactics pause's countdown stands still while the player is away.
         tacticsInterrupted_ = true;
@@ -426,8 +485,9 @@ void ServerSide::Tick(Clock::time_point now) {
         matchRunning_ = true;
         playbackSeconds_ = 0.0;
         // A side a user plays waits for that user at its pauses.
+        // Without users nobody could answer a pause: the computer manages both sides.
         play_.Start(config_.seed, config_.matchTime, fixture_ ? fixture_->record : nullptr,
-                    {bySide(0) != nullptr, bySide(1) != nullptr});
+                    {bySide(0) != nullptr && !withoutUsers_, bySide(1) != nullptr && !withoutUsers_});
         for (auto& [uid, player] : players_)
             if (player.connected)
                 send(player.conn, Calls::TacticsChangeCount::id, Calls::TacticsChangeCount::Encode(player.numChanges));
@@ -452,7 +512,7 @@ void ServerSide::Tick(Clock::time_point now) {
         const auto left = std::chrono::duration_cast<std::chrono::seconds>(config_.reconnectWindow - (now - earliest));
         sendToPlayers(Calls::PauseTimerUpdated::id,
                       Calls::PauseTimerUpdated::Encode(std::max<std::int64_t>(0, left.count()), RECONNECT_SECONDS));
-        if (now - earliest >= config_.reconnectWindow && !states_.IsSending()) endMatch(true);
+        if (now - earliest >= config_.reconnectWindow && !states_.IsSending()) endMatch(EndCause::Disconnect);
         return;
     }
     if (pauseGame_ == PAUSE_TACTICS) {
@@ -462,6 +522,15 @@ void ServerSide::Tick(Clock::time_point now) {
                                                         shown.count(), static_cast<std::int32_t>(length.count())));
         tickTacticsPause(now);
         if (pauseGame_ == PAUSE_TACTICS) return;
+    }
+    checkReplay(now);
+    if (pauseGame_ == PAUSE_REPLAY) {
+        // The clients show the goal again; nothing new is played meanwhile.
+        const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(now - replayStarted_);
+        sendToPlayers(Calls::PauseTimerUpdated::id,
+                      Calls::PauseTimerUpdated::Encode(shown.count(), static_cast<std::int32_t>(REPLAY_PAUSE.count())));
+        if (shown <= REPLAY_PAUSE) return;
+        endReplay();
     }
     // Half time: the match stands in a tactics pause (once a match); a later
     // break (extra time) is left at once.
@@ -477,15 +546,51 @@ void ServerSide::Tick(Clock::time_point now) {
     const auto score = play_.Score();
     if (score[0] > score_[0] || score[1] > score_[1]) score_ = score;
     // The end goes out only after the last state has reached the clients.
-    if (play_.Finished() && !states_.IsSending()) endMatch(false);
+    if (play_.Finished() && !states_.IsSending()) endMatch(EndCause::Engine);
 }
 
-void ServerSide::endMatch(bool dueToDisconnect) {
+void ServerSide::checkReplay(Clock::time_point now) {
+    // The newest goal the clients have seen is replayed once, after its celebration.
+    if (!replayRequested_ && replayPhase_ == 0) {
+        std::optional<float> goal;
+        for (const float time : play_.GoalTimes())
+            if (time <= playbackSeconds_) goal = time;
+        if (goal && goal != lastReplayedGoal_ && playbackSeconds_ > *goal + REPLAY_CELEBRATION) {
+            lastReplayedGoal_ = goal;
+            replayRequested_ = true;
+            replayBeginTime_ = playbackSeconds_ + REPLAY_REQUEST_DELAY;
+        }
+    }
+    // It starts once no other pause runs.
+    if (replayRequested_ && pauseGame_ == 0 && playbackSeconds_ > replayBeginTime_) {
+        replayRequested_ = false;
+        replayResetTime_ = playbackSeconds_ + REPLAY_RESET;
+        replayPhase_ = 1;
+        pauseGame_ = PAUSE_REPLAY;
+        replayStarted_ = now;
+        ++replays_;
+        log_.Info("goal replay");
+    }
+}
+
+void ServerSide::endReplay() {
+    replayPhase_ = 0;
+    if (pauseGame_ == PAUSE_REPLAY) pauseGame_ = 0;
+    // The clients go on from a little after where the replay began.
+    playbackSeconds_ = std::max(playbackSeconds_, replayResetTime_);
+}
+
+void ServerSide::endMatch(EndCause cause) {
     if (matchEnded_) return;
     matchEnded_ = true;
+    const bool dueToDisconnect = cause == EndCause::Disconnect;
     score_ = play_.Score();
     log_.Info("match ended " + std::to_string(score_[0]) + "-" + std::to_string(score_[1]) +
-              (dueToDisconnect ? " (a player did not come back)" : ""));
+              (dueToDisconnect ? " (a player did not come back)" : "") +
+              (cause == EndCause::TutorialQuit ? " (the player quit the tutorial)" : ""));
+    // Nobody is coming back now.
+    if (cause != EndCause::Engine)
+        for (auto& [uid, player] : players_) player.disconnectedPermanently = true;
     auto side = [&](int s) {
         const Player* player = bySide(s);
         return json{{"uid", player ? player->uid : std::string()},
@@ -500,26 +605,73 @@ void ServerSide::endMatch(bool dueToDisconnect) {
                           ? json{{"goals", score_[1]}, {"name", teams_.away.Name}, {"disconnected", false}}
                           : side(1);
     const json body = {{"homeData", side(0)},  {"awayData", away},  {"isBot", config_.againstComputer},
-                       {"seed", config_.seed}, {"matchType", 0},    {"homeGoals", score_[0]},
+                       {"seed", config_.seed}, {"matchType", matchType_},    {"homeGoals", score_[0]},
                        {"awayGoals", score_[1]}};
     resultBody_ = body;
     // The result is kept and posted before anyone is let go; one the backend
     // would not take stays kept for a later run, and the clients are told.
-    if (outbox_ && !outbox_->Post({users_, body, ""}))
-        reportError("Server error when recording match.", "the result is kept and will be posted later", false);
-    for (auto& [uid, player] : players_) {
-        if (!player.connected) continue;
-        send(player.conn, Calls::MatchEnd::id, Calls::MatchEnd::Encode(std::nullopt));
-        if (dueToDisconnect) send(player.conn, Calls::EndMatchDueToReconnectTimeout::id, {});
+    const bool posted = !outbox_ || outbox_->Post({users_, body, ""});
+    if (!posted) reportError("Server error when recording match.", "the result is kept and will be posted later", false);
+    // An abrupt end is announced once the result has gone (or is kept); the
+    // end itself, with each user's rewards, only once the backend has answered.
+    if (dueToDisconnect) sendToPlayers(Calls::EndMatchDueToReconnectTimeout::id, {});
+    if (cause == EndCause::TutorialQuit) sendToPlayers(Calls::EndMatchDueToTutorialQuit::id, {});
+    if (posted) {
+        std::array<std::optional<GVX::ResultData>, 2> rewards;
+        bool readable = true;
+        try {
+            if (outbox_) rewards = rewardsOf(outbox_->acceptedReply());
+        } catch (const std::exception& e) {
+            readable = false;
+            reportError("Error handling server end of match response.", e.what(), false);
+        }
+        if (readable)
+            for (int s : {0, 1}) {
+                Player* player = bySide(s);
+                if (!player || !player->connected || (s == 1 && config_.againstComputer)) continue;
+                send(player->conn, Calls::MatchEnd::id, Calls::MatchEnd::Encode(rewards[static_cast<std::size_t>(s)]));
+            }
     }
-    for (auto& [uid, player] : players_) {
-        if (dueToDisconnect) player.disconnectedPermanently = true;
+    // The players are let go whatever the backend said, so that the game
+    // session ends and the process with it.
+    for (auto& [uid, player] : players_)
         if (player.connected) sessions_.DisconnectPlayerByConnection(player.conn);
-    }
     for (auto& [uid, player] : players_)
         if (!player.connected) {
             if (auto session = sessions_.SessionOf(player.conn)) sessions_.DisconnectPlayerBySession(*session);
         }
+}
+
+std::array<std::optional<GVX::ResultData>, 2> ServerSide::rewardsOf(const json& reply) const {
+    std::array<std::optional<GVX::ResultData>, 2> rewards;
+    const json* data = reply.is_object() ? GVX::Json::FindMember(reply, "resultData") : nullptr;
+    if (!data || data->is_null()) return rewards;
+    if (!data->is_object()) throw std::runtime_error("resultData is no object");
+    const std::int32_t best = play_.PlayerOfTheMatchId();
+    for (int s : {0, 1}) {
+        if (s == 1 && config_.againstComputer) continue;
+        const char* key = s == 0 ? "homeRewards" : "awayRewards";
+        const json* found = GVX::Json::FindMember(*data, key);
+        if (!found || found->is_null()) continue;
+        GVX::ResultData result;
+        try {
+            GVX::Json::Read(*found, result);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(std::string(key) + ": " + e.what());
+        }
+        // The player of the match, from the home team's players, else the away team's.
+        result.momPlayerID = best;
+        for (const GVX::TeamData* team : {&teams_.home, &teams_.away}) {
+            if (result.momPlayerData || !team->PlayerData) continue;
+            for (const auto& p : *team->PlayerData)
+                if (p && p->PlayerID == best) {
+                    result.momPlayerData = *p;
+                    break;
+                }
+        }
+        rewards[static_cast<std::size_t>(s)] = std::move(result);
+    }
+    return rewards;
 }
 
 // ---- inputs ----------------------------------------------------------------------------------
@@ -612,6 +764,8 @@ void ServerSide::recordMatchInput(Player& player, const ME::Ref<ME::MatchInput>&
     }
     player.matchInputs.push_back(input);
     ++inputsTaken_;
+    // The kick tutorial's stages come with the inputs of a match against the computer.
+    tutorialState_ = config_.againstComputer ? input->TutorialStates() : 63;
     sendPauseCompleted(input->pauseID, input->type == ME::MatchInput::Type::Shoot ? ME::MatchInteractions::eType::Shot
                                                                                 : ME::MatchInteractions::eType::Pass);
     log_.Info("ServerSide.RecordMatchInput() - Added to inputs.");

@@ -23,7 +23,13 @@
 // takes the user's input when it comes in that time. A pause whose user
 // does not answer is timed out, as is one whose client never says it has
 // reached it once the client's playback must be past it. At half time the
-// match stands in a tactics pause before the engine leaves the break.
+// match stands in a tactics pause before the engine leaves the break, and
+// after a goal the clients have seen it stands still while they replay it.
+//
+// The end waits for the backend: the result is posted first, and each user
+// is sent the end with the rewards the backend answered. A match may also
+// be played without any client (the user named on the command line against
+// the computer), and a clan friendly always waits for its second user.
 #include "net/client/LargeNetworkTransmitter.h"
 #include "net/hosting/PlayerSessionBook.h"
 #include "net/hosting/ServerLog.h"
@@ -31,6 +37,7 @@
 #include "net/server/MatchResultOutbox.h"
 #include "net/server/ServerMatchPlay.h"
 #include "net/transport/Transport.h"
+#include "net/wire/ResultData.h"
 
 #include <chrono>
 #include <filesystem>
@@ -64,7 +71,16 @@ class ServerSide {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr int PAUSE_TACTICS = 1;
+    static constexpr int PAUSE_REPLAY = 2;
     static constexpr int PAUSE_DISCONNECT = 3;
+    // A goal's replay: requested once the clients' playback is this far past
+    // the goal (its celebration seen), started a second later, and held for
+    // the replay's 9 s shown at 0.7 of real time; the playback then goes on
+    // 8 s of the match after the start.
+    static constexpr double REPLAY_CELEBRATION = 4.0;
+    static constexpr double REPLAY_REQUEST_DELAY = 1.0;
+    static constexpr std::chrono::milliseconds REPLAY_PAUSE{12857};
+    static constexpr double REPLAY_RESET = 8.0;
     static constexpr std::chrono::milliseconds PAUSE_TIME_TACTICS{15300};
     static constexpr std::chrono::milliseconds TACTICS_CLOSE_OFFSET{3000};
     static constexpr std::chrono::milliseconds UNPAUSE_WAIT{3000};
@@ -119,12 +135,21 @@ public:
     // User inputs the engine took, and user pauses timed out, this match.
     int inputsTaken() const { return inputsTaken_; }
     int pausesTimedOut() const { return pausesTimedOut_; }
+    // Goal replays the match has stood still for.
+    int replays() const { return replays_; }
     double playbackSeconds() const { return playbackSeconds_; }
     // The players each side brought on, as the backend confirmed them.
     const std::array<std::vector<std::int32_t>, 2>& subsMade() const { return subsMade_; }
     bool againstComputer() const { return config_.againstComputer; }
     // The end-of-match body, once the match has ended.
     const nlohmann::json& resultBody() const { return resultBody_; }
+    // The guided tutorial's kick stages done (six bits; 63: all).
+    std::int32_t TutorialState() const { return tutorialState_; }
+
+    // A match without any client: the user `uid` plays the computer, both
+    // sides managed by the computer, and the result is posted for that user.
+    // Nobody may join it.
+    void RunMatchWithFakeUser(const std::string& uid);
 
 private:
     Player* byConnection(QuillonSpace::ConnectionId conn);
@@ -133,7 +158,7 @@ private:
     void sendToPlayers(std::uint16_t id, const std::vector<std::uint8_t>& payload);
     void join(QuillonSpace::ConnectionId conn, const std::string& uid, const std::string& token,
               const std::string& club, const std::string& randomId, const std::string& playerSessionId,
-              Clock::time_point now);
+              Clock::time_point now, bool friendly);
     std::optional<std::string> verify(QuillonSpace::ConnectionId conn, const std::string& uid,
                                       const std::string& token, const std::string& club,
                                       const std::string& playerSessionId);
@@ -141,7 +166,14 @@ private:
     void onLost(QuillonSpace::ConnectionId conn, Clock::time_point now);
     void onRejoin(Player& player, Clock::time_point now);
     void sendState(const std::vector<std::uint8_t>& state);
-    void endMatch(bool dueToDisconnect);
+    // Why a match ends: the engine reached its end, a player did not come
+    // back in time, or the player quit the tutorial.
+    enum class EndCause { Engine, Disconnect, TutorialQuit };
+    void endMatch(EndCause cause);
+    // The rewards of each side from the end-of-match reply, with the player
+    // of the match; none where the reply names none. Throws when a side's
+    // rewards do not read.
+    std::array<std::optional<GVX::ResultData>, 2> rewardsOf(const nlohmann::json& reply) const;
     void reportError(const std::string& basic, const std::string& details, bool failing);
 
     QuillonSpace::Transport& transport_;
@@ -206,6 +238,21 @@ private:
     std::optional<Clock::time_point> lastTick_;
     Clock::time_point lastNow_;
     nlohmann::json resultBody_;
+    // Goal replays.
+    void checkReplay(Clock::time_point now);
+    void endReplay();
+    bool replayRequested_ = false;
+    int replayPhase_ = 0;  // 0 none, 1 while the replay pause runs
+    double replayBeginTime_ = 0.0, replayResetTime_ = 0.0;
+    std::optional<float> lastReplayedGoal_;
+    Clock::time_point replayStarted_;
+    int replays_ = 0;
+    // The match type the result reports.
+    static constexpr int MATCH_TYPE_DIVISION = 0;
+    static constexpr int MATCH_TYPE_FRIENDLY = 1;
+    int matchType_ = MATCH_TYPE_DIVISION;
+    std::int32_t tutorialState_ = 63;
+    bool withoutUsers_ = false;
     int inputsTaken_ = 0;
     int pausesTimedOut_ = 0;
 

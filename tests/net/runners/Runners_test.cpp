@@ -327,6 +327,11 @@ TEST_F(RunnersTest, TheOfflineMatchPlaysWithoutTheBackendOrMatchmaking) {
     ASSERT_TRUE(framesUntil([&] { return scenes.controller->matchFinished(); })) << "the match never finished";
     pump([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(backend->requests().size(), before) << endpointsCalled().back();
+    // An online match afterwards has its loader again.
+    plug.makeLoader = [&]() -> QuillonSpace::ClientPlug::Loader* { return &online; };
+    plug.StartGameLiftGame(GVX::GVXConstants::MatchType::Division, "");
+    EXPECT_EQ(plug.matchdayLoader, &online);
+    plug.Clear();
 }
 
 // The tutorial variant marks the match; a second runner takes the

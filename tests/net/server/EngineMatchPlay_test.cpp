@@ -6,6 +6,8 @@
 
 #include "me/interaction/MatchInputPass.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using net::server::EngineMatchPlay;
@@ -44,6 +46,10 @@ TEST(EngineMatchPlay, MatchAfterMatchInOneObjectPlaysEachAsIfItWereTheFirst) {
     ASSERT_GT(first.size(), 100u);
     const auto firstScore = play.Score();
     const auto firstBest = play.PlayerOfTheMatchId();
+    // Every goal of the score, at its time, in order.
+    const auto goals = play.GoalTimes();
+    EXPECT_EQ(goals.size(), static_cast<std::size_t>(firstScore[0] + firstScore[1]));
+    EXPECT_TRUE(std::is_sorted(goals.begin(), goals.end()));
     const Messages other = playThrough(play, 32);
     EXPECT_NE(other, first);
     // The same seed again, after another match in the same object and process.

@@ -70,6 +70,7 @@ public:
     }
     std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int) const override { return {}; }
     std::int32_t PlayerOfTheMatchId() const override { return 0; }
+    std::vector<float> GoalTimes() const override { return goals; }
 
     std::shared_ptr<const ME::SeFixtureInfo> fixture;
     bool started = false;
@@ -86,6 +87,7 @@ public:
     std::vector<std::int32_t> noticed;
     bool atBreak = false;
     int breaksReleased = 0;
+    std::vector<float> goals;
 };
 
 struct Client {
@@ -105,6 +107,12 @@ struct Client {
         return found;
     }
     void send(std::uint16_t id, const Bytes& payload = {}) { transport->Send(1, NetObject::Match, id, payload); }
+    // Where the first message of a kind stands among everything received; none: past the end.
+    std::size_t position(std::uint16_t id) const {
+        for (std::size_t i = 0; i < received.size(); ++i)
+            if (received[i].kind == TransportEvent::Kind::Message && received[i].message == id) return i;
+        return received.size();
+    }
 };
 
 class Rig {
@@ -126,6 +134,10 @@ public:
         Client& c = *clients_.back();
         run([&] { return c.connected; });
         return c;
+    }
+    void joinFriendly(Client& c, const std::string& uid) {
+        c.send(Calls::InitialClanPlayerData::id, Calls::InitialClanPlayerData::Encode(uid, "", "FC " + uid, 0, uid, "",
+                                                                                      false, 3.0f, "ticket"));
     }
     void join(Client& c, const std::string& uid) {
         c.send(Calls::InitialPlayerData::id, Calls::InitialPlayerData::Encode(uid, "", "FC " + uid, 0,
@@ -263,7 +275,9 @@ TEST(ServerSide, APlayerWhoDoesNotComeBackEndsTheMatchForTheOther) {
     // The countdown goes out while the match is held, and the window ends it.
     ASSERT_TRUE(rig.run([&] { return a.count(Calls::EndMatchDueToReconnectTimeout::id) == 1; }, 2000));
     EXPECT_GT(a.count(Calls::PauseTimerUpdated::id), 0u);
-    EXPECT_EQ(a.count(Calls::MatchEnd::id), 1u);
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::MatchEnd::id) == 1; }));
+    // The abrupt end comes first, the end with the rewards after it.
+    EXPECT_LT(a.position(Calls::EndMatchDueToReconnectTimeout::id), a.position(Calls::MatchEnd::id));
     EXPECT_TRUE(rig.runner().players().at("user-b").disconnectedPermanently);
 }
 
@@ -463,8 +477,9 @@ TEST(ServerSide, ASubstitutionTheBackendRefusesIsReportedRefusedAndNotStored) {
 
 namespace {
 
-Bytes shot(float x, float power, std::int32_t pauseId = 7) {
+Bytes shot(float x, float power, std::int32_t pauseId = 7, std::uint8_t tutorialStages = 0) {
     auto input = ME::makeRef<ME::MatchInputShoot>();
+    input->tutorialStates = tutorialStages;
     input->target.vx = x;
     input->target.vy = 1.0f;
     input->target.vz = 0.5f;
@@ -756,23 +771,50 @@ TEST_F(ServerSideMatch, AClientThatRejoinsWhileTheMatchStandsAtAUserPauseIsToldO
     ASSERT_TRUE(rig.run([&] { return rig.runner().inputsTaken() == 1; }, 2000));
 }
 
-TEST(ServerSide, AMatchFailedByASubstitutionTheBackendNeverAnsweredReportsTheSubstitutionsMade) {
+namespace {
+
+// Two signed-in users playing a scripted match that does not end by itself,
+// on a runner that posts to a backend process through a one-attempt outbox.
+struct BackedMatch {
+    explicit BackedMatch(const std::string& matchId)
+        : outboxFile(std::filesystem::temp_directory_path() /
+                     ("server_side_" + matchId + "_" + std::to_string(::getpid()) + ".json")) {
+        std::filesystem::remove(outboxFile);
+        play.finishes = false;
+        rig = std::make_unique<Rig>(play, std::chrono::milliseconds(45000), &calls, matchId, &outbox);
+        auto [ra, rb] = rig->twoReadyPlayers(home.uid, away.uid);
+        a = &ra;
+        b = &rb;
+    }
+    ~BackedMatch() { std::filesystem::remove(outboxFile); }
+    static ServerBackendConfig shortCalls(const BackendProcess& backend) {
+        auto config = serverCallsTo(backend);
+        config.timeoutMs = 2000;
+        return config;
+    }
+
     BackendProcess backend;
-    BackendUserCalls users(backend);
-    const auto home = users.signIn(), away = users.signIn();
-    auto config = serverCallsTo(backend);
-    config.timeoutMs = 2000;
-    const ServerBackendCalls calls(config);
-    const auto outboxFile = std::filesystem::temp_directory_path() /
-                            ("server_side_failed_" + std::to_string(::getpid()) + ".json");
-    std::filesystem::remove(outboxFile);
-    MatchResultOutbox outbox(calls, outboxFile, {1, std::chrono::milliseconds(10)});
+    BackendUserCalls users{backend};
+    const BackendUser home = users.signIn(), away = users.signIn();
+    const ServerBackendCalls calls{shortCalls(backend)};
+    const std::filesystem::path outboxFile;
+    MatchResultOutbox outbox{calls, outboxFile, {1, std::chrono::milliseconds(10)}};
     ScriptedPlay play;
-    play.finishes = false;
-    Rig rig(play, std::chrono::milliseconds(45000), &calls, "failed-sub", &outbox);
-    auto [ra, rb] = rig.twoReadyPlayers(home.uid, away.uid);
-    Client& a = ra;
-    Client& b = rb;
+    std::unique_ptr<Rig> rig;
+    Client* a = nullptr;
+    Client* b = nullptr;
+};
+
+}  // namespace
+
+TEST(ServerSide, AMatchFailedByASubstitutionTheBackendNeverAnsweredReportsTheSubstitutionsMade) {
+    BackedMatch match("failed-sub");
+    Rig& rig = *match.rig;
+    Client& a = *match.a;
+    Client& b = *match.b;
+    const auto& away = match.away;
+    const auto& outboxFile = match.outboxFile;
+    auto& backend = match.backend;
     ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }, 2000));
     b.send(Calls::UserMsgTacticsPause::id, Calls::UserMsgTacticsPause::Encode(away.uid, false));
     ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_TACTICS; }));
@@ -791,5 +833,139 @@ TEST(ServerSide, AMatchFailedByASubstitutionTheBackendNeverAnsweredReportsTheSub
     EXPECT_EQ(kept["body"]["homesubs"], json::array());
     EXPECT_EQ(kept["body"]["awaysubs"], json(rig.runner().subsMade()[1]));
     EXPECT_EQ(kept["body"]["isBot"], false);
-    std::filesystem::remove(outboxFile);
+}
+
+TEST(ServerSide, AResultTheBackendDoesNotTakeEndsNoMatchButIsKeptAndThePlayersAreLetGo) {
+    BackedMatch match("unposted");
+    Rig& rig = *match.rig;
+    Client& a = *match.a;
+    Client& b = *match.b;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }, 2000));
+    match.backend.stop();
+    match.play.finishes = true;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().Over(); }, 4000));
+    rig.run([] { return false; }, 20);
+    for (Client* c : {&a, &b}) {
+        // Told of the error; no end without the backend's answer.
+        ASSERT_EQ(c->count(Calls::MatchErrorReported::id), 1u);
+        const auto [basic, details] = Calls::MatchErrorReported::Decode(*c->last(Calls::MatchErrorReported::id));
+        EXPECT_EQ(basic, "Server error when recording match.");
+        EXPECT_EQ(c->count(Calls::MatchEnd::id), 0u);
+    }
+    const json kept = json::parse(FileText(match.outboxFile), nullptr, false);
+    ASSERT_TRUE(kept.is_object());
+    EXPECT_EQ(kept["body"]["homeData"]["uid"], match.home.uid);
+}
+
+TEST(ServerSide, TheTutorialsStagesAndItsQuitAreTheOneUsersOwnAgainstTheComputerOnly) {
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play, std::chrono::milliseconds(45000), nullptr, "", nullptr, /*againstComputer=*/true);
+    Client& a = rig.connect();
+    rig.join(a, "user-a");
+    a.send(Calls::FixtureAccepted::id);
+    a.send(Calls::UserMsgSetupComplete::id);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().MatchRunning(); }));
+    EXPECT_EQ(rig.runner().TutorialState(), 63);
+    a.send(Calls::SendTutorialInfo::id, Calls::SendTutorialInfo::Encode(5));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().TutorialState() == 5; }));
+    // Bits beyond the six stages are no stages.
+    for (const std::int32_t bad : {64, -1, 1 << 20}) a.send(Calls::SendTutorialInfo::id, Calls::SendTutorialInfo::Encode(bad));
+    rig.run([] { return false; }, 40);
+    EXPECT_EQ(rig.runner().TutorialState(), 5);
+    // An input taken carries the stages of its tutorial.
+    a.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f, 7, 3));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().inputsTaken() == 1; }));
+    EXPECT_EQ(rig.runner().TutorialState(), 3);
+
+    a.send(Calls::OnPlayerQuitTutorial::id);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().Over(); }, 2000));
+    rig.run([] { return false; }, 20);
+    EXPECT_EQ(a.count(Calls::EndMatchDueToTutorialQuit::id), 1u);
+    EXPECT_EQ(a.count(Calls::MatchEnd::id), 1u);
+    EXPECT_LT(a.position(Calls::EndMatchDueToTutorialQuit::id), a.position(Calls::MatchEnd::id));
+    EXPECT_TRUE(rig.runner().players().at("user-a").disconnectedPermanently);
+    EXPECT_EQ(rig.runner().resultBody()["homeData"]["disconnected"], false);
+}
+
+TEST_F(ServerSideMatch, QuittingATutorialDoesNotEndAMatchBetweenTwoUsersWhoseInputsCarryNoStages) {
+    a.send(Calls::SendTutorialInfo::id, Calls::SendTutorialInfo::Encode(5));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().TutorialState() == 5; }));
+    a.send(Calls::SendMatchInputShoot::id, shot(10.0f, 1.0f, 7, 3));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().inputsTaken() == 1; }));
+    EXPECT_EQ(rig.runner().TutorialState(), 63);
+    a.send(Calls::OnPlayerQuitTutorial::id);
+    rig.run([] { return false; }, 60);
+    EXPECT_TRUE(rig.runner().MatchRunning());
+    EXPECT_TRUE(rig.runner().resultBody().is_null());
+    EXPECT_EQ(b.count(Calls::EndMatchDueToTutorialQuit::id), 0u);
+}
+
+TEST(ServerSide, AMatchWithoutUsersPlaysTheComputerOnBothSidesAndLetsNobodyJoin) {
+    ScriptedPlay play;
+    play.finishes = false;
+    Rig rig(play);
+    rig.runner().RunMatchWithFakeUser("dev-user");
+    ASSERT_TRUE(rig.run([&] { return play.started; }));
+    EXPECT_EQ(play.userSides, (std::array<bool, 2>{false, false}));
+    EXPECT_TRUE(rig.runner().againstComputer());
+    // Not even under the user's own id.
+    Client& c = rig.connect();
+    rig.join(c, "dev-user");
+    ASSERT_TRUE(rig.run([&] { return c.count(Calls::DisallowJoin::id) == 1; }));
+    play.finishes = true;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().Over(); }, 2000));
+    const auto& body = rig.runner().resultBody();
+    EXPECT_EQ(body["homeData"]["uid"], "dev-user");
+    EXPECT_EQ(body["isBot"], true);
+    EXPECT_EQ(c.count(Calls::MatchEnd::id), 0u);
+}
+
+TEST_F(ServerSideMatch, AGoalIsReplayedOnceAfterItsCelebrationWithTheMatchHeldMeanwhile) {
+    play.goals = {0.5f};
+    // The clients' playback passes the goal and its celebration, then the replay starts.
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_REPLAY; }, 2000));
+    const double startedAt = rig.runner().playbackSeconds();
+    EXPECT_GT(startedAt, 0.5 + ServerSide::REPLAY_CELEBRATION + ServerSide::REPLAY_REQUEST_DELAY);
+    const int advances = play.advances;
+    // 12.8 s of the rig's clock: still held, the countdown going out.
+    rig.run([] { return false; }, 1280);
+    EXPECT_EQ(rig.runner().pauseGame(), ServerSide::PAUSE_REPLAY);
+    EXPECT_EQ(play.advances, advances);
+    const auto [shown, total] = Calls::PauseTimerUpdated::Decode(*a.last(Calls::PauseTimerUpdated::id));
+    EXPECT_EQ(total, 12857);
+    EXPECT_GT(shown, 12000);
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == 0; }, 100));
+    EXPECT_GE(rig.runner().playbackSeconds(), startedAt + ServerSide::REPLAY_RESET);
+    // Once a goal: the match plays on.
+    rig.run([] { return false; }, 600);
+    EXPECT_EQ(rig.runner().replays(), 1);
+    EXPECT_GT(play.advances, advances);
+    // A second goal has a replay of its own.
+    play.goals.push_back(static_cast<float>(rig.runner().playbackSeconds()));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().replays() == 2; }, 2000));
+}
+
+TEST(ServerSide, AClanFriendlyWaitsForItsAwayUserEvenWhenTheMatchmakerNamedOnePlayer) {
+    ScriptedPlay play;
+    Rig rig(play, std::chrono::milliseconds(45000), nullptr, "", nullptr, /*againstComputer=*/true);
+    Client& a = rig.connect();
+    Client& b = rig.connect();
+    rig.joinFriendly(a, "user-a");
+    rig.run([] { return false; }, 60);
+    EXPECT_EQ(rig.runner().fixture(), nullptr);
+    EXPECT_FALSE(rig.runner().againstComputer());
+    rig.joinFriendly(b, "user-b");
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::FoundOpp::id) == 1 && b.count(Calls::FoundOpp::id) == 1; }));
+    EXPECT_EQ(rig.runner().players().at("user-b").homeAway, 1);
+    for (Client* c : {&a, &b}) {
+        c->send(Calls::FixtureAccepted::id);
+        c->send(Calls::UserMsgSetupComplete::id);
+    }
+    ASSERT_TRUE(rig.run([&] { return rig.runner().Over(); }, 2000));
+    EXPECT_EQ(play.userSides, (std::array<bool, 2>{true, true}));
+    const auto& body = rig.runner().resultBody();
+    EXPECT_EQ(body["matchType"], 1);
+    EXPECT_EQ(body["isBot"], false);
+    EXPECT_EQ(body["awayData"]["uid"], "user-b");
 }
