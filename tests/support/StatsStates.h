@@ -3,7 +3,8 @@
 // StatsMatchFixture is a server-role engine root of the built-in fixture,
 // attached as the match the statistics present, with a fresh event manager;
 // StateBuilder makes an engine state with the sides' players standing (each
-// with a run of one section where he stands) and its information entries.
+// with a run of one section where he stands) or running through the given
+// section starts, and its information entries.
 #include "match/stats/MatchEventManager.h"
 #include "match/stats/StatsMatch.h"
 #include "me/flow/cMatch.h"
@@ -16,6 +17,7 @@
 #include "me/team/cTeamState.h"
 #include "support/TestEngines.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -50,6 +52,16 @@ public:
         auto still = ME::makeRef<ME::v3d>(0.0f, 0.0f, 0.0f);
         p->personState->run = ME::makeRef<ME::cRun>(at.get(), still.get(), 1.0f);
         state->teams[side]->players.push_back(p);
+        return *this;
+    }
+    // A player of the side whose run starts its sections at these points, one second apart.
+    StateBuilder& runner(TeamID side, int number, std::initializer_list<ME::v3d> sectionStarts) {
+        player(side, number, sectionStarts.begin()->vx, sectionStarts.begin()->vy);
+        ME::cRun* run = state->teams[side]->players.back()->personState->run.get();
+        float t = 0.0f;
+        for (auto it = sectionStarts.begin() + 1; it != sectionStarts.end(); ++it)
+            ME::cRun::addSection(run, t += 1.0f, ME::makeRef<ME::v3d>(it->vx, it->vy, it->vz).get(),
+                                 ME::makeRef<ME::v3d>().get());
         return *this;
     }
     StateBuilder& onBall(TeamID side, int number, int previous) {
