@@ -18,6 +18,7 @@
 #include "match/day/MatchController.h"
 #include "match/MatchFrameDriver.h"
 #include "match/scene/MatchAnimationCalls.h"
+#include "match/scene/MatchAnimationTimeline.h"
 #include "match/scene/MatchCameraDirector.h"
 #include "match/scene/MatchRestartWipe.h"
 #include "match/scene/MatchCameraRig.h"
@@ -28,6 +29,7 @@
 #include "me/geometry/meConst.h"
 #include "platform/scene/Component.h"
 
+#include <functional>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -208,6 +210,10 @@ public:
     MatchEvent currentEvent() const { return currentEvent_; }
     // What the presentation passes read of this frame.
     PresentationFrame Frame() const;
+    // Called in every frame of a goal on display that shows its scorer's
+    // name, with the scorer's player id, side and shirt number (the app's
+    // scorer card installs it); none: nobody listens.
+    std::function<void(int playerId, TeamID side, int number)> playerScored;
 
     // ---- goal replays ----
     static constexpr float REPLAY_START_DELAY = 3.0f;
@@ -334,6 +340,10 @@ private:
     // The presentation passes of the frame.
     void presentBallPlayersAndOfficials();
     void presentEventsAndCamera();
+    // The players' timelines at the display time, and their re-arming when
+    // the display's clock moves.
+    void updatePlayerAnimations();
+    void resetPlayerAnimations(float time);
     // The shared skip period in force: its indicator, the viewer's vote, the jump.
     void skipPeriodStep();
 
@@ -392,6 +402,9 @@ private:
     std::vector<const char*> steps_;
     std::unique_ptr<MatchSceneVisuals> visuals_;
     std::unique_ptr<MatchCameraDirector> cameraDirector_;
+    // The players' timelines at the display time; goes before the visuals
+    // it plays to.
+    std::unique_ptr<MatchAnimationTimeline> timeline_;
     MatchRestartWipe restartWipe_;
     MatchEvent currentEvent_ = MatchEvent::NONE;
     MatchEvent lastEvent_ = MatchEvent::NONE;
