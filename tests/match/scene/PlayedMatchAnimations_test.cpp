@@ -8,6 +8,9 @@
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
+#include "me/pitch/cBall.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "me/player/cPlayer.h"
 #include "me/team/cTeam.h"
 #include "support/ControllerScene.h"
@@ -15,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,4 +124,76 @@ TEST_F(ControllerScene, APlayedMatchShowsItsTimelinesLabelsAndPathLine) {
     EXPECT_GT(keeperCalls, 0);
     // The scorer's name was shown (and announced) at the goal.
     EXPECT_FALSE(scorersShown.empty());
+}
+
+namespace {
+
+// Animators whose models have palms at a fixed place and that show a release
+// for the models named.
+class HandsCalls : public MatchAnimationCalls {
+public:
+    std::vector<std::string> releasing;
+    static Vector3 PalmAt(const std::string& bone) { return bone == "LeftPalm" ? Vector3(1, 2, 3) : Vector3(4, 5, 6); }
+    std::optional<Vector3> BonePosition(const std::string&, const std::string& bone) const override {
+        return PalmAt(bone);
+    }
+    bool CurrentStateHasTag(const std::string& model, int layer, const std::string& tag) const override {
+        return layer == 0 && tag == "GKReleasing" &&
+               std::find(releasing.begin(), releasing.end(), model) != releasing.end();
+    }
+};
+
+}  // namespace
+
+// The ball in a holder's hands sits in the palm of the hand his animation
+// uses; a diving keeper is not marked as holding; a release once his
+// animation shows it, and the ball leaves the palm in the first frame
+// without a holder.
+TEST_F(ControllerScene, TheBallInHandsSitsInThePalmUntilItIsReleased) {
+    startMatch(7, 3, 1);
+    auto calls = std::make_shared<HandsCalls>();
+    MatchSceneVisuals mine(calls, 1u);
+    auto holderNow = [&]() -> MatchSceneVisuals::PersonVisual* {
+        const PresentationFrame f = controller->Frame();
+        cPlayer* p = f.match->ball->getPlayerAbs(f.time);
+        return p ? mine.GetPlayerVisual(p->playerNum, p->team->homeAway == TeamID::HOME) : nullptr;
+    };
+    auto step = [&] {
+        frame();
+        mine.UpdateBallPlayersAndOfficials(controller->Frame());
+    };
+    // Up to the first frame with the ball in someone's hands.
+    MatchSceneVisuals::PersonVisual* holder = nullptr;
+    for (int n = 0; n < 200'000 && !holder && !controller->matchFinished(); ++n) {
+        if (controller->tacticsOpen()) controller->ConfirmTacticChanges();
+        frame();
+        holder = holderNow();
+    }
+    ASSERT_NE(holder, nullptr) << "nobody took the ball in his hands";
+    // Diving, he is not marked as holding.
+    mine.MakePlayerDiveHigh(*holder, false);
+    mine.UpdateBallPlayersAndOfficials(controller->Frame());
+    EXPECT_FALSE(holder->holdingBall);
+    mine.ResetPlayerAnimationFlags(*holder);
+    mine.UpdateBallPlayersAndOfficials(controller->Frame());
+    ASSERT_TRUE(holder->holdingBall);
+    EXPECT_TRUE(calls->GetBool(holder->name, "HoldBall"));
+    EXPECT_EQ(mine.ballVisual()->transform()->position(), HandsCalls::PalmAt("RightPalm"));
+    // A mirrored animation holds it in the left hand.
+    calls->SetBool(holder->name, "MirrorAnim", true);
+    mine.UpdateBallPlayersAndOfficials(controller->Frame());
+    EXPECT_EQ(mine.ballVisual()->transform()->position(), HandsCalls::PalmAt("LeftPalm"));
+    EXPECT_FALSE(holder->releasingBall);
+    calls->releasing.push_back(holder->name);
+    mine.UpdateBallPlayersAndOfficials(controller->Frame());
+    EXPECT_TRUE(holder->releasingBall);
+    // The first frame without a holder: the hold and the release are over.
+    for (int n = 0; n < 200'000 && holderNow() == holder; ++n) step();
+    ASSERT_NE(holderNow(), holder);
+    if (!holderNow()) {
+        EXPECT_FALSE(holder->holdingBall);
+        EXPECT_FALSE(holder->releasingBall);
+        EXPECT_FALSE(calls->GetBool(holder->name, "HoldBall"));
+        EXPECT_NE(mine.ballVisual()->transform()->position(), HandsCalls::PalmAt("LeftPalm"));
+    }
 }
