@@ -187,6 +187,7 @@ void MatchSceneController::StartSeController() {
     visuals_->onScorerShown = [this](TeamID side, int number) {
         if (playerScored) playerScored(playerIdOf(side, number), side, number);
     };
+    if (modelBuilder) visuals_->CreateModels(*fixture_, *modelBuilder);
     timeline_ = std::make_unique<MatchAnimationTimeline>(*visuals_);
     timeline_->Install(*engine_->match);
     cameraDirector_ = std::make_unique<MatchCameraDirector>(cameraRig, seed ^ 0x9E3779B9u);
@@ -666,6 +667,10 @@ PresentationFrame MatchSceneController::Frame() const {
     f.replayPhase = currentReplayPhase_;
     f.replayGoalLocation = replayGoalLocation_;
     return f;
+}
+
+void MatchSceneController::UpdatePlayerVisuals() {
+    if (visuals_ && modelBuilder && engine_) visuals_->UpdatePlayerVisuals(*engine_->match, *fixture_, *modelBuilder);
 }
 
 void MatchSceneController::updatePlayerAnimations() {

@@ -196,6 +196,10 @@ public:
     // defaults note what they were asked. Installed before a match starts.
     std::shared_ptr<MatchAnimationCalls> animationCalls = std::make_shared<MatchAnimationCalls>();
     std::shared_ptr<MatchCameraRig> cameraRig = std::make_shared<MatchCameraRig>();
+    std::shared_ptr<MatchModelBuilder> modelBuilder = std::make_shared<MatchModelBuilder>();
+    // The line-up changed (a tactics change the engine took): the players'
+    // models are built again.
+    void UpdatePlayerVisuals() override;
     // The seed of the presentation's own generator (the crowd's looks, the
     // players' disappointment, the replay angles) from the next match on;
     // none: a draw of the runtime's general generator. Never the engine's.

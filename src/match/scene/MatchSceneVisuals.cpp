@@ -12,6 +12,7 @@
 #include "me/pitch/cPhysio.h"
 #include "me/pitch/cReferee.h"
 #include "me/player/PlayerAnimation.h"
+#include "me/setup/cTactics.h"
 #include "me/player/cPlayerAnimation.h"
 #include "me/setup/MatchDebugSettings.h"
 #include "me/player/cPlayer.h"
@@ -34,6 +35,11 @@ namespace ME {
 namespace {
 
 using S = engineStates;
+
+const SeFixtureInfo::SeFixtureInfoTeamData* TeamRecordOf(const SeFixtureInfo& fixture, TeamID side) {
+    if (!fixture.fixtureInfo) return nullptr;
+    return (side == TeamID::HOME ? fixture.fixtureInfo->home : fixture.fixtureInfo->away).get();
+}
 
 // The persons' absolute runs answer at cSimClock::simTime + the time asked:
 // ask them at absolute times.
@@ -127,6 +133,42 @@ MatchSceneVisuals::MatchSceneVisuals(std::shared_ptr<MatchAnimationCalls> animat
     ball_ = GameObject::Create("BallSprite", root);
     ballVisual_ = GameObject::Create("BallVisual", ball_->transform());
     crowdLookTarget_ = GameObject::Create("CrowdLookTarget", root);
+}
+
+void MatchSceneVisuals::CreateModels(const SeFixtureInfo& fixture, MatchModelBuilder& builder) {
+    using T = MatchModelBuilder::PitchPlayerType;
+    for (std::size_t s = 0; s < 2; ++s) {
+        const TeamID side = s == 0 ? TeamID::HOME : TeamID::AWAY;
+        const SeFixtureInfo::SeFixtureInfoTeamData* team = TeamRecordOf(fixture, side);
+        for (int i = 0; i < 16; ++i) {
+            const std::size_t entry = static_cast<std::size_t>(i + 1);
+            if (!team || entry >= team->players.size() || !team->players[entry]) continue;
+            const SeFixtureInfo::SePlayerInfo& record = *team->players[entry];
+            builder.CreateMatchPlayerModel(*players_[s][static_cast<std::size_t>(i)].object, record, side,
+                                           MatchModelBuilder::PlayerType(side, i + 1, record), i + 1);
+        }
+    }
+    builder.CreateRefereePlayerModel(*referee_.object, T::REFEREE);
+    for (PersonVisual& l : linesmen_) builder.CreateRefereePlayerModel(*l.object, T::LINESMAN);
+    builder.CreateRefereePlayerModel(*physio_.object, T::PHYSIO);
+}
+
+void MatchSceneVisuals::UpdatePlayerVisuals(cMatch& match, const SeFixtureInfo& fixture, MatchModelBuilder& builder) {
+    for (std::size_t s = 0; s < 2; ++s) {
+        const TeamID side = s == 0 ? TeamID::HOME : TeamID::AWAY;
+        const SeFixtureInfo::SeFixtureInfoTeamData* team = TeamRecordOf(fixture, side);
+        const Ref<cTactics> tactics = match.getTeamTactics(side, false);
+        if (!team || !tactics || !tactics->lineUp) continue;
+        for (const std::int32_t squadIndex : *tactics->lineUp) {
+            const std::size_t entry = static_cast<std::size_t>(squadIndex) + 1;
+            if (squadIndex < 0 || squadIndex >= 16 || entry >= team->players.size() || !team->players[entry]) continue;
+            const SeFixtureInfo::SePlayerInfo& record = *team->players[entry];
+            PersonVisual& v = players_[s][static_cast<std::size_t>(squadIndex)];
+            builder.CreateMatchPlayerModel(*v.object, record, side,
+                                           MatchModelBuilder::PlayerType(side, squadIndex + 1, record), squadIndex + 1);
+            if (squadIndex > 10) v.object->transform()->SetLocalPosition(Vector3(0.0f, -100.0f, 0.0f));
+        }
+    }
 }
 
 MatchSceneVisuals::~MatchSceneVisuals() {

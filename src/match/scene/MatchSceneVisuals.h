@@ -18,6 +18,7 @@
 // random draw comes from its own generator.
 #include "match/scene/MatchAnimationCalls.h"
 #include "match/scene/MatchCrowd.h"
+#include "match/scene/MatchModelBuilder.h"
 #include "match/scene/PresentationFrame.h"
 #include "platform/Quaternion.h"
 #include "platform/RandomGenerator.h"
@@ -88,6 +89,15 @@ public:
     ~MatchSceneVisuals();
     MatchSceneVisuals(const MatchSceneVisuals&) = delete;
     MatchSceneVisuals& operator=(const MatchSceneVisuals&) = delete;
+
+    // The models on the scene objects: a side's 16 players from its team
+    // record's entries 1 to 16 (hidden until they are on the pitch), the
+    // referee, both linesmen and the physio.
+    void CreateModels(const SeFixtureInfo& fixture, MatchModelBuilder& builder);
+    // A line-up change: each side's current line-up is built again from
+    // its records; a player on the bench (squad index past 10) waits below
+    // the pitch until he is shown.
+    void UpdatePlayerVisuals(cMatch& match, const SeFixtureInfo& fixture, MatchModelBuilder& builder);
 
     // The ball, the players, the crowd and the officials at the display time.
     void UpdateBallPlayersAndOfficials(const PresentationFrame& frame);

@@ -3,6 +3,7 @@
 // it, the name labels follow the play, the ball's path line trails the ball,
 // and the match is still the runner's.
 #include "match/scene/MatchSceneController.h"
+#include "match/scene/MatchModelBuilder.h"
 #include "match/scene/MatchSceneVisuals.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
@@ -195,5 +196,47 @@ TEST_F(ControllerScene, TheBallInHandsSitsInThePalmUntilItIsReleased) {
         EXPECT_FALSE(holder->releasingBall);
         EXPECT_FALSE(calls->GetBool(holder->name, "HoldBall"));
         EXPECT_NE(mine.ballVisual()->transform()->position(), HandsCalls::PalmAt("LeftPalm"));
+    }
+}
+
+// The models of a match: every player of both team records (the away
+// keeper known by his preferred position), then the officials; a line-up
+// change builds each side's line-up again, the bench below the pitch.
+TEST_F(ControllerScene, TheMatchAsksForItsModelsAndRebuildsTheLineUps) {
+    using T = MatchModelBuilder::PitchPlayerType;
+    startMatch(3, 3, 1);
+    auto builder = std::make_shared<MatchModelBuilder>();
+    controller->modelBuilder = builder;
+    controller->StartSeController();
+    const SeFixtureInfo& fixture = *context.Fixture()->SeFixture;
+    const std::vector<MatchModelBuilder::Build>& builds = builder->builds();
+    ASSERT_EQ(builds.size(), 36u);
+    for (int s = 0; s < 2; ++s)
+        for (int i = 0; i < 16; ++i) {
+            const MatchModelBuilder::Build& b = builds[static_cast<std::size_t>(16 * s + i)];
+            const auto& team = s == 0 ? fixture.fixtureInfo->home : fixture.fixtureInfo->away;
+            const auto& record = *team->players[static_cast<std::size_t>(i + 1)];
+            EXPECT_EQ(b.object, (s == 0 ? "PlayerModelHome" : "PlayerModelAway") + std::to_string(i));
+            EXPECT_EQ(b.playerId, record.id);
+            EXPECT_EQ(b.playerIndex, i + 1);
+            const T keeper = s == 0 ? (i == 0 ? T::HOME_GOALKEEPER : T::HOME_PLAYER)
+                                    : ((record.preferredPosition & 1) ? T::AWAY_GOALKEEPER : T::AWAY_PLAYER);
+            EXPECT_EQ(b.type, keeper);
+        }
+    EXPECT_EQ(builds[32].type, T::REFEREE);
+    EXPECT_EQ(builds[33].type, T::LINESMAN);
+    EXPECT_EQ(builds[34].type, T::LINESMAN);
+    EXPECT_EQ(builds[35].type, T::PHYSIO);
+
+    builder->ClearBuilds();
+    controller->UpdatePlayerVisuals();
+    ASSERT_EQ(builds.size(), 32u);
+    for (const MatchModelBuilder::Build& b : builds) {
+        const bool home = b.team == TeamID::HOME;
+        const GameObject& model = *controller->visuals()->GetPlayerVisual(b.playerIndex, home)->object;
+        EXPECT_EQ(b.object, model.name);
+        if (b.playerIndex > 11) {
+            EXPECT_EQ(model.transform()->localPosition().y, -100.0f) << b.object;
+        }
     }
 }
