@@ -5,6 +5,7 @@
 // that asks all this stays the headless runner's match.
 #include "match/scene/MatchCameraDirector.h"
 #include "match/scene/MatchCameraRig.h"
+#include "match/scene/MatchDebugPoints.h"
 #include "match/scene/MatchSceneVisuals.h"
 #include "me/flow/MatchEvent.h"
 #include "me/flow/cMatch.h"
@@ -16,10 +17,12 @@
 #include "platform/scene/Transform.h"
 #include "support/ControllerScene.h"
 #include "support/RunnerTrace.h"
+#include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -212,4 +215,37 @@ TEST(MatchSceneVisuals, NoMatchNoNearestPlayers) {
         EXPECT_EQ(v.nearestPlayers().distances[i], std::numeric_limits<float>::infinity());
         EXPECT_EQ(v.nearestPlayers().numbers[i], 0);
     }
+}
+
+// The developers' pitch points: the marker by shape and see-through-ness at
+// the point's scene place in its colour (alpha 0.3 when see-through), and
+// the goals' set: posts, bar heights, corners, centre, an area's corners and
+// the grid over the halfway line.
+TEST(DebugPoints, MarkersByShapeAndTheGoalsSet) {
+    using P = MatchDebugSettings::pitchDebugPoint;
+    MatchDebugPoints points;
+    const Ref<v3d> at = makeRef<v3d>(10.0f, -4.0f, 1.5f);
+    struct Case {
+        P::Shape shape;
+        bool transparent;
+        const char* resource;
+        float alpha;
+    };
+    const Case cases[] = {{P::Sphere, false, "PitchPoint", 1.0f},
+                          {P::Cross, false, "PitchPoint_X", 1.0f},
+                          {P::Sphere, true, "PitchPointTransparent", 0.3f},
+                          {P::Cross, true, "PitchPointTransparent_X", 0.3f}};
+    for (const Case& c : cases) {
+        GameObject* marker = points.DrawDebugPoint(P(at.get(), {0.0f, 1.0f, 0.0f, 1.0f}, c.shape), c.transparent);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(points.markers().back().resource, c.resource);
+        EXPECT_EQ(points.markers().back().colour, (std::array<float, 4>{0.0f, 1.0f, 0.0f, c.alpha}));
+        EXPECT_EQ(marker->transform()->position(), MatchSceneVisuals::PitchToScene(10.0f, -4.0f, 1.5f));
+    }
+    std::unique_ptr<cSoccerEngine> engine = enginetest::makeServer(5);
+    MatchDebugPoints goals;
+    goals.DrawGoalDebugPoints(*engine->places);
+    // 2 x (2 posts, 2 corners, 2 posts at the bar), the centre, 2 area corners, 21 x 6 grid points.
+    EXPECT_EQ(goals.markers().size(), 12u + 1u + 2u + 126u);
+    for (const MatchDebugPoints::Marker& m : goals.markers()) EXPECT_EQ(m.resource, "PitchPoint");
 }
