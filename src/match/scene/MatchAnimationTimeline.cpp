@@ -7,6 +7,7 @@
 #include "me/team/cTeam.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ME {
 
@@ -44,9 +45,13 @@ void MatchAnimationTimeline::UpdateAllPlayerAnimations(cMatch& match, float time
             player->animationScene = &scene_;  // a substitute comes on with the headless one
             Played& played = played_[{side, player->playerNum}];
             // What the engine has let go of is forgotten here too.
+            std::vector<std::uint64_t> queued;
+            queued.reserve(player->animationList.size());
+            for (const Ref<cPlayerAnimation>& r : player->animationList)
+                if (r) queued.push_back(r->listOrder);
+            std::sort(queued.begin(), queued.end());
             std::erase_if(played, [&](const auto& entry) {
-                return std::none_of(player->animationList.begin(), player->animationList.end(),
-                                    [&](const auto& r) { return r->listOrder == entry.first; });
+                return !std::binary_search(queued.begin(), queued.end(), entry.first);
             });
             // A copy of the list: a scene call must not meet a list in change.
             const std::vector<Ref<cPlayerAnimation>> requests = player->animationList;

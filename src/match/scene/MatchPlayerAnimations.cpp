@@ -20,7 +20,9 @@ void MatchPlayerAnimations::toVisual(const cPlayer& player, Call call) {
     if (MatchSceneVisuals::PersonVisual* v = VisualOf(visuals_, player)) call(*v);
 }
 
-void MatchPlayerAnimations::MakePlayerUpset(cPlayer& player, bool repeat) { toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.MakePlayerUpset(v, repeat); }); }
+void MatchPlayerAnimations::MakePlayerUpset(cPlayer& player, bool repeat) {
+    toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.MakePlayerUpset(v, repeat); });
+}
 void MatchPlayerAnimations::MakePlayerDoCelebration(cPlayer& player, std::int32_t type) {
     toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.MakePlayerDoCelebration(v, type); });
 }
@@ -39,11 +41,23 @@ void MatchPlayerAnimations::MakePlayerDive(cPlayer& player, v3d* target, bool mi
 void MatchPlayerAnimations::SetPlayerFouledState(cPlayer& player, bool fouled) {
     toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.SetPlayerFouledState(v, fouled); });
 }
-void MatchPlayerAnimations::SetPlayerInjured(cPlayer& player) { toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.SetPlayerInjured(v); }); }
-void MatchPlayerAnimations::MakePlayerDropKick(cPlayer& player) { toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.MakePlayerDropKick(v); }); }
-void MatchPlayerAnimations::MakePlayerLongThrow(cPlayer& player) { toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.MakePlayerLongThrow(v); }); }
-void MatchPlayerAnimations::MakePlayerShortThrow(cPlayer& player) { toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.MakePlayerShortThrow(v); }); }
-void MatchPlayerAnimations::MakePlayerFallOver(cPlayer& player) { toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.MakePlayerFallOver(v); }); }
-void MatchPlayerAnimations::MakePlayerWallJump(cPlayer& player) { toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.MakePlayerWallJump(v); }); }
+void MatchPlayerAnimations::SetPlayerInjured(cPlayer& player) {
+    toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.SetPlayerInjured(v); });
+}
+void MatchPlayerAnimations::MakePlayerDropKick(cPlayer& player) {
+    toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.MakePlayerDropKick(v); });
+}
+void MatchPlayerAnimations::MakePlayerLongThrow(cPlayer& player) {
+    toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.MakePlayerLongThrow(v); });
+}
+void MatchPlayerAnimations::MakePlayerShortThrow(cPlayer& player) {
+    toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.MakePlayerShortThrow(v); });
+}
+void MatchPlayerAnimations::MakePlayerFallOver(cPlayer& player) {
+    toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.MakePlayerFallOver(v); });
+}
+void MatchPlayerAnimations::MakePlayerWallJump(cPlayer& player) {
+    toVisual(player, [&](MatchSceneVisuals::PersonVisual& v) { visuals_.MakePlayerWallJump(v); });
+}
 
 }  // namespace ME

@@ -54,10 +54,8 @@ bool IsKeeperCall(const std::string& t) {
 }  // namespace
 
 TEST_F(ControllerScene, APlayedMatchShowsItsTimelinesLabelsAndPathLine) {
-    const auto withGoal = testsupport::FindRunnerMatches([](const testsupport::RunnerMatch& m) { return m.goals() > 0; },
-                                                         1, testsupport::RunnerAnswers::ComputerManaged);
-    ASSERT_EQ(withGoal.size(), 1u) << "no match with a goal";
-    startMatch(withGoal.front().seed, 3, 1, PauseAnswers::ComputerManaged);
+    const testsupport::RunnerMatch withGoal = startMatchWithAGoal();
+    ASSERT_NE(withGoal.seed, 0);
     auto calls = std::make_shared<StampedCalls>();
     calls->controller = controller;
     controller->animationCalls = calls;
@@ -94,7 +92,7 @@ TEST_F(ControllerScene, APlayedMatchShowsItsTimelinesLabelsAndPathLine) {
         ++pathSamples;
     }
     ASSERT_TRUE(controller->matchFinished());
-    EXPECT_EQ(controller->TraceHash(), withGoal.front().hash);
+    EXPECT_EQ(controller->TraceHash(), withGoal.hash);
     EXPECT_GT(framesWithLabel, 0);
     EXPECT_GT(pathSamples, 0);
 

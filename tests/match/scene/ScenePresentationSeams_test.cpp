@@ -73,10 +73,8 @@ std::vector<std::pair<float, int>> DistancesToBall(const cMatch& m, TeamID side,
 // engine's captain of the moment) and the nearest players are those
 // nearest the ball; the trace hash stays the runner's.
 TEST_F(ControllerScene, APlayedMatchAsksTheSceneForRoofPanelArmbandsAndNearestPlayers) {
-    const auto withGoal = testsupport::FindRunnerMatches([](const testsupport::RunnerMatch& m) { return m.goals() > 0; },
-                                                         1, testsupport::RunnerAnswers::ComputerManaged);
-    ASSERT_EQ(withGoal.size(), 1u) << "no match with a goal";
-    startMatch(withGoal.front().seed, 3, 1, PauseAnswers::ComputerManaged);
+    const testsupport::RunnerMatch withGoal = startMatchWithAGoal();
+    ASSERT_NE(withGoal.seed, 0);
     auto rig = std::make_shared<MatchCameraRig>();
     auto calls = std::make_shared<Calls>();
     controller->cameraRig = rig;
@@ -149,7 +147,7 @@ TEST_F(ControllerScene, APlayedMatchAsksTheSceneForRoofPanelArmbandsAndNearestPl
     EXPECT_GT(eventChanges[MatchEvent::FREE_PLAY_TV], 0);
     EXPECT_GT(replayPartChanges, 0);
     EXPECT_EQ(rig->overviewPanelHides(), replayPartChanges);
-    EXPECT_EQ(controller->TraceHash(), withGoal.front().hash);
+    EXPECT_EQ(controller->TraceHash(), withGoal.hash);
 }
 
 // Each event's roof and panel ask, scripted.

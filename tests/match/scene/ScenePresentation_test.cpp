@@ -104,10 +104,8 @@ TEST_F(ControllerScene, TheVisualsFollowTheEngineAtTheDisplayTime) {
 // second) and the first one is switched to, mirrored to the goal's end;
 // after it the free-play camera comes back.
 TEST_F(ControllerScene, TheReplayCamerasAtAGoal) {
-    const auto withGoal = testsupport::FindRunnerMatches([](const testsupport::RunnerMatch& m) { return m.goals() > 0; },
-                                                         1, testsupport::RunnerAnswers::ComputerManaged);
-    ASSERT_EQ(withGoal.size(), 1u) << "no match with a goal";
-    startMatch(withGoal.front().seed, 3, 1, PauseAnswers::ComputerManaged);
+    const testsupport::RunnerMatch withGoal = startMatchWithAGoal();
+    ASSERT_NE(withGoal.seed, 0);
     auto rig = std::make_shared<MatchCameraRig>();
     controller->cameraRig = rig;
     controller->presentationSeed = 11u;
