@@ -17,6 +17,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/scene/GameObject.h"
 #include "support/LogCapture.h"
+#include "support/RunnerTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,19 @@ struct ControllerScene : ::testing::Test {
         ASSERT_TRUE(controller->started());
         ASSERT_EQ(controller->speedLevel(), speedLevel);
         ASSERT_EQ(controller->highlightMode(), highlightMode);
+    }
+    // The first runner match, both sides computer-managed, with a goal,
+    // started so (at speed level 3 in highlight mode 1); none: a failure.
+    testsupport::RunnerMatch startMatchWithAGoal() {
+        const auto withGoal = testsupport::FindRunnerMatches(
+            [](const testsupport::RunnerMatch& m) { return m.goals() > 0; }, 1,
+            testsupport::RunnerAnswers::ComputerManaged);
+        if (withGoal.empty()) {
+            ADD_FAILURE() << "no match with a goal";
+            return {};
+        }
+        startMatch(withGoal.front().seed, 3, 1, PauseAnswers::ComputerManaged);
+        return withGoal.front();
     }
     // One frame of `seconds` on the runtime's manual clock.
     void frame(double seconds = 1.0 / 30.0) {

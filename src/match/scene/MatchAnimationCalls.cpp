@@ -1,7 +1,5 @@
 #include "match/scene/MatchAnimationCalls.h"
 
-#include <utility>
-
 namespace ME {
 
 void MatchAnimationCalls::SetTrigger(const std::string& model, const std::string& trigger) {
@@ -14,6 +12,7 @@ void MatchAnimationCalls::ResetTrigger(const std::string& model, const std::stri
 
 void MatchAnimationCalls::SetBool(const std::string& model, const std::string& name, bool value) {
     calls_.push_back({model, Kind::Bool, name, value ? 1.0f : 0.0f});
+    bools_[{model, name}] = value;
 }
 
 void MatchAnimationCalls::SetFloat(const std::string& model, const std::string& name, float value) {
@@ -28,7 +27,22 @@ void MatchAnimationCalls::SetActive(const std::string& part, bool active) {
     calls_.push_back({part, Kind::Active, "", active ? 1.0f : 0.0f});
 }
 
+void MatchAnimationCalls::PlayState(const std::string& model, const std::string& state, int layer) {
+    calls_.push_back({model, Kind::PlayState, state, static_cast<float>(layer)});
+}
+
 bool MatchAnimationCalls::CurrentStateHasTag(const std::string&, int, const std::string&) const { return false; }
+
+bool MatchAnimationCalls::NextStateHasTag(const std::string&, int, const std::string&) const { return false; }
+
+bool MatchAnimationCalls::GetBool(const std::string& model, const std::string& name) const {
+    auto it = bools_.find({model, name});
+    return it != bools_.end() && it->second;
+}
+
+std::optional<Vector3> MatchAnimationCalls::BonePosition(const std::string&, const std::string&) const {
+    return std::nullopt;
+}
 
 std::vector<MatchAnimationCalls::Call> MatchAnimationCalls::CallsTo(const std::string& model) const {
     std::vector<Call> out;

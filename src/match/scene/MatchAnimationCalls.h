@@ -2,23 +2,30 @@
 // The seam of the match models' animators: the scene controller fires
 // triggers and sets the parameters and layer weights of a model's animator
 // (a player's, the referee's, a linesman's, the physio's) by the model's
-// name, and asks whether the animator's current state on a layer carries a
-// tag. The 3D scene installs the one that drives its animators; the
-// headless default drives none, notes every call in order (for the tests and
-// the developer overlay) and knows no tags.
+// name, switches a layer to a state, and asks whether the animator's current
+// or next state on a layer carries a tag, what a bool parameter holds and
+// where a bone of the model stands. The 3D scene installs the one that
+// drives its animators; the headless default drives none, notes every call
+// in order (for the tests and the developer overlay), knows no tags and no
+// bones, and answers a bool with the value it was last set to.
+#include "platform/Vector3.h"
+
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ME {
 
 class MatchAnimationCalls {
 public:
-    enum class Kind { Trigger, ResetTrigger, Bool, Float, LayerWeight, Active };
+    enum class Kind { Trigger, ResetTrigger, Bool, Float, LayerWeight, Active, PlayState };
     struct Call {
         std::string model;
         Kind kind = Kind::Trigger;
-        std::string name;  // the parameter, or the layer's number for a weight
-        float value = 0.0f;  // 1/0 for a bool or an activation
+        std::string name;  // the parameter, the state played, or the layer's number for a weight
+        float value = 0.0f;  // 1/0 for a bool or an activation; the layer of a state played
     };
 
     virtual ~MatchAnimationCalls() = default;
@@ -31,8 +38,17 @@ public:
     // Switches a part of the scene that belongs to a model (the referee's
     // card, a linesman's flag cloth, a goal's moving net) on or off.
     virtual void SetActive(const std::string& part, bool active);
-    // Whether the model's animator stands in a state with the tag on the layer.
+    // Puts the layer of the model's animator into a state at once.
+    virtual void PlayState(const std::string& model, const std::string& state, int layer);
+    // Whether the model's animator stands in a state with the tag on the
+    // layer, or is passing into one.
     virtual bool CurrentStateHasTag(const std::string& model, int layer, const std::string& tag) const;
+    virtual bool NextStateHasTag(const std::string& model, int layer, const std::string& tag) const;
+    // The value of a bool parameter of the model's animator.
+    virtual bool GetBool(const std::string& model, const std::string& name) const;
+    // Where a bone of the model (a hand's palm) stands in the scene; none
+    // when the model has no such bone.
+    virtual std::optional<Vector3> BonePosition(const std::string& model, const std::string& bone) const;
 
     const std::vector<Call>& calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
@@ -41,6 +57,7 @@ public:
 
 private:
     std::vector<Call> calls_;
+    std::map<std::pair<std::string, std::string>, bool> bools_;
 };
 
 }  // namespace ME

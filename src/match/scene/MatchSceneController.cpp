@@ -164,7 +164,10 @@ void MatchSceneController::StartSeController() {
                 if (auto p = periods.lock()) p->AddSkip(start, end);
             };
     }
-    // The engine of an earlier match goes before the driver whose clock it keeps.
+    // The engine of an earlier match goes before the driver whose clock it
+    // keeps; its players' timelines with it.
+    if (timeline_ && engine_) timeline_->Uninstall(*engine_->match);
+    timeline_.reset();
     engine_.reset();
     driver_ = std::make_unique<MatchFrameDriver>(pauseAnswers);
     driver_->InstallHooks(hooks);
@@ -181,6 +184,12 @@ void MatchSceneController::StartSeController() {
     const std::uint32_t seed =
         presentationSeed ? *presentationSeed : static_cast<std::uint32_t>(Random::Range(0, 0x7FFFFFFF));
     visuals_ = std::make_unique<MatchSceneVisuals>(animationCalls, seed);
+    visuals_->onScorerShown = [this](TeamID side, int number) {
+        if (playerScored) playerScored(playerIdOf(side, number), side, number);
+    };
+    if (modelBuilder) visuals_->CreateModels(*fixture_, *modelBuilder);
+    timeline_ = std::make_unique<MatchAnimationTimeline>(*visuals_);
+    timeline_->Install(*engine_->match);
     cameraDirector_ = std::make_unique<MatchCameraDirector>(cameraRig, seed ^ 0x9E3779B9u);
     restartWipe_.Reset();
     currentEvent_ = lastEvent_ = MatchEvent::NONE;
@@ -570,6 +579,8 @@ void MatchSceneController::Update() {
         // A tactics stop: the display time moves on, the engine is not asked for states.
         steps_.push_back("engine-held");
         time_ += deltaTime_;
+        steps_.push_back("player-animations");
+        updatePlayerAnimations();
         // The display still shows the moment it has reached.
         steps_.push_back("ball-players-officials");
         presentBallPlayersAndOfficials();
@@ -586,6 +597,8 @@ void MatchSceneController::Update() {
             context.events.Emit(E::MatchFailed(e.what()));
             return;
         }
+        steps_.push_back("player-animations");
+        updatePlayerAnimations();
         if (!tacticsOpen_) {
             steps_.push_back("skip-and-highlights");
             offerSkips();
@@ -654,6 +667,20 @@ PresentationFrame MatchSceneController::Frame() const {
     f.replayPhase = currentReplayPhase_;
     f.replayGoalLocation = replayGoalLocation_;
     return f;
+}
+
+void MatchSceneController::UpdatePlayerVisuals() {
+    if (visuals_ && modelBuilder && engine_) visuals_->UpdatePlayerVisuals(*engine_->match, *fixture_, *modelBuilder);
+}
+
+void MatchSceneController::updatePlayerAnimations() {
+    if (!timeline_) return;
+    timeline_->SetFastMode(InFastMode());
+    timeline_->UpdateAllPlayerAnimations(*engine_->match, time_);
+}
+
+void MatchSceneController::resetPlayerAnimations(float time) {
+    if (timeline_) timeline_->ResetPlayerAnimations(*engine_->match, time);
 }
 
 void MatchSceneController::presentBallPlayersAndOfficials() {
@@ -742,12 +769,15 @@ void MatchSceneController::StartReplay() {
     const float a = goal->time + REPLAY_START_DELAY;
     replayEndTime_ = lastReplayTime_ = a;
     time_ = a - REPLAY_PART_1_DURATION;
+    // The scene's clock went back: the players' animations start again from it.
+    resetPlayerAnimations(time_);
     currentReplayPhase_ = 1;
     if (cameraDirector_) cameraDirector_->ChooeseReplayCameraAngles(Frame(), replayEndTime_);
 }
 
 float MatchSceneController::ConcludeReplay() {
     currentReplayPhase_ = 0;
+    resetPlayerAnimations(replayResetTime_);
     return replayResetTime_;
 }
 
@@ -779,18 +809,10 @@ void MatchSceneController::checkReplay() {
     if (replayRequested_ && time_ > replayBeginTime_) StartReplay();
     MatchdayContext& context = MatchdayContext::instance();
     const bool inReplay = IsInReplay();
-    // The scene's clock jumps at a replay's start and end: the players'
-    // animators start again from a plain state.
-    if (inReplay && !prevInReplay_) {
-        if (visuals_) visuals_->ResetPlayerAnimations();
-        context.events.Emit(E::ReplayStart());
-    }
+    if (inReplay && !prevInReplay_) context.events.Emit(E::ReplayStart());
     if (!inReplay) {
         ShouldHideSkipButton(SkipReason::REPLAY_2);
-        if (prevInReplay_) {
-            if (visuals_) visuals_->ResetPlayerAnimations();
-            context.events.Emit(E::ReplayEnd());
-        }
+        if (prevInReplay_) context.events.Emit(E::ReplayEnd());
     }
     prevInReplay_ = inReplay;
 }
@@ -934,6 +956,8 @@ void MatchSceneController::updateHighlightWindows(bool skipApplied) {
 }
 
 void MatchSceneController::OnDestroy() {
+    if (timeline_ && engine_) timeline_->Uninstall(*engine_->match);
+    timeline_.reset();
     visuals_.reset();
     cameraDirector_.reset();
     engine_.reset();

@@ -18,6 +18,7 @@
 #include "match/day/MatchController.h"
 #include "match/MatchFrameDriver.h"
 #include "match/scene/MatchAnimationCalls.h"
+#include "match/scene/MatchAnimationTimeline.h"
 #include "match/scene/MatchCameraDirector.h"
 #include "match/scene/MatchRestartWipe.h"
 #include "match/scene/MatchCameraRig.h"
@@ -28,6 +29,7 @@
 #include "me/geometry/meConst.h"
 #include "platform/scene/Component.h"
 
+#include <functional>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -194,6 +196,10 @@ public:
     // defaults note what they were asked. Installed before a match starts.
     std::shared_ptr<MatchAnimationCalls> animationCalls = std::make_shared<MatchAnimationCalls>();
     std::shared_ptr<MatchCameraRig> cameraRig = std::make_shared<MatchCameraRig>();
+    std::shared_ptr<MatchModelBuilder> modelBuilder = std::make_shared<MatchModelBuilder>();
+    // The line-up changed (a tactics change the engine took): the players'
+    // models are built again.
+    void UpdatePlayerVisuals() override;
     // The seed of the presentation's own generator (the crowd's looks, the
     // players' disappointment, the replay angles) from the next match on;
     // none: a draw of the runtime's general generator. Never the engine's.
@@ -208,6 +214,10 @@ public:
     MatchEvent currentEvent() const { return currentEvent_; }
     // What the presentation passes read of this frame.
     PresentationFrame Frame() const;
+    // Called in every frame of a goal on display that shows its scorer's
+    // name, with the scorer's player id, side and shirt number (the app's
+    // scorer card installs it); none: nobody listens.
+    std::function<void(int playerId, TeamID side, int number)> playerScored;
 
     // ---- goal replays ----
     static constexpr float REPLAY_START_DELAY = 3.0f;
@@ -334,6 +344,10 @@ private:
     // The presentation passes of the frame.
     void presentBallPlayersAndOfficials();
     void presentEventsAndCamera();
+    // The players' timelines at the display time, and their re-arming when
+    // the display's clock moves.
+    void updatePlayerAnimations();
+    void resetPlayerAnimations(float time);
     // The shared skip period in force: its indicator, the viewer's vote, the jump.
     void skipPeriodStep();
 
@@ -392,6 +406,9 @@ private:
     std::vector<const char*> steps_;
     std::unique_ptr<MatchSceneVisuals> visuals_;
     std::unique_ptr<MatchCameraDirector> cameraDirector_;
+    // The players' timelines at the display time; goes before the visuals
+    // it plays to.
+    std::unique_ptr<MatchAnimationTimeline> timeline_;
     MatchRestartWipe restartWipe_;
     MatchEvent currentEvent_ = MatchEvent::NONE;
     MatchEvent lastEvent_ = MatchEvent::NONE;

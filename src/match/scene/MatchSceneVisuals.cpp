@@ -11,6 +11,10 @@
 #include "me/pitch/cLinesman.h"
 #include "me/pitch/cPhysio.h"
 #include "me/pitch/cReferee.h"
+#include "me/player/PlayerAnimation.h"
+#include "me/setup/cTactics.h"
+#include "me/player/cPlayerAnimation.h"
+#include "me/setup/MatchDebugSettings.h"
 #include "me/player/cPlayer.h"
 #include "me/player/cPlayerState.h"
 #include "me/team/cTeam.h"
@@ -31,6 +35,11 @@ namespace ME {
 namespace {
 
 using S = engineStates;
+
+const SeFixtureInfo::SeFixtureInfoTeamData* TeamRecordOf(const SeFixtureInfo& fixture, TeamID side) {
+    if (!fixture.fixtureInfo) return nullptr;
+    return (side == TeamID::HOME ? fixture.fixtureInfo->home : fixture.fixtureInfo->away).get();
+}
 
 // The persons' absolute runs answer at cSimClock::simTime + the time asked:
 // ask them at absolute times.
@@ -67,6 +76,33 @@ bool IsCardState(int s) {
 
 float SquaredSpeed(const Vector3& v) { return v.x * v.x + v.z * v.z; }
 
+// The shirt number of the side's goalkeeper (team position 1) in the state
+// on display; the fallback without one.
+int KeeperNumber(const cState* shown, TeamID side, int fallback) {
+    if (const cTeamState* ts = TeamStateOf(shown, side))
+        for (const auto& p : ts->players)
+            if (p && p->teamPos == 1) return p->playerNum;
+    return fallback;
+}
+
+const cTeam* TeamOf(const cMatch& match, TeamID side) {
+    auto it = match.teams.find(side);
+    return it == match.teams.end() ? nullptr : it->second.get();
+}
+
+const cPlayer* EnginePlayer(const cMatch& match, TeamID side, int number) {
+    const cTeam* team = TeamOf(match, side);
+    if (!team) return nullptr;
+    auto it = team->players.find(number);
+    return it == team->players.end() ? nullptr : it->second;
+}
+
+// The throw-in shows on his action layer.
+bool ThrowingIn(const cPlayer* p) {
+    return p && p->currActionLayerWeight > 0.0f && p->currentPlayerAction &&
+           p->currentPlayerAction->animationID == PlayerAnimation::THROW_IN;
+}
+
 constexpr const char* REFEREE_CARD = "RefereeCard";
 
 }  // namespace
@@ -97,6 +133,42 @@ MatchSceneVisuals::MatchSceneVisuals(std::shared_ptr<MatchAnimationCalls> animat
     ball_ = GameObject::Create("BallSprite", root);
     ballVisual_ = GameObject::Create("BallVisual", ball_->transform());
     crowdLookTarget_ = GameObject::Create("CrowdLookTarget", root);
+}
+
+void MatchSceneVisuals::CreateModels(const SeFixtureInfo& fixture, MatchModelBuilder& builder) {
+    using T = MatchModelBuilder::PitchPlayerType;
+    for (std::size_t s = 0; s < 2; ++s) {
+        const TeamID side = s == 0 ? TeamID::HOME : TeamID::AWAY;
+        const SeFixtureInfo::SeFixtureInfoTeamData* team = TeamRecordOf(fixture, side);
+        for (int i = 0; i < 16; ++i) {
+            const std::size_t entry = static_cast<std::size_t>(i + 1);
+            if (!team || entry >= team->players.size() || !team->players[entry]) continue;
+            const SeFixtureInfo::SePlayerInfo& record = *team->players[entry];
+            builder.CreateMatchPlayerModel(*players_[s][static_cast<std::size_t>(i)].object, record, side,
+                                           MatchModelBuilder::PlayerType(side, i + 1, record), i + 1);
+        }
+    }
+    builder.CreateRefereePlayerModel(*referee_.object, T::REFEREE);
+    for (PersonVisual& l : linesmen_) builder.CreateRefereePlayerModel(*l.object, T::LINESMAN);
+    builder.CreateRefereePlayerModel(*physio_.object, T::PHYSIO);
+}
+
+void MatchSceneVisuals::UpdatePlayerVisuals(cMatch& match, const SeFixtureInfo& fixture, MatchModelBuilder& builder) {
+    for (std::size_t s = 0; s < 2; ++s) {
+        const TeamID side = s == 0 ? TeamID::HOME : TeamID::AWAY;
+        const SeFixtureInfo::SeFixtureInfoTeamData* team = TeamRecordOf(fixture, side);
+        const Ref<cTactics> tactics = match.getTeamTactics(side, false);
+        if (!team || !tactics || !tactics->lineUp) continue;
+        for (const std::int32_t squadIndex : *tactics->lineUp) {
+            const std::size_t entry = static_cast<std::size_t>(squadIndex) + 1;
+            if (squadIndex < 0 || squadIndex >= 16 || entry >= team->players.size() || !team->players[entry]) continue;
+            const SeFixtureInfo::SePlayerInfo& record = *team->players[entry];
+            PersonVisual& v = players_[s][static_cast<std::size_t>(squadIndex)];
+            builder.CreateMatchPlayerModel(*v.object, record, side,
+                                           MatchModelBuilder::PlayerType(side, squadIndex + 1, record), squadIndex + 1);
+            if (squadIndex > 10) v.object->transform()->SetLocalPosition(Vector3(0.0f, -100.0f, 0.0f));
+        }
+    }
 }
 
 MatchSceneVisuals::~MatchSceneVisuals() {
@@ -231,18 +303,88 @@ void MatchSceneVisuals::MakePlayerDoBackgroundFlourish(PersonVisual& v, int type
     v.celebrationLayerWeight = 1.0f;
 }
 
+void MatchSceneVisuals::SetPlayerFouledState(PersonVisual& v, bool fouled) {
+    v.fouled = fouled;
+    anim_->SetBool(v.name, "Fouled", fouled);
+}
+
+void MatchSceneVisuals::SetPlayerInjured(PersonVisual& v) {
+    v.injured = true;
+    anim_->SetBool(v.name, "IsInjured", true);
+}
+
+void MatchSceneVisuals::MakePlayerPrepare(PersonVisual& v, const v3d* /*position*/, bool diveLeft) {
+    anim_->SetTrigger(v.name, "DivePrepare");
+    anim_->SetBool(v.name, "MirrorAnim", diveLeft);
+}
+
+void MatchSceneVisuals::MakePlayerDive(PersonVisual& v, const v3d* position, bool diveLeft) {
+    if (position) {
+        anim_->SetFloat(v.name, "BallSaveX", std::fabs(position->vy));
+        anim_->SetFloat(v.name, "BallSaveY", position->vz);
+    }
+    anim_->SetTrigger(v.name, "StartDive");
+    anim_->SetBool(v.name, "MirrorAnim", diveLeft);
+}
+
+void MatchSceneVisuals::MakePlayerDropKick(PersonVisual& v) { anim_->SetTrigger(v.name, "Dropkick"); }
+void MatchSceneVisuals::MakePlayerLongThrow(PersonVisual& v) { anim_->SetTrigger(v.name, "LongThrow"); }
+void MatchSceneVisuals::MakePlayerShortThrow(PersonVisual& v) { anim_->SetTrigger(v.name, "ShortThrow"); }
+void MatchSceneVisuals::MakePlayerFallOver(PersonVisual& v) { anim_->SetTrigger(v.name, "FallOver"); }
+void MatchSceneVisuals::MakePlayerWallJump(PersonVisual& v) { anim_->SetTrigger(v.name, "Jump"); }
+
+void MatchSceneVisuals::keeperSave(PersonVisual& v, const char* trigger, bool diveLeft) {
+    anim_->SetTrigger(v.name, trigger);
+    anim_->SetBool(v.name, "MirrorAnim", diveLeft);
+}
+
+void MatchSceneVisuals::MakePlayerDiveHigh(PersonVisual& v, bool diveLeft) {
+    keeperSave(v, "SaveHigh", diveLeft);
+    v.diving = true;
+    v.hitGroundAfterDive = false;
+}
+
+void MatchSceneVisuals::MakePlayerDiveMid(PersonVisual& v, bool diveLeft) {
+    keeperSave(v, "SaveMid", diveLeft);
+    v.diving = true;
+    v.hitGroundAfterDive = false;
+}
+
+void MatchSceneVisuals::MakePlayerDiveLow(PersonVisual& v, bool diveLeft) {
+    keeperSave(v, "SaveLow", diveLeft);
+    v.diving = true;
+    v.hitGroundAfterDive = false;
+}
+
+void MatchSceneVisuals::MakePlayerStandingSave(PersonVisual& v, bool diveLeft) { keeperSave(v, "StandingSave", diveLeft); }
+void MatchSceneVisuals::MakePlayerCatchHigh(PersonVisual& v) { anim_->SetTrigger(v.name, "CatchHigh"); }
+void MatchSceneVisuals::MakePlayerCatchMid(PersonVisual& v) { anim_->SetTrigger(v.name, "CatchMid"); }
+void MatchSceneVisuals::MakePlayerCatchLow(PersonVisual& v) { anim_->SetTrigger(v.name, "LowScoop"); }
+void MatchSceneVisuals::MakeKeeperGetUp(PersonVisual& v) { anim_->SetBool(v.name, "KeeperOnGround", false); }
+
+void MatchSceneVisuals::ResetPlayerAnimationFlags(PersonVisual& v) {
+    v.celebrationRole = CelebrateRole::NONE;
+    v.animatedLookDirection = v.facingScorer = v.upset = v.clapping = v.fouled = v.injured = false;
+    v.holdingBall = v.releasingBall = v.hitGroundAfterDive = v.inWall = v.readyToAct = v.diving = false;
+    v.lookTarget = LookTarget::BALL;
+    v.lookAt.clear();
+    SetPlayerFouledState(v, false);
+    MakePlayerStopCelebrating(v);
+    MakePlayerStopClapping(v);
+    MakePlayerStopBeingUpset(v);
+}
+
+void MatchSceneVisuals::HardResetPlayerAnimators(PersonVisual& v) {
+    ResetPlayerAnimationFlags(v);
+    if (!v.shown) return;
+    anim_->PlayState(v.name, "Movement", 0);
+    anim_->PlayState(v.name, "Use Base Layer", 1);
+    anim_->PlayState(v.name, "Use Base Layer", 2);
+}
+
 void MatchSceneVisuals::ResetPlayerAnimations() {
     for (auto& side : players_)
-        for (PersonVisual& v : side) {
-            v.readyToAct = v.inWall = v.holdingBall = v.animatedLookDirection = false;
-            v.celebrationRole = CelebrateRole::NONE;
-            v.lookTarget = LookTarget::BALL;
-            v.lookAt.clear();
-            anim_->SetBool(v.name, "Fouled", false);
-            MakePlayerStopCelebrating(v);
-            MakePlayerStopClapping(v);
-            MakePlayerStopBeingUpset(v);
-        }
+        for (PersonVisual& v : side) HardResetPlayerAnimators(v);
     holder_.reset();
 }
 
@@ -347,33 +489,106 @@ void MatchSceneVisuals::UpdateBallPlayersAndOfficials(const PresentationFrame& f
 void MatchSceneVisuals::updatePlayers(const PresentationFrame& frame) {
     cMatch& m = *frame.match;
     const int state = frame.State();
+    // Everyone on the pitch in the state on display stands where his run
+    // has him at the display time, before anyone is compared with anyone.
+    std::array<std::array<const cPlayer*, 16>, 2> onPitch{};
     for (int s = 0; s < 2; ++s) {
         const TeamID side = s == 0 ? TeamID::HOME : TeamID::AWAY;
-        auto teamIt = m.teams.find(side);
-        const cTeam* team = teamIt == m.teams.end() ? nullptr : teamIt->second.get();
-        int keeper = 0;
-        if (const cTeamState* ts = TeamStateOf(frame.shown, side))
-            for (const auto& p : ts->players)
-                if (p && p->teamPos == 1) keeper = p->playerNum;
+        const cTeam* team = TeamOf(m, side);
+        for (PersonVisual& v : players_[static_cast<std::size_t>(s)]) {
+            const cPlayer* player = EnginePlayer(m, side, v.number);
+            const bool on = player && (frame.shown ? PlayerStateOf(frame.shown, side, v.number) != nullptr
+                                                   : team->teamPos.find(v.number) != team->teamPos.end());
+            if (!on) continue;
+            onPitch[static_cast<std::size_t>(s)][static_cast<std::size_t>(v.number - 1)] = player;
+            place(v, *player, frame.time);
+        }
+    }
+    // The name shown by the side not next in play: its player nearest the
+    // next player on the ball (the first, without one).
+    int closest = 1;
+    if (frame.shown && frame.shown->nextPlayerOnBall != 0) {
+        const TeamID nextSide = frame.shown->nextTeamInPlay;
+        const std::size_t other = nextSide == TeamID::HOME ? 1 : 0;
+        if (const PersonVisual* onBall = GetPlayerVisual(frame.shown->nextPlayerOnBall, nextSide == TeamID::HOME)) {
+            const Vector3 at = onBall->object->transform()->localPosition();
+            float best = std::numeric_limits<float>::infinity();
+            for (std::size_t i = 0; i < 16; ++i) {
+                if (!onPitch[other][i]) continue;
+                const Vector3 d = players_[other][i].object->transform()->localPosition() - at;
+                if (d.magnitude() < best) {
+                    best = d.magnitude();
+                    closest = static_cast<int>(i) + 1;
+                }
+            }
+        }
+    }
+    for (int s = 0; s < 2; ++s) {
+        const TeamID side = s == 0 ? TeamID::HOME : TeamID::AWAY;
+        const int keeper = KeeperNumber(frame.shown, side, 0);
         const bool inPlaySide = frame.shown && frame.shown->teamInPlay == side;
         for (PersonVisual& v : players_[static_cast<std::size_t>(s)]) {
-            const cPerson* person = nullptr;
-            if (team) {
-                auto it = team->players.find(v.number);
-                if (it != team->players.end()) person = it->second;
-            }
-            const bool onPitch = person && (frame.shown ? PlayerStateOf(frame.shown, side, v.number) != nullptr
-                                                        : team->teamPos.find(v.number) != team->teamPos.end());
+            const cPlayer* player = onPitch[static_cast<std::size_t>(s)][static_cast<std::size_t>(v.number - 1)];
             const bool hidden = !frame.playersShown || (frame.fastMode && state == S::MATCH_END_DEPART);
-            show(v, onPitch && !hidden);
-            if (onPitch) updatePlayer(frame, v, *person, inPlaySide, keeper);
+            show(v, player && !hidden);
+            if (player) {
+                updatePlayer(frame, v, *player, inPlaySide, keeper);
+                updateNameLabel(frame, v, *player, closest);
+            } else if (v.nameShown) {
+                v.nameShown = false;
+                anim_->SetActive(NameLabelOf(v.name), false);
+            }
         }
     }
 }
 
+void MatchSceneVisuals::updateNameLabel(const PresentationFrame& frame, PersonVisual& v, const cPlayer& player,
+                                        int closest) {
+    const cState* shown = frame.shown;
+    const cStateInfo* info = shown ? shown->engineStateInfo.get() : nullptr;
+    const int state = frame.State();
+    bool label = false;
+    if (state == S::GOAL) {
+        const std::optional<cPlayerID> scorer = sceneinfo::FirstPlayer(info, "players");
+        label = scorer && scorer->team == v.side && scorer->playerNum == v.number && !(info && info->has("owngoal"));
+        if (label && onScorerShown) onScorerShown(v.side, v.number);
+    } else if (frame.PreviousState() == S::GOAL) {
+        label = false;
+    } else if (IsCardState(state) || state == S::SENDING_OFF) {
+        const std::optional<std::int32_t> number = sceneinfo::Int(info, "playerNum");
+        const std::optional<TeamID> team = sceneinfo::Team(info, "team");
+        label = number && team && *number == v.number && *team == v.side;
+    } else if (state == S::MATCH_FIRST_STATE || state == S::KICKOFF_LINEUP_SHAKE ||
+               state == S::KICKOFF_LINEUP_TO_FORMATION) {
+        label = false;
+    } else {
+        const int n = shown && shown->nextTeamInPlay == v.side ? shown->nextPlayerOnBall : closest;
+        label = v.number == n;
+        // The engine asks for his name through a substitution's walk; once
+        // the walk is over the request is used up (kept here, not on the
+        // engine's player).
+        if (player.showNameOverride && !v.nameOverrideUsed) {
+            if (state == S::SUB_START || state == S::SUB_END) {
+                label = true;
+                v.subStarted = true;
+            } else if (v.subStarted) {
+                v.subStarted = false;
+                v.nameOverrideUsed = true;
+            }
+        } else if (player.team && player.attributes && player.team->IsPlayerSentOff(player.attributes->id)) {
+            label = false;
+        }
+    }
+    const bool ballFree = !shown || shown->playerOnBall == 0;
+    label = label && MatchDebugSettings::Instance().debugShowPlayerNames && !ballFree;
+    if (label == v.nameShown) return;
+    v.nameShown = label;
+    anim_->SetActive(NameLabelOf(v.name), label);
+}
+
 void MatchSceneVisuals::updatePlayer(const PresentationFrame& frame, PersonVisual& v, const cPerson& person,
                                      bool inPlaySide, int keeperNumber) {
-    place(v, person, frame.time);
+    (void)person;
     const cState* shown = frame.shown;
     const int state = frame.State();
     const cStateInfo* info = shown ? shown->engineStateInfo.get() : nullptr;
@@ -465,6 +680,9 @@ void MatchSceneVisuals::updatePlayer(const PresentationFrame& frame, PersonVisua
         v.inWall = false;
         anim_->SetBool(v.name, "InWall", false);
     }
+
+    // Back in control of the ball, an injured player is no longer down.
+    if (v.injured && v.fouled && state == S::PLAYER_IN_CONTROL) SetPlayerFouledState(v, false);
 }
 
 void MatchSceneVisuals::updateReferee(const PresentationFrame& frame) {
@@ -615,29 +833,59 @@ void MatchSceneVisuals::updateBall(const PresentationFrame& frame) {
     ballRot_ = Quaternion(ballRot_.x + p.x * h, ballRot_.y + p.y * h, ballRot_.z + p.z * h, ballRot_.w + p.w * h)
                    .normalized();
 
-    // The hold: the holder is marked and his animator holds the ball.
+    // The hold: the holder is marked and his animator holds the ball,
+    // which sits in the palm of the hand his animation uses.
+    PersonVisual* marked = holder_ ? GetPlayerVisual(holder_->second, holder_->first == TeamID::HOME) : nullptr;
     if (holder) {
         const TeamID side = holder->team ? holder->team->homeAway : TeamID::UNDEFINED;
-        const std::pair<TeamID, int> who{side, holder->playerNum};
         PersonVisual* v = GetPlayerVisual(holder->playerNum, side == TeamID::HOME);
-        if (!holder_ && v && !anim_->CurrentStateHasTag(v->name, 0, "Uninterrupted")) {
-            holder_ = who;
-            v->holdingBall = true;
-            anim_->SetBool(v->name, "HoldBall", true);
-        }
-        if (holder_ == std::optional(who) && v) {
-            ballVisual_->transform()->SetPosition(v->object->transform()->position() + Vector3(0.0f, 1.0f, 0.0f));
+        if (v) {
+            const char* palm = anim_->GetBool(v->name, "MirrorAnim") ? "LeftPalm" : "RightPalm";
+            const std::optional<Vector3> palmAt = anim_->BonePosition(v->name, palm);
+            if (!holder_ && !v->releasingBall && !v->diving &&
+                !anim_->CurrentStateHasTag(v->name, 0, "Uninterrupted")) {
+                holder_ = std::pair<TeamID, int>{side, holder->playerNum};
+                marked = v;
+                v->holdingBall = true;
+                anim_->SetBool(v->name, "HoldBall", true);
+            }
+            if (palmAt) {
+                ballVisual_->transform()->SetPosition(*palmAt);
+            } else if (marked == v) {
+                // A model without hands to hold it: the ball at his chest.
+                ballVisual_->transform()->SetPosition(v->object->transform()->position() + Vector3(0.0f, 1.0f, 0.0f));
+            } else {
+                ballVisual_->transform()->SetLocalPosition(adjPosVisual);
+            }
         } else {
             ballVisual_->transform()->SetLocalPosition(adjPosVisual);
         }
+        // He lets go once his animation reaches the release (or a throw-in).
+        if (marked && !marked->releasingBall &&
+            (anim_->CurrentStateHasTag(marked->name, 0, "GKReleasing") ||
+             anim_->NextStateHasTag(marked->name, 0, "GKReleasing") ||
+             ThrowingIn(EnginePlayer(*frame.match, marked->side, marked->number))))
+            marked->releasingBall = true;
     } else {
-        if (holder_)
-            if (PersonVisual* v = GetPlayerVisual(holder_->second, holder_->first == TeamID::HOME)) {
-                v->holdingBall = false;
-                anim_->SetBool(v->name, "HoldBall", false);
-            }
+        if (marked) {
+            marked->holdingBall = marked->releasingBall = false;
+            anim_->SetBool(marked->name, "HoldBall", false);
+        }
         holder_.reset();
         ballVisual_->transform()->SetLocalPosition(adjPosVisual);
+    }
+    // A release lasts while the keeper's animation shows it (a throw-in's
+    // while its action does).
+    for (std::size_t s = 0; s < 2; ++s) {
+        const TeamID side = s == 0 ? TeamID::HOME : TeamID::AWAY;
+        const int keeper = KeeperNumber(frame.shown, side, 1);
+        for (PersonVisual& v : players_[s]) {
+            if (!v.releasingBall) continue;
+            const bool still = v.number == keeper ? anim_->CurrentStateHasTag(v.name, 0, "GKReleasing") ||
+                                                        anim_->NextStateHasTag(v.name, 0, "GKReleasing")
+                                                  : ThrowingIn(EnginePlayer(*frame.match, side, v.number));
+            if (!still) v.releasingBall = false;
+        }
     }
     ballVisual_->transform()->SetLocalRotation(ballRot_);
 }
@@ -674,10 +922,7 @@ void MatchSceneVisuals::UpdatePitchDetails(const PresentationFrame& frame) {
     }
     for (int s = 0; s < 2; ++s) {
         const TeamID side = s == 0 ? TeamID::HOME : TeamID::AWAY;
-        int keeper = 1;
-        if (const cTeamState* ts = TeamStateOf(frame.shown, side))
-            for (const auto& p : ts->players)
-                if (p && p->teamPos == 1) keeper = p->playerNum;
+        const int keeper = KeeperNumber(frame.shown, side, 1);
         bool& current = keepersPrepare_[static_cast<std::size_t>(s)];
         if (current != prepare[static_cast<std::size_t>(s)] || !frame.shown) {
             current = prepare[static_cast<std::size_t>(s)];
@@ -693,6 +938,33 @@ void MatchSceneVisuals::UpdatePitchDetails(const PresentationFrame& frame) {
     if (frame.timeScale > 0.0f) matchViewTimes_[frame.view2D ? 0 : 1] += frame.frameDeltaTime;
     const bool trail = frame.shown && frame.shown->nextEngineStateInfo && frame.shown->nextEngineStateInfo->has("showBallTrail");
     setActive("BallTrail", ballTrail_, trail);
+    updateBallPath(frame);
+}
+
+void MatchSceneVisuals::updateBallPath(const PresentationFrame& frame) {
+    ballPathLine_.clear();
+    if (frame.match && frame.match->ball) {
+        cBall& ball = *frame.match->ball;
+        const Vector3 raise = frame.match->ballVerticalOffset;
+        // A moment the ball has no flight for adds no point.
+        auto add = [&](float t) {
+            try {
+                if (const Ref<v3d> at = ball.getPositionAbs(t)) ballPathLine_.push_back(PitchToScene(at->vx, at->vy, at->vz) + raise);
+            } catch (const std::logic_error&) {
+            }
+        };
+        constexpr float STEP = 0.1f;
+        const float end = frame.time;
+        const float start = frame.time - 2.5f;
+        add(end);
+        // Whole tenths of a second, from the newest back to the oldest.
+        const int steps = static_cast<int>(std::floor((end - start) / STEP + 0.0001f));
+        for (int i = 0; i <= steps && ballPathLine_.size() < BALL_PATH_POINTS; ++i) {
+            const float t = end - static_cast<float>(i) * STEP;
+            add(std::floor(t / STEP + 0.0001f) * STEP);
+        }
+    }
+    setActive("DashedLine", ballPathShown_, !ballPathLine_.empty());
 }
 
 }  // namespace ME

@@ -8,15 +8,17 @@
 // time, shows exactly the players on the pitch in the state on display, and
 // asks the models' animators (through MatchAnimationCalls) for what the
 // moment shows: the referee's cards, the linesmen's flags, the physio, the
-// players' looks, disappointment, clapping and the defensive wall, the
-// keeper's hold on the ball; then the pitch details (the goal nets, the
-// keepers' readiness, the flag cloths, the ball trail, the time per view).
+// players' looks, disappointment, clapping, the defensive wall and name
+// labels, the keeper's hold on the ball (in his palm, let go as he releases
+// it); then the pitch details (the goal nets, the keepers' readiness, the
+// flag cloths, the ball trail and path line, the time per view).
 //
 // It only reads the match: the marks that remember what an animator shows
 // live here, on the visuals, never on the engine's players, and every
 // random draw comes from its own generator.
 #include "match/scene/MatchAnimationCalls.h"
 #include "match/scene/MatchCrowd.h"
+#include "match/scene/MatchModelBuilder.h"
 #include "match/scene/PresentationFrame.h"
 #include "platform/Quaternion.h"
 #include "platform/RandomGenerator.h"
@@ -24,9 +26,11 @@
 #include "platform/scene/Handle.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class GameObject;
 
@@ -34,6 +38,8 @@ namespace ME {
 
 class cMatch;
 class cPerson;
+class cPlayer;
+struct v3d;
 
 class MatchSceneVisuals {
 public:
@@ -55,6 +61,16 @@ public:
         bool clapping = false;
         bool inWall = false;
         bool holdingBall = false;
+        bool releasingBall = false;
+        bool fouled = false;
+        bool injured = false;
+        bool diving = false;
+        bool hitGroundAfterDive = false;
+        // The name label over him, and the part a substitution's name
+        // override has played (shown through the walk, then used up).
+        bool nameShown = false;
+        bool subStarted = false;
+        bool nameOverrideUsed = false;
         CelebrateRole celebrationRole = CelebrateRole::NONE;
         // The celebration's cap on the weight of the animator's layer 2.
         float celebrationLayerWeight = 1.0f;
@@ -74,6 +90,15 @@ public:
     MatchSceneVisuals(const MatchSceneVisuals&) = delete;
     MatchSceneVisuals& operator=(const MatchSceneVisuals&) = delete;
 
+    // The models on the scene objects: a side's 16 players from its team
+    // record's entries 1 to 16 (hidden until they are on the pitch), the
+    // referee, both linesmen and the physio.
+    void CreateModels(const SeFixtureInfo& fixture, MatchModelBuilder& builder);
+    // A line-up change: each side's current line-up is built again from
+    // its records; a player on the bench (squad index past 10) waits below
+    // the pitch until he is shown.
+    void UpdatePlayerVisuals(cMatch& match, const SeFixtureInfo& fixture, MatchModelBuilder& builder);
+
     // The ball, the players, the crowd and the officials at the display time.
     void UpdateBallPlayersAndOfficials(const PresentationFrame& frame);
     // The goal nets, the keepers' readiness, the flag cloths, the ball
@@ -82,6 +107,11 @@ public:
     // The scene's clock jumped (a replay began or ended): every player's
     // animator and marks are brought back to a plain state.
     void ResetPlayerAnimations();
+    // One player's part of that: his marks cleared (the animator's bools
+    // following), then, while his model is shown, the animator's layers
+    // back in their plain states.
+    void ResetPlayerAnimationFlags(PersonVisual& v);
+    void HardResetPlayerAnimators(PersonVisual& v);
 
     // The two players of each side nearest the ball at the live time:
     // [0] and [1] the home side's nearest and second, [2] and [3] the
@@ -117,6 +147,39 @@ public:
     void MakePlayerUpset(PersonVisual& v, bool repeat);
     void MakePlayerDoFlourish(PersonVisual& v, int type);
     void MakePlayerDoBackgroundFlourish(PersonVisual& v, int type);
+    // The other one-shot calls of the timelines: a foul and its getting up,
+    // a keeper's dive (prepared, then started at the ball's position, pitch
+    // metres), his kicks and throws, a fall and a jump in the wall.
+    void SetPlayerFouledState(PersonVisual& v, bool fouled);
+    void SetPlayerInjured(PersonVisual& v);
+    void MakePlayerPrepare(PersonVisual& v, const v3d* position, bool diveLeft);
+    void MakePlayerDive(PersonVisual& v, const v3d* position, bool diveLeft);
+    void MakePlayerDropKick(PersonVisual& v);
+    void MakePlayerLongThrow(PersonVisual& v);
+    void MakePlayerShortThrow(PersonVisual& v);
+    void MakePlayerFallOver(PersonVisual& v);
+    void MakePlayerWallJump(PersonVisual& v);
+    // A keeper's saves (a dive at a height marks him diving until he is
+    // reset), a standing save, his catches and getting up from the ground.
+    void MakePlayerDiveHigh(PersonVisual& v, bool diveLeft);
+    void MakePlayerDiveMid(PersonVisual& v, bool diveLeft);
+    void MakePlayerDiveLow(PersonVisual& v, bool diveLeft);
+    void MakePlayerStandingSave(PersonVisual& v, bool diveLeft);
+    void MakePlayerCatchHigh(PersonVisual& v);
+    void MakePlayerCatchMid(PersonVisual& v);
+    void MakePlayerCatchLow(PersonVisual& v);
+    void MakeKeeperGetUp(PersonVisual& v);
+
+    // The part of a player's model that is his name label.
+    static std::string NameLabelOf(const std::string& model) { return model + "NameLabel"; }
+    // Called in every frame of a goal on display that shows its scorer's
+    // name (the scorer's card listens); none: nobody listens.
+    std::function<void(TeamID side, int number)> onScorerShown;
+    // The ball's path over the last 2.5 s of the display (scene points:
+    // the newest first, then every tenth of a second back), as the dashed
+    // line shows it; at most 27 points.
+    const std::vector<Vector3>& ballPathLine() const { return ballPathLine_; }
+    static constexpr std::size_t BALL_PATH_POINTS = 27;
 
     // Entry number - 1 of a side's models; none outside 1..16.
     PersonVisual* GetPlayerVisual(int number, bool home);
@@ -162,6 +225,9 @@ private:
     void place(PersonVisual& v, const cPerson& person, float time);
     void show(PersonVisual& v, bool shown);
     void setActive(const std::string& part, bool& current, bool active);
+    void updateNameLabel(const PresentationFrame& frame, PersonVisual& v, const cPlayer& player, int closest);
+    void updateBallPath(const PresentationFrame& frame);
+    void keeperSave(PersonVisual& v, const char* trigger, bool diveLeft);
 
     // The family of animator calls for the players.
     void SetPlayerReadyToAct(PersonVisual& v, bool ready);
@@ -202,6 +268,8 @@ private:
     std::array<bool, 2> keepersPrepare_{false, false};
     bool flagCloths_ = true;
     bool ballTrail_ = false;
+    std::vector<Vector3> ballPathLine_;
+    bool ballPathShown_ = false;
     NearestPlayers nearest_;
     std::array<int, 2> captains_{0, 0};
 };

@@ -15,6 +15,7 @@
 namespace ME {
 
 class cPlayer;
+class cPlayerAnimation;
 struct v3d;
 
 class PlayerAnimationScene {
@@ -60,6 +61,12 @@ public:
     virtual void MakePlayerDoCelebration(cPlayer& /*player*/, std::int32_t /*type*/) {}
     virtual void MakePlayerDoBackgroundFlourish(cPlayer& /*player*/, std::int32_t /*type*/) {}
     virtual void MakePlayerDoFlourish(cPlayer& /*player*/, std::int32_t /*type*/) {}
+
+    // Hands one request of a state kind (a dive, a fall, a foul, a keeper's
+    // kick, a celebration, ...) to the one-shot call that shows it; kinds
+    // without one show nothing. Only calls the scene: the player's own
+    // bookkeeping of a played request is the timeline's.
+    void Present(cPlayer& player, const cPlayerAnimation& request);
 
     // The scene of a player that has none: shows nothing, never fast.
     static PlayerAnimationScene& Headless();

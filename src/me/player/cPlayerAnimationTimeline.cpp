@@ -169,42 +169,18 @@ void cPlayer::UpdateAnimations(float time) {
 void cPlayer::PlayPlayerAnimation(cPlayerAnimation* request, float /*matchTime*/) {
     if (!request) throw std::invalid_argument("cPlayer::PlayPlayerAnimation: no request");
     request->played = true;
-    PlayerAnimationScene& scene = AnimationScene();
+    // The engine's own marks first, then what the scene shows of it.
     switch (request->animationID) {
-    case PlayerAnimation::DIVE_PREPARE: scene.MakePlayerPrepare(*this, request->targetPos, request->mirror); break;
-    case PlayerAnimation::DIVE_START: scene.MakePlayerDive(*this, request->targetPos, request->mirror); break;
-    case PlayerAnimation::FOULED: scene.SetPlayerFouledState(*this, true); break;
-    case PlayerAnimation::GET_UP: scene.SetPlayerFouledState(*this, false); break;
-    case PlayerAnimation::GET_UP_INJURED:
-        scene.SetPlayerFouledState(*this, false);
-        scene.SetPlayerInjured(*this);
-        break;
     case PlayerAnimation::KEEPER_KICK:
-        passPos = request->targetPos;
-        scene.MakePlayerDropKick(*this);
-        break;
     case PlayerAnimation::KEEPER_THROW:
-        passPos = request->targetPos;
-        scene.MakePlayerLongThrow(*this);
-        break;
-    case PlayerAnimation::KEEPER_ROLL:
-        passPos = request->targetPos;
-        scene.MakePlayerShortThrow(*this);
-        break;
+    case PlayerAnimation::KEEPER_ROLL: passPos = request->targetPos; break;
     case PlayerAnimation::SENT_OFF:
         isSentOff = true;
         hasBeenSentOff = true;
         break;
-    case PlayerAnimation::FALL_OVER: scene.MakePlayerFallOver(*this); break;
-    case PlayerAnimation::GET_UPSET: scene.MakePlayerUpset(*this, false); break;
-    case PlayerAnimation::WALL_JUMP: scene.MakePlayerWallJump(*this); break;
-    case PlayerAnimation::CELEBRATION: scene.MakePlayerDoCelebration(*this, request->celebrationType); break;
-    case PlayerAnimation::BACKRGOUND_FLOURISH:
-        scene.MakePlayerDoBackgroundFlourish(*this, request->celebrationType);
-        break;
-    case PlayerAnimation::FLOURISH: scene.MakePlayerDoFlourish(*this, request->celebrationType); break;
-    default: break;  // FOOT_CONTROL_2, STOP_CELEBRATION, the flourish stop, NONE: only marked
+    default: break;
     }
+    AnimationScene().Present(*this, *request);
     lastAnimPlayed = request;
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -124,5 +125,50 @@ TEST(PlayerCelebrations, AResetEndsTheCelebration) {
     for (const MatchSceneVisuals::PersonVisual* v : {&scorer, &mate}) {
         EXPECT_EQ(v->celebrationRole, MatchSceneVisuals::CelebrateRole::NONE);
         EXPECT_FALSE(v->celebrating);
+    }
+}
+
+// The other one-shot calls of the timelines: fouls and getting up, a
+// keeper's dive, kicks and throws, a fall and the wall's jump.
+TEST(PlayerCelebrations, TheOtherOneShotRequestsReachThePlayersAnimator) {
+    struct Case {
+        PlayerAnimation kind;
+        bool mirror;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {PlayerAnimation::FOULED, false, {"Fouled on"}},
+        {PlayerAnimation::GET_UP, false, {"Fouled off"}},
+        {PlayerAnimation::GET_UP_INJURED, false, {"Fouled off", "IsInjured on"}},
+        {PlayerAnimation::DIVE_PREPARE, true, {"trigger DivePrepare", "MirrorAnim on"}},
+        {PlayerAnimation::DIVE_START, false, {"BallSaveX 2.5", "BallSaveY 1.2", "trigger StartDive", "MirrorAnim off"}},
+        {PlayerAnimation::KEEPER_KICK, false, {"trigger Dropkick"}},
+        {PlayerAnimation::KEEPER_THROW, false, {"trigger LongThrow"}},
+        {PlayerAnimation::KEEPER_ROLL, false, {"trigger ShortThrow"}},
+        {PlayerAnimation::FALL_OVER, false, {"trigger FallOver"}},
+        {PlayerAnimation::WALL_JUMP, false, {"trigger Jump"}},
+        {PlayerAnimation::SENT_OFF, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)));
+        std::unique_ptr<cSoccerEngine> engine = enginetest::makeServer(5);
+        auto calls = std::make_shared<Calls>();
+        MatchSceneVisuals visuals(calls, 3u);
+        MatchPlayerAnimations scene(visuals);
+        cPlayer* player = engine->match->teams.at(TeamID::HOME)->players.begin()->second;
+        const Ref<v3d> ball = makeRef<v3d>(40.0f, -2.5f, 1.2f);
+        const Ref<cPlayerAnimation> request = makeRef<cPlayerAnimation>(c.kind, 10.0f, c.mirror, ball.get(), 1.0f);
+        scene.Present(*player, *request);
+        std::vector<std::string> asked;
+        for (const Calls::Call& call : calls->CallsTo(visuals.GetPlayerVisual(player->playerNum, true)->name)) {
+            if (call.kind == Calls::Kind::Trigger) asked.push_back("trigger " + call.name);
+            if (call.kind == Calls::Kind::Bool) asked.push_back(call.name + (call.value != 0.0f ? " on" : " off"));
+            if (call.kind == Calls::Kind::Float) {
+                std::ostringstream f;
+                f << call.name << " " << call.value;
+                asked.push_back(f.str());
+            }
+        }
+        EXPECT_EQ(asked, c.asked);
     }
 }

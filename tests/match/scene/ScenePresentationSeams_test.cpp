@@ -5,6 +5,7 @@
 // that asks all this stays the headless runner's match.
 #include "match/scene/MatchCameraDirector.h"
 #include "match/scene/MatchCameraRig.h"
+#include "match/scene/MatchDebugPoints.h"
 #include "match/scene/MatchSceneVisuals.h"
 #include "me/flow/MatchEvent.h"
 #include "me/flow/cMatch.h"
@@ -16,10 +17,12 @@
 #include "platform/scene/Transform.h"
 #include "support/ControllerScene.h"
 #include "support/RunnerTrace.h"
+#include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -70,10 +73,8 @@ std::vector<std::pair<float, int>> DistancesToBall(const cMatch& m, TeamID side,
 // engine's captain of the moment) and the nearest players are those
 // nearest the ball; the trace hash stays the runner's.
 TEST_F(ControllerScene, APlayedMatchAsksTheSceneForRoofPanelArmbandsAndNearestPlayers) {
-    const auto withGoal = testsupport::FindRunnerMatches([](const testsupport::RunnerMatch& m) { return m.goals() > 0; },
-                                                         1, testsupport::RunnerAnswers::ComputerManaged);
-    ASSERT_EQ(withGoal.size(), 1u) << "no match with a goal";
-    startMatch(withGoal.front().seed, 3, 1, PauseAnswers::ComputerManaged);
+    const testsupport::RunnerMatch withGoal = startMatchWithAGoal();
+    ASSERT_NE(withGoal.seed, 0);
     auto rig = std::make_shared<MatchCameraRig>();
     auto calls = std::make_shared<Calls>();
     controller->cameraRig = rig;
@@ -146,7 +147,7 @@ TEST_F(ControllerScene, APlayedMatchAsksTheSceneForRoofPanelArmbandsAndNearestPl
     EXPECT_GT(eventChanges[MatchEvent::FREE_PLAY_TV], 0);
     EXPECT_GT(replayPartChanges, 0);
     EXPECT_EQ(rig->overviewPanelHides(), replayPartChanges);
-    EXPECT_EQ(controller->TraceHash(), withGoal.front().hash);
+    EXPECT_EQ(controller->TraceHash(), withGoal.hash);
 }
 
 // Each event's roof and panel ask, scripted.
@@ -212,4 +213,37 @@ TEST(MatchSceneVisuals, NoMatchNoNearestPlayers) {
         EXPECT_EQ(v.nearestPlayers().distances[i], std::numeric_limits<float>::infinity());
         EXPECT_EQ(v.nearestPlayers().numbers[i], 0);
     }
+}
+
+// The developers' pitch points: the marker by shape and see-through-ness at
+// the point's scene place in its colour (alpha 0.3 when see-through), and
+// the goals' set: posts, bar heights, corners, centre, an area's corners and
+// the grid over the halfway line.
+TEST(DebugPoints, MarkersByShapeAndTheGoalsSet) {
+    using P = MatchDebugSettings::pitchDebugPoint;
+    MatchDebugPoints points;
+    const Ref<v3d> at = makeRef<v3d>(10.0f, -4.0f, 1.5f);
+    struct Case {
+        P::Shape shape;
+        bool transparent;
+        const char* resource;
+        float alpha;
+    };
+    const Case cases[] = {{P::Sphere, false, "PitchPoint", 1.0f},
+                          {P::Cross, false, "PitchPoint_X", 1.0f},
+                          {P::Sphere, true, "PitchPointTransparent", 0.3f},
+                          {P::Cross, true, "PitchPointTransparent_X", 0.3f}};
+    for (const Case& c : cases) {
+        GameObject* marker = points.DrawDebugPoint(P(at.get(), {0.0f, 1.0f, 0.0f, 1.0f}, c.shape), c.transparent);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(points.markers().back().resource, c.resource);
+        EXPECT_EQ(points.markers().back().colour, (std::array<float, 4>{0.0f, 1.0f, 0.0f, c.alpha}));
+        EXPECT_EQ(marker->transform()->position(), MatchSceneVisuals::PitchToScene(10.0f, -4.0f, 1.5f));
+    }
+    std::unique_ptr<cSoccerEngine> engine = enginetest::makeServer(5);
+    MatchDebugPoints goals;
+    goals.DrawGoalDebugPoints(*engine->places);
+    // 2 x (2 posts, 2 corners, 2 posts at the bar), the centre, 2 area corners, 21 x 6 grid points.
+    EXPECT_EQ(goals.markers().size(), 12u + 1u + 2u + 126u);
+    for (const MatchDebugPoints::Marker& m : goals.markers()) EXPECT_EQ(m.resource, "PitchPoint");
 }

@@ -104,10 +104,8 @@ TEST_F(ControllerScene, TheVisualsFollowTheEngineAtTheDisplayTime) {
 // second) and the first one is switched to, mirrored to the goal's end;
 // after it the free-play camera comes back.
 TEST_F(ControllerScene, TheReplayCamerasAtAGoal) {
-    const auto withGoal = testsupport::FindRunnerMatches([](const testsupport::RunnerMatch& m) { return m.goals() > 0; },
-                                                         1, testsupport::RunnerAnswers::ComputerManaged);
-    ASSERT_EQ(withGoal.size(), 1u) << "no match with a goal";
-    startMatch(withGoal.front().seed, 3, 1, PauseAnswers::ComputerManaged);
+    const testsupport::RunnerMatch withGoal = startMatchWithAGoal();
+    ASSERT_NE(withGoal.seed, 0);
     auto rig = std::make_shared<MatchCameraRig>();
     controller->cameraRig = rig;
     controller->presentationSeed = 11u;
@@ -257,6 +255,7 @@ struct PresentationScene : ::testing::Test {
                 case Calls::Kind::Float: out.push_back("float " + c.name); break;
                 case Calls::Kind::LayerWeight: out.push_back("layer " + c.name + " " + std::to_string(int(c.value))); break;
                 case Calls::Kind::Active: out.push_back(c.value != 0.0f ? "on" : "off"); break;
+                case Calls::Kind::PlayState: out.push_back("play " + c.name + " " + std::to_string(int(c.value))); break;
             }
         }
         return out;

@@ -12,10 +12,8 @@ using namespace ME;
 using testsupport::ControllerScene;
 
 TEST_F(ControllerScene, AVotedSkipPeriodJumpsTheDisplayToItsEnd) {
-    const auto withGoal = testsupport::FindRunnerMatches([](const testsupport::RunnerMatch& m) { return m.goals() > 0; },
-                                                         1, testsupport::RunnerAnswers::ComputerManaged);
-    ASSERT_EQ(withGoal.size(), 1u) << "no match with a goal";
-    startMatch(withGoal.front().seed, 3, 1, PauseAnswers::ComputerManaged);
+    const testsupport::RunnerMatch withGoal = startMatchWithAGoal();
+    ASSERT_NE(withGoal.seed, 0);
     auto periods = std::make_shared<MatchSkipPeriods>();
     controller->skipPeriods = periods;
     controller->StartSeController();
@@ -41,7 +39,7 @@ TEST_F(ControllerScene, AVotedSkipPeriodJumpsTheDisplayToItsEnd) {
     }
     ASSERT_TRUE(voted);
     ASSERT_TRUE(controller->matchFinished());
-    EXPECT_EQ(controller->TraceHash(), withGoal.front().hash);
+    EXPECT_EQ(controller->TraceHash(), withGoal.hash);
 }
 
 TEST(MatchSkipPeriods, TheCurrentPeriodAndTheForwardWindow) {
