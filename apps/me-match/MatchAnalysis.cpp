@@ -89,10 +89,11 @@ struct Track {
     }
 };
 
+// A goal's state begins when the ball is in the net and lasts the
+// celebration: the ball is dead through it.
 bool inPlay(int state) {
     switch (state) {
         case es::PLAYER_IN_CONTROL:
-        case es::GOAL:
         case es::HITTING_POST:
         case es::KICK_OFF:
         case es::THROW_IN:

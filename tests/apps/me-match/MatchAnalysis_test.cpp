@@ -42,4 +42,23 @@ TEST(MatchAnalysis, OutfieldDistanceIsSplitByTheStateItWasRunIn) {
     EXPECT_NE(a.Text().find("outfield distance per player by the state"), std::string::npos);
 }
 
+// A goal's state starts with the ball in the net and lasts the celebration:
+// the ball is dead, and the spell ends there.
+TEST(MatchAnalysis, TheBallIsOutOfPlayFromAGoalToTheNextKickOff) {
+    std::istringstream tracking("time,period\n");
+    matchrun::MatchResult result;
+    result.states.push_back({0.0f, 0.0f, 1, es::KICK_OFF_PREPARE, ME::TeamID::HOME});
+    result.states.push_back({5.0f, 0.0f, 1, es::KICK_OFF, ME::TeamID::HOME});
+    result.states.push_back({6.0f, 1.0f, 1, es::PLAYER_IN_CONTROL, ME::TeamID::HOME});
+    result.states.push_back({20.0f, 15.0f, 1, es::GOAL, ME::TeamID::HOME});
+    result.states.push_back({28.0f, 23.0f, 1, es::END_GOAL_CELEBRATION, ME::TeamID::HOME});
+    result.states.push_back({31.0f, 26.0f, 1, es::KICK_OFF_PREPARE, ME::TeamID::AWAY});
+    result.states.push_back({36.0f, 31.0f, 1, es::KICK_OFF, ME::TeamID::AWAY});
+    result.states.push_back({37.0f, 32.0f, 1, es::FIRST_HALF_END, ME::TeamID::AWAY});
+    const matchrun::MatchAnalysis a = matchrun::analyseMatch(tracking, result);
+    EXPECT_FLOAT_EQ(a.playingSeconds, 37.0);
+    EXPECT_FLOAT_EQ(a.inPlaySeconds, 16.0);  // 5-20 s and the second kick-off
+    EXPECT_EQ(a.spellEnds.count("play stopped (" + matchrun::stateName(es::GOAL) + ")"), 1u);
+}
+
 }  // namespace
