@@ -302,7 +302,7 @@ std::string MatchAnalysis::Text() const {
     s += "  outfield distance per player by the state it was run in (whole, above 5.5 m/s):\n";
     for (const auto& [kind, d] : outfieldByState) {
         if (outfieldPlayers == 0 || d[0] < 1.0) continue;
-        std::snprintf(line, sizeof line, "    %-24s %6.2f km %6.2f km\n", kind.c_str(), d[0] / outfieldPlayers / 1000.0,
+        std::snprintf(line, sizeof line, "    %-28s %6.2f km %6.2f km\n", kind.c_str(), d[0] / outfieldPlayers / 1000.0,
                       d[1] / outfieldPlayers / 1000.0);
         s += line;
     }
