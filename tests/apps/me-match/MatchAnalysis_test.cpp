@@ -56,8 +56,8 @@ TEST(MatchAnalysis, TheBallIsOutOfPlayFromAGoalToTheNextKickOff) {
     result.states.push_back({36.0f, 31.0f, 1, es::KICK_OFF, ME::TeamID::AWAY});
     result.states.push_back({37.0f, 32.0f, 1, es::FIRST_HALF_END, ME::TeamID::AWAY});
     const matchrun::MatchAnalysis a = matchrun::analyseMatch(tracking, result);
-    EXPECT_FLOAT_EQ(a.playingSeconds, 37.0);
-    EXPECT_FLOAT_EQ(a.inPlaySeconds, 16.0);  // 5-20 s and the second kick-off
+    EXPECT_DOUBLE_EQ(a.playingSeconds, 37.0);
+    EXPECT_DOUBLE_EQ(a.inPlaySeconds, 16.0);  // 5-20 s and the second kick-off
     EXPECT_EQ(a.spellEnds.count("play stopped (" + matchrun::stateName(es::GOAL) + ")"), 1u);
 }
 
