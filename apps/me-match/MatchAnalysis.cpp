@@ -41,8 +41,11 @@ struct Track {
     double px = 0.0, py = 0.0, vx = 0.0, vy = 0.0;
     bool hasVelocity = false;
     double fastest = FASTEST_PERSON_SPEED;
+    bool outfield = false;
+    double lastStep = 0.0;  // the move of the last frame, 0 when none
 
     void add(std::optional<double> x, std::optional<double> y, float t, bool newPeriod) {
+        lastStep = 0.0;
         if (!x || !y || newPeriod) {
             has = hasVelocity = false;
             if (!x || !y) return;
@@ -58,6 +61,7 @@ struct Track {
             const double step = std::hypot(dx, dy);
             const double speed = step / TrackingWriter::FRAME;
             figures.distance += step;
+            lastStep = step;
             std::size_t band = 0;
             while (band < SPEED_BANDS.size() && speed > SPEED_BANDS[band]) ++band;
             figures.bandDistance[band] += step;
@@ -85,10 +89,11 @@ struct Track {
     }
 };
 
+// A goal's state begins when the ball is in the net and lasts the
+// celebration: the ball is dead through it.
 bool inPlay(int state) {
     switch (state) {
         case es::PLAYER_IN_CONTROL:
-        case es::GOAL:
         case es::HITTING_POST:
         case es::KICK_OFF:
         case es::THROW_IN:
@@ -207,6 +212,8 @@ MatchAnalysis analyseMatch(std::istream& tracking, const MatchResult& result) {
             Track t;
             t.x = i;
             t.figures.name = name;
+            t.outfield = (name.rfind("home_", 0) == 0 || name.rfind("away_", 0) == 0) && name != "home_1" &&
+                         name != "away_1";
             tracks.push_back(t);
         }
     }
@@ -225,6 +232,7 @@ MatchAnalysis analyseMatch(std::istream& tracking, const MatchResult& result) {
     ball.figures.name = "ball";
     ball.fastest = FASTEST_KICK;
     int period = -1;
+    std::size_t state = 0;
     while (std::getline(tracking, line)) {
         const std::vector<std::string> cells = splitCells(line);
         const float t = static_cast<float>(number(cells, 0).value_or(0.0));
@@ -235,14 +243,27 @@ MatchAnalysis analyseMatch(std::istream& tracking, const MatchResult& result) {
             ++nextPlaced;
         }
         period = p;
-        for (Track& track : tracks) track.add(number(cells, track.x), number(cells, track.x + 1), t, newPeriod);
+        // The frame's move was run in the state live at its start.
+        while (state + 1 < result.states.size() && result.states[state + 1].time < t - TrackingWriter::FRAME / 2)
+            ++state;
+        std::array<double, 2>* byState =
+            result.states.empty() ? nullptr : &a.outfieldByState[stateName(result.states[state].engineState)];
+        for (Track& track : tracks) {
+            track.add(number(cells, track.x), number(cells, track.x + 1), t, newPeriod);
+            if (!track.outfield || !byState) continue;
+            (*byState)[0] += track.lastStep;
+            if (track.lastStep > SPEED_BANDS[2] * TrackingWriter::FRAME) (*byState)[1] += track.lastStep;
+        }
         if (haveBall) {
             const std::optional<double> bx = number(cells, ballX);
             ball.add(bx, number(cells, ballX + 1), t, newPeriod);
             if (bx) a.thirdsSeconds[*bx < -HALF_LENGTH / 3.0 ? 0 : *bx > HALF_LENGTH / 3.0 ? 2 : 1] += TrackingWriter::FRAME;
         }
     }
-    for (Track& track : tracks) a.persons.push_back(track.figures);
+    for (Track& track : tracks) {
+        a.persons.push_back(track.figures);
+        if (track.outfield && track.figures.seconds > 0.0) ++a.outfieldPlayers;
+    }
     a.ball = ball.figures;
     readStates(result, a);
     return a;
@@ -278,6 +299,13 @@ std::string MatchAnalysis::Text() const {
                   spells ? spellSeconds / spells : 0.0);
     s += line;
     for (const auto& [how, n] : spellEnds) s += "    " + std::to_string(n) + " " + how + "\n";
+    s += "  outfield distance per player by the state it was run in (whole, above 5.5 m/s):\n";
+    for (const auto& [kind, d] : outfieldByState) {
+        if (outfieldPlayers == 0 || d[0] < 1.0) continue;
+        std::snprintf(line, sizeof line, "    %-28s %6.2f km %6.2f km\n", kind.c_str(), d[0] / outfieldPlayers / 1000.0,
+                      d[1] / outfieldPlayers / 1000.0);
+        s += line;
+    }
     s += "  persons (distance, time on the pitch, distance below 2, 2-4, 4-5.5, 5.5-7, above 7 m/s, fastest frame,\n"
          "  largest acceleration, furthest beyond the lines, frames faster than the rules allow, jumps)\n";
     for (const PersonFigures& p : persons)

@@ -42,6 +42,10 @@ struct MatchAnalysis {
     std::map<std::string, int> spellEnds;    // possession spells by how they end
     int spells = 0;
     double spellSeconds = 0.0;
+    // The outfield players' distance by the engine state it was run in,
+    // summed over them: the whole distance and the part above 5.5 m/s.
+    std::map<std::string, std::array<double, 2>> outfieldByState;
+    int outfieldPlayers = 0;  // outfield players with a track
 
     // The mean distance of the outfield players who played the whole match.
     double OutfieldDistance() const;
