@@ -1,7 +1,10 @@
 // Two clan members' accepted friendly through matchmaking, every part a
 // real process on loopback: both headless clients search for the friendly
 // with its clan keys, the backend pairs the two on one server from the
-// fleet, and each gets its own player session there.
+// fleet, each gets its own player session there, and the two play the
+// match to its end. The server's result reaches the backend as a friendly:
+// it counts for no division and settles the wager on its score, whatever
+// the challenger's client reports afterwards.
 #include "support/FileText.h"
 #include "support/OnlineMatchRig.h"
 #include "support/StoredRecord.h"
@@ -12,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 using nlohmann::json;
@@ -27,9 +31,13 @@ BackendUser signInAs(const OnlineMatchRig& rig, const BackendUserCalls& calls, c
     return {reply["uid"], reply["idToken"]};
 }
 
+json userdata(const BackendUserCalls& calls, const BackendUser& user) {
+    return calls.call("RetrieveUserData", user)["Userdata"];
+}
+
 }  // namespace
 
-TEST(ClanFriendlyMatchmaking, TheTwoPlayersOfAnAcceptedFriendlyMeetOnOneServer) {
+TEST(ClanFriendlyMatchmaking, TheTwoPlayersOfAnAcceptedFriendlyPlayItOnOneServerAndItsResultSettlesTheWager) {
     OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 1}});
     BackendUserCalls calls(rig.backend());
     const BackendUser home = signInAs(rig, calls, "home"), away = signInAs(rig, calls, "away");
@@ -42,6 +50,12 @@ TEST(ClanFriendlyMatchmaking, TheTwoPlayersOfAnAcceptedFriendlyMeetOnOneServer) 
     ASSERT_TRUE(created.value("success", false)) << created.dump();
     const std::string friendly = created["friendlyMatchID"];
     ASSERT_TRUE(calls.call("AcceptClanFriendlyMatch", away, {{"friendlyMatchID", friendly}}).value("success", false));
+    const std::int64_t staked = userdata(calls, home)["GVX_Cash"], awayStaked = userdata(calls, away)["GVX_Cash"];
+    // Before a server has played it, the challenger's report settles nothing.
+    const json early = calls.call("UpdateClanFriendlyMatch", home,
+                                  {{"friendlyMatchID", friendly}, {"homeGoals", 9}, {"awayGoals", 0}, {"matchComplete", true}});
+    EXPECT_FALSE(early.value("success", true)) << early.dump();
+    EXPECT_EQ(userdata(calls, home)["GVX_Cash"], staked);
 
     const std::vector<std::string> asFriendly = {"--friendly", friendly, "--clan", std::to_string(clan), "--wager-tier", "1"};
     auto first = rig.client("home", asFriendly);
@@ -53,19 +67,21 @@ TEST(ClanFriendlyMatchmaking, TheTwoPlayersOfAnAcceptedFriendlyMeetOnOneServer) 
     const auto found = [&](const std::string& name) { return std::filesystem::exists(rig.folder() / (name + ".session.json")); };
     while (!(found("home") && found("away")) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    first->stop();
-    second->stop();
     ASSERT_TRUE(found("home") && found("away")) << first->output() << second->output();
+    const json servers = rig.fleet().get("/servers")["servers"];
+    ASSERT_EQ(servers.size(), 1u) << servers.dump();
+    EXPECT_EQ(json::parse(servers[0]["session"]["matchmakerData"].get<std::string>())["teams"].size(), 2u);
+
+    ASSERT_EQ(first->waitForExit(std::chrono::seconds(480)), 0) << first->output();
+    ASSERT_EQ(second->waitForExit(std::chrono::seconds(30)), 0) << second->output();
+    EXPECT_EQ(rig.result("home")["end"], "MatchEnd");
+    EXPECT_EQ(rig.result("away")["end"], "MatchEnd");
 
     const json a = json::parse(FileText(rig.folder() / "home.session.json")),
                b = json::parse(FileText(rig.folder() / "away.session.json"));
     EXPECT_EQ(a["port"], b["port"]);
     EXPECT_GT(a["port"].get<int>(), 0);
     EXPECT_NE(a["playerSessionId"], b["playerSessionId"]);
-    const json servers = rig.fleet().get("/servers")["servers"];
-    ASSERT_EQ(servers.size(), 1u) << servers.dump();
-    EXPECT_EQ(json::parse(servers[0]["session"]["matchmakerData"].get<std::string>())["teams"].size(), 2u);
-
     // The clients asked for the friendly with its clan keys.
     const json asked = json::parse(rig.backend().lastRequest("/StartMatchmaking")["body"].get<std::string>());
     EXPECT_EQ(asked["matchType"], 1);
@@ -73,4 +89,37 @@ TEST(ClanFriendlyMatchmaking, TheTwoPlayersOfAnAcceptedFriendlyMeetOnOneServer) 
     EXPECT_EQ(asked["wagerTier"], 1);
     EXPECT_EQ(asked["creatorUID"], friendly);
     EXPECT_FALSE(asked.contains("divid"));
+
+    // The server's result reached the backend as a friendly between the two.
+    const json ended = rig.backend().lastRequest("/GVXMatchEnd");
+    ASSERT_TRUE(ended.is_object());
+    const json result = json::parse(ended["body"].get<std::string>());
+    EXPECT_EQ(result["matchType"], 1);
+    EXPECT_EQ(result["isBot"], false);
+    const std::set<std::string> users = {result["homeData"]["uid"], result["awayData"]["uid"]};
+    EXPECT_EQ(users, (std::set<std::string>{home.uid, away.uid}));
+
+    // No division counts it; the wager (50 each) went by the server's score.
+    const bool challengerHome = result["homeData"]["uid"] == home.uid;
+    const int mine = result[challengerHome ? "homeData" : "awayData"]["goals"],
+              theirs = result[challengerHome ? "awayData" : "homeData"]["goals"];
+    const std::int64_t won = mine > theirs ? 100 : mine == theirs ? 50 : 0;
+    for (const auto* user : {&home, &away}) {
+        const json data = userdata(calls, *user);
+        EXPECT_EQ(data["GVX_Division"].value("GamesPlayed", 0), 0) << data["GVX_Division"].dump();
+        EXPECT_EQ(data["SeasonalData"].value("Wins", 0) + data["SeasonalData"].value("Draws", 0) +
+                      data["SeasonalData"].value("Losses", 0),
+                  0);
+    }
+    EXPECT_EQ(userdata(calls, home)["GVX_Cash"], staked + won);
+    EXPECT_EQ(userdata(calls, away)["GVX_Cash"], awayStaked + 100 - won);
+
+    // The challenger's report afterwards is answered with the server's score and pays nothing more.
+    const json late = calls.call("UpdateClanFriendlyMatch", home,
+                                 {{"friendlyMatchID", friendly}, {"homeGoals", theirs + 3}, {"awayGoals", 0}, {"matchComplete", true}});
+    ASSERT_TRUE(late.value("success", false)) << late.dump();
+    EXPECT_EQ(late["homeGoals"], mine);
+    EXPECT_EQ(late["awayGoals"], theirs);
+    EXPECT_EQ(userdata(calls, home)["GVX_Cash"], staked + won);
+    EXPECT_EQ(userdata(calls, away)["GVX_Cash"], awayStaked + 100 - won);
 }
