@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace backend {
 namespace {
@@ -340,6 +341,7 @@ json updateFriendly(CallContext& call) {
     Clan clan = callersClan(call, clanOf(call.record));
     const auto& match = friendly(clan, ticket);
     if (match["Home"] != call.uid) throw Refusal("only the challenger reports the score");
+    if (match["State"] == "failed") throw Refusal("this friendly match failed on its match server; the wagers were returned");
     if (match["State"] != "complete")
         throw Refusal("this friendly match has no result from its match server yet; that result settles the wager");
     return {{"homeGoals", match["HomeGoals"]}, {"awayGoals", match["AwayGoals"]}, {"balances", balances(call.record)}};
@@ -364,8 +366,16 @@ void noteFriendlyGameSession(CallContext& call, std::int64_t clanId, const std::
     saveClan(call, clan);
 }
 
-bool settleFriendlyOnServer(CallContext& call, const std::string& gameSessionId, const std::string& home,
-                            const std::string& away, std::int64_t homeGoals, std::int64_t awayGoals) {
+namespace {
+
+// The accepted friendly the matchmaker paired onto `gameSessionId`, when
+// `home` and `away` are its two players: `settle` is given it, the
+// challenger's and the opponent's records and whether the challenger
+// played at home, and everything is kept. False, and nothing changes,
+// when there is no such friendly.
+bool onPairedFriendly(CallContext& call, const std::string& gameSessionId, const std::string& home,
+                      const std::string& away,
+                      const std::function<void(json& match, json& challenger, json& opponent, bool challengerAtHome)>& settle) {
     if (gameSessionId.empty()) return false;
     auto homeRecord = call.state.loadRecord(home);
     auto awayRecord = call.state.loadRecord(away);
@@ -381,27 +391,47 @@ bool settleFriendlyOnServer(CallContext& call, const std::string& gameSessionId,
             continue;
         const std::string challenger = match.value("Home", std::string()), opponent = match.value("Away", std::string());
         if (!((challenger == home && opponent == away) || (challenger == away && opponent == home))) return false;
-        // The friendly's score is the challenger's view, as the challenger reported it before.
         const bool challengerAtHome = challenger == home;
-        const std::int64_t mine = challengerAtHome ? homeGoals : awayGoals, theirs = challengerAtHome ? awayGoals : homeGoals;
-        const std::int64_t wager = match.value("Wager", std::int64_t{0});
-        auto& challengerRecord = challengerAtHome ? *homeRecord : *awayRecord;
-        auto& opponentRecord = challengerAtHome ? *awayRecord : *homeRecord;
-        if (mine > theirs) credit(challengerRecord, "GVX_Cash", 2 * wager);
-        else if (mine < theirs) credit(opponentRecord, "GVX_Cash", 2 * wager);
-        else {
-            credit(challengerRecord, "GVX_Cash", wager);
-            credit(opponentRecord, "GVX_Cash", wager);
-        }
-        match["HomeGoals"] = mine;
-        match["AwayGoals"] = theirs;
-        match["State"] = "complete";
+        settle(match, challengerAtHome ? *homeRecord : *awayRecord, challengerAtHome ? *awayRecord : *homeRecord,
+               challengerAtHome);
         call.state.saveRecord(home, *homeRecord);
         call.state.saveRecord(away, *awayRecord);
         saveClan(call, clan);
         return true;
     }
     return false;
+}
+
+} // namespace
+
+bool settleFriendlyOnServer(CallContext& call, const std::string& gameSessionId, const std::string& home,
+                            const std::string& away, std::int64_t homeGoals, std::int64_t awayGoals) {
+    return onPairedFriendly(call, gameSessionId, home, away,
+                            [&](json& match, json& challenger, json& opponent, bool challengerAtHome) {
+                                // The friendly's score is the challenger's view.
+                                const std::int64_t mine = challengerAtHome ? homeGoals : awayGoals;
+                                const std::int64_t theirs = challengerAtHome ? awayGoals : homeGoals;
+                                const std::int64_t wager = match.value("Wager", std::int64_t{0});
+                                if (mine > theirs) credit(challenger, "GVX_Cash", 2 * wager);
+                                else if (mine < theirs) credit(opponent, "GVX_Cash", 2 * wager);
+                                else {
+                                    credit(challenger, "GVX_Cash", wager);
+                                    credit(opponent, "GVX_Cash", wager);
+                                }
+                                match["HomeGoals"] = mine;
+                                match["AwayGoals"] = theirs;
+                                match["State"] = "complete";
+                            });
+}
+
+bool returnFriendlyStakes(CallContext& call, const std::string& gameSessionId, const std::string& home,
+                          const std::string& away) {
+    return onPairedFriendly(call, gameSessionId, home, away, [](json& match, json& challenger, json& opponent, bool) {
+        const std::int64_t wager = match.value("Wager", std::int64_t{0});
+        credit(challenger, "GVX_Cash", wager);
+        credit(opponent, "GVX_Cash", wager);
+        match["State"] = "failed";
+    });
 }
 
 void addClanEndpoints(EndpointTable& table) {

@@ -30,4 +30,10 @@ void noteFriendlyGameSession(CallContext& call, std::int64_t clanId, const std::
 bool settleFriendlyOnServer(CallContext& call, const std::string& gameSessionId, const std::string& home,
                             const std::string& away, std::int64_t homeGoals, std::int64_t awayGoals);
 
+// The match on `gameSessionId` failed: the accepted friendly paired onto it
+// between `home` and `away` returns each player's stake and is over. False,
+// and nothing changes, when there is no such friendly.
+bool returnFriendlyStakes(CallContext& call, const std::string& gameSessionId, const std::string& home,
+                          const std::string& away);
+
 } // namespace backend

@@ -147,6 +147,10 @@ json matchEnd(CallContext& call) {
 json matchFailure(CallContext& call) {
     checkOpen(call);
     optionalText(call.body, "reason");
+    // A failed clan friendly's stakes go back to its players.
+    if (!computerMatch(call))
+        returnFriendlyStakes(call, call.claims.value("matchId", std::string()), call.claims["home"],
+                             call.claims["away"]);
     call.state.endedMatches.insert(matchOf(call));
     return json::object();
 }

@@ -9,6 +9,7 @@
 #include "support/OnlineMatchRig.h"
 #include "support/StoredRecord.h"
 #include "support/BackendUserCalls.h"
+#include "net/server/ServerBackendCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -122,4 +123,68 @@ TEST(ClanFriendlyMatchmaking, TheTwoPlayersOfAnAcceptedFriendlyPlayItOnOneServer
     EXPECT_EQ(late["awayGoals"], theirs);
     EXPECT_EQ(userdata(calls, home)["GVX_Cash"], staked + won);
     EXPECT_EQ(userdata(calls, away)["GVX_Cash"], awayStaked + 100 - won);
+}
+
+namespace {
+
+// The backend's calls as the match server makes them, signed with its key.
+net::server::ServerBackendCalls serverCalls(OnlineMatchRig& rig) {
+    return net::server::ServerBackendCalls({.baseAddress = rig.backend().baseAddress(),
+                                            .caFile = rig.backend().caFile().string(),
+                                            .privateKeyPem = rig.backend().matchServerPrivateKey(),
+                                            .issuer = {},
+                                            .timeoutMs = 10000});
+}
+
+}  // namespace
+
+// Without clients: the two players' tickets are paired by the backend onto a
+// server from the fleet, and the test posts what that server would.
+TEST(ClanFriendlyMatchmaking, TheServersResultCountsFromTheChallengersSideAndAFailedFriendlyReturnsTheStakes) {
+    OnlineMatchRig rig;
+    BackendUserCalls calls(rig.backend());
+    const BackendUser challenger = signInAs(rig, calls, "home"), opponent = signInAs(rig, calls, "away");
+    editStoredRecord(rig.backend(), challenger.uid, [](json& r) { r["Userdata"]["Credits"] = 200; });
+    const json clanBody = {{"clanName", "Rivals"}, {"clanDescription", "d"}, {"badgeID", 1},
+                           {"nameplateID", 1}, {"kitID", 1}, {"country", 44}, {"levelReq", 0}, {"type", 0}};
+    const std::int64_t clan = calls.call("CreateClan", challenger, clanBody)["data"]["clan"]["ClanID"];
+    calls.call("JoinClan", opponent, {{"clanID", clan}});
+    // A friendly (25 each) paired onto a game session; the server's sides as given.
+    auto pairedFriendly = [&]() -> std::pair<std::string, std::string> {
+        const std::string friendly = calls.call("CreateClanFriendlyMatch", challenger, {{"clanID", clan}, {"wager", 0}})["friendlyMatchID"];
+        EXPECT_TRUE(calls.call("AcceptClanFriendlyMatch", opponent, {{"friendlyMatchID", friendly}}).value("success", false));
+        const json keys = {{"matchType", 1}, {"clanId", clan}, {"wagerTier", 0}, {"creatorUID", friendly}};
+        calls.call("StartMatchmaking", challenger, keys);
+        const json paired = calls.call("StartMatchmaking", opponent, keys);
+        EXPECT_EQ(paired["status"], "COMPLETED") << paired.dump();
+        return {friendly, paired["match"].value("gameSessionId", std::string())};
+    };
+    const auto cash = [&](const BackendUser& user) { return userdata(calls, user)["GVX_Cash"].get<std::int64_t>(); };
+    const std::int64_t before = cash(challenger), opponentBefore = cash(opponent);
+    const auto backend = serverCalls(rig);
+
+    // The challenger played away and won 2-1 there.
+    const auto [won, wonSession] = pairedFriendly();
+    const net::server::MatchUsers swapped{opponent.uid, challenger.uid, wonSession};
+    ASSERT_TRUE(backend.MatchEnd(swapped, {{"homeGoals", 1}, {"awayGoals", 2}, {"matchType", 1}}).ok);
+    EXPECT_EQ(cash(challenger), before + 25);
+    EXPECT_EQ(cash(opponent), opponentBefore - 25);
+    const json report = calls.call("UpdateClanFriendlyMatch", challenger,
+                                   {{"friendlyMatchID", won}, {"homeGoals", 0}, {"awayGoals", 0}, {"matchComplete", true}});
+    EXPECT_EQ(report["homeGoals"], 2) << report.dump();
+    EXPECT_EQ(report["awayGoals"], 1);
+
+    // A friendly whose match failed gives each player the stake back and is over.
+    const auto [failed, failedSession] = pairedFriendly();
+    EXPECT_EQ(cash(challenger), before);
+    ASSERT_TRUE(backend.MatchFailure({challenger.uid, opponent.uid, failedSession}, "",
+                                     {{"isBot", false}, {"homesubs", json::array()}, {"awaysubs", json::array()}})
+                    .ok);
+    EXPECT_EQ(cash(challenger), before + 25);
+    EXPECT_EQ(cash(opponent), opponentBefore - 25);
+    EXPECT_FALSE(calls.call("UpdateClanFriendlyMatch", challenger,
+                            {{"friendlyMatchID", failed}, {"homeGoals", 1}, {"awayGoals", 0}, {"matchComplete", true}})
+                     .value("success", true));
+    for (const auto* user : {&challenger, &opponent})
+        EXPECT_EQ(userdata(calls, *user)["GVX_Division"].value("GamesPlayed", 0), 0);
 }
