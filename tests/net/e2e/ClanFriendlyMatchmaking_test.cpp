@@ -36,17 +36,24 @@ json userdata(const BackendUserCalls& calls, const BackendUser& user) {
     return calls.call("RetrieveUserData", user)["Userdata"];
 }
 
+// A clan that `leader` founds (for the credits it is given) and `member` joins.
+std::int64_t clanOfTwo(OnlineMatchRig& rig, const BackendUserCalls& calls, const BackendUser& leader,
+                       const BackendUser& member) {
+    editStoredRecord(rig.backend(), leader.uid, [](json& r) { r["Userdata"]["Credits"] = 200; });
+    const json clanBody = {{"clanName", "Friendly Rivals"}, {"clanDescription", "d"}, {"badgeID", 1},
+                           {"nameplateID", 1}, {"kitID", 1}, {"country", 44}, {"levelReq", 0}, {"type", 0}};
+    const std::int64_t clan = calls.call("CreateClan", leader, clanBody)["data"]["clan"]["ClanID"];
+    calls.call("JoinClan", member, {{"clanID", clan}});
+    return clan;
+}
+
 }  // namespace
 
 TEST(ClanFriendlyMatchmaking, TheTwoPlayersOfAnAcceptedFriendlyPlayItOnOneServerAndItsResultSettlesTheWager) {
     OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 1}});
     BackendUserCalls calls(rig.backend());
     const BackendUser home = signInAs(rig, calls, "home"), away = signInAs(rig, calls, "away");
-    editStoredRecord(rig.backend(), home.uid, [](json& r) { r["Userdata"]["Credits"] = 200; });
-    const json clanBody = {{"clanName", "Friendly Rivals"}, {"clanDescription", "d"}, {"badgeID", 1},
-                           {"nameplateID", 1}, {"kitID", 1}, {"country", 44}, {"levelReq", 0}, {"type", 0}};
-    const std::int64_t clan = calls.call("CreateClan", home, clanBody)["data"]["clan"]["ClanID"];
-    calls.call("JoinClan", away, {{"clanID", clan}});
+    const std::int64_t clan = clanOfTwo(rig, calls, home, away);
     const json created = calls.call("CreateClanFriendlyMatch", home, {{"clanID", clan}, {"wager", 1}});
     ASSERT_TRUE(created.value("success", false)) << created.dump();
     const std::string friendly = created["friendlyMatchID"];
@@ -144,11 +151,7 @@ TEST(ClanFriendlyMatchmaking, TheServersResultCountsFromTheChallengersSideAndAFa
     OnlineMatchRig rig;
     BackendUserCalls calls(rig.backend());
     const BackendUser challenger = signInAs(rig, calls, "home"), opponent = signInAs(rig, calls, "away");
-    editStoredRecord(rig.backend(), challenger.uid, [](json& r) { r["Userdata"]["Credits"] = 200; });
-    const json clanBody = {{"clanName", "Rivals"}, {"clanDescription", "d"}, {"badgeID", 1},
-                           {"nameplateID", 1}, {"kitID", 1}, {"country", 44}, {"levelReq", 0}, {"type", 0}};
-    const std::int64_t clan = calls.call("CreateClan", challenger, clanBody)["data"]["clan"]["ClanID"];
-    calls.call("JoinClan", opponent, {{"clanID", clan}});
+    const std::int64_t clan = clanOfTwo(rig, calls, challenger, opponent);
     // A friendly (25 each) paired onto a game session; the server's sides as given.
     auto pairedFriendly = [&]() -> std::pair<std::string, std::string> {
         const std::string friendly = calls.call("CreateClanFriendlyMatch", challenger, {{"clanID", clan}, {"wager", 0}})["friendlyMatchID"];
