@@ -2,8 +2,9 @@
 // leaving, the members' ranks and removal, the chat access token, clan
 // events and friendly challenges with cash wagers. Roles are checked here on
 // every request: 1 leader, 2 officer, 3 member. A wager is taken from both
-// sides when the challenge is accepted and paid out when the challenger
-// reports the final score.
+// sides when the challenge is accepted and paid out on the result the match
+// server the two played on signs; the challenger's own report of the score
+// pays nothing.
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "FriendlyMatches.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace backend {
 namespace {
@@ -327,33 +329,22 @@ json cancelFriendly(CallContext& call) {
     return json::object();
 }
 
+// The challenger's report of a friendly's score settles nothing: the match
+// server's signed result has settled the wager already (and its score is
+// the one answered), or the friendly has not been played on a server yet.
 json updateFriendly(CallContext& call) {
     const std::string ticket = textField(call.body, "friendlyMatchID");
     const auto homeGoals = intField(call.body, "homeGoals");
     const auto awayGoals = intField(call.body, "awayGoals");
-    const bool complete = boolField(call.body, "matchComplete");
+    boolField(call.body, "matchComplete");
     if (homeGoals < 0 || awayGoals < 0 || homeGoals > 30 || awayGoals > 30) throw BadRequest("goals must be 0 to 30");
     Clan clan = callersClan(call, clanOf(call.record));
-    auto& match = friendly(clan, ticket);
+    const auto& match = friendly(clan, ticket);
     if (match["Home"] != call.uid) throw Refusal("only the challenger reports the score");
-    if (match["State"] != "accepted") throw Refusal("this friendly match is not being played");
-    match["HomeGoals"] = homeGoals;
-    match["AwayGoals"] = awayGoals;
-    if (complete) {
-        const std::int64_t wager = match["Wager"];
-        const std::string away = match["Away"];
-        auto opponent = call.state.loadRecord(away);
-        if (homeGoals > awayGoals) credit(call.record, "GVX_Cash", 2 * wager);
-        else if (homeGoals == awayGoals) credit(call.record, "GVX_Cash", wager);
-        if (opponent) {
-            if (awayGoals > homeGoals) credit(*opponent, "GVX_Cash", 2 * wager);
-            else if (homeGoals == awayGoals) credit(*opponent, "GVX_Cash", wager);
-            call.state.saveRecord(away, *opponent);
-        }
-        match["State"] = "complete";
-    }
-    saveClan(call, clan);
-    return {{"balances", balances(call.record)}};
+    if (match["State"] == "failed") throw Refusal("this friendly match failed on its match server; the wagers were returned");
+    if (match["State"] != "complete")
+        throw Refusal("this friendly match has no result from its match server yet; that result settles the wager");
+    return {{"homeGoals", match["HomeGoals"]}, {"awayGoals", match["AwayGoals"]}, {"balances", balances(call.record)}};
 }
 
 } // namespace
@@ -366,6 +357,81 @@ std::string friendlyOpponent(CallContext& call, std::int64_t clanId, const std::
     if (call.uid == home) return away;
     if (call.uid == away) return home;
     throw Refusal("you do not play in this friendly match");
+}
+
+void noteFriendlyGameSession(CallContext& call, std::int64_t clanId, const std::string& friendlyId,
+                             const std::string& gameSessionId) {
+    Clan clan = loadClan(call, clanId);
+    friendly(clan, friendlyId)["GameSessionId"] = gameSessionId;
+    saveClan(call, clan);
+}
+
+namespace {
+
+// The accepted friendly the matchmaker paired onto `gameSessionId`, when
+// `home` and `away` are its two players: `settle` is given it, the
+// challenger's and the opponent's records and whether the challenger
+// played at home, and everything is kept. False, and nothing changes,
+// when there is no such friendly.
+bool onPairedFriendly(CallContext& call, const std::string& gameSessionId, const std::string& home,
+                      const std::string& away,
+                      const std::function<void(json& match, json& challenger, json& opponent, bool challengerAtHome)>& settle) {
+    if (gameSessionId.empty()) return false;
+    auto homeRecord = call.state.loadRecord(home);
+    auto awayRecord = call.state.loadRecord(away);
+    if (!homeRecord || !awayRecord || clanOf(*homeRecord) < 0 || clanOf(*homeRecord) != clanOf(*awayRecord))
+        return false;
+    const auto text = call.state.store->clan(clanOf(*homeRecord));
+    if (!text) return false;
+    Clan clan{clanOf(*homeRecord), json::parse(*text)};
+    auto& all = clan.data["Friendlies"];
+    if (!all.is_object()) return false;
+    for (auto& [ticket, match] : all.items()) {
+        if (match.value("GameSessionId", std::string()) != gameSessionId || match.value("State", std::string()) != "accepted")
+            continue;
+        const std::string challenger = match.value("Home", std::string()), opponent = match.value("Away", std::string());
+        if (!((challenger == home && opponent == away) || (challenger == away && opponent == home))) return false;
+        const bool challengerAtHome = challenger == home;
+        settle(match, challengerAtHome ? *homeRecord : *awayRecord, challengerAtHome ? *awayRecord : *homeRecord,
+               challengerAtHome);
+        call.state.saveRecord(home, *homeRecord);
+        call.state.saveRecord(away, *awayRecord);
+        saveClan(call, clan);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool settleFriendlyOnServer(CallContext& call, const std::string& gameSessionId, const std::string& home,
+                            const std::string& away, std::int64_t homeGoals, std::int64_t awayGoals) {
+    return onPairedFriendly(call, gameSessionId, home, away,
+                            [&](json& match, json& challenger, json& opponent, bool challengerAtHome) {
+                                // The friendly's score is the challenger's view.
+                                const std::int64_t mine = challengerAtHome ? homeGoals : awayGoals;
+                                const std::int64_t theirs = challengerAtHome ? awayGoals : homeGoals;
+                                const std::int64_t wager = match.value("Wager", std::int64_t{0});
+                                if (mine > theirs) credit(challenger, "GVX_Cash", 2 * wager);
+                                else if (mine < theirs) credit(opponent, "GVX_Cash", 2 * wager);
+                                else {
+                                    credit(challenger, "GVX_Cash", wager);
+                                    credit(opponent, "GVX_Cash", wager);
+                                }
+                                match["HomeGoals"] = mine;
+                                match["AwayGoals"] = theirs;
+                                match["State"] = "complete";
+                            });
+}
+
+bool returnFriendlyStakes(CallContext& call, const std::string& gameSessionId, const std::string& home,
+                          const std::string& away) {
+    return onPairedFriendly(call, gameSessionId, home, away, [](json& match, json& challenger, json& opponent, bool) {
+        const std::int64_t wager = match.value("Wager", std::int64_t{0});
+        credit(challenger, "GVX_Cash", wager);
+        credit(opponent, "GVX_Cash", wager);
+        match["State"] = "failed";
+    });
 }
 
 void addClanEndpoints(EndpointTable& table) {
@@ -382,7 +448,7 @@ void addClanEndpoints(EndpointTable& table) {
     table["CreateClanFriendlyMatch"] = {false, Access::User, false, createFriendly};
     table["AcceptClanFriendlyMatch"] = {false, Access::User, true, acceptFriendly};
     table["CancelClanFriendlyMatch"] = {false, Access::User, false, cancelFriendly};
-    table["UpdateClanFriendlyMatch"] = {false, Access::User, true, updateFriendly};
+    table["UpdateClanFriendlyMatch"] = {false, Access::User, false, updateFriendly};
 }
 
 } // namespace backend

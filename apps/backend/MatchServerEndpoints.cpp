@@ -4,10 +4,12 @@
 // (the token's "matchId", else the token itself) ends once. In a match
 // against the computer (the token says so and names the home user alone)
 // the away side is the backend's computer club, which is no user: the
-// result counts for the home user only.
+// result counts for the home user only. A clan friendly's result counts for
+// no division: it settles the friendly's wager.
 #include "ComputerClub.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
+#include "FriendlyMatches.h"
 #include "MatchResults.h"
 #include "MatchServerTokens.h"
 #include "RequestFields.h"
@@ -16,6 +18,8 @@ namespace backend {
 namespace {
 
 using nlohmann::json;
+
+constexpr std::int64_t kDivisionMatch = 0, kFriendlyMatch = 1;
 
 bool computerMatch(const CallContext& call) { return againstComputer(call.claims); }
 
@@ -115,6 +119,8 @@ json matchEnd(CallContext& call) {
     checkOpen(call);
     const auto homeGoals = intField(call.body, "homeGoals");
     const auto awayGoals = intField(call.body, "awayGoals");
+    if (homeGoals < 0 || awayGoals < 0 || homeGoals > kMostGoals || awayGoals > kMostGoals)
+        throw BadRequest("goals must be 0 to " + std::to_string(kMostGoals));
     const std::string home = call.claims["home"];
     if (computerMatch(call)) {
         applySide(call, home, homeGoals, awayGoals, kComputerClubName);
@@ -122,6 +128,15 @@ json matchEnd(CallContext& call) {
         return json::object();
     }
     const std::string away = call.claims["away"];
+    // A clan friendly counts for no division: it settles the friendly's
+    // wager on this score. The server's "matchType" is taken only for a
+    // friendly the matchmaker paired onto this match's game session; any
+    // other match counts as a division match.
+    if (optionalInt(call.body, "matchType").value_or(kDivisionMatch) == kFriendlyMatch &&
+        settleFriendlyOnServer(call, call.claims.value("matchId", std::string()), home, away, homeGoals, awayGoals)) {
+        call.state.endedMatches.insert(matchOf(call));
+        return json::object();
+    }
     const std::string homeName = clubName(call, home), awayName = clubName(call, away);
     applySide(call, home, homeGoals, awayGoals, awayName);
     applySide(call, away, awayGoals, homeGoals, homeName);
@@ -132,6 +147,10 @@ json matchEnd(CallContext& call) {
 json matchFailure(CallContext& call) {
     checkOpen(call);
     optionalText(call.body, "reason");
+    // A failed clan friendly's stakes go back to its players.
+    if (!computerMatch(call))
+        returnFriendlyStakes(call, call.claims.value("matchId", std::string()), call.claims["home"],
+                             call.claims["away"]);
     call.state.endedMatches.insert(matchOf(call));
     return json::object();
 }

@@ -20,7 +20,8 @@
 // "creatorUID" and the clan as "clanId") is taken only from one of the two
 // players of an accepted friendly of the caller's own clan, is paired only
 // with the other player's ticket for the same friendly, and never falls
-// back to the computer.
+// back to the computer. The friendly notes the game session it is played
+// on, whose result settles its wager.
 //
 // Replies carry the ticket in the flat form ("ticketId", "status") and,
 // under "data", in the ticket-list form the game client reads.
@@ -88,6 +89,13 @@ json ticketReply(const std::string& id, const MatchmakingTicket& ticket) {
     return reply;
 }
 
+constexpr std::int64_t kFriendlyMatchType = 1;
+
+// The friendly a ticket plays; empty for any other ticket.
+std::string friendlyOf(const MatchmakingTicket& ticket) {
+    return ticket.request.value("friendly", json::object()).value("id", std::string());
+}
+
 // Asks the fleet for a server for the tickets' users (one user: a match
 // against the computer); fills every ticket.
 void pair(CallContext& call, const std::vector<MatchmakingTicket*>& matched) {
@@ -119,6 +127,11 @@ void pair(CallContext& call, const std::vector<MatchmakingTicket*>& matched) {
             if (!ticket->match.contains("playerSessionId")) why = "the fleet gave no player session for a user";
         }
     }
+    // A friendly's wager is settled by the result of the server it is played on.
+    const std::string friendly = friendlyOf(*matched.front());
+    if (why.empty() && !friendly.empty())
+        noteFriendlyGameSession(call, intField(matched.front()->request, "clanId"), friendly,
+                                allocated.value("gameSessionId", std::string()));
     for (auto* ticket : matched) {
         if (why.empty()) {
             ticket->status = "COMPLETED";
@@ -129,12 +142,6 @@ void pair(CallContext& call, const std::vector<MatchmakingTicket*>& matched) {
     }
 }
 
-constexpr std::int64_t kFriendlyMatchType = 1;
-
-// The friendly a ticket plays; empty for any other ticket.
-std::string friendlyOf(const MatchmakingTicket& ticket) {
-    return ticket.request.value("friendly", json::object()).value("id", std::string());
-}
 
 // A friendly's ticket request names the friendly (its "creatorUID") and the
 // clan; the caller must play in that friendly. Any other request is left as

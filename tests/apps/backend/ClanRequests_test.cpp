@@ -1,6 +1,6 @@
 // Clans against the real backend: creation for credits, searches whose
 // names hold "&" and "=", ranks and removal checked by role, and friendly
-// challenges whose wagers are checked and paid on the backend.
+// challenges whose wagers are checked and taken on the backend.
 #include "BackendCalls.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ TEST(BackendClans, RanksAndRemovalAreCheckedByRole) {
                      .body["success"].get<bool>());
 }
 
-TEST(BackendClans, WagersAreTakenOnAcceptanceAndPaidOnTheFinalScore) {
+TEST(BackendClans, WagersAreTakenOnAcceptanceAndTheChallengersOwnReportPaysNothing) {
     ClanSetup setup;
     auto& calls = setup.calls;
     // Very high wager: 250 cash each; both hold 500.
@@ -123,18 +123,18 @@ TEST(BackendClans, WagersAreTakenOnAcceptanceAndPaidOnTheFinalScore) {
     ASSERT_TRUE(accepted.body["success"].get<bool>()) << accepted.text;
     EXPECT_EQ(accepted.body["balances"]["GVX_Cash"], 250);
     EXPECT_EQ(setup.data(setup.leader)["Userdata"]["GVX_Cash"], 250);
-    // Only the challenger reports; the winner takes both stakes.
+    // Only the challenger reports, and a report pays nothing: only the
+    // result of the match server the friendly is played on settles it.
     EXPECT_FALSE(calls.call("UpdateClanFriendlyMatch", setup.member,
                             {{"friendlyMatchID", ticket}, {"homeGoals", 0}, {"awayGoals", 5}, {"matchComplete", true}})
                      .body["success"].get<bool>());
-    const auto final = calls.call("UpdateClanFriendlyMatch", setup.leader,
-                                  {{"friendlyMatchID", ticket}, {"homeGoals", 1}, {"awayGoals", 2}, {"matchComplete", true}});
-    ASSERT_TRUE(final.body["success"].get<bool>()) << final.text;
-    EXPECT_EQ(setup.data(setup.leader)["Userdata"]["GVX_Cash"], 250);
-    EXPECT_EQ(setup.data(setup.member)["Userdata"]["GVX_Cash"], 750);
-    EXPECT_FALSE(calls.call("UpdateClanFriendlyMatch", setup.leader,
-                            {{"friendlyMatchID", ticket}, {"homeGoals", 3}, {"awayGoals", 0}, {"matchComplete", true}})
-                     .body["success"].get<bool>());
+    for (const int homeGoals : {1, 3}) {
+        const auto report = calls.call("UpdateClanFriendlyMatch", setup.leader,
+                                       {{"friendlyMatchID", ticket}, {"homeGoals", homeGoals}, {"awayGoals", 2}, {"matchComplete", true}});
+        EXPECT_FALSE(report.body["success"].get<bool>()) << report.text;
+        EXPECT_EQ(setup.data(setup.leader)["Userdata"]["GVX_Cash"], 250);
+        EXPECT_EQ(setup.data(setup.member)["Userdata"]["GVX_Cash"], 250);
+    }
 
     // An open challenge goes to the first member who takes it; a wager the
     // challenger cannot cover any more is refused with his balances.
