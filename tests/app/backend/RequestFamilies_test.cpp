@@ -21,6 +21,7 @@
 #include "app/backend/requests/OpenFreePack.h"
 #include "app/backend/requests/SaveUserProfile.h"
 #include "app/backend/requests/SellPlayers.h"
+#include "app/data/StaticData.h"
 #include "app/backend/requests/StartFacilityLevelUpgrade.h"
 #include "app/events/AppEvents.h"
 
@@ -145,7 +146,16 @@ TEST_F(RequestFamiliesTest, MatchReadyDataAndTheMarketApplyTheBackendsAnswer) {
     bus.AddListener(&heard, &Heard::on);
     calls.RequestServerCall(std::make_shared<GVX::GetSpotlightPlayers>(std::make_shared<GVX::PlayersUpdated>()));
     ASSERT_TRUE(pump([&] { return heard.events == 1; })) << (failModals.empty() ? "" : failModals[0]);
-    EXPECT_TRUE(GVX::GVXAccount().SpotlightPlayer().is_array());
+    // The offers are kept best first, each with its static record.
+    const auto offers = GVX::GVXAccount().SpotlightPlayer();
+    ASSERT_FALSE(offers.empty());
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        ASSERT_TRUE(offers[i].PlayerData) << i;
+        EXPECT_TRUE(GVX::StaticData::PlayerDataDict.contains(offers[i].PlayerID)) << i;
+        if (i > 0) {
+            EXPECT_GE(offers[i - 1].PlayerData->Rating, offers[i].PlayerData->Rating) << i;
+        }
+    }
 
     const auto owned = GVX::GVXAccount().Players();
     const std::int32_t sold = owned.begin()->first;
