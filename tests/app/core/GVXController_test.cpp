@@ -4,6 +4,7 @@
 #include "app/backend/ServerCallServices.h"
 #include "app/backend/requests/GetUpdatedShopProducts.h"
 #include "app/core/AppControllerServices.h"
+#include "app/core/Helpers.h"
 #include "app/core/LoadingSceneController.h"
 #include "app/core/Translation.h"
 #include "app/events/AppEvents.h"
@@ -437,6 +438,36 @@ TEST_F(LoadingSceneTest, TheFirstLoadShowsTheLaunchLoadingScreen) {
     EXPECT_EQ(active(), "GVXMainScene");
     EXPECT_EQ(handOvers.screens, std::vector{UIConstants::Screen::LaunchLoading});
     HandOvers::uninstall();
+}
+
+}  // namespace
+
+namespace {
+
+// A bar whose fill takes three frames.
+struct CountingBar : GVX::PlayerCardProgressBar {
+    int frames = 0;
+    bool filled = false;
+    Routine FillProgress() override {
+        for (int i = 0; i < 3; ++i) {
+            co_await NextFrame{};
+            ++frames;
+        }
+        filled = true;
+    }
+};
+
+TEST_F(AppControllerTest, ACardFillRunsOnTheAppController) {
+    CountingBar bar;
+    EXPECT_THROW(Helpers::StartPlayerCardFillProgress(bar), std::logic_error);  // no controller yet
+    makeController();
+    FrameLoop::Instance().RunFrame();
+    RoutineHandle fill = Helpers::StartPlayerCardFillProgress(bar);
+    EXPECT_TRUE(fill.IsRunning());
+    for (int i = 0; i < 5 && !bar.filled; ++i) FrameLoop::Instance().RunFrame();
+    EXPECT_TRUE(bar.filled);
+    EXPECT_EQ(bar.frames, 3);
+    EXPECT_FALSE(fill.IsRunning());
 }
 
 }  // namespace
