@@ -17,6 +17,7 @@
 #include "app/players/PlayerData.h"
 #include "app/records/BattlePassLevel.h"
 #include "app/records/CosmeticData.h"
+#include "app/records/Tournament.h"
 #include "platform/Color.h"
 
 #include <nlohmann/json.hpp>
@@ -50,7 +51,7 @@ public:
     static inline std::vector<CosmeticGenericData> MetaDataCosmeticBadgeData;
     static inline std::optional<nlohmann::json> ShopMetaData;
     static inline std::vector<TrainingCard> TrainingCards;
-    static inline std::vector<nlohmann::json> Tournaments;
+    static inline std::vector<Tournament> Tournaments;
     static inline std::vector<std::int32_t> Nameplates;
     static inline std::optional<std::vector<BattlePassLevel>> BattlePassData;
     static inline std::optional<std::vector<KitClashGroup>> KitClashData;

@@ -36,6 +36,7 @@ struct HandOvers {
     int modalsClosed = 0;
     int clanHubs = 0;
     int launchFlowsStarted = 0;
+    int notificationsTold = 0;
 
     void onLoadingText(const UpdateLoadingText& e) { loadingTexts.push_back(e.LoadingText); }
 
@@ -46,6 +47,7 @@ struct HandOvers {
         AppControllerServices::CloseAllModals = [this] { ++modalsClosed; };
         AppControllerServices::OpenModal = [this](UIConstants::Modal m) { modals.push_back(m); };
         AppControllerServices::CreateClanController = [this](const auto&, const auto&) { ++clanHubs; };
+        AppControllerServices::NotificationsGameLoaded = [this] { ++notificationsTold; };
         MainSceneLaunchFlowController::OnCheckLaunchFlow = [this](MainSceneLaunchFlowController&) {
             ++launchFlowsStarted;
         };
@@ -120,6 +122,7 @@ TEST_F(StartUpChainTest, RunsThroughTheBackendToTheFirstScreen) {
     EXPECT_EQ(handOvers.clanHubs, 1);
     EXPECT_TRUE(handOvers.modals.empty());
     EXPECT_TRUE(GVXController::GameLoaded);
+    EXPECT_EQ(handOvers.notificationsTold, 1);  // stored notification links are applied now
     EXPECT_EQ(Preferences::GetInt("KICKTUT_PROGRESS"), 63);
     EXPECT_TRUE(StaticData::DataLoaded);
     EXPECT_TRUE(StaticData::MetaDataPackData.has_value());
@@ -138,6 +141,7 @@ TEST_F(StartUpChainTest, ABannedUserGetsTheBanModalAndNoFirstScreen) {
     EXPECT_EQ(handOvers.launchFlowsStarted, 0);
     EXPECT_EQ(handOvers.clanHubs, 0);
     EXPECT_FALSE(GVXController::GameLoaded);
+    EXPECT_EQ(handOvers.notificationsTold, 0);
     EXPECT_FALSE(backend->lastRequest("/GetUpdatedShopProducts").is_null()) << "the shop is set up before the ban check";
 }
 
