@@ -17,6 +17,7 @@
 #include "app/players/PlayerData.h"
 #include "app/records/BattlePassLevel.h"
 #include "app/records/CosmeticData.h"
+#include "app/records/Objective.h"
 #include "app/records/Tournament.h"
 #include "platform/Color.h"
 
@@ -63,7 +64,7 @@ public:
     static inline std::vector<std::string> DefaultGVXColours;
     static inline std::vector<TrainingDrillsJSONobj> TrainingDrills;
     static inline std::vector<FacilitiesDataJSONobj> FacilitiesUpgradeData;
-    static inline std::vector<nlohmann::json> AvailableObjectives;
+    static inline std::vector<Objective> AvailableObjectives;
     static inline std::vector<nlohmann::json> PlayerExchangeChallenges;
     static inline std::map<std::int32_t, PlayerData> PlayerDataDict;
     static inline std::vector<std::string> BannedWords;
@@ -85,7 +86,8 @@ public:
     static void GetBattlePassData();
     static void GetMatchPlayerPresetData();
     static void GetKItClashData();
-    // The objective records are not built yet (std::logic_error).
+    // The objectives of the data asset "Objectives" (start-up does not load
+    // them); each reward's kind is read from its "itemID".
     static void GetObjectivesData();
     // Loads the banned words; a failure is logged and leaves the list as is.
     // Starts the load of the banned words and returns at once; the list
