@@ -20,6 +20,7 @@
 #include "app/records/Objective.h"
 #include "app/records/Tournament.h"
 #include "platform/Color.h"
+#include "platform/scene/Handle.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace ui {
+class Image;
+}
 
 namespace GVX {
 
@@ -65,6 +70,9 @@ public:
     static inline std::vector<TrainingDrillsJSONobj> TrainingDrills;
     static inline std::vector<FacilitiesDataJSONobj> FacilitiesUpgradeData;
     static inline std::vector<Objective> AvailableObjectives;
+    // Player photos shown, by player ID, for the screens that list them; a
+    // destroyed image reads as none.
+    static inline std::map<std::int32_t, Handle<ui::Image>> PlayerPhotoImages;
     static inline std::vector<nlohmann::json> PlayerExchangeChallenges;
     static inline std::map<std::int32_t, PlayerData> PlayerDataDict;
     static inline std::vector<std::string> BannedWords;
