@@ -3,8 +3,10 @@
 // facilities and clans. Each applies the backend's answer to the document,
 // and what the backend stored comes back with the next load.
 #include "BackendClientFixture.h"
+#include "support/StoredRecord.h"
 
 #include "app/account/GVXAccount.h"
+#include "app/backend/requests/ClaimCompletedObjective.h"
 #include "app/backend/requests/CompleteTrainingUpgrade.h"
 #include "app/backend/requests/CreateClan.h"
 #include "app/backend/requests/CreateClub.h"
@@ -236,4 +238,29 @@ TEST_F(RequestFamiliesTest, ClanRequestsShowTheBackendsRefusalsAndResults) {
     EXPECT_TRUE(std::any_cast<json>(found).is_array());
     EXPECT_EQ(backend->lastRequest("/GetClans")["target"],
               "/GetClans?clanID=&clanName=Tide%20%26%20Sea&clanUID=&limit=&country=&getMembers=false&isAvailable=false");
+}
+
+TEST_F(RequestFamiliesTest, AClaimedObjectiveComesBackTypedAndReplacesItsEntry) {
+    createClub();
+    editStoredRecord(*backend, uid, [](json& r) {
+        r["Userdata"]["ObjcetivesDaily"] = json::array(
+            {{{"ID", 4}, {"Progress", 3}, {"Target", 3}, {"RewardCredits", 25},
+              {"Reward", {{"itemID", 1}, {"premiumCurrencyAmount", 25}}}},
+             {{"ID", 5}, {"Progress", 1}, {"Target", 3}}});
+    });
+    reload();
+    GVX::GVXAccount account;
+    ASSERT_EQ(account.DailyObjectives().size(), 2u);
+    ASSERT_NE(dynamic_cast<const PremiumCurrencyReward*>(account.DailyObjectives()[0].Reward.get()), nullptr);
+    const auto creditsBefore = account.PremiumCurrency();
+    bool answered = false;
+    calls.RequestServerCall(
+        std::make_shared<GVX::ClaimCompletedObjective>(4, 0, [&](const std::any&) { answered = true; }));
+    ASSERT_TRUE(pump([&] { return answered; })) << (failModals.empty() ? "" : failModals[0]);
+    const auto daily = account.DailyObjectives();
+    ASSERT_EQ(daily.size(), 2u);
+    EXPECT_TRUE(daily[0].claimed);
+    EXPECT_TRUE(daily[0].updated);
+    EXPECT_FALSE(daily[1].updated);
+    EXPECT_EQ(account.PremiumCurrency(), creditsBefore + 25);
 }
