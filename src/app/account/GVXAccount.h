@@ -10,6 +10,7 @@
 // loaded. Queries that read static player records fail like
 // Player::PlayerData for an owned player without one.
 #include "app/account/CustomerDataController.h"
+#include "app/json/TacticsJson.h"
 #include "app/players/Player.h"
 #include "app/players/PlayerData.h"
 #include "app/records/ClubRecords.h"
@@ -110,6 +111,9 @@ public:
     // the document.
     ME::Ref<ME::cTactics> Tactics() const { return doc().GVX_Tactics; }
     void SetTactics(ME::Ref<ME::cTactics> v) { doc().GVX_Tactics = std::move(v); }
+    // A record in its JSON form (TacticsJson); Json::FormatError for one of
+    // the wrong shape.
+    void SetTactics(const json& v) { doc().GVX_Tactics = TacticsJson{}.ReadJson(v); }
     std::map<std::int32_t, Player> Players() const { return doc().GVX_Players; }
     void SetPlayers(std::map<std::int32_t, Player> v) { doc().GVX_Players = std::move(v); }
     std::vector<std::string> CompletedExchangeChallenges() const { return doc().PlayerExchangeChallenges; }
