@@ -2,7 +2,6 @@
 
 #include "app/account/GVXAccount.h"
 #include "app/analytics/FirebaseEventLogger.h"
-#include "app/backend/ReplyApplication.h"
 #include "app/backend/ServerCallServices.h"
 #include "app/data/StaticData.h"
 #include "app/events/AppEvents.h"

@@ -1,7 +1,6 @@
 #include "app/backend/requests/PurchasePlayers.h"
 
 #include "app/account/GVXAccount.h"
-#include "app/backend/ReplyApplication.h"
 #include "app/backend/RequestModalOptions.h"
 #include "app/data/StaticData.h"
 #include "app/events/AppEvents.h"
