@@ -18,6 +18,7 @@
 #include "app/records/BattlePassLevel.h"
 #include "app/records/CosmeticData.h"
 #include "app/records/Objective.h"
+#include "app/records/PlayerExchangeData.h"
 #include "app/records/Tournament.h"
 #include "platform/Color.h"
 #include "platform/scene/Handle.h"
@@ -61,7 +62,7 @@ public:
     static inline std::vector<std::int32_t> Nameplates;
     static inline std::optional<std::vector<BattlePassLevel>> BattlePassData;
     static inline std::optional<std::vector<KitClashGroup>> KitClashData;
-    static inline std::optional<nlohmann::json> PlayerExchangeChallengeData;
+    static inline std::optional<std::vector<PlayerExchangeData>> PlayerExchangeChallengeData;
     static inline std::map<std::int32_t, CountryData> Countries;
     static inline std::vector<DataPackClasses::Playerdata> ParsedPlayerData;
     static inline std::vector<DataPackClasses::Clubdata> ParsedClubData;
@@ -73,7 +74,7 @@ public:
     // Player photos shown, by player ID, for the screens that list them; a
     // destroyed image reads as none.
     static inline std::map<std::int32_t, Handle<ui::Image>> PlayerPhotoImages;
-    static inline std::vector<nlohmann::json> PlayerExchangeChallenges;
+    static inline std::vector<PlayerExchangeData> PlayerExchangeChallenges;
     static inline std::map<std::int32_t, PlayerData> PlayerDataDict;
     static inline std::vector<std::string> BannedWords;
     static inline std::shared_ptr<const CharacterPresetsData> CharacterPresetData;
