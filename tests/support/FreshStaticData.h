@@ -24,6 +24,7 @@ inline void ResetStaticData() {
     StaticData::TrainingDrills.clear();
     StaticData::FacilitiesUpgradeData.clear();
     StaticData::AvailableObjectives.clear();
+    StaticData::PlayerPhotoImages.clear();
     StaticData::PlayerExchangeChallenges.clear();
     StaticData::PlayerDataDict.clear();
     StaticData::BannedWords.clear();

@@ -17,15 +17,12 @@ namespace GVX {
 
 namespace {
 
-void updateByID(nlohmann::json& held, const nlohmann::json& list) {
-    if (!held.is_array() || !list.is_array()) return;
+void updateByID(std::vector<Objective>& held, const std::vector<Objective>& list) {
     for (const auto& entry : list) {
-        if (!entry.is_object() || !entry.contains("ID")) continue;
         for (auto& objective : held) {
-            if (objective.is_object() && objective.value("ID", nlohmann::json()) == entry["ID"]) {
-                objective = entry;
-                objective["updated"] = true;
-            }
+            if (objective.ID != entry.ID) continue;
+            objective = entry;
+            objective.updated = true;
         }
     }
 }
@@ -151,9 +148,17 @@ void GVXAccount::UpdatePacks(const std::map<std::string, std::int32_t>& counts) 
     for (const auto& [id, count] : counts) doc().GVX_Packs[id] = count;
 }
 
-void GVXAccount::UpdateAccountObjectives(const json& list) { updateByID(doc().ObjectivesAccount, list); }
-void GVXAccount::UpdateSeasonalObjectives(const json& list) { updateByID(doc().ObjectivesSeasonal, list); }
-void GVXAccount::UpdateDailyObjectives(const json& list) { updateByID(doc().ObjcetivesDaily, list); }
+void GVXAccount::UpdateAccountObjectives(const std::vector<Objective>& list) { updateByID(doc().ObjectivesAccount, list); }
+void GVXAccount::UpdateSeasonalObjectives(const std::vector<Objective>& list) {
+    updateByID(doc().ObjectivesSeasonal, list);
+}
+void GVXAccount::UpdateDailyObjectives(const std::vector<Objective>& list) { updateByID(doc().ObjcetivesDaily, list); }
+
+std::vector<Objective> GVXAccount::ReadObjectives(const json& list) {
+    std::vector<Objective> objectives;
+    Json::Read(list, objectives);
+    return objectives;
+}
 
 void GVXAccount::AddPlayerByID(std::int32_t playerID) {
     auto& owned = doc().GVX_Players;

@@ -145,13 +145,21 @@ void CustomerDataController::FillCustomerData(const json& parsedResult) {
         GVX::StaticData::EndOfSeasonPacksMeta = *it;
     if (auto it = parsedResult.find("playerExchangeChallenges"); it != parsedResult.end() && it->is_array()) {
         const std::int64_t limit = ServerTimeMilliseconds() + 60LL * 60 * 1000;
-        json kept = json::array();
-        for (const auto& challenge : *it) {
-            auto end = challenge.is_object() ? challenge.find("EndDate") : challenge.end();
-            if (end != challenge.end() && end->is_number_integer() && end->get<std::int64_t>() > limit)
-                kept.push_back(challenge);
+        // A challenge that does not read as one, or that ends within the
+        // hour, is not offered.
+        std::vector<GVX::PlayerExchangeData> kept;
+        for (const auto& entry : *it) {
+            const json* end = GVX::Json::FindMember(entry, "EndDate");
+            if (!end || !end->is_number_integer()) continue;
+            GVX::PlayerExchangeData challenge;
+            try {
+                GVX::Json::Read(entry, challenge);
+            } catch (const GVX::Json::FormatError&) {
+                continue;
+            }
+            if (challenge.EndDate > limit) kept.push_back(std::move(challenge));
         }
-        GVX::StaticData::PlayerExchangeChallengeData = kept;
+        GVX::StaticData::PlayerExchangeChallengeData = std::move(kept);
     }
     if (auto it = parsedResult.find("playerExchangePlayerData"); it != parsedResult.end() && it->is_object()) {
         std::map<std::int32_t, GVX::PlayerData> records;

@@ -45,16 +45,9 @@ CustomerData& GVXAccount::record() const {
 }
 
 std::vector<std::int32_t> GVXAccount::TacticsLineUpIDs() const {
-    const json& tactics = doc().GVX_Tactics;
-    const json* lineUp = Json::FindMember(tactics, "lineUp");
-    std::vector<std::int32_t> ids;
-    if (!lineUp || lineUp->is_null()) return ids;
-    try {
-        Json::Read(*lineUp, ids);
-    } catch (const std::exception& e) {
-        Json::Rethrow("GVX_Tactics.lineUp", e);
-    }
-    return ids;
+    const ME::Ref<ME::cTactics>& tactics = doc().GVX_Tactics;
+    if (!tactics || !tactics->lineUp) return {};
+    return {tactics->lineUp->begin(), tactics->lineUp->end()};
 }
 
 std::optional<Player> GVXAccount::GetPlayer(std::int32_t playerID) const {

@@ -10,17 +10,21 @@
 // loaded. Queries that read static player records fail like
 // Player::PlayerData for an owned player without one.
 #include "app/account/CustomerDataController.h"
+#include "app/json/TacticsJson.h"
 #include "app/players/Player.h"
 #include "app/players/PlayerData.h"
 #include "app/records/ClubRecords.h"
 #include "app/records/ClubStadium.h"
 #include "app/records/DivisionRecords.h"
 #include "app/records/GameStage.h"
+#include "app/records/Objective.h"
+#include "app/records/SpotlightPlayer.h"
 #include "app/records/PostMatchRewardsData.h"
 #include "app/records/TimedPack.h"
 #include "app/records/Training.h"
 #include "app/records/UserClanData.h"
 #include "app/records/UsersBattlePass.h"
+#include "me/setup/cTactics.h"
 #include "platform/DateTime.h"
 
 #include <nlohmann/json.hpp>
@@ -103,18 +107,23 @@ public:
     void SetFacilityLevel(std::int32_t v) { doc().GVX_Facility_Level = v; }
     std::int64_t NextFreeTrainingCardTime() const { return doc().GVX_NextFreeTrainingCardTime; }
     void SetNextFreeTrainingCardTime(std::int64_t v) { doc().GVX_NextFreeTrainingCardTime = v; }
-    json Tactics() const { return doc().GVX_Tactics; }
-    void SetTactics(json v) { doc().GVX_Tactics = std::move(v); }
+    // The document's own tactics record (shared): edits to it are edits of
+    // the document.
+    ME::Ref<ME::cTactics> Tactics() const { return doc().GVX_Tactics; }
+    void SetTactics(ME::Ref<ME::cTactics> v) { doc().GVX_Tactics = std::move(v); }
+    // A record in its JSON form (TacticsJson); Json::FormatError for one of
+    // the wrong shape.
+    void SetTactics(const json& v) { doc().GVX_Tactics = TacticsJson{}.ReadJson(v); }
     std::map<std::int32_t, Player> Players() const { return doc().GVX_Players; }
     void SetPlayers(std::map<std::int32_t, Player> v) { doc().GVX_Players = std::move(v); }
     std::vector<std::string> CompletedExchangeChallenges() const { return doc().PlayerExchangeChallenges; }
     void SetCompletedExchangeChallenges(std::vector<std::string> v) { doc().PlayerExchangeChallenges = std::move(v); }
-    json DailyObjectives() const { return doc().ObjcetivesDaily; }
-    void SetDailyObjectives(json v) { doc().ObjcetivesDaily = std::move(v); }
-    json SeasonalObjectives() const { return doc().ObjectivesSeasonal; }
-    void SetSeasonalObjectives(json v) { doc().ObjectivesSeasonal = std::move(v); }
-    json AccountObjectives() const { return doc().ObjectivesAccount; }
-    void SetAccountObjectives(json v) { doc().ObjectivesAccount = std::move(v); }
+    std::vector<Objective> DailyObjectives() const { return doc().ObjcetivesDaily; }
+    void SetDailyObjectives(std::vector<Objective> v) { doc().ObjcetivesDaily = std::move(v); }
+    std::vector<Objective> SeasonalObjectives() const { return doc().ObjectivesSeasonal; }
+    void SetSeasonalObjectives(std::vector<Objective> v) { doc().ObjectivesSeasonal = std::move(v); }
+    std::vector<Objective> AccountObjectives() const { return doc().ObjectivesAccount; }
+    void SetAccountObjectives(std::vector<Objective> v) { doc().ObjectivesAccount = std::move(v); }
     UsersDivision Division() const { return doc().GVX_Division; }
     void SetDivision(UsersDivision v) { doc().GVX_Division = std::move(v); }
     bool isBanned() const { return doc().Banned; }
@@ -135,8 +144,8 @@ public:
     void SetUserClanData(GVX::UserClanData v) { doc().UserClanData = std::move(v); }
     std::int64_t PlayerSpotlightRefreshTimer() const { return doc().PlayerSpotlightRefreshTimer; }
     void SetPlayerSpotlightRefreshTimer(std::int64_t v) { doc().PlayerSpotlightRefreshTimer = v; }
-    json SpotlightPlayer() const { return doc().SpotlightPlayers; }
-    void SetSpotlightPlayer(json v) { doc().SpotlightPlayers = std::move(v); }
+    std::vector<GVX::SpotlightPlayer> SpotlightPlayer() const { return doc().SpotlightPlayers; }
+    void SetSpotlightPlayer(std::vector<GVX::SpotlightPlayer> v) { doc().SpotlightPlayers = std::move(v); }
     std::int32_t SpotlightRefreshCount() const { return doc().SpotlightRefreshCount; }
     void SetSpotlightRefreshCount(std::int32_t v) { doc().SpotlightRefreshCount = v; }
     GVX::EndOfSeasonData endOfSeasonData() const { return doc().EndOfSeasonData; }
@@ -193,11 +202,14 @@ public:
     // claims it once (free, and premium for a premium pass) and logs
     // "seasonPassRankup".
     void UpdateLevel(std::int32_t xpAdded, bool levelup);
-    // Replace the objectives whose "ID" matches an entry, marking each
-    // "updated"; entries without a match are not added.
-    void UpdateAccountObjectives(const json& list);
-    void UpdateSeasonalObjectives(const json& list);
-    void UpdateDailyObjectives(const json& list);
+    // Replace the objectives whose ID matches an entry, marking each
+    // updated; entries without a match are not added.
+    void UpdateAccountObjectives(const std::vector<Objective>& list);
+    void UpdateSeasonalObjectives(const std::vector<Objective>& list);
+    void UpdateDailyObjectives(const std::vector<Objective>& list);
+    // An objective list of a reply (rewards built by their "itemID");
+    // Json::FormatError for one of the wrong shape.
+    static std::vector<Objective> ReadObjectives(const json& list);
     // After a match: the result's season-pass XP (a level-up when it
     // gained levels) and division reward pack, then each part the
     // season-pass rewards hold (balances are set, not added), the level

@@ -1,18 +1,20 @@
 #pragma once
 // The user-data document: the account as the backend keeps it, one JSON
 // document inside the customer record. Every member is the JSON member of
-// the same name, listed in the order the document is written in. Nested
-// records of features that are not built yet (the engine tactics record,
-// objectives, spotlight offers, exchange challenges)
-// are kept as the backend sends them (JSON values), so nothing of them is
-// lost when the document is written back.
+// the same name, listed in the order the document is written in. The
+// engine tactics record is shared: the account's property hands out the
+// document's own record, which the tactics screens edit in place.
 #include "app/account/UserManagerProfile.h"
+#include "app/json/TacticsJson.h"
 #include "app/players/Player.h"
 #include "app/records/ClubRecords.h"
 #include "app/records/DivisionRecords.h"
 #include "app/records/EndOfSeasonData.h"
 #include "app/records/ClubStadium.h"
 #include "app/records/GameStage.h"
+#include "app/records/Objective.h"
+#include "app/records/PlayerExchangeData.h"
+#include "app/records/SpotlightPlayer.h"
 #include "app/records/TimedPack.h"
 #include "app/records/Training.h"
 #include "app/records/UserClanData.h"
@@ -55,8 +57,7 @@ struct UserDataContainer {
     GVX::Training GVX_Training;
     std::int32_t GVX_CreditBoughtTrainingAmount = 1;
     std::int64_t GVX_NextFreeTrainingCardTime = 0;
-    // The engine tactics record; the account reads only its "lineUp".
-    json GVX_Tactics = json::object();
+    ME::Ref<ME::cTactics> GVX_Tactics = GVX::TacticsJson::NewRecord();
     std::map<std::int32_t, GVX::Player> GVX_Players;
     GVX::UsersDivision GVX_Division;
     std::map<std::string, std::int32_t> GVX_Packs;
@@ -66,19 +67,19 @@ struct UserDataContainer {
     GVX::UsersBattlePass GVX_BattlePass;
     GVX::TimedPackFullSlot ExtraSlotPack;
     std::map<std::int32_t, std::optional<GVX::TimedPack>> TimedPacks;
-    json UsersPlayerExchangeChallenges = json::array();
+    std::vector<GVX::PlayerExchangeData> UsersPlayerExchangeChallenges;
     GVX::UserClanData UserClanData;
     std::int64_t PlayerSpotlightRefreshTimer = 0;
     std::int32_t SpotlightRefreshCount = 0;
-    json SpotlightPlayers = json::array();
+    std::vector<GVX::SpotlightPlayer> SpotlightPlayers;
     bool Banned = false;
     GVX::EndOfSeasonData EndOfSeasonData;
     std::vector<std::string> PlayerExchangeChallenges;
     // Spelled so in the document; replies that update the daily objectives
     // call their member "ObjectivesDaily".
-    json ObjcetivesDaily = json::array();
-    json ObjectivesSeasonal = json::array();
-    json ObjectivesAccount = json::array();
+    std::vector<GVX::Objective> ObjcetivesDaily;
+    std::vector<GVX::Objective> ObjectivesSeasonal;
+    std::vector<GVX::Objective> ObjectivesAccount;
     std::int64_t CashToAdd = 0;
     std::int64_t FreePackDate = 0;
     // The credits balance (premium currency), 64-bit like every balance.
@@ -114,7 +115,7 @@ struct UserDataContainer {
         v("GVX_Training", s.GVX_Training);
         v("GVX_CreditBoughtTrainingAmount", s.GVX_CreditBoughtTrainingAmount);
         v("GVX_NextFreeTrainingCardTime", s.GVX_NextFreeTrainingCardTime);
-        v("GVX_Tactics", s.GVX_Tactics);
+        v("GVX_Tactics", s.GVX_Tactics, GVX::TacticsJson{});
         v("GVX_Players", s.GVX_Players);
         v("GVX_Division", s.GVX_Division);
         v("GVX_Packs", s.GVX_Packs);

@@ -92,9 +92,9 @@ void ReplyApplication::UpdateAccountRewardPack(const json& reply) {
 
 void ReplyApplication::ApplyObjectiveUpdates(const json& from, EventManager& events) {
     GVXAccount account;
-    if (const json* list = member(from, "updatedAccountObjectiveData")) account.UpdateAccountObjectives(*list);
-    if (const json* list = member(from, "updatedSeasonObjectiveData")) account.UpdateSeasonalObjectives(*list);
-    if (const json* list = member(from, "updatedDailyObjectiveData")) account.UpdateDailyObjectives(*list);
+    if (const json* list = member(from, "updatedAccountObjectiveData")) account.UpdateAccountObjectives(GVXAccount::ReadObjectives(*list));
+    if (const json* list = member(from, "updatedSeasonObjectiveData")) account.UpdateSeasonalObjectives(GVXAccount::ReadObjectives(*list));
+    if (const json* list = member(from, "updatedDailyObjectiveData")) account.UpdateDailyObjectives(GVXAccount::ReadObjectives(*list));
     events.Emit(UpdateObjectives());
 }
 

@@ -220,16 +220,9 @@ void GVXController::loadBackgroundPlayers() {
     // The player picks of the end-of-season record, one list each.
     for (const auto& pick : GVXaccount.endOfSeasonData().PlayerPicks) StaticData::AddPlayerData(pick.PlayerData);
     // The player of every current spotlight offer, as one list.
-    const json spotlight = GVXaccount.SpotlightPlayer();
     std::vector<PlayerData> offered;
-    if (spotlight.is_array()) {
-        for (const auto& offer : spotlight) {
-            if (!offer.is_object() || !offer.contains("PlayerData") || offer.at("PlayerData").is_null()) continue;
-            PlayerData record;
-            Json::Read(offer.at("PlayerData"), record);
-            offered.push_back(std::move(record));
-        }
-    }
+    for (const auto& offer : GVXaccount.SpotlightPlayer())
+        if (offer.PlayerData) offered.push_back(*offer.PlayerData);
     StaticData::AddPlayerData(offered);
 }
 

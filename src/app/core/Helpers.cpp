@@ -4,6 +4,8 @@
 #include "app/account/GVXMetaData.h"
 #include "app/backend/InternetHandler.h"
 #include "app/core/Constants.h"
+#include "app/core/FormationPositionNames.h"
+#include "app/core/GVXController.h"
 #include "app/core/Translation.h"
 #include "app/records/DraftPointsCost.h"
 #include "platform/SystemInfo.h"
@@ -353,4 +355,21 @@ bool Helpers::HasInternetConnection(GVX::InternetHandler& internet) {
     if (internet.NetworkReachability() == Reachability::NotReachable) return false;
     const auto wait = std::chrono::milliseconds(static_cast<int>(GVX::InternetHandler::waitingTime * 1000));
     return internet.Ping && internet.Ping(internet.pingAddress, wait) >= 0;
+}
+
+std::string Helpers::getFormationPositionName(const FormationPosData& position) {
+    const auto& names = GVX::FormationPositionNames::Table();
+    const int row = position.pos[1];
+    const int column = position.pos[0];
+    if (row < 0 || row >= static_cast<int>(names.size()) || column < 0 ||
+        column >= static_cast<int>(names[static_cast<std::size_t>(row)].size()))
+        throw std::out_of_range("Helpers.getFormationPositionName - no grid cell [" + std::to_string(column) + ", " +
+                                std::to_string(row) + "]");
+    return names[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+RoutineHandle Helpers::StartPlayerCardFillProgress(GVX::PlayerCardProgressBar& bar) {
+    GVX::GVXController* controller = GVX::GVXController::Instance.get();
+    if (!controller) throw std::logic_error("Helpers.StartPlayerCardFillProgress - no app controller runs");
+    return controller->StartCoroutine(bar.FillProgress());
 }

@@ -5,7 +5,9 @@
 // of the top bar, the shop and the club screens, name, time and date texts,
 // hexadecimal colours, e-mail checks, the device's processor architecture
 // and the connection test. Nothing here holds state.
+#include "app/core/PlayerCardProgressBar.h"
 #include "app/records/CardConstants.h"
+#include "me/setup/FormationPosData.h"
 #include "platform/Color.h"
 #include "platform/DateTime.h"
 
@@ -111,4 +113,13 @@ public:
     // connectivity check's address answered a ping within its wait; no
     // answer is no connection.
     static bool HasInternetConnection(GVX::InternetHandler& internet);
+
+    // The name of a formation place's grid cell (FormationPositionNames at
+    // row pos[1], column pos[0]); std::out_of_range outside the grid.
+    static std::string getFormationPositionName(const FormationPosData& position);
+
+    // Runs the bar's fill routine on the app controller, so that it goes on
+    // while the bar's own screen is inactive; std::logic_error without an
+    // app controller.
+    static RoutineHandle StartPlayerCardFillProgress(GVX::PlayerCardProgressBar& bar);
 };

@@ -131,7 +131,7 @@ void StaticData::GetMatchPlayerPresetData() {
 void StaticData::GetKItClashData() { KitClashData = readAssetList<KitClashGroup>("KitClash", false); }
 
 void StaticData::GetObjectivesData() {
-    throw std::logic_error("StaticData.GetObjectivesData() - objective records are not available yet");
+    AvailableObjectives = readAssetList<Objective>("Objectives", true);
 }
 
 void StaticData::PopulateBannedWords() {

@@ -17,7 +17,11 @@
 #include "app/players/PlayerData.h"
 #include "app/records/BattlePassLevel.h"
 #include "app/records/CosmeticData.h"
+#include "app/records/Objective.h"
+#include "app/records/PlayerExchangeData.h"
+#include "app/records/Tournament.h"
 #include "platform/Color.h"
+#include "platform/scene/Handle.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +31,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace ui {
+class Image;
+}
 
 namespace GVX {
 
@@ -50,11 +58,11 @@ public:
     static inline std::vector<CosmeticGenericData> MetaDataCosmeticBadgeData;
     static inline std::optional<nlohmann::json> ShopMetaData;
     static inline std::vector<TrainingCard> TrainingCards;
-    static inline std::vector<nlohmann::json> Tournaments;
+    static inline std::vector<Tournament> Tournaments;
     static inline std::vector<std::int32_t> Nameplates;
     static inline std::optional<std::vector<BattlePassLevel>> BattlePassData;
     static inline std::optional<std::vector<KitClashGroup>> KitClashData;
-    static inline std::optional<nlohmann::json> PlayerExchangeChallengeData;
+    static inline std::optional<std::vector<PlayerExchangeData>> PlayerExchangeChallengeData;
     static inline std::map<std::int32_t, CountryData> Countries;
     static inline std::vector<DataPackClasses::Playerdata> ParsedPlayerData;
     static inline std::vector<DataPackClasses::Clubdata> ParsedClubData;
@@ -62,8 +70,11 @@ public:
     static inline std::vector<std::string> DefaultGVXColours;
     static inline std::vector<TrainingDrillsJSONobj> TrainingDrills;
     static inline std::vector<FacilitiesDataJSONobj> FacilitiesUpgradeData;
-    static inline std::vector<nlohmann::json> AvailableObjectives;
-    static inline std::vector<nlohmann::json> PlayerExchangeChallenges;
+    static inline std::vector<Objective> AvailableObjectives;
+    // Player photos shown, by player ID, for the screens that list them; a
+    // destroyed image reads as none.
+    static inline std::map<std::int32_t, Handle<ui::Image>> PlayerPhotoImages;
+    static inline std::vector<PlayerExchangeData> PlayerExchangeChallenges;
     static inline std::map<std::int32_t, PlayerData> PlayerDataDict;
     static inline std::vector<std::string> BannedWords;
     static inline std::shared_ptr<const CharacterPresetsData> CharacterPresetData;
@@ -84,7 +95,8 @@ public:
     static void GetBattlePassData();
     static void GetMatchPlayerPresetData();
     static void GetKItClashData();
-    // The objective records are not built yet (std::logic_error).
+    // The objectives of the data asset "Objectives" (start-up does not load
+    // them); each reward's kind is read from its "itemID".
     static void GetObjectivesData();
     // Loads the banned words; a failure is logged and leaves the list as is.
     // Starts the load of the banned words and returns at once; the list

@@ -4,11 +4,14 @@
 #include "app/json/JsonFields.h"
 
 using GVX::Json::FieldReader;
+using GVX::Json::OrderedJson;
 
 void BattlePassReward::ReadJson(const nlohmann::json& object) {
     FieldReader r(object);
     r("itemID", itemID);
 }
+
+OrderedJson BattlePassReward::WriteMembers() const { return OrderedJson{{"itemID", itemID}}; }
 
 std::string FreeCurrencyReward::GetName() const { return Translation::GetText("gvx-cash"); }
 void FreeCurrencyReward::ReadJson(const nlohmann::json& object) {
@@ -55,6 +58,46 @@ void CosmeticReward::ReadJson(const nlohmann::json& object) {
     FieldReader r(object);
     r("cosmeticID", cosmeticID);
     r("cosmeticType", cosmeticType);
+}
+
+OrderedJson FreeCurrencyReward::WriteMembers() const {
+    OrderedJson o = BattlePassReward::WriteMembers();
+    o["freeCurrencyAmount"] = GVX::Json::Write(freeCurrencyAmount);
+    return o;
+}
+
+OrderedJson PremiumCurrencyReward::WriteMembers() const {
+    OrderedJson o = BattlePassReward::WriteMembers();
+    o["premiumCurrencyAmount"] = GVX::Json::Write(premiumCurrencyAmount);
+    return o;
+}
+
+OrderedJson PackReward::WriteMembers() const {
+    OrderedJson o = BattlePassReward::WriteMembers();
+    o["packType"] = GVX::Json::Write(packType);
+    o["packID"] = GVX::Json::Write(packID);
+    return o;
+}
+
+OrderedJson ContractReward::WriteMembers() const {
+    OrderedJson o = BattlePassReward::WriteMembers();
+    o["contractCardAmount"] = GVX::Json::Write(contractCardAmount);
+    o["contractCardID"] = GVX::Json::Write(contractCardID);
+    return o;
+}
+
+OrderedJson PlayerReward::WriteMembers() const {
+    OrderedJson o = BattlePassReward::WriteMembers();
+    o["playerAmount"] = GVX::Json::Write(playerAmount);
+    o["playerID"] = GVX::Json::Write(playerID);
+    return o;
+}
+
+OrderedJson CosmeticReward::WriteMembers() const {
+    OrderedJson o = BattlePassReward::WriteMembers();
+    o["cosmeticID"] = GVX::Json::Write(cosmeticID);
+    o["cosmeticType"] = GVX::Json::Write(cosmeticType);
+    return o;
 }
 
 const RewardsConverter RewardsConverter::Instance;

@@ -3,12 +3,30 @@
 #include "app/assets/AddressableDataLoader.h"
 #include "app/assets/AddressablesController.h"
 #include "app/assets/SpriteTextures.h"
+#include "app/core/Helpers.h"
 #include "app/data/StaticData.h"
 #include "app/images/CountryFlagImageController.h"
+#include "app/json/JsonFields.h"
+#include "platform/Resources.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/Image.h"
 
 namespace GVX {
+
+std::optional<CardMaterial> CardData::GetCardMaterial() {
+    if (ShineMaterial) return ShineMaterial;
+    const std::optional<std::string> text = Resources::LoadText("CardShine");
+    if (!text) return std::nullopt;
+    try {
+        CardMaterial material;
+        Json::Read(nlohmann::json::parse(*text), material);
+        static_cast<void>(Helpers::HexToColour(material.Colour));
+        if (!material.Texture.empty()) ShineMaterial = std::move(material);
+    } catch (const std::exception&) {
+        // Not a material: none, and the next call reads the resource again.
+    }
+    return ShineMaterial;
+}
 
 std::string CardData::GetPlayerCardEntryAddress(CardConstants::PlayerCardType cardType, CardConstants::CardSize size) {
     const auto type = static_cast<std::int32_t>(cardType);

@@ -3,6 +3,7 @@
 // the card background loaded by key into a card's image, and the nationality
 // flag of a card. Used by the card templates and the club screens.
 #include "app/records/CardConstants.h"
+#include "app/records/CardMaterial.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <cstdint>
@@ -19,6 +20,15 @@ namespace GVX {
 class CardData {
 public:
     using SpriteDone = std::function<void(std::optional<render::Sprite>)>;
+
+    // The card-shine material, loaded on first use.
+    static inline std::optional<CardMaterial> ShineMaterial;
+
+    // While ShineMaterial is none, reads the text resource "CardShine" and
+    // keeps it when it is a material (a JSON object naming a texture, with a
+    // colour that reads as one); otherwise it stays none and the next call
+    // tries again. Returns ShineMaterial.
+    static std::optional<CardMaterial> GetCardMaterial();
 
     // The large card sheet of the type for the large sizes (Large,
     // LargeElite), the small one for every other size.

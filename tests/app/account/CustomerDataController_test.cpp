@@ -86,10 +86,14 @@ TEST_F(CustomerDataControllerTest, TheFillKeepsExchangeChallengesEndingMoreThanA
     customer.FillCustomerData({{"success", true},
                                {"metaData", {{"Version", {{"Android", {"1.0.4"}}}}}},
                                {"playerExchangeChallenges",
-                                {{{"PK", "a"}, {"EndDate", 1'000'000 + hour}}, {{"PK", "b"}, {"EndDate", 1'000'001 + hour}}}}});
+                                {{{"PK", "a"}, {"EndDate", 1'000'000 + hour}},
+                                 {{"PK", "b"}, {"EndDate", 1'000'001 + hour}, {"Criteria", {{"MinRating", 85}}}},
+                                 {{"PK", 7}, {"EndDate", 9'000'000}},
+                                 {{"PK", "c"}}}}});
     ASSERT_TRUE(GVX::StaticData::PlayerExchangeChallengeData);
     ASSERT_EQ(GVX::StaticData::PlayerExchangeChallengeData->size(), 1u);
-    EXPECT_EQ((*GVX::StaticData::PlayerExchangeChallengeData)[0]["PK"], "b");
+    EXPECT_EQ((*GVX::StaticData::PlayerExchangeChallengeData)[0].PK, "b");
+    EXPECT_EQ((*GVX::StaticData::PlayerExchangeChallengeData)[0].Criteria.MinRating, 85);
     EXPECT_TRUE(CustomerDataController::FirebaseAuthDone);
 }
 

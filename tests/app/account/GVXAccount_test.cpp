@@ -1,6 +1,7 @@
 #include "app/account/GVXAccount.h"
 #include "app/data/StaticData.h"
 #include "app/json/JsonFields.h"
+#include "app/json/TacticsJson.h"
 #include "platform/Random.h"
 #include "support/FreshStaticData.h"
 
@@ -217,7 +218,10 @@ nlohmann::ordered_json fullCustomerRecord() {
     doc["GVX_Training"] = Json::Write(training);
     doc["GVX_CreditBoughtTrainingAmount"] = 6;
     doc["GVX_NextFreeTrainingCardTime"] = 1717243320000;
-    doc["GVX_Tactics"] = {{"lineUp", {12, -1}}};
+    auto tactics = TacticsJson::NewRecord();
+    (*tactics->lineUp)[0] = 12;
+    tactics->inst->formationid = 2;
+    doc["GVX_Tactics"] = TacticsJson{}.WriteJson(tactics);
     doc["GVX_Players"] = {{"12", Json::Write(card)}};
     doc["GVX_Division"] = {{"DivisionID", 7}, {"TotalPoints", 40}, {"MatchHistory", {0, 2}},
                            {"PlayedGames", 2}, {"Wins", 1}, {"Draws", 1}, {"Losses", 0}, {"overallDivGames", 10}};
@@ -228,17 +232,38 @@ nlohmann::ordered_json fullCustomerRecord() {
     doc["GVX_BattlePass"] = Json::Write(pass);
     doc["ExtraSlotPack"] = {{"PackID", 7}, {"ExpirationTime", 99}};
     doc["TimedPacks"] = {{"0", {{"PackID", "Bronze#Match#1"}, {"PackOpenTime", 0}}}, {"1", nullptr}};
-    doc["UsersPlayerExchangeChallenges"] = {{{"PK", "x1"}}};
+    PlayerExchangeData challenge;
+    challenge.PK = "x1";
+    challenge.Criteria.Nationality = {{44, 3}};
+    challenge.EndDate = 1717243500000;
+    doc["UsersPlayerExchangeChallenges"] = {Json::Write(challenge)};
     doc["UserClanData"] = {{"CurrentClanEvent", {{"EventID", 3}}}, {"PreviousClanEvent", nullptr}};
     doc["PlayerSpotlightRefreshTimer"] = 1717243380000;
     doc["SpotlightRefreshCount"] = 2;
-    doc["SpotlightPlayers"] = {{{"PlayerID", 40}, {"Cost", 100}, {"Purchased", false}}};
+    SpotlightPlayer offer;
+    offer.PlayerID = 40;
+    offer.Cost = 100;
+    offer.PlayerData = PlayerData();
+    offer.PlayerData->PlayerID = 40;
+    doc["SpotlightPlayers"] = {Json::Write(offer)};
     doc["Banned"] = true;
     doc["EndOfSeasonData"] = {{"packAchieved", "Gold#EndOfSeason#1"}, {"PlayerPicks", oj::array()}};
     doc["PlayerExchangeChallenges"] = {"challenge-1"};
-    doc["ObjcetivesDaily"] = {{{"ID", 1}}};
-    doc["ObjectivesSeasonal"] = {{{"ID", 2}}};
-    doc["ObjectivesAccount"] = {{{"ID", 3}}};
+    auto objective = [](std::int32_t id, std::shared_ptr<BattlePassReward> reward) {
+        Objective o;
+        o.ID = id;
+        o.Name = "gvx-objective-" + std::to_string(id);
+        o.Value = {json(3), json("goals"), json(nullptr)};
+        o.Reward = std::move(reward);
+        return Json::Write(o);
+    };
+    auto pack = std::make_shared<PackReward>();
+    pack->itemID = 2;
+    pack->packType = 3;
+    pack->packID = "gold";
+    doc["ObjcetivesDaily"] = {objective(1, pack)};
+    doc["ObjectivesSeasonal"] = {objective(2, nullptr)};
+    doc["ObjectivesAccount"] = {objective(3, nullptr)};
     doc["CashToAdd"] = 25;
     doc["FreePackDate"] = 1717000000000;
     doc["Credits"] = 5000000000LL;
@@ -305,7 +330,7 @@ TEST_F(GVXAccountTest, EveryPropertyReadsItsDocumentMember) {
         {"FacilityLevel", "GVX_Facility_Level", as([](auto& a) { return a.FacilityLevel(); })},
         {"NextFreeTrainingCardTime", "GVX_NextFreeTrainingCardTime",
          as([](auto& a) { return a.NextFreeTrainingCardTime(); })},
-        {"Tactics", "GVX_Tactics", as([](auto& a) { return a.Tactics(); })},
+        {"Tactics", "GVX_Tactics", [](const GVXAccount& a) { return json(TacticsJson{}.WriteJson(a.Tactics())); }},
         {"Players", "GVX_Players", as([](auto& a) { return a.Players(); })},
         {"CompletedExchangeChallenges", "PlayerExchangeChallenges",
          as([](auto& a) { return a.CompletedExchangeChallenges(); })},
@@ -370,11 +395,11 @@ TEST_F(GVXAccountTest, ReadingRulesOfTheDocument) {
                                         {"FacilityLevel", 6},
                                         {"Spotlight", {{{"PlayerID", 40}}}},
                                         {"End_of_Season", {{"packAchieved", "x"}}}}}});
-    EXPECT_EQ(account.DailyObjectives(), json::array());
+    EXPECT_TRUE(account.DailyObjectives().empty());
     EXPECT_EQ(account.ExtraSlotPack().PackID, 0);
     EXPECT_TRUE(account.UserClanData().CurrentClanEvent.is_null());
     EXPECT_EQ(account.FacilityLevel(), 1);
-    EXPECT_EQ(account.SpotlightPlayer(), json::array());
+    EXPECT_TRUE(account.SpotlightPlayer().empty());
     EXPECT_EQ(Json::Write(account.endOfSeasonData()), Json::Write(EndOfSeasonData{}));
 
     // Nested records are filled in place: what the JSON leaves out keeps the
@@ -447,9 +472,8 @@ TEST_F(GVXAccountTest, LineUpQueries) {
     EXPECT_FALSE(onPitch.contains(4));
     // Every entry must name an owned player.
     EXPECT_THROW(account.GetPlayerDataSortedFromLineup(), std::out_of_range);
-    json tactics = account.Tactics();
-    tactics["lineUp"] = {3, 1, 2};
-    account.SetTactics(tactics);
+    // The property hands out the document's own record.
+    account.Tactics()->lineUp->assign({3, 1, 2});
     std::vector<int> sorted;
     for (const PlayerData& p : account.GetPlayerDataSortedFromLineup()) sorted.push_back(p.PlayerID);
     EXPECT_EQ(sorted, (std::vector<int>{3, 1, 2}));

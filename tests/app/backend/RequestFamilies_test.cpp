@@ -3,8 +3,10 @@
 // facilities and clans. Each applies the backend's answer to the document,
 // and what the backend stored comes back with the next load.
 #include "BackendClientFixture.h"
+#include "support/StoredRecord.h"
 
 #include "app/account/GVXAccount.h"
+#include "app/backend/requests/ClaimCompletedObjective.h"
 #include "app/backend/requests/CompleteTrainingUpgrade.h"
 #include "app/backend/requests/CreateClan.h"
 #include "app/backend/requests/CreateClub.h"
@@ -21,6 +23,7 @@
 #include "app/backend/requests/OpenFreePack.h"
 #include "app/backend/requests/SaveUserProfile.h"
 #include "app/backend/requests/SellPlayers.h"
+#include "app/data/StaticData.h"
 #include "app/backend/requests/StartFacilityLevelUpgrade.h"
 #include "app/events/AppEvents.h"
 
@@ -145,7 +148,16 @@ TEST_F(RequestFamiliesTest, MatchReadyDataAndTheMarketApplyTheBackendsAnswer) {
     bus.AddListener(&heard, &Heard::on);
     calls.RequestServerCall(std::make_shared<GVX::GetSpotlightPlayers>(std::make_shared<GVX::PlayersUpdated>()));
     ASSERT_TRUE(pump([&] { return heard.events == 1; })) << (failModals.empty() ? "" : failModals[0]);
-    EXPECT_TRUE(GVX::GVXAccount().SpotlightPlayer().is_array());
+    // The offers are kept best first, each with its static record.
+    const auto offers = GVX::GVXAccount().SpotlightPlayer();
+    ASSERT_FALSE(offers.empty());
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        ASSERT_TRUE(offers[i].PlayerData) << i;
+        EXPECT_TRUE(GVX::StaticData::PlayerDataDict.contains(offers[i].PlayerID)) << i;
+        if (i > 0) {
+            EXPECT_GE(offers[i - 1].PlayerData->Rating, offers[i].PlayerData->Rating) << i;
+        }
+    }
 
     const auto owned = GVX::GVXAccount().Players();
     const std::int32_t sold = owned.begin()->first;
@@ -226,4 +238,29 @@ TEST_F(RequestFamiliesTest, ClanRequestsShowTheBackendsRefusalsAndResults) {
     EXPECT_TRUE(std::any_cast<json>(found).is_array());
     EXPECT_EQ(backend->lastRequest("/GetClans")["target"],
               "/GetClans?clanID=&clanName=Tide%20%26%20Sea&clanUID=&limit=&country=&getMembers=false&isAvailable=false");
+}
+
+TEST_F(RequestFamiliesTest, AClaimedObjectiveComesBackTypedAndReplacesItsEntry) {
+    createClub();
+    editStoredRecord(*backend, uid, [](json& r) {
+        r["Userdata"]["ObjcetivesDaily"] = json::array(
+            {{{"ID", 4}, {"Progress", 3}, {"Target", 3}, {"RewardCredits", 25},
+              {"Reward", {{"itemID", 1}, {"premiumCurrencyAmount", 25}}}},
+             {{"ID", 5}, {"Progress", 1}, {"Target", 3}}});
+    });
+    reload();
+    GVX::GVXAccount account;
+    ASSERT_EQ(account.DailyObjectives().size(), 2u);
+    ASSERT_NE(dynamic_cast<const PremiumCurrencyReward*>(account.DailyObjectives()[0].Reward.get()), nullptr);
+    const auto creditsBefore = account.PremiumCurrency();
+    bool answered = false;
+    calls.RequestServerCall(
+        std::make_shared<GVX::ClaimCompletedObjective>(4, 0, [&](const std::any&) { answered = true; }));
+    ASSERT_TRUE(pump([&] { return answered; })) << (failModals.empty() ? "" : failModals[0]);
+    const auto daily = account.DailyObjectives();
+    ASSERT_EQ(daily.size(), 2u);
+    EXPECT_TRUE(daily[0].claimed);
+    EXPECT_TRUE(daily[0].updated);
+    EXPECT_FALSE(daily[1].updated);
+    EXPECT_EQ(account.PremiumCurrency(), creditsBefore + 25);
 }

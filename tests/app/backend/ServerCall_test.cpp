@@ -156,9 +156,7 @@ TEST_F(BackendClientTest, SuccessFalseIsAFailureWhereverItIsStated) {
     loadCustomerRecord();
     GVX::GVXAccount account;
     // A line-up naming a player the user does not own: the backend refuses.
-    auto tactics = account.Tactics();
-    tactics["lineUp"] = json::array({999999});
-    account.SetTactics(tactics);
+    account.Tactics()->lineUp->assign({999999});
     struct Heard {
         int events = 0;
         void on(const GVX::ClubNameChanged&) { ++events; }

@@ -4,6 +4,7 @@
 #include "app/backend/ServerCallServices.h"
 #include "app/backend/requests/GetUpdatedShopProducts.h"
 #include "app/core/AppControllerServices.h"
+#include "app/core/Helpers.h"
 #include "app/core/LoadingSceneController.h"
 #include "app/core/Translation.h"
 #include "app/events/AppEvents.h"
@@ -35,6 +36,7 @@ struct HandOvers {
     int modalsClosed = 0;
     int clanHubs = 0;
     int launchFlowsStarted = 0;
+    int notificationsTold = 0;
 
     void onLoadingText(const UpdateLoadingText& e) { loadingTexts.push_back(e.LoadingText); }
 
@@ -45,6 +47,7 @@ struct HandOvers {
         AppControllerServices::CloseAllModals = [this] { ++modalsClosed; };
         AppControllerServices::OpenModal = [this](UIConstants::Modal m) { modals.push_back(m); };
         AppControllerServices::CreateClanController = [this](const auto&, const auto&) { ++clanHubs; };
+        AppControllerServices::NotificationsGameLoaded = [this] { ++notificationsTold; };
         MainSceneLaunchFlowController::OnCheckLaunchFlow = [this](MainSceneLaunchFlowController&) {
             ++launchFlowsStarted;
         };
@@ -119,6 +122,7 @@ TEST_F(StartUpChainTest, RunsThroughTheBackendToTheFirstScreen) {
     EXPECT_EQ(handOvers.clanHubs, 1);
     EXPECT_TRUE(handOvers.modals.empty());
     EXPECT_TRUE(GVXController::GameLoaded);
+    EXPECT_EQ(handOvers.notificationsTold, 1);  // stored notification links are applied now
     EXPECT_EQ(Preferences::GetInt("KICKTUT_PROGRESS"), 63);
     EXPECT_TRUE(StaticData::DataLoaded);
     EXPECT_TRUE(StaticData::MetaDataPackData.has_value());
@@ -137,6 +141,7 @@ TEST_F(StartUpChainTest, ABannedUserGetsTheBanModalAndNoFirstScreen) {
     EXPECT_EQ(handOvers.launchFlowsStarted, 0);
     EXPECT_EQ(handOvers.clanHubs, 0);
     EXPECT_FALSE(GVXController::GameLoaded);
+    EXPECT_EQ(handOvers.notificationsTold, 0);
     EXPECT_FALSE(backend->lastRequest("/GetUpdatedShopProducts").is_null()) << "the shop is set up before the ban check";
 }
 
@@ -437,6 +442,36 @@ TEST_F(LoadingSceneTest, TheFirstLoadShowsTheLaunchLoadingScreen) {
     EXPECT_EQ(active(), "GVXMainScene");
     EXPECT_EQ(handOvers.screens, std::vector{UIConstants::Screen::LaunchLoading});
     HandOvers::uninstall();
+}
+
+}  // namespace
+
+namespace {
+
+// A bar whose fill takes three frames.
+struct CountingBar : GVX::PlayerCardProgressBar {
+    int frames = 0;
+    bool filled = false;
+    Routine FillProgress() override {
+        for (int i = 0; i < 3; ++i) {
+            co_await NextFrame{};
+            ++frames;
+        }
+        filled = true;
+    }
+};
+
+TEST_F(AppControllerTest, ACardFillRunsOnTheAppController) {
+    CountingBar bar;
+    EXPECT_THROW(Helpers::StartPlayerCardFillProgress(bar), std::logic_error);  // no controller yet
+    makeController();
+    FrameLoop::Instance().RunFrame();
+    RoutineHandle fill = Helpers::StartPlayerCardFillProgress(bar);
+    EXPECT_TRUE(fill.IsRunning());
+    for (int i = 0; i < 5 && !bar.filled; ++i) FrameLoop::Instance().RunFrame();
+    EXPECT_TRUE(bar.filled);
+    EXPECT_EQ(bar.frames, 3);
+    EXPECT_FALSE(fill.IsRunning());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/core/Helpers.h"
 #include "app/backend/InternetHandler.h"
 #include "app/events/EventManager.h"
+#include "app/core/FormationPositionNames.h"
 #include "app/core/MonetaryHelpers.h"
 #include "app/core/Translation.h"
 #include "platform/Preferences.h"
@@ -54,6 +55,21 @@ TEST_F(HelpersTest, CompactPositionLabels) {
         EXPECT_EQ(Helpers::GetPlayerPositionString(c.mask), c.label) << "mask " << c.mask;
         EXPECT_EQ(Helpers::GetPlayerPositionString(c.mask, true), c.label) << "mask " << c.mask;
     }
+}
+
+TEST_F(HelpersTest, FormationCellNamesFollowTheGrid) {
+    GVX::FormationPositionNames::Rebuild();
+    struct Case {
+        int column, row;
+        const char* name;
+    };
+    for (const Case& c : {Case{3, 0, "GK"}, Case{0, 1, "DR"}, Case{6, 2, "DL"}, Case{4, 5, "MC"}, Case{1, 7, "AMR"},
+                          Case{5, 9, "FL"}}) {
+        EXPECT_EQ(Helpers::getFormationPositionName(FormationPosData(c.column, c.row)), c.name)
+            << c.column << "," << c.row;
+    }
+    for (const auto& outside : {FormationPosData(7, 0), FormationPosData(0, 10), FormationPosData(-1, 3)})
+        EXPECT_THROW(Helpers::getFormationPositionName(outside), std::out_of_range);
 }
 
 TEST_F(HelpersTest, LabelsDropParenthesesAndTrimMergedLines) {

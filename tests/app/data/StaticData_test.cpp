@@ -261,7 +261,24 @@ TEST_F(StaticDataTest, KitRecordsAndColours) {
     StaticData::ResetAlphaForColours(colours);
     EXPECT_EQ(colours[0], (Color{0.1f, 0.2f, 0.3f, 1.0f}));
     EXPECT_EQ(colours[1].a, 1.0f);
-    EXPECT_THROW(StaticData::GetObjectivesData(), std::logic_error);
+}
+
+TEST_F(StaticDataTest, ObjectivesComeFromTheirAssetWithRewardsByItem) {
+    TempDataFolder data;
+    EXPECT_THROW(StaticData::GetObjectivesData(), std::runtime_error);  // no asset installed
+    // The type-tagged list form; a "$type" names nothing, "itemID" the kind.
+    data.write("addressables/Objectives", R"({"$type": "list", "$values": [
+        {"$type": "Objective", "ID": 8, "Name": "gvx-obj-win3",
+         "Reward": {"$type": "PackReward", "itemID": 1, "premiumCurrencyAmount": 20}}]})");
+    StaticData::GetObjectivesData();
+    ASSERT_EQ(StaticData::AvailableObjectives.size(), 1u);
+    EXPECT_EQ(StaticData::AvailableObjectives[0].ID, 8);
+    const auto* credits = dynamic_cast<const PremiumCurrencyReward*>(StaticData::AvailableObjectives[0].Reward.get());
+    ASSERT_NE(credits, nullptr);
+    EXPECT_EQ(credits->premiumCurrencyAmount, 20);
+    data.write("addressables/Objectives", R"([{"ID": "eight"}])");
+    EXPECT_THROW(StaticData::GetObjectivesData(), Json::FormatError);
+    EXPECT_EQ(StaticData::AvailableObjectives.size(), 1u);  // kept as it was
 }
 
 }  // namespace

@@ -92,6 +92,22 @@ TEST_F(CardDataTest, BackgroundLoadsIntoTheImageOnlyWhenItLoaded) {
     EXPECT_TRUE(arrived);
 }
 
+TEST_F(CardDataTest, TheShineMaterialIsKeptOnceItReadsAsOne) {
+    CardData::ShineMaterial.reset();
+    EXPECT_FALSE(CardData::GetCardMaterial());  // not installed
+    for (const char* notAMaterial : {"not json", R"({"Colour": "FFFFFF"})", R"({"Texture": "shine", "Colour": "XYZ"})"}) {
+        Write("CardShine.json", notAMaterial);
+        EXPECT_FALSE(CardData::GetCardMaterial()) << notAMaterial;
+    }
+    Write("CardShine.json", R"({"Texture": "CardShineStrip", "Colour": "FFFFFF80"})");
+    const auto material = CardData::GetCardMaterial();
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->Texture, "CardShineStrip");
+    Write("CardShine.json", R"({"Texture": "Other"})");
+    EXPECT_EQ(CardData::GetCardMaterial()->Texture, "CardShineStrip");  // loaded once
+    CardData::ShineMaterial.reset();
+}
+
 TEST_F(CardDataTest, FlagOfTheCountryWithTheID) {
     Write("COUNTRYFLAGS/flagGB.png", PngBytes({1, 0, 0, 1}));
     GameObject::Create("Flags")->AddComponent<CountryFlagImageController>();

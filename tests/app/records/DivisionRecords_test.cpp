@@ -2,6 +2,7 @@
 #include "app/account/GVXMetaData.h"
 #include "app/json/JsonFields.h"
 #include "app/records/DivisionStats.h"
+#include "app/records/Tournament.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,32 @@ TEST_F(AccountDivisionTest, TheDivisionsOfTheServerMetadataNormaliseTheUsersDivi
     EXPECT_THROW(GVXMetaData::UpdateMetaData({{"GVXMetaData", {{"DivisionData", {{"DivisionData", "ten"}}}}}}),
                  Json::FormatError);
     EXPECT_EQ(account.DivisionNumberNormalised(), 7);
+}
+
+TEST(TournamentRecords, AUsersRunTakesTheRulesButNotTheAverageOrTheEnd) {
+    Tournament rules;
+    Json::Read(json{{"ID", 1}, {"Name", "Eighty"}, {"TotalGames", 6}, {"CountryIDs", {44}}, {"MinimumChemistry", 0},
+                    {"MinPlayerRating", 80}, {"AveragePlayerRating", 85}, {"EndDate", 1717243500000},
+                    {"LeagueDataIDs", json::array()}, {"PlayerThersehold", 3}},
+               rules);
+    EXPECT_TRUE(rules.HasCountryRequirments());
+    EXPECT_FALSE(rules.HasLeagueRequirements());
+    EXPECT_FALSE(rules.HasChemistryRequirement());
+    EXPECT_TRUE(rules.HasMinRatingRequirement());
+    const UsersTournament run(rules);
+    EXPECT_EQ(run.ID, TournamentID::EightyRated);
+    EXPECT_EQ(run.TotalGames, 6);
+    EXPECT_EQ(run.CountryIDs, (std::vector<std::int32_t>{44}));
+    EXPECT_EQ(run.PlayerThersehold, 3);
+    EXPECT_EQ(run.MinimumChemistry, 0);
+    EXPECT_EQ(run.AveragePlayerRating, 60);
+    EXPECT_FALSE(run.EndDate);
+    EXPECT_EQ(json(Json::Write(run))["Loses"], 0);
+    // A new tournament's defaults.
+    const Tournament fresh;
+    EXPECT_EQ(fresh.TotalGames, 10);
+    EXPECT_EQ(fresh.MaxPlayerRating, 99);
+    EXPECT_TRUE(fresh.HasChemistryRequirement());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "app/core/Constants.h"
+#include "app/json/JsonFields.h"
 #include "app/records/AddressableCosmeticCategory.h"
+#include "app/records/MatchProperties.h"
+#include "app/records/MatchReportRecords.h"
 #include "app/records/TimedPack.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +27,24 @@ TEST(RecordsTest, CosmeticKeyRanges) {
     EXPECT_EQ(badges.GetItemByID(21)->GetCompressedAssetEntryKey(21), "ClubBadges/Special[21-small]");
     EXPECT_EQ(badges.GetItemByID(0), nullptr);
     EXPECT_EQ(badges.GetItemByID(22), nullptr);
+}
+
+TEST(RecordsTest, MatchReportsAndPropertiesReadTheirMembers) {
+    using nlohmann::json;
+    MatchReportPlayer report;
+    Json::Read(json{{"PlayerIndex", 3}, {"PlayerID", 31}, {"Events", {{{"EventType", 4}, {"Time", 77}}}}}, report);
+    ASSERT_EQ(report.Events.size(), 1u);
+    EXPECT_EQ(report.Events[0].EventType, MatchEventType::RedCard);
+    EXPECT_EQ(report.Events[0].Time, 77);
+    EXPECT_TRUE(MatchReportPlayer{}.Events.empty());
+    PlayerStatsData stats;
+    Json::Read(json{{"GoalsScored", 2}, {"ManOfTheMatch", 1}}, stats);
+    EXPECT_EQ(json(Json::Write(stats)),
+              (json{{"Assists", 0}, {"ManOfTheMatch", 1}, {"CleanSheets", 0}, {"GoalsScored", 2}, {"RedCards", 0},
+                    {"YellowCards", 0}, {"InjuryLength", 0}, {"SuspensionLength", 0}}));
+    const MatchProperties properties;
+    EXPECT_FLOAT_EQ(properties.MatchTime, 3.0f);
+    EXPECT_EQ(properties.UserType, UserType::Standard);
 }
 
 }  // namespace

@@ -316,11 +316,12 @@ TEST_F(RunnersTest, TheOfflineMatchPlaysWithoutTheBackendOrMatchmaking) {
     EXPECT_EQ(runner->fixInfo->fixtureInfo->away->name, "Away Rovers");
     EXPECT_FALSE(MatchdayContext::instance().isTutorialMatch());
     EXPECT_TRUE(MatchdayContext::instance().multiplayerMatchReady());
-    const json tactics = GVX::GVXAccount().Tactics();
-    EXPECT_EQ(tactics.value("formationID", -1), 0);
+    const auto tactics = GVX::GVXAccount().Tactics();
+    ASSERT_TRUE(tactics && tactics->inst && tactics->lineUp);
+    EXPECT_EQ(tactics->inst->formationid, 0);
     std::vector<int> expected;
     for (int i = 0; i < 16; ++i) expected.push_back((i == 4 || i == 7) ? -1 : 100 + i);
-    EXPECT_EQ(tactics.at("lineUp").get<std::vector<int>>(), expected);
+    EXPECT_EQ(std::vector<int>(tactics->lineUp->begin(), tactics->lineUp->end()), expected);
     EXPECT_EQ(GVX::GVXAccount().TacticsLineUpIDs(), std::vector<std::int32_t>(expected.begin(), expected.end()));
     ASSERT_EQ(scenes.active, "Match");
     ASSERT_NE(scenes.controller, nullptr);

@@ -32,9 +32,9 @@ std::any ClaimCompletedObjective::ServerCallBack(const json& reply) {
         for (const char* key : {"ObjectivesAccount", "ObjectivesSeasonal", "ObjectivesDaily"}) {
             auto it = updated.find(key);
             if (it == updated.end()) continue;
-            if (std::string(key) == "ObjectivesAccount") account.UpdateAccountObjectives(*it);
-            else if (std::string(key) == "ObjectivesSeasonal") account.UpdateSeasonalObjectives(*it);
-            else account.UpdateDailyObjectives(*it);
+            if (std::string(key) == "ObjectivesAccount") account.UpdateAccountObjectives(GVXAccount::ReadObjectives(*it));
+            else if (std::string(key) == "ObjectivesSeasonal") account.UpdateSeasonalObjectives(GVXAccount::ReadObjectives(*it));
+            else account.UpdateDailyObjectives(GVXAccount::ReadObjectives(*it));
         }
     }
     ReplyApplication::UpdateItems(reply);

@@ -53,12 +53,10 @@ std::any ExchangePlayers::ServerCallBack(const json& reply) {
     for (auto id : deleted) {
         auto player = account.GetPlayer(id);
         if (!player) continue;
-        auto tactics = account.Tactics();
-        if (auto lineUp = tactics.find("lineUp"); lineUp != tactics.end() && lineUp->is_array()) {
-            for (auto& entry : *lineUp)
+        const auto tactics = account.Tactics();
+        if (tactics && tactics->lineUp)
+            for (auto& entry : *tactics->lineUp)
                 if (entry == id) entry = -1;
-            account.SetTactics(tactics);
-        }
         Events().Emit(OnPlayerReleased(*player));
     }
     account.RemovePlayersWithID(deleted);

@@ -55,9 +55,9 @@ void GetMatchReadyData::ServerCallBack(const json& reply) {
     }
     if (related != reply.end() && related->is_object()) {
         const auto& r = *related;
-        if (auto it = r.find("updatedAccountObjectiveData"); it != r.end()) account.UpdateAccountObjectives(*it);
-        if (auto it = r.find("updatedSeasonObjectiveData"); it != r.end()) account.UpdateSeasonalObjectives(*it);
-        if (auto it = r.find("updatedDailyObjectiveData"); it != r.end()) account.UpdateDailyObjectives(*it);
+        if (auto it = r.find("updatedAccountObjectiveData"); it != r.end()) account.UpdateAccountObjectives(GVXAccount::ReadObjectives(*it));
+        if (auto it = r.find("updatedSeasonObjectiveData"); it != r.end()) account.UpdateSeasonalObjectives(GVXAccount::ReadObjectives(*it));
+        if (auto it = r.find("updatedDailyObjectiveData"); it != r.end()) account.UpdateDailyObjectives(GVXAccount::ReadObjectives(*it));
     }
 }
 

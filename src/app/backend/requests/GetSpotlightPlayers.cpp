@@ -2,8 +2,8 @@
 
 #include "app/account/GVXAccount.h"
 #include "app/analytics/FirebaseEventLogger.h"
-#include "app/backend/ReplyApplication.h"
 #include "app/backend/ServerCallServices.h"
+#include "app/data/StaticData.h"
 #include "app/events/AppEvents.h"
 #include "app/json/JsonFields.h"
 
@@ -28,17 +28,18 @@ void GetSpotlightPlayers::ServerCallBack(const json& reply) {
         ServerCallServices::ShowToast(error->is_string() ? error->get<std::string>() : error->dump());
         return;
     }
-    const auto offers = data.at("SpotlightPlayer");
+    std::vector<SpotlightPlayer> offers;
+    Json::Read(data.at("SpotlightPlayer"), offers);
     const auto timer = Json::ReadInteger<std::int64_t>(data.at("SpotlightRefreshTimer"));
     account.UpdatePremiumCurrency(Json::ReadInteger<std::int64_t>(data.at("Credits")));
     const auto count = Json::ReadInteger<std::int32_t>(data.at("SpotlightRefreshCount"));
-    nlohmann::json records = nlohmann::json::array();
+    std::vector<PlayerData> records;
     for (const auto& offer : offers)
-        if (offer.is_object() && offer.contains("PlayerData")) records.push_back(offer["PlayerData"]);
-    ReplyApplication::RegisterPlayerData(records);
+        if (offer.PlayerData) records.push_back(*offer.PlayerData);
+    StaticData::AddPlayerData(records);
     account.SetPlayerSpotlightRefreshTimer(timer);
     account.SetSpotlightRefreshCount(count);
-    account.SetSpotlightPlayer(offers);
+    account.SetSpotlightPlayer(SpotlightPlayer::SortByRating(std::move(offers)));
     Events().Emit(CurrencyValueChanged());
     if (refreshNumber > 0) FirebaseEventLogger::LogEvent("refreshSpotlightCredits", "refreshNumber", static_cast<double>(refreshNumber), false);
 }

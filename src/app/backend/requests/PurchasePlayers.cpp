@@ -1,8 +1,8 @@
 #include "app/backend/requests/PurchasePlayers.h"
 
 #include "app/account/GVXAccount.h"
-#include "app/backend/ReplyApplication.h"
 #include "app/backend/RequestModalOptions.h"
+#include "app/data/StaticData.h"
 #include "app/events/AppEvents.h"
 #include "app/json/JsonFields.h"
 
@@ -32,13 +32,16 @@ void PurchasePlayers::ServerCallBack(const json& reply) {
     GVXAccount account;
     const auto& data = reply.at("data");
     account.UpdatePremiumCurrency(Json::ReadInteger<std::int64_t>(data.at("UpdatedCredits")));
-    nlohmann::json offers = data.at("Spotlight");
+    std::vector<SpotlightPlayer> offers;
+    Json::Read(data.at("Spotlight"), offers);
     Player bought;
     Json::Read(data.at("PlayerObject").at(std::to_string(PlayerID)), bought);
-    account.SetSpotlightPlayer(offers);
+    account.SetSpotlightPlayer(SpotlightPlayer::SortByRating(offers));
+    std::vector<PlayerData> records;
     for (const auto& offer : offers)
-        if (offer.is_object() && offer.value("PlayerID", -1) == PlayerID && offer.contains("PlayerData"))
-            ReplyApplication::RegisterPlayerData(nlohmann::json::array({offer["PlayerData"]}));
+        if (offer.PlayerID == PlayerID && offer.PlayerData) records.push_back(*offer.PlayerData);
+    StaticData::AddPlayerData(records);
+    account.PopulateUsersPlayerData(records, false);
     account.AddPlayers({bought});
     Events().Emit(CurrencyValueChanged());
 }

@@ -2,6 +2,7 @@
 
 #include "app/account/GVXAccount.h"
 #include "app/json/JsonFields.h"
+#include "app/json/TacticsJson.h"
 
 namespace GVX {
 
@@ -14,7 +15,7 @@ void SaveUserProfile::SetupServerCall() {
     GVXAccount account;
     nlohmann::ordered_json profile = nlohmann::ordered_json::object();
     profile["GVX_Club"] = Json::Write(account.Club());
-    profile["GVX_Tactics"] = account.Tactics();
+    profile["GVX_Tactics"] = TacticsJson{}.WriteJson(account.Tactics());
     profile["GVX_Facility"] = Json::Write(account.Stadium());
     postData->Add("userprofile", profile.dump(2));
     ServerCallBase::SetupServerCall();

@@ -2,6 +2,7 @@
 
 #include "app/account/GVXAccount.h"
 #include "app/json/JsonFields.h"
+#include "app/json/TacticsJson.h"
 
 namespace GVX {
 
@@ -22,7 +23,7 @@ void SaveUserProfileAfterAds::SetupServerCall() {
             break;
         default:
             profile["GVX_Club"] = Json::Write(account.Club());
-            profile["GVX_Tactics"] = account.Tactics();
+            profile["GVX_Tactics"] = TacticsJson{}.WriteJson(account.Tactics());
             profile["GVX_Facility"] = Json::Write(account.Stadium());
             break;
     }
