@@ -33,18 +33,30 @@ const char* objectiveReplyMember(std::int64_t category) {
     return category == 0 ? "ObjectivesDaily" : category == 1 ? "ObjectivesSeasonal" : "ObjectivesAccount";
 }
 
+// An objective is written with the account document's own members: "complete"
+// once its task is done, "claimed" once paid, and a "Reward" whose "itemID"
+// names its kind (0 cash, 1 credits, as the app's reward records read them).
+// This backend pays the two currencies; another kind is refused, not lost.
+void payObjectiveReward(CallContext& call, const json& objective) {
+    const json& reward = objective.contains("Reward") ? objective["Reward"] : json(nullptr);
+    if (!reward.is_object()) throw Refusal("this objective has no reward to claim");
+    switch (reward.value("itemID", std::int64_t{-1})) {
+    case 0: credit(call.record, "GVX_Cash", reward.value("freeCurrencyAmount", std::int64_t{0})); return;
+    case 1: credit(call.record, "Credits", reward.value("premiumCurrencyAmount", std::int64_t{0})); return;
+    default: throw Refusal("this objective's reward is not paid by this backend");
+    }
+}
+
 json claimObjective(CallContext& call) {
     const auto id = intField(call.body, "objectiveId");
     const auto category = intField(call.body, "objectiveCategory");
     auto& list = userData(call.record)[objectiveList(category)];
     for (auto& objective : list) {
         if (objective.value("ID", std::int64_t{-1}) != id) continue;
-        if (objective.value("Claimed", false)) throw Refusal("this objective's reward has been claimed already");
-        if (objective.value("Progress", std::int64_t{0}) < objective.value("Target", std::int64_t{1}))
-            throw Refusal("this objective is not completed yet");
-        objective["Claimed"] = true;
-        credit(call.record, "Credits", objective.value("RewardCredits", std::int64_t{0}));
-        credit(call.record, "GVX_Cash", objective.value("RewardCash", std::int64_t{0}));
+        if (objective.value("claimed", false)) throw Refusal("this objective's reward has been claimed already");
+        if (!objective.value("complete", false)) throw Refusal("this objective is not completed yet");
+        payObjectiveReward(call, objective);
+        objective["claimed"] = true;
         return {{"updatedData",
                  {{objectiveReplyMember(category), json::array({objective})},
                   {"Credits", userData(call.record)["Credits"]},

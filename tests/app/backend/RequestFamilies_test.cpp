@@ -244,9 +244,8 @@ TEST_F(RequestFamiliesTest, AClaimedObjectiveComesBackTypedAndReplacesItsEntry) 
     createClub();
     editStoredRecord(*backend, uid, [](json& r) {
         r["Userdata"]["ObjcetivesDaily"] = json::array(
-            {{{"ID", 4}, {"Progress", 3}, {"Target", 3}, {"RewardCredits", 25},
-              {"Reward", {{"itemID", 1}, {"premiumCurrencyAmount", 25}}}},
-             {{"ID", 5}, {"Progress", 1}, {"Target", 3}}});
+            {{{"ID", 4}, {"complete", true}, {"claimed", false}, {"Reward", {{"itemID", 1}, {"premiumCurrencyAmount", 25}}}},
+             {{"ID", 5}, {"complete", false}, {"claimed", false}}});
     });
     reload();
     GVX::GVXAccount account;

@@ -212,17 +212,23 @@ TEST(BackendEconomy, DraftAndObjectiveClaimsAreCheckedAgainstTheBackendsOffers) 
     EXPECT_TRUE(club.data()["GVX_Players"].contains(offered));
 
     editStoredRecord(club.backend, club.user.uid, [](json& r) {
-        r["Userdata"]["ObjcetivesDaily"] = json::array({{{"ID", 4}, {"Progress", 3}, {"Target", 3}, {"RewardCredits", 25}},
-                                                        {{"ID", 5}, {"Progress", 1}, {"Target", 3}, {"RewardCredits", 25}}});
+        const json credits = {{"itemID", 1}, {"premiumCurrencyAmount", 25}};
+        r["Userdata"]["ObjcetivesDaily"] = json::array(
+            {{{"ID", 4}, {"complete", true}, {"claimed", false}, {"Reward", credits}},
+             {{"ID", 5}, {"complete", false}, {"claimed", false}, {"Reward", credits}},
+             {{"ID", 6}, {"complete", true}, {"claimed", false}, {"Reward", {{"itemID", 2}, {"packID", "gold"}}}}});
     });
     EXPECT_EQ(club.call("ClaimCompletedObjective", {{"objectiveId", 5}, {"objectiveCategory", 0}}).body["error"],
               "this objective is not completed yet");
+    EXPECT_EQ(club.call("ClaimCompletedObjective", {{"objectiveId", 6}, {"objectiveCategory", 0}}).body["error"],
+              "this objective's reward is not paid by this backend");
     const auto claimed = club.call("ClaimCompletedObjective", {{"objectiveId", 4}, {"objectiveCategory", 0}});
     ASSERT_TRUE(claimed.body["success"].get<bool>()) << claimed.text;
     EXPECT_EQ(claimed.body["updatedData"]["Credits"], 125);
-    EXPECT_EQ(claimed.body["updatedData"]["ObjectivesDaily"][0]["Claimed"], true);
+    EXPECT_EQ(claimed.body["updatedData"]["ObjectivesDaily"][0]["claimed"], true);
     EXPECT_FALSE(club.call("ClaimCompletedObjective", {{"objectiveId", 4}, {"objectiveCategory", 0}}).body["success"].get<bool>());
     EXPECT_EQ(club.data()["Credits"], 125);
+    EXPECT_FALSE(club.data()["ObjcetivesDaily"][2]["claimed"].get<bool>());
 }
 
 TEST(BackendEconomy, CataloguesAnswerAuthenticatedGetsOnly) {
