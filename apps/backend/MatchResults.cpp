@@ -12,9 +12,9 @@ void add(nlohmann::json& object, const char* key, std::int64_t amount) {
 
 // A won match brings a match pack: into the first free timed slot, or into
 // the extra slot when all four are taken (a pack waiting there is replaced).
-void addMatchPack(nlohmann::json& record) {
+std::optional<MatchGrant::Pack> addMatchPack(nlohmann::json& record) {
     const auto pack = findPack(kMatchPackId);
-    if (!pack) return;
+    if (!pack) return std::nullopt;
     auto& data = userData(record);
     auto& slots = data["TimedPacks"];
     if (!slots.is_object()) slots = nlohmann::json::object();
@@ -22,16 +22,17 @@ void addMatchPack(nlohmann::json& record) {
         const std::string key = std::to_string(slot);
         if (!slots.contains(key)) {
             slots[key] = {{"PackID", fullPackId(*pack)}, {"PackOpenTime", 0}};
-            return;
+            return MatchGrant::Pack{fullPackId(*pack), true};
         }
     }
     data["ExtraSlotPack"] = {{"PackID", pack->id}, {"ExpirationTime", 0}};
+    return MatchGrant::Pack{fullPackId(*pack), false};
 }
 
 } // namespace
 
 nlohmann::json applyMatchResult(nlohmann::json& record, std::int64_t goalsFor, std::int64_t goalsAgainst,
-                                const std::string& opponentName) {
+                                const std::string& opponentName, MatchGrant* granted) {
     if (goalsFor < 0 || goalsAgainst < 0 || goalsFor > kMostGoals || goalsAgainst > kMostGoals)
         throw BadRequest("goals must be 0 to " + std::to_string(kMostGoals));
     auto& data = userData(record);
@@ -48,8 +49,11 @@ nlohmann::json applyMatchResult(nlohmann::json& record, std::int64_t goalsFor, s
     if (!fixtures.is_array()) fixtures = nlohmann::json::array();
     fixtures.push_back(fixture);
     while (fixtures.size() > 5) fixtures.erase(fixtures.begin());
-    credit(record, "GVX_Cash", goalsFor > goalsAgainst ? kWinCash : goalsFor == goalsAgainst ? kDrawCash : kLossCash);
-    if (goalsFor > goalsAgainst) addMatchPack(record);
+    MatchGrant grant;
+    grant.cash = goalsFor > goalsAgainst ? kWinCash : goalsFor == goalsAgainst ? kDrawCash : kLossCash;
+    credit(record, "GVX_Cash", grant.cash);
+    if (goalsFor > goalsAgainst) grant.pack = addMatchPack(record);
+    if (granted) *granted = grant;
     return fixture;
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace backend {
@@ -15,8 +16,21 @@ inline constexpr std::int64_t kWinCash = 100, kDrawCash = 50, kLossCash = 20;
 inline constexpr std::int64_t kMostGoals = 30; // more goals than this is not a result
 inline constexpr std::int64_t kMatchPackId = 4; // the pack a win brings
 
-// Goals seen from this side. Gives the fixture entry it added.
+// What a result granted its side: the cash and, for a win, the match pack
+// as it was placed (its full pack ID; in a free timed slot, else in the
+// extra slot).
+struct MatchGrant {
+    struct Pack {
+        std::string packId;
+        bool inTimedSlot = false;
+    };
+    std::int64_t cash = 0;
+    std::optional<Pack> pack;
+};
+
+// Goals seen from this side. Gives the fixture entry it added, and what it
+// granted to `granted` when one is given.
 nlohmann::json applyMatchResult(nlohmann::json& record, std::int64_t goalsFor, std::int64_t goalsAgainst,
-                                const std::string& opponentName);
+                                const std::string& opponentName, MatchGrant* granted = nullptr);
 
 } // namespace backend

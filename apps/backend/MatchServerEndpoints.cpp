@@ -5,14 +5,18 @@
 // against the computer (the token says so and names the home user alone)
 // the away side is the backend's computer club, which is no user: the
 // result counts for the home user only. A clan friendly's result counts for
-// no division: it settles the friendly's wager.
+// no division: it settles the friendly's wager. The end's reply carries
+// each user's rewards as settled, for the server to pass on to its client.
 #include "ComputerClub.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "FriendlyMatches.h"
 #include "MatchResults.h"
+#include "MatchRewards.h"
 #include "MatchServerTokens.h"
 #include "RequestFields.h"
+
+#include <optional>
 
 namespace backend {
 namespace {
@@ -102,17 +106,32 @@ json substitute(CallContext& call) {
     return json::object();
 }
 
-void applySide(CallContext& call, const std::string& uid, std::int64_t goalsFor, std::int64_t goalsAgainst,
-               const std::string& opponent) {
+MatchGrant applySide(CallContext& call, const std::string& uid, std::int64_t goalsFor, std::int64_t goalsAgainst,
+                     const std::string& opponent) {
+    MatchGrant granted;
     auto record = call.state.loadRecord(uid);
-    if (!record) return;
-    applyMatchResult(*record, goalsFor, goalsAgainst, opponent);
+    if (!record) return granted;
+    applyMatchResult(*record, goalsFor, goalsAgainst, opponent, &granted);
     call.state.saveRecord(uid, *record);
+    return granted;
 }
 
 std::string clubName(CallContext& call, const std::string& uid) {
     auto record = call.state.loadRecord(uid);
     return record ? userData(*record)["GVX_Club"].value("Name", std::string()) : std::string();
+}
+
+std::int64_t cashOf(CallContext& call, const std::string& uid) {
+    auto record = call.state.loadRecord(uid);
+    return record ? userData(*record).value("GVX_Cash", std::int64_t{0}) : 0;
+}
+
+// The reply the match server passes on: each user's rewards as settled.
+json settled(CallContext& call, const MatchGrant& home, const std::optional<MatchGrant>& away) {
+    call.state.endedMatches.insert(matchOf(call));
+    json rewards = {{"homeRewards", matchRewards(home)}};
+    if (away) rewards["awayRewards"] = matchRewards(*away);
+    return {{"resultData", rewards}};
 }
 
 json matchEnd(CallContext& call) {
@@ -122,26 +141,23 @@ json matchEnd(CallContext& call) {
     if (homeGoals < 0 || awayGoals < 0 || homeGoals > kMostGoals || awayGoals > kMostGoals)
         throw BadRequest("goals must be 0 to " + std::to_string(kMostGoals));
     const std::string home = call.claims["home"];
-    if (computerMatch(call)) {
-        applySide(call, home, homeGoals, awayGoals, kComputerClubName);
-        call.state.endedMatches.insert(matchOf(call));
-        return json::object();
-    }
+    if (computerMatch(call)) return settled(call, applySide(call, home, homeGoals, awayGoals, kComputerClubName), {});
     const std::string away = call.claims["away"];
     // A clan friendly counts for no division: it settles the friendly's
-    // wager on this score. The server's "matchType" is taken only for a
-    // friendly the matchmaker paired onto this match's game session; any
-    // other match counts as a division match.
-    if (optionalInt(call.body, "matchType").value_or(kDivisionMatch) == kFriendlyMatch &&
-        settleFriendlyOnServer(call, call.claims.value("matchId", std::string()), home, away, homeGoals, awayGoals)) {
-        call.state.endedMatches.insert(matchOf(call));
-        return json::object();
+    // wager on this score, and the stakes paid out are each side's cash.
+    // The server's "matchType" is taken only for a friendly the matchmaker
+    // paired onto this match's game session; any other match counts as a
+    // division match.
+    if (optionalInt(call.body, "matchType").value_or(kDivisionMatch) == kFriendlyMatch) {
+        const std::int64_t homeCash = cashOf(call, home), awayCash = cashOf(call, away);
+        if (settleFriendlyOnServer(call, call.claims.value("matchId", std::string()), home, away, homeGoals,
+                                   awayGoals))
+            return settled(call, MatchGrant{cashOf(call, home) - homeCash, {}},
+                           MatchGrant{cashOf(call, away) - awayCash, {}});
     }
     const std::string homeName = clubName(call, home), awayName = clubName(call, away);
-    applySide(call, home, homeGoals, awayGoals, awayName);
-    applySide(call, away, awayGoals, homeGoals, homeName);
-    call.state.endedMatches.insert(matchOf(call));
-    return json::object();
+    const MatchGrant homeGrant = applySide(call, home, homeGoals, awayGoals, awayName);
+    return settled(call, homeGrant, applySide(call, away, awayGoals, homeGoals, homeName));
 }
 
 json matchFailure(CallContext& call) {

@@ -7,8 +7,10 @@
 // with the same identity and session files within the reconnection window,
 // it rejoins the same match and adds to the same file. Its result file names
 // how the match ended, the opponent the server announced, the two users of
-// the fixture it took and the side it played. With --friendly it searches
+// the fixture it took, the side it played and the rewards the server's
+// end-of-match message brought (null when none came). With --friendly it searches
 // for an accepted clan friendly instead of a division match.
+#include "app/json/JsonFields.h"
 #include "me/interaction/MatchInputShoot.h"
 #include "match/day/MatchdayContext.h"
 #include "net/client/GameLiftClient.h"
@@ -260,6 +262,7 @@ int main(int argc, char** argv) {
     if (const ME::EngineMatchRecord* record = client.fixture())
         fixture = {record->record->fixtureInfo->home->uid, record->record->fixtureInfo->away->uid};
     const auto& opponent = client.plug().opponentTeamData;
+    const auto& rewards = client.plug().lastResult;
     if (!o.result.empty())
         writeJson(o.result, {{"end", end},
                              {"states", client.statesApplied()},
@@ -268,7 +271,8 @@ int main(int argc, char** argv) {
                              {"opponent", opponent ? opponent->uid : ""},
                              {"home", playedHome ? json(*playedHome) : json()},
                              {"fixture", fixture},
-                             {"tacticsTaken", tactics.taken}});
+                             {"tacticsTaken", tactics.taken},
+                             {"rewards", rewards ? json::parse(GVX::Json::Write(*rewards).dump()) : json()}});
     std::cout << "match-client: " << end << " after " << client.statesApplied() << " state messages" << std::endl;
     return end == "MatchEnd" || end == "EndMatchDueToReconnectTimeout" ? 0 : 5;
 }

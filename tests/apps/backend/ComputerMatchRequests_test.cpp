@@ -97,6 +97,8 @@ TEST(BackendComputerMatch, TheResultCountsForTheHomeUserAloneAndOnce) {
                        {"awayGoals", 3}};
     const auto ended = calls.post("GVXMatchEnd", body, bearer(token));
     ASSERT_TRUE(ended.body["success"].get<bool>()) << ended.text;
+    // Rewards for the home user alone: the computer club is no user.
+    EXPECT_EQ(ended.body["resultData"], (json{{"homeRewards", {{"cashAmount", 20}}}})) << ended.text;
     const json data = userdata(calls, home);
     EXPECT_EQ(data["SeasonalData"]["Losses"], 1);
     EXPECT_EQ(data["GVX_Division"]["GamesPlayed"], 1);
@@ -111,4 +113,35 @@ TEST(BackendComputerMatch, TheResultCountsForTheHomeUserAloneAndOnce) {
     EXPECT_FALSE(calls.post("GVXMatchEnd", body, bearer(token)).body["success"].get<bool>());
     EXPECT_FALSE(calls.post("GVXMatchFailure", {{"reason", "late"}}, bearer(token)).body["success"].get<bool>());
     EXPECT_EQ(userdata(calls, home)["GVX_Division"]["GamesPlayed"], 1);
+}
+
+TEST(BackendComputerMatch, TheRewardsAreWhatTheResultGranted) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto home = calls.signIn();
+    const std::int64_t now = std::time(nullptr);
+    auto end = [&](const std::string& matchId, int homeGoals, int awayGoals) {
+        const std::string token = backend::signRs256(
+            {{"home", home.uid}, {"away", ""}, {"matchId", matchId}, {"isBot", true}, {"iat", now}, {"exp", now + 3600}},
+            backend.matchServerPrivateKey());
+        return calls.post("GVXMatchEnd", {{"isBot", true}, {"homeGoals", homeGoals}, {"awayGoals", awayGoals}},
+                          bearer(token));
+    };
+    // A draw brings cash and no pack.
+    const auto drawn = end("c-draw", 1, 1);
+    EXPECT_EQ(drawn.body["resultData"], (json{{"homeRewards", {{"cashAmount", 50}}}})) << drawn.text;
+
+    // A win with every timed slot taken puts the pack in the extra slot: no slot was free for it.
+    editStoredRecord(backend, home.uid, [](json& r) {
+        for (const char* slot : {"0", "1", "2", "3"}) r["Userdata"]["TimedPacks"][slot] = {{"PackID", "2#1#4"}};
+    });
+    const json cashBefore = userdata(calls, home)["GVX_Cash"];
+    const auto won = end("c-win", 2, 0);
+    const json rewards = won.body["resultData"]["homeRewards"];
+    EXPECT_EQ(rewards["cashAmount"], 100) << won.text;
+    EXPECT_EQ(rewards["matchReward"]["slotAvailable"], false) << won.text;
+    EXPECT_EQ(rewards["matchReward"]["packData"]["PackID"], "2#1#4");
+    const json data = userdata(calls, home);
+    EXPECT_EQ(data["GVX_Cash"].get<std::int64_t>() - cashBefore.get<std::int64_t>(), 100);
+    EXPECT_TRUE(data["ExtraSlotPack"].is_object()) << data.dump();
 }

@@ -93,6 +93,16 @@ TEST(BackendMatchServer, MatchEndAppliesTheResultToBothSidesOnce) {
     EXPECT_TRUE(calls.post("GVXMatchSubstitute", {{"uid", away.uid}}, bearer(token)).body["success"].get<bool>());
     const auto ended = calls.post("GVXMatchEnd", {{"homeGoals", 2}, {"awayGoals", 1}}, bearer(token));
     ASSERT_TRUE(ended.body["success"].get<bool>()) << ended.text;
+    // The reply carries what each side was granted: the winner's cash and
+    // the match pack in its first timed slot, the loser's cash alone.
+    EXPECT_EQ(ended.body["resultData"],
+              (json{{"homeRewards",
+                     {{"matchReward",
+                       {{"packData", {{"PackID", "2#1#4"}, {"PackOpenTime", 0}, {"ExpirationTime", 0}}},
+                        {"slotAvailable", true}}},
+                      {"cashAmount", 100}}},
+                    {"awayRewards", {{"cashAmount", 20}}}}))
+        << ended.text;
     const json winner = userdata(calls, home);
     const json loser = userdata(calls, away);
     EXPECT_EQ(winner["SeasonalData"]["Wins"], 1);

@@ -121,6 +121,10 @@ TEST(ClanFriendlyMatchmaking, TheTwoPlayersOfAnAcceptedFriendlyPlayItOnOneServer
     }
     EXPECT_EQ(userdata(calls, home)["GVX_Cash"], staked + won);
     EXPECT_EQ(userdata(calls, away)["GVX_Cash"], awayStaked + 100 - won);
+    // Each client was told the stakes it took, and no pack.
+    EXPECT_EQ(rig.result("home")["rewards"]["cashAmount"], won) << rig.result("home").dump();
+    EXPECT_EQ(rig.result("away")["rewards"]["cashAmount"], 100 - won) << rig.result("away").dump();
+    for (const char* client : {"home", "away"}) EXPECT_TRUE(rig.result(client)["rewards"]["matchReward"].is_null());
 
     // The challenger's report afterwards is answered with the server's score and pays nothing more.
     const json late = calls.call("UpdateClanFriendlyMatch", home,
@@ -169,7 +173,11 @@ TEST(ClanFriendlyMatchmaking, TheServersResultCountsFromTheChallengersSideAndAFa
     // The challenger played away and won 2-1 there.
     const auto [won, wonSession] = pairedFriendly();
     const net::server::MatchUsers swapped{opponent.uid, challenger.uid, wonSession};
-    ASSERT_TRUE(backend.MatchEnd(swapped, {{"homeGoals", 1}, {"awayGoals", 2}, {"matchType", 1}}).ok);
+    const auto ended = backend.MatchEnd(swapped, {{"homeGoals", 1}, {"awayGoals", 2}, {"matchType", 1}});
+    ASSERT_TRUE(ended.ok);
+    // Each side's rewards are the stakes it took: the winner both, the loser none; no pack.
+    EXPECT_EQ(ended.reply["resultData"], (json{{"homeRewards", {{"cashAmount", 0}}}, {"awayRewards", {{"cashAmount", 50}}}}))
+        << ended.reply.dump();
     EXPECT_EQ(cash(challenger), before + 25);
     EXPECT_EQ(cash(opponent), opponentBefore - 25);
     const json report = calls.call("UpdateClanFriendlyMatch", challenger,

@@ -72,6 +72,13 @@ TEST(ComputerMatch, OneClientMatchmakesAgainstTheComputerAndOnlyItsRecordTakesTh
     EXPECT_EQ(fixture["GoalsScored"], result["homeGoals"]);
     EXPECT_EQ(fixture["GoalsConceded"], result["awayGoals"]);
     EXPECT_EQ(data["GVX_Division"]["GamesPlayed"], 1);
+    // The client's end-of-match message brought the user's rewards: the cash
+    // its record was credited, and a pack for a win only.
+    const json rewards = outcome["rewards"];
+    ASSERT_TRUE(rewards.is_object()) << outcome.dump();
+    EXPECT_EQ(rewards["cashAmount"],
+              data["GVX_Cash"].get<std::int64_t>() - bystanderBefore["GVX_Cash"].get<std::int64_t>());
+    EXPECT_EQ(rewards["matchReward"].is_object(), fixture["Result"] == "Win") << rewards.dump();
 
     // No other record took it: the computer side is no user.
     EXPECT_EQ(users.call("RetrieveUserData", bystander)["Userdata"]["GVX_Division"],

@@ -95,6 +95,19 @@ TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
     for (const char* side : {"homeData", "awayData"})
         for (const auto& [id, figures] : result[side]["players"].items()) best += figures["ManOfTheMatch"].get<int>();
     EXPECT_LE(best, 1);
+    // Each client's end-of-match message brought its own rewards: the cash
+    // its record was credited (a new account's cash before), and a pack for a win only.
+    const BackendUserCalls calls(rig.backend());
+    const std::int64_t newAccountCash = calls.call("RetrieveUserData", calls.signIn())["Userdata"]["GVX_Cash"];
+    for (const char* client : {"a", "b"}) {
+        const json saved = json::parse(FileText(rig.folder() / (std::string(client) + ".identity.json")));
+        const json data = calls.call("RetrieveUserData", BackendUser{saved["uid"], saved["idToken"]})["Userdata"];
+        const json rewards = rig.result(client)["rewards"];
+        ASSERT_TRUE(rewards.is_object()) << client << ": " << rig.result(client).dump();
+        ASSERT_FALSE(data["GVX_LastFixtures"].empty()) << client;
+        EXPECT_EQ(rewards["cashAmount"], data["GVX_Cash"].get<std::int64_t>() - newAccountCash) << client;
+        EXPECT_EQ(rewards["matchReward"].is_object(), data["GVX_LastFixtures"].back()["Result"] == "Win") << client;
+    }
     // The server ended with its match, once the result was posted.
     EXPECT_NO_THROW(rig.fleet().process().waitFor(std::regex("gs-1 ended with status 0")))
         << rig.fleet().process().output();
