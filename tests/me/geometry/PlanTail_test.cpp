@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 using namespace ME;
@@ -23,7 +24,7 @@ List sectionsAt(std::initializer_list<float> starts) {
     return l;
 }
 
-std::vector<const cMatchSection*> objects(const List& l) {
+std::vector<const cMatchSection*> objects(std::span<const Ref<cMatchSection>> l) {
     std::vector<const cMatchSection*> out;
     for (const Ref<cMatchSection>& s : l) out.push_back(s.get());
     return out;
@@ -58,10 +59,24 @@ TEST(PlanTail, TakesTheEntriesInUseFromItsTimeOn) {
     const List l = sectionsAt({0.0f, 1.0f, 2.0f, 3.0f, 4.0f});
     const PlanTail<cMatchSection> tail = planTailFrom<cMatchSection>(l, 4, 2.0f, nullptr);
     ASSERT_TRUE(tail.entries);
-    EXPECT_EQ(objects(tail.entries->sections), (std::vector<const cMatchSection*>{l[2].get(), l[3].get()}));
+    EXPECT_EQ(objects(tail.entries->sections()), (std::vector<const cMatchSection*>{l[2].get(), l[3].get()}));
     // Nothing from the time on among those in use: no tail at all.
     EXPECT_FALSE(planTailFrom<cMatchSection>(l, 2, 2.0f, nullptr).entries);
     EXPECT_FALSE(planTailFrom<cMatchSection>(l, 5, 4.5f, nullptr).entries);
+}
+
+TEST(PlanTail, ATailHoldsItsSectionsUntilTheLastRecordLetsGo) {
+    const List l = sectionsAt({0.0f, 1.0f, 2.0f, 3.0f});
+    {
+        const PlanTail<cMatchSection> tail = planTailFrom<cMatchSection>(l, l.size(), 1.0f, nullptr);
+        const PlanTail<cMatchSection> shared = tail;
+        // Each record holds the entry before the tail itself; the three in the
+        // tail are held once, by the list both records share.
+        EXPECT_EQ(shared.entries.get(), tail.entries.get());
+        EXPECT_EQ(l[0]->refCount(), 3u);
+        for (std::size_t i = 1; i < l.size(); ++i) EXPECT_EQ(l[i]->refCount(), 2u) << i;
+    }
+    for (const Ref<cMatchSection>& s : l) EXPECT_EQ(s->refCount(), 1u);
 }
 
 TEST(PlanTail, AnUnchangedTailSharesTheRecordBefore) {
@@ -74,11 +89,11 @@ TEST(PlanTail, AnUnchangedTailSharesTheRecordBefore) {
     l.push_back(makeRef<cMatchSection>(3.0f));
     const PlanTail<cMatchSection> longer = planTailFrom<cMatchSection>(l, l.size(), 0.8f, &first);
     EXPECT_NE(longer.entries.get(), first.entries.get());
-    EXPECT_EQ(longer.entries->sections.size(), 3u);
+    EXPECT_EQ(longer.entries->sections().size(), 3u);
     l.back() = makeRef<cMatchSection>(3.0f);
     const PlanTail<cMatchSection> replaced = planTailFrom<cMatchSection>(l, l.size(), 0.8f, &longer);
     EXPECT_NE(replaced.entries.get(), longer.entries.get());
-    EXPECT_EQ(replaced.entries->sections.back().get(), l.back().get());
+    EXPECT_EQ(replaced.entries->sections().back().get(), l.back().get());
     // The record before the first one: none, as for an empty record.
     const PlanTail<cMatchSection> none;
     EXPECT_NE(planTailFrom<cMatchSection>(l, l.size(), 0.8f, &none).entries.get(), nullptr);
