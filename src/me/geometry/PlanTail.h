@@ -82,6 +82,15 @@ std::size_t planTailStart(const std::vector<Ref<S>>& list, std::size_t inUse, fl
     return first;
 }
 
+// Whether `recorded` holds the n entries of `list` from `first` on, the
+// same objects in the same order.
+template <class S>
+bool holdsEntries(const PlanTailList<S>& recorded, const std::vector<Ref<S>>& list, std::size_t first, std::size_t n) {
+    const std::span<const Ref<S>> held = recorded.sections();
+    return held.size() == n && std::equal(held.begin(), held.end(), list.begin() + static_cast<std::ptrdiff_t>(first),
+                                          [](const Ref<S>& a, const Ref<S>& b) { return a.get() == b.get(); });
+}
+
 // Whether the entries from `first` to `inUse` are `recorded`'s: the same
 // objects, and the same entry just before them. Then the tail taken there
 // is that one itself (same list, same anchor).
@@ -90,10 +99,7 @@ bool planTailIs(const std::vector<Ref<S>>& list, std::size_t first, std::size_t 
     if ((first > 0 ? list[first - 1].get() : nullptr) != recorded.anchor.get()) return false;
     const std::size_t n = inUse - first;
     if (n == 0) return !recorded.entries;
-    if (!recorded.entries || recorded.entries->sections().size() != n) return false;
-    const auto begin = list.begin() + static_cast<std::ptrdiff_t>(first);
-    return std::equal(recorded.entries->sections().begin(), recorded.entries->sections().end(), begin,
-                      [](const Ref<S>& a, const Ref<S>& b) { return a.get() == b.get(); });
+    return recorded.entries && holdsEntries(*recorded.entries, list, first, n);
 }
 
 // The entries from `first` to `inUse` of `list` as a tail, sharing the
@@ -104,10 +110,7 @@ PlanTail<S> planTailAt(const std::vector<Ref<S>>& list, std::size_t first, std::
     PlanTail<S> tail;
     tail.anchor = first > 0 ? list[first - 1] : Ref<S>();
     if (n == 0) return tail;
-    const auto begin = list.begin() + static_cast<std::ptrdiff_t>(first);
-    if (before && before->entries && before->entries->sections().size() == n &&
-        std::equal(before->entries->sections().begin(), before->entries->sections().end(), begin,
-                   [](const Ref<S>& a, const Ref<S>& b) { return a.get() == b.get(); }))
+    if (before && before->entries && holdsEntries(*before->entries, list, first, n))
         tail.entries = before->entries;
     else
         tail.entries = PlanTailList<S>::of(list.data() + first, n);

@@ -99,6 +99,28 @@ TEST(PlanTail, AnUnchangedTailSharesTheRecordBefore) {
     EXPECT_NE(planTailFrom<cMatchSection>(l, l.size(), 0.8f, &none).entries.get(), nullptr);
 }
 
+TEST(PlanTail, ARecordIsToldUnchangedOnlyWhereItsTailWouldBeTheSame) {
+    List l = sectionsAt({0.0f, 1.0f, 2.0f, 3.0f});
+    const PlanTail<cMatchSection> recorded = planTailFrom<cMatchSection>(l, l.size(), 0.5f, nullptr);
+    const PlanTail<cMatchSection> none = planTailFrom<cMatchSection>(l, l.size(), 9.0f, nullptr);
+    // The raw test says yes exactly where the tail taken would be the record itself.
+    auto agree = [&](const PlanTail<cMatchSection>& r, float from) {
+        const std::size_t first = planTailStart(l, l.size(), from);
+        const PlanTail<cMatchSection> taken = planTailAt(l, first, l.size(), &r);
+        const bool same = taken.entries.get() == r.entries.get() && taken.anchor.get() == r.anchor.get();
+        EXPECT_EQ(planTailIs(l, first, l.size(), r), same) << from;
+        return same;
+    };
+    EXPECT_TRUE(agree(recorded, 0.8f));
+    EXPECT_FALSE(agree(recorded, 1.5f));  // a shorter tail, another anchor
+    EXPECT_TRUE(agree(none, 9.5f));       // nothing then and nothing now
+    EXPECT_FALSE(agree(none, 2.5f));
+    l[2] = makeRef<cMatchSection>(2.0f);  // an entry replaced in the tail
+    EXPECT_FALSE(agree(recorded, 0.8f));
+    l.push_back(makeRef<cMatchSection>(4.0f));
+    EXPECT_FALSE(agree(recorded, 0.8f));
+}
+
 TEST(PlanTail, PuttingATailBackGivesTheListAsItWas) {
     struct Case {
         const char* what;
