@@ -27,6 +27,14 @@ namespace ME {
 template <class T> class Ref;
 template <class T, class... A> Ref<T> makeRef(A&&... args);
 
+// Room for this many bytes right behind an object, in its own block: for an
+// object that keeps a list of a length fixed at its making behind itself (it
+// declares operator new(std::size_t, RoomAfter) and the matching deletes).
+struct RoomAfter {
+    std::size_t bytes = 0;
+};
+template <class T, class... A> Ref<T> makeRefWithRoom(RoomAfter room, A&&... args);
+
 class RefCounted {
 public:
     RefCounted() noexcept = default;
@@ -43,6 +51,7 @@ protected:
 private:
     template <class T> friend class Ref;
     template <class T, class... A> friend Ref<T> makeRef(A&&... args);
+    template <class T, class... A> friend Ref<T> makeRefWithRoom(RoomAfter room, A&&... args);
 
     static constexpr std::uint32_t kHeap = 0x80000000u;
     static constexpr std::uint32_t kCountMask = 0x7FFFFFFFu;
@@ -136,6 +145,13 @@ private:
 template <class T, class... A>
 Ref<T> makeRef(A&&... args) {
     T* p = new T(std::forward<A>(args)...);
+    static_cast<const RefCounted*>(p)->refs_ |= RefCounted::kHeap;
+    return Ref<T>(p);
+}
+
+template <class T, class... A>
+Ref<T> makeRefWithRoom(RoomAfter room, A&&... args) {
+    T* p = new (room) T(std::forward<A>(args)...);
     static_cast<const RefCounted*>(p)->refs_ |= RefCounted::kHeap;
     return Ref<T>(p);
 }

@@ -13,7 +13,10 @@ namespace ME {
 
 // How a section's facing is meant to be read by the presentation. The engine
 // itself only ever creates `newtonian` sections and never evaluates the mode.
-enum class sectionModes : std::int32_t { newtonian = 0, faceBall = 1, facePlayer = 2 };
+// One byte: with the sent mark beside it a section fills 24 bytes, not 28,
+// and the allocator serves it from the 24-byte class (a match makes tens of
+// thousands of rotation copies, each with its own sections).
+enum class sectionModes : std::uint8_t { newtonian = 0, faceBall = 1, facePlayer = 2 };
 
 class cRotSectionCache;
 

@@ -200,11 +200,6 @@ void cPerson::syncToLiveTime(float liveTime) {
 }
 
 namespace {
-template <class S>
-bool sameTail(const PlanTail<S>& a, const PlanTail<S>& b) {
-    return a.entries.get() == b.entries.get() && a.anchor.get() == b.anchor.get();
-}
-
 bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 }  // namespace
 
@@ -220,19 +215,29 @@ void cPerson::noteEnds(float time, float editsFrom) {
     const Ends* last = endsBefore.empty() ? nullptr : &endsBefore.back();
     const EndsTails* before = last ? &last->tails : nullptr;
     const float from = std::min(time, editsFrom) - TAIL_MARGIN;
+    const std::size_t runInUse = newRun->sections.size();
     const std::size_t rotInUse =
         static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
-    PlanTail<cRunSection> runTail =
-        planTailFrom(newRun->sections, newRun->sections.size(), from, before ? &before->runTail : nullptr);
-    PlanTail<cRotSection> rotTail = planTailFrom(newRot->sections, rotInUse, from, before ? &before->rotTail : nullptr);
-    PlanTail<cMatchSection> indyTail =
-        planTailFrom(indyList.sections, indyList.sections.size(), from, before ? &before->indyTail : nullptr);
+    const std::size_t indyInUse = indyList.sections.size();
+    const std::size_t runFirst = planTailStart(newRun->sections, runInUse, from);
+    const std::size_t rotFirst = planTailStart(newRot->sections, rotInUse, from);
+    const std::size_t indyFirst = planTailStart(indyList.sections, indyInUse, from);
     const std::uint32_t number = endsNotesFirst + static_cast<std::uint32_t>(endsNotes.size());
-    if (!last || !sameTail(runTail, before->runTail) || !sameTail(rotTail, before->rotTail) ||
-        !sameTail(indyTail, before->indyTail) || !sameBits(last->runStop, newRun->stop) ||
-        !sameBits(last->rotStop, newRot->stop) || !sameBits(last->effort, effort))
+    // Most records hold what the one before holds: then only the time goes in.
+    if (!last || !planTailIs(newRun->sections, runFirst, runInUse, before->runTail) ||
+        !planTailIs(newRot->sections, rotFirst, rotInUse, before->rotTail) ||
+        !planTailIs(indyList.sections, indyFirst, indyInUse, before->indyTail) ||
+        !sameBits(last->runStop, newRun->stop) || !sameBits(last->rotStop, newRot->stop) ||
+        !sameBits(last->effort, effort)) {
+        PlanTail<cRunSection> runTail =
+            planTailAt(newRun->sections, runFirst, runInUse, before ? &before->runTail : nullptr);
+        PlanTail<cRotSection> rotTail =
+            planTailAt(newRot->sections, rotFirst, rotInUse, before ? &before->rotTail : nullptr);
+        PlanTail<cMatchSection> indyTail =
+            planTailAt(indyList.sections, indyFirst, indyInUse, before ? &before->indyTail : nullptr);
         endsBefore.push_back(Ends{number, newRun->stop, newRot->stop, effort,
                                   EndsTails{std::move(runTail), std::move(rotTail), std::move(indyTail)}});
+    }
     endsNotes.push_back(EndsNote{time, from});
 }
 

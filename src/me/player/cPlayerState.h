@@ -25,6 +25,11 @@ class cPlayerState : public RefCounted {
 public:
     std::int32_t playerNum = 0;
     std::int32_t teamPos = 0;
+    // Next to the two numbers above rather than with the formation fields,
+    // and secondaryMarker beside decisionMade: a match keeps a few thousand
+    // of these records, and so they fill 640 bytes instead of 656 (the
+    // allocator's size classes step from 640 to 768).
+    float formationReactionTime = 0.0f;
     Ref<cPersonState> personState;
     float freshness = 0.0f;
     float startTime = 0.0f;
@@ -36,7 +41,6 @@ public:
     bool makeNewDecision = false;
     Ref<cPlayerDecisions> playerDecisions;
     Ref<cPlayerActions> playerActions;
-    float formationReactionTime = 0.0f;
     cPerson::RotationData currRotationData;
     cPerson::RotationData prevRotationData;
     Ref<v3d> formationPositionTemp;
@@ -74,6 +78,7 @@ public:
     float decisionTime = cPlayerDecisions::DEFAULT_TIME;
     float decisionDuration = 0.0f;
     bool decisionMade = false;
+    bool secondaryMarker = false;  // of the formation job below
     std::int32_t bestDecisionIndex = -1;
     eDecisionSet prevDecisionSet = eDecisionSet::UNDEFINED;
     // How each option of the decision came out (a decision that holds is
@@ -102,7 +107,6 @@ public:
     cPlayer* formationActionTarget = nullptr;  // not owned
     float markingDistanceScore = 0.0f;
     MatchdayTacticsData::PosPriority markingPriority = MatchdayTacticsData::PosPriority::NONE;
-    bool secondaryMarker = false;
     std::size_t markingOptionCount = 0;
 };
 

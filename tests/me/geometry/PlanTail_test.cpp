@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 using namespace ME;
@@ -23,7 +24,7 @@ List sectionsAt(std::initializer_list<float> starts) {
     return l;
 }
 
-std::vector<const cMatchSection*> objects(const List& l) {
+std::vector<const cMatchSection*> objects(std::span<const Ref<cMatchSection>> l) {
     std::vector<const cMatchSection*> out;
     for (const Ref<cMatchSection>& s : l) out.push_back(s.get());
     return out;
@@ -58,10 +59,24 @@ TEST(PlanTail, TakesTheEntriesInUseFromItsTimeOn) {
     const List l = sectionsAt({0.0f, 1.0f, 2.0f, 3.0f, 4.0f});
     const PlanTail<cMatchSection> tail = planTailFrom<cMatchSection>(l, 4, 2.0f, nullptr);
     ASSERT_TRUE(tail.entries);
-    EXPECT_EQ(objects(tail.entries->sections), (std::vector<const cMatchSection*>{l[2].get(), l[3].get()}));
+    EXPECT_EQ(objects(tail.entries->sections()), (std::vector<const cMatchSection*>{l[2].get(), l[3].get()}));
     // Nothing from the time on among those in use: no tail at all.
     EXPECT_FALSE(planTailFrom<cMatchSection>(l, 2, 2.0f, nullptr).entries);
     EXPECT_FALSE(planTailFrom<cMatchSection>(l, 5, 4.5f, nullptr).entries);
+}
+
+TEST(PlanTail, ATailHoldsItsSectionsUntilTheLastRecordLetsGo) {
+    const List l = sectionsAt({0.0f, 1.0f, 2.0f, 3.0f});
+    {
+        const PlanTail<cMatchSection> tail = planTailFrom<cMatchSection>(l, l.size(), 1.0f, nullptr);
+        const PlanTail<cMatchSection> shared = tail;
+        // Each record holds the entry before the tail itself; the three in the
+        // tail are held once, by the list both records share.
+        EXPECT_EQ(shared.entries.get(), tail.entries.get());
+        EXPECT_EQ(l[0]->refCount(), 3u);
+        for (std::size_t i = 1; i < l.size(); ++i) EXPECT_EQ(l[i]->refCount(), 2u) << i;
+    }
+    for (const Ref<cMatchSection>& s : l) EXPECT_EQ(s->refCount(), 1u);
 }
 
 TEST(PlanTail, AnUnchangedTailSharesTheRecordBefore) {
@@ -74,14 +89,36 @@ TEST(PlanTail, AnUnchangedTailSharesTheRecordBefore) {
     l.push_back(makeRef<cMatchSection>(3.0f));
     const PlanTail<cMatchSection> longer = planTailFrom<cMatchSection>(l, l.size(), 0.8f, &first);
     EXPECT_NE(longer.entries.get(), first.entries.get());
-    EXPECT_EQ(longer.entries->sections.size(), 3u);
+    EXPECT_EQ(longer.entries->sections().size(), 3u);
     l.back() = makeRef<cMatchSection>(3.0f);
     const PlanTail<cMatchSection> replaced = planTailFrom<cMatchSection>(l, l.size(), 0.8f, &longer);
     EXPECT_NE(replaced.entries.get(), longer.entries.get());
-    EXPECT_EQ(replaced.entries->sections.back().get(), l.back().get());
+    EXPECT_EQ(replaced.entries->sections().back().get(), l.back().get());
     // The record before the first one: none, as for an empty record.
     const PlanTail<cMatchSection> none;
     EXPECT_NE(planTailFrom<cMatchSection>(l, l.size(), 0.8f, &none).entries.get(), nullptr);
+}
+
+TEST(PlanTail, ARecordIsToldUnchangedOnlyWhereItsTailWouldBeTheSame) {
+    List l = sectionsAt({0.0f, 1.0f, 2.0f, 3.0f});
+    const PlanTail<cMatchSection> recorded = planTailFrom<cMatchSection>(l, l.size(), 0.5f, nullptr);
+    const PlanTail<cMatchSection> none = planTailFrom<cMatchSection>(l, l.size(), 9.0f, nullptr);
+    // The raw test says yes exactly where the tail taken would be the record itself.
+    auto agree = [&](const PlanTail<cMatchSection>& r, float from) {
+        const std::size_t first = planTailStart(l, l.size(), from);
+        const PlanTail<cMatchSection> taken = planTailAt(l, first, l.size(), &r);
+        const bool same = taken.entries.get() == r.entries.get() && taken.anchor.get() == r.anchor.get();
+        EXPECT_EQ(planTailIs(l, first, l.size(), r), same) << from;
+        return same;
+    };
+    EXPECT_TRUE(agree(recorded, 0.8f));
+    EXPECT_FALSE(agree(recorded, 1.5f));  // a shorter tail, another anchor
+    EXPECT_TRUE(agree(none, 9.5f));       // nothing then and nothing now
+    EXPECT_FALSE(agree(none, 2.5f));
+    l[2] = makeRef<cMatchSection>(2.0f);  // an entry replaced in the tail
+    EXPECT_FALSE(agree(recorded, 0.8f));
+    l.push_back(makeRef<cMatchSection>(4.0f));
+    EXPECT_FALSE(agree(recorded, 0.8f));
 }
 
 TEST(PlanTail, PuttingATailBackGivesTheListAsItWas) {
