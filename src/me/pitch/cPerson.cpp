@@ -477,13 +477,20 @@ float cPerson::move(v3d* v, int transition, float exactSpeed, float time, float 
     p2->vz = 0.0f;
 
     // A detour is appended to the relative run from its end. A run that holds
-    // no plan of this state yet is the one the state began with: its section
-    // says where and how fast he starts, but its stop is still the length of
-    // the state before, and read there his start was carried on for that long
-    // (a keeper walking round his goal to the tunnel at half time set off 50 m
-    // beyond it). Like the straight move, the detour begins where the state does.
-    auto detourFromStateStart = [this] {
-        if (run && !run->used) run->stop = 0.0f;
+    // no plan of this state yet is the one the state began with: its end is
+    // still that of the state before, and read there his start was carried on
+    // for that long (a keeper walking round his goal to the tunnel at half
+    // time set off 50 m beyond it). Its sections stay too, and the detour's
+    // came after them, so that for the first part of the state he followed
+    // the old run's way (a player in the net was at his old run's end, far
+    // up the pitch, for a frame). Like the straight move, the detour begins
+    // where the state does, on a run of its own from there; the run the state
+    // began with stays as it was, for removeRun.
+    Ref<cRun> replaced;
+    auto detourFromStateStart = [this, &replaced] {
+        if (!run || run->used) return;
+        replaced = run;
+        run = makeRef<cRun>(v3d::clone(startPosition), v3d::clone(startVelocity), 0.0f);
     };
     Ref<cRun> built;
     if (transition < 1) {
@@ -510,7 +517,7 @@ float cPerson::move(v3d* v, int transition, float exactSpeed, float time, float 
         effort = effortOf(built->sections[static_cast<std::size_t>(built->numSections - 1)]->vel, maxiSpeed);
     }
 
-    oldRun = run;
+    oldRun = replaced ? replaced : run;
     run = built;
     moved = true;
     overrideFormations = false;

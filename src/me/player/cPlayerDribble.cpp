@@ -24,6 +24,7 @@
 #include "me/geometry/cRun.h"
 #include "me/geometry/p3d.h"
 #include "me/pitch/cBall.h"
+#include "me/player/MeetTheBall.h"
 #include "me/player/cActions.h"
 #include "me/player/cPlan.h"
 #include "me/player/cPlayResult.h"
@@ -259,7 +260,8 @@ Ref<cPlayResult> cPlayer::dribble(cActionDribble* action) {
         if (!X) throw std::logic_error("cPlayer::dribble: an interception without a player");
         bool tacklerWins = true;
         tackleTypes tt = tackleTypes::NONE;
-        if (v3d::distSquared(C, getPosition(rc)) < kChallengeReachSquared) {
+        const bool inReach = v3d::distSquared(C, getPosition(rc)) < kChallengeReachSquared;
+        if (inReach) {
             X->move(C, 1, 0.8f * X->maxSpeed(true), rc, rc + 0.1f, 0.8f);
             X->rot = cRot::rotFromRun(X, X->rot->angle(0.0f), 5.0f);
             tt = getTackleType(icp, C, rc);
@@ -296,6 +298,13 @@ Ref<cPlayResult> cPlayer::dribble(cActionDribble* action) {
                 Ref<v3d> mine = getVelocity(rc);
                 const float closing = v3d::dist(mine, theirs);
                 if (closing >= kFoulSpeed || MatchdayData::isMultiplayerMatch) createFoulCheck(this, X, tt, won);
+            }
+            if (!inReach) {
+                // Taken away from the dribbler: the next state starts with the
+                // ball at his feet where he meets it, so he runs there to meet
+                // it (the challenge was judged on the speed he came in at).
+                runToMeetTheBall(*X, C, rc);
+                X->rot = cRot::rotFromRun(X, X->rot->angle(0.0f), 5.0f);
             }
             addBlended(X, X->GetOpponentTackledAnim(), rc + m.time, ball.getPosition(rc));
             // He decides next in his defending set, with the ball his.

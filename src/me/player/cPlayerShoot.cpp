@@ -23,6 +23,7 @@
 #include "me/interaction/MatchInteractions.h"
 #include "me/pitch/cBall.h"
 #include "me/pitch/cPlaces.h"
+#include "me/player/MeetTheBall.h"
 #include "me/player/cActions.h"
 #include "me/player/cPlayResult.h"
 #include "me/setup/MatchDebugSettings.h"
@@ -76,24 +77,6 @@ Ref<MatchInputShoot> userShot(cMatch& m) {
     if (!m.interactions) return nullptr;
     InteractionPause* pause = m.interactions->GetInteractedPauseAtTime(m.time);
     return pause ? pause->GetInput<MatchInputShoot>() : nullptr;
-}
-
-// A player reaching the shot's path gives up what he was doing and meets
-// the ball there, by time if he can and by speed otherwise. One who meets it
-// as it leaves the shooter's foot (no time at all) goes there by speed: a run
-// cannot be timed to arrive in no time.
-void runToBlock(cPlayer* p, v3d* point, float tI) {
-    const float top = p->maxSpeed(true);
-    p->removeRun();
-    if (!(tI > 0.0f)) {
-        p->move(point, 1, top, tI, 0.0f, 1.0f);
-        return;
-    }
-    p->move(point, 2, top, tI, 0.0f, 1.0f);
-    if (v3d::length(p->getVelocity(tI)) > top + 2.0f) {
-        p->removeRun();
-        p->move(point, 1, top, tI, 0.0f, 1.0f);
-    }
 }
 
 void addIfAbsent(cStateInfo& info, const std::string& key, InfoValue value) {
@@ -368,7 +351,7 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
         const int S = idx32.at(static_cast<std::size_t>(icp.index));
         const float tI = static_cast<float>(S) / 30.0f;
         v3d* point = (*pts)[static_cast<std::size_t>(S)];
-        runToBlock(P, point, tI);
+        runToMeetTheBall(*P, point, tI);
         std::int32_t next = engineStates::INTERCEPT;
         bool blocked = false;
         if (P->teamPos != 1) {

@@ -239,7 +239,9 @@ TEST(MatchRun, TheTraceShowsTheMatchClock) {
     for (auto s = halfTime; s != secondHalf; ++s) EXPECT_EQ(s->clock, halfTime->clock) << s->time;
     const auto fullTime = firstOf(engineStates::SECOND_HALF_END, -1.0f);
     ASSERT_NE(fullTime, r.states.end());
-    EXPECT_GE(fullTime->clock, 90.0f * 60.0f);
+    // A state's clock is read from the whole engine second it falls in: at
+    // this length a second is 3 seconds of the match clock.
+    EXPECT_GE(fullTime->clock, 90.0f * 60.0f - 3.0f);
     for (auto s = fullTime; s != r.states.end(); ++s) EXPECT_EQ(s->clock, fullTime->clock) << s->time;
     // An injury is timed, in whole seconds, by the clock of the state that
     // records it; one in the second half's added time counts as at 90:00,

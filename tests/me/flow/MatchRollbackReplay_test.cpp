@@ -210,9 +210,22 @@ void expectEveryRollbackReplays(int seed, std::size_t everyNth = 0) {
 
 TEST(MatchRollbackReplay, ARollbackAnywhereReplaysTheRestOfTheMatchByteForByte) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    // Each of these seeds has a set piece to roll back to besides the first
-    // state and open play (a goal, when a match has one, is a fourth moment).
-    for (int seed : {2, 3, 5, 6, 7, 8, 11, 12}) expectEveryRollbackReplays(seed);
+    // Eight matches with a set piece to roll back to besides the first state
+    // and open play (a goal, when a match has one, is a fourth moment): the
+    // first such seeds from 2 on, so that a rule change that takes the set
+    // pieces out of one match moves the test on to the next.
+    constexpr int kWanted = 8, kLastSeed = 24;
+    int tested = 0, seed = 2;
+    for (; seed <= kLastSeed && tested < kWanted; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Played first = play(seed, std::nullopt);
+        ASSERT_TRUE(first.stop.empty()) << first.stop;
+        const auto moments = momentsOf(first.states);
+        if (moments.size() < 3) continue;
+        for (const auto& [what, time] : moments) expectReplays(seed, first, what, time);
+        ++tested;
+    }
+    EXPECT_EQ(tested, kWanted) << "only " << tested << " of seeds 2 to " << seed - 1 << " have a set piece";
     Debug::SetSink({});
 }
 

@@ -108,11 +108,17 @@ Outcome rollBackOnce(int seed) {
 
 TEST(RollbackChains, ARollbackPutsTheInteractionBookkeepingBackAsItStoodAtItsTime) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (int seed : {4, 6, 21}) {
+    // Three matches that leave a chain open at the end of a frame: the first
+    // such seeds from 4 on, so that a rule change that closes every chain of
+    // one match in time moves the test on to the next.
+    constexpr int kWanted = 3, kLastSeed = 30;
+    int tested = 0, seed = 4;
+    for (; seed <= kLastSeed && tested < kWanted; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Outcome o = rollBackOnce(seed);
         ASSERT_EQ(o.stop, "");
-        ASSERT_TRUE(o.noted);
+        if (!o.noted) continue;
+        ++tested;
         ASSERT_TRUE(o.rolledBack);
         SCOPED_TRACE("rolled back to " + std::to_string(o.at) + " s");
         EXPECT_EQ(o.after, o.before);
@@ -126,5 +132,6 @@ TEST(RollbackChains, ARollbackPutsTheInteractionBookkeepingBackAsItStoodAtItsTim
         EXPECT_EQ(prefix(o.againChains, o.firstChains.size()), prefix(o.firstChains, o.againChains.size()));
         EXPECT_EQ(prefix(o.againPauses, o.firstPauses.size()), prefix(o.firstPauses, o.againPauses.size()));
     }
+    EXPECT_EQ(tested, kWanted) << "only " << tested << " of seeds 4 to " << seed - 1 << " leave a chain open";
     Debug::SetSink({});
 }

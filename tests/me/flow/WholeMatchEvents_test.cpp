@@ -4,9 +4,9 @@
 // its kick and left for open play), cards and sending-offs, injuries, a
 // substitution asked for during play, a penalty for a foul that a developer
 // setting places in the area, and a cup tie that goes to extra time and a
-// shoot-out. Each kind is checked on a seed pinned in the table below;
-// the disabled search at the end finds seeds again when an engine change
-// moves an event to other seeds.
+// shoot-out. Each kind is looked for in a few matches from a seed given in
+// the table below; the disabled search at the end finds seeds again when an
+// engine change moves an event far from its row's seed.
 #include "me/flow/cMatch.h"
 
 #include "me/flow/RealtimeCountdown.h"
@@ -341,9 +341,10 @@ const Event kEvents[] = {
     {"KeeperKick", match(1), restart(es::KEEPER_KICK_PREPARE)},
     {"Corner", match(44), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
-    // (none in the 3-minute matches of seeds 1 to 2350); seed 107 gives one
-    // in a 30-minute match, the first a search of seeds 1 to 160 found.
-    {"FreeKickWithAWall", match(107, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // (none in the 3-minute matches of seeds 1 to 2350); seed 150 gives one
+    // in a 30-minute match, the first a search of seeds 1 to 400 found (five
+    // of them in all).
+    {"FreeKickWithAWall", match(150, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     {"YellowCard", match(95), yellowCard},
     // A sending-off is rare in short matches too: seed 981 gives the first
     // of the 3-minute matches of seeds 1 to 1200.
@@ -371,20 +372,31 @@ class WholeMatchEvents : public ::testing::TestWithParam<Event> {};
 
 }  // namespace
 
+// Rule changes move events from seed to seed, so each event is looked for
+// in the matches from its seed on: the first of them that shows it passes.
+// Every match played on the way must reach its final whistle cleanly.
+constexpr int kSeedsSearched = 8;
+
 TEST_P(WholeMatchEvents, TheMatchReachesItsFinalWhistleAndShowsTheEvent) {
     const Event& e = GetParam();
-    const Played p = play(e.setup);
-    const std::string where = std::string(e.name) + " on seed " + std::to_string(e.setup.seed) + " (" +
-                              std::to_string(e.setup.minutes) + "-minute match)";
-    EXPECT_TRUE(p.stop.empty()) << where << " stops: " << p.stop;
-    EXPECT_TRUE(p.finished) << where;
-    EXPECT_TRUE(p.errors.empty()) << where << ": the engine logged " << p.errors.size() << " error lines, the first "
-                                  << (p.errors.empty() ? std::string() : p.errors.front());
-    const std::string missing = e.check(p.states);
-    EXPECT_TRUE(missing.empty()) << where << ": " << missing
-                                 << ". If an engine change moved the event to other seeds, search again with "
-                                    "--gtest_also_run_disabled_tests --gtest_filter='*SearchSeeds*' and pin a "
-                                    "seed that shows it.";
+    MatchSetup s = e.setup;
+    std::string missing;
+    for (int k = 0; k < kSeedsSearched; ++k, ++s.seed) {
+        const Played p = play(s);
+        const std::string where = std::string(e.name) + " on seed " + std::to_string(s.seed) + " (" +
+                                  std::to_string(s.minutes) + "-minute match)";
+        ASSERT_TRUE(p.stop.empty()) << where << " stops: " << p.stop;
+        ASSERT_TRUE(p.finished) << where;
+        ASSERT_TRUE(p.errors.empty()) << where << ": the engine logged " << p.errors.size()
+                                      << " error lines, the first " << p.errors.front();
+        missing = e.check(p.states);
+        if (missing.empty()) return;
+    }
+    ADD_FAILURE() << e.name << ": none of seeds " << e.setup.seed << " to " << s.seed - 1 << " ("
+                  << e.setup.minutes << "-minute matches) shows it; seed " << s.seed - 1 << ": " << missing
+                  << ". If an engine change moved the event to other seeds, search with "
+                     "--gtest_also_run_disabled_tests --gtest_filter='*SearchSeeds*' and start the row at a "
+                     "seed that shows it.";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatchEvents, ::testing::ValuesIn(kEvents),

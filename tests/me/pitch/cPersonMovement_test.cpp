@@ -170,20 +170,36 @@ TEST_F(MovementTest, MoveByTimeThroughTheGoalFrameTakesExactlyThatTime) {
 // stop still the length of the state before. A detour begins where the state
 // does, as a straight move would: a keeper walking on beside his goal when the
 // walk to the tunnel began was carried on for that whole length first, 50 m
-// beyond the goal line, before he turned round.
+// beyond the goal line, before he turned round. A run the state began with
+// may still hold the state before's way on (here to the centre spot): the
+// detour follows none of it, or he would be carried there first, 50 m in a
+// frame; and the run he had stays as it was, for removeRun.
 TEST_F(MovementTest, ADetourFromTheStatesFreshRunBeginsAtTheStatesStart) {
     struct Case {
         const char* what;
         int transition;
         float speed, time;
-    } cases[] = {{"by speed", 1, 2.0f, 0.0f}, {"by time", 2, 0.0f, 30.0f}};
+        bool oldWay;
+    } cases[] = {{"by speed", 1, 2.0f, 0.0f, false},
+                 {"by time", 2, 0.0f, 30.0f, false},
+                 {"by speed, the old way on", 1, 2.0f, 0.0f, true},
+                 {"by time, the old way on", 2, 0.0f, 30.0f, true}};
     for (const auto& c : cases) {
         cPerson p;
         p.startPosition = V(53.2f, 1.57f);  // in his goal, walking on out of its back
         p.startVelocity = V(3.94f, 0.69f);
         p.run = makeRef<cRun>(p.startPosition, p.startVelocity, 13.017f);
+        if (c.oldWay) cRun::addSection(p.run, 0.1f, V(0.0f, 0.0f), V(0.0f, 0.0f), nullptr);
         p.run->used = false;
+        const Ref<cRun> before = p.run;
+        const int beforeSections = before->numSections;
         p.move(V(0.0f, -58.3f), c.transition, c.speed, c.time, 0.0f, 1.0f);
+        EXPECT_EQ(p.oldRun.get(), before.get()) << c.what;
+        EXPECT_EQ(before->numSections, beforeSections) << c.what;
+        float jump = 0.0f;
+        for (float t = 0.05f; t <= p.run->stop; t += 0.05f)
+            jump = std::max(jump, v3d::dist(cRun::position(p.run, t), cRun::position(p.run, t - 0.05f)));
+        EXPECT_LT(jump, 0.5f) << c.what;
         expectAt(cRun::position(p.run, 0.0f), 53.2f, 1.57f, c.what);
         expectAt(cRun::position(p.run, p.run->stop), 0.0f, -58.3f, c.what, 0.05f);
         if (c.transition == 2) {

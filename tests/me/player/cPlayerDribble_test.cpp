@@ -245,31 +245,33 @@ TEST(DribbleDuel, TheTacklersChanceAtEqualDoubleAndHalfSkill) {
 
 // A tackler who meets the ball far from the dribbler simply takes it; the
 // challenge is still judged when they closed at 8 m/s or more, or in an
-// online match.
+// online match. The next state starts with the ball at his feet, so he runs
+// to meet it there, whatever his run before.
 TEST(DribbleDuel, AFarInterceptionIsTakenWithoutADuel) {
     DribbleScene sc;
     struct Case {
         const char* what;
-        float tacklerVx;
+        float tacklerVx, tacklerVy;
         bool online;
         bool judged;
     };
     const Case cases[] = {
-        {"running at him", -8.0f, false, true},
-        {"standing", 0.0f, false, false},
-        {"standing, online", 0.0f, true, true},
+        {"running at him", -8.0f, 0.0f, false, true},
+        {"standing", 0.0f, 0.0f, false, false},
+        {"standing, online", 0.0f, 0.0f, true, true},
+        {"running across", 0.0f, 6.0f, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Multiplayer online(c.online);
         // A long touch from a standstill: the ball is well ahead of him when it reaches the tackler.
         sc.dribblerAt(0.0f, 0.0f);
-        sc.s.place(sc.tackler, 5.0f, 0.0f, c.tacklerVx, 0.0f);
+        sc.s.place(sc.tackler, 5.0f, 0.0f, c.tacklerVx, c.tacklerVy);
         const int before = sc.s.seed();
         Ref<cPlayResult> r = sc.dribble(DribbleScene::dir(1.0f, 0.0f), DribbleIntent::ADVANCE, 12.0f);
         Ref<v3d> ballThen = sc.s.m->ball->getPosition(r->t);
         EXPECT_GT(v3d::dist(ballThen, sc.p->getPosition(r->t)), 2.5f);
-        EXPECT_FALSE(sc.tackler->moved);  // no run to the ball: no duel
+        EXPECT_LT(v3d::dist(sc.tackler->getPosition(r->t), ballThen), 0.2f);
         EXPECT_EQ(r->engineState, engineStates::INTERCEPT);
         EXPECT_EQ(r->playerOnBall, sc.tackler->playerNum);
         ASSERT_TRUE(r->engineStateInfo);
