@@ -8,6 +8,8 @@
 #include "app/players/Player.h"
 #include "app/players/PlayerData.h"
 #include "app/records/TeamColourRecords.h"
+#include "app/records/TeamStadiumData.h"
+#include "app/records/TeamTacticsData.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,45 +17,6 @@
 #include <vector>
 
 namespace GVX {
-
-struct TeamStadiumPieces {
-    std::int32_t Capacity = 0, Part = 0, PieceLevel = 0, PieceLocation = 0;
-
-    template <class Self, class V>
-    static void Fields(Self& s, V& v) {
-        v("Capacity", s.Capacity);
-        v("Part", s.Part);
-        v("PieceLevel", s.PieceLevel);
-        v("PieceLocation", s.PieceLocation);
-    }
-};
-
-struct TeamStadiumData {
-    std::string Name, Color;
-    std::int32_t Pitch = 0;
-    std::optional<std::vector<std::optional<TeamStadiumPieces>>> StadiumPieces;
-
-    template <class Self, class V>
-    static void Fields(Self& s, V& v) {
-        v("Name", s.Name);
-        v("Color", s.Color);
-        v("Pitch", s.Pitch);
-        v("StadiumPieces", s.StadiumPieces);
-    }
-};
-
-// The formation and the 16 line-up entries (0 the goalkeeper, 1 to 10 the
-// rest of the eleven, 11 to 15 the bench; an entry may be empty).
-struct TeamTacticsData {
-    std::int32_t FormationID = 0;
-    std::optional<std::vector<std::optional<Player>>> Lineup;
-
-    template <class Self, class V>
-    static void Fields(Self& s, V& v) {
-        v("FormationID", s.FormationID);
-        v("Lineup", s.Lineup);
-    }
-};
 
 struct TeamData {
     std::string uid;
@@ -77,6 +40,16 @@ struct TeamData {
         v("Stadium", s.Stadium);
         v("Tactics", s.Tactics);
         v("PlayerData", s.PlayerData);
+    }
+
+    // The line-up's card with this player ID (the last one when several
+    // carry it); none when the line-up lacks it or there is none.
+    std::optional<Player> GetPlayerFromLineup(std::int32_t playerID) const {
+        std::optional<Player> found;
+        if (Tactics && Tactics->Lineup)
+            for (const auto& entry : *Tactics->Lineup)
+                if (entry && entry->PlayerID == playerID) found = *entry;
+        return found;
     }
 };
 
