@@ -38,56 +38,14 @@ void insufficientFunds(InsufficentFundsModalOpts::Currency currency) {
     if (auto* events = CustomerDataController::Instance().Events) events->Emit(InsufficentFundsModalOpts(currency));
 }
 
-// What the account applies of a match result: its season-pass progress and
-// its division change. Both may be missing from a result.
-struct ResultSeasonPass {
-    std::int32_t BPXPAdded = 0;
-    std::int32_t BPLevelUpAmt = 0;
-
-    template <class Self, class V>
-    static void Fields(Self& s, V& v) {
-        v("BPXPAdded", s.BPXPAdded);
-        v("BPLevelUpAmt", s.BPLevelUpAmt);
-    }
-};
-
-struct ResultDivisionReward {
-    std::optional<std::string> reward;
-
-    template <class Self, class V>
-    static void Fields(Self& s, V& v) {
-        v("reward", s.reward);
-    }
-};
-
-struct ResultProgress {
-    std::optional<ResultSeasonPass> battlePassData;
-    std::optional<ResultDivisionReward> divisionUpdate;
-
-    template <class Self, class V>
-    static void Fields(Self& s, V& v) {
-        v("battlePassData", s.battlePassData);
-        v("divisionUpdate", s.divisionUpdate);
-    }
-};
-
 }  // namespace
 
 void GVXAccount::UpdateAccountAfterMatch(const PostMatchRewardsData& rewardsData) {
-    // The result is read whole before anything changes, so a broken one
-    // leaves the account as it was.
-    std::optional<ResultProgress> result;
-    if (rewardsData.ResultRewards && !rewardsData.ResultRewards->is_null()) {
-        result.emplace();
-        Json::Read(*rewardsData.ResultRewards, *result);
-    }
-    if (result) {
+    if (const auto& result = rewardsData.ResultRewards) {
         // A result without season-pass progress (a match that gave none)
         // leaves the pass as it is.
-        if (result->battlePassData)
-            UpdateLevel(result->battlePassData->BPXPAdded, result->battlePassData->BPLevelUpAmt > 0);
-        if (result->divisionUpdate && result->divisionUpdate->reward && !result->divisionUpdate->reward->empty())
-            AddDivisionReward(*result->divisionUpdate->reward);
+        if (result->battlePassData) UpdateLevel(result->battlePassData->BPXPAdded, result->HasLeveledUp());
+        if (result->HasDivisionReward()) AddDivisionReward(result->divisionUpdate->reward);
     }
     if (const auto& granted = rewardsData.BattlePassRewards) {
         if (granted->HasKits()) AddKits(granted->Kits);

@@ -19,7 +19,9 @@
 #include "app/records/GameStage.h"
 #include "app/records/Objective.h"
 #include "app/records/SpotlightPlayer.h"
+#include "app/records/PostMatchData.h"
 #include "app/records/PostMatchRewardsData.h"
+#include "app/records/ResultData.h"
 #include "app/records/TimedPack.h"
 #include "app/records/Training.h"
 #include "app/records/UserClanData.h"
@@ -50,10 +52,9 @@ public:
     explicit GVXAccount(CustomerDataController& customerData = CustomerDataController::Instance())
         : customerData_(&customerData) {}
 
-    // The facade's own state, not part of the document. The result and
-    // post-match records are kept as sent until they have their records.
-    std::optional<json> lastResultData;
-    std::optional<json> postMatchData;
+    // The facade's own state, not part of the document.
+    std::optional<ResultData> lastResultData;
+    std::optional<PostMatchData> postMatchData;
     std::int32_t SeasonPassLevel = 1;
     std::vector<std::int32_t> newPlayersIDsList;
     void ClearPostMatchData() { postMatchData.reset(); }

@@ -14,6 +14,12 @@ namespace {
 using namespace GVX;
 using nlohmann::json;
 
+ResultData resultOf(const json& j) {
+    ResultData result;
+    Json::Read(j, result);
+    return result;
+}
+
 class AccountAfterMatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,9 +69,9 @@ TEST_F(AccountAfterMatchTest, ResultAndRewardsAreApplied) {
     granted.Packs = {{"Bronze#Match#2", 2}};
     granted.UpdatedOrNewPlayers = {{31, card}};
     PostMatchRewardsData rewards;
-    rewards.ResultRewards = json{{"battlePassData", {{"BPXPAdded", 200}, {"BPLevelUpAmt", 1}}},
-                                 {"divisionUpdate", {{"reward", "Gold#Match#1"}, {"promoType", 2}}},
-                                 {"cashAmount", 300}};
+    rewards.ResultRewards = resultOf({{"battlePassData", {{"BPXPAdded", 200}, {"BPLevelUpAmt", 1}}},
+                                      {"divisionUpdate", {{"reward", "Gold#Match#1"}, {"promoType", 2}}},
+                                      {"cashAmount", 300}});
     rewards.BattlePassRewards = granted;
 
     account.UpdateAccountAfterMatch(rewards);
@@ -101,7 +107,7 @@ TEST_F(AccountAfterMatchTest, MissingPartsChangeNothingButTheEventsStillGo) {
     for (const Case& c : cases) {
         heard.clear();
         PostMatchRewardsData rewards;
-        rewards.ResultRewards = c.result;
+        if (c.result) rewards.ResultRewards = resultOf(*c.result);
         ASSERT_NO_THROW(account.UpdateAccountAfterMatch(rewards)) << c.name;
         const auto pass = account.battlePassData();
         EXPECT_EQ(pass.XP, 120) << c.name;
@@ -115,7 +121,7 @@ TEST_F(AccountAfterMatchTest, MissingPartsChangeNothingButTheEventsStillGo) {
 
 TEST_F(AccountAfterMatchTest, SeasonPassXpWithoutALevelUpAndZeroBalancesLeftAlone) {
     PostMatchRewardsData rewards;
-    rewards.ResultRewards = json{{"battlePassData", {{"BPXPAdded", 50}, {"BPLevelUpAmt", 0}}}};
+    rewards.ResultRewards = resultOf({{"battlePassData", {{"BPXPAdded", 50}, {"BPLevelUpAmt", 0}}}});
     rewards.BattlePassRewards = AfterMatchBattlePassData{};  // every part empty or 0
     account.UpdateAccountAfterMatch(rewards);
     EXPECT_EQ(account.battlePassData().XP, 170);
@@ -128,11 +134,9 @@ TEST_F(AccountAfterMatchTest, SeasonPassXpWithoutALevelUpAndZeroBalancesLeftAlon
 
 TEST_F(AccountAfterMatchTest, ABrokenResultIsRefusedBeforeAnythingChanges) {
     PostMatchRewardsData rewards;
-    rewards.ResultRewards = json{{"battlePassData", {{"BPXPAdded", "lots"}}}};
-    AfterMatchBattlePassData granted;
-    granted.FreeCurrency = 900;
-    rewards.BattlePassRewards = granted;
-    EXPECT_THROW(account.UpdateAccountAfterMatch(rewards), Json::FormatError);
+    const json sent{{"ResultRewards", {{"battlePassData", {{"BPXPAdded", "lots"}}}}},
+                    {"BattlePassRewards", {{"GVX_Cash", 900}}}};
+    EXPECT_THROW(Json::Read(sent, rewards), Json::FormatError);
     EXPECT_EQ(account.battlePassData().XP, 120);
     EXPECT_EQ(account.GVXCash(), 500);
     EXPECT_TRUE(heard.empty());
