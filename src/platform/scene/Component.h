@@ -78,10 +78,10 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The application goes to the background (true) or comes back (false).
-    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
     // After Instantiate: references this copy took from the original that
     // point into the copied tree can be moved onto the copies.
-    virtual void RemapReferences(const CloneMap& map) {}
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
 
 private:
     friend class World;
