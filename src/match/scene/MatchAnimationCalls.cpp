@@ -44,6 +44,8 @@ std::optional<Vector3> MatchAnimationCalls::BonePosition(const std::string&, con
     return std::nullopt;
 }
 
+std::vector<MatchAnimationCalls::Clip> MatchAnimationCalls::AnimationClips(const std::string&) const { return {}; }
+
 std::vector<MatchAnimationCalls::Call> MatchAnimationCalls::CallsTo(const std::string& model) const {
     std::vector<Call> out;
     for (const Call& c : calls_)

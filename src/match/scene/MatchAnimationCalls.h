@@ -50,6 +50,20 @@ public:
     // when the model has no such bone.
     virtual std::optional<Vector3> BonePosition(const std::string& model, const std::string& bone) const;
 
+    // An event placed on an animation clip: the function it calls and its
+    // time in seconds from the clip's start.
+    struct ClipEvent {
+        std::string function;
+        float time = 0.0f;
+    };
+    struct Clip {
+        std::string name;
+        std::vector<ClipEvent> events;  // in the clip's order
+    };
+    // The clips of the model's animator controller, in the controller's
+    // order; none when the model has no animator (as headless).
+    virtual std::vector<Clip> AnimationClips(const std::string& model) const;
+
     const std::vector<Call>& calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
     // The calls made to one model, in order.

@@ -17,6 +17,7 @@
 #include "me/setup/cSquad.h"
 #include "me/setup/cTactics.h"
 #include "match/day/MatchdayConstants.h"
+#include "match/scene/PlayerAnimationDelays.h"
 #include "me/flow/SeController.h"
 #include "platform/Debug.h"
 #include "platform/Preferences.h"
@@ -187,7 +188,12 @@ void MatchSceneController::StartSeController() {
     visuals_->onScorerShown = [this](TeamID side, int number) {
         if (playerScored) playerScored(playerIdOf(side, number), side, number);
     };
-    if (modelBuilder) visuals_->CreateModels(*fixture_, *modelBuilder);
+    if (modelBuilder) {
+        visuals_->CreateModels(*fixture_, *modelBuilder);
+        // Once the models stand: the clips' contact delays, from the animator
+        // of the home side's number 1.
+        CalculatePlayerAnimationDelays(*animationCalls, "PlayerModelHome0", SeController::animationDelays);
+    }
     timeline_ = std::make_unique<MatchAnimationTimeline>(*visuals_);
     timeline_->Install(*engine_->match);
     cameraDirector_ = std::make_unique<MatchCameraDirector>(cameraRig, seed ^ 0x9E3779B9u);

@@ -5,6 +5,7 @@
 #include "match/scene/MatchSceneController.h"
 #include "match/scene/MatchModelBuilder.h"
 #include "match/scene/MatchSceneVisuals.h"
+#include "me/flow/SeController.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
@@ -237,4 +238,45 @@ TEST_F(ControllerScene, TheMatchAsksForItsModelsAndRebuildsTheLineUps) {
             EXPECT_EQ(model.transform()->localPosition().y, -100.0f) << b.object;
         }
     }
+}
+
+namespace {
+
+// Animators with clips: the home number 1's controller, and another model's
+// whose clips must not be read.
+class ClipCalls : public MatchAnimationCalls {
+public:
+    std::vector<Clip> AnimationClips(const std::string& model) const override {
+        if (model == "PlayerModelAway0") return {{"KeeperKick", {{"Delay", 9.0f}}}};
+        if (model != "PlayerModelHome0") return {};
+        return {{"Idle", {{"Footstep", 0.1f}}},
+                {"KeeperKick", {{"Footstep", 0.2f}, {"Delay", 0.45f}, {"Delay", 0.8f}}},
+                {"Volley", {{"Delay", 0.3f}}},
+                {"KeeperKick", {{"Delay", 0.6f}}}};
+    }
+};
+
+}  // namespace
+
+// Set-up reads the contact delays once the models stand: the first "Delay"
+// of each clip of the home number 1's animator, an entry already held kept;
+// the engine's keeper kick then starts that early. Without models nothing is
+// read.
+TEST_F(ControllerScene, TheContactDelaysComeFromTheFirstDelayOfEachClipOfTheHomeNumberOne) {
+    auto& table = SeController::animationDelays;
+    const auto saved = table;
+    table.clear();
+    table["Volley"] = 0.25f;
+    startMatch(3, 3, 1);
+    controller->animationCalls = std::make_shared<ClipCalls>();
+    controller->modelBuilder = nullptr;
+    controller->StartSeController();
+    EXPECT_EQ(table.count("KeeperKick"), 0u) << "no models, no animators to read";
+
+    controller->modelBuilder = std::make_shared<MatchModelBuilder>();
+    controller->StartSeController();
+    const std::map<std::string, float> expected{{"KeeperKick", 0.45f}, {"Volley", 0.25f}};
+    EXPECT_EQ(table, expected);
+    EXPECT_EQ(SeController::GetAnimationDelay(PlayerAnimation::KEEPER_KICK), 0.45f);
+    table = saved;
 }
