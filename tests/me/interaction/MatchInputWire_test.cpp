@@ -146,7 +146,7 @@ TEST(MatchInputWire, ACutRecordIsNotRead) {
     MatchInputDribble dribble(6.0f, V(1.0f, 0.0f, 0.0f), V(20.0f, 3.0f, 0.0f), 0.6f);
     ByteWriter w;
     MatchInputWire::write(w, &dribble);
-    w.bytes.resize(w.bytes.size() - 3);
+    w.bytes.erase(w.bytes.end() - 3, w.bytes.end());
     ByteReader r(w.bytes);
     EXPECT_THROW(MatchInputWire::read<MatchInputDribble>(r), std::out_of_range);
 }
