@@ -362,6 +362,34 @@ void MatchSceneVisuals::MakePlayerCatchMid(PersonVisual& v) { anim_->SetTrigger(
 void MatchSceneVisuals::MakePlayerCatchLow(PersonVisual& v) { anim_->SetTrigger(v.name, "LowScoop"); }
 void MatchSceneVisuals::MakeKeeperGetUp(PersonVisual& v) { anim_->SetBool(v.name, "KeeperOnGround", false); }
 
+void MatchSceneVisuals::MakePlayerStandingHeader(PersonVisual& v) { anim_->SetTrigger(v.name, "StandHeader"); }
+void MatchSceneVisuals::MakePlayerShoot(PersonVisual& v) { anim_->SetTrigger(v.name, "Shoot"); }
+void MatchSceneVisuals::ResetMainAnimatorLayer(PersonVisual& v) { anim_->SetTrigger(v.name, "Reset"); }
+
+void MatchSceneVisuals::MakePlayerPass(PersonVisual& v, float power) {
+    anim_->SetFloat(v.name, "Power", power);
+    anim_->SetTrigger(v.name, "Kick");
+}
+
+void MatchSceneVisuals::MakePlayerTackle(PersonVisual& v) {
+    anim_->SetFloat(v.name, "TackleNum", static_cast<float>(random_.Range(0, 10)) / 10.0f);
+    anim_->SetTrigger(v.name, "Tackle");
+}
+
+void MatchSceneVisuals::MakePlayerJumpingHeader(PersonVisual& v) {
+    anim_->SetFloat(v.name, "HeaderRNG", static_cast<float>(random_.Range(0, 100)) / 100.0f);
+    anim_->SetTrigger(v.name, "Header");
+}
+
+void MatchSceneVisuals::MakePlayerVolley(PersonVisual& v) { anim_->SetTrigger(v.name, "Volley"); }
+
+void MatchSceneVisuals::MakePlayerControlBall(PersonVisual& v) {
+    if (!anim_->CurrentStateHasTag(v.name, 0, "Sliding")) anim_->SetTrigger(v.name, "Control");
+}
+
+void MatchSceneVisuals::MakePlayerThrowIn(PersonVisual& v) { anim_->SetTrigger(v.name, "ThrowIn"); }
+void MatchSceneVisuals::MakePlayerJumpToSave(PersonVisual& v) { anim_->SetTrigger(v.name, "OverBar"); }
+
 void MatchSceneVisuals::ResetPlayerAnimationFlags(PersonVisual& v) {
     v.celebrationRole = CelebrateRole::NONE;
     v.animatedLookDirection = v.facingScorer = v.upset = v.clapping = v.fouled = v.injured = false;

@@ -169,6 +169,20 @@ public:
     void MakePlayerCatchMid(PersonVisual& v);
     void MakePlayerCatchLow(PersonVisual& v);
     void MakeKeeperGetUp(PersonVisual& v);
+    // The calls of the family that no step of the match makes: kicks,
+    // headers, controls, tackles, throw-ins and saves reach the animator as
+    // clips blended on the action layers instead. A control is not asked of
+    // a player whose animator stands in a sliding state.
+    void MakePlayerStandingHeader(PersonVisual& v);
+    void MakePlayerShoot(PersonVisual& v);
+    void ResetMainAnimatorLayer(PersonVisual& v);
+    void MakePlayerPass(PersonVisual& v, float power);
+    void MakePlayerTackle(PersonVisual& v);
+    void MakePlayerJumpingHeader(PersonVisual& v);
+    void MakePlayerVolley(PersonVisual& v);
+    void MakePlayerControlBall(PersonVisual& v);
+    void MakePlayerThrowIn(PersonVisual& v);
+    void MakePlayerJumpToSave(PersonVisual& v);
 
     // The part of a player's model that is his name label.
     static std::string NameLabelOf(const std::string& model) { return model + "NameLabel"; }

@@ -172,3 +172,73 @@ TEST(PlayerCelebrations, TheOtherOneShotRequestsReachThePlayersAnimator) {
         EXPECT_EQ(asked, c.asked);
     }
 }
+
+namespace {
+
+// Animators of which one stands in a sliding state on its base layer.
+class SlidingCalls : public MatchAnimationCalls {
+public:
+    std::string sliding;
+    bool CurrentStateHasTag(const std::string& model, int layer, const std::string& tag) const override {
+        return model == sliding && layer == 0 && tag == "Sliding";
+    }
+};
+
+}  // namespace
+
+// The calls no step of the match makes still ask the animator for what they
+// name; the tackle's and the header's numbers are the presentation
+// generator's tenths and hundredths; no control is asked of a slide.
+TEST(PlayerCelebrations, TheCallsNoStepMakesAskTheAnimatorForWhatTheyName) {
+    std::unique_ptr<cSoccerEngine> engine = enginetest::makeServer(5);
+    auto calls = std::make_shared<SlidingCalls>();
+    MatchSceneVisuals visuals(calls, 3u);
+    const cPlayer* player = engine->match->teams.at(TeamID::HOME)->players.begin()->second;
+    MatchSceneVisuals::PersonVisual& v = *visuals.GetPlayerVisual(player->playerNum, true);
+    using Make = void (*)(MatchSceneVisuals&, MatchSceneVisuals::PersonVisual&);
+    const std::vector<std::pair<Make, std::string>> triggers = {
+        {[](auto& s, auto& p) { s.MakePlayerStandingHeader(p); }, "StandHeader"},
+        {[](auto& s, auto& p) { s.MakePlayerShoot(p); }, "Shoot"},
+        {[](auto& s, auto& p) { s.ResetMainAnimatorLayer(p); }, "Reset"},
+        {[](auto& s, auto& p) { s.MakePlayerVolley(p); }, "Volley"},
+        {[](auto& s, auto& p) { s.MakePlayerControlBall(p); }, "Control"},
+        {[](auto& s, auto& p) { s.MakePlayerThrowIn(p); }, "ThrowIn"},
+        {[](auto& s, auto& p) { s.MakePlayerJumpToSave(p); }, "OverBar"},
+    };
+    for (const auto& [make, trigger] : triggers) {
+        calls->ClearCalls();
+        make(visuals, v);
+        const std::vector<Calls::Call> asked = calls->CallsTo(v.name);
+        ASSERT_EQ(asked.size(), 1u) << trigger;
+        EXPECT_EQ(asked[0].kind, Calls::Kind::Trigger);
+        EXPECT_EQ(asked[0].name, trigger);
+    }
+
+    calls->ClearCalls();
+    visuals.MakePlayerPass(v, 0.75f);
+    EXPECT_EQ(Asked(*calls, v.name), (std::vector<std::string>{"Power 0", "trigger Kick"}));
+    EXPECT_EQ(calls->CallsTo(v.name)[0].value, 0.75f);
+
+    // The numbers are drawn in the presentation's order from its own seed.
+    RandomGenerator same(3u);
+    const float tackle = static_cast<float>(same.Range(0, 10)) / 10.0f;
+    const float header = static_cast<float>(same.Range(0, 100)) / 100.0f;
+    MatchSceneVisuals fresh(calls, 3u);
+    MatchSceneVisuals::PersonVisual& w = *fresh.GetPlayerVisual(player->playerNum, true);
+    calls->ClearCalls();
+    fresh.MakePlayerTackle(w);
+    fresh.MakePlayerJumpingHeader(w);
+    const std::vector<Calls::Call> drawn = calls->CallsTo(w.name);
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn[0].name, "TackleNum");
+    EXPECT_EQ(drawn[0].value, tackle);
+    EXPECT_EQ(drawn[1].name, "Tackle");
+    EXPECT_EQ(drawn[2].name, "HeaderRNG");
+    EXPECT_EQ(drawn[2].value, header);
+    EXPECT_EQ(drawn[3].name, "Header");
+
+    calls->sliding = v.name;
+    calls->ClearCalls();
+    visuals.MakePlayerControlBall(v);
+    EXPECT_TRUE(calls->CallsTo(v.name).empty());
+}
