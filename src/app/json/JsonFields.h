@@ -286,6 +286,14 @@ OrderedJson Write(const T& value) {
     }
 }
 
+// A record read from its JSON form, as a value.
+template <class T>
+T ReadAs(const json& j) {
+    T record;
+    Read(j, record);
+    return record;
+}
+
 // A whole list of records from a data text. With typeTaggedLists, the list
 // may also come as an object that holds its items under "$values" (the
 // type-tagged form); "$type" members of objects are ignored either way.

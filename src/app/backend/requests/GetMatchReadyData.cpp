@@ -18,17 +18,6 @@ void GetMatchReadyData::SetupServerCall() {
     ServerCallBase::SetupServerCall();
 }
 
-namespace {
-
-template <class T>
-T readAs(const nlohmann::json& value) {
-    T record;
-    Json::Read(value, record);
-    return record;
-}
-
-}  // namespace
-
 void GetMatchReadyData::ServerCallBack(const json& reply) {
     GVXAccount account;
     if (auto it = reply.find("updatedData"); it != reply.end() && !it->is_null()) AfterMatchBattlePassData = *it;
@@ -36,12 +25,12 @@ void GetMatchReadyData::ServerCallBack(const json& reply) {
     auto related = reply.find("updateMatchedRelatedData");
     if (related != reply.end() && related->is_object()) {
         const auto& r = *related;
-        if (auto it = r.find("updatedClub"); it != r.end()) account.SetClub(readAs<Club>(*it));
-        if (auto it = r.find("updateDivision"); it != r.end()) account.SetDivision(readAs<UsersDivision>(*it));
+        if (auto it = r.find("updatedClub"); it != r.end()) account.SetClub(Json::ReadAs<Club>(*it));
+        if (auto it = r.find("updateDivision"); it != r.end()) account.SetDivision(Json::ReadAs<UsersDivision>(*it));
         if (auto it = r.find("updatedFixtures"); it != r.end())
-            account.SetLastFixtures(readAs<std::vector<PastFixture>>(*it));
+            account.SetLastFixtures(Json::ReadAs<std::vector<PastFixture>>(*it));
         if (auto it = r.find("updatedSeasonalData"); it != r.end())
-            account.SetSeasonalData(readAs<SeasonalData>(*it));
+            account.SetSeasonalData(Json::ReadAs<SeasonalData>(*it));
         if (auto it = r.find("updatedTacticsPlayers"); it != r.end()) {
             std::vector<Player> players;
             Json::Read(*it, players);
