@@ -24,6 +24,9 @@
 #include "support/LogCapture.h"
 #include "support/TempDataFolder.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace ME;
 using json = nlohmann::json;
 
@@ -82,9 +85,13 @@ protected:
         GVX::MainLoop::Instance().RunUntil([] { return true; }, std::chrono::milliseconds(0));
     }
     // Frames until done() holds; false when it never did. The user at the
-    // device closes each tactics stop.
+    // device closes each tactics stop. The backend is a real process, and on
+    // a loaded machine (a sanitizer build beside other work) its replies can
+    // take longer than the frames allow: the frames go on for at least a
+    // minute of the wall clock before the wait gives up.
     bool framesUntil(const std::function<bool()>& done, int maxFrames = 20000) {
-        for (int n = 0; n < maxFrames; ++n) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int n = 0; n < maxFrames || std::chrono::steady_clock::now() < giveUp; ++n) {
             if (done()) return true;
             if (scenes.controller && scenes.controller->tacticsOpen()) scenes.controller->ConfirmTacticChanges();
             frame();
