@@ -27,8 +27,13 @@ void MatchAnimationCalls::SetActive(const std::string& part, bool active) {
     calls_.push_back({part, Kind::Active, "", active ? 1.0f : 0.0f});
 }
 
-void MatchAnimationCalls::PlayState(const std::string& model, const std::string& state, int layer) {
-    calls_.push_back({model, Kind::PlayState, state, static_cast<float>(layer)});
+void MatchAnimationCalls::PlayState(const std::string& model, const std::string& state, int layer,
+                                    float normalisedTime) {
+    calls_.push_back({model, Kind::PlayState, state, static_cast<float>(layer), "", normalisedTime});
+}
+
+void MatchAnimationCalls::OverrideClip(const std::string& model, const std::string& slot, const std::string& clip) {
+    calls_.push_back({model, Kind::OverrideClip, slot, 0.0f, clip, 0.0f});
 }
 
 bool MatchAnimationCalls::CurrentStateHasTag(const std::string&, int, const std::string&) const { return false; }
