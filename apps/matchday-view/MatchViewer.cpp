@@ -103,9 +103,9 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDis
                               {"head", vec(l.head)},
                               {"plate", {plate.x, plate.y, plate.width, plate.height}}});
         }
-        nlohmann::json path = nlohmann::json::array();
+        nlohmann::json pathLine = nlohmann::json::array();
         if (scene_->pathLine().enabled)
-            for (const Vector3& p : scene_->pathLine().positions) path.push_back(vec(p));
+            for (const Vector3& p : scene_->pathLine().positions) pathLine.push_back(vec(p));
         const render::OverlayClip& tb = overlay_->textBounds();
         log_.push_back({{"file", name},
                         {"time", t},
@@ -123,7 +123,7 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDis
                           {scene_->shirt(1).r, scene_->shirt(1).g, scene_->shirt(1).b}}},
                         {"placed", placed},
                         {"labels", labels},
-                        {"pathLine", path}});
+                        {"pathLine", pathLine}});
     } else {
         window_->Present();
         // Keep to real time: the frames against the clock on the wall.

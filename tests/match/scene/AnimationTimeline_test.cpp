@@ -175,9 +175,9 @@ TEST_F(LayerScene, TheBestWeightedDueRequestsShowOnTheActionLayers) {
     const Ref<cPlayerAnimation> shot = queue(PlayerAnimation::SHOOT, 10.5f);
     shot->mirror = true;
     // Nothing due: both layers go to 0 on the first frame, then nothing is asked.
-    timeline.UpdateAllPlayerAnimations(match, 10.0f);
+    timeline.UpdateAllPlayerAnimations(match, 9.0f);
     EXPECT_EQ(layerCalls(*calls, model), (std::vector<std::string>{"weight 7 0.00", "weight 8 0.00"}));
-    timeline.UpdateAllPlayerAnimations(match, 10.2f);
+    timeline.UpdateAllPlayerAnimations(match, 10.0f);
     EXPECT_TRUE(layerCalls(*calls, model).empty());
     // Both due, the shot (0.8) later in the list: met first, so the pass is never "before" it.
     timeline.UpdateAllPlayerAnimations(match, 11.0f);
@@ -219,7 +219,8 @@ TEST_F(LayerScene, FastModeLeavesTheLayersAlone) {
     queue(PlayerAnimation::FALL_OVER, 10.0f);
     timeline.SetFastMode(true);
     timeline.UpdateAllPlayerAnimations(match, 11.0f);
-    EXPECT_TRUE(layerCalls(*calls, model).empty());
+    for (const Calls::Call& c : calls->CallsTo(model))
+        EXPECT_TRUE(c.kind == Calls::Kind::Trigger || (c.kind == Calls::Kind::Bool && c.name != "UseLeftFoot")) << c.name;
     EXPECT_EQ(asked(), std::vector<std::string>{"trigger FallOver"});
     timeline.SetFastMode(false);
     timeline.UpdateAllPlayerAnimations(match, 11.0f);
