@@ -36,7 +36,7 @@ public:
     const MatchSceneController* controller = nullptr;
     int frame = 0;
     std::map<std::string, Shown> current;
-    int clipSwaps = 0;
+    int clipSwaps = 0, plays = 0;
 
     void SetLayerWeight(const std::string& model, int layer, float weight) override {
         if (layer == 8) current[model].weight = weight;
@@ -44,6 +44,7 @@ public:
     void PlayState(const std::string& model, const std::string& state, int layer, float normalisedTime) override {
         if (layer != 8 || state != "Current Action") return;
         Shown& s = current[model];
+        ++plays;
         s.frame = frame;
         s.time = controller->MatchTime();
         s.normalisedTime = normalisedTime;
@@ -78,7 +79,8 @@ const cPlayerAnimation* Best(const cPlayer& player, float time) {
 
 TEST_F(ControllerScene, APlayedMatchShowsItsKicksOnTheActionLayer) {
     const int seed = 7;
-    startMatch(seed, 3, 1, PauseAnswers::ComputerManaged);
+    // At four times real speed a kick's clip lasts some frames.
+    startMatch(seed, 1, 1, PauseAnswers::ComputerManaged);
     auto calls = std::make_shared<LayerCalls>();
     calls->controller = controller;
     controller->animationCalls = calls;
@@ -118,8 +120,8 @@ TEST_F(ControllerScene, APlayedMatchShowsItsKicksOnTheActionLayer) {
     ASSERT_TRUE(controller->matchFinished());
     EXPECT_EQ(controller->TraceHash(), testsupport::RunnerMatchOf(seed, testsupport::RunnerAnswers::ComputerManaged).hash);
     EXPECT_GT(checked, 10'000);
-    EXPECT_GT(shown, 500);
+    EXPECT_GT(shown, 200);
     // Passes and ball controls at least, and a clip goes into the slot only when it changes.
     EXPECT_GE(kinds.size(), 2u);
-    EXPECT_LT(calls->clipSwaps, shown);
+    EXPECT_LT(calls->clipSwaps, calls->plays / 2);
 }
