@@ -50,36 +50,6 @@ bool onScreen(const Vector3& s, int w, int h, float margin = 6.0f) {
            s.y < static_cast<float>(h) - margin;
 }
 
-// Runs the program under a virtual X server, its frames into the folder;
-// its exit status.
-int writeFrames(const fs::path& folder, const std::string& arguments) {
-    fs::remove_all(folder);
-    testsupport::XvfbDisplay display;
-    // In the sanitizer build the program's leak check is off: Mesa unloads
-    // its drivers at exit, after which their allocations can no longer be
-    // told from ours. The renderer's own tests check for leaks in process,
-    // with the drivers kept loaded.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    const std::string command = std::string("'") + MATCHDAY_VIEW_BINARY + "' " + arguments + " --png '" +
-                                folder.string() + "' > '" + folder.string() + ".log' 2>&1";
-    return std::system(command.c_str());
-}
-void removeFrames(const fs::path& folder) {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-    fs::remove(folder.string() + ".log", ignored);
-}
-nlohmann::json framesIn(const fs::path& folder) {
-    std::ifstream in(folder / "frames.json");
-    return nlohmann::json::parse(in);
-}
-render::Texture pictureIn(const fs::path& folder, const nlohmann::json& frame) {
-    std::ifstream in(folder / frame["file"].get<std::string>(), std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    render::Texture t(1, 1);
-    EXPECT_TRUE(t.LoadImage(bytes));
-    return t;
-}
 render::Camera cameraOf(const nlohmann::json& frame, int w, int h) {
     render::Camera cam;
     cam.position = vec(frame["camera"]["position"]);
@@ -92,25 +62,53 @@ render::Camera cameraOf(const nlohmann::json& frame, int w, int h) {
     return cam;
 }
 
-class MatchViewFrames : public ::testing::Test {
+// One run of the program under a virtual X server, its frames written into
+// a folder of their own, for the tests of a suite.
+class FrameRun : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        folder = new fs::path(fs::temp_directory_path() / ("matchday_view_" + std::to_string(::getpid())));
-        status = writeFrames(*folder, "--seed 7 --width 640 --height 360 --frames 45");
+    static void Start(const std::string& name, const std::string& arguments) {
+        folder = new fs::path(fs::temp_directory_path() / (name + std::to_string(::getpid())));
+        fs::remove_all(*folder);
+        testsupport::XvfbDisplay display;
+        // In the sanitizer build the program's leak check is off: Mesa unloads
+        // its drivers at exit, after which their allocations can no longer be
+        // told from ours. The renderer's own tests check for leaks in process,
+        // with the drivers kept loaded.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        const std::string command = std::string("'") + MATCHDAY_VIEW_BINARY + "' " + arguments + " --png '" +
+                                    folder->string() + "' > '" + folder->string() + ".log' 2>&1";
+        status = std::system(command.c_str());
     }
     static void TearDownTestSuite() {
-        removeFrames(*folder);
+        std::error_code ignored;
+        fs::remove_all(*folder, ignored);
+        fs::remove(folder->string() + ".log", ignored);
         delete folder;
+        folder = nullptr;
     }
 
-    static nlohmann::json frames() { return framesIn(*folder); }
-    static render::Texture picture(const nlohmann::json& frame) { return pictureIn(*folder, frame); }
+    static nlohmann::json frames() {
+        std::ifstream in(*folder / "frames.json");
+        return nlohmann::json::parse(in);
+    }
+    static render::Texture picture(const nlohmann::json& frame) {
+        std::ifstream in(*folder / frame["file"].get<std::string>(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        render::Texture t(1, 1);
+        EXPECT_TRUE(t.LoadImage(bytes));
+        return t;
+    }
 
     static fs::path* folder;
     static int status;
 };
-fs::path* MatchViewFrames::folder = nullptr;
-int MatchViewFrames::status = -1;
+fs::path* FrameRun::folder = nullptr;
+int FrameRun::status = -1;
+
+class MatchViewFrames : public FrameRun {
+protected:
+    static void SetUpTestSuite() { Start("matchday_view_", "--seed 7 --width 640 --height 360 --frames 45"); }
+};
 
 TEST_F(MatchViewFrames, WritesTheFramesAskedFor) {
     ASSERT_EQ(status, 0) << "see " << folder->string() << ".log";
@@ -218,25 +216,16 @@ TEST_F(MatchViewFrames, OverlayTextLiesInTheBoxItsLayoutGives) {
 
 // Frames of the match in play: the names the scene controller's visuals
 // show stand over the players' heads, and the ball's path line trails it.
-class MatchViewPlayFrames : public ::testing::Test {
+class MatchViewPlayFrames : public FrameRun {
 protected:
     static void SetUpTestSuite() {
-        folder = new fs::path(fs::temp_directory_path() / ("matchday_view_play_" + std::to_string(::getpid())));
-        status = writeFrames(*folder, "--seed 7 --width 640 --height 360 --from 40 --frames 40");
+        Start("matchday_view_play_", "--seed 7 --width 640 --height 360 --from 40 --frames 40");
     }
-    static void TearDownTestSuite() {
-        removeFrames(*folder);
-        delete folder;
-    }
-    static fs::path* folder;
-    static int status;
 };
-fs::path* MatchViewPlayFrames::folder = nullptr;
-int MatchViewPlayFrames::status = -1;
 
 TEST_F(MatchViewPlayFrames, NameLabelsStandOverTheirPlayersHeads) {
     ASSERT_EQ(status, 0) << "see " << folder->string() << ".log";
-    const nlohmann::json all = framesIn(*folder);
+    const nlohmann::json all = frames();
     const int w = all["width"], h = all["height"];
     ASSERT_EQ(all["frames"].size(), 40u);
     EXPECT_GE(all["frames"][0]["time"].get<float>(), 40.0f);
@@ -245,7 +234,7 @@ TEST_F(MatchViewPlayFrames, NameLabelsStandOverTheirPlayersHeads) {
         // At most one name a side.
         EXPECT_LE(frame["labels"].size(), 2u);
         const render::Camera cam = cameraOf(frame, w, h);
-        const render::Texture pic = pictureIn(*folder, frame);
+        const render::Texture pic = picture(frame);
         for (const nlohmann::json& label : frame["labels"]) {
             EXPECT_FALSE(label["text"].get<std::string>().empty());
             const Vector3 head = cam.WorldToScreenPoint(vec(label["head"]));
@@ -279,7 +268,7 @@ TEST_F(MatchViewPlayFrames, NameLabelsStandOverTheirPlayersHeads) {
 
 TEST_F(MatchViewPlayFrames, ThePathLineTrailsTheBallInItsColour) {
     ASSERT_EQ(status, 0) << "see " << folder->string() << ".log";
-    const nlohmann::json all = framesIn(*folder);
+    const nlohmann::json all = frames();
     const int w = all["width"], h = all["height"];
     const Color line = chroma(matchview::MatchScene::PATH_LINE_COLOUR);
     int samples = 0, found = 0;
@@ -287,7 +276,7 @@ TEST_F(MatchViewPlayFrames, ThePathLineTrailsTheBallInItsColour) {
         const auto& path = frame["pathLine"];
         ASSERT_FALSE(path.empty()) << frame["file"];
         const render::Camera cam = cameraOf(frame, w, h);
-        const render::Texture pic = pictureIn(*folder, frame);
+        const render::Texture pic = picture(frame);
         // It starts at the ball.
         for (const auto& p : frame["placed"])
             if (p["kind"] == "ball") {
