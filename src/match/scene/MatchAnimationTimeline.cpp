@@ -90,7 +90,8 @@ void MatchAnimationTimeline::blendActionLayers(cPlayer& player, const std::strin
                                                const std::vector<Ref<cPlayerAnimation>>& requests, float time) {
     // The weights on the blend curves (the curve's own ends hold outside the
     // clip), worked out here: the engine's requests keep theirs.
-    std::vector<float> weights(requests.size(), 0.0f);
+    std::vector<float>& weights = weights_;
+    weights.assign(requests.size(), 0.0f);
     for (std::size_t i = 0; i < requests.size(); ++i) {
         if (!requests[i]) continue;
         const ClipData* clip = showableClip(*requests[i]);

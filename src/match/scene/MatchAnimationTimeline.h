@@ -101,6 +101,7 @@ private:
     MatchPlayerAnimations scene_;
     std::map<PlayerKey, Played> played_;
     std::map<PlayerKey, ActionLayers> layers_;
+    std::vector<float> weights_;  // the frame's blend weights of one player's requests
 };
 
 }  // namespace ME
