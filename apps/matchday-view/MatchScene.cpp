@@ -22,6 +22,9 @@ namespace matchview {
 namespace {
 
 constexpr float BALL_RADIUS = 0.11f;
+// A name label's point: above the figure's head.
+constexpr float LABEL_HEIGHT = 2.05f;
+constexpr float PATH_LINE_WIDTH = 0.12f;
 
 // Runs answer at cSimClock::simTime + interval: ask them at absolute times.
 class AbsoluteTime {
@@ -88,6 +91,14 @@ MatchScene::MatchScene() {
     ball_.mesh = art::BallMesh();
     ball_.SetSharedMaterial(litColour({1, 1, 1, 1}));
     scene_.Add(&ball_);
+    auto path = std::make_shared<render::Material>("Line");
+    path->SetColor("_Color", {1, 1, 1, 1});
+    path->transparent = true;
+    pathLine_.SetSharedMaterial(path);
+    pathLine_.SetWidth(PATH_LINE_WIDTH);
+    pathLine_.SetColor(PATH_LINE_COLOUR);
+    pathLine_.enabled = false;
+    scene_.Add(&pathLine_);
     officials_ = art::KitMaterial({{0.05f, 0.05f, 0.05f, 1}, {0.05f, 0.05f, 0.05f, 1}, {0.05f, 0.05f, 0.05f, 1}},
                                   -1);
 }
@@ -168,6 +179,7 @@ void MatchScene::show(const ME::cMatch& match, const ME::MatchSceneVisuals* visu
     if (!kitsReady_) setUpKits(match);
     AbsoluteTime absolute;
     placed_.clear();
+    labels_.clear();
     for (auto& f : figures_) f->seen = false;
     // Where a person stands: the visual's transform, or the person's run.
     auto placeVisual = [](const ME::MatchSceneVisuals::PersonVisual& v, Vector3& at, Vector3& velocity) {
@@ -195,6 +207,12 @@ void MatchScene::show(const ME::cMatch& match, const ME::MatchSceneVisuals* visu
                        : kitMaterials_[static_cast<std::size_t>(s * 19 + number)];
             pose(figureFor(player, kit), at, vel, dt);
             placed_.push_back({"player", side, player->playerNum, keeper, at});
+            if (visuals && visuals->GetPlayerVisual(player->playerNum, s == 0)->nameShown) {
+                const ME::SeFixtureInfo::SePlayerInfo* record = player->playerSetup ? player->playerSetup.get()
+                                                                                     : player->attributes.get();
+                labels_.push_back({side, player->playerNum, record ? record->surName : std::string(),
+                                   at + Vector3(0.0f, LABEL_HEIGHT, 0.0f)});
+            }
         }
     }
     auto official = [&](const ME::cPerson* p, const ME::MatchSceneVisuals::PersonVisual* v, const char* kind) {
@@ -222,8 +240,11 @@ void MatchScene::show(const ME::cMatch& match, const ME::MatchSceneVisuals* visu
         }
         ball_.localToWorld = render::Matrix4x4::Translate(ball);
         ball_.enabled = true;
+        if (visuals) pathLine_.positions = visuals->ballPathLine();
         placed_.push_back({"ball", ME::TeamID::UNDEFINED, 0, false, ball});
     }
+    if (!visuals || !match.ball) pathLine_.positions.clear();
+    pathLine_.enabled = pathLine_.positions.size() >= 2;
     if (!snapped_) {
         broadcast_.Snap(ball);
         snapped_ = true;

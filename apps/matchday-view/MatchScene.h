@@ -5,11 +5,13 @@
 // frame where the engine's runs put them at the display time, with the
 // broadcast camera following the ball. It only reads the match; inside the
 // match view it reads the scene controller's visuals, which stand where the
-// engine has everyone at the display time.
+// engine has everyone at the display time, and shows with them the ball's
+// path line and says whose name labels stand over which heads.
 #include "BroadcastCamera.h"
 #include "match/art/FigureClips.h"
 #include "me/geometry/meConst.h"
 #include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -36,6 +38,14 @@ struct Placed {
     Vector3 position;  // the figure's feet, or the ball's centre
 };
 
+// A name label the visuals show: over the player's head (scene metres).
+struct NameLabel {
+    ME::TeamID side = ME::TeamID::UNDEFINED;
+    int number = 0;
+    std::string text;
+    Vector3 head;
+};
+
 class MatchScene {
 public:
     MatchScene();
@@ -52,6 +62,11 @@ public:
     render::RenderScene& scene() { return scene_; }
     render::Camera& camera() { return camera_; }
     const std::vector<Placed>& placed() const { return placed_; }
+    // The name labels shown in the last frame (with the visuals only).
+    const std::vector<NameLabel>& labels() const { return labels_; }
+    // The ball's path line as last drawn (scene points; empty: not shown).
+    const render::LineRenderer& pathLine() const { return pathLine_; }
+    static constexpr Color PATH_LINE_COLOUR{1.0f, 0.85f, 0.1f, 1.0f};
     // Shirt colours in the frame: [0] home, [1] away.
     const Color& shirt(int side) const { return shirts_[static_cast<std::size_t>(side)]; }
 
@@ -78,6 +93,8 @@ private:
     render::MeshRenderer ball_;
     std::vector<std::unique_ptr<Figure>> figures_;
     std::vector<Placed> placed_;
+    std::vector<NameLabel> labels_;
+    render::LineRenderer pathLine_;
     bool kitsReady_ = false;
     bool snapped_ = false;
     std::array<Color, 2> shirts_{};

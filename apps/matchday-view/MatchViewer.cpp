@@ -49,6 +49,19 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME
     const int w = target_ ? target_->width() : window_->width();
     const int h = target_ ? target_->height() : window_->height();
     renderer_->Render(scene_->scene(), w, h);
+    if (!scene_->labels().empty()) {
+        std::vector<gl::WorldLabel> labels;
+        for (const NameLabel& l : scene_->labels()) {
+            gl::WorldLabel label;
+            label.world = l.head;
+            label.text = l.text;
+            label.raise = 4.0f;
+            labels.push_back(std::move(label));
+        }
+        render::OverlayBatch batch;
+        nameLabels_.Append(scene_->camera(), w, h, labels, batch);
+        renderer_->DrawOverlay(batch, w, h, target_.get());
+    }
     if (stats_) stats_->BeforeDraw();
     if (overlay_) renderer_->DrawOverlay(overlay_->Draw(), w, h, target_.get());
 }
@@ -79,6 +92,20 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDis
                               {"number", x.number},
                               {"keeper", x.keeper},
                               {"position", vec(x.position)}});
+        nlohmann::json labels = nlohmann::json::array();
+        for (std::size_t i = 0; i < scene_->labels().size(); ++i) {
+            const NameLabel& l = scene_->labels()[i];
+            const render::OverlayClip plate =
+                i < nameLabels_.plates().size() ? nameLabels_.plates()[i] : render::OverlayClip{};
+            labels.push_back({{"side", l.side == ME::TeamID::HOME ? "home" : "away"},
+                              {"number", l.number},
+                              {"text", l.text},
+                              {"head", vec(l.head)},
+                              {"plate", {plate.x, plate.y, plate.width, plate.height}}});
+        }
+        nlohmann::json pathLine = nlohmann::json::array();
+        if (scene_->pathLine().enabled)
+            for (const Vector3& p : scene_->pathLine().positions) pathLine.push_back(vec(p));
         const render::OverlayClip& tb = overlay_->textBounds();
         log_.push_back({{"file", name},
                         {"time", t},
@@ -94,7 +121,9 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDis
                         {"shirts",
                          {{scene_->shirt(0).r, scene_->shirt(0).g, scene_->shirt(0).b},
                           {scene_->shirt(1).r, scene_->shirt(1).g, scene_->shirt(1).b}}},
-                        {"placed", placed}});
+                        {"placed", placed},
+                        {"labels", labels},
+                        {"pathLine", pathLine}});
     } else {
         window_->Present();
         // Keep to real time: the frames against the clock on the wall.

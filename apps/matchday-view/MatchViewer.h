@@ -5,13 +5,16 @@
 // window the referee's whistle sounds at the kick-offs and at the end of
 // each period; with a frame folder the frames are written as PNG files
 // (with frames.json, what stood where in each) as fast as they can be drawn,
-// until the asked number is reached.
+// until the asked number is reached. With the scene controller's visuals
+// the names they show stand over the players' heads and the ball's path
+// line trails the ball.
 #include "MatchOverlay.h"
 #include "MatchScene.h"
 #include "StatsPanel.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/gl/GlWindow.h"
+#include "platform/gl/WorldLabels.h"
 #include "platform/render/RenderTarget.h"
 
 #include <nlohmann/json.hpp>
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<gl::GlRenderer> renderer_;
     std::unique_ptr<MatchScene> scene_;
     std::unique_ptr<MatchOverlay> overlay_;
+    gl::WorldLabels nameLabels_;
     std::unique_ptr<StatsPanel> stats_;
     std::unique_ptr<render::RenderTarget> target_;
     // The whistle, in a window only (frames written to files are silent).

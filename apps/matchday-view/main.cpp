@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
                        ->check(CLI::Range(1, 1000000));
     auto* png = app.add_option("--png", options.pngFolder, "the folder the frames go to (made if missing)")->needs(frames);
     frames->needs(png);
+    float from = 0.0f;
+    app.add_option("--from", from, "with --png: play on to this many seconds of display time before the first frame")
+        ->needs(png)
+        ->check(CLI::Range(0.0f, 36000.0f));
     app.add_option("--data", options.dataFolder, "the data folder to read (default: the project's data folder)")
         ->check(CLI::ExistingDirectory);
     app.add_option("--speed", speed, "the speed level to start at, 1 (real time) to 6 (default 4)")
@@ -99,6 +103,7 @@ int main(int argc, char** argv) {
             if (!viewer) continue;
             const std::string said = match.HandleKeys(Input::inputString());
             if (!said.empty()) std::printf("%s\n", said.c_str());
+            if (controller.MatchTime() < from) continue;
             ++shown;
             if (!viewer->Show(match.match(), controller.MatchTime(), controller.shownState(), match.homeScore(),
                               match.awayScore(), clockShown(match.match(), match.clock()), controller.visuals())) {

@@ -20,12 +20,16 @@ namespace ME {
 
 class MatchAnimationCalls {
 public:
-    enum class Kind { Trigger, ResetTrigger, Bool, Float, LayerWeight, Active, PlayState };
+    enum class Kind { Trigger, ResetTrigger, Bool, Float, LayerWeight, Active, PlayState, OverrideClip };
     struct Call {
         std::string model;
         Kind kind = Kind::Trigger;
-        std::string name;  // the parameter, the state played, or the layer's number for a weight
+        // The parameter, the state played, the layer's number for a weight,
+        // or the override slot a clip goes into.
+        std::string name;
         float value = 0.0f;  // 1/0 for a bool or an activation; the layer of a state played
+        std::string clip;    // the clip put into an override slot (empty: the slot emptied)
+        float time = 0.0f;   // the normalised time a state is played at
     };
 
     virtual ~MatchAnimationCalls() = default;
@@ -38,8 +42,14 @@ public:
     // Switches a part of the scene that belongs to a model (the referee's
     // card, a linesman's flag cloth, a goal's moving net) on or off.
     virtual void SetActive(const std::string& part, bool active);
-    // Puts the layer of the model's animator into a state at once.
-    virtual void PlayState(const std::string& model, const std::string& state, int layer);
+    // Puts the layer of the model's animator into a state at once, at a
+    // normalised time of the state's clip.
+    virtual void PlayState(const std::string& model, const std::string& state, int layer,
+                           float normalisedTime = 0.0f);
+    // Puts a clip into a slot of the model's override controller (the
+    // action layers' "Current Action" states play what their slot holds);
+    // an empty name empties the slot.
+    virtual void OverrideClip(const std::string& model, const std::string& slot, const std::string& clip);
     // Whether the model's animator stands in a state with the tag on the
     // layer, or is passing into one.
     virtual bool CurrentStateHasTag(const std::string& model, int layer, const std::string& tag) const;

@@ -194,7 +194,7 @@ void MatchSceneController::StartSeController() {
         // of the home side's number 1.
         CalculatePlayerAnimationDelays(*animationCalls, "PlayerModelHome0", SeController::animationDelays);
     }
-    timeline_ = std::make_unique<MatchAnimationTimeline>(*visuals_);
+    timeline_ = std::make_unique<MatchAnimationTimeline>(*visuals_, animationCalls);
     timeline_->Install(*engine_->match);
     cameraDirector_ = std::make_unique<MatchCameraDirector>(cameraRig, seed ^ 0x9E3779B9u);
     restartWipe_.Reset();

@@ -50,10 +50,24 @@ bool onScreen(const Vector3& s, int w, int h, float margin = 6.0f) {
            s.y < static_cast<float>(h) - margin;
 }
 
-class MatchViewFrames : public ::testing::Test {
+render::Camera cameraOf(const nlohmann::json& frame, int w, int h) {
+    render::Camera cam;
+    cam.position = vec(frame["camera"]["position"]);
+    const auto& r = frame["camera"]["rotation"];
+    cam.rotation = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+    cam.fieldOfView = frame["camera"]["fieldOfView"].get<float>();
+    cam.nearClipPlane = frame["camera"]["near"].get<float>();
+    cam.farClipPlane = frame["camera"]["far"].get<float>();
+    cam.SetSurfaceSize(w, h);
+    return cam;
+}
+
+// One run of the program under a virtual X server, its frames written into
+// a folder of their own, for the tests of a suite.
+class FrameRun : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        folder = new fs::path(fs::temp_directory_path() / ("matchday_view_" + std::to_string(::getpid())));
+    static void Start(const std::string& name, const std::string& arguments) {
+        folder = new fs::path(fs::temp_directory_path() / (name + std::to_string(::getpid())));
         fs::remove_all(*folder);
         testsupport::XvfbDisplay display;
         // In the sanitizer build the program's leak check is off: Mesa unloads
@@ -61,9 +75,8 @@ protected:
         // told from ours. The renderer's own tests check for leaks in process,
         // with the drivers kept loaded.
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        const std::string command = std::string("'") + MATCHDAY_VIEW_BINARY +
-                                    "' --seed 7 --width 640 --height 360 --frames 45 --png '" + folder->string() +
-                                    "' > '" + (*folder).string() + ".log' 2>&1";
+        const std::string command = std::string("'") + MATCHDAY_VIEW_BINARY + "' " + arguments + " --png '" +
+                                    folder->string() + "' > '" + folder->string() + ".log' 2>&1";
         status = std::system(command.c_str());
     }
     static void TearDownTestSuite() {
@@ -71,22 +84,12 @@ protected:
         fs::remove_all(*folder, ignored);
         fs::remove(folder->string() + ".log", ignored);
         delete folder;
+        folder = nullptr;
     }
 
     static nlohmann::json frames() {
         std::ifstream in(*folder / "frames.json");
         return nlohmann::json::parse(in);
-    }
-    static render::Camera cameraOf(const nlohmann::json& frame, int w, int h) {
-        render::Camera cam;
-        cam.position = vec(frame["camera"]["position"]);
-        const auto& r = frame["camera"]["rotation"];
-        cam.rotation = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
-        cam.fieldOfView = frame["camera"]["fieldOfView"].get<float>();
-        cam.nearClipPlane = frame["camera"]["near"].get<float>();
-        cam.farClipPlane = frame["camera"]["far"].get<float>();
-        cam.SetSurfaceSize(w, h);
-        return cam;
     }
     static render::Texture picture(const nlohmann::json& frame) {
         std::ifstream in(*folder / frame["file"].get<std::string>(), std::ios::binary);
@@ -99,8 +102,13 @@ protected:
     static fs::path* folder;
     static int status;
 };
-fs::path* MatchViewFrames::folder = nullptr;
-int MatchViewFrames::status = -1;
+fs::path* FrameRun::folder = nullptr;
+int FrameRun::status = -1;
+
+class MatchViewFrames : public FrameRun {
+protected:
+    static void SetUpTestSuite() { Start("matchday_view_", "--seed 7 --width 640 --height 360 --frames 45"); }
+};
 
 TEST_F(MatchViewFrames, WritesTheFramesAskedFor) {
     ASSERT_EQ(status, 0) << "see " << folder->string() << ".log";
@@ -204,6 +212,88 @@ TEST_F(MatchViewFrames, OverlayTextLiesInTheBoxItsLayoutGives) {
     // The panel itself is dark around the text.
     const Color panel = pic.GetPixel(20, h - 1 - 20);
     EXPECT_LT(panel.r + panel.g + panel.b, 0.6f);
+}
+
+// Frames of the match in play: the names the scene controller's visuals
+// show stand over the players' heads, and the ball's path line trails it.
+class MatchViewPlayFrames : public FrameRun {
+protected:
+    static void SetUpTestSuite() {
+        Start("matchday_view_play_", "--seed 7 --width 640 --height 360 --from 40 --frames 40");
+    }
+};
+
+TEST_F(MatchViewPlayFrames, NameLabelsStandOverTheirPlayersHeads) {
+    ASSERT_EQ(status, 0) << "see " << folder->string() << ".log";
+    const nlohmann::json all = frames();
+    const int w = all["width"], h = all["height"];
+    ASSERT_EQ(all["frames"].size(), 40u);
+    EXPECT_GE(all["frames"][0]["time"].get<float>(), 40.0f);
+    int labelsSeen = 0;
+    for (const nlohmann::json& frame : all["frames"]) {
+        // At most one name a side.
+        EXPECT_LE(frame["labels"].size(), 2u);
+        const render::Camera cam = cameraOf(frame, w, h);
+        const render::Texture pic = picture(frame);
+        for (const nlohmann::json& label : frame["labels"]) {
+            EXPECT_FALSE(label["text"].get<std::string>().empty());
+            const Vector3 head = cam.WorldToScreenPoint(vec(label["head"]));
+            if (!onScreen(head, w, h, 40.0f)) continue;
+            ++labelsSeen;
+            const float px = label["plate"][0], py = label["plate"][1], pw = label["plate"][2], ph = label["plate"][3];
+            // Centred over the head (pixels from the top-left corner), just above it.
+            EXPECT_NEAR(px + pw / 2, head.x, 1.0f);
+            EXPECT_NEAR(py + ph, float(h) - head.y - 4.0f, 1.0f);
+            ASSERT_GT(pw, 10.0f);
+            // Light strokes on a dark plate in the picture.
+            int light = 0, dark = 0;
+            for (int y = int(py); y < int(py + ph); ++y)
+                for (int x = int(px); x < int(px + pw); ++x) {
+                    const Color c = pic.GetPixel(x, h - 1 - y);
+                    if (c.r > 0.8f && c.g > 0.8f && c.b > 0.8f) ++light;
+                    if (c.r + c.g + c.b < 0.9f) ++dark;
+                }
+            EXPECT_GT(light, 10) << frame["file"];
+            EXPECT_GT(dark, light) << frame["file"];
+            // His figure stands below it: his shirt's colour at his chest.
+            const int side = label["side"] == "home" ? 0 : 1;
+            const Color shirt = chroma({frame["shirts"][side][0], frame["shirts"][side][1], frame["shirts"][side][2], 1});
+            const Vector3 chest = cam.WorldToScreenPoint(vec(label["head"]) - Vector3(0, 0.75f, 0));
+            EXPECT_TRUE(foundNear(pic, chest, 3, [&](const Color& c) { return distance(chroma(c), shirt) < 0.3f; }))
+                << frame["file"];
+        }
+    }
+    EXPECT_GT(labelsSeen, 0);
+}
+
+TEST_F(MatchViewPlayFrames, ThePathLineTrailsTheBallInItsColour) {
+    ASSERT_EQ(status, 0) << "see " << folder->string() << ".log";
+    const nlohmann::json all = frames();
+    const int w = all["width"], h = all["height"];
+    const Color line = chroma(matchview::MatchScene::PATH_LINE_COLOUR);
+    int samples = 0, found = 0;
+    for (const nlohmann::json& frame : all["frames"]) {
+        const auto& path = frame["pathLine"];
+        ASSERT_FALSE(path.empty()) << frame["file"];
+        const render::Camera cam = cameraOf(frame, w, h);
+        const render::Texture pic = picture(frame);
+        // It starts at the ball.
+        for (const auto& p : frame["placed"])
+            if (p["kind"] == "ball") {
+                EXPECT_NEAR(Vector3::Distance(vec(p["position"]), vec(path[0])), 0.0f, 0.2f);
+            }
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+            const Vector3 a = cam.WorldToScreenPoint(vec(path[i])), b = cam.WorldToScreenPoint(vec(path[i + 1]));
+            if (!onScreen(a, w, h) || !onScreen(b, w, h) || Vector3::Distance({a.x, a.y, 0}, {b.x, b.y, 0}) < 4.0f)
+                continue;
+            ++samples;
+            const Vector3 mid = (a + b) * 0.5f;
+            if (foundNear(pic, mid, 1, [&](const Color& c) { return distance(chroma(c), line) < 0.25f; })) ++found;
+        }
+    }
+    ASSERT_GT(samples, 20);
+    // A player may stand in front of the line; most of it shows.
+    EXPECT_GE(found, samples * 3 / 4);
 }
 
 TEST(MatchViewReadsOnly, ShowingAMatchLeavesItAsItWouldBeUnseen) {

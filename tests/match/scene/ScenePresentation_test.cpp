@@ -256,6 +256,7 @@ struct PresentationScene : ::testing::Test {
                 case Calls::Kind::LayerWeight: out.push_back("layer " + c.name + " " + std::to_string(int(c.value))); break;
                 case Calls::Kind::Active: out.push_back(c.value != 0.0f ? "on" : "off"); break;
                 case Calls::Kind::PlayState: out.push_back("play " + c.name + " " + std::to_string(int(c.value))); break;
+                case Calls::Kind::OverrideClip: out.push_back("clip " + c.name + " " + c.clip); break;
             }
         }
         return out;

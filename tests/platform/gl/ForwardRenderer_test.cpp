@@ -3,6 +3,8 @@
 // camera's lens and pose by hand.
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
+#include "platform/gl/WorldLabels.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "support/MesaLeakSuppressions.h"
@@ -230,3 +232,68 @@ TEST_F(ForwardRendererTest, LitSurfaceTakesAmbientPlusTheLightFacingIt) {
 }
 
 }  // namespace
+
+TEST_F(ForwardRendererTest, AWorldLineShowsItsColourAlongItsPath) {
+    const Color yellow{1, 0.85f, 0.1f, 1};
+    LineRenderer line;
+    line.positions = {{-1.5f, -1.0f, 0}, {0, 0.5f, 0}, {1.5f, -0.5f, 0}};
+    line.SetWidth(0.12f);
+    line.SetColor(yellow);
+    auto m = std::make_shared<Material>("Line");
+    m->SetColor("_Color", {1, 1, 1, 1});
+    m->transparent = true;
+    line.SetSharedMaterial(m);
+    scene.Add(&line);
+    renderer.Render(scene, W, H);
+    const Texture& frame = target.colour();
+    for (std::size_t s = 0; s + 1 < line.positions.size(); ++s)
+        for (const float t : {0.1f, 0.5f, 0.9f}) {
+            const Vector3 a = line.positions[s], b = line.positions[s + 1];
+            const Vector3 on = camera.WorldToScreenPoint(a + (b - a) * t);
+            EXPECT_TRUE(near(frame.GetPixel(int(on.x), int(on.y)), yellow, 0.03f)) << s << " " << t;
+            // Well off the line (the segments are no steeper than 45 degrees): the background.
+            EXPECT_TRUE(near(frame.GetPixel(int(on.x), int(on.y) + 12), blue)) << s << " " << t;
+            EXPECT_TRUE(near(frame.GetPixel(int(on.x), int(on.y) - 12), blue)) << s << " " << t;
+        }
+}
+
+TEST_F(ForwardRendererTest, ALabelStandsCentredAboveItsProjectedPoint) {
+    renderer.Render(scene, W, H);
+    gl::WorldLabels labels;
+    gl::WorldLabel name;
+    name.world = {0.4f, -0.3f, 0};
+    name.text = "Rossi";
+    name.plate = {0, 0, 0, 1};
+    name.raise = 4.0f;
+    gl::WorldLabel behind = name;
+    behind.world = {0, 0, -8};  // behind the camera
+    OverlayBatch batch;
+    labels.Append(camera, W, H, {name, behind}, batch);
+    ASSERT_EQ(labels.plates().size(), 2u);
+    EXPECT_EQ(labels.plates()[1].width, 0.0f);
+    const OverlayClip plate = labels.plates()[0];
+    const Vector3 at = camera.WorldToScreenPoint(name.world);
+    // Pixels from the top-left corner: centred on the point, its bottom edge 4 px above it.
+    EXPECT_NEAR(plate.x + plate.width / 2, at.x, 1.0f);
+    EXPECT_NEAR(plate.y + plate.height, float(H) - at.y - 4.0f, 1.0f);
+    EXPECT_GT(plate.width, 30.0f);
+    EXPECT_GT(plate.height, 10.0f);
+    renderer.DrawOverlay(batch, W, H, &target);
+    const Texture& frame = target.colour();
+    int text = 0, dark = 0, elsewhere = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Color c = frame.GetPixel(x, y);
+            const float top = float(H - 1 - y);
+            const bool inside = x >= plate.x && x < plate.x + plate.width && top >= plate.y && top < plate.y + plate.height;
+            if (!inside) {
+                elsewhere += near(c, blue) ? 0 : 1;
+                continue;
+            }
+            if (c.r > 0.8f && c.g > 0.8f && c.b > 0.8f) ++text;
+            if (near(c, {0, 0, 0, 1}, 0.05f)) ++dark;
+        }
+    EXPECT_GT(text, 20);  // the glyphs' strokes
+    EXPECT_GT(dark, text);  // on the plate
+    EXPECT_LE(elsewhere, 2 * int(plate.width + plate.height));  // at most the plate's edges
+}
