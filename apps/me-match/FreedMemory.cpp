@@ -14,6 +14,10 @@ namespace matchrun {
 void releaseFreedMemory() {
     ME::PauseOverlay::current().Clear();
     ME::emptyThreadPools();
+    releaseFreePages();
+}
+
+void releaseFreePages() {
 #if defined(MATCHDAY_MIMALLOC)
     mi_collect(true);
 #elif defined(__GLIBC__)

@@ -17,4 +17,8 @@ namespace matchrun {
 // only.
 void releaseFreedMemory();
 
+// Returns the free memory of the calling thread's allocator to the system,
+// and nothing else: what the engine keeps for the thread stays as it is.
+void releaseFreePages();
+
 }  // namespace matchrun

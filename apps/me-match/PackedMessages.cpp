@@ -53,8 +53,51 @@ struct PackedMessages::Deflater {
     }
 };
 
-PackedMessages::PackedMessages() : deflater_(std::make_unique<Deflater>()) {}
-PackedMessages::~PackedMessages() = default;
+PackedMessages::PackedMessages(Keep where) : deflater_(std::make_unique<Deflater>()) {
+    if (where == Keep::InFile) file_ = std::tmpfile();
+}
+
+PackedMessages::~PackedMessages() {
+    if (file_) std::fclose(file_);
+}
+
+void PackedMessages::store(const Bytes& packed, std::size_t& offset) {
+    offset = end_;
+    if (file_ && !packed.empty()) {
+        const bool written = std::fseek(file_, static_cast<long>(end_), SEEK_SET) == 0 &&
+                             std::fwrite(packed.data(), 1, packed.size(), file_) == packed.size();
+        if (!written) leaveFile();
+    }
+    if (!file_) {
+        memory_.resize(end_);
+        memory_.insert(memory_.end(), packed.begin(), packed.end());
+    }
+    end_ += packed.size();
+}
+
+void PackedMessages::leaveFile() {
+    Bytes held(end_);
+    const bool read = end_ == 0 || (std::fflush(file_) == 0 && std::fseek(file_, 0, SEEK_SET) == 0 &&
+                                    std::fread(held.data(), 1, held.size(), file_) == held.size());
+    std::fclose(file_);
+    file_ = nullptr;
+    lost_ = lost_ || !read;
+    memory_ = std::move(held);
+}
+
+PackedMessages::Bytes PackedMessages::packedOf(std::size_t i) const {
+    const Entry& e = entries_[i];
+    if (!file_) {
+        const auto from = memory_.begin() + static_cast<std::ptrdiff_t>(e.offset);
+        return Bytes(from, from + static_cast<std::ptrdiff_t>(e.packedSize));
+    }
+    Bytes out(e.packedSize);
+    if (e.packedSize != 0 &&
+        (std::fflush(file_) != 0 || std::fseek(file_, static_cast<long>(e.offset), SEEK_SET) != 0 ||
+         std::fread(out.data(), 1, out.size(), file_) != out.size()))
+        throw std::runtime_error("a kept state message could not be read back from its file");
+    return out;
+}
 
 void PackedMessages::Add(float time, std::span<const std::uint8_t> message) {
     bool alone = entries_.empty() || entries_.size() % ALONE_EVERY == 0;
@@ -69,42 +112,49 @@ void PackedMessages::Add(float time, std::span<const std::uint8_t> message) {
     e.time = time;
     e.size = message.size();
     e.alone = alone;
-    const std::span<const std::uint8_t> dictionary =
-        e.alone ? std::span<const std::uint8_t>() : dictionaryOf(last_);
-    e.deflated = !message.empty() && deflater_->pack(message, dictionary, e.packed);
+    const std::span<const std::uint8_t> dictionary = e.alone ? std::span<const std::uint8_t>() : dictionaryOf(last_);
+    Bytes packed;
+    e.deflated = !message.empty() && deflater_->pack(message, dictionary, packed);
     if (!e.deflated) {
         e.alone = true;
-        e.packed.assign(message.begin(), message.end());
+        packed.assign(message.begin(), message.end());
     }
-    entries_.push_back(std::move(e));
+    e.packedSize = packed.size();
+    store(packed, e.offset);
+    entries_.push_back(e);
     last_.assign(message.begin(), message.end());
 }
 
 void PackedMessages::DropFrom(float time) {
     const std::size_t before = entries_.size();
     std::erase_if(entries_, [time](const Entry& e) { return e.time >= time; });
-    if (entries_.size() != before) lastKnown_ = false;
+    if (entries_.size() == before) return;
+    lastKnown_ = false;
+    // The entries are in time order: what is dropped is the store's end.
+    end_ = entries_.empty() ? 0 : entries_.back().offset + entries_.back().packedSize;
 }
 
 std::size_t PackedMessages::packedBytes() const {
     std::size_t n = 0;
-    for (const Entry& e : entries_) n += e.packed.size();
+    for (const Entry& e : entries_) n += e.packedSize;
     return n;
 }
 
 PackedMessages::Bytes PackedMessages::read(std::size_t i, const Bytes& before) const {
     const Entry& e = entries_[i];
-    if (!e.deflated) return e.packed;
+    const Bytes packed = packedOf(i);
+    if (!e.deflated) return packed;
     Bytes out(e.size);
     z_stream z{};
-    if (inflateInit2(&z, RAW_WINDOW_BITS) != Z_OK) throw std::runtime_error("a kept state message could not be read back");
+    if (inflateInit2(&z, RAW_WINDOW_BITS) != Z_OK)
+        throw std::runtime_error("a kept state message could not be read back");
     bool whole = true;
     if (!e.alone) {
         const std::span<const std::uint8_t> dictionary = dictionaryOf(before);
         whole = inflateSetDictionary(&z, dictionary.data(), static_cast<uInt>(dictionary.size())) == Z_OK;
     }
-    z.next_in = const_cast<Bytef*>(e.packed.data());
-    z.avail_in = static_cast<uInt>(e.packed.size());
+    z.next_in = const_cast<Bytef*>(packed.data());
+    z.avail_in = static_cast<uInt>(packed.size());
     z.next_out = out.data();
     z.avail_out = static_cast<uInt>(out.size());
     whole = whole && inflate(&z, Z_FINISH) == Z_STREAM_END && z.total_out == e.size;
@@ -123,16 +173,18 @@ void PackedMessages::restoreLast() {
 }
 
 void PackedMessages::TakeAll(const std::function<void(Bytes)>& each) {
+    if (lost_) throw std::runtime_error("the kept state messages could not be read back from their file");
     last_.clear();
     lastKnown_ = true;
     Bytes before;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Bytes message = read(i, before);
-        entries_[i].packed = Bytes();
         each(message);
         before = std::move(message);
     }
     entries_.clear();
+    end_ = 0;
+    Bytes().swap(memory_);
 }
 
 }  // namespace matchrun

@@ -6,9 +6,13 @@
 // match. Consecutive messages repeat most of each other (the run windows and
 // the ball's flight of the last minute), so with the one before as the
 // dictionary they shrink to about a fifth even at the fastest level, where
-// alone they would not reach half.
+// alone they would not reach half. The deflated bytes are kept in an unnamed
+// temporary file where one can be made (they are read once, when the match
+// is over, and would otherwise add a megabyte or more to the runner's peak
+// beside the match), else in memory.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <span>
@@ -20,7 +24,9 @@ class PackedMessages {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
-    PackedMessages();
+    enum class Keep { InFile, InMemory };
+
+    explicit PackedMessages(Keep where = Keep::InFile);
     ~PackedMessages();
     PackedMessages(const PackedMessages&) = delete;
     PackedMessages& operator=(const PackedMessages&) = delete;
@@ -33,6 +39,9 @@ public:
     std::size_t size() const { return entries_.size(); }
     // The bytes held for all messages kept.
     std::size_t packedBytes() const;
+    // The deflated bytes are in the temporary file (none could be made, or
+    // writing to it failed and what it held was moved to memory).
+    bool inFile() const { return file_ != nullptr; }
 
     // Hands each kept message to `each`, as it was written, in order, and
     // lets go of them all. Throws std::runtime_error if one cannot be read
@@ -42,12 +51,21 @@ public:
 private:
     struct Entry {
         float time = 0.0f;
-        std::size_t size = 0;  // the message's own length
-        bool alone = false;    // deflated without the one before, or kept as written
-        bool deflated = false; // else `packed` is the message as written
-        Bytes packed;
+        std::size_t size = 0;    // the message's own length
+        bool alone = false;      // deflated without the one before, or kept as written
+        bool deflated = false;   // else the bytes kept are the message as written
+        std::size_t offset = 0;  // where the bytes kept start in the store
+        std::size_t packedSize = 0;
     };
     struct Deflater;
+
+    // The bytes kept for entry `i`.
+    Bytes packedOf(std::size_t i) const;
+    // Appends the bytes kept for a new entry at the store's end.
+    void store(const Bytes& packed, std::size_t& offset);
+    // Moves what the file holds to memory and closes it (a failed read
+    // loses the messages kept so far: TakeAll then reports it).
+    void leaveFile();
 
     // The message of entry `i`, read back with the message before it
     // (ignored for an entry that stands alone).
@@ -60,6 +78,11 @@ private:
     Bytes last_;             // the newest kept message, as written
     bool lastKnown_ = true;  // `last_` is that message (not after a drop)
     std::unique_ptr<Deflater> deflater_;
+    // The store: the temporary file, or `memory_` when there is none.
+    std::FILE* file_ = nullptr;
+    Bytes memory_;
+    std::size_t end_ = 0;  // the bytes in use, at the start of the store
+    bool lost_ = false;
 };
 
 }  // namespace matchrun

@@ -19,6 +19,7 @@
 // Exit status: 0 when every match reached its final whistle (or the asked
 // stop) with no engine error line, 1 otherwise (a match that stops short
 // says where and why).
+#include "FreedMemory.h"
 #include "HeatmapExport.h"
 #include "MatchAnalysis.h"
 #include "MatchFigures.h"
@@ -165,6 +166,9 @@ int main(int argc, char** argv) {
         }
         matchrun::FigureRecorder recorder(options);
         const matchrun::MatchResult result = matchrun::playMatch(options);
+        // The client match that reads the figures starts on the pages the
+        // match freed, not on new ones beside them.
+        matchrun::releaseFreePages();
         const matchrun::MatchFigures figures = recorder.Finish();
         std::string heatmapError;
         const bool heatmapsWritten = !heatmaps || heatmaps->Write(heatmapError);

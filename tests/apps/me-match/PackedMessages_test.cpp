@@ -1,5 +1,6 @@
 // Kept messages come back as they were written, in order, also after drops
-// that cut the chain of messages deflated against each other.
+// that cut the chain of messages deflated against each other, whether their
+// bytes are kept in a temporary file or in memory.
 #include "PackedMessages.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -25,6 +27,11 @@ Bytes nextMessage(const Bytes& before, std::mt19937& gen) {
     return m;
 }
 
+using Keep = matchrun::PackedMessages::Keep;
+constexpr Keep kStores[] = {Keep::InFile, Keep::InMemory};
+
+const char* storeName(Keep where) { return where == Keep::InFile ? "in a file" : "in memory"; }
+
 std::vector<Bytes> takeAll(matchrun::PackedMessages& kept) {
     std::vector<Bytes> out;
     kept.TakeAll([&out](Bytes m) { out.push_back(std::move(m)); });
@@ -32,22 +39,29 @@ std::vector<Bytes> takeAll(matchrun::PackedMessages& kept) {
 }
 
 TEST(PackedMessages, GiveBackEveryMessageInOrderAndShrinkThem) {
-    std::mt19937 gen(7);
-    matchrun::PackedMessages kept;
-    std::vector<Bytes> written;
-    Bytes m;
-    std::size_t plain = 0;
-    for (int i = 0; i < 100; ++i) {
-        m = nextMessage(m, gen);
-        kept.Add(static_cast<float>(i), m);
-        written.push_back(m);
-        plain += m.size();
+    for (Keep where : kStores) {
+        SCOPED_TRACE(storeName(where));
+        std::mt19937 gen(7);
+        matchrun::PackedMessages kept(where);
+        EXPECT_EQ(kept.inFile(), where == Keep::InFile);
+        std::vector<Bytes> written;
+        Bytes m;
+        std::size_t plain = 0;
+        for (int i = 0; i < 100; ++i) {
+            m = nextMessage(m, gen);
+            kept.Add(static_cast<float>(i), m);
+            written.push_back(m);
+            plain += m.size();
+        }
+        EXPECT_EQ(kept.size(), 100u);
+        EXPECT_LT(kept.packedBytes() * 4, plain);  // random bytes, but mostly repeated
+        EXPECT_EQ(takeAll(kept), written);
+        EXPECT_EQ(kept.size(), 0u);
+        EXPECT_TRUE(takeAll(kept).empty());
+        // Kept again after all were taken, from the store's start.
+        kept.Add(0.0f, written[5]);
+        EXPECT_EQ(takeAll(kept), std::vector<Bytes>{written[5]});
     }
-    EXPECT_EQ(kept.size(), 100u);
-    EXPECT_LT(kept.packedBytes() * 4, plain);  // random bytes, but mostly repeated
-    EXPECT_EQ(takeAll(kept), written);
-    EXPECT_EQ(kept.size(), 0u);
-    EXPECT_TRUE(takeAll(kept).empty());
 }
 
 // A state written again replaces the messages from its time on: drops of
@@ -66,44 +80,48 @@ TEST(PackedMessages, DropsReplaceTheLaterMessages) {
         {"nothing at or after the time", {{30, 99.0f}}},
         {"many", {{5, 3.0f}, {33, 31.0f}, {64, 63.5f}, {90, 40.0f}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::mt19937 gen(11);
-        matchrun::PackedMessages kept;
-        std::vector<std::pair<float, Bytes>> expected;
-        Bytes m;
-        float t = 0.0f;
-        for (int i = 0; i < 100; ++i) {
-            m = nextMessage(m, gen);
-            kept.Add(t, m);
-            expected.emplace_back(t, m);
-            for (const auto& drop : c.dropsAfter) {
-                if (drop.first != i) continue;
-                const float from = drop.second;
-                kept.DropFrom(from);
-                std::erase_if(expected, [from](const auto& e) { return e.first >= from; });
-                t = std::max(from, 0.0f) - 1.0f;
+    for (Keep where : kStores)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + storeName(where));
+            std::mt19937 gen(11);
+            matchrun::PackedMessages kept(where);
+            std::vector<std::pair<float, Bytes>> expected;
+            Bytes m;
+            float t = 0.0f;
+            for (int i = 0; i < 100; ++i) {
+                m = nextMessage(m, gen);
+                kept.Add(t, m);
+                expected.emplace_back(t, m);
+                for (const auto& drop : c.dropsAfter) {
+                    if (drop.first != i) continue;
+                    const float from = drop.second;
+                    kept.DropFrom(from);
+                    std::erase_if(expected, [from](const auto& e) { return e.first >= from; });
+                    t = std::max(from, 0.0f) - 1.0f;
+                }
+                t += 1.0f;
             }
-            t += 1.0f;
+            ASSERT_EQ(kept.size(), expected.size());
+            const std::vector<Bytes> back = takeAll(kept);
+            ASSERT_EQ(back.size(), expected.size());
+            for (std::size_t i = 0; i < back.size(); ++i) EXPECT_EQ(back[i], expected[i].second) << "message " << i;
         }
-        ASSERT_EQ(kept.size(), expected.size());
-        const std::vector<Bytes> back = takeAll(kept);
-        ASSERT_EQ(back.size(), expected.size());
-        for (std::size_t i = 0; i < back.size(); ++i) EXPECT_EQ(back[i], expected[i].second) << "message " << i;
-    }
 }
 
 TEST(PackedMessages, KeepEmptyAndLongMessages) {
-    matchrun::PackedMessages kept;
-    const Bytes empty;
-    const Bytes zeros(200000, 0);
-    Bytes ramp(70000);
-    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::uint8_t>(i * 7);
-    kept.Add(0.0f, empty);
-    kept.Add(1.0f, zeros);
-    kept.Add(2.0f, ramp);
-    kept.Add(3.0f, empty);
-    EXPECT_EQ(takeAll(kept), (std::vector<Bytes>{empty, zeros, ramp, empty}));
+    for (Keep where : kStores) {
+        SCOPED_TRACE(storeName(where));
+        matchrun::PackedMessages kept(where);
+        const Bytes empty;
+        const Bytes zeros(200000, 0);
+        Bytes ramp(70000);
+        for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::uint8_t>(i * 7);
+        kept.Add(0.0f, empty);
+        kept.Add(1.0f, zeros);
+        kept.Add(2.0f, ramp);
+        kept.Add(3.0f, empty);
+        EXPECT_EQ(takeAll(kept), (std::vector<Bytes>{empty, zeros, ramp, empty}));
+    }
 }
 
 }  // namespace
