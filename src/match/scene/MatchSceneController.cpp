@@ -69,18 +69,35 @@ Routine MatchSceneController::PauseRoutine() {
     MatchdayContext& context = MatchdayContext::instance();
     matchPausing_ = true;
     context.events.Emit(E::MatchPause(true, matchPaused_));
-    if (!InFastMode()) co_await WaitForSeconds{0.3f};
+    if (!inEditMode_ && !InFastMode()) co_await WaitForSeconds{0.3f};
     matchPausing_ = false;
     matchPaused_ = true;
     if (sound) sound->SoundPause();
     if (!context.isMultiplayerMatch() && overlayPanels) overlayPanels->SetAssistantGamePaused(true);
-    if (highlightMode_ != HIGHLIGHT_NONE && !inFastForwardEvent() && context.currentView != MatchView::Tactics)
+    if (highlightMode_ != HIGHLIGHT_NONE && !inEditMode_ && !inFastForwardEvent() &&
+        context.currentView != MatchView::Tactics)
         ShowStatsOverlay();
     context.events.Emit(E::MatchPause(false, true));
 }
 
 bool MatchSceneController::inFastForwardEvent() const {
     return currentEvent_ == MatchEvent::FAST_FORWARD || currentEvent_ == MatchEvent::FAST_FORWARD_2D;
+}
+
+void MatchSceneController::OpenMatchEditor() {
+    inEditMode_ = true;
+    PauseGame();
+    speedLevel_ = 0;
+    HideStatsOverlay();
+    MatchdayContext::instance().events.Emit(E::MatchEditorOpened());
+}
+
+void MatchSceneController::CloseMatchEditor() {
+    if (!inEditMode_) return;
+    inEditMode_ = false;
+    UnPauseGame();
+    speedLevel_ = ClampSpeedLevel(Preferences::GetInt(MatchdayConstants::PREFS_MATCH_SPEED, 0));
+    MatchdayContext::instance().events.Emit(E::MatchEditorClosed());
 }
 
 void MatchSceneController::ShowStatsOverlay() {
@@ -103,7 +120,7 @@ void MatchSceneController::UnPauseGame() {
     // The assistant panel's click area goes with the pause.
     if (!context.isMultiplayerMatch() && overlayPanels) overlayPanels->SetAssistantGamePaused(false);
     const bool fastForward = inFastForwardEvent();
-    if (highlightMode_ != HIGHLIGHT_NONE && !fastForward) {
+    if (highlightMode_ != HIGHLIGHT_NONE && !inEditMode_ && !fastForward) {
         if (overlayPanels) overlayPanels->HideOverview();
         statsActive_ = false;
     }
@@ -161,7 +178,7 @@ void MatchSceneController::resetMatchState() {
     lastSkippedSkip_.reset();
     forcedRequest_ = meConst::Tactics::eRequestType::None;
     injuredPlayer_ = playerSentOff_ = false;
-    statsActive_ = hasSentOffPlayer_ = stadiumFound_ = false;
+    statsActive_ = hasSentOffPlayer_ = stadiumFound_ = inEditMode_ = false;
 }
 
 // The pre-match step: once the scene has had its first frame, the loaders hear
@@ -189,6 +206,7 @@ void MatchSceneController::StartSeController() {
     EngineHooks hooks;
     InstallMatchDayEngineHooks(hooks);
     hooks.dataFolder = dataFolder;
+    if (analytics) hooks.analyticsEvent = analytics;
     // The engine's skip periods go to the match day's registry (only that:
     // which periods were skipped is the display's business, never the engine's).
     if (skipPeriods) {
@@ -557,7 +575,8 @@ void MatchSceneController::noteGeneratedStates() {
             note.playerNum = info->tryInt("playerNum").value_or(-1);
         }
         note.afterBreak = m.halfTimeRun;
-        if (note.engineState == engineStates::SECOND_HALF_END) {
+        note.previous = state.prevEngineState;
+        if (note.engineState == engineStates::SECOND_HALF_END || note.engineState == engineStates::MATCH_END_DEPART) {
             note.homeGoals = engine_->matchStats->team(TeamID::HOME).score;
             note.awayGoals = engine_->matchStats->team(TeamID::AWAY).score;
         }
@@ -619,7 +638,11 @@ void MatchSceneController::liveUpdate(const LiveNote& note) {
     // The cut-scenes of full time and of a shoot-out's end, from the states
     // themselves: the full-time state is shorter than a frame at the higher
     // speeds and is often never the one on display.
-    if (code == engineStates::SECOND_HALF_END && !fullTimeOutroStarted_ && !InFastMode() && !m.shootoutComing) {
+    // The full-time state may be saved folded into the final departure (the
+    // departure with full time as its previous state): full time all the same.
+    const bool fullTime = code == engineStates::SECOND_HALF_END ||
+                          (code == engineStates::MATCH_END_DEPART && note.previous == engineStates::SECOND_HALF_END);
+    if (fullTime && !fullTimeOutroStarted_ && !InFastMode() && !m.shootoutComing) {
         fullTimeOutroStarted_ = true;
         startFullTimeCutScene(note.homeGoals, note.awayGoals);
     }

@@ -30,6 +30,7 @@
 #include "match/scene/MatchSkipPeriods.h"
 #include "match/scene/PresentationFrame.h"
 #include "me/geometry/meConst.h"
+#include "me/setup/EngineHooks.h"
 #include "platform/scene/Component.h"
 
 #include <functional>
@@ -118,6 +119,12 @@ public:
     void UnPauseGame();
     // With the tactics view open it cancels the changes; otherwise pauses or unpauses.
     void BackButton();
+    // The match editor: opening it pauses the match (at once) at the
+    // lowest speed and hides the statistics overlay, which its pause does
+    // not show; closing it unpauses at the stored speed. Announced either way.
+    void OpenMatchEditor();
+    void CloseMatchEditor();
+    bool InEditMode() const { return inEditMode_; }
     // The statistics overlay (the overview panel) of a pause: shown once,
     // hidden once.
     void ShowStatsOverlay();
@@ -314,6 +321,12 @@ public:
     PauseAnswers pauseAnswers = PauseAnswers::Unattended;
     // The engine's data folder, from the next match on; empty for its default.
     std::string dataFolder;
+    // Hears the match's analytics events (the engine's and the scene's:
+    // "matchSubMade", "clientEnded", ...), from the next match on; none:
+    // they are dropped (the app installs its logger).
+    std::function<void(const std::string& eventName, const std::vector<EngineHooks::AnalyticsParameter>& params,
+                       bool logAttribution)>
+        analytics;
 
     // The trace hash of the state messages written so far, and their count.
     // Hears each state message as the driver drains it, with its state.
@@ -357,6 +370,7 @@ private:
     struct LiveNote {
         float time = 0.0f;
         int engineState = 0;
+        int previous = 0;  // the state before it
         std::optional<TeamID> side;
         int playerNum = -1;
         bool afterBreak = false;  // a break state once the break was released
@@ -445,6 +459,7 @@ private:
     float sunIntensity_ = 0.0f;
     bool stadiumFound_ = false;
     bool statsActive_ = false;
+    bool inEditMode_ = false;
     bool hasSentOffPlayer_ = false;
     std::vector<int> swappedPlayerIDs_;
 
