@@ -68,8 +68,13 @@ void MatchSceneController::PauseGame() {
 Routine MatchSceneController::PauseRoutine() {
     MatchdayContext& context = MatchdayContext::instance();
     matchPausing_ = true;
-    context.events.Emit(E::MatchPause(true, matchPaused_));
-    if (!inEditMode_ && !InFastMode()) co_await WaitForSeconds{0.3f};
+    if (inFastForwardEvent()) {
+        // The fast-forward presentation pauses at the frame's end, unannounced.
+        co_await WaitForEndOfFrame{};
+    } else {
+        context.events.Emit(E::MatchPause(true, matchPaused_));
+        if (!inEditMode_ && !InFastMode()) co_await WaitForSeconds{0.3f};
+    }
     matchPausing_ = false;
     matchPaused_ = true;
     if (sound) sound->SoundPause();

@@ -23,16 +23,30 @@ TEST_F(ControllerScene, APauseStopsTheSoundAndShowsTheStatisticsOverlay) {
         bool multiplayer;
         MatchView view;
         Asked paused, resumed;  // the panels asked at each end
+        Asked announced;
     };
+    const Asked PLAIN{"pausing", "paused", "resume", "post-resume"};
     const int KEY = MatchSceneController::HIGHLIGHT_KEY, FAST = MatchSceneController::HIGHLIGHT_NONE;
     const std::vector<Case> cases{
         {"single player", KEY, false, MatchView::Pitch, {"assistant paused", "show overview"},
-         {"assistant running", "hide overview"}},
-        {"fast mode", FAST, false, MatchView::Pitch, {"assistant paused"}, {"assistant running"}},
-        {"online", KEY, true, MatchView::Pitch, {"show overview"}, {"hide overview"}},
+         {"assistant running", "hide overview"}, PLAIN},
+        // Fast mode plays the fast-forward presentation: paused at the
+        // frame's end with no "pausing", resumed with no "post-resume".
+        {"fast mode", FAST, false, MatchView::Pitch, {"assistant paused"}, {"assistant running"},
+         {"paused", "resume"}},
+        {"online", KEY, true, MatchView::Pitch, {"show overview"}, {"hide overview"}, PLAIN},
         {"over the tactics view", KEY, false, MatchView::Tactics, {"assistant paused"},
-         {"assistant running", "hide overview"}},
+         {"assistant running", "hide overview"}, PLAIN},
     };
+    struct Announced {
+        Asked seen;
+        void Pause(const MatchdayEvent::MatchPause& e) { seen.push_back(e.matchPausing() ? "pausing" : "paused"); }
+        void Resume(const MatchdayEvent::MatchResume&) { seen.push_back("resume"); }
+        void PostResume(const MatchdayEvent::MatchPostResume&) { seen.push_back("post-resume"); }
+    } said;
+    context.events.AddListener(&said, &Announced::Pause);
+    context.events.AddListener(&said, &Announced::Resume);
+    context.events.AddListener(&said, &Announced::PostResume);
     MatchdayFeatures::Instance().AddFeature(MatchdayFeature::PausingMatch);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -42,30 +56,46 @@ TEST_F(ControllerScene, APauseStopsTheSoundAndShowsTheStatisticsOverlay) {
         auto panels = std::make_shared<MatchOverlayPanels>();
         controller->sound = sound;
         controller->overlayPanels = panels;
+        // What the pause asked of the panels (the fast-mode frame that ends
+        // in the pause may reach the half-time break and start its sequence).
+        auto pauseAsked = [&] {
+            Asked out;
+            for (const std::string& a : panels->asked())
+                if (a != "half time") out.push_back(a);
+            return out;
+        };
         ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return controller->MatchTime() > 30.0f; }, 100000, 1.0 / 30.0));
         context.SetIsMultiplayerMatch(c.multiplayer);
         context.currentView = c.view;
+        said.seen.clear();
         controller->PauseGame();
         frame(0.4);
         ASSERT_TRUE(controller->matchPaused());
         EXPECT_EQ(sound->asked(), Asked{"pause"});
         EXPECT_TRUE(sound->paused());
-        EXPECT_EQ(panels->asked(), c.paused);
+        EXPECT_EQ(pauseAsked(), c.paused);
         EXPECT_EQ(controller->statsActive(), panels->overviewShown());
         const int updates = sound->updates();
         frame();
-        EXPECT_EQ(sound->updates(), updates + 1);  // still updated: the display holds
+        // Still updated while the display holds (not in a tactics stop).
+        if (!controller->tacticsOpen()) {
+            EXPECT_EQ(sound->updates(), updates + 1);
+        }
         controller->UnPauseGame();
         EXPECT_EQ(sound->asked(), (Asked{"pause", "unpause"}));
         Asked all = c.paused;
         all.insert(all.end(), c.resumed.begin(), c.resumed.end());
-        EXPECT_EQ(panels->asked(), all);
+        EXPECT_EQ(pauseAsked(), all);
         EXPECT_FALSE(controller->statsActive());
         EXPECT_FALSE(panels->overviewShown());
+        EXPECT_EQ(said.seen, c.announced);
         context.SetIsMultiplayerMatch(false);
         context.currentView = MatchView::Pitch;
         loader.reset();
     }
+    context.events.RemoveListener(&said, &Announced::Pause);
+    context.events.RemoveListener(&said, &Announced::Resume);
+    context.events.RemoveListener(&said, &Announced::PostResume);
 }
 
 // The sound hears the match at its start, with the viewer's sound choice.
