@@ -4,6 +4,7 @@
 // record it mirrors. It extends the engine's view of the fixture (the
 // competition type the engine reads), so the one record serves both.
 // Setters that the engine match record also holds write through to it.
+#include "match/day/MatchdaySeasonStanding.h"
 #include "match/day/MatchdayTeam.h"
 #include "me/setup/MatchdayFixture.h"
 #include "me/setup/SeFixtureInfo.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ME {
@@ -34,6 +36,8 @@ public:
     DateTime time;
     std::shared_ptr<SeFixtureInfo> SeFixture;
     bool finalCompetitionFixture = false;
+    // The user's division season as the app has it; none outside the app.
+    std::optional<MatchdaySeasonStanding> seasonStanding;
 
     int CompetitionType() const { return static_cast<int>(competitionType); }
     void SetCompetitionType(int type) { competitionType = static_cast<ME::CompetitionType>(type); }

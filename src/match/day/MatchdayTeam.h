@@ -58,6 +58,10 @@ struct MatchdayStadiumPiece {
     int position = 0;  // North 0 ... North_West 7
     int level = 0;
     bool underConstruction = false;
+    int roofType = 1;
+    bool isCorner = false;
+    bool leftCap = true;
+    bool rightCap = true;
 };
 
 class MatchdayStadium {
@@ -65,6 +69,7 @@ public:
     std::string name;
     int capacity = 0;
     int attendance = 0;
+    int pitchType = -1;  // the grass cut; -1: not set
     std::vector<MatchdayStadiumPiece> pieces;
     void Populate(std::string stadiumName, int stadiumCapacity, int stadiumAttendance) {
         name = std::move(stadiumName);

@@ -2,6 +2,7 @@
 
 #include "app/account/CustomerDataController.h"
 #include "app/account/GVXAccount.h"
+#include "app/account/GVXMetaData.h"
 #include "app/analytics/FirebaseEventLogger.h"
 #include "app/backend/ServerCallController.h"
 #include "app/backend/requests/GetMatchReadyData.h"
@@ -108,6 +109,15 @@ Ref<MatchdayFixtureRecord> MatchDayLoaderGVX::MatchdayFixtureFactory(std::shared
     }
     const std::string name = Translation::TemplateReplace(Translation::GetText("gvx-division"), {{"Number", number}});
     fixture->SetCompetition(0, name, 0, "", 0, false, 0);
+    // The season standing the full-time scene is chosen by.
+    const GVX::UsersDivision division = account.Division();
+    MatchdaySeasonStanding standing;
+    standing.divisionID = division.DivisionID;
+    standing.totalPoints = division.TotalPoints;
+    standing.gamesRemaining = division.GetGamesRemaining();
+    for (const GVX::DivisionDataObject& d : GVX::GVXMetaData::DivisionData.Divisions)
+        standing.divisions.push_back({d.DivisionID, d.MidTableCriteria, d.PromoCriteria, d.ChampionCriteria});
+    fixture->seasonStanding = std::move(standing);
     return fixture;
 }
 

@@ -22,6 +22,10 @@
 #include "platform/Debug.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/RandomGenerator.h"
+#include "match/day/MatchdayColours.h"
+#include "match/scene/PostMatchCutScene.h"
+#include "me/flow/MatchEvent.h"
 #include "platform/Time.h"
 
 #include <algorithm>
@@ -51,7 +55,7 @@ void MatchSceneController::Unpause() { matchPaused_ = false; }
 void MatchSceneController::PauseGame() {
     if (!MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::PausingMatch)) return;
     if (!started_ || !engine_ || matchPausing_ || matchPaused_ || matchFinished_ || matchOutroStarted_ ||
-        currentReplayPhase_ != 0)
+        currentReplayPhase_ != 0 || (cutScenes && cutScenes->IsPlaying()))
         return;
     const cState* shown = shownState();
     const int state = shown ? shown->engineState : 0;
@@ -64,18 +68,69 @@ void MatchSceneController::PauseGame() {
 Routine MatchSceneController::PauseRoutine() {
     MatchdayContext& context = MatchdayContext::instance();
     matchPausing_ = true;
-    context.events.Emit(E::MatchPause(true, matchPaused_));
-    if (!InFastMode()) co_await WaitForSeconds{0.3f};
+    if (inFastForwardEvent()) {
+        // The fast-forward presentation pauses at the frame's end, unannounced.
+        co_await WaitForEndOfFrame{};
+    } else {
+        context.events.Emit(E::MatchPause(true, matchPaused_));
+        if (!inEditMode_ && !InFastMode()) co_await WaitForSeconds{0.3f};
+    }
     matchPausing_ = false;
     matchPaused_ = true;
+    if (sound) sound->SoundPause();
+    if (!context.isMultiplayerMatch() && overlayPanels) overlayPanels->SetAssistantGamePaused(true);
+    if (highlightMode_ != HIGHLIGHT_NONE && !inEditMode_ && !inFastForwardEvent() &&
+        context.currentView != MatchView::Tactics)
+        ShowStatsOverlay();
     context.events.Emit(E::MatchPause(false, true));
+}
+
+bool MatchSceneController::inFastForwardEvent() const {
+    return currentEvent_ == MatchEvent::FAST_FORWARD || currentEvent_ == MatchEvent::FAST_FORWARD_2D;
+}
+
+void MatchSceneController::OpenMatchEditor() {
+    inEditMode_ = true;
+    PauseGame();
+    speedLevel_ = 0;
+    HideStatsOverlay();
+    MatchdayContext::instance().events.Emit(E::MatchEditorOpened());
+}
+
+void MatchSceneController::CloseMatchEditor() {
+    if (!inEditMode_) return;
+    inEditMode_ = false;
+    UnPauseGame();
+    speedLevel_ = ClampSpeedLevel(Preferences::GetInt(MatchdayConstants::PREFS_MATCH_SPEED, 0));
+    MatchdayContext::instance().events.Emit(E::MatchEditorClosed());
+}
+
+void MatchSceneController::ShowStatsOverlay() {
+    if (statsActive_) return;
+    if (overlayPanels) overlayPanels->ShowOverview();
+    statsActive_ = true;
+}
+
+void MatchSceneController::HideStatsOverlay() {
+    if (!statsActive_) return;
+    if (overlayPanels) overlayPanels->HideOverview();
+    statsActive_ = false;
 }
 
 void MatchSceneController::UnPauseGame() {
     if (matchPausing_) return;
     MatchdayContext& context = MatchdayContext::instance();
     matchPaused_ = false;
+    if (sound) sound->SoundUnPause();
+    // The assistant panel's click area goes with the pause.
+    if (!context.isMultiplayerMatch() && overlayPanels) overlayPanels->SetAssistantGamePaused(false);
+    const bool fastForward = inFastForwardEvent();
+    if (highlightMode_ != HIGHLIGHT_NONE && !inEditMode_ && !fastForward) {
+        if (overlayPanels) overlayPanels->HideOverview();
+        statsActive_ = false;
+    }
     context.events.Emit(E::MatchResume());
+    if (fastForward) return;
     matchRunning_ = true;
     context.events.Emit(E::MatchPostResume(highlightMode_ == HIGHLIGHT_NONE));
 }
@@ -128,6 +183,7 @@ void MatchSceneController::resetMatchState() {
     lastSkippedSkip_.reset();
     forcedRequest_ = meConst::Tactics::eRequestType::None;
     injuredPlayer_ = playerSentOff_ = false;
+    statsActive_ = hasSentOffPlayer_ = stadiumFound_ = inEditMode_ = false;
 }
 
 // The pre-match step: once the scene has had its first frame, the loaders hear
@@ -150,12 +206,12 @@ void MatchSceneController::StartSeController() {
     }
     readViewPreferences();
     fixture_ = context.Fixture()->SeFixture;
-    // Purely visual: the runtime's general generator, never the engine's.
-    sunAngles_ = {30.0f + 60.0f * Random::value(), 360.0f * Random::value()};
+    setUpWeatherAndTimeOfDay();
 
     EngineHooks hooks;
     InstallMatchDayEngineHooks(hooks);
     hooks.dataFolder = dataFolder;
+    if (analytics) hooks.analyticsEvent = analytics;
     // The engine's skip periods go to the match day's registry (only that:
     // which periods were skipped is the display's business, never the engine's).
     if (skipPeriods) {
@@ -194,11 +250,13 @@ void MatchSceneController::StartSeController() {
         // of the home side's number 1.
         CalculatePlayerAnimationDelays(*animationCalls, "PlayerModelHome0", SeController::animationDelays);
     }
+    setUpStadium();
     timeline_ = std::make_unique<MatchAnimationTimeline>(*visuals_, animationCalls);
     timeline_->Install(*engine_->match);
     cameraDirector_ = std::make_unique<MatchCameraDirector>(cameraRig, seed ^ 0x9E3779B9u);
     restartWipe_.Reset();
     currentEvent_ = lastEvent_ = MatchEvent::NONE;
+    if (sound) sound->RegisterSeController(*this, *engine_, soundOn);
     context.uiEvents.Emit(E::ControllerReadyForUI(nullptr));
     context.events.Emit(E::TacticsInitialise(nullptr, {}));
     context.events.Emit(E::MatchStarted());
@@ -241,6 +299,65 @@ void MatchSceneController::readViewPreferences() {
     quickMatchReplaysEnabled = readOrStore(C::PREFS_MATCH_QUICK_REPLAYS, quickMatchReplaysEnabled ? 1 : 0) == 1;
     showPlayerFitness = Preferences::GetInt(C::PREFS_SHOW_FITNESS, 1);
     soundOn = Preferences::GetInt("SFX", 0) == 0;
+}
+
+// The sun and the weather: the time-of-day component on the sun and the 3D
+// overlay first; a single-player match has the weather only outside fast
+// mode and a time of day picked for the home club. The sun's own draws come
+// from a generator seeded with the fixture's seed, never the engine's, so
+// that every device of an online match shows the same sun and the engine
+// stays the server's.
+void MatchSceneController::setUpWeatherAndTimeOfDay() {
+    const MatchdayContext& context = MatchdayContext::instance();
+    RandomGenerator sun(static_cast<std::uint32_t>(fixture_->fixtureInfo->seed));
+    const float r1 = static_cast<float>(sun.NextDouble());
+    const float r2 = static_cast<float>(sun.NextDouble());
+    const float r3 = static_cast<float>(sun.NextDouble());
+    sunAngles_ = {30.0f + 60.0f * r1, 360.0f * r2};
+    sunIntensity_ = 2.5f + 0.5f * r3;
+    if (!stadium) return;
+    stadium->AddTimeOfDay("PitchExtras/SunRotationCorrector/Sun");
+    stadium->FindMatch3DUI("Match3DUI");
+    if (!context.isMultiplayerMatch()) {
+        // Set either way: the scene may be the one of an earlier match.
+        stadium->SetWeatherEnabled(!InFastMode());
+        const auto& home = fixture_->fixtureInfo->home;
+        stadium->RandomiseTimeOfDay(home ? home->clubDataID : 0);
+    }
+}
+
+// The stadium of the home side: its crowd, then its stands in the colours
+// of both sides' home kits (a colour that is no hexadecimal text takes the
+// default colour); in a multiplayer match the sun of the fixture.
+void MatchSceneController::setUpStadium() {
+    if (!stadium) return;
+    MatchdayFixtureRecord* fixture = MatchdayContext::instance().Fixture();
+    stadiumFound_ = stadium->FindStadiumController("PitchExtras");
+    stadium->LoadCrowdMaterials();
+    const MatchdayTeam* home = fixture ? fixture->homeTeam.get() : nullptr;
+    const MatchdayTeam* away = fixture ? fixture->awayTeam.get() : nullptr;
+    if (home) stadium->SetCrowdCapacity(home->stadium.capacity, home->stadium.attendance);
+    if (home && away && !home->stadium.pieces.empty()) {
+        std::vector<MatchStadiumScene::Piece> pieces;
+        pieces.reserve(home->stadium.pieces.size());
+        for (const MatchdayStadiumPiece& p : home->stadium.pieces)
+            pieces.push_back({p.position, p.level, p.leftCap, p.rightCap, p.isCorner, p.underConstruction, p.roofType});
+        const std::array<Color, 4> colours{
+            MatchdayColours::HexToColour(home->kit.HomeColour1), MatchdayColours::HexToColour(home->kit.HomeColour2),
+            MatchdayColours::HexToColour(away->kit.HomeColour1), MatchdayColours::HexToColour(away->kit.HomeColour2)};
+        stadium->GenerateStadium(pieces, home->stadium.pitchType, colours, true, true);
+    }
+    if (MatchdayContext::instance().isMultiplayerMatch()) stadium->SetSun(sunAngles_[0], sunAngles_[1], sunIntensity_);
+}
+
+// The crowd moves at the match's speed and stands still in fast mode; so
+// does the weather of a single-player match.
+void MatchSceneController::setSceneSpeeds() {
+    if (!stadium) return;
+    const bool singlePlayer = !MatchdayContext::instance().isMultiplayerMatch();
+    const float speed = InFastMode() ? 0.0f : timeScale_;
+    stadium->SetCrowdSpeed(speed);
+    if (singlePlayer) stadium->SetWeatherEffectSpeed(speed);
 }
 
 void MatchSceneController::speedButton() {
@@ -307,19 +424,26 @@ void MatchSceneController::stepEngine() {
 }
 
 // The half-time break holds generation until the scene releases it. Once
-// generation is held there, the break becomes a tactics stop, released when
-// the stop closes; never part-way between frames.
+// generation is held there, the engine's request for the break (half time,
+// before extra time, in extra time: it chose by the match clock as it made
+// the break) is taken from it and becomes a tactics stop at once, released
+// when the stop closes; never part-way between frames.
 void MatchSceneController::checkHalfTimeStop() {
+    using R = meConst::Tactics::eRequestType;
     if (!driver_->HeldAtBreak()) return;
     if (halfTimeTacticsShown_ || extraTimeTacticsShown_ || extraHalfTimeTacticsShown_) return;
-    // The first break is half time, the second the one before extra time,
-    // the third the break in extra time.
-    bool& shown = breaksStopped_ >= 2 ? extraHalfTimeTacticsShown_
-                  : breaksStopped_ == 1 ? extraTimeTacticsShown_
-                                        : halfTimeTacticsShown_;
+    cMatch& m = *engine_->match;
+    R request = m.tacticsChangeSuggested;
+    if (request != R::HalfTime && request != R::ExtraTime && request != R::ExtraHalfTime)
+        // No request of the engine's (a break it did not ask for): the
+        // first break is half time, the second the one before extra time,
+        // the third the break in extra time.
+        request = breaksStopped_ >= 2 ? R::ExtraHalfTime : breaksStopped_ == 1 ? R::ExtraTime : R::HalfTime;
+    else
+        m.clearSuggestedTacticsChange();
     ++breaksStopped_;
-    shown = true;
-    OpenTacticsScreen();
+    forcedRequest_ = request;
+    CheckForcedTactics();
 }
 
 void MatchSceneController::OpenTacticsScreen() {
@@ -456,6 +580,11 @@ void MatchSceneController::noteGeneratedStates() {
             note.playerNum = info->tryInt("playerNum").value_or(-1);
         }
         note.afterBreak = m.halfTimeRun;
+        note.previous = state.prevEngineState;
+        if (note.engineState == engineStates::SECOND_HALF_END || note.engineState == engineStates::MATCH_END_DEPART) {
+            note.homeGoals = engine_->matchStats->team(TeamID::HOME).score;
+            note.awayGoals = engine_->matchStats->team(TeamID::AWAY).score;
+        }
         if (note.engineState == engineStates::SHOOTOUT_CELEBRATE)
             if (const cStateInfo* info = state.engineStateInfo.get()) {
                 note.winners = info->tryTeam("winners");
@@ -514,11 +643,13 @@ void MatchSceneController::liveUpdate(const LiveNote& note) {
     // The cut-scenes of full time and of a shoot-out's end, from the states
     // themselves: the full-time state is shorter than a frame at the higher
     // speeds and is often never the one on display.
-    // Full time: the neutral post-match scene (the season standing that would
-    // choose a side's winners is the app's and not known here).
-    if (code == engineStates::SECOND_HALF_END && !fullTimeOutroStarted_ && !InFastMode() && !m.shootoutComing) {
+    // The full-time state may be saved folded into the final departure (the
+    // departure with full time as its previous state): full time all the same.
+    const bool fullTime = code == engineStates::SECOND_HALF_END ||
+                          (code == engineStates::MATCH_END_DEPART && note.previous == engineStates::SECOND_HALF_END);
+    if (fullTime && !fullTimeOutroStarted_ && !InFastMode() && !m.shootoutComing) {
         fullTimeOutroStarted_ = true;
-        if (cutScenes) cutScenes->StartPostMatchDraw(1.5f, {});
+        startFullTimeCutScene(note.homeGoals, note.awayGoals);
     }
     if (code == engineStates::SHOOTOUT_CELEBRATE && !shootoutEndOutroStarted_ && !InFastMode()) {
         shootoutEndOutroStarted_ = true;
@@ -531,6 +662,25 @@ void MatchSceneController::liveUpdate(const LiveNote& note) {
         context.events.Emit(E::OnConfirmTactics(current.get()));
     }
     context.events.Emit(E::ShowSubIcon(subPrepared && note.side == TeamID::HOME, subPrepared && note.side == TeamID::AWAY));
+}
+
+// Full time: whose winners' scene plays (or the neutral one) follows from
+// the user's season standing with this result's points; then the client's
+// end of the match is logged.
+void MatchSceneController::startFullTimeCutScene(int homeGoals, int awayGoals) {
+    MatchdayContext& context = MatchdayContext::instance();
+    const MatchdayFixtureRecord* fixture = context.Fixture();
+    const MatchdaySeasonStanding* standing =
+        fixture && fixture->seasonStanding ? &*fixture->seasonStanding : nullptr;
+    const PostMatchCutScene choice = PostMatchCutScene::Choose(standing, context.GetUserTeamID(), homeGoals, awayGoals);
+    if (choice.divisionMissing)
+        Debug::LogWarning("MatchSceneController - the account's division " + std::to_string(standing->divisionID) +
+                          " is not among the server's divisions: the neutral full-time scene plays");
+    if (cutScenes) {
+        if (choice.kind == PostMatchCutScene::Kind::Winners) cutScenes->StartPostMatchWin(choice.homeWin, 1.5f, {});
+        else cutScenes->StartPostMatchDraw(1.5f, {});
+    }
+    engine_->hooks.LogEvent("clientEnded", {}, true);
 }
 
 void MatchSceneController::finish() {
@@ -580,6 +730,8 @@ void MatchSceneController::Update() {
         steps_.push_back("paused");
         timeScale_ = 0.0f;
     }
+    steps_.push_back("scene-speeds");
+    setSceneSpeeds();
     deltaTime_ *= timeScale_;
     if (!matchFinished_ && !matchRunning_) {
         // A tactics stop: the display time moves on, the engine is not asked for states.
@@ -605,6 +757,8 @@ void MatchSceneController::Update() {
         }
         steps_.push_back("player-animations");
         updatePlayerAnimations();
+        steps_.push_back("sound");
+        if (sound) sound->UpdateSound();
         if (!tacticsOpen_) {
             steps_.push_back("skip-and-highlights");
             offerSkips();
@@ -717,14 +871,35 @@ void MatchSceneController::CheckForcedTactics() {
     const R request = forcedRequest_;
     if (request == R::None) return;
     forcedRequest_ = R::None;
-    if (request == R::Injury) injuredPlayer_ = true;
-    else if (request == R::SendingOff) playerSentOff_ = true;
-    else return;
+    const bool singlePlayer = !MatchdayContext::instance().isMultiplayerMatch();
     // The engine's forced-substitution flag is left alone: it would change
     // when substitutions may start, and the match would no longer be the
     // one the match server plays.
+    switch (request) {
+        case R::Injury:
+        case R::SendingOff:
+            if (request == R::Injury) injuredPlayer_ = true;
+            else playerSentOff_ = hasSentOffPlayer_ = true;
+            // The user's own side has to change: the overview panel with the
+            // tactics, and the skip overlay goes.
+            if ((singlePlayer || request == R::SendingOff) && overlayPanels) overlayPanels->ShowOverview();
+            if (skipButtonShown_) OnHideSkipButton();
+            break;
+        case R::HalfTime: halfTimeTacticsShown_ = true; break;
+        case R::ExtraTime: extraTimeTacticsShown_ = true; break;
+        case R::ExtraHalfTime: extraHalfTimeTacticsShown_ = true; break;
+        default: break;
+    }
+    if ((request == R::HalfTime || request == R::ExtraTime || request == R::ExtraHalfTime) && overlayPanels)
+        overlayPanels->StartHalfTime();
     // The view opens as it does for any stop (announced as a change to it).
     OpenTacticsScreen();
+}
+
+void MatchSceneController::SetSendOffTacticsDone() {
+    if (!hasSentOffPlayer_) return;
+    if (overlayPanels) overlayPanels->HideOverview();
+    hasSentOffPlayer_ = false;
 }
 
 void MatchSceneController::skipPeriodStep() {

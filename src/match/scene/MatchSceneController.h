@@ -23,10 +23,14 @@
 #include "match/scene/MatchRestartWipe.h"
 #include "match/scene/MatchCameraRig.h"
 #include "match/scene/MatchCutScenes.h"
+#include "match/scene/MatchOverlayPanels.h"
+#include "match/scene/MatchSound.h"
+#include "match/scene/MatchStadiumScene.h"
 #include "match/scene/MatchSceneVisuals.h"
 #include "match/scene/MatchSkipPeriods.h"
 #include "match/scene/PresentationFrame.h"
 #include "me/geometry/meConst.h"
+#include "me/setup/EngineHooks.h"
 #include "platform/scene/Component.h"
 
 #include <functional>
@@ -86,6 +90,10 @@ public:
     int highlightViewType = 1;
     int showPlayerFitness = 1;
     bool soundOn = true;
+    // Whether the players' fitness displays may show (the stored
+    // "ShowPlayerFitness", on by default); the frame's player pass keeps
+    // them hidden during play.
+    bool ShouldShowPlayerFitness() const { return showPlayerFitness != 0; }
     // The speed control: the next level (after the last, the first again),
     // announced and stored.
     void speedButton();
@@ -111,6 +119,18 @@ public:
     void UnPauseGame();
     // With the tactics view open it cancels the changes; otherwise pauses or unpauses.
     void BackButton();
+    // The match editor: opening it pauses the match (at once) at the
+    // lowest speed and hides the statistics overlay, which its pause does
+    // not show; closing it unpauses at the stored speed. Announced either way.
+    void OpenMatchEditor();
+    void CloseMatchEditor();
+    bool InEditMode() const { return inEditMode_; }
+    // The statistics overlay (the overview panel) of a pause: shown once,
+    // hidden once.
+    void ShowStatsOverlay();
+    void HideStatsOverlay();
+    void SetStatsInactive() { statsActive_ = false; }
+    bool statsActive() const { return statsActive_; }
 
     // ---- tactics stops ----
     // Each break (half time, before and in extra time) is a tactics stop
@@ -135,7 +155,15 @@ public:
     // asks for one as it is shown. The stop opens once the display reaches
     // the incident: the tactics view opens (announced as a change to it)
     // and the match waits, as at a break, until it is confirmed or cancelled.
+    // An injury or a sending-off shows the overview panel and takes the skip
+    // overlay away. A break's request is taken as generation is held there:
+    // the break's flag, and the overlay's half-time sequence starts. Called
+    // in the frame while a request is recorded (for a break, at once).
     void CheckForcedTactics();
+    // The tactics of a sending-off are done: the overview panel shown for
+    // them goes.
+    void SetSendOffTacticsDone();
+    bool hasSentOffPlayer() const { return hasSentOffPlayer_; }
     bool injuredPlayer() const { return injuredPlayer_; }
     bool playerSentOff() const { return playerSentOff_; }
     BreakStops ShownBreakStops() const override {
@@ -190,6 +218,16 @@ public:
     // mode, unless a shoot-out follows), and the shoot-out's at its end.
     // The headless default unless the 3D scene installs its own.
     std::shared_ptr<MatchCutScenes> cutScenes = std::make_shared<MatchCutScenes>();
+
+    // ---- the stadium, the sound and the overlay's panels ----
+    // The stadium with its crowd, sun and weather; the match's sound; the
+    // overlay's overview, assistant and half-time panels. The headless
+    // defaults note what they were asked. Installed before a match starts.
+    std::shared_ptr<MatchStadiumScene> stadium = std::make_shared<MatchStadiumScene>();
+    std::shared_ptr<MatchSound> sound = std::make_shared<MatchSound>();
+    std::shared_ptr<MatchOverlayPanels> overlayPanels = std::make_shared<MatchOverlayPanels>();
+    // Whether the stadium generator was found under "PitchExtras" (once per match).
+    bool StadiumController() const { return stadiumFound_; }
 
     // ---- presentation ----
     // The models' animators and the cameras of the 3D scene; the headless
@@ -263,9 +301,13 @@ public:
     // the match is made.
     const cState* shownState() const;
     float timeScale() const { return timeScale_; }
-    // The visual sun angles of the match, drawn from the runtime's general
-    // generator, never from the engine's.
+    // The visual sun of the match: its holder's angles and its light's
+    // intensity, drawn from a generator of their own seeded with the
+    // fixture's seed (every device of an online match shows the same sun),
+    // never from the engine's. The scene is told them in a multiplayer
+    // match; in a single-player one the time of day places the sun.
     std::array<float, 2> sunAngles() const { return sunAngles_; }
+    float sunIntensity() const { return sunIntensity_; }
 
     // Player ids swapped in the tactics screen since the last confirm; each id once.
     void RecordSwappedPlayerIDs(const std::vector<int>& ids);
@@ -279,6 +321,12 @@ public:
     PauseAnswers pauseAnswers = PauseAnswers::Unattended;
     // The engine's data folder, from the next match on; empty for its default.
     std::string dataFolder;
+    // Hears the match's analytics events (the engine's and the scene's:
+    // "matchSubMade", "clientEnded", ...), from the next match on; none:
+    // they are dropped (the app installs its logger).
+    std::function<void(const std::string& eventName, const std::vector<EngineHooks::AnalyticsParameter>& params,
+                       bool logAttribution)>
+        analytics;
 
     // The trace hash of the state messages written so far, and their count.
     // Hears each state message as the driver drains it, with its state.
@@ -308,17 +356,28 @@ private:
     void stepEngine();
     void endChecks();
     void announceTacticsAllowed();
+    // The stadium, its crowd and the time of day and weather at the start;
+    // the weather's and the crowd's speeds in each frame.
+    void setUpWeatherAndTimeOfDay();
+    void setUpStadium();
+    void setSceneSpeeds();
+    // The full-time cut-scene, chosen from the user's season standing.
+    void startFullTimeCutScene(int homeGoals, int awayGoals);
+    // A match event of the fast-forward presentation is on display.
+    bool inFastForwardEvent() const;
     // What the announcements need of a state, noted as it is generated: the
     // engine frees old states, in fast mode before the display reaches them.
     struct LiveNote {
         float time = 0.0f;
         int engineState = 0;
+        int previous = 0;  // the state before it
         std::optional<TeamID> side;
         int playerNum = -1;
         bool afterBreak = false;  // a break state once the break was released
         std::optional<TeamID> winners;  // a shoot-out's celebration: its winners
         int celebrator = 0;
         bool forcedStop = false;  // the engine asked for a tactics stop as it made the state
+        int homeGoals = 0, awayGoals = 0;  // the score as the state was made
     };
     void noteGeneratedStates();
     // Every state that reached the display since the last frame, in order.
@@ -397,6 +456,11 @@ private:
     float timeScale_ = 1.0f;
     float timeSinceLastStatsUpdate_ = 0.6f;
     std::array<float, 2> sunAngles_{0.0f, 0.0f};
+    float sunIntensity_ = 0.0f;
+    bool stadiumFound_ = false;
+    bool statsActive_ = false;
+    bool inEditMode_ = false;
+    bool hasSentOffPlayer_ = false;
     std::vector<int> swappedPlayerIDs_;
 
     std::shared_ptr<SeFixtureInfo> fixture_;

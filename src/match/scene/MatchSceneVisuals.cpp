@@ -562,6 +562,8 @@ void MatchSceneVisuals::updatePlayers(const PresentationFrame& frame) {
             if (player) {
                 updatePlayer(frame, v, *player, inPlaySide, keeper);
                 updateNameLabel(frame, v, *player, closest);
+                // Never shown during play (the match editor has its own).
+                setActive(FitnessDisplayOf(v.name), v.fitnessShown, false);
             } else if (v.nameShown) {
                 v.nameShown = false;
                 anim_->SetActive(NameLabelOf(v.name), false);

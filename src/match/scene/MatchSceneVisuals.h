@@ -71,6 +71,9 @@ public:
         bool nameShown = false;
         bool subStarted = false;
         bool nameOverrideUsed = false;
+        // The fitness display of his details circle (the model is built
+        // with it showing).
+        bool fitnessShown = true;
         CelebrateRole celebrationRole = CelebrateRole::NONE;
         // The celebration's cap on the weight of the animator's layer 2.
         float celebrationLayerWeight = 1.0f;
@@ -184,8 +187,10 @@ public:
     void MakePlayerThrowIn(PersonVisual& v);
     void MakePlayerJumpToSave(PersonVisual& v);
 
-    // The part of a player's model that is his name label.
+    // The parts of a player's model that are his name label and the
+    // fitness display of his details circle.
     static std::string NameLabelOf(const std::string& model) { return model + "NameLabel"; }
+    static std::string FitnessDisplayOf(const std::string& model) { return model + "FitnessDisplay"; }
     // Called in every frame of a goal on display that shows its scorer's
     // name (the scorer's card listens); none: nobody listens.
     std::function<void(TeamID side, int number)> onScorerShown;

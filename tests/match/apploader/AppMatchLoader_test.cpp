@@ -6,6 +6,7 @@
 
 #include "app/account/CustomerData.h"
 #include "app/account/GVXAccount.h"
+#include "app/account/GVXMetaData.h"
 #include "app/backend/BackendClientFixture.h"
 #include "match/day/MatchdayColours.h"
 #include "match/loaders/MatchSceneHost.h"
@@ -206,6 +207,35 @@ TEST_F(AppLoaderTest, DressesBothSidesWhicheverSideTheUserPlays) {
                   MatchdayColours::HexToColour(fixture->awayTeam->primaryColour));
         loader.Destroy();
     }
+}
+
+// The fixture carries the user's division season for the full-time scene:
+// the account's division with its points and games left, and the marks of
+// the server metadata's divisions.
+TEST_F(AppLoaderTest, TheFixtureCarriesTheSeasonStanding) {
+    GVX::GVXAccount account;
+    GVX::UsersDivision division;
+    division.DivisionID = 4;
+    division.TotalPoints = 17;
+    division.Wins = 5;
+    division.Draws = 2;
+    division.Losses = 2;  // 10 games a season: one left
+    account.SetDivision(division);
+    const GVX::DivisionDataContainer saved = GVX::GVXMetaData::DivisionData;
+    GVX::GVXMetaData::DivisionData.Divisions = {{3, 1, 2, 3}, {4, 10, 20, 30}};
+    MatchDayLoaderGVX loader;
+    load(loader, true, 12);
+    GVX::GVXMetaData::DivisionData = saved;
+    ASSERT_TRUE(context.Fixture());
+    ASSERT_TRUE(context.Fixture()->seasonStanding);
+    const MatchdaySeasonStanding& standing = *context.Fixture()->seasonStanding;
+    EXPECT_EQ(standing.divisionID, 4);
+    EXPECT_EQ(standing.totalPoints, 17);
+    EXPECT_EQ(standing.gamesRemaining, 1);
+    ASSERT_NE(standing.Division(), nullptr);
+    EXPECT_EQ(standing.Division()->promoCriteria, 20);
+    EXPECT_EQ(standing.Division()->championCriteria, 30);
+    loader.Destroy();
 }
 
 // An opponent kit that the static data does not hold keeps the colours the

@@ -1,8 +1,10 @@
 // The forced tactics stops: the engine asks for a change as it makes an
 // injury of a side the computer does not play, up to a minute before the
 // injury is shown; the stop opens only once the display reaches it, the
-// view opens as at a break and the match waits until the stop is closed.
+// view opens as at a break (with the overview panel, the skip overlay
+// gone) and the match waits until the stop is closed.
 #include "match/day/MatchdayEvents.h"
+#include "match/scene/MatchOverlayPanels.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
@@ -35,6 +37,8 @@ TEST_F(ControllerScene, AnInjuryStopsTheMatchWhenTheDisplayReachesIt) {
     ASSERT_TRUE(FrameLoop::Instance().RunUntil(
         [&] { return controller->hasKickedOff() && m.stateHistory.back()->time > controller->MatchTime() + 20.0f; },
         100000, 1.0 / 30.0));
+    auto panels = std::make_shared<MatchOverlayPanels>();
+    controller->overlayPanels = panels;
     Heard heard;
     context.events.AddListener(&heard, &Heard::Injured);
     context.events.AddListener(&heard, &Heard::View);
@@ -63,6 +67,9 @@ TEST_F(ControllerScene, AnInjuryStopsTheMatchWhenTheDisplayReachesIt) {
     EXPECT_FALSE(controller->matchRunning());
     EXPECT_FALSE(m.forceSub);  // left alone: it would change the match
     EXPECT_EQ(heard.seen, std::vector<std::string>{"tactics view"});
+    // The overview panel with the tactics; no half-time sequence.
+    EXPECT_EQ(panels->asked(), std::vector<std::string>{"show overview"});
+    EXPECT_FALSE(controller->skipButtonShown());
     // Held for a while, the engine makes nothing; confirmed unchanged, the match goes on.
     const std::size_t messages = controller->messages();
     for (int n = 0; n < 30; ++n) frame();

@@ -115,8 +115,8 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     frame();
     const std::vector<std::string> normal(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
-    EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "step-engine",
-                                                "player-animations", "skip-and-highlights", "ball-players-officials", "match-end",
+    EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "scene-speeds", "step-engine",
+                                                "player-animations", "sound", "skip-and-highlights", "ball-players-officials", "match-end",
                                                 "tactics-allowed", "live-states", "replay", "match-events", "camera",
                                                 "skip-periods", "pitch-details", "first-update"}));
     // Before the kick-off, outside its highlight windows, the top level runs
@@ -140,8 +140,8 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     const std::vector<std::string> fast(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
     // Skips and highlight windows are left out of a frame whose stepping
     // opened a tactics stop (the long fast-mode frame may reach one).
-    std::vector<std::string> expected{"kick-off", "live-time", "live-stats", "time-scale", "step-engine",
-                                      "player-animations"};
+    std::vector<std::string> expected{"kick-off", "live-time", "live-stats", "time-scale", "scene-speeds",
+                                      "step-engine", "player-animations", "sound"};
     if (!controller->tacticsOpen()) expected.push_back("skip-and-highlights");
     expected.insert(expected.end(), {"ball-players-officials", "match-end", "tactics-allowed", "live-states", "replay",
                                      "match-events", "camera", "skip-periods", "pitch-details", "first-update"});

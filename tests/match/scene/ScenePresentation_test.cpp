@@ -425,3 +425,43 @@ TEST_F(PresentationScene, TheCrowdsHalves) {
         EXPECT_EQ(crowd.action(H::AWAY), s.away) << s.metres;
     }
 }
+
+// The players' fitness displays stay hidden during play: switched off once
+// for each player on the pitch, never on, and left alone for the bench;
+// whether they may show at all is the stored choice (on by default).
+TEST_F(ControllerScene, TheFitnessDisplaysAreHiddenDuringPlay) {
+    startMatch(7, 3, 1);
+    auto calls = std::make_shared<Calls>();
+    controller->animationCalls = calls;
+    controller->StartSeController();
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return controller->hasKickedOff(); }, 100000, 1.0 / 30.0));
+    for (int n = 0; n < 300; ++n) frame();
+    const MatchSceneVisuals& visuals = *controller->visuals();
+    const cState* shown = controller->shownState();
+    ASSERT_NE(shown, nullptr);
+    std::size_t players = 0;
+    for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
+        std::set<int> onPitch;
+        for (const auto& p : shown->teams.at(side)->players) onPitch.insert(p->playerNum);
+        players += onPitch.size();
+        for (int number = 1; number <= 16; ++number) {
+            const MatchSceneVisuals::PersonVisual* v = visuals.GetPlayerVisual(number, side == TeamID::HOME);
+            ASSERT_NE(v, nullptr);
+            const std::vector<Calls::Call> switched = calls->CallsTo(MatchSceneVisuals::FitnessDisplayOf(v->name));
+            if (!onPitch.count(number)) {
+                EXPECT_TRUE(switched.empty()) << v->name;
+                continue;
+            }
+            ASSERT_EQ(switched.size(), 1u) << v->name;
+            EXPECT_EQ(switched[0].kind, Calls::Kind::Active);
+            EXPECT_EQ(switched[0].value, 0.0f);
+        }
+    }
+    EXPECT_GE(players, 20u);
+    for (const auto& [stored, shows] : std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {-1, true}}) {
+        if (stored < 0) Preferences::DeleteKey(MatchdayConstants::PREFS_SHOW_FITNESS);
+        else Preferences::SetInt(MatchdayConstants::PREFS_SHOW_FITNESS, stored);
+        controller->StartSeController();
+        EXPECT_EQ(controller->ShouldShowPlayerFitness(), shows) << stored;
+    }
+}
