@@ -65,6 +65,7 @@ public:
     void SwitchToReplayCamera(int replayCam, bool replayGoalLocation);
     // The wipe before a replay, in one of its two forms at random.
     void PlayReplayCameraTransition();
+    bool IsCameraTransitionVisible() const { return rig_->IsCameraTransitionVisible(); }
 
     int replayPart1Camera() const { return replayPart1Camera_; }
     int replayPart2Camera() const { return replayPart2Camera_; }

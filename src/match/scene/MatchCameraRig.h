@@ -64,8 +64,11 @@ public:
     virtual ~MatchCameraRig() = default;
 
     virtual void SetCameraBehaviour(const Request& request);
-    // The wipe before a replay, in one of its two forms (0 or 1).
+    // The wipe before a replay, in one of its two forms (0 or 1), and
+    // whether it is on screen now (the overlay's logo shows). Headless,
+    // a wipe is over as soon as it is asked for.
     virtual void PlayWipe(int variant);
+    virtual bool IsCameraTransitionVisible() const { return false; }
 
     // The overlay's screen wipe before a restart, after a delay (seconds),
     // and whether one is waiting to start or showing now.

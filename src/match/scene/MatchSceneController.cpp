@@ -55,7 +55,8 @@ void MatchSceneController::Unpause() { matchPaused_ = false; }
 void MatchSceneController::PauseGame() {
     if (!MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::PausingMatch)) return;
     if (!started_ || !engine_ || matchPausing_ || matchPaused_ || matchFinished_ || matchOutroStarted_ ||
-        currentReplayPhase_ != 0 || (cutScenes && cutScenes->IsPlaying()))
+        currentReplayPhase_ != 0 || (cutScenes && cutScenes->IsPlaying()) ||
+        (cameraDirector_ && cameraDirector_->IsCameraTransitionVisible()))
         return;
     const cState* shown = shownState();
     const int state = shown ? shown->engineState : 0;

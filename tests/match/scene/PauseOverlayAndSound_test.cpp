@@ -3,6 +3,7 @@
 // statistics overlay shows while it holds (not in fast mode, nor over the
 // tactics view) and goes when it ends.
 #include "match/day/MatchdayFeatures.h"
+#include "match/scene/MatchCameraRig.h"
 #include "match/scene/MatchOverlayPanels.h"
 #include "match/scene/MatchSound.h"
 #include "support/ControllerScene.h"
@@ -158,4 +159,27 @@ TEST_F(ControllerScene, TheMatchEditorPausesWithoutTheStatisticsOverlay) {
     EXPECT_EQ(heard.seen, (std::vector<std::string>{"opened", "closed", "opened", "closed"}));
     context.events.RemoveListener(&heard, &Heard::Opened);
     context.events.RemoveListener(&heard, &Heard::Closed);
+}
+
+// No pause while the wipe before a replay covers the screen; once it has
+// gone the same tap pauses.
+TEST_F(ControllerScene, NoPauseWhileTheReplayWipeIsOnScreen) {
+    struct WipingRig : MatchCameraRig {
+        bool showing = true;
+        bool IsCameraTransitionVisible() const override { return showing; }
+    };
+    MatchdayFeatures::Instance().AddFeature(MatchdayFeature::PausingMatch);
+    startMatch(7, 3, 1);
+    auto rig = std::make_shared<WipingRig>();
+    controller->cameraRig = rig;
+    controller->StartSeController();
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return controller->MatchTime() > 30.0f; }, 100000, 1.0 / 30.0));
+    controller->PauseGame();
+    frame(0.4);
+    EXPECT_FALSE(controller->matchPaused());
+    rig->showing = false;
+    controller->PauseGame();
+    frame(0.4);
+    EXPECT_TRUE(controller->matchPaused());
+    controller->UnPauseGame();
 }
