@@ -6,6 +6,10 @@ void MatchCameraRig::SetCameraBehaviour(const Request& request) { requests_.push
 
 void MatchCameraRig::PlayWipe(int variant) { wipes_.push_back(variant); }
 
+void MatchCameraRig::SwitchToCamera(int type) { switches_.push_back(type); }
+
+void MatchCameraRig::SetEditorMode(bool on) { editorMode_ = on; }
+
 void MatchCameraRig::SetCameraSideRoofShown(bool shown) { roofSwitches_.push_back(shown); }
 
 void MatchCameraRig::HideOverviewPanel() { ++overviewPanelHides_; }

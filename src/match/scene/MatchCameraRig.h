@@ -17,8 +17,10 @@ class MatchCameraRig {
 public:
     // Camera types and behaviours of the camera controller.
     enum Type {
+        TV_CAM = 1,
         OVERVIEW = 2,
         MODE_2D = 3,
+        MATCH_EDITOR = 4,
         REPLAY_FOLLOW_BALL = 10,
         REPLAY_CROWD = 11,
         REPLAY_CROWD_BEHIND = 12,
@@ -64,6 +66,10 @@ public:
     virtual ~MatchCameraRig() = default;
 
     virtual void SetCameraBehaviour(const Request& request);
+    // The camera of a type becomes the live one; the editor mode lets the
+    // match editor move it by hand.
+    virtual void SwitchToCamera(int type);
+    virtual void SetEditorMode(bool on);
     // The wipe before a replay, in one of its two forms (0 or 1), and
     // whether it is on screen now (the overlay's logo shows). Headless,
     // a wipe is over as soon as it is asked for.
@@ -88,10 +94,14 @@ public:
     // The delays of the restart wipes asked for, in order.
     const std::vector<float>& restartWipes() const { return restartWipes_; }
     const std::vector<int>& wipes() const { return wipes_; }
+    const std::vector<int>& switches() const { return switches_; }
+    bool editorMode() const { return editorMode_; }
 
 private:
     std::vector<Request> requests_;
     std::vector<int> wipes_;
+    std::vector<int> switches_;
+    bool editorMode_ = false;
     std::vector<bool> roofSwitches_;
     int overviewPanelHides_ = 0;
     std::vector<float> restartWipes_;

@@ -18,4 +18,12 @@ void MatchOverlayPanels::SetAssistantGamePaused(bool paused) {
 
 void MatchOverlayPanels::StartHalfTime() { asked_.push_back("half time"); }
 
+void MatchOverlayPanels::ActivateTacticsScreen() { asked_.push_back("tactics screen"); }
+
+void MatchOverlayPanels::ForceTacticsTabOpen() { asked_.push_back("tactics tab"); }
+
+void MatchOverlayPanels::SetMatchEditScreenShown(bool shown) {
+    asked_.push_back(shown ? "show editor" : "hide editor");
+}
+
 }  // namespace ME

@@ -11,6 +11,7 @@
 #include "me/flow/cStateInfo.h"
 #include "me/flow/engineStates.h"
 #include "me/setup/EngineHooks.h"
+#include "me/setup/MatchDebugSettings.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cInjuries.h"
 #include "me/setup/cMatchStats.h"
@@ -90,7 +91,23 @@ bool MatchSceneController::inFastForwardEvent() const {
     return currentEvent_ == MatchEvent::FAST_FORWARD || currentEvent_ == MatchEvent::FAST_FORWARD_2D;
 }
 
+// The live camera of each of the viewer's camera modes (TV, panoramic,
+// overview, stand).
+static int CameraOfMode(int mode) {
+    switch (mode) {
+        case 1: return MatchCameraRig::PANORAMIC_CAM;
+        case 2: return MatchCameraRig::OVERVIEW;
+        case 3: return MatchCameraRig::STAND_CAM;
+        default: return MatchCameraRig::TV_CAM;
+    }
+}
+
 void MatchSceneController::OpenMatchEditor() {
+    if (overlayPanels) overlayPanels->SetMatchEditScreenShown(true);
+    if (cameraRig) {
+        cameraRig->SwitchToCamera(MatchCameraRig::MATCH_EDITOR);
+        cameraRig->SetEditorMode(true);
+    }
     inEditMode_ = true;
     PauseGame();
     speedLevel_ = 0;
@@ -100,6 +117,11 @@ void MatchSceneController::OpenMatchEditor() {
 
 void MatchSceneController::CloseMatchEditor() {
     if (!inEditMode_) return;
+    if (overlayPanels) overlayPanels->SetMatchEditScreenShown(false);
+    if (cameraRig) {
+        cameraRig->SetEditorMode(false);
+        cameraRig->SwitchToCamera(CameraOfMode(cameraMode));
+    }
     inEditMode_ = false;
     UnPauseGame();
     speedLevel_ = ClampSpeedLevel(Preferences::GetInt(MatchdayConstants::PREFS_MATCH_SPEED, 0));
@@ -474,6 +496,15 @@ void MatchSceneController::resume() {
     matchPaused_ = false;
     tacticsOpen_ = false;
     context.currentView = context.lastView;
+}
+
+Routine MatchSceneController::AutoCloseTactics() {
+    co_await WaitForSeconds{0.5f};
+    ConfirmTacticChanges();
+}
+
+void MatchSceneController::TacticsOpened(int) {
+    if (engine_) engine_->match->tacticsChangeSuggested = meConst::Tactics::eRequestType::Server;
 }
 
 Routine MatchSceneController::ResumeAfterTactics() {
@@ -871,6 +902,9 @@ void MatchSceneController::CheckForcedTactics() {
     using R = meConst::Tactics::eRequestType;
     const R request = forcedRequest_;
     if (request == R::None) return;
+    // Batch runs play through their stops unattended.
+    const MatchDebugSettings& debug = MatchDebugSettings::Instance();
+    if (debug.debugSpeedThrough || debug.debugMulti) StartCoroutine(AutoCloseTactics());
     forcedRequest_ = R::None;
     const bool singlePlayer = !MatchdayContext::instance().isMultiplayerMatch();
     // The engine's forced-substitution flag is left alone: it would change
@@ -884,6 +918,10 @@ void MatchSceneController::CheckForcedTactics() {
             // The user's own side has to change: the overview panel with the
             // tactics, and the skip overlay goes.
             if ((singlePlayer || request == R::SendingOff) && overlayPanels) overlayPanels->ShowOverview();
+            if (overlayPanels) {
+                if (request == R::Injury) overlayPanels->ActivateTacticsScreen();
+                else overlayPanels->ForceTacticsTabOpen();
+            }
             if (skipButtonShown_) OnHideSkipButton();
             break;
         case R::HalfTime: halfTimeTacticsShown_ = true; break;

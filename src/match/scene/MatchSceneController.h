@@ -163,6 +163,9 @@ public:
     // The tactics of a sending-off are done: the overview panel shown for
     // them goes.
     void SetSendOffTacticsDone();
+    // The match server opened a tactics pause: the engine's pending
+    // change request is marked as the server's.
+    void TacticsOpened(int opened);
     bool hasSentOffPlayer() const { return hasSentOffPlayer_; }
     bool injuredPlayer() const { return injuredPlayer_; }
     bool playerSentOff() const { return playerSentOff_; }
@@ -391,6 +394,8 @@ private:
     // Announces each shown break as closed and clears its flag.
     void closeShownStops();
     Routine ResumeAfterTactics();
+    // Batch runs: the stop's tactics confirmed half a second after it opens.
+    Routine AutoCloseTactics();
     Routine PauseRoutine();
     // Skip handling and highlight windows of the frame.
     bool handleSkip();

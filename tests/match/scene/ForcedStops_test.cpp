@@ -8,6 +8,7 @@
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
+#include "me/setup/MatchDebugSettings.h"
 #include "me/setup/cInjuries.h"
 #include "support/ControllerScene.h"
 
@@ -67,8 +68,8 @@ TEST_F(ControllerScene, AnInjuryStopsTheMatchWhenTheDisplayReachesIt) {
     EXPECT_FALSE(controller->matchRunning());
     EXPECT_FALSE(m.forceSub);  // left alone: it would change the match
     EXPECT_EQ(heard.seen, std::vector<std::string>{"tactics view"});
-    // The overview panel with the tactics; no half-time sequence.
-    EXPECT_EQ(panels->asked(), std::vector<std::string>{"show overview"});
+    // The overview panel with the match UI's tactics screen; no half-time sequence.
+    EXPECT_EQ(panels->asked(), (std::vector<std::string>{"show overview", "tactics screen"}));
     EXPECT_FALSE(controller->skipButtonShown());
     // Held for a while, the engine makes nothing; confirmed unchanged, the match goes on.
     const std::size_t messages = controller->messages();
@@ -78,4 +79,37 @@ TEST_F(ControllerScene, AnInjuryStopsTheMatchWhenTheDisplayReachesIt) {
     EXPECT_FALSE(controller->injuredPlayer());
     for (int n = 0; n < 60; ++n) frame();
     EXPECT_GT(controller->messages(), messages);
+}
+
+// A batch run (the engine's speed-through switch) closes each forced stop
+// itself half a second after it opens; and the match server's word that it
+// opened a tactics pause marks the engine's request as the server's.
+TEST_F(ControllerScene, ABatchRunClosesItsForcedStopsAndTheServerCanOpenOne) {
+    startMatch(7, 3, 1);
+    cMatch& m = *controller->SoccerEngine()->match;
+    ASSERT_TRUE(FrameLoop::Instance().RunUntil(
+        [&] { return controller->hasKickedOff() && m.stateHistory.back()->time > controller->MatchTime() + 20.0f; },
+        100000, 1.0 / 30.0));
+    MatchDebugSettings::Instance().debugSpeedThrough = true;
+    m.tacticsChangeSuggested = meConst::Tactics::eRequestType::Injury;
+    bool stopped = false;
+    for (int n = 0; n < 20'000 && !stopped; ++n) {
+        frame();
+        stopped = controller->tacticsOpen();
+    }
+    ASSERT_TRUE(stopped);
+    // Nobody answers: confirmed at half a second, the match runs again half
+    // a second later.
+    frame(0.3);
+    EXPECT_TRUE(controller->injuredPlayer());
+    frame(0.3);
+    EXPECT_FALSE(controller->injuredPlayer());
+    frame(0.3);
+    frame(0.3);
+    EXPECT_FALSE(controller->tacticsOpen());
+    EXPECT_TRUE(controller->matchRunning());
+    MatchDebugSettings::Instance().debugSpeedThrough = false;
+
+    controller->TacticsOpened(1);
+    EXPECT_EQ(m.tacticsChangeSuggested, meConst::Tactics::eRequestType::Server);
 }

@@ -132,6 +132,8 @@ TEST_F(ControllerScene, TheMatchEditorPausesWithoutTheStatisticsOverlay) {
         startMatch(7, 3, 1);
         auto panels = std::make_shared<MatchOverlayPanels>();
         controller->overlayPanels = panels;
+        auto rig = std::make_shared<MatchCameraRig>();
+        controller->cameraRig = rig;
         ASSERT_TRUE(FrameLoop::Instance().RunUntil([&] { return controller->MatchTime() > 30.0f; }, 100000, 1.0 / 30.0));
         if (pausedBefore) {
             controller->PauseGame();
@@ -139,20 +141,28 @@ TEST_F(ControllerScene, TheMatchEditorPausesWithoutTheStatisticsOverlay) {
             ASSERT_TRUE(controller->statsActive());
         }
         controller->OpenMatchEditor();
+        EXPECT_TRUE(rig->editorMode());
+        EXPECT_EQ(rig->switches(), std::vector<int>{MatchCameraRig::MATCH_EDITOR});
         EXPECT_TRUE(controller->matchPaused());
         EXPECT_TRUE(controller->InEditMode());
         EXPECT_EQ(controller->speedLevel(), 0);
         EXPECT_FALSE(controller->statsActive());
         EXPECT_FALSE(panels->overviewShown());
         frame();
+        // Closed, the camera of the viewer's mode is live again (stand or panoramic).
+        controller->cameraMode = pausedBefore ? 3 : 1;
         controller->CloseMatchEditor();
+        EXPECT_FALSE(rig->editorMode());
+        EXPECT_EQ(rig->switches(), (std::vector<int>{MatchCameraRig::MATCH_EDITOR, pausedBefore ? MatchCameraRig::STAND_CAM
+                                                                                                 : MatchCameraRig::PANORAMIC_CAM}));
         EXPECT_FALSE(controller->matchPaused());
         EXPECT_FALSE(controller->InEditMode());
         EXPECT_EQ(controller->speedLevel(), 3);
         const std::vector<std::string> expected =
-            pausedBefore ? std::vector<std::string>{"assistant paused", "show overview", "hide overview",
-                                                    "assistant running", "hide overview"}
-                         : std::vector<std::string>{"assistant paused", "assistant running", "hide overview"};
+            pausedBefore ? std::vector<std::string>{"assistant paused", "show overview", "show editor", "hide overview",
+                                                    "hide editor", "assistant running", "hide overview"}
+                         : std::vector<std::string>{"show editor", "assistant paused", "hide editor",
+                                                    "assistant running", "hide overview"};
         EXPECT_EQ(panels->asked(), expected);
         loader.reset();
     }
