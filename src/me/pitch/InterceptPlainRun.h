@@ -75,6 +75,21 @@ struct InterceptPlainRun {
         }
         return plan.total;
     }
+    // What moveTo(dest, topSpeed, acc) returns, for a query that reads
+    // nothing else of the run: the same plan from the same end, without the
+    // sections it would append (still refused where they would not fit).
+    float moveToTotal(Vec dest, float topSpeed, float acc) const {
+        dest.z = 0.0f;
+        const Vec p0 = endPosition();
+        const Vec w0 = endVelocity();
+        v3d from(p0.x, p0.y, p0.z);
+        v3d w(w0.x, w0.y, w0.z);
+        v3d to(dest.x, dest.y, dest.z);
+        const cRunPlan plan = cRunPlan::bySpeed(&from, &w, &to, topSpeed, acc);
+        if (count + plan.count > static_cast<int>(sections.size()))
+            throw std::logic_error("interceptPoint: the test run on plain values is full");
+        return plan.total;
+    }
     // The position query at simulation time simTime + t.
     Vec position(float t) const {
         const float T = cSimClock::simTime + t;
