@@ -4,7 +4,10 @@
 #include "me/geometry/cNewRun.h"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace ME {
@@ -80,6 +83,33 @@ cRot::Motion cRot::motionAt(float t) const {
     const cRotSection& s = sectionAt(t);
     const float dt = t - s.t;
     return {clamp(s.ang + dt * s.vel + dt * dt * s.acc / 2.0f), s.vel + dt * s.acc};
+}
+
+cRot::Motion cRot::motionAtInOrder(float t) const {
+    if (inUse() == 0) return {};
+    if (stop > 0.0f && t > stop) t = stop;
+    if (t == 0.0f) return {sections[0]->ang, sections[0]->vel};
+    const int n = inUse();
+    int i = n - 1;
+    while (i > 0 && !(sections[i]->t <= t)) --i;
+    if (!(sections[i]->t <= t)) i = n - 1;
+    const cRotSection& s = *sections[i];
+    const float dt = t - s.t;
+    const Motion m{clamp(s.ang + dt * s.vel + dt * dt * s.acc / 2.0f), s.vel + dt * s.acc};
+#ifndef NDEBUG
+    const Motion scanned = motionAt(t);
+    assert(std::bit_cast<std::uint32_t>(scanned.angle) == std::bit_cast<std::uint32_t>(m.angle) &&
+           std::bit_cast<std::uint32_t>(scanned.angvel) == std::bit_cast<std::uint32_t>(m.angvel) &&
+           "cRot::motionAtInOrder: the search from the end found another section than the scan");
+#endif
+    return m;
+}
+
+bool cRot::startsInOrderFrom(int from) const {
+    const int n = inUse();
+    for (int i = from > 1 ? from : 1; i < n; ++i)
+        if (!(sections[i]->t >= sections[i - 1]->t)) return false;
+    return true;
 }
 
 float cRot::averageAngvel() const {

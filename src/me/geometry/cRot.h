@@ -108,8 +108,10 @@ public:
     // Extends the player's own rotation in place by a turn to destAng and
     // returns it: by speed (transition 1, speed the end angular speed) or
     // in `time` seconds (any other transition).
+    // With inOrder the caller knows the player's rotation keeps the order
+    // motionAtInOrder needs.
     static Ref<cRot> append(cPlayer* player, float destAng, float speed, float acc, int transition, float time,
-                            float maxAccel);
+                            float maxAccel, bool inOrder = false);
 
     // Angle functions; none changes a rotation.
     static float clamp(float angle);  // wrap into [-pi, pi]
@@ -154,6 +156,17 @@ public:
         float angvel = 0.0f;
     };
     Motion motionAt(float t) const;
+    // motionAt for a rotation whose in-use sections are known to start in an
+    // order that never decreases, none at a time that is not a number (see
+    // startsInOrderFrom). Then the section motionAt's scan from the first
+    // finds is the last one starting at or before t (the last one when none
+    // does), and it is searched from the end: a turn appended asks for the
+    // motion at the end, where the scan from the first passes every section.
+    Motion motionAtInOrder(float t) const;
+    // Whether each in-use section from index `from` on starts no earlier
+    // than the one before it (a start that is not a number never does).
+    bool startsInOrderFrom(int from) const;
+    int sectionsInUse() const { return inUse(); }
 
 private:
     int inUse() const;

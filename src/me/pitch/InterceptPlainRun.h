@@ -60,19 +60,26 @@ struct InterceptPlainRun {
     }
     // Planning by speed toward dest from the run's end, as the run's own does.
     float moveTo(Vec dest, float topSpeed, float acc) {
-        dest.z = 0.0f;
-        const Vec p0 = endPosition();
         // The planner reads and writes vectors; these are its scratch, no shared objects.
-        const Vec w0 = endVelocity();
-        v3d from(p0.x, p0.y, p0.z);
-        v3d w(w0.x, w0.y, w0.z);
-        v3d to(dest.x, dest.y, dest.z);
-        const cRunPlan plan = cRunPlan::bySpeed(&from, &w, &to, topSpeed, acc);
+        v3d from;
+        v3d w;
+        const cRunPlan plan = planFromEnd(dest, topSpeed, acc, from, w);
         addSection(plan.dur[0], valuesOf(&from), valuesOf(&w), plan.acc[0]);
         for (int k = 1; k < plan.count; ++k) {
             const InterceptPlainSection& prev = last();
             addSection(plan.dur[k], prev.positionAt(plan.dur[k - 1]), prev.velocityAt(plan.dur[k - 1]), plan.acc[k]);
         }
+        return plan.total;
+    }
+    // What moveTo(dest, topSpeed, acc) returns, for a query that reads
+    // nothing else of the run: the same plan from the same end, without the
+    // sections it would append (still refused where they would not fit).
+    float moveToTotal(Vec dest, float topSpeed, float acc) const {
+        v3d from;
+        v3d w;
+        const cRunPlan plan = planFromEnd(dest, topSpeed, acc, from, w);
+        if (count + plan.count > static_cast<int>(sections.size()))
+            throw std::logic_error("interceptPoint: the test run on plain values is full");
         return plan.total;
     }
     // The position query at simulation time simTime + t.
@@ -83,6 +90,23 @@ struct InterceptPlainRun {
         const InterceptPlainSection& s = sections[static_cast<std::size_t>(i)];
         const float dt = T - s.t;
         return s.positionAt(dt > 0.0f ? dt : 0.0f);
+    }
+
+private:
+    // The planner's plan toward dest (on the ground) from the run's end and
+    // velocity there, written into from and w, as the planner leaves them.
+    cRunPlan planFromEnd(Vec dest, float topSpeed, float acc, v3d& from, v3d& w) const {
+        dest.z = 0.0f;
+        const Vec p0 = endPosition();
+        const Vec w0 = endVelocity();
+        from.vx = p0.x;
+        from.vy = p0.y;
+        from.vz = p0.z;
+        w.vx = w0.x;
+        w.vy = w0.y;
+        w.vz = w0.z;
+        v3d to(dest.x, dest.y, dest.z);
+        return cRunPlan::bySpeed(&from, &w, &to, topSpeed, acc);
     }
 };
 

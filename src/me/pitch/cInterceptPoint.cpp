@@ -168,12 +168,22 @@ InterceptPointResult onPlainValues(const PlainTestRun& prefix, float lead, bool 
     reused->restartEmpty();
 
     InterceptPointResult result;
-    PlainTestRun test = prefix;
     float a = lead;
     if (busy) {
         if (time <= busyUntil) return result;
         a = std::max(a, busyUntil);
     }
+    // Without the point nothing reads the run past its plan's length.
+    if (!wantPoint) {
+        a += prefix.moveToTotal(valuesOf(ballPos), limits.topSpeed, limits.accel);
+        result.timeUntilIntercept = a - time;
+        if (a <= time) {
+            result.success = true;
+            result.nearestPoint = ballPos;
+        }
+        return result;
+    }
+    PlainTestRun test = prefix;
     a += test.moveTo(valuesOf(ballPos), limits.topSpeed, limits.accel);
 
     result.timeUntilIntercept = a - time;

@@ -24,6 +24,7 @@
 #include "me/team/cTeam.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -519,9 +520,20 @@ float cPlayer::maxSpeed(bool useEnergy) {
     maximumSpeed = base;
     if (!useEnergy) return base;
     const float e = cMatchSetup::ENERGY_TOP_SPEED_IMPACT;
-    const float result = base * (1.0f - e + e * std::pow(energy, 0.25f));
+    const float result = base * (1.0f - e + e * energyRoot());
     maximumSpeed = result;
     return result;
+}
+
+float cPlayer::energyRoot() {
+    // Told by its bits, so that a not-a-number energy is its own key too.
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(energy);
+    if (!energyRootKnown_ || bits != energyRootOf_) {
+        energyRoot_ = std::pow(energy, 0.25f);
+        energyRootOf_ = bits;
+        energyRootKnown_ = true;
+    }
+    return energyRoot_;
 }
 
 float cPlayer::maxAccel() {

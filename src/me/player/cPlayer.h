@@ -916,6 +916,13 @@ private:
     // Ends any independent interval from now on.
     void clearIndependent();
     void resetRelativeRun(float nextStateInterval);
+    // The energy's fourth root in the top speed, for the energy it was last
+    // taken of: the speed is asked some 80,000 times a match and the energy
+    // changes once a state, and the same energy gives the same root.
+    float energyRoot();
+    std::uint32_t energyRootOf_ = 0;
+    float energyRoot_ = 0.0f;
+    bool energyRootKnown_ = false;
 };
 
 }  // namespace ME

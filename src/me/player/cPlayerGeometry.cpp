@@ -32,10 +32,10 @@ void cRun::offsetFromPos(cPlayer* player, v3d* centre, float radius, float start
 }
 
 Ref<cRot> cRot::append(cPlayer* player, float destAng, float speed, float acc, int transition, float time,
-                       float maxAccel) {
+                       float maxAccel, bool inOrder) {
     cRot* r = player->rot;
     if (!r) throw std::logic_error("cRot::append: the player has no rotation");
-    const cRot::Motion m0 = r->motionAt(r->stop);
+    const cRot::Motion m0 = inOrder ? r->motionAtInOrder(r->stop) : r->motionAt(r->stop);
     const float a0 = m0.angle;
     const float w0 = m0.angvel;
     if (transition != 1) {

@@ -26,6 +26,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -103,7 +104,27 @@ struct Candidate {
     float pathAtMeasure = 0.0f;
     float startX = 0.0f;
     float startY = 0.0f;
+    // The same bound in one comparison (see surelyFar): while the ball's path
+    // and the fastest candidate's reach add up to less than this, he is far.
+    float farWhileBelow = -std::numeric_limits<float>::infinity();
 };
+
+// farWhileBelow for a candidate measured at distance d with the ball's path
+// then at `path`. farBeyondReach holds where the path P and his reach R at a
+// sample satisfy (d - (P - path)) - (1e-3 + 1e-4 (d + P + R)) > R, that is
+// where (1 + 1e-4)(P + R) < d + path - 1e-3 - 1e-4 d. Where P + R is below
+// this value, the left side exceeds the right by at least 3e-4 d + 4e-4 path
+// + 9e-3: far more than the rounding of either side (some parts in 10^6 of
+// the lengths involved), so farBeyondReach surely says yes.
+float farWhileBelow(float d, float path) { return (d + path) * 0.9995f - 0.01f; }
+
+// Whether farBeyondReach surely holds at a sample where the path and the
+// fastest candidate's reach add up to `pathAndReach` (his own reach is no
+// longer): the same start and the sum below his bound. Not a number anywhere
+// gives false.
+bool surelyFar(const Candidate& c, float pathAndReach) {
+    return pathAndReach < c.farWhileBelow && c.start->vx == c.startX && c.start->vy == c.startY;
+}
 
 // Whether the candidate's ground distance to the sample's ground point is
 // surely greater than `reachable`, the distance he can run by the sample (his
@@ -374,6 +395,18 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
         return nullptr;
     };
 
+    // The fastest candidate's top speed, for the one comparison of
+    // surelyFar; none (no candidate passed over that way) when a top speed
+    // is negative or not a number, or the step is not positive, since a
+    // reach would then not be below it.
+    float fastest = ds > 0.0f ? 0.0f : std::numeric_limits<float>::quiet_NaN();
+    for (const Candidate& c : candidates) {
+        if (!(c.topSpeed >= 0.0f) || !std::isfinite(c.topSpeed)) {
+            fastest = std::numeric_limits<float>::quiet_NaN();
+            break;
+        }
+        fastest = std::max(fastest, c.topSpeed);
+    }
     Ref<v3d> ground;
     int index0 = 0;
     float t = 0.0f;
@@ -428,7 +461,14 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
                              !(config.controlling && P->vz >= maxHeightFoot && P->vz <= maxHeightChest);
         if (offered) {
             idxList->push_back(n);
+            // At least every candidate's path and reach (t is positive).
+            const float pathAndReach = path + t * fastest;
             for (Candidate& c : candidates) {
+                if (surelyFar(c, pathAndReach)) {
+                    assert(farBeyondReach(c, path, t * c.topSpeed) &&
+                           "interceptPointGen: a candidate surely far is not far by the bound");
+                    continue;
+                }
                 if (farBeyondReach(c, path, t * c.topSpeed)) {
                     assert(groundDist(c.start, G) > t * c.topSpeed &&
                            "interceptPointGen: a candidate passed over as too far is not");
@@ -448,6 +488,7 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
                 c.pathAtMeasure = path;
                 c.startX = c.start->vx;
                 c.startY = c.start->vy;
+                c.farWhileBelow = farWhileBelow(d, path);
                 if (d > t * c.topSpeed) continue;
                 const InterceptPointResult res = queryOf(c, G, t + config.extraTime, config.interval);
                 const float r = res.timeUntilIntercept;

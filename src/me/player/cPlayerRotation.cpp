@@ -122,19 +122,34 @@ void cPlayer::updateRotation(float interval) {
         for (float left = interval; left > rotationDuration + kStepSlack; left -= rotationDuration) ++turns;
     // From the facing and the turning speed at the state's start, at rest in acceleration.
     rot = makeRef<cRot>(rot->angle(0.0f), rot->angvel(0.0f), 0.0f, 0.0f, 1 + 2 * turns);
+    // Each turn asks for the motion at the rotation's end. The new rotation's
+    // sections are made by its appends alone and held by nobody else, and the
+    // facing rules between the turns only read rotations, so the order of
+    // its starts is checked once for each section appended and then known
+    // for the next turn's search from the end (while the player still has
+    // this rotation and it holds just the sections checked).
+    const cRot* built = rot;
+    int checked = 1;
+    bool inOrder = true;
+    auto turnTo = [&](float target, float time) {
+        const bool known = inOrder && rot.get() == built && rot->sectionsInUse() == checked;
+        cRot::append(this, target, 0.0f, kTurnAcceleration, kTurnInTime, time, kTurnMaxAcceleration, known);
+        inOrder = known && rot.get() == built && rot->startsInOrderFrom(checked);
+        checked = rot->sectionsInUse();
+    };
     float remaining = interval;
     if (stepwise) {
         float t = 0.0f;
         while (remaining > rotationDuration + kStepSlack) {
             t += rotationDuration;
             const float target = oldGetRotation(t);
-            cRot::append(this, target, 0.0f, kTurnAcceleration, kTurnInTime, rotationDuration, kTurnMaxAcceleration);
+            turnTo(target, rotationDuration);
             remaining -= rotationDuration;
         }
     }
     // The last turn takes what is left of the state.
     const float target = oldGetRotation(interval);
-    cRot::append(this, target, 0.0f, kTurnAcceleration, kTurnInTime, remaining, kTurnMaxAcceleration);
+    turnTo(target, remaining);
 }
 
 float cPlayer::oldGetRotation(float t) {

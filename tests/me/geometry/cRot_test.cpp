@@ -555,3 +555,59 @@ TEST(cRotQuery, MotionAtGivesTheBitsOfAngleAndAngvel) {
         }
     }
 }
+
+// On sections whose starts never decrease the search from the end gives the
+// bits of the scan from the first: repeated starts, times before every start,
+// at and between starts, past the stop, no stop, a time that is not a number;
+// and the order test refuses a start that goes back or is not a number.
+TEST(cRotQuery, TheSearchFromTheEndGivesTheScansBitsOnOrderedStarts) {
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Ref<cRot> r = makeRef<cRot>(3.0f, 1.5f, 0.25f, 2.5f);
+    r->addSection(3.1f, -0.7f, 2.0f, 0.8f);
+    r->addSection(-2.9f, 0.4f, -1.25f, 0.8f);  // starts where the one before does
+    r->addSection(1.0f, 0.2f, 0.5f, 1.6f);
+    Ref<cRot> open = makeRef<cRot>(0.5f, 2.0f, 0.0f, 0.0f);
+    open->addSection(0.7f, 1.0f, -1.0f, 0.3f);
+    Ref<cRot> late = makeRef<cRot>(0.5f, 2.0f, 0.0f, 0.0f);
+    late->sections[0]->t = 0.5f;  // nothing starts by the times before it
+    late->addSection(0.9f, -1.0f, 0.0f, 1.0f);
+    for (cRot* rot : {r.get(), open.get(), late.get()}) {
+        ASSERT_TRUE(rot->startsInOrderFrom(0));
+        for (const float t : {0.0f, -0.3f, 0.25f, 0.4f, 0.8f, 1.2f, 1.6f, 2.5f, 3.7f, nan}) {
+            SCOPED_TRACE(t);
+            const cRot::Motion fromEnd = rot->motionAtInOrder(t);
+            const cRot::Motion scanned = rot->motionAt(t);
+            EXPECT_EQ(bits(fromEnd.angle), bits(scanned.angle));
+            EXPECT_EQ(bits(fromEnd.angvel), bits(scanned.angvel));
+        }
+    }
+    r->addSection(0.0f, 0.0f, 0.0f, 1.5f);
+    EXPECT_TRUE(r->startsInOrderFrom(5));  // nothing from there on
+    EXPECT_FALSE(r->startsInOrderFrom(4));
+    EXPECT_FALSE(r->startsInOrderFrom(1));
+    open->addSection(0.0f, 0.0f, 0.0f, nan);
+    EXPECT_FALSE(open->startsInOrderFrom(2));
+}
+
+// The facing rebuilt over a state turns step by step as before: every step's
+// turn starts from the motion the scan from the first gives at the end so far.
+TEST(cRotBuild, ASteppedTurnStartsEachStepFromTheScannedEnd) {
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    const float targets[] = {1.0f, -2.5f, 2.9f, 0.2f, -0.4f, 3.1f};
+    cPlayer inOrder;
+    cPlayer scanned;
+    inOrder.rot = makeRef<cRot>(0.3f, 0.5f, 0.0f, 0.0f, 13);
+    scanned.rot = makeRef<cRot>(0.3f, 0.5f, 0.0f, 0.0f, 13);
+    for (const float target : targets) {
+        cRot::append(&inOrder, target, 0.0f, 60.0f, 2, 0.35f, 40.0f, true);
+        cRot::append(&scanned, target, 0.0f, 60.0f, 2, 0.35f, 40.0f);
+    }
+    ASSERT_EQ(inOrder.rot->numSections, scanned.rot->numSections);
+    for (std::size_t i = 0; i < scanned.rot->sections.size(); ++i) {
+        EXPECT_EQ(bits(inOrder.rot->sections[i]->t), bits(scanned.rot->sections[i]->t));
+        EXPECT_EQ(bits(inOrder.rot->sections[i]->ang), bits(scanned.rot->sections[i]->ang));
+        EXPECT_EQ(bits(inOrder.rot->sections[i]->vel), bits(scanned.rot->sections[i]->vel));
+    }
+    EXPECT_EQ(bits(inOrder.rot->stop), bits(scanned.rot->stop));
+}

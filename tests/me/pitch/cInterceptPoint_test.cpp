@@ -245,6 +245,18 @@ TEST_F(InterceptTest, ThePlainAndThePooledQueryGiveTheSameBits) {
             EXPECT_EQ(bitsOf(plain.nearestPoint->vz), bitsOf(pooled.nearestPoint->vz));
         }
         EXPECT_EQ(ball->vz, c.ballZ);
+
+        // Asked without the point (as the search asks), the same success and time.
+        ASSERT_EQ(v3d::cache.cacheTotal, 0);
+        const InterceptPointResult plainTime = InterceptQuery(&p, l, c.interval).ask(ball, c.ballTime, false);
+        v3d::cache.Add(makeRef<v3d>());
+        const InterceptPointResult pooledTime = InterceptQuery(&p, l, c.interval).ask(ball, c.ballTime, false);
+        drainVectorPool();
+        EXPECT_EQ(plainTime.success, plain.success);
+        EXPECT_EQ(pooledTime.success, plain.success);
+        EXPECT_EQ(bitsOf(plainTime.timeUntilIntercept), bitsOf(plain.timeUntilIntercept));
+        EXPECT_EQ(bitsOf(pooledTime.timeUntilIntercept), bitsOf(plain.timeUntilIntercept));
+        EXPECT_EQ(plainTime.nearestPoint.get(), plain.success ? ball.get() : nullptr);
     }
 }
 

@@ -80,6 +80,38 @@ TEST_F(InterceptSearch, TheNearestPlayerWinsAndNothingIsDrawn) {
     EXPECT_EQ(r->minInterceptDist, -10000.0f);
 }
 
+// A slow candidate far down the ball's way is passed over while the ball is
+// far and asked once it comes near, at the very sample he is asked at alone:
+// a fast candidate beside him (whose reach the quick test of the far ones
+// takes for everybody's) and a far opponent change nothing.
+TEST_F(InterceptSearch, AFarSlowCandidateIsAskedWhenTheBallComesNearAsAlone) {
+    cPlayer* slow = s.player(TeamID::HOME, 8);
+    cPlayer* fast = s.player(TeamID::HOME, 7);
+    cPlayer* away = s.player(TeamID::AWAY, 8);
+    slow->attributes->pace.value = 0.0f;
+    fast->attributes->pace.value = 1.0f;
+    s.place(slow, 34.0f, 4.0f);
+    s.place(fast, -30.0f, 25.0f);
+    s.place(away, 20.0f, -33.0f);
+    Ref<p3d> f = PitchScene::flight(0.0f, 0.0f, 0.0f, 12.0f, 0.0f, 0.0f);
+    auto alone = configFor(f, {slow});
+    Ref<cInterceptPointGenResult> expected = slow->interceptPointGen(alone);
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(expected->player0, slow);
+    const int index0 = expected->index0;
+    const int index1 = expected->index1;
+    EXPECT_GT(index0, 20);  // not reachable from the first samples
+    for (const std::vector<cPlayer*>& players :
+         {std::vector<cPlayer*>{fast, slow, away}, std::vector<cPlayer*>{away, slow, fast}}) {
+        auto config = configFor(f, players);
+        Ref<cInterceptPointGenResult> r = slow->interceptPointGen(config);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->player0, slow);
+        EXPECT_EQ(r->index0, index0);
+        EXPECT_EQ(r->index1, index1);
+    }
+}
+
 TEST_F(InterceptSearch, EqualSpareTimeKeepsTheEarlierCandidate) {
     cPlayer* a = s.player(TeamID::HOME, 7);
     cPlayer* b = s.player(TeamID::HOME, 8);

@@ -11,13 +11,16 @@
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/MatchdayData.h"
 #include "me/setup/cInstructions.h"
+#include "me/setup/cMatchSetup.h"
 #include "me/setup/cMatchStats.h"
 #include "me/setup/cTactics.h"
 #include "me/team/cTeam.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -244,6 +247,29 @@ TEST_F(PlayerTest, TopSpeedAndAcceleration) {
     EXPECT_FLOAT_EQ(p.maxSpeed(false), 7.5f);
     p.attributes->pace.value = 1.0f;
     EXPECT_FLOAT_EQ(p.maxSpeed(false), 9.0f);
+}
+
+// The top speed keeps the energy's root from one ask to the next only while
+// the energy is the same: every ask gives the bits of the formula for the
+// energy at that moment, back and forth, repeated, and not a number.
+TEST_F(PlayerTest, TopSpeedFollowsEveryChangeOfEnergy) {
+    cPlayer p;
+    p.attributes->pace.value = 0.6f;
+    p.freshness = 1.0f;
+    p.currentTacticalPos = MatchdayTacticsData::TacticalPos::MC;
+    const float base = p.maxSpeed(false);
+    const float e = cMatchSetup::ENERGY_TOP_SPEED_IMPACT;
+    for (const float energy : {1.0f, 0.5f, 0.5f, 0.31f, 1.0f, 0.0f, std::nanf(""), 0.75f}) {
+        SCOPED_TRACE(energy);
+        p.energy = energy;
+        const float expected = base * (1.0f - e + e * std::pow(energy, 0.25f));
+        const float got = p.maxSpeed(true);
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(got));
+        } else {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(expected));
+        }
+    }
 }
 
 TEST_F(PlayerTest, KnobbledBotsRunAtAFifth) {
