@@ -5,7 +5,10 @@
 #include "app/backend/HttpExchange.h"
 #include "match/day/MatchdayContext.h"
 #include "me/flow/cMatch.h"
+#include "me/interaction/InteractionChain.h"
 #include "me/interaction/InteractionPause.h"
+#include "me/interaction/MatchInputPass.h"
+#include "me/interaction/MatchInteractions.h"
 #include "net/NetEngineHooks.h"
 #include "net/TZLSkip.h"
 #include "net/client/VexoPlayer.h"
@@ -179,6 +182,39 @@ void MatchClient::Step(double now) {
                 plug_.localPlayer->SendMatchPauseReady({next->PauseID(), m->serverNetworkTimestamp});
         }
     }
+    if (options_.answerAfter && m->interactions && plug_.localPlayer) answerOwnPauses(*m, now);
+    if (options_.voteSkips && plug_.localPlayer)
+        for (const auto& period : TZLSkip::Instance().periods)
+            if (skipsVoted_.insert(period->ID).second) SendSkip(period->ID);
+}
+
+void MatchClient::answerOwnPauses(ME::cMatch& match, double now) {
+    const ME::TeamID own = ME::MatchdayContext::instance().isHomeTeam() ? ME::TeamID::HOME : ME::TeamID::AWAY;
+    for (const auto& pause : match.interactions->pendingPauses) {
+        if (!pause || pause->interacted || !pause->chain || pause->chain->team != own) continue;
+        if (inputsSent_.count(pause->pauseID)) continue;
+        // Reached once the server has told of it; answered a little later,
+        // as a user would.
+        const auto [reached, isNew] = awaitingInput_.emplace(pause->pauseID, now);
+        (void)isNew;
+        if (now - reached->second < *options_.answerAfter) continue;
+        awaitingInput_.erase(reached);
+        inputsSent_.insert(pause->pauseID);
+        SendInput(PassInto(*pause));
+    }
+}
+
+ME::Ref<ME::MatchInput> MatchClient::PassInto(const ME::InteractionPause& pause) {
+    auto pass = ME::makeRef<ME::MatchInputPass>();
+    const ME::v3d* to = pause.endPosition ? pause.endPosition.get() : pause.position.get();
+    if (to) {
+        pass->target.vx = to->vx;
+        pass->target.vy = to->vy;
+        pass->target.vz = 0.0f;
+    }
+    pass->time = pause.stateTime;
+    pass->SetPauseID(pause.pauseID);
+    return pass;
 }
 
 void MatchClient::SendSkip(std::int32_t skipID) {
