@@ -8,6 +8,7 @@
 #include "me/interaction/InteractionChain.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/interaction/MatchInputPass.h"
+#include "me/interaction/MatchInputShoot.h"
 #include "me/interaction/MatchInteractions.h"
 #include "net/NetEngineHooks.h"
 #include "net/TZLSkip.h"
@@ -200,21 +201,30 @@ void MatchClient::answerOwnPauses(ME::cMatch& match, double now) {
         if (now - reached->second < *options_.answerAfter) continue;
         awaitingInput_.erase(reached);
         inputsSent_.insert(pause->pauseID);
-        SendInput(PassInto(*pause));
+        SendInput(AnswerTo(*pause));
     }
 }
 
-ME::Ref<ME::MatchInput> MatchClient::PassInto(const ME::InteractionPause& pause) {
-    auto pass = ME::makeRef<ME::MatchInputPass>();
+ME::Ref<ME::MatchInput> MatchClient::AnswerTo(const ME::InteractionPause& pause) {
+    // Where the kick the engine planned was going, else where it starts.
     const ME::v3d* to = pause.endPosition ? pause.endPosition.get() : pause.position.get();
-    if (to) {
-        pass->target.vx = to->vx;
-        pass->target.vy = to->vy;
-        pass->target.vz = 0.0f;
+    ME::Ref<ME::MatchInput> answer;
+    using Kick = ME::eInteractionType;
+    if (pause.beforePauseInteractionType == Kick::Shot || pause.beforePauseInteractionType == Kick::Penalty) {
+        auto shot = ME::makeRef<ME::MatchInputShoot>();
+        if (to) shot->target = ME::v3d::SerialisableV3D(*to);
+        answer = shot;
+    } else {
+        auto pass = ME::makeRef<ME::MatchInputPass>();
+        if (to) {
+            pass->target.vx = to->vx;
+            pass->target.vy = to->vy;
+        }
+        answer = pass;
     }
-    pass->time = pause.stateTime;
-    pass->SetPauseID(pause.pauseID);
-    return pass;
+    answer->time = pause.stateTime;
+    answer->SetPauseID(pause.pauseID);
+    return answer;
 }
 
 void MatchClient::SendSkip(std::int32_t skipID) {

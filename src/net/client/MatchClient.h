@@ -45,9 +45,9 @@ public:
         // answer, cancels.
         std::function<ME::Ref<ME::cTactics>()> tacticsForPause;
         // A user that plays its side's interaction pauses: this many
-        // seconds after reaching one, it answers with a pass into the space
-        // the pause's kick was going to (see PassInto); none: the pause is
-        // left to its time-out.
+        // seconds after learning of one, it answers with the kick the engine
+        // planned for it (see AnswerTo); none: the pause is left to its
+        // time-out.
         std::optional<double> answerAfter;
         // Votes to skip every skippable stretch the server announces.
         bool voteSkips = false;
@@ -93,9 +93,11 @@ public:
     void SendTactics(const ME::Ref<ME::cTactics>& tactics, const std::optional<std::vector<std::int32_t>>& swapped);
     void SendInput(const ME::Ref<ME::MatchInput>& input);
     void SendPauseReady(std::int32_t pauseID, float networkTime);
-    // The answer of a headless user to a pause: a pass into the space where
-    // the kick of the pause was going (its end, else where it starts).
-    static ME::Ref<ME::MatchInput> PassInto(const ME::InteractionPause& pause);
+    // The answer of a headless user to a pause, the kick the engine planned
+    // for it: a shot where that kick is a shot or a penalty, else a pass,
+    // either into the space the kick was going to (its end, else where it
+    // starts).
+    static ME::Ref<ME::MatchInput> AnswerTo(const ME::InteractionPause& pause);
 
     ClientPlug& plug() { return plug_; }
     VexoNetworkManager& manager() { return manager_; }

@@ -325,7 +325,7 @@ TEST(OnlineMatch, AUsersAnswersAtItsOwnSidesPausesLandInTheMatchAndEveryoneRecei
         if (ME::cMatch* match = me.match(); match && match->interactions) {
             for (const auto& pause : match->interactions->pendingPauses) {
                 if (!pause || pause->interacted || !pause->chain) continue;
-                if (answered.insert(pause->pauseID).second) me.SendInput(QuillonSpace::MatchClient::PassInto(*pause));
+                if (answered.insert(pause->pauseID).second) me.SendInput(QuillonSpace::MatchClient::AnswerTo(*pause));
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
