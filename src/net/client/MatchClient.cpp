@@ -174,6 +174,9 @@ void MatchClient::Step(double now) {
         started_ = true;
         md.events.Emit(ME::MatchdayEvent::MatchStarted());
     }
+    if (options_.voteSkips && connected())
+        for (const auto& period : TZLSkip::Instance().periods)
+            if (skipsVoted_.insert(period->ID).second) SendSkip(period->ID);
     ME::cMatch* m = match();
     if (!m) return;
     m->InjectServerStates(0.0f);
@@ -184,9 +187,6 @@ void MatchClient::Step(double now) {
         }
     }
     if (options_.answerAfter && m->interactions && plug_.localPlayer) answerOwnPauses(*m, now);
-    if (options_.voteSkips && plug_.localPlayer)
-        for (const auto& period : TZLSkip::Instance().periods)
-            if (skipsVoted_.insert(period->ID).second) SendSkip(period->ID);
 }
 
 void MatchClient::answerOwnPauses(ME::cMatch& match, double now) {
