@@ -225,10 +225,11 @@ std::uint16_t hostileJoin(int port, const std::string& uid, const std::string& t
 TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
     OnlineMatchRig rig;
     // Client a also cheats from inside the match: non-finite inputs and
-    // readiness, a pause key of another, tactics outside a pause.
-    auto home = rig.client("a", {"--hostile"});
+    // readiness, a pause key of another, tactics outside a pause. Neither
+    // plays its pauses, so that any input taken would be a cheat's.
+    auto home = rig.client("a", {"--hostile", "--no-answers"});
     const json identity = readJsonFile(rig.folder() / "a.identity.json");
-    auto away = rig.client("b");
+    auto away = rig.client("b", {"--no-answers"});
     const json session = readJsonFile(rig.folder() / "a.session.json");
     ASSERT_TRUE(session.is_object());
     const int port = session["port"];
