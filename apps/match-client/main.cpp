@@ -45,6 +45,11 @@ struct Options {
     int searchSeconds = 60;
     bool hostile = false;
     bool tacticsPause = false;
+    // The user's answer to each interaction pause of its side, this long
+    // after reaching it; off: the pause waits out its window.
+    double answerAfter = 0.5;
+    bool noAnswers = false;
+    bool voteSkips = false;
     // A clan friendly: the accepted friendly's ticket id, the clan, the wager tier.
     std::string friendly;
     int clan = -1;
@@ -149,6 +154,10 @@ int main(int argc, char** argv) {
     app.add_flag("--tactics-pause", o.tacticsPause,
                  "once the match runs, ask for a tactics pause and bring the first substitute on for the fifth "
                  "player");
+    app.add_option("--answer-after", o.answerAfter, "seconds after reaching a pause of its side it answers it")
+        ->check(CLI::Range(0.0, 5.0));
+    app.add_flag("--no-answers", o.noAnswers, "answer no interaction pause: each waits out its window");
+    app.add_flag("--vote-skips", o.voteSkips, "vote to skip every skippable stretch the server announces");
     app.add_option("--friendly", o.friendly, "play the accepted clan friendly of this ticket id");
     app.add_option("--clan", o.clan, "the user's clan (with --friendly)");
     app.add_option("--wager-tier", o.wagerTier, "the friendly's wager tier (with --friendly)")->check(CLI::Range(0, 3));
@@ -167,6 +176,8 @@ int main(int argc, char** argv) {
     options.recordPath = o.out;
     options.appendRecord = rejoining;
     options.clubName = o.club;
+    if (!o.noAnswers) options.answerAfter = o.answerAfter;
+    options.voteSkips = o.voteSkips;
     bool tacticsAnswered = false;
     if (o.tacticsPause)
         options.tacticsForPause = [&tacticsAnswered]() -> ME::Ref<ME::cTactics> {

@@ -14,8 +14,10 @@
 
 class OnlineMatchRig {
 public:
-    // `backendConfig` is laid over the backend's configuration.
-    explicit OnlineMatchRig(const nlohmann::json& backendConfig = nlohmann::json::object()) {
+    // `backendConfig` is laid over the backend's configuration, `serverConfig`
+    // over the match servers'.
+    explicit OnlineMatchRig(const nlohmann::json& backendConfig = nlohmann::json::object(),
+                            const nlohmann::json& serverConfig = nlohmann::json::object()) {
         fleet_ = std::make_unique<FleetProcess>(FleetProcess::Options{.warm = 0,
                                                                       .lifespanSeconds = 600,
                                                                       .healthTimeoutSeconds = 5,
@@ -30,13 +32,14 @@ public:
                          "' -pubout -out '" + identityPublic.string() + "' 2>/dev/null")
                             .c_str()) != 0)
             throw std::runtime_error("OnlineMatchRig: cannot read the backend's identity key");
-        std::ofstream(serverConfigFile()) << nlohmann::json{{"backendAddress", backend_->baseAddress()},
-                                                            {"backendCaFile", backend_->caFile().string()},
-                                                            {"signingKeyFile", (backend_->folder() / "match-server.key").string()},
-                                                            {"identityPublicKeyFile", identityPublic.string()},
-                                                            {"matchTime", 1.0},
-                                                            {"backendTimeoutMs", 5000}}
-                                                 .dump(2);
+        nlohmann::json server{{"backendAddress", backend_->baseAddress()},
+                              {"backendCaFile", backend_->caFile().string()},
+                              {"signingKeyFile", (backend_->folder() / "match-server.key").string()},
+                              {"identityPublicKeyFile", identityPublic.string()},
+                              {"matchTime", 1.0},
+                              {"backendTimeoutMs", 5000}};
+        server.update(serverConfig);
+        std::ofstream(serverConfigFile()) << server.dump(2);
     }
 
     // The processes end first; then the folder with the server's settings goes

@@ -64,10 +64,14 @@ float cMatch::update(float t, float dt) {
     }
     if (matchMode == Mode::Server) {
         const EngineHooks& h = hooks();
-        // The server's own scene shows no replay, so one showing is over at once.
-        if (currentEvent == MatchEvent::REPLAY_PART_1 || currentEvent == MatchEvent::REPLAY_PART_2)
+        const auto votedSkip = [&h](float time) {
+            const std::optional<EngineHooks::SkipPeriod> skip = h.CurrentSkip(time);
+            return skip && skip->skipped;
+        };
+        // A replay showing is over once the viewers have voted to skip it.
+        if ((currentEvent == MatchEvent::REPLAY_PART_1 || currentEvent == MatchEvent::REPLAY_PART_2) && votedSkip(t))
             t = h.EndReplay(t);
-        if (std::optional<EngineHooks::SkipPeriod> skip = h.CurrentSkip(t); skip && skip->skipped) {
+        if (votedSkip(t)) {
             std::optional<EngineHooks::SkipPeriod> current = h.CurrentSkip(t - 0.1f);
             if (current) t = current->endTime;
         }

@@ -5,7 +5,11 @@
 #include "app/backend/HttpExchange.h"
 #include "match/day/MatchdayContext.h"
 #include "me/flow/cMatch.h"
+#include "me/interaction/InteractionChain.h"
 #include "me/interaction/InteractionPause.h"
+#include "me/interaction/MatchInputPass.h"
+#include "me/interaction/MatchInputShoot.h"
+#include "me/interaction/MatchInteractions.h"
 #include "net/NetEngineHooks.h"
 #include "net/TZLSkip.h"
 #include "net/client/VexoPlayer.h"
@@ -170,6 +174,9 @@ void MatchClient::Step(double now) {
         started_ = true;
         md.events.Emit(ME::MatchdayEvent::MatchStarted());
     }
+    if (options_.voteSkips && connected())
+        for (const auto& period : TZLSkip::Instance().periods)
+            if (skipsVoted_.insert(period->ID).second) SendSkip(period->ID);
     ME::cMatch* m = match();
     if (!m) return;
     m->InjectServerStates(0.0f);
@@ -179,6 +186,45 @@ void MatchClient::Step(double now) {
                 plug_.localPlayer->SendMatchPauseReady({next->PauseID(), m->serverNetworkTimestamp});
         }
     }
+    if (options_.answerAfter && m->interactions && plug_.localPlayer) answerOwnPauses(*m, now);
+}
+
+void MatchClient::answerOwnPauses(ME::cMatch& match, double now) {
+    const ME::TeamID own = ME::MatchdayContext::instance().isHomeTeam() ? ME::TeamID::HOME : ME::TeamID::AWAY;
+    for (const auto& pause : match.interactions->pendingPauses) {
+        if (!pause || pause->interacted || !pause->chain || pause->chain->team != own) continue;
+        if (inputsSent_.count(pause->pauseID)) continue;
+        // Reached once the server has told of it; answered a little later,
+        // as a user would.
+        const auto [reached, isNew] = awaitingInput_.emplace(pause->pauseID, now);
+        (void)isNew;
+        if (now - reached->second < *options_.answerAfter) continue;
+        awaitingInput_.erase(reached);
+        inputsSent_.insert(pause->pauseID);
+        SendInput(AnswerTo(*pause));
+    }
+}
+
+ME::Ref<ME::MatchInput> MatchClient::AnswerTo(const ME::InteractionPause& pause) {
+    // Where the kick the engine planned was going, else where it starts.
+    const ME::v3d* to = pause.endPosition ? pause.endPosition.get() : pause.position.get();
+    ME::Ref<ME::MatchInput> answer;
+    using Kick = ME::eInteractionType;
+    if (pause.beforePauseInteractionType == Kick::Shot || pause.beforePauseInteractionType == Kick::Penalty) {
+        auto shot = ME::makeRef<ME::MatchInputShoot>();
+        if (to) shot->target = ME::v3d::SerialisableV3D(*to);
+        answer = shot;
+    } else {
+        auto pass = ME::makeRef<ME::MatchInputPass>();
+        if (to) {
+            pass->target.vx = to->vx;
+            pass->target.vy = to->vy;
+        }
+        answer = pass;
+    }
+    answer->time = pause.stateTime;
+    answer->SetPauseID(pause.pauseID);
+    return answer;
 }
 
 void MatchClient::SendSkip(std::int32_t skipID) {

@@ -14,15 +14,21 @@
 #include "me/flow/SeController.h"
 #include "match/stats/GVXStats.h"
 #include "me/flow/cSoccerEngine.h"
+#include "me/interaction/MatchInput.h"
 #include "net/ClientPlug.h"
 #include "net/client/VexoNetworkManager.h"
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+
+namespace ME {
+class InteractionPause;
+}
 
 namespace QuillonSpace {
 
@@ -38,6 +44,13 @@ public:
         // (their line-up changes are the substitutions); none, or an empty
         // answer, cancels.
         std::function<ME::Ref<ME::cTactics>()> tacticsForPause;
+        // A user that plays its side's interaction pauses: this many
+        // seconds after learning of one, it answers with the kick the engine
+        // planned for it (see AnswerTo); none: the pause is left to its
+        // time-out.
+        std::optional<double> answerAfter;
+        // Votes to skip every skippable stretch the server announces.
+        bool voteSkips = false;
     };
 
     // Who is signed in: the user, the identity token last had and the
@@ -80,6 +93,11 @@ public:
     void SendTactics(const ME::Ref<ME::cTactics>& tactics, const std::optional<std::vector<std::int32_t>>& swapped);
     void SendInput(const ME::Ref<ME::MatchInput>& input);
     void SendPauseReady(std::int32_t pauseID, float networkTime);
+    // The answer of a headless user to a pause, the kick the engine planned
+    // for it: a shot where that kick is a shot or a penalty, else a pass,
+    // either into the space the kick was going to (its end, else where it
+    // starts).
+    static ME::Ref<ME::MatchInput> AnswerTo(const ME::InteractionPause& pause);
 
     ClientPlug& plug() { return plug_; }
     VexoNetworkManager& manager() { return manager_; }
@@ -117,6 +135,11 @@ private:
     std::unique_ptr<ME::cSoccerEngine> engine_;
     bool started_ = false;
     std::set<std::int32_t> answeredPauses_;
+    // The own side's pauses reached and not yet answered with an input: when reached.
+    std::map<std::int32_t, double> awaitingInput_;
+    std::set<std::int32_t> inputsSent_;
+    std::set<int> skipsVoted_;
+    void answerOwnPauses(ME::cMatch& match, double now);
     std::FILE* recording_ = nullptr;
     std::size_t statesApplied_ = 0;
     bool everConnected_ = false;

@@ -5,10 +5,12 @@
 #include "match/MatchFrameDriver.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
+#include "me/flow/engineStates.h"
 #include "me/geometry/ThreadPools.h"
 #include "me/interaction/InteractionChain.h"
 #include "me/interaction/InteractionConstants.h"
 #include "me/interaction/InteractionPause.h"
+#include "me/interaction/InteractionPhase.h"
 #include "me/interaction/MatchInteractions.h"
 #include "me/interaction/PauseOverlay.h"
 #include "me/setup/EngineHooks.h"
@@ -60,6 +62,7 @@ void EngineMatchPlay::Start(int seed, double lengthMinutes, std::shared_ptr<cons
     stats_ = {};
     playerOfTheMatch_ = 0;
     goalTimes_.clear();
+    stretches_.clear();
     time_ = 0.0f;
     userSides_ = userSides;
     const float length = std::isfinite(lengthMinutes)
@@ -116,6 +119,11 @@ void EngineMatchPlay::play(int seed, float lengthMinutes, std::shared_ptr<const 
             if (!fixture) record.fixtureInfo->seed = seed;
             ME::EngineHooks hooks;
             hooks.dataFolder = dataFolder_;
+            // The stretches the engine marks as skippable wait for the runner.
+            hooks.addSkip = [this](float start, float end) {
+                std::lock_guard lock(mutex_);
+                stretches_.push_back({start, end});
+            };
             driver.InstallHooks(hooks);
             engine = std::make_unique<ME::cSoccerEngine>(seed, record, nullptr, std::move(hooks));
         } catch (const std::exception& e) {
@@ -340,6 +348,44 @@ bool EngineMatchPlay::HeldAtBreak() {
 void EngineMatchPlay::ReleaseBreak() {
     std::unique_lock lock(mutex_);
     if (parkedMatch(lock) && driver_ && driver_->HeldAtBreak()) driver_->ReleaseBreak();
+}
+
+ServerMatchPlay::HighlightFacts EngineMatchPlay::Highlight() {
+    std::unique_lock lock(mutex_);
+    ME::cMatch* match = parkedMatch(lock);
+    HighlightFacts facts;
+    if (!match) return facts;
+    const float time = match->liveMatchTime;
+    facts.time = time;
+    switch (match->engineState) {
+        case ME::engineStates::MATCH_END_DEPART:
+        case ME::engineStates::HALF_END_DEPART_END:
+        case ME::engineStates::MATCH_FIRST_STATE:
+        case ME::engineStates::KICKOFF_LINEUP_SHAKE:
+        case ME::engineStates::KICKOFF_LINEUP_TO_FORMATION: facts.realtimeState = true; break;
+        default: break;
+    }
+    if (match->interactions) {
+        const ME::InteractionPhase* phase = match->interactions->GetLivePhase(time);
+        facts.inInteraction = (phase && time > phase->startTime && time <= phase->endTime) ||
+                              match->interactions->liveData.prePause || match->interactions->liveData.pause;
+    }
+    return facts;
+}
+
+void EngineMatchPlay::SetHighlight(int state, int type) {
+    std::unique_lock lock(mutex_);
+    ME::cMatch* match = parkedMatch(lock);
+    if (!match) return;
+    match->highlightState = state;
+    match->highlightType = static_cast<ME::cMatch::eHighlightType>(std::clamp(type, 0, 3));
+}
+
+std::vector<ServerMatchPlay::SkipStretch> EngineMatchPlay::TakeSkipStretches() {
+    std::lock_guard lock(mutex_);
+    std::vector<SkipStretch> taken;
+    taken.swap(stretches_);
+    return taken;
 }
 
 }  // namespace net::server

@@ -52,6 +52,9 @@ public:
     void TimeOutPause(std::int32_t pauseId) override;
     bool HeldAtBreak() override;
     void ReleaseBreak() override;
+    HighlightFacts Highlight() override;
+    void SetHighlight(int state, int type) override;
+    std::vector<SkipStretch> TakeSkipStretches() override;
 
     // Why the last match stopped short ("" when it reached its end or runs).
     std::string stopReason() const;
@@ -88,6 +91,7 @@ private:
     std::array<std::vector<std::optional<ME::cPlayerStats>>, 2> stats_;  // as of the newest frame
     std::int32_t playerOfTheMatch_ = 0;
     std::vector<float> goalTimes_;  // as of the newest frame
+    std::vector<SkipStretch> stretches_;  // marked by the engine, not yet taken
 };
 
 }  // namespace net::server

@@ -50,6 +50,7 @@ ServerConfig ServerConfig::FromFile(const std::filesystem::path& file) {
         config.matchTime = ClampMatchTime(data.value("matchTime", 3.0), 3.0);
         config.developerUid = data.value("developerUid", std::string());
         config.resultAttempts = std::clamp(data.value("resultAttempts", 5), 1, 20);
+        config.seed = data.value("seed", config.seed);
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(file.string() + ": " + e.what());
     }

@@ -23,6 +23,8 @@ struct ServerConfig {
     double matchTime = 3.0;
     std::string developerUid;  // the user a run without users plays as
     int resultAttempts = 5;
+    // The seed of every match the server plays.
+    int seed = 8170;
 
     // Reads the file; keys named by path are read from their own files.
     // Throws std::runtime_error naming the file and the fault.

@@ -89,6 +89,29 @@ public:
     // until it is released.
     virtual bool HeldAtBreak() = 0;
     virtual void ReleaseBreak() = 0;
+
+    // What the runner's highlight switch reads of the newest frame: the
+    // match time the frame reached, whether the engine's state is one the
+    // clients are shown in real time (the walk-out and line-up before the
+    // kick-off, the players leaving at half time and at the end), and
+    // whether that time lies in an interaction (inside its live phase, or a
+    // pause about to begin or running). None of it by default.
+    struct HighlightFacts {
+        float time = 0.0f;
+        bool realtimeState = false;
+        bool inInteraction = false;
+    };
+    virtual HighlightFacts Highlight() { return {}; }
+    // The runner's highlight state (0 none, 1 running) and type (0 minority
+    // report, 1 interactive, 2 real time, 3 replay), kept in the match.
+    virtual void SetHighlight(int /*state*/, int /*type*/) {}
+    // The stretches of match time the engine marked as skippable since the
+    // last call, in the order marked (a goal marks the ten seconds from it).
+    struct SkipStretch {
+        float start = 0.0f;
+        float end = 0.0f;
+    };
+    virtual std::vector<SkipStretch> TakeSkipStretches() { return {}; }
 };
 
 }  // namespace net::server

@@ -167,6 +167,7 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
             (void)key;
             if (skipID < 0 || !matchRunning_ || matchEnded_ || !withinRate(*player, now)) break;
             const std::string own = player->homeAway == 0 ? "True" : "False";
+            skips_.OnSkipInput(own, skipID, false);
             sendToPlayers(Calls::OnOtherPlayerWantsToSkip::id,
                           Calls::OnOtherPlayerWantsToSkip::Encode(TZLSkipUpdateEvent(skipID, own)));
             break;
@@ -265,6 +266,9 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
         if (opponentFound_) {
             sendOpponentTeam(player.homeAway);
             send(conn, Calls::ClearSkipsOnNewMatch::id, {});
+            // The stretches made so far, which the cleared client no longer knows.
+            for (const auto& period : skips_.periods)
+                send(conn, Calls::OnMatchReplaySkipEvent::id, Calls::OnMatchReplaySkipEvent::Encode(period->ToSkipEvent()));
             send(conn, Calls::RejoinMatch::id, Calls::RejoinMatch::Encode(GameType::Exhibition, false));
         }
         if (wasLost) onRejoin(player, now);
@@ -484,6 +488,9 @@ void ServerSide::Tick(Clock::time_point now) {
     if (!matchRunning_ && !matchEnded_ && fixtureReady_ && allClientsReady_) {
         matchRunning_ = true;
         playbackSeconds_ = 0.0;
+        // Against the computer one vote skips a stretch.
+        skips_.OnNewMatch();
+        skips_.awayIsComputerManaged = config_.againstComputer;
         // A side a user plays waits for that user at its pauses.
         // Without users nobody could answer a pause: the computer manages both sides.
         play_.Start(config_.seed, config_.matchTime, fixture_ ? fixture_->record : nullptr,
@@ -521,7 +528,10 @@ void ServerSide::Tick(Clock::time_point now) {
         sendToPlayers(Calls::PauseTimerUpdated::id, Calls::PauseTimerUpdated::Encode(
                                                         shown.count(), static_cast<std::int32_t>(length.count())));
         tickTacticsPause(now);
-        if (pauseGame_ == PAUSE_TACTICS) return;
+        if (pauseGame_ == PAUSE_TACTICS) {
+            performVotedSkip();
+            return;
+        }
     }
     checkReplay(now);
     if (pauseGame_ == PAUSE_REPLAY) {
@@ -529,8 +539,13 @@ void ServerSide::Tick(Clock::time_point now) {
         const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(now - replayStarted_);
         sendToPlayers(Calls::PauseTimerUpdated::id,
                       Calls::PauseTimerUpdated::Encode(shown.count(), static_cast<std::int32_t>(REPLAY_PAUSE.count())));
-        if (shown <= REPLAY_PAUSE) return;
-        endReplay();
+        if (shown <= REPLAY_PAUSE) {
+            switchHighlight();
+            performVotedSkip();
+            if (pauseGame_ == PAUSE_REPLAY) return;
+        } else {
+            endReplay();
+        }
     }
     // Half time: the match stands in a tactics pause (once a match); a later
     // break (extra time) is left at once.
@@ -541,8 +556,23 @@ void ServerSide::Tick(Clock::time_point now) {
         }
         play_.ReleaseBreak();
     }
-    if (!settleUserPause(now)) return;
-    for (const auto& state : play_.Advance()) sendState(state);
+    if (!settleUserPause(now)) {
+        performVotedSkip();
+        return;
+    }
+    // Outside highlights the engine runs ahead of the clients' playback; in
+    // one it goes no further than the highlight's real time allows.
+    bool advance = true;
+    if (highlightState_ != 0) {
+        highlightClock_ += sinceLast > 0.5 ? 0.01 : sinceLast;
+        advance = highlightClock_ >= play_.Highlight().time;
+    }
+    if (advance) {
+        for (const auto& state : play_.Advance()) sendState(state);
+        takeSkipStretches();
+    }
+    switchHighlight();
+    performVotedSkip();
     const auto score = play_.Score();
     if (score[0] > score_[0] || score[1] > score_[1]) score_ = score;
     // The end goes out only after the last state has reached the clients.
@@ -571,6 +601,54 @@ void ServerSide::checkReplay(Clock::time_point now) {
         ++replays_;
         log_.Info("goal replay");
     }
+}
+
+void ServerSide::switchHighlight() {
+    // Multiplayer: a minority report is no highlight of its own; the
+    // interactions are.
+    const ServerMatchPlay::HighlightFacts facts = play_.Highlight();
+    const bool inReplay = replayPhase_ != 0;
+    if (facts.realtimeState || facts.inInteraction || inReplay) {
+        if (highlightState_ != 1 && highlightState_ != 2) {
+            highlightState_ = 1;
+            highlightType_ = inReplay ? HIGHLIGHT_REPLAY : facts.inInteraction ? HIGHLIGHT_INTERACTIVE : HIGHLIGHT_REALTIME;
+            highlightClock_ = facts.time;
+            play_.SetHighlight(highlightState_, highlightType_);
+        }
+    } else if (highlightState_ == 1) {
+        // The match time stays where generation reached: a state's making
+        // never depends on how far one frame went.
+        highlightState_ = 0;
+        play_.SetHighlight(highlightState_, highlightType_);
+    }
+}
+
+void ServerSide::takeSkipStretches() {
+    for (const auto& stretch : play_.TakeSkipStretches()) {
+        const SkipPeriod* period = skips_.AddSkip(stretch.start, stretch.end);
+        sendToPlayers(Calls::OnMatchReplaySkipEvent::id, Calls::OnMatchReplaySkipEvent::Encode(period->ToSkipEvent()));
+    }
+}
+
+void ServerSide::performVotedSkip() {
+    // The stretch the clients' playback is in, once the votes have passed.
+    SkipPeriod* period = skips_.GetCurrentSkip(static_cast<float>(playbackSeconds_) - 0.1f, false);
+    if (!period || !period->HasBeenSkipped() || period->PerformedOnServer) return;
+    period->PerformedOnServer = true;
+    if (replayPhase_ != 0)
+        endReplay();
+    else
+        playbackSeconds_ = std::max(playbackSeconds_, static_cast<double>(period->endTime));
+    // The pause the match stands in ends; a goal in the stretch is not replayed later.
+    if (pauseGame_ == PAUSE_TACTICS) {
+        sendToPlayers(Calls::UserMsgTacticsUnpause::id, Calls::UserMsgTacticsUnpause::Encode(play_.Time()));
+        unpauseTactics();
+    }
+    replayRequested_ = false;
+    for (const float goal : play_.GoalTimes())
+        if (goal >= period->startTime && goal <= period->endTime) lastReplayedGoal_ = goal;
+    ++skipsPerformed_;
+    log_.Info("skip performed: " + period->ToString());
 }
 
 void ServerSide::endReplay() {

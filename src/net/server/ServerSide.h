@@ -30,6 +30,7 @@
 // is sent the end with the rewards the backend answered. A match may also
 // be played without any client (the user named on the command line against
 // the computer), and a clan friendly always waits for its second user.
+#include "net/TZLSkip.h"
 #include "net/client/LargeNetworkTransmitter.h"
 #include "net/hosting/PlayerSessionBook.h"
 #include "net/hosting/ServerLog.h"
@@ -137,6 +138,18 @@ public:
     int pausesTimedOut() const { return pausesTimedOut_; }
     // Goal replays the match has stood still for.
     int replays() const { return replays_; }
+    // Skips both users voted for (one user against the computer) that the
+    // match has performed.
+    int skipsPerformed() const { return skipsPerformed_; }
+    // The highlight switch: whether the match is in a highlight, which the
+    // clients are shown in real time (and which the engine then generates
+    // at real time too), and its type.
+    static constexpr int HIGHLIGHT_MINORITY_REPORT = 0;
+    static constexpr int HIGHLIGHT_INTERACTIVE = 1;
+    static constexpr int HIGHLIGHT_REALTIME = 2;
+    static constexpr int HIGHLIGHT_REPLAY = 3;
+    int highlightState() const { return highlightState_; }
+    int highlightType() const { return highlightType_; }
     double playbackSeconds() const { return playbackSeconds_; }
     // The players each side brought on, as the backend confirmed them.
     const std::array<std::vector<std::int32_t>, 2>& subsMade() const { return subsMade_; }
@@ -247,6 +260,19 @@ private:
     std::optional<float> lastReplayedGoal_;
     Clock::time_point replayStarted_;
     int replays_ = 0;
+    // Highlights: in one the engine goes no further than the real time the
+    // highlight has run allows.
+    void switchHighlight();
+    int highlightState_ = 0;
+    int highlightType_ = HIGHLIGHT_REALTIME;
+    double highlightClock_ = 0.0;  // the match time real time allows in the highlight
+    // Skips: the stretches the engine marked, each sent to both clients;
+    // the votes are counted here, and a stretch both users voted for is
+    // skipped once the clients' playback is in it.
+    void takeSkipStretches();
+    void performVotedSkip();
+    TZLSkip skips_;
+    int skipsPerformed_ = 0;
     // The match type the result reports.
     static constexpr int MATCH_TYPE_DIVISION = 0;
     static constexpr int MATCH_TYPE_FRIENDLY = 1;

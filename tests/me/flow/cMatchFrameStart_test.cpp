@@ -51,7 +51,7 @@ TEST(MatchFrameStart, AClientDrawsTheQueuedDebugLinesAndAServerKeepsThem) {
     DebugLineRecorder::current().clear();
 }
 
-TEST(MatchFrameStart, AServerReplayIsEndedByTheMatchServer) {
+TEST(MatchFrameStart, AServerReplayTheViewersVotedToSkipIsEndedByTheMatchServer) {
     QuietLog quiet;
     for (MatchEvent showing : {MatchEvent::REPLAY_PART_1, MatchEvent::REPLAY_PART_2}) {
         // Without a match server nothing is ended and the frame keeps its time.
@@ -61,18 +61,29 @@ TEST(MatchFrameStart, AServerReplayIsEndedByTheMatchServer) {
         headless->match->update(1.0f, 0.02f);
         EXPECT_EQ(headless->match->liveMatchTime, 1.0f);
 
-        // An installed server is asked once, with the frame's time, and the
-        // frame resumes where it answers.
+        // An installed server is asked once the viewers have voted to skip
+        // a stretch covering the frame's time, with that time, and the frame
+        // resumes where it answers.
         std::vector<float> asked;
+        bool voted = false;
         EngineHooks hooks;
         hooks.endReplay = [&asked](float time) {
             asked.push_back(time);
             return 0.75f;
         };
+        hooks.currentSkip = [&voted](float time) -> std::optional<EngineHooks::SkipPeriod> {
+            if (time < 0.9f || time > 2.0f) return std::nullopt;
+            return EngineHooks::SkipPeriod{2.0f, voted};
+        };
         cSoccerEngine engine(3, enginetest::squadFixture(3), nullptr, hooks);
         cMatch& m = *engine.match;
         m.update(0.5f, 0.02f);
         EXPECT_TRUE(asked.empty());
+        // Not yet voted: the replay goes on.
+        m.currentEvent = showing;
+        m.update(0.95f, 0.02f);
+        EXPECT_TRUE(asked.empty());
+        voted = true;
         m.currentEvent = showing;
         m.update(1.0f, 0.02f);
         EXPECT_EQ(asked, std::vector<float>{1.0f});

@@ -333,6 +333,19 @@ TEST(MatchClient, ARefusedJoinEndsTheClientWithTheRefusal) {
     }
 }
 
+namespace {
+
+// The skip votes the server received, in order.
+std::vector<std::tuple<std::int32_t, std::string>> skipVotesSent(const ClientRun& run) {
+    std::vector<std::tuple<std::int32_t, std::string>> votes;
+    for (const auto& e : run.server.commands)
+        if (e.message == static_cast<std::uint16_t>(ClientCommand::SendSkippableReplayInput))
+            votes.push_back(Calls::SendSkippableReplayInput::Decode(e.payload));
+    return votes;
+}
+
+}  // namespace
+
 TEST(MatchClient, ASkipVoteGoesToTheServerOnceAndTheOthersVoteSkips) {
     ME::MatchdayContext::instance().Reset();
     ClientRun run(MatchClient::Options{});
@@ -349,10 +362,7 @@ TEST(MatchClient, ASkipVoteGoesToTheServerOnceAndTheOthersVoteSkips) {
     run.client.SendSkip(4);
     run.until([] { return false; }, 300);
     const std::string key = ME::MatchdayContext::instance().isHomeTeam() ? "True" : "False";
-    std::vector<std::tuple<std::int32_t, std::string>> votes;
-    for (const auto& e : run.server.commands)
-        if (e.message == static_cast<std::uint16_t>(ClientCommand::SendSkippableReplayInput))
-            votes.push_back(Calls::SendSkippableReplayInput::Decode(e.payload));
+    const auto votes = skipVotesSent(run);
     EXPECT_EQ(votes, (std::vector<std::tuple<std::int32_t, std::string>>{{4, key}}));
     EXPECT_FALSE(TZLSkip::Instance().GetSkipByID(4)->HasBeenSkipped());
 
@@ -362,4 +372,21 @@ TEST(MatchClient, ASkipVoteGoesToTheServerOnceAndTheOthersVoteSkips) {
     run.server.call<Calls::OnOtherPlayerWantsToSkip>(std::optional<TZLSkipUpdateEvent>(TZLSkipUpdateEvent(4, other)));
     ASSERT_TRUE(run.until([&] { return TZLSkip::Instance().GetSkipByID(4)->skipValue == 2; }));
     EXPECT_TRUE(TZLSkip::Instance().GetSkipByID(4)->HasBeenSkipped());
+}
+
+TEST(MatchClient, AClientThatVotesSkipsVotesOnceForEachPeriodTheServerAnnounces) {
+    ME::MatchdayContext::instance().Reset();
+    MatchClient::Options options;
+    options.voteSkips = true;
+    ClientRun run(options);
+    run.client.Join("127.0.0.1", run.server.host->port());
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::InitialPlayerData); }));
+    run.server.call<Calls::ClearSkipsOnNewMatch>();
+    for (const int id : {0, 1, 0})
+        run.server.call<Calls::OnMatchReplaySkipEvent>(
+            std::optional<TZLSkipEvent>(TZLSkipEvent(30.0f + 20.0f * id, 40.0f + 20.0f * id, id)));
+    run.until([] { return false; }, 300);
+    const std::string key = ME::MatchdayContext::instance().isHomeTeam() ? "True" : "False";
+    const auto votes = skipVotesSent(run);
+    EXPECT_EQ(votes, (std::vector<std::tuple<std::int32_t, std::string>>{{0, key}, {1, key}}));
 }

@@ -225,10 +225,11 @@ std::uint16_t hostileJoin(int port, const std::string& uid, const std::string& t
 TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
     OnlineMatchRig rig;
     // Client a also cheats from inside the match: non-finite inputs and
-    // readiness, a pause key of another, tactics outside a pause.
-    auto home = rig.client("a", {"--hostile"});
+    // readiness, a pause key of another, tactics outside a pause. Neither
+    // plays its pauses, so that any input taken would be a cheat's.
+    auto home = rig.client("a", {"--hostile", "--no-answers"});
     const json identity = readJsonFile(rig.folder() / "a.identity.json");
-    auto away = rig.client("b");
+    auto away = rig.client("b", {"--no-answers"});
     const json session = readJsonFile(rig.folder() / "a.session.json");
     ASSERT_TRUE(session.is_object());
     const int port = session["port"];
@@ -271,21 +272,38 @@ TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
 
 namespace {
 
-// A pass into the space where the kick of the pause was going.
-ME::Ref<ME::MatchInput> passFor(const ME::InteractionPause& pause) {
-    auto pass = ME::makeRef<ME::MatchInputPass>();
-    const ME::v3d* to = pause.endPosition ? pause.endPosition.get() : pause.position.get();
-    if (to) {
-        pass->target.vx = to->vx;
-        pass->target.vy = to->vy;
-        pass->target.vz = 0.0f;
-    }
-    pass->time = pause.stateTime;
-    pass->SetPauseID(pause.pauseID);
-    return pass;
+std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
 }
 
 }  // namespace
+
+TEST(OnlineMatch, TwoHeadlessUsersAnswerTheirOwnPausesAndTheServerSkipsWhatBothVotedFor) {
+    // A match with a goal: the same users answering the same way play the same match.
+    OnlineMatchRig rig(nlohmann::json::object(), {{"seed", 3}});
+    auto home = rig.client("a", {"--vote-skips"});
+    auto away = rig.client("b", {"--vote-skips", "--answer-after", "0.2"});
+    ASSERT_EQ(home->waitForExit(std::chrono::seconds(480)), 0) << home->output();
+    ASSERT_EQ(away->waitForExit(std::chrono::seconds(30)), 0) << away->output();
+    expectBothReceivedWhatWasSent(rig);
+
+    const json session = json::parse(FileText(rig.folder() / "a.session.json"));
+    const std::string log = rig.serverLog(session["port"].get<int>());
+    // Every pause of a user's side had that user's pass in time: none waited
+    // out its answer window.
+    EXPECT_GT(occurrences(log, "ServerSide.RecordMatchInput() - Added to inputs."), 0u) << log;
+    EXPECT_EQ(occurrences(log, " timed out"), 0u) << log;
+    // Each goal marked a stretch both users voted to skip, and the server skipped it.
+    const json result = lastMatchEnd(rig.backend());
+    ASSERT_TRUE(result.is_object());
+    const int goals = result["homeGoals"].get<int>() + result["awayGoals"].get<int>();
+    ASSERT_GT(goals, 0) << "the match had no goal to skip";
+    EXPECT_GT(occurrences(log, "skip performed: "), 0u) << log;
+    EXPECT_LE(occurrences(log, "skip performed: "), static_cast<std::size_t>(goals)) << log;
+    EXPECT_NE(log.find(" PLAYERS SKIPPED 2|"), std::string::npos) << log;
+}
 
 TEST(OnlineMatch, AUsersAnswersAtItsOwnSidesPausesLandInTheMatchAndEveryoneReceivesTheSameStream) {
     OnlineMatchRig rig;
@@ -309,7 +327,7 @@ TEST(OnlineMatch, AUsersAnswersAtItsOwnSidesPausesLandInTheMatchAndEveryoneRecei
         if (ME::cMatch* match = me.match(); match && match->interactions) {
             for (const auto& pause : match->interactions->pendingPauses) {
                 if (!pause || pause->interacted || !pause->chain) continue;
-                if (answered.insert(pause->pauseID).second) me.SendInput(passFor(*pause));
+                if (answered.insert(pause->pauseID).second) me.SendInput(QuillonSpace::MatchClient::AnswerTo(*pause));
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

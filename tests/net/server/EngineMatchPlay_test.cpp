@@ -119,3 +119,43 @@ TEST(EngineMatchPlay, AUserSidesPausesWaitForTheRunnerAndTakeItsInputOrTimeOut) 
     EXPECT_EQ(told, inputs + timeOuts);
     EXPECT_GE(breaks, 1);
 }
+
+TEST(EngineMatchPlay, HighlightFactsFollowTheMatchMarksKeepItsStatesAndEachGoalMarksItsSkippableStretch) {
+    // The match as the runner's highlight switch marks it, and unmarked.
+    EngineMatchPlay marked(TEST_DATA_DIR);
+    const int seed = 39;  // a match with a goal
+    marked.Start(seed, 1.0, nullptr, {false, false});
+    Messages markedMessages;
+    std::vector<ServerMatchPlay::SkipStretch> stretches;
+    int realtime = 0, interactive = 0;
+    float last = -1.0f;
+    for (int frame = 0; frame < 200000 && !marked.Finished(); ++frame) {
+        if (marked.HeldAtBreak()) marked.ReleaseBreak();
+        for (auto& message : marked.Advance()) markedMessages.push_back(std::move(message));
+        if (marked.Finished()) break;
+        const auto facts = marked.Highlight();
+        EXPECT_GE(facts.time, last);
+        last = facts.time;
+        if (frame == 0) {
+            EXPECT_TRUE(facts.realtimeState);  // the walk-out
+        }
+        realtime += facts.realtimeState;
+        interactive += facts.inInteraction;
+        marked.SetHighlight(facts.realtimeState || facts.inInteraction ? 1 : 0, facts.inInteraction ? 1 : 2);
+        for (const auto& stretch : marked.TakeSkipStretches()) stretches.push_back(stretch);
+    }
+    ASSERT_TRUE(marked.Finished()) << marked.stopReason();
+    EXPECT_EQ(marked.stopReason(), "");
+    EXPECT_GT(realtime, 0);
+    EXPECT_GT(interactive, 0);
+    const auto goals = marked.GoalTimes();
+    ASSERT_FALSE(goals.empty());
+    ASSERT_EQ(stretches.size(), goals.size());
+    for (std::size_t i = 0; i < goals.size(); ++i) {
+        EXPECT_GE(stretches[i].start, goals[i]);
+        EXPECT_LT(stretches[i].start, goals[i] + 5.0f);
+        EXPECT_EQ(stretches[i].end, stretches[i].start + 10.0f);
+    }
+    EngineMatchPlay plain(TEST_DATA_DIR);
+    EXPECT_TRUE(playThrough(plain, seed) == markedMessages);
+}

@@ -35,7 +35,8 @@ TEST(ServerConfig, KeysComeFromTheirOwnFilesAndFaultsNameTheFile) {
                                                             {"signingKeyFile", (folder / "key.pem").string()},
                                                             {"chatAddress", "http://127.0.0.1:1/"},
                                                             {"chatTokenFile", (folder / "chat.token").string()},
-                                                            {"matchTime", 0.1}}
+                                                            {"matchTime", 0.1},
+                                                            {"seed", 42}}
                                                  .dump();
     const auto config = ServerConfig::FromFile(folder / "server.json");
     EXPECT_EQ(config.backend.baseAddress, "https://localhost:9/");
@@ -43,6 +44,8 @@ TEST(ServerConfig, KeysComeFromTheirOwnFilesAndFaultsNameTheFile) {
     EXPECT_NE(config.backend.privateKeyPem.find("abc"), std::string::npos);
     EXPECT_EQ(config.chat.token, "xoxb-123");
     EXPECT_EQ(config.matchTime, 1.0);
+    EXPECT_EQ(config.seed, 42);
+    EXPECT_EQ(ServerConfig().seed, 8170);
 
     std::ofstream(folder / "bad.json") << R"({"signingKeyFile": "/no/such/key.pem"})";
     std::ofstream(folder / "wrong.json") << R"({"matchTime": "long"})";

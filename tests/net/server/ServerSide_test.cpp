@@ -71,6 +71,18 @@ public:
     std::vector<std::optional<ME::cPlayerStats>> PlayerStats(int) const override { return {}; }
     std::int32_t PlayerOfTheMatchId() const override { return 0; }
     std::vector<float> GoalTimes() const override { return goals; }
+    // The script's highlight facts, at half a second of match time a frame.
+    HighlightFacts Highlight() override {
+        HighlightFacts now = facts;
+        now.time = 0.5f * static_cast<float>(advances);
+        return now;
+    }
+    void SetHighlight(int state, int type) override { highlights.emplace_back(state, type); }
+    std::vector<SkipStretch> TakeSkipStretches() override {
+        std::vector<SkipStretch> taken;
+        taken.swap(stretches);
+        return taken;
+    }
 
     std::shared_ptr<const ME::SeFixtureInfo> fixture;
     bool started = false;
@@ -88,6 +100,9 @@ public:
     bool atBreak = false;
     int breaksReleased = 0;
     std::vector<float> goals;
+    HighlightFacts facts;
+    std::vector<std::pair<int, int>> highlights;
+    std::vector<SkipStretch> stretches;
 };
 
 struct Client {
@@ -944,6 +959,71 @@ TEST_F(ServerSideMatch, AGoalIsReplayedOnceAfterItsCelebrationWithTheMatchHeldMe
     // A second goal has a replay of its own.
     play.goals.push_back(static_cast<float>(rig.runner().playbackSeconds()));
     ASSERT_TRUE(rig.run([&] { return rig.runner().replays() == 2; }, 2000));
+}
+
+TEST_F(ServerSideMatch, AStretchBothUsersVotedToSkipIsSkippedOnceThePlaybackIsInItAndItsGoalIsNotReplayed) {
+    play.goals = {0.5f};
+    play.stretches = {{0.5f, 10.5f}};
+    // Both clients are told of the stretch as the engine marked it.
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::OnMatchReplaySkipEvent::id) == 1 && b.count(Calls::OnMatchReplaySkipEvent::id) == 1; }));
+    const auto [period] = Calls::OnMatchReplaySkipEvent::Decode(*b.last(Calls::OnMatchReplaySkipEvent::id));
+    ASSERT_TRUE(period);
+    EXPECT_EQ(period->ID, 0);
+    EXPECT_EQ(period->StartTime, 0.5f);
+    EXPECT_EQ(period->EndTime, 10.5f);
+    // One vote, even sent twice, is not enough between two users.
+    a.send(Calls::SendSkippableReplayInput::id, Calls::SendSkippableReplayInput::Encode(0, "False"));
+    a.send(Calls::SendSkippableReplayInput::id, Calls::SendSkippableReplayInput::Encode(0, "True"));
+    rig.run([] { return false; }, 100);
+    EXPECT_EQ(rig.runner().skipsPerformed(), 0);
+    b.send(Calls::SendSkippableReplayInput::id, Calls::SendSkippableReplayInput::Encode(0, "False"));
+    ASSERT_TRUE(rig.run([&] { return rig.runner().skipsPerformed() == 1; }));
+    EXPECT_GE(rig.runner().playbackSeconds(), 10.5);
+    // The skipped goal is not shown again, and nothing is skipped twice.
+    rig.run([] { return false; }, 1000);
+    EXPECT_EQ(rig.runner().replays(), 0);
+    EXPECT_EQ(rig.runner().pauseGame(), 0);
+    EXPECT_EQ(rig.runner().skipsPerformed(), 1);
+}
+
+TEST_F(ServerSideMatch, AVotedSkipEndsTheReplayPauseTheMatchStandsIn) {
+    play.goals = {0.5f};
+    play.stretches = {{0.5f, 20.0f}};
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == ServerSide::PAUSE_REPLAY; }, 2000));
+    // A replay is a replay highlight while it runs.
+    rig.run([] { return false; }, 10);
+    EXPECT_EQ(rig.runner().highlightState(), 1);
+    EXPECT_EQ(rig.runner().highlightType(), ServerSide::HIGHLIGHT_REPLAY);
+    const double held = rig.runner().playbackSeconds();
+    for (Client* c : {&a, &b})
+        c->send(Calls::SendSkippableReplayInput::id, Calls::SendSkippableReplayInput::Encode(0, "True"));
+    // Well within the replay's 12.857 s.
+    ASSERT_TRUE(rig.run([&] { return rig.runner().pauseGame() == 0; }, 100));
+    EXPECT_EQ(rig.runner().skipsPerformed(), 1);
+    EXPECT_GE(rig.runner().playbackSeconds(), held + ServerSide::REPLAY_RESET - 0.1);
+    EXPECT_TRUE(rig.run([&] { return rig.runner().highlightState() == 0; }, 20));
+}
+
+TEST_F(ServerSideMatch, InAHighlightTheEngineGoesNoFasterThanRealTimeAndRunsAheadAgainAfterIt) {
+    play.facts.inInteraction = true;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().highlightState() == 1; }));
+    EXPECT_EQ(rig.runner().highlightType(), ServerSide::HIGHLIGHT_INTERACTIVE);
+    EXPECT_EQ(play.highlights.back(), std::make_pair(1, ServerSide::HIGHLIGHT_INTERACTIVE));
+    // 5 s of the rig's clock (100 ticks): 10 frames of half a second.
+    int before = play.advances;
+    rig.run([] { return false; }, 500);
+    EXPECT_GE(play.advances - before, 9);
+    EXPECT_LE(play.advances - before, 11);
+    // Over: every tick advances again, and a real-time state is a highlight of its own.
+    play.facts.inInteraction = false;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().highlightState() == 0; }, 100));
+    EXPECT_EQ(play.highlights.back().first, 0);
+    before = play.advances;
+    rig.run([] { return false; }, 500);
+    EXPECT_GE(play.advances - before, 99);
+    play.facts.realtimeState = true;
+    ASSERT_TRUE(rig.run([&] { return rig.runner().highlightState() == 1; }, 100));
+    EXPECT_EQ(rig.runner().highlightType(), ServerSide::HIGHLIGHT_REALTIME);
 }
 
 TEST(ServerSide, AClanFriendlyWaitsForItsAwayUserEvenWhenTheMatchmakerNamedOnePlayer) {
