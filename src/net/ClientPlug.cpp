@@ -484,7 +484,11 @@ bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payl
                 }
                 return true;
             }
-            case S::UserMsgTacticsOpened:
+            case S::UserMsgTacticsOpened: {
+                auto [opened] = C::UserMsgTacticsOpened::Decode(payload);
+                if (matchdayLoader) matchdayLoader->TacticsOpened(opened);
+                return true;
+            }
             case S::SpectatorUpdate:
                 C::UserMsgTacticsOpened::Decode(payload);
                 return true;

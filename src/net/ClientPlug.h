@@ -59,6 +59,9 @@ public:
         virtual void OnShowMatchOver(const std::optional<GVX::ResultData>&) {}
         virtual void UpdatePlayerVisuals() {}
         virtual void UnPauseGame() {}
+        // The server opened a tactics pause (the scene controller marks the
+        // engine's pending change request as the server's).
+        virtual void TacticsOpened(int /*opened*/) {}
         virtual void ResetData() {}
         // The engine's share of the catch-up after a reconnection, 0 to 100.
         virtual float CatchUpPercent() const { return 100.0f; }

@@ -27,6 +27,7 @@ struct SceneLoader : ClientPlug::Loader {
     std::string scene = "GVXMainScene";
     bool started = false;
     int visualsRebuilt = 0;
+    std::vector<int> tacticsOpened;
     void LoadMatchScene(ClientPlug& plug) override {
         scene = "Match";
         plug.OnSceneLoaded(scene);
@@ -35,6 +36,7 @@ struct SceneLoader : ClientPlug::Loader {
     bool LoadMatchdayData(ClientPlug&, ME::EngineMatchRecord&) override { return true; }
     bool SceneControllerStarted() const override { return started; }
     void UpdatePlayerVisuals() override { ++visualsRebuilt; }
+    void TacticsOpened(int opened) override { tacticsOpened.push_back(opened); }
 };
 
 struct Heard {
@@ -106,6 +108,9 @@ TEST(ClientPlugCalls, TacticsAnswerReachesBothBusesAndRebuildsOnlyWhenValid) {
     EXPECT_EQ(f.loader.visualsRebuilt, 1);
     EXPECT_EQ(heard.results, (std::vector<std::pair<bool, std::string>>{{false, "No subs made."}, {true, ""}}));
     EXPECT_EQ(heard.uiResults, 2);
+    // The server's word that it opened a tactics pause reaches the scene.
+    f.call<Calls::UserMsgTacticsOpened>(std::int32_t{1});
+    EXPECT_EQ(f.loader.tacticsOpened, std::vector<int>{1});
     md.events.RemoveListener(&heard, &Heard::result);
     md.uiEvents.RemoveListener(&heard, &Heard::uiResult);
 }
