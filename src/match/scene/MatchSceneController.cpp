@@ -889,7 +889,11 @@ void MatchSceneController::presentEventsAndCamera() {
     if (!visuals_ || !cameraDirector_) return;
     const PresentationFrame frame = Frame();
     currentEvent_ = cameraDirector_->EventOf(frame, static_cast<MatchCameraDirector::CameraMode>(cameraMode), tacticsOpen_);
-    if (currentEvent_ != lastEvent_) {
+    // A new event changes the cameras, unless the engine's debug board
+    // replays a recorded match (its cameras are the recording's); the loaders
+    // check whether the overview panel may come back first.
+    if (currentEvent_ != lastEvent_ && !MatchDebugSettings::Instance().debugReplayMatch) {
+        MatchdayContext::instance().events.Emit(E::OverviewReenableCheck());
         const bool quickResult = highlightMode_ == HIGHLIGHT_NONE;
         cameraDirector_->UpdateEvents(currentEvent_, lastEvent_, frame, quickResult, cutScenes.get(),
                                       [this](TeamID side, int number) { return playerIdOf(side, number); });

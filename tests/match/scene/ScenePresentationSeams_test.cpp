@@ -12,6 +12,7 @@
 #include "me/flow/cSoccerEngine.h"
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cSimClock.h"
+#include "me/setup/MatchDebugSettings.h"
 #include "me/player/cPlayer.h"
 #include "me/team/cTeam.h"
 #include "platform/scene/Transform.h"
@@ -83,14 +84,24 @@ TEST_F(ControllerScene, APlayedMatchAsksTheSceneForRoofPanelArmbandsAndNearestPl
     controller->StartSeController();
 
     MatchSceneVisuals mine(std::make_shared<Calls>(), 1u);
+    // Each change of event asks the loaders whether the overview may come back.
+    struct Checks {
+        MatchdayContext& context;
+        int heard = 0;
+        void On(const MatchdayEvent::OverviewReenableCheck&) { ++heard; }
+        ~Checks() { context.events.RemoveListener(this, &Checks::On); }
+    } checks{context};
+    context.events.AddListener(&checks, &Checks::On);
     std::map<MatchEvent, int> eventChanges;
     int sampled = 0, replayPartChanges = 0;
     MatchEvent last = controller->currentEvent();
     for (int n = 0; n < 500'000 && !controller->matchFinished(); ++n) {
         if (controller->tacticsOpen()) controller->ConfirmTacticChanges();
         const std::size_t roofBefore = rig->roofSwitches().size();
+        const int checksBefore = checks.heard;
         frame();
         const MatchEvent now = controller->currentEvent();
+        EXPECT_EQ(checks.heard, checksBefore + (now != last ? 1 : 0));
         if (now != last) {
             ++eventChanges[now];
             const bool liveCamera = now >= MatchEvent::FREE_PLAY_TV && now <= MatchEvent::FREE_PLAY_STAND;
@@ -246,4 +257,31 @@ TEST(DebugPoints, MarkersByShapeAndTheGoalsSet) {
     // 2 x (2 posts, 2 corners, 2 posts at the bar), the centre, 2 area corners, 21 x 6 grid points.
     EXPECT_EQ(goals.markers().size(), 12u + 1u + 2u + 126u);
     for (const MatchDebugPoints::Marker& m : goals.markers()) EXPECT_EQ(m.resource, "PitchPoint");
+}
+
+// With the engine's debug board replaying a recorded match, a change of
+// event leaves the cameras, the roof and the overview panel alone.
+TEST_F(ControllerScene, AReplayedRecordingKeepsItsOwnCameras) {
+    struct Checks {
+        MatchdayContext& context;
+        int heard = 0;
+        void On(const MatchdayEvent::OverviewReenableCheck&) { ++heard; }
+        ~Checks() { context.events.RemoveListener(this, &Checks::On); }
+    };
+    for (bool replaying : {true, false}) {
+        SCOPED_TRACE(replaying);
+        FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
+        MatchDebugSettings::Instance().debugReplayMatch = replaying;
+        startMatch(7, 3, 1);
+        auto rig = std::make_shared<MatchCameraRig>();
+        controller->cameraRig = rig;
+        controller->StartSeController();
+        Checks checks{context};
+        context.events.AddListener(&checks, &Checks::On);
+        for (int n = 0; n < 900; ++n) frame();
+        MatchDebugSettings::Instance().debugReplayMatch = false;
+        EXPECT_EQ(checks.heard == 0, replaying);
+        EXPECT_EQ(rig->roofSwitches().empty(), replaying);
+        loader.reset();
+    }
 }
