@@ -213,6 +213,25 @@ void cNewRun::raiseStopTo(float t) {
     }
 }
 
+void cNewRun::cutAt(float time) {
+    const bool shortened = time < stop;
+    chopEnd(time);
+    if (!shortened) return;
+    const cRunSection& last = *sections.back();
+    if (!(last.t < time) || !last.acc || (last.acc->vx == 0.0f && last.acc->vy == 0.0f)) return;
+    const float accel = std::hypot(last.acc->vx, last.acc->vy);
+    Ref<v3d> p = endPosition();
+    Ref<v3d> v = endVelocity();
+    const float toRest = v3d::length(v) / accel;
+    Ref<v3d> acc = v3d::normalize(v, true);
+    v3d::scale(acc, -accel, false);
+    addSection(toRest, p, v, acc);
+    Ref<v3d> restAcc = v3d::cache.Get();
+    Ref<v3d> rest = v3d::cache.Get();
+    Ref<v3d> end = endPosition();
+    addSection(0.0f, end, rest, restAcc);
+}
+
 bool cNewRun::syncToLiveTime(float liveTime) {
     chopEnd(liveTime);
     if (!(liveTime > stop)) return false;

@@ -153,6 +153,16 @@ public:
     // of order.
     void noteReordered();
 
+    // ---- a run ended early
+    // Cuts the run at time (chopEnd), ending the plan it was following there.
+    // When the cut falls in a section whose speed is still changing, the
+    // person slows from the speed he has at the cut to a standstill, at that
+    // section's rate, and stands: carried on past the cut (a raised stop,
+    // nothing planning him again), the acceleration of the dropped plan
+    // would speed him up without end, or through a standstill and back.
+    // `stop` is then where he comes to rest.
+    void cutAt(float time);
+
     // ---- a stop raised past the run's end
     // Raises `stop` to t (nothing when it is not earlier): the person goes on
     // as the run ends. A run cut just where a plan began (cut at a state's

@@ -313,7 +313,7 @@ void cPerson::setIndependent(indyTypes type, float start, float end) {
 
 void cPerson::purifyIndependent(float time) {
     if (run && run->used) cRun::chopEnd(run, indyList.sections.back()->t - time);
-    else newRun->chopEnd(time);
+    else newRun->cutAt(time);
 }
 
 // ---- facing and ball queries ----------------------------------------------------------------

@@ -386,3 +386,53 @@ TEST_F(NewRunTest, RaisingTheStopCarriesOnARunButNotOneThatNeverBegan) {
         EXPECT_FLOAT_EQ(run.stop, 2.0f);
     }
 }
+
+// A run cut while the person's speed is changing (the rest of its plan
+// dropped) is not left ending in that section: raised stops would carry its
+// acceleration on, speeding him up without end or through a standstill and
+// back. He slows from his speed at the cut to a standstill at the
+// section's rate and stands, however the stop is raised later. A cut at a
+// steady speed carries him on at it, as before.
+TEST_F(NewRunTest, ARunCutWhileItsSpeedChangesSlowsToAStandstill) {
+    struct Case {
+        const char* what;
+        float vx, ax;               // the section cut at 1 s, from x = 0 at 0 s
+        std::vector<float> raises;  // the stops raised to after the cut, in turn
+        float x10, vx10;            // position and speed at 10 s
+        float restFrom;             // at rest from then on (0: on the move)
+    };
+    const std::vector<Case> cases = {
+        // at 1 s at 2 m/s and x = 1: 1 s of slowing at 2 m/s2
+        {"speeding up", 0.0f, 2.0f, {10.0f}, 2.0f, 0.0f, 2.0f},
+        {"speeding up, raised in steps", 0.0f, 2.0f, {1.5f, 1.75f, 4.0f, 10.0f}, 2.0f, 0.0f, 2.0f},
+        // at 1 s at 4 m/s and x = 5: slowing on to rest at 3 s
+        {"slowing down", 6.0f, -2.0f, {10.0f}, 9.0f, 0.0f, 3.0f},
+        // at 1 s at 3 m/s and x = 3
+        {"a steady speed", 3.0f, 0.0f, {10.0f}, 30.0f, 3.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cNewRun run(V(0, 0), 0.0f);
+        run.addSection(4.0f, V(0, 0), V(c.vx, 0), V(c.ax, 0));
+        run.addSection(1.0f, V(50, 0), V(0, 0));  // the rest of the plan
+        run.cutAt(1.0f);
+        const float cutSpeed = std::fabs(c.vx + c.ax);
+        for (float t : c.raises) {
+            run.raiseStopTo(t);
+            EXPECT_GE(run.stop, t);
+        }
+        for (float t = 1.0f; t <= 10.0f; t += 0.125f) {
+            EXPECT_LE(std::fabs(run.velocity(t)->vx), cutSpeed + 1e-4f) << "at " << t << " s";
+            EXPECT_GE(run.velocity(t)->vx, -1e-4f) << "he runs back at " << t << " s";
+        }
+        if (c.restFrom > 0.0f) expectVec(run.position(c.restFrom), c.x10, 0.0f, 0.0f);
+        expectVec(run.position(10.0f), c.x10, 0.0f, 0.0f);
+        expectVec(run.velocity(10.0f), c.vx10, 0.0f, 0.0f);
+    }
+    // A cut at or after the run's end changes nothing.
+    cNewRun run(V(0, 0), 0.0f);
+    run.addSection(1.0f, V(0, 0), V(0, 0), V(2, 0));
+    run.cutAt(1.0f);
+    EXPECT_EQ(run.sectionsCount(), 2);
+    EXPECT_FLOAT_EQ(run.stop, 1.0f);
+}
