@@ -53,6 +53,7 @@ const Profile& profileOf(SquadRole role) {
 // The line-up's set-piece specialists: a central midfielder takes corners
 // and free kicks, a forward the penalties.
 constexpr int CORNER_TAKER = 8;
+constexpr int KEEPER_CODE = 1;  // the position code of a goalkeeper
 constexpr int PENALTY_TAKER = 10;
 
 void setSkills(Player& p, int number) {
@@ -103,6 +104,7 @@ void giveSquad(Team& team) {
         const Player& old = *team.players[n];
         auto player = ME::makeRef<Player>(old);
         setSkills(*player, static_cast<int>(n));
+        if (squadRole(static_cast<int>(n)) == SquadRole::Keeper) player->pos = KEEPER_CODE;
         team.players[n] = player;
     }
 }

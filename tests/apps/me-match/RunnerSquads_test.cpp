@@ -80,7 +80,8 @@ TEST(RunnerSquads, SkillsFitThePlaceAndTheFixtureKeepsItsTexts) {
             SCOPED_TRACE(n);
             const auto& p = *team.players[n];
             EXPECT_EQ(p.surName, plain.players[n]->surName);
-            EXPECT_EQ(p.pos, plain.players[n]->pos);
+            const bool keeper = matchrun::squadRole(static_cast<int>(n)) == matchrun::SquadRole::Keeper;
+            EXPECT_EQ(p.pos, keeper ? 1 : plain.players[n]->pos);
             switch (matchrun::squadRole(static_cast<int>(n))) {
                 case matchrun::SquadRole::Keeper:
                     EXPECT_GT(p.shotStopping.value, p.tackling.value);
