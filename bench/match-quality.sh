@@ -45,6 +45,8 @@ for name in sorted(os.listdir(d)):
         'ball in play %': float(inplay.group(1)) if inplay else 0.0,
         'outfield km': float(dist.group(1)) if dist else 0.0,
         'substitutions': len(m['substitutions']),
+        'home subs': sum(1 for x in m['substitutions'] if x['side'] == 'home'),
+        'away subs': sum(1 for x in m['substitutions'] if x['side'] == 'away'),
         'finished': 1 if m['finished'] else 0,
     })
     if not m['finished']:

@@ -1,6 +1,9 @@
 #include "RunnerSquads.h"
 
+#include "me/setup/cMatchSetup.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace matchrun {
@@ -52,15 +55,24 @@ const Profile& profileOf(SquadRole role) {
 
 // The line-up's set-piece specialists: a central midfielder takes corners
 // and free kicks, a forward the penalties.
+constexpr float FIXTURE_SCALE = 20.0f;  // the top of a fixture's skill scale
 constexpr int CORNER_TAKER = 8;
+constexpr int KEEPER_CODE = 1;  // the position code of a goalkeeper
 constexpr int PENALTY_TAKER = 10;
+
+// The fixture value whose skewed copy the engine's player gets is `skill`:
+// a fixture keeps skills on a scale of 0 to 20, and the player reads
+// (value / 20) ^ skew.
+float fixtureValue(float skill) {
+    return FIXTURE_SCALE * std::pow(skill, 1.0f / ME::cMatchSetup::PLAYER_ATTRIBUTE_SKEW.Value());
+}
 
 void setSkills(Player& p, int number) {
     const Profile& k = profileOf(squadRole(number));
     // Players of one role differ a little: -0.04 to +0.04, fixed by number.
     const float shift = static_cast<float>((number * 7) % 9 - 4) * 0.01f;
     auto set = [shift](ME::SeFixtureInfo::PlayerAttribute& a, float v) {
-        a = ME::SeFixtureInfo::PlayerAttribute(std::clamp(v + shift, 0.0f, 1.0f));
+        a = ME::SeFixtureInfo::PlayerAttribute(fixtureValue(std::clamp(v + shift, 0.0f, 1.0f)));
     };
     set(p.pace, k.pace);
     set(p.strength, k.strength);
@@ -103,6 +115,7 @@ void giveSquad(Team& team) {
         const Player& old = *team.players[n];
         auto player = ME::makeRef<Player>(old);
         setSkills(*player, static_cast<int>(n));
+        if (squadRole(static_cast<int>(n)) == SquadRole::Keeper) player->pos = KEEPER_CODE;
         team.players[n] = player;
     }
 }

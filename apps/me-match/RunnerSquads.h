@@ -7,8 +7,12 @@
 // in the line-up (a keeper who keeps goal, defenders who defend, a
 // midfielder who takes the corners and free kicks, a forward the penalties).
 // The squads are fixed: the same for every seed, made here and nowhere else.
-// Only the skills change: names, position codes and the rest stay the
-// built-in records'.
+// The skills are those the engine's players are to have (0 to 1), given
+// on the fixture's scale of 0 to 20 from which the engine skews them; the
+// skills change, and both keepers of each side carry the goalkeeper's
+// position code (the built-in away keeper has none, so no change of that
+// side's line-up would pass); names, the other position codes and the rest
+// stay the built-in records'.
 #include "me/setup/SeFixtureInfo.h"
 
 namespace matchrun {

@@ -58,13 +58,17 @@ void TrackingWriter::Begin(const ME::cMatch& match) {
 }
 
 void TrackingWriter::StateWritten(ME::cMatch& match, float time, int period) {
-    std::erase_if(states_, [&](const auto& s) { return s.first >= time; });
+    std::erase_if(states_, [&](const StateMark& s) { return s.start >= time; });
     const long first = static_cast<long>(std::ceil(time / FRAME - 1e-4));
     std::erase_if(rows_, [&](const auto& r) { return r.first >= first; });
     nextFrame_ = std::min(nextFrame_, first);
     if (!states_.empty()) sampleUntil(match, time);
     else nextFrame_ = first;
-    states_.emplace_back(time, period);
+    StateMark mark{time, period, {}};
+    for (int s = 0; s < 2; ++s)
+        if (const ME::cTeam* team = match.team(kSides[s]))
+            for (const auto& [number, player] : team->players) mark.playing[static_cast<std::size_t>(s)].push_back(number);
+    states_.push_back(std::move(mark));
     flushBefore(time - KEPT_SECONDS);
 }
 
@@ -73,16 +77,18 @@ void TrackingWriter::sampleUntil(ME::cMatch& match, float until) {
         const float t = static_cast<float>(nextFrame_) * FRAME;
         if (t >= until) break;
         // The state in force at t.
-        int period = states_.front().second;
-        for (const auto& [start, p] : states_)
-            if (start <= t) period = p;
+        const StateMark* mark = &states_.front();
+        for (const StateMark& m : states_)
+            if (m.start <= t) mark = &m;
         char head[48];
-        std::snprintf(head, sizeof head, "%.1f,%d", static_cast<double>(t), period);
+        std::snprintf(head, sizeof head, "%.1f,%d", static_cast<double>(t), mark->period);
         std::string row = head;
         for (int s = 0; s < 2; ++s) {
             ME::cTeam* team = match.team(kSides[s]);
+            const std::vector<int>& playing = mark->playing[static_cast<std::size_t>(s)];
             for (int n : squads_[s]) {
-                ME::cPlayer* player = team ? team->players.get(n) : nullptr;
+                const bool on = std::find(playing.begin(), playing.end(), n) != playing.end();
+                ME::cPlayer* player = team && on ? team->playerCache.get(n) : nullptr;
                 addPair(row, player ? positionAt(*player, t).get() : nullptr);
             }
         }

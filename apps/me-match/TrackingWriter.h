@@ -12,6 +12,7 @@
 // Positions are read from the persons' absolute runs once the state after
 // them has been written, so they are final; a state written again after a
 // rollback has its frames from its time on read again.
+#include <array>
 #include <iosfwd>
 #include <string>
 #include <utility>
@@ -46,8 +47,16 @@ private:
 
     std::ostream& out_;
     std::vector<int> squads_[2];
-    // The written states in force: their start and period.
-    std::vector<std::pair<float, int>> states_;
+    // A written state in force: its start, its period, and the player
+    // numbers of each side on the pitch once it was written (a state's frames
+    // are read when the next one is written, by when a substitute may have
+    // come on or a player gone off).
+    struct StateMark {
+        float start = 0.0f;
+        int period = 0;
+        std::array<std::vector<int>, 2> playing;
+    };
+    std::vector<StateMark> states_;
     // Frames read, not yet written: frame index and text.
     std::vector<std::pair<long, std::string>> rows_;
     long nextFrame_ = 0;

@@ -258,8 +258,13 @@ void cMatch::doLiveUpdates(int index) {
 
     liveMatchStateCount = live.stateCount;
 
-    if (!isMultiplayerMatch() && state == engineStates::PLAYER_IN_CONTROL && !MatchDebugSettings::Instance().debugMulti)
+    if (!isMultiplayerMatch() && state == engineStates::PLAYER_IN_CONTROL && !MatchDebugSettings::Instance().debugMulti) {
+        // When the computer manages the managed side too, nobody manages
+        // either side; the opposition's turn comes last, so that the tactic
+        // record shows its side.
+        if (squads.at(managedTeam)->isAI) teams.at(managedTeam)->DoLateMatchSubs(managedTeam);
         teams.at(oppositionTeam())->DoLateMatchSubs(oppositionTeam());
+    }
 
     // The scene controller's live hand-over belongs to the scene; the
     // overlay's UI events go out here.

@@ -520,6 +520,12 @@ void cMatch::triggerInstructionState() {
         cSquad* sq = squad(side);
         if (!sq->hasPendingInstructions()) continue;
         cSquad::cPendingRes res = sq->testPendingInstructions();
+        // The player on the ball at the stop goes off at a later one: the
+        // restart after the change needs him.
+        if (res.success && res.hasChanges &&
+            ((teamInPlay == side && res.takesOff(playerOnBall)) ||
+             (nextTeamInPlay == side && res.takesOff(nextPlayerOnBall))))
+            continue;
         if (res.success && res.hasChanges) {
             ready.push_back(side);
             kept[static_cast<std::size_t>(side)] = std::move(res);

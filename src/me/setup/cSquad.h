@@ -19,6 +19,7 @@
 #include "me/setup/cInstructions.h"
 #include "me/setup/cTactics.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -85,6 +86,11 @@ public:
         std::optional<IntLists> swaps;
         std::vector<int> lineUp;  // the requested values of 1 or more, in slot order
         int instChanges = -1;     // the requested formation id, or -1
+
+        // Whether the change takes that player number off.
+        bool takesOff(int playerNum) const {
+            return subs && std::find((*subs)[0].begin(), (*subs)[0].end(), playerNum) != (*subs)[0].end();
+        }
     };
 
     struct cInstChange {};

@@ -4,8 +4,10 @@
 // fill the match-day tactic record with the side's tactics, substitutions,
 // injuries and sendings-off, and weigh late substitutions by the score and
 // the time windows. Their draws come from the match-day generator, so a
-// rollback neither repeats nor undoes them. The late-substitution decision is
-// worked out but takes nobody off.
+// rollback neither repeats nor undoes them. A late substitution takes the
+// least fit outfield players off for the best-rated substitutes for their
+// places, asked for as a user asks: the match makes the change at its next
+// stop.
 #include "me/team/cTeam.h"
 
 #include "me/flow/SeController.h"
@@ -17,6 +19,7 @@
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/MatchdayData.h"
 #include "me/setup/NumberOfSubs.h"
+#include "me/setup/SeFixtureInfo.h"
 #include "me/setup/TacticInfo.h"
 #include "me/setup/cInstructions.h"
 #include "me/setup/cMatchStats.h"
@@ -28,6 +31,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace ME {
 
@@ -48,6 +52,65 @@ constexpr double kChanceTwoBehind = 0.6;
 constexpr double kChanceClose = 0.1;
 // Seconds of the viewer's clock between two substitution checks.
 constexpr float kCheckGap = 300.0f;
+// The position code of a goalkeeper.
+constexpr int kKeeperCode = 1;
+
+// One change: the squad slots of the player going off and of the one coming on.
+struct LateChange {
+    int off = 0;
+    int on = 0;
+};
+
+// Up to `changes` substitutions from the line-up: the outfield players on the
+// pitch who have not been sent off, the least fit first (ties by shirt
+// order), each for the best-rated substitute left on the bench who plays his
+// position, or failing one the best-rated outfield substitute (ties by shirt
+// order). The line-up is changed to match.
+std::vector<LateChange> pickLateChanges(const cSquad& squad, const TacticInfo& info, cTactics::LineUp& lineUp,
+                                        int changes) {
+    const int slots = std::min(static_cast<int>(lineUp.size()), cSquad::NUM_SLOTS);
+    auto record = [&](int slot) -> const SeFixtureInfo::SePlayerInfo* {
+        if (!squad.teamInfo) return nullptr;
+        const auto& players = squad.teamInfo->players;
+        const std::size_t number = static_cast<std::size_t>(slot + 1);
+        return number < players.size() ? players[number].get() : nullptr;
+    };
+    // Who is where is read from the line-up as it was before any change.
+    const std::vector<std::int32_t> before(lineUp.begin(), lineUp.end());
+    auto at = [&](int slot) { return before[static_cast<std::size_t>(slot)]; };
+
+    std::vector<int> tired;
+    for (int s = 0; s < slots; ++s)
+        if (at(s) > 0 && at(s) < squad.numStart && squad.isAvailable(s) && record(s)) tired.push_back(s);
+    std::stable_sort(tired.begin(), tired.end(), [&](int a, int b) {
+        return info.fitness[static_cast<std::size_t>(a)] < info.fitness[static_cast<std::size_t>(b)];
+    });
+
+    std::vector<bool> used(static_cast<std::size_t>(slots), false);
+    std::vector<LateChange> out;
+    for (int off : tired) {
+        if (static_cast<int>(out.size()) >= changes) break;
+        const int code = record(off)->pos;
+        int best = -1;
+        bool bestFits = false;
+        for (int b = 0; b < slots; ++b) {
+            const SeFixtureInfo::SePlayerInfo* sub = record(b);
+            if (used[static_cast<std::size_t>(b)] || at(b) < squad.numStart || !sub || sub->pos == kKeeperCode ||
+                !squad.isAvailable(b) || squad.isSubbedOff(b))
+                continue;
+            const bool fits = sub->pos == code;
+            if (best < 0 || (fits && !bestFits) || (fits == bestFits && sub->rating > record(best)->rating)) {
+                best = b;
+                bestFits = fits;
+            }
+        }
+        if (best < 0) break;
+        used[static_cast<std::size_t>(best)] = true;
+        std::swap(lineUp[static_cast<std::size_t>(off)], lineUp[static_cast<std::size_t>(best)]);
+        out.push_back({off, best});
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -127,7 +190,9 @@ void cTeam::DoLateMatchSubs(TeamID team) {
     RNG& random = MatchdayData::Random;
     if (randomIntervals.empty())
         for (int k = 0; k < N; ++k) randomIntervals.push_back(random.GetRand(kOffsetMin, kOffsetMax));
-    const float viewing = m->sceneController().time;
+    // The viewer's clock as the state being shown starts: the same in every
+    // role and at every frame rate, with or without a scene.
+    const float viewing = cMatch::simTime;
     const float gametime = m->simTimeToMatchTime(viewing);
     // Drawn on every call that gets this far, whatever the windows say.
     const double r = random.GetRand(0.0, 1.0);
@@ -142,8 +207,19 @@ void cTeam::DoLateMatchSubs(TeamID team) {
     }
     if (changes < 1 || info.numsubsmade >= N || !(viewing - lastSubCheckTime > kCheckGap)) return;
 
-    fillTacticObjectFromSETactics(&info, m->getTeamTactics(team, true));
-    // The decision stops here: nobody is chosen or taken off.
+    Ref<cTactics> tactics = m->getTeamTactics(team, true);
+    fillTacticObjectFromSETactics(&info, tactics);
+    cSquad& sq = *m->squad(team);
+    // A change already asked for is made first.
+    if (!sq.hasPendingInstructions()) {
+        lastSubCheckTime = viewing;
+        const std::vector<LateChange> picked = pickLateChanges(sq, info, *tactics->lineUp, changes);
+        if (!picked.empty()) {
+            tactics->inst = nullptr;
+            if (m->setTeamTactics(tactics.get(), team).success)
+                for (const LateChange& c : picked) subbedOff.push_back(c.off + 1);
+        }
+    }
     if (team != m->managedTeam) OppSubs = subbedOff;
 }
 

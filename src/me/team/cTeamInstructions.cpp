@@ -267,7 +267,14 @@ void cTeam::processInstructions() {
             const TeamID doneTeam = info->getTeam("doneTeam");
             if (otherTeam->homeAway != doneTeam && theirs && theirs->hasPendingInstructions()) {
                 cSquad::cPendingRes res = theirs->testPendingInstructions();
-                if (res.success) {
+                // A change that takes off the player on the ball waits for a
+                // later stop: the restart after it needs him.
+                const TeamID side = otherTeam->homeAway;
+                const bool holderOff = (m->teamInPlay == side && res.takesOff(m->playerOnBall)) ||
+                                       (m->nextTeamInPlay == side && res.takesOff(m->nextPlayerOnBall));
+                if (holderOff) {
+                    // Kept for the next stop.
+                } else if (res.success) {
                     std::vector<int> playersOff, playersOn, swapsOff, swapsOn;
                     if (res.subs) {
                         playersOff = (*res.subs)[0];

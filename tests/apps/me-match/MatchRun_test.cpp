@@ -18,6 +18,7 @@
 #include "platform/Debug.h"
 #include "platform/TranslationTable.h"
 #include "support/NotBuiltYet.h"
+#include "support/SubstitutionRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +354,34 @@ TEST(MatchRun, TrackingIsEveryPersonAtTenHertzAndChangesNoMatch) {
     }
     // Every frame up to the last state the match wrote.
     EXPECT_NEAR(last, tracked.states.back().time, 0.11f);
+    Debug::SetSink({});
+}
+
+// A state's frames are read once the next state is written; by then a
+// substitute may have come on. He is tracked from the state he comes on in,
+// never at a place of the frames before it.
+TEST(MatchRun, ASubstituteIsTrackedFromTheStateHeComesOnIn) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    matchrun::RunOptions options;
+    options.seed = 2;
+    bool asked = false;
+    options.onFrame = [&](ME::cMatch& m) {
+        if (asked || m.time < 60.0f) return;
+        enginetest::askForSubstitution(m);
+        asked = true;
+    };
+    std::stringstream tracking;
+    options.tracking = &tracking;
+    const matchrun::MatchResult r = matchrun::playMatch(options);
+    ASSERT_TRUE(r.finished) << r.stop;
+    ASSERT_EQ(r.substitutions.size(), 1u);
+    const std::string on = "home_" + std::to_string(r.substitutions.front().playerOn);
+    const matchrun::MatchAnalysis a = matchrun::analyseMatch(tracking, r);
+    const auto substitute = std::find_if(a.persons.begin(), a.persons.end(),
+                                         [&](const matchrun::PersonFigures& p) { return p.name == on; });
+    ASSERT_NE(substitute, a.persons.end());
+    EXPECT_GT(substitute->seconds, 0.0);
+    EXPECT_EQ(substitute->jumps, 0) << "first tracked away from where he came on";
     Debug::SetSink({});
 }
 

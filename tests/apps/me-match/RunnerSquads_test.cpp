@@ -80,11 +80,12 @@ TEST(RunnerSquads, SkillsFitThePlaceAndTheFixtureKeepsItsTexts) {
             SCOPED_TRACE(n);
             const auto& p = *team.players[n];
             EXPECT_EQ(p.surName, plain.players[n]->surName);
-            EXPECT_EQ(p.pos, plain.players[n]->pos);
+            const bool keeper = matchrun::squadRole(static_cast<int>(n)) == matchrun::SquadRole::Keeper;
+            EXPECT_EQ(p.pos, keeper ? 1 : plain.players[n]->pos);
             switch (matchrun::squadRole(static_cast<int>(n))) {
                 case matchrun::SquadRole::Keeper:
                     EXPECT_GT(p.shotStopping.value, p.tackling.value);
-                    EXPECT_LT(p.corners.value, 0.1f);
+                    EXPECT_LT(cPlayer::skewAttribute(p.corners.value, 1.3f), 0.1f);
                     break;
                 case matchrun::SquadRole::Defender:
                     EXPECT_GT(p.tackling.value, p.finishing.value);
@@ -100,4 +101,26 @@ TEST(RunnerSquads, SkillsFitThePlaceAndTheFixtureKeepsItsTexts) {
     }
     // The engine's own default records are untouched.
     EXPECT_FLOAT_EQ(builtIn.fixtureInfo->home->players[1]->corners.value, 0.0f);
+}
+
+// A fixture keeps skills on a scale of 0 to 20 and the engine's players
+// read them skewed to 0 to 1: the squads' players play with the skills the
+// squads mean, not with a twentieth of them.
+TEST(RunnerSquads, TheEnginesPlayersHaveTheSkillsOfTheirPlaces) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    {
+        cSoccerEngine engine(5, matchrun::runnerFixture(), nullptr);
+        for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
+            cTeam* team = engine.match->team(side);
+            const auto& keeper = *team->playerCache.get(1)->attributes;
+            EXPECT_NEAR(keeper.shotStopping.value, 0.78f, 0.05f);
+            EXPECT_LT(keeper.tackling.value, 0.25f);
+            const auto& midfielder = *team->playerCache.get(7)->attributes;
+            EXPECT_NEAR(midfielder.passing.value, 0.76f, 0.05f);
+            EXPECT_NEAR(midfielder.dribbling.value, 0.66f, 0.05f);
+            const auto& forward = *team->playerCache.get(10)->attributes;
+            EXPECT_NEAR(forward.finishing.value, 0.76f, 0.05f);
+        }
+    }
+    Debug::SetSink({});
 }

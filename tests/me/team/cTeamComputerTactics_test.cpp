@@ -1,8 +1,9 @@
 // The computer manager of the side the user does not manage: the tactic
 // record it fills for the match-day side after goals, sendings-off and
 // injuries, its late-substitution windows and draws (all from the match-day
-// generator, none from the engine's), and the two converters between the
-// engine's tactics and the match-day records.
+// generator, none from the engine's), the players its late substitutions
+// take off and bring on, and the two converters between the engine's tactics
+// and the match-day records.
 #include "me/flow/SeController.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
@@ -17,11 +18,15 @@
 #include "me/setup/cSquad.h"
 #include "me/setup/cTactics.h"
 #include "me/team/cTeam.h"
+#include "me/setup/cTimescale.h"
+#include "support/HalfTimeRelease.h"
 #include "support/LogCapture.h"
+#include "support/PauseTimeout.h"
 #include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -82,9 +87,87 @@ TEST_F(ComputerTactics, LateSubstitutionsDrawWindowsOnceThenOneDecisionPerCall) 
     // A side that has used all its substitutions draws nothing.
     for (int i = 0; i < 3; ++i) m->matchStats->registerSub(side, 12 + i, 2 + i, 600.0f);
     before = MatchdayData::Random.GetSeed();
+    team->lastSubCheckTime = -1000.0f;
     team->DoLateMatchSubs(side);
     EXPECT_EQ(matchdayDrawsSince(before), 0);
     EXPECT_EQ(SeController::seTacticInfo.numsubsmade, 3);
+    EXPECT_FALSE(m->squad(side)->hasPendingInstructions());  // nobody is asked to come off
+    EXPECT_TRUE(team->subbedOff.empty());
+}
+
+TEST(LateSubstitutions, ASideTrailingLateTakesItsLeastFitOutfieldersOffForSubstitutes) {
+    QuietLog quiet;
+    const float savedLength = cTimescale::MATCH_DURATION;
+    const int savedLimit = NumberOfSubs::maxSubsForFixture;
+    // At the full length play stops for a restart as often as it does.
+    cTimescale::SetMatchDuration(90.0f);
+    {
+        auto engine = enginetest::makeServer(5);
+        cMatch& m = *engine->match;
+        const TeamID side = m.oppositionTeam();
+        cTeam& team = *m.team(side);
+        cSquad& squad = *m.squad(side);
+        enginetest::PauseTimeout timeout;
+        float t = 0.0f;
+        auto frame = [&] {
+            m.update(t, 0.5f);
+            enginetest::releaseHalfTime(m);
+            timeout.frame(m);
+            t += 0.5f;
+        };
+        while (t < 40.0f) frame();
+
+        // Two goals down with every window open and the last check long ago.
+        m.matchStats->team(cSoccerEngine::otherTeam(side)).score += 2;
+        team.randomIntervals.assign(static_cast<std::size_t>(NumberOfSubs::maxSubsForFixture), -60.0);
+        team.lastSubCheckTime = -1000.0f;
+        const std::vector<int> lineUp(squad.currentLineUp->begin(), squad.currentLineUp->end());
+        const int engineSeed = engine->rand->getSeed();
+        team.DoLateMatchSubs(side);
+        EXPECT_EQ(engine->rand->getSeed(), engineSeed);
+        EXPECT_EQ(team.lastSubCheckTime, cMatch::simTime);
+        ASSERT_TRUE(squad.hasPendingInstructions());
+        ASSERT_GE(team.subbedOff.size(), 1u);
+        ASSERT_LE(team.subbedOff.size(), 2u);
+
+        // The least fit outfield players on the pitch, ties by shirt order.
+        const TacticInfo& info = SeController::seTacticInfo;
+        std::vector<int> outfield;
+        for (int s = 0; s < static_cast<int>(lineUp.size()); ++s)
+            if (lineUp[static_cast<std::size_t>(s)] > 0 && lineUp[static_cast<std::size_t>(s)] < squad.numStart)
+                outfield.push_back(s);
+        std::stable_sort(outfield.begin(), outfield.end(), [&](int a, int b) {
+            return info.fitness[static_cast<std::size_t>(a)] < info.fitness[static_cast<std::size_t>(b)];
+        });
+        for (std::size_t i = 0; i < team.subbedOff.size(); ++i) EXPECT_EQ(team.subbedOff[i], outfield[i] + 1) << i;
+
+        // The next check waits its gap: no second request.
+        const std::size_t asked = team.subbedOff.size();
+        team.DoLateMatchSubs(side);
+        EXPECT_EQ(team.subbedOff.size(), asked);
+
+        // The match makes the change at its next stop.
+        const cTeamStats& stats = m.matchStats->team(side);
+        while (stats.sub.size() < asked && t < 1200.0f) frame();
+        ASSERT_EQ(stats.sub.size(), asked);
+        const std::vector<int> onPitch = squad.getPlayersOnPitch();
+        auto plays = [&](int number) { return std::find(onPitch.begin(), onPitch.end(), number - 1) != onPitch.end(); };
+        std::vector<int> off;
+        for (std::size_t i = 0; i < asked; ++i) {
+            SCOPED_TRACE(i);
+            off.push_back(stats.sub[i].playerOff);
+            EXPECT_FALSE(plays(stats.sub[i].playerOff));
+            EXPECT_TRUE(plays(stats.sub[i].playerOn));
+            EXPECT_GT(stats.sub[i].playerOn, squad.numStart);  // a substitute from the bench
+        }
+        std::vector<int> askedOff = team.subbedOff;
+        std::sort(off.begin(), off.end());
+        std::sort(askedOff.begin(), askedOff.end());
+        EXPECT_EQ(off, askedOff);
+        EXPECT_FALSE(squad.hasPendingInstructions());
+    }
+    cTimescale::MATCH_DURATION = savedLength;
+    NumberOfSubs::maxSubsForFixture = savedLimit;
 }
 
 TEST_F(ComputerTactics, SubstitutionWindowsOpenByTheMatchClock) {
@@ -179,3 +262,4 @@ TEST_F(ComputerTactics, TheTacticRecordListsSquadIndicesInSlotOrderAndTheActionG
     EXPECT_EQ((*back->lineUp)[3], 12);
     EXPECT_EQ(back->inst->deadballtakerright.value, 7);
 }
+

@@ -183,6 +183,44 @@ TEST(Instructions, AComputerSidesChangeThatNoLongerFitsIsDroppedAndPlayResumes) 
     EXPECT_FALSE(away->hasPendingInstructions());
 }
 
+TEST(Instructions, AChangeTakingOffThePlayerOnTheBallWaitsForALaterStop) {
+    // The home side's change alone, then with the away side's as the second.
+    for (const bool both : {false, true}) {
+        SCOPED_TRACE(both ? "the other side's change first" : "one change");
+        StateDriver d(5);
+        toKickOffPrepare(d);
+        const int homeOff = both ? requestSub(*d.m, TeamID::HOME, 9).first : 0;
+        const int off = requestSub(*d.m, TeamID::AWAY, 7).first;
+        const int interrupted = d.m->stateHistory.back()->nextEngineState;
+        // He is on the ball when play stops.
+        std::vector<StateDriver::Record> states{d.step([&](cMatch& m) {
+            m.teamInPlay = m.nextTeamInPlay = TeamID::AWAY;
+            m.playerOnBall = m.nextPlayerOnBall = off;
+            stopForChanges()(m);
+        })};
+        for (int i = 0; both && i < 6; ++i) states.push_back(d.step());
+        std::vector<int> expected;
+        if (both)
+            expected = {engineStates::TACTICS_PREPARE, engineStates::SUB_START, engineStates::SUB_END,
+                        engineStates::INST_START,      engineStates::INST_END,  engineStates::TACTICS_END};
+        expected.push_back(interrupted);
+        EXPECT_EQ(StateDriver::codes(states), expected);
+        if (both) {
+            EXPECT_TRUE(d.m->squad(TeamID::HOME)->isSubbedOff(homeOff - 1));
+        }
+        EXPECT_TRUE(d.m->squad(TeamID::AWAY)->hasPendingInstructions());
+        EXPECT_TRUE(d.m->team(TeamID::AWAY)->players.contains(off));
+
+        // At the next stop someone else has the ball: the change is made.
+        d.step([&](cMatch& m) {
+            m.playerOnBall = m.nextPlayerOnBall = 0;
+            stopForChanges()(m);
+        });
+        EXPECT_EQ(d.m->engineState, engineStates::TACTICS_PREPARE);
+        EXPECT_EQ(d.m->engineStateInfo->getTeam("team"), TeamID::AWAY);
+    }
+}
+
 TEST(Instructions, TheSameSeedGivesTheSameSequence) {
     std::vector<StateDriver::Record> first;
     {
