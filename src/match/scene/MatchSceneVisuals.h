@@ -241,7 +241,9 @@ private:
     void updateLinesmen(const PresentationFrame& frame);
     void updatePhysio(const PresentationFrame& frame);
     void updateBall(const PresentationFrame& frame);
-    void place(PersonVisual& v, const cPerson& person, float time);
+    // Sets the model where the person's run has him at the time; with a
+    // live person, also that person's live position and velocity.
+    void place(PersonVisual& v, const cPerson& person, float time, cPerson* live = nullptr);
     void show(PersonVisual& v, bool shown);
     void setActive(const std::string& part, bool& current, bool active);
     void updateNameLabel(const PresentationFrame& frame, PersonVisual& v, const cPlayer& player, int closest);
