@@ -10,6 +10,7 @@
 #include "me/pitch/cBall.h"
 #include "me/pitch/cLinesman.h"
 #include "me/pitch/cPhysio.h"
+#include "me/pitch/cPlayerCollision.h"
 #include "me/pitch/cReferee.h"
 #include "me/player/PlayerAnimation.h"
 #include "me/setup/cTactics.h"
@@ -42,13 +43,14 @@ const SeFixtureInfo::SeFixtureInfoTeamData* TeamRecordOf(const SeFixtureInfo& fi
 }
 
 // The persons' absolute runs answer at cSimClock::simTime + the time asked:
-// ask them at absolute times.
-class AbsoluteTime {
+// the clock is set for the queries of a scope (0: absolute times) and put
+// back after.
+class SimClockAt {
 public:
-    AbsoluteTime() : saved_(cSimClock::simTime) { cSimClock::simTime = 0.0f; }
-    ~AbsoluteTime() { cSimClock::simTime = saved_; }
-    AbsoluteTime(const AbsoluteTime&) = delete;
-    AbsoluteTime& operator=(const AbsoluteTime&) = delete;
+    explicit SimClockAt(float time = 0.0f) : saved_(cSimClock::simTime) { cSimClock::simTime = time; }
+    ~SimClockAt() { cSimClock::simTime = saved_; }
+    SimClockAt(const SimClockAt&) = delete;
+    SimClockAt& operator=(const SimClockAt&) = delete;
 
 private:
     float saved_;
@@ -90,7 +92,7 @@ const cTeam* TeamOf(const cMatch& match, TeamID side) {
     return it == match.teams.end() ? nullptr : it->second.get();
 }
 
-const cPlayer* EnginePlayer(const cMatch& match, TeamID side, int number) {
+cPlayer* EnginePlayer(const cMatch& match, TeamID side, int number) {
     const cTeam* team = TeamOf(match, side);
     if (!team) return nullptr;
     auto it = team->players.find(number);
@@ -196,12 +198,15 @@ void MatchSceneVisuals::setActive(const std::string& part, bool& current, bool a
     anim_->SetActive(part, active);
 }
 
-void MatchSceneVisuals::place(PersonVisual& v, const cPerson& person, float time) {
+void MatchSceneVisuals::place(PersonVisual& v, const cPerson& person, float time, cPerson* live) {
     if (!person.newRun || person.newRun->sectionsCount() == 0) return;
-    AbsoluteTime absolute;
+    SimClockAt absolute;
     const Ref<v3d> at = person.newRun->position(time);
     const Ref<v3d> vel = person.newRun->velocity(time);
     if (!at) return;
+    // The live picture the body-collision pass reads, written in place.
+    if (live && live->livePosition) v3d::set(live->livePosition, at->vx, at->vy, at->vz);
+    if (live && live->liveVelocity && vel) v3d::set(live->liveVelocity, vel->vx, vel->vy, vel->vz);
     v.object->transform()->SetLocalPosition(PitchToScene(at->vx, at->vy));
     v.velocity = vel ? PitchToScene(vel->vx, vel->vy) : Vector3();
     if (SquaredSpeed(v.velocity) > 0.09f)
@@ -421,7 +426,7 @@ void MatchSceneVisuals::ClampPlayers(const PresentationFrame& frame) {
     nearest_.numbers.fill(0);
     if (!frame.match) return;
     const cMatch& m = *frame.match;
-    AbsoluteTime absolute;
+    SimClockAt absolute;
     for (std::size_t s = 0; s < 2; ++s) {
         auto teamIt = m.teams.find(s == 0 ? TeamID::HOME : TeamID::AWAY);
         if (teamIt == m.teams.end() || !teamIt->second) continue;
@@ -524,13 +529,20 @@ void MatchSceneVisuals::updatePlayers(const PresentationFrame& frame) {
         const TeamID side = s == 0 ? TeamID::HOME : TeamID::AWAY;
         const cTeam* team = TeamOf(m, side);
         for (PersonVisual& v : players_[static_cast<std::size_t>(s)]) {
-            const cPlayer* player = EnginePlayer(m, side, v.number);
+            cPlayer* player = EnginePlayer(m, side, v.number);
             const bool on = player && (frame.shown ? PlayerStateOf(frame.shown, side, v.number) != nullptr
                                                    : team->teamPos.find(v.number) != team->teamPos.end());
             if (!on) continue;
             onPitch[static_cast<std::size_t>(s)][static_cast<std::size_t>(v.number - 1)] = player;
-            place(v, *player, frame.time);
+            // The live picture moves only while the display's time does.
+            place(v, *player, frame.time, frame.deltaTime > 0.0f ? player : nullptr);
         }
+    }
+    // Bodies closer than half a metre in that picture are pushed apart;
+    // each model takes its push below, after the nearest player is chosen.
+    if (m.playerCollision) {
+        SimClockAt engineTime(m.time);
+        m.playerCollision->update(frame.time - m.time);
     }
     // The name shown by the side not next in play: its player nearest the
     // next player on the ball (the first, without one).
@@ -560,6 +572,9 @@ void MatchSceneVisuals::updatePlayers(const PresentationFrame& frame) {
             const bool hidden = !frame.playersShown || (frame.fastMode && state == S::MATCH_END_DEPART);
             show(v, player && !hidden);
             if (player) {
+                if (const v3d* push = player->collisionInfo.offset.get())
+                    v.object->transform()->SetLocalPosition(v.object->transform()->localPosition() +
+                                                            PitchToScene(push->vx, push->vy));
                 updatePlayer(frame, v, *player, inPlaySide, keeper);
                 updateNameLabel(frame, v, *player, closest);
                 // Never shown during play (the match editor has its own).

@@ -13,9 +13,11 @@
 // it); then the pitch details (the goal nets, the keepers' readiness, the
 // flag cloths, the ball trail and path line, the time per view).
 //
-// It only reads the match: the marks that remember what an animator shows
-// live here, on the visuals, never on the engine's players, and every
-// random draw comes from its own generator.
+// It only reads the match, but for the players' live positions and the
+// engine's body-collision pass over them, which nothing the engine
+// simulates reads: the marks that remember what an animator shows live
+// here, on the visuals, never on the engine's players, and every random
+// draw comes from its own generator.
 #include "match/scene/MatchAnimationCalls.h"
 #include "match/scene/MatchCrowd.h"
 #include "match/scene/MatchModelBuilder.h"
@@ -241,7 +243,9 @@ private:
     void updateLinesmen(const PresentationFrame& frame);
     void updatePhysio(const PresentationFrame& frame);
     void updateBall(const PresentationFrame& frame);
-    void place(PersonVisual& v, const cPerson& person, float time);
+    // Sets the model where the person's run has him at the time; with a
+    // live person, also that person's live position and velocity.
+    void place(PersonVisual& v, const cPerson& person, float time, cPerson* live = nullptr);
     void show(PersonVisual& v, bool shown);
     void setActive(const std::string& part, bool& current, bool active);
     void updateNameLabel(const PresentationFrame& frame, PersonVisual& v, const cPlayer& player, int closest);

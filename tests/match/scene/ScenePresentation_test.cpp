@@ -75,7 +75,11 @@ TEST_F(ControllerScene, TheVisualsFollowTheEngineAtTheDisplayTime) {
                 cSimClock::simTime = 0.0f;
                 const Ref<v3d> at = person->newRun->position(t);
                 cSimClock::simTime = saved;
-                EXPECT_LT(Flat(v->object->transform()->position(), MatchSceneVisuals::PitchToScene(at->vx, at->vy)), 1e-3f)
+                // Pushed aside by a body closer than half a metre.
+                const v3d& push = *person->collisionInfo.offset;
+                EXPECT_LT(Flat(v->object->transform()->position(),
+                               MatchSceneVisuals::PitchToScene(at->vx + push.vx, at->vy + push.vy)),
+                          1e-3f)
                     << "player " << number << " at " << t;
             }
         }
