@@ -482,10 +482,10 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
         Allowance allowed;
     };
     const std::vector<Named> named = {
-        {107, 90.0f, {.playersFast = 6, .ballFast = 1, .ballJumps = 1}},
-        {63, 90.0f, {.playersFast = 6, .jumps = 1, .ballFast = 1}},
+        {107, 90.0f, {.playersFast = 7, .ballFast = 1, .ballJumps = 1}},
+        {63, 90.0f, {.playersFast = 7, .jumps = 1, .ballFast = 3, .ballJumps = 2, .furthestOut = 35.3}},
         {1, 90.0f, {.playersFast = 9, .furthestOut = 62.0}},
-        {33, 90.0f, {.playersFast = 21, .ballFast = 5}},
+        {33, 90.0f, {.playersFast = 21, .jumps = 2, .ballFast = 5, .ballJumps = 1}},
         {257, 3.0f, {}},
         {7, 3.0f, {.playersFast = 4}},
     };
