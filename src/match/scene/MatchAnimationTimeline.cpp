@@ -17,12 +17,6 @@ namespace {
 
 using ClipData = PlayerAnimationData::ClipData;
 
-// A clip that can be shown: it has a length and plays forwards.
-const ClipData* showableClip(const cPlayerAnimation& request) {
-    if (!request.hasClipData || !request.clipData) return nullptr;
-    return request.clipData->PlayingLength() > 0.0f ? request.clipData : nullptr;
-}
-
 std::string clipName(const ClipData& clip) {
     return clip.clipReference ? clip.clipReference->name : PlayerAnimationData::NameOf(clip.animName);
 }
@@ -94,7 +88,7 @@ void MatchAnimationTimeline::blendActionLayers(cPlayer& player, const std::strin
     weights.assign(requests.size(), 0.0f);
     for (std::size_t i = 0; i < requests.size(); ++i) {
         if (!requests[i]) continue;
-        const ClipData* clip = showableClip(*requests[i]);
+        const ClipData* clip = requests[i]->ShowableClip();
         weights[i] = clip ? clip->blendCurve.Evaluate((time - requests[i]->time) / clip->PlayingLength())
                           : requests[i]->currentWeight;
     }
@@ -135,7 +129,7 @@ void MatchAnimationTimeline::blendActionLayers(cPlayer& player, const std::strin
     for (const Slot& s : slots) {
         if (s.index < 0) continue;
         const cPlayerAnimation& request = *requests[static_cast<std::size_t>(s.index)];
-        const ClipData* clip = showableClip(request);
+        const ClipData* clip = request.ShowableClip();
         if (!clip) continue;
         ActionLayer& l = s.layer;
         l.request = request.listOrder;

@@ -51,6 +51,11 @@ public:
     void SetAnimation(PlayerAnimation animID);
     // Stores the position, or clears hasContactPos for none.
     void SetContactPoint(v3d* position);
+    // The clip that can be shown: it has a length and plays forwards; none otherwise.
+    const PlayerAnimationData::ClipData* ShowableClip() const {
+        if (!hasClipData || !clipData) return nullptr;
+        return clipData->PlayingLength() > 0.0f ? clipData : nullptr;
+    }
     std::string ToString() const;
 
     // The enumerator's name; "NONE" for values without one.

@@ -19,12 +19,6 @@ using ClipData = PlayerAnimationData::ClipData;
 constexpr float kDegToRad = 0.0174532924f;
 constexpr float kRadToDeg = 57.29578f;
 
-// A clip that can be shown: it has a length and plays forwards.
-const ClipData* showableClip(const cPlayerAnimation& request) {
-    if (!request.hasClipData || !request.clipData) return nullptr;
-    return request.clipData->PlayingLength() > 0.0f ? request.clipData : nullptr;
-}
-
 // [start, start + length) of a queued request meets [time, time + otherLength).
 bool meets(float start, float length, float time, float otherLength) {
     return start < time + otherLength && start + length > time;
@@ -69,7 +63,7 @@ void cPlayer::UpdateAnimations(float time) {
     // Weights on the blend curves; the curve's own ends hold outside the clip.
     for (std::size_t i = animationList.size(); i-- > 0;) {
         cPlayerAnimation& request = *animationList[i];
-        const ClipData* clip = showableClip(request);
+        const ClipData* clip = request.ShowableClip();
         if (!clip) continue;
         clipLength = clip->PlayingLength();
         request.currentWeight = clip->blendCurve.Evaluate((time - request.time) / clipLength);
@@ -136,7 +130,7 @@ void cPlayer::UpdateAnimations(float time) {
     for (Layer& l : layers) {
         if (l.index < 0 || l.index >= static_cast<std::int32_t>(animationList.size())) continue;
         cPlayerAnimation* request = animationList[static_cast<std::size_t>(l.index)];
-        const ClipData* clip = showableClip(*request);
+        const ClipData* clip = request->ShowableClip();
         if (!clip) continue;
         l.action = request;
         l.clip = clip;
