@@ -10,6 +10,14 @@
 // the leak checker then cannot tell which library an allocation came from,
 // and a suppression by library name no longer matches. The test programs
 // therefore keep every library loaded until they exit: unloading is a no-op.
+//
+// The leak checker also scans each thread's dynamic thread-local storage,
+// which it learns of by watching the thread-local lookups of the libraries
+// loaded at run time. Under load it has been seen to read a bogus entry that
+// way, in the graphics libraries, and crash in its tracer after every test
+// had passed. The test programs therefore leave those lookups unwatched; the
+// thread-local storage of the program and of the libraries it starts with is
+// scanned as before.
 extern "C" int dlclose(void*);
 extern "C" int dlclose(void*) { return 0; }
 extern "C" const char* __lsan_default_suppressions();
@@ -29,3 +37,5 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libdbus-1.so\n"
            "leak:libfontconfig.so\n";
 }
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

@@ -2,7 +2,7 @@
 // A virtual X server for the tests that open a window: starts Xvfb on a
 // display it picks itself (-displayfd), points DISPLAY at it and stops it
 // again when the object goes. Frames drawn there come from Mesa's software
-// renderer, the same on every machine.
+// renderer, the same on every machine, drawn on the calling thread.
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
@@ -45,6 +45,11 @@ public:
         }
         display_ = ":" + number;
         setenv("DISPLAY", display_.c_str(), 1);
+        // The software rasteriser draws on the calling thread: with its
+        // worker threads still running at exit, the sanitizer build's leak
+        // checker, which stops every thread to scan them, has been seen to
+        // crash in its tracer. The pictures are the same either way.
+        setenv("LP_NUM_THREADS", "0", 0);
     }
     ~XvfbDisplay() { stop(); }
     XvfbDisplay(const XvfbDisplay&) = delete;
