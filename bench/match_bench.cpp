@@ -11,16 +11,21 @@
 // of one thread. A match that stops short (the engine cannot play a whole
 // match yet) is measured up to where it stops; the label says so.
 //
-// The heap accounting costs a size lookup on every allocation and free, so
-// the matches that are timed are played without it, and the peaks come from
-// the same seeds played once more, in the same order, on a thread of their
-// own that counts every byte.
+// The heap accounting costs a size lookup on every allocation and free, and
+// collecting a match's messages copies some 9 MB through the caches, so the
+// matches that are timed are played as the runner plays them, without
+// either: the peaks and the compressed bytes come from the same seeds played
+// once more, in the same order, on a thread of their own that counts every
+// byte and collects every message.
 #include "MatchRun.h"
 
 #include "platform/Debug.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#if MATCHDAY_MIMALLOC
+#include <mimalloc.h>
+#endif
 #include <zlib.h>
 
 #include <algorithm>
@@ -48,30 +53,52 @@ constinit thread_local bool gCounting = false;
 constinit thread_local long long gLive = 0;
 constinit thread_local long long gPeak = 0;
 
-void noteAllocated(void* p) {
-    if (!gCounting) return;
-    gLive += static_cast<long long>(malloc_usable_size(p));
-    if (gLive > gPeak) gPeak = gLive;
-}
+// A thread that does not count allocates where the program's own operator
+// new and delete would: with mimalloc linked in, straight from mimalloc (as
+// its own operators do), so that the timed matches pay for no more than one
+// call and one test; otherwise from the C library.
+#if MATCHDAY_MIMALLOC
+void* allocate(std::size_t n) { return mi_malloc(n); }
+void release(void* p) noexcept { mi_free(p); }
+void releaseSized(void* p, std::size_t n) noexcept { mi_free_size(p, n); }
+std::size_t usableSize(void* p) noexcept { return mi_usable_size(p); }
+#else
+void* allocate(std::size_t n) { return std::malloc(n); }
+void release(void* p) noexcept { std::free(p); }
+void releaseSized(void* p, std::size_t) noexcept { std::free(p); }
+std::size_t usableSize(void* p) noexcept { return malloc_usable_size(p); }
+#endif
 }  // namespace
 
 void* operator new(std::size_t n) {
-    void* p = std::malloc(n ? n : 1);
+    void* p = allocate(n ? n : 1);
     if (!p) throw std::bad_alloc();
-    noteAllocated(p);
+    if (gCounting) {
+        gLive += static_cast<long long>(usableSize(p));
+        if (gLive > gPeak) gPeak = gLive;
+    }
     return p;
 }
-// The replaced operator new above allocates with malloc, so free is its match.
+// The replaced operator new above allocates with malloc (or mimalloc's), so
+// free (or mimalloc's) is its match.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 void operator delete(void* p) noexcept {
     if (!p) return;
-    if (gCounting) gLive -= static_cast<long long>(malloc_usable_size(p));
-    std::free(p);
+    if (gCounting) gLive -= static_cast<long long>(usableSize(p));
+    release(p);
 }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t n) noexcept {
+    if (!p) return;
+    if (gCounting) {
+        gLive -= static_cast<long long>(usableSize(p));
+        release(p);
+    } else {
+        releaseSized(p, n);
+    }
+}
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
@@ -90,9 +117,9 @@ struct Measured {
 
 // All state messages of a match, collected for compression. They are the
 // benchmark's own bytes, so one list serves every match on the thread:
-// emptied before each, never freed, its room made and touched once up
-// front (a match writes some 9 MB). Grown from empty for each match, its
-// doublings and page faults were timed with the match.
+// emptied before each, its room made and touched once up front (a match
+// writes some 9 MB), so that the peak counted is the match's and not the
+// list's doublings.
 std::vector<std::uint8_t>& collectedMessages() {
     constexpr std::size_t kRoom = 32u << 20;
     thread_local std::vector<std::uint8_t> bytes = [] {
@@ -112,30 +139,35 @@ double threadCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Plays a seed; the peak is only counted on a thread that counts.
+// Plays a seed; the peak is only counted on a thread that counts. Only the
+// untimed play collects the messages (to compress them): the timed one hands
+// them to nobody, as the runner does.
 Measured measure(int seed, bool compress) {
     Measured m;
-    std::vector<std::uint8_t>& messages = collectedMessages();
-    messages.clear();
-    const std::size_t roomBefore = messages.capacity();
     matchrun::RunOptions options;
     options.seed = seed;
     options.traceHash = false;  // nobody reads it here; the runner's --hash compares builds
+    if (!compress) {
+        const double cpuStart = threadCpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        m.result = matchrun::playMatch(options);
+        m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        m.cpuSeconds = threadCpuSeconds() - cpuStart;
+        return m;
+    }
+    std::vector<std::uint8_t>& messages = collectedMessages();
+    messages.clear();
+    const std::size_t roomBefore = messages.capacity();
     options.onMessage = [&messages](const ME::cMatch&, const ME::cState&, std::span<const std::uint8_t> bytes) {
         messages.insert(messages.end(), bytes.begin(), bytes.end());
     };
     const long long base = gLive;
     gPeak = base;
-    const double cpuStart = threadCpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
     m.result = matchrun::playMatch(options);
-    m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    m.cpuSeconds = threadCpuSeconds() - cpuStart;
     // The collected messages are the benchmark's own, not the match's: their
     // room was live before the match, and only what it had to grow by counts
     // against the peak.
     m.peakBytes = gPeak - base - static_cast<long long>(messages.capacity() - roomBefore);
-    if (!compress) return m;
     uLongf size = compressBound(static_cast<uLong>(messages.size()));
     std::vector<Bytef> packed(size);
     if (compress2(packed.data(), &size, messages.data(), static_cast<uLong>(messages.size()), Z_DEFAULT_COMPRESSION) ==
@@ -144,18 +176,25 @@ Measured measure(int seed, bool compress) {
     return m;
 }
 
-// The peak heap of each seed, played in order on a thread that counts.
-std::vector<double> countedPeaksMB() {
-    std::vector<double> peaks;
-    std::thread counted([&peaks] {
+// The peak heap and the compressed messages of each seed, played in order
+// on a thread that counts.
+struct Counted {
+    std::vector<double> peaksMB, packedKB;
+};
+Counted countedPeaksAndMessages() {
+    Counted c;
+    std::thread counted([&c] {
         Debug::SetSink([](Debug::Level, std::string_view) {});
         gCounting = true;
-        for (int seed : kSeeds)
-            peaks.push_back(static_cast<double>(measure(seed, false).peakBytes) / (1024.0 * 1024.0));
+        for (int seed : kSeeds) {
+            const Measured m = measure(seed, true);
+            c.peaksMB.push_back(static_cast<double>(m.peakBytes) / (1024.0 * 1024.0));
+            c.packedKB.push_back(static_cast<double>(m.compressedBytes) / 1024.0);
+        }
         Debug::SetSink({});
     });
     counted.join();
-    return peaks;
+    return c;
 }
 
 double median(std::vector<double> v) {
@@ -179,25 +218,25 @@ std::string labelOf(const std::vector<matchrun::MatchResult>& results) {
 void BM_MatchOnOneCore(benchmark::State& state) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     std::vector<matchrun::MatchResult> results;
-    std::vector<double> times, cpuTimes, peaks, packed;
+    std::vector<double> times, cpuTimes;
+    Counted counted;
     for (auto _ : state) {
         results.clear();
         times.clear();
         cpuTimes.clear();
-        peaks.clear();
-        packed.clear();
         double total = 0.0;
         for (int seed : kSeeds) {
-            Measured m = measure(seed, true);
+            Measured m = measure(seed, false);
             total += m.seconds;
             times.push_back(m.seconds * 1e3);
             cpuTimes.push_back(m.cpuSeconds * 1e3);
-            packed.push_back(static_cast<double>(m.compressedBytes) / 1024.0);
             results.push_back(std::move(m.result));
         }
         state.SetIterationTime(total);
-        peaks = countedPeaksMB();  // not timed (the time is the matches' above)
+        counted = countedPeaksAndMessages();  // not timed (the time is the matches' above)
     }
+    const std::vector<double>& peaks = counted.peaksMB;
+    const std::vector<double>& packed = counted.packedKB;
     state.counters["median_ms"] = median(times);
     state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
     state.counters["cpu_median_ms"] = median(cpuTimes);

@@ -17,8 +17,11 @@ namespace matchrun {
 // only.
 void releaseFreedMemory();
 
-// Returns the free memory of the calling thread's allocator to the system,
-// and nothing else: what the engine keeps for the thread stays as it is.
+// Returns the free memory of the calling thread's allocator to the system
+// at once, and nothing else: what the engine keeps for the thread stays as
+// it is. It sets the allocator's process-wide delay before free pages go back
+// for the call, so only where no other thread plays (the one-match runner);
+// releaseFreedMemory leaves the delay as it is.
 void releaseFreePages();
 
 }  // namespace matchrun

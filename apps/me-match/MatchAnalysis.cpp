@@ -226,6 +226,10 @@ MatchAnalysis analyseMatch(std::istream& tracking, const MatchResult& result) {
             result.states[i - 1].engineState == es::HALF_END_DEPART_END) {
             placed.push_back(result.states[i - 1].time);
             placed.push_back(result.states[i].time);
+            // The frame at the preparation's start may fall a few bits before
+            // or after it, and so show the persons before or after they are
+            // placed: the frame after it starts again too.
+            placed.push_back(result.states[i].time + TrackingWriter::FRAME);
         }
     std::size_t nextPlaced = 0;
     Track ball;
@@ -233,12 +237,19 @@ MatchAnalysis analyseMatch(std::istream& tracking, const MatchResult& result) {
     ball.fastest = FASTEST_KICK;
     int period = -1;
     std::size_t state = 0;
+    // The ball at each shot's kick: the last frame at or before its state's time.
+    std::vector<std::optional<std::array<double, 2>>> ballAtShot(result.shots.size());
+    std::size_t nextShot = 0;
+    std::optional<std::array<double, 2>> lastBall;
     while (std::getline(tracking, line)) {
         const std::vector<std::string> cells = splitCells(line);
         const float t = static_cast<float>(number(cells, 0).value_or(0.0));
         const int p = static_cast<int>(number(cells, 1).value_or(0.0));
         bool newPeriod = p != period;
-        while (nextPlaced < placed.size() && placed[nextPlaced] <= t) {
+        // A frame at a placing state's start counts as after it: late in a
+        // match a state's time and the frame's differ in their last bits
+        // (2752.4001 against 2752.3999 s), far less than a hundredth of a frame.
+        while (nextPlaced < placed.size() && placed[nextPlaced] <= t + 0.01f * TrackingWriter::FRAME) {
             newPeriod = true;
             ++nextPlaced;
         }
@@ -256,7 +267,11 @@ MatchAnalysis analyseMatch(std::istream& tracking, const MatchResult& result) {
         }
         if (haveBall) {
             const std::optional<double> bx = number(cells, ballX);
-            ball.add(bx, number(cells, ballX + 1), t, newPeriod);
+            const std::optional<double> by = number(cells, ballX + 1);
+            ball.add(bx, by, t, newPeriod);
+            for (; nextShot < result.shots.size() && result.shots[nextShot].time < t; ++nextShot)
+                ballAtShot[nextShot] = lastBall;
+            if (bx && by) lastBall = std::array<double, 2>{*bx, *by};
             if (bx) a.thirdsSeconds[*bx < -HALF_LENGTH / 3.0 ? 0 : *bx > HALF_LENGTH / 3.0 ? 2 : 1] += TrackingWriter::FRAME;
         }
     }
@@ -264,8 +279,10 @@ MatchAnalysis analyseMatch(std::istream& tracking, const MatchResult& result) {
         a.persons.push_back(track.figures);
         if (track.outfield && track.figures.seconds > 0.0) ++a.outfieldPlayers;
     }
+    for (; nextShot < result.shots.size(); ++nextShot) ballAtShot[nextShot] = lastBall;
     a.ball = ball.figures;
     readStates(result, a);
+    a.shots = readShots(result, ballAtShot);
     return a;
 }
 
@@ -306,6 +323,7 @@ std::string MatchAnalysis::Text() const {
                       d[1] / outfieldPlayers / 1000.0);
         s += line;
     }
+    s += shots.Text();
     s += "  persons (distance, time on the pitch, distance below 2, 2-4, 4-5.5, 5.5-7, above 7 m/s, fastest frame,\n"
          "  largest acceleration, furthest beyond the lines, frames faster than the rules allow, jumps)\n";
     for (const PersonFigures& p : persons)

@@ -4,9 +4,11 @@
 // fastest speed, acceleration and position jump of each, how far anyone goes
 // beyond the lines, the ball's fastest speed and how long it spends in each
 // third; from its states the time the ball is in play, the set pieces and
-// fouls by kind and the possession spells and how they end. The runner
+// fouls by kind, the possession spells and how they end, and the shots and
+// where the goals come from (ShotFigures.h). The runner
 // prints it with --analysis; the tests hold the physical rules against it.
 #include "MatchRun.h"
+#include "ShotFigures.h"
 
 #include <array>
 #include <iosfwd>
@@ -46,6 +48,7 @@ struct MatchAnalysis {
     // summed over them: the whole distance and the part above 5.5 m/s.
     std::map<std::string, std::array<double, 2>> outfieldByState;
     int outfieldPlayers = 0;  // outfield players with a track
+    ShotFigures shots;
 
     // The mean distance of the outfield players who played the whole match.
     double OutfieldDistance() const;

@@ -1,6 +1,7 @@
 #include "MatchRun.h"
 
 #include "RunnerSquads.h"
+#include "ShotFigures.h"
 #include "TrackingWriter.h"
 
 #include "match/MatchFrameDriver.h"
@@ -13,6 +14,7 @@
 #include "me/flow/periodVar.h"
 #include "me/interaction/InteractionConstants.h"
 #include "me/interaction/InteractionOverlay.h"
+#include "me/interaction/MatchInteractions.h"
 #include "me/setup/EngineHooks.h"
 #include "me/setup/MatchdayData.h"
 #include "me/setup/SeFixtureInfo.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
@@ -84,6 +87,26 @@ private:
     float savedLength_;
     std::mt19937 savedTexts_;
 };
+
+// Once the newest state is the players walking off after the final whistle,
+// generation makes at most a few more such states as the viewer comes up to
+// it, and no pause (so no rollback) can come any more. In the server role the
+// persons' and the ball's rollback records are forgotten only as a state is
+// generated, so for the minute and more the viewer takes to reach the end
+// they would stay beside the whole state history, and the persons' events of
+// that time would add theirs: the runner's peak (some 1 MB over seeds 1-30).
+// The runner lets go of those from before the newest state's start, once for
+// each such state (`forgotten`: the start they were last let go of before).
+// What a match writes does not change: a record is read by nothing but a
+// rollback.
+void forgetRecordsOfTheFinishedMatch(ME::cMatch& match, float& forgotten) {
+    if (match.stateHistory.empty()) return;
+    const ME::cState& newest = *match.stateHistory.back();
+    if (newest.engineState != ME::engineStates::MATCH_END_DEPART || !(newest.time > forgotten)) return;
+    if (match.interactions && match.interactions->GetNextUnresolvedPause()) return;
+    match.forgetRollbackRecordsBefore(newest.time);
+    forgotten = newest.time;
+}
 
 void collectStatistics(ME::cMatchStats& stats, MatchResult& out) {
     for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
@@ -172,6 +195,11 @@ MatchResult playMatch(const RunOptions& options) {
                                     : options.squads ? runnerFixture()
                                                      : ME::SeFixtureInfo();
         if (!options.fixture) fixture.fixtureInfo->seed = options.seed;
+        // The match-day generator (the computer manager's substitutions draw
+        // from it) starts from the fixture's seed, as when the match-day
+        // context is given its fixture: a match is the same whatever the
+        // process or thread played before it.
+        ME::MatchdayData::Random.SetSeed(fixture.fixtureInfo->seed);
         ME::EngineHooks hooks;
         hooks.dataFolder = options.dataFolder;
         installTexts(hooks, options.texts);
@@ -209,7 +237,9 @@ MatchResult playMatch(const RunOptions& options) {
             std::erase_if(out.states, later);
             std::erase_if(fouls, [&](const auto& e) { return later(e.first); });
             std::erase_if(offsides, [&](const auto& e) { return later(e.first); });
+            std::erase_if(out.shots, later);
             out.states.push_back(line);
+            if (std::optional<ShotFacts> shot = shotFacts(*state)) out.shots.push_back(*shot);
             if (tracking) tracking->StateWritten(match, line.time, line.period);
             // The state a foul or an offside ends hands the ball to the
             // other side: the side in the wrong is the one that loses it.
@@ -233,6 +263,7 @@ MatchResult playMatch(const RunOptions& options) {
         return std::array<int, 2>{stats.team(TeamID::HOME).score, stats.team(TeamID::AWAY).score};
     };
     const float limit = options.untilSeconds > 0.0f ? options.untilSeconds : MATCH_TIME_LIMIT;
+    float recordsForgotten = -std::numeric_limits<float>::infinity();
     try {
         // The half-time break holds generation until the scene (or the
         // server's half-time pause) releases it; the runner releases it at once.
@@ -240,6 +271,7 @@ MatchResult playMatch(const RunOptions& options) {
             driver.Step(onMessage, [&] {
                 if (options.onFrame) options.onFrame(match);
                 while (static_cast<int>(periodScores.size()) < viewer.period) periodScores.push_back(score());
+                forgetRecordsOfTheFinishedMatch(match, recordsForgotten);
             });
         if (!driver.reachedEnd() && options.untilSeconds <= 0.0f)
             out.stop = "the match did not reach its end within " + std::to_string(static_cast<int>(limit)) + " s";

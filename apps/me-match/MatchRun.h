@@ -129,6 +129,18 @@ struct SideFigures {
     int redCards = 0;
 };
 
+// What a state that ends in a shot tells of it (ShotFigures.h reads them).
+struct ShotFacts {
+    float time = 0.0f;        // the shot state's time, simulation seconds
+    int shotType = 0;         // the kind struck (the engine's shot types)
+    bool onTarget = false;    // the result's "shotOnTarget"
+    bool blocked = false;     // the result's "shotBlocked"
+    bool diveSave = false;    // the result names a save by a dive ("saveMethod")
+    bool aimed = false;       // aim and end below were written
+    std::array<float, 3> aim{};  // the aimed point
+    std::array<float, 3> end{};  // the struck point ("shotEndPos")
+};
+
 // One written state.
 struct StateLine {
     float time = 0.0f;   // simulation seconds
@@ -145,6 +157,7 @@ struct MatchResult {
     int stopState = 0;      // the engine state it stopped at
     long errorLines = 0;    // engine error lines logged while it played
     std::vector<StateLine> states;
+    std::vector<ShotFacts> shots;  // of the written states that end in a shot, in order
     std::uint64_t hash = 0;  // 0 when RunOptions::traceHash was off
     std::size_t messages = 0;
     std::size_t messageBytes = 0;

@@ -53,7 +53,7 @@ struct PackedMessages::Deflater {
     }
 };
 
-PackedMessages::PackedMessages(Keep where) : deflater_(std::make_unique<Deflater>()) {
+PackedMessages::PackedMessages(Keep where) {
     if (where == Keep::InFile) file_ = std::tmpfile();
 }
 
@@ -61,7 +61,7 @@ PackedMessages::~PackedMessages() {
     if (file_) std::fclose(file_);
 }
 
-void PackedMessages::store(const Bytes& packed, std::size_t& offset) {
+void PackedMessages::store(std::span<const std::uint8_t> packed, std::size_t& offset) {
     offset = end_;
     if (file_ && !packed.empty()) {
         const bool written = std::fseek(file_, static_cast<long>(end_), SEEK_SET) == 0 &&
@@ -100,6 +100,19 @@ PackedMessages::Bytes PackedMessages::packedOf(std::size_t i) const {
 }
 
 void PackedMessages::Add(float time, std::span<const std::uint8_t> message) {
+    Entry e;
+    e.time = time;
+    e.size = message.size();
+    if (file_) {
+        // Kept as written: a file has room, and nothing to hold beside the match.
+        e.alone = true;
+        e.packedSize = message.size();
+        store(message, e.offset);
+        entries_.push_back(e);
+        // The newest message is read back from the store when one is next deflated against it.
+        lastKnown_ = false;
+        return;
+    }
     bool alone = entries_.empty() || entries_.size() % ALONE_EVERY == 0;
     if (!lastKnown_ && !alone) {
         try {
@@ -108,12 +121,10 @@ void PackedMessages::Add(float time, std::span<const std::uint8_t> message) {
             alone = true;  // read back in TakeAll, which reports it
         }
     }
-    Entry e;
-    e.time = time;
-    e.size = message.size();
     e.alone = alone;
     const std::span<const std::uint8_t> dictionary = e.alone ? std::span<const std::uint8_t>() : dictionaryOf(last_);
     Bytes packed;
+    if (!deflater_ && !message.empty()) deflater_ = std::make_unique<Deflater>();
     e.deflated = !message.empty() && deflater_->pack(message, dictionary, packed);
     if (!e.deflated) {
         e.alone = true;

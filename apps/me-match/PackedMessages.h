@@ -1,15 +1,17 @@
 #pragma once
-// The state messages of a match kept until it is over, deflated each against
-// the message before it. The runner hands every message of a match to a
-// client match once the match is over (the recorded figures); held as they
-// are written they would stay beside the match itself, some 4 to 9 MB a
-// match. Consecutive messages repeat most of each other (the run windows and
-// the ball's flight of the last minute), so with the one before as the
+// The state messages of a match kept until it is over. The runner hands every
+// message of a match to a client match once the match is over (the recorded
+// figures); held in memory as they are written they would stay beside the
+// match itself, some 4 to 9 MB a match. They are kept in an unnamed temporary
+// file where one can be made, as they were written: they are read once, when
+// the match is over, and deflating them would cost a fifth of the runner's
+// instructions and a deflate state of some 256 KB beside the match, to save
+// only file space. Where no file can be made (or writing to it fails) they
+// are kept in memory, deflated each against the message before it:
+// consecutive messages repeat most of each other (the run windows and the
+// ball's flight of the last minute), so with the one before as the
 // dictionary they shrink to about a fifth even at the fastest level, where
-// alone they would not reach half. The deflated bytes are kept in an unnamed
-// temporary file where one can be made (they are read once, when the match
-// is over, and would otherwise add a megabyte or more to the runner's peak
-// beside the match), else in memory.
+// alone they would not reach half.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -39,8 +41,8 @@ public:
     std::size_t size() const { return entries_.size(); }
     // The bytes held for all messages kept.
     std::size_t packedBytes() const;
-    // The deflated bytes are in the temporary file (none could be made, or
-    // writing to it failed and what it held was moved to memory).
+    // The messages are in the temporary file, as written (else one could not
+    // be made, or writing to it failed and what it held was moved to memory).
     bool inFile() const { return file_ != nullptr; }
 
     // Hands each kept message to `each`, as it was written, in order, and
@@ -62,7 +64,7 @@ private:
     // The bytes kept for entry `i`.
     Bytes packedOf(std::size_t i) const;
     // Appends the bytes kept for a new entry at the store's end.
-    void store(const Bytes& packed, std::size_t& offset);
+    void store(std::span<const std::uint8_t> packed, std::size_t& offset);
     // Moves what the file holds to memory and closes it (a failed read
     // loses the messages kept so far: TakeAll then reports it).
     void leaveFile();
@@ -76,8 +78,8 @@ private:
 
     std::vector<Entry> entries_;
     Bytes last_;             // the newest kept message, as written
-    bool lastKnown_ = true;  // `last_` is that message (not after a drop)
-    std::unique_ptr<Deflater> deflater_;
+    bool lastKnown_ = true;  // `last_` is that message (not after a drop, nor while in the file)
+    std::unique_ptr<Deflater> deflater_;  // made with the first message deflated
     // The store: the temporary file, or `memory_` when there is none.
     std::FILE* file_ = nullptr;
     Bytes memory_;

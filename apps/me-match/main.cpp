@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
         ->excludes(seedsOption);
     bool analysis = false;
     app.add_flag("--analysis", analysis,
-                 "print the match analysis: distances, speeds, set pieces, play and possession spells")
+                 "print the match analysis: distances, speeds, set pieces, play, possession spells, shots and goals")
         ->excludes(seedsOption);
     app.add_flag("--trace", trace, "print every state the match writes");
     app.add_flag("--json", json, "print the result as one JSON document");

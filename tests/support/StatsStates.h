@@ -47,17 +47,16 @@ public:
     StateBuilder& player(TeamID side, int number, float x, float y) {
         auto p = ME::makeRef<ME::cPlayerState>();
         p->playerNum = number;
-        p->personState = ME::makeRef<ME::cPersonState>();
         auto at = ME::makeRef<ME::v3d>(x, y, 0.0f);
         auto still = ME::makeRef<ME::v3d>(0.0f, 0.0f, 0.0f);
-        p->personState->run = ME::makeRef<ME::cRun>(at.get(), still.get(), 1.0f);
+        p->personState.run = ME::makeRef<ME::cRun>(at.get(), still.get(), 1.0f);
         state->teams[side]->players.push_back(p);
         return *this;
     }
     // A player of the side whose run starts its sections at these points, one second apart.
     StateBuilder& runner(TeamID side, int number, std::initializer_list<ME::v3d> sectionStarts) {
         player(side, number, sectionStarts.begin()->vx, sectionStarts.begin()->vy);
-        ME::cRun* run = state->teams[side]->players.back()->personState->run.get();
+        ME::cRun* run = state->teams[side]->players.back()->personState.run.get();
         float t = 0.0f;
         for (auto it = sectionStarts.begin() + 1; it != sectionStarts.end(); ++it)
             ME::cRun::addSection(run, t += 1.0f, ME::makeRef<ME::v3d>(it->vx, it->vy, it->vz).get(),

@@ -91,8 +91,7 @@ inline void expectSameTeamState(const ME::cTeamState& a, const ME::cTeamState& b
         EXPECT_EQ(p.tacticalRole, q.tacticalRole);
         EXPECT_EQ(p.formationNoise.x, q.formationNoise.x);
         EXPECT_EQ(p.formationNoise.y, q.formationNoise.y);
-        ASSERT_TRUE(p.personState && q.personState);
-        expectSameRun(p.personState->run, q.personState->run);
+        expectSameRun(p.personState.run, q.personState.run);
     }
 }
 

@@ -27,8 +27,8 @@ ME::cPlayerState* Player(const ME::cState& state, ME::TeamID side, int number) {
 }
 
 ME::cRun* RunOf(const ME::cPlayerState* player) {
-    if (!player || !player->personState) return nullptr;
-    return player->personState->run.get();
+    if (!player) return nullptr;
+    return player->personState.run.get();
 }
 
 namespace {

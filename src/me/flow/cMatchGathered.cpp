@@ -11,6 +11,7 @@
 #include "me/team/cTeam.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace ME {
@@ -22,6 +23,13 @@ constexpr int kQuickSlots = 11;
 int quickLength(const cTeam* team) { return std::clamp(team->quickTeamLength, 0, kQuickSlots); }
 
 cPlayer* quickPlayer(const cTeam* team, int i) { return team->quickTeamPos[static_cast<std::size_t>(i)]; }
+
+// v3d::dist written here, the same operations in the same order, so that the
+// distance tables fill without a call per pair.
+float distanceOf(const v3d* a, const v3d* b) {
+    const float dx = a->vx - b->vx, dy = a->vy - b->vy, dz = a->vz - b->vz;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
 
 }  // namespace
 
@@ -130,17 +138,21 @@ void cMatch::cMatchGatheredTeamData::PopulatePlayerDistances(cMatch* match, cTea
     for (int k = 0; k < n && onBall; ++k)
         if (quickPlayer(team, k) == onBall) onBallIndex = k;
 
-    for (i = 0; i < n; ++i) {
-        cMatchGatheredPlayerData& row = *playerData[static_cast<std::size_t>(i)];
+    // The loops count in locals; the fields are left as the loops leave them.
+    int rowIndex = 0;
+    int colIndex = j;
+    for (; rowIndex < n; ++rowIndex) {
+        cMatchGatheredPlayerData& row = *playerData[static_cast<std::size_t>(rowIndex)];
         if (!row.stateEndPos) continue;
-        const bool onBallRow = i == onBallIndex;
-        for (j = 0; j < n; ++j) {
-            const cMatchGatheredPlayerData& mate = *playerData[static_cast<std::size_t>(j)];
+        const v3d* rowEnd = row.stateEndPos.get();
+        const bool onBallRow = rowIndex == onBallIndex;
+        for (colIndex = 0; colIndex < n; ++colIndex) {
+            const cMatchGatheredPlayerData& mate = *playerData[static_cast<std::size_t>(colIndex)];
             if (!mate.stateEndPos) continue;
-            float& d = row.distancesToTeammates[static_cast<std::size_t>(j)];
-            if (d == 0.0f) d = v3d::dist(row.stateEndPos, mate.stateEndPos);
-            if (onBallRow && j != i) {
-                cPlayer* candidate = quickPlayer(team, j);
+            float& d = row.distancesToTeammates[static_cast<std::size_t>(colIndex)];
+            if (d == 0.0f) d = distanceOf(rowEnd, mate.stateEndPos.get());
+            if (onBallRow && colIndex != rowIndex) {
+                cPlayer* candidate = quickPlayer(team, colIndex);
                 if (closestTeammateAtInterval == 0.0f || closestTeammateAtInterval > d) {
                     closestTeammateAtInterval = d;
                     closestPlayerToPoB = candidate;
@@ -152,16 +164,19 @@ void cMatch::cMatchGatheredTeamData::PopulatePlayerDistances(cMatch* match, cTea
                 }
             }
         }
-        for (j = 0; j < m; ++j) {
-            const cMatchGatheredPlayerData& opponent = *otherTeamData->playerData[static_cast<std::size_t>(j)];
+        for (colIndex = 0; colIndex < m; ++colIndex) {
+            const cMatchGatheredPlayerData& opponent =
+                *otherTeamData->playerData[static_cast<std::size_t>(colIndex)];
             if (!opponent.stateEndPos) continue;
-            float& d = row.distancesToOpposition[static_cast<std::size_t>(j)];
-            if (d == 0.0f) d = v3d::dist(row.stateEndPos, opponent.stateEndPos);
+            float& d = row.distancesToOpposition[static_cast<std::size_t>(colIndex)];
+            if (d == 0.0f) d = distanceOf(rowEnd, opponent.stateEndPos.get());
             // Every opponent counts, whatever his slot in his own side.
             if (onBallRow && (closestOppositionAtInterval == 0.0f || closestOppositionAtInterval > d))
                 closestOppositionAtInterval = d;
         }
     }
+    i = rowIndex;
+    j = colIndex;
 }
 
 // ---- one player ----------------------------------------------------------------------------

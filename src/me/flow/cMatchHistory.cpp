@@ -108,10 +108,10 @@ void restoreOldRuns(cMatch& m, const cState& s) {
         if (it == s.teams.end() || !it->second) continue;
         for (const Ref<cPlayerState>& ps : it->second->players) {
             if (!ps) continue;
-            if (cPlayer* player = m.team(side)->players.get(ps->playerNum)) player->restoreOldRun(ps->personState);
+            if (cPlayer* player = m.team(side)->players.get(ps->playerNum)) player->restoreOldRun(&ps->personState);
         }
     }
-    if (s.referee) m.referee->restoreOldRun(s.referee->personState);
+    if (s.referee) m.referee->restoreOldRun(&s.referee->personState);
 }
 
 }  // namespace
@@ -293,10 +293,9 @@ void cMatch::releaseStateVectors(cState* state) {
         auto it = state->teams.find(side);
         if (it == state->teams.end() || !it->second) continue;
         for (const Ref<cPlayerState>& ps : it->second->players)
-            if (ps && ps->personState && ps->personState->run) v3d::cache.Add(ps->personState->run.get());
+            if (ps && ps->personState.run) v3d::cache.Add(ps->personState.run.get());
     }
-    if (state->referee && state->referee->personState && state->referee->personState->run)
-        v3d::cache.Add(state->referee->personState->run.get());
+    if (state->referee && state->referee->personState.run) v3d::cache.Add(state->referee->personState.run.get());
 }
 
 void cMatch::freeOneState() {

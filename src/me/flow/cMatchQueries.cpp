@@ -347,25 +347,38 @@ Ref<cMatch::cMatchGatheredData> cMatch::GetGatheredDataAtTime(float t) {
 
     // A slot is emptied or refilled with a new snapshot, never in place (see
     // replaceGatheredData).
+    //
+    // One pass both trims each slot and weighs it: the choice at a slot reads
+    // only that slot and the ones before it, all trimmed by then, which is
+    // what a trimming pass over every slot followed by a choosing pass reads.
     emptyDataEntries = 0;
-    for (std::size_t k = 0; k < gatheredData.size(); ++k) {
-        const float st = gatheredData[k]->time;
-        if (st != DATA_GATHER_IS_EMPTY && st < time - DATA_TRIM_TIME)
-            replaceGatheredData(k, makeRef<cMatchGatheredData>());
-        if (gatheredData[k]->time == DATA_GATHER_IS_EMPTY) ++emptyDataEntries;
-    }
-
-    cMatchGatheredData* best = gatheredData.front().get();
+    cMatchGatheredData* best = nullptr;
     std::size_t oldest = 0;
+    float oldestTime = 0.0f;
     foundValidData = false;
-    for (std::size_t k = 0; k < gatheredData.size(); ++k) {
-        const float st = gatheredData[k]->time;
+    const float trimBefore = time - DATA_TRIM_TIME;
+    const std::size_t slots = gatheredData.size();
+    for (std::size_t k = 0; k < slots; ++k) {
+        float st = gatheredData[k]->time;
+        if (st != DATA_GATHER_IS_EMPTY && st < trimBefore) {
+            replaceGatheredData(k, makeRef<cMatchGatheredData>());
+            st = gatheredData[k]->time;
+        }
+        if (st == DATA_GATHER_IS_EMPTY) ++emptyDataEntries;
+        if (k == 0) {
+            best = gatheredData[0].get();
+            oldestTime = st;
+        }
         if (st != DATA_GATHER_IS_EMPTY && st <= t && t - st < DATA_MINIMUM_INTERVAL && st >= best->time) {
             best = gatheredData[k].get();
             foundValidData = true;
         }
-        if (st < gatheredData[oldest]->time) oldest = k;
+        if (st < oldestTime) {
+            oldest = k;
+            oldestTime = st;
+        }
     }
+    if (!best) best = gatheredData.front().get();
     if (foundValidData) return Ref<cMatchGatheredData>(best);
     replaceGatheredData(oldest, makeRef<cMatchGatheredData>());
     return gatheredData[oldest];

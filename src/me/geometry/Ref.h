@@ -17,6 +17,8 @@
 // (a stack temporary) throws instead of corrupting memory later.
 #include <cstdint>
 #include <cstddef>
+#include <cstring>
+#include <new>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -34,6 +36,9 @@ struct RoomAfter {
     std::size_t bytes = 0;
 };
 template <class T, class... A> Ref<T> makeRefWithRoom(RoomAfter room, A&&... args);
+// An object built at `where`, in room its maker took for several objects
+// (see RefBlock.h); its class's own destroying delete hands the room back.
+template <class T, class... A> Ref<T> makeRefAt(void* where, A&&... args);
 
 class RefCounted {
 public:
@@ -52,6 +57,7 @@ private:
     template <class T> friend class Ref;
     template <class T, class... A> friend Ref<T> makeRef(A&&... args);
     template <class T, class... A> friend Ref<T> makeRefWithRoom(RoomAfter room, A&&... args);
+    template <class T, class... A> friend Ref<T> makeRefAt(void* where, A&&... args);
 
     static constexpr std::uint32_t kHeap = 0x80000000u;
     static constexpr std::uint32_t kCountMask = 0x7FFFFFFFu;
@@ -113,15 +119,26 @@ public:
     // runs keep some hundreds of sections and lose a few from the front at
     // every state, so here the remaining handles slide down as plain
     // pointers (the objects change hands, not holders) and the slots they
-    // leave are emptied without a release.
+    // leave are emptied without a release. The pointers slide a block of
+    // eight at a time, each block read whole before it is written: the
+    // block's new place lies below it, so nothing it overwrites is still to
+    // be read, however few slots it moves down by.
     static void dropFront(std::vector<Ref>& list, std::size_t count) {
         const std::size_t n = list.size();
         if (count > n) count = n;
         if (count == 0) return;
         Ref* d = list.data();
         for (std::size_t i = 0; i < count; ++i) d[i] = nullptr;
-        for (std::size_t j = count; j < n; ++j) d[j - count].p_ = d[j].p_;
-        for (std::size_t j = n - count; j < n; ++j) d[j].p_ = nullptr;
+        static_assert(sizeof(Ref) == sizeof(T*), "a handle is its pointer alone");
+        constexpr std::size_t block = 8;
+        std::size_t j = count;
+        for (; n - j >= block; j += block) {
+            T* moving[block];
+            std::memcpy(static_cast<void*>(moving), static_cast<const void*>(d + j), sizeof moving);
+            std::memcpy(static_cast<void*>(d + (j - count)), static_cast<const void*>(moving), sizeof moving);
+        }
+        for (; j < n; ++j) d[j - count].p_ = d[j].p_;
+        for (std::size_t k = n - count; k < n; ++k) d[k].p_ = nullptr;
         list.resize(n - count);
     }
 
@@ -152,6 +169,13 @@ Ref<T> makeRef(A&&... args) {
 template <class T, class... A>
 Ref<T> makeRefWithRoom(RoomAfter room, A&&... args) {
     T* p = new (room) T(std::forward<A>(args)...);
+    static_cast<const RefCounted*>(p)->refs_ |= RefCounted::kHeap;
+    return Ref<T>(p);
+}
+
+template <class T, class... A>
+Ref<T> makeRefAt(void* where, A&&... args) {
+    T* p = ::new (where) T(std::forward<A>(args)...);
     static_cast<const RefCounted*>(p)->refs_ |= RefCounted::kHeap;
     return Ref<T>(p);
 }

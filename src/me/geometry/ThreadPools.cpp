@@ -16,7 +16,7 @@ void drop(std::vector<T>& stack) {
 }  // namespace
 
 void emptyThreadPools() {
-    drop(v3d::cache.cache);
+    v3d::cache.cache.clear(false);
     v3d::cache.cacheTotal = 0;
     drop(cRunSectionCache::cache);
     cRunSectionCache::cacheTotal = 0;

@@ -6,14 +6,6 @@
 
 namespace ME {
 
-Ref<cMatchSection> cMatchList::getSection(float time) const {
-    if (sections.empty()) throw std::logic_error("cMatchList::getSection: the list has no first section");
-    const float T = cSimClock::simTime + time;
-    std::size_t i = sections.size() - 1;
-    while (i > 0 && T < sections[i]->t) --i;
-    return sections[i];
-}
-
 void cMatchList::chopEnd(float time) { chopEndAtTime(cSimClock::simTime + time); }
 
 void cMatchList::chopEndAtTime(float time) {

@@ -8,9 +8,11 @@
 // owner's creation time, and that first section is never removed, so a
 // lookup always has an answer.
 #include "me/geometry/Ref.h"
+#include "me/geometry/cSimClock.h"
 #include "me/geometry/v3d.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 namespace ME {
@@ -55,7 +57,16 @@ public:
     // The section valid at cSimClock::simTime + time; the first section answers
     // every time before the second one's start. Throws std::logic_error on a
     // list that was never given its first section.
-    Ref<cMatchSection> getSection(float time) const;
+    Ref<cMatchSection> getSection(float time) const { return sectionAt(time); }
+    // The same section, only looked at: no handle is handed out (asked some
+    // tens of thousands of times a match for a person's busy type).
+    const Ref<cMatchSection>& sectionAt(float time) const {
+        if (sections.empty()) throw std::logic_error("cMatchList::getSection: the list has no first section");
+        const float T = cSimClock::simTime + time;
+        std::size_t i = sections.size() - 1;
+        while (i > 0 && T < sections[i]->t) --i;
+        return sections[i];
+    }
 
     // Remove the sections starting at or after cSimClock::simTime + time /
     // the simulation time `time`; the first section always stays.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace ME {
@@ -201,16 +202,40 @@ void cNewRun::raiseStopTo(float t) {
     requireSections(sections);
     const cRunSection& last = *sections.back();
     const bool neverBegun = sections.size() > 1 && last.t >= stop;
-    const bool moving = (last.vel && (last.vel->vx != 0.0f || last.vel->vy != 0.0f)) ||
-                        (last.acc && (last.acc->vx != 0.0f || last.acc->vy != 0.0f));
+    const bool moving = (last.vel && (last.vel->vx != 0.0f || last.vel->vy != 0.0f)) || changesSpeed(last);
     if (neverBegun && moving) {
         Ref<v3d> acc = v3d::cache.Get();
         Ref<v3d> vel = v3d::cache.Get();
         Ref<v3d> end = endPosition();
         addSection(t - stop, end, vel, acc);
+    } else if (!neverBegun && changesSpeed(last)) {
+        slowToRestFromEnd(std::hypot(last.acc->vx, last.acc->vy), t - stop);
+        stop = t;
     } else {
         stop = t;
     }
+}
+
+bool cNewRun::changesSpeed(const cRunSection& section) {
+    return section.acc && (section.acc->vx != 0.0f || section.acc->vy != 0.0f);
+}
+
+void cNewRun::slowToRestFromEnd(float accel, std::optional<float> within) {
+    Ref<v3d> p = endPosition();
+    Ref<v3d> v = endVelocity();
+    const float toRest = v3d::length(v) / accel;
+    float slowing = toRest;
+    if (within && *within < slowing) slowing = *within;
+    if (slowing > 0.0f || !within) {
+        Ref<v3d> acc = v3d::normalize(v, true);
+        v3d::scale(acc, -accel, false);
+        addSection(slowing, p, v, acc);
+    }
+    if (within && slowing >= *within) return;  // still slowing when the time is up
+    Ref<v3d> restAcc = v3d::cache.Get();
+    Ref<v3d> rest = v3d::cache.Get();
+    Ref<v3d> end = endPosition();
+    addSection(within ? *within - slowing : 0.0f, end, rest, restAcc);
 }
 
 void cNewRun::cutAt(float time) {
@@ -218,18 +243,8 @@ void cNewRun::cutAt(float time) {
     chopEnd(time);
     if (!shortened) return;
     const cRunSection& last = *sections.back();
-    if (!(last.t < time) || !last.acc || (last.acc->vx == 0.0f && last.acc->vy == 0.0f)) return;
-    const float accel = std::hypot(last.acc->vx, last.acc->vy);
-    Ref<v3d> p = endPosition();
-    Ref<v3d> v = endVelocity();
-    const float toRest = v3d::length(v) / accel;
-    Ref<v3d> acc = v3d::normalize(v, true);
-    v3d::scale(acc, -accel, false);
-    addSection(toRest, p, v, acc);
-    Ref<v3d> restAcc = v3d::cache.Get();
-    Ref<v3d> rest = v3d::cache.Get();
-    Ref<v3d> end = endPosition();
-    addSection(0.0f, end, rest, restAcc);
+    if (!(last.t < time) || !changesSpeed(last)) return;
+    slowToRestFromEnd(std::hypot(last.acc->vx, last.acc->vy), std::nullopt);
 }
 
 bool cNewRun::syncToLiveTime(float liveTime) {

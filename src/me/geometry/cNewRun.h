@@ -11,6 +11,7 @@
 #include "me/geometry/v3d.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace ME {
@@ -170,12 +171,23 @@ public:
     // starting there) ends in the plan's first section, which never got
     // under way: stretched, its speed and acceleration would carry him on for
     // the whole time, hundreds of metres off the pitch. He stands where it
-    // starts instead (a section at rest is appended).
+    // starts instead (a section at rest is appended). A run that ends while
+    // his speed is still changing (a run to a place ending in its slowing
+    // down, with nothing planning him after it) is not stretched either: its
+    // acceleration would carry him through a standstill and speed him up
+    // backwards. He slows from his speed at the end to a standstill at that
+    // section's rate and stands until t.
     void raiseStopTo(float t);
 
 private:
     bool inTimeOrder_ = true;
     void noteAppended();
+    static bool changesSpeed(const cRunSection& section);
+    // Appends the slowing from the run's end to a standstill at accel and a
+    // section at rest after it: within s in all when given (the slowing cut
+    // short when it takes longer), else the whole slowing and a standing
+    // section of no length.
+    void slowToRestFromEnd(float accel, std::optional<float> within);
 };
 
 }  // namespace ME

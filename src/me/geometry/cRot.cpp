@@ -34,7 +34,8 @@ cRot::cRot(float ang, float vel, float acc, float stopTime, std::size_t capacity
 
 void cRot::addSection(float ang, float vel, float acc, float t, float stop_) {
     // Sections past the in-use count are dead; the new one follows the live ones.
-    sections.resize(static_cast<std::size_t>(inUse()));
+    const std::size_t live = static_cast<std::size_t>(inUse());
+    if (sections.size() != live) sections.resize(live);
     sections.push_back(makeRef<cRotSection>(t, ang, vel, acc));
     ++numSections;
     if (stop_ != 0.0f) stop = stop_;
@@ -49,8 +50,13 @@ int cRot::inUse() const {
 // after t; a time before every start falls to the last section.
 const cRotSection& cRot::sectionAt(float t) const {
     const int n = inUse();
-    for (int i = 0; i < n; ++i) {
-        if (t >= sections[i]->t && (i == n - 1 || sections[i + 1]->t > t)) return *sections[i];
+    // The last section answers whether or not it starts at or before t, so
+    // the scan stops before it, and each start is read once.
+    float start = sections[0]->t;
+    for (int i = 0; i + 1 < n; ++i) {
+        const float next = sections[i + 1]->t;
+        if (t >= start && next > t) return *sections[i];
+        start = next;
     }
     return *sections[n - 1];
 }
@@ -370,7 +376,9 @@ Ref<cRot> cRot::rotFromRun(cNewRun* run, float ang, float /*timeLimit*/) {
 
 Ref<cRot> cRot::slowToStop(float ang, float vel, float acc) {
     const float tau = -vel / acc;
-    Ref<cRot> rot = makeRef<cRot>(ang, vel, tau < 0.0f ? -acc : acc, std::fabs(tau));
+    // Room for both sections from the start (every player's facing at every
+    // state's start is one of these).
+    Ref<cRot> rot = makeRef<cRot>(ang, vel, tau < 0.0f ? -acc : acc, std::fabs(tau), 2);
     rot->addSection(rot->angle(rot->stop), 0.0f, 0.0f, rot->stop);
     return rot;
 }

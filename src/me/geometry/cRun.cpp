@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace ME {
 
@@ -20,7 +21,13 @@ cRun::cRun(v3d* vInitPosition, v3d* vInitVelocity, float stopTime, v3d* vInitAcc
     Ref<v3d> pos = vInitPosition ? Ref<v3d>(vInitPosition) : v3d::cache.Get();
     Ref<v3d> vel = vInitVelocity ? Ref<v3d>(vInitVelocity) : v3d::cache.Get();
     Ref<v3d> acc = vInitAcceleration ? Ref<v3d>(vInitAcceleration) : v3d::cache.Get();
-    sections.push_back(cRunSection::cache.Get(0.0f, pos, vel, acc));
+    // The section is drawn after its vectors and takes over their handles.
+    Ref<cRunSection> first = cRunSection::cache.Get();
+    first->t = 0.0f;
+    first->pos = std::move(pos);
+    first->vel = std::move(vel);
+    first->acc = std::move(acc);
+    sections.push_back(std::move(first));
     numSections = 1;
     stop = stopTime;
     used = true;
@@ -43,10 +50,22 @@ void cRun::addSection(cRun* run, float t, v3d* pos, v3d* vel, v3d* acc) {
 
 // ---- queries ------------------------------------------------------------------
 
-int cRun::findSection(float t) const {
+// Written into the place and speed queries, its only callers, which have
+// just counted the sections in use.
+[[gnu::always_inline]] inline int cRun::findSection(float t) const {
+    // The first section i with t at or after its start and before the next
+    // one's, the last when none is; sections may lie out of time order, so
+    // this scans. Each start is read once: a section's own start is the one
+    // the test before it read as the next, and the next start, which passes
+    // over all but the answer, is tested first. The last section is the
+    // answer whether or not t reaches it.
     const int n = inUse();
-    for (int i = 0; i < n; ++i) {
-        if (t >= sections[i]->t && (i == n - 1 || sections[i + 1]->t > t)) return i;
+    if (n <= 1) return n - 1;
+    float start = sections[0]->t;
+    for (int i = 0; i + 1 < n; ++i) {
+        const float next = sections[i + 1]->t;
+        if (next > t && t >= start) return i;
+        start = next;
     }
     return n - 1;
 }
@@ -349,14 +368,18 @@ Ref<v3d> pooledOf(const cRunPlan::Vec& v) { return v3d::cache.Get(v.x, v.y, v.z)
 // The plan's phases as sections from time 0; the first holds p0 and w themselves.
 Ref<cRun> runFromPlan(v3d* p0, v3d* w, const cRunPlan& plan) {
     Ref<cRun> run = makeRef<cRun>(p0, w, plan.total, pooledOf(plan.acc[0]), static_cast<std::size_t>(plan.count));
+    // The run has room for every phase and no stale sections, so each is
+    // appended as addSection would, its new vectors handed over.
     for (int k = 1; k < plan.count; ++k) {
         const cRunSection& prev = *run->sections.back();
         Ref<v3d> p = v3d::cache.Get();
         Ref<v3d> v = v3d::cache.Get();
         prev.positionAt(plan.dur[k - 1], p);
         prev.velocityAt(plan.dur[k - 1], v);
-        cRun::addSection(run, prev.t + plan.dur[k - 1], p, v, pooledOf(plan.acc[k]));
+        const float t = prev.t + plan.dur[k - 1];
+        run->sections.push_back(makeRef<cRunSection>(t, std::move(p), std::move(v), pooledOf(plan.acc[k])));
     }
+    run->numSections = static_cast<int>(run->sections.size());
     return run;
 }
 }  // namespace

@@ -28,22 +28,21 @@ struct Line {
     Vec lat;
 };
 
-Line lineOf(const Vec& diff, float dist, const Vec& w, bool longEnough) {
+[[gnu::always_inline]] inline Line lineAlong(const Vec& d, float dist, const Vec& w) {
     Line l;
     l.dist = dist;
-    if (longEnough) l.d = {diff.x / dist, diff.y / dist, diff.z / dist};
-    else l.d = unit(w);
+    l.d = d;
     l.u = w.x * l.d.x + w.y * l.d.y + w.z * l.d.z;
     l.lat = {w.x - l.u * l.d.x, w.y - l.u * l.d.y, w.z - l.u * l.d.z};
     return l;
 }
-}  // namespace
 
-void cRunPlan::requirePositive(float value, const char* what) {
-    if (!(value > 0.0f)) throw std::invalid_argument(std::string("run planner: ") + what + " must be positive");
+[[gnu::always_inline]] inline Line lineOf(const Vec& diff, float dist, const Vec& w, bool longEnough) {
+    return lineAlong(longEnough ? Vec{diff.x / dist, diff.y / dist, diff.z / dist} : unit(w), dist, w);
 }
 
-void cRunPlan::sideways(const Vec& lat, float ts, Vec& aL, float& tL) {
+// The sideways braking, written into the planners that use it.
+[[gnu::always_inline]] inline void sidewaysOf(const Vec& lat, float ts, Vec& aL, float& tL) {
     if (!(ts > 0.0f)) {
         // No time to brake in: leave the sideways motion alone.
         aL = {};
@@ -53,26 +52,40 @@ void cRunPlan::sideways(const Vec& lat, float ts, Vec& aL, float& tL) {
     const float l = len(lat);
     const float q = l / 3.0f / ts;
     if (0.01f < q && q < 0.375f) {
-        aL = scaled(unit(lat), -3.0f);
+        // The unit vector of lat: q above 0.01 means its length l is
+        // positive and finite, the length unit() would work out again.
+        aL = scaled({lat.x / l, lat.y / l, lat.z / l}, -3.0f);
         tL = ts * (1.0f - std::sqrt(1.0f - 2.0f * q));
     } else {
         aL = scaled(lat, -(2.6666667f / ts));
         tL = ts / 2.0f;
     }
 }
+}  // namespace
+
+void cRunPlan::notPositive(const char* what) {
+    throw std::invalid_argument(std::string("run planner: ") + what + " must be positive");
+}
+
+void cRunPlan::sideways(const Vec& lat, float ts, Vec& aL, float& tL) { sidewaysOf(lat, ts, aL, tL); }
 
 cRunPlan cRunPlan::bySpeed(v3d* p0, v3d* w, v3d* dest, float speed, float acc) {
     requirePositive(acc, "acceleration");
     if (!(speed >= 0.0f)) throw std::invalid_argument("run planner: speed must not be negative");
     const Vec diff{dest->vx - p0->vx, dest->vy - p0->vy, dest->vz - p0->vz};
     const float dist = len(diff);
+    // The unit vector toward the destination, divided out once: the
+    // standing start's direction (unit(diff), whose length is dist) and the
+    // line's are the same quotients.
+    Vec toward;
+    if (dist != 0.0f) toward = {diff.x / dist, diff.y / dist, diff.z / dist};
     if (w->vx * w->vx + w->vy * w->vy + w->vz * w->vz < 1e-7f) {
-        const Vec toward = unit(diff);
         w->vx = toward.x;
         w->vy = toward.y;
         w->vz = toward.z;
     }
-    const Line line = lineOf(diff, dist, of(w), dist > 1e-7f);
+    const Vec w0 = of(w);
+    const Line line = lineAlong(dist > 1e-7f ? toward : unit(w0), dist, w0);
     const float u = line.u;
 
     float tA = (speed - u) / acc;
@@ -95,7 +108,7 @@ cRunPlan cRunPlan::bySpeed(v3d* p0, v3d* w, v3d* dest, float speed, float acc) {
     const float ts = T > 0.01f ? T : 0.01f;
     Vec aL;
     float tL;
-    sideways(line.lat, ts, aL, tL);
+    sidewaysOf(line.lat, ts, aL, tL);
 
     const Vec along = scaled(line.d, a);
     cRunPlan plan;

@@ -28,7 +28,10 @@ struct cRunPlan {
     static cRunPlan inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc);
 
     // Preconditions the closed forms divide by.
-    static void requirePositive(float value, const char* what);
+    static void requirePositive(float value, const char* what) {
+        if (!(value > 0.0f)) notPositive(what);
+    }
+    [[noreturn]] static void notPositive(const char* what);
 };
 
 }  // namespace ME

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ME {
@@ -29,6 +30,9 @@ public:
 
     cRunSection() = default;
     cRunSection(float t_, v3d* pos_, v3d* vel_, v3d* acc_) : t(t_), pos(pos_), vel(vel_), acc(acc_) {}
+    // Takes over the caller's handles to the three vectors.
+    cRunSection(float t_, Ref<v3d>&& pos_, Ref<v3d>&& vel_, Ref<v3d>&& acc_)
+        : t(t_), pos(std::move(pos_)), vel(std::move(vel_)), acc(std::move(acc_)) {}
 
     // Clears the section before it goes back to the pool.
     void Reset();

@@ -50,16 +50,56 @@ BoundaryPlanes& boundaryPlanes() {
     return planes;
 }
 
-void setPlanes(std::array<Ref<v3d>, 8>& planes, float backX, float normX, float sideY, float sideNormY,
-               float roofNormZ) {
-    planes[0] = v3d::cache.Get(backX, 0.0f, 0.0f);
-    planes[1] = v3d::cache.Get(normX, 0.0f, 0.0f);
-    planes[2] = v3d::cache.Get(52.0f, -sideY, 0.0f);
-    planes[3] = v3d::cache.Get(0.0f, sideNormY, 0.0f);
-    planes[4] = v3d::cache.Get(52.0f, sideY, 0.0f);
-    planes[5] = v3d::cache.Get(0.0f, -sideNormY, 0.0f);
-    planes[6] = v3d::cache.Get(52.0f, 3.66f, 2.44f);
-    planes[7] = v3d::cache.Get(0.0f, 0.0f, roofNormZ);
+// Whether a point lies inside the ring of walls the four planes make (on
+// their pitch side, or on one of them). A wall stands only between its
+// corners: a ball already behind the goal-line boards that crosses the line
+// of a touch-line board beyond their corner crosses no board.
+bool withinWalls(v3d* point, const std::array<Ref<v3d>, 8>& planes) {
+    constexpr float kOnTheWall = 0.01f;
+    for (int j = 0; j < 4; ++j)
+        if (v3d::dot(point, planes[2 * j + 1]) - v3d::dot(planes[2 * j], planes[2 * j + 1]) < -kOnTheWall)
+            return false;
+    return true;
+}
+
+// The goal-net planes as (point, normal) pairs: back net, -y side net, +y
+// side net, roof.
+std::array<Ref<v3d>, 8> netPlanes(float backX, float normX, float sideY, float sideNormY, float roofNormZ) {
+    return {makeRef<v3d>(backX, 0.0f, 0.0f), makeRef<v3d>(normX, 0.0f, 0.0f),
+            makeRef<v3d>(52.0f, -sideY, 0.0f), makeRef<v3d>(0.0f, sideNormY, 0.0f),
+            makeRef<v3d>(52.0f, sideY, 0.0f),  makeRef<v3d>(0.0f, -sideNormY, 0.0f),
+            makeRef<v3d>(52.0f, 3.66f, 2.44f), makeRef<v3d>(0.0f, 0.0f, roofNormZ)};
+}
+
+// The thread's one copy of each set. A flight writes only the back plane's
+// point and normal of the set it checks against (they follow the goal at the
+// landing point's end); every other plane is only read, by the flight that
+// holds it, and never handed to the pool or to anyone else, so all flights
+// can share these.
+struct SharedNetPlanes {
+    std::array<Ref<v3d>, 8> mid = netPlanes(53.8f, -1.0f, 3.66f, 1.0f, -1.0f);
+    std::array<Ref<v3d>, 8> in = netPlanes(53.77f, -1.0f, 3.63f, 1.0f, -1.0f);
+    std::array<Ref<v3d>, 8> out = netPlanes(53.83f, 1.0f, 3.69f, -1.0f, 1.0f);
+};
+
+SharedNetPlanes& sharedNetPlanes() {
+    static thread_local SharedNetPlanes planes;
+    return planes;
+}
+
+// A flight's planes of one set. While the pool holds vectors, each plane is
+// drawn from it, in order, as a vector of the flight's own: a released vector
+// may still be held elsewhere, so which draw takes it is part of the match.
+// With the pool empty a draw would make a new vector of the same values, so a
+// plane the flight never writes (from firstShared on) is the shared one.
+void setPlanes(std::array<Ref<v3d>, 8>& planes, const std::array<Ref<v3d>, 8>& shared, int firstShared) {
+    for (int i = 0; i < 8; ++i) {
+        v3d* s = shared[static_cast<std::size_t>(i)];
+        if (i < firstShared || v3d::cache.cacheTotal > 0)
+            planes[static_cast<std::size_t>(i)] = v3d::cache.Get(s->vx, s->vy, s->vz);
+        else
+            planes[static_cast<std::size_t>(i)] = s;
+    }
 }
 
 // p0 + (p1 - p0) * f as a pooled vector.
@@ -87,9 +127,10 @@ float netRestitution(v3d* crossing) {
 
 p3d::p3d(v3d* pos, v3d* vel, v3d* force) {
     if (!pos || !vel) throw std::invalid_argument("p3d: a flight piece needs a kick position and velocity");
-    setPlanes(pcsGoalPlanesMid, 53.8f, -1.0f, 3.66f, 1.0f, -1.0f);
-    setPlanes(pcsGoalPlanesIn, 53.77f, -1.0f, 3.63f, 1.0f, -1.0f);
-    setPlanes(pcsGoalPlanesOut, 53.83f, 1.0f, 3.69f, -1.0f, 1.0f);
+    SharedNetPlanes& shared = sharedNetPlanes();
+    setPlanes(pcsGoalPlanesMid, shared.mid, 0);
+    setPlanes(pcsGoalPlanesIn, shared.in, 2);
+    setPlanes(pcsGoalPlanesOut, shared.out, 2);
     t = cSimClock::simTime;
     if (pos->vz < 0.0f) pos->vz = 0.0f;
     kickPosition = v3d::clone(pos);
@@ -140,7 +181,9 @@ Ref<v3d> p3d::evalPosition(float tau, v3d* p, v3d* v, v3d* force, v3d* res) {
         tSqrd = tau * tau;
         zPos = p->vz + v->vz * tau + 0.5f * force->vz * tSqrd;
     }
-    Ref<v3d> r = res ? Ref<v3d>(res) : makeRef<v3d>();
+    // Most callers read the place and let it go at once (v3d::unheldOrNew).
+    thread_local Ref<v3d> own;
+    Ref<v3d> r = res ? Ref<v3d>(res) : v3d::unheldOrNew(own);
     r->vx = xPos;
     r->vy = yPos;
     r->vz = zPos;
@@ -353,14 +396,16 @@ void p3d::checkBoundaries(p3d* w, float time, v3d* p1, bool rolling, cHitRes& hi
     for (int j = 0; j < 4; ++j) {
         auto c = intersectSidePlane(p0, p1, bp.boards[2 * j], bp.boards[2 * j + 1]);
         // A high ball clears the boards.
-        if (c && c->t < hit.minTime && w->preCalcPosition(time * c->t, at)->vz < 1.0f)
+        if (c && c->t < hit.minTime && withinWalls(c->pos, bp.boards) &&
+            w->preCalcPosition(time * c->t, at)->vz < 1.0f)
             setHit(hit, c->t, bp.boards[2 * j + 1], c->pos, -1.2f);
     }
     if (hit.minTime < 1.0f) return;
     if (rolling) hit.lastNet = true;
     for (int j = 0; j < 4; ++j) {
         auto c = intersectSidePlane(p0, p1, bp.stands[2 * j], bp.stands[2 * j + 1]);
-        if (c && c->t < hit.minTime) setHit(hit, c->t, bp.stands[2 * j + 1], c->pos, -1.2f);
+        if (c && c->t < hit.minTime && withinWalls(c->pos, bp.stands))
+            setHit(hit, c->t, bp.stands[2 * j + 1], c->pos, -1.2f);
     }
 }
 

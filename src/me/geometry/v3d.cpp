@@ -47,25 +47,53 @@ std::string oneDecimal(float f) {
 #define ME_STILL_HELD_END
 #endif
 
-thread_local v3dCache v3d::cache;
+constinit thread_local v3dCache v3d::cache;
 
 // ---- pool ------------------------------------------------------------------
 
-Ref<v3d> v3dCache::Get() {
-    if (cacheTotal > 0) {
-        --cacheTotal;
-        Ref<v3d> v = std::move(cache[cacheTotal]);
-        return v;
+namespace {
+// Lets go of the thread's pooled vectors and their block when the thread
+// ends. Made at the pool's first growth, the one place that needs it, so
+// that no other read of the pool pays for its check of a first use.
+struct PoolSlotsKeeper {
+    ~PoolSlotsKeeper() {
+        v3d::cache.cache.clear(false);
+        v3d::cache.cacheTotal = 0;
     }
-    return makeRef<v3d>();
+};
+}  // namespace
+
+// Out of line: inline, the handles of its result and of the pooled vector it
+// may hand out mislead g++'s use-after-free check in some callers.
+Ref<v3d> v3d::clone(v3d* vec) {
+    if (!vec) return cache.Get();
+    return cache.Get(vec->vx, vec->vy, vec->vz);
 }
 
-Ref<v3d> v3dCache::Get(float x, float y, float z) {
-    Ref<v3d> v = Get();
-    v->vx = x;
-    v->vy = y;
-    v->vz = z;
-    return v;
+void v3dPoolSlots::resize(std::size_t n) {
+    if (n <= size_) return;
+    if (n > capacity_) {
+        static thread_local PoolSlotsKeeper keeper;
+        (void)keeper;
+        std::size_t room = capacity_ ? capacity_ * 2 : 64;
+        if (room < n) room = n;
+        Ref<v3d>* grown = new Ref<v3d>[room];
+        for (std::size_t i = 0; i < size_; ++i) grown[i] = std::move(data_[i]);
+        delete[] data_;
+        data_ = grown;
+        capacity_ = room;
+    }
+    size_ = n;
+}
+
+void v3dPoolSlots::clear(bool keepRoom) noexcept {
+    for (std::size_t i = 0; i < size_; ++i) data_[i] = nullptr;
+    size_ = 0;
+    if (!keepRoom) {
+        delete[] data_;
+        data_ = nullptr;
+        capacity_ = 0;
+    }
 }
 
 void v3dCache::Add(v3d* val) {
@@ -90,17 +118,6 @@ Ref<v3d> v3d::set(v3d* vec, float x, float y, float z) {
     vec->vy = y;
     vec->vz = z;
     return vec;
-}
-
-void v3d::copy(v3d* vec0, v3d* vec1) {
-    vec1->vx = vec0->vx;
-    vec1->vy = vec0->vy;
-    vec1->vz = vec0->vz;
-}
-
-Ref<v3d> v3d::clone(v3d* vec) {
-    if (!vec) return cache.Get();
-    return pooled(vec->vx, vec->vy, vec->vz);
 }
 
 std::string v3d::ToString() const {
@@ -185,8 +202,6 @@ Ref<v3d> v3d::cross(v3d* vec, v3d* vec2, bool makeNew) {
     return set(target(vec, makeNew), x, y, z);
 }
 
-float v3d::dot(v3d* vec, v3d* vec2) { return vec->vx * vec2->vx + vec->vy * vec2->vy + vec->vz * vec2->vz; }
-
 Ref<v3d> v3d::Lerp(v3d* start, v3d* end, float time) {
     return pooled(start->vx + (end->vx - start->vx) * time, start->vy + (end->vy - start->vy) * time,
                   start->vz + (end->vz - start->vz) * time);
@@ -204,15 +219,8 @@ ME_STILL_HELD_END
 
 // ---- measures and angles -----------------------------------------------------
 
-float v3d::lengthSquared(v3d* vec) { return vec->vx * vec->vx + vec->vy * vec->vy + vec->vz * vec->vz; }
-float v3d::length(v3d* vec) { return std::sqrt(lengthSquared(vec)); }
 float v3d::getLengthXY(v3d* vec) { return std::sqrt(vec->vx * vec->vx + vec->vy * vec->vy); }
 
-float v3d::distSquared(v3d* vec, v3d* vec2) {
-    float dx = vec->vx - vec2->vx, dy = vec->vy - vec2->vy, dz = vec->vz - vec2->vz;
-    return dx * dx + dy * dy + dz * dz;
-}
-float v3d::dist(v3d* vec, v3d* vec2) { return std::sqrt(distSquared(vec, vec2)); }
 float v3d::distSquaredXY(v3d* vec, v3d* vec2) {
     float dx = vec->vx - vec2->vx, dy = vec->vy - vec2->vy;
     return dx * dx + dy * dy;

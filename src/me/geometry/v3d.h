@@ -9,6 +9,8 @@
 #include "me/geometry/Ref.h"
 #include "platform/Vector3.h"
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -54,13 +56,40 @@ private:
     }
 };
 
+// The slots of the vector pool: a list of handles in one block of the
+// pool's own, grown as a vector grows. It has no destructor and is empty at
+// its making without running any code, so the pool it belongs to (one per
+// thread) is set up before the thread's first instruction and is reached
+// without the check for a first use that a thread's object with a
+// destructor costs at every read. The block the slots grow into is handed
+// to a keeper of the thread's own on its first making, which lets go of the
+// pooled vectors and the block when the thread ends.
+class v3dPoolSlots {
+public:
+    constexpr v3dPoolSlots() noexcept = default;
+
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
+    Ref<v3d>& operator[](std::size_t i) noexcept { return data_[i]; }
+    const Ref<v3d>& operator[](std::size_t i) const noexcept { return data_[i]; }
+    // Grows the list to n slots, the new ones empty; never shrinks it.
+    void resize(std::size_t n);
+    // Lets go of every handle; with keepRoom false the block goes too.
+    void clear(bool keepRoom = true) noexcept;
+
+private:
+    Ref<v3d>* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 // The vector pool: vectors nobody uses any more, each zero, handed out again
 // in place of new allocations.
 class v3dCache : public ObjectCache {
 public:
     static constexpr std::uint16_t CACHE_LIMIT = 65535;
 
-    std::vector<Ref<v3d>> cache;  // filled from index 0
+    v3dPoolSlots cache;  // filled from index 0
     std::uint16_t cacheTotal = 0;
     int playerCount = 0;
     int sectionTotal = 0;
@@ -69,6 +98,14 @@ public:
     // A pooled vector, or a new zero vector when the pool is empty.
     Ref<v3d> Get();
     Ref<v3d> Get(float x, float y, float z);
+    // Get() for a vector its caller reads and lets go of within one call.
+    // While the pool holds vectors it is that very draw (which draw takes a
+    // released vector is part of the match). With the pool empty the draw
+    // would make a new zero vector; the caller's own vector stands in for it,
+    // zeroed, as long as nobody else holds it (its count says so): nobody can
+    // reach it then, so it cannot be told from a new one. One still held
+    // elsewhere is left to its holders, and own becomes a new vector.
+    Ref<v3d> GetOwn(Ref<v3d>& own);
 
     // Zeroes val and keeps it for reuse; a full pool drops it.
     void Add(v3d* val);
@@ -99,8 +136,9 @@ struct v3d : RefCounted {
     explicit v3d(const Vector3& v) : vx(v.x), vy(-v.z), vz(v.y) {}
     explicit v3d(const SerialisableV3D& s) : vx(s.vx), vy(s.vy), vz(s.vz) {}
 
-    // The pool; per thread, like every piece of engine-wide state.
-    static thread_local v3dCache cache;
+    // The pool; per thread, like every piece of engine-wide state. Set up
+    // without running code (see v3dPoolSlots), so no read checks for a first use.
+    static constinit thread_local v3dCache cache;
 
     // 0 is vx, 1 is vy, every other index vz.
     float& operator[](int index) { return index == 0 ? vx : (index == 1 ? vy : vz); }
@@ -112,6 +150,11 @@ struct v3d : RefCounted {
     static Ref<v3d> fromVector3(const Vector3& vector);
 
     static Ref<v3d> set(v3d* vec, float x, float y, float z);
+    // A new zero vector for a holder that keeps the last one in own: own
+    // itself, zeroed, while nobody else holds it (nobody can reach it then,
+    // so it cannot be told from a new one); otherwise own is left to its
+    // other holders and becomes a new vector. Never a pool draw.
+    static Ref<v3d> unheldOrNew(Ref<v3d>& own);
     static void copy(v3d* vec0, v3d* vec1);  // vec0's components into vec1
     static Ref<v3d> clone(v3d* vec);         // pooled copy; pooled zero for none
     static void CheckIsCached(v3d*) {}
@@ -179,6 +222,48 @@ struct v3d : RefCounted {
     static Ref<v3d> nearestPoint(v3d* a, v3d* b, v3d* p);
     static cMinPath minPathToLine(v3d* vPoint, v3d* vStart, v3d* vEnd, bool noEndCheck);
 };
+
+// Inline: both are asked at every read of a place or speed they serve.
+inline Ref<v3d> v3d::unheldOrNew(Ref<v3d>& own) {
+    if (!own || own->refCount() != 1) own = makeRef<v3d>();
+    else own->Reset();
+    return own;
+}
+
+inline Ref<v3d> v3dCache::GetOwn(Ref<v3d>& own) { return cacheTotal > 0 ? Get() : v3d::unheldOrNew(own); }
+
+// Inline: a draw is a few instructions, and there are some hundreds of
+// thousands a match.
+inline Ref<v3d> v3dCache::Get() {
+    if (cacheTotal > 0) {
+        --cacheTotal;
+        return std::move(cache[cacheTotal]);
+    }
+    return makeRef<v3d>();
+}
+
+inline Ref<v3d> v3dCache::Get(float x, float y, float z) {
+    Ref<v3d> v = Get();
+    v->vx = x;
+    v->vy = y;
+    v->vz = z;
+    return v;
+}
+
+// Inline: the measures most asked for, a few float operations each.
+inline void v3d::copy(v3d* vec0, v3d* vec1) {
+    vec1->vx = vec0->vx;
+    vec1->vy = vec0->vy;
+    vec1->vz = vec0->vz;
+}
+inline float v3d::dot(v3d* vec, v3d* vec2) { return vec->vx * vec2->vx + vec->vy * vec2->vy + vec->vz * vec2->vz; }
+inline float v3d::lengthSquared(v3d* vec) { return vec->vx * vec->vx + vec->vy * vec->vy + vec->vz * vec->vz; }
+inline float v3d::length(v3d* vec) { return std::sqrt(lengthSquared(vec)); }
+inline float v3d::distSquared(v3d* vec, v3d* vec2) {
+    float dx = vec->vx - vec2->vx, dy = vec->vy - vec2->vy, dz = vec->vz - vec2->vz;
+    return dx * dx + dy * dy + dz * dz;
+}
+inline float v3d::dist(v3d* vec, v3d* vec2) { return std::sqrt(distSquared(vec, vec2)); }
 
 // Shortest way from a point to a segment.
 struct cMinPath {

@@ -75,9 +75,20 @@ struct InterceptPlainRun {
     // nothing else of the run: the same plan from the same end, without the
     // sections it would append (still refused where they would not fit).
     float moveToTotal(Vec dest, float topSpeed, float acc) const {
+        return moveToTotal(dest, topSpeed, acc, end());
+    }
+    // The run's end, the position and velocity at its stop: a run asked for
+    // many plans keeps it rather than working it out for each.
+    struct End {
+        Vec pos;
+        Vec vel;
+    };
+    End end() const { return End{endPosition(), endVelocity()}; }
+    // moveToTotal from the run's end as `end()` gave it.
+    float moveToTotal(Vec dest, float topSpeed, float acc, const End& end) const {
         v3d from;
         v3d w;
-        const cRunPlan plan = planFromEnd(dest, topSpeed, acc, from, w);
+        const cRunPlan plan = planFrom(end, dest, topSpeed, acc, from, w);
         if (count + plan.count > static_cast<int>(sections.size()))
             throw std::logic_error("interceptPoint: the test run on plain values is full");
         return plan.total;
@@ -96,9 +107,12 @@ private:
     // The planner's plan toward dest (on the ground) from the run's end and
     // velocity there, written into from and w, as the planner leaves them.
     cRunPlan planFromEnd(Vec dest, float topSpeed, float acc, v3d& from, v3d& w) const {
+        return planFrom(end(), dest, topSpeed, acc, from, w);
+    }
+    static cRunPlan planFrom(const End& end, Vec dest, float topSpeed, float acc, v3d& from, v3d& w) {
         dest.z = 0.0f;
-        const Vec p0 = endPosition();
-        const Vec w0 = endVelocity();
+        const Vec p0 = end.pos;
+        const Vec w0 = end.vel;
         from.vx = p0.x;
         from.vy = p0.y;
         from.vz = p0.z;

@@ -160,12 +160,16 @@ PlainTestRun plainPrefix(const InterceptLimits& limits, float T0, const cRunSect
 
 // The rest of the query from that start; busy when the person is on an
 // action of his own, which ends at busyUntil.
-InterceptPointResult onPlainValues(const PlainTestRun& prefix, float lead, bool busy, float busyUntil,
-                                   const InterceptLimits& limits, v3d* ballPos, float time, bool wantPoint) {
-    // The pooled run would be emptied here, letting go of the last query's sections.
+InterceptPointResult onPlainValues(const PlainTestRun& prefix, const PlainTestRun::End& prefixEnd, float lead,
+                                   bool busy, float busyUntil, const InterceptLimits& limits, v3d* ballPos,
+                                   float time, bool wantPoint) {
+    // The pooled run would be emptied here, letting go of the last query's
+    // sections. One without sections has been emptied since it last had any
+    // (a new run is as an emptied one), and nothing else holds it to write
+    // into it, so emptying it again would change nothing.
     Ref<cNewRun>& reused = reusedTestRun();
     if (!reused) reused = makeRef<cNewRun>();
-    reused->restartEmpty();
+    if (!reused->sections.empty()) reused->restartEmpty();
 
     InterceptPointResult result;
     float a = lead;
@@ -175,7 +179,7 @@ InterceptPointResult onPlainValues(const PlainTestRun& prefix, float lead, bool 
     }
     // Without the point nothing reads the run past its plan's length.
     if (!wantPoint) {
-        a += prefix.moveToTotal(valuesOf(ballPos), limits.topSpeed, limits.accel);
+        a += prefix.moveToTotal(valuesOf(ballPos), limits.topSpeed, limits.accel, prefixEnd);
         result.timeUntilIntercept = a - time;
         if (a <= time) {
             result.success = true;
@@ -239,6 +243,7 @@ InterceptPointResult InterceptQuery::ask(v3d* ballPos, float time, bool wantPoin
     if (!poolsEmpty()) return onPooledTestRun(person_, limits_, ballPos, time, T0_, *inForce_, false);
     if (!prepared_) {
         prefix_ = plainPrefix(limits_, T0_, *inForce_, lead_);
+        prefixEnd_ = prefix_.end();
         busy_ = person_->getIndyType(0.0f) != indyTypes::NONE;
         busyUntil_ = person_->run ? person_->run->stop : 0.0f;
         prepared_ = true;
@@ -247,7 +252,7 @@ InterceptPointResult InterceptQuery::ask(v3d* ballPos, float time, bool wantPoin
            busyUntil_ == (person_->run ? person_->run->stop : 0.0f) &&
            "interceptPoint: the person's own action changed within a query");
     InterceptPointResult result =
-        onPlainValues(prefix_, lead_, busy_, busyUntil_, limits_, ballPos, time, wantPoint);
+        onPlainValues(prefix_, prefixEnd_, lead_, busy_, busyUntil_, limits_, ballPos, time, wantPoint);
     // Debug builds play the pooled run after it (the pools are still empty)
     // and check that both give the same.
     assert(poolsEmpty() && "interceptPoint: the query on plain values put an object into a pool");

@@ -78,6 +78,7 @@ private:
     // The plain test run up to the plan, taken at the first question on plain values.
     bool prepared_ = false;
     InterceptPlainRun prefix_;
+    InterceptPlainRun::End prefixEnd_{};  // prefix_.end(), the start of every plan
     float lead_ = 0.0f;  // the reaction time, or 0
     bool busy_ = false;
     float busyUntil_ = 0.0f;

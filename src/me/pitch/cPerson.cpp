@@ -12,10 +12,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cmath>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 namespace ME {
 
@@ -126,13 +128,14 @@ void cPerson::playerMoved(bool val, bool noFormations) {
     overrideFormations = noFormations;
 }
 
-Ref<cPersonState> cPerson::saveState() {
-    Ref<cPersonState> state = makeRef<cPersonState>();
-    if (run) state->run = cRun::copy(run);
-    if (rot) state->rot = rot->copy();
-    if (oldRun && oldRun == run) state->oldRunIsRun = true;
-    else if (oldRun) state->oldRun = cRun::copy(oldRun);
-    return state;
+void cPerson::saveState(cPersonState& into) {
+    // All three copies are made before the record's previous ones go.
+    cPersonState state;
+    if (run) state.run = cRun::copy(run);
+    if (rot) state.rot = rot->copy();
+    if (oldRun && oldRun == run) state.oldRunIsRun = true;
+    else if (oldRun) state.oldRun = cRun::copy(oldRun);
+    into = std::move(state);
 }
 
 void cPerson::restoreOldRun(const cPersonState* state) {
@@ -211,57 +214,103 @@ const cPerson::Ends& cPerson::endsOf(std::uint32_t note) const {
 }
 
 void cPerson::noteEnds(float time, float editsFrom) {
-    if (!newRun || !newRot || (!endsNotes.empty() && endsNotes.back().time >= time)) return;
-    const Ends* last = endsBefore.empty() ? nullptr : &endsBefore.back();
-    const EndsTails* before = last ? &last->tails : nullptr;
-    const float from = std::min(time, editsFrom) - TAIL_MARGIN;
-    const std::size_t runInUse = newRun->sections.size();
-    const std::size_t rotInUse =
-        static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
-    const std::size_t indyInUse = indyList.sections.size();
-    const std::size_t runFirst = planTailStart(newRun->sections, runInUse, from);
-    const std::size_t rotFirst = planTailStart(newRot->sections, rotInUse, from);
-    const std::size_t indyFirst = planTailStart(indyList.sections, indyInUse, from);
-    const std::uint32_t number = endsNotesFirst + static_cast<std::uint32_t>(endsNotes.size());
-    // Most records hold what the one before holds: then only the time goes in.
-    if (!last || !planTailIs(newRun->sections, runFirst, runInUse, before->runTail) ||
-        !planTailIs(newRot->sections, rotFirst, rotInUse, before->rotTail) ||
-        !planTailIs(indyList.sections, indyFirst, indyInUse, before->indyTail) ||
-        !sameBits(last->runStop, newRun->stop) || !sameBits(last->rotStop, newRot->stop) ||
-        !sameBits(last->effort, effort)) {
-        PlanTail<cRunSection> runTail =
-            planTailAt(newRun->sections, runFirst, runInUse, before ? &before->runTail : nullptr);
-        PlanTail<cRotSection> rotTail =
-            planTailAt(newRot->sections, rotFirst, rotInUse, before ? &before->rotTail : nullptr);
-        PlanTail<cMatchSection> indyTail =
-            planTailAt(indyList.sections, indyFirst, indyInUse, before ? &before->indyTail : nullptr);
-        endsBefore.push_back(Ends{number, newRun->stop, newRot->stop, effort,
-                                  EndsTails{std::move(runTail), std::move(rotTail), std::move(indyTail)}});
+    if (!newRun || !newRot) return;
+    if (endsNotes.empty()) {
+        noteEndsAfresh(time, std::min(time, editsFrom) - TAIL_MARGIN);
+        return;
     }
-    endsNotes.push_back(EndsNote{time, from});
+    if (endsNotes.back().time >= time) return;
+    const float from = std::min(time, editsFrom) - TAIL_MARGIN;
+    // Most records hold what the one before holds, which the marks tell
+    // without reading a section: then only the time goes in.
+    const Ends& last = endsBefore.back();
+    if (planTailUnchanged(newRun->sections, newRun->sections.size(), from, last.tails.runTail, endsMarks.run) &&
+        planTailUnchanged(newRot->sections, rotSectionsInUse(), from, last.tails.rotTail, endsMarks.rot) &&
+        planTailUnchanged(indyList.sections, indyList.sections.size(), from, last.tails.indyTail, endsMarks.indy) &&
+        sameBits(last.runStop, newRun->stop) && sameBits(last.rotStop, newRot->stop) &&
+        sameBits(last.effort, effort)) {
+        endsNotes.emplace_back(EndsNote{time, from});
+        return;
+    }
+    noteEndsSince(time, from, last);
+}
+
+std::size_t cPerson::rotSectionsInUse() const {
+    return static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
+}
+
+void cPerson::noteEndsAfresh(float time, float from) {
+    EndsAt at;
+    at.runInUse = newRun->sections.size();
+    at.rotInUse = rotSectionsInUse();
+    at.indyInUse = indyList.sections.size();
+    at.runFirst = planTailStartMarked(newRun->sections, at.runInUse, from, endsMarks.run);
+    at.rotFirst = planTailStartMarked(newRot->sections, at.rotInUse, from, endsMarks.rot);
+    at.indyFirst = planTailStartMarked(indyList.sections, at.indyInUse, from, endsMarks.indy);
+    noteChangedEnds(at, nullptr);
+    endsNotes.emplace_back(EndsNote{time, from});
+}
+
+void cPerson::noteEndsSince(float time, float from, const Ends& last) {
+    // Where each tail begins, and whether it is the last record's: read
+    // only where the lists changed since that record was taken.
+    EndsAt at;
+    at.runInUse = newRun->sections.size();
+    at.rotInUse = rotSectionsInUse();
+    at.indyInUse = indyList.sections.size();
+    at.runFirst =
+        planTailStartSince(newRun->sections, at.runInUse, from, last.tails.runTail, endsMarks.run, at.runSame);
+    at.rotFirst =
+        planTailStartSince(newRot->sections, at.rotInUse, from, last.tails.rotTail, endsMarks.rot, at.rotSame);
+    at.indyFirst =
+        planTailStartSince(indyList.sections, at.indyInUse, from, last.tails.indyTail, endsMarks.indy, at.indySame);
+    if (!at.runSame || !at.rotSame || !at.indySame || !sameBits(last.runStop, newRun->stop) ||
+        !sameBits(last.rotStop, newRot->stop) || !sameBits(last.effort, effort))
+        noteChangedEnds(at, &last);
+    endsNotes.emplace_back(EndsNote{time, from});
+}
+
+void cPerson::noteChangedEnds(const EndsAt& at, const Ends* last) {
+    const std::uint32_t number = endsNotesFirst + static_cast<std::uint32_t>(endsNotes.size());
+    // Made in place: a push at the end leaves the last one where it is.
+    Ends& ends = endsBefore.emplace_back();
+    ends.first = number;
+    ends.runStop = newRun->stop;
+    ends.rotStop = newRot->stop;
+    ends.effort = effort;
+    // A tail found to be the last record's is that one's again.
+    const EndsTails* before = last ? &last->tails : nullptr;
+    ends.tails.runTail = at.runSame ? before->runTail
+                                    : planTailAt(newRun->sections, at.runFirst, at.runInUse,
+                                                 before ? &before->runTail : nullptr);
+    ends.tails.rotTail = at.rotSame ? before->rotTail
+                                    : planTailAt(newRot->sections, at.rotFirst, at.rotInUse,
+                                                 before ? &before->rotTail : nullptr);
+    ends.tails.indyTail = at.indySame ? before->indyTail
+                                      : planTailAt(indyList.sections, at.indyFirst, at.indyInUse,
+                                                   before ? &before->indyTail : nullptr);
 }
 
 void cPerson::forgetEndsBefore(float time) {
-    while (!endsNotes.empty() && endsNotes.front().time < time) {
-        endsNotes.pop_front();
-        ++endsNotesFirst;
-    }
+    endsNotesFirst += static_cast<std::uint32_t>(
+        endsNotes.popFrontWhile([time](const EndsNote& e) { return e.time < time; }));
     // What holds only for records that went.
     if (endsNotes.empty()) endsBefore.clear();
     while (endsBefore.size() >= 2 && endsBefore[1].first <= endsNotesFirst) endsBefore.pop_front();
 }
 
 bool cPerson::rollBackTo(float time) {
-    auto at = std::find_if(endsNotes.begin(), endsNotes.end(), [time](const EndsNote& e) { return e.time >= time; });
-    if (at == endsNotes.end()) {
+    const std::size_t at = endsNotes.findFirst(0, [time](const EndsNote& e) { return e.time >= time; });
+    if (at == endsNotes.size()) {
         syncToLiveTime(time);
         return false;
     }
     // Nothing at or after the time has happened yet: everything made later
     // goes, and what was planned before stays, be it before or after the time.
     cSimClock::simTime = time;
-    const float from = at->from;
-    const std::uint32_t number = endsNotesFirst + static_cast<std::uint32_t>(at - endsNotes.begin());
+    endsMarks = EndsMarks{};
+    const float from = endsNotes[at].from;
+    const std::uint32_t number = endsNotesFirst + static_cast<std::uint32_t>(at);
     const Ends& ends = endsOf(number);
     restorePlanTail(newRun->sections, newRun->sections.size(), from, ends.tails.runTail);
     newRun->stop = ends.runStop;
@@ -274,7 +323,7 @@ bool cPerson::rollBackTo(float time) {
     restorePlanTail(indyList.sections, indyList.sections.size(), from, ends.tails.indyTail);
     effort = ends.effort;
     // The records from that one on, and what only they held.
-    endsNotes.erase(at, endsNotes.end());
+    endsNotes.truncate(at);
     while (!endsBefore.empty() && endsBefore.back().first >= number) endsBefore.pop_back();
     if (endsNotes.empty()) {
         endsBefore.clear();
@@ -301,7 +350,7 @@ float cPerson::getRunStateInterval() const {
 
 bool cPerson::isIndependent(float time) const { return getIndyType(time) != indyTypes::NONE; }
 
-indyTypes cPerson::getIndyType(float time) const { return typeOf(indyList.getSection(time)); }
+indyTypes cPerson::getIndyType(float time) const { return typeOf(indyList.sectionAt(time)); }
 
 void cPerson::setIndependent(indyTypes type, float start, float end) {
     if (end == 0.0f) end = run ? run->stop : 0.0f;
@@ -526,9 +575,14 @@ float cPerson::move(v3d* v, int transition, float exactSpeed, float time, float 
     return run->stop == 0.0f ? 0.1f : run->stop;
 }
 
+float cPerson::appendRun(v3d* v, int transition, float exactSpeed, float time, float stopAtEnd, float accelMul) {
+    return appendRun(v, transition, exactSpeed, time, stopAtEnd, accelMul, getIndyType(0.0f));
+}
+
 float cPerson::appendRun(v3d* v, int transition, float exactSpeed, float time, float /*stopAtEnd*/,
-                         float /*accelMul*/) {
-    if (getIndyType(0.0f) != indyTypes::NONE) {
+                         float /*accelMul*/, indyTypes busyNow) {
+    assert(busyNow == getIndyType(0.0f) && "cPerson::appendRun: the busy type given is not the person's");
+    if (busyNow != indyTypes::NONE) {
         // The new movement follows the person's own action.
         run = appendAvoidGoal(v, transition, exactSpeed, time - (run ? run->stop : 0.0f), 0.0f);
         return 0.0f;

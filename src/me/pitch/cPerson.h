@@ -22,6 +22,7 @@
 #include "me/geometry/cRot.h"
 #include "me/geometry/cRun.h"
 #include "me/geometry/v3d.h"
+#include "me/pitch/RecordRing.h"
 #include "me/pitch/cInterceptPoint.h"
 #include "me/pitch/cPersonCollisionInfo.h"
 #include "me/pitch/cPersonState.h"
@@ -126,11 +127,20 @@ public:
     // match event that makes a state (see noteEnds).
     static constexpr float TAIL_MARGIN = 1.0f;
     // Every record, oldest first; the first has the number endsNotesFirst.
-    std::deque<EndsNote> endsNotes;
+    RecordRing<EndsNote> endsNotes;
     std::uint32_t endsNotesFirst = 0;
+    // 0..1, consumed by the player's work bookkeeping; beside the records,
+    // which read it at every event time.
+    float effort = 0.0f;
     // What the records hold, one entry per run of equal ones, oldest first:
     // exactly those from the first record's to the last one's.
     std::deque<Ends> endsBefore;
+    // Where the last record's tails were taken from each list (see
+    // planTailStartSince); they no longer hold after a rollback.
+    struct EndsMarks {
+        PlanTailMark run, rot, indy;
+    };
+    EndsMarks endsMarks;
     // What the record of number `note` holds.
     const Ends& endsOf(std::uint32_t note) const;
     // Drops the records before a time, and what no record holds any more.
@@ -150,7 +160,6 @@ public:
     float maxiSpeed = 9.1f;           // m/s, for the effort figure
     float maxInterceptSpeed = 9.1f;   // m/s, set by the side before a space-ball evaluation
     float tempInterceptDist = 0.0f;
-    float effort = 0.0f;              // 0..1, consumed by the player's work bookkeeping
     float walkSpeed = 0.0f, jogSpeed = 0.0f, sprintSpeed = 0.0f;
     float walkRange = 0.0f, jogRange = 0.0f;
     RotationData currRotationData;
@@ -188,7 +197,9 @@ public:
 
     // ---- run bookkeeping ----
     void playerMoved(bool val, bool noFormations);
-    Ref<cPersonState> saveState();
+    // Writes copies of the run, the rotation and the run the last change
+    // replaced into the saved record (whatever it held before is let go).
+    void saveState(cPersonState& into);
     // Restores copies of the saved run and rotation (a state may be loaded
     // more than once); without a state both are reset.
     void loadState(cPersonState* state);
@@ -244,6 +255,10 @@ public:
     // transition < 1 places the person, 1 moves at exactSpeed, 2+ arrives after time.
     float move(v3d* v, int transition, float exactSpeed, float time, float stopAtEnd, float accelMul);
     float appendRun(v3d* v, int transition, float exactSpeed, float time, float stopAtEnd, float accelMul);
+    // appendRun for a caller that has just read the person's busy type at the
+    // state's start (getIndyType(0)) and changed nothing since.
+    float appendRun(v3d* v, int transition, float exactSpeed, float time, float stopAtEnd, float accelMul,
+                    indyTypes busyNow);
     Ref<cRun> appendAvoidGoal(v3d* v, int transition, float exactSpeed, float time, float acceleration);
     Ref<cRun> avoidGoal(cGoal* goal, v3d* start, v3d* end, float speed, v3d* startVel);
     float moveAndRotate(v3d* v, int transition, float exactSpeed, float time, float stopAtEnd, float accelMul);
@@ -285,6 +300,22 @@ public:
                                          float sideY);
 
 private:
+    // Where the tails of a record begin among the lists' entries in use, and
+    // which of them are the last record's.
+    struct EndsAt {
+        std::size_t runFirst = 0, rotFirst = 0, indyFirst = 0;
+        std::size_t runInUse = 0, rotInUse = 0, indyInUse = 0;
+        bool runSame = false, rotSame = false, indySame = false;
+    };
+    // The rotation's sections in use.
+    std::size_t rotSectionsInUse() const;
+    // noteEnds for the first record, and where the marks do not tell the
+    // record the last one's (`last`) again; both note the time.
+    [[gnu::noinline]] void noteEndsAfresh(float time, float from);
+    [[gnu::noinline]] void noteEndsSince(float time, float from, const Ends& last);
+    // A record that holds other tails, ends or effort than the last one
+    // (`last`, none for the first record).
+    void noteChangedEnds(const EndsAt& at, const Ends* last);
     // The goal whose frame the straight path p1-p2 crosses (the +x goal is
     // tested first), or none.
     cGoal* goalInTheWay(v3d* p1, v3d* p2) const;

@@ -1,14 +1,16 @@
 #pragma once
 // The motion of one person saved with a history state: copies of its
 // relative run and rotation, so that the state can be loaded again and again.
+// A plain record held by value inside the person's saved state (a player's
+// or the referee's), not a shared object of its own: nothing but that state
+// holds it, and so it costs no block of its own to make and to free.
 #include "me/geometry/Ref.h"
 #include "me/geometry/cRot.h"
 #include "me/geometry/cRun.h"
 
 namespace ME {
 
-class cPersonState : public RefCounted {
-public:
+struct cPersonState {
     Ref<cRun> run;
     Ref<cRot> rot;
 

@@ -82,7 +82,7 @@ void cReferee::resetStoppage() {
 Ref<cRefState> cReferee::saveState(cRefState* oldState) {
     Ref<cRefState> state = oldState ? Ref<cRefState>(oldState) : makeRef<cRefState>();
     state->refState = refState;
-    state->personState = cPerson::saveState();
+    cPerson::saveState(state->personState);
     return state;
 }
 
@@ -91,7 +91,7 @@ void cReferee::loadState(cRefState* state) {
         initState();
         return;
     }
-    cPerson::loadState(state->personState);
+    cPerson::loadState(&state->personState);
     refState = state->refState;
 }
 

@@ -39,7 +39,7 @@ struct refStates {
 // The referee's part of a history state.
 class cRefState : public RefCounted {
 public:
-    Ref<cPersonState> personState;
+    cPersonState personState;
     int refState = refStates::NONE;
 };
 

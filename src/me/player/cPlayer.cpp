@@ -72,6 +72,26 @@ const cInstructions* instructionsInForce(const cTeam* team) {
     return team->currentStateTactics->inst.get();
 }
 
+// The tactical position of the slot (0 to 10) in the instructions' formation.
+MatchdayTacticsData::TacticalPos tacticalPosOf(const cInstructions& inst, int slot) {
+    return MatchdayTacticsData::GetTacticalPosFromPosition(
+        MatchdayData::ExecuteFormationPosHandler(inst.formationid, slot));
+}
+
+// The role the instructions give the slot (0 to 10) whose tactical position
+// is `pos`, and the role value it was read from (0 where none fits).
+MatchdayTacticsData::PlayerRoles roleAt(MatchdayTacticsData::TacticalPos pos, const cInstructions& inst, int slot,
+                                        int& roleValue) {
+    const auto& available = MatchdayTacticsData::AvailableRoles();
+    const auto it = available.find(pos);
+    if (it == available.end() || it->second.empty()) return MatchdayTacticsData::PlayerRoles::EMPTY;
+    roleValue = 0;
+    const auto index = static_cast<std::size_t>(slot);
+    if (index < inst.playerRoles.size() && inst.playerRoles[index]) roleValue = inst.playerRoles[index]->value;
+    if (roleValue < 0 || static_cast<std::size_t>(roleValue) >= it->second.size()) roleValue = 0;
+    return it->second[static_cast<std::size_t>(roleValue)];
+}
+
 std::string floatText(float v) {
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof(buf), v);
@@ -156,29 +176,41 @@ void cPlayer::update(float liveTime, cPersonEvent* ev) {
                         state == eventStates::CIRCLE_TEST ? eventStates::CIRCLE_TEST : eventStates::NONE);
 }
 
-Ref<v3d> cPlayer::getPosition(float interval) { return getPositionInto(interval, nullptr); }
+// The place and speed queries in one body each, which the queries with and
+// without a vector to write into share inline.
+namespace {
 
-Ref<v3d> cPlayer::getVelocity(float interval) { return getVelocityInto(interval, nullptr); }
-
-Ref<v3d> cPlayer::getPositionInto(float interval, v3d* into) {
-    if (newRun->stop >= cMatch::simTime + interval || !run || !run->used) return newRun->position(interval, into);
-    Ref<v3d> p = into ? Ref<v3d>(into) : v3d::cache.Get();
-    cRun::positionVar(run, interval, p, true);
-    return p;
+[[gnu::always_inline]] inline Ref<v3d> positionOf(cPlayer& p, float interval, v3d* into) {
+    if (p.newRun->stop >= cMatch::simTime + interval || !p.run || !p.run->used)
+        return p.newRun->position(interval, into);
+    Ref<v3d> r = into ? Ref<v3d>(into) : v3d::cache.Get();
+    cRun::positionVar(p.run, interval, r, true);
+    return r;
 }
 
-Ref<v3d> cPlayer::getVelocityInto(float interval, v3d* into) {
+[[gnu::always_inline]] inline Ref<v3d> velocityOf(cPlayer& p, float interval, v3d* into) {
     Ref<v3d> v;
-    if (newRun->stop > cMatch::simTime + interval || !run || !run->used) {
-        v = newRun->velocity(interval, into);
+    if (p.newRun->stop > cMatch::simTime + interval || !p.run || !p.run->used) {
+        v = p.newRun->velocity(interval, into);
     } else {
         v = into ? Ref<v3d>(into) : v3d::cache.Get();
-        run->velVar(interval, v);
+        p.run->velVar(interval, v);
     }
     // No footballer runs this fast; a developer break point, nothing more.
-    if (v3d::lengthSquared(v) > 400.0f) cDebugMatch::breaky();
+    // (v3d::lengthSquared's sum, written here.)
+    if (v->vx * v->vx + v->vy * v->vy + v->vz * v->vz > 400.0f) cDebugMatch::breaky();
     return v;
 }
+
+}  // namespace
+
+Ref<v3d> cPlayer::getPosition(float interval) { return positionOf(*this, interval, nullptr); }
+
+Ref<v3d> cPlayer::getVelocity(float interval) { return velocityOf(*this, interval, nullptr); }
+
+Ref<v3d> cPlayer::getPositionInto(float interval, v3d* into) { return positionOf(*this, interval, into); }
+
+Ref<v3d> cPlayer::getVelocityInto(float interval, v3d* into) { return velocityOf(*this, interval, into); }
 
 bool cPlayer::isPOB() {
     return match && team && match->playerOnBall == playerNum && match->teamInPlay == team->homeAway;
@@ -241,7 +273,7 @@ void cPlayer::prepareNextState(float nextStateInterval, int teamPos_) {
     // Limits for this state's runs.
     maxiAccel = maxAccel();
     maxiSpeed = maxSpeed(true);
-    maxInterceptSpeed = maxSpeed(true);
+    maxInterceptSpeed = maxiSpeed;  // the same reckoning from the same values
 
     moved = false;
     overrideFormations = false;
@@ -253,8 +285,17 @@ void cPlayer::prepareNextState(float nextStateInterval, int teamPos_) {
 
     // His slot in the formation.
     teamPos = teamPos_;
-    currentTacticalPos = GetTacticalPos();
-    currentTacticalRole = GetPlayerRole(true);
+    // The position is looked up once: outside the tutorial, the role is the
+    // one the instructions give the position just found for the slot.
+    if (cSoccerEngine::hooksOf(soccerEngine).LaunchingTutorial() || teamPos > 11) {
+        currentTacticalPos = GetTacticalPos();
+        currentTacticalRole = GetPlayerRole(true);
+    } else {
+        const cInstructions* inst = instructionsInForce(team);
+        if (!inst) throw std::logic_error("cPlayer::prepareNextState: the side has no tactics in force");
+        currentTacticalPos = tacticalPosOf(*inst, teamPos - 1);
+        currentTacticalRole = roleAt(currentTacticalPos, *inst, teamPos - 1, roleValue);
+    }
 
     prevFormationNoise = formationNoise;
     formationNoise = v2d(0.0f, 0.0f);
@@ -305,7 +346,7 @@ void cPlayer::prepareNextState(float nextStateInterval, int teamPos_) {
 
 Ref<cPlayerState> cPlayer::saveState(cPlayerState* oldState) {
     Ref<cPlayerState> s = oldState ? Ref<cPlayerState>(oldState) : makeRef<cPlayerState>();
-    s->personState = cPerson::saveState();
+    cPerson::saveState(s->personState);
     s->playerNum = playerNum;
     s->teamPos = teamPos;
     s->freshness = freshness;
@@ -344,10 +385,8 @@ Ref<cPlayerState> cPlayer::saveState(cPlayerState* oldState) {
     s->secondaryMarker = job.secondaryMarker;
     s->markingOptionCount = job.markingOptions.size();
     // The state keeps its own copies of what the player changes in place.
-    Ref<cPlayerActions> actions = makeRef<cPlayerActions>();
-    actions->hasActions = playerActions->hasActions;
-    actions->actions = playerActions->actions;
-    s->playerActions = actions;
+    s->playerActions.hasActions = playerActions->hasActions;
+    s->playerActions.actions = playerActions->actions;
     s->formationReactionTime = formationReactionTime;
     s->independentRun = makingIndependentRun;
     s->formationPositionTemp = v3d::clone(formationPosBaseShape);
@@ -373,7 +412,7 @@ Ref<cPlayerState> cPlayer::saveState(cPlayerState* oldState) {
 
 void cPlayer::loadState(cPlayerState* state) {
     if (!state) throw std::invalid_argument("cPlayer::loadState: no saved state");
-    cPerson::loadState(state->personState);
+    cPerson::loadState(&state->personState);
     playerNum = state->playerNum;
     teamPos = state->teamPos;
     startPosition = getPosition(0.0f);
@@ -421,13 +460,8 @@ void cPlayer::loadState(cPlayerState* state) {
     // of a new list that would replace it unseen.
     Ref<cPlayerActions> actions =
         playerActions && playerActions->refCount() == 1 ? playerActions : makeRef<cPlayerActions>();
-    if (state->playerActions) {
-        actions->hasActions = state->playerActions->hasActions;
-        actions->actions = state->playerActions->actions;
-    } else {
-        actions->hasActions = false;
-        actions->actions.clear();
-    }
+    actions->hasActions = state->playerActions.hasActions;
+    actions->actions = state->playerActions.actions;
     playerActions = actions;
     formationReactionTime = state->formationReactionTime;
     makingIndependentRun = state->independentRun;
@@ -476,9 +510,7 @@ MatchdayTacticsData::TacticalPos cPlayer::GetTacticalPos() const {
     if (teamPos > 11) return TacticalPos::UNKNOWN;
     const cInstructions* inst = instructionsInForce(team);
     if (!inst) throw std::logic_error("cPlayer::GetTacticalPos: the side has no tactics in force");
-    const int formationID = inst->formationid;
-    return MatchdayTacticsData::GetTacticalPosFromPosition(
-        MatchdayData::ExecuteFormationPosHandler(formationID, teamPos - 1));
+    return tacticalPosOf(*inst, teamPos - 1);
 }
 
 MatchdayTacticsData::PlayerRoles cPlayer::GetPlayerRole(bool getNew) {
@@ -486,18 +518,8 @@ MatchdayTacticsData::PlayerRoles cPlayer::GetPlayerRole(bool getNew) {
     if (teamPos > 11) return PlayerRoles::EMPTY;
     const cInstructions* instructions = instructionsInForce(team);
     if (!instructions) throw std::logic_error("cPlayer::GetPlayerRole: the side has no tactics in force");
-    const cInstructions& inst = *instructions;
     const int slot = teamPos - 1;
-    const TacticalPos pos = MatchdayTacticsData::GetTacticalPosFromPosition(
-        MatchdayData::ExecuteFormationPosHandler(inst.formationid, slot));
-    const auto& available = MatchdayTacticsData::AvailableRoles();
-    const auto it = available.find(pos);
-    if (it == available.end() || it->second.empty()) return PlayerRoles::EMPTY;
-    roleValue = 0;
-    const auto index = static_cast<std::size_t>(slot);
-    if (index < inst.playerRoles.size() && inst.playerRoles[index]) roleValue = inst.playerRoles[index]->value;
-    if (roleValue < 0 || static_cast<std::size_t>(roleValue) >= it->second.size()) roleValue = 0;
-    return it->second[static_cast<std::size_t>(roleValue)];
+    return roleAt(tacticalPosOf(*instructions, slot), *instructions, slot, roleValue);
 }
 
 bool cPlayer::CurrentlyIsOneOfTheseTacticalPos(std::span<const TacticalPos> positions) {

@@ -53,7 +53,8 @@ void cPlayer::UpdateEnergy(float timeTaken) {
     if (!attributes) throw std::logic_error("cPlayer::UpdateEnergy: the player has no attributes");
     const float t = timeTaken;
     energyStartPos = startPosition ? Ref<v3d>(startPosition) : getPosition(0.0f);
-    energyEndPos = getPosition(t);
+    // getPosition's draw, into the last end while nobody else holds it.
+    energyEndPos = getPositionInto(t, v3d::cache.GetOwn(energyEndPos));
     energyStateDistance = v3d::dist(energyStartPos, energyEndPos);
 
     // Standing still and stoppages count as rest.

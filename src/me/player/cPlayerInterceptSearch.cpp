@@ -24,8 +24,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -39,6 +41,7 @@ constexpr float kOffsetPitchY = 39.0f;
 // Nobody is offered a ball this high.
 constexpr float kOfferCeiling = 2.4f;
 constexpr int kLastSample = static_cast<int>(cBall::POS_LIST_SIZE) - 1;  // 599
+constexpr std::size_t kIndexRoom = 64;
 constexpr int kDeepStop = 400;
 constexpr int kStepsAfterFirst = 40;
 constexpr float kModernKeeperRange = 20.0f;
@@ -71,7 +74,9 @@ cBall& ballOf(const cPlayer& p, const char* who) {
 
 bool sameSide(const cPlayer* a, const cPlayer* b) { return a && b && a->team == b->team; }
 
-// What a candidate brings to every step of one search.
+// What a candidate brings to every step of one search. The fields every
+// sample reads of every candidate come first, near one another; his query
+// after them.
 struct Candidate {
     cPlayer* player = nullptr;
     Ref<v3d> start;       // at the start of the state
@@ -81,6 +86,27 @@ struct Candidate {
     float jumpBase = 0.0f;
     bool canHeader = false;
     bool keeper = false;
+    // His ground distance from his start to the last sample's ground point
+    // measured (none while negative), with the ground path the ball had then
+    // covered and the start it was measured from. No later ground point comes
+    // nearer to that start than this distance less the path covered since
+    // (each step of the path is the straight line between two samples), which
+    // lets the search pass over him at the samples where even that is
+    // farther than he can run (see farBeyondReach).
+    float measured = -1.0f;
+    float pathAtMeasure = 0.0f;
+    // The bits of the start's x and y at that measurement. The same bits are
+    // the same values; a start with other bits (be it only the sign of a
+    // zero) is taken to have moved, which only asks the exact tests again.
+    std::uint32_t startXBits = 0;
+    std::uint32_t startYBits = 0;
+    // Whether the start is his alone: a vector nobody else held when the
+    // search took it. Nobody can reach it then, and the search hands it to
+    // no one, so it keeps its values to the search's end.
+    bool startOwn = false;
+    // The same bound in one comparison (see surelyFar): while the ball's path
+    // and the fastest candidate's reach add up to less than this, he is far.
+    float farWhileBelow = -std::numeric_limits<float>::infinity();
     // His limits in the interception query, taken at his first query of the
     // search. Nothing the search does between two of his queries changes
     // what they are read from (freshness, energy, attributes, position in
@@ -93,21 +119,15 @@ struct Candidate {
     // changes nothing the query reads from him).
     std::optional<InterceptQuery> query;
     float queryInterval = 0.0f;
-    // His ground distance from his start to the last sample's ground point
-    // measured (none while negative), with the ground path the ball had then
-    // covered and the start it was measured from. No later ground point comes
-    // nearer to that start than this distance less the path covered since
-    // (each step of the path is the straight line between two samples), which
-    // lets the search pass over him at the samples where even that is
-    // farther than he can run (see farBeyondReach).
-    float measured = -1.0f;
-    float pathAtMeasure = 0.0f;
-    float startX = 0.0f;
-    float startY = 0.0f;
-    // The same bound in one comparison (see surelyFar): while the ball's path
-    // and the fastest candidate's reach add up to less than this, he is far.
-    float farWhileBelow = -std::numeric_limits<float>::infinity();
 };
+
+// Whether the candidate's start has the bits it had at his last measurement.
+// A start not a number then gave a distance, and so bounds, not a number,
+// which no test passes.
+bool sameStart(const Candidate& c) {
+    return std::bit_cast<std::uint32_t>(c.start->vx) == c.startXBits &&
+           std::bit_cast<std::uint32_t>(c.start->vy) == c.startYBits;
+}
 
 // farWhileBelow for a candidate measured at distance d with the ball's path
 // then at `path`. farBeyondReach holds where the path P and his reach R at a
@@ -123,7 +143,7 @@ float farWhileBelow(float d, float path) { return (d + path) * 0.9995f - 0.01f; 
 // longer): the same start and the sum below his bound. Not a number anywhere
 // gives false.
 bool surelyFar(const Candidate& c, float pathAndReach) {
-    return pathAndReach < c.farWhileBelow && c.start->vx == c.startX && c.start->vy == c.startY;
+    return pathAndReach < c.farWhileBelow && (c.startOwn || sameStart(c));
 }
 
 // Whether the candidate's ground distance to the sample's ground point is
@@ -135,7 +155,7 @@ bool surelyFar(const Candidate& c, float pathAndReach) {
 // and of the distances (some parts in 10^5 of the lengths involved, against
 // 10^-4 of them and a millimetre). Not a number anywhere gives false.
 bool farBeyondReach(const Candidate& c, float path, float reachable) {
-    if (!(c.measured >= 0.0f) || c.start->vx != c.startX || c.start->vy != c.startY) return false;
+    if (!(c.measured >= 0.0f) || !(c.startOwn || sameStart(c))) return false;
     const float nearest = c.measured - (path - c.pathAtMeasure);
     const float slack = 1e-3f + 1e-4f * (c.measured + path + reachable);
     return nearest - slack > reachable;
@@ -199,9 +219,11 @@ public:
         list_.reserve(players.size());
         for (cPlayer* p : players) {
             if (!p) continue;
-            Candidate c;
+            // Filled where it stands in the list rather than moved there.
+            Candidate& c = list_.emplace_back();
             c.player = p;
             c.start = p->getPosition(0.0f);
+            c.startOwn = c.start && c.start->refCount() == 1;
             c.topSpeed = p->maxSpeed(true);
             c.reaction = p->GetReactionTime();
             c.height = p->bodyHeight();
@@ -209,7 +231,6 @@ public:
             const int side = p->team ? p->team->index : 0;
             c.canHeader = side >= 0 && side < 2 && canHeader[static_cast<std::size_t>(side)];
             c.keeper = p->teamPos == 1;
-            list_.push_back(std::move(c));
         }
     }
     ~CandidateList() {
@@ -362,6 +383,9 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
     p3d& flight = *config.projectile;
 
     Ref<IndexList> idxList = makeRef<IndexList>();
+    // Room for the samples of most searches (some sixty), made at once
+    // rather than grown through a few small blocks.
+    idxList->reserve(kIndexRoom);
     v3d::copy(flight.kickPosition, buf[0]);
     InterceptOption best;
     InterceptOption opposing;
@@ -464,6 +488,8 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
             // At least every candidate's path and reach (t is positive).
             const float pathAndReach = path + t * fastest;
             for (Candidate& c : candidates) {
+                assert((!c.startOwn || !(c.measured >= 0.0f) || sameStart(c)) &&
+                       "interceptPointGen: a start the search alone holds has moved");
                 if (surelyFar(c, pathAndReach)) {
                     assert(farBeyondReach(c, path, t * c.topSpeed) &&
                            "interceptPointGen: a candidate surely far is not far by the bound");
@@ -486,8 +512,8 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
                 const float d = groundDist(c.start, G);
                 c.measured = d;
                 c.pathAtMeasure = path;
-                c.startX = c.start->vx;
-                c.startY = c.start->vy;
+                c.startXBits = std::bit_cast<std::uint32_t>(c.start->vx);
+                c.startYBits = std::bit_cast<std::uint32_t>(c.start->vy);
                 c.farWhileBelow = farWhileBelow(d, path);
                 if (d > t * c.topSpeed) continue;
                 const InterceptPointResult res = queryOf(c, G, t + config.extraTime, config.interval);
@@ -622,10 +648,14 @@ Ref<cInterceptPointGenSingleResult> cPlayer::interceptPointGenSingle(p3d* projec
 float cPlayer::getInterceptPointTime(v3d* vPoint, float interval) {
     float a = interceptAccel();
     const float v = maxSpeed(true);
-    Ref<v3d> pos = getPosition(interval);
+    // The place and speed are read here and let go of: getPosition's and
+    // getVelocity's draws, into vectors of this query's own while the pool is
+    // empty.
+    thread_local Ref<v3d> ownPos, ownVel;
+    Ref<v3d> pos = getPositionInto(interval, v3d::cache.GetOwn(ownPos));
     const float D = v3d::dist(pos, vPoint);
     if (D == 0.0f) return 0.0f;
-    Ref<v3d> vel = getVelocity(interval);
+    Ref<v3d> vel = getVelocityInto(interval, v3d::cache.GetOwn(ownVel));
     const float u = ((vPoint->vx - pos->vx) * vel->vx + (vPoint->vy - pos->vy) * vel->vy +
                      (vPoint->vz - pos->vz) * vel->vz) /
                     D;
@@ -642,8 +672,11 @@ float cPlayer::getInterceptPointTime(v3d* vPoint, float interval) {
 
 ReceiveBallData cPlayer::receiveBallTime(v3d* ballPos, float minSpeed, float maxSpeed, float interval) {
     ReceiveBallData data;
-    data.playerPos = getPosition(interval > 0.0f ? interval : 0.0f);
-    data.vel = getVelocity(interval);
+    // getPosition's and getVelocity's draws, into vectors of this query's own
+    // while the pool is empty and nobody else holds them (v3dCache::GetOwn).
+    thread_local Ref<v3d> ownPos, ownVel;
+    data.playerPos = getPositionInto(interval > 0.0f ? interval : 0.0f, v3d::cache.GetOwn(ownPos));
+    data.vel = getVelocityInto(interval, v3d::cache.GetOwn(ownVel));
     const float d = groundDist(data.playerPos, ballPos);
     const float s = minSpeed + (maxSpeed - minSpeed) * d / 60.0f;
     const float x = d > 0.0f ? 1.0f - 0.5f * d / s : 1.0f;
@@ -655,15 +688,20 @@ Ref<v3d> cPlayer::receiveBallPos(v3d* ballPos, float minSpeed, float maxSpeed_, 
     ReceiveBallData data = receiveBallTime(ballPos, minSpeed, maxSpeed_, interval);
     float t = data.t;
     if (run && run->stop > 0.0f && run->stop < t) t = run->stop;
-    Ref<v3d> M = interval > 0.0f ? v3d::add(data.playerPos, v3d::scale(data.vel, t, true), true) : getPosition(t);
-    Ref<v3d> here = getPosition(interval);
+    // The meeting point is handed out; the step, his place now and the way to
+    // the ball are read here only (v3dCache::GetOwn).
+    thread_local Ref<v3d> ownStep, ownHere, ownWay;
+    Ref<v3d> M = interval > 0.0f
+                     ? v3d::add(data.playerPos, v3d::scale(data.vel, t, v3d::cache.GetOwn(ownStep)), true)
+                     : getPosition(t);
+    Ref<v3d> here = getPositionInto(interval, v3d::cache.GetOwn(ownHere));
     const float m = v3d::distSquared(here, M);
     const float b = v3d::distSquared(ballPos, M);
     const float amount = (2.0f + (8.0f - 2.0f) * std::clamp(b / 25.0f, 0.0f, 1.0f)) *
                          (1.0f - std::clamp(m / 5.0f, 0.0f, 1.0f));
     if (amount > 0.0f && b > 0.0f) {
         // Towards the ball; a meeting point on the ball itself stays.
-        Ref<v3d> towards = v3d::normScale(v3d::sub(ballPos, M, true), amount, false);
+        Ref<v3d> towards = v3d::normScale(v3d::sub(v3d::cache.GetOwn(ownWay), ballPos, M), amount, false);
         v3d::add(M, towards);
     }
     return M;

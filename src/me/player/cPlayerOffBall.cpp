@@ -627,14 +627,18 @@ void cPlayer::GetRunIntoBoxScore() {
     // Onside first.
     Ref<v3d> ballEnd = m.ball->getPosition(end);
     float line = kNoLine;
+    // The places below are read and let go of (v3dCache::GetOwn).
+    thread_local Ref<v3d> own;
     for (const auto& [pos, opponent] : team->otherTeam->teamPos) {
         if (opponent->currentTacticalPos == TacticalPos::GK) continue;
-        line = std::max(line, opponent->getPosition(0.0f)->vx * dir);
+        line = std::max(line, opponent->getPositionInto(0.0f, v3d::cache.GetOwn(own))->vx * dir);
     }
     const float A = std::max(ballEnd->vx * dir, line);
     if (startPosition->vx * dir >= A + 1.0f) return r->Reject("Player must get onside first before making a run into the box");
     // A wide ball near the goal line he attacks.
-    boxRunBallRelativePosition = makeRef<v3d>(ballEnd->vx * dir + 52.0f, std::fabs(ballEnd->vy), ballEnd->vz);
+    const float ballX = ballEnd->vx * dir + 52.0f;
+    const float ballY = std::fabs(ballEnd->vy);
+    v3d::set(v3d::unheldOrNew(boxRunBallRelativePosition), ballX, ballY, ballEnd->vz);
     if (!(boxRunBallRelativePosition->vy > 10.15f && boxRunBallRelativePosition->vx > 82.5f))
         return r->Reject("The ball is not in a crossing position");
     // Only so many central midfielders go.
@@ -642,13 +646,14 @@ void cPlayer::GetRunIntoBoxScore() {
         const float half = static_cast<float>(team->formationCounts.midfielders) * 0.5f;
         const int n = static_cast<int>(team->formationCounts.totalDMC >= 1 ? std::ceil(half) : std::floor(half));
         if (n < 1) return r->Reject("Not safe for any players from this formation row to get into the box");
-        const float mine = getPosition(end)->vx * dir;
+        const float mine = getPositionInto(end, v3d::cache.GetOwn(own))->vx * dir;
         int going = 0;
         for (int i = 0; i < quickLength(*team); ++i) {
             cPlayer* mate = team->quickTeamPos[static_cast<std::size_t>(i)];
             if (!mate || mate == this || !mate->CurrentlyIsOneOfTheseTacticalPos(cFormationConstants::POS_MC_MLR))
                 continue;
-            if (mate->getPosition(end)->vx * dir > mine && mate->HasRoleValidForIntoBoxRun() && ++going >= n)
+            if (mate->getPositionInto(end, v3d::cache.GetOwn(own))->vx * dir > mine && mate->HasRoleValidForIntoBoxRun() &&
+                ++going >= n)
                 return r->Reject("Maximum number of players from my formation row are making runs");
         }
     }

@@ -12,13 +12,18 @@
 #include "me/flow/engineStates.h"
 #include "me/geometry/cGameutil.h"
 #include "me/geometry/cRot.h"
+#include "me/geometry/cSimClock.h"
 #include "me/pitch/RunningEngine.h"
 #include "me/pitch/cBall.h"
 #include "me/pitch/cPlaces.h"
 #include "me/pitch/cReferee.h"
+#include "me/player/FacingPlaces.h"
 #include "me/team/cTeam.h"
 
+#include <bit>
+#include <cassert>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace ME {
@@ -73,7 +78,9 @@ float speedSquaredAt(cPlayer& p, float t) {
     }
     thread_local Ref<v3d> own;
     if (!own || own->refCount() != 1) own = makeRef<v3d>();
-    return v3d::lengthSquared(p.getVelocityInto(t, own));
+    // v3d::lengthSquared's sum, written here.
+    const Ref<v3d> v = p.getVelocityInto(t, own);
+    return v->vx * v->vx + v->vy * v->vy + v->vz * v->vz;
 }
 
 // The facing toward the ball, as getRotationToFaceBall gives it. That rule
@@ -85,19 +92,73 @@ float speedSquaredAt(cPlayer& p, float t) {
 // own vectors instead, through the same queries and branches, as long as
 // nothing else holds them (their counts say so). The position queries put
 // nothing into the pool, so each later draw would have found it empty too.
+// Where another player of the side asked for the ball's place at the same
+// time, the place he read is taken (FacingPlaces): the same values, and
+// a held ball's query from an empty pool is a new vector of its holder's.
 float faceBallAt(cPlayer& p, float t) {
     if (v3d::cache.cacheTotal > 0 || !p.match || !p.match->ball) return p.getRotationToFaceBall(t, true);
     thread_local Ref<v3d> ownBall, ownAt, ownWay;
     for (Ref<v3d>* own : {&ownBall, &ownAt, &ownWay})
         if (!*own || (*own)->refCount() != 1) *own = makeRef<v3d>();
     p.currRotationData.method = cPerson::RotationMethod::BALL;
-    // A held ball is where its holder holds it, a vector of the holder's.
-    Ref<v3d> ball = p.match->ball->getPosition(t, ownBall);
+    cBall* b = p.match->ball.get();
+    Ref<v3d> ball;
+    if (const FacingPlaces::Place* kept = FacingPlaces::ball(b, t)) {
+        ownBall->vx = kept->x;
+        ownBall->vy = kept->y;
+        ownBall->vz = kept->z;
+        ball = ownBall;
+#ifndef NDEBUG
+        Ref<v3d> fresh = b->getPosition(t, makeRef<v3d>());
+        assert(std::bit_cast<std::uint32_t>(fresh->vx) == std::bit_cast<std::uint32_t>(kept->x) &&
+               std::bit_cast<std::uint32_t>(fresh->vy) == std::bit_cast<std::uint32_t>(kept->y) &&
+               std::bit_cast<std::uint32_t>(fresh->vz) == std::bit_cast<std::uint32_t>(kept->z) &&
+               "faceBallAt: the ball's kept place is not where the ball is");
+#endif
+    } else {
+        // A held ball is where its holder holds it, a vector of the holder's.
+        ball = b->getPosition(t, ownBall);
+        FacingPlaces::keepBall(b, t, ball->vx, ball->vy, ball->vz);
+    }
     p.getPositionInto(t, ownAt);
     v3d::sub(ownWay, ball, ownAt);
     // On top of the ball there is no direction to it: keep the facing.
     if (v3d::length(ownWay) > 0.001f) return std::atan2(ownWay->vx, -ownWay->vy);
     return p.rot->angle(t);
+}
+
+// The side's player nearest to a place at t, as the side's getClosePlayer2
+// finds him (the distance |dx| + |dy|, the first of equals in the side's
+// order). The places it reads are the side's GetOwn draws: while the vector
+// pool holds anything they are drawn as always; from an empty pool they go
+// into a vector of the side's, no draw, and then another player of the
+// facing side who asked at the same time read the very places (FacingPlaces),
+// and they are taken from there.
+cNearest nearestOf(cTeam& side, v3d* here, float t) {
+    if (v3d::cache.cacheTotal > 0) return side.getClosePlayer2(here, t, nullptr);
+    const FacingPlaces::Side* kept = FacingPlaces::side(&side, t);
+    if (!kept) {
+        FacingPlaces::Side* room = FacingPlaces::keepSide(&side, t);
+        if (!room) return side.getClosePlayer2(here, t, nullptr);
+        thread_local Ref<v3d> own;
+        for (const auto& [num, player] : side.players) {
+            Ref<v3d> p = player->getPositionInto(t, v3d::unheldOrNew(own));
+            room->players.push_back({player, p->vx, p->vy});
+        }
+        kept = room;
+    }
+    cNearest best(nullptr, std::numeric_limits<float>::infinity());
+    for (const FacingPlaces::Side::Player& q : kept->players) {
+        const float d = std::fabs(q.x - here->vx) + std::fabs(q.y - here->vy);
+        if (d < best.dist) best = cNearest(q.player, d);
+    }
+#ifndef NDEBUG
+    const cNearest fresh = side.getClosePlayer2(here, t, nullptr);
+    assert(fresh.player == best.player &&
+           std::bit_cast<std::uint32_t>(fresh.dist) == std::bit_cast<std::uint32_t>(best.dist) &&
+           "nearestOf: the kept places give another nearest player than the side's search");
+#endif
+    return best;
 }
 
 // The side's player on the pitch with that number, or none.
@@ -107,7 +168,106 @@ cPlayer* onPitch(cMatch& m, TeamID side, int playerNum) {
     return t ? t->players.get(playerNum) : nullptr;
 }
 
+// The places of the update running on this thread; the lists keep their
+// room from one update to the next.
+struct KeptPlaces {
+    bool running = false;
+    std::uint32_t simTime = 0;  // the bits of the simulation time of the places
+    const cBall* ball = nullptr;
+    std::vector<FacingPlaces::Place> places;
+    std::vector<FacingPlaces::Side> sides;
+    std::size_t sidesInUse = 0;
+    // Where the next time is looked for first: each player asks for the
+    // times in the order the first one did, which is the order they are kept.
+    std::size_t nextPlace = 0;
+    std::size_t nextSide = 0;
+
+    void clear() {
+        ball = nullptr;
+        places.clear();
+        sidesInUse = 0;
+        nextPlace = 0;
+        nextSide = 0;
+    }
+    // The places while an update runs, cleared when they were taken at another
+    // simulation time.
+    KeptPlaces* current() {
+        if (!running) return nullptr;
+        const std::uint32_t now = std::bit_cast<std::uint32_t>(cSimClock::simTime);
+        if (simTime != now) {
+            clear();
+            simTime = now;
+        }
+        return this;
+    }
+};
+thread_local KeptPlaces keptPlaces;
+
 }  // namespace
+
+FacingPlaces::FacingPlaces() {
+    keptPlaces.clear();
+    keptPlaces.simTime = std::bit_cast<std::uint32_t>(cSimClock::simTime);
+    keptPlaces.running = true;
+}
+
+FacingPlaces::~FacingPlaces() {
+    keptPlaces.running = false;
+    keptPlaces.clear();
+}
+
+const FacingPlaces::Place* FacingPlaces::ball(const cBall* ball, float t) {
+    KeptPlaces* k = keptPlaces.current();
+    if (!k || k->ball != ball) return nullptr;
+    const std::uint32_t time = std::bit_cast<std::uint32_t>(t);
+    const std::size_t n = k->places.size();
+    if (k->nextPlace < n && k->places[k->nextPlace].time == time) return &k->places[k->nextPlace++];
+    for (std::size_t i = 0; i < n; ++i) {
+        if (k->places[i].time == time) {
+            k->nextPlace = i + 1;
+            return &k->places[i];
+        }
+    }
+    return nullptr;
+}
+
+void FacingPlaces::keepBall(const cBall* ball, float t, float x, float y, float z) {
+    KeptPlaces* k = keptPlaces.current();
+    if (!k) return;
+    if (k->ball != ball) {
+        k->ball = ball;
+        k->places.clear();
+    }
+    k->places.push_back({std::bit_cast<std::uint32_t>(t), x, y, z});
+}
+
+const FacingPlaces::Side* FacingPlaces::side(const cTeam* team, float t) {
+    KeptPlaces* k = keptPlaces.current();
+    if (!k) return nullptr;
+    const std::uint32_t time = std::bit_cast<std::uint32_t>(t);
+    const std::size_t n = k->sidesInUse;
+    if (k->nextSide < n && k->sides[k->nextSide].team == team && k->sides[k->nextSide].time == time)
+        return &k->sides[k->nextSide++];
+    for (std::size_t i = 0; i < n; ++i) {
+        const Side& s = k->sides[i];
+        if (s.team == team && s.time == time) {
+            k->nextSide = i + 1;
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+FacingPlaces::Side* FacingPlaces::keepSide(const cTeam* team, float t) {
+    KeptPlaces* k = keptPlaces.current();
+    if (!k) return nullptr;
+    if (k->sidesInUse == k->sides.size()) k->sides.emplace_back();
+    Side& s = k->sides[k->sidesInUse++];
+    s.time = std::bit_cast<std::uint32_t>(t);
+    s.team = team;
+    s.players.clear();
+    return &s;
+}
 
 void cPlayer::updateRotation(float interval) {
     cMatch& m = matchOf(*this, "cPlayer::updateRotation");
@@ -177,7 +337,7 @@ float cPlayer::oldGetRotation(float t) {
         if (state == engineStates::KICKOFF_LINEUP_SHAKE) {
             Ref<v3d> here = getPosition(t);
             cTeam* opponents = team ? team->otherTeam : nullptr;
-            cNearest nearest = opponents ? opponents->getClosePlayer2(here, t, nullptr) : cNearest{};
+            cNearest nearest = opponents ? nearestOf(*opponents, here, t) : cNearest{};
             if (nearest.player) return getRotationToFacePlayer(nearest.player, t);
             return fromVelocity();
         }

@@ -2,7 +2,13 @@
 // One player's part of a saved engine state. Decision sets are shared with
 // the player; the timed-action list and the formation vectors are the
 // state's own copies, so that a state loaded again restores the same values.
+// The person's motion and the timed-action list are held by value: nothing
+// but this record holds them, and a match saves some fifteen thousand of
+// these records, each made and freed a minute later with its own blocks.
+// A side's saved state builds its players' records in its own block
+// (cTeamState::newPlayerRecord); a record made alone (makeRef) is freed alone.
 #include "me/geometry/Ref.h"
+#include "me/geometry/RefBlock.h"
 #include "me/geometry/cMatchList.h"
 #include "me/geometry/meConst.h"
 #include "me/geometry/v3d.h"
@@ -16,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 namespace ME {
 
@@ -30,7 +37,7 @@ public:
     // of these records, and so they fill 640 bytes instead of 656 (the
     // allocator's size classes step from 640 to 768).
     float formationReactionTime = 0.0f;
-    Ref<cPersonState> personState;
+    cPersonState personState;
     float freshness = 0.0f;
     float startTime = 0.0f;
     float workDone = 0.0f;
@@ -40,7 +47,7 @@ public:
     bool standingOff = false;
     bool makeNewDecision = false;
     Ref<cPlayerDecisions> playerDecisions;
-    Ref<cPlayerActions> playerActions;
+    cPlayerActions playerActions;  // the state's own list, never shared
     cPerson::RotationData currRotationData;
     cPerson::RotationData prevRotationData;
     Ref<v3d> formationPositionTemp;
@@ -53,6 +60,15 @@ public:
     MatchdayTacticsData::PlayerRoles tacticalRole = MatchdayTacticsData::PlayerRoles::EMPTY;
 
     cPlayerState() = default;
+
+    // The last holder's delete: the record's own block, or its part of the
+    // side's block it was built in.
+    static void operator delete(cPlayerState* p, std::destroying_delete_t) noexcept;
+    static void operator delete(void* p) noexcept { ::operator delete(p); }
+    // The plain new that the plain delete above pairs with (so that the
+    // compiler sees a new and its delete from one family).
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    InRefBlock inBlock;
 
     // Developer check while re-simulating: every difference from the player
     // (team position, freshness, rotation, run) goes to the debug hook.

@@ -31,8 +31,9 @@ float cPlayer::GetThreatLevel(v3d* position) {
 
     const float end = std::max(defending->formationReport.formationEdges.backline, threatHighestBeyondX);
     threatEndX = end;
-    threatRelativePos = makeRef<v3d>(position->vx * static_cast<float>(defending->goalDirection) + 52.0f,
-                                     std::fabs(position->vy), 0.0f);
+    const float x = position->vx * static_cast<float>(defending->goalDirection) + 52.0f;
+    const float y = std::fabs(position->vy);
+    v3d::set(v3d::unheldOrNew(threatRelativePos), x, y, 0.0f);
     const float rx = threatRelativePos->vx;
     const float ry = threatRelativePos->vy;
 

@@ -88,9 +88,18 @@ Ref<v3d> cFormation::CalculateFormationPosition(cPlayer* player, v3d* ballPos, c
         }
     }
 
-    player->formationPitchPos = convertToPitchSpace ? v3d::pitchPos(team->goalDirection, player->formationPosition, true)
-                                                    : player->formationPosition;
-    player->lastFormationFromBallPos = v3d::clone(player->formationPitchPos);
+    // The two copies are pitchPos's and clone's draws, into the player's last
+    // ones while nobody else holds them (v3dCache::GetOwn).
+    if (convertToPitchSpace) {
+        Ref<v3d> p = v3d::cache.GetOwn(player->formationPitchPos);
+        v3d::copy(player->formationPosition, p);
+        player->formationPitchPos = v3d::pitchPos(team->goalDirection, p, false);
+    } else {
+        player->formationPitchPos = player->formationPosition;
+    }
+    Ref<v3d> last = v3d::cache.GetOwn(player->lastFormationFromBallPos);
+    v3d::copy(player->formationPitchPos, last);
+    player->lastFormationFromBallPos = last;
     return player->formationPitchPos;
 }
 
@@ -255,7 +264,8 @@ float cFormation::MakeFormationRun(cPlayer* player, v3d* ballPos, cFormationOpti
     player->formationSpeed = speed;
 
     float runtime;
-    if (!player->isIndependent(0.0f)) {
+    // Nothing since the type was read changed his intervals.
+    if (indy == indyTypes::NONE) {
         // He stands until the run below is added. When he has an old run and
         // no pause is asked for, the append takes that old run back at once
         // (he is on no action of his own, and nothing in between looks at his
@@ -278,7 +288,7 @@ float cFormation::MakeFormationRun(cPlayer* player, v3d* ballPos, cFormationOpti
         player->appendAvoidGoal(target, 1, player->formationSpeed, 0.0f, accel);
         runtime = player->run->stop;
     } else {
-        runtime = player->appendRun(target, 1, player->formationSpeed, 0.0f, 0.0f, 1.0f);
+        runtime = player->appendRun(target, 1, player->formationSpeed, 0.0f, 0.0f, 1.0f, indy);
     }
 
     if (options && options->maxTime > 0.0f && runtime > 0.0f && runtime < options->maxTime &&

@@ -5,7 +5,9 @@
 // not the order of their keys. Replacing the value under an existing key keeps
 // its place. Lookups are linear: a map holds at most a squad.
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,7 +27,10 @@ public:
 
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
-    void clear() { items_.clear(); }
+    void clear() {
+        items_.clear();
+        present_ = 0;
+    }
 
     bool contains(const K& key) const { return find(key) != items_.end(); }
 
@@ -59,18 +64,27 @@ public:
     }
 
     // Stores the value in place when the key exists, else at the end.
+    // A key the map surely lacks (see present_) goes to the end at once.
     void set(const K& key, V value) {
-        auto it = find(key);
-        if (it != items_.end())
-            it->second = std::move(value);
-        else
+        if (surelyAbsent(key)) {
             items_.emplace_back(key, std::move(value));
+            note(key);
+            return;
+        }
+        auto it = find(key);
+        if (it != items_.end()) {
+            it->second = std::move(value);
+        } else {
+            items_.emplace_back(key, std::move(value));
+            note(key);
+        }
     }
 
     bool erase(const K& key) {
         auto it = find(key);
         if (it == items_.end()) return false;
         items_.erase(it);
+        forget(key);
         return true;
     }
 
@@ -81,7 +95,34 @@ public:
     }
 
 private:
+    // For integer keys 0 to 63 (a squad's numbers and positions), one bit
+    // each: set while an entry under the key may be in the map. A clear bit
+    // means the key is surely absent and spares set its search; a set bit
+    // (or any other key) searches as always. Keys are written only by set.
+    static constexpr bool kMasked = std::is_integral_v<K> && !std::is_same_v<K, bool>;
+    static bool inMask(const K& key) {
+        if constexpr (kMasked)
+            return key >= K{0} && key < K{64};
+        else
+            return false;
+    }
+    bool surelyAbsent(const K& key) const {
+        if constexpr (kMasked)
+            return inMask(key) && ((present_ >> static_cast<unsigned>(key)) & 1u) == 0;
+        else
+            return false;
+    }
+    void note(const K& key) {
+        if constexpr (kMasked)
+            if (inMask(key)) present_ |= std::uint64_t{1} << static_cast<unsigned>(key);
+    }
+    void forget(const K& key) {
+        if constexpr (kMasked)
+            if (inMask(key)) present_ &= ~(std::uint64_t{1} << static_cast<unsigned>(key));
+    }
+
     std::vector<value_type> items_;
+    std::uint64_t present_ = 0;
 };
 
 }  // namespace ME

@@ -300,12 +300,30 @@ void cTeam::setMatchState(cPlayResult* result) {
 }
 
 Ref<cTeamState> cTeam::saveState(cTeamState* /*oldState*/) {
-    Ref<cTeamState> state = makeRef<cTeamState>();
     const int total = squad ? squad->totalPlayers : totalPlayers;
-    state->players.reserve(static_cast<std::size_t>(std::max(total, 0)));  // one allocation, not one per doubling
-    for (int n = 1; n <= total; ++n) {
-        cPlayer* player = players.get(n);
-        if (player) state->players.push_back(player->saveState(nullptr));
+    std::size_t onPitch = 0;  // the numbers 1 to total the side has a player under
+    bool ascending = true;     // and whether the map holds them in ascending number
+    int last = 0;
+    for (const auto& [number, player] : players)
+        if (player && number >= 1 && number <= total) {
+            ++onPitch;
+            ascending = ascending && number > last;
+            last = number;
+        }
+    // The side's state and its players' records in one block.
+    Ref<cTeamState> state = cTeamState::withRoomFor(onPitch);
+    state->players.reserve(onPitch);  // one allocation, not one per doubling
+    // Saved in ascending number: the map's own order where it is that (as
+    // every state's making leaves it), else number by number.
+    if (ascending) {
+        for (const auto& [number, player] : players)
+            if (player && number >= 1 && number <= total)
+                state->players.push_back(player->saveState(state->newPlayerRecord()));
+    } else {
+        for (int n = 1; n <= total; ++n) {
+            cPlayer* player = players.get(n);
+            if (player) state->players.push_back(player->saveState(state->newPlayerRecord()));
+        }
     }
     state->goalDirection = goalDirection;
     state->charge = charge;

@@ -134,8 +134,13 @@ void cTeam::PlayersToFormationPositions(v3d* ballPos, bool isTemporary, cFormati
 void cTeam::StoreStateEndPositions(bool storeBall) {
     cMatch* m = match();
     const float interval = std::max(0.01f, m->nextStateTime - m->time);
-    for (const auto& [position, player] : teamPos)
-        if (player) player->stateEndPosition = player->getPosition(interval);
+    // The place is getPosition's draw, into the player's last one while nobody
+    // else holds it (v3dCache::GetOwn).
+    for (const auto& [position, player] : teamPos) {
+        if (!player) continue;
+        Ref<v3d> end = v3d::cache.GetOwn(player->stateEndPosition);
+        player->stateEndPosition = player->getPositionInto(interval, end);
+    }
     if (storeBall && m->ball) m->ball->stateEndPosition = m->ball->getPosition(interval);
 }
 

@@ -37,8 +37,15 @@ float cTeam::findOffsideLine(float interval, float error) {
     offsideLineLine = offsideLineBallPos->vx;
     offsideLineplayer1 = offsideLineplayer2 = nullptr;
     offsideLineP1Line = offsideLineP2Line = 0.0f;
+    // Each player's place is read and let go of: the draws of getPosition and
+    // of pitchPos's copy, into vectors of this rule's own while the pool is
+    // empty.
+    thread_local Ref<v3d> ownAt, ownPitch;
     for (const auto& [pos, player] : teamPos) {
-        Ref<v3d> p = v3d::pitchPos(goalDirection, player->getPosition(interval), true);
+        Ref<v3d> at = player->getPositionInto(interval, v3d::cache.GetOwn(ownAt));
+        Ref<v3d> p = v3d::cache.GetOwn(ownPitch);
+        v3d::copy(at, p);
+        v3d::pitchPos(goalDirection, p, false);
         if (!(p->vx < 0.0f)) continue;
         if (!offsideLineplayer2 || p->vx < offsideLineP2Line) {
             if (offsideLineP2Line < offsideLineP1Line) {

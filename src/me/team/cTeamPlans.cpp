@@ -50,9 +50,13 @@ Ref<v3d> towards(v3d* from, v3d* to, float d) {
     return v3d::add(from, v3d::scale(step, d, true), true);
 }
 
-Ref<v3d> lerpPoint(v3d* a, v3d* b, float t) {
-    return makeRef<v3d>(lerp(a->vx, b->vx, t), lerp(a->vy, b->vy, t), lerp(a->vz, b->vz, t));
+// The point t of the way from a to b, as a plain value for a rule that only
+// reads it, and as a shared vector.
+v3d lerpValue(v3d* a, v3d* b, float t) {
+    return v3d(lerp(a->vx, b->vx, t), lerp(a->vy, b->vy, t), lerp(a->vz, b->vz, t));
 }
+
+Ref<v3d> lerpPoint(v3d* a, v3d* b, float t) { return makeRef<v3d>(lerpValue(a, b, t)); }
 
 }  // namespace
 
@@ -243,7 +247,8 @@ void cTeam::StayGoalside() {
         if (!D || position == 1) continue;
         if (D->currentFormationData.formationAction == formationActions::PRESSURE_POB) continue;
         Ref<v3d> base = D->formationPosBaseShape ? D->formationPosBaseShape : D->startPosition;
-        Ref<v3d> P = lerpPoint(D->startPosition, base, 0.8f);
+        // Read here and by the in-circle query only.
+        v3d P = lerpValue(D->startPosition, base, 0.8f);
 
         // How far he looks, how far past him an attacker may be, and how
         // dangerous the attacker must be, by his position and the pressing.
@@ -273,20 +278,20 @@ void cTeam::StayGoalside() {
                 break;
         }
 
-        for (cPlayer* A : otherTeam->GetPlayersInCircleQuick(P, r, 0, false)) {
+        for (cPlayer* A : otherTeam->GetPlayersInCircleQuick(&P, r, 0, false)) {
             Ref<v3d> aEnd = endOf(A);
-            Ref<v3d> a80 = lerpPoint(A->startPosition, aEnd, 0.8f);
+            const v3d a80 = lerpValue(A->startPosition, aEnd, 0.8f);
             const bool forwardCase = isAny(A, {TacticalPos::FC, TacticalPos::FLR}) &&
                                      otherTeam->formationReport.formationEdges.frontline < 67.0f &&
                                      aEnd->vx * dir < 5.0f;
-            const float a80x = a80->vx * dir;
+            const float a80x = a80.vx * dir;
             const bool nearFreeKick = m->currentSetPiece == eFormationSetPiece::FREE_KICK &&
                                       v3d::dist(A->startPosition, ballStart) < 11.0f;
             const bool threatCase =
                 A != m->playerWithBall && A->playerNum != m->playerOnBall && !nearFreeKick && A->threat > c &&
                 A->startPosition->vx * dir + 52.0f > backline - 3.0f &&
                 (aEnd->vx * dir < -35.5f ||
-                 a80x < P->vx * dir + e + lerp(0.0f, 3.0f, clampf((a80x + 52.0f - 16.5f) / 35.5f, 0.0f, 1.0f)));
+                 a80x < P.vx * dir + e + lerp(0.0f, 3.0f, clampf((a80x + 52.0f - 16.5f) / 35.5f, 0.0f, 1.0f)));
             if (!forwardCase && !threatCase) continue;
             const float toRun = v3d::dist(endOf(D), aEnd);
             const float toFormation = v3d::dist(base, aEnd);

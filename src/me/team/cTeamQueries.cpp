@@ -23,13 +23,24 @@ bool ignored(const std::vector<int>* ignore, int playerNum) {
     return ignore && std::find(ignore->begin(), ignore->end(), playerNum) != ignore->end();
 }
 
+[[noreturn]] [[gnu::noinline, gnu::cold]] void noQuickPosition(bool startOfState) {
+    throw std::logic_error(startOfState ? "cTeam quick query: a player has no state start position"
+                                        : "cTeam quick query: a player has no state end position yet");
+}
+
 // The start or end position a quick query reads; a missing one is a fault of the caller's order.
-v3d* quickPosition(cPlayer* player, bool startOfState) {
+inline v3d* quickPosition(cPlayer* player, bool startOfState) {
     v3d* pos = startOfState ? player->startPosition.get() : player->stateEndPosition.get();
-    if (!pos)
-        throw std::logic_error(startOfState ? "cTeam quick query: a player has no state start position"
-                                            : "cTeam quick query: a player has no state end position yet");
+    if (!pos) [[unlikely]]
+        noQuickPosition(startOfState);
     return pos;
+}
+
+// v3d::distSquared written here, the same operations in the same order, so
+// that the quick queries' loops run without a call per player.
+float distSquaredOf(const v3d* a, const v3d* b) {
+    const float dx = a->vx - b->vx, dy = a->vy - b->vy, dz = a->vz - b->vz;
+    return dx * dx + dy * dy + dz * dz;
 }
 
 }  // namespace
@@ -48,9 +59,10 @@ std::vector<int> cTeam::getPlayersOnPitch(const std::vector<int>* ignore) const 
 std::vector<int> cTeam::getPlayersInCircle(v3d* vPos, float radius, const std::vector<int>* ignore,
                                            float interval) const {
     std::vector<int> out;
+    thread_local Ref<v3d> own;  // each place is read and let go of (v3dCache::GetOwn)
     for (const auto& [pos, player] : teamPos) {
         if (ignored(ignore, player->playerNum)) continue;
-        Ref<v3d> p = player->getPosition(interval);
+        Ref<v3d> p = player->getPositionInto(interval, v3d::cache.GetOwn(own));
         if (v3d::distXY(p, vPos) < radius) out.push_back(player->playerNum);
     }
     return out;
@@ -59,8 +71,9 @@ std::vector<int> cTeam::getPlayersInCircle(v3d* vPos, float radius, const std::v
 std::vector<cPlayer*> cTeam::GetPlayersInCircle(v3d* point, float radius, float interval) const {
     std::vector<cPlayer*> out;
     const float r2 = radius * radius;
+    thread_local Ref<v3d> own;  // each place is read and let go of (v3dCache::GetOwn)
     for (const auto& [pos, player] : teamPos) {
-        Ref<v3d> p = player->getPosition(interval);
+        Ref<v3d> p = player->getPositionInto(interval, v3d::cache.GetOwn(own));
         if (v3d::distSquared(p, point) < r2) out.push_back(player);
     }
     return out;
@@ -72,13 +85,20 @@ int cTeam::CountPlayersInCircle(v3d* point, float radius, float interval) const 
 
 std::vector<cPlayer*> cTeam::GetPlayersInCircleQuick(v3d* point, float radius, int posToIgnore, bool startOfState) {
     std::vector<cPlayer*> out;
-    gPICQrad2 = radius * radius;
-    for (cPICQIndex = 0; cPICQIndex < quickLength(); ++cPICQIndex) {
-        cPICQplayer = quickTeamPos[static_cast<std::size_t>(cPICQIndex)];
-        if (!cPICQplayer || cPICQplayer->teamPos == posToIgnore) continue;
-        gPICQdist = v3d::distSquared(quickPosition(cPICQplayer, startOfState), point);
-        if (gPICQdist < gPICQrad2) out.push_back(cPICQplayer);
+    // The loop works on locals; the fields are left as the loop leaves them.
+    const float rad2 = radius * radius;
+    gPICQrad2 = rad2;
+    const int length = quickLength();
+    int index = 0;
+    for (; index < length; ++index) {
+        cPlayer* player = quickTeamPos[static_cast<std::size_t>(index)];
+        cPICQplayer = player;
+        if (!player || player->teamPos == posToIgnore) continue;
+        const float d = distSquaredOf(quickPosition(player, startOfState), point);
+        gPICQdist = d;
+        if (d < rad2) out.push_back(player);
     }
+    cPICQIndex = index;
     return out;
 }
 
@@ -88,16 +108,23 @@ float cTeam::GetScaledClosePlayerDistanceQuick(v3d* point, float maxRadius, floa
     // At most a full side; no allocation inside the decision loops.
     std::array<float, 11> collected{};
     std::size_t count = 0;
-    gPICQrad2 = maxRadius * maxRadius;
-    for (cPICQIndex = 0; cPICQIndex < quickLength(); ++cPICQIndex) {
-        cPICQplayer = quickTeamPos[static_cast<std::size_t>(cPICQIndex)];
-        if (!cPICQplayer || cPICQplayer->teamPos == posToIgnore) continue;
-        if (startOfState && !cPICQplayer->startPosition) cPICQplayer->startPosition = cPICQplayer->getPosition(0.0f);
-        if (!startOfState && !cPICQplayer->stateEndPosition)
-            cPICQplayer->stateEndPosition = cPICQplayer->getPosition(m->nextStateTime - m->time);
-        gPICQdist = v3d::distSquared(quickPosition(cPICQplayer, startOfState), point);
-        if (gPICQdist < gPICQrad2 && count < collected.size()) collected[count++] = gPICQdist;
+    // The loop works on locals; the fields are left as the loop leaves them.
+    const float rad2 = maxRadius * maxRadius;
+    gPICQrad2 = rad2;
+    const int length = quickLength();
+    int index = 0;
+    for (; index < length; ++index) {
+        cPlayer* player = quickTeamPos[static_cast<std::size_t>(index)];
+        cPICQplayer = player;
+        if (!player || player->teamPos == posToIgnore) continue;
+        if (startOfState && !player->startPosition) player->startPosition = player->getPosition(0.0f);
+        if (!startOfState && !player->stateEndPosition)
+            player->stateEndPosition = player->getPosition(m->nextStateTime - m->time);
+        const float d = distSquaredOf(quickPosition(player, startOfState), point);
+        gPICQdist = d;
+        if (d < rad2 && count < collected.size()) collected[count++] = d;
     }
+    cPICQIndex = index;
     if (count == 0) return maxRadius;
     if (count == 1) return std::sqrt(collected[0]);
     float f = 1.0f;
@@ -114,7 +141,7 @@ cNearest cTeam::GetNearestPlayerQuick(v3d* point, int posToIgnore, bool startOfS
     cNearest best(nullptr, 100000.0f);
     for (const auto& [pos, player] : teamPos) {
         if (pos == posToIgnore) continue;
-        const float d = v3d::distSquared(quickPosition(player, startOfState), point);
+        const float d = distSquaredOf(quickPosition(player, startOfState), point);
         if (d < best.dist) best = cNearest(player, d);
     }
     return best;
@@ -183,9 +210,10 @@ int cTeam::getClosePlayer(v3d* vPos, float t, const std::vector<int>* ignore) co
 
 cNearest cTeam::getClosePlayer2(v3d* vPos, float t, const std::vector<int>* ignore) const {
     cNearest best(nullptr, kInfinity);
+    thread_local Ref<v3d> own;  // each place is read and let go of (v3dCache::GetOwn)
     for (int num : getPlayersOnPitch(ignore)) {
         cPlayer* player = players.get(num);
-        Ref<v3d> p = player->getPosition(t);
+        Ref<v3d> p = player->getPositionInto(t, v3d::cache.GetOwn(own));
         const float d = std::fabs(p->vx - vPos->vx) + std::fabs(p->vy - vPos->vy);
         if (d < best.dist) best = cNearest(player, d);
     }

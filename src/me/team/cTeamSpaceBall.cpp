@@ -165,10 +165,16 @@ std::vector<Ref<cSpaceBallResult>>& cTeam::spaceBallScore(cPlayer* kicker, float
         const float kc = kicker->getKickControlTotal(controlInfo, interval);
         std::optional<std::vector<cPlayer*>> chasers;
 
+        // Each target's vectors are the draws of add, pitchPos, sub and
+        // getVelocity, into vectors of this rule's own while the pool is empty
+        // and nobody else holds them (v3dCache::GetOwn).
+        thread_local Ref<v3d> ownAtt, ownRaw, ownRunTo, ownVel;
         for (std::size_t i = 0; i < currentSpaceBallTargets.size(); ++i) {
-            Ref<v3d> tAtt = v3d::add(pointPitch, currentSpaceBallTargets[i], true);
+            Ref<v3d> tAtt = v3d::add(v3d::cache.GetOwn(ownAtt), pointPitch, currentSpaceBallTargets[i]);
             cMatch::clampToPitch(tAtt, kPitchMargin);
-            Ref<v3d> tRaw = v3d::pitchPos(dir, tAtt, true);
+            Ref<v3d> tRaw = v3d::cache.GetOwn(ownRaw);
+            v3d::copy(tAtt, tRaw);
+            v3d::pitchPos(dir, tRaw, false);
             const float threat = cand->GetThreatLevel(tRaw);
             const float h = v3d::dist(kickerPitch, tAtt);
             if (h > config.maxDistance) continue;
@@ -183,8 +189,9 @@ std::vector<Ref<cSpaceBallResult>>& cTeam::spaceBallScore(cPlayer* kicker, float
                 default: break;
             }
             const float kickScore = curve(*best, h);
-            Ref<v3d> runTo = v3d::sub(tRaw, recvPos, true);
-            const float velScore = curve(config.destinationVel, v3d::angleTo(cand->getVelocity(interval), runTo));
+            Ref<v3d> runTo = v3d::sub(v3d::cache.GetOwn(ownRunTo), tRaw, recvPos);
+            const float velScore = curve(config.destinationVel,
+                                         v3d::angleTo(cand->getVelocityInto(interval, v3d::cache.GetOwn(ownVel)), runTo));
 
             float S = 1.0f;
             // The average of the factors, then the run towards goal.

@@ -2,12 +2,20 @@
 // One side's part of a saved engine state: its on-pitch players' saved states
 // (ascending player number), its direction and the scalars a rollback must
 // restore. Player references point at the side's own cached player objects.
+//
+// A save makes the side's state and its players' records in one block
+// (withRoomFor, newPlayerRecord; see RefBlock.h): the records are still
+// shared objects of their own, but they are made, lie and are freed
+// together, as the state's history makes and frees them.
 #include "me/geometry/Ref.h"
+#include "me/geometry/RefBlock.h"
 #include "me/geometry/v3d.h"
 #include "me/player/cPlayerState.h"
 #include "me/team/FormationReport.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 namespace ME {
@@ -36,6 +44,20 @@ public:
     cPlayer* previousPlayer = nullptr;  // not owned
 
     cTeamState() = default;
+
+    // A side's state in a block with room for that many players' records.
+    static Ref<cTeamState> withRoomFor(std::size_t records);
+    // A new, empty player record: from the block's room while it lasts, else
+    // one of its own. The caller puts it into `players`.
+    Ref<cPlayerState> newPlayerRecord();
+
+    // The last holder's delete: the state's own block, or its part of the
+    // block it was built in.
+    static void operator delete(cTeamState* p, std::destroying_delete_t) noexcept;
+    static void operator delete(void* p) noexcept { ::operator delete(p); }
+    // The plain new that the plain delete above pairs with (so that the
+    // compiler sees a new and its delete from one family).
+    static void* operator new(std::size_t size) { return ::operator new(size); }
 
     // Developer check while re-simulating: each difference from the live team
     // goes to the debug break hook; nothing is changed.
@@ -67,6 +89,19 @@ public:
     cPlayer* targettedPassReciever = nullptr;  // not owned
     Ref<v3d> targettedPassPos;
     bool hasTargettedPass = false;
+
+private:
+    // The block's room still free for records; like the block, never copied
+    // with the state's values.
+    struct RecordRoom {
+        unsigned char* next = nullptr;  // not owned
+        std::size_t left = 0;
+        RecordRoom() = default;
+        RecordRoom(const RecordRoom&) noexcept {}
+        RecordRoom& operator=(const RecordRoom&) noexcept { return *this; }
+    };
+    InRefBlock inBlock_;
+    RecordRoom room_;
 };
 
 }  // namespace ME

@@ -9,6 +9,7 @@
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cRun.h"
 #include "me/geometry/cRunSection.h"
+#include "me/player/FacingPlaces.h"
 #include "me/player/cPlayer.h"
 #include "me/player/cPlayerDecisions.h"
 
@@ -121,6 +122,9 @@ void cTeam::setDribbleCount() {
 }
 
 void cTeam::updateRotation(float time) {
+    // The players read the same places at the ends of the same turns (the
+    // ball's, the opponents'); they are worked out once for the side.
+    FacingPlaces places;
     for (const auto& [position, p] : teamPos)
         if (p) p->updateRotation(time);
 }

@@ -141,10 +141,15 @@ inline std::uint8_t* grow(cMatchCodec::Bytes& out, std::size_t n) {
     return out.data() + at;
 }
 
-// The four bytes of a float, lowest first.
+// The four bytes of a float, lowest first. On a little-endian machine they
+// are the float's own bytes in memory order, stored at once.
 inline void putFloatLE(std::uint8_t* p, float value) {
     const auto u = std::bit_cast<std::uint32_t>(value);
-    for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(u >> (8 * k));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &u, 4);
+    } else {
+        for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(u >> (8 * k));
+    }
 }
 
 // A plane position in three bytes: the sixteenths of x and y in the first
@@ -742,6 +747,96 @@ void cMatchCodec::squishNewSections(const Ref<cRunSection>* first, std::size_t c
     putFloatLE(floatBytes.data(), first[count - 1]->t);
 }
 
+namespace {
+
+// The bits of a vector's plane part in one word: x low, y high.
+inline std::uint64_t planeBits(const v3d& v) {
+    return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v.vx)) |
+           (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v.vy)) << 32);
+}
+
+// The bits a run section's 13 bytes are made from; the section and its three
+// vectors are there.
+void runSectionBits(const cRunSection* s, EncodedRecords::RunSection& kept) {
+    kept.timeBits = std::bit_cast<std::uint32_t>(s->t);
+    kept.planeBits[0] = planeBits(*s->pos);
+    kept.planeBits[1] = planeBits(*s->vel);
+    kept.planeBits[2] = planeBits(*s->acc);
+}
+
+// A run section's 13 bytes, as squishNewSection writes them.
+void putRunSection(std::uint8_t* p, const cRunSection* s) {
+    putFloatLE(p, s->t);
+    putPlane(p + 4, s->pos->vx, s->pos->vy);
+    putPlane(p + 7, s->vel->vx, s->vel->vy);
+    putPlane(p + 10, s->acc->vx, s->acc->vy);
+}
+
+// Whether the kept bytes were made from the section's values as they stand.
+bool sameRunBits(const EncodedRecords::RunSection& kept, const cRunSection* s) {
+    return kept.section == s && kept.timeBits == std::bit_cast<std::uint32_t>(s->t) &&
+           kept.planeBits[0] == planeBits(*s->pos) && kept.planeBits[1] == planeBits(*s->vel) &&
+           kept.planeBits[2] == planeBits(*s->acc);
+}
+
+// Writes one section at p from what is kept for it, or encodes it and keeps
+// it there; either way it is marked sent.
+void putKeptRunSection(std::uint8_t* p, cRunSection* s, EncodedRecords::RunSection& kept) {
+    if (sameRunBits(kept, s)) {
+        std::memcpy(p, kept.bytes.data(), 13);
+    } else {
+        putRunSection(p, s);
+        kept.section = s;
+        runSectionBits(s, kept);
+        std::memcpy(kept.bytes.data(), p, 13);
+    }
+    s->sentToClients = true;
+}
+
+bool hasVectors(const cRunSection* s) { return s && s->pos && s->vel && s->acc; }
+
+}  // namespace
+
+void cMatchCodec::squishNewSection(cRunSection* section, EncodedRecords::RunSection& kept) {
+    if (!hasVectors(section)) {
+        kept.section = nullptr;
+        squishNewSection(section, squishList);  // writes up to what is missing and throws
+        return;
+    }
+    putKeptRunSection(grow(squishList, 13), section, kept);
+    std::memcpy(floatBytes.data(), kept.bytes.data(), 4);  // the last float written
+}
+
+void cMatchCodec::squishNewSections(const Ref<cRunSection>* first, std::size_t count, EncodedRecords::Person& kept,
+                                    std::vector<bool*>* newlySent) {
+    if (count == 0) return;
+    // A window starts where the last one did or a few sections later, so what
+    // was kept before its first section goes; the rest lines up with it.
+    std::vector<EncodedRecords::RunSection>& w = kept.window;
+    std::size_t dropped = 0;
+    while (dropped < w.size() && w[dropped].section != first[0].get()) ++dropped;
+    if (dropped > 0 && dropped < w.size()) w.erase(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(dropped));
+    if (w.size() < count) w.resize(count);
+    const std::size_t at = squishList.size();
+    std::uint8_t* p = grow(squishList, 13 * count);
+    for (std::size_t k = 0; k < count; ++k, p += 13) {
+        cRunSection* section = first[k].get();
+        if (!hasVectors(section)) [[unlikely]] {
+            // A missing section or vector: the room is given back and the
+            // window written one section at a time, which writes up to it
+            // (marking the same sections sent as were marked here) and throws.
+            squishList.resize(at);
+            kept.window.clear();
+            squishNewSections(first, count);
+            return;
+        }
+        if (newlySent && !section->sentToClients) newlySent->push_back(&section->sentToClients);
+        putKeptRunSection(p, section, w[k]);
+    }
+    // The last float written is kept, as squishNewSection keeps it.
+    std::memcpy(floatBytes.data(), w[count - 1].bytes.data(), 4);
+}
+
 Ref<cRunSection> cMatchCodec::unsquishNewSection() {
     need(13, "run section");
     const float t = unsquishFloat();
@@ -763,10 +858,25 @@ void cMatchCodec::squishRotSectionValues(float t, float ang, float vel, float ac
     writeRotSection(t, ang, vel, acc, mode, squishList);
 }
 
+void cMatchCodec::squishRotSections(cRotSection* const* sections, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k)
+        if (!sections[k]) throw std::logic_error("cannot write a rotation section: no section");
+    if (count == 0) return;
+    std::uint8_t* p = grow(squishList, 18 * count);
+    for (std::size_t k = 0; k < count; ++k, p += 18) {
+        cRotSection* s = sections[k];
+        putRotSection(p, s->t, s->ang, s->vel, s->acc, s->mode);
+        s->sentToClients = true;
+    }
+}
+
 void cMatchCodec::writeRotSection(float t, float ang, float vel, float acc, sectionModes mode, Bytes& out) {
+    putRotSection(grow(out, 18), t, ang, vel, acc, mode);
+}
+
+void cMatchCodec::putRotSection(std::uint8_t* p, float t, float ang, float vel, float acc, sectionModes mode) {
     // The four floats and the mode as squishFloat and squish write them, in
     // one piece; the last float written is kept as squishFloat keeps it.
-    std::uint8_t* p = grow(out, 18);
     putFloatLE(p, t);
     putFloatLE(p + 4, ang);
     putFloatLE(p + 8, vel);
@@ -910,6 +1020,88 @@ void cMatchCodec::squishP3D(p3d* piece, Bytes& out) {
     }
     if (piece->player) squishPlayerRef(piece->player, "a flight piece's holder", out);
     else squishByte(0, out);
+}
+
+namespace {
+
+// The bits a piece's bytes up to its holder are made from, in the order of
+// EncodedRecords::Piece, visited one by one; false from the visitor, or a
+// missing vector or section, stops the walk and gives false.
+template <class Visit>
+bool visitPieceBits(const p3d* piece, Visit&& visit) {
+    auto v3 = [&](const v3d* v) {
+        return v && visit(std::bit_cast<std::uint32_t>(v->vx)) && visit(std::bit_cast<std::uint32_t>(v->vy)) &&
+               visit(std::bit_cast<std::uint32_t>(v->vz));
+    };
+    if (!v3(piece->kickPosition.get()) || !v3(piece->kickVelocity.get()) ||
+        !visit(std::bit_cast<std::uint32_t>(piece->friction)) ||
+        !visit(std::bit_cast<std::uint32_t>(piece->airFriction)) ||
+        !visit(static_cast<std::uint32_t>(piece->sections.size())))
+        return false;
+    for (const Ref<cCurveSection>& s : piece->sections)
+        if (!s || !visit(std::bit_cast<std::uint32_t>(s->t)) || !v3(s->pos.get()) || !v3(s->vel.get()) ||
+            !v3(s->force.get()))
+            return false;
+    return visit(std::bit_cast<std::uint32_t>(piece->t));
+}
+
+bool sameBits(const p3d* piece, const std::vector<std::uint32_t>& bits) {
+    if (bits.size() != 10 + 10 * piece->sections.size()) return false;
+    const std::uint32_t* b = bits.data();
+    return visitPieceBits(piece, [&](std::uint32_t x) { return *b++ == x; });
+}
+
+}  // namespace
+
+namespace {
+
+// Notes, before anything is written, every curve section of the piece not
+// marked sent yet.
+void noteUnsent(const p3d* piece, std::vector<bool*>* newlySent) {
+    if (!piece || !newlySent) return;
+    for (const Ref<cCurveSection>& s : piece->sections)
+        if (s && !s->sentToClients) newlySent->push_back(&s->sentToClients);
+}
+
+}  // namespace
+
+void cMatchCodec::squishKeptP3D(p3d* piece, std::vector<bool*>* newlySent) {
+    if (!piece || piece->sections.size() > static_cast<std::size_t>(MAX_LIST_COUNT) ||
+        (piece->player && (piece->player->playerNum & 0xFF) == 0)) {
+        noteUnsent(piece, newlySent);
+        squishP3D(piece, squishList);  // refuses, as it always did
+        return;
+    }
+    EncodedRecords::Piece& kept = encoded.keptPiece(piece);
+    if (sameBits(piece, kept.bits)) {
+        // writeWholeP3D's bytes, marks, integer count and kept float and height;
+        // every section is there (sameBits says so).
+        squishList.insert(squishList.end(), kept.bytes.begin(), kept.bytes.end());
+        for (const Ref<cCurveSection>& s : piece->sections) {
+            if (newlySent && !s->sentToClients) newlySent->push_back(&s->sentToClients);
+            s->sentToClients = true;
+        }
+        ++squishIdx;
+        std::memcpy(floatBytes.data(), kept.bytes.data() + kept.bytes.size() - 4, 4);
+        shortBytes = kept.lastHeight;
+    } else {
+        noteUnsent(piece, newlySent);
+        const std::size_t at = squishList.size();
+        if (!writeWholeP3D(piece, squishList)) {
+            kept.bits.clear();
+            squishP3D(piece, squishList);  // writes up to what is missing and throws
+            return;
+        }
+        kept.bytes.assign(squishList.begin() + static_cast<std::ptrdiff_t>(at), squishList.end());
+        kept.bits.clear();
+        visitPieceBits(piece, [&](std::uint32_t x) {
+            kept.bits.push_back(x);
+            return true;
+        });
+        kept.lastHeight = shortBytes;
+    }
+    if (piece->player) squishPlayerRef(piece->player, "a flight piece's holder", squishList);
+    else squishByte(0, squishList);
 }
 
 Ref<p3d> cMatchCodec::unsquishP3D() {

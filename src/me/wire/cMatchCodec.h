@@ -24,6 +24,7 @@
 #include "me/geometry/Ref.h"
 #include "me/geometry/cRotSection.h"
 #include "me/geometry/meConst.h"
+#include "me/wire/EncodedRecords.h"
 #include "me/wire/StateFormatError.h"
 
 #include <array>
@@ -74,6 +75,10 @@ public:
     std::array<std::uint8_t, 2> shortBytes{};
     // Length of the last text written.
     std::int32_t totalBytesToSquish = 0;
+    // The bytes of the run sections and flight pieces written so far, for
+    // the writers below that copy what did not change (a cache only, not
+    // part of the output).
+    EncodedRecords encoded;
 
     cMatchCodec() = default;
     virtual ~cMatchCodec() = default;
@@ -214,6 +219,15 @@ public:
     // A run of consecutive sections of a list, each as squishNewSection writes
     // it, into one piece of room made at once (the run windows of a message).
     void squishNewSections(const Ref<cRunSection>* first, std::size_t count);
+    // The same bytes and marks as the two above, taking a section's bytes
+    // from what the person block last wrote where the section's values are
+    // those the bytes were made from, and leaving there what it wrote.
+    void squishNewSection(cRunSection* section, EncodedRecords::RunSection& kept);
+    // With `newlySent`, the sent mark of each section this marks that was not
+    // marked before goes onto that list (for a writer that takes its marks
+    // back when the message fails).
+    void squishNewSections(const Ref<cRunSection>* first, std::size_t count, EncodedRecords::Person& kept,
+                           std::vector<bool*>* newlySent = nullptr);
     Ref<cRunSection> unsquishNewSection();
 
     // Rotation section, 18 bytes: floats t, ang, vel, acc; integer mode.
@@ -223,6 +237,9 @@ public:
     // The same 18 bytes from the values alone, for a section that exists only
     // as a copy would be made (so there is no record to mark).
     void squishRotSectionValues(float t, float ang, float vel, float acc, sectionModes mode);
+    // Sections of a list, each as squishRotSection writes it (a missing one
+    // refused before anything is written), into one piece of room made at once.
+    void squishRotSections(cRotSection* const* sections, std::size_t count);
 
     // Curve section of a flight, 19 bytes: float t; 3D vectors pos, vel, force.
     void squishCurveSection(cCurveSection* section);
@@ -237,6 +254,12 @@ public:
     // squishP3D's bytes up to the holder in one piece of room, where nothing
     // is missing (false, writing nothing, otherwise).
     bool writeWholeP3D(p3d* piece, Bytes& out);
+    // squishP3D's bytes and marks into squishList, the bytes up to the holder
+    // taken from `encoded` where the piece's values are those they were made
+    // from (between encoded.startFlight() and finishFlight()).
+    // With `newlySent`, the sent mark of each curve section the piece has that
+    // was not marked before goes onto that list, as squishNewSections does.
+    void squishKeptP3D(p3d* piece, std::vector<bool*>* newlySent = nullptr);
     Ref<p3d> unsquishP3D();
 
     // Player animation: integer animationID (NONE as 0x7FFF); float time;
@@ -285,6 +308,7 @@ private:
 
     void writePlane(float x, float y, Bytes& out);
     void writeRotSection(float t, float ang, float vel, float acc, sectionModes mode, Bytes& out);
+    void putRotSection(std::uint8_t* p, float t, float ang, float vel, float acc, sectionModes mode);
     void readPlane(float& x, float& y);
     // The raw 16 bits at the cursor, 0..65535 (0x7FFF not mapped).
     std::int32_t readU16();

@@ -133,9 +133,13 @@ void setOnPitch(P* player, bool value) {
 // A message notes some thousands of records, so the list is the thread's
 // own, kept from one message to the next; messages are not written one
 // inside another.
+// The list is reached once, when the marks are made, and not through the
+// thread's storage at every note.
 class SentMarks {
 public:
-    SentMarks() { marked_.clear(); }
+    SentMarks() : marked_(threadList()) { marked_.clear(); }
+    SentMarks(const SentMarks&) = delete;
+    SentMarks& operator=(const SentMarks&) = delete;
     template <class R>
     void note(R* record) {
         if (record && !record->sentToClients) marked_.push_back(&record->sentToClients);
@@ -143,12 +147,16 @@ public:
     void undo() {
         for (bool* flag : marked_) *flag = false;
     }
+    // For a writer that notes what it marks as it marks it.
+    std::vector<bool*>* list() { return &marked_; }
 
 private:
-    static thread_local std::vector<bool*> marked_;
+    static std::vector<bool*>& threadList() {
+        thread_local std::vector<bool*> list;
+        return list;
+    }
+    std::vector<bool*>& marked_;
 };
-
-thread_local std::vector<bool*> SentMarks::marked_;
 
 void checkMessageCount(std::size_t n, const char* what) {
     if (n > static_cast<std::size_t>(cMatchCodec::MAX_LIST_COUNT))
@@ -188,6 +196,9 @@ struct MessageSource {
     // Fresh copies written so far: a load makes one copy per person, so a
     // person written twice has nothing unsent left the second time.
     std::vector<const cRot*> copiesWritten;
+    // The person blocks written so far: each one's place, for the bytes its
+    // run sections had in the message before.
+    std::size_t personsWritten = 0;
 };
 
 MessageSource ofEngine(cMatch& m) {
@@ -259,7 +270,7 @@ std::optional<MessageSource> ofRecord(cMatch& m, const cState& state) {
         // later player taking the position of an earlier one, and each player
         // left with what the last of his saved entries holds.
         for (const Ref<cPlayerState>& saved : team.players) {
-            if (!saved || !saved->personState || !saved->personState->rot) return std::nullopt;
+            if (!saved || !saved->personState.rot) return std::nullopt;
             cPlayer* player = live->playerCache.get(saved->playerNum);
             if (!player) return std::nullopt;
             if (saved->teamPos >= 1 && saved->teamPos <= kTeamPositions)
@@ -272,12 +283,12 @@ std::optional<MessageSource> ofRecord(cMatch& m, const cState& state) {
                 if (slot.player != player) continue;
                 slot.number = saved->playerNum;
                 slot.freshness = saved->freshness;
-                slot.rot = saved->personState->rot.get();
+                slot.rot = saved->personState.rot.get();
             }
         }
     }
-    if (!state.referee || !state.referee->personState || !state.referee->personState->rot) return std::nullopt;
-    src.refereeRot = state.referee->personState->rot.get();
+    if (!state.referee || !state.referee->personState.rot) return std::nullopt;
+    src.refereeRot = state.referee->personState.rot.get();
     return src;
 }
 
@@ -311,7 +322,10 @@ void squishRunAndRot(cMatch& m, MessageSource& src, cPerson* person, cRot* rot, 
     const int z = std::max(0, static_cast<int>(run->firstStartingAfter(src.head.time - cMatch::RUN_HISTORY_SENT, 0)) - 1);
     // The first sections after the first one that start after `from` and after `to`.
     const int afterFrom = static_cast<int>(run->firstStartingAfter(from, static_cast<std::size_t>(z + 1)));
-    const int afterTo = static_cast<int>(run->firstStartingAfter(to, static_cast<std::size_t>(z + 1)));
+    // Where `to` is not before `from`, every section starting after `to`
+    // starts after `from` too, so the first of them is not before afterFrom.
+    const int afterTo = static_cast<int>(
+        run->firstStartingAfter(to, static_cast<std::size_t>(from <= to ? afterFrom : z + 1)));
     const bool haveA = afterFrom < n;
     const bool haveB = afterTo < n;
     const int a = haveA ? std::max(z + 1, afterFrom - 10) : z + 1;
@@ -321,15 +335,16 @@ void squishRunAndRot(cMatch& m, MessageSource& src, cPerson* person, cRot* rot, 
     const int count = (n - z != 1 && (haveA || haveB) && b >= a) ? b - a + 1 : 0;
     checkMessageCount(static_cast<std::size_t>(count), "a run window");
 
+    EncodedRecords::Person& kept = m.encoded.person(src.personsWritten++);
     marks.note(s[static_cast<std::size_t>(z)].get());
-    m.squishNewSection(s[static_cast<std::size_t>(z)]);
+    m.squishNewSection(s[static_cast<std::size_t>(z)], kept.first);
     m.squish(count);
     m.squishFloat(run->stop);
-    if (count > 0) {
-        // Noted before any is written: writing one marks it sent.
-        for (int i = a; i <= b; ++i) marks.note(s[static_cast<std::size_t>(i)].get());
-        m.squishNewSections(&s[static_cast<std::size_t>(a)], static_cast<std::size_t>(count));
-    }
+    // Each section the window's writer marks sent is noted as it is marked
+    // (one that stands twice in the window is noted at its first place, and
+    // the writer notes up to a missing one before it throws).
+    if (count > 0)
+        m.squishNewSections(&s[static_cast<std::size_t>(a)], static_cast<std::size_t>(count), kept, marks.list());
 
     if (freshCopy) {
         // What a copy holds: the sections in use, each new (so unsent) with
@@ -363,10 +378,8 @@ void squishRunAndRot(cMatch& m, MessageSource& src, cPerson* person, cRot* rot, 
     m.squish(static_cast<std::int32_t>(unsent.size()));
     m.squishFloat(rot->stop);
     m.squish(rot->flag);
-    for (cRotSection* section : unsent) {
-        marks.note(section);
-        m.squishRotSection(section);
-    }
+    for (cRotSection* section : unsent) marks.note(section);
+    m.squishRotSections(unsent.data(), unsent.size());
 }
 
 bool animationSendable(const cPlayerAnimation* animation, float time, float nextStateTime) {
@@ -407,6 +420,7 @@ void squishPlayerBlock(cMatch& m, MessageSource& src, const MessageSource::Playe
 // The whole message into the match's byte list.
 void squishMessage(cMatch& m, MessageSource& src, SentMarks& marks) {
     src.copiesWritten.clear();
+    src.personsWritten = 0;
     m.beginSquish();
     m.squishFloat(src.head.time);
     m.squishFloat(src.head.nextStateTime);
@@ -451,12 +465,10 @@ void squishMessage(cMatch& m, MessageSource& src, SentMarks& marks) {
     const std::size_t pieceCount = total - first;
     checkMessageCount(pieceCount, "the ball's flight pieces");
     m.squish(static_cast<std::int32_t>(pieceCount));
-    for (std::size_t k = first; k < total; ++k) {
-        p3d* piece = (*m.ball->sections)[k];
-        if (piece)
-            for (const Ref<cCurveSection>& section : piece->sections) marks.note(section.get());
-        m.squishP3D(piece);
-    }
+    m.encoded.startFlight();
+    // The writer notes each curve section it marks sent.
+    for (std::size_t k = first; k < total; ++k) m.squishKeptP3D((*m.ball->sections)[k], marks.list());
+    m.encoded.finishFlight();
 }
 
 // ---- the decoded message ----------------------------------------------------------------
@@ -604,6 +616,9 @@ void readStateMessage(cMatch& m, const StateMessageHeader& h, std::span<const st
                                    sideName(side) + " side, is unknown");
     }
     const std::int32_t pieces = readCount(m, kPieceBytes, "ball-flight pieces");
+    // Every state has the ball somewhere: a writer always sends the piece in
+    // force, so a state without one could only leave the ball nowhere.
+    if (pieces == 0) throw StateFormatError("the state holds no ball-flight piece");
     s.pieces.reserve(static_cast<std::size_t>(pieces));
     for (std::int32_t k = 0; k < pieces; ++k) s.pieces.push_back(m.unsquishP3D());
     requireEnd(m, "state message");

@@ -117,6 +117,9 @@ void EngineMatchPlay::play(int seed, float lengthMinutes, std::shared_ptr<const 
         ME::SeFixtureInfo record = fixture ? *fixture : ME::SeFixtureInfo();
         try {
             if (!fixture) record.fixtureInfo->seed = seed;
+            // The match-day generator starts from the fixture's seed, as when
+            // the match-day context is given its fixture.
+            ME::MatchdayData::Random.SetSeed(record.fixtureInfo->seed);
             ME::EngineHooks hooks;
             hooks.dataFolder = dataFolder_;
             // The stretches the engine marks as skippable wait for the runner.

@@ -71,9 +71,9 @@ struct StateChecks {
             ASSERT_TRUE(team);
             EXPECT_LE(team->players.size(), 11u) << matchrun::sideName(side) << " has more than 11 on the pitch";
             for (const Ref<cPlayerState>& p : team->players) {
-                if (!p || !p->personState || !p->personState->run) continue;
+                if (!p || !p->personState.run) continue;
                 // A saved run counts from the state's own start.
-                Ref<v3d> at = cRun::position(p->personState->run.get(), 0.0f);
+                Ref<v3d> at = cRun::position(p->personState.run.get(), 0.0f);
                 ASSERT_TRUE(std::isfinite(at->vx) && std::isfinite(at->vy) && std::isfinite(at->vz))
                     << matchrun::sideName(side) << " #" << p->playerNum;
                 // Only open play keeps everyone inside the walls: at the ends of
@@ -95,13 +95,26 @@ TEST(MatchRun, TheSameSeedWritesTheSameMessages) {
     // The engine translates its result texts once per thread, at their first
     // use: every match of this program plays with the English texts.
     const TranslationTable texts = englishTexts();
-    for (int seed : {2, 9}) {
-        SCOPED_TRACE(seed);
+    // The last: a match long enough for the computer managers to substitute,
+    // whose draws come from the match-day generator, not the engine's; played
+    // twice in one process it must not go on from the first match's draws.
+    struct Case {
+        int seed;
+        bool squads;
+        float length;
+    };
+    for (const Case& c : {Case{2, false, 3.0f}, Case{9, false, 3.0f}, Case{2, true, 15.0f}}) {
+        SCOPED_TRACE(c.seed);
         matchrun::RunOptions options;
-        options.seed = seed;
+        options.seed = c.seed;
+        options.squads = c.squads;
+        options.lengthMinutes = c.length;
         options.texts = &texts;
         const matchrun::MatchResult a = matchrun::playMatch(options);
         const matchrun::MatchResult b = matchrun::playMatch(options);
+        if (c.squads) {
+            EXPECT_FALSE(a.substitutions.empty());
+        }
         EXPECT_EQ(a.hash, b.hash);
         EXPECT_EQ(a.messages, b.messages);
         EXPECT_EQ(a.stop, b.stop);
@@ -215,9 +228,9 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    // Injuries are rare in short matches: seed 1 gives one in a 30-minute
-    // match nobody touches, the first of seeds 1 to 24.
-    options.seed = 1;
+    // Injuries are rare in short matches: seed 8 gives one in a 30-minute
+    // match nobody touches, the first of seeds 1 to 17.
+    options.seed = 8;
     options.lengthMinutes = 30.0f;
     options.unattended = true;
     const matchrun::MatchResult r = matchrun::playMatch(options);
@@ -395,7 +408,7 @@ namespace {
 constexpr double FURTHEST_BEYOND_LINE = 67.3 - 39.0 + 2.0;
 
 // Frames a whole match may show faster than the fastest run the rules give
-// a person, and position jumps, for faults not mended yet
+// a person, and position jumps, where the rules themselves make them
 // (docs/match-quality.md): none for a strict check.
 struct Allowance {
     int playersFast = 0;
@@ -469,11 +482,18 @@ TEST(MatchRun, PersonsAndTheBallMoveAsTheRulesAllow) {
 
 // The matches the faults were found in, with the runner's squads (with the
 // built-in fixture's equal skills keepers take the corners and run to them,
-// as the rules say), held to the rules but for what is left
-// (docs/match-quality.md): the ball handed to the kick-off taker after a
-// goal is the rules' own jump (seed 107), the rest are faults not traced yet
-// (the ball of seed 1 comes to rest 61 m behind the goal line, past the
-// stand, and is fetched from there).
+// as the rules say), held to the rules but for the frames the rules
+// themselves make, each traced in docs/match-quality.md. The ball handed to
+// the kick-off taker after a goal is the rules' own jump (seed 63). Every
+// player's frame above a run's top speed is a run in a time, which
+// accelerates as hard as its distance and time ask, up to 60 m/s2, with no
+// top speed: the touch that lines the ball up for a shot (seeds 107, 63, 1
+// and 33), and the run onto a long ball to the sample where the free-ball
+// search stops, the first one nobody reaches in time (seeds 63 and 1). The
+// ball's frames above the strike range are kicks the rules do not cap: a
+// long ball at its fixed launch angle (seed 107) and a curled shot, whose
+// curl the kick adds across the pitch to the strike speed (seed 1).
+// Each match is the same whatever was played before it.
 TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     struct Named {
@@ -482,12 +502,17 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
         Allowance allowed;
     };
     const std::vector<Named> named = {
-        {107, 90.0f, {.playersFast = 7, .ballFast = 1, .ballJumps = 1}},
-        {63, 90.0f, {.playersFast = 7, .jumps = 1, .ballFast = 3, .ballJumps = 2, .furthestOut = 35.3}},
-        {1, 90.0f, {.playersFast = 9, .furthestOut = 62.0}},
-        {33, 90.0f, {.playersFast = 21, .jumps = 2, .ballFast = 5, .ballJumps = 1}},
+        // Two touches before shots; a long ball at its launch angle.
+        {107, 90.0f, {.playersFast = 4, .ballFast = 1}},
+        // Two touches before shots and a run onto a long ball; the kick-off
+        // return, one fast frame and one jump.
+        {63, 90.0f, {.playersFast = 5, .ballFast = 1, .ballJumps = 1}},
+        // A touch before a shot and a run onto a long ball; a curled shot.
+        {1, 90.0f, {.playersFast = 5, .ballFast = 1}},
+        // A touch before a shot.
+        {33, 90.0f, {.playersFast = 2}},
         {257, 3.0f, {}},
-        {7, 3.0f, {.playersFast = 4}},
+        {7, 3.0f, {}},
     };
     for (const Named& n : named) {
         SCOPED_TRACE("seed " + std::to_string(n.seed) + " at length " + std::to_string(n.lengthMinutes));

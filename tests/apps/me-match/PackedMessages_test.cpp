@@ -1,11 +1,14 @@
 // Kept messages come back as they were written, in order, also after drops
-// that cut the chain of messages deflated against each other, whether their
-// bytes are kept in a temporary file or in memory.
+// that cut the chain of messages deflated against each other, whether they
+// are kept in a temporary file (as written) or in memory (deflated).
 #include "PackedMessages.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -38,7 +41,7 @@ std::vector<Bytes> takeAll(matchrun::PackedMessages& kept) {
     return out;
 }
 
-TEST(PackedMessages, GiveBackEveryMessageInOrderAndShrinkThem) {
+TEST(PackedMessages, GiveBackEveryMessageInOrderShrunkInMemory) {
     for (Keep where : kStores) {
         SCOPED_TRACE(storeName(where));
         std::mt19937 gen(7);
@@ -54,7 +57,10 @@ TEST(PackedMessages, GiveBackEveryMessageInOrderAndShrinkThem) {
             plain += m.size();
         }
         EXPECT_EQ(kept.size(), 100u);
-        EXPECT_LT(kept.packedBytes() * 4, plain);  // random bytes, but mostly repeated
+        if (where == Keep::InFile)
+            EXPECT_EQ(kept.packedBytes(), plain);  // as written
+        else
+            EXPECT_LT(kept.packedBytes() * 4, plain);  // random bytes, but mostly repeated
         EXPECT_EQ(takeAll(kept), written);
         EXPECT_EQ(kept.size(), 0u);
         EXPECT_TRUE(takeAll(kept).empty());
@@ -122,6 +128,39 @@ TEST(PackedMessages, KeepEmptyAndLongMessages) {
         kept.Add(3.0f, empty);
         EXPECT_EQ(takeAll(kept), (std::vector<Bytes>{empty, zeros, ramp, empty}));
     }
+}
+
+// A file that takes no more (here: the process may write no further into
+// any file) moves what it held to memory; the messages after it are
+// deflated there, the first of them against the last one kept in the file.
+TEST(PackedMessages, AFileThatFailsMovesTheMessagesToMemory) {
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    std::mt19937 gen(5);
+    matchrun::PackedMessages kept(Keep::InFile);
+    ASSERT_TRUE(kept.inFile());
+    std::vector<Bytes> written;
+    Bytes m(20000, 7);
+    for (int i = 0; i < 40; ++i) {
+        if (i == 5) {
+            // Room for two and a half more messages, each longer than the file's buffer.
+            rlimit small = before;
+            small.rlim_cur = 7 * 20000 + 10000;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        m = nextMessage(m, gen);
+        if (m.size() < 20000) m.resize(20000, 3);
+        kept.Add(static_cast<float>(i), m);
+        written.push_back(m);
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(kept.inFile());
+    std::size_t plain = 0;
+    for (const Bytes& w : written) plain += w.size();
+    EXPECT_LT(kept.packedBytes() * 2, plain);
+    EXPECT_EQ(takeAll(kept), written);
 }
 
 }  // namespace

@@ -113,3 +113,46 @@ TEST_F(ControllerScene, ABatchRunClosesItsForcedStopsAndTheServerCanOpenOne) {
     controller->TacticsOpened(1);
     EXPECT_EQ(m.tacticsChangeSuggested, meConst::Tactics::eRequestType::Server);
 }
+
+// A sending-off of the user's side opens the tactics tab over the overview
+// panel once the display reaches it; once the change is made the panel
+// goes, and only once. (Seed 2099, nobody answering: a home player is sent
+// off at 150 s.)
+TEST_F(ControllerScene, ASendingOffOpensTheTacticsTabUntilItsChangeIsDone) {
+    startMatch(2099, 3, 1);
+    auto panels = std::make_shared<MatchOverlayPanels>();
+    controller->overlayPanels = panels;
+    // Nothing to hide before a sending-off.
+    controller->SetSendOffTacticsDone();
+    EXPECT_TRUE(panels->asked().empty());
+    bool stopped = false;
+    bool halfTime = false;
+    for (int n = 0; n < 40'000 && !stopped; ++n) {
+        frame();
+        stopped = controller->hasSentOffPlayer();
+        // The half-time stop comes first: closed unchanged.
+        if (!stopped && !halfTime && controller->tacticsOpen()) {
+            halfTime = true;
+            controller->ConfirmTacticChanges();
+        }
+    }
+    EXPECT_TRUE(halfTime);
+    ASSERT_TRUE(stopped) << "no sending-off by " << controller->MatchTime();
+    EXPECT_TRUE(controller->playerSentOff());
+    EXPECT_FALSE(controller->injuredPlayer());
+    EXPECT_TRUE(controller->tacticsOpen());
+    EXPECT_FALSE(controller->matchRunning());
+    // After the half-time sequence, the overview panel with the tactics tab.
+    std::vector<std::string> asked = panels->asked();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(asked.end() - 2, asked.end()),
+              (std::vector<std::string>{"show overview", "tactics tab"}));
+    controller->SetSendOffTacticsDone();
+    EXPECT_FALSE(controller->hasSentOffPlayer());
+    controller->SetSendOffTacticsDone();
+    asked.push_back("hide overview");
+    EXPECT_EQ(panels->asked(), asked);
+    controller->ConfirmTacticChanges();
+    for (int n = 0; n < 60; ++n) frame();
+    EXPECT_TRUE(controller->matchRunning());
+}

@@ -34,7 +34,7 @@ TEST(ScoreEvent, TakesTheShooterPositionFromTheFirstEntryPresent) {
         ME::cMatch& m = fixture.match();
         StateBuilder previous;
         previous.player(TeamID::HOME, 9, 10, 10);
-        auto run = previous.state->teams[TeamID::HOME]->players[0]->personState->run;
+        auto run = previous.state->teams[TeamID::HOME]->players[0]->personState.run;
         auto to = ME::makeRef<ME::v3d>(33.0f, -4.0f, 0.0f);
         auto still = ME::makeRef<ME::v3d>(0.0f, 0.0f, 0.0f);
         ME::cRun::addSection(run.get(), 0.5f, to.get(), still.get());

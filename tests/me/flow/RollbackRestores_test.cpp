@@ -78,8 +78,8 @@ TEST(RollbackRestores, TheSavedFirstStateHoldsTheKickOffPlaces) {
         for (const Ref<cPlayerState>& saved : first.teams.at(side)->players) {
             cPlayer* live = m.team(side)->playerCache.get(saved->playerNum);
             ASSERT_NE(live, nullptr);
-            ASSERT_TRUE(saved->personState && saved->personState->rot && live->rot);
-            const cRot& a = *saved->personState->rot;
+            ASSERT_TRUE(saved->personState.rot && live->rot);
+            const cRot& a = *saved->personState.rot;
             const cRot& b = *live->rot;
             ASSERT_EQ(a.numSections, b.numSections) << "player " << saved->playerNum;
             for (int i = 0; i < a.numSections; ++i) {

@@ -341,14 +341,20 @@ const Event kEvents[] = {
     {"KeeperKick", match(1), restart(es::KEEPER_KICK_PREPARE)},
     {"Corner", match(44), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
-    // (none in the 3-minute matches of seeds 1 to 2350); seed 150 gives one
-    // in a 30-minute match, the first a search of seeds 1 to 400 found (five
-    // of them in all).
-    {"FreeKickWithAWall", match(150, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
-    {"YellowCard", match(95), yellowCard},
-    // A sending-off is rare in short matches too: seed 981 gives the first
-    // of the 3-minute matches of seeds 1 to 1200.
-    {"SendingOff", match(981), sendingOff},
+    // (none in the 3-minute matches of seeds 1 to 2350); seed 295 gives one
+    // in a 30-minute match, the only one a search of seeds 150 to 300 found
+    // (since runs that end while a player's speed still changes slow him to
+    // a standstill).
+    {"FreeKickWithAWall", match(295, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // Yellow cards are rare in short matches too (none in the 3-minute
+    // matches of seeds 95 to 250); seed 130 gives one in a 10-minute match,
+    // the first of seeds 95 to 160.
+    {"YellowCard", match(130, 10.0f), yellowCard},
+    // A sending-off is rare in short matches too: seed 1931 gives the first
+    // of the 3-minute matches of seeds 1 to 2500 (since a ball behind the
+    // boards meets the end stand and runs that end while a player's speed
+    // still changes slow him to a standstill).
+    {"SendingOff", match(1931), sendingOff},
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and

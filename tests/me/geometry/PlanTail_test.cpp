@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -185,4 +187,127 @@ TEST(PlanTail, ATailWhoseEntryBeforeItWasDroppedIsPutBackAtItsTime) {
     rot->addSection(1.0f, 2.0f, 0.0f, 0.0f);
     putBack(*rot, 3.0f, tail);
     EXPECT_EQ(startsOf(*rot), (std::vector<float>{4.0f}));
+}
+
+namespace {
+
+// A record's tail taken with its mark, as a person takes its records: the
+// marked search first, a new tail only where it is not the one before.
+struct MarkedRecord {
+    PlanTail<cMatchSection> tail;
+    PlanTailMark mark;
+    bool any = false;
+
+    // Takes the record from `from` and checks it against the plain scan.
+    // Returns whether it was the record before.
+    bool take(const List& l, std::size_t inUse, float from) {
+        bool same = false;
+        std::size_t first = 0;
+        if (any) {
+            const bool scanSame = planTailIs(l, planTailStart(l, inUse, from), inUse, tail);
+            first = planTailStartSince(l, inUse, from, tail, mark, same);
+            EXPECT_EQ(same, scanSame) << from;
+        } else {
+            first = planTailStartMarked(l, inUse, from, mark);
+        }
+        EXPECT_EQ(first, planTailStart(l, inUse, from)) << from;
+        if (!any || !same) tail = planTailAt(l, first, inUse, any ? &tail : nullptr);
+        any = true;
+        return same;
+    }
+};
+
+}  // namespace
+
+TEST(PlanTail, TheMarkedSearchFindsWhatTheScanFindsAfterEachKindOfEdit) {
+    struct Case {
+        const char* what;
+        float fromBefore;
+        float from;
+        void (*edit)(List&);
+        bool same;
+    };
+    const Case cases[] = {
+        {"nothing changed", 1.5f, 1.7f, [](List&) {}, true},
+        {"the time passed an entry of the tail", 1.5f, 2.5f, [](List&) {}, false},
+        {"the time went back before the anchor", 1.5f, 0.5f, [](List&) {}, false},
+        {"the time is not a number", 1.5f, std::numeric_limits<float>::quiet_NaN(), [](List&) {}, false},
+        {"appended after the time", 1.5f, 1.7f, [](List& l) { l.push_back(makeRef<cMatchSection>(5.0f)); }, false},
+        {"appended before the time (a continued end)", 1.5f, 1.7f,
+         [](List& l) { l.push_back(makeRef<cMatchSection>(1.0f)); }, false},
+        {"appended before the time, then after it", 1.5f, 1.7f,
+         [](List& l) {
+             l.push_back(makeRef<cMatchSection>(1.0f));
+             l.push_back(makeRef<cMatchSection>(6.0f));
+         },
+         false},
+        {"the end cut and planned anew", 1.5f, 1.7f,
+         [](List& l) {
+             l.resize(3);
+             l.push_back(makeRef<cMatchSection>(3.0f));
+         },
+         false},
+        {"cut to the anchor", 1.5f, 1.7f, [](List& l) { l.resize(2); }, false},
+        {"cut before the anchor", 1.5f, 1.7f, [](List& l) { l.resize(1); }, false},
+        {"the anchor replaced at its time", 1.5f, 1.7f,
+         [](List& l) { l[1] = makeRef<cMatchSection>(1.0f); }, false},
+        {"an entry of the tail taken out", 1.5f, 1.7f,
+         [](List& l) { l.erase(l.begin() + 3); }, false},
+        {"the front dropped", 1.5f, 1.7f, [](List& l) { l.erase(l.begin()); }, true},
+        {"the whole list as the tail, appended to", -1.0f, -0.5f,
+         [](List& l) { l.push_back(makeRef<cMatchSection>(5.0f)); }, false},
+        {"an empty tail, appended to", 9.0f, 9.5f, [](List& l) { l.push_back(makeRef<cMatchSection>(10.0f)); },
+         false},
+        {"an empty tail, unchanged", 9.0f, 9.5f, [](List&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        List l = sectionsAt({0.0f, 1.0f, 2.0f, 3.0f, 4.0f});
+        MarkedRecord r;
+        r.take(l, l.size(), c.fromBefore);
+        c.edit(l);
+        EXPECT_EQ(r.take(l, l.size(), c.from), c.same);
+    }
+}
+
+TEST(PlanTail, TheMarkedSearchFollowsAPlannersEditsAsTheScanDoes) {
+    // Many records in a row over a list that planners cut, append to (now
+    // and then from an end a while back), thin out and drop the front of,
+    // with the time going on and sometimes a little back; the entries past
+    // those in use come and go as a rotation's do.
+    std::mt19937 draw(31);
+    auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(draw); };
+    List l = sectionsAt({0.0f});
+    std::size_t inUse = 1;
+    float now = 0.0f;
+    MarkedRecord r;
+    int same = 0;
+    for (int step = 0; step < 4000; ++step) {
+        SCOPED_TRACE(step);
+        const int what = static_cast<int>(draw() % 10);
+        if (what < 3) {
+            l.resize(inUse);
+            const float last = l.empty() ? now : l.back()->t;
+            l.push_back(makeRef<cMatchSection>(what == 0 ? now - uniform(0.0f, 2.0f) : last + uniform(0.0f, 1.5f)));
+            inUse = l.size();
+        } else if (what == 3) {
+            const float cut = now + uniform(-0.5f, 3.0f);
+            while (inUse > 1 && l[inUse - 1]->t >= cut) --inUse;
+            if (draw() % 2) l.resize(inUse);
+        } else if (what == 4 && inUse > 3) {
+            l.erase(l.begin() + static_cast<std::ptrdiff_t>(1 + draw() % (inUse - 2)));
+            --inUse;
+        } else if (what == 5 && inUse > 8) {
+            l.erase(l.begin(), l.begin() + 2);
+            inUse -= 2;
+        } else if (what == 6 && inUse < l.size()) {
+            ++inUse;  // an entry past those in use comes back into use
+        }
+        now += uniform(0.0f, 0.3f);
+        const float from = (draw() % 8 == 0 ? now - uniform(0.0f, 1.5f) : now) - 1.0f;
+        if (r.take(l, inUse, from)) ++same;
+    }
+    // Most records were the one before, and many were not.
+    EXPECT_GT(same, 400);
+    EXPECT_LT(same, 3600);
 }

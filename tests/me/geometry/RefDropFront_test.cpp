@@ -53,7 +53,8 @@ Outcome play(std::size_t n, std::size_t count, Drop drop) {
 TEST(RefDropFront, LeavesTheListAndFreesInTheOrderOfAnErase) {
     const struct {
         std::size_t n, count;
-    } cases[] = {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {5, 0}, {5, 2}, {5, 3}, {5, 5}, {6, 4}, {300, 1}, {300, 7}, {9, 12}};
+    } cases[] = {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {5, 0}, {5, 2}, {5, 3}, {5, 5}, {6, 4}, {300, 1}, {300, 7}, {9, 12},
+                 {8, 1}, {9, 1}, {16, 8}, {17, 8}, {25, 3}, {41, 16}, {500, 9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.n << " objects, " << c.count << " dropped");
         const Outcome erased = play(c.n, c.count, [](std::vector<Ref<Logged>>& l, std::size_t k) {

@@ -387,6 +387,56 @@ TEST_F(NewRunTest, RaisingTheStopCarriesOnARunButNotOneThatNeverBegan) {
     }
 }
 
+// A run that ends while the person's speed is still changing, with nothing
+// planning him after it, is not stretched by raised stops: a run to a place
+// ending in its slowing down would carry him through a standstill and speed
+// him up backwards. He slows at the section's rate to a standstill and
+// stands, however the stop is raised.
+TEST_F(NewRunTest, RaisingTheStopOfARunWhoseSpeedChangesSlowsToAStandstill) {
+    struct Case {
+        const char* what;
+        float vx, ax, length;       // the last section, from x = 0 at 0 s
+        std::vector<float> raises;  // the stops raised to, in turn
+        float x, restFrom;          // where and from when he stands
+    };
+    const std::vector<Case> cases = {
+        {"slowing, ending at a standstill", 4.0f, -2.0f, 2.0f, {10.0f}, 4.0f, 2.0f},
+        // at 1 s at 2 m/s and x = 3: on to rest at 2 s
+        {"slowing, ending on the move", 4.0f, -2.0f, 1.0f, {10.0f}, 4.0f, 2.0f},
+        {"slowing, raised in steps", 4.0f, -2.0f, 1.0f, {1.25f, 1.5f, 1.6f, 10.0f}, 4.0f, 2.0f},
+        // at 1 s at 2 m/s and x = 1: slowing at 2 m/s2 to rest at 2 s
+        {"speeding up", 0.0f, 2.0f, 1.0f, {10.0f}, 2.0f, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cNewRun run(V(0, 0), 0.0f);
+        run.addSection(c.length, V(0, 0), V(c.vx, 0), V(c.ax, 0));
+        const float endSpeed = std::fabs(c.vx + c.ax * c.length);
+        for (float t : c.raises) {
+            run.raiseStopTo(t);
+            EXPECT_FLOAT_EQ(run.stop, t);
+        }
+        for (float t = c.length; t <= 10.0f; t += 0.125f) {
+            EXPECT_LE(std::fabs(run.velocity(t)->vx), endSpeed + 1e-4f) << "at " << t << " s";
+            EXPECT_GE(run.velocity(t)->vx, -1e-4f) << "he runs back at " << t << " s";
+        }
+        expectVec(run.position(c.restFrom), c.x, 0.0f, 0.0f);
+        expectVec(run.position(10.0f), c.x, 0.0f, 0.0f);
+        expectVec(run.endPosition(), c.x, 0.0f, 0.0f);
+        expectVec(run.velocity(10.0f), 0.0f, 0.0f, 0.0f);
+    }
+    // A planned run to a place, its stop raised far past its end: he stays there.
+    cNewRun run(V(0, 0), 0.0f);
+    run.moveToX(V(20, 0), 0.0f, 6.0f, 3.0f);
+    const float arrival = run.stop;
+    run.raiseStopTo(arrival + 30.0f);
+    for (float t = arrival; t <= arrival + 30.0f; t += 0.5f) {
+        Ref<v3d> p = run.position(t);
+        EXPECT_NEAR(p->vx, 20.0f, 0.01f) << "at " << t << " s";
+        EXPECT_NEAR(p->vy, 0.0f, 0.01f) << "at " << t << " s";
+    }
+}
+
 // A run cut while the person's speed is changing (the rest of its plan
 // dropped) is not left ending in that section: raised stops would carry its
 // acceleration on, speeding him up without end or through a standstill and

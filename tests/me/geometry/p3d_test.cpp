@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -166,6 +167,63 @@ TEST_F(P3dTest, ConstructionRules) {
     EXPECT_THROW(makeRef<p3d>(nullptr, vel.get()), std::invalid_argument);
 }
 
+TEST_F(P3dTest, TheNetPlanesAFlightWritesAreItsOwnAndPooledVectorsAreDrawnInOrder) {
+    v3d::cache.cache.clear();
+    v3d::cache.cacheTotal = 0;
+    const std::array<std::array<float, 3>, 8> in = {{{53.77f, 0, 0},
+                                                     {-1, 0, 0},
+                                                     {52, -3.63f, 0},
+                                                     {0, 1, 0},
+                                                     {52, 3.63f, 0},
+                                                     {0, -1, 0},
+                                                     {52, 3.66f, 2.44f},
+                                                     {0, 0, -1}}};
+    auto expectBuilt = [&](p3d* p) {
+        for (std::size_t k = 0; k < 8; ++k) {
+            SCOPED_TRACE("plane " + std::to_string(k));
+            expectVec(p->pcsGoalPlanesIn[k], in[k][0], in[k][1], in[k][2], 0.0f);
+        }
+        expectVec(p->pcsGoalPlanesMid[0], 53.8f, 0, 0, 0.0f);
+        expectVec(p->pcsGoalPlanesMid[4], 52, 3.66f, 0, 0.0f);
+        expectVec(p->pcsGoalPlanesOut[1], 1, 0, 0, 0.0f);
+        expectVec(p->pcsGoalPlanesOut[2], 52, -3.69f, 0, 0.0f);
+        expectVec(p->pcsGoalPlanesOut[7], 0, 0, 1, 0.0f);
+    };
+
+    // Shots into both nets, from inside and from outside, turn the back
+    // planes of the sets they check to the goal they land at...
+    Ref<p3d> atMinusX = kick(-40, 0, 0, -25, 0, 3, true, false);
+    Ref<p3d> outside = kick(-40, -10, 0, -28.2f, 14.1f, 3, true, false);
+    EXPECT_EQ(atMinusX->pcsGoalPlanesIn[0]->vx, -53.77f);
+    EXPECT_EQ(atMinusX->pcsGoalPlanesIn[1]->vx, 1.0f);
+    EXPECT_EQ(outside->pcsGoalPlanesOut[0]->vx, -53.83f);
+    EXPECT_EQ(outside->pcsGoalPlanesOut[1]->vx, -1.0f);
+    // ...on their own vectors: a later flight starts from the planes as built
+    // and meets the net at the +x end as a first one would.
+    Ref<p3d> fresh = makeRef<p3d>(V(40, 0, 0).get(), V(25, 0, 3).get());
+    expectBuilt(fresh);
+    EXPECT_NE(fresh->pcsGoalPlanesIn[0].get(), atMinusX->pcsGoalPlanesIn[0].get());
+    EXPECT_NE(fresh->pcsGoalPlanesOut[1].get(), outside->pcsGoalPlanesOut[1].get());
+    fresh->preCalcSections(true, false);
+    ASSERT_GE(fresh->sections.size(), 2u);
+    expectVec(fresh->sections[1]->pos, 53.77f, 0.0f, 0.055f, 2e-3f);
+
+    // While the pool holds vectors the planes are drawn from it, the net
+    // itself first, each with its values written into the vector drawn.
+    std::vector<Ref<v3d>> released;
+    for (int k = 0; k < 3; ++k) {
+        released.push_back(V(9, 9, 9));
+        v3d::cache.Add(released.back().get());
+    }
+    Ref<p3d> drawn = makeRef<p3d>(V(40, 0, 0).get(), V(25, 0, 3).get());
+    EXPECT_EQ(drawn->pcsGoalPlanesMid[0].get(), released[2].get());
+    EXPECT_EQ(drawn->pcsGoalPlanesMid[1].get(), released[1].get());
+    EXPECT_EQ(drawn->pcsGoalPlanesMid[2].get(), released[0].get());
+    expectVec(released[0], 52, -3.66f, 0, 0.0f);
+    EXPECT_EQ(v3d::cache.cacheTotal, 0);
+    expectBuilt(drawn);
+}
+
 TEST_F(P3dTest, PieceWithoutDownwardForceKeepsOneSection) {
     Ref<p3d> p = makeRef<p3d>(V(0, 0, 1).get(), V(3, 0, 1).get(), V(0, 0, 0).get());
     p->preCalcSections(true, true);
@@ -312,6 +370,48 @@ TEST_F(P3dTest, BoardsStopALowBallOnly) {
     Ref<p3d> near = kick(0, 38.8f, 0, 0, 10, 0);
     EXPECT_NEAR(near->sections[1]->pos->vy, 42.7f, 1e-3f);
     EXPECT_LT(near->sections[1]->vel->vy, 0.0f);
+}
+
+// A boundary wall stands only between its corners. A ball that flew over the
+// goal-line boards and rolls on at an angle crosses the line of the touch-line
+// board far beyond its corner, past the end stand: the stand stops it there
+// (seed 63 at the full length with the runner's squads had it come to rest
+// at x = 85.6, 10 m behind the stand, and fetched from there).
+TEST_F(P3dTest, ABallBehindTheBoardsMeetsTheStandNotABoardsLine) {
+    struct Case {
+        const char* what;
+        float px, py, pz, vx, vy, vz;
+        bool checkGoal;
+    };
+    const Case cases[] = {
+        {"rolling behind the goal-line boards", 72.5f, -30.78f, 0.0f, 6.54f, -8.54f, 0.0f, false},
+        {"over the bar, the boards and on", 52.0f, -4.0f, 2.85f, 14.47f, -18.9f, 0.09f, true},
+        {"the same at the other end", -52.0f, 4.0f, 2.85f, -14.47f, 18.9f, 0.09f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ref<p3d> p = kick(c.px, c.py, c.pz, c.vx, c.vy, c.vz, c.checkGoal, true);
+        expectContinuous(p, 2e-3f);
+        bool metTheStand = false;
+        for (std::size_t k = 1; k < p->sections.size(); ++k) {
+            v3d* at = p->sections[k]->pos;
+            EXPECT_LE(std::fabs(at->vx), 75.7f + 1e-3f) << "section " << k;
+            EXPECT_GE(at->vy, -67.3f - 1e-3f) << "section " << k;
+            EXPECT_LE(at->vy, 62.7f + 1e-3f) << "section " << k;
+            if (std::fabs(std::fabs(at->vx) - 75.7f) < 1e-3f) {
+                metTheStand = true;
+                EXPECT_LT(at->vx * p->sections[k]->vel->vx, 0.0f) << "sent back towards the pitch";
+            }
+        }
+        EXPECT_TRUE(metTheStand);
+        Ref<v3d> rest = p->position(60.0f, nullptr);
+        EXPECT_LE(std::fabs(rest->vx), 75.7f);
+    }
+
+    // In front of the boards a low ball still meets the boards, not the stand.
+    Ref<p3d> low = kick(20, -30, 0, 6, -12, 0, false, true);
+    EXPECT_NEAR(low->sections[1]->pos->vy, -47.3f, 1e-3f);
+    EXPECT_LT(std::fabs(low->sections[1]->pos->vx), 55.7f);
 }
 
 TEST_F(P3dTest, SectionSearchFromTheNearerEnd) {

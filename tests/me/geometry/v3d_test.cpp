@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <thread>
+#include <vector>
 
 using namespace ME;
 
@@ -50,6 +51,45 @@ TEST_F(V3dTest, HolderOfAReleasedVectorSeesZeroAndStaysValid) {
     Ref<v3d> reused = v3d::cache.Get(1, 1, 1);
     EXPECT_EQ(reused.get(), holder.get());  // the aliasing the engine relies on
     expectVec(holder, 1, 1, 1);
+}
+
+TEST_F(V3dTest, AnOwnVectorStandsInForANewOneOnlyWhileNobodyElseHoldsIt) {
+    Ref<v3d> own;
+    // Empty pool: the caller's own vector, made once, handed out zeroed.
+    Ref<v3d> first = v3d::cache.GetOwn(own);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(first.get(), own.get());
+    v3d::set(first, 1, 2, 3);
+    v3d* kept = first.get();
+    first = nullptr;
+    Ref<v3d> again = v3d::cache.GetOwn(own);
+    EXPECT_EQ(again.get(), kept);
+    expectVec(again, 0, 0, 0, 0.0f);
+
+    // Still held (here by `again`): left to its holder, and a new one serves.
+    Ref<v3d> other = v3d::cache.GetOwn(own);
+    EXPECT_NE(other.get(), kept);
+    EXPECT_EQ(own.get(), other.get());
+    v3d::set(other, 4, 5, 6);
+    expectVec(again, 0, 0, 0, 0.0f);
+
+    // A pool that holds vectors hands out its next one, as Get does, and the
+    // own vector stays as it is; it serves again once the pool is empty.
+    Ref<v3d> released = V(7, 8, 9);
+    v3d::cache.Add(released);
+    other = nullptr;
+    Ref<v3d> drawn = v3d::cache.GetOwn(own);
+    EXPECT_EQ(drawn.get(), released.get());
+    EXPECT_EQ(v3d::cache.cacheTotal, 0);
+    EXPECT_NE(own.get(), drawn.get());
+    Ref<v3d> back = v3d::cache.GetOwn(own);
+    EXPECT_EQ(back.get(), own.get());
+    expectVec(back, 0, 0, 0, 0.0f);
+    // Released to the pool by a holder, the own vector is the pool's to hand
+    // out: while the pool holds it, it is not handed out as the own one too.
+    v3d::cache.Add(back);
+    EXPECT_EQ(v3d::cache.GetOwn(own).get(), own.get());  // the pool's draw: that very vector
+    EXPECT_EQ(v3d::cache.cacheTotal, 0);
 }
 
 TEST_F(V3dTest, FullPoolDropsTheVector) {
@@ -164,6 +204,27 @@ TEST_F(V3dTest, PoolIsPerThread) {
     t.join();
     EXPECT_EQ(otherThreadCount, 0);
     EXPECT_EQ(v3d::cache.cacheTotal, 1);
+}
+
+TEST_F(V3dTest, AThreadsPoolHandsOutLastInFirstOutAndLetsGoWhenTheThreadEnds) {
+    // Enough vectors for the pool's slots to grow several times. They are
+    // held here too: the other thread's pool holds each once more, hands
+    // them back in the reverse order of their adding, and lets go of the
+    // ones still pooled when the thread ends.
+    std::vector<Ref<v3d>> held;
+    for (int i = 0; i < 300; ++i) held.push_back(V(static_cast<float>(i), 0, 0));
+    std::uint32_t countWhilePooled = 0;
+    bool lastInFirstOut = true;
+    std::thread t([&] {
+        for (const Ref<v3d>& v : held) v3d::cache.Add(v);
+        countWhilePooled = held[0]->refCount();
+        for (int i = 299; i >= 200; --i)
+            if (v3d::cache.Get().get() != held[static_cast<std::size_t>(i)].get()) lastInFirstOut = false;
+    });
+    t.join();
+    EXPECT_EQ(countWhilePooled, 2u);
+    EXPECT_TRUE(lastInFirstOut);
+    for (const Ref<v3d>& v : held) EXPECT_EQ(v->refCount(), 1u);
 }
 
 TEST(SmallRecords, RangeQuatAndKeys) {

@@ -14,7 +14,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <random>
 #include <vector>
 
 using namespace ME;
@@ -151,35 +153,37 @@ TEST_F(PersonTest, SaveLoadRoundTripsAndTheSavedRecordStaysIntact) {
     p.run = cRun::moveTo(V(0, 0), V(10, 5), V(1, 0), 6.0f, 10.0f);
     p.rot = cRot::moveTo(0.0f, 1.2f, 0.0f, 0.0f, 0, 3.0f, 30.0f);
 
-    Ref<cPersonState> saved = p.saveState();
-    ASSERT_TRUE(saved->run && saved->rot);
-    EXPECT_NE(saved->run.get(), p.run.get());  // a copy, not the live run
-    expectSameRun(saved->run, p.run);
-    expectSameRot(saved->rot, p.rot);
+    cPersonState saved;
+    p.saveState(saved);
+    ASSERT_TRUE(saved.run && saved.rot);
+    EXPECT_NE(saved.run.get(), p.run.get());  // a copy, not the live run
+    expectSameRun(saved.run, p.run);
+    expectSameRot(saved.rot, p.rot);
 
     // Later changes to the live run do not reach the record.
     Ref<cRun> live = p.run;
     cRun::addSection(live, live->stop, V(10, 5), V(0, 0));
     live->stop += 2.0f;
-    EXPECT_NE(saved->run->numSections, live->numSections);
+    EXPECT_NE(saved.run->numSections, live->numSections);
 
-    Ref<cRun> savedCopy = cRun::copy(saved->run);
+    Ref<cRun> savedCopy = cRun::copy(saved.run);
     for (int round = 0; round < 2; ++round) {
-        p.loadState(saved);
+        p.loadState(&saved);
         expectSameRun(p.run, savedCopy);
-        expectSameRot(p.rot, saved->rot);
+        expectSameRot(p.rot, saved.rot);
         // Extending what was loaded must not edit the history: it may be loaded again.
         cRun::addSection(p.run, p.run->stop, V(3, 3), V(0, 0));
         p.run->stop += 1.0f;
         p.rot->addSection(0.5f, 0.0f, 0.0f, p.rot->stop + 1.0f);
-        expectSameRun(saved->run, savedCopy);
+        expectSameRun(saved.run, savedCopy);
     }
 
     // Saving a freshly loaded state gives the same state again.
-    p.loadState(saved);
-    Ref<cPersonState> again = p.saveState();
-    expectSameRun(again->run, saved->run);
-    expectSameRot(again->rot, saved->rot);
+    p.loadState(&saved);
+    cPersonState again;
+    p.saveState(again);
+    expectSameRun(again.run, saved.run);
+    expectSameRot(again.rot, saved.rot);
 }
 
 // The run the last change replaced stays with the person from state to state
@@ -189,15 +193,16 @@ TEST_F(PersonTest, ARollbackPutsBackTheRunTheLastChangeReplaced) {
     cPerson p;
     p.run = cRun::standStill(V(1, 1), 1.0f);
     p.oldRun = cRun::moveTo(V(0, 0), V(10, 5), V(0, 0), 6.0f, 10.0f);
-    Ref<cPersonState> saved = p.saveState();
+    cPersonState saved;
+    p.saveState(saved);
     const Ref<cRun> asSaved = cRun::copy(p.oldRun);
     // The abandoned future continues it.
     cRun::addSection(p.oldRun, p.oldRun->stop, V(10, 5), V(0, 0));
     p.oldRun->stop += 3.0f;
-    p.loadState(saved);
+    p.loadState(&saved);
     EXPECT_NE(p.oldRun->stop, asSaved->stop);  // a load leaves it to the person
     for (int round = 0; round < 2; ++round) {
-        p.restoreOldRun(saved);
+        p.restoreOldRun(&saved);
         expectSameRun(p.oldRun, asSaved);
         cRun::addSection(p.oldRun, p.oldRun->stop, V(2, 2), V(0, 0));
         p.oldRun->stop += 1.0f;
@@ -205,19 +210,19 @@ TEST_F(PersonTest, ARollbackPutsBackTheRunTheLastChangeReplaced) {
 
     // It was the run itself: it comes back as the run, apart from it.
     p.oldRun = p.run;
-    saved = p.saveState();
+    p.saveState(saved);
     p.oldRun = nullptr;
-    p.loadState(saved);
-    p.restoreOldRun(saved);
+    p.loadState(&saved);
+    p.restoreOldRun(&saved);
     ASSERT_TRUE(p.oldRun);
     EXPECT_NE(p.oldRun.get(), p.run.get());
     expectSameRun(p.oldRun, p.run);
 
     // None was replaced.
     p.oldRun = nullptr;
-    saved = p.saveState();
+    p.saveState(saved);
     p.oldRun = cRun::standStill(V(3, 3), 1.0f);
-    p.restoreOldRun(saved);
+    p.restoreOldRun(&saved);
     EXPECT_FALSE(p.oldRun);
 }
 
@@ -317,6 +322,78 @@ TEST_F(PersonTest, RollbackRecordsKeepEndsAndEffortThatChangedAlone) {
         EXPECT_EQ(p.endsNotes.size(), i);
     }
     EXPECT_TRUE(p.endsBefore.empty());
+}
+
+// Many records in a row while the run, rotation and intervals are cut (never
+// before a record's own time less the tails' margin) and appended to, some
+// records dropped from the front and some rollbacks between: each rollback
+// puts back the very sections, ends and effort of the record it goes to, also
+// for the records taken after an earlier rollback.
+TEST_F(PersonTest, RollbackRecordsPutBackEachRecordsListsThroughCutsAppendsAndRollbacks) {
+    cPerson p;
+    struct Lists {
+        float time;
+        std::vector<const void*> run, rot, indy;
+        std::uint32_t runStop, rotStop, effort;
+    };
+    auto listsAt = [&p](float time) {
+        Lists l{time, {}, {}, {}, std::bit_cast<std::uint32_t>(p.newRun->stop),
+                std::bit_cast<std::uint32_t>(p.newRot->stop), std::bit_cast<std::uint32_t>(p.effort)};
+        for (const auto& s : p.newRun->sections) l.run.push_back(s.get());
+        for (int i = 0; i < p.newRot->numSections; ++i) l.rot.push_back(p.newRot->sections[i].get());
+        for (const auto& s : p.indyList.sections) l.indy.push_back(s.get());
+        return l;
+    };
+    std::mt19937 draw(9);
+    auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(draw); };
+    std::deque<Lists> noted;
+    float now = 1.0f;
+    int rollbacks = 0;
+    for (int step = 0; step < 3000; ++step) {
+        SCOPED_TRACE(step);
+        switch (draw() % 12) {
+            case 0: case 1: p.newRun->addSection(uniform(0.1f, 1.5f), V(now, 0), V(1, 0)); break;
+            case 2: p.newRun->chopEnd(now + uniform(-0.9f, 2.0f)); break;
+            case 3: p.newRot->addSection(uniform(0.1f, 1.0f), uniform(-1.0f, 1.0f), 0.0f, 0.0f); break;
+            case 4: p.newRot->chopEnd(now + uniform(-0.9f, 2.0f)); break;
+            case 5:
+                p.indyList.sections.push_back(makeRef<cIndySection>(now + uniform(0.0f, 1.0f), indyTypes::SLIDING));
+                break;
+            case 6: p.indyList.chopEndAtTime(now + uniform(-0.9f, 1.0f)); break;
+            case 7: p.effort = uniform(0.0f, 1.0f); break;
+            case 8:
+                if (noted.size() > 4 && draw() % 4 == 0) {
+                    // Back to one of the last records.
+                    const std::size_t k = noted.size() - 1 - draw() % 4;
+                    ASSERT_TRUE(p.rollBackTo(noted[k].time));
+                    const Lists back = listsAt(noted[k].time);
+                    EXPECT_EQ(back.run, noted[k].run);
+                    EXPECT_EQ(back.rot, noted[k].rot);
+                    EXPECT_EQ(back.indy, noted[k].indy);
+                    EXPECT_EQ(back.runStop, noted[k].runStop);
+                    EXPECT_EQ(back.rotStop, noted[k].rotStop);
+                    EXPECT_EQ(back.effort, noted[k].effort);
+                    noted.erase(noted.begin() + static_cast<std::ptrdiff_t>(k), noted.end());
+                    ASSERT_EQ(p.endsNotes.size(), noted.size());
+                    ++rollbacks;
+                }
+                break;
+            case 9:
+                if (noted.size() > 40) {
+                    p.forgetEndsBefore(noted[10].time);
+                    noted.erase(noted.begin(), noted.begin() + 10);
+                }
+                break;
+            default: break;
+        }
+        now += uniform(0.01f, 0.2f);
+        noted.push_back(listsAt(now));
+        p.noteEnds(now);
+        ASSERT_EQ(p.endsNotes.size(), noted.size());
+    }
+    EXPECT_GT(rollbacks, 20);
+    // Most records held what the one before held.
+    EXPECT_LT(p.endsBefore.size(), p.endsNotes.size());
 }
 
 TEST_F(PersonTest, LoadWithoutAStateResetsRunAndRotation) {

@@ -6,10 +6,12 @@
 #include "me/flow/engineStates.h"
 #include "me/geometry/cRot.h"
 #include "me/pitch/cReferee.h"
+#include "me/player/FacingPlaces.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace ME;
 using scene::PitchScene;
@@ -253,4 +255,120 @@ TEST_F(RotationTest, FacingTheBallDrawsFromAPoolAsBefore) {
     EXPECT_EQ(held[1]->vy, 10.0f - at->vy);
     EXPECT_EQ(held[0]->refCount(), 2u);  // still in the pool
     while (v3d::cache.cacheTotal > 0) v3d::cache.Get();
+}
+
+// The players of a side who watch the ball read its places at the ends of the
+// same turns, and the side's update works each place out once
+// (FacingPlaces). Every facing is bit for bit the one the player gets
+// updated on his own, for a free ball and for a held one, whose place follows
+// its holder's run.
+TEST_F(RotationTest, ASidesUpdateGivesEachWatcherTheFacingHeGetsOnHisOwn) {
+    while (v3d::cache.cacheTotal > 0) v3d::cache.Get();
+    const float interval = 1.0f;
+    std::vector<cPlayer*> watchers;
+    for (int pos = 2; pos <= 6; ++pos) {
+        cPlayer* p = sc.player(TeamID::HOME, pos);
+        sc.place(p, -20.0f + 8.0f * static_cast<float>(pos), 5.0f * static_cast<float>(pos) - 15.0f);
+        watchers.push_back(p);
+    }
+    cPlayer* holder = sc.player(TeamID::AWAY, 9);
+    sc.place(holder, 10.0f, -10.0f, 0.0f, 4.0f);
+    struct Case {
+        const char* what;
+        cPlayer* holder;
+    } cases[] = {{"a free ball rolling across", nullptr}, {"a ball held by a runner", holder}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sc.m->ball->setPlayer(c.holder);
+        sc.m->ball->kick(PitchScene::flight(-10.0f, -10.0f, 0.0f, 20.0f, 0.0f, 0.0f), false, false);
+        ASSERT_EQ(sc.m->ball->getPlayer(0.5f), c.holder);
+        std::vector<Ref<cRot>> alone;
+        for (cPlayer* p : watchers) {
+            p->rot = makeRef<cRot>(0.5f, 0.0f, 0.0f, 0.0f);
+            p->updateRotation(interval);
+            alone.push_back(p->rot);
+        }
+        for (cPlayer* p : watchers) p->rot = makeRef<cRot>(0.5f, 0.0f, 0.0f, 0.0f);
+        sc.home->updateRotation(interval);
+        for (std::size_t i = 0; i < watchers.size(); ++i) {
+            SCOPED_TRACE(i);
+            const cRot& side = *watchers[i]->rot;
+            ASSERT_EQ(side.numSections, alone[i]->numSections);
+            for (float t = 0.0f; t <= interval; t += 0.05f) EXPECT_EQ(side.angle(t), alone[i]->angle(t)) << t;
+        }
+        // The turns' targets differ, so a place of another time would show.
+        EXPECT_NE(alone[0]->angle(0.3f), alone[0]->angle(1.0f));
+        EXPECT_EQ(v3d::cache.cacheTotal, 0);
+    }
+    sc.m->ball->setPlayer(nullptr);
+}
+
+// A kept place serves only the update that keeps it: at another simulation
+// time within it the ball is asked again, and once it is over nothing is
+// kept, so a ball moved since is faced where it is.
+TEST_F(RotationTest, AKeptBallPlaceServesOnlyItsUpdateAndItsTime) {
+    while (v3d::cache.cacheTotal > 0) v3d::cache.Get();
+    cPlayer* a = sc.player(TeamID::HOME, 4);
+    cPlayer* b = sc.player(TeamID::HOME, 7);
+    sc.place(a, 0.0f, 0.0f);
+    sc.place(b, 0.0f, 20.0f);
+    sc.m->ball->kick(PitchScene::flight(-10.0f, 10.0f, 0.0f, 20.0f, 0.0f, 0.0f), false, false);
+    const float t = 0.3f;
+    cMatch::simTime = scene::kStateTime + 0.5f;
+    const float bLater = b->oldGetRotation(t);
+    cMatch::simTime = scene::kStateTime;
+    const float bNow = b->oldGetRotation(t);
+    ASSERT_NE(bLater, bNow);
+    {
+        FacingPlaces places;
+        a->oldGetRotation(t);
+        ASSERT_NE(FacingPlaces::ball(sc.m->ball.get(), t), nullptr);
+        EXPECT_EQ(b->oldGetRotation(t), bNow);
+        cMatch::simTime = scene::kStateTime + 0.5f;
+        EXPECT_EQ(FacingPlaces::ball(sc.m->ball.get(), t), nullptr);
+        EXPECT_EQ(b->oldGetRotation(t), bLater);
+        cMatch::simTime = scene::kStateTime;
+    }
+    EXPECT_EQ(FacingPlaces::ball(sc.m->ball.get(), t), nullptr);
+    sc.stageBall(makeRef<v3d>(30.0f, 0.0f, 0.0f));
+    Ref<v3d> at = a->getPosition(t);
+    EXPECT_NEAR(a->oldGetRotation(t), towards(at->vx, at->vy, 30.0f, 0.0f), 1e-6f);
+}
+
+// In the line-up each player faces his nearest opponent, and the side's
+// update reads the opponents' places at each turn's end once (FacingPlaces).
+// Opponents running past each other change who is nearest between the turns;
+// every facing is bit for bit the one the player gets updated on his own.
+TEST_F(RotationTest, InTheLineUpASidesUpdateFacesEachPlayerToHisOwnNearestOpponent) {
+    while (v3d::cache.cacheTotal > 0) v3d::cache.Get();
+    sc.m->engineState = engineStates::KICKOFF_LINEUP_SHAKE;
+    const float interval = 1.5f;
+    std::vector<cPlayer*> home;
+    for (int pos = 2; pos <= 5; ++pos) {
+        cPlayer* p = sc.player(TeamID::HOME, pos);
+        sc.place(p, 4.0f * static_cast<float>(pos), 0.0f);
+        home.push_back(p);
+    }
+    // Two opponents cross the home row the opposite ways.
+    sc.place(sc.player(TeamID::AWAY, 2), 0.0f, 3.0f, 8.0f, 0.0f);
+    sc.place(sc.player(TeamID::AWAY, 3), 24.0f, -3.0f, -8.0f, 0.0f);
+    std::vector<Ref<cRot>> alone;
+    for (cPlayer* p : home) {
+        p->rot = makeRef<cRot>(0.0f, 0.0f, 0.0f, 0.0f);
+        p->updateRotation(interval);
+        alone.push_back(p->rot);
+        EXPECT_EQ(p->currRotationData.method, cPerson::RotationMethod::PLAYER);
+    }
+    // Who is nearest changes within the state: the first player faces one
+    // opponent at the first turn's end and another at the state's end.
+    ASSERT_NE(home[0]->oldGetRotation(0.3f), home[0]->oldGetRotation(interval));
+    for (cPlayer* p : home) p->rot = makeRef<cRot>(0.0f, 0.0f, 0.0f, 0.0f);
+    sc.home->updateRotation(interval);
+    for (std::size_t i = 0; i < home.size(); ++i) {
+        SCOPED_TRACE(i);
+        const cRot& side = *home[i]->rot;
+        ASSERT_EQ(side.numSections, alone[i]->numSections);
+        for (float t = 0.0f; t <= interval; t += 0.05f) EXPECT_EQ(side.angle(t), alone[i]->angle(t)) << t;
+    }
+    EXPECT_EQ(v3d::cache.cacheTotal, 0);
 }

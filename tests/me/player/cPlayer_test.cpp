@@ -91,12 +91,11 @@ void expectSameState(const cPlayerState& a, const cPlayerState& b) {
     EXPECT_EQ(a.standingOff, b.standingOff);
     EXPECT_EQ(a.makeNewDecision, b.makeNewDecision);
     EXPECT_EQ(a.playerDecisions.get(), b.playerDecisions.get());
-    ASSERT_TRUE(a.playerActions && b.playerActions);
-    EXPECT_EQ(a.playerActions->hasActions, b.playerActions->hasActions);
-    ASSERT_EQ(a.playerActions->actions.size(), b.playerActions->actions.size());
-    for (std::size_t i = 0; i < a.playerActions->actions.size(); ++i) {
-        EXPECT_EQ(a.playerActions->actions[i].actionStart, b.playerActions->actions[i].actionStart);
-        EXPECT_EQ(a.playerActions->actions[i].actionEnd, b.playerActions->actions[i].actionEnd);
+    EXPECT_EQ(a.playerActions.hasActions, b.playerActions.hasActions);
+    ASSERT_EQ(a.playerActions.actions.size(), b.playerActions.actions.size());
+    for (std::size_t i = 0; i < a.playerActions.actions.size(); ++i) {
+        EXPECT_EQ(a.playerActions.actions[i].actionStart, b.playerActions.actions[i].actionStart);
+        EXPECT_EQ(a.playerActions.actions[i].actionEnd, b.playerActions.actions[i].actionEnd);
     }
     EXPECT_EQ(a.formationReactionTime, b.formationReactionTime);
     EXPECT_EQ(a.independentRun, b.independentRun);
@@ -110,9 +109,8 @@ void expectSameState(const cPlayerState& a, const cPlayerState& b) {
     EXPECT_EQ(a.currRotationData.yourGoal, b.currRotationData.yourGoal);
     EXPECT_EQ(a.prevRotationData.method, b.prevRotationData.method);
     EXPECT_EQ(a.prevRotationData.yourGoal, b.prevRotationData.yourGoal);
-    ASSERT_TRUE(a.personState && b.personState);
-    expectSameRun(a.personState->run, b.personState->run);
-    EXPECT_EQ(a.personState->rot->angle(0.3f), b.personState->rot->angle(0.3f));
+    expectSameRun(a.personState.run, b.personState.run);
+    EXPECT_EQ(a.personState.rot->angle(0.3f), b.personState.rot->angle(0.3f));
 }
 
 class PlayerTest : public ::testing::Test {
@@ -902,7 +900,7 @@ TEST_F(PlayerInTeamTest, SaveLoadSaveGivesTheSameState) {
 // A load gives the player a timed-action list of his own with the state's
 // entries: his own list where nothing else holds it, a new one where
 // something does (that holder's list is left as it was), and an empty one
-// for a record without a list.
+// for a record whose list is empty.
 TEST_F(PlayerInTeamTest, ALoadGivesTheStatesTimedActionsInAListOfHisOwn) {
     auto p = makePlayer(2);
     match.time = 40.0f;
@@ -914,7 +912,7 @@ TEST_F(PlayerInTeamTest, ALoadGivesTheStatesTimedActionsInAListOfHisOwn) {
     p->playerActions->AddAction(playerAction::DIVING, 0.0f, 3.0f);
     p->loadState(saved);
     ASSERT_EQ(p->playerActions->actions.size(), 1u);
-    EXPECT_NE(p->playerActions.get(), saved->playerActions.get());
+    EXPECT_NE(p->playerActions.get(), &saved->playerActions);
     EXPECT_EQ(p->playerActions->refCount(), 1u);
 
     Ref<cPlayerActions> heldElsewhere = p->playerActions;
@@ -924,7 +922,8 @@ TEST_F(PlayerInTeamTest, ALoadGivesTheStatesTimedActionsInAListOfHisOwn) {
     EXPECT_EQ(p->playerActions->actions.size(), 1u);
     EXPECT_EQ(heldElsewhere->actions.size(), 2u);
 
-    saved->playerActions = nullptr;
+    saved->playerActions.hasActions = false;
+    saved->playerActions.actions.clear();
     p->loadState(saved);
     ASSERT_TRUE(p->playerActions);
     EXPECT_FALSE(p->playerActions->hasActions);

@@ -652,6 +652,44 @@ TEST_F(CodecTest, RotationSectionRecord) {
     EXPECT_EQ(back->mode, sectionModes::faceBall);
 }
 
+// Rotation sections written at once give the bytes, marks, integer count and
+// kept float of writing them one by one; a missing one writes nothing.
+TEST_F(CodecTest, RotationSectionsAtOnceAsOneByOne) {
+    auto make = [] {
+        std::vector<Ref<cRotSection>> all;
+        const sectionModes modes[] = {sectionModes::newtonian, sectionModes::faceBall, sectionModes::facePlayer};
+        for (int k = 0; k < 4; ++k) {
+            all.push_back(makeRef<cRotSection>(0.25f * k, -3.0f + k, std::nanf(""), 60.0f * k));
+            all.back()->mode = modes[k % 3];
+        }
+        return all;
+    };
+    for (std::size_t count = 0; count <= 4; ++count) {
+        SCOPED_TRACE(count);
+        std::vector<Ref<cRotSection>> one = make();
+        std::vector<Ref<cRotSection>> all = make();
+        h.floatBytes = {1, 2, 3, 4};
+        const Bytes each = write([&] {
+            for (std::size_t k = 0; k < count; ++k) h.squishRotSection(one[k]);
+        });
+        const auto eachFloat = h.floatBytes;
+        const auto eachCount = h.squishIdx;
+        h.floatBytes = {1, 2, 3, 4};
+        std::vector<cRotSection*> list;
+        for (std::size_t k = 0; k < count; ++k) list.push_back(all[k].get());
+        const Bytes atOnce = write([&] { h.squishRotSections(list.data(), list.size()); });
+        EXPECT_EQ(atOnce, each);
+        EXPECT_EQ(h.floatBytes, eachFloat);
+        EXPECT_EQ(h.squishIdx, eachCount);
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(all[k]->sentToClients, one[k]->sentToClients) << k;
+    }
+    std::vector<Ref<cRotSection>> all = make();
+    std::vector<cRotSection*> list = {all[0].get(), nullptr, all[2].get()};
+    EXPECT_THROW(write([&] { h.squishRotSections(list.data(), list.size()); }), std::logic_error);
+    EXPECT_TRUE(h.squishList.empty());
+    EXPECT_FALSE(all[0]->sentToClients);
+}
+
 TEST_F(CodecTest, CurveSectionRecord) {
     Ref<cCurveSection> s = makeRef<cCurveSection>(0.5f, makeRef<v3d>(1.0f, 2.0f, 0.11f),
                                                   makeRef<v3d>(3.0f, -4.0f, 5.5f), makeRef<v3d>(0.0f, 0.0f, -9.81f));

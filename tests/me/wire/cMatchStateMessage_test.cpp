@@ -508,6 +508,26 @@ TEST(StateMessage, UnknownOrRepeatedPlayersAreRefused) {
     EXPECT_TRUE(Fingerprint::of(c) == before);
 }
 
+TEST(StateMessage, AStateWithoutTheBallsFlightIsRefused) {
+    ErrorLog log;
+    auto server = state_message::makeServer(30);
+    cMatch& s = *server->match;
+    state_message::playOneState(s, 1);
+    s.ball->sections = makeRef<cBall::PieceList>();
+    const Bytes b = writeCurrent(s);
+    Client client(30);
+    cMatch& c = client.m();
+    const Fingerprint before = Fingerprint::of(c);
+    try {
+        c.unsquishMatchState(&c, b);
+        FAIL() << "a state without the ball's flight was accepted";
+    } catch (const StateFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("no ball-flight piece"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(Fingerprint::of(c) == before);
+    EXPECT_NO_THROW(c.ball->getPositionAbs(0.0f));
+}
+
 TEST(StateMessage, AClientWithoutAStatisticsRecorderFailsLoudlyBeforeReading) {
     ErrorLog log;
     auto server = state_message::makeServer(30);
@@ -554,6 +574,50 @@ TEST(StateMessage, AMessageThatCannotBeWrittenIsNotQueuedAndMarksNothingSent) {
     EXPECT_EQ(s.matchStateList.size(), 1u);
     EXPECT_TRUE(rot->sections[1]->sentToClients);
     EXPECT_TRUE(p->animationList[0]->sentToClients);
+}
+
+// The run windows and the flight's curve sections are marked sent as they
+// are written, from bytes encoded afresh or kept from the try before; a
+// message that fails later takes those marks back too, also for a section
+// that stands twice, and a message that is written keeps them.
+TEST(StateMessage, AFailedMessageTakesBackTheMarksOfTheRunWindowsAndTheCurveSections) {
+    ErrorLog log;
+    auto server = state_message::makeServer(32);
+    cMatch& s = *server->match;
+    std::vector<cRunSection*> window;
+    for (TeamID side : {TeamID::HOME, TeamID::AWAY})
+        for (int pos = 1; pos <= 11; ++pos)
+            if (cPlayer* p = s.team(side)->teamPos.get(pos); p && p->newRun)
+                for (const Ref<cRunSection>& section : p->newRun->sections)
+                    if (!section->sentToClients) window.push_back(section.get());
+    ASSERT_FALSE(window.empty());
+    // A piece that can be written, with one curve section twice, before one that cannot.
+    Ref<cCurveSection> curve = makeRef<cCurveSection>(s.time, makeRef<v3d>(1.0f, 2.0f, 0.3f),
+                                                      makeRef<v3d>(4.0f, 0.5f, 1.0f), makeRef<v3d>(0.0f, 0.0f, -9.8f));
+    Ref<cCurveSection> other = makeRef<cCurveSection>(s.time + 0.5f, makeRef<v3d>(3.0f, 2.0f, 0.6f),
+                                                      makeRef<v3d>(4.0f, 0.5f, 0.0f), makeRef<v3d>(0.0f, 0.0f, -9.8f));
+    Ref<p3d> good = makeRef<p3d>(makeRef<v3d>(0.0f, 0.0f, 0.11f), makeRef<v3d>(1.0f, 0.0f, 0.0f));
+    good->t = s.time;
+    good->sections = {curve, other, curve};
+    Ref<p3d> broken = makeRef<p3d>(makeRef<v3d>(0.0f, 0.0f, 0.11f), makeRef<v3d>(1.0f, 0.0f, 0.0f));
+    broken->kickPosition = nullptr;
+    s.ball->sections->push_back(good);
+    s.ball->sections->push_back(broken);
+
+    // The second try finds the bytes the first one kept, and copies them.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THROW(s.squishMatchState(s.currentState), std::logic_error);
+        for (cRunSection* section : window) EXPECT_FALSE(section->sentToClients) << "attempt " << attempt;
+        EXPECT_FALSE(curve->sentToClients) << "attempt " << attempt;
+        EXPECT_FALSE(other->sentToClients) << "attempt " << attempt;
+    }
+
+    s.ball->sections->pop_back();
+    s.squishMatchState(s.currentState);
+    ASSERT_EQ(s.matchStateList.size(), 1u);
+    EXPECT_TRUE(curve->sentToClients);
+    EXPECT_TRUE(other->sentToClients);
+    EXPECT_TRUE(std::any_of(window.begin(), window.end(), [](const cRunSection* r) { return r->sentToClients; }));
 }
 
 // Only the loaded state can be written: the message carries the engine

@@ -30,7 +30,7 @@ StatePositions StatePositions::Of(const ME::cState& state) {
             if (!ps) continue;
             Player p;
             p.playerNum = ps->playerNum;
-            const ME::cRun* run = ps->personState ? ps->personState->run.get() : nullptr;
+            const ME::cRun* run = ps->personState.run.get();
             p.hasRun = run && run->numSections > 0 && sectionStart(*run, 0, p.first) &&
                        sectionStart(*run, run->numSections / 2, p.middle) &&
                        sectionStart(*run, run->numSections - 1, p.last);

@@ -22,13 +22,12 @@ namespace {
 Ref<cPlayerState> playerAt(int num, std::initializer_list<v3d> sectionStarts) {
     auto ps = makeRef<cPlayerState>();
     ps->playerNum = num;
-    ps->personState = makeRef<cPersonState>();
     auto it = sectionStarts.begin();
     auto run = makeRef<cRun>(makeRef<v3d>(it->vx, it->vy, it->vz).get(), makeRef<v3d>().get(), 10.0f);
     float t = 0.0f;
     for (++it; it != sectionStarts.end(); ++it)
         cRun::addSection(run.get(), t += 1.0f, makeRef<v3d>(it->vx, it->vy, it->vz).get(), makeRef<v3d>().get());
-    ps->personState->run = run;
+    ps->personState.run = run;
     return ps;
 }
 
