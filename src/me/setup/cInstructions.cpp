@@ -58,7 +58,25 @@ cInstructions::cInstructions()
       FormationGrid(NUM_PLAYER_ROLES),
       ChemistryScores(NUM_PLAYER_ROLES, 0) {}
 
+cInstructions::cInstructions(Unfilled) : FormationGrid(NUM_PLAYER_ROLES), ChemistryScores(NUM_PLAYER_ROLES, 0) {}
+
 void cInstructions::copy(const cInstructions* inst) {
+    copyOptions(inst);
+    // A missing role is logged and replaced by the default role, so that
+    // every slot of the copy has one.
+    std::vector<Ref<TacticsRole>> roles;
+    roles.reserve(NUM_PLAYER_ROLES);
+    for (int i = 0; i < NUM_PLAYER_ROLES; ++i) {
+        const TacticsRole* role = i < static_cast<int>(inst->playerRoles.size())
+                                      ? inst->playerRoles[static_cast<std::size_t>(i)].get()
+                                      : nullptr;
+        if (!role) Debug::LogError("Player roles was null in inst " + std::to_string(i));
+        roles.push_back(makeRef<TacticsRole>(role ? role->value : 0));
+    }
+    playerRoles = std::move(roles);
+}
+
+void cInstructions::copyOptions(const cInstructions* inst) {
     formationid = inst->formationid;
     attackingstyle.value = inst->attackingstyle.value;
     counterattack = inst->counterattack;
@@ -73,19 +91,6 @@ void cInstructions::copy(const cInstructions* inst) {
     useplaymaker = inst->useplaymaker;
     usetargetman = inst->usetargetman;
     plyrinst = inst->plyrinst;
-
-    // A missing role is logged and replaced by the default role, so that
-    // every slot of the copy has one.
-    std::vector<Ref<TacticsRole>> roles;
-    roles.reserve(NUM_PLAYER_ROLES);
-    for (int i = 0; i < NUM_PLAYER_ROLES; ++i) {
-        const TacticsRole* role = i < static_cast<int>(inst->playerRoles.size())
-                                      ? inst->playerRoles[static_cast<std::size_t>(i)].get()
-                                      : nullptr;
-        if (!role) Debug::LogError("Player roles was null in inst " + std::to_string(i));
-        roles.push_back(makeRef<TacticsRole>(role ? role->value : 0));
-    }
-    playerRoles = std::move(roles);
 
     width.value = inst->width.value;
     attforwards.value = inst->attforwards.value;

@@ -70,6 +70,11 @@ public:
     std::vector<std::int32_t> ChemistryScores;
 
     cInstructions();
+    // A set to be filled at once by copyOptions() and a role list of the
+    // caller's: no player-instruction array and no roles of its own yet; the
+    // other fields hold the defaults of cInstructions().
+    struct Unfilled {};
+    explicit cInstructions(Unfilled);
     // Copies go through copy() so that what is shared and what is fresh stays
     // explicit.
     cInstructions(const cInstructions&) = delete;
@@ -79,6 +84,9 @@ public:
     // plyrinst array, fresh roles with inst's role values; FormationGrid and
     // ChemistryScores stay as they are.
     void copy(const cInstructions* inst);
+    // copy() without the roles: the option values and the very same plyrinst
+    // array; the roles stay as they are.
+    void copyOptions(const cInstructions* inst);
 
     bool equal(const cInstructions* inst) const;
     bool equalWithoutFormationCheck(const cInstructions* inst) const;

@@ -2,11 +2,13 @@
 
 #include "me/setup/NumberOfSubs.h"
 #include "me/setup/cMatchStats.h"
+#include "platform/Debug.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace ME {
 
@@ -467,6 +469,7 @@ std::vector<float> cSquad::getYCs(int slot) const {
 
 std::vector<int> cSquad::getPlayersOnPitch() const {
     std::vector<int> slots;
+    slots.reserve(NUM_SLOTS);
     for (int s = 0; s < NUM_SLOTS; ++s)
         if (isAvailable(s) && (*currentLineUp)[static_cast<std::size_t>(s)] < numStart) slots.push_back(s);
     return slots;
@@ -548,16 +551,23 @@ Ref<cInstructions> cSquad::instructionDataFromStringKeys(const cInstructions* in
 }
 
 Ref<cInstructions> cSquad::instructionDataToStringKeys(cInstructions* inst) {
-    Ref<cInstructions> result = makeRef<cInstructions>();
-    if (!inst) return result;
-    result->copy(inst);
+    if (!inst) return makeRef<cInstructions>();
+    // The values copy() gives, made without the default array and roles that
+    // copy() and the role list below would replace at once.
+    Ref<cInstructions> result = makeRef<cInstructions>(cInstructions::Unfilled{});
+    result->copyOptions(inst);
     std::vector<Ref<SeFixtureInfo::TacticsRole>> roles;
     roles.reserve(cInstructions::NUM_PLAYER_ROLES);
     for (int i = 0; i < cInstructions::NUM_PLAYER_ROLES; ++i) {
-        // The source's own role objects; a missing one becomes the default role.
+        // The source's own role objects; a missing one is logged as copy()
+        // logs it and becomes the default role.
         Ref<SeFixtureInfo::TacticsRole> role =
             i < static_cast<int>(inst->playerRoles.size()) ? inst->playerRoles[static_cast<std::size_t>(i)] : nullptr;
-        roles.push_back(role ? role : makeRef<SeFixtureInfo::TacticsRole>(0));
+        if (!role) {
+            Debug::LogError("Player roles was null in inst " + std::to_string(i));
+            role = makeRef<SeFixtureInfo::TacticsRole>(0);
+        }
+        roles.push_back(std::move(role));
     }
     result->playerRoles = std::move(roles);
     return result;

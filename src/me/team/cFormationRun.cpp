@@ -33,10 +33,12 @@ using PlayerRoles = MatchdayTacticsData::PlayerRoles;
 
 namespace {
 
-bool isAny(const cPlayer* p, std::initializer_list<TacticalPos> set) {
-    for (TacticalPos t : set)
-        if (p->currentTacticalPos == t) return true;
-    return false;
+// Whether the player's tactical position is one of Set: the comparisons
+// written out, which the compiler folds into one test where it can.
+template <TacticalPos... Set>
+bool isAny(const cPlayer* p) {
+    const TacticalPos pos = p->currentTacticalPos;
+    return ((pos == Set) || ...);
 }
 
 // The attacking decisions whose run target replaces the formation place.
@@ -137,7 +139,7 @@ float cFormation::MakeFormationRun(cPlayer* player, v3d* ballPos, cFormationOpti
     const float startX = player->startPosition->vx * dir;
     const float targetX = target->vx * dir;
 
-    if (isAny(player, {TacticalPos::AM, TacticalPos::AMLR, TacticalPos::FC, TacticalPos::FLR})) {
+    if (isAny<TacticalPos::AM, TacticalPos::AMLR, TacticalPos::FC, TacticalPos::FLR>(player)) {
         lo = 0.0f;
         hi = 0.7f;
         if (inPossession) range = std::min(lerp(0.5f, 1.0f, team->patience), lerp(0.2f, 1.0f, ballX - targetX / 26.0f));
@@ -146,13 +148,13 @@ float cFormation::MakeFormationRun(cPlayer* player, v3d* ballPos, cFormationOpti
     // The share of the gap between his sprint and 3 m/s that he gives up.
     float r = 1.0f - clampf(dist / (range * (player->wideAttackingInfluence > 0.4f ? 12.0f : 15.0f)), lo, hi);
 
-    if (isAny(player, {TacticalPos::GK, TacticalPos::DC, TacticalPos::DLR, TacticalPos::DM})) {
+    if (isAny<TacticalPos::GK, TacticalPos::DC, TacticalPos::DLR, TacticalPos::DM>(player)) {
         const float s = ballX - startX;
         r = inPossession ? clampf(s * 0.25f, 0.3f, r) : clampf(s / 3.0f, 0.0f, r);
     }
 
     // Runners from behind the ball get forward quickly.
-    if (isAny(player, {TacticalPos::MC, TacticalPos::AM, TacticalPos::AMLR, TacticalPos::FLR, TacticalPos::FC}) &&
+    if (isAny<TacticalPos::MC, TacticalPos::AM, TacticalPos::AMLR, TacticalPos::FLR, TacticalPos::FC>(player) &&
         startX < ballX && targetX > ballX - 2.0f) {
         const PlayerRoles role = player->currentTacticalRole;
         if ((player->currentTacticalPos == TacticalPos::MC &&
@@ -192,8 +194,8 @@ float cFormation::MakeFormationRun(cPlayer* player, v3d* ballPos, cFormationOpti
         r = 0.9f;
     if (action == formationActions::MAKE_RUN) r = 0.1f;
     if (team->formationReport.defendersSprint) {
-        if (isAny(player, {TacticalPos::DM, TacticalPos::DMLR})) r = std::min(r, 0.2f);
-        if (isAny(player, {TacticalPos::DC, TacticalPos::DLR})) r = 0.0f;
+        if (isAny<TacticalPos::DM, TacticalPos::DMLR>(player)) r = std::min(r, 0.2f);
+        if (isAny<TacticalPos::DC, TacticalPos::DLR>(player)) r = 0.0f;
     }
 
     const float sprint = player->maxSpeed(true);
@@ -222,7 +224,7 @@ float cFormation::MakeFormationRun(cPlayer* player, v3d* ballPos, cFormationOpti
                                 cMatchSetup::PRESSURE_PLAYER_MAX_SPEED_HIGH.value, k);
         const float x0 = startX;
         const float tx = t->startPosition->vx * dir;
-        const bool wide = isAny(player, {TacticalPos::DLR, TacticalPos::DMLR, TacticalPos::MLR});
+        const bool wide = isAny<TacticalPos::DLR, TacticalPos::DMLR, TacticalPos::MLR>(player);
         const float a = lerp(x0 + (wide ? -4.0f : -2.0f), x0, k);
         const float b = lerp(x0 + (wide ? 2.0f : 5.0f), x0 + (wide ? 6.0f : 10.0f), k);
         float g = 1.0f - (a - tx) / (a - b);

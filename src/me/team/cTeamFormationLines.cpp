@@ -24,6 +24,7 @@
 #include "me/setup/cTactics.h"
 #include "me/team/FormationParameters.h"
 #include "me/team/ShapeMath.h"
+#include "me/team/SmallSortedFloats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -465,9 +466,9 @@ void cTeam::UpdateFormationOffset(v3d* ballPos, bool attacking) {
     if (attacking) {
         if (!otherTeam) throw std::logic_error("cTeam::UpdateFormationOffset: the side has no opponents");
         // The opponents' last line (their keeper is the deepest).
-        std::vector<float> xs;
-        for (const v2d& place : otherTeam->formationReport.formationPositions) xs.push_back(-place.x);
-        std::stable_sort(xs.begin(), xs.end(), std::greater<float>());
+        SmallSortedFloats<> xs;
+        for (const v2d& place : otherTeam->formationReport.formationPositions) xs.push(-place.x);
+        xs.sort(std::greater<float>());
         if (xs.size() >= 2) L = xs[1];
         if (m->formationParams.isSet && m->formationParams.scenario == FormationScenario::PlayerInControl)
             L = std::max(L, ballPos->vx * dir);

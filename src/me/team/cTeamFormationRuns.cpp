@@ -123,9 +123,15 @@ void cTeam::PlayersToFormationPositions(v3d* ballPos, bool isTemporary, cFormati
         if (!p->formationPosChanged) {
             p->formationPosBaseShape = nullptr;
         } else if (isTemporary) {
-            // The place without the player's own noise.
-            p->formationPosBaseShape = makeRef<v3d>(p->formationPitchPos->vx - p->formationNoise.x * dir,
-                                                    p->formationPitchPos->vy - p->formationNoise.y * dir, 0.0f);
+            // The place without the player's own noise, written into his last
+            // one while nobody else holds it (v3d::unheldOrNew), where it
+            // cannot be told from a new one; else a new vector, as always.
+            const float x = p->formationPitchPos->vx - p->formationNoise.x * dir;
+            const float y = p->formationPitchPos->vy - p->formationNoise.y * dir;
+            Ref<v3d> base = v3d::unheldOrNew(p->formationPosBaseShape);
+            base->vx = x;
+            base->vy = y;
+            base->vz = 0.0f;
         }
     }
     offsideTrapLine = -52.0f;

@@ -16,6 +16,7 @@
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/cInstructions.h"
 #include "me/setup/cTactics.h"
+#include "me/team/SmallSortedFloats.h"
 
 #include <algorithm>
 #include <functional>
@@ -117,15 +118,15 @@ Ref<cPlayResult> cTeam::checkOffsideNew(cPlayer* kicker, int receiverNum, TeamID
 void cTeam::CalculateStartingOffsideLine() {
     cMatch* m = match();
     if (!otherTeam) throw std::logic_error("cTeam::CalculateStartingOffsideLine: the side has no opponents");
-    std::vector<float> xs;
+    SmallSortedFloats<> xs;
     for (const auto& [pos, player] : otherTeam->teamPos) {
         v3d* start = player->startPosition ? player->startPosition.get() : nullptr;
         Ref<v3d> p = start ? Ref<v3d>(start) : player->getPosition(0.0f);
-        xs.push_back(p->vx * static_cast<float>(goalDirection));
+        xs.push(p->vx * static_cast<float>(goalDirection));
     }
     if (xs.size() < 2)
         throw std::logic_error("cTeam::CalculateStartingOffsideLine: needs at least two opponents on the pitch");
-    std::stable_sort(xs.begin(), xs.end(), std::greater<float>());
+    xs.sort(std::greater<float>());
     oppStartingOffsideLine = std::max(m->ball->getPosition(0.0f)->vx * static_cast<float>(goalDirection), xs[1]);
 }
 
@@ -151,15 +152,15 @@ void cTeam::KeepOffsideLine() {
     cMatch* m = match();
     // The line the side holds: its second-deepest player at the state's end
     // (the keeper being the deepest), never beyond the ball.
-    std::vector<float> xs;
+    SmallSortedFloats<> xs;
     for (const auto& [pos, player] : teamPos) {
         Ref<v3d> end = player->stateEndPosition ? player->stateEndPosition : player->getPosition(0.0f);
-        xs.push_back(end->vx * static_cast<float>(goalDirection));
+        xs.push(end->vx * static_cast<float>(goalDirection));
     }
     Ref<v3d> ballEnd = m->ball->stateEndPosition ? m->ball->stateEndPosition : m->ball->getPosition(0.0f);
     const float ballX = ballEnd->vx * static_cast<float>(goalDirection);
-    std::stable_sort(xs.begin(), xs.end());
-    float line = xs.size() >= 2 ? xs[1] : (xs.empty() ? ballX : xs[0]);
+    xs.sort(std::less<float>());
+    float line = xs.size() >= 2 ? xs[1] : (xs.size() == 0 ? ballX : xs[0]);
     line = std::min(line, ballX);
     if (ballX + 52.0f > 16.5f && formationReport.formationEdges.backline > line + 52.0f) line = -35.5f;
 

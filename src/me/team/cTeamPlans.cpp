@@ -21,6 +21,7 @@
 #include "me/setup/cInstructions.h"
 #include "me/setup/cMatchSetup.h"
 #include "me/team/ShapeMath.h"
+#include "me/team/SmallSortedFloats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,14 +76,14 @@ void cTeam::StayOnside(v3d* ballPos) {
     if (!otherTeam) throw std::logic_error("cTeam::StayOnside: the side has no opponents");
     // The opponents' targets in this side's frame; the second one from the top
     // is normally the last outfield defender behind their keeper.
-    std::vector<float> theirs;
+    SmallSortedFloats<> theirs;
     const std::vector<v2d>& their = otherTeam->formationReport.formationPositions;
     for (const auto& [position, opponent] : otherTeam->teamPos) {
         if (position < 1 || static_cast<std::size_t>(position) > their.size()) continue;
-        theirs.push_back(-their[static_cast<std::size_t>(position - 1)].x);
+        theirs.push(-their[static_cast<std::size_t>(position - 1)].x);
     }
     if (theirs.size() < 2) throw std::logic_error("cTeam::StayOnside: needs at least two opponents on the pitch");
-    std::stable_sort(theirs.begin(), theirs.end(), std::greater<float>());
+    theirs.sort(std::greater<float>());
     const float line = std::max(ballPos->vx * static_cast<float>(goalDirection), theirs[1]);
 
     cRand& rand = *soccerEngine->rand;

@@ -106,24 +106,44 @@ float cTeam::GetScaledClosePlayerDistanceQuick(v3d* point, float maxRadius, floa
                                               bool startOfState) {
     cMatch* m = match();
     // At most a full side; no allocation inside the decision loops.
-    std::array<float, 11> collected{};
+    std::array<float, 11> collected;
     std::size_t count = 0;
     // The loop works on locals; the fields are left as the loop leaves them.
+    // The point's coordinates are read again after a position query, which
+    // could hand the point's vector out anew (a released pooled vector), and
+    // the fields are written before one, so that it sees what it always saw.
     const float rad2 = maxRadius * maxRadius;
     gPICQrad2 = rad2;
     const int length = quickLength();
+    float px = point->vx, py = point->vy, pz = point->vz;
+    float lastDist = gPICQdist;
     int index = 0;
-    for (; index < length; ++index) {
-        cPlayer* player = quickTeamPos[static_cast<std::size_t>(index)];
-        cPICQplayer = player;
-        if (!player || player->teamPos == posToIgnore) continue;
-        if (startOfState && !player->startPosition) player->startPosition = player->getPosition(0.0f);
-        if (!startOfState && !player->stateEndPosition)
-            player->stateEndPosition = player->getPosition(m->nextStateTime - m->time);
-        const float d = distSquaredOf(quickPosition(player, startOfState), point);
-        gPICQdist = d;
-        if (d < rad2 && count < collected.size()) collected[count++] = d;
-    }
+    auto scan = [&](auto start) {
+        constexpr bool startOfState_ = decltype(start)::value;
+        for (; index < length; ++index) {
+            cPlayer* player = quickTeamPos[static_cast<std::size_t>(index)];
+            if (!player || player->teamPos == posToIgnore) continue;
+            Ref<v3d>& held = startOfState_ ? player->startPosition : player->stateEndPosition;
+            if (!held) [[unlikely]] {
+                cPICQplayer = player;
+                gPICQdist = lastDist;
+                held = player->getPosition(startOfState_ ? 0.0f : m->nextStateTime - m->time);
+                px = point->vx;
+                py = point->vy;
+                pz = point->vz;
+                if (!held) noQuickPosition(startOfState_);
+            }
+            const v3d* pos = held.get();
+            const float dx = pos->vx - px, dy = pos->vy - py, dz = pos->vz - pz;
+            const float d = dx * dx + dy * dy + dz * dz;
+            lastDist = d;
+            if (d < rad2 && count < collected.size()) collected[count++] = d;
+        }
+    };
+    if (startOfState) scan(std::true_type{});
+    else scan(std::false_type{});
+    if (length > 0) cPICQplayer = quickTeamPos[static_cast<std::size_t>(length - 1)];
+    gPICQdist = lastDist;
     cPICQIndex = index;
     if (count == 0) return maxRadius;
     if (count == 1) return std::sqrt(collected[0]);

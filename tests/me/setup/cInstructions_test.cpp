@@ -1,4 +1,5 @@
 #include "me/setup/cInstructions.h"
+#include "me/setup/cSquad.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,53 @@ TEST(cInstructionsTest, CopyReplacesMissingRolesByTheDefaultRole) {
     EXPECT_EQ(copy.playerRoles[2]->value, 2);
     ASSERT_FALSE(log.lines.empty());
     EXPECT_EQ(log.lines[0], "Player roles was null in inst 3");
+}
+
+// The squad's string-key copy is built without the default array and roles
+// that its copy would replace: it must still be exactly a fresh set given
+// copy() and then the source's own roles, a missing role logged once and made
+// the default role, for sets with and without player instructions.
+TEST(cInstructionsTest, TheStringKeyCopyIsACopyHoldingTheSourcesOwnRoles) {
+    for (bool withInstructions : {true, false}) {
+        SCOPED_TRACE(withInstructions ? "with player instructions" : "without");
+        Ref<cInstructions> source = sampleSet();
+        source->width.ModifyValue(3);  // a change's memory is not carried over
+        if (!withInstructions) source->plyrinst = nullptr;
+        source->playerRoles[3] = nullptr;
+        source->playerRoles.resize(9);
+
+        std::vector<std::string> expectedLog;
+        Ref<cInstructions> expected = makeRef<cInstructions>();
+        {
+            ErrorLog log;
+            expected->copy(source.get());
+            expectedLog = log.lines;
+        }
+        for (std::size_t i = 0; i < 9; ++i)
+            if (source->playerRoles[i]) expected->playerRoles[i] = source->playerRoles[i];
+
+        ErrorLog log;
+        Ref<cInstructions> got = ME::cSquad::instructionDataToStringKeys(source.get());
+        EXPECT_EQ(log.lines, expectedLog);
+        EXPECT_EQ(bytesOf(got), bytesOf(expected));
+        EXPECT_EQ(got->plyrinst.get(), source->plyrinst.get());
+        EXPECT_FALSE(got->width.modded);
+        ASSERT_EQ(got->playerRoles.size(), 11u);
+        for (std::size_t i = 0; i < 11; ++i) {
+            ASSERT_TRUE(got->playerRoles[i]) << i;
+            const bool missing = i == 3 || i >= 9;
+            if (!missing) {
+                EXPECT_EQ(got->playerRoles[i].get(), source->playerRoles[i].get()) << i;
+                continue;
+            }
+            EXPECT_EQ(got->playerRoles[i]->value, 0) << i;
+            EXPECT_FALSE(got->playerRoles[i]->modded) << i;
+            for (std::size_t k = 0; k < i; ++k) EXPECT_NE(got->playerRoles[i].get(), got->playerRoles[k].get());
+        }
+        // The grid and chemistry values are the fresh set's, not the source's.
+        EXPECT_EQ(got->FormationGrid, cInstructions().FormationGrid);
+        EXPECT_EQ(got->ChemistryScores, cInstructions().ChemistryScores);
+    }
 }
 
 TEST(cInstructionsTest, Comparisons) {

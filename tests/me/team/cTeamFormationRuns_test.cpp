@@ -182,6 +182,35 @@ TEST(FormationRuns, TemporaryPassesLeaveTheBaseShapeAndTheirRunsAreTakenBack) {
     EXPECT_EQ(t->offsideTrapLine, -52.0f);
 }
 
+// A temporary pass writes the base place into the player's last one only
+// while nobody else holds it; one held elsewhere (a saved record, a caller's
+// handle) keeps its values, and the player gets a new vector.
+TEST(FormationRuns, ATemporaryPassLeavesABasePlaceHeldElsewhereAsItWas) {
+    ShapeScene s(11, 2.0f);
+    cTeam* t = s.home;
+    for (const auto& [pos, p] : t->teamPos) {
+        s.place(p, -30.0f, 0.0f);
+        p->formationNoise = v2d(1.0f, -2.0f);
+    }
+    cPlayer* p = s.player(TeamID::HOME, 5);
+    cFormationOptions options;
+    targetsAt(t, -20.0f, 10.0f);
+    t->PlayersToFormationPositions(makeRef<v3d>(), true, &options);
+    ASSERT_TRUE(p->formationPosBaseShape);
+    const Ref<v3d> held = p->formationPosBaseShape;
+
+    for (const auto& [pos, q] : t->teamPos) s.place(q, -30.0f, 0.0f);
+    targetsAt(t, -10.0f, 4.0f);
+    t->PlayersToFormationPositions(makeRef<v3d>(), true, &options);
+    ASSERT_TRUE(p->formationPosBaseShape);
+    EXPECT_NE(p->formationPosBaseShape.get(), held.get());
+    EXPECT_FLOAT_EQ(held->vx, -21.0f);
+    EXPECT_FLOAT_EQ(held->vy, 12.0f);
+    EXPECT_FLOAT_EQ(p->formationPosBaseShape->vx, -11.0f);
+    EXPECT_FLOAT_EQ(p->formationPosBaseShape->vy, 6.0f);
+    EXPECT_EQ(p->formationPosBaseShape->vz, 0.0f);
+}
+
 TEST(FormationRuns, StateEndPositionsAreWhereTheRunsLeaveThePlayers) {
     ShapeScene s(11, 2.0f);
     cPlayer* p = s.player(TeamID::HOME, 6);

@@ -138,6 +138,47 @@ TEST_F(TeamQueriesTest, CirclesAndCrowding) {
     EXPECT_EQ(team->players.get(6)->startPosition->vx, 3.0f);
 }
 
+// The crowding query works on locals and writes the side's loop fields once
+// at its end: they must hold what a loop writing them at every step leaves
+// (the last slot looked at, the last distance measured, the count), also when
+// the last slots are empty or ignored; a missing end place is taken from the
+// run at the state's end, before it is measured.
+TEST_F(TeamQueriesTest, TheCrowdingQueryLeavesTheLoopFieldsAsItsLastStep) {
+    cPlayer* near = place(6, 3.0f, 0.0f);
+    cPlayer* last = place(7, 0.0f, 4.0f);
+    // The two last, each once; the ignored last one is looked at, not measured.
+    int length = 0;
+    for (const auto& [pos, p] : team->teamPos)
+        if (p != near && p != last) team->quickTeamPos[static_cast<std::size_t>(length++)] = p;
+    team->quickTeamPos[static_cast<std::size_t>(length++)] = near;
+    team->quickTeamPos[static_cast<std::size_t>(length++)] = last;
+    team->quickTeamLength = length;
+    near->stateEndPosition = nullptr;
+    match->nextStateTime = match->time + 1.0f;
+    EXPECT_FLOAT_EQ(team->GetScaledClosePlayerDistanceQuick(V(0, 0), 5.0f, 0.5f, last->teamPos, false), 3.0f);
+    ASSERT_TRUE(near->stateEndPosition);
+    EXPECT_EQ(near->stateEndPosition->vx, 3.0f);
+    EXPECT_EQ(team->cPICQplayer, last);
+    EXPECT_EQ(team->gPICQdist, 9.0f);
+    EXPECT_EQ(team->gPICQrad2, 25.0f);
+    EXPECT_EQ(team->cPICQIndex, length);
+
+    // An empty last slot is the last one looked at; with nobody measured the
+    // distance stays as it was.
+    team->quickTeamPos[static_cast<std::size_t>(length - 1)] = nullptr;
+    team->gPICQdist = -1.0f;
+    EXPECT_EQ(team->GetScaledClosePlayerDistanceQuick(V(0, 0), 2.0f, 0.5f, -1, true), 2.0f);
+    EXPECT_EQ(team->cPICQplayer, nullptr);
+    EXPECT_EQ(team->gPICQdist, 9.0f);
+    team->quickTeamLength = 0;
+    team->gPICQdist = -1.0f;
+    team->cPICQplayer = near;
+    EXPECT_EQ(team->GetScaledClosePlayerDistanceQuick(V(0, 0), 2.0f, 0.5f, -1, true), 2.0f);
+    EXPECT_EQ(team->gPICQdist, -1.0f);
+    EXPECT_EQ(team->cPICQplayer, near);
+    EXPECT_EQ(team->cPICQIndex, 0);
+}
+
 TEST_F(TeamQueriesTest, KeeperCaptainAndLivePositions) {
     EXPECT_EQ(team->getKeeperNum(), team->teamPos.get(1)->playerNum);
     team->inst->captain.value = 6;  // team position 7
