@@ -368,8 +368,8 @@ Ref<cPlayerState> cPlayer::saveState(cPlayerState* oldState) {
         const std::size_t n = std::min(playerDecisions->results.size(), cPlayerState::MOST_OPTIONS);
         for (std::size_t k = 0; k < n; ++k) {
             const cDecisionResult& r = *playerDecisions->results[k];
-            s->decisionOptions[k] = {r.scoreData.score, r.duration, r.positionData.runTarget,
-                                     static_cast<std::uint8_t>(r.state), r.positionData.pitchSpace};
+            s->decisionOptions.set(k, {r.scoreData.score, r.duration, r.positionData.runTarget,
+                                       static_cast<std::uint8_t>(r.state), r.positionData.pitchSpace});
         }
         s->consideredOptions = playerDecisions->totalConsideredResults;
         s->completedOptions = playerDecisions->totalCompletedResults;
@@ -383,7 +383,7 @@ Ref<cPlayerState> cPlayer::saveState(cPlayerState* oldState) {
     s->markingDistanceScore = job.markingDistanceScore;
     s->markingPriority = job.markingPriority;
     s->secondaryMarker = job.secondaryMarker;
-    s->markingOptionCount = job.markingOptions.size();
+    s->markingOptionCount = static_cast<std::uint32_t>(job.markingOptions.size());
     // The state keeps its own copies of what the player changes in place.
     s->playerActions.hasActions = playerActions->hasActions;
     s->playerActions.actions = playerActions->actions;
@@ -395,8 +395,8 @@ Ref<cPlayerState> cPlayer::saveState(cPlayerState* oldState) {
     s->prevFormationNoise = prevFormationNoise;
     s->tacticalPos = currentTacticalPos;
     s->tacticalRole = currentTacticalRole;
-    wholeCopy(s->currRotationData, currRotationData);
-    wholeCopy(s->prevRotationData, prevRotationData);
+    s->currRotationData = cPlayerState::SavedRotation(currRotationData);
+    s->prevRotationData = cPlayerState::SavedRotation(prevRotationData);
     // What the shape code carries over to the next state.
     s->formationNoiseValues = formationNoiseValues;
     s->noiseSeedUpdateTime = noiseSeedUpdateTime;
@@ -436,11 +436,11 @@ void cPlayer::loadState(cPlayerState* state) {
         const std::size_t n = std::min(playerDecisions->results.size(), cPlayerState::MOST_OPTIONS);
         for (std::size_t k = 0; k < n; ++k) {
             cDecisionResult& r = *playerDecisions->results[k];
-            const cPlayerState::OptionOutcome& o = state->decisionOptions[k];
-            r.state = static_cast<eDecisionState>(o.state);
-            r.scoreData.score = o.score;
-            r.duration = o.duration;
-            r.positionData = {o.runTarget, o.pitchSpace};
+            const cPlayerState::OptionOutcomes& o = state->decisionOptions;
+            r.state = static_cast<eDecisionState>(o.state(k));
+            r.scoreData.score = o.score(k);
+            r.duration = o.duration(k);
+            r.positionData = {o.runTarget(k), o.pitchSpace(k)};
         }
         playerDecisions->totalConsideredResults = state->consideredOptions;
         playerDecisions->totalCompletedResults = state->completedOptions;
@@ -471,8 +471,8 @@ void cPlayer::loadState(cPlayerState* state) {
     prevFormationNoise = state->prevFormationNoise;
     currentTacticalPos = state->tacticalPos;
     currentTacticalRole = state->tacticalRole;
-    wholeCopy(currRotationData, state->currRotationData);
-    wholeCopy(prevRotationData, state->prevRotationData);
+    state->currRotationData.loadInto(currRotationData);
+    state->prevRotationData.loadInto(prevRotationData);
     formationNoiseValues = state->formationNoiseValues;
     noiseSeedUpdateTime = state->noiseSeedUpdateTime;
     wideAttackingInfluence = state->wideAttackingInfluence;

@@ -7,6 +7,10 @@
 // these records, each made and freed a minute later with its own blocks.
 // A side's saved state builds its players' records in its own block
 // (cTeamState::newPlayerRecord); a record made alone (makeRef) is freed alone.
+// The fields are laid out to leave few holes (624 bytes a record, 696
+// before): a side's block of its state and eleven records is 7,160 bytes,
+// inside the allocator's 7,168-byte class where it took one of 8,192, and
+// the history holds some four hundred such blocks.
 #include "me/geometry/Ref.h"
 #include "me/geometry/RefBlock.h"
 #include "me/geometry/cMatchList.h"
@@ -30,12 +34,77 @@ class cPlayer;
 
 class cPlayerState : public RefCounted {
 public:
+    // How the player's facing was chosen, as cPerson::RotationData holds it
+    // (the way, whom or what he faces, and yourGoal), in 24 bytes instead of
+    // 32; saved and loaded whole.
+    struct SavedRotation {
+        Ref<v3d> point;
+        cPerson* facingPlayer = nullptr;  // not owned
+        cPerson::RotationMethod method = cPerson::RotationMethod::VELOCITY;
+        bool yourGoal = false;
+
+        SavedRotation() = default;
+        explicit SavedRotation(const cPerson::RotationData& from)
+            : point(from.point), facingPlayer(from.facingPlayer), method(from.method), yourGoal(from.yourGoal) {}
+        void loadInto(cPerson::RotationData& to) const {
+            to.method = method;
+            to.facingPlayer = facingPlayer;
+            to.point = point;
+            to.yourGoal = yourGoal;
+        }
+    };
+
+    // How one option of the decision came out.
+    struct OptionOutcome {
+        float score = -1.0f;
+        float duration = 0.0f;
+        v2d runTarget{0.0f, 0.0f};
+        std::uint8_t state = 0;  // an eDecisionState value
+        bool pitchSpace = true;
+    };
+    static constexpr std::size_t MOST_OPTIONS = static_cast<std::size_t>(
+        std::max({cPlayerDecisions::TOTAL_ON_BALL_DECISIONS, cPlayerDecisions::TOTAL_ATTACKING_DECISIONS,
+                  cPlayerDecisions::TOTAL_DEFENSIVE_DECISIONS}));
+    // The outcomes of a decision's options, field by field (260 bytes where
+    // a list of the records above takes 300); an option never written reads
+    // as OptionOutcome's defaults.
+    class OptionOutcomes {
+    public:
+        void set(std::size_t k, const OptionOutcome& o) noexcept {
+            scores_[k] = o.score;
+            durations_[k] = o.duration;
+            runTargets_[k] = o.runTarget;
+            states_[k] = o.state;
+            const auto bit = static_cast<std::uint16_t>(1u << k);
+            groundOnly_ = static_cast<std::uint16_t>(o.pitchSpace ? groundOnly_ & ~bit : groundOnly_ | bit);
+        }
+        OptionOutcome operator[](std::size_t k) const noexcept {
+            return {score(k), duration(k), runTarget(k), state(k), pitchSpace(k)};
+        }
+        float score(std::size_t k) const noexcept { return scores_[k]; }
+        float duration(std::size_t k) const noexcept { return durations_[k]; }
+        v2d runTarget(std::size_t k) const noexcept { return runTargets_[k]; }
+        std::uint8_t state(std::size_t k) const noexcept { return states_[k]; }
+        bool pitchSpace(std::size_t k) const noexcept { return ((groundOnly_ >> k) & 1u) == 0; }
+
+    private:
+        static_assert(MOST_OPTIONS <= 16, "one bit each of groundOnly_");
+        // Each list starts as OptionOutcome's defaults (a score of -1, the
+        // rest 0, pitchSpace true).
+        static constexpr std::array<float, MOST_OPTIONS> unscored() {
+            std::array<float, MOST_OPTIONS> all{};
+            all.fill(-1.0f);
+            return all;
+        }
+        std::array<float, MOST_OPTIONS> scores_ = unscored();
+        std::array<float, MOST_OPTIONS> durations_{};
+        std::array<v2d, MOST_OPTIONS> runTargets_{};
+        std::array<std::uint8_t, MOST_OPTIONS> states_{};
+        std::uint16_t groundOnly_ = 0;  // a set bit: that option's pitchSpace is false
+    };
+
     std::int32_t playerNum = 0;
     std::int32_t teamPos = 0;
-    // Next to the two numbers above rather than with the formation fields,
-    // and secondaryMarker beside decisionMade: a match keeps a few thousand
-    // of these records, and so they fill 640 bytes instead of 656 (the
-    // allocator's size classes step from 640 to 768).
     float formationReactionTime = 0.0f;
     cPersonState personState;
     float freshness = 0.0f;
@@ -44,20 +113,21 @@ public:
     float energy = 0.0f;
     float dribbleChain = 0.0f;
     std::int32_t blockerNum = 0;
-    bool standingOff = false;
-    bool makeNewDecision = false;
     Ref<cPlayerDecisions> playerDecisions;
     cPlayerActions playerActions;  // the state's own list, never shared
-    cPerson::RotationData currRotationData;
-    cPerson::RotationData prevRotationData;
+    SavedRotation currRotationData;
+    SavedRotation prevRotationData;
     Ref<v3d> formationPositionTemp;
     Ref<v3d> lastFormationFromBallPos;
-    bool independentRun = false;
     indyTypes indyType = indyTypes::NONE;  // kept for the record layout; the save leaves it NONE
     v2d formationNoise{0.0f, 0.0f};
     v2d prevFormationNoise{0.0f, 0.0f};
     MatchdayTacticsData::TacticalPos tacticalPos = MatchdayTacticsData::TacticalPos::UNKNOWN;
     MatchdayTacticsData::PlayerRoles tacticalRole = MatchdayTacticsData::PlayerRoles::EMPTY;
+    bool standingOff = false;
+    bool makeNewDecision = false;
+    bool independentRun = false;
+    bool decisionMade = false;  // of the decision below
 
     cPlayerState() = default;
 
@@ -82,6 +152,7 @@ public:
     float endThreat = 0.0f;
     float threat = 0.0f;
     float formationSpeed = 0.0f;
+    std::int32_t formationAction = 0;  // of the formation job below: a formationActions value (none)
     Ref<v3d> formationPosition;
     Ref<v3d> formationPitchPos;
 
@@ -93,37 +164,25 @@ public:
     // the player last took.
     float decisionTime = cPlayerDecisions::DEFAULT_TIME;
     float decisionDuration = 0.0f;
-    bool decisionMade = false;
-    bool secondaryMarker = false;  // of the formation job below
     std::int32_t bestDecisionIndex = -1;
     eDecisionSet prevDecisionSet = eDecisionSet::UNDEFINED;
     // How each option of the decision came out (a decision that holds is
     // chosen again from them, and the shape code sends the player where the
     // winner said); the options' records are refilled by later decisions.
-    // Packed (a state saves one for each option of every player's decision,
-    // and a match holds a couple of hundred states at a time).
-    struct OptionOutcome {
-        float score = -1.0f;
-        float duration = 0.0f;
-        v2d runTarget{0.0f, 0.0f};
-        std::uint8_t state = 0;  // an eDecisionState value
-        bool pitchSpace = true;
-    };
-    static constexpr std::size_t MOST_OPTIONS = static_cast<std::size_t>(
-        std::max({cPlayerDecisions::TOTAL_ON_BALL_DECISIONS, cPlayerDecisions::TOTAL_ATTACKING_DECISIONS,
-                  cPlayerDecisions::TOTAL_DEFENSIVE_DECISIONS}));
-    std::array<OptionOutcome, MOST_OPTIONS> decisionOptions{};
+    // A state saves one for each option of every player's decision, and a
+    // match holds a couple of hundred states at a time.
     std::int32_t consideredOptions = 0;
     std::int32_t completedOptions = 0;
+    OptionOutcomes decisionOptions;
+    bool secondaryMarker = false;  // of the formation job below
     // The player's formation job (what it is, whom it is aimed at, how good
     // a marking it is) carries over from state to state, and the marking
     // options of the states so far only grow: the job and how many options
     // there were.
-    std::int32_t formationAction = 0;  // a formationActions value (none)
-    cPlayer* formationActionTarget = nullptr;  // not owned
     float markingDistanceScore = 0.0f;
     MatchdayTacticsData::PosPriority markingPriority = MatchdayTacticsData::PosPriority::NONE;
-    std::size_t markingOptionCount = 0;
+    std::uint32_t markingOptionCount = 0;
+    cPlayer* formationActionTarget = nullptr;  // not owned
 };
 
 }  // namespace ME

@@ -897,6 +897,104 @@ TEST_F(PlayerInTeamTest, SaveLoadSaveGivesTheSameState) {
     EXPECT_THROW(p->loadState(nullptr), std::invalid_argument);
 }
 
+// Every option of a saved decision comes back from a load as it was saved
+// (the record keeps the outcomes field by field, pitchSpace as one bit of a
+// mask), also where options either side of it differ; and an option the
+// record never took reads as an unscored, ignored option on the pitch.
+TEST_F(PlayerInTeamTest, ALoadGivesEveryOptionTheOutcomeItWasSavedWith) {
+    auto p = makePlayer(2);
+    match.time = 40.0f;
+    cMatch::simTime = 40.0f;
+    p->prepareNextState(1.0f, 2);
+    p->playerDecisions = p->attackingPlayerDecisions;
+    p->playerDecisions->decisionTime = 40.0f;
+    auto& results = p->playerDecisions->results;
+    ASSERT_GE(results.size(), 2u);
+    const std::size_t n = std::min(results.size(), cPlayerState::MOST_OPTIONS);
+    const eDecisionState states[] = {eDecisionState::IGNORED, eDecisionState::CONSIDERED, eDecisionState::COMPLETED,
+                                     eDecisionState::REJECTED};
+    auto outcomeOf = [&](std::size_t k) {
+        return cPlayerState::OptionOutcome{k == 0 ? -0.0f : 0.125f * static_cast<float>(k) - 1.0f,
+                                           k == 1 ? std::nextafter(0.0f, 1.0f) : 0.5f * static_cast<float>(k),
+                                           v2d(-52.0f + static_cast<float>(k), 34.0f - 3.0f * static_cast<float>(k)),
+                                           static_cast<std::uint8_t>(states[k % 4]), k % 3 != 1};
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+        const cPlayerState::OptionOutcome o = outcomeOf(k);
+        cDecisionResult& r = *results[k];
+        r.state = static_cast<eDecisionState>(o.state);
+        r.scoreData.score = o.score;
+        r.duration = o.duration;
+        r.positionData = {o.runTarget, o.pitchSpace};
+    }
+    Ref<cPlayerState> saved = p->saveState(nullptr);
+    for (std::size_t k = 0; k < n; ++k) {
+        cDecisionResult& r = *results[k];
+        r.state = eDecisionState::REJECTED;
+        r.scoreData.score = 99.0f;
+        r.duration = 99.0f;
+        r.positionData = {v2d(99.0f, 99.0f), !r.positionData.pitchSpace};
+    }
+    p->loadState(saved);
+    for (std::size_t k = 0; k < n; ++k) {
+        SCOPED_TRACE(k);
+        const cPlayerState::OptionOutcome o = outcomeOf(k);
+        const cDecisionResult& r = *results[k];
+        EXPECT_EQ(r.state, static_cast<eDecisionState>(o.state));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(r.scoreData.score), std::bit_cast<std::uint32_t>(o.score));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(r.duration), std::bit_cast<std::uint32_t>(o.duration));
+        EXPECT_EQ(r.positionData.runTarget.x, o.runTarget.x);
+        EXPECT_EQ(r.positionData.runTarget.y, o.runTarget.y);
+        EXPECT_EQ(r.positionData.pitchSpace, o.pitchSpace);
+    }
+
+    // The facing as it was chosen, all four parts of it, from both records.
+    auto other = makePlayer(3);
+    p->currRotationData.method = cPerson::RotationMethod::PLAYER;
+    p->currRotationData.facingPlayer = other.get();
+    p->currRotationData.point = V(3, 4);
+    p->currRotationData.yourGoal = true;
+    p->prevRotationData.method = cPerson::RotationMethod::POINT;
+    p->prevRotationData.facingPlayer = nullptr;
+    p->prevRotationData.point = V(-6, 2);
+    p->prevRotationData.yourGoal = false;
+    const Ref<v3d> facedPoint = p->currRotationData.point;
+    saved = p->saveState(nullptr);
+    std::swap(p->currRotationData, p->prevRotationData);
+    p->currRotationData.yourGoal = false;
+    p->prevRotationData.yourGoal = true;
+    p->loadState(saved);
+    EXPECT_EQ(p->currRotationData.method, cPerson::RotationMethod::PLAYER);
+    EXPECT_EQ(p->currRotationData.facingPlayer, other.get());
+    EXPECT_EQ(p->currRotationData.point.get(), facedPoint.get()) << "the same shared vector";
+    EXPECT_TRUE(p->currRotationData.yourGoal);
+    EXPECT_EQ(p->prevRotationData.method, cPerson::RotationMethod::POINT);
+    EXPECT_EQ(p->prevRotationData.facingPlayer, nullptr);
+    EXPECT_EQ(p->prevRotationData.point->vx, -6.0f);
+    EXPECT_FALSE(p->prevRotationData.yourGoal);
+
+    // A mark set and then cleared again reads as it was last set; the
+    // options never set read as the defaults.
+    cPlayerState::OptionOutcomes outcomes;
+    outcomes.set(4, {1.0f, 2.0f, v2d(3.0f, 4.0f), 2, false});
+    outcomes.set(4, {1.0f, 2.0f, v2d(3.0f, 4.0f), 2, true});
+    outcomes.set(cPlayerState::MOST_OPTIONS - 1, {5.0f, 6.0f, v2d(7.0f, 8.0f), 3, false});
+    EXPECT_TRUE(outcomes.pitchSpace(4));
+    EXPECT_FALSE(outcomes.pitchSpace(cPlayerState::MOST_OPTIONS - 1));
+    EXPECT_EQ(outcomes.state(cPlayerState::MOST_OPTIONS - 1), 3u);
+    const cPlayerState::OptionOutcome unset;
+    for (std::size_t k : {std::size_t{0}, std::size_t{3}, std::size_t{5}, cPlayerState::MOST_OPTIONS - 2}) {
+        SCOPED_TRACE(k);
+        const cPlayerState::OptionOutcome o = outcomes[k];
+        EXPECT_EQ(o.score, unset.score);
+        EXPECT_EQ(o.duration, unset.duration);
+        EXPECT_EQ(o.runTarget.x, unset.runTarget.x);
+        EXPECT_EQ(o.runTarget.y, unset.runTarget.y);
+        EXPECT_EQ(o.state, unset.state);
+        EXPECT_EQ(o.pitchSpace, unset.pitchSpace);
+    }
+}
+
 // A load gives the player a timed-action list of his own with the state's
 // entries: his own list where nothing else holds it, a new one where
 // something does (that holder's list is left as it was), and an empty one
