@@ -169,7 +169,7 @@ bool sameLimits(const InterceptLimits& a, const InterceptLimits& b) {
 #endif
 
 // The query asked of the candidate, as the player's own query asks it.
-InterceptPointResult queryOf(Candidate& c, v3d* ballPos, float time, float interval) {
+InterceptTiming queryOf(Candidate& c, v3d* ballPos, float time, float interval) {
     cPlayer& p = *c.player;
     if (!c.limits) {
         c.limits = interceptLimitsOf(p, "interceptPoint");
@@ -184,7 +184,7 @@ InterceptPointResult queryOf(Candidate& c, v3d* ballPos, float time, float inter
     }
     assert(c.queryInterval == interval && "interceptPointGen: a candidate asked with another lead time");
     // The search reads only the success and the time of each answer.
-    return c.query->ask(ballPos, time, false);
+    return c.query->askTiming(ballPos, time);
 }
 
 // A sample's point on the ground. While the vector pool holds anything it is
@@ -516,7 +516,7 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
                 c.startYBits = std::bit_cast<std::uint32_t>(c.start->vy);
                 c.farWhileBelow = farWhileBelow(d, path);
                 if (d > t * c.topSpeed) continue;
-                const InterceptPointResult res = queryOf(c, G, t + config.extraTime, config.interval);
+                const InterceptTiming res = queryOf(c, G, t + config.extraTime, config.interval);
                 const float r = res.timeUntilIntercept;
                 if (res.success) {
                     if (c.keeper) {
