@@ -162,7 +162,7 @@ PlainTestRun plainPrefix(const InterceptLimits& limits, float T0, const cRunSect
 // letting go of the last query's sections. One without sections has been
 // emptied since it last had any (a new run is as an emptied one), and nothing
 // else holds it to write into it, so emptying it again would change nothing.
-void emptyReusedTestRun() {
+[[gnu::always_inline]] inline void emptyReusedTestRun() {
     Ref<cNewRun>& reused = reusedTestRun();
     if (!reused) reused = makeRef<cNewRun>();
     if (!reused->sections.empty()) reused->restartEmpty();
@@ -252,7 +252,7 @@ InterceptQuery::InterceptQuery(cPerson* person, const InterceptLimits& limits, f
     if (!person) throw std::invalid_argument("interceptPoint: a person and a ball point are needed");
 }
 
-void InterceptQuery::begin(v3d* ballPos) {
+[[gnu::always_inline]] inline void InterceptQuery::begin(v3d* ballPos) {
     if (!ballPos) throw std::invalid_argument("interceptPoint: a person and a ball point are needed");
     person_->tempInterceptDist = -10000.0f;
     if (!inForce_) inForce_ = &sectionAt(*person_->newRun, T0_);
