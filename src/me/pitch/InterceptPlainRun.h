@@ -89,7 +89,7 @@ struct InterceptPlainRun {
     };
     End end() const { return End{endPosition(), endVelocity()}; }
     // moveToTotal from the run's end as `end()` gave it.
-    float moveToTotal(Vec dest, float topSpeed, float acc, const End& end) const {
+    [[gnu::always_inline]] float moveToTotal(Vec dest, float topSpeed, float acc, const End& end) const {
         const float total = totalBySpeed(end, dest, topSpeed, acc);
         // A plan by speed always has three phases.
         if (count + 3 > static_cast<int>(sections.size()))
@@ -107,7 +107,7 @@ struct InterceptPlainRun {
     // dest (on the ground) from `end`, alone: the same operations in the same
     // order up to it, without the sideways braking and the phases, which the
     // length does not read. The planner's refusals are its own.
-    static float totalBySpeed(const End& end, Vec dest, float speed, float acc) {
+    [[gnu::always_inline]] static float totalBySpeed(const End& end, Vec dest, float speed, float acc) {
         cRunPlan::requirePositive(acc, "acceleration");
         if (!(speed >= 0.0f)) throw std::invalid_argument("run planner: speed must not be negative");
         dest.z = 0.0f;
