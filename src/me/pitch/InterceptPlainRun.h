@@ -84,8 +84,13 @@ struct InterceptPlainRun {
     // The run's end, the position and velocity at its stop: a run asked for
     // many plans keeps it rather than working it out for each.
     struct End {
+        End() = default;
+        End(Vec p, Vec v) : pos(p), vel(v), standing(v.x * v.x + v.y * v.y + v.z * v.z < 1e-7f) {}
         Vec pos;
         Vec vel;
+        // Whether a plan from here starts standing (the planner's test of
+        // the velocity), the same for every plan from this end.
+        bool standing = false;
     };
     End end() const { return End{endPosition(), endVelocity()}; }
     // moveToTotal from the run's end as `end()` gave it.
@@ -116,9 +121,8 @@ struct InterceptPlainRun {
         const float dist = std::sqrt(diff.x * diff.x + diff.y * diff.y + diff.z * diff.z);
         Vec toward;
         if (dist != 0.0f) toward = {diff.x / dist, diff.y / dist, diff.z / dist};
-        Vec w = end.vel;
         // A standing start moves toward the destination.
-        if (w.x * w.x + w.y * w.y + w.z * w.z < 1e-7f) w = toward;
+        const Vec w = end.standing ? toward : end.vel;
         Vec d = toward;
         if (!(dist > 1e-7f)) {
             const float l = std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z);
