@@ -108,12 +108,6 @@ bool cGameutil::AreLinesIntersecting(v3d* l1_p1, v3d* l1_p2, v3d* l2_p1, v3d* l2
     return uA > epsilon && uA < 1.0f - epsilon && uB > epsilon && uB < 1.0f - epsilon;
 }
 
-float cGameutil::ApplyWeight(float weightInfluence, float factor) {
-    if (weightInfluence <= 0.0f) return 1.0f;
-    if (weightInfluence == 1.0f) return factor;
-    return 1.0f - weightInfluence + weightInfluence * factor;
-}
-
 bool cGameutil::LineLineIntersection(Ref<v3d>& intersection, v3d* linePoint1, v3d* lineVec1, v3d* linePoint2,
                                      v3d* lineVec2) {
     Ref<v3d> w = v3d::sub(linePoint2, linePoint1, true);
