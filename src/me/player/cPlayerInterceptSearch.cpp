@@ -78,6 +78,10 @@ bool sameSide(const cPlayer* a, const cPlayer* b) { return a && b && a->team == 
 // sample reads of every candidate come first, near one another; his query
 // after them.
 struct Candidate {
+    // Made by its members' own initialisers alone: the list's value
+    // initialisation would otherwise clear the whole record (the query's room
+    // included) before setting them.
+    Candidate() {}
     cPlayer* player = nullptr;
     Ref<v3d> start;       // at the start of the state
     float topSpeed = 0.0f;
