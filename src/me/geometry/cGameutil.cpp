@@ -8,12 +8,17 @@
 namespace ME {
 
 namespace {
-// A table shorter than two pairs, or with half a pair, would be read past its end.
-void checkScoreTable(std::span<const float> arr, const char* who) {
-    if (arr.size() < 4 || arr.size() % 2 != 0)
-        throw std::invalid_argument(std::string("cGameutil::") + who +
-                                    ": a score table needs whole (x, score) pairs, at least two; got " +
-                                    std::to_string(arr.size()) + " values");
+[[noreturn, gnu::cold, gnu::noinline]] void badScoreTable(std::size_t size, const char* who) {
+    throw std::invalid_argument(std::string("cGameutil::") + who +
+                                ": a score table needs whole (x, score) pairs, at least two; got " +
+                                std::to_string(size) + " values");
+}
+
+// A table shorter than two pairs, or with half a pair, would be read past its
+// end. The test is written into each reader; the refusal is out of the way.
+[[gnu::always_inline]] inline void checkScoreTable(std::span<const float> arr, const char* who) {
+    if (arr.size() < 4 || arr.size() % 2 != 0) [[unlikely]]
+        badScoreTable(arr.size(), who);
 }
 }  // namespace
 
@@ -101,12 +106,6 @@ bool cGameutil::AreLinesIntersecting(v3d* l1_p1, v3d* l1_p2, v3d* l2_p1, v3d* l2
     if (shouldIncludeEndPoints)
         return uA >= epsilon && uA <= 1.0f - epsilon && uB >= epsilon && uB <= 1.0f - epsilon;
     return uA > epsilon && uA < 1.0f - epsilon && uB > epsilon && uB < 1.0f - epsilon;
-}
-
-float cGameutil::ApplyWeight(float weightInfluence, float factor) {
-    if (weightInfluence <= 0.0f) return 1.0f;
-    if (weightInfluence == 1.0f) return factor;
-    return 1.0f - weightInfluence + weightInfluence * factor;
 }
 
 bool cGameutil::LineLineIntersection(Ref<v3d>& intersection, v3d* linePoint1, v3d* lineVec1, v3d* linePoint2,

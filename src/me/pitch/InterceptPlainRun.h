@@ -11,7 +11,11 @@
 #include "me/geometry/v3d.h"
 
 #include <array>
+#include <bit>
+#include <cassert>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 
 namespace ME {
@@ -80,18 +84,67 @@ struct InterceptPlainRun {
     // The run's end, the position and velocity at its stop: a run asked for
     // many plans keeps it rather than working it out for each.
     struct End {
+        End() = default;
+        End(Vec p, Vec v) : pos(p), vel(v), standing(v.x * v.x + v.y * v.y + v.z * v.z < 1e-7f) {}
         Vec pos;
         Vec vel;
+        // Whether a plan from here starts standing (the planner's test of
+        // the velocity), the same for every plan from this end.
+        bool standing = false;
     };
     End end() const { return End{endPosition(), endVelocity()}; }
     // moveToTotal from the run's end as `end()` gave it.
-    float moveToTotal(Vec dest, float topSpeed, float acc, const End& end) const {
+    [[gnu::always_inline]] float moveToTotal(Vec dest, float topSpeed, float acc, const End& end) const {
+        const float total = totalBySpeed(end, dest, topSpeed, acc);
+        // A plan by speed always has three phases.
+        if (count + 3 > static_cast<int>(sections.size()))
+            throw std::logic_error("interceptPoint: the test run on plain values is full");
+#ifndef NDEBUG
         v3d from;
         v3d w;
         const cRunPlan plan = planFrom(end, dest, topSpeed, acc, from, w);
-        if (count + plan.count > static_cast<int>(sections.size()))
-            throw std::logic_error("interceptPoint: the test run on plain values is full");
-        return plan.total;
+        assert(plan.count == 3 && std::bit_cast<std::uint32_t>(plan.total) == std::bit_cast<std::uint32_t>(total) &&
+               "interceptPoint: the plan's length differs from the planner's");
+#endif
+        return total;
+    }
+    // The length of the planner's plan by speed (cRunPlan::bySpeed) toward
+    // dest (on the ground) from `end`, alone: the same operations in the same
+    // order up to it, without the sideways braking and the phases, which the
+    // length does not read. The planner's refusals are its own.
+    [[gnu::always_inline]] static float totalBySpeed(const End& end, Vec dest, float speed, float acc) {
+        cRunPlan::requirePositive(acc, "acceleration");
+        if (!(speed >= 0.0f)) throw std::invalid_argument("run planner: speed must not be negative");
+        dest.z = 0.0f;
+        const Vec& p0 = end.pos;
+        const Vec diff{dest.x - p0.x, dest.y - p0.y, dest.z - p0.z};
+        const float dist = std::sqrt(diff.x * diff.x + diff.y * diff.y + diff.z * diff.z);
+        Vec toward;
+        if (dist != 0.0f) toward = {diff.x / dist, diff.y / dist, diff.z / dist};
+        // A standing start moves toward the destination.
+        const Vec w = end.standing ? toward : end.vel;
+        Vec d = toward;
+        if (!(dist > 1e-7f)) {
+            const float l = std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z);
+            d = l == 0.0f ? Vec{} : Vec{w.x / l, w.y / l, w.z / l};
+        }
+        const float u = w.x * d.x + w.y * d.y + w.z * d.z;
+        float tA = (speed - u) / acc;
+        float a = acc;
+        if (tA < 0.0f) {
+            tA = -tA;
+            a = -acc;
+        }
+        const float D = u * tA + a * tA * tA / 2.0f;
+        float T;
+        if (speed == 0.0f || D < dist) {
+            T = tA;
+            if (speed > 0.0f) T += (dist - D) / speed;
+        } else {
+            const float disc = u * u + 2.0f * a * dist;
+            T = (std::sqrt(disc > 0.0f ? disc : 0.0f) - u) / a;
+        }
+        return T > 0.01f ? T : 0.01f;
     }
     // The position query at simulation time simTime + t.
     Vec position(float t) const {

@@ -158,34 +158,53 @@ PlainTestRun plainPrefix(const InterceptLimits& limits, float T0, const cRunSect
     return test;
 }
 
-// The rest of the query from that start; busy when the person is on an
-// action of his own, which ends at busyUntil.
-InterceptPointResult onPlainValues(const PlainTestRun& prefix, const PlainTestRun::End& prefixEnd, float lead,
-                                   bool busy, float busyUntil, const InterceptLimits& limits, v3d* ballPos,
-                                   float time, bool wantPoint) {
-    // The pooled run would be emptied here, letting go of the last query's
-    // sections. One without sections has been emptied since it last had any
-    // (a new run is as an emptied one), and nothing else holds it to write
-    // into it, so emptying it again would change nothing.
+// The pooled run would be emptied at the start of a query on plain values,
+// letting go of the last query's sections. One without sections has been
+// emptied since it last had any (a new run is as an emptied one), and nothing
+// else holds it to write into it, so emptying it again would change nothing.
+[[gnu::always_inline]] inline void emptyReusedTestRun() {
     Ref<cNewRun>& reused = reusedTestRun();
     if (!reused) reused = makeRef<cNewRun>();
     if (!reused->sections.empty()) reused->restartEmpty();
+}
 
+// The success and the time of the query on plain values; busy when the
+// person is on an action of his own, which ends at busyUntil. Without the
+// point nothing reads the run past its plan's length.
+[[gnu::always_inline]] inline InterceptTiming plainTiming(const PlainTestRun& prefix,
+                                                          const PlainTestRun::End& prefixEnd, float lead, bool busy,
+                                                          float busyUntil, const InterceptLimits& limits,
+                                                          v3d* ballPos, float time) {
+    InterceptTiming timing;
+    float a = lead;
+    if (busy) {
+        if (time <= busyUntil) return timing;
+        a = std::max(a, busyUntil);
+    }
+    a += prefix.moveToTotal(valuesOf(ballPos), limits.topSpeed, limits.accel, prefixEnd);
+    timing.timeUntilIntercept = a - time;
+    timing.success = a <= time;
+    return timing;
+}
+
+// The rest of the query from that start.
+InterceptPointResult onPlainValues(const PlainTestRun& prefix, const PlainTestRun::End& prefixEnd, float lead,
+                                   bool busy, float busyUntil, const InterceptLimits& limits, v3d* ballPos,
+                                   float time, bool wantPoint) {
+    emptyReusedTestRun();
     InterceptPointResult result;
+    if (!wantPoint) {
+        const InterceptTiming timing =
+            plainTiming(prefix, prefixEnd, lead, busy, busyUntil, limits, ballPos, time);
+        result.success = timing.success;
+        result.timeUntilIntercept = timing.timeUntilIntercept;
+        if (timing.success) result.nearestPoint = ballPos;
+        return result;
+    }
     float a = lead;
     if (busy) {
         if (time <= busyUntil) return result;
         a = std::max(a, busyUntil);
-    }
-    // Without the point nothing reads the run past its plan's length.
-    if (!wantPoint) {
-        a += prefix.moveToTotal(valuesOf(ballPos), limits.topSpeed, limits.accel, prefixEnd);
-        result.timeUntilIntercept = a - time;
-        if (a <= time) {
-            result.success = true;
-            result.nearestPoint = ballPos;
-        }
-        return result;
     }
     PlainTestRun test = prefix;
     a += test.moveTo(valuesOf(ballPos), limits.topSpeed, limits.accel);
@@ -233,14 +252,15 @@ InterceptQuery::InterceptQuery(cPerson* person, const InterceptLimits& limits, f
     if (!person) throw std::invalid_argument("interceptPoint: a person and a ball point are needed");
 }
 
-InterceptPointResult InterceptQuery::ask(v3d* ballPos, float time, bool wantPoint) {
+[[gnu::always_inline]] inline void InterceptQuery::begin(v3d* ballPos) {
     if (!ballPos) throw std::invalid_argument("interceptPoint: a person and a ball point are needed");
     person_->tempInterceptDist = -10000.0f;
     if (!inForce_) inForce_ = &sectionAt(*person_->newRun, T0_);
     // The section in force is the one a fresh look finds.
     assert(inForce_ == &sectionAt(*person_->newRun, T0_) && "interceptPoint: the run changed within a query");
-    // With nothing to take from the pools, the numbers alone (see above).
-    if (!poolsEmpty()) return onPooledTestRun(person_, limits_, ballPos, time, T0_, *inForce_, false);
+}
+
+void InterceptQuery::prepare() {
     if (!prepared_) {
         prefix_ = plainPrefix(limits_, T0_, *inForce_, lead_);
         prefixEnd_ = prefix_.end();
@@ -251,6 +271,33 @@ InterceptPointResult InterceptQuery::ask(v3d* ballPos, float time, bool wantPoin
     assert(busy_ == (person_->getIndyType(0.0f) != indyTypes::NONE) &&
            busyUntil_ == (person_->run ? person_->run->stop : 0.0f) &&
            "interceptPoint: the person's own action changed within a query");
+}
+
+InterceptTiming InterceptQuery::askTiming(v3d* ballPos, float time) {
+    begin(ballPos);
+    if (!poolsEmpty()) {
+        const InterceptPointResult r = onPooledTestRun(person_, limits_, ballPos, time, T0_, *inForce_, false);
+        return InterceptTiming{r.success, r.timeUntilIntercept};
+    }
+    prepare();
+    emptyReusedTestRun();
+    const InterceptTiming timing = plainTiming(prefix_, prefixEnd_, lead_, busy_, busyUntil_, limits_, ballPos, time);
+    // Debug builds play the pooled run after it (the pools are still empty)
+    // and check that both give the same.
+#ifndef NDEBUG
+    assert(poolsEmpty() && "interceptPoint: the query on plain values put an object into a pool");
+    const InterceptPointResult pooled = onPooledTestRun(person_, limits_, ballPos, time, T0_, *inForce_, false);
+    assert(pooled.success == timing.success && sameBits(pooled.timeUntilIntercept, timing.timeUntilIntercept) &&
+           "interceptPoint: the query on plain values differs from the pooled test run");
+#endif
+    return timing;
+}
+
+InterceptPointResult InterceptQuery::ask(v3d* ballPos, float time, bool wantPoint) {
+    begin(ballPos);
+    // With nothing to take from the pools, the numbers alone (see above).
+    if (!poolsEmpty()) return onPooledTestRun(person_, limits_, ballPos, time, T0_, *inForce_, false);
+    prepare();
     InterceptPointResult result =
         onPlainValues(prefix_, prefixEnd_, lead_, busy_, busyUntil_, limits_, ballPos, time, wantPoint);
     // Debug builds play the pooled run after it (the pools are still empty)

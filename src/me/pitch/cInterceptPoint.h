@@ -23,6 +23,13 @@ struct InterceptPointResult {
     Ref<v3d> nearestPoint;              // the ball point on success, else the player at the ball's time
 };
 
+// What a caller that reads no point takes of a result: the success and the
+// time, without a shared object to hand back (see InterceptQuery::askTiming).
+struct InterceptTiming {
+    bool success = false;
+    float timeUntilIntercept = 1000.0f;
+};
+
 // The player's limits for one query.
 struct InterceptLimits {
     float accel = 10.0f;         // m/s^2, from freshness
@@ -69,8 +76,16 @@ public:
     // query on plain values hands back no point: there the point would be a
     // new vector from the empty pool, dropped unseen by such a caller.
     InterceptPointResult ask(v3d* ballPos, float time, bool wantPoint);
+    // The success and the time of ask(ballPos, time, false), with the same
+    // draws from the pools, for the search, which reads nothing else.
+    InterceptTiming askTiming(v3d* ballPos, float time);
 
 private:
+    // The first steps of every question: the person's distance mark, the
+    // section in force. Then, on plain values, the test run up to the plan.
+    void begin(v3d* ballPos);
+    void prepare();
+
     cPerson* person_;
     InterceptLimits limits_;
     float T0_;

@@ -78,6 +78,10 @@ bool sameSide(const cPlayer* a, const cPlayer* b) { return a && b && a->team == 
 // sample reads of every candidate come first, near one another; his query
 // after them.
 struct Candidate {
+    // Made by its members' own initialisers alone: the list's value
+    // initialisation would otherwise clear the whole record (the query's room
+    // included) before setting them.
+    Candidate() {}
     cPlayer* player = nullptr;
     Ref<v3d> start;       // at the start of the state
     float topSpeed = 0.0f;
@@ -169,7 +173,7 @@ bool sameLimits(const InterceptLimits& a, const InterceptLimits& b) {
 #endif
 
 // The query asked of the candidate, as the player's own query asks it.
-InterceptPointResult queryOf(Candidate& c, v3d* ballPos, float time, float interval) {
+InterceptTiming queryOf(Candidate& c, v3d* ballPos, float time, float interval) {
     cPlayer& p = *c.player;
     if (!c.limits) {
         c.limits = interceptLimitsOf(p, "interceptPoint");
@@ -184,7 +188,7 @@ InterceptPointResult queryOf(Candidate& c, v3d* ballPos, float time, float inter
     }
     assert(c.queryInterval == interval && "interceptPointGen: a candidate asked with another lead time");
     // The search reads only the success and the time of each answer.
-    return c.query->ask(ballPos, time, false);
+    return c.query->askTiming(ballPos, time);
 }
 
 // A sample's point on the ground. While the vector pool holds anything it is
@@ -516,7 +520,7 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
                 c.startYBits = std::bit_cast<std::uint32_t>(c.start->vy);
                 c.farWhileBelow = farWhileBelow(d, path);
                 if (d > t * c.topSpeed) continue;
-                const InterceptPointResult res = queryOf(c, G, t + config.extraTime, config.interval);
+                const InterceptTiming res = queryOf(c, G, t + config.extraTime, config.interval);
                 const float r = res.timeUntilIntercept;
                 if (res.success) {
                     if (c.keeper) {

@@ -50,9 +50,14 @@ const char* const kNoDefender = "No opposition player close enough";
 
 float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
-cMatch& matchOf(cPlayer& p, const char* who) {
-    if (!p.match || !p.match->ball || !p.match->soccerEngine || !p.team)
-        throw std::logic_error(std::string(who) + ": the player belongs to no initialised match");
+[[noreturn, gnu::cold, gnu::noinline]] void notInAMatch(const char* who) {
+    throw std::logic_error(std::string(who) + ": the player belongs to no initialised match");
+}
+
+// The test is written into every score that asks it; the refusal is out of the way.
+[[gnu::always_inline]] inline cMatch& matchOf(cPlayer& p, const char* who) {
+    if (!p.match || !p.match->ball || !p.match->soccerEngine || !p.team) [[unlikely]]
+        notInAMatch(who);
     return *p.match;
 }
 

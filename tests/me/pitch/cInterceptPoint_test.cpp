@@ -284,7 +284,8 @@ TEST_F(InterceptTest, APooledVectorStillHeldElsewhereIsWrittenAsBefore) {
 // A query object asked many times must answer every question as a fresh
 // query would, bit for bit, from empty pools and from a filled one, with a
 // reaction delay, for a person busy with a slide of his own, and on hits and
-// misses; asked for no point, a miss on plain values hands back none.
+// misses; asked for no point, a miss on plain values hands back none. Asked
+// for the timing alone, the same success and time.
 TEST_F(InterceptTest, AQueryAskedManyTimesAnswersAsAFreshOne) {
     struct Question {
         float ballX, ballY, ballTime;
@@ -320,11 +321,16 @@ TEST_F(InterceptTest, AQueryAskedManyTimesAnswersAsAFreshOne) {
                     if (pooled) v3d::cache.Add(makeRef<v3d>());
                     const InterceptPointResult bare = query.ask(ball, q.ballTime, false);
                     drainVectorPool();
+                    if (pooled) v3d::cache.Add(makeRef<v3d>());
+                    const InterceptTiming timed = query.askTiming(ball, q.ballTime);
+                    drainVectorPool();
 
                     for (const InterceptPointResult* r : {&asked, &bare}) {
                         EXPECT_EQ(r->success, fresh.success);
                         EXPECT_EQ(bitsOf(r->timeUntilIntercept), bitsOf(fresh.timeUntilIntercept));
                     }
+                    EXPECT_EQ(timed.success, fresh.success);
+                    EXPECT_EQ(bitsOf(timed.timeUntilIntercept), bitsOf(fresh.timeUntilIntercept));
                     ASSERT_EQ(static_cast<bool>(asked.nearestPoint), static_cast<bool>(fresh.nearestPoint));
                     if (fresh.nearestPoint) {
                         EXPECT_EQ(bitsOf(asked.nearestPoint->vx), bitsOf(fresh.nearestPoint->vx));
