@@ -784,7 +784,13 @@ cMatch::Bytes writeMessage(cMatch& m, MessageSource src) {
         marks.undo();
         throw;
     }
-    return cMatch::Bytes(m.squishList.begin(), m.squishList.end());
+    // The written list itself goes out, and the writer starts the next one in
+    // room as large, made anew: a new block costs less than copying some
+    // 20 KB into one.
+    cMatch::Bytes message = std::move(m.squishList);
+    m.squishList = cMatch::Bytes();
+    m.squishList.reserve(message.capacity());
+    return message;
 }
 
 void queueBytes(cMatch& m, cState* state, cMatch::Bytes bytes) {
