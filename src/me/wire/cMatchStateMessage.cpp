@@ -784,15 +784,7 @@ cMatch::Bytes writeMessage(cMatch& m, MessageSource src) {
         marks.undo();
         throw;
     }
-    // The written list itself goes out, and the writer starts the next one in
-    // new room: a new block costs less than copying some 20 KB into one. The
-    // room is this message's size and an eighth: the next is much the same,
-    // and a message waits with its state, up to some twenty of them, until
-    // it is sent, so room it does not fill is held that long.
-    cMatch::Bytes message = std::move(m.squishList);
-    m.squishList = cMatch::Bytes();
-    m.squishList.reserve(message.size() + message.size() / 8);
-    return message;
+    return cMatch::Bytes(m.squishList.begin(), m.squishList.end());
 }
 
 void queueBytes(cMatch& m, cState* state, cMatch::Bytes bytes) {
