@@ -45,7 +45,7 @@ public:
         std::vector<RunSection> window;
         std::size_t windowFrom = 0;
     };
-    static constexpr std::size_t WINDOW_PASSED_KEPT = 32;
+    static constexpr std::size_t WINDOW_PASSED_KEPT = 8;
 
     // A flight piece's bytes up to its holder, the bits they come from (the
     // kick position and velocity, the two frictions, the section count, each
