@@ -86,12 +86,17 @@ std::size_t planTailStart(const std::vector<Ref<S>>& list, std::size_t inUse, fl
 }
 
 // Whether `recorded` holds the n entries of `list` from `first` on, the
-// same objects in the same order.
+// same objects in the same order. Asked for most lists of every person at
+// every note (see planTailUnchanged): always inlined, a plain loop.
 template <class S>
-bool holdsEntries(const PlanTailList<S>& recorded, const std::vector<Ref<S>>& list, std::size_t first, std::size_t n) {
+[[gnu::always_inline]] inline bool holdsEntries(const PlanTailList<S>& recorded, const std::vector<Ref<S>>& list,
+                                                std::size_t first, std::size_t n) {
     const std::span<const Ref<S>> held = recorded.sections();
-    return held.size() == n && std::equal(held.begin(), held.end(), list.begin() + static_cast<std::ptrdiff_t>(first),
-                                          [](const Ref<S>& a, const Ref<S>& b) { return a.get() == b.get(); });
+    if (held.size() != n) return false;
+    const Ref<S>* at = list.data() + first;
+    for (std::size_t i = 0; i < n; ++i)
+        if (held[i].get() != at[i].get()) return false;
+    return true;
 }
 
 // Whether the entries from `first` to `inUse` are `recorded`'s: the same

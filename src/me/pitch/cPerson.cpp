@@ -235,10 +235,6 @@ void cPerson::noteEnds(float time, float editsFrom) {
     noteEndsSince(time, from, last);
 }
 
-std::size_t cPerson::rotSectionsInUse() const {
-    return static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
-}
-
 void cPerson::noteEndsAfresh(float time, float from) {
     EndsAt at;
     at.runInUse = newRun->sections.size();

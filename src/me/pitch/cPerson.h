@@ -27,6 +27,7 @@
 #include "me/pitch/cPersonCollisionInfo.h"
 #include "me/pitch/cPersonState.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -307,8 +308,11 @@ private:
         std::size_t runInUse = 0, rotInUse = 0, indyInUse = 0;
         bool runSame = false, rotSame = false, indySame = false;
     };
-    // The rotation's sections in use.
-    std::size_t rotSectionsInUse() const;
+    // The rotation's sections in use: the count clamped to the list. Asked at
+    // every note, so written in line.
+    std::size_t rotSectionsInUse() const {
+        return static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
+    }
     // noteEnds for the first record, and where the marks do not tell the
     // record the last one's (`last`) again; both note the time.
     [[gnu::noinline]] void noteEndsAfresh(float time, float from);

@@ -36,12 +36,16 @@ public:
     };
 
     // What one person block wrote: the run's first section and its window,
-    // in the order written (past its end, sections written before that may
-    // come into the window again).
+    // in the order written, from `windowFrom` on (past its end, sections
+    // written before that may come into the window again). The entries before
+    // `windowFrom` are those the window's start has passed; they go once
+    // there are WINDOW_PASSED_KEPT of them.
     struct Person {
         RunSection first;
         std::vector<RunSection> window;
+        std::size_t windowFrom = 0;
     };
+    static constexpr std::size_t WINDOW_PASSED_KEPT = 8;
 
     // A flight piece's bytes up to its holder, the bits they come from (the
     // kick position and velocity, the two frictions, the section count, each

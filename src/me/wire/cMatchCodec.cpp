@@ -17,6 +17,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -749,19 +750,24 @@ void cMatchCodec::squishNewSections(const Ref<cRunSection>* first, std::size_t c
 
 namespace {
 
-// The bits of a vector's plane part in one word: x low, y high.
+// The bits of a vector's plane part in one word: x low, y high. The two
+// floats lie side by side, so on a little-endian machine the word is their
+// eight bytes read at once.
+// (The vector is not of standard layout, for its count's base, but its
+// floats are laid out as written, which is all the test below asks.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(v3d, vy) == offsetof(v3d, vx) + sizeof(float), "x and y lie side by side");
+#pragma GCC diagnostic pop
 inline std::uint64_t planeBits(const v3d& v) {
-    return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v.vx)) |
-           (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v.vy)) << 32);
-}
-
-// The bits a run section's 13 bytes are made from; the section and its three
-// vectors are there.
-void runSectionBits(const cRunSection* s, EncodedRecords::RunSection& kept) {
-    kept.timeBits = std::bit_cast<std::uint32_t>(s->t);
-    kept.planeBits[0] = planeBits(*s->pos);
-    kept.planeBits[1] = planeBits(*s->vel);
-    kept.planeBits[2] = planeBits(*s->acc);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v.vx, sizeof bits);
+        return bits;
+    } else {
+        return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v.vx)) |
+               (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v.vy)) << 32);
+    }
 }
 
 // A run section's 13 bytes, as squishNewSection writes them.
@@ -772,24 +778,38 @@ void putRunSection(std::uint8_t* p, const cRunSection* s) {
     putPlane(p + 10, s->acc->vx, s->acc->vy);
 }
 
-// Whether the kept bytes were made from the section's values as they stand.
-bool sameRunBits(const EncodedRecords::RunSection& kept, const cRunSection* s) {
+// Whether the kept bytes were made from these values: the section, its
+// start time and the plane parts of its three vectors (all there).
+[[gnu::always_inline]] inline bool sameRunBits(const EncodedRecords::RunSection& kept, const cRunSection* s,
+                                               const v3d& pos, const v3d& vel, const v3d& acc) {
     return kept.section == s && kept.timeBits == std::bit_cast<std::uint32_t>(s->t) &&
-           kept.planeBits[0] == planeBits(*s->pos) && kept.planeBits[1] == planeBits(*s->vel) &&
-           kept.planeBits[2] == planeBits(*s->acc);
+           kept.planeBits[0] == planeBits(pos) && kept.planeBits[1] == planeBits(vel) &&
+           kept.planeBits[2] == planeBits(acc);
+}
+
+// Encodes one section at p and keeps its bytes and bits; the section and its
+// three vectors are there.
+[[gnu::noinline]] void encodeKeptRunSection(std::uint8_t* p, const cRunSection* s,
+                                            EncodedRecords::RunSection& kept) {
+    putRunSection(p, s);
+    kept.section = s;
+    kept.timeBits = std::bit_cast<std::uint32_t>(s->t);
+    kept.planeBits[0] = planeBits(*s->pos);
+    kept.planeBits[1] = planeBits(*s->vel);
+    kept.planeBits[2] = planeBits(*s->acc);
+    std::memcpy(kept.bytes.data(), p, 13);
 }
 
 // Writes one section at p from what is kept for it, or encodes it and keeps
-// it there; either way it is marked sent.
-void putKeptRunSection(std::uint8_t* p, cRunSection* s, EncodedRecords::RunSection& kept) {
-    if (sameRunBits(kept, s)) {
+// it there; either way it is marked sent. The section and its three vectors
+// are there.
+[[gnu::always_inline]] inline void putKeptRunSection(std::uint8_t* p, cRunSection* s, const v3d& pos,
+                                                     const v3d& vel, const v3d& acc,
+                                                     EncodedRecords::RunSection& kept) {
+    if (sameRunBits(kept, s, pos, vel, acc))
         std::memcpy(p, kept.bytes.data(), 13);
-    } else {
-        putRunSection(p, s);
-        kept.section = s;
-        runSectionBits(s, kept);
-        std::memcpy(kept.bytes.data(), p, 13);
-    }
+    else
+        encodeKeptRunSection(p, s, kept);
     s->sentToClients = true;
 }
 
@@ -803,7 +823,7 @@ void cMatchCodec::squishNewSection(cRunSection* section, EncodedRecords::RunSect
         squishNewSection(section, squishList);  // writes up to what is missing and throws
         return;
     }
-    putKeptRunSection(grow(squishList, 13), section, kept);
+    putKeptRunSection(grow(squishList, 13), section, *section->pos, *section->vel, *section->acc, kept);
     std::memcpy(floatBytes.data(), kept.bytes.data(), 4);  // the last float written
 }
 
@@ -811,30 +831,43 @@ void cMatchCodec::squishNewSections(const Ref<cRunSection>* first, std::size_t c
                                     std::vector<bool*>* newlySent) {
     if (count == 0) return;
     // A window starts where the last one did or a few sections later, so what
-    // was kept before its first section goes; the rest lines up with it.
+    // was kept before its first section goes; the rest lines up with it. What
+    // goes is passed over by the window's start and let go of a block at a
+    // time, not moved down at every message.
     std::vector<EncodedRecords::RunSection>& w = kept.window;
-    std::size_t dropped = 0;
-    while (dropped < w.size() && w[dropped].section != first[0].get()) ++dropped;
-    if (dropped > 0 && dropped < w.size()) w.erase(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(dropped));
-    if (w.size() < count) w.resize(count);
-    const std::size_t at = squishList.size();
+    std::size_t from = kept.windowFrom;
+    std::size_t at = from;
+    while (at < w.size() && w[at].section != first[0].get()) ++at;
+    if (at < w.size()) from = at;
+    if (from >= EncodedRecords::WINDOW_PASSED_KEPT) {
+        w.erase(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(from));
+        from = 0;
+    }
+    kept.windowFrom = from;
+    if (w.size() - from < count) w.resize(from + count);
+    EncodedRecords::RunSection* entry = w.data() + from;
+    const std::size_t start = squishList.size();
     std::uint8_t* p = grow(squishList, 13 * count);
     for (std::size_t k = 0; k < count; ++k, p += 13) {
         cRunSection* section = first[k].get();
-        if (!hasVectors(section)) [[unlikely]] {
+        const v3d* pos = section ? section->pos.get() : nullptr;
+        const v3d* vel = section ? section->vel.get() : nullptr;
+        const v3d* acc = section ? section->acc.get() : nullptr;
+        if (!pos || !vel || !acc) [[unlikely]] {
             // A missing section or vector: the room is given back and the
             // window written one section at a time, which writes up to it
             // (marking the same sections sent as were marked here) and throws.
-            squishList.resize(at);
+            squishList.resize(start);
             kept.window.clear();
+            kept.windowFrom = 0;
             squishNewSections(first, count);
             return;
         }
         if (newlySent && !section->sentToClients) newlySent->push_back(&section->sentToClients);
-        putKeptRunSection(p, section, w[k]);
+        putKeptRunSection(p, section, *pos, *vel, *acc, entry[k]);
     }
     // The last float written is kept, as squishNewSection keeps it.
-    std::memcpy(floatBytes.data(), w[count - 1].bytes.data(), 4);
+    std::memcpy(floatBytes.data(), entry[count - 1].bytes.data(), 4);
 }
 
 Ref<cRunSection> cMatchCodec::unsquishNewSection() {

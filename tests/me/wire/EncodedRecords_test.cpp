@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -89,6 +90,40 @@ TEST(EncodedRecords, RunWindowsWriteWhatTheEncoderWritesAfterEveryChange) {
     plain.squishNewSections(run.data(), run.size());
     kept.squishNewSections(run.data(), run.size(), person);
     EXPECT_EQ(kept.squishList, plain.squishList);
+}
+
+// A run whose front is dropped a few sections at a time, message after
+// message, while new ones come at the back: the window's start passes the
+// kept entries many times over the point where the passed ones are let go of,
+// and every window is written as the encoder writes it. A window that shrinks,
+// grows again and starts at a section never kept is written so too.
+TEST(EncodedRecords, ARunWindowSlidingOverManyMessagesWritesWhatTheEncoderWrites) {
+    Harness kept;
+    Harness plain;
+    EncodedRecords::Person person;
+    Sections run;
+    for (int k = 0; k < 12; ++k) run.push_back(section(0.25f * k, 1.0f * k, -2.0f * k));
+    int next = 12;
+    for (int message = 0; message < 120; ++message) {
+        SCOPED_TRACE(message);
+        const int drop = std::min(message % 4, static_cast<int>(run.size()) - 1);
+        run.erase(run.begin(), run.begin() + drop);
+        for (int k = 0; k < drop + (message % 7 == 0 ? 1 : 0); ++k, ++next)
+            run.push_back(section(0.25f * next, 1.0f * next, -2.0f * next));
+        if (message % 11 == 5 && run.size() > 8) run.resize(run.size() / 2);
+        if (message % 13 == 6) run.insert(run.begin(), section(-1.0f, 3.0f, 4.0f));
+        if (message % 17 == 3) run[run.size() / 2]->vel->vy += 1.0f;
+        for (auto& x : run) x->sentToClients = false;
+        plain.beginSquish();
+        plain.squishNewSections(run.data(), run.size());
+        kept.beginSquish();
+        kept.squishNewSections(run.data(), run.size(), person);
+        ASSERT_EQ(kept.squishList, plain.squishList);
+        ASSERT_EQ(kept.floatBytes, plain.floatBytes);
+        ASSERT_LE(person.windowFrom, person.window.size());
+        ASSERT_LT(person.windowFrom, EncodedRecords::WINDOW_PASSED_KEPT);
+        ASSERT_GE(person.window.size() - person.windowFrom, run.size());
+    }
 }
 
 Ref<p3d> piece(float t, int sections, float z) {
