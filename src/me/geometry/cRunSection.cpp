@@ -45,13 +45,4 @@ void cRunSectionCache::Add(cRunSection* section) {
     ObjectCache::Add(Ref<cRunSection>(section), cache, CACHE_LIMIT, cacheTotal);
 }
 
-// Hands the section's vectors back to the vector pool; the section keeps
-// its references, as the engine's release order expects.
-void v3dCache::Add(cRunSection* runSection) {
-    if (!runSection) return;
-    Add(runSection->acc.get());
-    Add(runSection->pos.get());
-    Add(runSection->vel.get());
-}
-
 }  // namespace ME
