@@ -4,7 +4,7 @@
 
 namespace ME {
 
-thread_local cRunSectionCache cRunSection::cache;
+constinit thread_local cRunSectionCache cRunSection::cache;
 thread_local std::vector<Ref<cRunSection>> cRunSectionCache::cache;
 constinit thread_local std::uint16_t cRunSectionCache::cacheTotal = 0;
 

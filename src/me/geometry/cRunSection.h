@@ -26,7 +26,9 @@ public:
     bool sentToClients = false;
 
     // The section pool, per thread like every piece of engine-wide state.
-    static thread_local cRunSectionCache cache;
+    // Set up without running code: a use from any file needs no check for a
+    // first use.
+    static constinit thread_local cRunSectionCache cache;
 
     cRunSection() = default;
     cRunSection(float t_, v3d* pos_, v3d* vel_, v3d* acc_) : t(t_), pos(pos_), vel(vel_), acc(acc_) {}
