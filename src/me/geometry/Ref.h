@@ -119,10 +119,9 @@ public:
     // runs keep some hundreds of sections and lose a few from the front at
     // every state, so here the remaining handles slide down as plain
     // pointers (the objects change hands, not holders) and the slots they
-    // leave are emptied without a release. The pointers slide a block of
-    // eight at a time, each block read whole before it is written: the
-    // block's new place lies below it, so nothing it overwrites is still to
-    // be read, however few slots it moves down by.
+    // leave are emptied without a release. The pointers slide in one
+    // overlapping move of the whole rest (the library's, which copies wide
+    // words and needs no copy of its own between reading and writing).
     static void dropFront(std::vector<Ref>& list, std::size_t count) {
         const std::size_t n = list.size();
         if (count > n) count = n;
@@ -130,14 +129,7 @@ public:
         Ref* d = list.data();
         for (std::size_t i = 0; i < count; ++i) d[i] = nullptr;
         static_assert(sizeof(Ref) == sizeof(T*), "a handle is its pointer alone");
-        constexpr std::size_t block = 8;
-        std::size_t j = count;
-        for (; n - j >= block; j += block) {
-            T* moving[block];
-            std::memcpy(static_cast<void*>(moving), static_cast<const void*>(d + j), sizeof moving);
-            std::memcpy(static_cast<void*>(d + (j - count)), static_cast<const void*>(moving), sizeof moving);
-        }
-        for (; j < n; ++j) d[j - count].p_ = d[j].p_;
+        std::memmove(static_cast<void*>(d), static_cast<const void*>(d + count), (n - count) * sizeof(Ref));
         for (std::size_t k = n - count; k < n; ++k) d[k].p_ = nullptr;
         list.resize(n - count);
     }

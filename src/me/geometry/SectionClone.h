@@ -18,11 +18,18 @@ struct SectionClone {
     Ref<v3d> acc;
 };
 
+// v3d::clone written in line, for the copies of runs, which make some
+// hundreds of thousands a match: the same draw and the same values.
+[[gnu::always_inline]] inline Ref<v3d> pooledCopyOf(v3d* vec) {
+    if (!vec) return v3d::cache.Get();
+    return v3d::cache.Get(vec->vx, vec->vy, vec->vz);
+}
+
 inline SectionClone cloneSectionVectors(const cRunSection& s) {
     SectionClone c;
-    c.acc = v3d::clone(s.acc);
-    c.vel = v3d::clone(s.vel);
-    c.pos = v3d::clone(s.pos);
+    c.acc = pooledCopyOf(s.acc);
+    c.vel = pooledCopyOf(s.vel);
+    c.pos = pooledCopyOf(s.pos);
     return c;
 }
 

@@ -15,9 +15,13 @@ namespace ME {
 namespace {
 Ref<v3d> resultVector(v3d* res) { return res ? Ref<v3d>(res) : v3d::cache.Get(); }
 
-// Construction and every cut keep a section; only outside edits can empty a run.
-void requireSections(const std::vector<Ref<cRunSection>>& sections) {
-    if (sections.empty()) throw std::logic_error("cNewRun: a run without sections cannot be queried");
+[[noreturn, gnu::cold, gnu::noinline]] void noSections() {
+    throw std::logic_error("cNewRun: a run without sections cannot be queried");
+}
+// Construction and every cut keep a section; only outside edits can empty a
+// run. The test is in line, the throw out of it.
+[[gnu::always_inline]] inline void requireSections(const std::vector<Ref<cRunSection>>& sections) {
+    if (sections.empty()) noSections();
 }
 Ref<v3d> pooledOf(const cRunPlan::Vec& v) { return v3d::cache.Get(v.x, v.y, v.z); }
 }  // namespace
@@ -153,7 +157,8 @@ Ref<v3d> cNewRun::position(float t, v3d* res) {
     return r;
 }
 
-int cNewRun::getSectionIndex(float t) const {
+// Written into the speed query as well.
+[[gnu::always_inline]] inline int cNewRun::sectionIndexAt(float t) const {
     requireSections(sections);
     const float T = cSimClock::simTime + t;
     const int last = static_cast<int>(sections.size()) - 1;
@@ -168,10 +173,12 @@ int cNewRun::getSectionIndex(float t) const {
     return i;
 }
 
+int cNewRun::getSectionIndex(float t) const { return sectionIndexAt(t); }
+
 Ref<v3d> cNewRun::velocity(float t, v3d* res) const {
     Ref<v3d> r = resultVector(res);
     const float T = cSimClock::simTime + t;
-    const cRunSection& s = *sections[getSectionIndex(t)];
+    const cRunSection& s = *sections[sectionIndexAt(t)];
     // The absolute time, not the difference, is floored at 0.
     s.velocityAt((T > 0.0f ? T : 0.0f) - s.t, r);
     return r;

@@ -180,6 +180,7 @@ public:
     void raiseStopTo(float t);
 
 private:
+    int sectionIndexAt(float t) const;  // getSectionIndex's body
     bool inTimeOrder_ = true;
     void noteAppended();
     static bool changesSpeed(const cRunSection& section);

@@ -10,9 +10,9 @@ std::vector<Ref<cRotSection>> makeStack() {
 }
 }  // namespace
 
-thread_local cRotSectionCache cRotSection::cache;
+constinit thread_local cRotSectionCache cRotSection::cache;
 thread_local std::vector<Ref<cRotSection>> cRotSectionCache::cache = makeStack();
-thread_local std::uint16_t cRotSectionCache::cacheTotal = 0;
+constinit thread_local std::uint16_t cRotSectionCache::cacheTotal = 0;
 
 void cRotSection::Reset() {
     t = 0.0f;

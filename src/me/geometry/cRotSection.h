@@ -31,7 +31,9 @@ public:
     bool sentToClients = false;
 
     // The section pool, per thread like every piece of engine-wide state.
-    static thread_local cRotSectionCache cache;
+    // Set up without running code: a use from any file needs no check for a
+    // first use.
+    static constinit thread_local cRotSectionCache cache;
 
     cRotSection() = default;
     cRotSection(float t_, float ang_, float vel_, float acc_) : t(t_), ang(ang_), vel(vel_), acc(acc_) {}
@@ -49,7 +51,7 @@ public:
     static constexpr std::uint16_t CACHE_LIMIT = 50;
 
     static thread_local std::vector<Ref<cRotSection>> cache;
-    static thread_local std::uint16_t cacheTotal;
+    static constinit thread_local std::uint16_t cacheTotal;
 
     // Clears the section and keeps it; dropped when the pool is full.
     static void Add(cRotSection* section);

@@ -208,9 +208,9 @@ Ref<cRun> cRun::copy(cRun* run, cRun* oldData) {
         // from the same empty pool, the section from the section pool as the
         // run's constructor draws it, and every value is the same.
         const cRunSection& src = *run->sections[0];
-        Ref<v3d> pos = v3d::clone(src.pos);
-        Ref<v3d> vel = v3d::clone(src.vel);
-        Ref<v3d> acc = v3d::clone(src.acc);
+        Ref<v3d> pos = pooledCopyOf(src.pos);
+        Ref<v3d> vel = pooledCopyOf(src.vel);
+        Ref<v3d> acc = pooledCopyOf(src.acc);
         target = makeRef<cRun>(pos, vel, 0.0f, acc, static_cast<std::size_t>(n));
         target->sections[0]->t = src.t;
         reusable = 1;
@@ -230,9 +230,9 @@ Ref<cRun> cRun::copy(cRun* run, cRun* oldData) {
         if (i < reusable) {
             cRunSection& dst = *target->sections[i];
             dst.t = src.t;
-            dst.pos = v3d::clone(src.pos);
-            dst.vel = v3d::clone(src.vel);
-            dst.acc = v3d::clone(src.acc);
+            dst.pos = pooledCopyOf(src.pos);
+            dst.vel = pooledCopyOf(src.vel);
+            dst.acc = pooledCopyOf(src.acc);
         } else {
             if (static_cast<int>(target->sections.size()) > i) target->sections.resize(i);
             SectionClone c = cloneSectionVectors(src);

@@ -4,9 +4,9 @@
 
 namespace ME {
 
-thread_local cRunSectionCache cRunSection::cache;
+constinit thread_local cRunSectionCache cRunSection::cache;
 thread_local std::vector<Ref<cRunSection>> cRunSectionCache::cache;
-thread_local std::uint16_t cRunSectionCache::cacheTotal = 0;
+constinit thread_local std::uint16_t cRunSectionCache::cacheTotal = 0;
 
 void cRunSection::Reset() {
     t = 0.0f;
@@ -28,10 +28,10 @@ std::string cRunSection::toString() const {
     return out;
 }
 
-Ref<cRunSection> cRunSectionCache::Get() { return ObjectCache::Get(cache, cacheTotal); }
+Ref<cRunSection> cRunSectionCache::GetPooled() { return ObjectCache::Get(cache, cacheTotal); }
 
-Ref<cRunSection> cRunSectionCache::Get(float t, v3d* pos, v3d* vel, v3d* acc) {
-    Ref<cRunSection> s = Get();
+Ref<cRunSection> cRunSectionCache::GetPooled(float t, v3d* pos, v3d* vel, v3d* acc) {
+    Ref<cRunSection> s = GetPooled();
     s->t = t;
     s->pos = pos;
     s->vel = vel;
@@ -43,15 +43,6 @@ void cRunSectionCache::Add(cRunSection* section) {
     if (!section) return;
     section->Reset();
     ObjectCache::Add(Ref<cRunSection>(section), cache, CACHE_LIMIT, cacheTotal);
-}
-
-// Hands the section's vectors back to the vector pool; the section keeps
-// its references, as the engine's release order expects.
-void v3dCache::Add(cRunSection* runSection) {
-    if (!runSection) return;
-    Add(runSection->acc.get());
-    Add(runSection->pos.get());
-    Add(runSection->vel.get());
 }
 
 }  // namespace ME

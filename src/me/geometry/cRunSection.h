@@ -26,7 +26,9 @@ public:
     bool sentToClients = false;
 
     // The section pool, per thread like every piece of engine-wide state.
-    static thread_local cRunSectionCache cache;
+    // Set up without running code: a use from any file needs no check for a
+    // first use.
+    static constinit thread_local cRunSectionCache cache;
 
     cRunSection() = default;
     cRunSection(float t_, v3d* pos_, v3d* vel_, v3d* acc_) : t(t_), pos(pos_), vel(vel_), acc(acc_) {}
@@ -69,13 +71,32 @@ public:
     static constexpr std::uint16_t CACHE_LIMIT = 2000;
 
     static thread_local std::vector<Ref<cRunSection>> cache;  // slots 0 .. cacheTotal-1
-    static thread_local std::uint16_t cacheTotal;
+    // Set up without running code, so a read from any file needs no check
+    // for a first use.
+    static constinit thread_local std::uint16_t cacheTotal;
 
     // The most recently pooled section, or a new one when the pool is empty.
     static Ref<cRunSection> Get();
     static Ref<cRunSection> Get(float t, v3d* pos, v3d* vel, v3d* acc);
     // Clears the section and keeps it; dropped when the pool is full.
     static void Add(cRunSection* section);
+
+private:
+    static Ref<cRunSection> GetPooled();
+    static Ref<cRunSection> GetPooled(float t, v3d* pos, v3d* vel, v3d* acc);
 };
+
+// Inline: every section a run appends is drawn here, and the pool is mostly
+// empty, where the draw is the new section alone. A new section made with
+// its values is the one a default section given them would be.
+inline Ref<cRunSection> cRunSectionCache::Get() {
+    if (cacheTotal == 0) return makeRef<cRunSection>();
+    return GetPooled();
+}
+
+inline Ref<cRunSection> cRunSectionCache::Get(float t, v3d* pos, v3d* vel, v3d* acc) {
+    if (cacheTotal == 0) return makeRef<cRunSection>(t, pos, vel, acc);
+    return GetPooled(t, pos, vel, acc);
+}
 
 }  // namespace ME

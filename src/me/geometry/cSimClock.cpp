@@ -2,6 +2,6 @@
 
 namespace ME {
 
-thread_local float cSimClock::simTime = 0.0f;
+constinit thread_local float cSimClock::simTime = 0.0f;
 
 }  // namespace ME

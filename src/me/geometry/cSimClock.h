@@ -6,12 +6,13 @@
 //
 // Per thread, so that one process can run several matches on several
 // threads. The match derives from this class, so `cMatch::simTime` names the
-// same time.
+// same time. Set up without running code (constinit), so a read from any
+// file needs no check for a first use; it is read at every such query.
 namespace ME {
 
 class cSimClock {
 public:
-    static thread_local float simTime;
+    static constinit thread_local float simTime;
 };
 
 }  // namespace ME

@@ -165,7 +165,27 @@ void p3d::addForce(v3d* force) { v3d::add(kickForce, force); }
 
 // ---- closed form -------------------------------------------------------------------
 
-Ref<v3d> p3d::evalPosition(float tau, v3d* p, v3d* v, v3d* force, v3d* res) {
+// Written into the place and speed queries, which only read the section.
+[[gnu::always_inline]] inline cCurveSection* p3d::sectionAt(float time) {
+    const int n = static_cast<int>(sections.size());
+    if (n == 0) throw std::logic_error("p3d::useSectionAtTime: the flight piece has no sections");
+    sectionCountTotal = n;
+    int i;
+    if (time - sections[0]->t < sections[n - 1]->t - time) {
+        // Forward: a time equal to a successor's start selects the successor.
+        i = 0;
+        while (i + 1 < n && !(sections[i + 1]->t > time)) ++i;
+    } else {
+        // Backward: a time equal to a section's start selects the one before.
+        i = n - 1;
+        while (i > 0 && !(sections[i]->t < time)) --i;
+    }
+    return sections[i].get();
+}
+
+// Inline: the ball's place is asked some tens of thousands of times a match,
+// each a search and this formula.
+[[gnu::always_inline]] inline Ref<v3d> p3d::evalPosition(float tau, v3d* p, v3d* v, v3d* force, v3d* res) {
     const bool rolling = p->vz == 0.0f && v->vz == 0.0f && force->vz <= 0.0f;
     const float k = rolling ? friction : airFriction;
     const float m = mass;
@@ -222,14 +242,14 @@ Ref<v3d> p3d::position(float time, v3d* pos, v3d* vel, v3d* force, v3d* res) {
 Ref<v3d> p3d::position(float time, v3d* res) {
     const float u = cSimClock::simTime - t + time;
     if (sections.empty()) return evalPosition(u, kickPosition, kickVelocity, kickForce, res);
-    cCurveSection* s = useSectionAtTime(u).get();
+    cCurveSection* s = sectionAt(u);
     return evalPosition(u - s->t, s->pos, s->vel, s->force, res);
 }
 
 Ref<v3d> p3d::velocity(float time) {
     const float u = cSimClock::simTime - t + time;
     if (sections.empty()) return evalVelocity(u, kickPosition, kickVelocity, kickForce, true);
-    cCurveSection* s = useSectionAtTime(u).get();
+    cCurveSection* s = sectionAt(u);
     return evalVelocity(u - s->t, s->pos, s->vel, s->force, true);
 }
 
@@ -240,7 +260,7 @@ float p3d::verticalVelocity(float time) {
     v3d* force = kickForce;
     float tau = u;
     if (!sections.empty()) {
-        cCurveSection* s = useSectionAtTime(u).get();
+        cCurveSection* s = sectionAt(u);
         p = s->pos;
         v = s->vel;
         force = s->force;
@@ -255,22 +275,7 @@ float p3d::verticalVelocity(float time) {
 
 // ---- sections ----------------------------------------------------------------------
 
-Ref<cCurveSection> p3d::useSectionAtTime(float time) {
-    const int n = static_cast<int>(sections.size());
-    if (n == 0) throw std::logic_error("p3d::useSectionAtTime: the flight piece has no sections");
-    sectionCountTotal = n;
-    int i;
-    if (time - sections[0]->t < sections[n - 1]->t - time) {
-        // Forward: a time equal to a successor's start selects the successor.
-        i = 0;
-        while (i + 1 < n && !(sections[i + 1]->t > time)) ++i;
-    } else {
-        // Backward: a time equal to a section's start selects the one before.
-        i = n - 1;
-        while (i > 0 && !(sections[i]->t < time)) --i;
-    }
-    return sections[i];
-}
+Ref<cCurveSection> p3d::useSectionAtTime(float time) { return Ref<cCurveSection>(sectionAt(time)); }
 
 float p3d::maxHeight() {
     if (kickForce->vz < 0.0f) return kickVelocity->vz * kickVelocity->vz / (-2.0f * kickForce->vz);

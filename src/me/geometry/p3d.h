@@ -175,6 +175,8 @@ public:
     static std::optional<cVecFloat> intersectSidePlane(v3d* p0, v3d* p1, v3d* planePos, v3d* planeNorm);
 
 private:
+    // useSectionAtTime's search, the section lent rather than held.
+    cCurveSection* sectionAt(float t);
     Ref<v3d> evalPosition(float tau, v3d* p, v3d* v, v3d* force, v3d* res);
     Ref<v3d> evalVelocity(float tau, v3d* p, v3d* v, v3d* force, bool guardRolling);
     bool checkGoalNets(p3d* w, float time, v3d* p1, std::array<Ref<v3d>, 8>& planes, bool inside,

@@ -1,6 +1,7 @@
 #include "me/geometry/v3d.h"
 
 #include "me/geometry/cDebugMatch.h"
+#include "me/geometry/cRunSection.h"
 
 #include <charconv>
 #include <cmath>
@@ -96,13 +97,28 @@ void v3dPoolSlots::clear(bool keepRoom) noexcept {
     }
 }
 
-void v3dCache::Add(v3d* val) {
+namespace {
+// The putting back, written into both forms below: a section's three
+// vectors go back at every cut of a run's front.
+[[gnu::always_inline]] inline void putBack(v3dCache& pool, v3d* val) {
     if (!val) return;
     val->Reset();
-    if (cacheTotal >= CACHE_LIMIT) return;
-    if (cache.size() <= cacheTotal) cache.resize(static_cast<std::size_t>(cacheTotal) + 1);
-    cache[cacheTotal] = val;
-    ++cacheTotal;
+    if (pool.cacheTotal >= v3dCache::CACHE_LIMIT) return;
+    if (pool.cache.size() <= pool.cacheTotal) pool.cache.resize(static_cast<std::size_t>(pool.cacheTotal) + 1);
+    pool.cache[pool.cacheTotal] = val;
+    ++pool.cacheTotal;
+}
+}  // namespace
+
+void v3dCache::Add(v3d* val) { putBack(*this, val); }
+
+// Hands the section's vectors back to the vector pool; the section keeps
+// its references, as the engine's release order expects.
+void v3dCache::Add(cRunSection* runSection) {
+    if (!runSection) return;
+    putBack(*this, runSection->acc.get());
+    putBack(*this, runSection->pos.get());
+    putBack(*this, runSection->vel.get());
 }
 
 // ---- construction and conversion ------------------------------------------

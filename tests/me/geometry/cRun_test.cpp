@@ -493,6 +493,20 @@ TEST(RunSectionPool, LimitReuseAndText) {
     cRunSectionCache::cacheTotal = 0;
     Ref<cRunSection> made = cRunSection::cache.Get();
     EXPECT_EQ(made->pos.get(), nullptr);
+    {
+        // From the empty pool: a new section holding the very vectors given.
+        Ref<v3d> p = V(1, 2, 0), v = V(3, 0), a = V(0, -1);
+        Ref<cRunSection> fresh = cRunSection::cache.Get(0.25f, p, v, a);
+        EXPECT_NE(fresh.get(), made.get());
+        EXPECT_EQ(fresh->refCount(), 1u);
+        EXPECT_FLOAT_EQ(fresh->t, 0.25f);
+        EXPECT_EQ(fresh->pos.get(), p.get());
+        EXPECT_EQ(fresh->vel.get(), v.get());
+        EXPECT_EQ(fresh->acc.get(), a.get());
+        EXPECT_EQ(p->refCount(), 2u);
+        EXPECT_FALSE(fresh->sentToClients);
+        EXPECT_EQ(cRunSectionCache::cacheTotal, 0);
+    }
 
     Ref<cRunSection> s = makeRef<cRunSection>(1.5f, V(1, 2, 3), V(0, 0), V(0, 0));
     s->sentToClients = true;
@@ -523,4 +537,13 @@ TEST(RunSectionPool, VectorPoolReleaseOfARun) {
     EXPECT_EQ(v3d::cache.cacheTotal, 6);
     expectVec(run->sections[1]->pos, 0, 0, 0);
     EXPECT_FLOAT_EQ(lastPos->vx, lastX);
+    // A section's vectors go back acceleration, position, velocity, so the
+    // pool hands them out again the other way round, the later section's first.
+    for (int k = 1; k >= 0; --k) {
+        const cRunSection& s = *run->sections[static_cast<std::size_t>(k)];
+        EXPECT_EQ(v3d::cache.Get().get(), s.vel.get());
+        EXPECT_EQ(v3d::cache.Get().get(), s.pos.get());
+        EXPECT_EQ(v3d::cache.Get().get(), s.acc.get());
+    }
+    EXPECT_EQ(v3d::cache.cacheTotal, 0);
 }
