@@ -690,6 +690,13 @@ ReceiveBallData cPlayer::receiveBallTime(v3d* ballPos, float minSpeed, float max
 
 Ref<v3d> cPlayer::receiveBallPos(v3d* ballPos, float minSpeed, float maxSpeed_, float interval) {
     ReceiveBallData data = receiveBallTime(ballPos, minSpeed, maxSpeed_, interval);
+    // His place at the lead time, read by receiveBallTime at the same time
+    // when the lead time is positive or a positive zero (the place is a pure
+    // read of his runs, and nothing below writes that vector before `here`).
+    const bool sameTime = interval > 0.0f || (interval == 0.0f && !std::signbit(interval));
+    const float hereX = data.playerPos->vx;
+    const float hereY = data.playerPos->vy;
+    const float hereZ = data.playerPos->vz;
     float t = data.t;
     if (run && run->stop > 0.0f && run->stop < t) t = run->stop;
     // The meeting point is handed out; the step, his place now and the way to
@@ -698,7 +705,10 @@ Ref<v3d> cPlayer::receiveBallPos(v3d* ballPos, float minSpeed, float maxSpeed_, 
     Ref<v3d> M = interval > 0.0f
                      ? v3d::add(data.playerPos, v3d::scale(data.vel, t, v3d::cache.GetOwn(ownStep)), true)
                      : getPosition(t);
-    Ref<v3d> here = getPositionInto(interval, v3d::cache.GetOwn(ownHere));
+    // The vector is drawn as before either way (which one a draw hands out is behaviour).
+    Ref<v3d> here = v3d::cache.GetOwn(ownHere);
+    if (sameTime) v3d::set(here, hereX, hereY, hereZ);
+    else here = getPositionInto(interval, here);
     const float m = v3d::distSquared(here, M);
     const float b = v3d::distSquared(ballPos, M);
     const float amount = (2.0f + (8.0f - 2.0f) * std::clamp(b / 25.0f, 0.0f, 1.0f)) *
