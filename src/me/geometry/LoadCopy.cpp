@@ -103,7 +103,7 @@ void loadCopyInto(Ref<cRun>& into, cRun* saved) {
             Ref<v3d> pos = v3d::clone(s.pos);
             Ref<v3d> vel = v3d::clone(s.vel);
             Ref<v3d> acc = v3d::clone(s.acc);
-            Ref<cRunSection> fresh = makeRef<cRunSection>(s.t, pos, vel, acc);
+            Ref<cRunSection> fresh = makeRef<cRunSection>(s.t, std::move(pos), std::move(vel), std::move(acc));
             if (i < static_cast<int>(t.sections.size())) t.sections[static_cast<std::size_t>(i)] = std::move(fresh);
             else t.sections.push_back(std::move(fresh));
         }

@@ -45,7 +45,7 @@ void cNewRun::addSection(float t, v3d* pos, v3d* vel, v3d* acc) {
     // the state leaves sections past the end it is given, and a section
     // appended at the end before them would put the run out of time order.
     while (sections.size() > 1 && sections.back()->t > stop) sections.pop_back();
-    sections.push_back(cRunSection::cache.Get(stop, pos, vel, a));
+    sections.push_back(cRunSection::cache.Get(stop, Ref<v3d>(pos), Ref<v3d>(vel), std::move(a)));
     noteAppended();
     stop += t;
 }

@@ -44,7 +44,7 @@ void cRun::addSection(cRun* run, float t, v3d* pos, v3d* vel, v3d* acc) {
     Ref<v3d> a = acc ? Ref<v3d>(acc) : makeRef<v3d>();
     // Sections beyond the count are stale; the new one follows the last in use.
     if (static_cast<int>(run->sections.size()) > run->inUse()) run->sections.resize(run->inUse());
-    run->sections.push_back(makeRef<cRunSection>(t, pos, vel, a));
+    run->sections.push_back(makeRef<cRunSection>(t, Ref<v3d>(pos), Ref<v3d>(vel), std::move(a)));
     run->numSections = static_cast<int>(run->sections.size());
 }
 
@@ -236,7 +236,7 @@ Ref<cRun> cRun::copy(cRun* run, cRun* oldData) {
         } else {
             if (static_cast<int>(target->sections.size()) > i) target->sections.resize(i);
             SectionClone c = cloneSectionVectors(src);
-            target->sections.push_back(makeRef<cRunSection>(src.t, c.pos, c.vel, c.acc));
+            target->sections.push_back(makeRef<cRunSection>(src.t, std::move(c.pos), std::move(c.vel), std::move(c.acc)));
         }
     }
     // Sections the target had beyond the source's are no longer part of it.

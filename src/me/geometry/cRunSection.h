@@ -78,6 +78,8 @@ public:
     // The most recently pooled section, or a new one when the pool is empty.
     static Ref<cRunSection> Get();
     static Ref<cRunSection> Get(float t, v3d* pos, v3d* vel, v3d* acc);
+    // The same draw, the new section taking over the caller's handles.
+    static Ref<cRunSection> Get(float t, Ref<v3d>&& pos, Ref<v3d>&& vel, Ref<v3d>&& acc);
     // Clears the section and keeps it; dropped when the pool is full.
     static void Add(cRunSection* section);
 
@@ -97,6 +99,13 @@ inline Ref<cRunSection> cRunSectionCache::Get() {
 inline Ref<cRunSection> cRunSectionCache::Get(float t, v3d* pos, v3d* vel, v3d* acc) {
     if (cacheTotal == 0) return makeRef<cRunSection>(t, pos, vel, acc);
     return GetPooled(t, pos, vel, acc);
+}
+
+// A pooled section shares the vectors as the other form does; the caller's
+// handles let go of them after the call.
+inline Ref<cRunSection> cRunSectionCache::Get(float t, Ref<v3d>&& pos, Ref<v3d>&& vel, Ref<v3d>&& acc) {
+    if (cacheTotal == 0) return makeRef<cRunSection>(t, std::move(pos), std::move(vel), std::move(acc));
+    return GetPooled(t, pos.get(), vel.get(), acc.get());
 }
 
 }  // namespace ME

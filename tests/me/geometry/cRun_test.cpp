@@ -526,6 +526,63 @@ TEST(RunSectionPool, LimitReuseAndText) {
     EXPECT_EQ(t->toString(), "0.5 1 2.5 0 -1 0 0 0 0 0");
 }
 
+// The draw that takes over the caller's handles leaves the section and its
+// vectors as the draw that shares them does once the caller lets go: the
+// same section from the pool or a new one, the very vectors, the same counts.
+TEST(RunSectionPool, HandedOverHandlesEndAsSharedOnes) {
+    for (const bool pooled : {false, true}) {
+        SCOPED_TRACE(pooled ? "from a pool with a section" : "from the empty pool");
+        struct Drawn {
+            Ref<cRunSection> section;
+            cRunSection* pooledSection;
+            Ref<v3d> p, v, a;
+        };
+        auto draw = [&](bool handOver) {
+            cRunSectionCache::cache.clear();
+            cRunSectionCache::cacheTotal = 0;
+            Drawn d;
+            d.pooledSection = nullptr;
+            if (pooled) {
+                Ref<cRunSection> old = makeRef<cRunSection>(9.0f, V(9, 9), V(9, 9), V(9, 9));
+                d.pooledSection = old.get();
+                cRunSection::cache.Add(old);
+            }
+            d.p = V(1, 2, 0);
+            d.v = V(3, 0);
+            d.a = V(0, -1);
+            Ref<v3d> p = d.p, v = d.v, a = d.a;
+            if (handOver) {
+                d.section = cRunSection::cache.Get(0.75f, std::move(p), std::move(v), std::move(a));
+                if (!pooled) {
+                    EXPECT_EQ(p.get(), nullptr);
+                    EXPECT_EQ(a.get(), nullptr);
+                }
+            } else {
+                d.section = cRunSection::cache.Get(0.75f, p, v, a);
+            }
+            return d;
+        };
+        const Drawn shared = draw(false);
+        const Drawn handed = draw(true);
+        for (const Drawn* d : {&shared, &handed}) {
+            EXPECT_EQ(cRunSectionCache::cacheTotal, 0);
+            if (pooled) {
+                EXPECT_EQ(d->section.get(), d->pooledSection);
+            }
+            EXPECT_FLOAT_EQ(d->section->t, 0.75f);
+            EXPECT_FALSE(d->section->sentToClients);
+            EXPECT_EQ(d->section->pos.get(), d->p.get());
+            EXPECT_EQ(d->section->vel.get(), d->v.get());
+            EXPECT_EQ(d->section->acc.get(), d->a.get());
+            EXPECT_EQ(d->p->refCount(), 2u);
+            EXPECT_EQ(d->v->refCount(), 2u);
+            EXPECT_EQ(d->a->refCount(), 2u);
+        }
+    }
+    cRunSectionCache::cache.clear();
+    cRunSectionCache::cacheTotal = 0;
+}
+
 TEST(RunSectionPool, VectorPoolReleaseOfARun) {
     v3d::cache.cache.clear();
     v3d::cache.cacheTotal = 0;
