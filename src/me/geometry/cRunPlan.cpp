@@ -88,23 +88,10 @@ cRunPlan cRunPlan::bySpeed(v3d* p0, v3d* w, v3d* dest, float speed, float acc) {
     const Line line = lineAlong(dist > 1e-7f ? toward : unit(w0), dist, w0);
     const float u = line.u;
 
-    float tA = (speed - u) / acc;
-    float a = acc;
-    if (tA < 0.0f) {
-        tA = -tA;
-        a = -acc;
-    }
-    const float D = u * tA + a * tA * tA / 2.0f;
-    float T;
-    if (speed == 0.0f || D < dist) {
-        T = tA;
-        if (speed > 0.0f) T += (dist - D) / speed;
-    } else {
-        // The destination comes before the speed is reached.
-        const float disc = u * u + 2.0f * a * dist;
-        T = (std::sqrt(disc > 0.0f ? disc : 0.0f) - u) / a;
-        tA = T;
-    }
+    const AlongLine phase = alongLine(u, dist, speed, acc);
+    const float tA = phase.tA;
+    const float a = phase.a;
+    const float T = phase.total;
     const float ts = T > 0.01f ? T : 0.01f;
     Vec aL;
     float tL;

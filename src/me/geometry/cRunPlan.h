@@ -5,6 +5,8 @@
 // that brings the person back onto the line on arrival).
 #include "me/geometry/v3d.h"
 
+#include <cmath>
+
 namespace ME {
 
 struct cRunPlan {
@@ -26,6 +28,39 @@ struct cRunPlan {
     static cRunPlan bySpeed(v3d* p0, v3d* w, v3d* dest, float speed, float acc);
     // In a time: arrive exactly after t.
     static cRunPlan inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc);
+
+    // The along-line part of a plan by speed: from speed u along the line,
+    // over dist, toward top speed `speed` at acceleration acc. tA is how long
+    // the speed changes (the whole plan where the destination comes before
+    // the speed is reached), a the signed acceleration along the line, total
+    // the plan's length before its floor of 0.01 s. Written here once for the
+    // planner and for the searches that need the length alone: the same
+    // operations in the same order give both the same bits.
+    struct AlongLine {
+        float tA;
+        float a;
+        float total;
+    };
+    [[gnu::always_inline]] static AlongLine alongLine(float u, float dist, float speed, float acc) {
+        float tA = (speed - u) / acc;
+        float a = acc;
+        if (tA < 0.0f) {
+            tA = -tA;
+            a = -acc;
+        }
+        const float D = u * tA + a * tA * tA / 2.0f;
+        float T;
+        if (speed == 0.0f || D < dist) {
+            T = tA;
+            if (speed > 0.0f) T += (dist - D) / speed;
+        } else {
+            // The destination comes before the speed is reached.
+            const float disc = u * u + 2.0f * a * dist;
+            T = (std::sqrt(disc > 0.0f ? disc : 0.0f) - u) / a;
+            tA = T;
+        }
+        return {tA, a, T};
+    }
 
     // Preconditions the closed forms divide by.
     static void requirePositive(float value, const char* what) {

@@ -129,21 +129,7 @@ struct InterceptPlainRun {
             d = l == 0.0f ? Vec{} : Vec{w.x / l, w.y / l, w.z / l};
         }
         const float u = w.x * d.x + w.y * d.y + w.z * d.z;
-        float tA = (speed - u) / acc;
-        float a = acc;
-        if (tA < 0.0f) {
-            tA = -tA;
-            a = -acc;
-        }
-        const float D = u * tA + a * tA * tA / 2.0f;
-        float T;
-        if (speed == 0.0f || D < dist) {
-            T = tA;
-            if (speed > 0.0f) T += (dist - D) / speed;
-        } else {
-            const float disc = u * u + 2.0f * a * dist;
-            T = (std::sqrt(disc > 0.0f ? disc : 0.0f) - u) / a;
-        }
+        const float T = cRunPlan::alongLine(u, dist, speed, acc).total;
         return T > 0.01f ? T : 0.01f;
     }
     // The position query at simulation time simTime + t.
