@@ -213,13 +213,12 @@ const cPerson::Ends& cPerson::endsOf(std::uint32_t note) const {
     return *at;
 }
 
-void cPerson::noteEnds(float time, float editsFrom) {
+void cPerson::noteEndsAt(float time, float editsFrom) {
     if (!newRun || !newRot) return;
     if (endsNotes.empty()) {
         noteEndsAfresh(time, std::min(time, editsFrom) - TAIL_MARGIN);
         return;
     }
-    if (endsNotes.back().time >= time) return;
     const float from = std::min(time, editsFrom) - TAIL_MARGIN;
     // Most records hold what the one before holds, which the marks tell
     // without reading a section: then only the time goes in.
