@@ -290,8 +290,17 @@ void cPerson::forgetEndsBefore(float time) {
     endsNotesFirst += static_cast<std::uint32_t>(
         endsNotes.popFrontWhile([time](const EndsNote& e) { return e.time < time; }));
     // What holds only for records that went.
-    if (endsNotes.empty()) endsBefore.clear();
-    while (endsBefore.size() >= 2 && endsBefore[1].first <= endsNotesFirst) endsBefore.pop_front();
+    if (endsNotes.empty()) {
+        endsBefore.clear();
+        return;
+    }
+    // The first contents go while the next ones hold for the first record
+    // (walked by iterator: the queue's size and index are block arithmetic).
+    for (;;) {
+        auto next = endsBefore.begin();
+        if (next == endsBefore.end() || ++next == endsBefore.end() || next->first > endsNotesFirst) break;
+        endsBefore.pop_front();
+    }
 }
 
 bool cPerson::rollBackTo(float time) {
