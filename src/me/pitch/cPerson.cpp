@@ -213,13 +213,12 @@ const cPerson::Ends& cPerson::endsOf(std::uint32_t note) const {
     return *at;
 }
 
-void cPerson::noteEnds(float time, float editsFrom) {
+void cPerson::noteEndsAt(float time, float editsFrom) {
     if (!newRun || !newRot) return;
     if (endsNotes.empty()) {
         noteEndsAfresh(time, std::min(time, editsFrom) - TAIL_MARGIN);
         return;
     }
-    if (endsNotes.back().time >= time) return;
     const float from = std::min(time, editsFrom) - TAIL_MARGIN;
     // Most records hold what the one before holds, which the marks tell
     // without reading a section: then only the time goes in.
@@ -291,8 +290,17 @@ void cPerson::forgetEndsBefore(float time) {
     endsNotesFirst += static_cast<std::uint32_t>(
         endsNotes.popFrontWhile([time](const EndsNote& e) { return e.time < time; }));
     // What holds only for records that went.
-    if (endsNotes.empty()) endsBefore.clear();
-    while (endsBefore.size() >= 2 && endsBefore[1].first <= endsNotesFirst) endsBefore.pop_front();
+    if (endsNotes.empty()) {
+        endsBefore.clear();
+        return;
+    }
+    // The first contents go while the next ones hold for the first record
+    // (walked by iterator: the queue's size and index are block arithmetic).
+    for (;;) {
+        auto next = endsBefore.begin();
+        if (next == endsBefore.end() || ++next == endsBefore.end() || next->first > endsNotesFirst) break;
+        endsBefore.pop_front();
+    }
 }
 
 bool cPerson::rollBackTo(float time) {

@@ -220,7 +220,12 @@ public:
     // as `editsFrom`: the match event that makes a state prepares it from the
     // state before, at that state's time (an action that ended during it is
     // cleared there), so its record reaches back to that time.
-    void noteEnds(float time, float editsFrom = std::numeric_limits<float>::infinity());
+    // A time noted already (asked again for each event at it) is told by the
+    // newest note alone, without a call.
+    void noteEnds(float time, float editsFrom = std::numeric_limits<float>::infinity()) {
+        if (!endsNotes.empty() && endsNotes.back().time >= time) return;
+        noteEndsAt(time, editsFrom);
+    }
     // Puts the run, rotation and independent intervals back as they stood
     // before the events at a time, when that was recorded (true); else cuts
     // the run and rotation there as syncToLiveTime does (false).
@@ -313,6 +318,8 @@ private:
     std::size_t rotSectionsInUse() const {
         return static_cast<std::size_t>(std::clamp(newRot->numSections, 0, static_cast<int>(newRot->sections.size())));
     }
+    // noteEnds for a time after the newest note.
+    void noteEndsAt(float time, float editsFrom);
     // noteEnds for the first record, and where the marks do not tell the
     // record the last one's (`last`) again; both note the time.
     [[gnu::noinline]] void noteEndsAfresh(float time, float from);
