@@ -1,5 +1,7 @@
 #include "me/geometry/p3d.h"
 
+#include "me/geometry/StartSearch.h"
+
 #include "me/geometry/cSimClock.h"
 
 #include <algorithm>
@@ -170,17 +172,7 @@ void p3d::addForce(v3d* force) { v3d::add(kickForce, force); }
     const int n = static_cast<int>(sections.size());
     if (n == 0) throw std::logic_error("p3d::useSectionAtTime: the flight piece has no sections");
     sectionCountTotal = n;
-    int i;
-    if (time - sections[0]->t < sections[n - 1]->t - time) {
-        // Forward: a time equal to a successor's start selects the successor.
-        i = 0;
-        while (i + 1 < n && !(sections[i + 1]->t > time)) ++i;
-    } else {
-        // Backward: a time equal to a section's start selects the one before.
-        i = n - 1;
-        while (i > 0 && !(sections[i]->t < time)) --i;
-    }
-    return sections[i].get();
+    return sections[indexInForceAt(sections, time)].get();
 }
 
 // Inline: the ball's place is asked some tens of thousands of times a match,

@@ -1,5 +1,7 @@
 #include "me/pitch/cBall.h"
 
+#include "me/geometry/StartSearch.h"
+
 #include "me/flow/cMatch.h"
 #include "me/geometry/cDebugMatch.h"
 #include "me/pitch/cPerson.h"
@@ -139,19 +141,8 @@ bool cBall::chopStart(float time) {
 
 p3d* cBall::findSection(float t) {
     const PieceList& list = *sections;
-    const int n = static_cast<int>(list.size());
-    if (n == 0) throw std::logic_error("cBall::findSection: the ball has no flight pieces (initState was not called)");
-    int i;
-    if (t - list[0]->t < list[n - 1]->t - t) {
-        // Forward: a time equal to a successor's start selects the successor.
-        i = 0;
-        while (i + 1 < n && !(list[i + 1]->t > t)) ++i;
-    } else {
-        // Backward: a time equal to a piece's start selects the one before.
-        i = n - 1;
-        while (i > 0 && !(list[i]->t < t)) --i;
-    }
-    return list[i];
+    if (list.empty()) throw std::logic_error("cBall::findSection: the ball has no flight pieces (initState was not called)");
+    return list[indexInForceAt(list, t)];
 }
 
 Ref<v3d> cBall::getPosition(float time, v3d* dest) {

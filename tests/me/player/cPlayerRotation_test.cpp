@@ -36,6 +36,18 @@ protected:
     // The angle from a point towards another, as the engine measures facings.
     static float towards(float fx, float fy, float tx, float ty) { return std::atan2(tx - fx, -(ty - fy)); }
 
+    // Every player's facing over the interval is, bit for bit, the one he got
+    // updated on his own.
+    static void expectTheFacingsAlone(const std::vector<cPlayer*>& players, const std::vector<Ref<cRot>>& alone,
+                                      float interval) {
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            SCOPED_TRACE(i);
+            const cRot& side = *players[i]->rot;
+            ASSERT_EQ(side.numSections, alone[i]->numSections);
+            for (float t = 0.0f; t <= interval; t += 0.05f) EXPECT_EQ(side.angle(t), alone[i]->angle(t)) << t;
+        }
+    }
+
     PitchScene sc;
     SeController controller;
 };
@@ -290,12 +302,7 @@ TEST_F(RotationTest, ASidesUpdateGivesEachWatcherTheFacingHeGetsOnHisOwn) {
         }
         for (cPlayer* p : watchers) p->rot = makeRef<cRot>(0.5f, 0.0f, 0.0f, 0.0f);
         sc.home->updateRotation(interval);
-        for (std::size_t i = 0; i < watchers.size(); ++i) {
-            SCOPED_TRACE(i);
-            const cRot& side = *watchers[i]->rot;
-            ASSERT_EQ(side.numSections, alone[i]->numSections);
-            for (float t = 0.0f; t <= interval; t += 0.05f) EXPECT_EQ(side.angle(t), alone[i]->angle(t)) << t;
-        }
+        expectTheFacingsAlone(watchers, alone, interval);
         // The turns' targets differ, so a place of another time would show.
         EXPECT_NE(alone[0]->angle(0.3f), alone[0]->angle(1.0f));
         EXPECT_EQ(v3d::cache.cacheTotal, 0);
@@ -364,11 +371,6 @@ TEST_F(RotationTest, InTheLineUpASidesUpdateFacesEachPlayerToHisOwnNearestOppone
     ASSERT_NE(home[0]->oldGetRotation(0.3f), home[0]->oldGetRotation(interval));
     for (cPlayer* p : home) p->rot = makeRef<cRot>(0.0f, 0.0f, 0.0f, 0.0f);
     sc.home->updateRotation(interval);
-    for (std::size_t i = 0; i < home.size(); ++i) {
-        SCOPED_TRACE(i);
-        const cRot& side = *home[i]->rot;
-        ASSERT_EQ(side.numSections, alone[i]->numSections);
-        for (float t = 0.0f; t <= interval; t += 0.05f) EXPECT_EQ(side.angle(t), alone[i]->angle(t)) << t;
-    }
+    expectTheFacingsAlone(home, alone, interval);
     EXPECT_EQ(v3d::cache.cacheTotal, 0);
 }
