@@ -585,6 +585,10 @@ public:
     // Drops what the persons, the ball and the match recorded for a rollback
     // to before the time: no rollback goes back that far.
     void forgetRollbackRecordsBefore(float time);
+    // Lets go of the side and official records of the states that end before
+    // the time (see cState::dropRecords): no rollback goes back that far, so
+    // none of them is loaded again.
+    void dropRecordsOfStatesBefore(float time);
     float SyncDeltaTimeWithServer(float clientTime, float dt);
     void UpdateStateEvents(float time);
     void setMinorityReport(float start, float end, MatchEventType type);

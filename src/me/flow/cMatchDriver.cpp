@@ -186,6 +186,7 @@ float cMatch::generateState() {
         // A rollback goes back at most as far as generation runs ahead; what
         // the persons and the ball recorded for one before that is dropped.
         forgetRollbackRecordsBefore(behind - ROLLBACK_RECORDS_KEPT);
+        dropRecordsOfStatesBefore(behind - ROLLBACK_RECORDS_KEPT);
     }
     // The next state is made from the newest as it was saved, also when it is
     // the loaded one: so it is after a rollback, which loads the state it goes

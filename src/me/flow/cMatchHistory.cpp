@@ -289,6 +289,10 @@ void cMatch::prepareNextState() {
 // ---- freeing, finding, cutting ------------------------------------------------------------
 
 void cMatch::releaseStateVectors(cState* state) {
+    if (state->recordsDropped) {
+        state->vectorRelease.release(v3d::cache);
+        return;
+    }
     for (TeamID side : kSides) {
         auto it = state->teams.find(side);
         if (it == state->teams.end() || !it->second) continue;
@@ -305,6 +309,17 @@ void cMatch::freeOneState() {
     releaseStateVectors(freed);
     stateHistory.erase(stateHistory.begin() + 1);
     --historyLength;
+}
+
+void cMatch::dropRecordsOfStatesBefore(float t) {
+    // The first state and the newest two stay whole (the statistics read the
+    // newest two), and so does one the live updates have not been through.
+    const std::size_t n = stateHistory.size();
+    for (std::size_t i = 1; i + 2 < n; ++i) {
+        cState& s = *stateHistory[i];
+        if (!(s.nextStateTime < t)) break;
+        if (s.liveUpdated) s.dropRecords();
+    }
 }
 
 bool cMatch::stateLoaded(const cState* state) const {

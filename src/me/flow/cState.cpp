@@ -4,6 +4,33 @@
 
 namespace ME {
 
+void cState::dropRecords() {
+    if (recordsDropped) return;
+    // Only records this state alone holds can go: one held elsewhere may be
+    // read, or its run released, through its other holder.
+    for (const auto& [side, team] : teams) {
+        if (!team) continue;
+        if (team->refCount() != 1) return;
+        for (const Ref<cPlayerState>& ps : team->players)
+            if (ps && ps->refCount() != 1) return;
+    }
+    if (referee && referee->refCount() != 1) return;
+    for (TeamID side : {TeamID::HOME, TeamID::AWAY}) {
+        auto it = teams.find(side);
+        if (it == teams.end() || !it->second) continue;
+        for (const Ref<cPlayerState>& ps : it->second->players)
+            if (ps && ps->personState.run) vectorRelease.note(ps->personState.run, true);
+    }
+    if (referee && referee->personState.run) vectorRelease.note(referee->personState.run, true);
+    teams.clear();
+    referee = nullptr;
+    linesman1 = nullptr;
+    linesman2 = nullptr;
+    physio = nullptr;
+    medics = nullptr;
+    recordsDropped = true;
+}
+
 bool cState::IsKickState() const {
     switch (action) {
         case actions::PASS:

@@ -4,6 +4,7 @@
 // generator's seed after the state was handled. Information dictionaries and
 // plans are the match's own objects, shared, not copies.
 #include "me/flow/actions.h"
+#include "me/flow/StateVectorRelease.h"
 #include "me/flow/cStateInfo.h"
 #include "me/geometry/Ref.h"
 #include "me/geometry/meConst.h"
@@ -103,6 +104,18 @@ public:
     // them, not as the abandoned future's set piece did.
     int afterGoalmouthDeadball = 0;
     bool afterDirectFreekick = false;
+
+    // ---- once no rollback can reach it ----
+    // A state that can never be loaded again is read only for what it says
+    // of its moment (times, engine states, sides in play, information) and,
+    // when it is freed, for the vectors of its relative runs, which go back
+    // to the pool then. dropRecords lets go of its side and official records
+    // early and keeps what their release will hand the pool, in the order it
+    // hands it: the home players', the away players', the referee's. Records
+    // someone else holds too keep the state whole.
+    bool recordsDropped = false;
+    StateVectorRelease vectorRelease;
+    void dropRecords();
 
     cState() = default;
 

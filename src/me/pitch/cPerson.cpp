@@ -32,6 +32,45 @@ constexpr float kDetourSpeed = 4.0f;
 constexpr float kDetourAccel = 10.0f;
 constexpr int kMaxDetourCorners = 20;
 
+bool sameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+bool sameVector(const v3d* a, const v3d* b) {
+    if (!a || !b) return a == b;
+    return sameFloat(a->vx, b->vx) && sameFloat(a->vy, b->vy) && sameFloat(a->vz, b->vz);
+}
+
+// Whether two runs hold the same values, bit for bit.
+bool sameRun(const cRun& a, const cRun& b) {
+    if (a.sections.size() != b.sections.size() || a.numSections != b.numSections || !sameFloat(a.stop, b.stop) ||
+        a.used != b.used || a.usages != b.usages)
+        return false;
+    for (std::size_t i = 0; i < a.sections.size(); ++i) {
+        const cRunSection* x = a.sections[i].get();
+        const cRunSection* y = b.sections[i].get();
+        if (!x || !y) {
+            if (x != y) return false;
+            continue;
+        }
+        if (!sameFloat(x->t, y->t) || !sameVector(x->pos, y->pos) || !sameVector(x->vel, y->vel) ||
+            !sameVector(x->acc, y->acc))
+            return false;
+    }
+    return true;
+}
+
+// Whether nobody but its one handle holds the run, its sections or their
+// vectors: nothing else can reach any of it.
+bool heldByItsHandleAlone(const cRun& run) {
+    if (run.refCount() != 1) return false;
+    for (const Ref<cRunSection>& section : run.sections) {
+        if (!section) continue;
+        if (section->refCount() != 1) return false;
+        for (const v3d* v : {section->pos.get(), section->vel.get(), section->acc.get()})
+            if (v && v->refCount() != 1) return false;
+    }
+    return true;
+}
+
 // -1, 0 or +1.
 float sign3(float x) { return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f); }
 
@@ -134,7 +173,17 @@ void cPerson::saveState(cPersonState& into) {
     if (run) state.run = cRun::copy(run);
     if (rot) state.rot = rot->copy();
     if (oldRun && oldRun == run) state.oldRunIsRun = true;
-    else if (oldRun) state.oldRun = cRun::copy(oldRun);
+    else if (oldRun) {
+        // The run the last change replaced mostly stands from state to state.
+        // A copy that holds the same values as the one saved before, and that
+        // nothing but this record could reach, is that one: a saved copy is
+        // never written again (a load copies it in turn). It is made all the
+        // same, for the pooled objects its making draws.
+        Ref<cRun> copy = cRun::copy(oldRun);
+        if (savedOldRun && sameRun(*copy, *savedOldRun) && heldByItsHandleAlone(*copy)) copy = savedOldRun;
+        savedOldRun = copy;
+        state.oldRun = std::move(copy);
+    }
     into = std::move(state);
 }
 

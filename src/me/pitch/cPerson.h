@@ -156,6 +156,7 @@ public:
     bool moved = false;               // the relative run of this state is built
     bool overrideFormations = false;  // the side's formation logic leaves the run alone
     Ref<cRun> oldRun;                 // the run the last change replaced, for removeRun
+    Ref<cRun> savedOldRun;            // the copy of it the last save made or took
     bool runFromFormation = false;
     float maxiAccel = 10.0f;          // m/s^2, limit of the builders
     float maxiSpeed = 9.1f;           // m/s, for the effort figure

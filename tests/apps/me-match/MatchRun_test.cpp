@@ -195,6 +195,44 @@ TEST(MatchRun, WholeMatchesKeepWhatAViewerReliesOn) {
     Debug::SetSink({});
 }
 
+// A state a rollback can still go back to keeps its records; one no rollback
+// can reach any more lets go of them, so that a match holds the records of
+// little more than the reach of a rollback.
+TEST(MatchRun, OnlyStatesNoRollbackCanReachLetGoOfTheirRecords) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    for (int seed : {1, 2}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        matchrun::RunOptions options;
+        options.seed = seed;
+        int mostDropped = 0;
+        std::size_t kept = 0, held = 0;
+        options.onFrame = [&](cMatch& m) {
+            const float reach =
+                m.stateHistory.back()->nextStateTime - m.aheadTime - cMatch::ROLLBACK_RECORDS_KEPT;
+            int dropped = 0;
+            for (const Ref<cState>& s : m.stateHistory) {
+                if (s->recordsDropped) {
+                    ++dropped;
+                    EXPECT_LT(s->nextStateTime, reach) << "the state at " << s->time << " s";
+                    EXPECT_TRUE(s->teams.empty() && !s->referee);
+                } else {
+                    EXPECT_EQ(s->teams.size(), 2u) << "the state at " << s->time << " s";
+                }
+            }
+            mostDropped = std::max(mostDropped, dropped);
+            kept = m.stateHistory.size();
+            held = static_cast<std::size_t>(dropped);
+        };
+        const matchrun::MatchResult r = matchrun::playMatch(options);
+        EXPECT_TRUE(r.finished) << r.stop;
+        EXPECT_EQ(r.errorLines, 0);
+        EXPECT_GT(mostDropped, 0);
+        // At the end only the last minute and more ahead of the viewer is whole.
+        EXPECT_GT(held * 2, kept);
+    }
+    Debug::SetSink({});
+}
+
 TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
     const TranslationTable texts = englishTexts();
     ME::EngineHooks hooks;

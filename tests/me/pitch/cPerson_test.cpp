@@ -226,6 +226,53 @@ TEST_F(PersonTest, ARollbackPutsBackTheRunTheLastChangeReplaced) {
     EXPECT_FALSE(p.oldRun);
 }
 
+// The run the last change replaced mostly stands through many states: its
+// copy is kept once while it stands, and a new one is made when it changes
+// or when its making drew a vector someone else still holds.
+TEST_F(PersonTest, AReplacedRunThatStandsIsSavedOnceForTheStatesItStandsThrough) {
+    v3d::cache.cache.clear();
+    v3d::cache.cacheTotal = 0;
+    cPerson p;
+    p.run = cRun::standStill(V(1, 1), 1.0f);
+    p.oldRun = cRun::moveTo(V(0, 0), V(10, 5), V(0, 0), 6.0f, 10.0f);
+    cPersonState first, second, third, fourth;
+    p.saveState(first);
+    p.saveState(second);
+    ASSERT_TRUE(first.oldRun);
+    EXPECT_EQ(first.oldRun.get(), second.oldRun.get());
+    expectSameRun(second.oldRun, p.oldRun);
+
+    // It changes: the next state has a copy of its own, the earlier ones keep theirs.
+    const Ref<cRun> asBefore = cRun::copy(p.oldRun);
+    cRun::addSection(p.oldRun, p.oldRun->stop, V(10, 5), V(0, 0));
+    p.oldRun->stop += 3.0f;
+    p.saveState(third);
+    EXPECT_NE(third.oldRun.get(), second.oldRun.get());
+    expectSameRun(third.oldRun, p.oldRun);
+    expectSameRun(second.oldRun, asBefore);
+
+    // Released vectors still held elsewhere wait in the pool: the copy draws
+    // them and shares them with their holders, so it is its own.
+    std::vector<Ref<v3d>> held;
+    for (int i = 0; i < 20; ++i) {
+        held.push_back(makeRef<v3d>());
+        v3d::cache.Add(held.back().get());
+    }
+    p.saveState(fourth);
+    EXPECT_NE(fourth.oldRun.get(), third.oldRun.get());
+    expectSameRun(fourth.oldRun, p.oldRun);
+    bool drawsHeld = false;
+    for (const Ref<cRunSection>& s : fourth.oldRun->sections)
+        for (const Ref<v3d>& h : held) drawsHeld = drawsHeld || s->pos == h || s->vel == h || s->acc == h;
+    EXPECT_TRUE(drawsHeld);
+
+    // Each loads as the person held it.
+    p.restoreOldRun(&second);
+    expectSameRun(p.oldRun, asBefore);
+    v3d::cache.cache.clear();
+    v3d::cache.cacheTotal = 0;
+}
+
 // The records taken before event times keep each run of equal tails and
 // ends once; a rollback to any record's time still puts back that record's
 // lists, and dropping or rolling back records drops exactly what no record

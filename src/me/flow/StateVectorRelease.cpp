@@ -1,0 +1,48 @@
+#include "me/flow/StateVectorRelease.h"
+
+#include "me/geometry/cRun.h"
+#include "me/geometry/cRunSection.h"
+#include "me/geometry/v3d.h"
+
+namespace ME {
+
+void StateVectorRelease::note(cRun* run, bool onlyHolder) {
+    if (!run) return;
+    const int total = static_cast<int>(run->sections.size());
+    bool frozen = onlyHolder && run->refCount() == 1;
+    for (int i = 0; frozen && i < total - 1; ++i)
+        frozen = run->sections[static_cast<std::size_t>(i)] && run->sections[static_cast<std::size_t>(i)]->refCount() == 1;
+    if (!frozen) {
+        steps_.push_back(Step{0, -1, nullptr, Ref<cRun>(run)});
+        return;
+    }
+    // The order v3dCache::Add(cRunSection*) puts a section's vectors back in.
+    steps_.push_back(Step{0, total, nullptr, nullptr});
+    for (int i = 0; i < total - 1; ++i) {
+        const cRunSection& section = *run->sections[static_cast<std::size_t>(i)];
+        for (v3d* vector : {section.acc.get(), section.pos.get(), section.vel.get()}) {
+            if (!vector) continue;
+            if (vector->refCount() == 1) {
+                ++steps_.back().fresh;
+            } else {
+                steps_.back().vector = vector;
+                steps_.push_back(Step{});
+            }
+        }
+    }
+}
+
+void StateVectorRelease::release(v3dCache& pool) const {
+    for (const Step& step : steps_) {
+        if (step.run) {
+            pool.Add(step.run.get());
+            continue;
+        }
+        if (step.sectionTotal >= 0) pool.sectionTotal = step.sectionTotal;
+        for (std::uint32_t k = 0; k < step.fresh && pool.cacheTotal < v3dCache::CACHE_LIMIT; ++k)
+            pool.Add(makeRef<v3d>().get());
+        if (step.vector) pool.Add(step.vector.get());
+    }
+}
+
+}  // namespace ME
