@@ -44,4 +44,10 @@ void releaseFreePages() {
 #endif
 }
 
+void handFreePagesBackAtOnce() {
+#if defined(MATCHDAY_MIMALLOC)
+    mi_option_set(mi_option_decommit_delay, 0);
+#endif
+}
+
 }  // namespace matchrun

@@ -24,4 +24,15 @@ void releaseFreedMemory();
 // releaseFreedMemory leaves the delay as it is.
 void releaseFreePages();
 
+// Has the allocator hand the pages that fall free back to the system at
+// once, for the rest of the process, instead of after its short delay. Over
+// a match the history's records fall free in their thousands, spans of
+// pages at a time; within the delay the allocator takes fresh pages beside
+// them, and the process grows by some megabytes it never uses at once. At
+// once, a freed span is out of the process until a page of it is used again
+// (some system time: the page is mapped afresh). For the one-match runner,
+// whose figure is the memory it peaks at; process-wide, so only where no
+// other thread plays.
+void handFreePagesBackAtOnce();
+
 }  // namespace matchrun

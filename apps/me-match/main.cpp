@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
     if (analysis && trackingFile.empty()) options.tracking = &trackingCopy;
 
     if (seedsOption->count() == 0) {
+        matchrun::handFreePagesBackAtOnce();
         options.seed = static_cast<int>(seed);
         std::optional<matchrun::HeatmapExport> heatmaps;
         if (!heatmapFolder.empty()) {

@@ -17,7 +17,11 @@ void StateVectorRelease::note(cRun* run, bool onlyHolder) {
         return;
     }
     // The order v3dCache::Add(cRunSection*) puts a section's vectors back in.
-    steps_.push_back(Step{0, total, nullptr, nullptr});
+    // A step of new vectors alone goes on with this run's: nothing reads what
+    // the pool notes of a run while a state is released, only what it notes
+    // last.
+    if (steps_.empty() || steps_.back().vector || steps_.back().run) steps_.push_back(Step{});
+    steps_.back().sectionTotal = total;
     for (int i = 0; i < total - 1; ++i) {
         const cRunSection& section = *run->sections[static_cast<std::size_t>(i)];
         for (v3d* vector : {section.acc.get(), section.pos.get(), section.vel.get()}) {

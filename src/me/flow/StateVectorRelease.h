@@ -34,7 +34,7 @@ public:
 private:
     // A step puts back `fresh` new zero vectors, then `vector` if any; or
     // releases `run` whole. `sectionTotal`, where not negative, is what the
-    // pool notes of the run the step starts.
+    // pool notes of the last run whose vectors the step puts back.
     struct Step {
         std::uint32_t fresh = 0;
         std::int32_t sectionTotal = -1;
