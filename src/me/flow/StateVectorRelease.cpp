@@ -43,8 +43,7 @@ void StateVectorRelease::release(v3dCache& pool) const {
             continue;
         }
         if (step.sectionTotal >= 0) pool.sectionTotal = step.sectionTotal;
-        for (std::uint32_t k = 0; k < step.fresh && pool.cacheTotal < v3dCache::CACHE_LIMIT; ++k)
-            pool.Add(makeRef<v3d>().get());
+        pool.AddUnheld(step.fresh);
         if (step.vector) pool.Add(step.vector.get());
     }
 }

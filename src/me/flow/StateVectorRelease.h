@@ -6,8 +6,9 @@
 // sections, all but each run's last, in order (v3dCache::Add of a run), and
 // which vector a later draw gets is part of the match. Most of those
 // vectors are copies nobody but their run's section holds: once the state's
-// records are gone nobody can reach them, so a new zero vector put back in
-// its place cannot be told from it, and only how many there are is kept. A
+// records are gone nobody can reach them, so a new zero vector in its place
+// cannot be told from it: only how many there are is kept, and the pool
+// makes each when it is drawn (v3dCache::AddUnheld). A
 // vector someone else holds too is kept itself, to be zeroed and put back
 // when the state is freed, as its other holders expect; a run someone else
 // holds (whose sections may still change) is kept whole and released as

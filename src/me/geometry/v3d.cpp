@@ -112,6 +112,16 @@ namespace {
 
 void v3dCache::Add(v3d* val) { putBack(*this, val); }
 
+void v3dCache::AddUnheld(std::uint32_t count) {
+    const std::uint32_t room = CACHE_LIMIT - cacheTotal;
+    const std::uint32_t n = count < room ? count : room;
+    if (n == 0) return;
+    const std::size_t total = static_cast<std::size_t>(cacheTotal) + n;
+    if (cache.size() < total) cache.resize(total);
+    for (std::size_t i = cacheTotal; i < total; ++i) cache[i] = nullptr;
+    cacheTotal = static_cast<std::uint16_t>(total);
+}
+
 // Hands the section's vectors back to the vector pool; the section keeps
 // its references, as the engine's release order expects.
 void v3dCache::Add(cRunSection* runSection) {

@@ -109,6 +109,10 @@ public:
 
     // Zeroes val and keeps it for reuse; a full pool drops it.
     void Add(v3d* val);
+    // Keeps `count` zero vectors nobody holds, each made only when it is
+    // drawn (a slot of its own, empty until then); a full pool drops the
+    // rest. A draw cannot tell such a vector from one put back.
+    void AddUnheld(std::uint32_t count);
     // Releases every section of the run but the last one.
     void Add(cRun* run);
     void Add(cNewRun* run);
@@ -230,14 +234,19 @@ inline Ref<v3d> v3d::unheldOrNew(Ref<v3d>& own) {
     return own;
 }
 
-inline Ref<v3d> v3dCache::GetOwn(Ref<v3d>& own) { return cacheTotal > 0 ? Get() : v3d::unheldOrNew(own); }
+inline Ref<v3d> v3dCache::GetOwn(Ref<v3d>& own) {
+    if (cacheTotal > 0 && cache[cacheTotal - 1u]) return Get();
+    // An empty slot stands for a new zero vector as an empty pool does.
+    if (cacheTotal > 0) --cacheTotal;
+    return v3d::unheldOrNew(own);
+}
 
 // Inline: a draw is a few instructions, and there are some hundreds of
 // thousands a match.
 inline Ref<v3d> v3dCache::Get() {
     if (cacheTotal > 0) {
         --cacheTotal;
-        return std::move(cache[cacheTotal]);
+        if (Ref<v3d>& slot = cache[cacheTotal]) return std::move(slot);
     }
     return makeRef<v3d>();
 }

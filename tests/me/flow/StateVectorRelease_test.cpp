@@ -26,7 +26,8 @@ void emptyPool() {
     v3d::cache.cacheTotal = 0;
 }
 
-// What the pool holds, bottom first.
+// What the pool holds, bottom first (none for a slot whose vector is made
+// when it is drawn).
 std::vector<v3d*> poolSlots() {
     std::vector<v3d*> slots;
     for (std::size_t i = 0; i < v3d::cache.cacheTotal; ++i) slots.push_back(v3d::cache.cache[i].get());
@@ -45,7 +46,7 @@ Ref<cRun> runOf(int n) {
 
 bool allZero(const std::vector<v3d*>& slots) {
     for (const v3d* v : slots)
-        if (v->vx != 0.0f || v->vy != 0.0f || v->vz != 0.0f) return false;
+        if (v && (v->vx != 0.0f || v->vy != 0.0f || v->vz != 0.0f)) return false;
     return true;
 }
 
@@ -92,9 +93,18 @@ TEST(StateVectorRelease, ARunNobodyElseHoldsGoesBackAsZeroVectorsInItsPlaces) {
     EXPECT_TRUE(allZero(slots));
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (i == 4) continue;
-        EXPECT_EQ(slots[i]->refCount(), 1u) << "slot " << i << " is the pool's alone";
+        EXPECT_EQ(slots[i], nullptr) << "slot " << i << " is made when it is drawn";
     }
     EXPECT_EQ(v3d::cache.sectionTotal, 4);
+    // Drawn, each is a vector of its own; the held one comes at its turn.
+    for (std::size_t i = slots.size(); i-- > 0;) {
+        Ref<v3d> drawn = v3d::cache.Get();
+        ASSERT_TRUE(drawn);
+        if (i == 4) EXPECT_EQ(drawn.get(), held.get());
+        else EXPECT_EQ(drawn->refCount(), 1u);
+        EXPECT_EQ(drawn->vx, 0.0f);
+    }
+    EXPECT_EQ(v3d::cache.cacheTotal, 0u);
     emptyPool();
 }
 

@@ -92,6 +92,34 @@ TEST_F(V3dTest, AnOwnVectorStandsInForANewOneOnlyWhileNobodyElseHoldsIt) {
     EXPECT_EQ(v3d::cache.cacheTotal, 0);
 }
 
+// A vector nobody holds may be put back as a count: its slot gets a new
+// zero vector when drawn, and for an own-vector draw the own one serves, as
+// from an empty pool. It keeps its place among the vectors put back.
+TEST_F(V3dTest, VectorsNobodyHoldsArePutBackAsSlotsMadeWhenDrawn) {
+    Ref<v3d> below = V(1, 1, 1);
+    v3d::cache.Add(below);
+    v3d::cache.AddUnheld(2);
+    Ref<v3d> above = V(2, 2, 2);
+    v3d::cache.Add(above);
+    EXPECT_EQ(v3d::cache.cacheTotal, 4);
+    EXPECT_EQ(v3d::cache.Get().get(), above.get());
+    Ref<v3d> made = v3d::cache.Get(3, 4, 5);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->refCount(), 1u);
+    expectVec(made, 3, 4, 5);
+    Ref<v3d> own;
+    Ref<v3d> second = v3d::cache.GetOwn(own);
+    EXPECT_EQ(second.get(), own.get());
+    expectVec(second, 0, 0, 0, 0.0f);
+    EXPECT_EQ(v3d::cache.Get().get(), below.get());
+    EXPECT_EQ(v3d::cache.cacheTotal, 0);
+
+    // A full pool takes no more of them.
+    v3d::cache.AddUnheld(v3dCache::CACHE_LIMIT - 1);
+    v3d::cache.AddUnheld(5);
+    EXPECT_EQ(v3d::cache.cacheTotal, 65535);
+}
+
 TEST_F(V3dTest, FullPoolDropsTheVector) {
     for (int i = 0; i < v3dCache::CACHE_LIMIT; ++i) v3d::cache.Add(V(0, 0, 0));
     EXPECT_EQ(v3d::cache.cacheTotal, 65535);
