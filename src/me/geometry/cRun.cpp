@@ -245,6 +245,41 @@ Ref<cRun> cRun::copy(cRun* run, cRun* oldData) {
     return target;
 }
 
+// The draws of copy(run) without oldData, kept in step with it: two for the
+// new run and one its constructor draws, which the first section's copies
+// replace (so the copy keeps none of the three), then three for each
+// section, as long as the vector pool holds any (from an empty pool the copy
+// makes new vectors, and with sections to copy takes its first ones at once);
+// and one section from the section pool, which the copy keeps.
+namespace {
+int vectorDrawsOfACopy(const cRun* run) {
+    return std::min(3 + 3 * run->inUse(), static_cast<int>(v3d::cache.cacheTotal));
+}
+}  // namespace
+
+bool cRun::copyKeepsOnlyUnheldDraws(const cRun* run) {
+    if (cRunSectionCache::cacheTotal > 0 && cRunSectionCache::cache.back()->refCount() != 1) return false;
+    const int draws = vectorDrawsOfACopy(run);
+    const int top = static_cast<int>(v3d::cache.cacheTotal);
+    for (int k = 3; k < draws; ++k) {
+        const v3d* v = v3d::cache.cache[static_cast<std::size_t>(top - 1 - k)].get();
+        if (v && v->refCount() != 1) return false;
+    }
+    return true;
+}
+
+void cRun::drawAsCopyWould(const cRun* run) {
+    // A draw let go of at once: the slot's handle goes (an empty slot stands
+    // for a vector not made yet), and a draw from an empty pool would only
+    // have made an object that goes again.
+    const int draws = vectorDrawsOfACopy(run);
+    for (int k = 0; k < draws; ++k) {
+        --v3d::cache.cacheTotal;
+        v3d::cache.cache[v3d::cache.cacheTotal] = nullptr;
+    }
+    if (cRunSectionCache::cacheTotal > 0) (void)cRunSectionCache::Get();
+}
+
 void cRun::equals(cRun* r) const {
     if (stop != r->stop) cDebugMatch::breaky();
     const int n = inUse();

@@ -72,6 +72,13 @@ public:
     static void scaleSections(cRun* run, float scale, int firstSection);
     static Ref<cRun> combine(const std::vector<Ref<cRun>>& runs);
     static Ref<cRun> copy(cRun* run, cRun* oldData = nullptr);
+    // For a copy (without oldData) that would be let go of at once: whether
+    // every pooled object it would keep is held by its pool alone, and the
+    // draws themselves, in copy's order, with nothing made. Where the first
+    // holds, drawing as copy would and letting go of the copy leave the pools
+    // and every object anyone holds as they would be.
+    static bool copyKeepsOnlyUnheldDraws(const cRun* run);
+    static void drawAsCopyWould(const cRun* run);
     void equals(cRun* r) const;
     static void checkNaN(cRun* run);
 
@@ -117,8 +124,10 @@ public:
     // A point just outside the box; a point not inside is returned itself.
     static Ref<v3d> projectPointOutOfAABB(v3d* p, const AABB& box, int sideX, int sideY);
 
-private:
+    // The sections in use: numSections, within the list.
     int inUse() const;
+
+private:
     int findSection(float t) const;
 };
 

@@ -58,6 +58,27 @@ bool sameRun(const cRun& a, const cRun& b) {
     return true;
 }
 
+// Whether saved holds what a copy of run would, bit for bit (a copy takes
+// the sections in use, a missing vector as a zero one, and starts with no
+// usages).
+bool sameAsACopyOf(const cRun& run, const cRun& saved) {
+    const int n = run.inUse();
+    if (static_cast<int>(saved.sections.size()) != n || saved.numSections != n || !sameFloat(run.stop, saved.stop) ||
+        run.used != saved.used || saved.usages != 0)
+        return false;
+    static const v3d zero;
+    for (int i = 0; i < n; ++i) {
+        const cRunSection* x = run.sections[static_cast<std::size_t>(i)].get();
+        const cRunSection* y = saved.sections[static_cast<std::size_t>(i)].get();
+        if (!x || !y || !sameFloat(x->t, y->t)) return false;
+        const v3d* xs[] = {x->pos.get(), x->vel.get(), x->acc.get()};
+        const v3d* ys[] = {y->pos.get(), y->vel.get(), y->acc.get()};
+        for (int k = 0; k < 3; ++k)
+            if (!ys[k] || !sameVector(xs[k] ? xs[k] : &zero, ys[k])) return false;
+    }
+    return true;
+}
+
 // Whether nobody but its one handle holds the run, its sections or their
 // vectors: nothing else can reach any of it.
 bool heldByItsHandleAlone(const cRun& run) {
@@ -177,12 +198,19 @@ void cPerson::saveState(cPersonState& into) {
         // The run the last change replaced mostly stands from state to state.
         // A copy that holds the same values as the one saved before, and that
         // nothing but this record could reach, is that one: a saved copy is
-        // never written again (a load copies it in turn). It is made all the
-        // same, for the pooled objects its making draws.
-        Ref<cRun> copy = cRun::copy(oldRun);
-        if (savedOldRun && sameRun(*copy, *savedOldRun) && heldByItsHandleAlone(*copy)) copy = savedOldRun;
-        savedOldRun = copy;
-        state.oldRun = std::move(copy);
+        // never written again (a load copies it in turn). Its making draws
+        // pooled objects, which is part of the match: where the copy would
+        // be that one, the draws are made without it; else it is made, and
+        // still given up where it turns out to be that one.
+        if (savedOldRun && sameAsACopyOf(*oldRun, *savedOldRun) && cRun::copyKeepsOnlyUnheldDraws(oldRun)) {
+            cRun::drawAsCopyWould(oldRun);
+            state.oldRun = savedOldRun;
+        } else {
+            Ref<cRun> copy = cRun::copy(oldRun);
+            if (savedOldRun && sameRun(*copy, *savedOldRun) && heldByItsHandleAlone(*copy)) copy = savedOldRun;
+            savedOldRun = copy;
+            state.oldRun = std::move(copy);
+        }
     }
     into = std::move(state);
 }
