@@ -6,10 +6,11 @@
 
 namespace ME {
 
-void StateVectorRelease::note(cRun* run, bool onlyHolder) {
+void StateVectorRelease::note(cRun* run) {
     if (!run) return;
     const int total = static_cast<int>(run->sections.size());
-    bool frozen = onlyHolder && run->refCount() == 1;
+    // Nobody but the record holds the run: its sections stand as they are.
+    bool frozen = run->refCount() == 1;
     for (int i = 0; frozen && i < total - 1; ++i)
         frozen = run->sections[static_cast<std::size_t>(i)] && run->sections[static_cast<std::size_t>(i)]->refCount() == 1;
     if (!frozen) {

@@ -26,9 +26,9 @@ class v3dCache;
 
 class StateVectorRelease {
 public:
-    // Notes what releasing the run would hand the pool now. `onlyHolder`:
-    // the caller's record is the run's one holder and the record is going.
-    void note(cRun* run, bool onlyHolder);
+    // Notes what releasing the run would hand the pool now; the caller's
+    // record, which holds it, is going.
+    void note(cRun* run);
     // Hands the pool what was noted, in the order noted.
     void release(v3dCache& pool) const;
 

@@ -19,9 +19,9 @@ void cState::dropRecords() {
         auto it = teams.find(side);
         if (it == teams.end() || !it->second) continue;
         for (const Ref<cPlayerState>& ps : it->second->players)
-            if (ps && ps->personState.run) vectorRelease.note(ps->personState.run, true);
+            if (ps && ps->personState.run) vectorRelease.note(ps->personState.run);
     }
-    if (referee && referee->personState.run) vectorRelease.note(referee->personState.run, true);
+    if (referee && referee->personState.run) vectorRelease.note(referee->personState.run);
     teams.clear();
     referee = nullptr;
     linesman1 = nullptr;

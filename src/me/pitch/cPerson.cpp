@@ -39,25 +39,6 @@ bool sameVector(const v3d* a, const v3d* b) {
     return sameFloat(a->vx, b->vx) && sameFloat(a->vy, b->vy) && sameFloat(a->vz, b->vz);
 }
 
-// Whether two runs hold the same values, bit for bit.
-bool sameRun(const cRun& a, const cRun& b) {
-    if (a.sections.size() != b.sections.size() || a.numSections != b.numSections || !sameFloat(a.stop, b.stop) ||
-        a.used != b.used || a.usages != b.usages)
-        return false;
-    for (std::size_t i = 0; i < a.sections.size(); ++i) {
-        const cRunSection* x = a.sections[i].get();
-        const cRunSection* y = b.sections[i].get();
-        if (!x || !y) {
-            if (x != y) return false;
-            continue;
-        }
-        if (!sameFloat(x->t, y->t) || !sameVector(x->pos, y->pos) || !sameVector(x->vel, y->vel) ||
-            !sameVector(x->acc, y->acc))
-            return false;
-    }
-    return true;
-}
-
 // Whether saved holds what a copy of run would, bit for bit (a copy takes
 // the sections in use, a missing vector as a zero one, and starts with no
 // usages).
@@ -75,19 +56,6 @@ bool sameAsACopyOf(const cRun& run, const cRun& saved) {
         const v3d* ys[] = {y->pos.get(), y->vel.get(), y->acc.get()};
         for (int k = 0; k < 3; ++k)
             if (!ys[k] || !sameVector(xs[k] ? xs[k] : &zero, ys[k])) return false;
-    }
-    return true;
-}
-
-// Whether nobody but its one handle holds the run, its sections or their
-// vectors: nothing else can reach any of it.
-bool heldByItsHandleAlone(const cRun& run) {
-    if (run.refCount() != 1) return false;
-    for (const Ref<cRunSection>& section : run.sections) {
-        if (!section) continue;
-        if (section->refCount() != 1) return false;
-        for (const v3d* v : {section->pos.get(), section->vel.get(), section->acc.get()})
-            if (v && v->refCount() != 1) return false;
     }
     return true;
 }
@@ -196,20 +164,18 @@ void cPerson::saveState(cPersonState& into) {
     if (oldRun && oldRun == run) state.oldRunIsRun = true;
     else if (oldRun) {
         // The run the last change replaced mostly stands from state to state.
-        // A copy that holds the same values as the one saved before, and that
-        // nothing but this record could reach, is that one: a saved copy is
-        // never written again (a load copies it in turn). Its making draws
-        // pooled objects, which is part of the match: where the copy would
-        // be that one, the draws are made without it; else it is made, and
-        // still given up where it turns out to be that one.
+        // A copy that would hold the same values as the one saved before, and
+        // that nothing but this record could reach, is that one: a saved copy
+        // is never written again (a load copies it in turn). Its making draws
+        // pooled objects, which is part of the match, so those draws are made
+        // without it. A copy that would share a drawn object with someone
+        // else is its own.
         if (savedOldRun && sameAsACopyOf(*oldRun, *savedOldRun) && cRun::copyKeepsOnlyUnheldDraws(oldRun)) {
             cRun::drawAsCopyWould(oldRun);
             state.oldRun = savedOldRun;
         } else {
-            Ref<cRun> copy = cRun::copy(oldRun);
-            if (savedOldRun && sameRun(*copy, *savedOldRun) && heldByItsHandleAlone(*copy)) copy = savedOldRun;
-            savedOldRun = copy;
-            state.oldRun = std::move(copy);
+            savedOldRun = cRun::copy(oldRun);
+            state.oldRun = savedOldRun;
         }
     }
     into = std::move(state);

@@ -6,6 +6,7 @@
 #include "me/flow/StateVectorRelease.h"
 
 #include "me/flow/cState.h"
+#include "me/geometry/ThreadPools.h"
 #include "me/geometry/cRun.h"
 #include "me/geometry/cRunSection.h"
 #include "me/geometry/v3d.h"
@@ -20,11 +21,6 @@
 using namespace ME;
 
 namespace {
-
-void emptyPool() {
-    v3d::cache.cache.clear();
-    v3d::cache.cacheTotal = 0;
-}
 
 // What the pool holds, bottom first (none for a slot whose vector is made
 // when it is drawn).
@@ -70,20 +66,20 @@ Ref<cState> stateWithRuns(int sections) {
 }  // namespace
 
 TEST(StateVectorRelease, ARunNobodyElseHoldsGoesBackAsZeroVectorsInItsPlaces) {
-    emptyPool();
+    emptyThreadPools();
     // The run's release as it stands, for comparison.
     Ref<cRun> whole = runOf(4);
     v3d::cache.Add(whole.get());
     const std::size_t released = v3d::cache.cacheTotal;
     ASSERT_EQ(released, 9u);  // three vectors of each section but the last
-    emptyPool();
+    emptyThreadPools();
 
     Ref<cRun> run = runOf(4);
     // Someone else holds the second section's position: it must go back
     // itself, zeroed, at its place (a section's acc, pos, vel).
     Ref<v3d> held = run->sections[1]->pos;
     StateVectorRelease release;
-    release.note(run.get(), true);
+    release.note(run.get());
     run = nullptr;  // the record lets go
     EXPECT_EQ(v3d::cache.cacheTotal, 0u);
     release.release(v3d::cache);
@@ -105,15 +101,15 @@ TEST(StateVectorRelease, ARunNobodyElseHoldsGoesBackAsZeroVectorsInItsPlaces) {
         EXPECT_EQ(drawn->vx, 0.0f);
     }
     EXPECT_EQ(v3d::cache.cacheTotal, 0u);
-    emptyPool();
+    emptyThreadPools();
 }
 
 TEST(StateVectorRelease, ARunHeldElsewhereIsReleasedAsItStandsAtTheFree) {
-    emptyPool();
+    emptyThreadPools();
     Ref<cRun> run = runOf(2);
     Ref<cRun> elsewhere = run;
     StateVectorRelease release;
-    release.note(run.get(), true);
+    release.note(run.get());
     run = nullptr;
     // Its other holder goes on with it.
     cRun::addSection(elsewhere, 2.0f, V(7, 7), V(0, 0), V(0, 0));
@@ -124,18 +120,18 @@ TEST(StateVectorRelease, ARunHeldElsewhereIsReleasedAsItStandsAtTheFree) {
     EXPECT_EQ(slots[4], secondPos.get());
     EXPECT_EQ(secondPos->vx, 0.0f);  // zeroed for its holders, as a release does
     EXPECT_EQ(v3d::cache.sectionTotal, 3);
-    emptyPool();
+    emptyThreadPools();
 }
 
 TEST(StateVectorRelease, AFreedStateWithoutItsRecordsFillsThePoolAsAWholeOne) {
-    emptyPool();
+    emptyThreadPools();
     // A whole state's release: its players' runs, home then away, then the referee's.
     Ref<cState> whole = stateWithRuns(3);
     for (TeamID side : {TeamID::HOME, TeamID::AWAY}) v3d::cache.Add(whole->teams[side]->players[0]->personState.run.get());
     v3d::cache.Add(whole->referee->personState.run.get());
     const std::size_t released = v3d::cache.cacheTotal;
     ASSERT_EQ(released, 18u);
-    emptyPool();
+    emptyThreadPools();
 
     Ref<cState> dropped = stateWithRuns(3);
     dropped->time = 4.0f;
@@ -149,7 +145,7 @@ TEST(StateVectorRelease, AFreedStateWithoutItsRecordsFillsThePoolAsAWholeOne) {
     dropped->vectorRelease.release(v3d::cache);
     EXPECT_EQ(v3d::cache.cacheTotal, released);
     EXPECT_TRUE(allZero(poolSlots()));
-    emptyPool();
+    emptyThreadPools();
 }
 
 TEST(StateVectorRelease, RecordsSomeoneElseHoldsKeepTheStateWhole) {

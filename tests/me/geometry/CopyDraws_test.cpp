@@ -3,6 +3,7 @@
 // copy would have left them. Where a pooled object it would keep is held
 // elsewhere, the copy must be made (it shares that object).
 #include "me/geometry/cRun.h"
+#include "me/geometry/ThreadPools.h"
 #include "me/geometry/cRunSection.h"
 #include "me/geometry/v3d.h"
 
@@ -14,13 +15,6 @@
 using namespace ME;
 
 namespace {
-
-void emptyPools() {
-    v3d::cache.cache.clear();
-    v3d::cache.cacheTotal = 0;
-    cRunSectionCache::cache.clear();
-    cRunSectionCache::cacheTotal = 0;
-}
 
 // What the pools start with, bottom first: 'u' a vector only the pool
 // holds, 'h' one someone holds too, '0' an empty slot (a vector made when
@@ -40,7 +34,7 @@ struct Made {
     Ref<cRun> run;
 
     explicit Made(const Start& s) {
-        emptyPools();
+        emptyThreadPools();
         run = makeRef<cRun>(makeRef<v3d>(1, 2, 3), makeRef<v3d>(4, 5, 6), 9.0f, makeRef<v3d>(7, 8, 9));
         for (int i = 1; i < s.sections; ++i)
             cRun::addSection(run, static_cast<float>(i), makeRef<v3d>(i, 1, 0), makeRef<v3d>(1, i, 0),
@@ -135,5 +129,5 @@ TEST(CopyDraws, DrawingAsACopyWouldLeavesEverythingAsTheCopyLetGoOfDoes) {
         EXPECT_EQ(drawn.heldValues(), values);
         EXPECT_EQ(drawn.sectionPool(), sections);
     }
-    emptyPools();
+    emptyThreadPools();
 }

@@ -1,5 +1,6 @@
 #include "me/geometry/LoadCopy.h"
 #include "me/geometry/Ref.h"
+#include "me/geometry/ThreadPools.h"
 #include "me/geometry/cRot.h"
 #include "me/geometry/cRotSection.h"
 #include "me/geometry/cRun.h"
@@ -15,13 +16,6 @@
 using namespace ME;
 
 namespace {
-
-void emptyPools() {
-    v3d::cache.cache.clear();
-    v3d::cache.cacheTotal = 0;
-    cRunSectionCache::cache.clear();
-    cRunSectionCache::cacheTotal = 0;
-}
 
 std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
@@ -121,7 +115,7 @@ const Case kCases[] = {
 TEST(LoadCopy, ARunAsCopyMakesIt) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        emptyPools();
+        emptyThreadPools();
         Ref<cRun> saved = runOf(c.savedSections, 0.5f);
         saved->sections[0]->sentToClients = true;
         Ref<cRun> held = runOf(c.heldSections, 7.0f);
@@ -149,19 +143,19 @@ TEST(LoadCopy, ARunAsCopyMakesIt) {
             EXPECT_NE(held->sections[0]->vel.get(), otherVector.get());
             EXPECT_EQ(otherVector->vx, otherVx);
         }
-        emptyPools();
+        emptyThreadPools();
         Ref<cRun> want = cRun::copy(saved);
         expectSameRun(*held, *want);
         EXPECT_EQ(v3d::cache.cacheTotal, 0);
         EXPECT_EQ(saved->sections[0]->sentToClients, true);
     }
-    emptyPools();
+    emptyThreadPools();
 }
 
 TEST(LoadCopy, ARotationAsCopyMakesIt) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        emptyPools();
+        emptyThreadPools();
         Ref<cRot> saved = rotOf(c.savedSections, 0.5f);
         Ref<cRot> held = rotOf(c.heldSections, 7.0f);
         for (const Ref<cRotSection>& s : held->sections) {
@@ -191,11 +185,11 @@ TEST(LoadCopy, ARotationAsCopyMakesIt) {
         expectSameRot(*held, *want);
     }
     // A rotation with fewer sections in use than it holds copies those in use.
-    emptyPools();
+    emptyThreadPools();
     Ref<cRot> saved = rotOf(4, 1.0f);
     saved->numSections = 2;
     Ref<cRot> held = rotOf(3, 2.0f);
     loadCopyInto(held, saved);
     expectSameRot(*held, *saved->copy());
-    emptyPools();
+    emptyThreadPools();
 }
