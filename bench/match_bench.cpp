@@ -16,7 +16,10 @@
 // matches that are timed are played as the runner plays them, without
 // either: the peaks and the compressed bytes come from the same seeds played
 // once more, in the same order, on a thread of their own that counts every
-// byte and collects every message.
+// byte and collects every message. The timed matches play on a thread
+// started for them, the heap on large pages, as `me-match --seeds` plays a
+// range (LargePages.h).
+#include "LargePages.h"
 #include "MatchRun.h"
 
 #include "platform/Debug.h"
@@ -225,13 +228,17 @@ void BM_MatchOnOneCore(benchmark::State& state) {
         times.clear();
         cpuTimes.clear();
         double total = 0.0;
-        for (int seed : kSeeds) {
-            Measured m = measure(seed, false);
-            total += m.seconds;
-            times.push_back(m.seconds * 1e3);
-            cpuTimes.push_back(m.cpuSeconds * 1e3);
-            results.push_back(std::move(m.result));
-        }
+        // As `me-match --seeds` plays them: on a thread of their own, the
+        // heap on large pages.
+        matchrun::runOnLargePages([&] {
+            for (int seed : kSeeds) {
+                Measured m = measure(seed, false);
+                total += m.seconds;
+                times.push_back(m.seconds * 1e3);
+                cpuTimes.push_back(m.cpuSeconds * 1e3);
+                results.push_back(std::move(m.result));
+            }
+        });
         state.SetIterationTime(total);
         counted = countedPeaksAndMessages();  // not timed (the time is the matches' above)
     }
@@ -255,6 +262,7 @@ void BM_MatchesInParallel(benchmark::State& state) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     const int threads = static_cast<int>(state.range(0));
     constexpr int kMatchesPerThread = 4;
+    matchrun::backHeapWithLargePages();  // as `me-match --jobs` plays them
     std::vector<std::vector<matchrun::MatchResult>> results(static_cast<std::size_t>(threads));
     double rate = 0.0;
     for (auto _ : state) {

@@ -21,6 +21,7 @@
 // says where and why).
 #include "FreedMemory.h"
 #include "HeatmapExport.h"
+#include "LargePages.h"
 #include "MatchAnalysis.h"
 #include "MatchFigures.h"
 #include "MatchReport.h"
@@ -205,21 +206,25 @@ int main(int argc, char** argv) {
     matchrun::MeansTally tally;
     bool clean = true;
     if (json) std::fputs("{\n  \"matches\": [", stdout);
-    matchrun::playSeeds(range.first, range.last, jobs, options, [&](const matchrun::MatchResult& r) {
-        const long long s = r.seed;
-        tally.Add(r);
-        clean = clean && r.Clean(options);
-        if (json) {
-            std::printf("%s\n    %s", s == range.first ? "" : ",",
-                        matchrun::indented(matchrun::jsonReport(r, trace, hash).dump(2), "    ").c_str());
-        } else {
-            if (progress) std::fprintf(stderr, "\r\033[K");
-            std::printf("%s\n", matchrun::summaryLine(r, hash).c_str());
-        }
-        std::fflush(stdout);
-        if (progress && s < range.last)
-            std::fprintf(stderr, "\rmatch %lld of %lld (seed %lld)   ", s - range.first + 2,
-                         range.last - range.first + 1, s + 1);
+    // Match after match, the heap on large pages (the memory figure is the
+    // one-match runner's): the matches play on a thread started after the ask.
+    matchrun::runOnLargePages([&] {
+        matchrun::playSeeds(range.first, range.last, jobs, options, [&](const matchrun::MatchResult& r) {
+            const long long s = r.seed;
+            tally.Add(r);
+            clean = clean && r.Clean(options);
+            if (json) {
+                std::printf("%s\n    %s", s == range.first ? "" : ",",
+                            matchrun::indented(matchrun::jsonReport(r, trace, hash).dump(2), "    ").c_str());
+            } else {
+                if (progress) std::fprintf(stderr, "\r\033[K");
+                std::printf("%s\n", matchrun::summaryLine(r, hash).c_str());
+            }
+            std::fflush(stdout);
+            if (progress && s < range.last)
+                std::fprintf(stderr, "\rmatch %lld of %lld (seed %lld)   ", s - range.first + 2,
+                             range.last - range.first + 1, s + 1);
+        });
     });
     if (progress) std::fprintf(stderr, "\r\033[K");
     if (json) {
