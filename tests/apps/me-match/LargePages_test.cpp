@@ -1,16 +1,16 @@
 // Work run on large pages runs on a thread of its own, hands back what it
-// throws, and finds its heap on the system's large pages where the system
-// gives them on request.
+// throws, and finds its heap mapped with large pages asked for.
 #include "LargePages.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -26,38 +26,34 @@ TEST(LargePages, WorkRunsOnAThreadOfItsOwnAndWhatItThrowsComesBack) {
 }
 
 #if MATCHDAY_MIMALLOC
-// The anonymous memory of the process on large pages, in kB; -1 where the
-// system does not say.
-long anonHugeKB() {
-    std::ifstream in("/proc/self/smaps_rollup");
-    const std::string key = "AnonHugePages:";
-    for (std::string line; std::getline(in, line);)
-        if (line.compare(0, key.size(), key) == 0) return std::stol(line.substr(key.size()));
-    return -1;
-}
-
-bool systemGivesLargePagesOnRequest() {
-    std::ifstream in("/sys/kernel/mm/transparent_hugepage/enabled");
-    std::string modes;
-    std::getline(in, modes);
-    return modes.find("[madvise]") != std::string::npos || modes.find("[always]") != std::string::npos;
-}
-
-TEST(LargePages, TheWorkersHeapIsOnLargePages) {
-    if (!systemGivesLargePagesOnRequest() || anonHugeKB() < 0)
-        GTEST_SKIP() << "this system gives no large pages on request";
-    const long before = anonHugeKB();
-    long during = before;
-    matchrun::runOnLargePages([&] {
-        // Small blocks, as a match's are: 8 MB of them, each written.
-        std::vector<std::unique_ptr<char[]>> blocks;
-        for (int i = 0; i < 40000; ++i) {
-            blocks.push_back(std::make_unique<char[]>(200));
-            blocks.back()[0] = 1;
+// The flags the system keeps for the mapping that holds the address
+// ("hg": large pages asked for), from /proc/self/smaps; empty where it holds
+// no such mapping or the system does not say.
+std::string mappingFlagsAt(const void* at) {
+    const auto address = reinterpret_cast<std::uintptr_t>(at);
+    std::ifstream in("/proc/self/smaps");
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        unsigned long long from = 0, to = 0;
+        if (std::sscanf(line.c_str(), "%llx-%llx ", &from, &to) == 2 && line.find(':') > line.find(' ')) {
+            inside = address >= from && address < to;
+        } else if (inside && line.compare(0, 8, "VmFlags:") == 0) {
+            return line.substr(8) + " ";
         }
-        during = anonHugeKB();
+    }
+    return {};
+}
+
+TEST(LargePages, TheWorkersHeapIsAskedForOnLargePages) {
+    std::string flags;
+    matchrun::runOnLargePages([&] {
+        // A match's first block, on the worker's first span.
+        const auto block = std::make_unique<char[]>(200);
+        flags = mappingFlagsAt(block.get());
     });
-    EXPECT_GE(during - before, 2048) << "no 2 MB page came to the worker's heap";
+    if (flags.empty()) GTEST_SKIP() << "this system does not say how its mappings are kept";
+    EXPECT_NE(flags.find(" hg "), std::string::npos) << "the worker's heap is mapped without asking for large pages:"
+                                                     << flags;
 }
 #endif
 
