@@ -57,44 +57,56 @@ cSoccerEngine::cSoccerEngine(int seed, SeController* controller, OnlineClient, E
 }
 
 void cSoccerEngine::buildClient(int seed, SeController* controller, bool online) {
-    places = std::make_unique<cPlaces>();
-    fillWeightTables();
-    instance = this;
-    seController = controller;
-    rand = std::make_unique<cRand>(seed);
-    matchSetup = std::make_unique<cMatchSetup>();
-    matchStats = std::make_unique<cMatchStats>();
-    injuries = std::make_unique<cInjuries>();
-    injuries->soccerEngine = this;
-    match = std::make_unique<cMatch>();
-    if (online) match->setClientMode();
-    createPlaces();
-    // Without a scene controller (tools and tests) the root stands bare: its
-    // match is made but not initialised.
-    if (controller) match->init(matchSetup.get(), this);
+    cSoccerEngine* const before = instance;
+    try {
+        places = std::make_unique<cPlaces>();
+        fillWeightTables();
+        instance = this;
+        seController = controller;
+        rand = std::make_unique<cRand>(seed);
+        matchSetup = std::make_unique<cMatchSetup>();
+        matchStats = std::make_unique<cMatchStats>();
+        injuries = std::make_unique<cInjuries>();
+        injuries->soccerEngine = this;
+        match = std::make_unique<cMatch>();
+        if (online) match->setClientMode();
+        createPlaces();
+        // Without a scene controller (tools and tests) the root stands bare: its
+        // match is made but not initialised.
+        if (controller) match->init(matchSetup.get(), this);
+    } catch (...) {
+        undoBuild(before);
+        throw;
+    }
 }
 
 cSoccerEngine::cSoccerEngine(int seed, const SeFixtureInfo& fixture, ServerSide* serverPlug_, EngineHooks hooks_)
     : hooks(std::move(hooks_)) {
     if (!fixture.fixtureInfo) throw std::invalid_argument("cSoccerEngine: the match record holds no fixture");
-    places = std::make_unique<cPlaces>();
-    fillWeightTables();
-    serverPlug = serverPlug_;
-    instance = this;
-    rand = std::make_unique<cRand>(seed);
-    matchSetup = std::make_unique<cMatchSetup>();
-    matchStats = std::make_unique<cMatchStats>(fixture.fixtureInfo.get());
-    injuries = std::make_unique<cInjuries>();
-    injuries->soccerEngine = this;
-    match = std::make_unique<cMatch>();
-    // The match reads its view and mode settings from a scene controller; the
-    // server has none, so it gets one that holds only the defaults.
-    detachedController = std::make_unique<SeController>();
-    match->seController = detachedController.get();
-    // Simulated here and written out for the clients.
-    match->setServerMode();
-    createPlaces();
-    match->init(matchSetup.get(), fixture, this);
+    cSoccerEngine* const before = instance;
+    try {
+        places = std::make_unique<cPlaces>();
+        fillWeightTables();
+        serverPlug = serverPlug_;
+        instance = this;
+        rand = std::make_unique<cRand>(seed);
+        matchSetup = std::make_unique<cMatchSetup>();
+        matchStats = std::make_unique<cMatchStats>(fixture.fixtureInfo.get());
+        injuries = std::make_unique<cInjuries>();
+        injuries->soccerEngine = this;
+        match = std::make_unique<cMatch>();
+        // The match reads its view and mode settings from a scene controller; the
+        // server has none, so it gets one that holds only the defaults.
+        detachedController = std::make_unique<SeController>();
+        match->seController = detachedController.get();
+        // Simulated here and written out for the clients.
+        match->setServerMode();
+        createPlaces();
+        match->init(matchSetup.get(), fixture, this);
+    } catch (...) {
+        undoBuild(before);
+        throw;
+    }
 }
 
 cSoccerEngine::~cSoccerEngine() {
@@ -102,6 +114,11 @@ cSoccerEngine::~cSoccerEngine() {
     match.reset();
     // Nothing may reach a destroyed root through the static.
     if (instance == this) instance = nullptr;
+}
+
+void cSoccerEngine::undoBuild(cSoccerEngine* before) noexcept {
+    match.reset();
+    if (instance == this) instance = before;
 }
 
 void cSoccerEngine::fillWeightTables() {

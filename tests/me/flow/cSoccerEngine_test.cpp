@@ -1,8 +1,11 @@
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/SeController.h"
+#include "me/setup/EngineHooks.h"
 #include "me/setup/SeFixtureInfo.h"
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,26 @@ TEST(cSoccerEngineTest, RolesRefuseAMissingMatchRecord) {
     EXPECT_THROW(Engine(1, empty, nullptr), std::invalid_argument);
     SeController bare;  // holds no match record
     EXPECT_THROW(Engine(1, &bare), std::invalid_argument);
+}
+
+// A root whose building throws after it has made itself current must not
+// stay reachable through the static: the root current before it is current
+// again, with its hooks (the statistics views read the texts through them).
+TEST(cSoccerEngineTest, ARootThatFailsToBuildLeavesTheRootBeforeItCurrent) {
+    EngineHooks hooks;
+    hooks.text = [](std::string_view key) { return "before:" + std::string(key); };
+    Engine before(5, nullptr, hooks);
+    ASSERT_EQ(Engine::instance, &before);
+
+    SeController bare;  // holds no match record: the match's set-up throws
+    EXPECT_THROW(Engine(1, &bare), std::invalid_argument);
+    EXPECT_EQ(Engine::instance, &before);
+
+    SeFixtureInfo sideless;
+    sideless.fixtureInfo->home = nullptr;  // the match's set-up throws
+    EXPECT_THROW(Engine(1, sideless, nullptr), std::invalid_argument);
+    EXPECT_EQ(Engine::instance, &before);
+    EXPECT_EQ(EngineHooks::current().Text("key"), "before:key");
 }
 
 TEST(cSoccerEngineTest, ServerRoleKeepsTheFixtureAndADetachedController) {
