@@ -58,6 +58,7 @@ cSoccerEngine::cSoccerEngine(int seed, SeController* controller, OnlineClient, E
 
 void cSoccerEngine::buildClient(int seed, SeController* controller, bool online) {
     cSoccerEngine* const before = instance;
+    cMatch* const matchBefore = cMatch::instance;
     try {
         places = std::make_unique<cPlaces>();
         fillWeightTables();
@@ -75,7 +76,7 @@ void cSoccerEngine::buildClient(int seed, SeController* controller, bool online)
         // match is made but not initialised.
         if (controller) match->init(matchSetup.get(), this);
     } catch (...) {
-        undoBuild(before);
+        undoBuild(before, matchBefore);
         throw;
     }
 }
@@ -84,6 +85,7 @@ cSoccerEngine::cSoccerEngine(int seed, const SeFixtureInfo& fixture, ServerSide*
     : hooks(std::move(hooks_)) {
     if (!fixture.fixtureInfo) throw std::invalid_argument("cSoccerEngine: the match record holds no fixture");
     cSoccerEngine* const before = instance;
+    cMatch* const matchBefore = cMatch::instance;
     try {
         places = std::make_unique<cPlaces>();
         fillWeightTables();
@@ -104,7 +106,7 @@ cSoccerEngine::cSoccerEngine(int seed, const SeFixtureInfo& fixture, ServerSide*
         createPlaces();
         match->init(matchSetup.get(), fixture, this);
     } catch (...) {
-        undoBuild(before);
+        undoBuild(before, matchBefore);
         throw;
     }
 }
@@ -116,9 +118,12 @@ cSoccerEngine::~cSoccerEngine() {
     if (instance == this) instance = nullptr;
 }
 
-void cSoccerEngine::undoBuild(cSoccerEngine* before) noexcept {
+void cSoccerEngine::undoBuild(cSoccerEngine* before, cMatch* matchBefore) noexcept {
     match.reset();
     if (instance == this) instance = before;
+    // A match that got as far as making itself current let go of the static
+    // as it went; the one current before it is current again.
+    if (!cMatch::instance) cMatch::instance = matchBefore;
 }
 
 void cSoccerEngine::fillWeightTables() {

@@ -173,10 +173,10 @@ private:
     void fillWeightTables();
     void buildClient(int seed, SeController* controller, bool online);
     // Takes down a root whose building threw, as the destructor would (the
-    // match first, while the rest it reaches stands), and makes the root
-    // that was current before it current again: nothing may reach the
-    // half-built one through the static.
-    void undoBuild(cSoccerEngine* before) noexcept;
+    // match first, while the rest it reaches stands), and makes the root and
+    // the match that were current before it current again: nothing may
+    // reach the half-built ones through the statics.
+    void undoBuild(cSoccerEngine* before, cMatch* matchBefore) noexcept;
 };
 
 }  // namespace ME

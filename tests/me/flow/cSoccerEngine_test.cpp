@@ -147,17 +147,23 @@ TEST(cSoccerEngineTest, RolesRefuseAMissingMatchRecord) {
 TEST(cSoccerEngineTest, ARootThatFailsToBuildLeavesTheRootBeforeItCurrent) {
     EngineHooks hooks;
     hooks.text = [](std::string_view key) { return "before:" + std::string(key); };
-    Engine before(5, nullptr, hooks);
+    SeFixtureInfo fixture;
+    Engine before(5, fixture, nullptr, hooks);
     ASSERT_EQ(Engine::instance, &before);
+    ASSERT_EQ(cMatch::instance, before.match.get());
 
     SeController bare;  // holds no match record: the match's set-up throws
     EXPECT_THROW(Engine(1, &bare), std::invalid_argument);
     EXPECT_EQ(Engine::instance, &before);
+    EXPECT_EQ(cMatch::instance, before.match.get());
 
-    SeFixtureInfo sideless;
-    sideless.fixtureInfo->home = nullptr;  // the match's set-up throws
-    EXPECT_THROW(Engine(1, sideless, nullptr), std::invalid_argument);
+    // The set-up throws once the new match has made itself current.
+    SeFixtureInfo noPlayer;
+    ASSERT_GT(noPlayer.fixtureInfo->home->players.size(), 1u);
+    noPlayer.fixtureInfo->home->players[1] = nullptr;
+    EXPECT_ANY_THROW(Engine(1, noPlayer, nullptr));
     EXPECT_EQ(Engine::instance, &before);
+    EXPECT_EQ(cMatch::instance, before.match.get());
     EXPECT_EQ(EngineHooks::current().Text("key"), "before:key");
 }
 
