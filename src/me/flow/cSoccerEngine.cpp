@@ -56,10 +56,27 @@ cSoccerEngine::cSoccerEngine(int seed, SeController* controller, OnlineClient, E
     buildClient(seed, controller, true);
 }
 
-void cSoccerEngine::buildClient(int seed, SeController* controller, bool online) {
+// A root whose building throws is taken down as the destructor would take it
+// down (the match first, while the rest it reaches stands), and the root and
+// the match that were current before it are current again: nothing may reach
+// the half-built ones through the statics. A match that got as far as making
+// itself current let go of its static as it went.
+template <class Build>
+void cSoccerEngine::buildOrUndo(Build&& build) {
     cSoccerEngine* const before = instance;
     cMatch* const matchBefore = cMatch::instance;
     try {
+        build();
+    } catch (...) {
+        match.reset();
+        if (instance == this) instance = before;
+        if (!cMatch::instance) cMatch::instance = matchBefore;
+        throw;
+    }
+}
+
+void cSoccerEngine::buildClient(int seed, SeController* controller, bool online) {
+    buildOrUndo([&] {
         places = std::make_unique<cPlaces>();
         fillWeightTables();
         instance = this;
@@ -75,18 +92,13 @@ void cSoccerEngine::buildClient(int seed, SeController* controller, bool online)
         // Without a scene controller (tools and tests) the root stands bare: its
         // match is made but not initialised.
         if (controller) match->init(matchSetup.get(), this);
-    } catch (...) {
-        undoBuild(before, matchBefore);
-        throw;
-    }
+    });
 }
 
 cSoccerEngine::cSoccerEngine(int seed, const SeFixtureInfo& fixture, ServerSide* serverPlug_, EngineHooks hooks_)
     : hooks(std::move(hooks_)) {
     if (!fixture.fixtureInfo) throw std::invalid_argument("cSoccerEngine: the match record holds no fixture");
-    cSoccerEngine* const before = instance;
-    cMatch* const matchBefore = cMatch::instance;
-    try {
+    buildOrUndo([&] {
         places = std::make_unique<cPlaces>();
         fillWeightTables();
         serverPlug = serverPlug_;
@@ -105,10 +117,7 @@ cSoccerEngine::cSoccerEngine(int seed, const SeFixtureInfo& fixture, ServerSide*
         match->setServerMode();
         createPlaces();
         match->init(matchSetup.get(), fixture, this);
-    } catch (...) {
-        undoBuild(before, matchBefore);
-        throw;
-    }
+    });
 }
 
 cSoccerEngine::~cSoccerEngine() {
@@ -116,14 +125,6 @@ cSoccerEngine::~cSoccerEngine() {
     match.reset();
     // Nothing may reach a destroyed root through the static.
     if (instance == this) instance = nullptr;
-}
-
-void cSoccerEngine::undoBuild(cSoccerEngine* before, cMatch* matchBefore) noexcept {
-    match.reset();
-    if (instance == this) instance = before;
-    // A match that got as far as making itself current let go of the static
-    // as it went; the one current before it is current again.
-    if (!cMatch::instance) cMatch::instance = matchBefore;
 }
 
 void cSoccerEngine::fillWeightTables() {

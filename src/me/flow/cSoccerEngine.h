@@ -172,11 +172,10 @@ public:
 private:
     void fillWeightTables();
     void buildClient(int seed, SeController* controller, bool online);
-    // Takes down a root whose building threw, as the destructor would (the
-    // match first, while the rest it reaches stands), and makes the root and
-    // the match that were current before it current again: nothing may
-    // reach the half-built ones through the statics.
-    void undoBuild(cSoccerEngine* before, cMatch* matchBefore) noexcept;
+    // Runs a constructor's building; one that throws is taken down again and
+    // leaves the roots current before it current.
+    template <class Build>
+    void buildOrUndo(Build&& build);
 };
 
 }  // namespace ME
