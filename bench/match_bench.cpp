@@ -6,10 +6,11 @@
 // all its state messages compressed with zlib; cpu_median_ms is the
 // median of the processor time the thread spent on each match, which a
 // loaded machine moves less than the wall time. BM_MatchesInParallel plays
-// matches on 1 to N threads at once, one match per thread at a time, and
-// reports matches per second and how close that comes to N times the rate
-// of one thread. A match that stops short (the engine cannot play a whole
-// match yet) is measured up to where it stops; the label says so.
+// one range of seeds on 1 to N threads, as `me-match --seeds A-B --jobs N`
+// plays it (the runner's own driver), and reports matches per second and
+// how close that comes to N times the rate of one thread. A match that
+// stops short (the engine cannot play a whole match yet) is measured up to
+// where it stops; the label says so.
 //
 // The heap accounting costs a size lookup on every allocation and free, and
 // collecting a match's messages copies some 9 MB through the caches, so the
@@ -21,6 +22,7 @@
 // range (LargePages.h).
 #include "LargePages.h"
 #include "MatchRun.h"
+#include "MatchesInParallel.h"
 
 #include "platform/Debug.h"
 
@@ -258,44 +260,36 @@ BENCHMARK(BM_MatchOnOneCore)->UseManualTime()->Unit(benchmark::kMillisecond);
 // Matches per second on one thread, the base of the scaling figure.
 std::atomic<double> gOneThreadRate{0.0};
 
+// The seeds every thread count plays: the same for every N, so that the
+// figure is the machine's and the engine's, not the difference between
+// seeds that play longer or shorter matches; enough that the last matches
+// of the range, which leave threads idle, weigh little at the core count.
+constexpr long long kParallelFirst = 1;
+constexpr long long kParallelLast = 120;
+
 void BM_MatchesInParallel(benchmark::State& state) {
-    Debug::SetSink([](Debug::Level, std::string_view) {});
     const int threads = static_cast<int>(state.range(0));
-    constexpr int kMatchesPerThread = 4;
-    matchrun::backHeapWithLargePages();  // as `me-match --jobs` plays them
-    std::vector<std::vector<matchrun::MatchResult>> results(static_cast<std::size_t>(threads));
+    std::vector<matchrun::MatchResult> results;
     double rate = 0.0;
     for (auto _ : state) {
+        results.clear();
+        matchrun::RunOptions options;
+        options.traceHash = false;
         const auto start = std::chrono::steady_clock::now();
-        std::vector<std::thread> pool;
-        for (int t = 0; t < threads; ++t)
-            pool.emplace_back([t, &results] {
-                Debug::SetSink([](Debug::Level, std::string_view) {});
-                auto& mine = results[static_cast<std::size_t>(t)];
-                mine.clear();
-                // Every thread plays the same seeds as the one thread the
-                // figure is measured against, so that the figure is the
-                // machine's and the engine's, not the difference between
-                // seeds that play longer or shorter matches.
-                for (int k = 0; k < kMatchesPerThread; ++k) {
-                    matchrun::RunOptions options;
-                    options.seed = kSeeds[static_cast<std::size_t>(k)];
-                    options.traceHash = false;
-                    mine.push_back(matchrun::playMatch(options));
-                }
-            });
-        for (std::thread& th : pool) th.join();
+        // As `me-match --seeds A-B --jobs N` plays them: the runner's own
+        // driver, its threads' heap on large pages.
+        matchrun::runOnLargePages([&] {
+            matchrun::playSeeds(kParallelFirst, kParallelLast, threads, options,
+                                [&results](const matchrun::MatchResult& r) { results.push_back(r); });
+        });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
-        rate = threads * kMatchesPerThread / seconds;
+        rate = static_cast<double>(results.size()) / seconds;
     }
     if (threads == 1) gOneThreadRate = rate;
     state.counters["matches_per_s"] = rate;
     if (gOneThreadRate > 0.0) state.counters["of_linear"] = rate / (threads * gOneThreadRate.load());
-    std::vector<matchrun::MatchResult> all;
-    for (auto& r : results) all.insert(all.end(), r.begin(), r.end());
-    state.SetLabel(labelOf(all));
-    Debug::SetSink({});
+    state.SetLabel(labelOf(results));
 }
 BENCHMARK(BM_MatchesInParallel)
     ->DenseRange(1, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), 1)
