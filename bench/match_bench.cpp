@@ -64,11 +64,13 @@ constinit thread_local long long gPeak = 0;
 // call and one test; otherwise from the C library.
 #if MATCHDAY_MIMALLOC
 void* allocate(std::size_t n) { return mi_malloc(n); }
+void* allocateAligned(std::size_t n, std::size_t a) { return mi_malloc_aligned(n, a); }
 void release(void* p) noexcept { mi_free(p); }
 void releaseSized(void* p, std::size_t n) noexcept { mi_free_size(p, n); }
 std::size_t usableSize(void* p) noexcept { return mi_usable_size(p); }
 #else
 void* allocate(std::size_t n) { return std::malloc(n); }
+void* allocateAligned(std::size_t n, std::size_t a) { return std::aligned_alloc(a, (n + a - 1) / a * a); }
 void release(void* p) noexcept { std::free(p); }
 void releaseSized(void* p, std::size_t) noexcept { std::free(p); }
 std::size_t usableSize(void* p) noexcept { return malloc_usable_size(p); }
@@ -77,6 +79,16 @@ std::size_t usableSize(void* p) noexcept { return malloc_usable_size(p); }
 
 void* operator new(std::size_t n) {
     void* p = allocate(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    if (gCounting) {
+        gLive += static_cast<long long>(usableSize(p));
+        if (gLive > gPeak) gPeak = gLive;
+    }
+    return p;
+}
+// The engine's heaps of vectors and run sections take their blocks aligned.
+void* operator new(std::size_t n, std::align_val_t a) {
+    void* p = allocateAligned(n ? n : 1, static_cast<std::size_t>(a));
     if (!p) throw std::bad_alloc();
     if (gCounting) {
         gLive += static_cast<long long>(usableSize(p));
@@ -103,6 +115,16 @@ void operator delete(void* p, std::size_t n) noexcept {
     } else {
         releaseSized(p, n);
     }
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    if (!p) return;
+    if (gCounting) gLive -= static_cast<long long>(usableSize(p));
+    release(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    if (!p) return;
+    if (gCounting) gLive -= static_cast<long long>(usableSize(p));
+    release(p);
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop

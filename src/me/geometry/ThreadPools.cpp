@@ -1,5 +1,6 @@
 #include "me/geometry/ThreadPools.h"
 
+#include "me/geometry/SlotHeap.h"
 #include "me/geometry/cRotSection.h"
 #include "me/geometry/cRunSection.h"
 #include "me/geometry/v3d.h"
@@ -22,6 +23,11 @@ void emptyThreadPools() {
     cRunSectionCache::cacheTotal = 0;
     drop(cRotSectionCache::cache);
     cRotSectionCache::cacheTotal = 0;
+#if MATCHDAY_SLOT_HEAPS
+    // What the pools held is gone: the blocks it leaves empty go back.
+    SlotHeap<v3d>::handBackEmptyBlocks();
+    SlotHeap<cRunSection>::handBackEmptyBlocks();
+#endif
 }
 
 }  // namespace ME

@@ -6,7 +6,8 @@
 // with the match and the next one starts from empty pools, as the first did.
 namespace ME {
 
-// Drops everything the calling thread's pools hold. Only while no match is
+// Drops everything the calling thread's pools hold, and hands back the
+// blocks of the thread's heaps of vectors and sections left empty. Only while no match is
 // being played on the thread: a pooled object may still be held elsewhere,
 // and which one a draw returns is part of what a match does.
 void emptyThreadPools();

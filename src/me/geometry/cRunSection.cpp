@@ -1,5 +1,7 @@
 #include "me/geometry/cRunSection.h"
 
+#include "me/geometry/SlotHeap.h"
+
 #include <charconv>
 
 namespace ME {
@@ -27,6 +29,11 @@ std::string cRunSection::toString() const {
     }
     return out;
 }
+
+#if MATCHDAY_SLOT_HEAPS
+void* cRunSection::operator new(std::size_t) { return SlotHeap<cRunSection>::allocate(); }
+void cRunSection::operator delete(void* p) noexcept { SlotHeap<cRunSection>::release(p); }
+#endif
 
 Ref<cRunSection> cRunSectionCache::GetPooled() { return ObjectCache::Get(cache, cacheTotal); }
 

@@ -16,7 +16,7 @@ namespace ME {
 
 class cRunSectionCache;
 
-class cRunSection : public RefCounted {
+class cRunSection final : public RefCounted {
 public:
     float t = 0.0f;
     Ref<v3d> pos;
@@ -24,6 +24,12 @@ public:
     Ref<v3d> acc;
     // Set by the state writer once the section has gone out to clients.
     bool sentToClients = false;
+
+#if MATCHDAY_SLOT_HEAPS
+    // From the thread's heap of run sections (see SlotHeap.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
+#endif
 
     // The section pool, per thread like every piece of engine-wide state.
     // Set up without running code: a use from any file needs no check for a

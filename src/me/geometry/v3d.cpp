@@ -1,6 +1,7 @@
 #include "me/geometry/v3d.h"
 
 #include "me/geometry/cDebugMatch.h"
+#include "me/geometry/SlotHeap.h"
 #include "me/geometry/cRunSection.h"
 
 #include <charconv>
@@ -49,6 +50,11 @@ std::string oneDecimal(float f) {
 #endif
 
 constinit thread_local v3dCache v3d::cache;
+
+#if MATCHDAY_SLOT_HEAPS
+void* v3d::operator new(std::size_t) { return SlotHeap<v3d>::allocate(); }
+void v3d::operator delete(void* p) noexcept { SlotHeap<v3d>::release(p); }
+#endif
 
 // ---- pool ------------------------------------------------------------------
 

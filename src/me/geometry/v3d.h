@@ -124,7 +124,7 @@ public:
     void Add(cCurveSection* curveSection);
 };
 
-struct v3d : RefCounted {
+struct v3d final : RefCounted {
     // Plain copy of a vector for user-input records on the match protocol.
     struct SerialisableV3D {
         float vx = 0.0f, vy = 0.0f, vz = 0.0f;
@@ -143,6 +143,12 @@ struct v3d : RefCounted {
     // The pool; per thread, like every piece of engine-wide state. Set up
     // without running code (see v3dPoolSlots), so no read checks for a first use.
     static constinit thread_local v3dCache cache;
+
+#if MATCHDAY_SLOT_HEAPS
+    // From the thread's heap of vectors (see SlotHeap.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
+#endif
 
     // 0 is vx, 1 is vy, every other index vz.
     float& operator[](int index) { return index == 0 ? vx : (index == 1 ? vy : vz); }
