@@ -9,12 +9,13 @@
 // engine then reads them again in the order they were made (a state's save,
 // the messages' run windows, the copies of runs), and every one is a miss.
 // This heap hands out the free slots of a block in the order of their
-// addresses, from a place it moves on through its blocks, and only goes to
-// a block with a good share of free slots (a fourth): objects made one
+// addresses, from a place it moves on through its blocks, and goes on to a
+// block with a good share of free slots (a fourth; where none has, the
+// roomiest with an eighth, before it makes a new block): objects made one
 // after another lie one after another, as they would in fresh memory, while
 // the slots of those that died are still taken again, so the heap needs
-// little more memory than a general one. Which slot an object gets never changes what a
-// match computes.
+// little more memory than a general one. Which slot an object gets never
+// changes what a match computes.
 //
 // Each thread has a heap of its own for each kind (the engine's objects
 // belong to the thread that plays the match), and only that thread touches
@@ -90,8 +91,11 @@ private:
     // The block's own record takes its first slots.
     static constexpr std::size_t kFirstSlot = (sizeof(Block) + kSlotBytes - 1) / kSlotBytes;
     static constexpr std::uint32_t kUsable = static_cast<std::uint32_t>(kSlots - kFirstSlot);
-    // A block is gone on to once this many of its slots are free.
+    // A block is gone on to once this many of its slots are free; where
+    // none has as many, the one with the most, if it has the second number,
+    // rather than a new block.
     static constexpr std::uint32_t kWorthGoingTo = kUsable / 4;
+    static constexpr std::uint32_t kWorthGoingToBeforeANewOne = kUsable / 8;
     static_assert(kFirstSlot < kSlots);
 
     // Ends the heap of the thread that made the first block, at its end.
@@ -133,17 +137,21 @@ private:
     }
 
     // The block after the current one, in turn round the list, with free
-    // slots enough; a new block where none has.
+    // slots enough; else the roomiest, if it has enough to be worth more
+    // than a new block.
     [[gnu::noinline]] Block* nextWorthGoingTo() {
         Block* from = current_ ? current_ : first_;
+        Block* roomiest = nullptr;
         if (from) {
             Block* b = from;
             do {
                 b = b->next ? b->next : first_;
                 takeInElsewhere(b);
                 if (b->freeCount >= kWorthGoingTo) return b;
+                if (!roomiest || b->freeCount > roomiest->freeCount) roomiest = b;
             } while (b != from);
         }
+        if (roomiest && roomiest->freeCount >= kWorthGoingToBeforeANewOne) return roomiest;
         return newBlock();
     }
 

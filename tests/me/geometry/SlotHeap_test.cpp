@@ -103,9 +103,10 @@ void churn(std::uint32_t seed) {
         }
         EXPECT_TRUE(live.distinct());
         const std::size_t perBlock = 65536 / sizeof(T);
-        // Blocks are gone on to with a fourth of them free, so at worst about
-        // four thirds of the live slots' blocks, and a few more for the churn.
-        EXPECT_LE(SlotHeap<T>::blocksHeld() - before, most * 4 / 3 / perBlock + 4);
+        // A new block is made only when none has an eighth of it free, so at
+        // worst about eight sevenths of the live slots' blocks, and a few
+        // more for the churn.
+        EXPECT_LE(SlotHeap<T>::blocksHeld() - before, most * 8 / 7 / perBlock + 4);
         live.dropAll();
         SlotHeap<T>::handBackEmptyBlocks();
         EXPECT_EQ(SlotHeap<T>::blocksHeld(), before);
