@@ -78,16 +78,16 @@ public:
     SlotHeap& operator=(const SlotHeap&) = delete;
 
 private:
+    static constexpr std::size_t kSlots = kBlockBytes / kSlotBytes;
+    static constexpr std::size_t kWords = (kSlots + 63) / 64;
     struct Block {
         std::atomic<SlotHeap*> owner;
         std::atomic<void*> elsewhere;  // slots let go of on other threads
         Block* next;
         Block* prev;
         std::uint32_t freeCount;
-        std::uint64_t freeBits[(kBlockBytes / kSlotBytes + 63) / 64];
+        std::uint64_t freeBits[kWords];
     };
-    static constexpr std::size_t kSlots = kBlockBytes / kSlotBytes;
-    static constexpr std::size_t kWords = (kSlots + 63) / 64;
     // The block's own record takes its first slots.
     static constexpr std::size_t kFirstSlot = (sizeof(Block) + kSlotBytes - 1) / kSlotBytes;
     static constexpr std::uint32_t kUsable = static_cast<std::uint32_t>(kSlots - kFirstSlot);
