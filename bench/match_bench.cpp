@@ -8,7 +8,8 @@
 // loaded machine moves less than the wall time. BM_MatchesInParallel plays
 // one range of seeds on 1 to N threads, as `me-match --seeds A-B --jobs N`
 // plays it (the runner's own driver), and reports matches per second and
-// how close that comes to N times the rate of one thread. A match that
+// how close that comes to N times the rate of one thread, and beside it how
+// close the machine itself comes for work that shares nothing. A match that
 // stops short (the engine cannot play a whole match yet) is measured up to
 // where it stops; the label says so.
 //
@@ -36,6 +37,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -282,6 +284,60 @@ BENCHMARK(BM_MatchOnOneCore)->UseManualTime()->Unit(benchmark::kMillisecond);
 // Matches per second on one thread, the base of the scaling figure.
 std::atomic<double> gOneThreadRate{0.0};
 
+// ---- the machine's own scaling, beside the matches' ----
+
+// A fixed piece of work that stays in a core's own cache and shares nothing
+// with any other thread: a walk of 256 KB of a thread's own, some 15 ms of
+// one core. It runs no faster on fewer threads for having a larger share of
+// the shared cache or of the memory, so whatever keeps N copies of it from
+// N times the rate of one is the machine's: a core that serves someone
+// else, or a host that slows the guest's cores when they are all busy.
+std::uint64_t machineWorkPiece(std::uint64_t seed) {
+    thread_local std::vector<std::uint32_t> table(64 * 1024);
+    std::uint64_t x = seed * 2654435761u + 1;
+    auto next = [&x] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    for (std::uint32_t& v : table) v = static_cast<std::uint32_t>(next());
+    std::uint64_t acc = 0;
+    for (int i = 0; i < 6'000'000; ++i) {
+        const std::uint64_t r = next();
+        std::uint32_t& v = table[r & (table.size() - 1)];
+        v += static_cast<std::uint32_t>(acc);
+        acc += v * 3u + (r >> 32);
+    }
+    return acc;
+}
+
+// Seconds for `pieces` pieces of that work on `threads` threads, each piece
+// taken by the next thread free, as the runner hands out seeds.
+double machineWorkSeconds(int threads, int pieces) {
+    std::atomic<int> nextPiece{0};
+    std::atomic<std::uint64_t> sink{0};
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            for (int p = nextPiece++; p < pieces; p = nextPiece++) sink += machineWorkPiece(static_cast<std::uint64_t>(p));
+        });
+    for (std::thread& th : pool) th.join();
+    benchmark::DoNotOptimize(sink.load());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// How close N threads come to N times the rate of one for that work, measured
+// now: one thread's pieces and then N threads' N times as many, so both fall
+// in the same moment of the machine.
+double machineOfLinear(int threads) {
+    constexpr int kPiecesPerThread = 24;
+    const double one = machineWorkSeconds(1, kPiecesPerThread);
+    const double many = machineWorkSeconds(threads, kPiecesPerThread * threads);
+    return one / many;
+}
+
 // The seeds every thread count plays: the same for every N, so that the
 // figure is the machine's and the engine's, not the difference between
 // seeds that play longer or shorter matches; enough that the last matches
@@ -311,6 +367,9 @@ void BM_MatchesInParallel(benchmark::State& state) {
     if (threads == 1) gOneThreadRate = rate;
     state.counters["matches_per_s"] = rate;
     if (gOneThreadRate > 0.0) state.counters["of_linear"] = rate / (threads * gOneThreadRate.load());
+    // Right after the matches, untimed: a low of_linear beside a low
+    // machine_of_linear is the machine's moment, not the engine's.
+    state.counters["machine_of_linear"] = machineOfLinear(threads);
     state.SetLabel(labelOf(results));
 }
 BENCHMARK(BM_MatchesInParallel)
