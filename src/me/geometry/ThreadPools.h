@@ -7,9 +7,10 @@
 namespace ME {
 
 // Drops everything the calling thread's pools hold, and hands back the
-// blocks of the thread's heaps of vectors and sections left empty. Only while no match is
-// being played on the thread: a pooled object may still be held elsewhere,
-// and which one a draw returns is part of what a match does.
+// blocks of the thread's heaps of vectors and run sections left empty. Only
+// while no match is being played on the thread: a pooled object may still
+// be held elsewhere, and which one a draw returns is part of what a match
+// does.
 void emptyThreadPools();
 
 }  // namespace ME
