@@ -75,18 +75,22 @@ void cSoccerEngine::buildOrUndo(Build&& build) {
     }
 }
 
+void cSoccerEngine::makeParts(int seed, SeFixtureInfo::SeFixtureInfoData* fixtureInfo) {
+    places = std::make_unique<cPlaces>();
+    fillWeightTables();
+    instance = this;
+    rand = std::make_unique<cRand>(seed);
+    matchSetup = std::make_unique<cMatchSetup>();
+    matchStats = std::make_unique<cMatchStats>(fixtureInfo);
+    injuries = std::make_unique<cInjuries>();
+    injuries->soccerEngine = this;
+    match = std::make_unique<cMatch>();
+}
+
 void cSoccerEngine::buildClient(int seed, SeController* controller, bool online) {
     buildOrUndo([&] {
-        places = std::make_unique<cPlaces>();
-        fillWeightTables();
-        instance = this;
         seController = controller;
-        rand = std::make_unique<cRand>(seed);
-        matchSetup = std::make_unique<cMatchSetup>();
-        matchStats = std::make_unique<cMatchStats>();
-        injuries = std::make_unique<cInjuries>();
-        injuries->soccerEngine = this;
-        match = std::make_unique<cMatch>();
+        makeParts(seed, nullptr);
         if (online) match->setClientMode();
         createPlaces();
         // Without a scene controller (tools and tests) the root stands bare: its
@@ -99,16 +103,8 @@ cSoccerEngine::cSoccerEngine(int seed, const SeFixtureInfo& fixture, ServerSide*
     : hooks(std::move(hooks_)) {
     if (!fixture.fixtureInfo) throw std::invalid_argument("cSoccerEngine: the match record holds no fixture");
     buildOrUndo([&] {
-        places = std::make_unique<cPlaces>();
-        fillWeightTables();
         serverPlug = serverPlug_;
-        instance = this;
-        rand = std::make_unique<cRand>(seed);
-        matchSetup = std::make_unique<cMatchSetup>();
-        matchStats = std::make_unique<cMatchStats>(fixture.fixtureInfo.get());
-        injuries = std::make_unique<cInjuries>();
-        injuries->soccerEngine = this;
-        match = std::make_unique<cMatch>();
+        makeParts(seed, fixture.fixtureInfo.get());
         // The match reads its view and mode settings from a scene controller; the
         // server has none, so it gets one that holds only the defaults.
         detachedController = std::make_unique<SeController>();

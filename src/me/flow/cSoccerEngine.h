@@ -171,6 +171,11 @@ public:
 
 private:
     void fillWeightTables();
+    // What every root is made of, in the order its constructors make it: the
+    // places and weight tables, the root made current, the generator, the
+    // set-up, the statistics (of the fixture, where there is one), the
+    // injuries and the match.
+    void makeParts(int seed, SeFixtureInfo::SeFixtureInfoData* fixtureInfo);
     void buildClient(int seed, SeController* controller, bool online);
     // Runs a constructor's building; one that throws is taken down again and
     // leaves the roots current before it current.
