@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using nlohmann::json;
 
 namespace {
@@ -101,10 +104,13 @@ TEST(BackendEconomy, CosmeticPurchaseAddsToTheOwnedListOnce) {
 TEST(BackendEconomy, MarketRequestsCheckOwnershipOffersAndCredits) {
     Club club;
     // Selling: unowned IDs are refused naming the first, owned ones go for club value.
-    const auto unowned = club.call("SellPlayersGVX", {{"playerData", {398, 399, 400}}});
-    if (!club.players.contains("398")) {
-        EXPECT_NE(unowned.body.value("error", std::string()).find("398"), std::string::npos);
-    }
+    // The squad is drawn from the whole pool: the three from its top that it lacks.
+    std::vector<int> strangers;
+    for (int id = 400; strangers.size() < 3; --id)
+        if (!club.players.contains(std::to_string(id))) strangers.insert(strangers.begin(), id);
+    const auto unowned = club.call("SellPlayersGVX", {{"playerData", strangers}});
+    EXPECT_NE(unowned.body.value("error", std::string()).find(std::to_string(strangers.front())), std::string::npos)
+        << unowned.text;
     EXPECT_FALSE(unowned.body["success"].get<bool>());
     const auto sell = club.someOwned(1);
     const auto sold = club.call("SellPlayersGVX", {{"playerData", sell}});
