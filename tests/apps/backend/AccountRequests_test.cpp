@@ -67,12 +67,8 @@ TEST(BackendAccount, ProfileSaveKeepsTacticsAndLooksButNotTheStadiumLevel) {
     EXPECT_EQ(data["GVX_Facility"]["Colour"], "red");
     EXPECT_EQ(data["GVX_Facility"]["Level"], 1);
 
-    // A line-up naming a player the user does not own is refused whole. The
-    // squad is drawn from the whole pool, so the first player from its top
-    // that it lacks is taken (a squad may hold both of the top two).
-    int stranger = 400;
-    while (players.contains(std::to_string(stranger))) --stranger;
-    lineUp[0] = stranger;
+    // A line-up naming a player the user does not own is refused whole.
+    lineUp[0] = unownedFromTheTop(players, 1).at(0);
     const json bad = {{"GVX_Tactics", {{"lineUp", lineUp}}}, {"GVX_Club", {{"Name", "Changed"}}}};
     const auto refused = calls.call("SaveUserGVX", user, {{"userprofile", bad.dump()}});
     EXPECT_FALSE(refused.body["success"].get<bool>());

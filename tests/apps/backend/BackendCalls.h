@@ -3,16 +3,29 @@
 // localhost trusting only the fixture's CA, JSON bodies with the identity
 // fields appended after the caller's members, bearer tokens for GETs and
 // server-role calls. Shared by the backend's tests and its load test.
+#include "PlayerPool.h"
 #include "support/BackendProcess.h"
 #include "support/StoredRecord.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+// The `count` pool players from the pool's top that a squad (its
+// GVX_Players) lacks, lowest first. A squad is drawn from the whole pool, so
+// no fixed ID is sure to be one it lacks.
+inline std::vector<int> unownedFromTheTop(const nlohmann::json& players, std::size_t count) {
+    std::vector<int> ids;
+    for (int id = backend::kPoolSize; id >= 1 && ids.size() < count; --id)
+        if (!players.contains(std::to_string(id))) ids.insert(ids.begin(), id);
+    return ids;
+}
 
 struct BackendReply {
     int status = 0; // 0: no answer

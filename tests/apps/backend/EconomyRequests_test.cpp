@@ -104,10 +104,8 @@ TEST(BackendEconomy, CosmeticPurchaseAddsToTheOwnedListOnce) {
 TEST(BackendEconomy, MarketRequestsCheckOwnershipOffersAndCredits) {
     Club club;
     // Selling: unowned IDs are refused naming the first, owned ones go for club value.
-    // The squad is drawn from the whole pool: the three from its top that it lacks.
-    std::vector<int> strangers;
-    for (int id = 400; strangers.size() < 3; --id)
-        if (!club.players.contains(std::to_string(id))) strangers.insert(strangers.begin(), id);
+    const std::vector<int> strangers = unownedFromTheTop(club.players, 3);
+    ASSERT_EQ(strangers.size(), 3u);
     const auto unowned = club.call("SellPlayersGVX", {{"playerData", strangers}});
     EXPECT_NE(unowned.body.value("error", std::string()).find(std::to_string(strangers.front())), std::string::npos)
         << unowned.text;
