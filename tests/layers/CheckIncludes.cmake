@@ -1,6 +1,7 @@
 # Checks that includes point down: nothing under src/me/ or src/platform/
-# includes a header of another top folder of src/, src/me/geometry/ includes
-# nothing else of the engine, and src/me/setup/ nothing above the math.
+# includes a header of another top folder of src/, src/tables/ nothing but
+# the platform, src/me/geometry/ includes nothing else of the engine, and
+# src/me/setup/ nothing above the math.
 # Run as: cmake -DSRC=<project>/src -P CheckIncludes.cmake
 if(NOT SRC)
   message(FATAL_ERROR "CheckIncludes.cmake needs -DSRC=<the src folder>")
@@ -11,6 +12,7 @@ set(faults "")
 set(rules
   "me:me/,platform/"
   "platform:platform/"
+  "tables:tables/,platform/"
   "me/geometry:me/geometry/,platform/"
   "me/setup:me/setup/,me/geometry/,platform/")
 foreach(rule ${rules})
