@@ -2,7 +2,10 @@
 
 #include "match/MatchStateUIEventGenerator.h"
 
-void InstallMatchDayEngineHooks(ME::EngineHooks& hooks) {
+#include <utility>
+
+void InstallMatchDayEngineHooks(ME::EngineHooks& hooks, std::function<bool()> goalReplayShowing) {
     hooks.uiEventsForState = [](ME::cState* state) { MatchStateUIEventGenerator::GenerateUIEvents(state); };
     hooks.uiEventsBeginMatch = [] { MatchStateUIEventGenerator::BeginMatch(); };
+    if (goalReplayShowing) hooks.goalReplayShowing = std::move(goalReplayShowing);
 }

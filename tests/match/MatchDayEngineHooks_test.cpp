@@ -46,3 +46,14 @@ TEST(MatchDayEngineHooks, EachStateIsHandedOverOnceAndANewMatchStartsAfresh) {
     EXPECT_EQ(seen, (std::vector<int>{3, 5, 1, 3}));
     MatchStateUIEventGenerator::SetListener({});
 }
+
+TEST(MatchDayEngineHooks, TheSceneAnswersWhetherAGoalReplayIsShowing) {
+    ME::EngineHooks hooks;
+    InstallMatchDayEngineHooks(hooks);
+    EXPECT_FALSE(hooks.GoalReplayShowing()) << "no scene: no replay";
+    bool replaying = false;
+    InstallMatchDayEngineHooks(hooks, [&] { return replaying; });
+    EXPECT_FALSE(hooks.GoalReplayShowing());
+    replaying = true;
+    EXPECT_TRUE(hooks.GoalReplayShowing()) << "asked afresh each time";
+}

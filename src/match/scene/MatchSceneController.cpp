@@ -232,7 +232,7 @@ void MatchSceneController::StartSeController() {
     setUpWeatherAndTimeOfDay();
 
     EngineHooks hooks;
-    InstallMatchDayEngineHooks(hooks);
+    InstallMatchDayEngineHooks(hooks, [this] { return IsInReplay(); });
     hooks.dataFolder = dataFolder;
     if (analytics) hooks.analyticsEvent = analytics;
     // The engine's skip periods go to the match day's registry (only that:

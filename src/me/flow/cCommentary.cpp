@@ -29,8 +29,8 @@ using E = engineStates;
 namespace {
 
 // The kick-off preparation lines by the information's "phase".
-const std::vector<std::string> kKickOffPrepareKeys = {"comm-kop-a-1", "comm-kop-half", "comm-kop-et",
-                                                      "comm-kop-ethalf", "comm-kop-restart"};
+const std::vector<std::string> kKickOffPrepareKeys = {"comm-kop-a-1", "comm-kop-half", "comm-kop-et", "comm-kop-ethalf",
+                                                      "comm-kop-restart"};
 const std::vector<std::string> kOffsideKeys = {"mrbar-offside", "offsidec-1", "offsidec-4", "offsidec-6"};
 const std::vector<std::string> kPenaltyPrepareKeys = {"comm-20-0", "comm-20-2", "comm-20-3",
                                                       "comm-20-4", "comm-20-5", "comm-20-6"};
@@ -364,7 +364,7 @@ void cCommentary::actionLine(cMatch& m, Line& line) {
             if (v->vx == 0.0f || std::abs(v->vy / v->vx) > 2.0f) line.key = "comm-p-s-1";
             else
                 line.key = v->vx * static_cast<float>(m.team(m.teamInPlay)->goalDirection) > 0.0f ? "comm-p-f-1"
-                                                                                                   : "comm-p-b-1";
+                                                                                                  : "comm-p-b-1";
             return;
         }
         case actions::DRIBBLE:
@@ -373,17 +373,14 @@ void cCommentary::actionLine(cMatch& m, Line& line) {
             else if (m.playerOnBall == 1) line.key = "comm-on-a-1";
             else line.key = "comm-int-a-1";
             return;
-        case actions::SHOOT:
-            line.key = getComment(getShotFlags(&m), cActionCommentary::Shot);
-            return;
+        case actions::SHOOT: line.key = getComment(getShotFlags(&m), cActionCommentary::Shot); return;
         case actions::LONG_BALL:
             if (!sameSide) return;
             line.first = {m.nextPlayerOnBall, m.teamInPlay};
             line.second = {m.playerOnBall, m.teamInPlay};
             line.key = getComment(getPassFlags(&m), cActionCommentary::Pass);
             return;
-        default:
-            return;
+        default: return;
     }
 }
 
@@ -462,8 +459,7 @@ void cCommentary::setSoundData(cMatch* match, cState* state, cState* state2) {
     }
     s.engineStateInfo = state->engineStateInfo;
     if (state->prevEngineState == E::HITTING_POST) {
-        if (const std::optional<std::int32_t> post = intOf(state->prevEngineStateInfo.get(), "post"))
-            s.postIdx = *post;
+        if (const std::optional<std::int32_t> post = intOf(state->prevEngineStateInfo.get(), "post")) s.postIdx = *post;
     }
     s.startTime = state->time;
     s.endTime = state->nextStateTime;

@@ -60,28 +60,66 @@ public:
     };
     struct goalFlags {
         enum : std::int32_t {
-            OffPost = 2, OffBar = 4, OverKeeper = 8, Dived = 16, Touched = 32, Corner = 64, Top = 128, Fast = 256
+            OffPost = 2,
+            OffBar = 4,
+            OverKeeper = 8,
+            Dived = 16,
+            Touched = 32,
+            Corner = 64,
+            Top = 128,
+            Fast = 256
         };
     };
     struct shotFlags {
         enum : std::int32_t {
-            Header = 2, LongRange = 4, ShortRange = 8, NarrowAngle = 16, ChestDown = 32, FirstTouch = 64,
-            GoalCorner = 128, GoalTop = 256, Penalty = 512
+            Header = 2,
+            LongRange = 4,
+            ShortRange = 8,
+            NarrowAngle = 16,
+            ChestDown = 32,
+            FirstTouch = 64,
+            GoalCorner = 128,
+            GoalTop = 256,
+            Penalty = 512
         };
     };
     struct missFlags {
         enum : std::int32_t {
-            OverBar = 2, Wide = 4, HitPost = 8, HitBar = 16, NearPost = 32, NearBar = 64, Dived = 128,
-            WrongWay = 256, Fast = 512
+            OverBar = 2,
+            Wide = 4,
+            HitPost = 8,
+            HitBar = 16,
+            NearPost = 32,
+            NearBar = 64,
+            Dived = 128,
+            WrongWay = 256,
+            Fast = 512
         };
     };
     struct passFlags {
         // No member has the bit 2097152, which some pass lines test.
         enum : std::int32_t {
-            high = 2, toWing = 4, toSpace = 8, header = 16, counterAttack = 32, longPass = 64, forward = 128,
-            backward = 256, square = 512, movingForward = 1024, intoPenArea = 2048, throughBall = 4096,
-            infield = 8192, crossfield = 16384, onWing = 32768, underPressure = 65536, marked = 131072,
-            oneTwo = 262144, bothInBox = 524288, toRunner = 1048576, wonChallenge = 4194304
+            high = 2,
+            toWing = 4,
+            toSpace = 8,
+            header = 16,
+            counterAttack = 32,
+            longPass = 64,
+            forward = 128,
+            backward = 256,
+            square = 512,
+            movingForward = 1024,
+            intoPenArea = 2048,
+            throughBall = 4096,
+            infield = 8192,
+            crossfield = 16384,
+            onWing = 32768,
+            underPressure = 65536,
+            marked = 131072,
+            oneTwo = 262144,
+            bothInBox = 524288,
+            toRunner = 1048576,
+            wonChallenge = 4194304
         };
     };
     struct foulFlags {

@@ -38,7 +38,7 @@ TEST(cActionCommentary, TheTablesHoldTheirGroupsAndKeysWithTheirInvariants) {
         int catchAll;  // the one group with mask 0
     };
     const std::vector<Table> tables = {
-        {"Save", cActionCommentary::Save, 18, 127, 7}, {"Goal", cActionCommentary::Goal, 43, 169, 21},
+        {"Save", cActionCommentary::Save, 18, 127, 7},  {"Goal", cActionCommentary::Goal, 43, 169, 21},
         {"Shot", cActionCommentary::Shot, 38, 190, -1}, {"Miss", cActionCommentary::Miss, 30, 128, 19},
         {"Pass", cActionCommentary::Pass, 70, 120, 2},  {"Foul", cActionCommentary::Foul, 5, 103, 4},
     };
@@ -83,16 +83,28 @@ TEST(cActionCommentary, SituationsLayOutTheKeysOfTheirFittingGroupsInOrder) {
         std::vector<std::pair<std::size_t, const char*>> at;  // position, key
     };
     const std::vector<Case> cases = {
-        {"Save 0", cActionCommentary::Save, 0, {0, 2, 7, 14, 16, 17}, 60,
+        {"Save 0",
+         cActionCommentary::Save,
+         0,
+         {0, 2, 7, 14, 16, 17},
+         60,
          {{0, "savec-HSW-1"}, {22, "savec-HSW-3"}, {59, "savec-PENSL-3"}}},
         {"Save dive catch high", cActionCommentary::Save, 0x26, {3, 5, 6, 7, 10, 11}, 62, {{61, "savec-HCW-9"}}},
         {"Foul 0", cActionCommentary::Foul, 0, {1, 3, 4}, 62, {{0, "comm-15-10"}, {61, "foulc-219-5"}}},
         {"Foul box edge", cActionCommentary::Foul, 0x4, {0, 1, 4}, 76, {{0, "comm-15-0"}}},
         {"Foul in area", cActionCommentary::Foul, 0x2, {2, 4}, 75, {{0, "comm-17-0"}}},
         {"Miss 0", cActionCommentary::Miss, 0, {19}, 5, {{0, "missc-LSW-6"}, {4, "missc-FKL-3"}}},
-        {"Pass forward", cActionCommentary::Pass, 0x80, {2, 7, 9, 47, 56, 57, 62, 69}, 24,
+        {"Pass forward",
+         cActionCommentary::Pass,
+         0x80,
+         {2, 7, 9, 47, 56, 57, 62, 69},
+         24,
          {{0, "comm-3-DEF_WMID-2-0"}, {23, "comm-3-FWD_FWD-24-0"}}},
-        {"Shot penalty", cActionCommentary::Shot, 0x200, {1, 14, 15, 22, 35}, 45,
+        {"Shot penalty",
+         cActionCommentary::Shot,
+         0x200,
+         {1, 14, 15, 22, 35},
+         45,
          {{0, "shotc-2AHA-7-0-1"}, {44, "shotc-4SLO-24-0"}}},
     };
     for (const Case& k : cases) {

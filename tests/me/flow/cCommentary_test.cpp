@@ -157,10 +157,10 @@ TEST(cCommentary, FixedLinesNameThePlayerOnTheBallAndShowTheSideInPlay) {
         int state;
         const char* key;
     };
-    for (const Case& k : {Case{E::MATCH_END, "comm-ft-a-1"}, Case{E::THROW_IN, "comm-throw-a-1"},
-                          Case{E::CORNER, "comm-corner-a-1"}, Case{E::FIRST_HALF_END, "comm-ht-a-1"},
-                          Case{E::ET_SECOND_HALF_END, "comm-et-ft-a-1"}, Case{E::GOAL_KICK_PREPARE,
-                                                                              "comm-goalkickp-a-1"}}) {
+    for (const Case& k :
+         {Case{E::MATCH_END, "comm-ft-a-1"}, Case{E::THROW_IN, "comm-throw-a-1"}, Case{E::CORNER, "comm-corner-a-1"},
+          Case{E::FIRST_HALF_END, "comm-ht-a-1"}, Case{E::ET_SECOND_HALF_END, "comm-et-ft-a-1"},
+          Case{E::GOAL_KICK_PREPARE, "comm-goalkickp-a-1"}}) {
         f.state(k.state);
         EXPECT_EQ(CommentaryMatch::keyOf(f.text()), k.key) << k.state;
     }
@@ -186,7 +186,13 @@ TEST(cCommentary, AGoalNamesTheScorerAndAnOwnGoalShowsTheSideCredited) {
     f.state(E::GOAL);
     f.m->engineStateInfo->set("players", std::vector<cPlayerID>{{7, TeamID::AWAY}, {4, TeamID::AWAY}});
     f.c->gt = 0;
+    // During a goal replay the match sound is told to play the goal again.
+    int soundCues = 0;
+    f.engine->hooks.goalReplayShowing = [] { return true; };
+    f.engine->hooks.replaySound = [&] { ++soundCues; };
     cCommentaryRes* res = f.ask();
+    EXPECT_EQ(soundCues, 1);
+    f.engine->hooks.goalReplayShowing = {};
     ASSERT_NE(res, nullptr);
     EXPECT_EQ(res->text, "<comm-g-a-1> A7|Vale|{Player2}|{Player3} A7!");
     EXPECT_TRUE(res->flashing);
@@ -202,6 +208,7 @@ TEST(cCommentary, AGoalNamesTheScorerAndAnOwnGoalShowsTheSideCredited) {
     ASSERT_NE(res, nullptr);
     EXPECT_EQ(res->text, "<comm-g-a-1> A5|Harbour|{Player2}|{Player3} A5!");
     EXPECT_EQ(res->colours, f.c->teamColours.at(TeamID::HOME));
+    EXPECT_EQ(soundCues, 1) << "no replay showing";
 }
 
 TEST(cCommentary, AFoulInTheBoxIsThePenaltyLineAndOneOutsideDrawsFromTheFoulTable) {
@@ -446,9 +453,9 @@ TEST(cCommentary, SituationBitsFollowTheBallWhereTheEventHappens) {
         float y, z;
         int bits;
     };
-    for (const Miss& k : {Miss{5.0f, 0.5f, M::Wide | M::NearPost}, Miss{7.0f, 0.5f, M::Wide},
-                          Miss{2.0f, 3.0f, M::OverBar | M::NearBar}, Miss{2.0f, 5.0f, M::OverBar},
-                          Miss{3.66f, 2.0f, 0}}) {
+    for (const Miss& k :
+         {Miss{5.0f, 0.5f, M::Wide | M::NearPost}, Miss{7.0f, 0.5f, M::Wide}, Miss{2.0f, 3.0f, M::OverBar | M::NearBar},
+          Miss{2.0f, 5.0f, M::OverBar}, Miss{3.66f, 2.0f, 0}}) {
         f.state(E::OUT_OF_PLAY, 53.0f, k.y, k.z);
         EXPECT_EQ(f.c->getMissFlags(f.m), k.bits) << k.y << " " << k.z;
     }
@@ -459,9 +466,10 @@ TEST(cCommentary, SituationBitsFollowTheBallWhereTheEventHappens) {
         float x0, y0, x1, y1;
         int bits;
     };
-    for (const Pass& k : {Pass{0.0f, 30.0f, 5.0f, -10.0f, P::infield | P::onWing | P::crossfield | P::longPass | P::square},
-                          Pass{0.0f, 5.0f, -10.0f, 5.0f, P::backward},
-                          Pass{0.0f, 5.0f, 0.0f, -4.0f, P::square}, Pass{0.0f, 5.0f, 10.0f, 6.0f, P::forward}}) {
+    for (const Pass& k :
+         {Pass{0.0f, 30.0f, 5.0f, -10.0f, P::infield | P::onWing | P::crossfield | P::longPass | P::square},
+          Pass{0.0f, 5.0f, -10.0f, 5.0f, P::backward}, Pass{0.0f, 5.0f, 0.0f, -4.0f, P::square},
+          Pass{0.0f, 5.0f, 10.0f, 6.0f, P::forward}}) {
         f.state(E::PLAYER_IN_CONTROL, k.x0, k.y0);
         // At rest at the far end before the next state.
         f.placeBall(k.x1, k.y1, 0.0f, f.m->time + 0.4f);
