@@ -16,14 +16,12 @@
 #include "match/assistant/AssistantManager_PlayerStats.h"
 #include "match/assistant/AssistantManager_TeamAnalysis.h"
 #include "match/assistant/ShoutContent.h"
+#include "match/assistant/ShoutType.h"
 
 #include <memory>
 #include <optional>
 #include <set>
 #include <vector>
-
-// The kind of a shout.
-enum class ShoutType : int { FixtureInfo = 0, TacticalSuggestion = 1, Warning = 2 };
 
 class AssistantManager {
 public:

@@ -5,6 +5,7 @@
 
 #include "app/core/Translation.h"
 #include "platform/Random.h"
+#include "me/flow/cSoccerEngine.h"
 #include "me/team/cTeam.h"
 #include "support/AssistantFixtures.h"
 
@@ -120,8 +121,13 @@ TEST(AssistantManagerText, APickIsAUniformLineOfTheList) {
     std::set<std::string> seen;
     for (int i = 0; i < 60; ++i) seen.insert(T::GetRandomStringFromList(list));
     EXPECT_EQ(seen, (std::set<std::string>{"a", "b", "c"}));
+    // The engine's seeded generator takes no part.
+    assistanttest::RunningMatch running;
+    const int engineSeed = running.engine->rand->seed;
     T::InitTranslations();
     const std::string key = T::GetRandomStringFromList(T::AccuracyText);
+    for (int i = 0; i < 10; ++i) T::GetRandomStringFromList(list);
+    EXPECT_EQ(running.engine->rand->seed, engineSeed);
     EXPECT_EQ(key.rfind("am-lowaccuracy", 0), 0u) << key;
 }
 
