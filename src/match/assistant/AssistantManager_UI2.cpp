@@ -28,13 +28,13 @@ AssistantManager_UI2& AssistantManager_UI2::Instance() {
 void AssistantManager_UI2::Install(std::unique_ptr<AssistantManager_UI2> installed) { panel = std::move(installed); }
 
 void AssistantManager_UI2::RenderAction(const AssistantManagerActionPtr& action) {
+    requests.push_back({Request::Kind::Render, action});
     if (!action) return;
     ME::cMatch* match = stats::StatsMatch::Match();
     if (!match) {
         Debug::LogError("AssistantManager_UI2.RenderAction(): no running match to stamp the action with");
         return;
     }
-    requests.push_back({Request::Kind::Render, action});
     action->TimeSuggested = match->simTimeToMatchTime(match->clockTime);
     actionsShowing.push_back(action);
     displayedIndex = static_cast<int>(actionsShowing.size()) - 1;
@@ -42,9 +42,9 @@ void AssistantManager_UI2::RenderAction(const AssistantManagerActionPtr& action)
 }
 
 void AssistantManager_UI2::RemoveAction(const AssistantManagerActionPtr& action) {
+    requests.push_back({Request::Kind::Remove, action});
     auto it = std::find(actionsShowing.begin(), actionsShowing.end(), action);
     if (it == actionsShowing.end()) return;
-    requests.push_back({Request::Kind::Remove, action});
     actionsShowing.erase(it);
     displayedIndex = actionsShowing.empty() ? -1 : 0;
     Refresh();

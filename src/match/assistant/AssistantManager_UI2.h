@@ -25,7 +25,8 @@ public:
         std::function<void()> onPress;
     };
 
-    // One request made of the panel, in the order asked.
+    // One request made of the panel, in the order asked, whether or not it
+    // changed anything.
     struct Request {
         enum class Kind { Render, Remove } kind;
         AssistantManagerActionPtr action;

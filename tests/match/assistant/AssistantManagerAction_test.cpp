@@ -5,6 +5,7 @@
 #include "match/assistant/AssistantManagerAction_ValueWarning.h"
 #include "match/assistant/AssistantManagerAction_Warning.h"
 #include "match/assistant/AssistantManager_UI2.h"
+#include "platform/Debug.h"
 #include "support/AssistantFixtures.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,18 @@ TEST(AssistantManagerAction, APlayerValueWarningNamesThePlayerFirst) {
     AssistantManagerAction_ValueWarning warning(61.0f, " has a rating of ", 42, 2, ShoutContent::Rating, false, "");
     EXPECT_EQ(warning.GetMessageToDisplay(), "Ann Smith has a rating of 61.00");
     EXPECT_EQ(warning.GetMessageKey(), "RatingAnn Smith60");
+}
+
+TEST(AssistantManagerAction, AnUnknownPlayerIsLoggedAndLeftUnnamed) {
+    NamedPlayers players;
+    const long errors = Debug::ErrorCount();
+    AssistantManagerAction_ValueWarning team(10.0f, "Shots: ", -1, 1, ShoutContent::NumberOfShots, false, "");
+    team.GetMessageToDisplay();
+    team.GetMessageKey();
+    EXPECT_EQ(Debug::ErrorCount(), errors);  // a team value looks nobody up
+    AssistantManagerAction_ValueWarning unknown(10.0f, " rates ", 404, 1, ShoutContent::Rating, false, "");
+    EXPECT_EQ(unknown.GetMessageToDisplay(), " rates 10.00");
+    EXPECT_EQ(Debug::ErrorCount(), errors + 1);
 }
 
 TEST(AssistantManagerAction, ASwapWithoutReplacementOpensTheTactics) {

@@ -101,7 +101,7 @@ TEST_F(AssistantManagerTest, ATacticsChangeClearsOnlyTacticsDependentAdvice) {
     panel.RemoveAction(score);
     panel.RemoveAction(score);  // not shown any more: nothing
     EXPECT_FALSE(panel.visible);
-    EXPECT_EQ(panel.requests.size(), 6u);
+    EXPECT_EQ(panel.requests.size(), 7u);
 }
 
 TEST(AssistantManagerContents, TheTacticsDependentContents) {
