@@ -1,0 +1,4 @@
+#pragma once
+// The assistant's player-comparison check. It has no checks of its own yet;
+// the assistant manager holds one.
+class AssistantManager_PlayerComparison {};
