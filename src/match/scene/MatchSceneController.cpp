@@ -1,9 +1,11 @@
 #include "match/scene/MatchSceneController.h"
 
 #include "match/MatchDayEngineHooks.h"
+#include "match/day/FixtureKitColours.h"
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "match/day/MatchdayFeatures.h"
+#include "me/flow/cCommentary.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
@@ -260,6 +262,9 @@ void MatchSceneController::StartSeController() {
         return;
     }
     driver_->Attach(*engine_->match);
+    // The commentary bar's colours, from each side's first kit colour.
+    const FixtureKitColours kits = FixtureKitColours::FromMatchday();
+    engine_->match->commentary->SetupHomeAwayColours(kits.homeColour1, kits.awayColour1);
     // The presentation's scene objects and its own generators (purely visual).
     const std::uint32_t seed =
         presentationSeed ? *presentationSeed : static_cast<std::uint32_t>(Random::Range(0, 0x7FFFFFFF));

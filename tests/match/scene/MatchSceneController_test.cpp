@@ -4,6 +4,10 @@
 // per-match state and viewer choices.
 #include "match/loaders/StandaloneMatchLoader.h"
 #include "match/scene/MatchSceneController.h"
+#include "match/day/FixtureKitColours.h"
+#include "match/day/MatchdayTeam.h"
+#include "me/flow/cCommentary.h"
+#include "platform/math/ColorConversions.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cState.h"
 #include "me/flow/cMinorityReport.h"
@@ -582,6 +586,44 @@ TEST_F(ControllerScene, EachMatchStartsAfreshAndVisualDrawsLeaveTheEngineAlone) 
     frame();
     EXPECT_GT(controller->MatchTime(), 0.0f);
     EXPECT_GT(controller->sunAngles()[0], 0.0f);
+}
+
+// As it starts a match the scene hands the commentary each side's first kit
+// colour (the home side's home kit, the away side's away kit) for its bar,
+// with a text colour that reads on it; a kit colour that is no colour leaves
+// that side its default.
+TEST_F(ControllerScene, TheCommentaryBarTakesEachSidesFirstKitColour) {
+    struct Case {
+        const char* home;
+        const char* away;
+        Color32 homeBar, homeText, awayBar, awayText;
+    };
+    const Color32 white{255, 255, 255, 255}, black{0, 0, 0, 255};
+    const Color32 homeDefault = ColorConversions::ToColor32(FixtureKitColours{}.homeColour1);
+    for (const Case& c : {Case{"102030", "F0F0F0", {16, 32, 48, 255}, white, {240, 240, 240, 255}, black},
+                          Case{"not a colour", "#00FF00", homeDefault, white, {0, 255, 0, 255}, white}}) {
+        SCOPED_TRACE(c.home);
+        loader = std::make_unique<StandaloneMatchLoader>();
+        auto record = std::make_shared<SeFixtureInfo>();
+        record->fixtureInfo->seed = 7;
+        ASSERT_TRUE(loader->LoadMatchdayData(record, DateTime(), 0, record->fixtureInfo->home, record->fixtureInfo->away));
+        context.GetTeamByID(TeamID::HOME)->kit.HomeColour1 = c.home;
+        context.GetTeamByID(TeamID::AWAY)->kit.AwayColour1 = c.away;
+        Preferences::Install(std::make_shared<SqlitePreferenceStore>(":memory:"));
+        controller = GameObject::Create("MatchController")->AddComponent<MatchSceneController>();
+        FrameLoop::Instance().RunFrame();
+        ASSERT_TRUE(loader->HasSeController());
+        loader->seController()->StartSeController();
+        ASSERT_TRUE(controller->started());
+        const cCommentary& commentary = *controller->SoccerEngine()->match->commentary;
+        ASSERT_EQ(commentary.teamColours.size(), 2u);
+        const cCommentaryColours& home = *commentary.teamColours.at(TeamID::HOME);
+        const cCommentaryColours& away = *commentary.teamColours.at(TeamID::AWAY);
+        EXPECT_EQ(home[0], c.homeBar);
+        EXPECT_EQ(home[1], c.homeText);
+        EXPECT_EQ(away[0], c.awayBar);
+        EXPECT_EQ(away[1], c.awayText);
+    }
 }
 
 // What reaches the display is announced once a state: every booking and
