@@ -46,8 +46,7 @@ std::vector<cNewComm> groupCommentaryLines(const std::vector<cEditCommentary>& l
         auto fits = [&](const cNewComm& g) { return g.flags == line.flags && g.mask == line.mask; };
         if (auto it = std::find_if(groups.begin(), groups.end(), fits); it != groups.end())
             it->keys.push_back(line.key);
-        else
-            groups.emplace_back(line.flags, line.mask, std::vector<std::string>{line.key});
+        else groups.emplace_back(line.flags, line.mask, std::vector<std::string>{line.key});
     }
     return groups;
 }
@@ -58,8 +57,10 @@ std::string unwritableCommentaryText(const std::vector<CommentaryFamilyLines>& f
             const cEditCommentary& line = (*family.lines)[i];
             for (const std::string* s : {&line.key, &line.text}) {
                 if (s->find_first_of("\"\\\r\n") != std::string::npos)
-                    return family.name + " line " + std::to_string(i) + " holds a double quote, a backslash or a "
-                           "line break in its " + (s == &line.key ? "key" : "text");
+                    return family.name + " line " + std::to_string(i) +
+                           " holds a double quote, a backslash or a "
+                           "line break in its " +
+                           (s == &line.key ? "key" : "text");
             }
         }
     }

@@ -17,15 +17,15 @@ const std::vector<std::string> debugCommentary::gCommflagButtonsSave = {"OFF",  
 const std::vector<std::string> debugCommentary::gCommflagButtonsGoal = {
     "OFF", "OffPost", "OffBar", "OverKeeper", "Dived", "Touched", "Corner", "Top", "Fast"};
 const std::vector<std::string> debugCommentary::gCommflagButtonsShot = {
-    "OFF", "Header", "LongRange", "ShortRange", "NarrowAngle", "ChestDown", "FirstTouch", "GoalCorner", "GoalTop",
-    "Penalty"};
+    "OFF",       "Header",     "LongRange",  "ShortRange", "NarrowAngle",
+    "ChestDown", "FirstTouch", "GoalCorner", "GoalTop",    "Penalty"};
 const std::vector<std::string> debugCommentary::gCommflagButtonsMiss = {
     "OFF", "OverBar", "Wide", "HitPost", "HitBar", "NearPost", "NearBar", "Dived", "WrongWay", "Fast"};
 const std::vector<std::string> debugCommentary::gCommflagButtonsPass = {
-    "OFF",           "high",          "to wing",  "to space",       "header",      "counter attack",
-    "long pass",     "forward",       "backward", "square",         "moving forward", "into pen area",
-    "through ball",  "infield",       "crossfield", "on wing",      "under pressure", "marked",
-    "one two",       "both in box",   "to runner", "won challenge"};
+    "OFF",          "high",        "to wing",    "to space",     "header",         "counter attack",
+    "long pass",    "forward",     "backward",   "square",       "moving forward", "into pen area",
+    "through ball", "infield",     "crossfield", "on wing",      "under pressure", "marked",
+    "one two",      "both in box", "to runner",  "won challenge"};
 const std::vector<std::string> debugCommentary::gCommflagButtonsFoul = {"OFF", "InArea", "BoxEdge", "", "", "", "", ""};
 
 namespace {
@@ -159,10 +159,8 @@ std::vector<CommentaryFamilyLines> debugCommentary::families() const {
 
 bool debugCommentary::writeFile(const std::filesystem::path& file, const std::string& text) {
     std::string error;
-    if (std::string bad = unwritableCommentaryText(families()); !bad.empty())
-        error = bad;
-    else if (replaceFileText(file, text, error))
-        return true;
+    if (std::string bad = unwritableCommentaryText(families()); !bad.empty()) error = bad;
+    else if (replaceFileText(file, text, error)) return true;
     Debug::LogError("Commentary editor: " + file.string() + " not written: " + error);
     return false;
 }

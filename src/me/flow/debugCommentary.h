@@ -26,8 +26,8 @@ class debugCommentary : public Component {
 public:
     // One kind of event being edited.
     struct cCommEdit {
-        std::string name;                              // the title, and the array name in both files
-        std::vector<std::string> flagButtons;          // label i names bit i (value 2 to the power i)
+        std::string name;                                     // the title, and the array name in both files
+        std::vector<std::string> flagButtons;                 // label i names bit i (value 2 to the power i)
         std::vector<cEditCommentary>* stringArray = nullptr;  // the source table's own array
     };
 
@@ -39,11 +39,11 @@ public:
     static const std::vector<std::string> gCommflagButtonsPass;
     static const std::vector<std::string> gCommflagButtonsFoul;
 
-    GameObject* toggle = nullptr;  // the toggle template
-    int actionIdx = 0;             // the kind shown, 0 to 5
-    int textIdx = 0;               // the line shown within the kind
+    GameObject* toggle = nullptr;      // the toggle template
+    int actionIdx = 0;                 // the kind shown, 0 to 5
+    int textIdx = 0;                   // the line shown within the kind
     std::vector<GameObject*> toggles;  // 2i: bit i of the flags, 2i + 1: bit i of the mask
-    bool copyFlags = true;         // false while the editor sets the toggles itself
+    bool copyFlags = true;             // false while the editor sets the toggles itself
     std::array<cCommEdit, 6> commEdits;
     // Where both files are written, relative to the working directory.
     std::filesystem::path sourceFolder = std::filesystem::path("Assets") / "Scripts" / "me";

@@ -57,8 +57,12 @@ TEST(CommentaryTableWriter, GroupsSkipSwitchedOffLinesAndStandWhereTheirFirstLin
         {"equal flags and mask share a group, wherever they stand",
          {{0, 4, "a", ""}, {2, 6, "b", ""}, {0, 4, "c", ""}, {0, 0, "d", ""}, {2, 6, "e", ""}},
          {{0, 4, {"a", "c"}}, {2, 6, {"b", "e"}}, {0, 0, {"d"}}}},
-        {"equal mask, other flags: groups of their own", {{0, 2, "a", ""}, {2, 2, "b", ""}}, {{0, 2, {"a"}}, {2, 2, {"b"}}}},
-        {"mask bit 0x1 switches a line off", {{1, 1, "off", ""}, {0, 1, "off too", ""}, {0, 2, "on", ""}}, {{0, 2, {"on"}}}},
+        {"equal mask, other flags: groups of their own",
+         {{0, 2, "a", ""}, {2, 2, "b", ""}},
+         {{0, 2, {"a"}}, {2, 2, {"b"}}}},
+        {"mask bit 0x1 switches a line off",
+         {{1, 1, "off", ""}, {0, 1, "off too", ""}, {0, 2, "on", ""}},
+         {{0, 2, {"on"}}}},
         {"flags bit 0x1 alone does not", {{1, 0, "kept", ""}}, {{1, 0, {"kept"}}}},
         {"a family all switched off has no groups", {{1, 1, "a", ""}, {3, 3, "b", ""}}, {}},
     };
@@ -68,8 +72,10 @@ TEST(CommentaryTableWriter, GroupsSkipSwitchedOffLinesAndStandWhereTheirFirstLin
 // Both files: CR LF line ends, arrays with four-blank heads and closing lines,
 // eight-blank elements, decimal bits, three empty lines after each array.
 TEST(CommentaryTableWriter, FilesHaveOneElementALineInTheTablesLayout) {
-    const std::vector<cEditCommentary> save = {
-        {0, 4, "savec-HSW-1", "Great save!"}, {1, 1, "savec-off", "Off"}, {18, 22, "savec-B", "Ü"}, {0, 4, "savec-C", "c"}};
+    const std::vector<cEditCommentary> save = {{0, 4, "savec-HSW-1", "Great save!"},
+                                               {1, 1, "savec-off", "Off"},
+                                               {18, 22, "savec-B", "Ü"},
+                                               {0, 4, "savec-C", "c"}};
     const std::vector<cEditCommentary> foul = {{1, 1, "foulc-0-0", "Off"}};
     const std::vector<ME::CommentaryFamilyLines> families = {{"Save", &save}, {"Foul", &foul}};
 
@@ -133,7 +139,8 @@ TEST(CommentaryTableWriter, ReplacingAFileWritesItWholeOrNotAtAll) {
     ASSERT_TRUE(ME::replaceFileText(file, "a much longer old text\r\n", error)) << error;
     ASSERT_TRUE(ME::replaceFileText(file, "new\r\n", error)) << error;
     EXPECT_EQ(FileText(file), "new\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary file is left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "no temporary file is left";
 
     const fs::path missing = folder / "missing" / "newComm.cpp";
     EXPECT_FALSE(ME::replaceFileText(missing, "text", error));

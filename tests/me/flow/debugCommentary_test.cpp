@@ -132,10 +132,14 @@ TEST_F(CommentaryEditor, StepsThroughFamiliesAndLinesWithWrapAround) {
         int action, text;
     };
     const std::vector<Step> steps = {
-        {&debugCommentary::prevString, 0, lastSave}, {&debugCommentary::nextString, 0, 0},
-        {&debugCommentary::nextString, 0, 1},        {&debugCommentary::prevString, 0, 0},
-        {&debugCommentary::nextString, 0, 1},        {&debugCommentary::nextAction, 1, 0},  // a new family starts at line 0
-        {&debugCommentary::prevAction, 0, 0},        {&debugCommentary::prevAction, 5, 0},
+        {&debugCommentary::prevString, 0, lastSave},
+        {&debugCommentary::nextString, 0, 0},
+        {&debugCommentary::nextString, 0, 1},
+        {&debugCommentary::prevString, 0, 0},
+        {&debugCommentary::nextString, 0, 1},
+        {&debugCommentary::nextAction, 1, 0},  // a new family starts at line 0
+        {&debugCommentary::prevAction, 0, 0},
+        {&debugCommentary::prevAction, 5, 0},
         {&debugCommentary::nextAction, 0, 0},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -250,5 +254,25 @@ TEST_F(CommentaryEditor, ASaveThatCannotBeWrittenLogsWhyAndWritesNothing) {
         EXPECT_TRUE(errors.mentions("Miss line 3")) << errors.lines.at(0);
         EXPECT_EQ(FileText(folder / "newComm.cpp"), before);
         EXPECT_EQ(FileText(folder / "CommentaryMaker.cpp").find("He said"), std::string::npos);
+    }
+}
+
+TEST_F(CommentaryEditor, BadSceneDataIsLoggedAndShowsWhatItCan) {
+    {
+        ErrorLog errors;
+        debugCommentary* editor = StartEditor(9);
+        EXPECT_TRUE(errors.mentions("no family 9")) << errors.lines.at(0);
+        EXPECT_EQ(editor->actionIdx, 0);
+        EXPECT_EQ(title->text, "Save");
+        EXPECT_EQ(editor->toggles.size(), 14u);
+    }
+    {
+        ErrorLog errors;
+        auto* editor = GameObject::Create("NoTemplate")->AddComponent<debugCommentary>();
+        Frame();
+        EXPECT_TRUE(errors.mentions("no toggle template")) << errors.lines.at(0);
+        EXPECT_TRUE(editor->toggles.empty());
+        editor->nextString();  // stepping without toggles still shows the line
+        EXPECT_EQ(line->text, "1:   " + cMakeCommentary::Save[1].text);
     }
 }
