@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "me/flow/cActionCommentary.h"
+#include "me/flow/cCommentary.h"
 #include "me/flow/cMakeCommentary.h"
 #include "me/flow/debugCommentary.h"
 #include "platform/Clock.h"
@@ -274,5 +275,42 @@ TEST_F(CommentaryEditor, BadSceneDataIsLoggedAndShowsWhatItCan) {
         EXPECT_TRUE(editor->toggles.empty());
         editor->nextString();  // stepping without toggles still shows the line
         EXPECT_EQ(line->text, "1:   " + cMakeCommentary::Save[1].text);
+    }
+}
+
+// Label i names bit 2 to the power i: the labels fall on the situation bits
+// the commentary computes, and every bit the line tables test has a toggle.
+TEST(CommentaryEditorLabels, NameTheSituationBitsTheLineTablesTest) {
+    using C = ME::cCommentary;
+    struct Case {
+        const std::vector<std::string>& labels;
+        const char* label;
+        std::int32_t bit;
+    };
+    const std::vector<Case> cases = {
+        {debugCommentary::gCommflagButtonsSave, "Dive", C::saveFlags::Dive},
+        {debugCommentary::gCommflagButtonsSave, "Corner", C::saveFlags::Corner},
+        {debugCommentary::gCommflagButtonsGoal, "Fast", C::goalFlags::Fast},
+        {debugCommentary::gCommflagButtonsShot, "Penalty", C::shotFlags::Penalty},
+        {debugCommentary::gCommflagButtonsMiss, "WrongWay", C::missFlags::WrongWay},
+        {debugCommentary::gCommflagButtonsPass, "to runner", C::passFlags::toRunner},
+        {debugCommentary::gCommflagButtonsPass, "won challenge", 0x200000},  // no member of passFlags
+        {debugCommentary::gCommflagButtonsFoul, "BoxEdge", C::foulFlags::BoxEdge},
+    };
+    for (const Case& c : cases) {
+        const auto at = std::find(c.labels.begin(), c.labels.end(), c.label) - c.labels.begin();
+        EXPECT_EQ(1 << at, c.bit) << c.label;
+    }
+
+    const std::vector<std::pair<const std::vector<std::string>*, const std::vector<ME::cNewComm>*>> families = {
+        {&debugCommentary::gCommflagButtonsSave, &ME::cActionCommentary::Save},
+        {&debugCommentary::gCommflagButtonsGoal, &ME::cActionCommentary::Goal},
+        {&debugCommentary::gCommflagButtonsShot, &ME::cActionCommentary::Shot},
+        {&debugCommentary::gCommflagButtonsMiss, &ME::cActionCommentary::Miss},
+        {&debugCommentary::gCommflagButtonsPass, &ME::cActionCommentary::Pass},
+        {&debugCommentary::gCommflagButtonsFoul, &ME::cActionCommentary::Foul}};
+    for (const auto& [labels, groups] : families) {
+        for (const ME::cNewComm& g : *groups)
+            EXPECT_EQ(g.mask >> labels->size(), 0) << (*labels)[1] << "... mask " << g.mask;
     }
 }
