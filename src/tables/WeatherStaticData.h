@@ -6,8 +6,8 @@
 // default for a country without a row. A scene component in form only: it
 // has no behaviour and no instance state; everything it holds is static,
 // built once and never changed.
+#include "me/team/cOrderedMap.h"
 #include "platform/scene/Component.h"
-#include "tables/OrderedDictionary.h"
 
 #include <array>
 #include <cstdint>
@@ -33,5 +33,5 @@ public:
     static constexpr Months DEFAULT_HOT_S{5, 5, 5, 4, 4, 3, 4, 4, 5, 5, 5, 5};
 
     // Country code ("ENG", compared exactly) to its pattern, in table order.
-    static const OrderedDictionary<std::string, WeatherPattern>& WEATHER_PER_COUNTRY;
+    static const ME::cOrderedMap<std::string, WeatherPattern>& WEATHER_PER_COUNTRY;
 };

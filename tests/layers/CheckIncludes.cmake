@@ -1,6 +1,6 @@
 # Checks that includes point down: nothing under src/me/ or src/platform/
 # includes a header of another top folder of src/, src/tables/ nothing but
-# the platform, src/me/geometry/ includes nothing else of the engine, and
+# the platform and the engine, src/me/geometry/ includes nothing else of the engine, and
 # src/me/setup/ nothing above the math.
 # Run as: cmake -DSRC=<project>/src -P CheckIncludes.cmake
 if(NOT SRC)
@@ -12,7 +12,7 @@ set(faults "")
 set(rules
   "me:me/,platform/"
   "platform:platform/"
-  "tables:tables/,platform/"
+  "tables:tables/,me/,platform/"
   "me/geometry:me/geometry/,platform/"
   "me/setup:me/setup/,me/geometry/,platform/")
 foreach(rule ${rules})

@@ -17,11 +17,11 @@ inline bool has(const cStateInfo* info, const std::string& key) { return info &&
 
 // A whole number, stored as a number or as an enumeration value.
 inline std::optional<std::int32_t> intOf(const cStateInfo* info, const std::string& key) {
-    const InfoValue* v = info ? info->find(key) : nullptr;
-    if (!v) return std::nullopt;
-    if (const std::int32_t* i = std::get_if<std::int32_t>(v)) return *i;
-    if (const InfoEnum* e = std::get_if<InfoEnum>(v)) return e->value;
-    return std::nullopt;
+    if (!info) return std::nullopt;
+    if (std::optional<std::int32_t> i = info->tryInt(key)) return i;
+    const InfoValue* v = info->find(key);
+    const InfoEnum* e = v ? std::get_if<InfoEnum>(v) : nullptr;
+    return e ? std::optional<std::int32_t>(e->value) : std::nullopt;
 }
 
 // The value equals want.
@@ -31,11 +31,7 @@ inline bool intIs(const cStateInfo* info, const std::string& key, std::int32_t w
 }
 
 inline std::optional<TeamID> teamOf(const cStateInfo* info, const std::string& key) {
-    const InfoValue* v = info ? info->find(key) : nullptr;
-    if (!v) return std::nullopt;
-    if (const InfoEnum* e = std::get_if<InfoEnum>(v)) return static_cast<TeamID>(e->value);
-    if (const std::int32_t* i = std::get_if<std::int32_t>(v)) return static_cast<TeamID>(*i);
-    return std::nullopt;
+    return info ? info->tryTeam(key) : std::nullopt;
 }
 
 inline bool textIs(const cStateInfo* info, const std::string& key, const std::string& want) {
