@@ -12,9 +12,6 @@ namespace GVX {
 void InstallAppEngineHooks(ME::EngineHooks& hooks) {
     hooks.launchingTutorial = [] { return GVXController::launchTutorial; };
     hooks.text = [](std::string_view key) { return Translation::GetText(key); };
-    hooks.fillTemplate = [](std::string_view text, const ME::EngineHooks::Replacements& replacements) {
-        return Translation::TemplateReplace(text, replacements);
-    };
     hooks.positionLabel = [](int positionMask) { return Helpers::GetPlayerPositionString(positionMask); };
     hooks.roleDescription = [](int role) { return Helpers::GetPlayerDescriptionString(role); };
     hooks.analyticsEvent = [](const std::string& eventName,

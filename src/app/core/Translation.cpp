@@ -5,6 +5,7 @@
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
 #include "platform/SystemInfo.h"
+#include "platform/TextTemplate.h"
 #include "platform/TranslationTable.h"
 
 #include <algorithm>
@@ -45,14 +46,6 @@ std::shared_ptr<const Table> loadTable() {
     return std::make_shared<Table>(std::move(*table));
 }
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return lower(x) == lower(y);
-           });
-}
-
 }  // namespace
 
 const std::vector<std::string>& Translation::RTLlanguages() {
@@ -83,24 +76,7 @@ std::string Translation::GetText(std::string_view key) {
 
 std::string Translation::TemplateReplace(std::string_view text,
                                          const std::vector<std::pair<std::string, std::string>>& replacements) {
-    std::string result(text);
-    for (const auto& [name, value] : replacements) {
-        const std::string placeholder = "{" + name + "}";
-        std::string next;
-        next.reserve(result.size());
-        std::size_t pos = 0;
-        while (pos < result.size()) {
-            if (result.size() - pos >= placeholder.size() &&
-                equalsIgnoreCase(std::string_view(result).substr(pos, placeholder.size()), placeholder)) {
-                next += value;
-                pos += placeholder.size();
-            } else {
-                next += result[pos++];
-            }
-        }
-        result = std::move(next);
-    }
-    return result;
+    return TextTemplate::Fill(text, replacements);
 }
 
 void Translation::LoadTranslationFromFile() {

@@ -16,6 +16,7 @@
 #include "me/team/cTeam.h"
 #include "me/team/cTeamState.h"
 #include "platform/Debug.h"
+#include "platform/TextTemplate.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -413,7 +414,7 @@ std::string cCommentary::compose(const cMatch& m, const Line& line) const {
         names.emplace_back("Player3", third);
         names.emplace_back("Player Name 3", third);
     }
-    return hooks.FillTemplate(text, names);
+    return TextTemplate::Fill(text, names);
 }
 
 void cCommentary::setSoundData(cMatch* match, cState* state, cState* state2) {

@@ -36,26 +36,6 @@ std::optional<EngineHooks::SkipPeriod> EngineHooks::CurrentSkip(float time) cons
 
 std::string EngineHooks::Text(std::string_view key) const { return text ? text(key) : std::string(key); }
 
-std::string EngineHooks::FillTemplate(std::string_view original, const Replacements& replacements) const {
-    if (fillTemplate) return fillTemplate(original, replacements);
-    auto lower = [](std::string s) {
-        for (char& c : s)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return s;
-    };
-    std::string out(original);
-    for (const auto& [name, value] : replacements) {
-        const std::string wanted = lower("{" + name + "}");
-        std::string folded = lower(out);
-        // Filled from the back, so the places found earlier stay where they are.
-        std::vector<std::size_t> places;
-        for (std::size_t at = folded.find(wanted); at != std::string::npos; at = folded.find(wanted, at + wanted.size()))
-            places.push_back(at);
-        for (auto it = places.rbegin(); it != places.rend(); ++it) out.replace(*it, wanted.size(), value);
-    }
-    return out;
-}
-
 std::string EngineHooks::PositionLabel(int positionMask) const {
     if (positionLabel) return positionLabel(positionMask);
     std::string label;

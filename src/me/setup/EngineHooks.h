@@ -55,10 +55,6 @@ struct EngineHooks {
     std::function<std::optional<SkipPeriod>(float time)> currentSkip;
     // The text of a translation key in the current language.
     std::function<std::string(std::string_view key)> text;
-    // A text with its "{name}" placeholders filled, names matched without
-    // regard to letter case, the entries applied in order.
-    using Replacements = std::vector<std::pair<std::string, std::string>>;
-    std::function<std::string(std::string_view text, const Replacements& replacements)> fillTemplate;
     // Whether the match scene is showing a goal replay, and the match sound's
     // cue to play the sound data again although it has not changed.
     std::function<bool()> goalReplayShowing;
@@ -90,8 +86,6 @@ struct EngineHooks {
     std::optional<SkipPeriod> CurrentSkip(float time) const;
     // Headless: the key itself.
     std::string Text(std::string_view key) const;
-    // Headless: the same filling, done here (names compared in ASCII case).
-    std::string FillTemplate(std::string_view text, const Replacements& replacements) const;
     // Headless: no replay, and no sound to cue.
     bool GoalReplayShowing() const { return goalReplayShowing ? goalReplayShowing() : false; }
     void ForceSoundByReplay() const {

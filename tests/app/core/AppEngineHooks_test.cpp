@@ -29,9 +29,6 @@ TEST_F(AppEngineHooks, TutorialFlagTextsAndLabels) {
 
     EXPECT_EQ(hooks.Text("gvx-pos-gk"), "GK");
     EXPECT_EQ(hooks.Text("no-such-key"), "###no-such-key###");
-    EXPECT_EQ(
-        hooks.FillTemplate("{player name} for {CLUB NAME}, {Other}", {{"Player Name", "Kane"}, {"Club Name", "Vale"}}),
-        "Kane for Vale, {Other}");
     EXPECT_EQ(hooks.PositionLabel(8 | 64), "D,DMR");
     EXPECT_EQ(hooks.RoleDescription(1), "Goalkeeper");
     EXPECT_EQ(hooks.RoleDescription(26), "");
