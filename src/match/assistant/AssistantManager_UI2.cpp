@@ -1,6 +1,7 @@
 #include "match/assistant/AssistantManager_UI2.h"
 
 #include "match/stats/StatsMatch.h"
+#include "match/stats/views/MiniStatsView.h"
 #include "me/flow/cMatch.h"
 #include "platform/Debug.h"
 
@@ -49,6 +50,15 @@ void AssistantManager_UI2::RemoveAction(const AssistantManagerActionPtr& action)
     displayedIndex = actionsShowing.empty() ? -1 : 0;
     Refresh();
 }
+
+void AssistantManager_UI2::EnablePitchView() {
+    requests.push_back({Request::Kind::EnablePitchView, nullptr});
+    PauseMatch();
+    pitchViewShown = true;
+    Redraw();
+}
+
+stats::MiniStatsView* AssistantManager_UI2::GetMiniStatsView() const { return statsView.get(); }
 
 void AssistantManager_UI2::Refresh() {
     visible = displayedIndex >= 0;

@@ -2,18 +2,26 @@
 // The assistant panel of the match overlay, as the assistant manager sees
 // it: the list of shown actions (oldest first), the one on display with its
 // match-clock stamp, and the message field and buttons laid out for it.
+// It also has a pitch view, on which the statistics view draws the events
+// an action is about; opening it asks the match to pause.
 // The panel's model lives here and works headless; the overlay draws it by
-// installing a subclass that overrides Redraw. Until one is installed the
-// headless default keeps the model and records every RenderAction and
-// RemoveAction it is asked, so tests can check what would be shown.
+// installing a subclass that overrides Redraw (and PauseMatch) and sets the
+// statistics view. Until one is installed the headless default keeps the
+// model and records every RenderAction, RemoveAction and EnablePitchView it
+// is asked, so tests can check what would be shown.
 // One panel per thread, like the match it belongs to.
 #include "match/assistant/AssistantActionButtons.h"
 #include "match/assistant/AssistantManagerAction.h"
+#include "platform/scene/Handle.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace stats {
+class MiniStatsView;
+}
 
 class AssistantManager_UI2 {
 public:
@@ -28,8 +36,8 @@ public:
     // One request made of the panel, in the order asked, whether or not it
     // changed anything.
     struct Request {
-        enum class Kind { Render, Remove } kind;
-        AssistantManagerActionPtr action;
+        enum class Kind { Render, Remove, EnablePitchView } kind;
+        AssistantManagerActionPtr action;  // none for EnablePitchView
     };
 
     virtual ~AssistantManager_UI2() = default;
@@ -48,6 +56,11 @@ public:
     // hides when none is left); nothing for an action that is not shown.
     void RemoveAction(const AssistantManagerActionPtr& action);
     const std::vector<AssistantManagerActionPtr>& GetDisplayedActions() const { return actionsShowing; }
+    // Asks the match to pause and shows the pitch view.
+    void EnablePitchView();
+    // The statistics view drawn on the pitch view; none until the overlay
+    // (or a test) sets one, or once it has been destroyed.
+    stats::MiniStatsView* GetMiniStatsView() const;
 
     // Lays out the message field and the buttons for the displayed action,
     // by its two flags, with a new callback holder.
@@ -57,6 +70,8 @@ public:
     // Index of the displayed entry; -1 when nothing is shown.
     int displayedIndex = -1;
     bool visible = false;
+    bool pitchViewShown = false;
+    Handle<stats::MiniStatsView> statsView;
     MessageField messageField = MessageField::NoAction;
     std::vector<Button> buttons;
     std::vector<Request> requests;
@@ -69,6 +84,8 @@ public:
 protected:
     // Draws the model as it now stands; the headless default draws nothing.
     virtual void Redraw() {}
+    // Asks the match to pause; the headless default has no match to ask.
+    virtual void PauseMatch() {}
 
 private:
     void Refresh();
