@@ -1,6 +1,7 @@
 #include "match/markers/PlayerDetailsCircleController.h"
 
 #include "match/markers/CamFacingBillboard.h"
+#include "match/markers/NumberText.h"
 #include "match/scene/MatchDebugPoints.h"
 #include "me/geometry/v3d.h"
 #include "me/player/cPlayer.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace {
 
@@ -86,9 +86,7 @@ void PlayerDetailsCircleController::SetThreatVisible(bool visible) {
 }
 
 void PlayerDetailsCircleController::SetThreat(float value) {
-    std::ostringstream text;
-    text << value;
-    if (ui::Text* t = threatText.get()) t->text = text.str();
+    if (ui::Text* t = threatText.get()) t->text = ShortestNumberText(value);
 }
 
 void PlayerDetailsCircleController::DrawRun(const RunData& runData) {
