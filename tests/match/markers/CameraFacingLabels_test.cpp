@@ -5,11 +5,10 @@
 #include "match/markers/CurrentMatchCamera.h"
 #include "match/markers/DisableObjectIfInfrontOfCamera.h"
 #include "match/markers/LookAtCamera.h"
-#include "platform/Clock.h"
-#include "platform/FrameLoop.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/scene/GameObject.h"
+#include "support/ManualFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +22,12 @@ void ExpectNear(const Vector3& a, const Vector3& b, const char* what) {
     EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
 }
 
-struct Labels : ::testing::Test {
+struct Labels : testsupport::ManualFrames {
     render::SceneCamera* camera = nullptr;
     GameObject* label = nullptr;
     CamFacingBillboard* billboard = nullptr;
 
     Labels() {
-        FrameLoop::Instance().Reset(std::make_shared<ManualClock>());
         CamFacingBillboard::matchQuitting = false;
         GameObject* cam = GameObject::Create("MatchCamera");
         cam->transform()->SetPosition({0, 20, -60});
@@ -43,11 +41,6 @@ struct Labels : ::testing::Test {
     ~Labels() override {
         CamFacingBillboard::matchQuitting = false;
         CurrentMatchCamera::Install(nullptr);
-        FrameLoop::Instance().Reset();
-    }
-    void frame() {
-        FrameLoop::Instance().manualClock()->Advance(1.0 / 60.0);
-        FrameLoop::Instance().RunFrame();
     }
     Vector3 cameraForward() const { return camera->camera.rotation * Vector3::forward(); }
     Vector3 cameraUp() const { return camera->camera.rotation * Vector3::up(); }

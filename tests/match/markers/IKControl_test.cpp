@@ -2,11 +2,10 @@
 // player does, the linesman's flag hand, the look target's change rule.
 #include "match/markers/IKControl.h"
 #include "me/player/cPlayer.h"
-#include "platform/Clock.h"
-#include "platform/FrameLoop.h"
 #include "platform/anim/LimbIK.h"
 #include "platform/anim/LookAtIK.h"
 #include "platform/scene/GameObject.h"
+#include "support/ManualFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,7 @@
 
 namespace {
 
-struct Person : ::testing::Test {
+struct Person : testsupport::ManualFrames {
     GameObject* ball = nullptr;
     GameObject* root = nullptr;
     GameObject* pivot = nullptr;
@@ -26,7 +25,6 @@ struct Person : ::testing::Test {
     bool lookState = true;
 
     Person() {
-        FrameLoop::Instance().Reset(std::make_shared<ManualClock>());
         IKControl::matchQuitting = false;
         ball = GameObject::Create("BallLookTarget");
         root = GameObject::Create("PlayerModelHome3");
@@ -44,14 +42,10 @@ struct Person : ::testing::Test {
         ik->SetupIKController({anim, pivot->transform(), rightArm->transform(), shoulder->transform()}, link);
         ik->SetPlayerReference(&player);
     }
-    ~Person() override {
-        IKControl::matchQuitting = false;
-        FrameLoop::Instance().Reset();
-    }
-    float frame() {
+    ~Person() override { IKControl::matchQuitting = false; }
+    float lookWeightAfterAFrame() {
         look->weight = -1.0f;  // shows whether the step wrote it
-        FrameLoop::Instance().manualClock()->Advance(1.0 / 60.0);
-        FrameLoop::Instance().RunFrame();
+        frame();
         return look->weight;
     }
 };
@@ -66,7 +60,7 @@ TEST_F(Person, SetUpSwitchesBothSolversOffAndAimsAtTheBall) {
 }
 
 TEST_F(Person, AFootballerLooksAroundOnlyWhenNothingHoldsHisHead) {
-    EXPECT_FLOAT_EQ(frame(), 0.8f);
+    EXPECT_FLOAT_EQ(lookWeightAfterAFrame(), 0.8f);
     struct Case {
         const char* what;
         std::function<void(Person&)> set;
@@ -88,27 +82,27 @@ TEST_F(Person, AFootballerLooksAroundOnlyWhenNothingHoldsHisHead) {
     for (const Case& c : cases) {
         Person& p = *this;
         c.set(p);
-        EXPECT_FLOAT_EQ(frame(), 0.0f) << c.what;
+        EXPECT_FLOAT_EQ(lookWeightAfterAFrame(), 0.0f) << c.what;
         // Back to plain.
         ik->onBall = ik->isClapping = ik->isSliding = false;
         player.isHoldingBall = player.isUpset = player.isSentOff = player.isCloseToBall = player.isIKOff = false;
         player.celebrationRole = ME::cPlayer::CelebrateRole::NONE;
         lookState = true;
         pivot->transform()->SetLocalPosition({0, 0, 0});
-        EXPECT_FLOAT_EQ(frame(), 0.8f) << "after " << c.what;
+        EXPECT_FLOAT_EQ(lookWeightAfterAFrame(), 0.8f) << "after " << c.what;
     }
     // A background celebrator may look around.
     player.celebrationRole = ME::cPlayer::CelebrateRole::BACKGROUND;
-    EXPECT_FLOAT_EQ(frame(), 0.8f);
+    EXPECT_FLOAT_EQ(lookWeightAfterAFrame(), 0.8f);
 }
 
 TEST_F(Person, AKeeperLooksAroundOnlyWhenNotLookingAtTheBall) {
     ik->isGoalkeeper = true;
-    EXPECT_FLOAT_EQ(frame(), 0.0f);
+    EXPECT_FLOAT_EQ(lookWeightAfterAFrame(), 0.0f);
     EXPECT_TRUE(ik->isLookingAtBall);
     GameObject* referee = GameObject::Create("RefereeModel");
     ik->SetLookTarget(IKControl::IKLookTarget::REFEREE, referee->transform());
-    EXPECT_FLOAT_EQ(frame(), 0.8f);
+    EXPECT_FLOAT_EQ(lookWeightAfterAFrame(), 0.8f);
     EXPECT_FALSE(ik->isLookingAtBall);
 }
 
@@ -127,13 +121,13 @@ TEST_F(Person, ALookTargetOfTheKindAlreadySetIsIgnored) {
 
 TEST_F(Person, ALinesmansHandHoldsTheFlagExceptWhileHeSignals) {
     ik->isLinesman = true;
-    EXPECT_FLOAT_EQ(frame(), 1.0f);
+    EXPECT_FLOAT_EQ(lookWeightAfterAFrame(), 1.0f);
     EXPECT_TRUE(arm->enabled());
     EXPECT_EQ(arm->target.get(), flagHand);
     EXPECT_TRUE(ik->isFlagHandLocked);
 
     ik->isFlagging = true;
-    EXPECT_FLOAT_EQ(frame(), -1.0f);  // the look weight is left as it is
+    EXPECT_FLOAT_EQ(lookWeightAfterAFrame(), -1.0f);  // the look weight is left as it is
     EXPECT_FALSE(arm->enabled());
     EXPECT_FALSE(ik->isFlagHandLocked);
 
@@ -146,12 +140,12 @@ TEST_F(Person, ALinesmansHandHoldsTheFlagExceptWhileHeSignals) {
 TEST_F(Person, TheRefereeLooksAtEightTenths) {
     ik->isReferee = true;
     ik->onBall = true;  // not consulted for officials
-    EXPECT_FLOAT_EQ(frame(), 0.8f);
+    EXPECT_FLOAT_EQ(lookWeightAfterAFrame(), 0.8f);
 }
 
 TEST_F(Person, NothingRunsWhileTheMatchClosesOrBeforeSetUp) {
     IKControl::matchQuitting = true;
-    EXPECT_FLOAT_EQ(frame(), -1.0f);
+    EXPECT_FLOAT_EQ(lookWeightAfterAFrame(), -1.0f);
     IKControl::matchQuitting = false;
 
     GameObject* other = GameObject::Create("NeverSetUp");

@@ -9,14 +9,13 @@
 #include "match/markers/PlayerPuck.h"
 #include "match/markers/SetPieceTargetController.h"
 #include "match/scene/MatchDebugPoints.h"
-#include "platform/Clock.h"
-#include "platform/FrameLoop.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/LogCapture.h"
+#include "support/ManualFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +24,7 @@
 
 namespace {
 
-struct Runtime : ::testing::Test {
-    Runtime() { FrameLoop::Instance().Reset(std::make_shared<ManualClock>()); }
-    ~Runtime() override { FrameLoop::Instance().Reset(); }
-    void frame(double seconds = 1.0 / 60.0) {
-        FrameLoop::Instance().manualClock()->Advance(seconds);
-        FrameLoop::Instance().RunFrame();
-    }
-};
+using Runtime = testsupport::ManualFrames;
 
 // ---- the details marker's name label ----
 
@@ -332,8 +324,7 @@ TEST_F(Target, TheJoystickMovesItSlowerOnTheGoal) {
 
 // ---- the referee's card and the pop-up ----
 
-TEST(CardShowerTest, TheCardShowsBetweenOneFifthAndFourFifthsOfTheAnimation) {
-    FrameLoop::Instance().Reset(std::make_shared<ManualClock>());
+TEST_F(Runtime, TheRefereesCardShowsBetweenOneFifthAndFourFifthsOfTheAnimation) {
     GameObject* card = GameObject::Create("RefereeCard");
     card->SetActive(false);
     CardShower shower;
@@ -351,7 +342,6 @@ TEST(CardShowerTest, TheCardShowsBetweenOneFifthAndFourFifthsOfTheAnimation) {
     shower.OnStateUpdate(animator, info, 3);
     EXPECT_FALSE(card->activeSelf());
     EXPECT_FALSE(shower.cardShown);
-    FrameLoop::Instance().Reset();
 }
 
 TEST_F(Runtime, ThePopUpShowsItsTextInEveryElementAndIsFoundWhenHidden) {

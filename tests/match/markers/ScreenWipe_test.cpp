@@ -1,11 +1,10 @@
 // The match's screen wipe: its two halves, the 10 s until the next one,
 // the short form, a delayed start and a reset during a wipe.
 #include "match/markers/Overlay3D.h"
-#include "platform/Clock.h"
-#include "platform/FrameLoop.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/scene/GameObject.h"
+#include "support/ManualFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,7 @@
 
 namespace {
 
-struct Wipe : ::testing::Test {
+struct Wipe : testsupport::ManualFrames {
     GameObject* object = nullptr;
     GameObject* panel = nullptr;
     GameObject* logo = nullptr;
@@ -23,7 +22,6 @@ struct Wipe : ::testing::Test {
     double now = 0.0;
 
     Wipe() {
-        FrameLoop::Instance().Reset(std::make_shared<ManualClock>());
         object = GameObject::Create("Overlay3D");
         panel = GameObject::Create("Panel", object->transform());
         logo = GameObject::Create("Logo", object->transform());
@@ -42,15 +40,11 @@ struct Wipe : ::testing::Test {
         camera->SetEnabled(false);
         Overlay3D::UI3DCamera = [this] { return camera; };
     }
-    ~Wipe() override {
-        Overlay3D::UI3DCamera = nullptr;
-        FrameLoop::Instance().Reset();
-    }
+    ~Wipe() override { Overlay3D::UI3DCamera = nullptr; }
     // Frames of 50 ms up to `until` seconds after the test's start.
     void runTo(double until) {
         while (now + 1e-9 < until) {
-            FrameLoop::Instance().manualClock()->Advance(0.05);
-            FrameLoop::Instance().RunFrame();
+            frame(0.05);
             now += 0.05;
         }
     }

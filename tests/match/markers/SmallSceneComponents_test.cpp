@@ -6,13 +6,12 @@
 #include "match/markers/ForcePlayerToBeKeeper.h"
 #include "match/markers/MT_PlayerController.h"
 #include "match/markers/SCRI.h"
-#include "platform/Clock.h"
-#include "platform/FrameLoop.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "support/LogCapture.h"
+#include "support/ManualFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +19,7 @@
 
 namespace {
 
-struct Frames : ::testing::Test {
-    Frames() { FrameLoop::Instance().Reset(std::make_shared<ManualClock>()); }
-    ~Frames() override { FrameLoop::Instance().Reset(); }
-    void frame() {
-        FrameLoop::Instance().manualClock()->Advance(1.0 / 60.0);
-        FrameLoop::Instance().RunFrame();
-    }
-};
+using Frames = testsupport::ManualFrames;
 
 TEST(BlendTreePlaybackSpeed, FollowsItsTableOfSpeedBands) {
     const std::pair<float, float> cases[] = {
