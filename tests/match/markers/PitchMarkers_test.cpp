@@ -125,6 +125,15 @@ TEST_F(NameLabel, TheNameSettingOverridesTheMarking) {
     EXPECT_TRUE(shown());
     EXPECT_TRUE(marker->showName);
 
+    // Names off while one is shown, then back to the marked ones: a name
+    // still wanted shows again at once.
+    setting = 0;
+    run(1);
+    EXPECT_FALSE(shown());
+    setting = 1;
+    EXPECT_FLOAT_EQ(run(1)[0], 1.0f);
+    EXPECT_TRUE(shown());
+
     // In the match editor the marking decides again.
     editor = true;
     setting = 0;
