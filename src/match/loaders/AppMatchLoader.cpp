@@ -10,6 +10,7 @@
 #include "app/core/Translation.h"
 #include "app/data/StaticData.h"
 #include "match/day/MatchdayColours.h"
+#include "match/kits/FixtureKitHelper.h"
 #include "match/loaders/MatchSceneHost.h"
 #include "me/flow/engineStates.h"
 #include "me/setup/MatchdayData.h"
@@ -57,6 +58,9 @@ MatchDayLoaderGVX::MatchDayLoaderGVX(GVX::ServerCallController* calls, AppMatchO
         overlay = ownOverlay_.get();
     }
     overlay_ = overlay;
+    // The sides' first kit colours (the commentary's and the statistics')
+    // are those the fixture kit colours choose.
+    FixtureKitHelper::InstallAsFixtureKitColours();
     for (MatchdayFeature f : {MatchdayFeature::Minimap, MatchdayFeature::OverviewStats, MatchdayFeature::Stats,
                               MatchdayFeature::Tactics, MatchdayFeature::Ratings, MatchdayFeature::HomeKitsOnly})
         EnableFeature(f);
