@@ -1,5 +1,6 @@
 #include "match/kits/FixtureKitHelper.h"
 
+#include "app/core/Helpers.h"
 #include "app/images/BuiltInPictures.h"
 #include "match/day/FixtureKitColours.h"
 #include "match/day/MatchdayColours.h"
@@ -24,29 +25,24 @@ namespace {
 constexpr Color white{1, 1, 1, 1}, black{0, 0, 0, 1};
 using Kind = LicencedKitData::KitType;
 
-int hexByte(const std::string& text, std::size_t at) {
-    auto digit = [&](char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        throw std::invalid_argument("\"" + text + "\" is not a colour of six hexadecimal digits");
-    };
-    if (at + 1 >= text.size()) throw std::invalid_argument("\"" + text + "\" is not a colour of six hexadecimal digits");
-    return digit(text[at]) * 16 + digit(text[at + 1]);
+// The red, green and blue bytes of the first six characters; a text shorter
+// than that, or not hexadecimal there, is std::invalid_argument.
+std::array<std::uint8_t, 3> hexBytes(const std::string& text) {
+    if (text.size() < 6) throw std::invalid_argument("\"" + text + "\" is not a colour of six hexadecimal digits");
+    const Color c = Helpers::HexToColour(std::string_view(text).substr(0, 6));
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255.0f)); };
+    return {byte(c.r), byte(c.g), byte(c.b)};
 }
 
 ColorConversions::Lab lab(const std::string& hex) {
-    return ColorConversions::SRGBToLab(static_cast<std::uint8_t>(hexByte(hex, 0)),
-                                       static_cast<std::uint8_t>(hexByte(hex, 2)),
-                                       static_cast<std::uint8_t>(hexByte(hex, 4)));
+    const std::array<std::uint8_t, 3> rgb = hexBytes(hex);
+    return ColorConversions::SRGBToLab(rgb[0], rgb[1], rgb[2]);
 }
 
 // A colour text read as the match day reads kit colours; the checked parse
 // comes first, so a text that is not one fails.
 Color readColour(const std::string& hex) {
-    hexByte(hex, 4);
-    hexByte(hex, 2);
-    hexByte(hex, 0);
+    hexBytes(hex);
     return MatchdayColours::HexToColour(hex);
 }
 

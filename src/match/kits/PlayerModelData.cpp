@@ -1,5 +1,6 @@
 #include "match/kits/PlayerModelData.h"
 
+#include "app/assets/AddressablesController.h"
 #include "app/core/Helpers.h"
 #include "match/kits/BoneReferences.h"
 #include "platform/Resources.h"
@@ -174,5 +175,7 @@ const std::vector<std::string>& PlayerModelData::KitStyles() {
         "heritageDots", "heritageFlames", "heritageGeometric"};
     return names;
 }
+
+void PlayerModelData::InstallKitStyles() { AddressablesController::KitStyleNames = KitStyles(); }
 
 }  // namespace GVX

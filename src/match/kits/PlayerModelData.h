@@ -100,6 +100,9 @@ public:
     // The names of the kit pattern textures that exist, in order: twelve
     // plain patterns, then 27 replica designs.
     static const std::vector<std::string>& KitStyles();
+    // Makes these the kit textures the addressables service hands out
+    // (GVX::AddressablesController::KitStyleNames).
+    static void InstallKitStyles();
 };
 
 }  // namespace GVX

@@ -11,6 +11,7 @@
 #include "app/data/StaticData.h"
 #include "match/day/MatchdayColours.h"
 #include "match/kits/FixtureKitHelper.h"
+#include "match/kits/PlayerModelData.h"
 #include "match/loaders/MatchSceneHost.h"
 #include "me/flow/engineStates.h"
 #include "me/setup/MatchdayData.h"
@@ -59,8 +60,10 @@ MatchDayLoaderGVX::MatchDayLoaderGVX(GVX::ServerCallController* calls, AppMatchO
     }
     overlay_ = overlay;
     // The sides' first kit colours (the commentary's and the statistics')
-    // are those the fixture kit colours choose.
+    // are those the fixture kit colours choose; the kit textures handed out
+    // are the appearance tables' patterns.
     FixtureKitHelper::InstallAsFixtureKitColours();
+    GVX::PlayerModelData::InstallKitStyles();
     for (MatchdayFeature f : {MatchdayFeature::Minimap, MatchdayFeature::OverviewStats, MatchdayFeature::Stats,
                               MatchdayFeature::Tactics, MatchdayFeature::Ratings, MatchdayFeature::HomeKitsOnly})
         EnableFeature(f);

@@ -2,6 +2,8 @@
 #include "match/kits/PlayerModelData.h"
 #include "match/kits/PlayerModelSelector.h"
 
+#include "app/assets/AddressablesController.h"
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -128,6 +130,9 @@ TEST(PlayerModelData, KitStylesListsThePlainPatternsFirst) {
     std::vector<std::string> sorted = styles;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    // The addressables service hands out exactly these kit textures.
+    PlayerModelData::InstallKitStyles();
+    EXPECT_EQ(GVX::AddressablesController::KitStyleNames, styles);
 }
 
 // Asian and Arab nationalities by the lists (a nationality that stands
