@@ -4,6 +4,8 @@
 // beards (one per beard mesh: full, long, goatee, moustache), the hair, the
 // armband and the gloves. Authored outside the code; the store keeps the
 // loaded object as it is.
+#include "app/data/CharacterPreset.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -42,6 +44,13 @@ struct CharacterPresetsData {
         return savedPresets[static_cast<std::size_t>(presetID)];
     }
     const std::vector<PresetData>& SavedPresets() const { return savedPresets; }
+
+    // Rebuilds the table from the authored presets: one entry per preset
+    // ID, in ID order. A second preset of an ID is skipped with the error
+    // "Ignoring duplicate entry for: <name>"; an ID without a preset takes
+    // the Default entry's weights, with the error "Missing entry for:
+    // <name>". Neither stops the save. The link tables stay as they are.
+    void SavePresets(const std::vector<CharacterPreset>& presets);
 
     template <class Self, class V>
     static void Fields(Self& s, V& v) {

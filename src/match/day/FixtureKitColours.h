@@ -1,12 +1,20 @@
 #pragma once
-// The first kit colour of each side of the match-day fixture: the home side
-// in its home kit, the away side in its away kit. The match scene hands them
-// to the commentary for its bar colours as it starts a match, and the
-// statistics views paint each side in them. A side that is missing, or a
-// colour text that does not read as a colour, keeps the default here.
+// The first kit colour each side of the match-day fixture wears. The match
+// scene hands them to the commentary for its bar colours as it starts a
+// match, and the statistics views paint each side in them. Which kits the
+// sides wear is the fixture kit colours' choice (the kit tables install it
+// here, ME::FixtureKitHelper::InstallAsFixtureKitColours); without it, or
+// when it cannot read the fixture, the home side wears its home kit and the
+// away side its away kit. A side that is missing, or a colour text that does
+// not read as a colour, keeps the default here.
 #include "platform/Color.h"
 
+#include <functional>
+#include <optional>
+
 namespace ME {
+
+class MatchdayContext;
 
 struct FixtureKitColours {
     Color homeColour1{0.85f, 0.1f, 0.1f, 1};
@@ -15,6 +23,11 @@ struct FixtureKitColours {
     // The match-day context's fixture over the defaults; the defaults
     // outside a match day.
     static FixtureKitColours FromMatchday();
+
+    // The kit choice of a fixture; none: the plain choice above.
+    using Chooser = std::function<std::optional<FixtureKitColours>(const MatchdayContext&)>;
+    // Installs the choice (an empty one puts the plain choice back).
+    static void InstallChooser(Chooser chooser);
 };
 
 }  // namespace ME

@@ -10,6 +10,8 @@
 #include "app/core/Translation.h"
 #include "app/data/StaticData.h"
 #include "match/day/MatchdayColours.h"
+#include "match/kits/FixtureKitHelper.h"
+#include "match/kits/PlayerModelData.h"
 #include "match/loaders/MatchSceneHost.h"
 #include "me/flow/engineStates.h"
 #include "me/setup/MatchdayData.h"
@@ -57,6 +59,11 @@ MatchDayLoaderGVX::MatchDayLoaderGVX(GVX::ServerCallController* calls, AppMatchO
         overlay = ownOverlay_.get();
     }
     overlay_ = overlay;
+    // The sides' first kit colours (the commentary's and the statistics')
+    // are those the fixture kit colours choose; the kit textures handed out
+    // are the appearance tables' patterns.
+    FixtureKitHelper::InstallAsFixtureKitColours();
+    GVX::PlayerModelData::InstallKitStyles();
     for (MatchdayFeature f : {MatchdayFeature::Minimap, MatchdayFeature::OverviewStats, MatchdayFeature::Stats,
                               MatchdayFeature::Tactics, MatchdayFeature::Ratings, MatchdayFeature::HomeKitsOnly})
         EnableFeature(f);

@@ -95,4 +95,27 @@ std::optional<Color> ParseHex(std::string_view text) {
     return FromColor32({bytes[0], bytes[1], bytes[2], bytes[3]});
 }
 
+Lab SRGBToLab(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    auto linear = [](std::uint8_t byte) {
+        const double c = byte / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(red), g = linear(green), b = linear(blue);
+    // sRGB to XYZ, then relative to the D65 white.
+    const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
+    const double y = (0.2126729 * r + 0.7151522 * g + 0.0721750 * b) / 1.0;
+    const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
+    auto f = [](double t) {
+        constexpr double delta = 6.0 / 29.0;
+        return t > delta * delta * delta ? std::cbrt(t) : t / (3 * delta * delta) + 4.0 / 29.0;
+    };
+    const double fx = f(x), fy = f(y), fz = f(z);
+    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+}
+
+double DeltaE76(const Lab& first, const Lab& second) {
+    const double dL = first.L - second.L, da = first.a - second.a, db = first.b - second.b;
+    return std::sqrt(dL * dL + da * da + db * db);
+}
+
 }  // namespace ColorConversions

@@ -31,6 +31,14 @@ Color HSVToRGB(float h, float s, float v);
 // "RRGGBB" and "RRGGBBAA", upper-case, no leading "#".
 std::string ToHexRGB(const Color& c);
 std::string ToHexRGBA(const Color& c);
+// CIELAB of an 8-bit sRGB colour (D65 white), and the CIE 1976 colour
+// difference of two: the distance of their L*, a*, b*.
+struct Lab {
+    double L = 0.0, a = 0.0, b = 0.0;
+};
+Lab SRGBToLab(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+double DeltaE76(const Lab& first, const Lab& second);
+
 // Reads "RRGGBB" or "RRGGBBAA" (alpha 1 without it), with or without a
 // leading "#", upper or lower case; none for any other text.
 std::optional<Color> ParseHex(std::string_view text);

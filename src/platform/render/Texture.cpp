@@ -46,6 +46,15 @@ Texture::Texture(int width, int height, TextureFormat format) : width_(width), h
                    0);
 }
 
+void Texture::Reinitialize(int width, int height, TextureFormat format) {
+    Texture fresh(width, height, format);
+    width_ = fresh.width_;
+    height_ = fresh.height_;
+    format_ = format;
+    pixels_ = std::move(fresh.pixels_);
+    ++version_;
+}
+
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
     const int bpp = BytesPerPixel(format_);

@@ -40,6 +40,9 @@ public:
     void Fill(const Color& c);
     // Copies a block of pixels of the same format, rows bottom-up.
     void SetPixels(int x, int y, int w, int h, std::span<const std::uint8_t> bytes);
+    // Gives the texture a new size and format, every pixel clear black (the
+    // pixels are uploaded again at their next use).
+    void Reinitialize(int width, int height, TextureFormat format);
     // Replaces size and pixels; false (texture unchanged) for bytes that are
     // not a PNG, JPEG, BMP or TGA image.
     bool LoadImage(std::span<const std::uint8_t> fileBytes);

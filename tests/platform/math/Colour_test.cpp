@@ -69,4 +69,22 @@ TEST(ColorConversionsTest, ThirtyTwoBitColours) {
     }
 }
 
+// Known CIELAB values of sRGB colours (D65) and their CIE 1976 differences.
+TEST(ColorConversionsTest, LabAndTheColourDifference) {
+    const ColorConversions::Lab white = ColorConversions::SRGBToLab(255, 255, 255);
+    const ColorConversions::Lab black = ColorConversions::SRGBToLab(0, 0, 0);
+    const ColorConversions::Lab red = ColorConversions::SRGBToLab(255, 0, 0);
+    EXPECT_NEAR(white.L, 100.0, 1e-3);
+    EXPECT_NEAR(white.a, 0.0, 1e-3);
+    EXPECT_NEAR(white.b, 0.0, 1e-3);
+    EXPECT_NEAR(red.L, 53.2408, 1e-3);
+    EXPECT_NEAR(red.a, 80.0925, 1e-3);
+    EXPECT_NEAR(red.b, 67.2032, 1e-3);
+    const ColorConversions::Lab darkGrey = ColorConversions::SRGBToLab(5, 5, 5);
+    EXPECT_NEAR(darkGrey.L, 1.3709, 1e-3);  // on the straight part near black
+    EXPECT_NEAR(ColorConversions::DeltaE76(white, black), 100.0, 1e-3);
+    EXPECT_DOUBLE_EQ(ColorConversions::DeltaE76(red, red), 0.0);
+    EXPECT_NEAR(ColorConversions::DeltaE76(red, white), ColorConversions::DeltaE76(white, red), 1e-12);
+}
+
 }  // namespace

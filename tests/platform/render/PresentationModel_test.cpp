@@ -240,4 +240,22 @@ TEST(TextureTest, PixelsReadBackAndPngRoundTrip) {
     EXPECT_THROW(RenderTarget(0, 4), std::invalid_argument);
 }
 
+// A new size clears the pixels and keeps the sampling settings; the
+// renderer sees the change.
+TEST(TextureTest, ReinitializeGivesANewClearSize) {
+    Texture t(2, 2);
+    t.Fill({1, 0, 0, 1});
+    t.name = "kit text";
+    t.filter = Texture::Filter::Point;
+    const std::uint64_t before = t.version();
+    t.Reinitialize(8, 4, TextureFormat::RGBA32);
+    EXPECT_EQ(t.width(), 8);
+    EXPECT_EQ(t.height(), 4);
+    EXPECT_EQ(t.data().size(), 8u * 4u * 4u);
+    EXPECT_EQ(t.GetPixel(7, 3), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(t.name, "kit text");
+    EXPECT_EQ(t.filter, Texture::Filter::Point);
+    EXPECT_GT(t.version(), before);
+}
+
 }  // namespace
