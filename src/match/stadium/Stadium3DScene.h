@@ -1,0 +1,24 @@
+#pragma once
+// The 3D scene's stadium, installed into the match scene controller's
+// stadium seam: it finds the stadium's components under the scene object
+// the controller names and hands them what the controller asks for at the
+// start and in every frame. The seam's notes are kept as well, so what was
+// asked reads the same whichever stadium is installed.
+#include "match/scene/MatchStadiumScene.h"
+
+class StadiumCrowd;
+
+class Stadium3DScene : public ME::MatchStadiumScene {
+public:
+    bool FindStadiumController(const std::string& under) override;
+    void LoadCrowdMaterials() override;
+    void SetCrowdCapacity(int capacity, int attendance) override;
+    void SetCrowdSpeed(float speed) override;
+    void SetCrowdActions(ME::MatchCrowd::Action home, ME::MatchCrowd::Action away) override;
+
+    // The components found; null before or without them.
+    StadiumCrowd* crowd() const { return crowd_; }
+
+private:
+    StadiumCrowd* crowd_ = nullptr;
+};
