@@ -6,6 +6,7 @@
 // asked reads the same whichever stadium is installed.
 #include "match/scene/MatchStadiumScene.h"
 
+class MatchTimeOfDay;
 class StadiumCrowd;
 
 class Stadium3DScene : public ME::MatchStadiumScene {
@@ -15,10 +16,20 @@ public:
     void SetCrowdCapacity(int capacity, int attendance) override;
     void SetCrowdSpeed(float speed) override;
     void SetCrowdActions(ME::MatchCrowd::Action home, ME::MatchCrowd::Action away) override;
+    // The time of day goes on the sun (kept when it has one already).
+    void AddTimeOfDay(const std::string& sunPath) override;
+    void SetWeatherEnabled(bool enabled) override;
+    void RandomiseTimeOfDay(int homeClubID) override;
+    void SetWeatherEffectSpeed(float speed) override;
+    // The sun's holder ("PitchExtras/SunRotationCorrector") turns to the
+    // angles and the sun's light takes the intensity.
+    void SetSun(float pitch, float yaw, float intensity) override;
 
     // The components found; null before or without them.
     StadiumCrowd* crowd() const { return crowd_; }
+    MatchTimeOfDay* timeOfDay() const { return timeOfDay_; }
 
 private:
     StadiumCrowd* crowd_ = nullptr;
+    MatchTimeOfDay* timeOfDay_ = nullptr;
 };
