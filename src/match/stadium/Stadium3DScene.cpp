@@ -1,7 +1,9 @@
 #include "match/stadium/Stadium3DScene.h"
 
+#include "match/stadium/MatchLighting.h"
 #include "match/stadium/MatchTimeOfDay.h"
 #include "match/stadium/StadiumCrowd.h"
+#include "match/stadium/StadiumGenerator.h"
 #include "platform/Debug.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -11,9 +13,32 @@
 bool Stadium3DScene::FindStadiumController(const std::string& under) {
     MatchStadiumScene::FindStadiumController(under);
     GameObject* root = GameObject::Find(under);
-    crowd_ = root ? root->GetComponentInChildren<StadiumCrowd>(true) : nullptr;
+    generator_ = root ? root->GetComponentInChildren<StadiumGenerator>(true) : nullptr;
+    crowd_ = generator_ ? generator_->GetComponent<StadiumCrowd>() : nullptr;
+    if (!crowd_ && root) crowd_ = root->GetComponentInChildren<StadiumCrowd>(true);
+    if (!generator_) Debug::LogError("Stadium3DScene - no stadium generator under \"" + under + "\"");
     if (!crowd_) Debug::LogError("Stadium3DScene - no stadium crowd under \"" + under + "\"");
-    return crowd_ != nullptr;
+    return generator_ != nullptr;
+}
+
+void Stadium3DScene::GenerateStadium(const std::vector<Piece>& pieces, int grassCutID,
+                                     const std::array<Color, 4>& kitColours, bool showCrowd, bool forceRegenerate) {
+    MatchStadiumScene::GenerateStadium(pieces, grassCutID, kitColours, showCrowd, forceRegenerate);
+    if (!generator_) return;
+    std::vector<StadiumPiece> stands;
+    stands.reserve(pieces.size());
+    for (const Piece& p : pieces) {
+        StadiumPiece s(static_cast<StadiumPos>(p.location), p.level);
+        s.leftCap = p.leftCap;
+        s.rightCap = p.rightCap;
+        s.isCorner = p.isCorner;
+        s.underConstruction = p.underConstruction;
+        s.roofType = p.roofType;
+        stands.push_back(s);
+    }
+    generator_->GenerateStadium(std::move(stands), grassCutID, kitColours[0], kitColours[1], kitColours[2],
+                                kitColours[3], showCrowd, forceRegenerate);
+    if (MatchLighting::instance) MatchLighting::instance->CreateStadiumReflections();
 }
 
 void Stadium3DScene::LoadCrowdMaterials() {

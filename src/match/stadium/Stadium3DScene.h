@@ -8,13 +8,19 @@
 
 class MatchTimeOfDay;
 class StadiumCrowd;
+class StadiumGenerator;
 
 class Stadium3DScene : public ME::MatchStadiumScene {
 public:
+    // The generator and its crowd under the object; false without the generator.
     bool FindStadiumController(const std::string& under) override;
     void LoadCrowdMaterials() override;
     void SetCrowdCapacity(int capacity, int attendance) override;
     void SetCrowdSpeed(float speed) override;
+    // The stands in the home side's and the away side's home-kit colours,
+    // then the lighting's reflection probe of the new stadium.
+    void GenerateStadium(const std::vector<Piece>& pieces, int grassCutID, const std::array<Color, 4>& kitColours,
+                         bool showCrowd, bool forceRegenerate) override;
     void SetCrowdActions(ME::MatchCrowd::Action home, ME::MatchCrowd::Action away) override;
     // The time of day goes on the sun (kept when it has one already).
     void AddTimeOfDay(const std::string& sunPath) override;
@@ -26,10 +32,12 @@ public:
     void SetSun(float pitch, float yaw, float intensity) override;
 
     // The components found; null before or without them.
+    StadiumGenerator* generator() const { return generator_; }
     StadiumCrowd* crowd() const { return crowd_; }
     MatchTimeOfDay* timeOfDay() const { return timeOfDay_; }
 
 private:
+    StadiumGenerator* generator_ = nullptr;
     StadiumCrowd* crowd_ = nullptr;
     MatchTimeOfDay* timeOfDay_ = nullptr;
 };

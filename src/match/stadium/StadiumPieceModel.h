@@ -1,12 +1,12 @@
 #pragma once
 // The component on the root of every stand or corner model: what the
 // stadium generator dresses. The model itself sets every field: its seats
-// and roof (each a scene object with its renderer), the object shown while
+// and roof (each a scene object with its stadium renderer), the object shown while
 // the piece is being built, the support variants towards its neighbours,
 // the particle systems that draw its crowd, and its stewards. An empty
 // model has nothing to dress.
 #include "platform/render/Mesh.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
@@ -14,14 +14,10 @@
 
 class GameObject;
 class ParticleSystem;
+class StadiumRenderer;
 
 class StadiumPieceModel : public Component {
 public:
-    // A drawn part of the model: its scene object and renderer.
-    struct Part {
-        GameObject* object = nullptr;
-        std::shared_ptr<render::Renderer> renderer;
-    };
     // One particle system of the crowd with what its renderer draws: it
     // emits from a mesh (none: from some other shape) and draws with the
     // material of the side the piece's crowd supports.
@@ -33,8 +29,8 @@ public:
     };
 
     bool isEmpty = false;
-    Part seats;
-    Part roof;
+    StadiumRenderer* seats = nullptr;
+    StadiumRenderer* roof = nullptr;
     GameObject* construction = nullptr;  // optional
     // Child k is the support variant for index k.
     GameObject* leftSupportParent = nullptr;
