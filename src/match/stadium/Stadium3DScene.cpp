@@ -1,5 +1,6 @@
 #include "match/stadium/Stadium3DScene.h"
 
+#include "match/stadium/MatchBillboardController.h"
 #include "match/stadium/MatchLighting.h"
 #include "match/stadium/MatchTimeOfDay.h"
 #include "match/stadium/StadiumCrowd.h"
@@ -39,6 +40,7 @@ void Stadium3DScene::GenerateStadium(const std::vector<Piece>& pieces, int grass
     generator_->GenerateStadium(std::move(stands), grassCutID, kitColours[0], kitColours[1], kitColours[2],
                                 kitColours[3], showCrowd, forceRegenerate);
     if (MatchLighting::instance) MatchLighting::instance->CreateStadiumReflections();
+    if (MatchBillboardController::instance) MatchBillboardController::instance->SetupBillboards();
 }
 
 void Stadium3DScene::LoadCrowdMaterials() {

@@ -18,7 +18,8 @@ public:
     void SetCrowdCapacity(int capacity, int attendance) override;
     void SetCrowdSpeed(float speed) override;
     // The stands in the home side's and the away side's home-kit colours,
-    // then the lighting's reflection probe of the new stadium.
+    // then the lighting's reflection probe of the new stadium and the
+    // advertising boards.
     void GenerateStadium(const std::vector<Piece>& pieces, int grassCutID, const std::array<Color, 4>& kitColours,
                          bool showCrowd, bool forceRegenerate) override;
     void SetCrowdActions(ME::MatchCrowd::Action home, ME::MatchCrowd::Action away) override;
