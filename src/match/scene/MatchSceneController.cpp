@@ -883,6 +883,9 @@ void MatchSceneController::resetPlayerAnimations(float time) {
 void MatchSceneController::presentBallPlayersAndOfficials() {
     if (!visuals_) return;
     visuals_->UpdateBallPlayersAndOfficials(Frame());
+    if (stadium)
+        stadium->SetCrowdActions(visuals_->crowd().action(MatchCrowd::Half::HOME),
+                                 visuals_->crowd().action(MatchCrowd::Half::AWAY));
     // The physio's treatment and a substitution walk may be skipped.
     if (visuals_->physioSkipOffered()) ShouldShowSkipButton(SkipReason::PHYSIO);
     else ShouldHideSkipButton(SkipReason::PHYSIO);

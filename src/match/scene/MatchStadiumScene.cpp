@@ -61,4 +61,8 @@ void MatchStadiumScene::SetCrowdSpeed(float speed) {
     crowdSpeed_ = speed;
 }
 
+void MatchStadiumScene::SetCrowdActions(MatchCrowd::Action home, MatchCrowd::Action away) {
+    crowdActions_ = {home, away};
+}
+
 }  // namespace ME

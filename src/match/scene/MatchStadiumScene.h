@@ -6,6 +6,7 @@
 // scene installs the one that builds and moves them; the headless default
 // builds nothing and notes what it was asked, in order (for the tests and
 // the developer overlay).
+#include "match/scene/MatchCrowd.h"
 #include "platform/Color.h"
 
 #include <array>
@@ -51,6 +52,8 @@ public:
     // The weather's and the crowd's animation speeds (0: still).
     virtual void SetWeatherEffectSpeed(float speed);
     virtual void SetCrowdSpeed(float speed);
+    // What each half of the crowd acts out, every frame the match is shown.
+    virtual void SetCrowdActions(MatchCrowd::Action home, MatchCrowd::Action away);
 
     // Everything asked, in order ("find stadium PitchExtras", "crowd
     // capacity 9000 8000", "weather off", "time of day 12", ...); the speed
@@ -64,6 +67,10 @@ public:
     // How many frames asked for each speed.
     int weatherSpeedCalls() const { return weatherSpeedCalls_; }
     int crowdSpeedCalls() const { return crowdSpeedCalls_; }
+    // The crowd's actions last set (not noted: they follow the ball).
+    MatchCrowd::Action crowdAction(MatchCrowd::Half half) const {
+        return crowdActions_[static_cast<std::size_t>(half)];
+    }
 
 protected:
     void note(std::string what) { asked_.push_back(std::move(what)); }
@@ -77,6 +84,7 @@ private:
     float crowdSpeed_ = 1.0f;
     int weatherSpeedCalls_ = 0;
     int crowdSpeedCalls_ = 0;
+    std::array<MatchCrowd::Action, 2> crowdActions_{MatchCrowd::Action::SITTING, MatchCrowd::Action::SITTING};
 };
 
 }  // namespace ME
