@@ -4,7 +4,15 @@
 // names them and standing where the engine has the players, a camera that
 // looks down on the pitch, and pauses of either side made in the match's
 // interaction registry. Frames run on the runtime's manual clock.
+#include "match/touch/CapsuleCollider.h"
+#include "match/touch/InteractionCameraSeam.h"
+#include "match/touch/KickTutorialGate.h"
+#include "match/touch/MeshFilter.h"
+#include "match/touch/SwipeKickAreaController.h"
+#include "match/touch/SwipeKickAreaMesh.h"
+#include "match/touch/SwipeKickInputController.h"
 #include "match/touch/SwipeKickRaycast.h"
+#include "match/touch/SwipeTappedController.h"
 #include "match/touch/SwipeKickUtil.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
@@ -12,12 +20,14 @@
 #include "me/interaction/InteractionChain.h"
 #include "me/interaction/InteractionOverlay.h"
 #include "me/interaction/MatchInteractions.h"
+#include "me/interaction/PauseOverlay.h"
 #include "me/pitch/cBall.h"
 #include "me/player/cPlayer.h"
 #include "me/team/cTeam.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
 #include "platform/FrameLoop.h"
+#include "platform/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -27,6 +37,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace touchtest {
 
@@ -122,6 +133,102 @@ protected:
         return in->AddPause(type, chainOf(side), engineState, m->newestTimelineID, stateTime - 0.35f, stateTime, 5.0f,
                             makeRef<v3d>(from.vx, from.vy, from.vz), makeRef<v3d>(to.vx, to.vy, to.vz), nullptr, 2.0f);
     }
+};
+
+// The same match with the swipe input's scene: the "SwipeKick" root with
+// its "SwipeKickWidget" (the controller) and "SwipePosition", the zone's
+// area controller with its start circle and mesh child, the dribble area,
+// the tapped marker, the two goal colliders and "BallSprite"; the
+// interaction camera looks down on the pitch. Gestures go through the
+// runtime's touch input, one frame per step.
+class SwipeInputScene : public SwipeKickScene {
+protected:
+    GVX::SwipeKickInputController* input = nullptr;
+    GVX::SwipeKickAreaController* area = nullptr;
+    SwipeTappedController* tapped = nullptr;
+    GameObject* root = nullptr;
+    GameObject* dribbleArea = nullptr;
+    std::vector<GVX::SwipeKickInputController::InputCallbackData> records;
+    float frameStep = 1.0f / 60.0f;
+
+    void SetUp() override {
+        SwipeKickScene::SetUp();
+        GVX::InteractionCameraSeam::Install(std::make_shared<GVX::InteractionCameraSeam>());
+        root = GameObject::Create("SwipeKick");
+        GameObject* widget = GameObject::Create("SwipeKickWidget", root->transform());
+        GameObject::Create("SwipePosition", root->transform());
+        GameObject* areaObject = GameObject::Create("SwipeArea", root->transform());
+        area = areaObject->AddComponent<GVX::SwipeKickAreaController>();
+        GameObject::Create("Outline", areaObject->transform());
+        GameObject* zone = GameObject::Create("ZoneMesh", areaObject->transform());
+        zone->AddComponent<MeshFilter>();
+        zone->AddComponent<SwipeKickAreaMesh>();
+        area->swipeZone = GameObject::Create("StartCircle", root->transform());
+        dribbleArea = GameObject::Create("DribbleArea", root->transform());
+        GameObject::Create("Outline", dribbleArea->transform());
+        GameObject::Create("Mesh", dribbleArea->transform())->AddComponent<MeshFilter>();
+        tapped = GameObject::Create("Tapped")->AddComponent<SwipeTappedController>();
+        tapped->gameObject()->SetActive(false);
+        GameObject::Create("BallSprite");
+        input = widget->AddComponent<GVX::SwipeKickInputController>();
+        input->SwipeKickAreaController = area;
+        input->TappedIndicator = tapped;
+        input->DribbleArea = dribbleArea;
+        input->GoalColliders = {GameObject::Create("GoalMouth0"), GameObject::Create("GoalMouth1")};
+        ASSERT_EQ(GVX::SwipeKickInputController::Instance(), input);
+        frame();
+    }
+    void TearDown() override {
+        GVX::InteractionCameraSeam::Install(nullptr);
+        GVX::KickTutorialGate::Install(nullptr);
+        ME::PauseOverlay::current().Clear();
+        SwipeKickScene::TearDown();
+    }
+
+    render::Camera& interactionCamera() { return GVX::InteractionCameraSeam::Current().camera; }
+    void frame(float dt = -1.0f) {
+        clock->Advance(dt < 0.0f ? frameStep : dt);
+        FrameLoop::Instance().RunFrame();
+    }
+    // The interaction camera over the point, as lookDownAt places the test camera.
+    void aimCamera(const Vector3& scene) {
+        lookDownAt(scene);
+        interactionCamera() = camera;
+    }
+    // The side's kicker for the next kick, rated so.
+    void nextKicker(TeamID side, int rating) {
+        m->nextTeamInPlay = side;
+        m->teamInPlay = side;
+        m->nextPlayerOnBall = onPitch(side).front();
+        m->playerOnBall = m->nextPlayerOnBall;
+        player(side, m->nextPlayerOnBall)->attributes->rating = rating;
+    }
+    // Shows the input for the pause, with an end callback that keeps the records.
+    void showFor(InteractionPause* pause) {
+        input->Show(true, pause);
+        input->SetSwipeKickEndCallback([this](const auto& data) { records.push_back(data); });
+    }
+    // A touch along the scene points: down at the first, one move per
+    // further point, up at the last, `seconds` from the frame it began
+    // to the frame it ended.
+    void gesture(const std::vector<Vector3>& points, float seconds) {
+        const auto screen = [&](const Vector3& p) {
+            const Vector3 s = interactionCamera().WorldToScreenPoint(p);
+            return Vector2{s.x, s.y};
+        };
+        Input::ReportTouchDown(0, screen(points.front()));
+        frame();
+        const int moves = static_cast<int>(points.size()) - 1;
+        const float step = seconds / static_cast<float>(moves + 1);
+        for (int i = 1; i <= moves; ++i) {
+            Input::ReportTouchMove(0, screen(points[static_cast<std::size_t>(i)]));
+            frame(step);
+        }
+        Input::ReportTouchUp(0, screen(points.back()));
+        frame(step);
+        frame();
+    }
+    void tap(const Vector3& point) { gesture({point}, 0.1f); }
 };
 
 }  // namespace touchtest

@@ -61,7 +61,7 @@ std::optional<RaycastHit> SwipeKickRaycast::Cast(const render::Ray& ray, std::st
     std::optional<RaycastHit> best;
     for (CapsuleCollider* c : Object::FindObjectsOfType<CapsuleCollider>()) {
         GameObject* go = c->gameObject();
-        if (!c->isActiveAndEnabled() || !go || go->layer != PITCH_PLAYERS_LAYER) continue;
+        if (!c->enabled() || !go || !go->activeInHierarchy() || go->layer != PITCH_PLAYERS_LAYER) continue;
         const Transform* t = c->transform();
         const Vector3 centre = t->TransformPoint(c->center);
         const float half = std::fmax(0.0f, c->height * 0.5f - c->radius);
