@@ -70,11 +70,12 @@ float SwipeKickAngles::GetAngleToBallClamped(ME::TeamID side) {
     return GetAngleToPoint(goalPosition, ballPosition);
 }
 
-float SwipeKickAngles::GetSwipeAngleRange(const ME::InteractionPause*) {
+float SwipeKickAngles::GetSwipeAngleRange(const ME::InteractionPause* pause) {
     float rating = 58.0f;
     ME::cMatch* m = SwipeKickUtil::Match();
     ME::cTeam* team = m ? m->team(m->nextTeamInPlay) : nullptr;
-    ME::cPlayer* kicker = team ? team->playerCache.get(m->nextPlayerOnBall) : nullptr;
+    ME::cPlayer* kicker = pause && pause->player ? pause->player : nullptr;
+    if (!kicker && team) kicker = team->playerCache.get(m->nextPlayerOnBall);
     if (kicker && kicker->attributes)
         rating = static_cast<float>(kicker->attributes->rating);
     else

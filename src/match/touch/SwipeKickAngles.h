@@ -26,8 +26,9 @@ public:
     static float GetAngleToBall(ME::TeamID side);
     // The same with the ball pulled in from the touchlines and the goal line.
     static float GetAngleToBallClamped(ME::TeamID side);
-    // The full swipe angle for the next kicker: 90 degrees at a rating of
-    // 58 or below up to 160 at 95 or above. The pause is not read.
+    // The full swipe angle for the next kicker (the pause's own kicker when
+    // it has one): 90 degrees at a rating of 58 or below up to 160 at 95 or
+    // above.
     static float GetSwipeAngleRange(const ME::InteractionPause* pause = nullptr);
 
     // The goal and ball positions the last goal-and-ball angle used (pitch).

@@ -3,6 +3,7 @@
 #include "match/touch/InteractionCameraSeam.h"
 #include "match/touch/KickTutorialGate.h"
 #include "match/touch/MeshFilter.h"
+#include "match/touch/SwipeKickActions.h"
 #include "match/touch/SwipeKickAreaController.h"
 #include "match/touch/SwipeKickAreaMesh.h"
 #include "match/touch/SwipeKickConstants.h"
@@ -107,6 +108,7 @@ void SwipeKickInputController::Awake() {
         return target_->position();
     };
     ME::MatchInput::KickTutorialStages = [] { return KickTutorialGate::Current().StagesComplete(); };
+    SwipeKickActions::Install();
 }
 
 void SwipeKickInputController::OnDestroy() {
@@ -117,6 +119,7 @@ void SwipeKickInputController::OnDestroy() {
     listened_ = nullptr;
     SwipeKickUtil::SwipeTarget = nullptr;
     ME::MatchInput::KickTutorialStages = nullptr;
+    SwipeKickActions::Uninstall();
     if (_Instance.get() == this) _Instance = nullptr;
 }
 
@@ -248,9 +251,8 @@ void SwipeKickInputController::Setup(InteractionPause& pause) {
         DribbleArea->transform()->SetRotation(Quaternion::Euler(0.0f, angle, 0.0f));
     }
     SwipeKickUtil::AddPlayerColliders();
-    ME::cMatch* m = SwipeKickUtil::Match();
-    const Vector3 ball = m && m->ball ? SwipeKickUtil::PitchToScene(*m->ball->getPosition(0.0f)) : O;
-    KickTutorialGate::Current().Show(pause, ball);
+    const ME::Ref<ME::v3d> ball = SwipeKickUtil::BallSpotOf(&pause);
+    KickTutorialGate::Current().Show(pause, ball ? SwipeKickUtil::PitchToScene(*ball) : O);
     if (DribbleArea) DribbleArea->SetActive(false);
 }
 
@@ -475,9 +477,8 @@ void SwipeKickInputController::EndShot(const Vector3& screenPos) {
             }
         } else if (tutorial.IsDribbleAllowed(*currentInteraction)) {
             const std::optional<RaycastHit> floor = SwipeKickUtil::GetFloorHit(screenPos, *Camera());
-            ME::cMatch* m = SwipeKickUtil::Match();
-            if (floor && m && m->ball &&
-                Vector3::Distance(floor->point, SwipeKickUtil::PitchToScene(*m->ball->getPosition(0.0f))) < 50.0f &&
+            const ME::Ref<ME::v3d> ball = SwipeKickUtil::BallSpotOf(currentInteraction.get());
+            if (floor && ball && Vector3::Distance(floor->point, SwipeKickUtil::PitchToScene(*ball)) < 50.0f &&
                 IsInputWithinZone(floor->point)) {
                 InputCallbackData data(start, screenPos, floor->point, floor->point, ME::makeRef<ME::v3d>(), -1, 1.0f);
                 data.Dribble = true;

@@ -9,6 +9,7 @@
 #include "me/geometry/v3d.h"
 #include "me/interaction/InteractionChain.h"
 #include "me/interaction/InteractionPause.h"
+#include "me/pitch/cBall.h"
 #include "me/pitch/cPlaces.h"
 #include "me/player/cPlayer.h"
 #include "me/setup/cMatchSetup.h"
@@ -91,6 +92,19 @@ ME::v3d* SwipeKickUtil::OwnGoal(TeamID side) {
     ME::cSoccerEngine* engine = ME::cSoccerEngine::instance;
     if (!team || !engine || !engine->places) return nullptr;
     return engine->places->goal[static_cast<std::size_t>(ME::cGameutil::convertGoalDir(team->goalDirection, 0, 1))];
+}
+
+cPlayer* SwipeKickUtil::KickerOf(const ME::InteractionPause* pause) {
+    if (pause && pause->player) return pause->player;
+    cMatch* m = Match();
+    cTeam* team = m ? m->team(m->teamInPlay) : nullptr;
+    return team ? team->players.get(m->playerOnBall) : nullptr;
+}
+
+ME::Ref<ME::v3d> SwipeKickUtil::BallSpotOf(const ME::InteractionPause* pause) {
+    if (pause && pause->position) return ME::makeRef<ME::v3d>(pause->position->vx, pause->position->vy, pause->position->vz);
+    cMatch* m = Match();
+    return m && m->ball ? m->ball->getPosition(0.0f) : nullptr;
 }
 
 float SwipeKickUtil::Angle(const Vector3& a, const Vector3& b) {

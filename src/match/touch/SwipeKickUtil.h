@@ -58,6 +58,13 @@ public:
     // The goal the side attacks, and its own; none without a match.
     static ME::v3d* AttackedGoal(ME::TeamID side);
     static ME::v3d* OwnGoal(ME::TeamID side);
+    // The kicker of a pause: its own kicker, else the match's player on the
+    // ball (of the side in play); none when neither is there. The match's
+    // own fields are those of the state it generated last, which runs
+    // ahead of the pause on display.
+    static ME::cPlayer* KickerOf(const ME::InteractionPause* pause);
+    // The ball at a pause: its ball spot, else the ball now; none outside a match.
+    static ME::Ref<ME::v3d> BallSpotOf(const ME::InteractionPause* pause);
     // Unsigned angle between two vectors in degrees; 0 when either is zero.
     static float Angle(const Vector3& a, const Vector3& b);
 
