@@ -49,6 +49,19 @@ std::optional<Vector3> modelPosition(const cPlayer& player) {
     return go->transform()->position();
 }
 
+// Each on-pitch player of the side that has a model, in the side's order,
+// with his model's scene position.
+template <class Fn>
+void forEachModelOnPitch(TeamID side, Fn fn) {
+    cTeam* team = teamOf(side);
+    if (!team) return;
+    for (int number : team->getPlayersOnPitch(nullptr)) {
+        cPlayer* player = team->players.get(number);
+        if (!player) continue;
+        if (const std::optional<Vector3> at = modelPosition(*player)) fn(*player, *at);
+    }
+}
+
 template <class Fn>
 void forEachNextTeamCollider(Fn fn) {
     cMatch* m = SwipeKickUtil::Match();
@@ -162,51 +175,36 @@ std::optional<RaycastHit> SwipeKickUtil::GetFloorHit(const Vector3& screenPos, c
 }
 
 cPlayer* SwipeKickUtil::GetClosestPlayerToPoint(const ME::InteractionPause& pause, const Vector3& scenePos) {
-    cTeam* team = pause.chain ? teamOf(pause.chain->team) : nullptr;
-    if (!team) return nullptr;
     cPlayer* best = nullptr;
     float bestD = std::numeric_limits<float>::infinity();
-    for (int number : team->getPlayersOnPitch(nullptr)) {
-        cPlayer* player = team->players.get(number);
-        const std::optional<Vector3> at = player ? modelPosition(*player) : std::nullopt;
-        if (!at) continue;
-        const float d = (*at - scenePos).sqrMagnitude();
+    if (!pause.chain) return best;
+    forEachModelOnPitch(pause.chain->team, [&](cPlayer& player, const Vector3& at) {
+        const float d = (at - scenePos).sqrMagnitude();
         if (d < bestD) {
             bestD = d;
-            best = player;
+            best = &player;
         }
-    }
+    });
     return best;
 }
 
 float SwipeKickUtil::GetClosestPlayerDistanceToPoint(TeamID side, const Vector3& scenePos) {
     float best = std::numeric_limits<float>::infinity();
-    cTeam* team = teamOf(side);
-    if (!team) return best;
-    for (int number : team->getPlayersOnPitch(nullptr)) {
-        cPlayer* player = team->players.get(number);
-        const std::optional<Vector3> at = player ? modelPosition(*player) : std::nullopt;
-        if (at) best = std::min(best, (*at - scenePos).sqrMagnitude());
-    }
+    forEachModelOnPitch(side, [&](cPlayer&, const Vector3& at) { best = std::min(best, (at - scenePos).sqrMagnitude()); });
     return best;
 }
 
 std::optional<Vector3> SwipeKickUtil::GetClosestPlayerDistanceToPointWithinSwipeArea(TeamID side,
                                                                                     const Vector3& scenePos) {
-    cTeam* team = teamOf(side);
-    if (!team) return std::nullopt;
     std::optional<Vector3> best;
     float bestD = std::numeric_limits<float>::infinity();
-    for (int number : team->getPlayersOnPitch(nullptr)) {
-        cPlayer* player = team->players.get(number);
-        const std::optional<Vector3> at = player ? modelPosition(*player) : std::nullopt;
-        if (!at) continue;
-        const float d = (*at - scenePos).sqrMagnitude();
-        if (d > 0.5f && d < bestD && IsPointInSwipeArea(*at, side)) {
+    forEachModelOnPitch(side, [&](cPlayer&, const Vector3& at) {
+        const float d = (at - scenePos).sqrMagnitude();
+        if (d > 0.5f && d < bestD && IsPointInSwipeArea(at, side)) {
             bestD = d;
-            best = *at;
+            best = at;
         }
-    }
+    });
     return best;
 }
 
