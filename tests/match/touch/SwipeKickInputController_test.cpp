@@ -318,3 +318,22 @@ TEST_F(SwipeKickInput, TheMouseSwipesAsATouchDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SwipeKickInput, AQuickShortTouchOverATeamMateIsATapOnHim) {
+    const int mate = onPitch(TeamID::HOME)[4];
+    putModel(TeamID::HOME, mate, at(s * 4.5f, 0.0f));
+    showFor(pause.get());
+    // Within 0.5 s, ending 2.5 m on the pitch from where its line began.
+    gesture({at(s * 1.5f, 0), at(s * 2.0f, 0), at(s * 3.5f, 0), at(s * 4.5f, 0)}, 0.3f);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].PlayerNum, mate);
+    // Slower, the same touch is a swipe into space.
+    records.clear();
+    gesture({at(s * 1.5f, 0), at(s * 2.0f, 0), at(s * 3.5f, 0), at(s * 4.5f, 0)}, 0.8f);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].PlayerNum, -1);
+}
+
+}  // namespace
