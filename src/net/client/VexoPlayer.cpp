@@ -1,5 +1,6 @@
 #include "net/client/VexoPlayer.h"
 
+#include "me/interaction/InteractionOverlay.h"
 #include "net/wire/MatchCalls.h"
 #include "platform/Debug.h"
 
@@ -47,6 +48,8 @@ void VexoPlayer::AskServerForLatestStates(bool leftDuringPause, std::int32_t nex
 
 void VexoPlayer::SendInput(const ME::Ref<ME::MatchInput>& input) {
     if (!input) return;
+    // The answer is on its way: the pause's countdown goes at once.
+    if (ME::InteractionOverlay::HideTimer) ME::InteractionOverlay::HideTimer(input->pauseID);
     using T = ME::MatchInput::Type;
     switch (input->type) {
         case T::Pass:

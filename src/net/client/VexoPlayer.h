@@ -43,8 +43,10 @@ public:
     void RequestFixtureInfo();
     void FixtureAccepted();
     void AskServerForLatestStates(bool leftDuringPause, std::int32_t nextPauseID);
-    // Sends a pass, shot, long ball or dribble through its own command; any
-    // other kind is not sent and leaves the line "MatchInput type not found.".
+    // Hides the countdown of the input's pause (the overlay's, when one is
+    // installed), then sends a pass, shot, long ball or dribble through its
+    // own command; any other kind is not sent and leaves the line
+    // "MatchInput type not found.".
     void SendInput(const ME::Ref<ME::MatchInput>& input);
     void SendTutorialInfo(std::int32_t tutorial);
     void SendMatchPauseReady(const ME::MatchInteractions::MatchPauseReady& ready);

@@ -1,0 +1,6 @@
+#include "match/touch/SwipeTappedController.h"
+
+void SwipeTappedController::Show() {
+    billboardVisible = true;
+    ++defaultClipPlays;
+}
