@@ -65,6 +65,10 @@ public:
 
     virtual ~MatchCameraRig() = default;
 
+    // Wakes the cameras once per match, at the start, with the viewer's
+    // camera mode (TV 0, Panoramic 1, Overview 2, Stand 3). Headless:
+    // noted.
+    virtual void AwakenCameras(int cameraMode);
     virtual void SetCameraBehaviour(const Request& request);
     // The camera of a type becomes the live one; the editor mode lets the
     // match editor move it by hand.
@@ -88,6 +92,8 @@ public:
     virtual void HideOverviewPanel();
 
     const std::vector<Request>& requests() const { return requests_; }
+    // The camera modes the cameras were woken with, in order.
+    const std::vector<int>& awakenings() const { return awakenings_; }
     // Each roof switch in order (true: shown).
     const std::vector<bool>& roofSwitches() const { return roofSwitches_; }
     int overviewPanelHides() const { return overviewPanelHides_; }
@@ -99,6 +105,7 @@ public:
 
 private:
     std::vector<Request> requests_;
+    std::vector<int> awakenings_;
     std::vector<int> wipes_;
     std::vector<int> switches_;
     bool editorMode_ = false;
