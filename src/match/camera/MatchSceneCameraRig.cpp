@@ -1,6 +1,7 @@
 #include "match/camera/MatchSceneCameraRig.h"
 
 #include "match/camera/MatchCamera.h"
+#include "match/camera/MatchCamera2.h"
 #include "match/camera/MatchCameraController.h"
 #include "match/camera/MatchCameraRigBuilder.h"
 #include "match/camera/MatchCameraScene.h"
@@ -35,6 +36,7 @@ std::shared_ptr<MatchSceneCameraRig> MatchSceneCameraRig::Install(ME::MatchScene
     MatchCameraController* controller = MatchCameraController::instance();
     if (!controller) controller = MatchCameraRigBuilder::Build();
     MatchCameraScene::Install(std::make_shared<MatchSceneCameraScene>(&scene));
+    MatchCamera2::Instance();
     auto rig = std::make_shared<MatchSceneCameraRig>(controller);
     scene.cameraRig = rig;
     return rig;

@@ -25,7 +25,8 @@ public:
 
     // Installs the 3D scene's cameras into a match scene before its match
     // starts: the rig (the scene's "MatchCameras", else one built), the
-    // scene as the cameras read it, and this rig as its camera seam.
+    // scene as the cameras read it, the broadcast camera, and this rig as
+    // its camera seam.
     static std::shared_ptr<MatchSceneCameraRig> Install(ME::MatchSceneController& scene);
 
     void AwakenCameras(int cameraMode) override;

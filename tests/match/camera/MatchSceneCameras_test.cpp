@@ -1,6 +1,7 @@
 // The cameras installed into a played match scene: woken once at the
-// start, exactly one camera enabled in every frame, the replay parts shown
-// through the replay cameras the director chose, and the match itself
+// start, exactly one camera enabled in every frame, the interaction camera
+// on the ball outside replays and the replay parts shown through the
+// replay cameras the director chose, and the match itself
 // (its trace hash) left as the headless runner plays it.
 #include "match/camera/MatchCamera.h"
 #include "match/camera/MatchCameraController.h"
@@ -23,7 +24,7 @@ int EnabledCameras(const MatchCameraController& c) {
     return n;
 }
 
-TEST_F(ControllerScene, APlayedMatchShowsItsReplaysThroughTheReplayCamerasAndStaysTheRunners) {
+TEST_F(ControllerScene, APlayedMatchIsSeenThroughTheInteractionAndReplayCamerasAndStaysTheRunners) {
     const testsupport::RunnerMatch withGoal = startMatchWithAGoal();
     ASSERT_NE(withGoal.seed, 0);
     std::shared_ptr<MatchSceneCameraRig> rig = MatchSceneCameraRig::Install(*controller);
@@ -33,7 +34,7 @@ TEST_F(ControllerScene, APlayedMatchShowsItsReplaysThroughTheReplayCamerasAndSta
     controller->StartSeController();
     ASSERT_EQ(rig->awakenings(), std::vector<int>{controller->cameraMode});
     ASSERT_TRUE(cameras->awake());
-    int replayParts = 0;
+    int replayParts = 0, interactionFrames = 0;
     MatchEvent last = controller->currentEvent();
     for (int n = 0; n < 500'000 && !controller->matchFinished(); ++n) {
         if (controller->tacticsOpen()) controller->ConfirmTacticChanges();
@@ -49,8 +50,14 @@ TEST_F(ControllerScene, APlayedMatchShowsItsReplaysThroughTheReplayCamerasAndSta
             EXPECT_GE(static_cast<int>(cameras->currentCamType), static_cast<int>(CameraTypes::REPLAY_FOLLOW_BALL));
             ++replayParts;
         }
+        // Outside replays the broadcast camera keeps the interaction camera on the ball.
+        if (controller->currentReplayPhase() == 0 && controller->hasKickedOff()) {
+            EXPECT_EQ(cameras->currentCamType, CameraTypes::INTERACTION) << "frame " << n;
+            ++interactionFrames;
+        }
         last = now;
     }
+    EXPECT_GT(interactionFrames, 0);
     ASSERT_TRUE(controller->matchFinished());
     EXPECT_GT(replayParts, 0);
     EXPECT_EQ(controller->TraceHash(), withGoal.hash);
