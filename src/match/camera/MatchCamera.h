@@ -88,9 +88,14 @@ public:
     Vector3 smoothingVectorZoom;
     float tiltSmoothing = 0.0f;
     float previousTilt = 0.0f;
+    Vector3 smoothingVectorLocal;
     float cameraMaxSpeed = 5.0f;
     Vector3 viewportPoint;
     float easeInTime = 0.0f, easeInAmount = 0.0f;
+    // Kept without effect on the picture.
+    bool debugFollowBall = false;
+    float debugBallDist = 15.0f;
+    Vector3 lastFrameMousePos;
 
     // The match editor's sliders and their ranges.
     float editorFOV = 0.0f, editorZoom = 0.0f, editorTilt = 0.0f, editorRotation = 0.0f;
@@ -106,13 +111,14 @@ public:
     RotationLimits limits;
     bool preventRotationDuringGoal = false;
     bool allowMovement = true;
+    bool forceFollow = false, followYourTeam = false, followingPreviously = false, preserveStartPosition = false;
 
     InteractionCameraMode interactionMode = InteractionCameraMode::None;
     InteractionCameraMode prevInteractionMode = InteractionCameraMode::None;
     float interactionTransition = 1.0f;
     Vector3 transitionStartPosition;
     Quaternion transitionStartRotation;
-    AnimationCurve transitionCurveIn, transitionCurveOut;
+    AnimationCurve transitionCurveIn, transitionCurveOut, transitionCurve;
     // The curve of the spline child (points in world space).
     BezierCurve spline;
 

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class GameObject;
+
 namespace ME {
 class InteractionPause;
 struct PresentationFrame;
@@ -52,6 +54,7 @@ public:
     bool wereWeInCornerVal = false;
     bool refreshWereWeInCorner = true;
     // Kept without effect on the picture.
+    Handle<GameObject> CameraObj;
     float lastInteractionTime = -1.0f, timeToIgnoreMovement = -1.0f;
     bool ignoreMovementWhileBallMoves = false, gotDifferenceBetweenCameraAndFocal = false;
     Vector3 cameraFromFocalOffset;

@@ -5,7 +5,9 @@
 #include "match/camera/MatchCameraController.h"
 #include "match/camera/MatchCameraRigBuilder.h"
 #include "match/camera/MatchCameraScene.h"
+#include "match/camera/MatchCameraSettingTree.h"
 #include "match/camera/MatchSceneCameraScene.h"
+#include "match/camera/TVTargetPicker.h"
 #include "match/scene/MatchSceneController.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -87,4 +89,16 @@ void MatchSceneCameraRig::SwitchToCamera(int type) {
 void MatchSceneCameraRig::SetEditorMode(bool on) {
     ME::MatchCameraRig::SetEditorMode(on);
     if (MatchCameraController* c = controller_.get()) c->inEditorMode = on;
+}
+
+void MatchSceneCameraRig::SignalMatchQuitting() {
+    ME::MatchCameraRig::SignalMatchQuitting();
+    if (MatchCameraScene* scene = MatchCameraScene::Current())
+        if (ME::TVTargetPicker* picker = scene->tvTargetPicker.get()) picker->matchQuitting = true;
+    if (MatchCameraController* c = controller_.get()) {
+        c->matchQuitting = true;
+        c->SignalMatchQuitting();
+    }
+    MatchCameraController::ClearInstance();
+    MatchCameraSettingTree::ClearInstance();
 }

@@ -33,6 +33,9 @@ public:
     void SetCameraBehaviour(const Request& request) override;
     void SwitchToCamera(int type) override;
     void SetEditorMode(bool on) override;
+    // Marks the controller, every camera and the TV target picker quitting
+    // and clears the controller's and the setting tree's instances.
+    void SignalMatchQuitting() override;
 
     // Whether the replayed goal lies at positive x (the scene controller's
     // frame by default).

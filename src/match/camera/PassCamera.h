@@ -60,6 +60,3 @@ protected:
 private:
     static inline Handle<PassCamera> instance_;
 };
-
-// An empty scene component of the camera rig.
-class FollowCam : public Component {};

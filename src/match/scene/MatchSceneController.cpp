@@ -1186,6 +1186,7 @@ void MatchSceneController::updateHighlightWindows(bool skipApplied) {
 }
 
 void MatchSceneController::OnDestroy() {
+    if (cameraRig && started_) cameraRig->SignalMatchQuitting();
     if (timeline_ && engine_) timeline_->Uninstall(*engine_->match);
     timeline_.reset();
     visuals_.reset();

@@ -2,7 +2,8 @@
 // start, exactly one camera enabled in every frame, the interaction camera
 // on the ball outside replays and the replay parts shown through the
 // replay cameras the director chose, and the match itself
-// (its trace hash) left as the headless runner plays it.
+// (its trace hash) left as the headless runner plays it; when the scene
+// closes the cameras are marked quitting.
 #include "match/camera/MatchCamera.h"
 #include "match/camera/MatchCameraController.h"
 #include "match/camera/MatchCameraScene.h"
@@ -61,6 +62,13 @@ TEST_F(ControllerScene, APlayedMatchIsSeenThroughTheInteractionAndReplayCamerasA
     ASSERT_TRUE(controller->matchFinished());
     EXPECT_GT(replayParts, 0);
     EXPECT_EQ(controller->TraceHash(), withGoal.hash);
+    // The match scene closes: the cameras are marked quitting and the controller let go.
+    Object::Destroy(controller->gameObject());
+    frame();
+    EXPECT_EQ(rig->quittings(), 1);
+    EXPECT_TRUE(cameras->matchQuitting);
+    for (const auto& cam : cameras->cameras) EXPECT_TRUE(cam->matchQuitting);
+    EXPECT_EQ(MatchCameraController::instance(), nullptr);
     MatchCameraScene::Install(nullptr);
 }
 
