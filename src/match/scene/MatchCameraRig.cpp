@@ -2,6 +2,10 @@
 
 namespace ME {
 
+void MatchCameraRig::AwakenCameras(int cameraMode) { awakenings_.push_back(cameraMode); }
+
+void MatchCameraRig::SignalMatchQuitting() { ++quittings_; }
+
 void MatchCameraRig::SetCameraBehaviour(const Request& request) { requests_.push_back(request); }
 
 void MatchCameraRig::PlayWipe(int variant) { wipes_.push_back(variant); }

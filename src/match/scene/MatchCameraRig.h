@@ -8,6 +8,7 @@
 // what the camera's choice hides: the roof of the stand
 // on the camera's side (the stadium's) and the overview panel (the
 // overlay's), both noted the same way.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,19 @@ namespace ME {
 
 class MatchCameraRig {
 public:
-    // Camera types and behaviours of the camera controller.
-    enum Type {
+    // The camera types of the camera controller, one camera each; a type
+    // is also the camera's index in the controller's list.
+    enum Type : std::int32_t {
+        CUSTOM_CAM = 0,
         TV_CAM = 1,
         OVERVIEW = 2,
         MODE_2D = 3,
         MATCH_EDITOR = 4,
+        PENALTY_LEFT = 5,
+        PENALTY_RIGHT = 6,
+        PENALTY_LEFT_STAND = 7,
+        PENALTY_RIGHT_STAND = 8,
+        GOAL_CUTSCENE = 9,
         REPLAY_FOLLOW_BALL = 10,
         REPLAY_CROWD = 11,
         REPLAY_CROWD_BEHIND = 12,
@@ -41,10 +49,12 @@ public:
         REPLAY_CORNER_CLOSE = 27,
         REPLAY_CORNER_FAR = 28,
         INTERACTION = 29,
+        OPPOSITION = 30,
         MULTIPLAYER_INTRO = 31
     };
-    // Behaviours; the two replay framings have no number of their own in
-    // the camera controller's list yet, so they take their own here.
+    // The behaviours the director asks for; the two replay framings take
+    // numbers of their own here (the 3D scene's rig maps them onto the
+    // cameras' behaviours).
     enum Behaviour {
         STATIC = 0,
         PANORAMIC = 13,
@@ -65,6 +75,13 @@ public:
 
     virtual ~MatchCameraRig() = default;
 
+    // Wakes the cameras once per match, at the start, with the viewer's
+    // camera mode (TV 0, Panoramic 1, Overview 2, Stand 3). Headless:
+    // noted.
+    virtual void AwakenCameras(int cameraMode);
+    // The match scene closes: the cameras are marked quitting and let go
+    // of the scene. Headless: counted.
+    virtual void SignalMatchQuitting();
     virtual void SetCameraBehaviour(const Request& request);
     // The camera of a type becomes the live one; the editor mode lets the
     // match editor move it by hand.
@@ -88,6 +105,9 @@ public:
     virtual void HideOverviewPanel();
 
     const std::vector<Request>& requests() const { return requests_; }
+    // The camera modes the cameras were woken with, in order.
+    const std::vector<int>& awakenings() const { return awakenings_; }
+    int quittings() const { return quittings_; }
     // Each roof switch in order (true: shown).
     const std::vector<bool>& roofSwitches() const { return roofSwitches_; }
     int overviewPanelHides() const { return overviewPanelHides_; }
@@ -99,6 +119,8 @@ public:
 
 private:
     std::vector<Request> requests_;
+    std::vector<int> awakenings_;
+    int quittings_ = 0;
     std::vector<int> wipes_;
     std::vector<int> switches_;
     bool editorMode_ = false;

@@ -282,6 +282,7 @@ void MatchSceneController::StartSeController() {
     timeline_ = std::make_unique<MatchAnimationTimeline>(*visuals_, animationCalls);
     timeline_->Install(*engine_->match);
     cameraDirector_ = std::make_unique<MatchCameraDirector>(cameraRig, seed ^ 0x9E3779B9u);
+    if (cameraRig) cameraRig->AwakenCameras(cameraMode);
     restartWipe_.Reset();
     currentEvent_ = lastEvent_ = MatchEvent::NONE;
     if (sound) sound->RegisterSeController(*this, *engine_, soundOn);
@@ -1188,6 +1189,7 @@ void MatchSceneController::updateHighlightWindows(bool skipApplied) {
 }
 
 void MatchSceneController::OnDestroy() {
+    if (cameraRig && started_) cameraRig->SignalMatchQuitting();
     if (timeline_ && engine_) timeline_->Uninstall(*engine_->match);
     timeline_.reset();
     visuals_.reset();

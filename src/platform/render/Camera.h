@@ -71,7 +71,13 @@ public:
     Vector3 forward() const { return rotation * Vector3::forward(); }
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 cameraToWorldMatrix() const;
+    // The lens's projection, or the one set in its place until reset.
     Matrix4x4 projectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4x4& m) {
+        projectionOverride_ = m;
+        hasProjectionOverride_ = true;
+    }
+    void ResetProjectionMatrix() { hasProjectionOverride_ = false; }
     // Projection times view: world points to clip space.
     Matrix4x4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
 
@@ -91,6 +97,8 @@ private:
     int surfaceWidth_ = 1280;
     int surfaceHeight_ = 720;
     float aspectOverride_ = 0.0f;
+    Matrix4x4 projectionOverride_;
+    bool hasProjectionOverride_ = false;
 };
 
 // The rotation whose forward is `forward` and whose up is as near `up` as

@@ -81,6 +81,21 @@ TEST(CameraTest, ProjectionFollowsLensAndRectangle) {
     expectNear(cam.forward(), {1, 0, 0});
 }
 
+TEST(CameraTest, ASetProjectionStandsInForTheLensUntilReset) {
+    Camera cam;
+    cam.position = {0, 0, -10};
+    cam.fieldOfView = 90.0f;
+    cam.SetSurfaceSize(100, 100);
+    // Half the scale: the top-edge point is drawn half way up.
+    cam.SetProjectionMatrix(Matrix4x4::Scale({0.5f, 0.5f, 1.0f}) * cam.projectionMatrix());
+    expectNear(cam.WorldToViewportPoint({0, 10, 0}), {0.5f, 0.75f, 10.0f});
+    cam.fieldOfView = 30.0f;  // the lens no longer counts
+    expectNear(cam.WorldToViewportPoint({0, 10, 0}), {0.5f, 0.75f, 10.0f});
+    cam.fieldOfView = 90.0f;
+    cam.ResetProjectionMatrix();
+    expectNear(cam.WorldToViewportPoint({0, 10, 0}), {0.5f, 1.0f, 10.0f});
+}
+
 TEST(MaterialTest, RendererCopiesItsMaterialOnFirstWrite) {
     auto shared = std::make_shared<Material>("Kit");
     shared->SetColor("_ShirtPrimary", {1, 0, 0, 1});
