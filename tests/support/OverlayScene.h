@@ -32,6 +32,8 @@ struct StandInDisplay : overlay::MatchOnDisplay {
     std::optional<ME::MatchSkipPeriods::Period> skip;
     bool replay = false, paused = false, quickWithoutGoals = false;
     int finished = 0;
+    float displayedClock = 0.0f;
+    int period = 0;
 
     bool Present() const override { return present; }
     const ME::cState* ShownState() const override { return state.get(); }
@@ -43,6 +45,8 @@ struct StandInDisplay : overlay::MatchOnDisplay {
     float TimeScale() const override { return timeScale; }
     bool QuickMatchWithoutGoals() const override { return quickWithoutGoals; }
     int MatchFinishedFlag() const override { return finished; }
+    float DisplayedClock() const override { return displayedClock; }
+    int CurrentPeriod() const override { return period; }
 
     // The shown state: its engine state, the next one and the next state's "type".
     void Show(int engineState, int nextEngineState, const std::string& nextType = "") {

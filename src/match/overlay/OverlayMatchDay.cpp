@@ -7,6 +7,8 @@
 #include "match/stats/views/FoundInScene.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
+#include "me/flow/cState.h"
+#include "me/setup/cTimescale.h"
 #include "platform/scene/Handle.h"
 
 namespace overlay {
@@ -83,6 +85,18 @@ bool MatchOnDisplay::QuickMatchWithoutGoals() const {
 int MatchOnDisplay::MatchFinishedFlag() const {
     ME::cMatch* match = ShownMatch();
     return match ? match->finished : 0;
+}
+
+float MatchOnDisplay::DisplayedClock() const {
+    ME::MatchSceneController* scene = SceneController();
+    if (!scene || !scene->SoccerEngine()) return 0.0f;
+    return scene->PlayTime() * ME::cTimescale::TIMER_SCALE();
+}
+
+int MatchOnDisplay::CurrentPeriod() const {
+    if (const ME::cState* shown = ShownState()) return shown->currentPeriod;
+    ME::cMatch* match = ShownMatch();
+    return match ? match->currentPeriod : 0;
 }
 
 ME::MatchdayEventManager& UIBus() { return ME::MatchdayContext::instance().uiEvents; }

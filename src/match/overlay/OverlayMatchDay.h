@@ -54,6 +54,11 @@ public:
     virtual bool QuickMatchWithoutGoals() const;
     // The engine's finished flag (1 once the match is over).
     virtual int MatchFinishedFlag() const;
+    // The match clock the viewer is shown, in match-clock seconds (the
+    // engine clock at the display time times the timer scale); 0.
+    virtual float DisplayedClock() const;
+    // The period of the state on display (0 first half, 1 second half, ...).
+    virtual int CurrentPeriod() const;
 
     static const MatchOnDisplay& Current();
     // Installs another answer; none: back to the scene controller's.
