@@ -6,6 +6,7 @@
 #include "match/scene/MatchSceneController.h"
 #include "match/stats/views/FoundInScene.h"
 #include "me/flow/cMatch.h"
+#include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
 #include "me/setup/cTimescale.h"
@@ -98,6 +99,20 @@ int MatchOnDisplay::CurrentPeriod() const {
     ME::cMatch* match = ShownMatch();
     return match ? match->currentPeriod : 0;
 }
+
+::MatchEventType MatchOnDisplay::HighlightTypeAt(float time) const {
+    ME::cMatch* match = ShownMatch();
+    if (!match || !match->minorityReport) return ::MatchEventType::None;
+    ME::Ref<ME::cMinorityReport::Report> report = match->minorityReport->GetReport(time, true);
+    return report ? report->minorityReportType : ::MatchEventType::None;
+}
+
+bool MatchOnDisplay::OverviewOpen() const {
+    ME::MatchSceneController* scene = SceneController();
+    return scene && scene->overlayPanels && scene->overlayPanels->overviewShown();
+}
+
+float MatchOnDisplay::OverviewAlpha() const { return OverviewOpen() ? 1.0f : 0.0f; }
 
 ME::MatchdayEventManager& UIBus() { return ME::MatchdayContext::instance().uiEvents; }
 ME::MatchdayEventManager& EventBus() { return ME::MatchdayContext::instance().events; }

@@ -10,6 +10,7 @@
 #include "platform/Color.h"
 
 #include "match/scene/MatchSkipPeriods.h"
+#include "me/flow/MatchEventType.h"
 
 #include <memory>
 #include <optional>
@@ -59,6 +60,13 @@ public:
     virtual float DisplayedClock() const;
     // The period of the state on display (0 first half, 1 second half, ...).
     virtual int CurrentPeriod() const;
+    // The kind of recorded event of the engine's highlight report running
+    // or next at a time (shown or not); None without one.
+    virtual ::MatchEventType HighlightTypeAt(float time) const;
+    // The overview panel: whether it is open, and its opacity (1 open, 0
+    // closed, as the scene controller's overlay panels report it).
+    virtual bool OverviewOpen() const;
+    virtual float OverviewAlpha() const;
 
     static const MatchOnDisplay& Current();
     // Installs another answer; none: back to the scene controller's.
