@@ -73,6 +73,14 @@ std::string MatchdayShotEvent::ToString() const {
         .str();
 }
 
+std::string MatchDayEmoteSendEvent::ToString() const {
+    return FieldText(*this).add("SelectedSprite", SelectedSprite).add("EmoteID", EmoteID).str();
+}
+
+std::string MatchDayEmoteRecievedEvent::ToString() const {
+    return FieldText(*this).add("EmoteID", EmoteID).add("TeamID", TeamID).str();
+}
+
 std::string MatchDayReconnectScoreSyncEvent::ToString() const {
     return FieldText(*this).add("HomeScore", HomeScore).add("AwayScore", AwayScore).str();
 }

@@ -476,6 +476,27 @@ public:
     std::string ToString() const override;
 };
 
+// The emote panel's choice: the emote's picture (a sprite key) and id (1 to 6).
+class MatchDayEmoteSendEvent : public MatchdayUIEventBase {
+public:
+    std::string SelectedSprite;
+    int EmoteID = 0;
+    MatchDayEmoteSendEvent(std::string sprite, int id) : SelectedSprite(std::move(sprite)), EmoteID(id) {}
+    const char* TypeName() const override { return "MatchDayEmoteSendEvent"; }
+    std::string ToString() const override;
+};
+
+// An emote of an online match arrived: the sender's side (0 home, 1 away;
+// -1 clears both sides' emotes) and the emote id.
+class MatchDayEmoteRecievedEvent : public MatchdayUIEventBase {
+public:
+    int EmoteID = 0;
+    int TeamID = -1;
+    MatchDayEmoteRecievedEvent(int id, int team) : EmoteID(id), TeamID(team) {}
+    const char* TypeName() const override { return "MatchDayEmoteRecievedEvent"; }
+    std::string ToString() const override;
+};
+
 class MatchDayReconnectScoreSyncEvent : public MatchdayUIEventBase {
 public:
     int HomeScore = 0;
