@@ -24,11 +24,7 @@ bool NextIsFoul(const ME::cState& state) {
 }  // namespace
 
 void MatchScoreTimeUI::InitListener() {
-    if (actionId_) SetMatchTime.RemoveListener(actionId_);
-    actionId_ = SetMatchTime.AddListener([this](const std::string& text) { SetTimeString(text); });
-    UIBus().AddListener<ME::MatchdayEvent::TacticsClose>(this, &MatchScoreTimeUI::OnTacticsClose);
-    UIBus().AddListener<ME::MatchdayEvent::LiveUpdateTime>(this, &MatchScoreTimeUI::OnLiveUpdateTime);
-    listening_ = true;
+    listen(SetMatchTime);
     InitReferences();
 }
 
@@ -85,17 +81,6 @@ void MatchScoreTimeUI::OnTacticsClose(const ME::MatchdayEvent::TacticsClose& e) 
 void MatchScoreTimeUI::OnLiveUpdateTime(const ME::MatchdayEvent::LiveUpdateTime& e) {
     if (timeDisplay && e.matchFinished() && timeDisplay->gameObject()->activeSelf())
         timeDisplay->gameObject()->SetActive(false);
-}
-
-void MatchScoreTimeUI::OnDestroy() {
-    if (actionId_) SetMatchTime.RemoveListener(actionId_);
-    actionId_ = 0;
-    // The bus outlives the clock: its listeners go with it.
-    if (listening_) {
-        UIBus().RemoveListener<ME::MatchdayEvent::TacticsClose>(this, &MatchScoreTimeUI::OnTacticsClose);
-        UIBus().RemoveListener<ME::MatchdayEvent::LiveUpdateTime>(this, &MatchScoreTimeUI::OnLiveUpdateTime);
-    }
-    listening_ = false;
 }
 
 }  // namespace overlay

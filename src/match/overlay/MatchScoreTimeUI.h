@@ -6,24 +6,17 @@
 // free kick or keeper kick being prepared) and blanks it at a goal, around
 // kick-offs, at half and full time and during a skippable stretch. After the
 // final whistle it hides; a break's tactics stop closing shows it again.
-#include "platform/scene/Component.h"
-#include "platform/ui/Signal.h"
+#include "match/overlay/MatchClockWidget.h"
 
 #include <string>
 
-namespace ME {
-namespace MatchdayEvent {
-class LiveUpdateTime;
-class TacticsClose;
-}  // namespace MatchdayEvent
-}  // namespace ME
 namespace ui {
 class Text;
 }
 
 namespace overlay {
 
-class MatchScoreTimeUI : public Component {
+class MatchScoreTimeUI : public MatchClockWidget {
 public:
     // Shared by every live clock; the overlay set-up clears it before it
     // makes the one clock it finds listen.
@@ -33,21 +26,14 @@ public:
 
     void InitListener();
     void InitReferences();
-    void SetTimeString(const std::string& text);
-    void OnTacticsClose(const ME::MatchdayEvent::TacticsClose& e);
-    void OnLiveUpdateTime(const ME::MatchdayEvent::LiveUpdateTime& e);
+    void SetTimeString(const std::string& text) override;
+    void OnTacticsClose(const ME::MatchdayEvent::TacticsClose& e) override;
+    void OnLiveUpdateTime(const ME::MatchdayEvent::LiveUpdateTime& e) override;
 
     // Play is stopped: the clock keeps what it shows.
     static bool ShouldPauseOnCurrentTime();
     // Whether a clock text is shown at all now.
     static bool ShouldDisplayTime();
-
-protected:
-    void OnDestroy() override;
-
-private:
-    int actionId_ = 0;
-    bool listening_ = false;
 };
 
 }  // namespace overlay

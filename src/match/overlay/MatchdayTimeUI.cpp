@@ -17,11 +17,7 @@ void Show(ui::Text* text, bool shown) {
 }  // namespace
 
 void MatchdayTimeUI::InitListener() {
-    if (actionId_) SetTime.RemoveListener(actionId_);
-    actionId_ = SetTime.AddListener([this](const std::string& text) { SetTimeString(text); });
-    UIBus().AddListener<ME::MatchdayEvent::TacticsClose>(this, &MatchdayTimeUI::OnTacticsClose);
-    UIBus().AddListener<ME::MatchdayEvent::LiveUpdateTime>(this, &MatchdayTimeUI::OnLiveUpdateTime);
-    listening_ = true;
+    listen(SetTime);
     if (halfTime) {
         halfTime->text = Translation::GetText("mrbar-ht");
         if (fullTime) fullTime->text = Translation::GetText("mrbar-ft");
@@ -53,16 +49,6 @@ void MatchdayTimeUI::OnLiveUpdateTime(const ME::MatchdayEvent::LiveUpdateTime& e
     if (!timeDisplay || !e.matchFinished() || !timeDisplay->gameObject()->activeSelf()) return;
     Show(timeDisplay, false);
     Show(fullTime, true);
-}
-
-void MatchdayTimeUI::OnDestroy() {
-    if (actionId_) SetTime.RemoveListener(actionId_);
-    actionId_ = 0;
-    if (listening_) {
-        UIBus().RemoveListener<ME::MatchdayEvent::TacticsClose>(this, &MatchdayTimeUI::OnTacticsClose);
-        UIBus().RemoveListener<ME::MatchdayEvent::LiveUpdateTime>(this, &MatchdayTimeUI::OnLiveUpdateTime);
-    }
-    listening_ = false;
 }
 
 }  // namespace overlay

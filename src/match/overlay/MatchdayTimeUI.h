@@ -4,24 +4,17 @@
 // handed to the shared SetTime action as it is; a break's tactics stop
 // closing hides that break's label and shows the clock, and the final
 // whistle hides the clock and shows the full-time label.
-#include "platform/scene/Component.h"
-#include "platform/ui/Signal.h"
+#include "match/overlay/MatchClockWidget.h"
 
 #include <string>
 
-namespace ME {
-namespace MatchdayEvent {
-class LiveUpdateTime;
-class TacticsClose;
-}  // namespace MatchdayEvent
-}  // namespace ME
 namespace ui {
 class Text;
 }
 
 namespace overlay {
 
-class MatchdayTimeUI : public Component {
+class MatchdayTimeUI : public MatchClockWidget {
 public:
     static ui::Signal<const std::string&> SetTime;
 
@@ -32,16 +25,9 @@ public:
     ui::Text* extraTime = nullptr;
 
     void InitListener();
-    void SetTimeString(const std::string& text);
-    void OnTacticsClose(const ME::MatchdayEvent::TacticsClose& e);
-    void OnLiveUpdateTime(const ME::MatchdayEvent::LiveUpdateTime& e);
-
-protected:
-    void OnDestroy() override;
-
-private:
-    int actionId_ = 0;
-    bool listening_ = false;
+    void SetTimeString(const std::string& text) override;
+    void OnTacticsClose(const ME::MatchdayEvent::TacticsClose& e) override;
+    void OnLiveUpdateTime(const ME::MatchdayEvent::LiveUpdateTime& e) override;
 };
 
 }  // namespace overlay
