@@ -10,6 +10,7 @@
 #include "match/overlay/OverlayMatchDay.h"
 #include "match/stats/views/ViewParts.h"
 #include "me/flow/cState.h"
+#include "me/setup/cTimescale.h"
 #include "platform/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -45,6 +46,7 @@ struct StandInDisplay : overlay::MatchOnDisplay {
     float TimeScale() const override { return timeScale; }
     bool QuickMatchWithoutGoals() const override { return quickWithoutGoals; }
     int MatchFinishedFlag() const override { return finished; }
+    float ToMatchClock(float simTime) const override { return simTime * ME::cTimescale::TIMER_SCALE(); }
     float DisplayedClock() const override { return displayedClock; }
     int CurrentPeriod() const override { return period; }
 

@@ -8,8 +8,9 @@
 // never removed during a match. The same component renders a finished
 // match's list from its kept history (the post-match screen).
 //
-// Time base: the events carry match-clock seconds (the engine clock times
-// the timer scale), and the clock on display is taken in the same base.
+// Time base: events keep the match clock of their moment (the generator
+// converts the engine clock of the UI events), and the release compares it
+// with the match clock on display; the history is in the same seconds.
 #include "match/overlay/UIMatchEvent.h"
 #include "platform/scene/Component.h"
 

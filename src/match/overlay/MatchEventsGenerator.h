@@ -2,7 +2,8 @@
 // Turns a goal or card of the match into an event of the match event list:
 // the kind from the engine-state code and goal type (an own goal names a
 // player of the other team), the player text from the statistics
-// recorder's surnames, the time rounded to whole seconds.
+// recorder's surnames, the time (the UI events' engine clock times the
+// timer scale) on the match clock, rounded to whole seconds.
 #include "me/geometry/meConst.h"
 
 namespace overlay {

@@ -88,10 +88,15 @@ int MatchOnDisplay::MatchFinishedFlag() const {
     return match ? match->finished : 0;
 }
 
+float MatchOnDisplay::ToMatchClock(float simTime) const {
+    ME::cMatch* match = ShownMatch();
+    return match ? match->simTimeToMatchTime(simTime) : simTime * ME::cTimescale::TIMER_SCALE();
+}
+
 float MatchOnDisplay::DisplayedClock() const {
     ME::MatchSceneController* scene = SceneController();
     if (!scene || !scene->SoccerEngine()) return 0.0f;
-    return scene->PlayTime() * ME::cTimescale::TIMER_SCALE();
+    return ToMatchClock(scene->PlayTime());
 }
 
 int MatchOnDisplay::CurrentPeriod() const {

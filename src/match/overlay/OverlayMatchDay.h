@@ -55,8 +55,12 @@ public:
     virtual bool QuickMatchWithoutGoals() const;
     // The engine's finished flag (1 once the match is over).
     virtual int MatchFinishedFlag() const;
-    // The match clock the viewer is shown, in match-clock seconds (the
-    // engine clock at the display time times the timer scale); 0.
+    // The match clock (seconds of a 90-minute match, from each period's
+    // clock start) at a simulation time, by the engine's period table; the
+    // time times the timer scale without a match.
+    virtual float ToMatchClock(float simTime) const;
+    // The match clock the viewer is shown (the engine clock at the display
+    // time, on the match clock); 0 without a match.
     virtual float DisplayedClock() const;
     // The period of the state on display (0 first half, 1 second half, ...).
     virtual int CurrentPeriod() const;
