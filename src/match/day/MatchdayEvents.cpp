@@ -59,7 +59,12 @@ std::string MatchdayPossessionEvent::ToString() const {
 }
 
 std::string MatchdayScoreEvent::ToString() const {
-    return FieldText(*this).add("WasHome", WasHome).add("PlayerScored", PlayerScored).add("Time", Time).str();
+    return FieldText(*this)
+        .add("WasHome", WasHome)
+        .add("PlayerScored", PlayerScored)
+        .add("Time", Time)
+        .add("GoalType", GoalType)
+        .str();
 }
 
 std::string MatchdayShotEvent::ToString() const {

@@ -452,10 +452,13 @@ public:
 
 class MatchdayScoreEvent : public MatchdayUIEventBase {
 public:
-    bool WasHome = false;
+    bool WasHome = false;  // the goal counts for the home side
     int PlayerScored = 0;
     float Time = 0.0f;
-    MatchdayScoreEvent(bool wasHome, int player, float time) : WasHome(wasHome), PlayerScored(player), Time(time) {}
+    // The engine's goal type (4: an own goal, whose scorer plays for the other side).
+    int GoalType = 0;
+    MatchdayScoreEvent(bool wasHome, int player, float time, int goalType = 0)
+        : WasHome(wasHome), PlayerScored(player), Time(time), GoalType(goalType) {}
     const char* TypeName() const override { return "MatchdayScoreEvent"; }
     std::string ToString() const override;
 };

@@ -50,7 +50,7 @@ void MatchStateUIEvents::Generate(const ME::cState& state) {
             const int goalType = info->tryInt("goalType").value_or(0);
             TeamID credited = scorer.team;
             if (goalType == OWN_GOAL) credited = credited == TeamID::HOME ? TeamID::AWAY : TeamID::HOME;
-            bus.Emit(ME::MatchdayScoreEvent(credited == TeamID::HOME, scorer.playerNum, time));
+            bus.Emit(ME::MatchdayScoreEvent(credited == TeamID::HOME, scorer.playerNum, time, goalType));
         }
     } else if (state.prevAction == ME::actions::SHOOT) {
         const bool blocked = InfoBool(info, "shotBlocked");

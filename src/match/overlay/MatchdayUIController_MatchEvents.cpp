@@ -21,7 +21,10 @@ MatchdayUIController_MatchEvents::~MatchdayUIController_MatchEvents() {
 
 void MatchdayUIController_MatchEvents::OnGoalScored(const ME::MatchdayScoreEvent& e) {
     if (!eventsPassed.insert(e.Time).second) return;
-    MatchEventsGenerator::CreateMatchEventUI(e.WasHome ? TeamID::HOME : TeamID::AWAY, e.PlayerScored, S::GOAL, e.Time, 0);
+    // Filed under the side the goal counts for; an own goal names its scorer
+    // in the other side.
+    MatchEventsGenerator::CreateMatchEventUI(e.WasHome ? TeamID::HOME : TeamID::AWAY, e.PlayerScored, S::GOAL, e.Time,
+                                             e.GoalType);
 }
 
 void MatchdayUIController_MatchEvents::OnCard(const ME::MatchdayCardEvent& e) {

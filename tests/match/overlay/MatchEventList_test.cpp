@@ -100,7 +100,7 @@ TEST_F(UIEvents, EachStateGivesItsEventsInOrder) {
     // The fields: an own goal by an away player counts for the home side.
     heard.events.clear();
     MatchStateUIEvents::Generate(*goal(TeamID::AWAY, 4, false));
-    EXPECT_EQ(heard.events[0], ME::MatchdayScoreEvent(true, 9, 10 * scale).ToString());
+    EXPECT_EQ(heard.events[0], ME::MatchdayScoreEvent(true, 9, 10 * scale, 4).ToString());
     EXPECT_EQ(heard.events[1], ME::MatchdayPossessionEvent(1.0f * scale, TeamID::HOME, 9).ToString());
     heard.events.clear();
     MatchStateUIEvents::Generate(*shot(S::PLAYER_IN_CONTROL, true, true));
@@ -249,6 +249,13 @@ TEST_F(EventList, TheListenerTurnsGoalsAndCardsIntoEventsOncePerTime) {
     EXPECT_EQ(goal.player, stats::MatchEventManager::Instance().GetSurname(TeamID::HOME, 9));
     EXPECT_EQ(list->allMatchEvents[1].myType, UIMatchEventType::RedCard);
     EXPECT_EQ(list->allMatchEvents[1].team, TeamID::AWAY);
+    // An own goal by away number 4, counted for the home side: an own-goal
+    // row under the home team naming the away player.
+    ui.Emit(ME::MatchdayScoreEvent(true, 4, 1200.0f, 4));
+    ASSERT_EQ(list->allMatchEvents.size(), 3u);
+    EXPECT_EQ(list->allMatchEvents[2].myType, UIMatchEventType::OwnGoal);
+    EXPECT_EQ(list->allMatchEvents[2].team, TeamID::HOME);
+    EXPECT_EQ(list->allMatchEvents[2].player, stats::MatchEventManager::Instance().GetSurname(TeamID::AWAY, 4));
     MatchEventParent::eventsController.reset();
     EXPECT_EQ(ui.ListenerCount<ME::MatchdayScoreEvent>(), 0u);
 }
