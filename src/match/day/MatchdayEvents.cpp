@@ -59,7 +59,12 @@ std::string MatchdayPossessionEvent::ToString() const {
 }
 
 std::string MatchdayScoreEvent::ToString() const {
-    return FieldText(*this).add("WasHome", WasHome).add("PlayerScored", PlayerScored).add("Time", Time).str();
+    return FieldText(*this)
+        .add("WasHome", WasHome)
+        .add("PlayerScored", PlayerScored)
+        .add("Time", Time)
+        .add("GoalType", GoalType)
+        .str();
 }
 
 std::string MatchdayShotEvent::ToString() const {
@@ -71,6 +76,14 @@ std::string MatchdayShotEvent::ToString() const {
         .add("Time", Time)
         .add("LeadsToGoal", LeadsToGoal)
         .str();
+}
+
+std::string MatchDayEmoteSendEvent::ToString() const {
+    return FieldText(*this).add("SelectedSprite", SelectedSprite).add("EmoteID", EmoteID).str();
+}
+
+std::string MatchDayEmoteRecievedEvent::ToString() const {
+    return FieldText(*this).add("EmoteID", EmoteID).add("TeamID", TeamID).str();
 }
 
 std::string MatchDayReconnectScoreSyncEvent::ToString() const {

@@ -452,10 +452,13 @@ public:
 
 class MatchdayScoreEvent : public MatchdayUIEventBase {
 public:
-    bool WasHome = false;
+    bool WasHome = false;  // the goal counts for the home side
     int PlayerScored = 0;
     float Time = 0.0f;
-    MatchdayScoreEvent(bool wasHome, int player, float time) : WasHome(wasHome), PlayerScored(player), Time(time) {}
+    // The engine's goal type (4: an own goal, whose scorer plays for the other side).
+    int GoalType = 0;
+    MatchdayScoreEvent(bool wasHome, int player, float time, int goalType = 0)
+        : WasHome(wasHome), PlayerScored(player), Time(time), GoalType(goalType) {}
     const char* TypeName() const override { return "MatchdayScoreEvent"; }
     std::string ToString() const override;
 };
@@ -473,6 +476,27 @@ public:
         : WasHome(wasHome), OnTarget(onTarget), Blocked(blocked), PlayerShooting(player), Time(time),
           LeadsToGoal(leadsToGoal) {}
     const char* TypeName() const override { return "MatchdayShotEvent"; }
+    std::string ToString() const override;
+};
+
+// The emote panel's choice: the emote's picture (a sprite key) and id (1 to 6).
+class MatchDayEmoteSendEvent : public MatchdayUIEventBase {
+public:
+    std::string SelectedSprite;
+    int EmoteID = 0;
+    MatchDayEmoteSendEvent(std::string sprite, int id) : SelectedSprite(std::move(sprite)), EmoteID(id) {}
+    const char* TypeName() const override { return "MatchDayEmoteSendEvent"; }
+    std::string ToString() const override;
+};
+
+// An emote of an online match arrived: the sender's side (0 home, 1 away;
+// -1 clears both sides' emotes) and the emote id.
+class MatchDayEmoteRecievedEvent : public MatchdayUIEventBase {
+public:
+    int EmoteID = 0;
+    int TeamID = -1;
+    MatchDayEmoteRecievedEvent(int id, int team) : EmoteID(id), TeamID(team) {}
+    const char* TypeName() const override { return "MatchDayEmoteRecievedEvent"; }
     std::string ToString() const override;
 };
 

@@ -1,0 +1,35 @@
+#include "match/overlay/MatchdayOverviewScoreUI.h"
+
+#include "match/day/MatchdayEvents.h"
+#include "match/overlay/OverlayMatchDay.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace overlay {
+
+void MatchdayOverviewScoreUI::Start() {
+    UIBus().AddListener<ME::MatchdayScoreEvent>(this, &MatchdayOverviewScoreUI::OnGoalScored);
+    listening_ = true;
+    RefreshScoreUI();
+}
+
+void MatchdayOverviewScoreUI::OnGoalScored(const ME::MatchdayScoreEvent& e) {
+    if (e.WasHome)
+        ++lastHomeScore;
+    else
+        ++lastAwayScore;
+    RefreshScoreUI();
+}
+
+void MatchdayOverviewScoreUI::RefreshScoreUI() {
+    if (HomeScore) HomeScore->text = std::to_string(lastHomeScore);
+    if (AwayScore) AwayScore->text = std::to_string(lastAwayScore);
+}
+
+void MatchdayOverviewScoreUI::OnDestroy() {
+    if (listening_) UIBus().RemoveListener<ME::MatchdayScoreEvent>(this, &MatchdayOverviewScoreUI::OnGoalScored);
+    listening_ = false;
+}
+
+}  // namespace overlay

@@ -1,0 +1,65 @@
+#pragma once
+// A score widget of the match overlay: both goal counts, and where the
+// widget has them, the teams' names and colour swatches. It counts the
+// goals of the match-day UI bus from the moment its listener is made (the
+// overlay set-up makes it for every score widget, inactive ones included);
+// it never reads the engine's score.
+#include "platform/scene/Component.h"
+
+#include <memory>
+
+namespace ME {
+class MatchdayScoreEvent;
+}
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+
+namespace overlay {
+
+class MatchdayScoreUI;
+
+// The score widget's listener of goals on the UI bus.
+class MatchdayUIController_Score {
+public:
+    // Registers for goals and fills the widget's names and colours.
+    explicit MatchdayUIController_Score(MatchdayScoreUI* widget);
+    ~MatchdayUIController_Score();
+    MatchdayUIController_Score(const MatchdayUIController_Score&) = delete;
+    MatchdayUIController_Score& operator=(const MatchdayUIController_Score&) = delete;
+
+    void OnGoalScored(const ME::MatchdayScoreEvent& e);
+    void OnGetTeamVisuals();
+    void RemoveListener();
+
+    MatchdayScoreUI* myUI;
+
+private:
+    bool listening_ = false;
+};
+
+class MatchdayScoreUI : public Component {
+public:
+    // Optional parts: a widget without names or swatches still counts.
+    ui::Text* HomeAbvrText = nullptr;
+    ui::Text* AwayAbrvText = nullptr;
+    ui::Text* HomeScore = nullptr;
+    ui::Text* AwayScore = nullptr;
+    ui::Image* HomeColour = nullptr;
+    ui::Image* AwayColour = nullptr;
+    int lastHomeScore = 0;
+    int lastAwayScore = 0;
+    std::unique_ptr<MatchdayUIController_Score> uiController;
+
+    // A fresh listener; the counts start again at 0.
+    void InitListener();
+    void RefreshScoreUI();
+    // Names in full and primary colours of the current fixture's teams.
+    void PopulateVisuals();
+
+protected:
+    void OnDestroy() override;
+};
+
+}  // namespace overlay

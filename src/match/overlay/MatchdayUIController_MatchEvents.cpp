@@ -1,0 +1,36 @@
+#include "match/overlay/MatchdayUIController_MatchEvents.h"
+
+#include "match/day/MatchdayEvents.h"
+#include "match/overlay/MatchEventsGenerator.h"
+#include "match/overlay/OverlayMatchDay.h"
+#include "me/flow/engineStates.h"
+
+namespace overlay {
+
+using S = ME::engineStates;
+
+MatchdayUIController_MatchEvents::MatchdayUIController_MatchEvents() {
+    UIBus().AddListener<ME::MatchdayScoreEvent>(this, &MatchdayUIController_MatchEvents::OnGoalScored);
+    UIBus().AddListener<ME::MatchdayCardEvent>(this, &MatchdayUIController_MatchEvents::OnCard);
+}
+
+MatchdayUIController_MatchEvents::~MatchdayUIController_MatchEvents() {
+    UIBus().RemoveListener<ME::MatchdayScoreEvent>(this, &MatchdayUIController_MatchEvents::OnGoalScored);
+    UIBus().RemoveListener<ME::MatchdayCardEvent>(this, &MatchdayUIController_MatchEvents::OnCard);
+}
+
+void MatchdayUIController_MatchEvents::OnGoalScored(const ME::MatchdayScoreEvent& e) {
+    if (!eventsPassed.insert(e.Time).second) return;
+    // Filed under the side the goal counts for; an own goal names its scorer
+    // in the other side.
+    MatchEventsGenerator::CreateMatchEventUI(e.WasHome ? TeamID::HOME : TeamID::AWAY, e.PlayerScored, S::GOAL, e.Time,
+                                             e.GoalType);
+}
+
+void MatchdayUIController_MatchEvents::OnCard(const ME::MatchdayCardEvent& e) {
+    if (!eventsPassed.insert(e.Time).second) return;
+    MatchEventsGenerator::CreateMatchEventUI(e.WasHome ? TeamID::HOME : TeamID::AWAY, e.PlayerGettingCard,
+                                             e.RedCard ? S::RED_CARD : S::YELLOW_CARD, e.Time, 0);
+}
+
+}  // namespace overlay
