@@ -46,7 +46,9 @@ public:
             ++loads[path];
             auto it = templates_.find(path);
             if (it != templates_.end()) return it->second;
-            GameObject* made = path == "ModularPlayer2/PitchPlayer4Modular" ? makePlayer() : makePart(path);
+            GameObject* made = path == "ModularPlayer2/PitchPlayer4Modular" ? makePlayer()
+                               : path == "ModularPlayer/PitchPlayer3Modular" ? makeOlderPlayer()
+                                                                             : makePart(path);
             templates_[path] = made;
             return made;
         };
@@ -131,6 +133,32 @@ private:
         auto headTemplateHair = NamedMaterial("TemplateHeadHair");
         headTemplateHair->SetColor("_Hair_Colour", Color{0.5f, 0.5f, 0.5f, 1});
         addMesh(*headMesh, {headTemplateHair, NamedMaterial("TemplateSkin")});
+        return root;
+    }
+
+    // The older model: instance / "Pivot" / "Center" / model root, whose
+    // "MESH_grp" holds "Player_Body" (hair, skin, kit), "Hair_grp" and
+    // "Beard_grp".
+    GameObject* makeOlderPlayer() {
+        GameObject* root = GameObject::CreateTemplate("PitchPlayer3Modular");
+        GameObject* pivot = GameObject::Create("Pivot", root->transform());
+        GameObject* center = GameObject::Create("Center", pivot->transform());
+        GameObject* model = GameObject::Create("PlayerModel", center->transform());
+        model->AddComponent<Animator>();
+        GameObject* spine = GameObject::Create("Spine", model->transform());
+        GameObject* spine2 = GameObject::Create("Spine2", spine->transform());
+        GameObject* neck = GameObject::Create("Neck", spine2->transform());
+        GameObject::Create("Head", neck->transform());
+        auto* bones = model->AddComponent<GVX::BoneReferences>();
+        bones->spine = spine->transform();
+        bones->spine2 = spine2->transform();
+        bones->neck = neck->transform();
+        bones->head = neck->transform()->GetChild(0);
+        GameObject* meshGroup = GameObject::Create("MESH_grp", model->transform());
+        GameObject* body = GameObject::Create("Player_Body", meshGroup->transform());
+        addMesh(*body, {NamedMaterial("OldHair"), NamedMaterial("OldSkin"), NamedMaterial("OldKit")});
+        GameObject::Create("Hair_grp", meshGroup->transform());
+        GameObject::Create("Beard_grp", meshGroup->transform());
         return root;
     }
 
