@@ -104,11 +104,8 @@ void CreateRefereeModel::AssignHair() {
     using H = PlayerModelData::HairType;
     if (refHairStyle == static_cast<std::int32_t>(H::Unknown) || refHairStyle == static_cast<std::int32_t>(H::Bald))
         return;
-    using T = PlayerModelData::SkinnedMeshResourceType;
-    SkinnedMesh* a = LoadSkinnedMeshResource(T::Hair, refHairStyle, boneReferences, modelHairParent);
+    auto [a, b] = LoadMeshPair(PlayerModelData::SkinnedMeshResourceType::Hair, refHairStyle, modelHairParent);
     if (!a) return;
-    SkinnedMesh* b = LoadSkinnedMeshResource(T::Hair, refHairStyle, boneReferences, modelHairParent);
-    if (b) b->castShadows = false;
     if (const std::shared_ptr<const CharacterPresetsData> presets = StaticData::CharacterPresetData) {
         SyncWithBodyBlendshapeLinks(CharacterPreset::PresetID::Default, a, presets->bodyToHairLinks);
         if (b) SyncWithBodyBlendshapeLinks(CharacterPreset::PresetID::Default, b, presets->bodyToHairLinks);
@@ -118,13 +115,7 @@ void CreateRefereeModel::AssignHair() {
     render::MaterialPtr ma = CopyOf(source, 0), mb = CopyOf(source, 1);
     ma->SetColor("_Hair_Colour", colour);
     mb->SetColor("_Hair_Colour", colour);
-    a->SetSharedMaterials({ma});
-    SetLayerToParent(*a->gameObject());
-    if (b) {
-        b->SetSharedMaterials({mb});
-        SetLayerToParent(*b->gameObject());
-        AddLodGroup(*b);
-    }
+    FinishMeshPair(*a, b, {ma}, mb);
     render::MaterialPtr head = CopyOf(playerHeadMaterials, PlayerModelData::HEAD_HAIR_INDEX);
     head->SetColor("_Hair_Colour", colour);
     playerHeadMaterials[PlayerModelData::HEAD_HAIR_INDEX] = head;

@@ -9,18 +9,8 @@ GameObject* CutScenePlayerModelUpdater::GeneratePlayer(GameObject& person,
                                                        const ME::SeFixtureInfo::SePlayerInfo& player,
                                                        PitchPlayerType type,
                                                        const std::optional<std::string>& badgePath, bool isCaptain) {
-    PlayerModelGenerator::PlayerGenerationData record;
+    PlayerModelGenerator::PlayerGenerationData record = PlayerModelGenerator::FromFixturePlayer(player);
     record.playerType = type;
-    record.playerID = player.id;
-    record.weight = player.weight;
-    record.height = player.height;
-    record.hairStyle = player.hairStyle;
-    record.hairColour = player.hairColour;
-    record.skinColour = player.skinColour;
-    record.facialHair = player.facialHair;
-    record.kitName = player.kitName;
-    record.number = player.number;
-    record.longSleeves = player.longSleeves;
     record.badgePath = badgePath.value_or("");
     record.isCaptain = isCaptain;
     return CreatePlayer(person, record);

@@ -501,10 +501,21 @@ GameObject* PlayerModelGenerator::CreatePlayerInstance(const PlayerGenerationDat
 GameObject* PlayerModelGenerator::GeneratePlayer(const ME::SeFixtureInfo::SePlayerInfo& player, PitchPlayerType type,
                                                  const ME::PlayerVisuals& visuals, const std::string& badgePath,
                                                  std::int16_t clubID, bool isCaptain) {
+    PlayerGenerationData record = FromFixturePlayer(player);
+    record.height = visuals.playerHeight;
+    record.playerType = type;
+    record.clubID = clubID;
+    record.badgePath = badgePath;
+    record.isCaptain = isCaptain;
+    return CreatePlayerInstance(record);
+}
+
+PlayerModelGenerator::PlayerGenerationData PlayerModelGenerator::FromFixturePlayer(
+    const ME::SeFixtureInfo::SePlayerInfo& player) {
     PlayerGenerationData record;
     record.playerID = player.id;
     record.weight = player.weight;
-    record.height = visuals.playerHeight;
+    record.height = player.height;
     record.hairStyle = player.hairStyle;
     record.hairColour = player.hairColour;
     record.skinColour = player.skinColour;
@@ -512,9 +523,5 @@ GameObject* PlayerModelGenerator::GeneratePlayer(const ME::SeFixtureInfo::SePlay
     record.kitName = player.kitName;
     record.number = player.number;
     record.longSleeves = player.longSleeves;
-    record.playerType = type;
-    record.clubID = clubID;
-    record.badgePath = badgePath;
-    record.isCaptain = isCaptain;
-    return CreatePlayerInstance(record);
+    return record;
 }

@@ -87,6 +87,10 @@ public:
     std::map<std::string, GameObject*> hairPrefabs, beardPrefabs, extrasPrefabs;
     std::int32_t beardColourKey = 0;
 
+    // A record with the fixture player's appearance, body, kit name,
+    // number and sleeves; the other fields at their defaults.
+    static PlayerGenerationData FromFixturePlayer(const ME::SeFixtureInfo::SePlayerInfo& player);
+
     // Dresses the instance (a person of a cut-scene or a new model); returns it.
     GameObject* CreatePlayer(GameObject& instance, PlayerGenerationData record);
     // A new dressed model from a match-record player.

@@ -111,15 +111,31 @@ void PlayerModelSelector::AddLodGroup(SkinnedMesh& second) {
     lod->RecalculateBounds();
 }
 
+std::pair<SkinnedMesh*, SkinnedMesh*> PlayerModelSelector::LoadMeshPair(PlayerModelData::SkinnedMeshResourceType type,
+                                                                        std::int32_t subType, Transform* parent) {
+    SkinnedMesh* a = LoadSkinnedMeshResource(type, subType, boneReferences, parent);
+    if (!a) return {nullptr, nullptr};
+    SkinnedMesh* b = LoadSkinnedMeshResource(type, subType, boneReferences, parent);
+    if (b) b->castShadows = false;
+    return {a, b};
+}
+
+void PlayerModelSelector::FinishMeshPair(SkinnedMesh& first, SkinnedMesh* second,
+                                         std::vector<render::MaterialPtr> firstMaterials,
+                                         render::MaterialPtr secondMaterial) {
+    first.SetSharedMaterials(std::move(firstMaterials));
+    SetLayerToParent(*first.gameObject());
+    if (!second) return;
+    second->SetSharedMaterials({std::move(secondMaterial)});
+    SetLayerToParent(*second->gameObject());
+    AddLodGroup(*second);
+}
+
 void PlayerModelSelector::CreateModelHair(std::int32_t hairStyle, std::int32_t hairColour) {
     using H = PlayerModelData::HairType;
     if (hairStyle == static_cast<std::int32_t>(H::Unknown) || hairStyle == static_cast<std::int32_t>(H::Bald)) return;
-    SkinnedMesh* a = LoadSkinnedMeshResource(PlayerModelData::SkinnedMeshResourceType::Hair, hairStyle, boneReferences,
-                                             modelHairParent);
+    auto [a, b] = LoadMeshPair(PlayerModelData::SkinnedMeshResourceType::Hair, hairStyle, modelHairParent);
     if (!a) return;
-    SkinnedMesh* b = LoadSkinnedMeshResource(PlayerModelData::SkinnedMeshResourceType::Hair, hairStyle, boneReferences,
-                                             modelHairParent);
-    if (b) b->castShadows = false;
     if (const std::shared_ptr<const CharacterPresetsData> presets = StaticData::CharacterPresetData) {
         SyncWithBodyBlendshapeLinks(CharPresetID, a, presets->bodyToHairLinks);
         if (b) SyncWithBodyBlendshapeLinks(CharPresetID, b, presets->bodyToHairLinks);
@@ -134,14 +150,8 @@ void PlayerModelSelector::CreateModelHair(std::int32_t hairStyle, std::int32_t h
     ApplyHairSettings(settings, root, *mb);
     ma->SetColor("_Hair_Colour", colour);
     mb->SetColor("_Hair_Colour", colour);
-    if (isLong) a->SetSharedMaterials({ma, CopyOf(source, 2)});
-    else a->SetSharedMaterials({ma});
-    SetLayerToParent(*a->gameObject());
-    if (b) {
-        b->SetSharedMaterials({mb});
-        SetLayerToParent(*b->gameObject());
-        AddLodGroup(*b);
-    }
+    if (isLong) FinishMeshPair(*a, b, {ma, CopyOf(source, 2)}, mb);
+    else FinishMeshPair(*a, b, {ma}, mb);
     render::MaterialPtr head = CopyOf(playerHeadMaterials, PlayerModelData::HEAD_HAIR_INDEX);
     head->SetColor("_Hair_Colour", root);
     playerHeadMaterials[PlayerModelData::HEAD_HAIR_INDEX] = head;
@@ -149,12 +159,8 @@ void PlayerModelSelector::CreateModelHair(std::int32_t hairStyle, std::int32_t h
 
 void PlayerModelSelector::CreateModelBeard(std::int32_t facialHairStyle, std::int32_t hairColour) {
     if (facialHairStyle < static_cast<std::int32_t>(PlayerModelData::BeardType::Stubble)) return;
-    SkinnedMesh* a = LoadSkinnedMeshResource(PlayerModelData::SkinnedMeshResourceType::Beard, facialHairStyle,
-                                             boneReferences, modelBeardParent);
+    auto [a, b] = LoadMeshPair(PlayerModelData::SkinnedMeshResourceType::Beard, facialHairStyle, modelBeardParent);
     if (!a) return;
-    SkinnedMesh* b = LoadSkinnedMeshResource(PlayerModelData::SkinnedMeshResourceType::Beard, facialHairStyle,
-                                             boneReferences, modelBeardParent);
-    if (b) b->castShadows = false;
     SetBeardBlendshapes(facialHairStyle, CharPresetID, a);
     if (b) SetBeardBlendshapes(facialHairStyle, CharPresetID, b);
     const Color root = PlayerModelData::GetRootColour(hairColour);
@@ -162,13 +168,7 @@ void PlayerModelSelector::CreateModelBeard(std::int32_t facialHairStyle, std::in
     render::MaterialPtr ma = CopyOf(source, 0), mb = CopyOf(source, 1);
     ma->SetColor("_Hair_Colour", root);
     mb->SetColor("_Hair_Colour", root);
-    a->SetSharedMaterials({ma});
-    SetLayerToParent(*a->gameObject());
-    if (b) {
-        b->SetSharedMaterials({mb});
-        SetLayerToParent(*b->gameObject());
-        AddLodGroup(*b);
-    }
+    FinishMeshPair(*a, b, {ma}, mb);
 }
 
 void PlayerModelSelector::ApplyHairSettings(const PlayerModelData::HairSettings& settings, const Color& rootColour,

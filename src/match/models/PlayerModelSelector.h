@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,8 +163,14 @@ public:
     static PlayerModelData::PlayerEthnicity GetEthnicity(std::int32_t skinColour, std::string_view nationality);
 
 protected:
-    // Two meshes (the second without shadows) of a loaded part, the second
-    // moved into its one-level group under the hair parent.
+    // Two meshes of a part under the parent, the second without shadows;
+    // none when the part has no mesh.
+    std::pair<SkinnedMesh*, SkinnedMesh*> LoadMeshPair(PlayerModelData::SkinnedMeshResourceType type,
+                                                       std::int32_t subType, Transform* parent);
+    // Gives the pair its materials and layers and moves the second into
+    // its one-level group under the hair parent.
+    void FinishMeshPair(SkinnedMesh& first, SkinnedMesh* second, std::vector<render::MaterialPtr> firstMaterials,
+                        render::MaterialPtr secondMaterial);
     void AddLodGroup(SkinnedMesh& second);
     static render::MaterialPtr CopyOf(const std::vector<render::MaterialPtr>& materials, std::size_t slot);
 
