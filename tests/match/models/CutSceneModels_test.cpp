@@ -1,6 +1,7 @@
 // The cut-scene figures: the modular builder's kits by side, keepers'
 // gloves and colours, menu scenes without kit text, kit changes, and the
 // older builder's scale and generator hand-over.
+#include "support/KitTextRig.h"
 #include "support/LogCapture.h"
 #include "support/ManualFrames.h"
 #include "support/ModularPlayerTemplates.h"
@@ -28,16 +29,11 @@ using T = GVX::PlayerModelSelector::PitchPlayerType;
 struct CutSceneModels : testsupport::ManualFrames {
     testsupport::ModularPlayerTemplates templates;
     QuietLog quiet;
-    GameObject* textRoot = GameObject::Create("KitText");
-    KitTextCreator* creator = textRoot->AddComponent<KitTextCreator>();
+    KitTextCreator* creator = testsupport::MakeKitTextCreator();
     ME::Ref<ME::MatchdayFixtureRecord> fixture = ME::makeRef<ME::MatchdayFixtureRecord>();
     std::vector<std::string> patterns;
 
     CutSceneModels() {
-        creator->nameGenerator = GameObject::Create("N", textRoot->transform())->AddComponent<RenderTextureGenerator>();
-        creator->numberGenerator = GameObject::Create("U", textRoot->transform())->AddComponent<RenderTextureGenerator>();
-        creator->shortsNumberGenerator =
-            GameObject::Create("S", textRoot->transform())->AddComponent<RenderTextureGenerator>();
         fixture->awayTeam = ME::makeRef<ME::MatchdayTeam>(2);
         fixture->awayTeam->kit.KitID = 22;
         fixture->awayTeam->badgeID = 9;

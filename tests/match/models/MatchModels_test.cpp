@@ -2,6 +2,7 @@
 // colours by position mask, keeper animation by type, idle clips, details
 // circles, kit materials shared by type and number, the officials' shirt
 // and kit keys, and the seam the scene controller asks through.
+#include "support/KitTextRig.h"
 #include "support/LogCapture.h"
 #include "support/ManualFrames.h"
 #include "support/ModularPlayerTemplates.h"
@@ -34,16 +35,10 @@ const Color white{1, 1, 1, 1}, black{0, 0, 0, 1};
 struct MatchModels : testsupport::ManualFrames {
     testsupport::ModularPlayerTemplates templates;
     ME::Ref<ME::MatchdayFixtureRecord> fixture = ME::makeRef<ME::MatchdayFixtureRecord>();
-    GameObject* textRoot = GameObject::Create("KitText");
-    KitTextCreator* creator = textRoot->AddComponent<KitTextCreator>();
+    KitTextCreator* creator = testsupport::MakeKitTextCreator();
     QuietLog quiet;
 
     MatchModels() {
-        creator->nameGenerator = GameObject::Create("Name", textRoot->transform())->AddComponent<RenderTextureGenerator>();
-        creator->numberGenerator =
-            GameObject::Create("Number", textRoot->transform())->AddComponent<RenderTextureGenerator>();
-        creator->shortsNumberGenerator =
-            GameObject::Create("Shorts", textRoot->transform())->AddComponent<RenderTextureGenerator>();
         fixture->homeTeam = ME::makeRef<ME::MatchdayTeam>(1);
         fixture->awayTeam = ME::makeRef<ME::MatchdayTeam>(2);
         fixture->homeTeam->primaryColour = "FF0000";

@@ -2,6 +2,7 @@
 // gloves and the captain's armband, kit materials shared by type and
 // number, badges and sponsors in a match scene, the officials' plain kits,
 // the older tables and the bone utilities.
+#include "support/KitTextRig.h"
 #include "support/LogCapture.h"
 #include "support/ManualFrames.h"
 #include "support/ModularPlayerTemplates.h"
@@ -9,6 +10,8 @@
 #include "app/core/MemoryOptions.h"
 #include "match/kits/KitTextCreator.h"
 #include "match/kits/RenderTextureGenerator.h"
+#include "match/day/MatchdayColours.h"
+#include "match/day/MatchdayContext.h"
 #include "match/models/FixtureKitSource.h"
 #include "match/models/PlayerModelGenerator.h"
 
@@ -40,15 +43,11 @@ struct Generator : testsupport::ManualFrames {
     QuietLog quiet;
     GameObject* root = GameObject::Create("Generator");
     PlayerModelGenerator* generator = root->AddComponent<PlayerModelGenerator>();
-    KitTextCreator* creator = root->AddComponent<KitTextCreator>();
+    KitTextCreator* creator = testsupport::MakeKitTextCreator();
 
     Generator() {
         MemoryOptions::ClearToggles();
         FixtureKitSource::installed = std::make_shared<StubKits>();
-        creator->nameGenerator = GameObject::Create("N", root->transform())->AddComponent<RenderTextureGenerator>();
-        creator->numberGenerator = GameObject::Create("U", root->transform())->AddComponent<RenderTextureGenerator>();
-        creator->shortsNumberGenerator =
-            GameObject::Create("S", root->transform())->AddComponent<RenderTextureGenerator>();
         generator->kitTextCreator = creator;
         templates.InstallPresets();
         generator->characterPresets = GVX::StaticData::CharacterPresetData;
@@ -208,6 +207,36 @@ TEST_F(Generator, SetupScalesByHeightAndBonesListActiveDescendantsDepthFirst) {
     ASSERT_EQ(poses.size(), 1u);
     const Vector3 p = poses[0].MultiplyPoint(Vector3(0, 2, 0));
     EXPECT_NEAR(p.y, 0.0f, 1e-5f);
+}
+
+// Without installed kit colours the match-day kit records answer: the
+// home side in its home colours, the away side in its away colours, text
+// in black or white against them.
+TEST_F(Generator, WithoutInstalledKitColoursTheMatchdayKitsAnswer) {
+    FixtureKitSource::installed.reset();
+    auto fixture = ME::makeRef<ME::MatchdayFixtureRecord>();
+    fixture->homeTeam = ME::makeRef<ME::MatchdayTeam>(1);
+    fixture->awayTeam = ME::makeRef<ME::MatchdayTeam>(2);
+    fixture->homeTeam->kit.HomeColour1 = "FFFFFF";
+    fixture->homeTeam->kit.HomeColour2 = "FF0000";
+    fixture->awayTeam->kit.AwayColour1 = "000080";
+    fixture->awayTeam->kit.AwayColour2 = "FFFF00";
+    ME::MatchdayContext::instance().SetFixture(fixture);
+    const FixtureKitSource& kits = FixtureKitSource::Current();
+    const auto home = kits.GetColourUsingPlayerType(T::HOME_PLAYER);
+    EXPECT_EQ(home[0], (Color{1, 1, 1, 1}));
+    EXPECT_EQ(home[1], (Color{1, 0, 0, 1}));
+    EXPECT_EQ(home[3], (Color{1, 1, 1, 1}));
+    EXPECT_EQ(home[6], (Color{0, 0, 0, 1}));  // black name on the white shirt
+    const auto away = kits.GetColourUsingPlayerType(T::AWAY_PLAYER);
+    EXPECT_EQ(away[0], ME::MatchdayColours::HexToColour("000080"));
+    EXPECT_EQ(away[6], (Color{1, 1, 1, 1}));
+    const auto physio = kits.GetColourUsingPlayerType(T::PHYSIO);
+    EXPECT_EQ(physio[0], (Color{0, 0, 0, 1}));
+    EXPECT_EQ(physio[4], (Color{1, 1, 1, 1}));
+    EXPECT_EQ(kits.GetKitPatternTexture(T::HOME_PLAYER), nullptr);
+    EXPECT_EQ(kits.homeKitData, nullptr);
+    ME::MatchdayContext::instance().ResetData();
 }
 
 TEST_F(Generator, ALaterGeneratorRemovesItself) {
