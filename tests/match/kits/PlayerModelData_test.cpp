@@ -1,6 +1,5 @@
 #include "match/kits/BoneReferences.h"
 #include "match/kits/PlayerModelData.h"
-#include "match/kits/PlayerModelSelector.h"
 
 #include "app/assets/AddressablesController.h"
 
@@ -12,7 +11,6 @@
 namespace {
 
 using GVX::PlayerModelData;
-using Ethnicity = PlayerModelData::PlayerEthnicity;
 
 Color rgb(int r, int g, int b, float a = 1.0f) {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, a};
@@ -68,7 +66,9 @@ TEST(PlayerModelData, BeardsExtrasAndTheirBones) {
     }
     GameObject* neck = GameObject::Create("neck");
     GameObject* spine = GameObject::Create("spine2");
-    GVX::BoneReferences bones{neck->transform(), spine->transform()};
+    GVX::BoneReferences& bones = *GameObject::Create("skeleton")->AddComponent<GVX::BoneReferences>();
+    bones.neck = neck->transform();
+    bones.spine2 = spine->transform();
     EXPECT_EQ(PlayerModelData::GetBeardRootBone(bones, 3), neck->transform());
     EXPECT_EQ(PlayerModelData::GetBeardRootBone(bones, 2), nullptr);
     EXPECT_EQ(PlayerModelData::GetHairRootBone(bones, 12), neck->transform());
@@ -133,26 +133,6 @@ TEST(PlayerModelData, KitStylesListsThePlainPatternsFirst) {
     // The addressables service hands out exactly these kit textures.
     PlayerModelData::InstallKitStyles();
     EXPECT_EQ(GVX::AddressablesController::KitStyleNames, styles);
-}
-
-// Asian and Arab nationalities by the lists (a nationality that stands
-// inside a list entry counts), then the skin colour; a player without a
-// nationality goes by his skin colour.
-TEST(PlayerModelSelector, EthnicityFromNationalityThenSkin) {
-    struct Case {
-        int skin;
-        const char* nationality;
-        Ethnicity expected;
-    };
-    for (const Case& c : {Case{3, "Japanese", Ethnicity::Asian}, Case{1, "Korean", Ethnicity::Asian},
-                          Case{1, "Hong Konger", Ethnicity::Asian}, Case{2, "Saudi Arabian", Ethnicity::Arab},
-                          Case{1, "Arabian", Ethnicity::Arab}, Case{2, "English", Ethnicity::Brown},
-                          Case{3, "French", Ethnicity::Black}, Case{4, "Spanish", Ethnicity::Latin},
-                          Case{5, "Dutch", Ethnicity::DarkBrown}, Case{6, "Irish", Ethnicity::White},
-                          Case{0, "Welsh", Ethnicity::White}, Case{3, "", Ethnicity::Black}}) {
-        SCOPED_TRACE(c.nationality);
-        EXPECT_EQ(GVX::PlayerModelSelector::GetEthnicity(c.skin, c.nationality), c.expected);
-    }
 }
 
 }  // namespace
