@@ -185,7 +185,7 @@ protected:
         SwipeKickScene::TearDown();
     }
 
-    render::Camera& interactionCamera() { return GVX::InteractionCameraSeam::Current().camera; }
+    render::Camera& interactionCamera() { return GVX::InteractionCameraSeam::Current().camera(); }
     void frame(float dt = -1.0f) {
         clock->Advance(dt < 0.0f ? frameStep : dt);
         FrameLoop::Instance().RunFrame();

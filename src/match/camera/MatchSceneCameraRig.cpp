@@ -34,12 +34,16 @@ MatchSceneCameraRig::MatchSceneCameraRig(MatchCameraController* controller) : co
     };
 }
 
-std::shared_ptr<MatchSceneCameraRig> MatchSceneCameraRig::Install(ME::MatchSceneController& scene) {
+MatchCameraController* MatchSceneCameraRig::PrepareCameras(ME::MatchSceneController& scene) {
     MatchCameraController* controller = MatchCameraController::instance();
     if (!controller) controller = MatchCameraRigBuilder::Build();
     MatchCameraScene::Install(std::make_shared<MatchSceneCameraScene>(&scene));
     MatchCamera2::Instance();
-    auto rig = std::make_shared<MatchSceneCameraRig>(controller);
+    return controller;
+}
+
+std::shared_ptr<MatchSceneCameraRig> MatchSceneCameraRig::Install(ME::MatchSceneController& scene) {
+    auto rig = std::make_shared<MatchSceneCameraRig>(PrepareCameras(scene));
     scene.cameraRig = rig;
     return rig;
 }

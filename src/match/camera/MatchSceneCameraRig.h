@@ -28,6 +28,11 @@ public:
     // scene as the cameras read it, the broadcast camera, and this rig as
     // its camera seam.
     static std::shared_ptr<MatchSceneCameraRig> Install(ME::MatchSceneController& scene);
+    // The cameras of an install without the rig: the camera controller (the
+    // scene's, else one built), the scene as the cameras read it and the
+    // broadcast camera. A rig of the 3D scene that answers more of the seam
+    // is made on the controller returned and set as the scene's `cameraRig`.
+    static MatchCameraController* PrepareCameras(ME::MatchSceneController& scene);
 
     void AwakenCameras(int cameraMode) override;
     void SetCameraBehaviour(const Request& request) override;

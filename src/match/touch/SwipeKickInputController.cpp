@@ -98,7 +98,7 @@ SwipeKickInputController* SwipeKickInputController::Instance() {
     return _Instance.get();
 }
 
-render::Camera* SwipeKickInputController::Camera() const { return &InteractionCameraSeam::Current().camera; }
+render::Camera* SwipeKickInputController::Camera() const { return &InteractionCameraSeam::Current().camera(); }
 
 void SwipeKickInputController::Awake() {
     widget_.SetSharedMaterial(std::make_shared<render::Material>("Unlit"));
@@ -187,7 +187,7 @@ void SwipeKickInputController::Show(bool show, InteractionPause* pause) {
     if (GameObject* ball = GameObject::Find("BallSprite")) target_ = ball->transform();
     if (SwipeKickAreaController) SwipeKickAreaController->Reset();
     if (DribbleArea) DribbleArea->SetActive(false);
-    InteractionCameraSeam::Current().allowMovement = false;
+    InteractionCameraSeam::Current().SetAllowMovement(false);
     actionEnded = false;
     actionEndTimer = pause->afterPauseInteractionType == ME::eInteractionType::Shot ? 2.0f : 1.5f;
     HideTimer = 3.0f;
@@ -220,10 +220,8 @@ void SwipeKickInputController::Setup(InteractionPause& pause) {
     if (pause.engineState == engineStates::THROW_IN || pause.engineState == engineStates::THROW_IN_PREPARE) R = 15.0f;
     const float h = GetSwipeAngleRange(&pause) / 2.0f;
     const Vector3 O = (target_ ? target_->position() : SwipeKickUtil::PitchToScene(*zonePosition)) + Vector3{0, 0.01f, 0};
-    InteractionCameraSeam& cameras = InteractionCameraSeam::Current();
-    if (cameras.setUpPassCameraPath)
-        cameras.setUpPassCameraPath(pause, {0.0f, angle, 0.0f}, 145.0f, O,
-                                    (target_ ? target_->position() : O) - O);
+    InteractionCameraSeam::Current().SetUpPassCameraPath(pause, {0.0f, angle, 0.0f}, 145.0f, O,
+                                                         (target_ ? target_->position() : O) - O);
     zonePoints_.clear();
     auto add = [&](float a, float d) {
         const Vector3 p = O + yawDirection(angle + a) * d;
@@ -555,12 +553,12 @@ void SwipeKickInputController::Update() {
         }
     }
     InteractionCameraSeam& camera = InteractionCameraSeam::Current();
-    if (!camera.allowMovement) {
+    if (!camera.allowMovement()) {
         if (actionEnded) {
-            camera.allowMovement = true;
+            camera.SetAllowMovement(true);
         } else if (actionEndTimer <= 0.0f) {
             actionEnded = true;
-            camera.allowMovement = true;
+            camera.SetAllowMovement(true);
         } else {
             ME::cMatch* m = SwipeKickUtil::Match();
             if (!(m && m->hooks().LaunchingTutorial())) actionEndTimer -= dt;

@@ -247,21 +247,21 @@ TEST_F(SwipeKickInput, HidingTheInputHoldsTheCameraForAMomentAndBlockingIgnoresT
     EXPECT_EQ(input->Target(), GameObject::Find("BallSprite")->transform());
     EXPECT_FALSE(area->transform()->GetChild(1)->gameObject()->activeSelf());
     auto& cameras = GVX::InteractionCameraSeam::Current();
-    EXPECT_FALSE(cameras.allowMovement);
+    EXPECT_FALSE(cameras.allowMovement());
     for (int i = 0; i < 14; ++i) frame(0.1f);
-    EXPECT_FALSE(cameras.allowMovement);
+    EXPECT_FALSE(cameras.allowMovement());
     frame(0.1f);
     frame(0.1f);
-    EXPECT_TRUE(cameras.allowMovement);
+    EXPECT_TRUE(cameras.allowMovement());
     // After a shot 2 s.
     pause->afterPauseInteractionType = eInteractionType::Shot;
     showFor(pause.get());
     input->Show(false, pause.get());
     for (int i = 0; i < 19; ++i) frame(0.1f);
-    EXPECT_FALSE(cameras.allowMovement);
+    EXPECT_FALSE(cameras.allowMovement());
     frame(0.1f);
     frame(0.1f);
-    EXPECT_TRUE(cameras.allowMovement);
+    EXPECT_TRUE(cameras.allowMovement());
     // The start circle hides itself once there is no pause.
     EXPECT_FALSE(area->swipeZone->activeSelf());
 

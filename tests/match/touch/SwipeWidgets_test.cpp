@@ -1,6 +1,8 @@
 // The swipe widgets on the runtime's frame loop: the zone outline, start
 // circle and mesh, the finger-impact ripple, the bouncing arrow, the
 // follow camera and the tapped marker.
+#include "match/markers/CamFacingBillboard.h"
+#include "match/markers/CurrentMatchCamera.h"
 #include "match/touch/BounceArrowController.h"
 #include "match/touch/FingerImpactUI.h"
 #include "match/touch/MeshFilter.h"
@@ -8,6 +10,7 @@
 #include "match/touch/SwipeKickAreaMesh.h"
 #include "match/touch/SwipeKickCameraController.h"
 #include "match/touch/SwipeTappedController.h"
+#include "platform/render/Camera.h"
 #include "platform/Clock.h"
 #include "platform/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -167,13 +170,34 @@ TEST_F(SwipeWidgets, TheArrowBouncesAboveItsBaseAndTheFollowCameraClosesATenth) 
     EXPECT_NEAR(Vector3::Dot(cam->transform()->forward(), toTarget), 1.0f, 1e-4f);
 }
 
+// The marker's label on its own object turns to the camera and shows; hiding
+// it hides the marker's object. Without a label only the request is kept.
 TEST_F(SwipeWidgets, TheTappedMarkerShowsItsBillboardAndPlaysItsClip) {
-    auto* marker = GameObject::Create("Tapped")->AddComponent<SwipeTappedController>();
+    GameObject* object = GameObject::Create("Tapped");
+    auto* label = object->AddComponent<CamFacingBillboard>();
+    label->isVisible = false;
+    auto* marker = object->AddComponent<SwipeTappedController>();
+    ASSERT_EQ(marker->billboard.get(), label);
+    render::Camera camera;
+    camera.position = {0, 5, -10};
+    CurrentMatchCamera::Install([&camera] { return &camera; });
     marker->Show();
     EXPECT_TRUE(marker->billboardVisible);
+    EXPECT_TRUE(label->isVisible);
+    EXPECT_EQ(label->renderCam, &camera);
     EXPECT_EQ(marker->defaultClipPlays, 1);
     marker->Hide();
     EXPECT_FALSE(marker->billboardVisible);
+    EXPECT_FALSE(label->isVisible);
+    EXPECT_FALSE(object->activeSelf());
+    CurrentMatchCamera::Install(nullptr);
+
+    auto* bare = GameObject::Create("TappedBare")->AddComponent<SwipeTappedController>();
+    bare->Show();
+    EXPECT_TRUE(bare->billboardVisible);
+    bare->Hide();
+    EXPECT_FALSE(bare->billboardVisible);
+    EXPECT_TRUE(bare->gameObject()->activeSelf());
 }
 
 }  // namespace
