@@ -285,8 +285,8 @@ ME::FixtureKitHelper& PlayerModelGenerator::kits() {
             kitHelper = std::make_shared<ME::FixtureKitHelper>(
                 ME::FixtureKitHelper::FromMatchday(ME::MatchdayContext::instance()));
         } catch (const std::exception& e) {
-            Debug::LogError(std::string("PlayerModelGenerator: the fixture's kits cannot be chosen, plain kits are worn: ") +
-                            e.what());
+            Debug::LogError(std::string("PlayerModelGenerator: the fixture's kits cannot be chosen") +
+                            ", plain kits are worn: " + e.what());
             kitHelper = std::make_shared<ME::FixtureKitHelper>();
             kitHelper->SetFixtureKits("FFFFFF", "FFFFFF", "000000", "000000", "000000", "000000", -1, -1, false);
         }
