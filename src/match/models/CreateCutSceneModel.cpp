@@ -7,7 +7,7 @@
 #include "match/kits/KitTextCreator.h"
 #include "match/kits/RenderTextureGenerator.h"
 #include "match/models/MatchVisualCache.h"
-#include "match/models/ModelKitColours.h"
+#include "match/kits/SimpleFixtureKitHelper.h"
 #include "match/models/SkinnedMesh.h"
 #include "platform/Debug.h"
 #include "platform/scene/GameObject.h"
@@ -86,10 +86,10 @@ void CreateCutSceneModel::CreateModelKit() {
         }
     } else {
         const Color white{1, 1, 1, 1};
-        ShirtColour = ModelKitColours::GetHomeKeeperColor(ShirtColour, white);
-        ShortsColour = ModelKitColours::GetHomeKeeperColor(ShortsColour, white);
-        SocksColour = ModelKitColours::GetHomeKeeperColor(SocksColour, white);
-        StripeColour = ModelKitColours::GetHomeKeeperColor(StripeColour, white);
+        ShirtColour = ::FixtureKitHelper::GetHomeKeeperColor(ShirtColour, white);
+        ShortsColour = ::FixtureKitHelper::GetHomeKeeperColor(ShortsColour, white);
+        SocksColour = ::FixtureKitHelper::GetHomeKeeperColor(SocksColour, white);
+        StripeColour = ::FixtureKitHelper::GetHomeKeeperColor(StripeColour, white);
     }
     SetKitColours(*material);
     if (uiControllerExists && uiControllerExists()) LoadAddressablesKitBadge(material, BadgeID);

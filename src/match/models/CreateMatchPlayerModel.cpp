@@ -12,7 +12,7 @@
 #include "platform/anim/LookAtIK.h"
 #include "match/markers/PlayerDetailsCircleController.h"
 #include "match/models/MatchVisualCache.h"
-#include "match/models/ModelKitColours.h"
+#include "match/kits/SimpleFixtureKitHelper.h"
 #include "match/models/PitchModelTemplate.h"
 #include "match/models/SkinnedMesh.h"
 #include "platform/Random.h"
@@ -156,10 +156,10 @@ void CreateMatchPlayerModel::CreateModelKit() {
             gloves->gameObject()->layer = playerBody->gameObject()->layer;
         if (!ForceKitColours) {
             const Color white{1, 1, 1, 1};
-            ShirtColour = ModelKitColours::GetHomeKeeperColor(ShirtColour, white);
-            ShortsColour = ModelKitColours::GetHomeKeeperColor(ShortsColour, white);
-            SocksColour = ModelKitColours::GetHomeKeeperColor(SocksColour, white);
-            StripeColour = ModelKitColours::GetHomeKeeperColor(StripeColour, white);
+            ShirtColour = ::FixtureKitHelper::GetHomeKeeperColor(ShirtColour, white);
+            ShortsColour = ::FixtureKitHelper::GetHomeKeeperColor(ShortsColour, white);
+            SocksColour = ::FixtureKitHelper::GetHomeKeeperColor(SocksColour, white);
+            StripeColour = ::FixtureKitHelper::GetHomeKeeperColor(StripeColour, white);
         }
     } else if (kitData && kitData->MetaData.style != "noStripes") {
         LoadAddressablesKitTexture(material, kitData->MetaData.style, playerBody);

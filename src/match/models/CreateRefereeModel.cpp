@@ -9,7 +9,7 @@
 #include "platform/anim/LookAtIK.h"
 #include "match/markers/PlayerDetailsCircleController.h"
 #include "match/models/MatchVisualCache.h"
-#include "match/models/ModelKitColours.h"
+#include "match/kits/SimpleFixtureKitHelper.h"
 #include "match/models/PitchModelTemplate.h"
 #include "match/models/SkinnedMesh.h"
 #include "platform/Debug.h"
@@ -35,8 +35,8 @@ Color CreateRefereeModel::ShirtColourForFixture() {
         if (fixture->homeTeam) home = fixture->homeTeam->primaryColour;
         if (fixture->awayTeam) away = fixture->awayTeam->primaryColour;
     }
-    return ModelKitColours::FindHighestContrastColor(ME::MatchdayColours::HexToColour(home),
-                                                     ME::MatchdayColours::HexToColour(away), ShirtCandidates());
+    return ::FixtureKitHelper::FindHighestContrastColor(ME::MatchdayColours::HexToColour(home),
+                                                        ME::MatchdayColours::HexToColour(away), ShirtCandidates());
 }
 
 void CreateRefereeModel::ApplyPlayerVisuals() {

@@ -2,10 +2,10 @@
 
 #include "app/core/MemoryOptions.h"
 #include "match/day/MatchdayColours.h"
+#include "match/day/MatchdayContext.h"
 #include "match/kits/BoneReferences.h"
 #include "match/kits/KitTextCreator.h"
 #include "match/kits/RenderTextureGenerator.h"
-#include "match/models/FixtureKitSource.h"
 #include "match/models/PlayerModelSelector.h"
 #include "match/models/SkinnedMesh.h"
 #include "match/models/SkinnedMeshBoneReferencer.h"
@@ -279,10 +279,25 @@ void PlayerModelGenerator::tintPart(SkinnedMesh& mesh, std::int64_t key, const C
 
 // ---- dressing ----
 
+ME::FixtureKitHelper& PlayerModelGenerator::kits() {
+    if (!kitHelper) {
+        try {
+            kitHelper = std::make_shared<ME::FixtureKitHelper>(
+                ME::FixtureKitHelper::FromMatchday(ME::MatchdayContext::instance()));
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("PlayerModelGenerator: the fixture's kits cannot be chosen") +
+                            ", plain kits are worn: " + e.what());
+            kitHelper = std::make_shared<ME::FixtureKitHelper>();
+            kitHelper->SetFixtureKits("FFFFFF", "FFFFFF", "000000", "000000", "000000", "000000", -1, -1, false);
+        }
+    }
+    return *kitHelper;
+}
+
 void PlayerModelGenerator::buildKitMaterial(std::int64_t key, SkinnedMesh& body, const PlayerGenerationData& record) {
-    const FixtureKitSource& kits = FixtureKitSource::Current();
+    ME::FixtureKitHelper& kits = this->kits();
     const T type = record.playerType;
-    FixtureKitSource::Colours colours = kits.GetColourUsingPlayerType(type);
+    ME::FixtureKitHelper::Colours colours = kits.GetColourUsingPlayerType(type);
     const LicencedKitData::KitData* licensed = record.kitData;
     render::MaterialPtr source;
     render::TexturePtr pattern;
@@ -365,12 +380,11 @@ GameObject* PlayerModelGenerator::CreatePlayer(GameObject& instance, PlayerGener
     Transform* beardGroup = root->Find("MESH_grp/Beard_grp");
     const T type = record.playerType;
 
-    const FixtureKitSource& kits = FixtureKitSource::Current();
     switch (type) {
-        case T::HOME_GOALKEEPER: record.kitData = kits.homeKeeperKitData; break;
-        case T::AWAY_GOALKEEPER: record.kitData = kits.awayKeeperKitData; break;
-        case T::HOME_PLAYER: record.kitData = kits.homeKitData; break;
-        case T::AWAY_PLAYER: record.kitData = kits.awayKitData; break;
+        case T::HOME_GOALKEEPER:
+        case T::AWAY_GOALKEEPER:
+        case T::HOME_PLAYER:
+        case T::AWAY_PLAYER: record.kitData = kits().KitDataFor(type); break;
         default: break;
     }
 
@@ -421,7 +435,7 @@ GameObject* PlayerModelGenerator::CreatePlayer(GameObject& instance, PlayerGener
         skin->SetFloat("_HairAlpha", HairAlpha(record.hairStyle));
         if (skinKey >= 10) {
             skin->SetFloat("_UseSleeves", 1.0f);
-            skin->SetColor("_SleeveColour", kits.GetColourUsingPlayerType(type, record.clubID)[0]);
+            skin->SetColor("_SleeveColour", kits().GetColourUsingPlayerType(type, record.clubID)[0]);
         }
     }
     materials[BODY_SKIN_INDEX] = skin;
@@ -481,7 +495,7 @@ GameObject* PlayerModelGenerator::CreateBasicPlayer(GameObject& instance, const 
     if (!material) {
         material = copyOf(mesh->sharedMaterials(), 0);
         material->SetColor("_BaseColor",
-                           FixtureKitSource::Current().GetColourUsingPlayerType(record.playerType, record.clubID)[0]);
+                           kits().GetColourUsingPlayerType(record.playerType, record.clubID)[0]);
     }
     std::vector<render::MaterialPtr> materials = mesh->sharedMaterials();
     if (materials.empty()) materials.push_back(material);

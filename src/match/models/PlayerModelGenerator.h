@@ -2,12 +2,14 @@
 // The match scene's generator of the older, self-contained footballer
 // models that the match cut-scenes place and dress in their own scenes. It
 // takes everything from a flat generation record (made from the engine
-// match record), reads each person's kit colours from the fixture's kit
-// colours (licensed kits first), and keeps its own colour tables, resource
+// match record), reads each person's kit colours from the fixture kit
+// colours (`ME::FixtureKitHelper`: twelve colours per person, patterns,
+// licensed kits first), and keeps its own colour tables, resource
 // paths and caches of templates and materials. The first one to start is
 // the instance; a later one removes its own object.
 #include "app/data/CharacterPreset.h"
 #include "app/data/CharacterPresetsData.h"
+#include "match/kits/FixtureKitHelper.h"
 #include "match/kits/LicencedKitData.h"
 #include "match/models/PlayerVisuals.h"
 #include "match/scene/MatchModelBuilder.h"
@@ -81,6 +83,11 @@ public:
     Gradient bootPrimaryColours, bootSecondaryColours, bootTertiaryColours;
     render::TexturePtr emptyTexture;
     std::optional<MatchScene> matchScene;
+    // The fixture kit colours the figures wear, the match scene's for its
+    // match. Without one, the first figure dressed fills one from the
+    // match-day fixture and keeps it; a fixture that cannot be read is
+    // logged and the figures wear plain kits (home white, away black).
+    std::shared_ptr<ME::FixtureKitHelper> kitHelper;
 
     // ---- caches ----
     std::map<std::int64_t, render::MaterialPtr> kitMaterials, quickKitMaterials, skinMaterials, hairMaterials;
@@ -147,6 +154,7 @@ protected:
 
 private:
     GameObject* prefab(std::map<std::string, GameObject*>& cache, const std::string& path);
+    ME::FixtureKitHelper& kits();
     void buildKitMaterial(std::int64_t key, SkinnedMesh& body, const PlayerGenerationData& record);
     void tintPart(SkinnedMesh& mesh, std::int64_t key, const Color& colour);
     static void activate(SkinnedMesh* mesh, bool active);

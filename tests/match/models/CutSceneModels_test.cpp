@@ -12,11 +12,11 @@
 #include "app/data/StaticData.h"
 #include "match/day/MatchdayContext.h"
 #include "match/kits/KitTextCreator.h"
+#include "match/kits/SimpleFixtureKitHelper.h"
 #include "match/kits/RenderTextureGenerator.h"
 #include "match/models/CaptainPlayerSelected.h"
 #include "match/models/CreateCutSceneModel.h"
 #include "match/models/CutScenePlayerModelUpdater.h"
-#include "match/models/ModelKitColours.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +50,10 @@ struct CutSceneModels : testsupport::ManualFrames {
             patterns.push_back(name);
             done(std::make_shared<render::Texture>(1, 1));
         };
-        ModelKitColours::homeKeeperColour = [](const Color& c, const Color&) { return Color{c.b, c.g, c.r, 1}; };
         CreateCutSceneModel::matchKitText = Handle<KitTextCreator>(creator);
     }
     ~CutSceneModels() override {
         CreateCutSceneModel::matchKitText.reset();
-        ModelKitColours::homeKeeperColour = nullptr;
         GVX::StaticData::MetaDataCosmeticKitData.clear();
         ME::MatchdayContext::instance().ResetData();
         CustomerDataController::Instance().CustomerDataHolder.reset();
@@ -90,12 +88,17 @@ struct CutSceneModels : testsupport::ManualFrames {
 };
 
 // Slot 1 of the home side: with the keeper's bit, gloves and keeper colours
-// from his kit's colours; without it the outfield kit; both the +30 skin key.
+// (each kit colour turned into the keeper colour that stands apart from it
+// and from white); without it the outfield kit; both the +30 skin key.
 TEST_F(CutSceneModels, TheHomeKeeperSlotByPositionMask) {
     CreateCutSceneModel keeper(player(1), figure(), 0, T::HOME_GOALKEEPER, 1);
     EXPECT_EQ(keeper.KitID, 21);
     EXPECT_EQ(gloves(keeper), 1);
-    EXPECT_EQ(kitOf(keeper)->GetColor("_SocksPrimary"), (Color{1, 0, 0, 1}));  // blue socks, keeper-turned
+    const Color white{1, 1, 1, 1}, blue{0, 0, 1, 1};
+    const Color socks = kitOf(keeper)->GetColor("_SocksPrimary");
+    EXPECT_EQ(socks, ::FixtureKitHelper::GetHomeKeeperColor(blue, white));
+    EXPECT_NE(socks, blue);
+    EXPECT_EQ(kitOf(keeper)->GetColor("_ShirtPrimary"), ::FixtureKitHelper::GetHomeKeeperColor(white, white));
     EXPECT_TRUE(patterns.empty());
     EXPECT_EQ(MatchVisualCache::skinMaterials.count(PlayerModelData::GetSkinDictionaryKey(33, 1, 1, 2)), 1u);
     MatchVisualCache::ResetCache();

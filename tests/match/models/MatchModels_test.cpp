@@ -8,6 +8,7 @@
 #include "support/ModularPlayerTemplates.h"
 
 #include "app/data/StaticData.h"
+#include "match/day/MatchdayColours.h"
 #include "match/day/MatchdayContext.h"
 #include "match/kits/KitTextCreator.h"
 #include "match/kits/RenderTextureGenerator.h"
@@ -16,10 +17,10 @@
 #include "platform/anim/LimbIK.h"
 #include "platform/anim/LookAtIK.h"
 #include "match/markers/PlayerDetailsCircleController.h"
+#include "match/kits/SimpleFixtureKitHelper.h"
 #include "match/models/CreateMatchPlayerModel.h"
 #include "match/models/CreateRefereeModel.h"
 #include "match/models/MatchPlayerModels.h"
-#include "match/models/ModelKitColours.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,6 @@ struct MatchModels : testsupport::ManualFrames {
         ME::MatchdayContext::instance().ResetData();
         GVX::StaticData::MetaDataCosmeticKitData.clear();
         GVX::StaticData::PlayerDataDict.clear();
-        ModelKitColours::homeKeeperColour = nullptr;
     }
 
     static GVX::CosmeticKitData kit(int id, const char* style, const char* shirt, const char* shorts) {
@@ -155,12 +155,17 @@ TEST_F(MatchModels, AFootballerWearsHisSidesClubKit) {
 // home player with the keeper's bit gets gloves and keeper colours but no
 // keeper animation; the keeper type without the bit the reverse.
 TEST_F(MatchModels, GlovesByPositionMaskKeeperAnimationByType) {
-    ModelKitColours::homeKeeperColour = [](const Color&, const Color&) { return Color{1, 1, 0, 1}; };
     CreateMatchPlayerModel gloved(player(2, 180, 1), details, 0, T::HOME_PLAYER, 2, creator);
     gloved.ApplyPlayerVisuals();
     EXPECT_TRUE(meshGroup(gloved.PlayerVisuals())->Find("Player_Goalkeeper_Gloves"));
-    EXPECT_EQ(kitOf(gloved)->GetColor("_ShirtPrimary"), (Color{1, 1, 0, 1}));
-    EXPECT_EQ(kitOf(gloved)->GetColor("_SocksPrimary"), (Color{1, 1, 0, 1}));
+    // Each colour of the white-shirted, grey-socked kit becomes the keeper
+    // colour standing apart from it and from white.
+    const Color white{1, 1, 1, 1}, grey = ME::MatchdayColours::HexToColour("808080");
+    const Color shirt = kitOf(gloved)->GetColor("_ShirtPrimary");
+    EXPECT_EQ(shirt, ::FixtureKitHelper::GetHomeKeeperColor(white, white));
+    EXPECT_GT(::FixtureKitHelper::ColorDelta(shirt, white), 50.0f);
+    EXPECT_EQ(kitOf(gloved)->GetColor("_SocksPrimary"), ::FixtureKitHelper::GetHomeKeeperColor(grey, white));
+    EXPECT_NE(kitOf(gloved)->GetColor("_SocksPrimary"), grey);
     EXPECT_FALSE(gloved.PlayerVisuals().playerIK->isGoalkeeper);
     EXPECT_FALSE(gloved.PlayerVisuals().playerAnimator->GetComponent<ForcePlayerToBeKeeper>());
     EXPECT_TRUE(patterns.empty());  // the keeper keeps the template's pattern
@@ -209,8 +214,9 @@ TEST_F(MatchModels, OfficialsShareAKitPerTypeAndStandOutFromBothTeams) {
     EXPECT_EQ(MatchVisualCache::kitMaterials.at(130000), kitOf(l1));
     EXPECT_EQ(MatchVisualCache::kitMaterials.at(100000), kitOf(referee));
     EXPECT_EQ(MatchVisualCache::kitMaterials.at(110000), kitOf(physio));
-    // Against red and black, the cyan candidate stands out most.
-    EXPECT_EQ(kitOf(referee)->GetColor("_ShirtPrimary"), (Color{0, 1, 0.95f, 1}));
+    // Against red and black, yellow differs most in CIELAB (a straight
+    // red-green-blue distance would pick cyan).
+    EXPECT_EQ(kitOf(referee)->GetColor("_ShirtPrimary"), (Color{1, 1, 0, 1}));
     EXPECT_EQ(kitOf(referee)->GetColor("_ShortsPrimary"), black);
     EXPECT_EQ(kitOf(referee)->GetInt("_UseBadges"), 0);
     EXPECT_FALSE(kitOf(referee)->HasProperty("_UseKitText"));

@@ -1,18 +1,23 @@
 // The cut-scene player generator: skin keys with long sleeves and keepers,
 // gloves and the captain's armband, kit materials shared by type and
 // number, badges and sponsors in a match scene, the officials' plain kits,
-// the older tables and the bone utilities.
+// the fixture kit colours the figures wear (keepers apart from both sides,
+// a clashing away kit replaced, licensed kits first, the match day's
+// fixture without a set helper), the older tables and the bone utilities.
 #include "support/KitTextRig.h"
 #include "support/LogCapture.h"
 #include "support/ManualFrames.h"
 #include "support/ModularPlayerTemplates.h"
 
 #include "app/core/MemoryOptions.h"
+#include "match/kits/FixtureKitHelper.h"
 #include "match/kits/KitTextCreator.h"
+#include "match/kits/LicencedLeagueKits.h"
 #include "match/kits/RenderTextureGenerator.h"
 #include "match/day/MatchdayColours.h"
 #include "match/day/MatchdayContext.h"
-#include "match/models/FixtureKitSource.h"
+#include "match/day/MatchdayFixtureRecord.h"
+#include "match/day/MatchdayTeam.h"
 #include "match/models/PlayerModelGenerator.h"
 
 #include <gtest/gtest.h>
@@ -22,21 +27,15 @@ namespace {
 using T = PlayerModelGenerator::PitchPlayerType;
 using Record = PlayerModelGenerator::PlayerGenerationData;
 
-// A fixture's kit colours: every outfield colour slot i of the home side is
-// (i / 12, 0, 0), of the away side (0, 0, i / 12); keepers yellow.
-class StubKits : public FixtureKitSource {
-public:
-    Colours GetColourUsingPlayerType(PitchPlayerType type) const override {
-        Colours c{};
-        for (std::size_t i = 0; i < 12; ++i) {
-            const float v = static_cast<float>(i) / 12.0f;
-            if (type == T::HOME_PLAYER) c[i] = {v, 0, 0, 1};
-            else if (type == T::AWAY_PLAYER) c[i] = {0, 0, v, 1};
-            else c[i] = {1, 1, 0, 1};
-        }
-        return c;
-    }
-};
+constexpr Color red{1, 0, 0, 1}, white{1, 1, 1, 1}, black{0, 0, 0, 1};
+
+// A fixture in red and white against an away side whose first kit is red
+// as well: it changes to its second kit, black and yellow.
+std::shared_ptr<ME::FixtureKitHelper> clashingFixture(std::int16_t homeClub = -1) {
+    auto kits = std::make_shared<ME::FixtureKitHelper>();
+    kits->SetFixtureKits("FF0000", "FFFFFF", "FF0000", "FFFFFF", "000000", "FFEB04", homeClub, -1, false);
+    return kits;
+}
 
 struct Generator : testsupport::ManualFrames {
     testsupport::ModularPlayerTemplates templates;
@@ -44,17 +43,17 @@ struct Generator : testsupport::ManualFrames {
     GameObject* root = GameObject::Create("Generator");
     PlayerModelGenerator* generator = root->AddComponent<PlayerModelGenerator>();
     KitTextCreator* creator = testsupport::MakeKitTextCreator();
+    std::shared_ptr<ME::FixtureKitHelper> kits = clashingFixture();
 
     Generator() {
         MemoryOptions::ClearToggles();
-        FixtureKitSource::installed = std::make_shared<StubKits>();
+        generator->kitHelper = kits;
         generator->kitTextCreator = creator;
         templates.InstallPresets();
         generator->characterPresets = GVX::StaticData::CharacterPresetData;
         generator->emptyTexture = std::make_shared<render::Texture>(1, 1);
     }
     ~Generator() override {
-        FixtureKitSource::installed.reset();
         PlayerModelGenerator::instance = nullptr;
         MemoryOptions::ClearToggles();
     }
@@ -115,7 +114,7 @@ TEST_F(Generator, AKeeperCaptainWearsGlovesAndTheArmband) {
     ASSERT_TRUE(armband);
     EXPECT_TRUE(armband->gameObject()->activeSelf());
     EXPECT_EQ(armband->rootBone, model(g)->Find("Spine"));
-    EXPECT_EQ(body(g)->sharedMaterials()[2]->GetColor("_ShirtPrimary"), (Color{1, 1, 0, 1}));
+    EXPECT_EQ(body(g)->sharedMaterials()[2]->GetColor("_ShirtPrimary"), kits->homeKeeperColour);
 }
 
 // Same type and number share one kit material, boot colours included; the
@@ -135,8 +134,8 @@ TEST_F(Generator, KitMaterialsByTypeAndNumberWithBadgesInAMatchScene) {
     EXPECT_NE(kit, body(c)->sharedMaterials()[2]);
     EXPECT_EQ(generator->kitMaterials.at(80009), kit);
     EXPECT_EQ(kit->name, "OldKit");
-    EXPECT_EQ(kit->GetColor("_ShirtSecondary"), (Color{1.0f / 12, 0, 0, 1}));
-    EXPECT_EQ(kit->GetColor("_TrimSecondary"), (Color{5.0f / 12, 0, 0, 1}));
+    EXPECT_EQ(kit->GetColor("_ShirtSecondary"), white);
+    EXPECT_EQ(kit->GetColor("_TrimSecondary"), black);  // black on the white second colour
     EXPECT_EQ(kit->GetColor("_BootPrimary"), (Color{0, 1, 0, 1}));
     EXPECT_EQ(kit->GetInt("_UseBadges"), 1);
     EXPECT_EQ(kit->GetTexture("_Badge"), scene.homeBadge);
@@ -209,34 +208,67 @@ TEST_F(Generator, SetupScalesByHeightAndBonesListActiveDescendantsDepthFirst) {
     EXPECT_NEAR(p.y, 0.0f, 1e-5f);
 }
 
-// Without installed kit colours the match-day kit records answer: the
-// home side in its home colours, the away side in its away colours, text
-// in black or white against them.
-TEST_F(Generator, WithoutInstalledKitColoursTheMatchdayKitsAnswer) {
-    FixtureKitSource::installed.reset();
-    auto fixture = ME::makeRef<ME::MatchdayFixtureRecord>();
-    fixture->homeTeam = ME::makeRef<ME::MatchdayTeam>(1);
-    fixture->awayTeam = ME::makeRef<ME::MatchdayTeam>(2);
-    fixture->homeTeam->kit.HomeColour1 = "FFFFFF";
-    fixture->homeTeam->kit.HomeColour2 = "FF0000";
-    fixture->awayTeam->kit.AwayColour1 = "000080";
-    fixture->awayTeam->kit.AwayColour2 = "FFFF00";
-    ME::MatchdayContext::instance().SetFixture(fixture);
-    const FixtureKitSource& kits = FixtureKitSource::Current();
-    const auto home = kits.GetColourUsingPlayerType(T::HOME_PLAYER);
-    EXPECT_EQ(home[0], (Color{1, 1, 1, 1}));
-    EXPECT_EQ(home[1], (Color{1, 0, 0, 1}));
-    EXPECT_EQ(home[3], (Color{1, 1, 1, 1}));
-    EXPECT_EQ(home[6], (Color{0, 0, 0, 1}));  // black name on the white shirt
-    const auto away = kits.GetColourUsingPlayerType(T::AWAY_PLAYER);
-    EXPECT_EQ(away[0], ME::MatchdayColours::HexToColour("000080"));
-    EXPECT_EQ(away[6], (Color{1, 1, 1, 1}));
-    const auto physio = kits.GetColourUsingPlayerType(T::PHYSIO);
-    EXPECT_EQ(physio[0], (Color{0, 0, 0, 1}));
-    EXPECT_EQ(physio[4], (Color{1, 1, 1, 1}));
-    EXPECT_EQ(kits.GetKitPatternTexture(T::HOME_PLAYER), nullptr);
-    EXPECT_EQ(kits.homeKitData, nullptr);
-    ME::MatchdayContext::instance().ResetData();
+// The fixture kit colours dress the figures: the away side's clashing red
+// kit is replaced by its black second kit, and each keeper stands apart
+// from both sides' shirts and from the other keeper.
+TEST_F(Generator, KeepersStandApartAndAClashingAwayKitIsReplaced) {
+    auto shirt = [&](T type) { return body(build(record(type, 1)))->sharedMaterials()[2]->GetColor("_ShirtPrimary"); };
+    EXPECT_EQ(shirt(T::HOME_PLAYER), red);
+    const Color away = shirt(T::AWAY_PLAYER);
+    EXPECT_EQ(away, black);
+    EXPECT_EQ(body(build(record(T::AWAY_PLAYER, 2)))->sharedMaterials()[2]->GetColor("_ShirtSecondary"),
+              ME::MatchdayColours::HexToColour("FFEB04"));
+    const Color homeKeeper = shirt(T::HOME_GOALKEEPER), awayKeeper = shirt(T::AWAY_GOALKEEPER);
+    for (const Color& keeper : {homeKeeper, awayKeeper}) {
+        EXPECT_GT(ME::FixtureKitHelper::ColorDelta(keeper, red), 30.0f);
+        EXPECT_GT(ME::FixtureKitHelper::ColorDelta(keeper, away), 30.0f);
+    }
+    EXPECT_GT(ME::FixtureKitHelper::ColorDelta(homeKeeper, awayKeeper), 30.0f);
+    // The referee's shirt stands out from both sides; the linesmen share it.
+    const Color referee = shirt(T::REFEREE);
+    EXPECT_EQ(shirt(T::LINESMAN), referee);
+    EXPECT_GT(std::min(ME::FixtureKitHelper::ColorDelta(referee, red), ME::FixtureKitHelper::ColorDelta(referee, away)),
+              30.0f);
+}
+
+// A club with a licensed kit wears it: its material and its own colours.
+TEST_F(Generator, ALicensedKitComesFirst) {
+    generator->kitHelper = clashingFixture(PremierLeagueKits::ClubID);
+    const LicencedKitData::KitData& licensed = PremierLeagueKits::Home();
+    Record r = record(T::HOME_PLAYER, 4);
+    r.clubID = PremierLeagueKits::ClubID;
+    const render::MaterialPtr kit = body(build(r))->sharedMaterials()[2];
+    EXPECT_EQ(kit->GetColor("_ShirtPrimary"), licensed.shirtPrimaryColour);
+    EXPECT_EQ(kit->GetColor("_SocksPrimary"), licensed.socksColour);
+}
+
+// Without a helper the scene set, the match-day fixture decides (once, kept
+// for the later figures); a fixture that cannot be read is logged and the
+// figures wear plain kits.
+TEST_F(Generator, WithoutASetHelperTheMatchdayFixtureDecides) {
+    generator->matchScene = PlayerModelGenerator::MatchScene{};
+    generator->kitHelper.reset();
+    ME::MatchdayContext& context = ME::MatchdayContext::instance();
+    ME::Ref<ME::MatchdayFixtureRecord> fixture = ME::makeRef<ME::MatchdayFixtureRecord>();
+    context.SetFixture(fixture);
+    ASSERT_TRUE(context.SetHomeTeam(fixture->SeFixture->fixtureInfo->home));
+    ASSERT_TRUE(context.SetAwayTeam(fixture->SeFixture->fixtureInfo->away));
+    context.GetTeamByID(ME::TeamID::HOME)->kit.SetHomeKits("FF0000", "FFFFFF");
+    context.GetTeamByID(ME::TeamID::AWAY)->kit.SetHomeKits("FF0000", "FFFFFF");
+    context.GetTeamByID(ME::TeamID::AWAY)->kit.SetAwayKits("000000", "FFEB04");
+    EXPECT_EQ(body(build(record(T::AWAY_PLAYER, 5)))->sharedMaterials()[2]->GetColor("_ShirtPrimary"), black);
+    ASSERT_TRUE(generator->kitHelper);
+    EXPECT_FALSE(generator->kitHelper->isAwayUsingHomeKit);
+    context.ResetData();
+
+    generator->kitHelper.reset();
+    generator->ClearKitMaterials();
+    {
+        ErrorLog log;
+        EXPECT_EQ(body(build(record(T::HOME_PLAYER, 5)))->sharedMaterials()[2]->GetColor("_ShirtPrimary"), white);
+        EXPECT_TRUE(log.mentions("cannot be chosen"));
+    }
+    EXPECT_EQ(body(build(record(T::AWAY_PLAYER, 6)))->sharedMaterials()[2]->GetColor("_ShirtPrimary"), black);
 }
 
 TEST_F(Generator, ALaterGeneratorRemovesItself) {
