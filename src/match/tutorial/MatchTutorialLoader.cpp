@@ -4,7 +4,6 @@
 #include "app/account/GVXAccount.h"
 #include "app/analytics/FirebaseEventLogger.h"
 #include "app/core/GVXController.h"
-#include "app/core/Translation.h"
 #include "match/loaders/AppMatchLoader.h"
 #include "match/loaders/MatchSceneHost.h"
 #include "match/scene/MatchSceneController.h"
@@ -18,7 +17,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
-#include <exception>
 #include <string>
 
 namespace ME {
@@ -48,25 +46,7 @@ void MatchTutorialLoader::LoadMatchdayData(std::shared_ptr<SeFixtureInfo> fixtur
 
 Ref<MatchdayFixtureRecord> MatchTutorialLoader::MatchdayFixtureFactory(std::shared_ptr<SeFixtureInfo> fixtureInfo,
                                                                        DateTime fixtureTime, int fixtureSeed) const {
-    Ref<MatchdayFixtureRecord> fixture = makeRef<MatchdayFixtureRecord>();
-    fixture->SetFixtureInfo(std::move(fixtureInfo));
-    fixture->SetRandomSeed(fixtureSeed);
-    fixture->SetTime(fixtureTime);
-    GVX::GVXAccount account;
-    const GVX::ClubStadium stadium = account.Stadium();
-    fixture->SetStadium(stadium.Name, stadium.Capacity, stadium.Capacity);
-    // A new user's account may not yet place the division among the
-    // server's divisions; the name then goes without its number.
-    std::string number;
-    try {
-        number = std::to_string(account.DivisionNumberNormalised());
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("MatchTutorialLoader - the competition name has no division number: ") + e.what());
-    }
-    fixture->SetCompetition(0, Translation::TemplateReplace(Translation::GetText("gvx-division"),
-                                                                 {{"Number", number}}),
-                            0, "", 0, false, 0);
-    return fixture;
+    return MatchDayLoaderGVX::AccountFixture(std::move(fixtureInfo), fixtureTime, fixtureSeed);
 }
 
 void MatchTutorialLoader::DressTeams() {
