@@ -173,4 +173,36 @@ TEST_F(KickTutorial, StoredProgressAndTheServersStageTable) {
             << static_cast<int>(c.type) << " with progress " << c.progress;
 }
 
+// Through the swipe input's own set-up of a pause: with only the spaceball
+// done, a pass whose end lies behind the ball (outside the swipe area)
+// while a team-mate stands inside it gets that team-mate's spot as its end
+// and teaches the tap pass, with the arrow over him.
+TEST_F(KickTutorial, APassOutsideTheSwipeAreaIsMovedToTheTeamMateInsideItAndTeachesTheTap) {
+    start(4);
+    const float dir = GVX::SwipeKickUtil::AttackedGoal(TeamID::HOME)->vx > 0.0f ? 1.0f : -1.0f;
+    // Every home model well behind the ball but one team-mate ahead of it.
+    const std::vector<int> home = onPitch(TeamID::HOME);
+    for (std::size_t i = 0; i < home.size(); ++i)
+        putModel(TeamID::HOME, home[i], Vector3{-dir * 45.0f, 0.0f, 30.0f - 5.0f * static_cast<float>(i)});
+    const int mate = home[5];
+    const Vector3 mateSpot{dir * 15.0f, 0.0f, 0.0f};
+    putModel(TeamID::HOME, mate, mateSpot);
+    ballAt(0.0f, 0.0f);
+    GameObject::Find("BallSprite")->transform()->SetPosition(Vector3{0.0f, 0.0f, 0.0f});
+    Ref<InteractionPause> pause = pauseOf(TeamID::HOME, 10.0f, v3d(0.0f, 0.0f, 0.0f), v3d(-dir * 20.0f, 0.0f, 0.0f));
+    input->Show(true, pause.get());
+    ASSERT_EQ(tutorial->CurrentStage(), Stage::PassTap);
+    EXPECT_EQ(dialogText({0, 0}), "Tap to Pass");
+    const Vector3 end = GVX::SwipeKickUtil::PitchToScene(*pause->endPosition);
+    EXPECT_NEAR(end.x, mateSpot.x, 1e-3f);
+    EXPECT_NEAR(end.z, mateSpot.z, 1e-3f);
+    // The bouncing arrow: over the team-mate, lifted 1.5 and shown 1.5 higher.
+    EXPECT_NEAR(bounce->transform()->position().x, mateSpot.x, 1e-3f);
+    EXPECT_NEAR(bounce->transform()->position().y, 3.0f, 1e-3f);
+    // The input hides: the stage goes, nothing stored.
+    input->Show(false, pause.get());
+    EXPECT_EQ(tutorial->CurrentStage(), Stage::None);
+    EXPECT_EQ(Preferences::GetInt(GVX::SwipeKickTutorial::PROGRESS_KEY), 4);
+}
+
 }  // namespace
