@@ -1,10 +1,17 @@
 // The tests of the tutorial's steps against the drill's situation (engine
 // state, players on the ball, the user's interaction), and the guide of the
 // swipe-pass step, on a set-up match with the swipe input's scene.
+#include "app/core/GVXController.h"
+#include "match/camera/MatchCamera2.h"
+#include "match/tutorial/MatchPropSpawner.h"
 #include "match/tutorial/MatchTutorialController.h"
+#include "match/tutorial/MatchTutorialUI.h"
+#include "match/tutorial/PropState.h"
 #include "match/tutorial/SwipeToPassTutorialState.h"
 #include "match/tutorial/TutorialStates.h"
+#include "platform/anim/ParticleSystem.h"
 #include "support/SwipeKickScene.h"
+#include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +106,70 @@ TEST_F(TutorialSteps, TheSwipePassGuideEndsAtItsFixedTargetOrEightShortOfTheTarg
 
     input->SetCurrentInteraction(nullptr);  // no pause: no guide
     EXPECT_TRUE(free.GetPositionsForFakeInput().empty());
+}
+
+// The controller's per-frame checks on the drill's state: the reset
+// transition once per pause 704 and a camera snap after it, the sparks once
+// past 704, the end screen once at 799.
+class TutorialChecks : public TutorialSteps {
+protected:
+    TempDataFolder data;
+    MatchTutorialUI* ui = nullptr;
+    GameObject* endScreen = nullptr;
+    GameObject* reset = nullptr;
+
+    void SetUp() override {
+        GVX::GVXController::launchTutorial = true;
+        TutorialSteps::SetUp();
+        GameObject* root = GameObject::Create("TutorialHolderModal");
+        endScreen = GameObject::Create("EndScreen", root->transform());
+        reset = GameObject::Create("ResetTransition", root->transform());
+        ui = root->AddComponent<MatchTutorialUI>();
+        ui->EndScreen = endScreen;
+        ui->ResetTransition = reset->AddComponent<ClipAnimation>();
+        reset->SetActive(false);
+        frame();
+    }
+    void TearDown() override {
+        GVX::GVXController::launchTutorial = false;
+        TutorialSteps::TearDown();
+    }
+};
+
+TEST_F(TutorialChecks, ResetOncePerPauseSnapAfterItSparksOnceAndTheEndScreenOnce) {
+    m->engineState = MatchTutorialController::TUTORIAL_PAUSE;
+    tutorial->ResetCheck();
+    EXPECT_TRUE(reset->activeSelf());
+    reset->SetActive(false);
+    tutorial->ResetCheck();  // the same pause: not again
+    EXPECT_FALSE(reset->activeSelf());
+    MatchCamera2* camera = MatchCamera2::Instance();
+    camera->snapRotationAndPosition = false;
+    m->engineState = MatchTutorialController::TUTORIAL_PASSSHOOT_PREPARE;
+    tutorial->ResetCheck();  // the first frame after it: the camera snaps
+    EXPECT_TRUE(camera->snapRotationAndPosition);
+    EXPECT_FALSE(tutorial->resetCalled);
+
+    tutorial->GenerateTutorialStates();
+    tutorial->init = true;
+    MatchPropSpawner::Instance()->RenderPropState(tutorial->props.get());
+    ParticleSystem* sparks = tutorial->props->myPropInstances[20].objInWorld->GetComponent<ParticleSystem>();
+    m->engineState = 705;
+    frame();
+    EXPECT_TRUE(tutorial->scored);
+    EXPECT_TRUE(sparks->isPlaying());
+    sparks->Stop();
+    frame();
+    EXPECT_FALSE(sparks->isPlaying());
+
+    m->engineState = MatchTutorialController::TUTORIAL_END;
+    frame();
+    EXPECT_TRUE(endScreen->activeSelf());
+    EXPECT_TRUE(tutorial->reachedEndState);
+    endScreen->SetActive(false);
+    frame();
+    EXPECT_FALSE(endScreen->activeSelf());
+    EXPECT_FALSE(ui->lastDisplayedState);
 }
 
 }  // namespace
