@@ -121,7 +121,8 @@ void MatchTutorialController::Update() {
     if (FakeInputLineObject) FakeInputLineObject->SetActive(false);
     if (Finger) Finger->SetActive(false);
     if (ZoneMarker) ZoneMarker->SetActive(false);
-    if (FingerImpactUI* impact = FingerImpactUI::Instance()) impact->Hide();
+    // Only an effect that exists needs hiding (none is made to be hidden).
+    if (FingerImpactUI* impact = Object::FindObjectOfType<FingerImpactUI>(true)) impact->Hide();
     const int state = TutorialState::EngineState();
     if (!scored && state > TUTORIAL_PAUSE) {
         MatchPropSpawner::Instance()->TriggerParticleEffects();
