@@ -99,6 +99,22 @@ void MatchDayLoaderGVX::LoadMatchdayData(std::shared_ptr<SeFixtureInfo> fixtureI
 
 Ref<MatchdayFixtureRecord> MatchDayLoaderGVX::MatchdayFixtureFactory(std::shared_ptr<SeFixtureInfo> fixtureInfo,
                                                                      DateTime fixtureTime, int fixtureSeed) const {
+    Ref<MatchdayFixtureRecord> fixture = AccountFixture(std::move(fixtureInfo), fixtureTime, fixtureSeed);
+    // The season standing the full-time scene is chosen by.
+    GVX::GVXAccount account;
+    const GVX::UsersDivision division = account.Division();
+    MatchdaySeasonStanding standing;
+    standing.divisionID = division.DivisionID;
+    standing.totalPoints = division.TotalPoints;
+    standing.gamesRemaining = division.GetGamesRemaining();
+    for (const GVX::DivisionDataObject& d : GVX::GVXMetaData::DivisionData.Divisions)
+        standing.divisions.push_back({d.DivisionID, d.MidTableCriteria, d.PromoCriteria, d.ChampionCriteria});
+    fixture->seasonStanding = std::move(standing);
+    return fixture;
+}
+
+Ref<MatchdayFixtureRecord> MatchDayLoaderGVX::AccountFixture(std::shared_ptr<SeFixtureInfo> fixtureInfo,
+                                                             DateTime fixtureTime, int fixtureSeed) {
     Ref<MatchdayFixtureRecord> fixture = makeRef<MatchdayFixtureRecord>();
     fixture->SetFixtureInfo(std::move(fixtureInfo));
     fixture->SetRandomSeed(fixtureSeed);
@@ -116,15 +132,6 @@ Ref<MatchdayFixtureRecord> MatchDayLoaderGVX::MatchdayFixtureFactory(std::shared
     }
     const std::string name = Translation::TemplateReplace(Translation::GetText("gvx-division"), {{"Number", number}});
     fixture->SetCompetition(0, name, 0, "", 0, false, 0);
-    // The season standing the full-time scene is chosen by.
-    const GVX::UsersDivision division = account.Division();
-    MatchdaySeasonStanding standing;
-    standing.divisionID = division.DivisionID;
-    standing.totalPoints = division.TotalPoints;
-    standing.gamesRemaining = division.GetGamesRemaining();
-    for (const GVX::DivisionDataObject& d : GVX::GVXMetaData::DivisionData.Divisions)
-        standing.divisions.push_back({d.DivisionID, d.MidTableCriteria, d.PromoCriteria, d.ChampionCriteria});
-    fixture->seasonStanding = std::move(standing);
     return fixture;
 }
 

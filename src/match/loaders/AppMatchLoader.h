@@ -61,6 +61,11 @@ public:
                           Ref<SeFixtureInfo::SeFixtureInfoTeamData> awayTeam);
     Ref<MatchdayFixtureRecord> MatchdayFixtureFactory(std::shared_ptr<SeFixtureInfo> fixtureInfo, DateTime fixtureTime,
                                                       int fixtureSeed) const;
+    // A fixture of the record, seed and time in the user's own stadium (its
+    // attendance the capacity) and the user's division, as every match of
+    // the app is shown; the season standing is the factory's.
+    static Ref<MatchdayFixtureRecord> AccountFixture(std::shared_ptr<SeFixtureInfo> fixtureInfo, DateTime fixtureTime,
+                                                     int fixtureSeed);
     static std::vector<MatchdayStadiumPiece> StadiumPiecesFactory(const std::vector<GVX::StadiumPiece>& pieces,
                                                                   int facilityLevel);
     // Friendly: straight to the post-friendly state. Otherwise the

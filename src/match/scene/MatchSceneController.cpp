@@ -232,9 +232,12 @@ void MatchSceneController::StartSeController() {
     readViewPreferences();
     fixture_ = context.Fixture()->SeFixture;
     setUpWeatherAndTimeOfDay();
+    const bool tutorial = launchingTutorial && launchingTutorial();
+    if (tutorial && context.isMultiplayerMatch() && tutorialSetup) tutorialSetup();
 
     EngineHooks hooks;
     InstallMatchDayEngineHooks(hooks, [this] { return IsInReplay(); });
+    if (launchingTutorial) hooks.launchingTutorial = launchingTutorial;
     hooks.dataFolder = dataFolder;
     if (analytics) hooks.analyticsEvent = analytics;
     // The engine's skip periods go to the match day's registry (only that:

@@ -331,6 +331,14 @@ public:
                        bool logAttribution)>
         analytics;
 
+    // The guided tutorial match: whether it is being launched, from the
+    // next match on (the engine then plays the tutorial's drill; none:
+    // never), and the tutorial's own set-up, which the set-up of a
+    // multiplayer match being launched as the tutorial runs after the time
+    // of day and weather. The tutorial's loader installs both.
+    std::function<bool()> launchingTutorial;
+    std::function<void()> tutorialSetup;
+
     // The trace hash of the state messages written so far, and their count.
     // Hears each state message as the driver drains it, with its state.
     MatchFrameDriver::MessageFn onMessage;

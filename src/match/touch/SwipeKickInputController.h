@@ -98,6 +98,7 @@ public:
     void SetCurrentInteraction(ME::InteractionPause* pause) { currentInteraction = pause; }
     void SetSwipeKickEndCallback(EndCallback callback) { _SwipeKickEndCallback = std::move(callback); }
     void SetInputBlocked(bool blocked) { _InputBlocked = blocked; }
+    bool InputBlocked() const { return _InputBlocked; }
     bool Running() const { return _Running; }
     bool CameraDrag() const { return cameraDrag; }
     float OrbitAngle() const { return _OrbitAngle; }
