@@ -28,6 +28,7 @@ struct Onboarding : testsupport::ManualFrames {
     std::vector<std::function<void()>> waiting;  // badge waits not yet answered
     GameObject* scene = GameObject::Create("PlayerModelScene");
     OnboardingPlayerModelController* controller = nullptr;
+    Handle<OnboardingPlayerModelController> held;
 
     static GameObject* Person(const char* name, Transform* parent, const char* light) {
         GameObject* p = GameObject::Create(name, parent);
@@ -48,6 +49,7 @@ struct Onboarding : testsupport::ManualFrames {
         scene->SetActive(false);
         controller = scene->AddComponent<OnboardingPlayerModelController>();
         controller->bus = &bus;
+        held = controller;
         controller->awaitBadge = [this](std::function<void()> loaded) { waiting.push_back(std::move(loaded)); };
         controller->buildModel = [this](Transform* model, const PlayerData& record) {
             built.push_back(model->parent()->parent()->parent()->gameObject()->name + " " +
@@ -58,7 +60,11 @@ struct Onboarding : testsupport::ManualFrames {
         };
         scene->SetActive(true);
     }
-    ~Onboarding() override { StaticData::PlayerDataDict.clear(); }
+    ~Onboarding() override {
+        StaticData::PlayerDataDict.clear();
+        // This bus goes before the scene does.
+        if (auto* c = held.get()) c->bus = nullptr;
+    }
     void badgesLoad() {
         auto w = std::move(waiting);
         waiting.clear();
@@ -113,6 +119,43 @@ TEST_F(Onboarding, TheClubScreenBuildsThePickedCaptainAndTheSpotlightFollowsTheP
     Object::Destroy(scene);
     frame();
     bus.Emit(CaptainPlayerSelected(CaptainPlayerSelected::CaptainPosition::Right));
+}
+
+}  // namespace
+
+#include "match/cutscenes/PlayerAppearanceEditor.h"
+#include "platform/ui/Slider.h"
+
+namespace {
+
+TEST_F(Onboarding, TheAppearanceEditorsSlidersTurnAndRaiseTheCameras) {
+    GameObject* cameras = GameObject::Create("Cameras");
+    GameObject* close = GameObject::Create("CloseCam", cameras->transform());
+    close->transform()->SetLocalPosition({0, 1.5f, -2});
+    GameObject* full = GameObject::Create("FullbodyCam", cameras->transform());
+    full->transform()->SetLocalPosition({0, 1, -5});
+    GameObject* ui = GameObject::Create("Scene");
+    GameObject* panels = GameObject::Create("Panels", GameObject::Create("UI", ui->transform())->transform());
+    GameObject* right = GameObject::Create("Right", panels->transform());
+    auto* height = GameObject::Create("Height", right->transform())->AddComponent<ui::Slider>();
+    auto* rotation = GameObject::Create("Rotation", panels->transform())->AddComponent<ui::Slider>();
+    height->SetMaxValue(3);
+    rotation->SetMaxValue(360);
+    auto* editor = GameObject::Create("Editor")->AddComponent<PlayerAppearanceEditor>();
+    frame();
+    EXPECT_FLOAT_EQ(editor->closeCameraPos.y, 1.5f);
+    EXPECT_FLOAT_EQ(editor->fullbodyCameraPos.z, -5.0f);
+    height->SetValue(2.25f);
+    rotation->SetValue(90);
+    frame();
+    EXPECT_FLOAT_EQ(close->transform()->localPosition().y, 2.25f);
+    EXPECT_FLOAT_EQ(close->transform()->localPosition().z, -2.0f);
+    EXPECT_NEAR(cameras->transform()->localEulerAngles().y, 90.0f, 1e-3f);
+    // The default record and one preset per named face preset.
+    EXPECT_EQ(editor->selectedPlayerData.KitNumber, 9);
+    EXPECT_EQ(editor->selectedPlayerData.HairType, GVX::PlayerModelData::HairType::Cropped);
+    EXPECT_EQ(editor->presets.front().Ethnicity, CharacterPreset::PresetID::Narrow);
+    EXPECT_EQ(editor->presets.back().Ethnicity, CharacterPreset::PresetID::Mature);
 }
 
 }  // namespace
