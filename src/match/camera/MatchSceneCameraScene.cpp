@@ -33,6 +33,10 @@ bool MatchSceneCameraScene::CutScenePlaying() const {
     return controller_ && controller_->cutScenes && controller_->cutScenes->IsPlaying();
 }
 
+void MatchSceneCameraScene::StopCutScene() {
+    if (controller_ && controller_->cutScenes) controller_->cutScenes->Stop();
+}
+
 std::vector<MatchCameraScene::PlayerOnDisplay> MatchSceneCameraScene::Players(ME::TeamID side) const {
     std::vector<PlayerOnDisplay> out = MatchCameraScene::Players(side);
     const ME::MatchSceneVisuals* v = controller_ ? controller_->visuals() : nullptr;

@@ -22,6 +22,7 @@ public:
     Transform* BallVisual() const override;
     ME::TeamID UserTeam() const override;
     bool CutScenePlaying() const override;
+    void StopCutScene() override;
     // The camera director's targets.
     Transform* BallAhead() const override;
     Transform* LookTarget() const override;

@@ -24,9 +24,14 @@ public:
     virtual void StartTZLGoalCelebration(bool home, int scorerID, Done done);
     // Whether a cut-scene is playing now.
     virtual bool IsPlaying() const { return false; }
+    // Stops the cut-scene playing (if any) and hands the picture back to
+    // the match camera.
+    virtual void Stop();
+    // Whether the pitch players are shown (not replaced by cut-scene people).
+    virtual bool PlayersVisible() const { return !IsPlaying(); }
 
     // What the headless default was asked, in order ("intro", "win home",
-    // "win away", "draw", "shootout home 7", "goal celebration away 7", ...).
+    // "win away", "draw", "shootout home 7", "goal celebration away 7", "stop", ...).
     const std::vector<std::string>& asked() const { return asked_; }
 
 private:

@@ -863,7 +863,7 @@ PresentationFrame MatchSceneController::Frame() const {
     f.timeScale = timeScale_;
     f.fastMode = InFastMode();
     f.highlightShown = highlightState_ != 0;
-    f.playersShown = !(cutScenes && cutScenes->IsPlaying());
+    f.playersShown = !cutScenes || cutScenes->PlayersVisible();
     f.view2D = (highlightState_ != 0 ? highlightViewType : matchViewType) == 2;
     f.replayPhase = currentReplayPhase_;
     f.replayGoalLocation = replayGoalLocation_;

@@ -10,6 +10,7 @@
 #include "match/camera/MatchSceneCameraRig.h"
 #include "platform/render/SceneCamera.h"
 #include "support/ControllerScene.h"
+#include "support/EnabledMatchCameras.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,7 @@ namespace {
 
 using testsupport::ControllerScene;
 
-int EnabledCameras(const MatchCameraController& c) {
-    int n = 0;
-    for (const auto& cam : c.cameras) n += cam && cam->camera && cam->camera->enabled();
-    return n;
-}
+using testsupport::EnabledCameras;
 
 TEST_F(ControllerScene, APlayedMatchIsSeenThroughTheInteractionAndReplayCamerasAndStaysTheRunners) {
     const testsupport::RunnerMatch withGoal = startMatchWithAGoal();

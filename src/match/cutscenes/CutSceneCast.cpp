@@ -1,0 +1,92 @@
+#include "match/cutscenes/CutSceneCast.h"
+
+#include "app/data/StaticData.h"
+#include "match/day/MatchdayContext.h"
+#include "match/models/CreateCutSceneModel.h"
+#include "match/models/CreateRefereeModel.h"
+#include "match/models/CutScenePlayerModelUpdater.h"
+#include "platform/Debug.h"
+#include "platform/scene/GameObject.h"
+
+namespace {
+
+std::shared_ptr<CutSceneCast>& Installed() {
+    static std::shared_ptr<CutSceneCast> cast;
+    return cast;
+}
+
+constexpr const char* MODEL_ROOT = "PlayerPivot/PlayerCenter/PlayerModel NEW";
+
+}  // namespace
+
+CutSceneCast& CutSceneCast::Instance() {
+    static CutSceneCast fallback;
+    return Installed() ? *Installed() : fallback;
+}
+
+void CutSceneCast::Install(std::shared_ptr<CutSceneCast> cast) { Installed() = std::move(cast); }
+
+const CutSceneCast::Side* CutSceneCast::GetSide(int side) const {
+    ME::SeFixtureInfo::SeFixtureInfoData* data = ME::MatchdayContext::instance().GetFixtureInfoData();
+    if (!data) return nullptr;
+    return side == 0 ? data->home.get() : data->away.get();
+}
+
+std::string CutSceneCast::LogoFilename(int /*side*/) const { return ""; }
+
+const ME::cTeam* CutSceneCast::EngineTeam(int /*side*/) const { return nullptr; }
+
+bool CutSceneCast::IsUserSide(int side) const {
+    const Side* s = GetSide(side);
+    const Side* user = ME::MatchdayContext::instance().GetUserSeFixtureInfoTeamData();
+    return s && user && s->uid == user->uid;
+}
+
+const CutSceneCast::Player* CutSceneCast::PlayerAt(int side, int slot) const {
+    const Side* s = GetSide(side);
+    if (!s || slot <= 0 || slot >= static_cast<int>(s->players.size())) return nullptr;
+    return s->players[static_cast<std::size_t>(slot)].get();
+}
+
+int CutSceneCast::SlotOf(int side, int fixtureID) const {
+    const Side* s = GetSide(side);
+    if (!s) return 0;
+    for (std::size_t i = 1; i < s->players.size(); ++i)
+        if (s->players[i] && s->players[i]->id == fixtureID) return static_cast<int>(i);
+    return 0;
+}
+
+CutSceneCast::PitchPlayerType CutSceneCast::TypeOfSlot(int side, int slot) {
+    if (slot == 1) return side == 0 ? PitchPlayerType::HOME_GOALKEEPER : PitchPlayerType::AWAY_GOALKEEPER;
+    return side == 0 ? PitchPlayerType::HOME_PLAYER : PitchPlayerType::AWAY_PLAYER;
+}
+
+bool CutSceneCast::ShowPlayer(GameObject& person, int side, int slot, int shirtNumber, PitchPlayerType type) {
+    const Player* player = PlayerAt(side, slot);
+    if (!player) {
+        Debug::LogError("Cut-scene: side " + std::to_string(side) + " has no player in slot " + std::to_string(slot));
+        return false;
+    }
+    auto it = GVX::StaticData::PlayerDataDict.find(player->id);
+    if (it == GVX::StaticData::PlayerDataDict.end()) {
+        Debug::LogError("Cut-scene: no static player record for player " + std::to_string(player->id));
+        return false;
+    }
+    Transform* root = person.transform()->Find(MODEL_ROOT);
+    if (!root) {
+        Debug::LogError("Cut-scene: " + person.name + " has no " + MODEL_ROOT);
+        return false;
+    }
+    GVX::CreateCutSceneModel(it->second, root, side, type, shirtNumber);
+    return true;
+}
+
+void CutSceneCast::ShowOlderPlayer(CutScenePlayerModelUpdater& updater, GameObject& person, const Player& player,
+                                   PitchPlayerType type, const std::optional<std::string>& badgePath,
+                                   bool isCaptain) {
+    updater.GeneratePlayer(person, player, type, badgePath, isCaptain);
+}
+
+void CutSceneCast::ShowOfficial(GameObject& person, PitchPlayerType type) {
+    GVX::CreateRefereeModel(type, {}).AssignPrefabInstnace(person);
+}
