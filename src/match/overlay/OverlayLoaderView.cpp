@@ -2,6 +2,7 @@
 
 #include "match/overlay/MatchOverlay.h"
 #include "match/overlay/MatchScoreTimeUI.h"
+#include "match/overlay/OverlayParts.h"
 #include "match/overlay/OverviewParent.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -9,22 +10,6 @@
 namespace overlay {
 
 namespace {
-
-// The first object, in tree order, at the path below `root` or below one
-// of its descendants (the loader names parts from the panel holding them).
-Transform* FindBelow(Transform* root, std::string_view path) {
-    if (Transform* t = root->Find(path)) return t;
-    for (Transform* child : root->children())
-        if (Transform* t = FindBelow(child, path)) return t;
-    return nullptr;
-}
-
-// A part under the match canvas by its path, also when hidden.
-GameObject* Part(const std::string& path) {
-    GameObject* canvas = GameObject::Find("OverlayCanvasMatch");
-    Transform* t = canvas ? FindBelow(canvas->transform(), path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
 
 Animator* OverlayAnimator() {
     MatchOverlay* o = MatchOverlay::Instance();
@@ -50,11 +35,11 @@ void OverlayLoaderView::SetMatchTime(const std::string& text) {
 
 void OverlayLoaderView::SetActive(const std::string& part, bool active) {
     AppMatchOverlay::SetActive(part, active);
-    if (GameObject* go = Part(part)) go->SetActive(active);
+    if (GameObject* go = FindOverlayPart(part)) go->SetActive(active);
 }
 
 bool OverlayLoaderView::IsActive(const std::string& part) const {
-    if (GameObject* go = Part(part)) return go->activeSelf();
+    if (GameObject* go = FindOverlayPart(part)) return go->activeSelf();
     return AppMatchOverlay::IsActive(part);
 }
 

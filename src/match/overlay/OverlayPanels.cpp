@@ -1,5 +1,6 @@
 #include "match/overlay/OverlayPanels.h"
 
+#include "match/overlay/MatchHalfTimeController.h"
 #include "match/overlay/OverviewParent.h"
 #include "match/overlay/OverviewTabSelection.h"
 
@@ -18,6 +19,11 @@ void OverlayPanels::HideOverview() {
 void OverlayPanels::ForceTacticsTabOpen() {
     ME::MatchOverlayPanels::ForceTacticsTabOpen();
     if (OverviewTabSelection* tabs = OverviewTabSelection::Instance()) tabs->ForceTacticsTabOpen();
+}
+
+void OverlayPanels::StartHalfTime() {
+    ME::MatchOverlayPanels::StartHalfTime();
+    MatchHalfTimeController::Instance()->StartHalfTime();
 }
 
 }  // namespace overlay

@@ -8,6 +8,7 @@
 #include "match/overlay/MatchMinimap.h"
 #include "match/overlay/OverlayMatchDay.h"
 #include "match/overlay/SceneInstance.h"
+#include "match/overlay/TacticsControlsParent.h"
 #include "match/overlay/OverviewParent.h"
 #include "match/scene/MatchSceneController.h"
 #include "platform/anim/Animator.h"
@@ -78,6 +79,7 @@ void OverviewTabSelection::ForceTacticsTabOpen() {
     EventBus().Emit(ME::MatchdayEvent::TacticsOpen());
     SetButtonBackground(showTactics);
     lastButtonClicked = showTactics;
+    if (TacticsControlsParent* controls = TacticsControlsParent::Instance()) controls->SetBlocksRaycast(true);
     DisablePlayButton(true);
     if (MatchMinimap* minimap = MatchMinimap::instance()) minimap->SetPlayerUIVisible(false);
     ME::MatchSceneController* scene = SceneController();

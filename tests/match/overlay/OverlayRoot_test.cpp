@@ -1,6 +1,8 @@
 #include "match/day/MatchdayColours.h"
 #include "match/day/MatchdayFeatures.h"
 #include "match/day/MatchdayFixtureRecord.h"
+#include "match/markers/Overlay3D.h"
+#include "match/overlay/MatchHalfTimeController.h"
 #include "match/overlay/MatchMinimap.h"
 #include "match/overlay/MatchOverlay.h"
 #include "match/overlay/MatchScoreTimeUI.h"
@@ -14,10 +16,12 @@
 #include "me/flow/cMatch.h"
 #include "me/player/cPlayer.h"
 #include "me/team/cTeam.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "support/ControllerScene.h"
 #include "support/OverlayScene.h"
+#include "support/ScreenWipeObject.h"
 
 #include <cmath>
 
@@ -192,6 +196,8 @@ struct OverlayInTheScene : testsupport::ControllerScene {
     GameObject* canvas = nullptr;
     OverviewParent* panel = nullptr;
     OverviewTabSelection* tabs = nullptr;
+    GameObject* tacticsScreen = nullptr;
+    Overlay3D* wipe = nullptr;
     OverlayLoaderView loaderView;
     // The app loader's part: every change of what the match presents asks
     // whether the overview panel comes back.
@@ -208,6 +214,11 @@ struct OverlayInTheScene : testsupport::ControllerScene {
         panel = overview->AddComponent<OverviewParent>();
         tabs = overview->AddComponent<OverviewTabSelection>();
         context.events.AddListener(this, &OverlayInTheScene::OnReenableCheck);
+        // The loader's tactics screen and overview background, and the screen wipe.
+        tacticsScreen = UIObject("TacticsScreen", UIObject("TacticsParent", canvas->transform())->transform());
+        tacticsScreen->SetActive(false);
+        UIObject("BackgroundElements", canvas->transform())->SetActive(false);
+        wipe = testsupport::MakeScreenWipe();
         GameObject* root = UIObject("MatchOverlay_GVX(Clone)", canvas->transform());
         GameObject* score = Path(root->transform(), "MatchDayTopPanel/ScorePanel");
         auto* scoreUI = score->AddComponent<MatchdayScoreUI>();
@@ -235,7 +246,8 @@ struct OverlayInTheScene : testsupport::ControllerScene {
 
 // A whole match with the overlay set up in its scene: the controller asks
 // the real panels, the overview panel opens with the viewer's pauses and
-// closes as play goes on, the
+// closes as play goes on, each break's stop runs its wipe, half-time scene
+// and tactics screen, the
 // score follows the match, the minimap's markers are made at kick-off (only
 // the players on the pitch shown) and move with the play, it fades while it
 // covers the ball, and the match is the runner's to the last byte.
@@ -249,8 +261,37 @@ TEST_F(OverlayInTheScene, AWholeMatchRunsWithTheOverlaySetUp) {
     bool wasShown = panel->isOpen();
     Vector3 firstBall;
     bool ballMoved = false;
-    int held = 0, pauses = 0, pausedAt = -1;
+    int held = 0, pauses = 0, pausedAt = -1, breaks = 0, wipeStarts = 0;
+    bool wiping = false;
     for (int n = 0; n < 500'000 && !controller->matchFinished(); ++n) {
+        // A break's stop: the wipe and the half-time scene at once, the
+        // tactics screen after 2 s; held 3 s, then confirmed; the screen
+        // goes with the next frame.
+        if (controller->tacticsOpen()) {
+            MatchHalfTimeController* halfTime = MatchHalfTimeController::Instance();
+            if (held == 0 && halfTime->waitingForKickOff) {
+                ++breaks;
+                EXPECT_FALSE(tacticsScreen->activeSelf());
+            }
+            if (halfTime->waitingForKickOff && held == 75) {
+                EXPECT_TRUE(tacticsScreen->activeInHierarchy());
+            }
+            if (++held > 90) {
+                held = 0;
+                const bool wasBreak = halfTime->waitingForKickOff;
+                controller->ConfirmTacticChanges();
+                if (wasBreak) {
+                    EXPECT_FALSE(halfTime->waitingForKickOff);
+                    frame();
+                    EXPECT_FALSE(tacticsScreen->activeSelf());
+                }
+            }
+        } else {
+            held = 0;
+        }
+        const bool nowWiping = wipe->WaitingForSwipeToStart() || wipe->IsSwipeVisible();
+        wipeStarts += nowWiping && !wiping;
+        wiping = nowWiping;
         // The viewer pauses with the play button a few times and plays on
         // after a second; the panel comes up with the pause and goes with it.
         if (n % 900 == 450 && pauses < 3 && !controller->tacticsOpen() && !controller->matchPaused()) {
@@ -267,10 +308,6 @@ TEST_F(OverlayInTheScene, AWholeMatchRunsWithTheOverlaySetUp) {
             }
             pausedAt = -1;
         }
-        if (controller->tacticsOpen() && ++held > 20) {
-            held = 0;
-            controller->ConfirmTacticChanges();
-        }
         frame();
         if (panel->isOpen() != wasShown) (wasShown = !wasShown) ? ++opened : ++closed;
         if (minimap->ball.second) {
@@ -285,6 +322,14 @@ TEST_F(OverlayInTheScene, AWholeMatchRunsWithTheOverlaySetUp) {
     const auto& asked = controller->overlayPanels->asked();
     const int shows = static_cast<int>(std::count(asked.begin(), asked.end(), "show overview"));
     EXPECT_GT(pauses, 0);
+    EXPECT_GT(breaks, 0);
+    const auto& scenes = controller->cutScenes->asked();
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "half time"), breaks);
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "stop"), breaks);
+    EXPECT_GE(wipeStarts, 2 * breaks);
+    // The closing wipe, once.
+    for (int n = 0; n < 5; ++n) frame();
+    EXPECT_TRUE(MatchHalfTimeController::Instance()->displayedEndSwipe);
     EXPECT_GE(shows, pauses);
     EXPECT_GT(opened, 0);
     EXPECT_GT(closed, 0);
