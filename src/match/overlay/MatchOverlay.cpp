@@ -14,6 +14,7 @@
 #include "match/overlay/MatchdayTimeUI.h"
 #include "match/overlay/MinimapLoader.h"
 #include "match/overlay/OverlayMatchDay.h"
+#include "match/overlay/UpperCaseText.h"
 #include "match/overlay/SceneInstance.h"
 #include "match/overlay/OverlayPanels.h"
 #include "match/scene/MatchSceneController.h"
@@ -40,11 +41,6 @@ std::function<void()> MatchOverlay::backToMenu;
 namespace {
 
 Handle<MatchOverlay> cached;
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 // A colour text without its leading "#".
 std::string Bare(const std::string& hex) { return !hex.empty() && hex[0] == '#' ? hex.substr(1) : hex; }
@@ -108,8 +104,8 @@ void MatchOverlay::FillIntro() {
     }
     SetText(root, "TacticPitchHome/BackgroundHome/HomeClubLogo/HomeClubName", TeamName(TeamID::HOME));
     SetText(root, "TacticPitchHome/BackgroundAway/AwayClubLogo/AwayClubName", TeamName(TeamID::AWAY));
-    SetText(root, "ReplayOverlay/Taptoskip/PlayerName", Upper(Translation::GetText("tap-to-skip")));
-    SetText(root, "EndContinueButton/Text", Upper(Translation::GetText("continue")));
+    SetText(root, "ReplayOverlay/Taptoskip/PlayerName", UpperTranslation("tap-to-skip"));
+    SetText(root, "EndContinueButton/Text", UpperTranslation("continue"));
 }
 
 void MatchOverlay::SetUpWidgets() {

@@ -2,12 +2,15 @@
 
 #include "match/day/MatchdayContext.h"
 #include "match/overlay/HighlightInfoDisplay.h"
+#include "match/overlay/MatchEventParent.h"
 #include "match/overlay/MatchOverlay.h"
 #include "match/overlay/OverlayMatchDay.h"
 #include "match/overlay/OverviewPauseView.h"
 #include "match/overlay/OverviewTabSelection.h"
 #include "match/overlay/SceneInstance.h"
 #include "match/overlay/PenaltyParent.h"
+#include "match/overlay/QuickMatchEventsParent.h"
+#include "match/overlay/QuickMatchOverviewParent.h"
 #include "match/scene/MatchSceneController.h"
 #include "me/flow/MatchEvent.h"
 #include "platform/anim/Animator.h"
@@ -134,9 +137,24 @@ void OverviewParent::ShowChangesRemaining(int changesRemaining) {
 }
 
 void OverviewParent::QuickMatchCheck() {
-    // The quick-match overview is not part of this overlay: outside
-    // quick-match mode there is nothing to remove, inside it the panel
-    // keeps its own score, scorer and statistics objects.
+    if (Multiplayer()) return;
+    ME::MatchSceneController* scene = SceneController();
+    QuickMatchOverviewParent* quick = QuickMatchOverviewParent::Instance();
+    if (!scene || !scene->HighlightModeNone()) {
+        if (quick) Object::Destroy(quick->gameObject());
+        return;
+    }
+    if (!quick) return;
+    homeTeamIcon = quick->homeTeamIcon;
+    homeTeamScore = quick->homeTeamScore;
+    awayTeamScore = quick->awayTeamScore;
+    awayTeamIcon = quick->awayTeamIcon;
+    goalScorersHome = quick->goalScorersHome;
+    goalScorersAway = quick->goalScorersAway;
+    matchStatsPanel = quick->matchStatsPanel;
+    // The overview's own event list gives way to the quick-match one.
+    if (MatchEventParent* list = gameObject()->GetComponentInChildren<MatchEventParent>(true)) Object::Destroy(list);
+    if (quick->quickEventsParent) quick->quickEventsParent->SetEnabled(true);
 }
 
 }  // namespace overlay

@@ -7,6 +7,7 @@
 #include "match/overlay/MatchEventParent.h"
 #include "match/overlay/MatchMinimap.h"
 #include "match/overlay/OverlayMatchDay.h"
+#include "match/overlay/QuickMatchButtonParent.h"
 #include "match/overlay/SceneInstance.h"
 #include "match/overlay/TacticsControlsParent.h"
 #include "match/overlay/OverviewParent.h"
@@ -83,7 +84,10 @@ void OverviewTabSelection::ForceTacticsTabOpen() {
     DisablePlayButton(true);
     if (MatchMinimap* minimap = MatchMinimap::instance()) minimap->SetPlayerUIVisible(false);
     ME::MatchSceneController* scene = SceneController();
-    if (scene && scene->HighlightModeNone() && showTactics) showTactics->gameObject()->SetActive(true);
+    if (scene && scene->HighlightModeNone()) {
+        if (QuickMatchButtonParent* quick = QuickMatchButtonParent::Instance()) quick->HideButtons();
+        if (showTactics) showTactics->gameObject()->SetActive(true);
+    }
 }
 
 void OverviewTabSelection::ForceOverviewTab() {
