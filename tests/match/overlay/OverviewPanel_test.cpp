@@ -1,6 +1,8 @@
 #include "app/core/MemoryOptions.h"
 #include "match/day/MatchdayEvents.h"
+#include "match/overlay/LeagueTableParent.h"
 #include "match/overlay/OverviewParent.h"
+#include "match/overlay/TZLOverviewDataScreen.h"
 #include "match/overlay/OverviewPauseView.h"
 #include "match/overlay/OverviewTabSelection.h"
 #include "match/overlay/TacticsPauseView.h"
@@ -159,4 +161,62 @@ TEST_F(OverviewPanel, WithStatisticsOffThePlayButtonFadesAgainstTheConfirmButton
     tabs->DisablePlayButton(false);
     EXPECT_FLOAT_EQ(tabs->playButtonCG->alpha, 0.5f);
     EXPECT_TRUE(tabs->playButtonCG->interactable);
+}
+
+// The match details: competition, stadium, the sides' colours and names,
+// each name in whichever of white, black and grey stands out most.
+TEST_F(OverviewPanel, TheMatchDetailsShowTheFixture) {
+    context.Fixture()->competitionName = "County Cup";
+    context.Fixture()->homeTeam->stadium.name = "Mill Lane";
+    context.Fixture()->awayTeam->SetTeamColours("FFFFFF", "EEEEEE", "000000");
+    GameObject* details = Object("Details");
+    const std::string content = TZLOverviewDataScreen::kContent;
+    auto path = [&](const std::string& suffix) {
+        Transform* at = details->transform();
+        std::size_t start = 0;
+        const std::string full = content + suffix;
+        while (start < full.size()) {
+            const std::size_t end = std::min(full.find('/', start), full.size());
+            const std::string name = full.substr(start, end - start);
+            Transform* next = at->Find(name);
+            at = next ? next : Object(name, at)->transform();
+            start = end + 1;
+        }
+        return at->gameObject();
+    };
+    auto* comp = path("CompDetails/CompText")->AddComponent<ui::Text>();
+    auto* stadium = path("CompDetails/Stadium")->AddComponent<ui::Text>();
+    auto* homeBar = path("TopPanel/HomeTeam")->AddComponent<ui::Image>();
+    auto* homeName = path("TopPanel/HomeTeam/teamname")->AddComponent<ui::Text>();
+    auto* awayName = path("TopPanel/AwayTeam/teamname")->AddComponent<ui::Text>();
+    auto* awayStats = path("MatchStats/ShadowPanelWithHeader/bg/AwayTeam")->AddComponent<ui::Image>();
+    details->AddComponent<TZLOverviewDataScreen>();
+    Frame();
+    EXPECT_EQ(comp->text, "County Cup");
+    EXPECT_EQ(stadium->text, "Mill Lane");
+    EXPECT_NEAR(homeBar->color.r, 0.8f, 0.01f);
+    EXPECT_EQ(homeName->text, "Redford Rovers");
+    EXPECT_EQ(awayName->text, "Bluebury");
+    EXPECT_EQ(awayStats->color.g, 1.0f);
+    EXPECT_EQ(awayName->color.r, 0.0f);  // black on white
+    EXPECT_EQ(homeName->color.r, 0.0f);  // red and white: black stands out most
+}
+
+// The live table hides itself when set up; a club's row moves below the header.
+TEST_F(OverviewPanel, TheLiveTableReordersTheRowsItHas) {
+    GameObject* table = Object("LeagueTable");
+    auto* parent = table->AddComponent<LeagueTableParent>();
+    EXPECT_FALSE(table->activeSelf());
+    EXPECT_EQ(LeagueTableParent::Instance(), parent);
+    GameObject* rows = Object("Rows");
+    for (const char* club : {"Header", "Ayton", "Beeston", "Carlow"}) parent->entries[club] = Object(club, rows->transform());
+    parent->entries.erase("Header");
+    LiveTableOutput carlow;
+    carlow.clubName = "Carlow";
+    parent->UpdateLeagueTablePosition(carlow, 0);
+    EXPECT_EQ(rows->transform()->GetChild(1)->gameObject()->name, "Carlow");
+    LiveTableOutput unknown;
+    unknown.clubName = "Nowhere";
+    parent->UpdateLeagueTablePosition(unknown, 0);
+    EXPECT_EQ(rows->transform()->GetChild(1)->gameObject()->name, "Carlow");
 }
