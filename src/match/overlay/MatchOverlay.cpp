@@ -16,6 +16,7 @@
 #include "match/overlay/OverlayMatchDay.h"
 #include "match/overlay/UpperCaseText.h"
 #include "match/overlay/SceneInstance.h"
+#include "match/overlay/TabSystem.h"
 #include "match/overlay/OverlayPanels.h"
 #include "match/scene/MatchSceneController.h"
 #include "me/setup/SeFixtureInfo.h"
@@ -122,6 +123,7 @@ void MatchOverlay::SetUpWidgets() {
     for (auto* w : go->GetComponentsInChildren<MatchdayTimeUI>(true)) w->InitListener();
     for (auto* w : go->GetComponentsInChildren<MatchEventParent>(true)) w->InitListener();
     for (auto* w : go->GetComponentsInChildren<MatchdayTacticsIcon>(true)) w->InitListeners();
+    TabSystem::InitTabSystems();
     if (MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::Minimap)) {
         MinimapLoader::Instance().AddEvents();
         minimapEventsAdded_ = true;

@@ -5,10 +5,11 @@
 // text, the end-of-match continue button and the animator that plays the
 // overlay's phases. Its start-up also sets up the overlay's widgets (the
 // match-state UI events, the listeners of the score, clock, scoreboard,
-// event list and tactics icon, and the minimap's events when the match day
-// has the minimap) and installs the panels the scene controller shows and
-// hides. It drives nothing by itself: the cut-scenes play its
-// intro, the loader and the scene controller show and hide its parts.
+// event list and tactics icon, the tab systems' content, and the minimap's
+// events when the match day has the minimap) and installs the panels the
+// scene controller shows and hides. It drives nothing by itself: the
+// cut-scenes play its intro, the loader and the scene controller show and
+// hide its parts.
 #include "match/kits/FixtureKitHelper.h"
 #include "platform/scene/Component.h"
 #include "platform/Routine.h"

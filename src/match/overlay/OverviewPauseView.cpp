@@ -3,6 +3,7 @@
 #include "match/overlay/MatchMinimap.h"
 #include "match/overlay/OverviewParent.h"
 #include "match/overlay/OverviewTabSelection.h"
+#include "match/overlay/TabSystem_Overview.h"
 
 namespace overlay {
 
@@ -23,6 +24,12 @@ void OverviewPauseView::ShowMinimapMarkers() {
 
 void OverviewPauseView::OpenOverviewTab() {
     TacticsPauseView::OpenOverviewTab();
+    // The generated overview tab when there is one; else the strip's own.
+    if (auto* system = dynamic_cast<TabSystem_Overview*>(TabSystem::Find(TabSystem_Overview::kId)))
+        if (TabSystemButton* button = system->OverviewButton()) {
+            button->Open();
+            return;
+        }
     if (OverviewTabSelection* tabs = OverviewTabSelection::Instance()) tabs->ForceOverviewTab();
 }
 

@@ -3,6 +3,10 @@
 #include "match/overlay/LeagueTableParent.h"
 #include "match/overlay/OverviewParent.h"
 #include "match/overlay/TZLOverviewDataScreen.h"
+#include "match/overlay/TabSystem_Overview.h"
+#include "match/overlay/UpperCaseText.h"
+#include "match/day/MatchdayFeatures.h"
+#include "support/LogCapture.h"
 #include "match/overlay/OverviewPauseView.h"
 #include "match/overlay/OverviewTabSelection.h"
 #include "match/overlay/TacticsPauseView.h"
@@ -219,4 +223,79 @@ TEST_F(OverviewPanel, TheLiveTableReordersTheRowsItHas) {
     unknown.clubName = "Nowhere";
     parent->UpdateLeagueTablePosition(unknown, 0);
     EXPECT_EQ(rows->transform()->GetChild(1)->gameObject()->name, "Carlow");
+}
+
+namespace {
+
+struct GeneratedTabs : overlaytest::OverlayScene {
+    TabSystem_Overview* system = nullptr;
+    void SetUp() override {
+        OverlayScene::SetUp();
+        GameObject* prefab = GameObject::CreateTemplate("TabButton", false);
+        prefab->AddComponent<ui::RectTransform>();
+        prefab->AddComponent<ui::Button>();
+        stats::MakeText(prefab->transform(), "Text", "", 12);
+        Image("Icon", prefab->transform());
+        Object("Highlight", prefab->transform());
+        prefab->AddComponent<TabSystemButton_Overview>();
+        GameObject* go = Object("Tabs");
+        go->AddComponent<TabsBlue>();
+        system = go->AddComponent<TabSystem_Overview>();
+        system->ButtonPrefab = prefab;
+        system->overView = Object("OverviewTab");
+        system->settings = Object("SettingsTab");
+        system->tactics = Object("TacticsTab");
+    }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> names;
+        for (Transform* child : system->transform()->children())
+            if (child->gameObject()->activeSelf()) names.push_back(child->gameObject()->name);
+        return names;
+    }
+};
+
+}  // namespace
+
+// With settings and live table off and ratings on only the statistics tab
+// shows (none in multiplayer); a second system with the id is refused.
+TEST_F(GeneratedTabs, TheStripShowsTheTabsOfTheEnabledFeatures) {
+    MatchdayFeatures::Instance().AddFeatures({MatchdayFeature::Ratings, MatchdayFeature::Stats});
+    Object("Twin")->AddComponent<TabSystem_Overview>();
+    {
+        ErrorLog log;
+        TabSystem::InitTabSystems();
+        EXPECT_TRUE(log.mentions("TAB SYSTEM ID Overview_GVX ALREADY EXISTS"));
+    }
+    // The strip's system came first in the scene; the twin made nothing.
+    ASSERT_EQ(TabSystem::Find(TabSystem_Overview::kId), system);
+    EXPECT_EQ(system->MyButtons.size(), 3u);  // overview, ratings, statistics
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(system->transform()->Find(shown[0])->gameObject()->GetComponent<TabSystemButton_Overview>()->buttonNameText->text,
+              UpperTranslation("stats"));
+    EXPECT_FALSE(system->settings->activeSelf());
+    Object::Destroy(system->gameObject());
+    Frame();
+    EXPECT_EQ(TabSystem::Find(TabSystem_Overview::kId), nullptr);
+}
+
+TEST_F(GeneratedTabs, InMultiplayerOnlyHiddenTabsAreMade) {
+    MatchdayFeatures::Instance().AddFeatures({MatchdayFeature::Ratings, MatchdayFeature::Stats, MatchdayFeature::Settings});
+    context.SetIsMultiplayerMatch(true);
+    system->GenerateContent();
+    context.SetIsMultiplayerMatch(false);
+    EXPECT_EQ(system->MyButtons.size(), 3u);  // overview, ratings, settings
+    ASSERT_EQ(Shown().size(), 1u);  // settings
+    // Opening the settings tab shows its panel and closes the others' highlights;
+    // the overview view brings the overview panel back in place of tactics.
+    TabSystemButton* settingsButton = system->MyButtons.at(UpperTranslation("menu-controls"));
+    settingsButton->Open();
+    EXPECT_TRUE(system->settings->activeSelf());
+    EXPECT_TRUE(static_cast<TabSystemButton_Overview*>(settingsButton)->highlightIcon->activeSelf());
+    EXPECT_FALSE(static_cast<TabSystemButton_Overview*>(system->OverviewButton())->highlightIcon->activeSelf());
+    context.events.Emit(ME::MatchdayEvent::TacticsOpen());
+    EXPECT_TRUE(system->tactics->activeSelf());
+    context.uiEvents.Emit(ME::MatchdayEvent::ChangeView(ME::MatchView::Overview, true));
+    EXPECT_FALSE(system->tactics->activeSelf());
+    EXPECT_TRUE(system->overView->activeSelf());
 }
