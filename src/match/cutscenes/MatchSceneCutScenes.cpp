@@ -88,6 +88,11 @@ void MatchSceneCutScenes::StartTZLGoalCelebration(bool home, int scorerID, Done 
     if (CutScenesController* d = director_.get()) d->StartTZLGoalCelebration(home, scorerID, std::move(done));
 }
 
+void MatchSceneCutScenes::StartHalfTime(float delay, Done done) {
+    ME::MatchCutScenes::StartHalfTime(delay, {});
+    if (CutScenesController* d = director_.get()) d->StartHalfTime(delay, std::move(done));
+}
+
 bool MatchSceneCutScenes::IsPlaying() const {
     const CutScenesController* d = director_.get();
     return d && d->IsPlaying();

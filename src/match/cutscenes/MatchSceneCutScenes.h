@@ -50,6 +50,7 @@ public:
     void StartPostMatchDraw(float delay, Done done) override;
     void StartPenaltyShootout(bool homeWin, float delay, int kickerID, Done done) override;
     void StartTZLGoalCelebration(bool home, int scorerID, Done done) override;
+    void StartHalfTime(float delay, Done done) override;
     bool IsPlaying() const override;
     void Stop() override;
     bool PlayersVisible() const override;

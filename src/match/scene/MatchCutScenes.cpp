@@ -25,6 +25,8 @@ void MatchCutScenes::StartTZLGoalCelebration(bool home, int scorerID, Done done)
     note(std::string("goal celebration ") + (home ? "home " : "away ") + std::to_string(scorerID), done);
 }
 
+void MatchCutScenes::StartHalfTime(float /*delay*/, Done done) { note("half time", done); }
+
 void MatchCutScenes::Stop() { asked_.push_back("stop"); }
 
 }  // namespace ME

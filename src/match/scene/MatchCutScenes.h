@@ -1,7 +1,7 @@
 #pragma once
 // The seam of the match's cut-scenes: the line-up intro before the kick-off,
-// the post-match scenes at full time (a side's winners or the neutral one)
-// and the shoot-out's. The 3D scene installs the one that plays them; the
+// the post-match scenes at full time (a side's winners or the neutral one),
+// the shoot-out's and the half-time scene of a break's tactics stop. The 3D scene installs the one that plays them; the
 // headless default plays none, notes what it was asked (for the tests and
 // the developer overlay) and reports each one done at once.
 #include <functional>
@@ -22,6 +22,8 @@ public:
     virtual void StartPenaltyShootout(bool homeWin, float delay, int kickerID, Done done);
     // A goal's celebration, of the scoring side (home or not) and its scorer.
     virtual void StartTZLGoalCelebration(bool home, int scorerID, Done done);
+    // The half-time scene of a break's tactics stop.
+    virtual void StartHalfTime(float delay, Done done);
     // Whether a cut-scene is playing now.
     virtual bool IsPlaying() const { return false; }
     // Stops the cut-scene playing (if any) and hands the picture back to
@@ -31,7 +33,8 @@ public:
     virtual bool PlayersVisible() const { return !IsPlaying(); }
 
     // What the headless default was asked, in order ("intro", "win home",
-    // "win away", "draw", "shootout home 7", "goal celebration away 7", "stop", ...).
+    // "win away", "draw", "shootout home 7", "goal celebration away 7",
+    // "half time", "stop", ...).
     const std::vector<std::string>& asked() const { return asked_; }
 
 private:

@@ -130,6 +130,11 @@ void MatchSceneController::CloseMatchEditor() {
     MatchdayContext::instance().events.Emit(E::MatchEditorClosed());
 }
 
+void MatchSceneController::ChangeCameraMode(int mode) {
+    cameraMode = mode;
+    Preferences::SetInt(MatchdayConstants::PREFS_MATCH_CAMERA_MODE, mode);
+}
+
 void MatchSceneController::ShowStatsOverlay() {
     if (statsActive_) return;
     if (overlayPanels) overlayPanels->ShowOverview();

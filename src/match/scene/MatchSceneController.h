@@ -90,6 +90,12 @@ public:
     int highlightViewType = 1;
     int showPlayerFitness = 1;
     bool soundOn = true;
+    // Whose names the pitch markers show: 0 none, 1 the players on the
+    // ball, 2 all. Every match starts with 1, whatever was stored.
+    int showPlayerNames = 1;
+    // The viewer's camera mode change: taken when the free-play camera is
+    // next picked, and stored for the next match.
+    void ChangeCameraMode(int mode);
     // Whether the players' fitness displays may show (the stored
     // "ShowPlayerFitness", on by default); the frame's player pass keeps
     // them hidden during play.
