@@ -91,4 +91,40 @@ TEST_F(ControllerScene, TheIntroAndGoalCelebrationsTakeThePictureAndHandItBackAn
     MatchCameraScene::Install(nullptr);
 }
 
+TEST_F(ControllerScene, TheSeamsHalfTimeSceneIsTheDirectorsAndEndsWithItsCallback) {
+    // The overlay's half-time screen asks the match scene's cut-scene seam
+    // for the half-time scene; with the director installed it plays.
+    startMatch(30, 3, 1);
+    std::shared_ptr<MatchSceneCameraRig> rig = MatchSceneCameraRig::Install(*controller);
+    std::shared_ptr<MatchSceneCutScenes> cuts = MatchSceneCutScenes::Install(*controller);
+    CutScenesController* director = cuts->director();
+    ASSERT_NE(director, nullptr);
+    auto links = std::make_shared<testsupport::TemplateLinks<MatchSceneCutSceneLinks>>(controller);
+    for (K kind : {K::PrematchLineup, K::HalfTime}) {
+        const std::string path = CutScenesController::GetCutscenePrefabName(kind);
+        links->templates[path] = testsupport::MakeCutSceneTemplate(path, 2.0f);
+    }
+    director->links = links;
+    controller->StartSeController();
+    cuts->Stop();
+    ASSERT_FALSE(director->IsPlaying());
+
+    bool ended = false;
+    cuts->StartHalfTime(0.0f, [&] { ended = true; });
+    EXPECT_EQ(std::ranges::count(cuts->asked(), "half time"), 1);
+    bool played = false;
+    for (int n = 0; n < 600 && !ended; ++n) {
+        frame();
+        if (director->IsPlaying() && director->Current == K::HalfTime) played = true;
+    }
+    EXPECT_TRUE(played);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(director->IsPlaying());
+
+    Object::Destroy(controller->gameObject());
+    frame();
+    CutScenesController::ClearInstance();
+    MatchCameraScene::Install(nullptr);
+}
+
 }  // namespace
