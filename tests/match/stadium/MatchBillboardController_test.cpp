@@ -193,8 +193,13 @@ TEST_F(Boards, AFailedDownloadShowsTheFallbackAndASingleAdvertNeverLoops) {
     EXPECT_GT(framesUntilTheImageChanges(60), 20);
     EXPECT_EQ(shown(), "scene");  // looped back to the failed one
 
+    // The second boards read the match and the adverts as the first did;
+    // the first are gone by then, so their hooks are kept here.
+    const auto readMatch = boards->readMatch;
+    const auto requestImage = boards->requestImage;
     GameObject::Find("MatchController")->SetActive(false);
     Object::Destroy(boards);
+    boards = nullptr;
     frame(0.1);
     EXPECT_EQ(B::instance, nullptr);
     requested.clear();
@@ -202,8 +207,8 @@ TEST_F(Boards, AFailedDownloadShowsTheFallbackAndASingleAdvertNeverLoops) {
     GameObject* holder = GameObject::Create("Boards2");
     holder->SetActive(false);
     B* single = holder->AddComponent<B>();
-    single->readMatch = boards->readMatch;
-    single->requestImage = boards->requestImage;
+    single->readMatch = readMatch;
+    single->requestImage = requestImage;
     holder->SetActive(true);
     single->SetupBillboards();
     for (int i = 0; i < 200; ++i) frame(0.1);
