@@ -20,7 +20,7 @@ class Transform;
 
 namespace GVX {
 
-struct BoneReferences;
+class BoneReferences;
 
 class PlayerModelData {
 public:

@@ -90,7 +90,7 @@ void MatchMinimap::LoadMinimap() {
 }
 
 void MatchMinimap::SetupMinimapBall(ME::cBall* cball) {
-    ui::RectTransform* marker = makeMarker("ball", Color(1, 1, 1, 1));
+    ui::RectTransform* marker = makeMarker("ball", Color{1, 1, 1, 1});
     if (marker) marker->transform()->SetLocalScale(Vector3(0.6f, 0.6f, 0.6f));
     ball = {cball, marker};
 }
@@ -159,7 +159,7 @@ void MatchMinimap::SetPlayerUIVisible(bool val) {
 }
 
 void MatchMinimap::DrawDebugPoint(Vector3 pointPos) {
-    ui::RectTransform* marker = makeMarker("DebugPoint", Color(1, 1, 1, 1));
+    ui::RectTransform* marker = makeMarker("DebugPoint", Color{1, 1, 1, 1});
     if (!marker) return;
     marker->transform()->SetLocalScale(Vector3(0.2f, 0.2f, 0.2f));
     marker->SetAnchoredPosition({pointPos.x * scaleX, pointPos.y * scaleY});

@@ -72,7 +72,7 @@ void OverviewTabSelection::SetButtonBackground(ui::Button* button) {
     };
     for (ui::Button* b : {showOverview, showRatings, showStats, showLatestScores, showTactics, showSettings})
         if (ui::Image* image = background(b)) image->color.a = 0.0f;
-    if (ui::Image* image = background(button)) image->color = Color(1, 1, 1, 1);
+    if (ui::Image* image = background(button)) image->color = Color{1, 1, 1, 1};
 }
 
 void OverviewTabSelection::ForceTacticsTabOpen() {

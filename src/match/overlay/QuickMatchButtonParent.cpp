@@ -30,7 +30,7 @@ void SetUpToggle(ui::Toggle* toggle, const std::string& label, std::function<voi
     if (!toggle) return;
     if (Transform* t = toggle->transform()->Find("Text"))
         if (auto* text = t->gameObject()->GetComponent<ui::Text>()) text->text = label;
-    if (ui::Graphic* mark = toggle->graphic.get()) mark->color = Color(0, 1, 0, 1);
+    if (ui::Graphic* mark = toggle->graphic.get()) mark->color = Color{0, 1, 0, 1};
     toggle->onValueChanged.RemoveAllListeners();
     toggle->onValueChanged.AddListener([on = std::move(on), off = std::move(off)](bool isOn) { isOn ? on() : off(); });
 }

@@ -25,7 +25,7 @@ Color NameColour(const ME::MatchdayTeam& team) {
     const Color primary = ME::MatchdayColours::HexToColour(team.primaryColour);
     const Color secondary = ME::MatchdayColours::HexToColour(team.secondaryColour);
     return ME::FixtureKitHelper::FindHighestContrastColor(
-        {primary, secondary}, {Color(1, 1, 1, 1), Color(0, 0, 0, 1), Color(0.5f, 0.5f, 0.5f, 1)});
+        {primary, secondary}, {Color{1, 1, 1, 1}, Color{0, 0, 0, 1}, Color{0.5f, 0.5f, 0.5f, 1}});
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class PropState;
 namespace ME {
 class cMatch;
 class InteractionPause;
-class v3d;
+struct v3d;
 }  // namespace ME
 
 class TutorialState : public std::enable_shared_from_this<TutorialState> {
