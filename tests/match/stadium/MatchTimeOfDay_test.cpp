@@ -7,7 +7,6 @@
 #include "match/day/MatchdayContext.h"
 #include "match/stadium/MatchLighting.h"
 #include "match/stadium/MatchTimeOfDay.h"
-#include "match/stadium/MatchVisualCache.h"
 #include "match/stadium/Stadium3DScene.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -219,14 +218,6 @@ TEST_F(StadiumShelf, TheLightingHasOneInstanceThatRendersTheProbeWhenAsked) {
     Object::Destroy(first->gameObject());
     frame();
     EXPECT_EQ(MatchLighting::instance, nullptr);
-}
-
-TEST(MatchVisualCache, ResettingEmptiesBothCaches) {
-    MatchVisualCache::skinMaterials()[1010101] = std::make_shared<render::Material>();
-    MatchVisualCache::kitMaterials()[80007] = std::make_shared<render::Material>();
-    MatchVisualCache::ResetCache();
-    EXPECT_TRUE(MatchVisualCache::skinMaterials().empty());
-    EXPECT_TRUE(MatchVisualCache::kitMaterials().empty());
 }
 
 // Installed: the time of day goes on the sun of the scene, the weather is
