@@ -1,6 +1,7 @@
 # Checks that includes point down: nothing under src/me/ or src/platform/
 # includes a header of another top folder of src/, src/tables/ nothing but
-# the platform and the engine, src/me/geometry/ includes nothing else of the engine, and
+# the platform and the engine, src/app/ nothing above the engine, src/ui/
+# nothing above the app core, src/me/geometry/ includes nothing else of the engine, and
 # src/me/setup/ nothing above the math.
 # Run as: cmake -DSRC=<project>/src -P CheckIncludes.cmake
 if(NOT SRC)
@@ -13,6 +14,8 @@ set(rules
   "me:me/,platform/"
   "platform:platform/"
   "tables:tables/,me/,platform/"
+  "app:app/,me/,platform/"
+  "ui:ui/,app/,me/,platform/"
   "me/geometry:me/geometry/,platform/"
   "me/setup:me/setup/,me/geometry/,platform/")
 foreach(rule ${rules})
