@@ -2,6 +2,7 @@
 // remote configuration, the customer-record load, the game-stage save, the
 // profile save, club creation, the privacy requests, the member report and
 // the developer resets that answer only for test accounts.
+#include "ClanChat.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "IdentityTokens.h"
@@ -68,7 +69,7 @@ json retrieveUserData(CallContext& call) {
         if (const auto clan = call.state.store->clan(call.record["ClanID"].get<std::int64_t>())) {
             json clanData = json::parse(*clan);
             reply["clan"] = clanData;
-            reply["pubnubToken"] = clanData.value("ChatToken", std::string());
+            reply["pubnubToken"] = chatTokenFor(call.state, call.record["ClanID"].get<std::int64_t>(), call.uid, call.nowMs);
             reply["roleData"] = json::array({{{"RoleID", 1}, {"RoleName", "Leader"}},
                                              {{"RoleID", 2}, {"RoleName", "Officer"}},
                                              {{"RoleID", 3}, {"RoleName", "Member"}}});

@@ -55,6 +55,9 @@ BackendService::BackendService(BackendConfig config) {
     state_.identityKey = RsaKeyPair::loadOrCreate(cfg.dataFolder / "keys", "identity");
     if (!cfg.matchServerPublicKey.empty()) state_.matchServerPublicKey = readTextFile(cfg.matchServerPublicKey);
     if (!cfg.recordRequests.empty()) recorder_ = std::make_unique<RequestRecorder>(cfg.recordRequests);
+    if (cfg.chatPort > 0)
+        state_.chat = std::make_unique<ClanChat>(cfg.dataFolder, cfg.host, cfg.chatPort, cfg.chatCredentialSeconds,
+                                                 nowMilliseconds() / 1000);
 
     addAccountEndpoints(endpoints_);
     addCatalogueEndpoints(endpoints_);

@@ -5,6 +5,7 @@
 // sides when the challenge is accepted and paid out on the result the match
 // server the two played on signs; the challenger's own report of the score
 // pays nothing.
+#include "ClanChat.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "FriendlyMatches.h"
@@ -98,8 +99,20 @@ json memberOf(CallContext& call, std::int64_t role) {
             {"ClubName", userData(call.record)["GVX_Club"].value("Name", std::string())}};
 }
 
-json joined(const Clan& clan) {
-    return {{"data", {{"clan", publicClan(clan, true)}, {"pubnubToken", clan.data.value("ChatToken", std::string())}}}};
+// The clan as a new member sees it, with his own chat credential.
+json joined(CallContext& call, const Clan& clan) {
+    return {{"data", {{"clan", publicClan(clan, true)}, {"pubnubToken", chatTokenFor(call.state, clan.id, call.uid, call.nowMs)}}}};
+}
+
+// A member's record as the chat's membership notices carry it.
+json noticeMember(const json& entry) {
+    return {{"Uid", entry.value("UID", std::string())},
+            {"GVX_Club", {{"Name", entry.value("ClubName", std::string())}}},
+            {"RoleID", entry.value("RoleID", kMember)}};
+}
+
+void tellMembers(CallContext& call, std::int64_t clanId, const std::string& keyword, const json& entry) {
+    publishClanNotice(call.state, clanId, "events", keyword, noticeMember(entry), call.nowMs);
 }
 
 json getClans(CallContext& call) {
@@ -132,13 +145,13 @@ json createClan(CallContext& call) {
     json clan = clanFields(call.body);
     charge(call.record, "Credits", kClanCost);
     clan["Members"] = json::array({memberOf(call, kLeader)});
-    clan["ChatToken"] = randomHex(16);
     clan["Friendlies"] = json::object();
     const std::int64_t id = call.state.store->createClan(clan.dump());
     clan["ClanID"] = id;
     call.state.store->saveClan(id, clan.dump());
     call.record["ClanID"] = id;
-    json reply = joined({id, clan});
+    prepareClanChat(call.state, id);
+    json reply = joined(call, {id, clan});
     reply["balances"] = balances(call.record);
     return reply;
 }
@@ -162,14 +175,16 @@ json joinClan(CallContext& call) {
     clan.data["Members"].push_back(memberOf(call, kMember));
     saveClan(call, clan);
     call.record["ClanID"] = id;
-    return joined(clan);
+    tellMembers(call, id, "join-clan", clan.data["Members"].back());
+    return joined(call, clan);
 }
 
 // Takes the user out of the clan; a leader who leaves hands the lead to the
 // next officer or member; the last one out closes the clan.
-void leave(CallContext& call, Clan& clan, const std::string& uid) {
+void leave(CallContext& call, Clan& clan, const std::string& uid, const std::string& keyword) {
     auto& members = clan.data["Members"];
     const std::int64_t role = roleOf(clan, uid);
+    if (const json* entry = memberEntry(clan, uid)) tellMembers(call, clan.id, keyword, *entry);
     members.erase(std::remove_if(members.begin(), members.end(),
                                  [&](const json& m) { return m.value("UID", std::string()) == uid; }),
                   members.end());
@@ -190,7 +205,7 @@ json leaveClan(CallContext& call) {
     const std::int64_t own = clanOf(call.record);
     if (own < 0) throw Refusal("you are not in a clan");
     Clan clan = loadClan(call, own);
-    leave(call, clan, call.uid);
+    leave(call, clan, call.uid, "left-clan");
     call.record.erase("ClanID");
     return json::object();
 }
@@ -205,7 +220,7 @@ json removeMember(CallContext& call) {
     if (mine != kLeader && mine != kOfficer) throw Refusal("only the leader and officers remove members");
     if (theirs <= mine) throw Refusal("you may remove only members of a lower rank");
     auto other = call.state.loadRecord(target);
-    leave(call, clan, target);
+    leave(call, clan, target, "removed-from-clan");
     if (other) {
         other->erase("ClanID");
         call.state.saveRecord(target, *other);
@@ -225,16 +240,19 @@ json changeRank(CallContext& call) {
         throw Refusal(demote ? "only officers can be demoted" : "only members can be promoted");
     (*entry)["RoleID"] = demote ? kMember : kOfficer;
     saveClan(call, clan);
+    json told = *entry;
+    told["RoleID"] = role; // the receivers change the member's rank from the one they hold
+    tellMembers(call, clan.id, demote ? "demoted-clan" : "promoted-clan", told);
     return {{"data", {{"Role", (*entry)["RoleID"]}}}};
 }
 
+// A fresh chat credential for the caller's own clan (the old one expires
+// by itself).
 json grantChatToken(CallContext& call) {
     const std::int64_t own = clanOf(call.record);
     if (own < 0) throw Refusal("you are not in a clan");
     Clan clan = loadClan(call, own);
-    clan.data["ChatToken"] = randomHex(16);
-    saveClan(call, clan);
-    return {{"data", clan.data["ChatToken"]}};
+    return {{"data", chatTokenFor(call.state, clan.id, call.uid, call.nowMs)}};
 }
 
 json triggerEvent(CallContext& call) {
@@ -246,6 +264,12 @@ json triggerEvent(CallContext& call) {
     const std::int64_t eventId = current.is_object() ? current.value("EventID", std::int64_t{0}) + 1 : 1;
     clan.data["Event"] = {{"EventID", eventId}, {"StartTime", call.nowMs}, {"EndTime", call.nowMs + kClanEventMs}};
     saveClan(call, clan);
+    publishClanNotice(call.state, clan.id, "events",
+                      json{{"eventID", eventId}, {"clanID", clan.id}, {"goals", 0}, {"startTime", call.nowMs},
+                           {"endTime", call.nowMs + kClanEventMs}, {"participating", true}, {"claimedReward", false}}
+                          .dump(),
+                      json(), call.nowMs);
+    publishClanNotice(call.state, clan.id, "chat", "clan-event-started", json(), call.nowMs);
     auto& mine = userData(call.record)["UserClanData"];
     mine["PreviousClanEvent"] = mine.value("CurrentClanEvent", json());
     mine["CurrentClanEvent"] = clan.data["Event"];
