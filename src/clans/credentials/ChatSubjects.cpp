@@ -50,7 +50,7 @@ std::vector<std::string> ChatSubjects::memberSubjects() const {
 std::vector<std::string> ChatSubjects::memberPublishRights() const {
     return {ownChat(), ownAction(), ownPresence(), ownMember(),
             "$JS.API.DIRECT.GET." + historyStream(), "$JS.API.DIRECT.GET." + memberStream(),
-            "$JS.API.STREAM.INFO." + historyStream()};
+            "$JS.API.STREAM.INFO." + historyStream(), "$JS.API.STREAM.INFO." + memberStream()};
 }
 
 std::vector<std::string> ChatSubjects::memberSubscribeRights() const {
@@ -74,6 +74,25 @@ std::string MemberOfSubject(std::string_view subject) {
     const std::string_view member = subject.substr(second + 1);
     if (member == kBackendSender) return std::string(member);
     return IsSubjectSafeId(member) ? std::string(member) : std::string();
+}
+
+} // namespace clans
+
+namespace clans {
+
+std::optional<ChatId> ParseChatId(std::string_view chatId) {
+    if (chatId.substr(0, 4) != "clan") return std::nullopt;
+    std::size_t at = 4;
+    std::int64_t clan = 0;
+    while (at < chatId.size() && chatId[at] >= '0' && chatId[at] <= '9') {
+        if (clan > 100000000000LL) return std::nullopt;
+        clan = clan * 10 + (chatId[at] - '0');
+        ++at;
+    }
+    if (at == 4 || at >= chatId.size() || chatId[at] != '.') return std::nullopt;
+    const std::string_view uid = chatId.substr(at + 1);
+    if (!IsSubjectSafeId(uid) || uid == kBackendSender) return std::nullopt;
+    return ChatId{clan, std::string(uid)};
 }
 
 } // namespace clans

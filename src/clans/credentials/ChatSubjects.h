@@ -10,6 +10,7 @@
 // events and friendlies channels. A message's text is its payload; its
 // metadata (JSON) and its time token travel as headers.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,15 @@ struct ChatSubjects {
 // of that form.
 std::string ChannelOfSubject(std::string_view subject);
 std::string MemberOfSubject(std::string_view subject);
+
+// A member's chat id read back: exactly "clan", the clan id in decimal, a
+// dot and a uid the subjects can carry; nothing for any other text (an id
+// that merely contains "clan" is not one).
+struct ChatId {
+    std::int64_t clanId = -1;
+    std::string uid;
+};
+std::optional<ChatId> ParseChatId(std::string_view chatId);
 
 // Whether the text is a uid the subjects can carry.
 bool IsSubjectSafeId(std::string_view uid);

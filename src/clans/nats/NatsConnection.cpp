@@ -2,6 +2,8 @@
 
 #include <nats/nats.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -12,6 +14,21 @@ namespace clans {
 struct NatsConnection::Subscription {
     Handler handler;
     natsSubscription* sub = nullptr;
+    std::mutex lock;
+    std::condition_variable finished;
+    bool complete = false;
+
+    // Ends the subscription and waits until its handler has returned for
+    // the last time, so that nothing it uses is freed under it.
+    void close() {
+        if (!sub) return;
+        if (natsSubscription_Unsubscribe(sub) == NATS_OK) {
+            std::unique_lock<std::mutex> guard(lock);
+            finished.wait_for(guard, std::chrono::seconds(2), [this] { return complete; });
+        }
+        natsSubscription_Destroy(sub);
+        sub = nullptr;
+    }
 };
 
 struct NatsConnection::State {
@@ -23,8 +40,7 @@ struct NatsConnection::State {
     std::string lastError;
 
     ~State() {
-        for (auto& s : subscriptions)
-            if (s->sub) natsSubscription_Destroy(s->sub);
+        for (auto& s : subscriptions) s->close();
         subscriptions.clear();
         if (connection) {
             natsConnection_Close(connection);
@@ -88,6 +104,13 @@ NatsMessage ReadMessage(natsMsg* msg) {
         std::free(static_cast<void*>(keys));
     }
     return out;
+}
+
+void OnSubscriptionComplete(void* closure) {
+    auto* subscription = static_cast<NatsConnection::Subscription*>(closure);
+    std::lock_guard<std::mutex> guard(subscription->lock);
+    subscription->complete = true;
+    subscription->finished.notify_all();
 }
 
 void OnMessage(natsConnection*, natsSubscription*, natsMsg* msg, void* closure) {
@@ -156,9 +179,11 @@ std::optional<NatsMessage> NatsConnection::Request(const std::string& subject, c
 bool NatsConnection::Subscribe(const std::string& subject, Handler handler, std::string& error) {
     auto subscription = std::make_unique<Subscription>();
     subscription->handler = std::move(handler);
-    const natsStatus s =
+    natsStatus s =
         natsConnection_Subscribe(&subscription->sub, state_->connection, subject.c_str(), OnMessage, subscription.get());
+    if (s == NATS_OK) s = natsSubscription_SetOnCompleteCB(subscription->sub, OnSubscriptionComplete, subscription.get());
     if (s != NATS_OK) {
+        if (subscription->sub) natsSubscription_Destroy(subscription->sub);
         error = "chat subscribe " + subject + ": " + StatusText(s);
         return false;
     }
@@ -167,11 +192,7 @@ bool NatsConnection::Subscribe(const std::string& subject, Handler handler, std:
 }
 
 void NatsConnection::UnsubscribeAll() {
-    for (auto& s : state_->subscriptions) {
-        natsSubscription_Unsubscribe(s->sub);
-        natsSubscription_Destroy(s->sub);
-        s->sub = nullptr;
-    }
+    for (auto& s : state_->subscriptions) s->close();
     state_->subscriptions.clear();
 }
 
