@@ -6,6 +6,7 @@
 // server the two played on signs; the challenger's own report of the score
 // pays nothing.
 #include "ClanChat.h"
+#include "ClanView.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "FriendlyMatches.h"
@@ -64,11 +65,22 @@ std::int64_t roleOf(Clan& clan, const std::string& uid) {
     return entry ? entry->value("RoleID", kMember) : 0;
 }
 
+// A member as the game reads him: his plain id, his role and his club.
+json shownMember(const json& entry) {
+    return {{"Uid", entry.value("UID", std::string())},
+            {"Role", entry.value("RoleID", kMember)},
+            {"GVX_Club", {{"Name", entry.value("ClubName", std::string())}}}};
+}
+
 json publicClan(const Clan& clan, bool withMembers) {
     json shown = clan.data;
     shown.erase("ChatToken");
     shown.erase("Friendlies");
-    if (!withMembers) shown.erase("Members");
+    shown.erase("Members");
+    if (withMembers) {
+        shown["Members"] = json::array();
+        for (const json& entry : clan.data["Members"]) shown["Members"].push_back(shownMember(entry));
+    }
     shown["MemberCount"] = clan.data["Members"].size();
     return shown;
 }
@@ -456,6 +468,17 @@ bool returnFriendlyStakes(CallContext& call, const std::string& gameSessionId, c
         credit(opponent, "GVX_Cash", wager);
         match["State"] = "failed";
     });
+}
+
+json shownClan(std::int64_t clanId, const json& stored, bool withMembers) {
+    return publicClan(Clan{clanId, stored}, withMembers);
+}
+
+json clanRoleTable() {
+    // Permissions: 1 start clan events, 2 remove members, 3 edit the clan, 4 promote.
+    return json::array({{{"Name", "Admin"}, {"ID", kLeader}, {"Permissions", {1, 2, 3, 4}}},
+                        {{"Name", "Manager"}, {"ID", kOfficer}, {"Permissions", {2}}, {"PromoteToID", kLeader}},
+                        {{"Name", "Member"}, {"ID", kMember}, {"Permissions", json::array()}, {"PromoteToID", kOfficer}}});
 }
 
 void addClanEndpoints(EndpointTable& table) {
