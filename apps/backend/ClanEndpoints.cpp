@@ -281,7 +281,6 @@ json triggerEvent(CallContext& call) {
                            {"endTime", call.nowMs + kClanEventMs}, {"participating", true}, {"claimedReward", false}}
                           .dump(),
                       json(), call.nowMs);
-    publishClanNotice(call.state, clan.id, "chat", "clan-event-started", json(), call.nowMs);
     auto& mine = userData(call.record)["UserClanData"];
     mine["PreviousClanEvent"] = mine.value("CurrentClanEvent", json());
     mine["CurrentClanEvent"] = clan.data["Event"];
