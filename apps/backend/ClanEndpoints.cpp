@@ -23,7 +23,7 @@ namespace {
 using nlohmann::json;
 
 constexpr std::int64_t kClanCost = 200;
-constexpr std::size_t kMostMembers = 30;
+constexpr std::size_t kMostMembers = 50; // the cap the clan screens show
 constexpr std::int64_t kLeader = 1, kOfficer = 2, kMember = 3;
 constexpr std::int64_t kClanEventMs = 3LL * 24 * 3600 * 1000;
 constexpr std::int64_t kClanEventCash = 150;
