@@ -106,6 +106,15 @@ void ClanController::EnterClan(ClanData clan, CC::ClanRoleType role) {
     refreshClanScreen = true;
 }
 
+void ClanController::HandOverToken(const std::string& token) {
+    if (!clan_) return;
+    ValidatePubnubToken(token);
+    clan_->PubnubToken = token;
+    const clans::ChatStatus status = chat_.SetToken(token);
+    if (status.error) Debug::LogError("###ClanController.HandOverToken() --- " + status.text);
+    SubscribeToChannels(isJoinEvent);
+}
+
 void ClanController::OnLeaveClan() {
     chatMessagesDict.clear();
     Messages.clear();

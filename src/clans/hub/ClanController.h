@@ -77,6 +77,9 @@ public:
     // enters its chat: chat id, token check, metadata, subscription.
     void EnterClan(ClanData clan, ClanConstants::ClanRoleType role);
     void OnLeaveClan();
+    // A newly granted token: checked, handed to the chat service (which
+    // connects with it again) and the channels subscribed again.
+    void HandOverToken(const std::string& token);
 
     ClanMember CreateClanMember(std::int32_t roleId) const;
     void AddClanMember(std::shared_ptr<ClanMember> member);
