@@ -2,6 +2,8 @@
 // remote configuration, the customer-record load, the game-stage save, the
 // profile save, club creation, the privacy requests, the member report and
 // the developer resets that answer only for test accounts.
+#include "ClanChat.h"
+#include "ClanView.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "IdentityTokens.h"
@@ -66,12 +68,10 @@ json retrieveUserData(CallContext& call) {
     reply["timerData"] = timerData(call.state, call.nowMs);
     if (call.record.contains("ClanID") && call.record["ClanID"].is_number_integer()) {
         if (const auto clan = call.state.store->clan(call.record["ClanID"].get<std::int64_t>())) {
-            json clanData = json::parse(*clan);
-            reply["clan"] = clanData;
-            reply["pubnubToken"] = clanData.value("ChatToken", std::string());
-            reply["roleData"] = json::array({{{"RoleID", 1}, {"RoleName", "Leader"}},
-                                             {{"RoleID", 2}, {"RoleName", "Officer"}},
-                                             {{"RoleID", 3}, {"RoleName", "Member"}}});
+            const std::int64_t clanId = call.record["ClanID"].get<std::int64_t>();
+            reply["clan"] = shownClan(clanId, json::parse(*clan), true);
+            reply["pubnubToken"] = chatTokenFor(call.state, clanId, call.uid, call.nowMs);
+            reply["roleData"] = clanRoleTable();
         }
     }
     return reply;

@@ -31,6 +31,8 @@ struct BackendConfig {
     nlohmann::json acceptedVersions;           // {"Android": [...], "IOS": [...]}
     std::int64_t seasonFinishTime = 0;         // ms after the epoch; 0: 30 days after start
     std::int64_t seasonEndTime = 0;            // ms after the epoch; 0: one day after the finish
+    int chatPort = 0;                          // the clan chat server's port; 0: no chat server
+    std::int64_t chatCredentialSeconds = 3600; // how long a member's chat credential lasts
 
     // The defaults, with the members of the JSON file laid over them.
     // Throws std::runtime_error with the file's name and the fault.

@@ -55,6 +55,13 @@ BackendService::BackendService(BackendConfig config) {
     state_.identityKey = RsaKeyPair::loadOrCreate(cfg.dataFolder / "keys", "identity");
     if (!cfg.matchServerPublicKey.empty()) state_.matchServerPublicKey = readTextFile(cfg.matchServerPublicKey);
     if (!cfg.recordRequests.empty()) recorder_ = std::make_unique<RequestRecorder>(cfg.recordRequests);
+    if (cfg.chatPort > 0) {
+        state_.chat = std::make_unique<ClanChat>(cfg.dataFolder, cfg.host, cfg.chatPort, cfg.chatCredentialSeconds,
+                                                 nowMilliseconds() / 1000);
+        // The game finds the chat server through the remote configuration.
+        if (!state_.config.remoteConfig.contains("ChatServerAddress"))
+            state_.config.remoteConfig["ChatServerAddress"] = state_.chat->address();
+    }
 
     addAccountEndpoints(endpoints_);
     addCatalogueEndpoints(endpoints_);
