@@ -51,10 +51,12 @@ public:
         lineUp_.fill(-1);
     }
 
-    // The first eleven, forwards first: the best card matching each slot,
-    // a better card of a footballer already picked taking his place.
-    void startingEleven(std::list<Card>& candidates) {
+    // The first eleven, forwards first: the best card matching each empty
+    // slot, a better card of a footballer already picked taking his place
+    // (unless the picked cards must stay).
+    void startingEleven(std::list<Card>& candidates, bool mayDisplace = true) {
         for (int slot = 10; slot >= 0; --slot) {
+            if (lineUp_[static_cast<std::size_t>(slot)] != -1) continue;
             for (;;) {
                 auto cand = std::find_if(candidates.begin(), candidates.end(),
                                          [&](const Card& c) { return (c.position & masks_[slot]) != 0; });
@@ -65,7 +67,7 @@ public:
                     candidates.erase(cand);
                     break;
                 }
-                if (cand->rating <= same->rating) {
+                if (!mayDisplace || cand->rating <= same->rating) {
                     candidates.erase(cand);
                     continue;
                 }
@@ -220,6 +222,7 @@ void AutoPick::AutoPickBasedOnOptions(std::int32_t leagueID, std::int32_t countr
     }
     pick.startingEleven(chosen);
     pick.fillGaps(chosen);
+    pick.startingEleven(others, false);
     std::list<Card> rest = chosen;
     rest.insert(rest.end(), others.begin(), others.end());
     pick.fillGaps(rest);
