@@ -1,6 +1,7 @@
 #include "ui/club/tactics/TacticsTables.h"
 
-#include "app/core/Helpers.h"
+#include "app/core/FormationPositionNames.h"
+#include "me/setup/MatchdayTacticsData.h"
 
 #include <stdexcept>
 
@@ -9,11 +10,6 @@ namespace {
 
 using TP = Tactics::TacticalPos;
 using PR = Tactics::PlayerRoles;
-
-enum Pos : std::int32_t {
-    GK = 1, DL = 2, DC = 4, DR = 8, DML = 16, DMC = 32, DMR = 64, ML = 128, MC = 256, MR = 512,
-    AML = 1024, AMC = 2048, AMR = 4096, FL = 8192, FC = 16384, FR = 32768,
-};
 
 }  // namespace
 
@@ -71,80 +67,28 @@ const TacticsTables::OptionKeys& TacticsTables::backLineStyle() {
     return t;
 }
 
-const std::vector<std::vector<std::int32_t>>& TacticsTables::formationPositions() {
-    static const std::vector<std::vector<std::int32_t>> grid{
-        {GK, GK, GK, GK, GK, GK, GK},
-        {DR, DC, DC, DC, DC, DC, DL},
-        {DR, DC, DC, DC, DC, DC, DL},
-        {DMR, DMC, DMC, DMC, DMC, DMC, DML},
-        {DMR, DMC, DMC, DMC, DMC, DMC, DML},
-        {MR, MC, MC, MC, MC, MC, ML},
-        {AMR, AMC, AMC, AMC, AMC, AMC, AML},
-        {AMR, AMR, AMC, AMC, AMC, AML, AML},
-        {FR, FR, FC, FC, FC, FL, FL},
-        {FR, FR, FC, FC, FC, FL, FL},
-    };
-    return grid;
+const std::array<std::array<PlayerPosition, 7>, 10>& TacticsTables::formationPositions() {
+    return ME::MatchdayTacticsData::formationPositions();
 }
 
 const std::vector<std::vector<std::string>>& TacticsTables::formationPositionNames() {
-    static const std::vector<std::vector<std::string>> names = [] {
-        std::vector<std::vector<std::string>> table;
-        for (const auto& row : formationPositions()) {
-            auto& out = table.emplace_back();
-            for (std::int32_t code : row) out.push_back(Helpers::GetPlayerPositionString(code));
-        }
-        return table;
-    }();
-    return names;
+    return FormationPositionNames::Table();
 }
 
 const std::map<Tactics::TacticalPos, std::vector<Tactics::PlayerRoles>>& TacticsTables::AvailableRoles() {
-    static const std::map<TP, std::vector<PR>> roles{
-        {TP::UNKNOWN, {PR::EMPTY}},
-        {TP::ALL_ROLES, {PR::EMPTY}},
-        {TP::GK, {PR::KEEPER, PR::MODERN_KEEPER}},
-        {TP::DC, {PR::GENERAL_DEF, PR::STOPPER, PR::BALL_PLAYING_DEF}},
-        {TP::DLR, {PR::FULL_BACK, PR::WING_BACK}},
-        {TP::DM, {PR::BALL_WINNING_MID, PR::DEEP_LYING_PLAYMAKER, PR::BOX_TO_BOX}},
-        {TP::DMLR, {PR::FULL_BACK, PR::WING_BACK, PR::WIDE_MID}},
-        {TP::MC, {PR::GENERAL_MID, PR::BALL_WINNING_MID, PR::BOX_TO_BOX, PR::PLAYMAKER, PR::ADV_PLAYMAKER}},
-        {TP::MLR, {PR::WIDE_MID, PR::WINGER, PR::WING_BACK, PR::PLAYMAKER}},
-        {TP::AM, {PR::ADV_PLAYMAKER, PR::SUPPORT_STRIKER}},
-        {TP::AMLR, {PR::WINGER, PR::ADV_PLAYMAKER, PR::WIDE_FORWARD}},
-        {TP::FC, {PR::GENERAL_FORWARD, PR::TARGET_MAN, PR::FINISHER, PR::DEEP_LYING_FORWARD}},
-        {TP::FLR, {PR::WIDE_FORWARD, PR::GENERAL_FORWARD, PR::WINGER}},
-    };
-    return roles;
+    return ME::MatchdayTacticsData::AvailableRoles();
 }
 
 std::int32_t TacticsTables::GetFormationPosition(const Cell& cell) {
-    return formationPositions().at(static_cast<std::size_t>(cell[1])).at(static_cast<std::size_t>(cell[0]));
+    return static_cast<std::int32_t>(ME::MatchdayTacticsData::GetFormationPosition(cell));
 }
 
 const std::string& TacticsTables::GetFormationPositionName(const Cell& cell) {
     return formationPositionNames().at(static_cast<std::size_t>(cell[1])).at(static_cast<std::size_t>(cell[0]));
 }
 
-Tactics::TacticalPos TacticsTables::TacticalPosOfCode(std::int32_t code) {
-    switch (code) {
-        case GK: return TP::GK;
-        case DC: case 14: return TP::DC;
-        case DL: case DR: return TP::DLR;
-        case DMC: case 112: return TP::DM;
-        case DML: case DMR: return TP::DMLR;
-        case MC: case 896: return TP::MC;
-        case ML: case MR: return TP::MLR;
-        case AMC: case 7168: return TP::AM;
-        case AML: case AMR: return TP::AMLR;
-        case FC: case 57344: return TP::FC;
-        case FL: case FR: return TP::FLR;
-        default: return TP::UNKNOWN;
-    }
-}
-
 Tactics::TacticalPos TacticsTables::GetTacticalPosFromPosition(const Cell& cell) {
-    return TacticalPosOfCode(GetFormationPosition(cell));
+    return ME::MatchdayTacticsData::GetTacticalPosFromPosition(cell);
 }
 
 float TacticsTables::GetRoleThreat(TacticalPos position) {
@@ -160,9 +104,7 @@ float TacticsTables::GetRoleThreat(TacticalPos position) {
 }
 
 std::string TacticsTables::GetRoleName(int role) {
-    if (role == 0) return "Empty";
-    std::string text = Helpers::GetPlayerDescriptionString(role);
-    return text.empty() ? "Missing" : text;
+    return ME::MatchdayTacticsData::GetRoleName(static_cast<PR>(role));
 }
 
 std::string TacticsTables::GetRoleSpriteName(int role) {

@@ -1,14 +1,14 @@
 #pragma once
 // The club side's fixed vocabulary of tactics displays: the translation
-// keys of the team-instruction option values, a 10-row by 7-column pitch
-// grid of single player positions with their display names, the playing
-// roles offered per tactical position, role names and sprites, how
-// threatening each tactical position is and how strongly one tactical
-// position marks another. Built once, on first use; the name grid holds the
-// language active then.
+// keys of the team-instruction option values, role sprites, how threatening
+// each tactical position is and how strongly one tactical position marks
+// another in the club's displays; and, from the engine's and the app core's
+// tables, the 10-row by 7-column position grid with its names, the roles
+// offered per tactical position and role names.
 //
 // A cell is {column, row}: column 0 the right touchline, row 0 the
 // goalkeeper's line. Cells outside the grid are refused (std::out_of_range).
+#include "me/setup/PlayerPosition.h"
 #include "me/setup/Tactics.h"
 
 #include <array>
@@ -39,16 +39,15 @@ public:
     static const OptionKeys& wingersInstruction();
     static const OptionKeys& backLineStyle();
 
-    static const std::vector<std::vector<std::int32_t>>& formationPositions();
+    // The engine's position grid, its names (FormationPositionNames) and the
+    // roles offered per tactical position.
+    static const std::array<std::array<PlayerPosition, 7>, 10>& formationPositions();
     static const std::vector<std::vector<std::string>>& formationPositionNames();
     static const std::map<TacticalPos, std::vector<PlayerRoles>>& AvailableRoles();
 
     static std::int32_t GetFormationPosition(const Cell& cell);
     static const std::string& GetFormationPositionName(const Cell& cell);
     static TacticalPos GetTacticalPosFromPosition(const Cell& cell);
-    // The tactical position of a position code (single bits and the groups
-    // Def, DM, Mid, AM and Fwd); UNKNOWN for any other code.
-    static TacticalPos TacticalPosOfCode(std::int32_t code);
     static float GetRoleThreat(TacticalPos position);
     // "Empty" for 0, the role's description, or "Missing" for a value that
     // names no role.
