@@ -2,7 +2,10 @@
 // clock: capacities, start costs, build times, the backend's finish-early
 // prices, and the training slots' tiles.
 #include "ClubAccount.h"
+#include "app/backend/requests/StartFacilityLevelUpgrade.h"
+#include "app/core/AppControllerServices.h"
 #include "app/core/Constants.h"
+#include "ui/club/ClubHooks.h"
 #include "ui/club/map/FacilitiesData.h"
 #include "ui/club/map/StadiumRecord.h"
 #include "ui/club/map/TrainingRecords.h"
@@ -19,6 +22,14 @@ const DateTime kNow = DateTime(2026, 6, 1, 12, 0, 0, 0, DateTimeKind::Utc);
 std::int64_t msOf(DateTime t) { return static_cast<std::int64_t>((t - Constants::UnixEpochTime()).TotalMilliseconds()); }
 
 std::int64_t inMs(double seconds) { return msOf(kNow) + static_cast<std::int64_t>(seconds * 1000); }
+
+std::vector<ClubCard> squadOfEight() {
+    std::vector<ClubCard> cards;
+    for (int id = 1; id <= 8; ++id) cards.push_back({id, 0, id == 1 ? 1 : 256, 60 + id});
+    return cards;
+}
+
+using nlohmann::json;
 
 }  // namespace
 
@@ -116,4 +127,18 @@ TEST(TrainingRecords, SlotsOfAPlayerAndRemovingHim) {
     EXPECT_TRUE(slots[2].IsEmpty());
     EXPECT_EQ(slots[1].PlayerID, 4);
     EXPECT_EQ(slots[3].PlayerID, 4);
+}
+
+TEST(ClubHooks, TheAppCoresSeamsReachTheClubLogic) {
+    ClubAccount club(squadOfEight(), {}, {{"GVX_Facility", {{"Level", 2}, {"StadiumPieces", json::array({{{"PieceLocation", 0}}, {{"PieceLocation", 2}}})}}}});
+    InstallClubHooks(club.services);
+    AppControllerServices::SetStadiumCapacity();
+    EXPECT_EQ(club.account.Stadium().Capacity, 2000 + 1000);
+    EXPECT_EQ(StartFacilityLevelUpgrade::StartStadiumUpgradeCost(3), 7500);
+    EXPECT_EQ(StartFacilityLevelUpgrade::StartStadiumUpgradeCost(4), 7500 + 12500);
+    AppControllerServices::AutoPickTeam();
+    EXPECT_EQ(club.saves, 1);
+    EXPECT_NE(club.lineUp()[0], -1);
+    AppControllerServices::Reset();
+    StartFacilityLevelUpgrade::StartStadiumUpgradeCost = [](std::int32_t) { return std::int64_t{0}; };
 }
