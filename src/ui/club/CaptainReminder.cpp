@@ -1,19 +1,11 @@
 #include "ui/club/CaptainReminder.h"
 
+#include "platform/TextTemplate.h"
+
 namespace GVX {
-namespace {
-
-void replaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-}
-
-}  // namespace
 
 std::string CaptainReminderText(std::string text, const std::string& firstName, const std::string& secondName) {
-    replaceAll(text, "{Captain option 1}", firstName);
-    replaceAll(text, "{Captain option 2}", secondName);
-    return text;
+    return TextTemplate::Fill(text, {{"Captain option 1", firstName}, {"Captain option 2", secondName}});
 }
 
 }  // namespace GVX

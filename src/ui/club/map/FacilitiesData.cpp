@@ -40,11 +40,8 @@ std::string FacilitiesData::BuildTimeText(std::int32_t minutes) {
 }
 
 std::string FacilitiesData::TimeToCompleteStadiumUpgrade(std::int32_t level) const {
-    std::string text = Translation::GetText("gvx-time-required");
     const std::string time = BuildTimeText(StadiumUpgradeStartTimes.at(static_cast<std::size_t>(level - 1)));
-    const auto at = text.find("{Time}");
-    if (at != std::string::npos) text.replace(at, 6, time);
-    return text;
+    return Translation::TemplateReplace(Translation::GetText("gvx-time-required"), {{"Time", time}});
 }
 
 TimeSpan FacilitiesData::RemainingStadiumTimeSpan() const {
