@@ -8,6 +8,7 @@
 #include "Endpoint.h"
 #include "IdentityTokens.h"
 #include "JsonText.h"
+#include "LineUpRules.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
 
@@ -113,6 +114,7 @@ json saveUser(CallContext& call) {
     auto& data = userData(call.record);
     if (profile.contains("GVX_Tactics")) {
         checkLineUp(call.record, profile["GVX_Tactics"]);
+        checkSavedTactics(call.record, profile["GVX_Tactics"]);
         data["GVX_Tactics"] = profile["GVX_Tactics"];
     }
     if (profile.contains("GVX_Club")) {

@@ -39,6 +39,7 @@ BackendConfig BackendConfig::fromJson(const nlohmann::json& object) {
     takePath(object, "matchServerPublicKey", config.matchServerPublicKey);
     takePath(object, "recordRequests", config.recordRequests);
     take(object, "allowTestAccounts", config.allowTestAccounts);
+    take(object, "testClock", config.testClock);
     take(object, "fleetAddress", config.fleetAddress);
     take(object, "computerOpponents", config.computerOpponents);
     take(object, "computerOpponentAfterSeconds", config.computerOpponentAfterSeconds);

@@ -21,6 +21,7 @@ struct BackendConfig {
     std::filesystem::path matchServerPublicKey; // verifies the match server's bearer tokens; none: refused
     std::filesystem::path recordRequests;      // JSON lines of every request received; empty: none
     bool allowTestAccounts = false;            // sign-ins may ask for a test account
+    bool testClock = false;                    // test accounts may move the backend's clock forward
     std::string fleetAddress;                  // the match-server fleet ("http://127.0.0.1:<port>"); empty: no pairing
     bool computerOpponents = false;            // every new ticket is matched against the computer at once
     std::int64_t computerOpponentAfterSeconds = 30; // a ticket searching this long plays the computer; 0: never

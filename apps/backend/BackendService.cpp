@@ -6,6 +6,7 @@
 #include "JsonText.h"
 #include "MatchServerTokens.h"
 #include "SqliteAccountStore.h"
+#include "TestClock.h"
 
 #include <httplib.h>
 
@@ -72,6 +73,7 @@ BackendService::BackendService(BackendConfig config) {
     addClanEndpoints(endpoints_);
     addMatchmakingEndpoints(endpoints_);
     addMatchServerEndpoints(endpoints_);
+    addTestClockEndpoints(endpoints_);
 
     if (!std::filesystem::exists(cfg.certificate) || !std::filesystem::exists(cfg.privateKey))
         throw std::runtime_error("no TLS certificate at " + cfg.certificate.string() + " (make one with "
@@ -120,7 +122,7 @@ void BackendService::handle(const httplib::Request& request, httplib::Response& 
 
     const std::int64_t now = nowMilliseconds();
     CallContext call(state_);
-    call.nowMs = now;
+    call.nowMs = now + testClockOffsetMs();
     if (endpoint.get) {
         call.body = queryObject(request);
     } else {
@@ -189,7 +191,7 @@ void BackendService::handle(const httplib::Request& request, httplib::Response& 
                 state_.saveRecord(call.uid, call.record);
         });
         if (!answer.contains("success")) answer["success"] = true;
-        if (!answer.contains("timerData")) answer["timerData"] = timerData(state_, now);
+        if (!answer.contains("timerData")) answer["timerData"] = timerData(state_, call.nowMs);
         reply(response, 200, answer);
     } catch (const Refusal& e) {
         nlohmann::json answer = {{"success", false}, {"error", e.what()}};
