@@ -151,6 +151,9 @@ void NatsChatService::Subscribe(const std::vector<std::string>& channels, bool w
         std::string error;
         if (!connection_->Subscribe(subject, [this](const NatsMessage& m) { arrived(m); }, error)) queue(Failed(error));
     }
+    // The server holds the subscriptions before anyone is told of them.
+    std::string error;
+    if (!connection_->Flush(error)) queue(Failed(error));
     if (withPresence) {
         presence_ = true;
         publishPresence("join");

@@ -197,6 +197,8 @@ void NatsConnection::UnsubscribeAll() {
 }
 
 bool NatsConnection::Flush(std::string& error, int timeoutMilliseconds) {
+    // Only what the server refuses from here on counts against this flush.
+    state_->noteError(std::string());
     const natsStatus s = natsConnection_FlushTimeout(state_->connection, timeoutMilliseconds);
     if (s != NATS_OK) {
         error = "chat flush: " + StatusText(s);

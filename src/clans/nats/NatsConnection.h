@@ -63,11 +63,12 @@ public:
     // Drops every subscription.
     void UnsubscribeAll();
     // Sends what is buffered and waits for the server's answer; false and
-    // the reason (a refused right, a lost connection).
+    // the reason (a lost connection, or a right the server refused since
+    // the flush began; a refusal can also come just after it returns).
     bool Flush(std::string& error, int timeoutMilliseconds = 2000);
 
     // The last error the server reported on this connection (a permission
-    // refused, an expired credential), or empty.
+    // refused, an expired credential) since the last flush began, or empty.
     std::string lastError() const;
     bool connected() const;
 
