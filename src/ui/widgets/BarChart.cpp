@@ -24,13 +24,11 @@ void BarChart::Populate(std::vector<ui::UiQuad>& out, ui::GlyphAtlas&) {
     ui::RectTransform* rt = rectTransform();
     if (!rt) return;
     const ui::Rect r = rt->canvasRect();
-    const Color tint = DrawColor();
-    auto tinted = [&](Color c) { return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; };
-    ChartPainter::Box(out, r.x, r.y, r.width, 1, tinted(axisColour));
+    ChartPainter::Box(out, r.x, r.y, r.width, 1, Tinted(axisColour));
     for (std::size_t i = 0; i < categories.size(); ++i) {
         if (!categories[i].visible) continue;
         const ui::Rect bar = BarRect(i);
-        ChartPainter::Box(out, bar.x, bar.y, bar.width, bar.height, tinted(ColourOf(categories[i].material)));
+        ChartPainter::Box(out, bar.x, bar.y, bar.width, bar.height, Tinted(ColourOf(categories[i].material)));
     }
 }
 

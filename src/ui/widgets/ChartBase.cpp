@@ -30,6 +30,11 @@ Color ChartBase::ColourOf(const std::shared_ptr<render::Material>& material) {
     return material && material->HasProperty("_Color") ? material->color() : Color{1, 1, 1, 1};
 }
 
+Color ChartBase::Tinted(const Color& c) const {
+    const Color t = DrawColor();
+    return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+}
+
 void ChartBase::SetCategoryVisible(const std::string& name, bool visible) {
     if (ChartCategory* c = Find(name)) c->visible = visible;
 }

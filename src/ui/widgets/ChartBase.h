@@ -40,6 +40,8 @@ public:
     ChartCategory* Find(const std::string& name);
     // The drawn colour of a material: its "_Color"; white without one.
     static Color ColourOf(const std::shared_ptr<render::Material>& material);
+    // A colour as this chart draws it: times its own colour, tint and groups.
+    Color Tinted(const Color& c) const;
     // Shows or hides a category (a legend tap).
     void SetCategoryVisible(const std::string& name, bool visible);
 

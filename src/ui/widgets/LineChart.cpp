@@ -33,14 +33,12 @@ void LineChart::Populate(std::vector<ui::UiQuad>& out, ui::GlyphAtlas&) {
     ui::RectTransform* rt = rectTransform();
     if (!rt) return;
     const ui::Rect r = rt->canvasRect();
-    const Color tint = DrawColor();
-    auto tinted = [&](Color c) { return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; };
-    ChartPainter::Box(out, r.x, r.y, r.width, 1, tinted(axisColour));
-    ChartPainter::Box(out, r.x, r.y, 1, r.height, tinted(axisColour));
+    ChartPainter::Box(out, r.x, r.y, r.width, 1, Tinted(axisColour));
+    ChartPainter::Box(out, r.x, r.y, 1, r.height, Tinted(axisColour));
     for (const ChartCategory& c : categories) {
         if (!c.visible) continue;
-        const Color line = tinted(ColourOf(c.material));
-        const Color point = tinted(c.pointMaterial ? ColourOf(c.pointMaterial) : ColourOf(c.material));
+        const Color line = Tinted(ColourOf(c.material));
+        const Color point = Tinted(c.pointMaterial ? ColourOf(c.pointMaterial) : ColourOf(c.material));
         for (std::size_t i = 0; i + 1 < c.values.size(); ++i)
             ChartPainter::Stroke(out, ToCanvas(c.xs[i], c.values[i]), ToCanvas(c.xs[i + 1], c.values[i + 1]),
                                  static_cast<float>(c.lineThickness), line);

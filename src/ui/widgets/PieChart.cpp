@@ -31,7 +31,6 @@ void PieChart::Populate(std::vector<ui::UiQuad>& out, ui::GlyphAtlas&) {
     const ui::Rect r = rt->canvasRect();
     const ui::Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
     const float radius = std::min(r.width, r.height) * 0.5f;
-    const Color tint = DrawColor();
     for (std::size_t i = 0; i < categories.size(); ++i) {
         if (!categories[i].visible) continue;
         const auto [from, to] = SliceSpan(i);
@@ -44,8 +43,7 @@ void PieChart::Populate(std::vector<ui::UiQuad>& out, ui::GlyphAtlas&) {
             points.push_back({centre.x + radius * static_cast<float>(std::cos(angle)),
                               centre.y + radius * static_cast<float>(std::sin(angle))});
         }
-        Color c = ColourOf(categories[i].material);
-        ChartPainter::FillPolygon(out, points, {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
+        ChartPainter::FillPolygon(out, points, Tinted(ColourOf(categories[i].material)));
     }
 }
 

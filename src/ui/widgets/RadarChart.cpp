@@ -37,10 +37,8 @@ ui::Vec2 RadarChart::PointAt(std::size_t group, double value) const {
 
 void RadarChart::Populate(std::vector<ui::UiQuad>& out, ui::GlyphAtlas&) {
     if (!rectTransform() || groups.size() < 3) return;
-    const Color tint = DrawColor();
-    auto tinted = [&](Color c) { return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; };
     for (std::size_t g = 0; g < groups.size(); ++g)
-        ChartPainter::Stroke(out, PointAt(g, 0), PointAt(g, Scale()), 1, tinted(spokeColour));
+        ChartPainter::Stroke(out, PointAt(g, 0), PointAt(g, Scale()), 1, Tinted(spokeColour));
     std::vector<const ChartCategory*> order;
     for (const ChartCategory& c : categories) order.push_back(&c);
     std::stable_sort(order.begin(), order.end(),
@@ -49,7 +47,7 @@ void RadarChart::Populate(std::vector<ui::UiQuad>& out, ui::GlyphAtlas&) {
         if (!c->visible) continue;
         std::vector<ui::Vec2> points;
         for (std::size_t g = 0; g < groups.size(); ++g) points.push_back(PointAt(g, g < c->values.size() ? c->values[g] : 0));
-        const Color colour = tinted(ColourOf(c->material));
+        const Color colour = Tinted(ColourOf(c->material));
         if (c->filled) {
             ChartPainter::FillPolygon(out, points, colour);
             continue;
