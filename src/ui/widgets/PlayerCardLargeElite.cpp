@@ -14,7 +14,12 @@ void PlayerCardLargeElite::InitReferences() {
     rightAttributes = widgets::PartObject(*this, "Attributes/right");
     cardButton = gameObject()->GetComponent<ui::Button>();
     attributesBtn = widgets::Part<ui::Button>(*this, "AttributesBtn");
-    if (attributesBtn) attributesBtn->onClick.AddListener([this] { ToggleAttributes(); });
+    // One toggle per button, however often the card is initialised: a
+    // second listener would flip the panel back in the same press.
+    if (attributesBtn && attributesBtn != toggleButton_) {
+        attributesBtn->onClick.AddListener([this] { ToggleAttributes(); });
+        toggleButton_ = attributesBtn;
+    }
     cardSize = CardSize::LargeElite;
     InitImageComponent();
     attributeContainers = AttributeContainers(leftAttributes, rightAttributes);

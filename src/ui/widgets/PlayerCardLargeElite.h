@@ -32,6 +32,7 @@ public:
 
 private:
     void SetAttributes(const PlayerData& record);
+    ui::Button* toggleButton_ = nullptr;
 };
 
 }  // namespace GVX

@@ -160,6 +160,10 @@ TEST_F(PlayerCards, AnEliteCardOfAStaticRecordHidesItsMarkersAndItsButtonFlipsTh
     EXPECT_TRUE(Shown(card, "Attributes"));
     card->ToggleAttributes();
     EXPECT_FALSE(Shown(card, "Attributes"));
+    // Initialised again, a press of its button still flips the panel once.
+    card->InitPlayerCard(StaticData::PlayerDataDict.at(20));
+    card->attributesBtn->onClick.Invoke();
+    EXPECT_TRUE(Shown(card, "Attributes"));
 
     // An owned gold card keeps its first-eleven marker.
     auto* owned = static_cast<PlayerCardLargeElite*>(Card(CardSize::LargeElite));
