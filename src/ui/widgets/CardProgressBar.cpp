@@ -69,7 +69,8 @@ Routine CardProgressBar::FillProgress() {
     Handle<ui::Image> bar(progressBar);
     const float target = Target();
     while (bar && bar->fillAmount() < target) {
-        bar->SetFillAmount(bar->fillAmount() + target * Time::deltaTime());
+        // The last step stops at the target rather than past it.
+        bar->SetFillAmount(std::min(bar->fillAmount() + target * Time::deltaTime(), target));
         co_await WaitForEndOfFrame{};
     }
 }
