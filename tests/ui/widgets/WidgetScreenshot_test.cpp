@@ -1,8 +1,8 @@
 // The widgets drawn for real: a large player card, a bar and a line chart,
-// pie slices and a radar chart, and statistics rows, laid out on a 640 x 400 screen, drawn by the
-// renderer into a picture in a window of a virtual X server and read back
-// as pixels. The frames are written to the system's temporary folder for a
-// look ("widget-frames").
+// pie slices and a radar chart, and statistics rows, laid out on a 640 x 400
+// screen, drawn by the renderer into a picture in a window of a virtual X
+// server and read back as pixels. The frames are written to the system's
+// temporary folder for a look ("widget-frames").
 #include "WidgetScene.h"
 
 #include "app/data/TrainingDataRecords.h"
