@@ -1,0 +1,40 @@
+#include "ui/layout/ShellComponentTypes.h"
+
+#include "platform/scene/ComponentTypes.h"
+#include "ui/modals/GenericModal.h"
+#include "ui/modals/LoadSpinnerModal.h"
+#include "ui/shell/AnimationController.h"
+#include "ui/shell/BaseScreenUI.h"
+#include "ui/shell/MenuBars.h"
+#include "ui/shell/ScreenGroup.h"
+#include "ui/shell/ShellTabStrip.h"
+#include "ui/shell/Toast.h"
+#include "ui/shell/TopBar.h"
+
+namespace GVX::UiLayoutTypes {
+
+namespace {
+template <class T>
+void add(const char* name) {
+    if (!ComponentTypes::Has(name)) ComponentTypes::Register<T>(name);
+}
+}  // namespace
+
+void RegisterShellComponents() {
+    add<BaseScreenUI>("GVX.BaseScreenUI");
+    add<ScreenGroup>("GVX.ScreenGroup");
+    add<ShellTabStrip>("GVX.ShellTabStrip");
+    add<Toast>("GVX.Toast");
+    add<TopBar>("GVX.TopBar");
+    add<CurrencyCounterEffect>("GVX.CurrencyCounterEffect");
+    add<NavBar>("GVX.NavBar");
+    add<BottomBarButton>("GVX.BottomBarButton");
+    add<LandingScreenBottomBar>("GVX.LandingScreenBottomBar");
+    add<AnimationController>("GVX.AnimationController");
+    add<PlainModal>("GVX.PlainModal");
+    add<GenericModal>("GVX.GenericModal");
+    add<ServerFailModal>("GVX.ServerFailModal");
+    add<LoadSpinnerModal>("GVX.LoadSpinnerModal");
+}
+
+}  // namespace GVX::UiLayoutTypes
