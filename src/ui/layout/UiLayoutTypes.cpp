@@ -118,6 +118,7 @@ void Register() {
     registerToolkit<ui::Button>("Button", [](ui::Button& button, const json& f, GameObject& go) {
         ensureRect(go);
         button.SetInteractable(f.value("interactable", true));
+        if (f.value("transition", std::string("ColorTint")) == "None") button.transition = ui::Selectable::Transition::None;
         if (f.contains("action")) {
             auto* action = go.GetComponent<NamedAction>();
             if (!action) action = go.AddComponent<NamedAction>();
