@@ -2,7 +2,12 @@
 
 #include "platform/scene/ComponentTypes.h"
 #include "ui/modals/GenericModal.h"
+#include "ui/layout/DeveloperTabType.h"
+#include "ui/modals/FilterSelectModal.h"
 #include "ui/modals/LoadSpinnerModal.h"
+#include "ui/modals/PrivacyModals.h"
+#include "ui/modals/settings/GeneralSettings.h"
+#include "ui/modals/settings/SettingsModal.h"
 #include "ui/shell/AnimationController.h"
 #include "ui/shell/BaseScreenUI.h"
 #include "ui/shell/MenuBars.h"
@@ -35,6 +40,18 @@ void RegisterShellComponents() {
     add<GenericModal>("GVX.GenericModal");
     add<ServerFailModal>("GVX.ServerFailModal");
     add<LoadSpinnerModal>("GVX.LoadSpinnerModal");
+    add<SettingsModal>("GVX.SettingsModal");
+    add<GeneralSettings>("GVX.GeneralSettings");
+    add<MatchSettings>("GVX.MatchSettings");
+    add<DataSettings>("GVX.DataSettings");
+    RegisterDeveloperTab();
+    add<LanguageSelectModal>("GVX.LanguageSelectModal");
+    add<AccountDeletionModal>("GVX.AccountDeletionModal");
+    add<DataRequestModal>("GVX.DataRequestModal");
+    add<RemoveTrackingConsentModal>("GVX.RemoveTrackingConsentModal");
+    add<GetHelpModal>("GVX.GetHelpModal");
+    add<BannedModal>("GVX.BannedModal");
+    add<BannedWordModal>("GVX.BannedWordModal");
 }
 
 }  // namespace GVX::UiLayoutTypes

@@ -6,6 +6,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -124,6 +127,14 @@ void Register() {
             if (!action) action = go.AddComponent<NamedAction>();
             action->ReadFields(f);
         }
+    });
+    registerToolkit<ui::Toggle>("Toggle", [](ui::Toggle& toggle, const json& f, GameObject& go) {
+        ensureRect(go);
+        toggle.SetIsOnWithoutNotify(f.value("isOn", false));
+    });
+    registerToolkit<ui::InputField>("InputField", [](ui::InputField& input, const json& f, GameObject& go) {
+        ensureRect(go);
+        input.SetCharacterLimit(f.value("characterLimit", 0));
     });
     if (!ComponentTypes::Has("LocalisedText")) ComponentTypes::Register<LocalisedText>("LocalisedText");
     RegisterShellComponents();

@@ -1,9 +1,10 @@
 #pragma once
-// The option records of the shell's own modals: the server failure with its
-// retry, the account deletion, data request, tracking-consent and help
+// The option records of the shell's own modals (the server failure's is the
+// request framework's, app/backend/RequestModalOptions.h): the account deletion, data request, tracking-consent and help
 // modals, the filter-select modals (country, league, language) and the
 // rating slider. Each sets its modal number; the modal stack listens for
 // each type.
+#include "app/backend/RequestModalOptions.h"
 #include "ui/modals/BaseModalEvent.h"
 
 #include <cstdint>
@@ -12,14 +13,6 @@
 #include <vector>
 
 namespace GVX {
-
-class ServerFailModalOpts : public BaseModalEvent {
-public:
-    std::function<void()> CallRetry;
-    std::string FailMessage;
-    ServerFailModalOpts(std::function<void()> callRetry, std::string failMessage)
-        : BaseModalEvent(UIConstants::Modal::ServerFail), CallRetry(std::move(callRetry)), FailMessage(std::move(failMessage)) {}
-};
 
 class AccountDeletionModalOpts : public BaseModalEvent {
 public:

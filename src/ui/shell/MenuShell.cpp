@@ -8,6 +8,7 @@
 #include "platform/ui/EventSystem.h"
 #include "ui/layout/UiLayoutTypes.h"
 #include "ui/modals/ModalController.h"
+#include "ui/modals/settings/DataConsent.h"
 #include "ui/shell/AnimationController.h"
 #include "ui/shell/UIController.h"
 
@@ -28,6 +29,7 @@ GameObject* Create() {
     controller->AddComponent<ModalController>();
     controller->AddComponent<AnimationController>();
     InstallHooks();
+    DataConsent::ApplyStored();
     return controller;
 }
 

@@ -173,5 +173,5 @@ TEST_F(Chrome, TheLandingBarsBackButtonRunsTheCurrentScreensBackBehaviour) {
     shell().ChangeScreen(S::Tactics);
     Find(shell().BottomBar.get(), "BackBtn")->GetComponent<ui::Button>()->onClick.Invoke();
     EXPECT_EQ(UIController::CurrentScreen, S::Squad);
-    EXPECT_EQ(Find(shell().BottomBar.get(), "BackBtn/ButtonText")->GetComponent<ui::Text>()->text, "BACK");
+    EXPECT_EQ(Find(shell().BottomBar.get(), "BackBtn/ButtonText")->GetComponent<ui::Text>()->text, "Back");
 }
