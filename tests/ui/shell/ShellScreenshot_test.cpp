@@ -9,6 +9,7 @@
 #include "platform/gl/UiOverlay.h"
 #include "platform/math/ColorConversions.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawBuilder.h"
@@ -170,4 +171,31 @@ TEST_F(ShellScreenshot, TheGenericConfirmationModalShowsItsTextsAndProceedButton
     EXPECT_GT(Brightest(f, Find(modal, "Modal_Template/Content/ContentText")), 0.8f);
     EXPECT_GT(Brightest(f, Find(modal, "Modal_Template/TopPanel/Text")), 0.8f);
     EXPECT_FALSE(Find(modal, "Modal_Template/Buttons/Cancel")->activeInHierarchy());
+}
+
+TEST_F(ShellScreenshot, TheSettingsModalShowsTheChosenTabAndItsRows) {
+    shell().ChangeScreen(S::Squad);
+    modals().ShowModal(M::Settings);
+    GameObject* modal = Find(shell().ModalPanel.get(), "SettingsModal");
+    Find(modal, "Modal_Template/Content/Tabs/Data")->GetComponent<ui::Button>()->onClick.Invoke();
+    frame();
+    const render::Texture& f = Draw("settings-data-tab");
+    // The chosen tab is painted, the others are not; the hidden developer tab draws nothing.
+    const ui::Rect data = OnScreen(Find(modal, "Modal_Template/Content/Tabs/Data"));
+    EXPECT_TRUE(near(At(f, data.x + 6, data.y + 6), hex("#E8B923"), 0.08f));
+    const ui::Rect general = OnScreen(Find(modal, "Modal_Template/Content/Tabs/General"));
+    EXPECT_TRUE(near(At(f, general.x + 6, general.y + 6), hex("#46546E"), 0.08f));
+    EXPECT_FALSE(Find(modal, "Modal_Template/Content/Tabs/Dev")->activeInHierarchy());
+    EXPECT_GT(Brightest(f, Find(modal, "Modal_Template/Content/Tabs/Data/ButtonText")), 0.7f);
+    // The data tab's first row: its label, and the advertising switch drawn off.
+    GameObject* panel = Find(modal, "Modal_Template/Content/BottomPanel/SettingsContents/Data");
+    GameObject* row = Find(panel, "ScrollView/Viewport/OptionsPanel/Row0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_GT(Brightest(f, Find(row, "Text")), 0.7f);
+    GameObject* button = Find(row, "ButtonContainer/Button0");
+    const ui::Rect b = OnScreen(button);
+    EXPECT_TRUE(near(At(f, b.x + 6, b.y + 6), hex("#8E3B3B"), 0.08f)) << "off until the user agrees";
+    EXPECT_EQ(Find(button, "Text")->GetComponent<ui::Text>()->text, "OFF");
+    // The general tab's rows are hidden behind the data tab.
+    EXPECT_FALSE(Find(modal, "Modal_Template/Content/BottomPanel/SettingsContents/General")->activeInHierarchy());
 }
