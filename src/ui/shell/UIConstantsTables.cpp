@@ -1,7 +1,5 @@
 #include "ui/shell/UIConstantsTables.h"
 
-#include "app/core/Translation.h"
-
 #include <algorithm>
 #include <cctype>
 
@@ -108,37 +106,6 @@ bool IsDeepLinkModal(std::int64_t number) {
                                            Modal::TrainingCardCollection, Modal::ShopSale, Modal::GetHelp};
     if (number < 0 || number >= static_cast<std::int64_t>(kModals.size())) return false;
     return std::find(allowed.begin(), allowed.end(), static_cast<Modal>(number)) != allowed.end();
-}
-
-std::vector<std::string> GetAttributeGroup(GroupedAttributes group) {
-    switch (group) {
-        case GroupedAttributes::Attk:
-            return {"Shooting", "Finishing", "Longshots", "Penalties", "Dribbling", "Positioning"};
-        case GroupedAttributes::Phys:
-            return {"Pace", "Strength", "AerialAbility", "WorkRate", "Stamina"};
-        case GroupedAttributes::GK:
-            return {Translation::GetText("attr-commandOfArea"), Translation::GetText("attr-distribution"),
-                    Translation::GetText("attr-handling"),      Translation::GetText("attr-oneOnOnes"),
-                    Translation::GetText("attr-shotStopping"),  Translation::GetText("attr-positioning"),
-                    Translation::GetText("attr-savingPenalties")};
-        case GroupedAttributes::Mental:
-            return {"Aggression", "Composure", "Concentration", "Flair", "Leadership"};
-        case GroupedAttributes::LongTech:
-            return {"Marking",  "Tackling", "Positioning", "Movement",    "Finishing", "Dribbling", "Longshots", "Crossing",
-                    "Control",  "LongPassing", "Passing",  "Penalties",   "Freekicks", "Corners",   "Creativity"};
-        default:
-            return {Translation::GetText("attr-tackling"), "Shooting", Translation::GetText("attr-passing"),
-                    Translation::GetText("attr-dribbling"), Translation::GetText("attr-strength"),
-                    Translation::GetText("attr-pace")};
-    }
-}
-
-const std::vector<std::string>& PlayerCardAttributes() {
-    static const std::vector<std::string> labels = {
-        Translation::GetText("attr-tackling"), Translation::GetText("attr-passing"),
-        Translation::GetText("attr-strength"), Translation::GetText("attr-finishing"),
-        Translation::GetText("attr-pace"),     Translation::GetText("attr-dribbling")};
-    return labels;
 }
 
 }  // namespace GVX::UIConstants

@@ -2,8 +2,9 @@
 // What the menus know about their screen, group and modal numbers beyond the
 // numbers themselves: the names (which name the templates and the created
 // objects), the template paths, the shop group's members, the enumerations
-// the screen and modal bases store in their templates, the attribute label
-// lists of the player cards, and the numbers a deep link may ask for.
+// the screen and modal bases store in their templates, and the numbers a
+// deep link may ask for. The attribute label lists are in
+// ui/widgets/AttributeLabels.h.
 #include "app/records/UIConstants.h"
 
 #include <array>
@@ -67,11 +68,5 @@ const std::vector<Screen>& MembersOf(ScreenGroups g);
 // refused before it is used.
 bool IsDeepLinkScreen(std::int64_t number);
 bool IsDeepLinkModal(std::int64_t number);
-
-// Attribute label lists of the player cards.
-enum class GroupedAttributes : std::int32_t { Attk = 0, Def = 1, Tech = 2, Phys = 3, GK = 4, Default = 5, Mental = 6, LongTech = 7 };
-std::vector<std::string> GetAttributeGroup(GroupedAttributes group);
-// The large card's outfield labels, translated when first asked for.
-const std::vector<std::string>& PlayerCardAttributes();
 
 }  // namespace GVX::UIConstants
