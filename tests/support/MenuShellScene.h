@@ -53,7 +53,7 @@ inline std::string ShopGroupLayout() {
         "offsetMin": [0, 110], "offsetMax": [0, -130] },
       { "type": "GVX.ScreenGroup", "ScreenGroupID": "Shop", "ScreenGroupType": 1, "SwipeDirection": 2 } ],
       "children": [ { "name": "Tabs", "components": [ { "type": "RectTransform", "stretch": true },
-        { "type": "GVX.ShellTabStrip" } ], "children": [ )" +
+        { "type": "TabSelection" } ], "children": [ )" +
            tabs + " ] }" + screens + " ] }";
 }
 

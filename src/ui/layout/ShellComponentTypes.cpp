@@ -12,7 +12,6 @@
 #include "ui/shell/BaseScreenUI.h"
 #include "ui/shell/MenuBars.h"
 #include "ui/shell/ScreenGroup.h"
-#include "ui/shell/ShellTabStrip.h"
 #include "ui/shell/Toast.h"
 #include "ui/shell/TopBar.h"
 
@@ -28,7 +27,6 @@ void add(const char* name) {
 void RegisterShellComponents() {
     add<BaseScreenUI>("GVX.BaseScreenUI");
     add<ScreenGroup>("GVX.ScreenGroup");
-    add<ShellTabStrip>("GVX.ShellTabStrip");
     add<Toast>("GVX.Toast");
     add<TopBar>("GVX.TopBar");
     add<CurrencyCounterEffect>("GVX.CurrencyCounterEffect");

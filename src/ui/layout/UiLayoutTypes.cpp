@@ -16,6 +16,7 @@
 #include "ui/layout/LocalisedText.h"
 #include "ui/layout/NamedAction.h"
 #include "ui/layout/ShellComponentTypes.h"
+#include "ui/widgets/WidgetTypes.h"
 
 #include <array>
 #include <stdexcept>
@@ -137,6 +138,7 @@ void Register() {
         input.SetCharacterLimit(f.value("characterLimit", 0));
     });
     if (!ComponentTypes::Has("LocalisedText")) ComponentTypes::Register<LocalisedText>("LocalisedText");
+    widgets::RegisterWidgetTypes();
     RegisterShellComponents();
 }
 

@@ -15,7 +15,7 @@
 #include "ui/shell/AnimationEvents.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/ShellServices.h"
-#include "ui/shell/ShellTabStrip.h"
+#include "ui/widgets/TabSelection.h"
 #include "ui/shell/TextCase.h"
 #include "ui/shell/UIController.h"
 
@@ -72,8 +72,9 @@ void ScreenGroup::Awake() {
     CurrentViewed = UIController::CurrentScreen;
     if (ScreenGroupType == UIConstants::ScreenGroupType::Tabs) {
         if (Transform* tabs = transform()->Find("Tabs"))
-            if (auto* strip = tabs->gameObject()->GetComponent<ShellTabStrip>())
-                if (Transform* b = tabs->Find(UIConstants::NameOf(CurrentViewed))) strip->initialButton = b->gameObject();
+            if (auto* strip = tabs->gameObject()->GetComponent<TabSelection>())
+                if (Transform* b = tabs->Find(UIConstants::NameOf(CurrentViewed)))
+                    if (auto* button = b->gameObject()->GetComponent<ui::Button>()) strip->SetInitialButton(button);
         TabClicked(CurrentViewed);
     }
     currentViewedScreenIndex = indexOf(CurrentViewed);
@@ -130,9 +131,6 @@ void ScreenGroup::TabClicked(Screen screen) {
         it->second->SetActive(true);
     currentViewedScreenIndex = indexOf(screen);
     UIController::CurrentScreen = screen;
-    if (Transform* tabs = transform()->Find("Tabs"))
-        if (auto* strip = tabs->gameObject()->GetComponent<ShellTabStrip>())
-            if (Transform* b = tabs->Find(UIConstants::NameOf(screen))) strip->Select(b->gameObject());
 }
 
 bool ScreenGroup::CanSwipe() {

@@ -176,17 +176,25 @@ TEST_F(ShellScreenshot, TheGenericConfirmationModalShowsItsTextsAndProceedButton
 TEST_F(ShellScreenshot, TheSettingsModalShowsTheChosenTabAndItsRows) {
     shell().ChangeScreen(S::Squad);
     modals().ShowModal(M::Settings);
+    frame();
     GameObject* modal = Find(shell().ModalPanel.get(), "SettingsModal");
     Find(modal, "Modal_Template/Content/Tabs/Data")->GetComponent<ui::Button>()->onClick.Invoke();
     frame();
     const render::Texture& f = Draw("settings-data-tab");
-    // The chosen tab is painted, the others are not; the hidden developer tab draws nothing.
-    const ui::Rect data = OnScreen(Find(modal, "Modal_Template/Content/Tabs/Data"));
-    EXPECT_TRUE(near(At(f, data.x + 6, data.y + 6), hex("#E8B923"), 0.08f));
-    const ui::Rect general = OnScreen(Find(modal, "Modal_Template/Content/Tabs/General"));
-    EXPECT_TRUE(near(At(f, general.x + 6, general.y + 6), hex("#46546E"), 0.08f));
+    // The chosen tab's caption is gold, the others white; the hidden developer tab draws nothing.
+    auto strongest = [&](const char* path) {
+        const ui::Rect r = OnScreen(Find(modal, path));
+        Color best{0, 0, 0, 1};
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+                if (light(f.GetPixel(x, y)) > light(best)) best = f.GetPixel(x, y);
+        return best;
+    };
+    const Color data = strongest("Modal_Template/Content/Tabs/Data/ButtonText");
+    EXPECT_TRUE(near(data, hex("#E8B923"), 0.1f)) << data.r << " " << data.g << " " << data.b;
+    const Color general = strongest("Modal_Template/Content/Tabs/General/ButtonText");
+    EXPECT_GT(general.b, 0.85f) << "white";
     EXPECT_FALSE(Find(modal, "Modal_Template/Content/Tabs/Dev")->activeInHierarchy());
-    EXPECT_GT(Brightest(f, Find(modal, "Modal_Template/Content/Tabs/Data/ButtonText")), 0.7f);
     // The data tab's first row: its label, and the advertising switch drawn off.
     GameObject* panel = Find(modal, "Modal_Template/Content/BottomPanel/SettingsContents/Data");
     GameObject* row = Find(panel, "ScrollView/Viewport/OptionsPanel/Row0");

@@ -10,7 +10,7 @@
 #include "ui/modals/settings/TabbedModalPanel.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/ShellServices.h"
-#include "ui/shell/ShellTabStrip.h"
+#include "ui/widgets/TabSelection.h"
 #include "ui/shell/TextCase.h"
 
 namespace GVX {
@@ -23,6 +23,8 @@ void SettingsModal::ReadFields(const nlohmann::json& f) {
     OffPressedSprite = f.value("OffPressedSprite", OffPressedSprite);
     onColour = LayoutFields::Field(f, "onColour", onColour, LayoutFields::ColorOf);
     offColour = LayoutFields::Field(f, "offColour", offColour, LayoutFields::ColorOf);
+    selectedTabText = LayoutFields::Field(f, "selectedTabText", selectedTabText, LayoutFields::ColorOf);
+    tabText = LayoutFields::Field(f, "tabText", tabText, LayoutFields::ColorOf);
 }
 
 void SettingsModal::Awake() {
@@ -42,7 +44,11 @@ void SettingsModal::OnDisable() {
 }
 
 void SettingsModal::InitReferences() {
-    if (GameObject* tabs = Part("Content/Tabs")) tabSelect = tabs->GetComponent<ShellTabStrip>();
+    if (GameObject* tabs = Part("Content/Tabs")) tabSelect = tabs->GetComponent<TabSelection>();
+    if (tabSelect) {
+        tabSelect->selectedTextColour = selectedTabText;
+        tabSelect->deselectedTextColour = tabText;
+    }
     bottomPanel = Part("Content/BottomPanel");
     contentsContainer = Part("Content/BottomPanel/SettingsContents");
     generalTab = PartComponent<ui::Button>("Content/Tabs/General");
@@ -67,13 +73,7 @@ void SettingsModal::InitReferences() {
 
 void SettingsModal::InitOnclicks() {
     auto wire = [this](const Handle<ui::Button>& b, SettingsTab tab) {
-        if (b) b->onClick.AddListener([this, tab] {
-                ToggleTab(tab);
-                if (tabSelect) tabSelect->Select(Part("Content/Tabs/" + std::string(tab == SettingsTab::General ? "General"
-                                                                                   : tab == SettingsTab::Match ? "Match"
-                                                                                   : tab == SettingsTab::Data  ? "Data"
-                                                                                                               : "Dev")));
-            });
+        if (b) b->onClick.AddListener([this, tab] { ToggleTab(tab); });
     };
     wire(generalTab, SettingsTab::General);
     wire(matchTab, SettingsTab::Match);
@@ -81,7 +81,7 @@ void SettingsModal::InitOnclicks() {
     wire(devTab, SettingsTab::Dev);
     if (copyBtn) copyBtn->onClick.AddListener([this] { CopyToClipboard(); });
     if (helpDeskBtn) helpDeskBtn->onClick.AddListener([this] { OpenSupportSDK(); });
-    if (tabSelect && generalTab) tabSelect->Select(generalTab->gameObject());
+    if (tabSelect && generalTab) tabSelect->OnTabClick(generalTab.get());
 }
 
 void SettingsModal::ToggleTab(SettingsTab tab) {

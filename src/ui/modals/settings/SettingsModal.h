@@ -14,7 +14,7 @@
 
 namespace GVX {
 
-class ShellTabStrip;
+class TabSelection;
 class TabbedModalPanel;
 
 class SettingsModal : public BaseModalUI {
@@ -24,7 +24,9 @@ public:
     std::string OnButton, OffButton, OnPressedSprite, OffPressedSprite;
     // The on and off buttons' colours (the sprites multiply them).
     Color onColour{0.18f, 0.62f, 0.36f, 1}, offColour{0.55f, 0.23f, 0.23f, 1};
-    Handle<ShellTabStrip> tabSelect;
+    // The tab captions' colours, chosen and not (the tab sprites show the rest).
+    Color selectedTabText{1.0f, 0.78f, 0.2f, 1}, tabText{1, 1, 1, 1};
+    Handle<TabSelection> tabSelect;
     Handle<GameObject> bottomPanel, contentsContainer;
     Handle<ui::Button> generalTab, matchTab, dataTab, devTab, copyBtn, helpDeskBtn;
     Handle<ui::Text> CustomerID;
