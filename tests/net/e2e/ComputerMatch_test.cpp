@@ -68,9 +68,9 @@ TEST(ComputerMatch, OneClientMatchmakesAgainstTheComputerAndOnlyItsRecordTakesTh
     const json data = users.call("RetrieveUserData", player)["Userdata"];
     ASSERT_EQ(data["GVX_LastFixtures"].size(), 1u) << data.dump();
     const json fixture = data["GVX_LastFixtures"][0];
-    EXPECT_EQ(fixture["OpponentName"], "Computer");
-    EXPECT_EQ(fixture["GoalsScored"], result["homeGoals"]);
-    EXPECT_EQ(fixture["GoalsConceded"], result["awayGoals"]);
+    EXPECT_EQ(fixture["opponentName"], "Computer");
+    EXPECT_EQ(fixture["goalsScored"], result["homeGoals"]);
+    EXPECT_EQ(fixture["goalsConceded"], result["awayGoals"]);
     EXPECT_EQ(data["GVX_Division"]["GamesPlayed"], 1);
     // The client's end-of-match message brought the user's rewards: the cash
     // its record was credited, and a pack for a win only.
@@ -78,7 +78,7 @@ TEST(ComputerMatch, OneClientMatchmakesAgainstTheComputerAndOnlyItsRecordTakesTh
     ASSERT_TRUE(rewards.is_object()) << outcome.dump();
     EXPECT_EQ(rewards["cashAmount"],
               data["GVX_Cash"].get<std::int64_t>() - bystanderBefore["GVX_Cash"].get<std::int64_t>());
-    EXPECT_EQ(rewards["matchReward"].is_object(), fixture["Result"] == "Win") << rewards.dump();
+    EXPECT_EQ(rewards["matchReward"].is_object(), fixture["Result"] == 0) << rewards.dump();
 
     // No other record took it: the computer side is no user.
     EXPECT_EQ(users.call("RetrieveUserData", bystander)["Userdata"]["GVX_Division"],
