@@ -59,14 +59,27 @@ nlohmann::json queryObject(const httplib::Request& request) {
     return object;
 }
 
+// A season window the configuration does not name is made at the first
+// start and kept: every later start serves the same dates.
+void keepSeasonWindow(AccountStore& store, BackendConfig& config) {
+    const nlohmann::json made = {{"finish", config.seasonFinishTime}, {"end", config.seasonEndTime}};
+    store.keepFact("season-window", made.dump());
+    const auto kept = nlohmann::json::parse(store.fact("season-window").value_or("{}"), nullptr, false);
+    if (!kept.is_object()) return;
+    config.seasonFinishTime = kept.value("finish", config.seasonFinishTime);
+    config.seasonEndTime = kept.value("end", config.seasonEndTime);
+}
+
 } // namespace
 
 BackendService::BackendService(BackendConfig config) {
+    const bool seasonConfigured = config.seasonFinishTime != 0 || config.seasonEndTime != 0;
     config.completeDefaults(nowMilliseconds());
     state_.config = std::move(config);
-    const auto& cfg = state_.config;
+    auto& cfg = state_.config;
     std::filesystem::create_directories(cfg.dataFolder);
     state_.store = std::make_unique<SqliteAccountStore>(cfg.dataFolder / "backend.sqlite");
+    if (!seasonConfigured) keepSeasonWindow(*state_.store, cfg);
     state_.identityKey = RsaKeyPair::loadOrCreate(cfg.dataFolder / "keys", "identity");
     if (!cfg.matchServerPublicKey.empty()) state_.matchServerPublicKey = readTextFile(cfg.matchServerPublicKey);
     if (!cfg.recordRequests.empty()) recorder_ = std::make_unique<RequestRecorder>(cfg.recordRequests);

@@ -52,9 +52,15 @@ TEST(BackendSignIn, GameStageSaveIsKeptAcrossARestart) {
                                         {{"stageNumber", 5}, {"subStageNumber", 0}, {"stageObject", nullptr}});
         ASSERT_EQ(cleared.status, 200) << cleared.text;
     }
+    BackendCalls before(backend);
+    const json season = load(before, user)["timerData"];
     backend.restart();
     BackendCalls calls(backend);
-    EXPECT_EQ(load(calls, user)["Userdata"]["GameStage"], json({{"State", 5}, {"StateStep", 0}, {"Data", nullptr}}));
+    const json reloaded = load(calls, user);
+    EXPECT_EQ(reloaded["Userdata"]["GameStage"], json({{"State", 5}, {"StateStep", 0}, {"Data", nullptr}}));
+    // The season's dates were made at the first start and kept.
+    EXPECT_EQ(reloaded["timerData"]["SeasonPassFinishDate"], season["SeasonPassFinishDate"]);
+    EXPECT_EQ(reloaded["timerData"]["SeasonPassEndDate"], season["SeasonPassEndDate"]);
 }
 
 TEST(BackendSignIn, RefreshTokenGivesANewIdTokenOnlyWithTheRightSecret) {
