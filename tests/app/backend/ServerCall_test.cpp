@@ -58,7 +58,7 @@ TEST_F(BackendClientTest, AGameStageSaveIsAppliedAndSurvivesAReload) {
     data["kit"] = {{"home", 3}};
     expected["stageObject"] = data.dump(2);
     expected["uid"] = uid;
-    expected["token"] = FirebaseControllerAuthentication::GetFirebaseToken();
+    expected["token"] = BackendProcess::redactedToken(FirebaseControllerAuthentication::GetFirebaseToken());
     expected["platform"] = "Android";
     expected["version"] = "1.0.0";
     expected["authtype"] = "Firebase";
