@@ -152,6 +152,8 @@ constexpr std::array<const char*, 19> kClubMembers = {
     "BannerID", "SeatsCosmeticID", "CornerFlagCosmeticID", "PitchCosmeticID", "PitchLinesCosmeticID",
     "NetCosmeticID", "FireWorksCosmeticIDs", "TotalWins", "TotalDraws", "TotalLosses", "TotalGoals",
     "TotalGoalsConceded"};
+constexpr std::array<const char*, 8> kStadiumMembers = {"Name",   "Level", "BuildTime", "UpgradeTargetLevel",
+                                                       "Colour", "Pitch", "Capacity",  "StadiumPieces"};
 constexpr std::array<const char*, 5> kClubTotals = {"TotalWins", "TotalDraws", "TotalLosses", "TotalGoals",
                                                     "TotalGoalsConceded"};
 struct OwnedCosmetic {
@@ -273,6 +275,11 @@ std::optional<std::string> UserDataSchema::CheckProfileSave(const nlohmann::json
     }
     if (const json* stadium = memberOf(profile, "GVX_Facility")) {
         if (!stadium->is_object()) return "GVX_Facility: expected an object, found " + Json::KindOf(*stadium);
+        for (const auto& [key, value] : stadium->items()) {
+            bool known = false;
+            for (const char* member : kStadiumMembers) known = known || key == member;
+            if (!known) return "GVX_Facility: a stadium has no member \"" + key + "\"";
+        }
         if (auto problem = checkName(*stadium, "Name", "GVX_Facility", MaxStadiumNameCharacters, false)) return problem;
     }
     return std::nullopt;

@@ -9,7 +9,7 @@
 //
 // A profile save (the club, tactics and stadium the client edits) keeps
 // further rules against the stored document: it holds only those three
-// members; the club names only members a club has; a cosmetic it changes to
+// members; the club and the stadium name only members such records have; a cosmetic it changes to
 // is one the user owns; and the club's totals, which results change, stay
 // as the backend counted them. The balances, the season's and division's
 // results and the rest of the document are written by the backend's own
@@ -30,7 +30,7 @@ struct UserDataSchema {
     // Any other text of the document, in bytes.
     static constexpr std::size_t MaxTextBytes = 4096;
     // The whole record, as JSON text (about: texts and numbers counted).
-    static constexpr std::size_t MaxRecordBytes = 1024 * 1024;
+    static constexpr std::size_t MaxRecordBytes = 512 * 1024;
     // A profile save's JSON text.
     static constexpr std::size_t MaxProfileBytes = 256 * 1024;
     static constexpr std::size_t MaxOwnedPlayers = 500;

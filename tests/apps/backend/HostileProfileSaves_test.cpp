@@ -102,6 +102,8 @@ TEST(BackendHostileProfileSaves, EachIsRefusedAndNothingOfTheAccountOrTheNextMat
          [](json& p, const json&) { p["GVX_Tactics"]["inst"]["formationid"] = 9999; }, "the client cannot read it"},
         {"a stadium that is a list", [](json& p, const json&) { p["GVX_Facility"] = json::array(); },
          "GVX_Facility: expected an object"},
+        {"a stadium member no stadium has",
+         [](json& p, const json&) { p["GVX_Facility"]["Padding"] = std::string(4000, 'p'); }, "has no member \"Padding\""},
         {"a stadium name of 61 characters",
          [](json& p, const json&) { p["GVX_Facility"]["Name"] = std::string(61, 'y'); }, "GVX_Facility.Name"},
         {"a nationality that is a number", [](json& p, const json&) { p["GVX_Club"]["Nationality"] = 4; },
