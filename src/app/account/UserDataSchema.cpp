@@ -244,6 +244,13 @@ std::size_t UserDataSchema::Characters(const std::string& text) {
     return count;
 }
 
+std::string UserDataSchema::FirstCharacters(const std::string& text, std::size_t count) {
+    std::size_t seen = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && seen++ == count) return text.substr(0, at);
+    return text;
+}
+
 std::optional<std::string> UserDataSchema::CheckRecord(const nlohmann::json& record) {
     if (!record.is_object()) return "the record: expected an object, found " + Json::KindOf(record);
     const json* data = memberOf(record, "Userdata");

@@ -49,6 +49,8 @@ struct UserDataSchema {
     static bool NotOwned(const std::string& problem);
     // The characters of a UTF-8 text (not its bytes).
     static std::size_t Characters(const std::string& text);
+    // The text's first `count` characters (all of it when it is shorter).
+    static std::string FirstCharacters(const std::string& text, std::size_t count);
 };
 
 }  // namespace GVX
