@@ -14,6 +14,7 @@
 #include "app/launch/LaunchLoadingScreen.h"
 #include "app/launch/MatchDayFlow.h"
 #include "app/launch/PostMatchController.h"
+#include "app/launch/TrackingConsent.h"
 #include "app/launch/VersionControlModal.h"
 #include "platform/Debug.h"
 #include "platform/Input.h"
@@ -127,6 +128,16 @@ void GameScreens::ShowPackOpening(int players) {
     shown("PackOpeningScreen");
 }
 
+std::string GameScreens::consentLine() {
+    return GVX::TrackingConsent::TrackingAllowed() ? "Tracking and targeted adverts: allowed"
+                                                   : "Tracking and targeted adverts: off";
+}
+
+void GameScreens::ShowNotification(const std::string& title, const std::string& text) {
+    std::printf("notification %s: %s\n", title.c_str(), text.c_str());
+    GVX::ServerCallServices::ShowToast(title + ": " + text);
+}
+
 void GameScreens::landing() {
     const auto& account = GVX::GVXController::GVXaccount;
     const auto division = account.Division();
@@ -149,7 +160,7 @@ void GameScreens::createClub() {
     creating_ = true;
     // The reply finishes the flow step with the first pack.
     GVX::GVXController::Instance->ServerCallController->RequestServerCall(
-        std::make_shared<GVX::CreateClub>(true, false, GVX::GVXController::Instance->captainTempID,
+        std::make_shared<GVX::CreateClub>(true, GVX::TrackingConsent::TrackingAllowed(), GVX::GVXController::Instance->captainTempID,
                                           [this] { creating_ = false; }));
 }
 
@@ -165,10 +176,19 @@ void GameScreens::ShowScreen(Screen screen) {
         }
         case Screen::TemporaryOnboarding: {
             Panel p{name, "Welcome, manager",
-                    {"A club of your own is waiting.", "Name it, meet your squad and play your first match."}, {}};
+                    {"A club of your own is waiting.", "Name it, meet your squad and play your first match.",
+                     consentLine()}, {}};
             p.buttons.push_back({"Continue", [] {
                                      FirebaseEventLogger::LogEvent("onboardingIntroModal", false);
                                      finishStep(std::any{});
+                                 }});
+            // Off until the user agrees here.
+            p.buttons.push_back({"Allow tracking", [this] {
+                                     if (GVX::TrackingConsent::TrackingAllowed()) GVX::TrackingConsent::Withdraw();
+                                     else GVX::TrackingConsent::Agree();
+                                     ui_.SetScreenLines({"A club of your own is waiting.",
+                                                         "Name it, meet your squad and play your first match.",
+                                                         consentLine()});
                                  }});
             ui_.ShowScreen(std::move(p));
             break;

@@ -43,6 +43,8 @@ public:
     void CloseFailure();
     void ShowVersionPanel();
     void ShowPackOpening(int players);
+    // A due local notification, as a banner over the screen.
+    void ShowNotification(const std::string& title, const std::string& text);
     GVX::UIConstants::Screen current() const { return current_; }
 
     // Once a frame: texts that change (the loading text, the typed club name).
@@ -55,6 +57,7 @@ private:
     void onLoadFailed(const GVX::CustomerDataLoadFailed& e);
     void shown(const std::string& name);
     void landing();
+    static std::string consentLine();
     void createClub();
 
     GameUi& ui_;

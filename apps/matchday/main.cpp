@@ -15,20 +15,26 @@
 #include "app/assets/ResourceController.h"
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/BackendConfig.h"
+#include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
+#include "app/launch/AudioController.h"
 #include "app/launch/IdentitySignIn.h"
 #include "app/launch/InitGameSplashScreen.h"
 #include "app/launch/LaunchFlow.h"
 #include "app/launch/LaunchLoadingScreen.h"
+#include "app/launch/NotificationController.h"
 #include "app/launch/RemoteConfig.h"
 #include "app/launch/RuntimeErrorHandler.h"
 #include "app/launch/SplashController.h"
+#include "app/launch/TrackingConsent.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/gl/UiOverlay.h"
@@ -76,11 +82,12 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 // The analytics, attribution and crash-report events: one JSON line each,
-// appended to the event log.
+// appended to the event log; attribution lines only with the user's consent.
 void openEventLog(const std::filesystem::path& file) {
     auto out = std::make_shared<std::ofstream>(file, std::ios::app);
     auto lock = std::make_shared<std::mutex>();
     FirebaseEventLogger::SetSink([out, lock](std::string_view line) {
+        if (!GVX::TrackingConsent::LineAllowed(line)) return;
         std::lock_guard guard(*lock);
         *out << line << "\n";
         out->flush();
@@ -157,6 +164,31 @@ int run(const Options& options) {
     controller->Internet.pingAddress = hostAndPort(options.backend);
     auto* errors = container->AddComponent<GVX::RuntimeErrorHandler>();
     errors->dataFolder = options.appData;
+    auto* notifications = container->AddComponent<GVX::NotificationController>();
+    notifications->InstallHooks();
+    notifications->OnShown = [&screens](const GVX::NotificationController::Scheduled& n) {
+        screens.ShowNotification(n.title, n.text);
+    };
+
+    // Sound through the platform's audio device, in a window only; clips are
+    // the WAV files under the data folder's audio/ (a missing one is silent).
+    std::unique_ptr<audio::AudioDevice> sound;
+    if (window) {
+        sound = std::make_unique<audio::AudioDevice>();
+        if (!sound->available()) std::fprintf(stderr, "matchday: no sound (%s)\n", sound->problem().c_str());
+    }
+    GVX::AudioController::output.play = [&sound, &options](const std::string& clip, float volume, bool) {
+        if (!sound || !sound->available()) return;
+        std::string error;
+        const auto wav = audio::LoadWav((std::filesystem::path(options.dataFolder) / "audio" / (clip + ".wav")).string(), error);
+        if (wav) sound->Play(wav, volume);
+    };
+    GVX::AudioController::output.musicPlaying = [] { return true; };
+    GameObject::Create("AudioController")->AddComponent<GVX::AudioController>();
+    GVX::AppControllerServices::PlayMenuMusic = [] {
+        if (GVX::AudioController::Instance)
+            GVX::AudioController::Instance->LoadBackgroundMusic(GVX::AudioController::SoundToPlay::MENU_BACKGROUND);
+    };
     CustomerDataController::Instance().Events = &controller->Events;
     screens.Listen(controller->Events);
 
@@ -186,6 +218,8 @@ int run(const Options& options) {
         GameObject::Create("ClientServer")->AddComponent<game::ClientServer>();
     });
     SceneManager::RegisterScene(GVX::ResourceController::MainScene, [](Scene&) {
+        // A withdrawal of consent stored at the backend holds at every start.
+        GVX::TrackingConsent::Apply();
         GameObject::Create("MainCamera");
         GameObject::Create("LaunchLoadingScreen")->AddComponent<GVX::LaunchLoadingScreen>();
     });
@@ -232,6 +266,8 @@ int run(const Options& options) {
         std::fflush(stdout);
         std::this_thread::sleep_for(std::chrono::milliseconds(window ? 5 : 10));
     }
+    // Leaving the app: the reminders for while it is away.
+    FrameLoop::Instance().SetApplicationPaused(true);
     screens.Unlisten();
     CustomerDataController::Instance().Events = nullptr;
     CustomerDataController::Instance().ShowVersionControlPopup = nullptr;

@@ -157,6 +157,12 @@ TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain
     }
     EXPECT_TRUE(created);
     EXPECT_TRUE(idle);
+    // The event log: the onboarding's analytics event, and no attribution
+    // copy of the match start, as the user never allowed tracking.
+    const std::string events = readFile(dir / "app" / "events.jsonl");
+    EXPECT_NE(events.find(R"({"service":"analytics","event":"onboardingIntroModal")"), std::string::npos) << events;
+    EXPECT_NE(events.find(R"("event":"matchPlay")"), std::string::npos) << events;
+    EXPECT_EQ(events.find(R"("service":"attribution")"), std::string::npos) << events;
 
     const auto again = writeScript(dir, "again.txt", "once screen:LandingScreen after 0.3 quit\nat 30 quit\n");
     GameRun second(gameArgs(backend, dir / "app", again), dir / "second.txt");
