@@ -33,7 +33,6 @@ struct BackendState {
     RsaKeyPair identityKey;
     std::string matchServerPublicKey; // empty: server-role calls are refused
     std::map<std::string, MatchmakingTicket> tickets;
-    std::set<std::string> endedMatches; // server-role matches ended in this run
     std::mutex lock;
 
     // A user's customer record, or nothing when there is no such account.
