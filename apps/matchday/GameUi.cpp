@@ -147,6 +147,10 @@ void GameUi::ShowModal(Panel panel) {
     modal_ = build(panel, canvas_, true);
 }
 
+void GameUi::SetVisible(bool visible) {
+    if (canvas_->activeSelf() != visible) canvas_->SetActive(visible);
+}
+
 void GameUi::CloseModal() {
     clear(modal_);
     modalName_.clear();

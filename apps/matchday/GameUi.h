@@ -49,6 +49,8 @@ public:
     const std::string& modalName() const { return modalName_; }
 
     ui::UiDrawData Draw() { return builder_.Build(); }
+    // Hides the whole game UI (while the match scene shows its own).
+    void SetVisible(bool visible);
 
     // Where the n-th button of a panel stands (window pixels, top-left origin).
     static ui::Vec2 ButtonCentre(int index, int width, int height);

@@ -7,6 +7,7 @@
 // one. --script drives it with pointer and key events (docs/input-script.md)
 // and writes the screenshots it asks for.
 #include "ClientServer.h"
+#include "GameMatch.h"
 #include "GameScreens.h"
 #include "GameUi.h"
 
@@ -35,6 +36,7 @@
 #include "platform/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
+#include "MatchOverlay.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/gl/UiOverlay.h"
@@ -73,6 +75,7 @@ struct Options {
     bool testAccount = false;
     int width = 1280;
     int height = 720;
+    int matchSpeed = 4;
     double quitAfter = 0;  // seconds; 0: until the window closes or the script quits
 };
 
@@ -218,12 +221,19 @@ int run(const Options& options) {
         GameObject::Create("ClientServer")->AddComponent<game::ClientServer>();
     });
     SceneManager::RegisterScene(GVX::ResourceController::MainScene, [](Scene&) {
+        GameObject::Create("MainCamera");
+        // The first load runs start-up; later ones come back from a match.
+        if (GVX::GVXController::GameLoaded) return;
         // A withdrawal of consent stored at the backend holds at every start.
         GVX::TrackingConsent::Apply();
-        GameObject::Create("MainCamera");
         GameObject::Create("LaunchLoadingScreen")->AddComponent<GVX::LaunchLoadingScreen>();
     });
-    SceneManager::AddSceneLoadedListener([&signal](Scene& scene, LoadSceneMode) { signal("scene:" + scene.name()); });
+    game::GameMatch match({options.dataFolder, options.matchSpeed - 1, options.width, options.height, !options.headless});
+    match.Install();
+    SceneManager::AddSceneLoadedListener([&signal](Scene& scene, LoadSceneMode) {
+        std::printf("scene %s\n", scene.name().c_str());
+        signal("scene:" + scene.name());
+    });
     SceneManager::LoadScene("Splash", LoadSceneMode::Single);
 
     render::RenderScene scene;
@@ -243,12 +253,19 @@ int run(const Options& options) {
 
         if (auto* splash = Object::FindObjectOfType<GVX::SplashController>()) ui.ShowSplash(splash->countdownText, splash->fill, splash->text);
         screens.Update(Object::FindObjectOfType<GVX::LaunchLoadingScreen>());
+        match.Update();
 
         if (window) {
-            renderer->Render(scene, window->width(), window->height());
-            render::OverlayBatch batch;
-            overlay.Append(ui.Draw(), batch);
-            renderer->DrawOverlay(batch, window->width(), window->height());
+            const bool inMatch = match.Showing();
+            ui.SetVisible(!inMatch);
+            renderer->Render(inMatch ? match.scene() : scene, window->width(), window->height());
+            if (inMatch && match.overlay()) {
+                renderer->DrawOverlay(match.overlay()->Draw(), window->width(), window->height());
+            } else {
+                render::OverlayBatch batch;
+                overlay.Append(ui.Draw(), batch);
+                renderer->DrawOverlay(batch, window->width(), window->height());
+            }
             for (const std::string& shot : shots) {
                 render::Texture pixels(window->width(), window->height());
                 renderer->ReadWindow(pixels, window->width(), window->height());
@@ -301,6 +318,8 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", options.headless, "no window: the same program, nothing drawn");
     app.add_option("--width", options.width, "window width in pixels")->check(CLI::Range(320, 8192));
     app.add_option("--height", options.height, "window height in pixels")->check(CLI::Range(240, 8192));
+    app.add_option("--match-speed", options.matchSpeed, "the match's speed level, 1 (real time) to 6 (as fast as it goes)")
+        ->check(CLI::Range(1, 6));
     app.add_option("--quit-after", options.quitAfter, "quit after this many seconds")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     if (options.backend.empty() || options.backend.back() != '/') options.backend += '/';
