@@ -247,12 +247,14 @@ TEST(Shot, AUsersShotReplacesTheAimButNotTheDraws) {
 }
 
 // The time the defence needs scales the error: 60% of it stays when he is
-// pressed, 6% with time to spare, and 6% after a dribble whatever the pressure.
+// pressed, 6% with time to spare, and 6% after a dribble, a control, a
+// hold-up or a stand-off whatever the pressure.
 TEST(Shot, TheDefencesTimeScalesTheError) {
-    auto errorOf = [](bool pressed, actions previous) {
+    auto errorOf = [](bool pressed, actions previous, cAction::Type last = cAction::Type::NONE) {
         ShotScene t(5);
         t.ballAt(30.0f, 5.0f);
         t.s.m->prevAction = previous;
+        t.s.m->stateType = last;
         if (pressed) t.s.place(t.s.player(TeamID::AWAY, 4), 30.0f, 5.0f);  // on the ball
         Ref<cPlayResult> r = t.shoot();
         return v3d::dist(endOf(*r), t.s.m->engineStateInfo->getV3d("aimPos"));
@@ -263,6 +265,12 @@ TEST(Shot, TheDefencesTimeScalesTheError) {
     EXPECT_NEAR(spare / pressed, 0.1f, 1e-3f);
     EXPECT_FLOAT_EQ(errorOf(true, actions::DRIBBLE), errorOf(false, actions::DRIBBLE));
     EXPECT_FLOAT_EQ(errorOf(true, actions::CONTROL), errorOf(false, actions::CONTROL));
+    // A hold-up ends with the dribble's code; a stand-off is known by its type.
+    for (cAction::Type held : {cAction::Type::HOLD_BALL, cAction::Type::STANDOFF}) {
+        EXPECT_FLOAT_EQ(errorOf(true, actions::PASS, held), errorOf(false, actions::PASS, held));
+        EXPECT_NEAR(errorOf(true, actions::PASS, held) / pressed, 0.1f, 1e-3f);
+    }
+    EXPECT_NEAR(errorOf(true, actions::PASS, cAction::Type::PASS), pressed, 1e-4f);
     // Without shot errors the struck point is the aim.
     DebugSwitch exact(MatchDebugSettings::Instance().debugNoShotError, true);
     EXPECT_FLOAT_EQ(errorOf(true, actions::PASS), 0.0f);
