@@ -90,14 +90,18 @@ TEST(Shot, TheKeeperInTheWayTakesItInFlight) {
     EXPECT_EQ(players[0].playerNum, t.shooter->playerNum);
     EXPECT_EQ(players[1].playerNum, t.s.m->prevPlayerOnBall);
     EXPECT_EQ(t.keeper->getIndyType(0.0f), indyTypes::DIVING);
-    // He is where the ball is when he takes it.
-    EXPECT_LT(v3d::distXY(t.keeper->getPosition(r->t), t.s.m->ball->getPosition(r->t)), 0.5f);
+    // He is where the ball is when he takes it: within his reach on its way.
+    EXPECT_LT(v3d::distXY(t.keeper->getPosition(r->t), t.s.m->ball->getPosition(r->t)),
+              t.keeper->getFlatTolerance());
 }
 
 TEST(Shot, AKeepersDiveSavesAHighShotNearHim) {
     ShotScene t;
     t.ballAt(40.0f, 0.0f);
     t.keeperAt(51.5f, 0.0f);
+    // A keeper who reaches 1 m either side on the ball's way (no marking):
+    // the shot passes him half a metre out and 2.2 m up, and he dives.
+    t.keeper->attributes->marking.value = 0.0f;
     t.userShot(52.0f, 0.5f, 2.2f, 0.5f);
     Ref<cPlayResult> r = t.shoot();
     ASSERT_EQ(r->engineState, engineStates::KEEPER_MAKING_SAVE);
