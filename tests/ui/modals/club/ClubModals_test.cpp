@@ -9,7 +9,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/FreshStaticData.h"
+#include "app/backend/ServerCallServices.h"
 #include "support/MenuShellScene.h"
+
+#include <numeric>
 #include "ui/club/tactics/TacticsEvents.h"
 #include "ui/modals/club/ClubModalRecords.h"
 #include "ui/modals/club/PlayerProfileModal.h"
@@ -329,4 +332,92 @@ TEST_F(ClubModalScreenshot, TheProfileAndTheSwapList) {
     EXPECT_TRUE(near(Centre(s, Find(swap, "Modal_Template/Content/PlayerInfoContainer/ActionButtons/RemovePlayer")),
                      *ColorConversions::ParseHex("#C0392B")) ||
                 Brightest(s, Find(swap, "Modal_Template/Content/PlayerInfoContainer/ActionButtons/RemovePlayer/ButtonText")) > 0.7f);
+    modals().CloseAllModal();
+    frame();
+
+    modals().ShowModal(M::SquadCapSell);
+    for (int i = 0; i < 5; ++i) frame();
+    GameObject* cap = modal("SquadCapSellModal");
+    ASSERT_TRUE(cap);
+    const render::Texture& c = Draw("squad-cap-sell");
+    const std::string row = "Modal_Template/Content/CustomSell/Viewport/OptionsPanel/CardBox/";
+    EXPECT_GT(Brightest(c, Find(cap, row + "RewardTitle")), 0.7f);
+    EXPECT_GT(Brightest(c, Find(cap, row + "Buttons/Sell5/ButtonText")), 0.6f);
+    EXPECT_GT(Brightest(c, Find(cap, "Modal_Template/TopPanel/CurrentPlayers/Title")), 0.6f);
+}
+
+// --- The squad-cap sale ---------------------------------------------------------
+
+#include "ui/modals/club/SquadCapSellModal.h"
+
+namespace {
+// Cards of one type each: `silver` silver ones (ids from 1) and the rest green.
+std::vector<Card> typed(int total, int silver, int keepers = 2) {
+    std::vector<Card> cards;
+    for (int i = 1; i <= total; ++i) cards.push_back({i, i > total - keepers ? 1 : 4, 40 + i, i <= silver ? 0 : 1});
+    return cards;
+}
+ui::Button* sell(GameObject* m, int row, int batch) {
+    const std::string box = row == 0 ? "CardBox" : "CardBox (" + std::to_string(row) + ")";
+    return shelltest::MenuShellScene::Find(m, "Modal_Template/Content/CustomSell/Viewport/OptionsPanel/" + box + "/Buttons/Sell" +
+                                                  std::to_string(batch))
+        ->GetComponent<ui::Button>();
+}
+}  // namespace
+
+TEST_F(ClubModals, SellButtonsKeepMoreThanSixteenPlayersAfterAFullBatch) {
+    struct Case { int owned; int silver; int batch; bool enabled; };
+    for (const Case& c : {Case{30, 12, 10, true}, Case{30, 12, 25, false}, Case{26, 12, 10, false}, Case{27, 12, 10, true},
+                          Case{30, 12, 5, true}}) {
+        account(typed(c.owned, c.silver));
+        modals().ShowModal(M::SquadCapSell);
+        frame();
+        GameObject* m = modal("SquadCapSellModal");
+        ASSERT_TRUE(m);
+        EXPECT_EQ(sell(m, 0, c.batch)->interactable(), c.enabled) << c.owned << " owned, sell " << c.batch;
+        modals().CloseAllModal();
+        frame();
+    }
+}
+
+TEST_F(ClubModals, ABatchTakesTheBestOfItsTypeOutsideTheLineUpAndKeepsAKeeper) {
+    account(typed(40, 20), {20, 19, 18, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+    std::vector<std::string> toasts;
+    ServerCallServices::ShowToast = [&](const std::string& t) { toasts.push_back(t); };
+    modals().ShowModal(M::SquadCapSell);
+    frame();
+    auto* m = modal("SquadCapSellModal")->GetComponent<SquadCapSellModal>();
+    // The keepers are the two last green cards: selling both is refused.
+    EXPECT_FALSE(SquadCapSellModal::ValidateGK({39, 40}));
+    EXPECT_TRUE(SquadCapSellModal::ValidateGK({39}));
+    m->ValidatePlayerSelling({39, 40}, CardConstants::PlayerCardType::Green);
+    EXPECT_EQ(toasts.back(), "Your squad needs a goalkeeper.");
+    std::vector<std::int32_t> many(30);
+    std::iota(many.begin(), many.end(), 1);
+    m->ValidatePlayerSelling(many, CardConstants::PlayerCardType::Silver);
+    EXPECT_EQ(toasts.back(), "A squad needs at least 16 players.");
+    // A batch of 25 silver finds only 17 outside the line-up (20, 19 and 18 stay).
+    toasts.clear();
+    m->ReleaseCurrentSelectedPlayers(25, CardConstants::PlayerCardType::Silver);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.front(), "Only 17 players can be sold.");
+}
+
+TEST_F(ClubModals, AfterASaleTheCountsReadTheAccountsNewSquad) {
+    account(typed(30, 12));
+    modals().ShowModal(M::SquadCapSell);
+    frame();
+    GameObject* m = modal("SquadCapSellModal");
+    // The backend's reply removed five silver cards; its event arrives.
+    json record = {{"GVX_Players", json::object()}};
+    for (const auto& [id, p] : GVXController::GVXaccount.Players())
+        if (id > 5) record["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", p.PlayerDataID},
+                                                                  {"CardType", static_cast<int>(p.CardType)}};
+    CustomerDataController::Instance().LoadCustomerRecord({{"userdata", record}});
+    bus().Emit(RefreshCardsCount(CardConstants::PlayerCardType::Silver));
+    EXPECT_EQ(Find(m, "Modal_Template/TopPanel/CurrentPlayers/Title")->GetComponent<ui::Text>()->text, "Players: 25/500");
+    EXPECT_EQ(Find(m, "Modal_Template/Content/CustomSell/Viewport/OptionsPanel/CardBox/Contents/BottomPanelPlayers/Title")
+                  ->GetComponent<ui::Text>()->text,
+              "Owned: 7");
+    EXPECT_FALSE(sell(m, 0, 10)->interactable()) << "25 owned: a batch of 10 would leave 15";
 }
