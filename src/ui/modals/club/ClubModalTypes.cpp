@@ -6,12 +6,18 @@
 #include "ui/modals/club/PlayerProfileModal.h"
 #include "ui/modals/club/SquadCapSellModal.h"
 #include "ui/modals/club/SwapPlayerModal.h"
+#include "ui/modals/club/TacticsModals.h"
 
 namespace GVX::ClubModalTypes {
 
 void Register() {
     if (!ComponentTypes::Has("GVX.PlayerProfileModal")) ComponentTypes::Register<PlayerProfileModal>("GVX.PlayerProfileModal");
     if (!ComponentTypes::Has("GVX.SquadCapSellModal")) ComponentTypes::Register<SquadCapSellModal>("GVX.SquadCapSellModal");
+    if (!ComponentTypes::Has("GVX.TacticsFormationModal"))
+        ComponentTypes::Register<TacticsFormationModal>("GVX.TacticsFormationModal");
+    if (!ComponentTypes::Has("GVX.TacticsValidationModal"))
+        ComponentTypes::Register<TacticsValidationModal>("GVX.TacticsValidationModal");
+    if (!ComponentTypes::Has("GVX.SaveTacticsModal")) ComponentTypes::Register<SaveTacticsModal>("GVX.SaveTacticsModal");
     if (!ComponentTypes::Has("GVX.SwapPlayerModal")) ComponentTypes::Register<SwapPlayerModal>("GVX.SwapPlayerModal");
     static const bool once = [] {
         ModalController::ListenFor<PlayerProfileModalOpts>();
@@ -20,6 +26,7 @@ void Register() {
         ModalController::ListenFor<RemovePlayerFromTacticsOpts>();
         ModalController::ListenFor<SwapPlayerOpts>();
         ModalController::ListenFor<SquadCapWarningOpts>();
+        ModalController::ListenFor<TacticsFormationModalOpts>();
         return true;
     }();
     (void)once;

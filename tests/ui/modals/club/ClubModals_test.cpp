@@ -421,3 +421,120 @@ TEST_F(ClubModals, AfterASaleTheCountsReadTheAccountsNewSquad) {
               "Owned: 7");
     EXPECT_FALSE(sell(m, 0, 10)->interactable()) << "25 owned: a batch of 10 would leave 15";
 }
+
+// --- Tactics dialogs --------------------------------------------------------------
+
+#include "ui/club/tactics/TacticsEvents.h"
+#include "ui/modals/club/TacticsModals.h"
+
+namespace {
+struct Formations {
+    std::vector<int> heard;
+    void on(const TacticsChange& e) { heard.push_back(e.formationID); }
+};
+std::int32_t formationNow() { return GVXController::GVXaccount.Tactics()->inst->formationid; }
+}  // namespace
+
+TEST_F(ClubModals, TheFormationIsWrittenOnConfirmationAndATutorialStageSetsItsOwn) {
+    Formations f;
+    bus().AddListener(&f, &Formations::on);
+    using Stage = TacticsFormationModalOpts::InitialSetup;
+    struct Case { Stage stage; int shown; };
+    for (const Case& c : {Case{Stage::SelectingFormation, 0}, Case{Stage::SelectingPlayStyle, 4}, Case{Stage::ConfirmingChanges, 4},
+                          Case{Stage::None, 1}}) {
+        account(squad(17));  // formation 1 stored
+        bus().Emit(TacticsFormationModalOpts(c.stage));
+        frame();
+        GameObject* m = modal("TacticsFormationModal");
+        ASSERT_TRUE(m);
+        const std::string box = "Modal_Template/Content/OptionsContainer/CosmeticContainer/ScrollView/Viewport/Formations/Container/Formation " +
+                                std::to_string(c.shown);
+        ASSERT_TRUE(Find(m, box)) << box;
+        EXPECT_TRUE(Find(m, box + "/CellHighlight")->activeSelf());
+        EXPECT_FALSE(Find(m, box)->GetComponent<ui::Button>()->interactable()) << "the current formation is not clickable";
+        EXPECT_EQ(formationNow(), c.shown);
+        modals().CloseAllModal();
+        frame();
+    }
+    // A choice changes the account only when confirmed.
+    account(squad(17));
+    bus().Emit(TacticsFormationModalOpts());
+    frame();
+    GameObject* m = modal("TacticsFormationModal");
+    const std::string boxes = "Modal_Template/Content/OptionsContainer/CosmeticContainer/ScrollView/Viewport/Formations/Container/";
+    EXPECT_EQ(Find(m, boxes + "Formation 4/Title")->GetComponent<ui::Text>()->text, "4-3-3");
+    Find(m, boxes + "Formation 4")->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(formationNow(), 1);
+    EXPECT_TRUE(Find(m, boxes + "Formation 1")->GetComponent<ui::Button>()->interactable()) << "not a new user: the old one may be chosen again";
+    f.heard.clear();
+    Find(m, "Modal_Template/Buttons/ConfirmButton")->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(formationNow(), 4);
+    EXPECT_EQ(f.heard, std::vector<int>{4});
+    bus().RemoveListener(&f, &Formations::on);
+}
+
+TEST_F(ClubModals, TheValidationListCountsTheEmptyPlaces) {
+    struct Case { int filled; const char* text; };
+    for (const Case& c : {Case{13, "3 places of your line-up are empty."}, Case{15, "1 place of your line-up is empty."}, Case{16, nullptr}}) {
+        std::vector<std::int32_t> ids(16, -1);
+        for (int i = 0; i < c.filled; ++i) ids[static_cast<std::size_t>(i)] = i + 1;
+        account(squad(17), ids);
+        modals().ShowModal(M::TacticsInvalid);
+        frame();
+        frame();
+        GameObject* m = modal("TacticsInvalidModal");
+        ASSERT_TRUE(m);
+        GameObject* text = Find(m, "Modal_Template/Content/EmptySlotsText");
+        EXPECT_EQ(text->activeSelf(), c.text != nullptr) << c.filled;
+        if (c.text) {
+            EXPECT_EQ(text->GetComponent<ui::Text>()->text, c.text);
+        }
+        modals().CloseAllModal();
+        frame();
+    }
+}
+
+TEST_F(ClubModals, TheSaveModalClosesWhenTheBackendHasTheTactics) {
+    account(squad(17));
+    std::vector<std::string> toasts;
+    ServerCallServices::ShowToast = [&](const std::string& t) { toasts.push_back(t); };
+    modals().ShowModal(M::SaveTactics);
+    frame();
+    frame();
+    ASSERT_TRUE(modals().CheckModalActive(M::SaveTactics));
+    bus().Emit(SaveTactics());  // the save request's post-callback event
+    frame();
+    EXPECT_FALSE(modals().CheckModalActive(M::SaveTactics));
+    EXPECT_EQ(toasts, std::vector<std::string>{"Tactics saved"});
+    modals().ShowModal(M::SaveTactics);
+    frame();
+    frame();
+    Find(modal("SaveTacticsModal"), "Modal_Template/Buttons/Cancel")->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_FALSE(modals().CheckModalActive(M::SaveTactics));
+}
+
+TEST_F(ClubModalScreenshot, TheFormationChoiceAndTheSave) {
+    account(squad(17));
+    bus().Emit(TacticsFormationModalOpts());
+    frame();
+    GameObject* m = modal("TacticsFormationModal");
+    ASSERT_TRUE(m);
+    const render::Texture& f = Draw("tactics-formation");
+    const std::string boxes = "Modal_Template/Content/OptionsContainer/CosmeticContainer/ScrollView/Viewport/Formations/Container/";
+    EXPECT_GT(Brightest(f, Find(m, boxes + "Formation 4/Title")), 0.7f);
+    // The current formation's box is ringed in gold.
+    const ui::Rect current = OnScreen(Find(m, boxes + "Formation 1"));
+    EXPECT_TRUE(near(f.GetPixel(static_cast<int>(current.x + 2), static_cast<int>(current.y + current.height / 2)),
+                     *ColorConversions::ParseHex("#E8B923")));
+    modals().CloseAllModal();
+    frame();
+    modals().ShowModal(M::SaveTactics);
+    frame();
+    frame();
+    GameObject* save = modal("SaveTacticsModal");
+    ASSERT_TRUE(save);
+    const render::Texture& s = Draw("save-tactics");
+    EXPECT_TRUE(near(Centre(s, Find(save, "Modal_Template/Buttons/Save")), *ColorConversions::ParseHex("#2E9E5B")) ||
+                Brightest(s, Find(save, "Modal_Template/Buttons/Save/ButtonText")) > 0.7f);
+    EXPECT_GT(Brightest(s, Find(save, "Modal_Template/Content/ContentText")), 0.7f);
+}
