@@ -5,6 +5,7 @@
 #include "ui/modals/club/ClubModalRecords.h"
 #include "ui/modals/club/PlayerProfileModal.h"
 #include "ui/modals/club/SquadCapSellModal.h"
+#include "ui/modals/club/StadiumUpgradeOpts.h"
 #include "ui/modals/club/SwapPlayerModal.h"
 #include "ui/modals/club/TacticsModals.h"
 
@@ -27,6 +28,9 @@ void Register() {
         ModalController::ListenFor<SwapPlayerOpts>();
         ModalController::ListenFor<SquadCapWarningOpts>();
         ModalController::ListenFor<TacticsFormationModalOpts>();
+        ModalController::ListenFor<StartStadiumUpgradeOpts>();
+        ModalController::ListenFor<FinishStadiumUpgradeOpts>();
+        ModalController::ListenFor<FinishStadiumUpgradeEarlyOpts>();
         return true;
     }();
     (void)once;

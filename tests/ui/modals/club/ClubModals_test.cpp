@@ -538,3 +538,35 @@ TEST_F(ClubModalScreenshot, TheFormationChoiceAndTheSave) {
                 Brightest(s, Find(save, "Modal_Template/Buttons/Save/ButtonText")) > 0.7f);
     EXPECT_GT(Brightest(s, Find(save, "Modal_Template/Content/ContentText")), 0.7f);
 }
+
+// --- Stadium upgrades ---------------------------------------------------------------
+
+#include "ui/modals/club/StadiumUpgradeOpts.h"
+
+TEST_F(ClubModals, TheFinishEarlyConfirmationShowsTheTimeLeftAndTheBackendsPrice) {
+    // 90 minutes and 30 seconds left of a level-2 upgrade.
+    account(squad(17));
+    const std::int64_t now = CustomerDataController::Instance().ServerTimeMilliseconds();
+    json record = {{"GVX_Players", json::object()}};
+    for (const auto& [id, p] : GVXController::GVXaccount.Players())
+        record["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", p.PlayerDataID}, {"CardType", 0}};
+    record["GVX_Facility"] = {{"Level", 1}, {"UpgradeTargetLevel", 2}, {"BuildTime", now + (90 * 60 + 30) * 1000}};
+    CustomerDataController::Instance().LoadCustomerRecord({{"userdata", record}});
+    bus().Emit(FinishStadiumUpgradeEarlyOpts(1, 2, 0));
+    frame();
+    GameObject* m = modal("GenericModal");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(Find(m, "Modal_Template/TopPanel/Text")->GetComponent<ui::Text>()->text, "Finish level 2 now");
+    const std::string left = Find(m, "Modal_Template/Content/ContentText")->GetComponent<ui::Text>()->text;
+    EXPECT_EQ(left.substr(0, 5), "01:30") << left;
+    // Ten credits per started quarter hour: seven quarters.
+    EXPECT_EQ(Find(m, "Modal_Template/Buttons/ConfirmButton/ButtonText")->GetComponent<ui::Text>()->text, "70");
+
+    modals().CloseAllModal();
+    frame();
+    bus().Emit(StartStadiumUpgradeOpts(2));
+    frame();
+    m = modal("GenericModal");
+    EXPECT_EQ(Find(m, "Modal_Template/TopPanel/Text")->GetComponent<ui::Text>()->text, "Upgrade to level 2");
+    EXPECT_TRUE(Find(m, "Modal_Template/Buttons/x_Button_Cash")->activeSelf()) << "the start is paid in cash";
+}
