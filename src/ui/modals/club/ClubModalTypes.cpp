@@ -8,6 +8,7 @@
 #include "ui/modals/club/StadiumUpgradeOpts.h"
 #include "ui/modals/club/SwapPlayerModal.h"
 #include "ui/modals/club/TacticsModals.h"
+#include "ui/modals/club/TrainingModals.h"
 
 namespace GVX::ClubModalTypes {
 
@@ -19,6 +20,9 @@ void Register() {
     if (!ComponentTypes::Has("GVX.TacticsValidationModal"))
         ComponentTypes::Register<TacticsValidationModal>("GVX.TacticsValidationModal");
     if (!ComponentTypes::Has("GVX.SaveTacticsModal")) ComponentTypes::Register<SaveTacticsModal>("GVX.SaveTacticsModal");
+    if (!ComponentTypes::Has("GVX.TrainingDrillsSelectionModal"))
+        ComponentTypes::Register<TrainingDrillsSelectionModal>("GVX.TrainingDrillsSelectionModal");
+    if (!ComponentTypes::Has("GVX.TrainingUpgradeModal")) ComponentTypes::Register<TrainingUpgradeModal>("GVX.TrainingUpgradeModal");
     if (!ComponentTypes::Has("GVX.SwapPlayerModal")) ComponentTypes::Register<SwapPlayerModal>("GVX.SwapPlayerModal");
     static const bool once = [] {
         ModalController::ListenFor<PlayerProfileModalOpts>();
@@ -28,6 +32,7 @@ void Register() {
         ModalController::ListenFor<SwapPlayerOpts>();
         ModalController::ListenFor<SquadCapWarningOpts>();
         ModalController::ListenFor<TacticsFormationModalOpts>();
+        ModalController::ListenFor<TrainingDrillsSelectionModalOpts>();
         ModalController::ListenFor<StartStadiumUpgradeOpts>();
         ModalController::ListenFor<FinishStadiumUpgradeOpts>();
         ModalController::ListenFor<FinishStadiumUpgradeEarlyOpts>();

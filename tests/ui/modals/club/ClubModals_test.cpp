@@ -570,3 +570,72 @@ TEST_F(ClubModals, TheFinishEarlyConfirmationShowsTheTimeLeftAndTheBackendsPrice
     EXPECT_EQ(Find(m, "Modal_Template/TopPanel/Text")->GetComponent<ui::Text>()->text, "Upgrade to level 2");
     EXPECT_TRUE(Find(m, "Modal_Template/Buttons/x_Button_Cash")->activeSelf()) << "the start is paid in cash";
 }
+
+// --- Training -------------------------------------------------------------------------
+
+#include "ui/modals/club/TrainingModals.h"
+
+TEST(TrainingDrillGroups, EachPositionMaskHasItsGroup) {
+    struct Case { std::int32_t mask; std::int32_t group; };
+    for (const Case& c : {Case{1, 0}, Case{32, 1}, Case{112, 1}, Case{4, 1}, Case{2048, 2}, Case{256, 2}, Case{16384, 3},
+                          Case{9344, 3}, Case{0, 3}})
+        EXPECT_EQ(TrainingDrillsSelectionModal::GetTrainingDrillPositionBasedOnPlayerPosition(c.mask), c.group) << c.mask;
+}
+
+TEST_F(ClubModals, TheDrillChoiceShowsTheGroupsTwoDrillsForTheFacilityLevel) {
+    account(squad(17));
+    StaticData::TrainingDrills = {{1, "drill-def-short", 7, 0}, {1, "drill-def-long", 8, 1}, {3, "drill-fwd-short", 9, 0},
+                                  {1, "drill-def-other", 10, 0}};
+    FacilitiesDataJSONobj level1;
+    level1.Drill1Duration = 7'200'000;
+    level1.Drill2Duration = 86'400'000;
+    level1.Drill1Boost = 2;
+    level1.Drill2Boost = 5;
+    level1.BoostDuration = 3;
+    StaticData::FacilitiesUpgradeData = {level1};
+    json record = {{"GVX_Players", json::object()}, {"GVX_Facility_Level", 1}};
+    for (const auto& [id, p] : GVXController::GVXaccount.Players())
+        record["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", p.PlayerDataID}, {"CardType", 0}};
+    CustomerDataController::Instance().LoadCustomerRecord({{"userdata", record}});
+    bus().Emit(TrainingDrillsSelectionModalOpts(5, 2)); // a centre back
+    frame();
+    GameObject* m = modal("TrainingDrillsSelectionModal");
+    ASSERT_TRUE(m);
+    auto* drills = m->GetComponent<TrainingDrillsSelectionModal>();
+    ASSERT_TRUE(drills->shortDrill && drills->longDrill);
+    EXPECT_EQ(drills->shortDrill->Name, "drill-def-short") << "the first of its group and length";
+    EXPECT_EQ(drills->longDrill->Name, "drill-def-long");
+    const std::string box = "Modal_Template/Content/DrillContainer/";
+    EXPECT_EQ(Find(m, box + "Drill1/DrillDuration/Duration/Time")->GetComponent<ui::Text>()->text, "0d: 2h: 0m: 0s");
+    EXPECT_EQ(Find(m, box + "Drill2/DrillInfoContainer/BoostInfo/BoostNumber")->GetComponent<ui::Text>()->text, "+5 rating");
+    EXPECT_EQ(Find(m, box + "Drill1/DrillInfoContainer/BoostInfo/Duration")->GetComponent<ui::Text>()->text, "for 3 matches");
+    Find(m, box + "Drill2/DrillInfoContainer/x_Button_Primary")->GetComponent<ui::Button>()->onClick.Invoke();
+    frame();
+    EXPECT_EQ(modals().ModalCount(), 0) << "the modal closes as the drill is asked for";
+}
+
+TEST_F(ClubModalScreenshot, TheDrillChoice) {
+    account(squad(17));
+    StaticData::TrainingDrills = {{1, "Tackling drills", 7, 0}, {1, "Defensive shape", 8, 1}};
+    FacilitiesDataJSONobj level1;
+    level1.Drill1Duration = 7'200'000;
+    level1.Drill2Duration = 86'400'000;
+    level1.Drill1Boost = 2;
+    level1.Drill2Boost = 5;
+    level1.BoostDuration = 3;
+    StaticData::FacilitiesUpgradeData = {level1};
+    json record = {{"GVX_Players", json::object()}, {"GVX_Facility_Level", 1}};
+    for (const auto& [id, p] : GVXController::GVXaccount.Players())
+        record["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", p.PlayerDataID}, {"CardType", 0}};
+    CustomerDataController::Instance().LoadCustomerRecord({{"userdata", record}});
+    bus().Emit(TrainingDrillsSelectionModalOpts(5, 2));
+    for (int i = 0; i < 5; ++i) frame();
+    GameObject* m = modal("TrainingDrillsSelectionModal");
+    ASSERT_TRUE(m);
+    const render::Texture& d = Draw("training-drills");
+    const std::string box = "Modal_Template/Content/DrillContainer/";
+    EXPECT_GT(Brightest(d, Find(m, box + "Drill1/Text")), 0.7f);
+    EXPECT_GT(Brightest(d, Find(m, box + "Drill2/DrillDuration/Duration/Time")), 0.5f);
+    EXPECT_TRUE(near(Centre(d, Find(m, box + "Drill1/DrillInfoContainer/x_Button_Primary")), *ColorConversions::ParseHex("#2E9E5B")) ||
+                Brightest(d, Find(m, box + "Drill1/DrillInfoContainer/x_Button_Primary/ButtonText")) > 0.7f);
+}
