@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentTypes.h"
 #include "ui/modals/ModalController.h"
 #include "ui/modals/club/ClubModalRecords.h"
+#include "ui/modals/club/DraftModals.h"
 #include "ui/modals/club/PlayerProfileModal.h"
 #include "ui/modals/club/SquadCapSellModal.h"
 #include "ui/modals/club/StadiumUpgradeOpts.h"
@@ -23,6 +24,12 @@ void Register() {
     if (!ComponentTypes::Has("GVX.TrainingDrillsSelectionModal"))
         ComponentTypes::Register<TrainingDrillsSelectionModal>("GVX.TrainingDrillsSelectionModal");
     if (!ComponentTypes::Has("GVX.TrainingUpgradeModal")) ComponentTypes::Register<TrainingUpgradeModal>("GVX.TrainingUpgradeModal");
+    if (!ComponentTypes::Has("GVX.SelectDraftPlayerModal"))
+        ComponentTypes::Register<SelectDraftPlayerModal>("GVX.SelectDraftPlayerModal");
+    if (!ComponentTypes::Has("GVX.ConfirmDraftSelectionModal"))
+        ComponentTypes::Register<ConfirmDraftSelectionModal>("GVX.ConfirmDraftSelectionModal");
+    if (!ComponentTypes::Has("GVX.DraftPointInfoModal")) ComponentTypes::Register<DraftPointInfoModal>("GVX.DraftPointInfoModal");
+    if (!ComponentTypes::Has("GVX.DraftPlayerSelect")) ComponentTypes::Register<DraftPlayerSelect>("GVX.DraftPlayerSelect");
     if (!ComponentTypes::Has("GVX.SwapPlayerModal")) ComponentTypes::Register<SwapPlayerModal>("GVX.SwapPlayerModal");
     static const bool once = [] {
         ModalController::ListenFor<PlayerProfileModalOpts>();
@@ -33,6 +40,9 @@ void Register() {
         ModalController::ListenFor<SquadCapWarningOpts>();
         ModalController::ListenFor<TacticsFormationModalOpts>();
         ModalController::ListenFor<TrainingDrillsSelectionModalOpts>();
+        ModalController::ListenFor<SelectDraftPlayerModalOpts>();
+        ModalController::ListenFor<ConfirmDraftSelectionModalOpts>();
+        ModalController::ListenFor<DraftPointInfoModalOpts>();
         ModalController::ListenFor<StartStadiumUpgradeOpts>();
         ModalController::ListenFor<FinishStadiumUpgradeOpts>();
         ModalController::ListenFor<FinishStadiumUpgradeEarlyOpts>();

@@ -639,3 +639,122 @@ TEST_F(ClubModalScreenshot, TheDrillChoice) {
     EXPECT_TRUE(near(Centre(d, Find(m, box + "Drill1/DrillInfoContainer/x_Button_Primary")), *ColorConversions::ParseHex("#2E9E5B")) ||
                 Brightest(d, Find(m, box + "Drill1/DrillInfoContainer/x_Button_Primary/ButtonText")) > 0.7f);
 }
+
+// --- The draft --------------------------------------------------------------------------
+
+#include "ui/modals/club/DraftModals.h"
+
+namespace {
+PlayerData candidateRecord(std::int32_t id, std::int32_t rating, CardConstants::PlayerCardType type) {
+    PlayerData p;
+    p.PlayerID = id;
+    p.PlayerDataID = 8000 + id;
+    p.Rating = rating;
+    p.Position = 16384;
+    p.CardType = static_cast<std::int32_t>(type);
+    p.Forename = "Dan";
+    p.Surname = "Draft" + std::to_string(id);
+    return p;
+}
+void draftCosts() {
+    GVXMetaData::Sections["BaseCardClubValuePoints"] = {{"0", 10}, {"1", 20}, {"2", 35}, {"3", 60}, {"4", 100}, {"LimitedEdition", 150}};
+    GVXMetaData::PlayerData = PlayerDataContainer{};
+    for (int type = 0; type <= 4; ++type) GVXMetaData::PlayerData.CardTypeCriteria[type].MaxLevel = 3;
+}
+struct DraftHeard {
+    std::vector<std::int64_t> points;
+    std::size_t chosen = 0;
+    void onPoints(const UpdateDraftPoints& e) { points = {e.DraftPointsRemaining, e.DraftPointsSpent}; }
+    void onPlayers(const DisplayDraftPlayers& e) { chosen = e.SelectedDraftPlayers.size(); }
+};
+}  // namespace
+
+TEST_F(ClubModals, DraftLevelsCostTheirCardTypeAndThePointsNeverGoBelowZero) {
+    account(squad(17));
+    draftCosts();
+    using T = CardConstants::PlayerCardType;
+    DraftList candidates = {{candidateRecord(301, 70, T::Blue), 1}, {candidateRecord(302, 90, T::Gold), 1},
+                            {candidateRecord(303, 60, T::Silver), 1}};
+    bus().Emit(SelectDraftPlayerModalOpts(candidates, 135, 0, 9));
+    frame();
+    GameObject* m = modal("SelectDraftPlayerModal");
+    ASSERT_TRUE(m);
+    auto* draft = m->GetComponent<SelectDraftPlayerModal>();
+    ASSERT_EQ(draft->draftPlayerSelects.size(), 3u);
+    EXPECT_EQ(draft->draftPlayerSelects[0]->playerData.PlayerID, 302) << "the best rated is the star";
+    const std::string stars = "Modal_Template/Content/DraftOptions/CardContainer/StarPlayer/StarPlayerTitle";
+    EXPECT_EQ(Find(m, stars)->GetComponent<ui::Text>()->text, "Elite player") << "a gold star";
+    DraftPlayerSelect& gold = *draft->draftPlayerSelects[0];
+    DraftPlayerSelect& blue = *draft->draftPlayerSelects[1];
+    draft->OnInitialDraftAdd(gold);  // 100 of 135
+    EXPECT_EQ(draft->draftPointsRemaining, 35);
+    draft->OnInitialDraftAdd(blue);  // 35: exactly enough
+    EXPECT_EQ(draft->draftPointsRemaining, 0);
+    EXPECT_EQ(draft->draftPointsSpent, 135);
+    draft->OnInitialDraftAdd(*draft->draftPlayerSelects[2]);  // 10 more than there is: nothing
+    EXPECT_EQ(draft->SelectedLevel(draft->draftPlayerSelects[2]->playerData), nullptr);
+    draft->OnRemoveDraftPlayer(blue);
+    EXPECT_EQ(draft->draftPointsRemaining, 35);
+    ASSERT_NE(draft->SelectedLevel(blue.playerData), nullptr);
+    EXPECT_EQ(*draft->SelectedLevel(blue.playerData), 0) << "the entry stays at 0";
+    draft->OnRemoveDraftPlayer(blue);  // nothing left to remove
+    EXPECT_EQ(draft->draftPointsRemaining, 35);
+    DraftHeard heard;
+    bus().AddListener(&heard, &DraftHeard::onPoints);
+    bus().AddListener(&heard, &DraftHeard::onPlayers);
+    draft->OnConfirm();
+    EXPECT_EQ(heard.points, (std::vector<std::int64_t>{35, 100}));
+    EXPECT_EQ(heard.chosen, 2u) << "the entry at 0 is handed back too";
+    bus().RemoveListener(&heard, &DraftHeard::onPoints);
+    bus().RemoveListener(&heard, &DraftHeard::onPlayers);
+    GVXMetaData::Sections.clear();
+    GVXMetaData::PlayerData = PlayerDataContainer{};
+}
+
+TEST_F(ClubModals, TheDraftConfirmationCountsEachPlayerOnceAndWarnsOfWhatIsLeft) {
+    account(squad(17));
+    draftCosts();
+    using T = CardConstants::PlayerCardType;
+    struct Case { DraftList players; std::int64_t value; const char* text; const char* warning; };
+    const Case cases[] = {
+        {{{candidateRecord(301, 70, T::Blue), 3}}, 35, "1 player for 35 draft points", "0 draft points will be left."},
+        {{{candidateRecord(301, 70, T::Blue), 1}, {candidateRecord(303, 60, T::Silver), 1}}, 44, "2 players for 45 draft points", nullptr},
+    };
+    for (const Case& c : cases) {
+        json record = {{"GVX_Players", json::object()}, {"Club_Value", c.value}};
+        for (const auto& [id, p] : GVXController::GVXaccount.Players())
+            record["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", p.PlayerDataID}, {"CardType", 0}};
+        CustomerDataController::Instance().LoadCustomerRecord({{"userdata", record}});
+        bus().Emit(ConfirmDraftSelectionModalOpts(c.players, false));
+        frame();
+        GameObject* m = modal("ConfirmDraftSelectionModal");
+        ASSERT_TRUE(m);
+        EXPECT_EQ(Find(m, "Modal_Template/Text")->GetComponent<ui::Text>()->text, c.text);
+        GameObject* warning = Find(m, "Modal_Template/WarningText");
+        EXPECT_EQ(warning->activeSelf(), c.warning != nullptr);
+        if (c.warning) {
+            EXPECT_EQ(warning->GetComponent<ui::Text>()->text, c.warning);
+        }
+        modals().CloseAllModal();
+        frame();
+    }
+    GVXMetaData::Sections.clear();
+}
+
+TEST_F(ClubModalScreenshot, TheDraftChoice) {
+    account(squad(17));
+    draftCosts();
+    using T = CardConstants::PlayerCardType;
+    bus().Emit(SelectDraftPlayerModalOpts({{candidateRecord(301, 70, T::Blue), 1}, {candidateRecord(302, 90, T::Gold), 1}}, 500, 0, 9));
+    for (int i = 0; i < 5; ++i) frame();
+    GameObject* m = modal("SelectDraftPlayerModal");
+    ASSERT_TRUE(m);
+    const render::Texture& d = Draw("draft-select");
+    const std::string cards = "Modal_Template/Content/DraftOptions/CardContainer/";
+    EXPECT_GT(Brightest(d, Find(m, cards + "PointsRemaining/PointsTotal")), 0.7f);
+    EXPECT_GT(Brightest(d, Find(m, cards + "StarPlayer/StarPlayerTitle")), 0.7f);
+    EXPECT_TRUE(near(Centre(d, Find(m, cards + "StarPlayer/AddPlayerButton")), *ColorConversions::ParseHex("#2E9E5B")) ||
+                Brightest(d, Find(m, cards + "StarPlayer/AddPlayerButton/ButtonText")) > 0.7f);
+    GVXMetaData::Sections.clear();
+    GVXMetaData::PlayerData = PlayerDataContainer{};
+}
