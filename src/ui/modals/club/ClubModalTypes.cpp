@@ -6,6 +6,7 @@
 #include "ui/modals/club/DraftModals.h"
 #include "ui/modals/club/PlayerProfileModal.h"
 #include "ui/modals/club/SquadCapSellModal.h"
+#include "ui/modals/club/SquadSearchModals.h"
 #include "ui/modals/club/StadiumUpgradeOpts.h"
 #include "ui/modals/club/SwapPlayerModal.h"
 #include "ui/modals/club/TacticsModals.h"
@@ -30,6 +31,9 @@ void Register() {
         ComponentTypes::Register<ConfirmDraftSelectionModal>("GVX.ConfirmDraftSelectionModal");
     if (!ComponentTypes::Has("GVX.DraftPointInfoModal")) ComponentTypes::Register<DraftPointInfoModal>("GVX.DraftPointInfoModal");
     if (!ComponentTypes::Has("GVX.DraftPlayerSelect")) ComponentTypes::Register<DraftPlayerSelect>("GVX.DraftPlayerSelect");
+    if (!ComponentTypes::Has("GVX.AdvancedSearchModal")) ComponentTypes::Register<AdvancedSearchModal>("GVX.AdvancedSearchModal");
+    if (!ComponentTypes::Has("GVX.PlayerPositionSearchModal"))
+        ComponentTypes::Register<PlayerPositionSearchModal>("GVX.PlayerPositionSearchModal");
     if (!ComponentTypes::Has("GVX.SwapPlayerModal")) ComponentTypes::Register<SwapPlayerModal>("GVX.SwapPlayerModal");
     static const bool once = [] {
         ModalController::ListenFor<PlayerProfileModalOpts>();
@@ -43,6 +47,8 @@ void Register() {
         ModalController::ListenFor<SelectDraftPlayerModalOpts>();
         ModalController::ListenFor<ConfirmDraftSelectionModalOpts>();
         ModalController::ListenFor<DraftPointInfoModalOpts>();
+        ModalController::ListenFor<AdvancedSearchModalOpts>();
+        ModalController::ListenFor<SearchPlayerPosModalOpts>();
         ModalController::ListenFor<StartStadiumUpgradeOpts>();
         ModalController::ListenFor<FinishStadiumUpgradeOpts>();
         ModalController::ListenFor<FinishStadiumUpgradeEarlyOpts>();
