@@ -874,3 +874,91 @@ TEST_F(ClubModalScreenshot, TheSquadSearchAndThePositionPicker) {
                 Brightest(q, picker->buttonHighlights[2]) > 0.7f)
         << "the centre back's button is lit";
 }
+
+// --- The action popup, further records and the auto-pick panel ---------------------------
+
+#include "platform/ui/Dropdown.h"
+#include "ui/modals/club/AutoPickModal.h"
+#include "ui/modals/club/PlayerActions.h"
+
+namespace {
+// The popup's own small layout: the two buttons it drives.
+GameObject* popup() {
+    GameObject* root = GameObject::Create("PlayerActions");
+    GameObject* content = GameObject::Create("Content");
+    content->transform()->SetParent(root->transform());
+    for (const char* name : {"SwapPlayerBtn", "ApplyConsumableBtn"}) {
+        GameObject* b = GameObject::Create(name);
+        b->transform()->SetParent(content->transform());
+        b->AddComponent<ui::Button>();
+        GameObject* t = GameObject::Create("Text");
+        t->transform()->SetParent(b->transform());
+        t->AddComponent<ui::Text>();
+    }
+    return root;
+}
+struct Opened {
+    std::vector<std::string> records;
+    void swap(const SwapPlayerModalOpts& e) { records.push_back("swap " + std::to_string(e.LineupIndex)); }
+    void consumable(const ApplyConsumableModalOpts& e) { records.push_back("consumable " + std::to_string(e.PlayerIDClicked)); }
+};
+}  // namespace
+
+TEST_F(ClubModals, TheActionPopupOffersWhatItsEntryHoldsAndClosesAfterEachAction) {
+    GameObject* root = popup();
+    auto* actions = root->AddComponent<PlayerActionModal>();
+    Opened opened;
+    bus().AddListener(&opened, &Opened::swap);
+    bus().AddListener(&opened, &Opened::consumable);
+    int closed = 0;
+    struct Case { std::int32_t player; const char* label; bool consumable; };
+    for (const Case& c : {Case{-1, "Add Player", false}, Case{7, "Swap player", true}}) {
+        actions->InitActionsParams(TacticPlayerClicked(4, c.player, 3, {10, 20}), [&closed] { ++closed; });
+        EXPECT_EQ(Find(root, "Content/SwapPlayerBtn/Text")->GetComponent<ui::Text>()->text, c.label);
+        EXPECT_EQ(Find(root, "Content/ApplyConsumableBtn")->activeSelf(), c.consumable);
+    }
+    Find(root, "Content/SwapPlayerBtn")->GetComponent<ui::Button>()->onClick.Invoke();
+    Find(root, "Content/ApplyConsumableBtn")->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(opened.records, (std::vector<std::string>{"swap 3", "consumable 7"}));
+    EXPECT_EQ(closed, 2);
+    bus().RemoveListener(&opened, &Opened::swap);
+    bus().RemoveListener(&opened, &Opened::consumable);
+    modals().CloseAllModal();
+    frame();
+
+    // A maxed wildcard warning: one button, no label, that only closes.
+    bool ran = false;
+    bus().Emit(WildCardWarningModalOpts([&ran] { ran = true; }, true));
+    frame();
+    GameObject* m = modal("GenericModal");
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(Find(m, "Modal_Template/Buttons/Cancel")->activeSelf());
+    EXPECT_EQ(Find(m, "Modal_Template/Buttons/ConfirmButton2/ButtonText")->GetComponent<ui::Text>()->text, "");
+    Find(m, "Modal_Template/Buttons/ConfirmButton2")->GetComponent<ui::Button>()->onClick.Invoke();
+    frame();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(modals().ModalCount(), 0);
+}
+
+TEST_F(ClubModals, TheAutoPickPanelListsEachCountryOnceAndAnyFirst) {
+    std::vector<Card> cards = squad(17);
+    account(cards);
+    StaticData::PlayerDataDict[1].CountryDataID = 12;
+    StaticData::PlayerDataDict[2].CountryDataID = 12;
+    StaticData::PlayerDataDict[3].CountryDataID = 4;
+    for (auto& [id, record] : StaticData::PlayerDataDict) record.ClubDataID = id % 2 ? 0 : -1;
+    GameObject* root = GameObject::Create("AutoPick");
+    GameObject* content = GameObject::Create("Content");
+    content->transform()->SetParent(root->transform());
+    for (const char* name : {"DropDownLeague", "DropDownCountry", "DropDownClub"})
+        GameObject::Create(name)->transform()->SetParent(content->transform());
+    auto* panel = root->AddComponent<AutoPickModal>();
+    frame();
+    EXPECT_EQ(panel->countryIDs, (std::vector<std::int32_t>{0, 4, 12})) << "ascending, once each";
+    EXPECT_TRUE(panel->clubIDs.empty()) << "no club but 0 and -1";
+    EXPECT_EQ(panel->clubDropdown->options.size(), 1u) << "Any alone";
+    panel->countryDropdown->SetValue(3);
+    EXPECT_EQ(panel->selectedCountryID, 12);
+    panel->countryDropdown->SetValue(0);
+    EXPECT_EQ(panel->selectedCountryID, 0);
+}
