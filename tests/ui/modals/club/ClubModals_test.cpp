@@ -962,3 +962,65 @@ TEST_F(ClubModals, TheAutoPickPanelListsEachCountryOnceAndAnyFirst) {
     panel->countryDropdown->SetValue(0);
     EXPECT_EQ(panel->selectedCountryID, 0);
 }
+
+// --- The exchange pick ------------------------------------------------------------------
+
+#include "ui/modals/club/PlayerExchangePickPlayerModal.h"
+
+namespace {
+std::vector<std::int32_t> ids(const std::vector<Player>& list) {
+    std::vector<std::int32_t> out;
+    for (const Player& p : list) out.push_back(p.PlayerID);
+    return out;
+}
+}  // namespace
+
+TEST_F(ClubModals, TheExchangePickKeepsTheLastKeeperAndTheChallengesCardType) {
+    // Keepers: id 1 alone; silver cards 1 to 6, green the rest.
+    std::vector<Card> cards;
+    for (int i = 1; i <= 10; ++i) cards.push_back({i, i == 1 ? 1 : 4, 60 - i, i <= 6 ? 0 : 1});
+    account(cards);
+    PlayerExchangeRequirementsInfo standard;
+    standard.requiredPlayerCard = CardConstants::PlayerCardType::Silver;
+    bus().Emit(PlayerExchangePickPlayerModalOpts(-1, 0, {2}, standard));
+    frame();
+    auto* pick = modal("PlayerExchangePickPlayerModal")->GetComponent<PlayerExchangePickPlayerModal>();
+    EXPECT_EQ(ids(pick->listToDisplay), (std::vector<std::int32_t>{6, 5, 4, 3})) << "silver, not excluded, not the last keeper, by rating";
+    modals().CloseAllModal();
+    frame();
+
+    // From the training slots: everyone not in training, the lone keeper too.
+    bus().Emit(PlayerExchangePickPlayerModalOpts(-1, 1, {2}, std::nullopt));
+    frame();
+    pick = modal("PlayerExchangePickPlayerModal")->GetComponent<PlayerExchangePickPlayerModal>();
+    EXPECT_EQ(pick->listToDisplay.size(), 10u);
+    modals().CloseAllModal();
+    frame();
+
+    // A specific challenge: every card type; filters narrow and add up, the
+    // order flips to the best first.
+    PlayerExchangeRequirementsInfo specific;
+    specific.challengeType = PlayerExchangeChallengeType::Specific;
+    specific.Position[4] = 1;
+    bus().Emit(PlayerExchangePickPlayerModalOpts(-1, 0, {}, specific));
+    frame();
+    pick = modal("PlayerExchangePickPlayerModal")->GetComponent<PlayerExchangePickPlayerModal>();
+    EXPECT_EQ(pick->listToDisplay.size(), 9u);
+    pick->ChangeOrder();
+    EXPECT_EQ(pick->listToDisplay.front().PlayerID, 2) << "the best rated first";
+    pick->SortByPositions();
+    EXPECT_EQ(pick->listToDisplay.size(), 9u) << "all centre backs";
+    pick->RemoveSortFilters();
+    EXPECT_EQ(pick->listToDisplay.front().PlayerID, 10);
+    std::vector<std::int32_t> picked;
+    struct Picked {
+        std::vector<std::int32_t>* into;
+        void on(const PlayerExchangePickPlayerEvent& e) { into->push_back(e.PickedPlayerID); }
+    } listener{&picked};
+    bus().AddListener(&listener, &Picked::on);
+    pick->OnCardPressed(pick->listToDisplay.front());
+    frame();
+    EXPECT_EQ(picked, std::vector<std::int32_t>{10});
+    EXPECT_EQ(modals().ModalCount(), 0) << "closed once";
+    bus().RemoveListener(&listener, &Picked::on);
+}
