@@ -64,7 +64,8 @@ GameMatch::~GameMatch() {
 void GameMatch::Install() {
     ME::MatchSceneHost::Install(&sceneHost);
     ME::MatchdayContext::instance().events.AddListener(this, &GameMatch::onCompleted);
-    GVX::MatchDayFlow::hooks.StartMatch = [](GVX::GVXConstants::MatchType, const std::string&) {
+    GVX::MatchDayFlow::hooks.StartMatch = [this](GVX::GVXConstants::MatchType, const std::string&) {
+        if (onStart) onStart();
         // The user's match against the computer, played on the device.
         GameObject::Create("MatchGVXStandalone")->AddComponent<ME::MatchGVXStandalone>();
     };
@@ -136,10 +137,10 @@ void GameMatch::onCompleted(const ME::MatchdayEvent::MatchCompleted& e) {
     }
     if (ME::MatchSceneController* c = controller()) hash_ = c->TraceHash();
     completed_ = true;
-    char line[96];
-    std::snprintf(line, sizeof line, "match score %d-%d hash %016" PRIx64, homeScore_, awayScore_, hash_);
-    std::printf("%s\n", line);
-    if (onReport) onReport(line);
+    char hash[24];
+    std::snprintf(hash, sizeof hash, "%016" PRIx64, hash_);
+    std::printf("match score %d-%d hash %s\n", homeScore_, awayScore_, hash);
+    if (onReport) onReport(homeScore_, awayScore_, hash);
 }
 
 void GameMatch::returnToMain() {

@@ -54,8 +54,10 @@ public:
     // The score and clock panel over it.
     matchview::MatchOverlay* overlay() { return overlay_.get(); }
 
-    // "match score H-A hash X" once a match ended.
-    std::function<void(const std::string& line)> onReport;
+    // Once a match ended: its score and trace hash (hexadecimal).
+    std::function<void(int home, int away, const std::string& hash)> onReport;
+    // A match is about to start.
+    std::function<void()> onStart;
 
 private:
     void onCompleted(const ME::MatchdayEvent::MatchCompleted& e);

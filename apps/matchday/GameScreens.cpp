@@ -143,7 +143,7 @@ void GameScreens::landing() {
     const auto division = account.Division();
     Panel p{"LandingScreen", account.Club().Name,
             {"Cash " + std::to_string(account.GVXCash()) + "   Credits " + std::to_string(account.PremiumCurrency()),
-             "Division " + std::to_string(division.DivisionID) + ": played " + std::to_string(division.PlayedGames) +
+             "Division " + std::to_string(division.DivisionID) + ": played " + std::to_string(division.GetGamesPlayed()) +
                  ", won " + std::to_string(division.Wins) + ", drawn " + std::to_string(division.Draws) + ", lost " +
                  std::to_string(division.Losses),
              std::to_string(account.Players().size()) + " players in the squad"},
@@ -210,8 +210,18 @@ void GameScreens::ShowScreen(Screen screen) {
         }
         case Screen::PostMatch: {
             const auto& c = GVX::PostMatchController::Current;
+            const auto& account = GVX::GVXController::GVXaccount;
+            const auto division = account.Division();
             Panel p{name, "Full time",
-                    {c ? std::to_string(c->homeScore) + " - " + std::to_string(c->awayScore) : std::string()}, {}};
+                    {c ? account.Club().Name + "  " + std::to_string(c->homeScore) + " - " +
+                             std::to_string(c->awayScore) + "  Computer"
+                       : std::string(),
+                     "Cash " + std::to_string(account.GVXCash()) + "   Credits " +
+                         std::to_string(account.PremiumCurrency()),
+                     "Division: played " + std::to_string(division.GetGamesPlayed()) + ", won " +
+                         std::to_string(division.Wins) + ", drawn " + std::to_string(division.Draws) + ", lost " +
+                         std::to_string(division.Losses)},
+                    {}};
             p.buttons.push_back({"Continue", [] { finishStep(GVX::FlowStepCompletedDebug{}); }});
             ui_.ShowScreen(std::move(p));
             break;

@@ -10,6 +10,7 @@
 #include "GameMatch.h"
 #include "GameScreens.h"
 #include "GameUi.h"
+#include "SessionReport.h"
 
 #include "app/account/CustomerDataController.h"
 #include "app/analytics/FirebaseEventLogger.h"
@@ -71,6 +72,7 @@ struct Options {
     std::string appVersion;
     std::string language = "en_EN";
     std::string device = "matchday-device";
+    std::string sessionReport;
     bool headless = false;
     bool testAccount = false;
     int width = 1280;
@@ -150,7 +152,9 @@ int run(const Options& options) {
     game::GameUi ui(options.width, options.height);
     game::GameScreens screens(ui);
     screens.Install();
-    screens.onShown = [&signal](const std::string& name) {
+    game::SessionReport report(options.sessionReport);
+    screens.onShown = [&signal, &report](const std::string& name) {
+        report.Reached(name);
         const bool modal = name.size() > 5 && name.compare(name.size() - 5, 5, "Modal") == 0;
         signal((modal ? "modal:" : "screen:") + name);
     };
@@ -230,6 +234,8 @@ int run(const Options& options) {
     });
     game::GameMatch match({options.dataFolder, options.matchSpeed - 1, options.width, options.height, !options.headless});
     match.Install();
+    match.onStart = [&report] { report.Account(); };
+    match.onReport = [&report](int home, int away, const std::string& hash) { report.Match(home, away, hash); };
     SceneManager::AddSceneLoadedListener([&signal](Scene& scene, LoadSceneMode) {
         std::printf("scene %s\n", scene.name().c_str());
         signal("scene:" + scene.name());
@@ -283,6 +289,8 @@ int run(const Options& options) {
         std::fflush(stdout);
         std::this_thread::sleep_for(std::chrono::milliseconds(window ? 5 : 10));
     }
+    report.Account();
+    report.Write();
     // Leaving the app: the reminders for while it is away.
     FrameLoop::Instance().SetApplicationPaused(true);
     screens.Unlisten();
@@ -315,6 +323,8 @@ int main(int argc, char** argv) {
     app.add_option("--language", options.language, "the language code of the texts (en_EN, ...)");
     app.add_option("--device", options.device, "the device id of a first sign-in");
     app.add_flag("--test-account", options.testAccount, "a first sign-in asks for a test account");
+    app.add_option("--session-report", options.sessionReport,
+                   "write the screens reached, the matches and the account before and after to this JSON file");
     app.add_flag("--headless", options.headless, "no window: the same program, nothing drawn");
     app.add_option("--width", options.width, "window width in pixels")->check(CLI::Range(320, 8192));
     app.add_option("--height", options.height, "window height in pixels")->check(CLI::Range(240, 8192));

@@ -270,3 +270,64 @@ TEST(Matchday, TheSplashShowsTheLogoAndTheLoadingBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first session as ./dev first-session plays it, in a window under a
+// virtual X server: every step reached, a picture of each, the division
+// match played by the engine and its result applied by the backend.
+TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
+    BackendProcess backend;
+    testsupport::XvfbDisplay display;
+    const fs::path dir = freshFolder("first");
+    const std::string script = std::string(MATCHDAY_SOURCE_DIR) + "/apps/matchday/first-session.script";
+    std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
+                                     (dir / "app").string(), "--script", script, "--shots", dir.string(),
+                                     "--match-speed", "6", "--session-report", (dir / "session.json").string()};
+    GameRun game(args, dir / "out.txt", display.display());
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(180)), 0) << game.output();
+    const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
+    const std::vector<std::string> screens = session["screens"];
+    EXPECT_EQ(screens, (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen",
+                                                  "ChooseCaptainTCScreen", "PackOpeningScreen", "LandingScreen",
+                                                  "PreMatchScreen", "PostMatchScreen", "LandingScreen"}));
+    ASSERT_EQ(session["matches"].size(), 1u);
+    const auto& match = session["matches"][0];
+    EXPECT_TRUE(std::regex_match(match["traceHash"].get<std::string>(), std::regex("[0-9a-f]{16}")));
+    const int home = match["homeGoals"], away = match["awayGoals"];
+
+    // The result as the backend applied it: one more game, its points and cash.
+    const auto& before = session["accountBefore"]["Userdata"];
+    const auto& after = session["accountAfter"]["Userdata"];
+    auto played = [](const nlohmann::json& d) {
+        return d["GVX_Division"]["Wins"].get<int>() + d["GVX_Division"]["Draws"].get<int>() +
+               d["GVX_Division"]["Losses"].get<int>();
+    };
+    EXPECT_EQ(played(after), played(before) + 1);
+    const int cash = home > away ? 100 : home == away ? 50 : 20;
+    EXPECT_EQ(after["GVX_Cash"].get<int>(), before["GVX_Cash"].get<int>() + cash);
+    bool reported = false;
+    for (const auto& request : backend.requests())
+        if (request.value("target", "") == "/SubmitOfflineMatchResult") {
+            const auto body = nlohmann::json::parse(request.value("body", "{}"));
+            reported = body["homeGoals"] == home && body["awayGoals"] == away;
+        }
+    EXPECT_TRUE(reported);
+
+    // A picture of every step; the match frame shows the grass.
+    for (const char* shot : {"01-splash.png", "02-loading.png", "03-onboarding.png", "04-club-creation.png",
+                             "05-first-pack.png", "06-match.png", "07-post-match.png", "08-landing.png"})
+        EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+    render::Texture frame(1, 1);
+    const std::string png = readFile(dir / "06-match.png");
+    ASSERT_TRUE(frame.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size())));
+    int grass = 0;
+    for (int y = 0; y < 300; y += 4)
+        for (int x = 0; x < 1280; x += 4) {
+            const Color c = frame.GetPixel(x, y);
+            if (c.g > 0.45f && c.g > c.r * 1.4f && c.g > c.b * 1.4f) ++grass;
+        }
+    EXPECT_GT(grass, 10000) << "of 24000 sampled points in the lower part";
+}
+
+}  // namespace
