@@ -143,6 +143,8 @@ int run(const Options& options) {
     std::string pingAddress = host.substr(0, host.find('/'));
     if (pingAddress.rfind("localhost:", 0) == 0) pingAddress = "127.0.0.1" + pingAddress.substr(9);
     controller->Internet.pingAddress = pingAddress;
+    // The status loop: the connection level and availability while the program runs.
+    controller->Internet.Start();
 
     signIn(options);
     auto& customer = CustomerDataController::Instance();
