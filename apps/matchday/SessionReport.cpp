@@ -7,11 +7,13 @@
 
 namespace game {
 
-void SessionReport::Match(int home, int away, const std::string& traceHash) {
+void SessionReport::Match(int home, int away, const std::string& traceHash, int userPauses, int userAnswers) {
     report_["matches"].push_back({{"score", std::to_string(home) + "-" + std::to_string(away)},
                                   {"homeGoals", home},
                                   {"awayGoals", away},
-                                  {"traceHash", traceHash}});
+                                  {"traceHash", traceHash},
+                                  {"userPauses", userPauses},
+                                  {"userAnswers", userAnswers}});
 }
 
 void SessionReport::Account() {

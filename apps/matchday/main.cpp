@@ -235,7 +235,10 @@ int run(const Options& options) {
     game::GameMatch match({options.dataFolder, options.matchSpeed - 1, options.width, options.height, !options.headless});
     match.Install();
     match.onStart = [&report] { report.Account(); };
-    match.onReport = [&report](int home, int away, const std::string& hash) { report.Match(home, away, hash); };
+    match.onReport = [&report](int home, int away, const std::string& hash, int pauses, int answers) {
+        report.Match(home, away, hash, pauses, answers);
+    };
+    match.onPause = [&signal] { signal("pause"); };
     SceneManager::AddSceneLoadedListener([&signal](Scene& scene, LoadSceneMode) {
         std::printf("scene %s\n", scene.name().c_str());
         signal("scene:" + scene.name());

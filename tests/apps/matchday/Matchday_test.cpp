@@ -275,7 +275,9 @@ namespace {
 
 // The first session as ./dev first-session plays it, in a window under a
 // virtual X server: every step reached, a picture of each, the division
-// match played by the engine and its result applied by the backend.
+// match played by the engine with the window holding at the user's pauses
+// and the script's swipes answering them, and its result applied by the
+// backend.
 TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     BackendProcess backend;
     testsupport::XvfbDisplay display;
@@ -283,7 +285,7 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     const std::string script = std::string(MATCHDAY_SOURCE_DIR) + "/apps/matchday/first-session.script";
     std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
                                      (dir / "app").string(), "--script", script, "--shots", dir.string(),
-                                     "--match-speed", "6", "--session-report", (dir / "session.json").string()};
+                                     "--match-speed", "5", "--session-report", (dir / "session.json").string()};
     GameRun game(args, dir / "out.txt", display.display());
     ASSERT_EQ(game.waitExit(std::chrono::seconds(180)), 0) << game.output();
     const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
@@ -294,6 +296,8 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     ASSERT_EQ(session["matches"].size(), 1u);
     const auto& match = session["matches"][0];
     EXPECT_TRUE(std::regex_match(match["traceHash"].get<std::string>(), std::regex("[0-9a-f]{16}")));
+    EXPECT_GE(match["userPauses"].get<int>(), 1);
+    EXPECT_GE(match["userAnswers"].get<int>(), 1) << "no swipe was taken by the engine";
     const int home = match["homeGoals"], away = match["awayGoals"];
 
     // The result as the backend applied it: one more game, its points and cash.
@@ -316,7 +320,7 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
 
     // A picture of every step; the match frame shows the grass.
     for (const char* shot : {"01-splash.png", "02-loading.png", "03-onboarding.png", "04-club-creation.png",
-                             "05-first-pack.png", "06-match.png", "07-post-match.png", "08-landing.png"})
+                             "05-first-pack.png", "06-pause.png", "06-match.png", "07-post-match.png", "08-landing.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
     render::Texture frame(1, 1);
     const std::string png = readFile(dir / "06-match.png");
