@@ -15,6 +15,8 @@
 #include "app/launch/MatchDayFlow.h"
 #include "app/launch/PostMatchController.h"
 #include "app/launch/TrackingConsent.h"
+#include "app/launch/TutorialController.h"
+#include "app/launch/TutorialHolderModal.h"
 #include "app/launch/VersionControlModal.h"
 #include "platform/Debug.h"
 #include "platform/Input.h"
@@ -42,6 +44,8 @@ void GameScreens::Unlisten() {
     if (!bus_) return;
     bus_->RemoveListener(this, &GameScreens::onServerFail);
     bus_->RemoveListener(this, &GameScreens::onLoadFailed);
+    bus_->RemoveListener(this, &GameScreens::onTutorial);
+    tutorial_.reset();
     bus_ = nullptr;
 }
 
@@ -80,6 +84,40 @@ void GameScreens::Listen(GVX::EventManager& bus) {
     bus_ = &bus;
     bus.AddListener(this, &GameScreens::onServerFail);
     bus.AddListener(this, &GameScreens::onLoadFailed);
+    bus.AddListener(this, &GameScreens::onTutorial);
+}
+
+void GameScreens::onTutorial(const GVX::TutorialModalOpts& e) {
+    if (!bus_) return;
+    GVX::TutorialHolderModal::Host host;
+    host.FindTarget = [this](const std::string& path) { return targets_.contains(path); };
+    host.PressTarget = [this](const std::string& path) {
+        if (auto it = targets_.find(path); it != targets_.end() && it->second) it->second();
+    };
+    // The game's modals are one at a time: the holder takes the place of any.
+    host.CloseModalsExcluding = [](const std::vector<GVX::UIConstants::Modal>&) {};
+    host.Closed = [this] {
+        if (ui_.modalName() == "TutorialHolderModal") ui_.CloseModal();
+    };
+    host.Changed = [this] { showTutorialPage(); };
+    tutorial_ = std::make_unique<GVX::TutorialHolderModal>(*bus_, std::move(host));
+    tutorial_->InitModal(e);
+    if (tutorial_->open()) shown("TutorialHolderModal");
+}
+
+void GameScreens::showTutorialPage() {
+    GVX::TutorialHolderModal& t = *tutorial_;
+    if (!t.open()) return;
+    std::string lit;
+    for (const std::string& target : t.highlighted()) lit += (lit.empty() ? "" : ", ") + target;
+    Panel p{"TutorialHolderModal", t.title(), {t.pageNumber(), t.content(), lit.empty() ? "" : "See: " + lit}, {}};
+    if (t.nextShown()) p.buttons.push_back({t.nextLabel(), [this] { tutorial_->PressNext(); }});
+    if (t.targetsLive())
+        for (const std::string& target : t.highlighted())
+            p.buttons.push_back({target, [this, target] { tutorial_->OnHighlightedButtonClicked(target); }});
+    if (t.previousShown()) p.buttons.push_back({t.previousLabel(), [this] { tutorial_->PressPrevious(); }});
+    if (t.closeShown()) p.buttons.push_back({"X", [this] { tutorial_->PressClose(); }});
+    ui_.ShowModal(std::move(p));
 }
 
 void GameScreens::shown(const std::string& name) {
@@ -148,7 +186,15 @@ void GameScreens::landing() {
                  std::to_string(division.Losses),
              std::to_string(account.Players().size()) + " players in the squad"},
             {}};
-    p.buttons.push_back({"Play", [] { GVX::MatchDayFlow::StartMatchFlowForType(GVX::GVXConstants::MatchType::Division); }});
+    auto play = [] { GVX::MatchDayFlow::StartMatchFlowForType(GVX::GVXConstants::MatchType::Division); };
+    p.buttons.push_back({"Play", play});
+    // The top bar's tooltip: the screen's tutorial, every time.
+    p.buttons.push_back({"?", [] {
+                             if (GVX::TutorialController::Instance)
+                                 GVX::TutorialController::Instance->ShowTutorialForScreen(
+                                     GVX::UIConstants::Screen::Landing, true, false);
+                         }});
+    targets_ = {{"PlayMatchBtn", play}};
     ui_.ShowScreen(std::move(p));
 }
 
@@ -166,6 +212,7 @@ void GameScreens::createClub() {
 
 void GameScreens::ShowScreen(Screen screen) {
     current_ = screen;
+    targets_.clear();
     const std::string name = ScreenName(screen);
     switch (screen) {
         case Screen::LaunchLoading: {

@@ -30,6 +30,7 @@
 #include "app/launch/RuntimeErrorHandler.h"
 #include "app/launch/SplashController.h"
 #include "app/launch/TrackingConsent.h"
+#include "app/launch/TutorialController.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -226,6 +227,7 @@ int run(const Options& options) {
     });
     SceneManager::RegisterScene(GVX::ResourceController::MainScene, [](Scene&) {
         GameObject::Create("MainCamera");
+        GameObject::Create("TutorialController")->AddComponent<GVX::TutorialController>();
         // The first load runs start-up; later ones come back from a match.
         if (GVX::GVXController::GameLoaded) return;
         // A withdrawal of consent stored at the backend holds at every start.

@@ -164,10 +164,23 @@ TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain
     EXPECT_NE(events.find(R"("event":"matchPlay")"), std::string::npos) << events;
     EXPECT_EQ(events.find(R"("service":"attribution")"), std::string::npos) << events;
 
-    const auto again = writeScript(dir, "again.txt", "once screen:LandingScreen after 0.3 quit\nat 30 quit\n");
+    // Started again it is at the landing screen, whose tooltip button shows
+    // the landing tutorial: its first page points at the play button; the
+    // pages whose targets this landing screen does not have are skipped, so
+    // "next" closes it.
+    const auto again = writeScript(dir, "again.txt",
+                                   "once screen:LandingScreen after 0.3 tap 640 530\n"
+                                   "once modal:TutorialHolderModal after 0.3 tap 640 446\n"
+                                   "once modal:TutorialHolderModal after 0.8 quit\nat 30 quit\n");
     GameRun second(gameArgs(backend, dir / "app", again), dir / "second.txt");
     ASSERT_EQ(second.waitExit(), 0) << second.output();
-    EXPECT_EQ(shown(second.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen"}));
+    EXPECT_EQ(shown(second.output()),
+              (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "TutorialHolderModal"}));
+    const std::string out = second.output();
+    EXPECT_NE(out.find("\"PacksContainer\" is not on show; page 2 of 5 is skipped"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"BottomBar\" is not on show; page 5 of 5 is skipped"), std::string::npos) << out;
+    EXPECT_NE(readFile(dir / "app" / "events.jsonl").find(R"("event":"faq/tutorial","params":{"screen":"Landing")"),
+              std::string::npos);
 }
 
 TEST(Matchday, AUserWhoLeftDuringOnboardingResumesAtTheClubCreation) {
@@ -292,7 +305,8 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     const std::vector<std::string> screens = session["screens"];
     EXPECT_EQ(screens, (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen",
                                                   "ChooseCaptainTCScreen", "PackOpeningScreen", "LandingScreen",
-                                                  "PreMatchScreen", "PostMatchScreen", "LandingScreen"}));
+                                                  "PreMatchScreen", "PostMatchScreen", "LandingScreen",
+                                                  "TutorialHolderModal"}));
     ASSERT_EQ(session["matches"].size(), 1u);
     const auto& match = session["matches"][0];
     EXPECT_TRUE(std::regex_match(match["traceHash"].get<std::string>(), std::regex("[0-9a-f]{16}")));
@@ -320,7 +334,7 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
 
     // A picture of every step; the match frame shows the grass.
     for (const char* shot : {"01-splash.png", "02-loading.png", "03-onboarding.png", "04-club-creation.png",
-                             "05-first-pack.png", "06-pause.png", "06-match.png", "07-post-match.png", "08-landing.png"})
+                             "05-first-pack.png", "06-pause.png", "06-match.png", "07-post-match.png", "08-landing.png", "09-tutorial.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
     render::Texture frame(1, 1);
     const std::string png = readFile(dir / "06-match.png");
