@@ -55,6 +55,8 @@ public:
     void Update(GVX::LaunchLoadingScreen* loading);
 
     static std::string ScreenName(GVX::UIConstants::Screen screen);
+    // Announces a screen or modal shown by someone else (a developer screen).
+    void Announce(const std::string& name) { shown(name); }
 
 private:
     void onServerFail(const GVX::ServerFailModalOpts& e);

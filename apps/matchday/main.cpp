@@ -11,6 +11,9 @@
 #include "GameScreens.h"
 #include "GameUi.h"
 #include "SessionReport.h"
+#if MATCHDAY_DEVELOPER_TOOLS
+#include "GameModeSelect.h"
+#endif
 
 #include "app/account/CustomerDataController.h"
 #include "app/analytics/FirebaseEventLogger.h"
@@ -76,6 +79,7 @@ struct Options {
     std::string sessionReport;
     bool headless = false;
     bool testAccount = false;
+    bool gameModeSelect = false;
     int width = 1280;
     int height = 720;
     int matchSpeed = 4;
@@ -245,7 +249,14 @@ int run(const Options& options) {
         std::printf("scene %s\n", scene.name().c_str());
         signal("scene:" + scene.name());
     });
+#if MATCHDAY_DEVELOPER_TOOLS
+    SceneManager::RegisterScene(game::GameModeSelect::SceneName, [&ui, &screens](Scene&) {
+        game::GameModeSelect::Show(ui, [&screens](const std::string& name) { screens.Announce(name); });
+    });
+    SceneManager::LoadScene(options.gameModeSelect ? game::GameModeSelect::SceneName : "Splash", LoadSceneMode::Single);
+#else
     SceneManager::LoadScene("Splash", LoadSceneMode::Single);
+#endif
 
     render::RenderScene scene;
     render::Camera camera;
@@ -328,6 +339,10 @@ int main(int argc, char** argv) {
     app.add_option("--language", options.language, "the language code of the texts (en_EN, ...)");
     app.add_option("--device", options.device, "the device id of a first sign-in");
     app.add_flag("--test-account", options.testAccount, "a first sign-in asks for a test account");
+#if MATCHDAY_DEVELOPER_TOOLS
+    app.add_flag("--game-mode-select", options.gameModeSelect,
+                 "developer builds: start at the game-mode select (as usual, new-season test, no launch flow)");
+#endif
     app.add_option("--session-report", options.sessionReport,
                    "write the screens reached, the matches and the account before and after to this JSON file");
     app.add_flag("--headless", options.headless, "no window: the same program, nothing drawn");

@@ -242,6 +242,34 @@ TEST(Matchday, WithTheBackendDownTheFailureModalShowsUntilItIsBack) {
     EXPECT_EQ(names.back(), "TemporaryOnboardingScreen");
 }
 
+#if MATCHDAY_DEVELOPER_TOOLS
+// Developer builds: the game-mode select's "Skip game state" takes a new
+// user to the landing screen without a launch-flow step, and its "New
+// season test" starts the flow in the new season's checkpoint.
+TEST(Matchday, TheGameModeSelectSkipsTheFlowOrStartsANewSeason) {
+    BackendProcess backend;
+    struct Case {
+        const char* name;
+        int button;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : {Case{"skip", 2, {"GameModeSelectScreen", "LaunchLoadingScreen", "LandingScreen"}},
+                          Case{"season", 1, {"GameModeSelectScreen", "LaunchLoadingScreen", "EndOfSeasonOverviewScreen"}}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = freshFolder(std::string("mode_") + c.name);
+        const std::string tap = "tap 640 " + std::to_string(446 + 84 * c.button);
+        const auto script = writeScript(dir, "s.txt",
+                                        "once screen:GameModeSelectScreen after 0.3 " + tap + "\n"
+                                        "once screen:" + c.shown.back() + " after 0.3 quit\nat 30 quit\n");
+        auto args = gameArgs(backend, dir / "app", script);
+        args.push_back("--game-mode-select");
+        GameRun game(args, dir / "out.txt");
+        ASSERT_EQ(game.waitExit(), 0) << game.output();
+        EXPECT_EQ(shown(game.output()), c.shown) << game.output();
+    }
+}
+#endif
+
 TEST(Matchday, TheSplashShowsTheLogoAndTheLoadingBar) {
     BackendProcess backend;
     testsupport::XvfbDisplay display;
