@@ -55,6 +55,9 @@ public:
     void Update(GVX::LaunchLoadingScreen* loading);
 
     static std::string ScreenName(GVX::UIConstants::Screen screen);
+    // Developer builds: the game-stage debugger's modal over the screen, or
+    // closed again.
+    void ToggleStageDebugger();
     // Announces a screen or modal shown by someone else (a developer screen).
     void Announce(const std::string& name) { shown(name); }
 
@@ -76,6 +79,7 @@ private:
     std::string lastLoadingLine_;
     bool creating_ = false;
     std::unique_ptr<GVX::TutorialHolderModal> tutorial_;
+    bool debuggerOpen_ = false;
     // What a tutorial may highlight on the screen on show, by name, with
     // the action of its button.
     std::map<std::string, std::function<void()>> targets_;

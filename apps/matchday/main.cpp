@@ -158,6 +158,12 @@ int run(const Options& options) {
     game::GameScreens screens(ui);
     screens.Install();
     game::SessionReport report(options.sessionReport);
+#if MATCHDAY_DEVELOPER_TOOLS
+    // The Up-arrow key shows and hides the game-stage debugger.
+    if (script) script->onKey = [&screens](const std::string& key) {
+        if (key == "Up") screens.ToggleStageDebugger();
+    };
+#endif
     screens.onShown = [&signal, &report](const std::string& name) {
         report.Reached(name);
         const bool modal = name.size() > 5 && name.compare(name.size() - 5, 5, "Modal") == 0;

@@ -268,6 +268,21 @@ TEST(Matchday, TheGameModeSelectSkipsTheFlowOrStartsANewSeason) {
         EXPECT_EQ(shown(game.output()), c.shown) << game.output();
     }
 }
+// Developer builds: the Up key shows the game-stage debugger over the
+// onboarding screen; its "Next Flow Step" finishes the step by hand.
+TEST(Matchday, TheStageDebuggerFinishesAStepByHand) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("debugger");
+    const auto script = writeScript(dir, "s.txt",
+                                    "once screen:TemporaryOnboardingScreen after 0.3 key Up\n"
+                                    "once modal:GamestageDebuggerModal after 0.3 tap 640 446\n"
+                                    "once screen:ChooseCaptainTCScreen after 0.3 quit\nat 30 quit\n");
+    GameRun game(gameArgs(backend, dir / "app", script), dir / "out.txt");
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen",
+                                                              "GamestageDebuggerModal", "ChooseCaptainTCScreen"}))
+        << game.output();
+}
 #endif
 
 TEST(Matchday, TheSplashShowsTheLogoAndTheLoadingBar) {
