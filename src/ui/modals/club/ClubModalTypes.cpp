@@ -6,6 +6,7 @@
 #include "ui/modals/club/DraftModals.h"
 #include "ui/modals/club/AutoPickModal.h"
 #include "ui/modals/club/PlayerActions.h"
+#include "ui/modals/club/PlayerExchangeModals.h"
 #include "ui/modals/club/PlayerExchangePickPlayerModal.h"
 #include "ui/modals/club/PlayerProfileModal.h"
 #include "ui/modals/club/SquadCapSellModal.h"
@@ -41,6 +42,10 @@ void Register() {
     if (!ComponentTypes::Has("GVX.AutoPickModal")) ComponentTypes::Register<AutoPickModal>("GVX.AutoPickModal");
     if (!ComponentTypes::Has("GVX.PlayerExchangePickPlayerModal"))
         ComponentTypes::Register<PlayerExchangePickPlayerModal>("GVX.PlayerExchangePickPlayerModal");
+    if (!ComponentTypes::Has("GVX.PlayerExchangeAutoPickCriteriaModal"))
+        ComponentTypes::Register<PlayerExchangeAutoPickCriteriaModal>("GVX.PlayerExchangeAutoPickCriteriaModal");
+    if (!ComponentTypes::Has("GVX.PlayerExchangeRewardModal"))
+        ComponentTypes::Register<PlayerExchangeRewardModal>("GVX.PlayerExchangeRewardModal");
     if (!ComponentTypes::Has("GVX.SwapPlayerModal")) ComponentTypes::Register<SwapPlayerModal>("GVX.SwapPlayerModal");
     static const bool once = [] {
         ModalController::ListenFor<PlayerProfileModalOpts>();
@@ -62,6 +67,8 @@ void Register() {
         ModalController::ListenFor<ApplyWildCardsConfirmationModalOpts>();
         ModalController::ListenFor<MovePlayerToMatchdaySquadOpts>();
         ModalController::ListenFor<PlayerExchangePickPlayerModalOpts>();
+        ModalController::ListenFor<PlayerExchangeAutoPickCriteriaModalOpts>();
+        ModalController::ListenFor<RewardedPlayerModalEvent>();
         ModalController::ListenFor<StartStadiumUpgradeOpts>();
         ModalController::ListenFor<FinishStadiumUpgradeOpts>();
         ModalController::ListenFor<FinishStadiumUpgradeEarlyOpts>();
