@@ -7,6 +7,7 @@
 #include "ui/modals/FilterSelectModal.h"
 #include "ui/modals/LoadSpinnerModal.h"
 #include "ui/modals/PrivacyModals.h"
+#include "ui/modals/RatingSliderModal.h"
 #include "ui/modals/settings/GeneralSettings.h"
 #include "ui/modals/settings/SettingsModal.h"
 #include "ui/shell/AnimationController.h"
@@ -47,6 +48,9 @@ void RegisterShellComponents() {
     add<DataSettings>("GVX.DataSettings");
     RegisterDeveloperTab();
     add<LanguageSelectModal>("GVX.LanguageSelectModal");
+    add<CountrySelectModal>("GVX.CountrySelectModal");
+    add<LeagueSelectModal>("GVX.LeagueSelectModal");
+    add<RatingSliderModal>("GVX.RatingSliderModal");
     add<AccountDeletionModal>("GVX.AccountDeletionModal");
     add<DataRequestModal>("GVX.DataRequestModal");
     add<RemoveTrackingConsentModal>("GVX.RemoveTrackingConsentModal");

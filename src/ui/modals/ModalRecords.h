@@ -43,12 +43,13 @@ public:
         : BaseModalEvent(modal), selectedFilter(selected) {}
 };
 
+// The rating range to start from, lower and upper.
 class RatingSliderModalOpts : public BaseModalEvent {
 public:
-    std::int32_t minRating = 0;
-    std::int32_t maxRating = 100;
-    RatingSliderModalOpts(std::int32_t lo, std::int32_t hi)
-        : BaseModalEvent(UIConstants::Modal::RatingSlider), minRating(lo), maxRating(hi) {}
+    float FirstSliderValue = 0;
+    float SecondSliderValue = 0;
+    RatingSliderModalOpts(float first, float second)
+        : BaseModalEvent(UIConstants::Modal::RatingSlider), FirstSliderValue(first), SecondSliderValue(second) {}
 };
 
 }  // namespace GVX
