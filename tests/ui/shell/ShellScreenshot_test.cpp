@@ -15,7 +15,13 @@
 #include "platform/ui/UiDrawBuilder.h"
 #include "support/MesaLeakSuppressions.h"
 #include "support/XvfbDisplay.h"
+#include "app/events/AppEvents.h"
+#include "platform/ui/Slider.h"
+#include "support/FreshStaticData.h"
+#include "ui/modals/FilterSelectModal.h"
 #include "ui/modals/GenericModalOpts.h"
+#include "ui/modals/ModalRecords.h"
+#include "ui/modals/RatingSliderModal.h"
 #include "ui/shell/Toast.h"
 
 #include <cmath>
@@ -206,4 +212,68 @@ TEST_F(ShellScreenshot, TheSettingsModalShowsTheChosenTabAndItsRows) {
     EXPECT_EQ(Find(button, "Text")->GetComponent<ui::Text>()->text, "OFF");
     // The general tab's rows are hidden behind the data tab.
     EXPECT_FALSE(Find(modal, "Modal_Template/Content/BottomPanel/SettingsContents/General")->activeInHierarchy());
+}
+
+TEST_F(ShellScreenshot, ASelectionListHighlightsTheChosenRowOnly) {
+    for (const auto& [id, nationality] : {std::pair{12, "English"}, std::pair{40, "Brazilian"}}) {
+        StaticData::Countries[id].ID = id;
+        StaticData::Countries[id].Nationality = nationality;
+        PlayerData& p = StaticData::PlayerDataDict[id];
+        p.PlayerID = id;
+        p.CountryDataID = id;
+        CustomerDataController::Instance().CustomerDataHolder->Userdata.GVX_Players[id] = Player(p);
+    }
+    shell().ChangeScreen(S::Squad);
+    bus().Emit(FilterSelectModalOpts(M::CountrySelect, 40));
+    frame();
+    const render::Texture& f = Draw("selection-list");
+    auto* list = Find(shell().ModalPanel.get(), "CountrySelectModal")->GetComponent<CountrySelectModal>();
+    ASSERT_EQ(list->filterButtons.size(), 2u);
+    // A row's right end, past its icon and its text: the highlight's gold or the row's plate.
+    auto rightEnd = [&](std::size_t row) {
+        const ui::Rect r = OnScreen(list->filterButtons[row]->gameObject());
+        return At(f, r.x + r.width - 12, r.y + r.height / 2);
+    };
+    EXPECT_TRUE(near(rightEnd(0), hex("#243556"), 0.06f)) << "English is not chosen";
+    EXPECT_TRUE(near(rightEnd(1), hex("#E8B923"), 0.08f)) << "Brazilian is";
+    EXPECT_GT(Brightest(f, list->GetTextElement(list->filterButtons[0]->gameObject())->gameObject()), 0.8f);
+    EXPECT_GT(Brightest(f, Find(list->gameObject(), "Modal_Template/TopPanel/Text")), 0.8f);
+    ResetStaticData();
+}
+
+TEST_F(ShellScreenshot, TheRatingSlidersFillToTheirValuesWithTheirHandlesThere) {
+    shell().ChangeScreen(S::Squad);
+    bus().Emit(RatingSliderModalOpts(60, 90));
+    frame();
+    const render::Texture& f = Draw("rating-sliders");
+    auto* modal = Find(shell().ModalPanel.get(), "RatingSliderModal")->GetComponent<RatingSliderModal>();
+    struct Case {
+        ui::Slider* slider;
+        float share;
+    };
+    for (const Case c : {Case{modal->firstSlider.get(), 10.0f / 49}, Case{modal->secondSlider.get(), 40.0f / 49}}) {
+        const ui::Rect track = OnScreen(c.slider->gameObject());
+        const float mid = track.y + track.height / 2;
+        const float at = track.x + track.width * c.share;
+        EXPECT_TRUE(near(At(f, track.x + 4, mid), hex("#2E9E5B"), 0.06f)) << "filled from the left";
+        EXPECT_TRUE(near(At(f, at - 40, mid), hex("#2E9E5B"), 0.06f)) << "up to the value";
+        EXPECT_TRUE(near(At(f, at + 40, mid), hex("#0F1A2E"), 0.06f)) << "empty past it";
+        EXPECT_TRUE(near(At(f, track.x + 4, track.y + track.height + 6), hex("#1C2A44"), 0.06f)) << "the fill keeps to its track";
+        EXPECT_TRUE(near(At(f, at, mid), hex("#E8B923"), 0.08f)) << "the handle sits at the value";
+        EXPECT_GT(Brightest(f, Find(c.slider->gameObject(), "Value/Value")), 0.8f);
+    }
+    EXPECT_EQ(modal->secondSliderText->text, "90");
+}
+
+TEST_F(ShellScreenshot, TheBannedModalShowsItsTitleAndMessage) {
+    shell().ChangeScreen(S::Squad);
+    modals().ShowModal(M::Banned);
+    frame();
+    const render::Texture& f = Draw("banned");
+    GameObject* modal = Find(shell().ModalPanel.get(), "BannedModal");
+    const ui::Rect plate = OnScreen(Find(modal, "Modal_Template"));
+    EXPECT_TRUE(near(At(f, plate.x + 10, plate.y + 10), hex("#1C2A44"), 0.06f));
+    EXPECT_GT(Brightest(f, Find(modal, "Modal_Template/Content/ContentText")), 0.8f);
+    EXPECT_GT(Brightest(f, Find(modal, "Modal_Template/TopPanel/Text")), 0.8f);
+    EXPECT_LT(light(At(f, 30, H / 2.0f)), 0.06f) << "the screen behind is dimmed";
 }
