@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/layout/LocalisedText.h"
 #include "ui/modals/ModalRecords.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/TextCase.h"
@@ -140,8 +141,12 @@ void CountrySelectModal::OnEnable() {
 }
 
 void CountrySelectModal::PopulateButtons() {
-    for (std::size_t i = 0; i < dataIDs.size(); ++i)
-        CardData::SetFlag(dataIDs[i], RowIcon(AddRow(i, ToUpperText(StaticData::GetNationality(dataIDs[i])))));
+    for (std::size_t i = 0; i < dataIDs.size(); ++i) {
+        GameObject* row = AddRow(i, ToUpperText(StaticData::GetNationality(dataIDs[i])));
+        // The nationality is a translated name: it follows a language change.
+        LocalisedText::Follow(GetTextElement(row), [id = dataIDs[i]] { return ToUpperText(StaticData::GetNationality(id)); });
+        CardData::SetFlag(dataIDs[i], RowIcon(row));
+    }
     PressSelected();
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/core/UserNameChecker.h"
 #include "app/events/AppEvents.h"
+#include "platform/Preferences.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -226,4 +227,20 @@ TEST_F(SelectionModals, TheModerationModalsSayWhatHappened) {
         modals().CloseAllModal();
         frame();
     }
+}
+
+TEST_F(SelectionModals, ALanguageChangeRelabelsTheTextsTheseModalsMadeInCode) {
+    data.write("Translation_File_es_ES", R"({ "banned": "Prohibido", "you-are-banned": "Cuenta prohibida",
+        "nat-Brazil": "Brasileño", "gvx-nationality-select": "Elige nacionalidad" })");
+    Owned(1, 40, 3);
+    auto& list = Open<CountrySelectModal>(M::CountrySelect, "CountrySelectModal", 0);
+    modals().ShowModal(M::Banned);
+    GameObject* banned = Find(shell().ModalPanel.get(), "BannedModal");
+    Preferences::SetString("PrefLang", "es_ES");
+    Translation::LoadTranslationFromFile();
+    bus().Emit(UpdateTranslations());
+    EXPECT_EQ(TextOf(banned, "Modal_Template/TopPanel/Text"), "PROHIBIDO");
+    EXPECT_EQ(TextOf(banned, "Modal_Template/Content/ContentText"), "CUENTA PROHIBIDA");
+    EXPECT_EQ(RowTexts(list), (std::vector<std::string>{"BRASILEÑO"}));
+    EXPECT_EQ(TextOf(list.gameObject(), "Modal_Template/TopPanel/Text"), "Elige nacionalidad");
 }
