@@ -13,6 +13,8 @@
 #include "ui/shell/AnimationController.h"
 #include "ui/shell/BaseScreenUI.h"
 #include "ui/shell/MenuBars.h"
+#include "ui/shell/ObjectiveToast.h"
+#include "ui/shell/ObjectiveToastController.h"
 #include "ui/shell/ScreenGroup.h"
 #include "ui/shell/Toast.h"
 #include "ui/shell/TopBar.h"
@@ -30,6 +32,8 @@ void RegisterShellComponents() {
     add<BaseScreenUI>("GVX.BaseScreenUI");
     add<ScreenGroup>("GVX.ScreenGroup");
     add<Toast>("GVX.Toast");
+    add<ObjectiveToast>("GVX.ObjectiveToast");
+    add<ObjectiveToastController>("GVX.ObjectiveToastController");
     add<TopBar>("GVX.TopBar");
     add<CurrencyCounterEffect>("GVX.CurrencyCounterEffect");
     add<NavBar>("GVX.NavBar");

@@ -15,6 +15,7 @@
 #include "ui/modals/FilterSelectModal.h"
 #include "ui/modals/ModalRecords.h"
 #include "ui/modals/RatingSliderModal.h"
+#include "ui/widgets/AnimationsHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,12 @@ TEST_F(SelectionModals, ClosingTheSlidersWithoutConfirmSendsNothingAndResetsTheR
     EXPECT_EQ(first->value(), 50);
     EXPECT_EQ(second->value(), 99);
     EXPECT_TRUE(caught.ranges.empty());
+    EXPECT_FALSE(modals().CheckModalActive(M::RatingSlider));
+    frame();
+    // A closing animation's last frame closes it the same safe way.
+    RatingSliderModal& again = OpenSliders(70, 80);
+    again.gameObject()->AddComponent<AnimationsHelper>()->TriggerCloseModal();
+    EXPECT_EQ(again.firstSlider->value(), 50);
     EXPECT_FALSE(modals().CheckModalActive(M::RatingSlider));
 }
 
