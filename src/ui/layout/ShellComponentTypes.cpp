@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentTypes.h"
 #include "ui/modals/GenericModal.h"
 #include "ui/layout/DeveloperTabType.h"
+#include "ui/modals/CodeOfConductModal.h"
 #include "ui/modals/ConfirmationPanel.h"
 #include "ui/modals/FilterSelectModal.h"
 #include "ui/modals/LoadSpinnerModal.h"
@@ -59,6 +60,7 @@ void RegisterShellComponents() {
     add<DataRequestModal>("GVX.DataRequestModal");
     add<RemoveTrackingConsentModal>("GVX.RemoveTrackingConsentModal");
     add<GetHelpModal>("GVX.GetHelpModal");
+    add<CodeOfConductModal>("GVX.CodeOfConductModal");
     add<BannedModal>("GVX.BannedModal");
     add<BannedWordModal>("GVX.BannedWordModal");
 }

@@ -251,3 +251,19 @@ TEST_F(SelectionModals, ALanguageChangeRelabelsTheTextsTheseModalsMadeInCode) {
     EXPECT_EQ(RowTexts(list), (std::vector<std::string>{"BRASILEÑO"}));
     EXPECT_EQ(TextOf(list.gameObject(), "Modal_Template/TopPanel/Text"), "Elige nacionalidad");
 }
+
+TEST_F(SelectionModals, TheCodeOfConductShowsItsRulesInParagraphsAndItsAcceptOnlyCloses) {
+    modals().ShowModal(M::CodeOfConduct);
+    GameObject* modal = Find(shell().ModalPanel.get(), "CodeOfConductModal");
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(TextOf(modal, "Modal_Template/TopPanel/Text"), "Clan Code of Conduct");
+    EXPECT_EQ(TextOf(modal, "Modal_Template/Content/x_Button_Primary/ButtonText"), "I Accept");
+    const std::string body =
+        TextOf(modal, "Modal_Template/Content/ScrollView/Viewport/OptionsPanel/CoCContainer/TextContainer/TextBoxArea");
+    EXPECT_EQ(body.find("{NewLine}"), std::string::npos);
+    EXPECT_EQ(body.rfind("Be respectful to every manager in your clan.\n\nKeep names", 0), 0u) << body;
+    const auto before = Preferences::GetString("PrefLang");
+    Find(modal, "Modal_Template/Content/x_Button_Primary")->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_FALSE(modals().CheckModalActive(M::CodeOfConduct));
+    EXPECT_EQ(Preferences::GetString("PrefLang"), before);
+}

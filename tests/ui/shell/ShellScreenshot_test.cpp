@@ -277,3 +277,18 @@ TEST_F(ShellScreenshot, TheBannedModalShowsItsTitleAndMessage) {
     EXPECT_GT(Brightest(f, Find(modal, "Modal_Template/TopPanel/Text")), 0.8f);
     EXPECT_LT(light(At(f, 30, H / 2.0f)), 0.06f) << "the screen behind is dimmed";
 }
+
+TEST_F(ShellScreenshot, TheCodeOfConductShowsItsRulesAndAcceptButton) {
+    shell().ChangeScreen(S::Squad);
+    modals().ShowModal(M::CodeOfConduct);
+    frame();
+    const render::Texture& f = Draw("code-of-conduct");
+    GameObject* modal = Find(shell().ModalPanel.get(), "CodeOfConductModal");
+    GameObject* box = Find(modal, "Modal_Template/Content/ScrollView/Viewport/OptionsPanel/CoCContainer");
+    const ui::Rect r = OnScreen(box);
+    EXPECT_TRUE(near(At(f, r.x + 6, r.y + 6), hex("#243556"), 0.06f)) << "the rules' plate";
+    EXPECT_GT(Brightest(f, Find(box, "TextContainer/TextBoxArea")), 0.8f);
+    GameObject* accept = Find(modal, "Modal_Template/Content/x_Button_Primary");
+    EXPECT_TRUE(near(At(f, OnScreen(accept).x + 8, OnScreen(accept).y + 8), hex("#2E9E5B"), 0.06f));
+    EXPECT_GT(Brightest(f, Find(accept, "ButtonText")), 0.8f);
+}
