@@ -16,6 +16,7 @@
 #include "ui/shell/MenuBars.h"
 #include "ui/shell/ObjectiveToast.h"
 #include "ui/shell/ObjectiveToastController.h"
+#include "ui/shell/PlayerScorePopup.h"
 #include "ui/shell/ScreenGroup.h"
 #include "ui/shell/Toast.h"
 #include "ui/shell/TopBar.h"
@@ -35,6 +36,7 @@ void RegisterShellComponents() {
     add<Toast>("GVX.Toast");
     add<ObjectiveToast>("GVX.ObjectiveToast");
     add<ObjectiveToastController>("GVX.ObjectiveToastController");
+    add<PlayerScorePopup>("GVX.PlayerScorePopup");
     add<TopBar>("GVX.TopBar");
     add<CurrencyCounterEffect>("GVX.CurrencyCounterEffect");
     add<NavBar>("GVX.NavBar");

@@ -22,6 +22,10 @@
 #include "ui/modals/GenericModalOpts.h"
 #include "ui/modals/ModalRecords.h"
 #include "ui/modals/RatingSliderModal.h"
+#include "ui/shell/MatchScoreFacts.h"
+#include "ui/shell/PlayerScorePopup.h"
+#include "ui/widgets/PlayerCardSmall.h"
+#include "platform/ui/Image.h"
 #include "ui/shell/Toast.h"
 
 #include <cmath>
@@ -291,4 +295,30 @@ TEST_F(ShellScreenshot, TheCodeOfConductShowsItsRulesAndAcceptButton) {
     GameObject* accept = Find(modal, "Modal_Template/Content/x_Button_Primary");
     EXPECT_TRUE(near(At(f, OnScreen(accept).x + 8, OnScreen(accept).y + 8), hex("#2E9E5B"), 0.06f));
     EXPECT_GT(Brightest(f, Find(accept, "ButtonText")), 0.8f);
+}
+
+TEST_F(ShellScreenshot, TheGoalScorerPopupShowsTheCardTheClubAndTheCount) {
+    MatchScoreFacts::TeamOf = [](ME::TeamID) -> std::optional<MatchScoreFacts::Club> {
+        return MatchScoreFacts::Club{"Harbour Town", 4};
+    };
+    MatchScoreFacts::MatchClock = [] { return 0.0f; };
+    PlayerData& p = StaticData::PlayerDataDict[9];
+    p.PlayerID = 9;
+    p.Rating = 71;
+    p.Surname = "Striker";
+    shell().ChangeScreen(S::Squad);
+    bus().Emit(PlayerScoredEvent(9, ME::TeamID::HOME, 9));
+    frame();
+    const render::Texture& f = Draw("goal-scorer");
+    PlayerScorePopup* popup = shell().ScorePopup();
+    ASSERT_NE(popup, nullptr);
+    const ui::Rect plate = OnScreen(popup->gameObject());
+    EXPECT_TRUE(near(At(f, plate.x + 6, plate.y + 6), scaled(hex("#101A2E"), 0.9f), 0.06f)) << "the plate over the screen";
+    EXPECT_TRUE(near(At(f, OnScreen(popup->nameplateImage->gameObject()).x + 6, OnScreen(popup->nameplateImage->gameObject()).y + 6),
+                     hex("#27406B"), 0.06f));
+    EXPECT_GT(Brightest(f, popup->clubName->gameObject()), 0.8f);
+    EXPECT_GT(Brightest(f, popup->goalInfo->gameObject()), 0.5f) << "the count in gold";
+    EXPECT_GT(Brightest(f, popup->playerCard->rating->gameObject()), 0.6f) << "the card's rating";
+    MatchScoreFacts::Reset();
+    ResetStaticData();
 }
