@@ -146,9 +146,12 @@ void ObjectiveToast::drawRow(GameObject* row, const Objective& o) {
     // the template's.
     if (rewardAmount) {
         rewardAmount->text.clear();
-        if (auto* cash = dynamic_cast<const FreeCurrencyReward*>(o.Reward.get()))
+        const BattlePassReward* reward = o.Reward.get();
+        const auto* cash = dynamic_cast<const FreeCurrencyReward*>(reward);
+        const auto* credits = dynamic_cast<const PremiumCurrencyReward*>(reward);
+        if (cash && reward->itemID == 0)
             rewardAmount->text = Helpers::FormatNumberString(static_cast<std::int64_t>(cash->freeCurrencyAmount));
-        else if (auto* credits = dynamic_cast<const PremiumCurrencyReward*>(o.Reward.get()))
+        else if (credits && reward->itemID == 1)
             rewardAmount->text = Helpers::FormatNumberString(static_cast<std::int64_t>(credits->premiumCurrencyAmount));
     }
 }

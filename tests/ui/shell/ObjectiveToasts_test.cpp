@@ -128,6 +128,7 @@ TEST_F(ObjectiveToasts, TheRewardAmountIsShownForTheTwoCurrenciesOnly) {
     cash.Reward = money;
     Objective credits = Made(2, Kind::Daily, 5, 1);
     auto premium = std::make_shared<PremiumCurrencyReward>();
+    premium->itemID = 1;
     premium->premiumCurrencyAmount = 40;
     credits.Reward = premium;
     Objective pack = Made(3, Kind::Daily, 5, 1);
