@@ -23,6 +23,7 @@
 #include "ui/modals/ModalRecords.h"
 #include "ui/modals/RatingSliderModal.h"
 #include "ui/shell/MatchScoreFacts.h"
+#include "ui/shell/ObjectiveToast.h"
 #include "ui/shell/PlayerScorePopup.h"
 #include "ui/widgets/PlayerCardSmall.h"
 #include "platform/ui/Image.h"
@@ -321,4 +322,46 @@ TEST_F(ShellScreenshot, TheGoalScorerPopupShowsTheCardTheClubAndTheCount) {
     EXPECT_GT(Brightest(f, popup->playerCard->rating->gameObject()), 0.6f) << "the card's rating";
     MatchScoreFacts::Reset();
     ResetStaticData();
+}
+
+TEST_F(ShellScreenshot, TheBannedWordModalNamesTheRejectedField) {
+    shell().ChangeScreen(S::Squad);
+    bus().Emit(BannedWordModalOpts("gvx-stadium-name"));
+    frame();
+    const render::Texture& f = Draw("banned-word");
+    GameObject* modal = Find(shell().ModalPanel.get(), "BannedWordModal");
+    ASSERT_NE(modal, nullptr);
+    GameObject* content = Find(modal, "Modal_Template/Content/ContentText");
+    EXPECT_EQ(content->GetComponent<ui::Text>()->text, "The stadium name contains a word that is not allowed.");
+    EXPECT_GT(Brightest(f, content), 0.8f);
+    EXPECT_GT(Brightest(f, Find(modal, "Modal_Template/TopPanel/Text")), 0.8f);
+}
+
+TEST_F(ShellScreenshot, TheObjectiveToastShowsEachChangedObjectiveWithItsBar) {
+    Objective won;
+    won.Name = "gvx-complete";
+    won.Value = {4, nullptr, nullptr};
+    won.ProgressValue = 1;
+    won.updated = true;
+    Objective done = won;
+    done.complete = true;
+    GVXController::GVXaccount.SetDailyObjectives({won, done});
+    shell().ChangeScreen(S::Squad);
+    bus().Emit(UpdateObjectives());
+    frame();
+    const render::Texture& f = Draw("objective-toast");
+    auto* toast = Find(shell().OverlayCanvas.get(), "ObjectiveToasts/ObjectiveToast")->GetComponent<ObjectiveToast>();
+    ASSERT_TRUE(toast->gameObject()->activeSelf());
+    auto bar = [&](int row) {
+        return OnScreen(Find(toast->objectivesPanel.get(), ("ObjectiveRow" + std::to_string(row) + "/ProgressBar/progressbar/ProgBar").c_str()));
+    };
+    const Color green = hex("#95FF79");
+    // A quarter filled: green at its start, the empty track past the quarter.
+    const ui::Rect quarter = bar(0);
+    EXPECT_TRUE(near(At(f, quarter.x + 4, quarter.y + quarter.height / 2), green, 0.06f));
+    EXPECT_TRUE(near(At(f, quarter.x + quarter.width * 0.6f, quarter.y + quarter.height / 2), hex("#0F1A2E"), 0.06f));
+    // Complete: green to its end.
+    const ui::Rect full = bar(1);
+    EXPECT_TRUE(near(At(f, full.x + full.width - 4, full.y + full.height / 2), green, 0.06f));
+    EXPECT_GT(Brightest(f, Find(toast->objectivesPanel.get(), "ObjectiveRow1/ObjectiveName")), 0.8f);
 }
