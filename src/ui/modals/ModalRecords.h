@@ -1,7 +1,7 @@
 #pragma once
 // The option records of the shell's own modals (the server failure's is the
 // request framework's, app/backend/RequestModalOptions.h): the account deletion, data request, tracking-consent and help
-// modals, the filter-select modals (country, league, language) and the
+// modals, the spinner as a modal, the filter-select modals (country, league, language) and the
 // rating slider. Each sets its modal number; the modal stack listens for
 // each type.
 #include "app/backend/RequestModalOptions.h"
@@ -32,6 +32,12 @@ public:
 class GetHelpModalOpts : public BaseModalEvent {
 public:
     GetHelpModalOpts() : BaseModalEvent(UIConstants::Modal::GetHelp) {}
+};
+
+// The spinner opened as a modal by its record (nothing sends one yet).
+class LoadSpinnerModalOpts : public BaseModalEvent {
+public:
+    LoadSpinnerModalOpts() : BaseModalEvent(UIConstants::Modal::LoadSpinner) {}
 };
 
 // A list of ids to pick from (countries, leagues, languages) with the one
