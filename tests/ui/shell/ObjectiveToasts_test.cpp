@@ -175,11 +175,11 @@ struct SpotlightCountdown : shelltest::MenuShellScene {
         bus().AddListener(this, &SpotlightCountdown::onRefresh);
     }
     ~SpotlightCountdown() override { bus().RemoveListener(this, &SpotlightCountdown::onRefresh); }
-    void Make(std::int64_t refreshInMs) {
+    void Make(std::int64_t refreshInMs, bool withText = true) {
         GVXController::GVXaccount.SetPlayerSpotlightRefreshTimer(refreshMs + refreshInMs);
         timerObject = GameObject::Create("SpotlightTime");
         timerObject->SetActive(false);
-        text = timerObject->AddComponent<ui::Text>();
+        text = withText ? timerObject->AddComponent<ui::Text>() : nullptr;
         timer = timerObject->AddComponent<SpotlightTimer>();
         timerObject->SetActive(true);
     }
@@ -220,4 +220,14 @@ TEST_F(SpotlightCountdown, ATimeAlreadyPastAsksForNewOffersAtOnceAndWritesNoText
     bus().Emit(RefreshSpotlight());
     EXPECT_EQ(text->text, "00:00:10");
     EXPECT_TRUE(timer->timerCoroutine);
+}
+
+TEST_F(SpotlightCountdown, WithoutATextItStillCountsAndStillAsks) {
+    Make(2000, false);
+    EXPECT_TRUE(timer->timerCoroutine);
+    CustomerDataController& customer = CustomerDataController::Instance();
+    customer.ServerTime = customer.ServerTime.AddMilliseconds(2500);
+    for (int i = 0; i < 70; ++i) frame(1.0 / 60);
+    ASSERT_TRUE(timer->lastRequest());
+    EXPECT_FALSE(timer->timerCoroutine);
 }
