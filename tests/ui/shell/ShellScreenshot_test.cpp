@@ -365,3 +365,19 @@ TEST_F(ShellScreenshot, TheObjectiveToastShowsEachChangedObjectiveWithItsBar) {
     EXPECT_TRUE(near(At(f, full.x + full.width - 4, full.y + full.height / 2), green, 0.06f));
     EXPECT_GT(Brightest(f, Find(toast->objectivesPanel.get(), "ObjectiveRow1/ObjectiveName")), 0.8f);
 }
+
+TEST_F(ShellScreenshot, TheLanAddressModalShowsItsFieldAndConfirm) {
+    shell().ChangeScreen(S::Squad);
+    modals().ShowModal(M::LocalMatchIPInput);
+    frame();
+    const render::Texture& f = Draw("lan-address");
+    GameObject* modal = Find(shell().ModalPanel.get(), "LocalMatchIPInputModal");
+    ASSERT_NE(modal, nullptr);
+    GameObject* field = Find(modal, "Modal_Template/Content/IPEntry/IPInput/IPInput");
+    EXPECT_TRUE(near(At(f, OnScreen(field).x + 6, OnScreen(field).y + 6), hex("#0F1B2D"), 0.06f));
+    GameObject* confirm = Find(modal, "Modal_Template/Buttons/ConfirmButton");
+    EXPECT_TRUE(near(At(f, OnScreen(confirm).x + 8, OnScreen(confirm).y + 8), hex("#2E9E5B"), 0.06f));
+#if MATCHDAY_DEVELOPER_TOOLS
+    EXPECT_GT(Brightest(f, Find(modal, "Modal_Template/TopPanel/Text")), 0.8f) << "Enter IP";
+#endif
+}
