@@ -27,7 +27,7 @@ public:
     void ApplyAlternateColours();
 
 protected:
-    void Start() override { ApplyAlternateColours(); }
+    void Awake() override { ApplyAlternateColours(); }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -146,16 +146,19 @@ void PlayerCardView::SetTrainingDrill() {
     }
     if (std::optional<PlayerData> record = RecordOf(*owned)) defaultRating = record->Rating;
     const TrainingDrill& drill = *owned->TrainingDrill;
-    if (const std::optional<std::int32_t> number = ChevronNumber(drill)) {
-        auto* chevron = widgets::Part<ui::Image>(trainingDrillIndicator ? trainingDrillIndicator->transform() : nullptr,
-                                                 "Image");
-        if (AddressablesController* assets = AddressablesController::Instance; assets && chevron)
-            assets->LoadAddressableByType(AddressablesController::SpriteType::DrillChevron, *number, chevron);
-    }
+    SetTrainingDrillChevron(drill);
     if (rating) {
         rating->text = std::to_string(defaultRating + drill.Boost);
         rating->color = RatingBoosted;
     }
+}
+
+void PlayerCardView::SetTrainingDrillChevron(const TrainingDrill& drill) {
+    const std::optional<std::int32_t> number = ChevronNumber(drill);
+    if (!number) return;
+    auto* chevron = widgets::Part<ui::Image>(trainingDrillIndicator ? trainingDrillIndicator->transform() : nullptr, "Image");
+    if (AddressablesController* assets = AddressablesController::Instance; assets && chevron)
+        assets->LoadAddressableByType(AddressablesController::SpriteType::DrillChevron, *number, chevron);
 }
 
 void PlayerCardView::DisableTrainingObject() {

@@ -85,6 +85,8 @@ public:
     void SetPlayerImage(std::int32_t playerID, PlayerCardType type, CardSize size);
     // The training marker, boosted rating and its colour.
     void SetTrainingDrill();
+    // Loads the drill's chevron into the marker's "Image" (asynchronously).
+    void SetTrainingDrillChevron(const TrainingDrill& drill);
     void DisableTrainingObject();
     void OverrideOnclick(std::function<void()> action);
     void DisableButtonComponent();

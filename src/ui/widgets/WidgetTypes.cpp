@@ -16,6 +16,7 @@
 #include "ui/widgets/GradientPalette.h"
 #include "ui/widgets/GraphLabel.h"
 #include "ui/widgets/GraphPreset.h"
+#include "ui/widgets/GraphVisualData.h"
 #include "ui/widgets/LevelBar.h"
 #include "ui/widgets/LineChart.h"
 #include "ui/widgets/MoneyValueEditor.h"
@@ -92,6 +93,7 @@ void RegisterWidgetTypes() {
     Plain<GradientPalette>("GradientPalette");
     Plain<PlayerShirt>("PlayerShirt");
     Plain<GraphPreset>("GraphPreset");
+    Plain<GraphVisualData>("GraphVisualData");
     Plain<chart::LineChart>("LineChart");
     Plain<chart::BarChart>("BarChart");
     Plain<chart::PieChart>("PieChart");

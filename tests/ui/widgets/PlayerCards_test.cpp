@@ -5,7 +5,9 @@
 #include "WidgetScene.h"
 
 #include "app/core/Helpers.h"
+#include "app/assets/AddressablesController.h"
 #include "app/data/TrainingDataRecords.h"
+#include "support/LogCapture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/widgets/ChildPlayerCardSortingAnimEvent.h"
@@ -88,6 +90,13 @@ TEST_F(PlayerCards, TheChevronNumberComesFromTheFacilityLevelOfTheDrill) {
     EXPECT_EQ(PlayerCardView::ChevronNumber({2, 1, 4}), 14);
     EXPECT_EQ(PlayerCardView::ChevronNumber({2, 0, 4}), std::nullopt);
     EXPECT_EQ(PlayerCardView::ChevronNumber({2, 4, 4}), std::nullopt);
+
+    // A card with that drill asks the asset service for chevron 32.
+    GameObject::Create("Assets")->AddComponent<AddressablesController>();
+    Footballer(5, 70, 128, CardType::Silver, true, TrainingDrill{2, 3, 2});
+    LogLines log;
+    Card(CardSize::Small)->InitUsersPlayerCard(doc().GVX_Players.at(5));
+    EXPECT_TRUE(log.mentions("chevron32]")) << (log.lines.empty() ? "" : log.lines[0]);
 }
 
 TEST_F(PlayerCards, RatingsBlanksAndOverrides) {

@@ -126,3 +126,25 @@ TEST_F(TimeTexts, TheSeasonPassTextCountsOnTheServerClock) {
         EXPECT_EQ(customer.GetBattlePassEndDate(), c.text) << c.before.TotalSeconds();
     }
 }
+
+TEST_F(TimeTexts, EveryKeyTheWidgetsShowHasAnEnglishText) {
+    std::vector<std::string> keys = {"gvx-empty", "gvx-pages", "w", "l", "d", "gvx-days-left", "gvx-day-left",
+                                     "gvx-season-ends-today", "gvx-season-ended", "million", "thousand"};
+    for (const char* a : {"tackling", "passing", "strength", "finishing", "pace", "dribbling", "longPassing",
+                          "commandOfArea", "distribution", "handling", "oneOnOnes", "shotStopping", "positioning",
+                          "savingPenalties"})
+        keys.push_back(std::string("attr-") + a);
+    for (const char* p : {"gk", "rb", "lb", "cb", "dmc", "mc", "amc", "lw", "fc", "rw", "d", "dm", "m", "am", "f", "r",
+                          "l", "c"})
+        keys.push_back(std::string("gvx-pos-") + p);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_FALSE(TimeDateHelpers::GetLongDayName(i).empty());
+        EXPECT_EQ(TimeDateHelpers::GetShortDayNameByDay(i).find("###"), std::string::npos);
+        EXPECT_EQ(TimeDateHelpers::GetLongDayName(i).find("###"), std::string::npos);
+    }
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(TimeDateHelpers::GetShortMonthName(m).find("###"), std::string::npos) << m;
+        EXPECT_EQ(TimeDateHelpers::GetFullMonthName(m).find("###"), std::string::npos) << m;
+    }
+    for (const std::string& key : keys) EXPECT_EQ(Translation::GetText(key).find("###"), std::string::npos) << key;
+}

@@ -1,8 +1,8 @@
-// The widgets drawn for real: a large player card, a bar and a line chart
-// and statistics rows, laid out on a 640 x 400 screen, drawn by the
-// renderer into a picture in a window of a virtual X server and read back
-// as pixels. The frames are written to the system's temporary folder for a
-// look ("widget-frames").
+// The widgets drawn for real: a large player card, a bar and a line chart,
+// pie slices and a radar chart, and statistics rows, laid out on a 640 x 400
+// screen, drawn by the renderer into a picture in a window of a virtual X
+// server and read back as pixels. The frames are written to the system's
+// temporary folder for a look ("widget-frames").
 #include "WidgetScene.h"
 
 #include "app/data/TrainingDataRecords.h"
@@ -21,7 +21,9 @@
 #include "ui/widgets/Graphs.h"
 #include "ui/widgets/LineChart.h"
 #include "ui/widgets/PlayerCardLarge.h"
+#include "ui/widgets/PieChart.h"
 #include "ui/widgets/PlayerCardTemplates.h"
+#include "ui/widgets/RadarChart.h"
 #include "ui/widgets/StatisticsRow.h"
 #include "ui/widgets/StatisticsRowTemplate.h"
 #include "ui/widgets/WidgetBuilder.h"
@@ -193,4 +195,41 @@ TEST_F(WidgetScreenshot, StatisticsRowsShowTheirSharesAndAZeroSideEmpty) {
     // The label and values are written.
     EXPECT_GT(Count(frame, RectOf(row->statNameText), Bright), 20);
     EXPECT_GT(Count(frame, RectOf(zero->statOneText), Bright), 5);
+}
+
+TEST_F(WidgetScreenshot, PieSlicesAndARadarAreaFillTheirShapes) {
+    const Color green{0.2f, 0.8f, 0.3f, 1}, red{0.9f, 0.3f, 0.2f, 1}, blue{0.3f, 0.6f, 1.0f, 1};
+    GameObject* pieObject = widgets::MakeRect(canvas->transform(), "Pie", Place{{0, 0}, {0, 0}, {30, 70}, {260, 260}, {0, 0}});
+    pieObject->AddComponent<GraphPreset>()->PieChartColours = {{green}, {red}};
+    pieObject->AddComponent<chart::PieChart>();
+    Graphs::DrawPieChart(pieObject, {{"Lost", 1}, {"Won", 3}}, false);
+
+    GameObject* radarObject = widgets::MakeRect(canvas->transform(), "Radar", Place{{0, 0}, {0, 0}, {350, 70}, {260, 260}, {0, 0}});
+    radarObject->AddComponent<GraphPreset>()->RadarChartColours = {{blue}, {red}};
+    auto* radar = radarObject->AddComponent<chart::RadarChart>();
+    Graphs::DrawRadarChart(radarObject, {{"Club", {80, 80, 80, 80}}, {"League", {40, 100, 40, 100}}},
+                           {"Attack", "Passing", "Defence", "Pace"});
+    ui::Canvas::UpdateAllLayouts();
+    const render::Texture& frame = Draw("pie-radar.png");
+
+    // "Lost" is the first quarter turn clockwise from the top, "Won" the rest.
+    const ui::Rect pie = RectOf(pieObject);
+    const float cx = pie.x + pie.width / 2, cy = pie.y + pie.height / 2, r = pie.width / 2;
+    EXPECT_TRUE(Near(At(frame, cx + r * 0.5f, cy + r * 0.5f), green));
+    EXPECT_TRUE(Near(At(frame, cx - r * 0.5f, cy + r * 0.5f), red));
+    EXPECT_TRUE(Near(At(frame, cx - r * 0.5f, cy - r * 0.5f), red));
+    EXPECT_TRUE(Near(At(frame, pie.x + 4, pie.y + 4), Background));  // outside the circle
+
+    // The club's area fills the middle up to its corners; past the corner
+    // of "Passing" (80) the league's corner (100) is drawn, with the
+    // background between them beside the spoke.
+    const ui::Vec2 middle = radar->PointAt(0, 0);
+    EXPECT_TRUE(Near(At(frame, middle.x + 20, middle.y + 20), blue));
+    const ui::Vec2 inside = radar->PointAt(1, 70);
+    EXPECT_TRUE(Near(At(frame, inside.x, inside.y + 10), blue));
+    const ui::Vec2 beyond = radar->PointAt(1, 92);
+    EXPECT_TRUE(Near(At(frame, beyond.x, beyond.y + 10), Background));
+    const ui::Vec2 corner = radar->PointAt(1, 100);
+    EXPECT_TRUE(Near(At(frame, corner.x, corner.y), red));
+    EXPECT_TRUE(Near(At(frame, RectOf(radarObject).x + 4, RectOf(radarObject).y + 4), Background));
 }
