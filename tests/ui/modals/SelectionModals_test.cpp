@@ -163,7 +163,7 @@ TEST_F(SelectionModals, TheRatingSlidersShowWhatWasAskedButConfirmTheirOwnRange)
     };
     for (const Case& c : cases) {
         RatingSliderModal& modal = OpenSliders(c.first, c.second);
-        EXPECT_EQ(TextOf(modal.gameObject(), "Modal_Template/TopPanel/Text"), "Squad Rating");
+        EXPECT_EQ(TextOf(modal.gameObject(), "Modal_Template/TopPanel/Text"), "Rating");
         EXPECT_EQ(modal.firstSliderText->text, c.firstText);
         EXPECT_EQ(modal.secondSliderText->text, c.secondText);
         modal.confirmBtn->onClick.Invoke();
