@@ -155,6 +155,10 @@ void cPlayer::resetRelativeRun(float nextStateInterval) {
     startVelocity->vy = clampf(startVelocity->vy, -50.0f, 50.0f);
     run = makeRef<cRun>(startPosition, startVelocity, nextStateInterval);
     run->used = false;
+    // The run a change of this state replaces is this one: one kept from an
+    // earlier state starts where he was then, and a run restored from it
+    // (appendRun) would carry him back there in one frame.
+    oldRun = nullptr;
 }
 
 // ---------------------------------------------------------------- person operations
