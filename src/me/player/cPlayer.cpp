@@ -329,6 +329,12 @@ void cPlayer::prepareNextState(float nextStateInterval, int teamPos_) {
         if (!isIndependent(0.0f)) {
             moved = false;
             resetRelativeRun(nextStateInterval);
+        } else if (!inUse) {
+            // His action lies in the absolute run alone: the relative run is
+            // still the one an earlier state began with, where he was then,
+            // and a run appended to it for after the action would start
+            // there. It starts afresh where this state finds him.
+            resetRelativeRun(nextStateInterval);
         }
     }
 

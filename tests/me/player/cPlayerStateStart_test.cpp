@@ -46,3 +46,30 @@ TEST(PlayerStateStart, ARunReplacedInAnEarlierStateIsNotRestoredInALaterOne) {
     Ref<v3d> end = cRun::position(p->run, p->run->stop);
     EXPECT_LT(std::hypot(end->vx - 46.3f, end->vy + 8.2f), 0.5f);
 }
+
+// A fall lies in the absolute run alone; the relative run is the one a state
+// before it began with, where he stood then. What he is sent to do after the
+// fall is appended to the relative run, so it starts where the state finds
+// him, not where that old run did (seed 23 at length 90, away 15, who fell
+// for three states and was carried back 20 m at 5207.1 s).
+TEST(PlayerStateStart, AfterAFallOverSeveralStatesHeGoesOnFromWhereHeLies) {
+    PitchScene s;
+    s.parkEveryone();
+    cPlayer* p = s.away->players.get(4);
+    ASSERT_TRUE(p);
+    s.place(p, 34.1f, 4.4f);
+    // The run the state before the fall began with, 20 m away, never used.
+    p->run = makeRef<cRun>(V(49.4f, 17.0f), V(0.0f, 0.0f), 1.2f);
+    p->run->used = false;
+    p->newRun->stop = kStateTime + 1.0f;  // the fall goes on into this state
+    p->setIndependent(indyTypes::FALLING, 0.0f, 1.0f);
+
+    s.away->prepareNextState(0.0f);
+    ASSERT_EQ(p->getIndyType(0.0f), indyTypes::FALLING);
+    p->appendRun(V(30.0f, 0.0f), 1, 6.0f, 0.0f, 0.0f, 1.0f);
+
+    ASSERT_TRUE(p->run);
+    Ref<v3d> start = cRun::position(p->run, 0.0f);
+    EXPECT_LT(std::hypot(start->vx - 34.1f, start->vy - 4.4f), 0.5f)
+        << "the run starts at (" << start->vx << ", " << start->vy << ")";
+}
