@@ -98,8 +98,9 @@ TEST(BackendHostileProfileSaves, EachIsRefusedAndNothingOfTheAccountOrTheNextMat
          "16 places needed"},
         {"a line-up that is a text", [](json& p, const json&) { p["GVX_Tactics"]["lineUp"] = "all"; },
          "expected a list"},
-        {"instructions the engine refuses",
-         [](json& p, const json&) { p["GVX_Tactics"]["inst"]["formationid"] = 9999; }, "the client cannot read it"},
+        // A formation the formation table has no row for is refused by the line-up rules.
+        {"a formation no table has",
+         [](json& p, const json&) { p["GVX_Tactics"]["inst"]["formationid"] = 9999; }, "cannot be played", 200},
         {"a stadium that is a list", [](json& p, const json&) { p["GVX_Facility"] = json::array(); },
          "GVX_Facility: expected an object"},
         {"a stadium member no stadium has",
@@ -120,7 +121,7 @@ TEST(BackendHostileProfileSaves, EachIsRefusedAndNothingOfTheAccountOrTheNextMat
         if (hostile.status == 400 && reply.status == 200) {
             EXPECT_TRUE(GVX::UserDataSchema::NotOwned(reply.body.value("error", std::string()))) << hostile.what;
         }
-        if (hostile.status == 400) {
+        if (hostile.status == 400 || hostile.status == 200) {
             EXPECT_EQ(reply.body["success"], false) << hostile.what;
             EXPECT_NE(reply.body.value("error", std::string()).find(hostile.refusal), std::string::npos)
                 << hostile.what << ": " << reply.body.value("error", std::string());
