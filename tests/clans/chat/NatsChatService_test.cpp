@@ -136,19 +136,30 @@ TEST(ClanChatService, HistoryWithItsActionsComesBackAfterAReconnect) {
         t.enter(a, t.leader, t.leaderToken);
         a.chat.Publish(t.channel(), "first", json(), [&](const ChatStatus&, std::int64_t token) { first = token; });
         a.chat.Publish(t.channel(), "second", json(), nullptr);
-        a.pump();
+        for (int i = 0; i < 150 && first == 0; ++i) {
+            a.pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_NE(first, 0) << "the first line's time token";
         a.chat.AddMessageAction(t.channel(), first, "deleted", "", nullptr);
         a.pump();
     }
     Client again(t.address());
     t.enter(again, t.leader, t.leaderToken);
     std::map<std::string, std::vector<ChatMessage>> history;
+    bool answered = false;
     again.chat.FetchHistory({t.channel(), "clan" + std::to_string(t.clanId) + ".events"}, 20, true,
                             [&](const ChatStatus& s, const auto& found) {
                                 EXPECT_FALSE(s.error) << s.text;
                                 history = found;
+                                answered = true;
                             });
-    again.pump();
+    // The answer reports at a later pump, however busy the machine is.
+    for (int i = 0; i < 150 && !answered; ++i) {
+        again.pump();
+        if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(answered);
     ASSERT_EQ(history[t.channel()].size(), 2u);
     EXPECT_EQ(history[t.channel()][0].text, "first");
     EXPECT_EQ(history[t.channel()][1].text, "second");
