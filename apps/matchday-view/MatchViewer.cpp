@@ -57,6 +57,8 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME
     // While the swipe input runs the picture is the interaction camera's,
     // the one its rays are cast through, with the zone and the swipe's trail.
     GVX::SwipeKickInputController* input = touch ? touch->input() : nullptr;
+    // The swipe input's rays go through the interaction camera in window pixels.
+    if (touch) GVX::InteractionCameraSeam::Current().camera().SetSurfaceSize(w, h);
     const bool swiping = input && input->Running();
     render::LineRenderer* lines[2] = {nullptr, nullptr};
     if (swiping) {

@@ -7,6 +7,7 @@
 #include "MatchViewer.h"
 
 #include "match/scene/MatchSceneController.h"
+#include "match/scene3d/MatchTouchScene.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/periodVar.h"
 #include "platform/Clock.h"
@@ -125,9 +126,8 @@ int main(int argc, char** argv) {
 
         int shown = 0;
         bool stopped = false, quit = false;
-        // The script's clock: the display time, running on through the
-        // pauses the display holds at.
-        double heldFor = 0.0;
+        // The script's clock, and the display time it last followed.
+        double scriptClock = 0.0, lastShown = 0.0;
         std::int32_t signalled = -1;
         if (script) {
             script->SetScreenHeight(static_cast<float>(options.height));
@@ -135,17 +135,29 @@ int main(int argc, char** argv) {
             script->onShot = [&](const std::string& path) {
                 if (viewer) viewer->Screenshot(path);
             };
+            // "@ball" and "@aim": where the swipe input's start circle and the
+            // middle of its zone are on the screen now.
+            script->onPoint = [&](const std::string& name, float& x, float& y) {
+                return match.touch() && match.touch()->ScriptPoint(name, static_cast<float>(options.height), x, y);
+            };
         }
         for (int n = 0; n < MAX_FRAMES && !match.finished() && !match.failed() && !quit; ++n) {
             if (manual) manual->Advance(options.frameStep);
             if (script) {
+                // The script's clock runs on with the display and, while the
+                // display holds at a pause, with real time; never back (a
+                // replay's display goes back). A pause the display reached
+                // last frame counts its delays from now.
                 const ME::InteractionPause* held = controller.heldUserPause();
-                if (held) heldFor += static_cast<double>(Time::unscaledDeltaTime());
+                const double shownNow = static_cast<double>(controller.MatchTime());
+                if (held) scriptClock += static_cast<double>(Time::unscaledDeltaTime());
+                else if (shownNow > lastShown) scriptClock += shownNow - lastShown;
+                lastShown = shownNow;
+                script->Update(scriptClock);
                 if (held && held->pauseID != signalled) {
                     signalled = held->pauseID;
                     script->Signal("pause");
                 }
-                script->Update(static_cast<double>(controller.MatchTime()) + heldFor);
             }
             FrameLoop::Instance().RunFrame();
             // The view has no tactics screen: a break's tactics stop is
@@ -172,6 +184,9 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+        if (script)
+            for (const std::string& missed : script->missed())
+                std::fprintf(stderr, "matchday-view: %s: %s\n", scriptFile.c_str(), missed.c_str());
         if (viewer) viewer->Finish();
         if (match.failed()) {
             std::fprintf(stderr, "matchday-view: the match stopped: %s\n", match.failure().c_str());

@@ -177,4 +177,36 @@ TEST_F(InputScriptTest, KeysTextShotsAndQuitGoToTheirPlaces) {
     EXPECT_TRUE(s.Idle());
 }
 
+// A named point is the host's, read when its command fires; a point the
+// host has not got then leaves the command out and says which line it was.
+TEST_F(InputScriptTest, NamedPointsAreTheHostsWhenTheCommandFires) {
+    InputScript s = InputScript::Parse("at 1 swipe @ball @aim 0.1\nat 2 tap @ball\nat 3 tap @gone\nat 4 swipe 1 2 @aim 0.1");
+    ASSERT_EQ(s.commands().size(), 4u);
+    EXPECT_EQ(s.commands()[0].from, "ball");
+    EXPECT_EQ(s.commands()[0].to, "aim");
+    EXPECT_EQ(s.commands()[3].from, "");
+    s.SetScreenHeight(100);
+    Vector2 ball{10, 20};
+    s.onPoint = [&](const std::string& name, float& x, float& y) {
+        if (name == "ball") x = ball.x, y = ball.y;
+        else if (name == "aim") x = 60, y = 20;
+        else return false;
+        return true;
+    };
+    Step(s, 1.0);
+    EXPECT_EQ(Input::mousePosition(), (Vector3{10, 80, 0}));
+    ball = {30, 30};  // the swipe keeps the points it started with
+    Step(s, 1.2);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{60, 80, 0}));
+    Step(s, 2.0);
+    EXPECT_EQ(Input::mousePosition(), (Vector3{30, 70, 0}));
+    Step(s, 3.0);
+    EXPECT_EQ(Input::mousePosition(), (Vector3{30, 70, 0}));
+    ASSERT_EQ(s.missed().size(), 1u);
+    EXPECT_EQ(s.missed()[0], "line 3: no point @gone at that moment");
+    Step(s, 4.0);
+    EXPECT_EQ(Input::mousePosition(), (Vector3{1, 98, 0}));
+}
+
 }  // namespace

@@ -460,10 +460,26 @@ void MatchSceneController::stepEngine() {
         }
     }
     while (matchRunning_ && !driver_->reachedEnd() && driver_->nextStepTime() <= time_) {
+        // A pause of the user's the steps have made and the next step would
+        // pass: the display stops at it and holds there from the next frame,
+        // however far this frame reached.
+        if (const InteractionPause* open = userPauseBefore(driver_->nextStepTime())) {
+            time_ = std::max(open->pauseTime, time_ - deltaTime_);
+            break;
+        }
         driver_->Step(onMessage, {}, false);
         noteGeneratedStates();
         checkHalfTimeStop();
     }
+}
+
+const InteractionPause* MatchSceneController::userPauseBefore(float stepTime) const {
+    if (userSide == TeamID::UNDEFINED || !holdAtUserPauses || InFastMode() || IsInReplay() || matchPaused_) return nullptr;
+    const InteractionPause* pause = engine_->match->interactions->GetNextUnresolvedPause();
+    if (!pause || pause->interacted || pause->input || !driver_->answers().IsUsersPause(*pause) ||
+        !(pause->pauseTime < stepTime))
+        return nullptr;
+    return pause;
 }
 
 // The user's side at its pauses: the engine's client pause logic holds the

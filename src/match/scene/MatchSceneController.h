@@ -507,6 +507,9 @@ private:
     std::unique_ptr<MatchFrameDriver> driver_;
     // The client pause logic of the user's side, between the display's move and the steps.
     void runUserPauses();
+    // The user's pause still open that the step at `stepTime` would pass
+    // (none headless, in fast mode or a replay, where the steps answer it).
+    const InteractionPause* userPauseBefore(float stepTime) const;
     const InteractionPause* heldPause_ = nullptr;
     std::unique_ptr<cSoccerEngine> engine_;
     std::vector<const char*> steps_;
