@@ -88,7 +88,7 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME
         nameLabels_.Append(scene_->camera(), w, h, labels, batch);
         renderer_->DrawOverlay(batch, w, h, target_.get());
     }
-    if (stats_) stats_->BeforeDraw();
+    if (stats_ && stats_->shown()) stats_->BeforeDraw();
     if (overlay_) renderer_->DrawOverlay(overlay_->Draw(), w, h, target_.get());
 }
 
@@ -175,9 +175,16 @@ void MatchViewer::writeShots() {
 }
 
 void MatchViewer::OnState(const ME::cMatch& match, const ME::cState& state) {
-    if (!options_.stats) return;
-    if (!stats_) stats_ = std::make_unique<StatsPanel>();
+    // The statistics record from the first state on, shown or not.
+    if (!stats_) {
+        stats_ = std::make_unique<StatsPanel>();
+        stats_->SetShown(options_.stats);
+    }
     stats_->OnState(match, state);
+}
+
+void MatchViewer::ToggleStats() {
+    if (stats_) stats_->SetShown(!stats_->shown());
 }
 
 void MatchViewer::whistle(const ME::cState* onDisplay) {

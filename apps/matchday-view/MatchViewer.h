@@ -65,6 +65,8 @@ public:
     // Each state as the match writes it (the statistics views read their
     // positions then, before the engine reuses them).
     void OnState(const ME::cMatch& match, const ME::cState& state);
+    // The "v" key: shows the statistics views, or hides them.
+    void ToggleStats();
     // Writes frames.json (with a frame folder).
     void Finish();
 

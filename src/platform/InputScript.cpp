@@ -245,6 +245,9 @@ void InputScript::Update(double now) {
         const Pending p = *due;
         pending_.erase(due);
         fire(p.command, p.time);
+        // A screenshot is of the frame the commands before it made: the
+        // ones due after it wait for the next frame.
+        if (commands_[p.command].action == Action::Shot) break;
     }
     for (ActiveSwipe& s : swipes_) s.downSeen = true;
 }

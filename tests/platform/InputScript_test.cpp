@@ -209,4 +209,19 @@ TEST_F(InputScriptTest, NamedPointsAreTheHostsWhenTheCommandFires) {
     EXPECT_EQ(Input::mousePosition(), (Vector3{1, 98, 0}));
 }
 
+// A screenshot is of the frame made by what came before it: what is due
+// after it in the same frame waits for the next one.
+TEST_F(InputScriptTest, AShotEndsTheFramesCommands) {
+    InputScript s = InputScript::Parse("at 1 key v\nat 2 shot a.png\nat 3 key w\nat 4 shot b.png");
+    std::vector<std::string> seen;
+    s.onKey = [&](const std::string& k) { seen.push_back(k); };
+    s.onShot = [&](const std::string& p) { seen.push_back(p); };
+    for (const char* expected : {"v a.png", "v a.png w b.png"}) {
+        Step(s, 10);
+        std::string all;
+        for (const std::string& e : seen) all += (all.empty() ? "" : " ") + e;
+        EXPECT_EQ(all, expected);
+    }
+}
+
 }  // namespace
