@@ -208,7 +208,8 @@ int main(int argc, char** argv) {
             ++shown;
             if (!viewer->Show(match.match(), controller.MatchTime(), controller.shownState(), match.homeScore(),
                               match.awayScore(), clockShown(match.match(), match.clock()), controller.visuals(),
-                              match.touch())) {
+                              // The swipe input's picture while the display holds at a pause.
+                              controller.heldUserPause() ? match.touch() : nullptr)) {
                 stopped = true;
                 break;
             }

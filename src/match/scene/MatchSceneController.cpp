@@ -1,5 +1,7 @@
 #include "match/scene/MatchSceneController.h"
 
+#include "me/interaction/InteractionOverlay.h"
+
 #include "match/MatchDayEngineHooks.h"
 #include "match/day/FixtureKitColours.h"
 #include "match/day/MatchdayContext.h"
@@ -490,6 +492,17 @@ const InteractionPause* MatchSceneController::userPauseBefore(float stepTime) co
 // and once the match has stopped nothing is shown: the steps answer such a
 // pause as it passes.
 void MatchSceneController::runUserPauses() {
+    // The countdown of the pause the display held last frame goes once the
+    // display moves on (answered, timed out or rolled back past).
+    struct HideLeftCountdown {
+        MatchSceneController& c;
+        std::int32_t before;
+        ~HideLeftCountdown() {
+            c.heldPauseID_ = c.heldPause_ ? c.heldPause_->pauseID : -1;
+            if (before >= 0 && c.heldPauseID_ != before && InteractionOverlay::HideTimer)
+                InteractionOverlay::HideTimer(before);
+        }
+    } hideLeft{*this, heldPauseID_};
     heldPause_ = nullptr;
     if (userSide == TeamID::UNDEFINED || !holdAtUserPauses || InFastMode() || IsInReplay() || matchPaused_) return;
     cMatch& m = *engine_->match;

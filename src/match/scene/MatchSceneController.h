@@ -511,6 +511,7 @@ private:
     // (none headless, in fast mode or a replay, where the steps answer it).
     const InteractionPause* userPauseBefore(float stepTime) const;
     const InteractionPause* heldPause_ = nullptr;
+    std::int32_t heldPauseID_ = -1;  // the id of the pause held last frame (-1: none)
     std::unique_ptr<cSoccerEngine> engine_;
     std::vector<const char*> steps_;
     std::unique_ptr<MatchSceneVisuals> visuals_;
