@@ -269,7 +269,7 @@ void InputScript::fire(std::size_t k, double at) {
     switch (c.action) {
         case Action::Swipe:
             pointerDown(c.x0, c.y0);
-            swipes_.push_back({k, at, false, c.x0, c.y0, c.x1, c.y1});
+            swipes_.push_back({k, at, false, false, c.x0, c.y0, c.x1, c.y1});
             break;
         case Action::Tap:
             pointerDown(c.x0, c.y0);
@@ -307,12 +307,14 @@ void InputScript::advanceSwipes(double now) {
         const double f = std::clamp((now - s.start) / c.duration, 0.0, 1.0);
         const float x = s.x0 + static_cast<float>(f) * (s.x1 - s.x0);
         const float y = s.y0 + static_cast<float>(f) * (s.y1 - s.y0);
-        pointerMove(x, y);
-        if (f >= 1.0) {
+        if (s.atEnd) {
             pointerUp(s.x1, s.y1);
             swipes_.erase(swipes_.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
+        pointerMove(x, y);
+        // The pointer lifts in the frame after the one it reached its end in.
+        s.atEnd = f >= 1.0;
         ++i;
     }
 }

@@ -74,8 +74,9 @@ public:
     // its delay later.
     void Signal(std::string_view event);
     // Fires everything due by `now` (seconds on the host's clock) and moves
-    // the swipes in progress. A swipe goes down in one frame and lifts at its
-    // end point in a later one, however coarse the frames.
+    // the swipes in progress. A swipe goes down in one frame, moves in
+    // later ones and lifts at its end point in the frame after it got there,
+    // however coarse the frames.
     void Update(double now);
 
     // Nothing is scheduled or in progress and no "at" line is still to come.
@@ -94,6 +95,7 @@ private:
         std::size_t command;
         double start;
         bool downSeen;  // the down went out in an earlier frame
+        bool atEnd;     // the pointer moved to the end point in an earlier frame
         float x0, y0, x1, y1;  // its points as they were when it started
     };
 

@@ -111,12 +111,17 @@ TEST_F(InputScriptTest, ASwipeDragsTheMouseOverItsTimeInWindowPixels) {
     EXPECT_EQ(Input::mousePosition(), (Vector3{200, 320, 0}));  // half way
     EXPECT_FALSE(s.Idle());
     Step(s, 1.3);
+    EXPECT_TRUE(Input::GetMouseButton(0));  // at its end, still down
+    EXPECT_EQ(Input::mousePosition(), (Vector3{300, 520, 0}));
+    Step(s, 1.4);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_EQ(Input::mousePosition(), (Vector3{300, 520, 0}));
     EXPECT_TRUE(s.Idle());
 }
 
-TEST_F(InputScriptTest, ASwipeTakesTwoFramesEvenWhenOneFrameSpansIt) {
+// However long the frames, a reader of the input sees the swipe begin,
+// move to its end and lift there, each in a frame of its own.
+TEST_F(InputScriptTest, ASwipeTakesThreeFramesEvenWhenOneFrameSpansIt) {
     InputScript s = InputScript::Parse("at 0 swipe 0 0 50 0 0.1");
     s.SetScreenHeight(100);
     s.SetPointer(InputScript::Pointer::Touch);
@@ -125,6 +130,10 @@ TEST_F(InputScriptTest, ASwipeTakesTwoFramesEvenWhenOneFrameSpansIt) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_EQ(Input::GetTouch(0).position, (Vector2{0, 100}));
     Step(s, 6);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{50, 100}));
+    Step(s, 7);
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(Input::GetTouch(0).position, (Vector2{50, 100}));
@@ -197,6 +206,7 @@ TEST_F(InputScriptTest, NamedPointsAreTheHostsWhenTheCommandFires) {
     EXPECT_EQ(Input::mousePosition(), (Vector3{10, 80, 0}));
     ball = {30, 30};  // the swipe keeps the points it started with
     Step(s, 1.2);
+    Step(s, 1.3);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_EQ(Input::mousePosition(), (Vector3{60, 80, 0}));
     Step(s, 2.0);

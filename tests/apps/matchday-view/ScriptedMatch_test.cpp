@@ -5,7 +5,7 @@
 // plays the same match (the same trace hash). Frames of that match are
 // checked as pixels: the countdown and the swipe's trail at a pause, the
 // half-time break, the statistics view opened there with its key, and the
-// full time.
+// full time, with no countdown left over.
 #include "platform/render/Texture.h"
 #include "support/PitchPixels.h"
 #include "support/XvfbDisplay.h"
@@ -124,6 +124,8 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     EXPECT_GT(count(stats, 160, 130, 1120, 640, panel), 100000);
     EXPECT_GT(count(stats, 420, 175, 940, 565, testsupport::Grass), 50000);
     EXPECT_LT(count(end, 160, 130, 1120, 640, panel), 20000);
+    // No countdown is left standing once the last pause is over.
+    EXPECT_LT(count(end, 310, 84, 598, 96, red) + count(end, 682, 84, 970, 96, red), 100);
     fs::remove_all(dir);
 }
 
