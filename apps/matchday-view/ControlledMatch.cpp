@@ -1,5 +1,7 @@
 #include "ControlledMatch.h"
 
+#include "match/overlay/MatchScoreTimeUI.h"
+
 #include "match/day/FixtureKitColours.h"
 #include "match/day/MatchdayConstants.h"
 #include "match/touch/InputTimerUI.h"
@@ -95,7 +97,19 @@ std::string ControlledMatch::HandleKeys(std::string_view typed) {
     return said;
 }
 
-void ControlledMatch::OnTime(const E::LiveUpdateTime& e) { clock_ = e.playTime(); }
+void ControlledMatch::OnTime(const E::LiveUpdateTime& e) {
+    clock_ = e.playTime();
+    if (e.matchFinished()) clockHidden_ = true;
+}
+
+void ControlledMatch::UpdateClock() {
+    // The live clock, as the overlay's clock widget shows it: it keeps its
+    // last time while play is stopped, blanks at a goal, around kick-offs
+    // and at half and full time, and hides after the final whistle.
+    if (overlay::MatchScoreTimeUI::ShouldPauseOnCurrentTime()) return;
+    clockBlank_ = !overlay::MatchScoreTimeUI::ShouldDisplayTime();
+    if (!clockBlank_) shownClock_ = clock_;
+}
 
 void ControlledMatch::OnStats(const E::LiveUpdateStats& e) {
     if (e.homeStats()) score_[0] = e.homeStats()->score;

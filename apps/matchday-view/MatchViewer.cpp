@@ -93,7 +93,8 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME
 }
 
 bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
-                       float clock, const ME::MatchSceneVisuals* visuals, const MatchTouchScene* touch) {
+                       float clock, const ME::MatchSceneVisuals* visuals, const MatchTouchScene* touch,
+                       bool clockShown) {
     if (done_) return false;
     if (!overlay_) {
         const auto& info = *match.fixtureInfo;
@@ -101,7 +102,7 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDis
                                                   std::array<std::string, 2>{info.home->nameShort, info.away->nameShort});
     }
     whistle(onDisplay);
-    overlay_->Set(homeScore, awayScore, clock);
+    overlay_->Set(homeScore, awayScore, clock, clockShown);
     DrawFrame(match, t, shown_ < 0.0f ? 0.0f : std::max(0.0f, t - shown_), visuals, touch);
     shown_ = t;
     ++frames_;

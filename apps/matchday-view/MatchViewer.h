@@ -58,7 +58,8 @@ public:
     // With the user's pause objects, the swipe's trail and the zone are
     // drawn while the swipe input runs, seen through its interaction camera.
     bool Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
-              float clock, const ME::MatchSceneVisuals* visuals = nullptr, const MatchTouchScene* touch = nullptr);
+              float clock, const ME::MatchSceneVisuals* visuals = nullptr, const MatchTouchScene* touch = nullptr,
+              bool clockShown = true);
     // Writes the next frame drawn as a PNG file (the window's or the target's pixels).
     void Screenshot(const std::string& path);
     int framesShown() const { return frames_; }

@@ -184,6 +184,7 @@ int main(int argc, char** argv) {
                 }
             }
             FrameLoop::Instance().RunFrame();
+            match.UpdateClock();
             // The view has no tactics screen: a break's tactics stop is
             // confirmed unchanged as soon as it opens, as the runner releases
             // the break at once.
@@ -207,9 +208,9 @@ int main(int argc, char** argv) {
             if (controller.MatchTime() < from) continue;
             ++shown;
             if (!viewer->Show(match.match(), controller.MatchTime(), controller.shownState(), match.homeScore(),
-                              match.awayScore(), clockShown(match.match(), match.clock()), controller.visuals(),
+                              match.awayScore(), clockShown(match.match(), match.shownClock()), controller.visuals(),
                               // The swipe input's picture while the display holds at a pause.
-                              controller.heldUserPause() ? match.touch() : nullptr)) {
+                              controller.heldUserPause() ? match.touch() : nullptr, !match.clockBlank())) {
                 stopped = true;
                 break;
             }

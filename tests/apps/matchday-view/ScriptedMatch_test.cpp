@@ -113,14 +113,19 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
             if (white(now) && !white(before.GetPixel(x, 719 - y))) ++trail;
         }
     EXPECT_GT(trail, 30);
+    // The clock stands beside the score while play runs (the panel's right part).
+    EXPECT_GT(count(swipe, 205, 20, 312, 52, white), 30);
 
-    // The break: the clock stands at the first half's end; the statistics
+    // The break: the statistics
     // view opened by its key covers the middle of the screen, with the
     // pitch and its players' heatmaps, and is gone again at full time.
     const render::Texture half = testsupport::LoadPng(dir / "half-time.png");
     const render::Texture stats = testsupport::LoadPng(dir / "statistics.png");
     const render::Texture end = testsupport::LoadPng(dir / "full-time.png");
     EXPECT_LT(count(half, 160, 130, 1120, 640, panel), 20000);
+    // The live clock is blank through the break and after the final whistle.
+    EXPECT_LT(count(half, 205, 20, 312, 52, white), 5);
+    EXPECT_LT(count(end, 205, 20, 312, 52, white), 5);
     EXPECT_GT(count(stats, 160, 130, 1120, 640, panel), 100000);
     EXPECT_GT(count(stats, 420, 175, 940, 565, testsupport::Grass), 50000);
     EXPECT_LT(count(end, 160, 130, 1120, 640, panel), 20000);
