@@ -1,6 +1,7 @@
 #include "ControlledMatch.h"
 
 #include "match/overlay/MatchScoreTimeUI.h"
+#include "platform/TranslationTable.h"
 
 #include "match/day/FixtureKitColours.h"
 #include "match/day/MatchdayConstants.h"
@@ -50,6 +51,9 @@ ControlledMatch::ControlledMatch(const ControlledMatchOptions& options) : loader
     controller_->holdAtUserPauses = options.holdAtUserPauses;
     controller_->givenUserInputs = options.userInputs;
     controller_->dataFolder = options.dataFolder;
+    // The views' texts in English, from the data folder, as the runner reads them.
+    texts_ = TranslationTable::Load(options.dataFolder.empty() ? std::string("data") : options.dataFolder, "en_EN");
+    if (texts_) controller_->text = [this](std::string_view key) { return texts_->Text(key); };
     scene3d_ = MatchScene3D::Install(*controller_);
     touch_ = MatchTouchScene::Create(options.screenWidth, options.screenHeight);
     // The controller reports itself to the loader on its first frame.

@@ -19,7 +19,10 @@
 #include "match/day/MatchdayEvents.h"
 #include "me/geometry/meConst.h"
 
+#include "platform/TranslationTable.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -100,6 +103,7 @@ private:
     float clock_ = 0.0f, shownClock_ = 0.0f;
     bool clockBlank_ = false, clockHidden_ = false;
     std::string failure_;
+    std::optional<TranslationTable> texts_;
 };
 
 }  // namespace matchview

@@ -250,6 +250,7 @@ void MatchSceneController::StartSeController() {
     if (launchingTutorial) hooks.launchingTutorial = launchingTutorial;
     hooks.dataFolder = dataFolder;
     if (analytics) hooks.analyticsEvent = analytics;
+    if (text) hooks.text = text;
     // The engine's skip periods go to the match day's registry (only that:
     // which periods were skipped is the display's business, never the engine's).
     if (skipPeriods) {

@@ -356,6 +356,10 @@ public:
     std::function<void(const std::string& eventName, const std::vector<EngineHooks::AnalyticsParameter>& params,
                        bool logAttribution)>
         analytics;
+    // Answers the engine's and the match views' text lookups by key, from
+    // the next match on; none: the match day's default (the app installs
+    // its translations, a window without the app the data folder's).
+    std::function<std::string(std::string_view key)> text;
 
     // The guided tutorial match: whether it is being launched, from the
     // next match on (the engine then plays the tutorial's drill; none:
