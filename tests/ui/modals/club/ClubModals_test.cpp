@@ -570,3 +570,457 @@ TEST_F(ClubModals, TheFinishEarlyConfirmationShowsTheTimeLeftAndTheBackendsPrice
     EXPECT_EQ(Find(m, "Modal_Template/TopPanel/Text")->GetComponent<ui::Text>()->text, "Upgrade to level 2");
     EXPECT_TRUE(Find(m, "Modal_Template/Buttons/x_Button_Cash")->activeSelf()) << "the start is paid in cash";
 }
+
+// --- Training -------------------------------------------------------------------------
+
+#include "ui/modals/club/TrainingModals.h"
+
+TEST(TrainingDrillGroups, EachPositionMaskHasItsGroup) {
+    struct Case { std::int32_t mask; std::int32_t group; };
+    for (const Case& c : {Case{1, 0}, Case{32, 1}, Case{112, 1}, Case{4, 1}, Case{2048, 2}, Case{256, 2}, Case{16384, 3},
+                          Case{9344, 3}, Case{0, 3}})
+        EXPECT_EQ(TrainingDrillsSelectionModal::GetTrainingDrillPositionBasedOnPlayerPosition(c.mask), c.group) << c.mask;
+}
+
+TEST_F(ClubModals, TheDrillChoiceShowsTheGroupsTwoDrillsForTheFacilityLevel) {
+    account(squad(17));
+    StaticData::TrainingDrills = {{1, "drill-def-short", 7, 0}, {1, "drill-def-long", 8, 1}, {3, "drill-fwd-short", 9, 0},
+                                  {1, "drill-def-other", 10, 0}};
+    FacilitiesDataJSONobj level1;
+    level1.Drill1Duration = 7'200'000;
+    level1.Drill2Duration = 86'400'000;
+    level1.Drill1Boost = 2;
+    level1.Drill2Boost = 5;
+    level1.BoostDuration = 3;
+    StaticData::FacilitiesUpgradeData = {level1};
+    json record = {{"GVX_Players", json::object()}, {"GVX_Facility_Level", 1}};
+    for (const auto& [id, p] : GVXController::GVXaccount.Players())
+        record["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", p.PlayerDataID}, {"CardType", 0}};
+    CustomerDataController::Instance().LoadCustomerRecord({{"userdata", record}});
+    bus().Emit(TrainingDrillsSelectionModalOpts(5, 2)); // a centre back
+    frame();
+    GameObject* m = modal("TrainingDrillsSelectionModal");
+    ASSERT_TRUE(m);
+    auto* drills = m->GetComponent<TrainingDrillsSelectionModal>();
+    ASSERT_TRUE(drills->shortDrill && drills->longDrill);
+    EXPECT_EQ(drills->shortDrill->Name, "drill-def-short") << "the first of its group and length";
+    EXPECT_EQ(drills->longDrill->Name, "drill-def-long");
+    const std::string box = "Modal_Template/Content/DrillContainer/";
+    EXPECT_EQ(Find(m, box + "Drill1/DrillDuration/Duration/Time")->GetComponent<ui::Text>()->text, "0d: 2h: 0m: 0s");
+    EXPECT_EQ(Find(m, box + "Drill2/DrillInfoContainer/BoostInfo/BoostNumber")->GetComponent<ui::Text>()->text, "+5 rating");
+    EXPECT_EQ(Find(m, box + "Drill1/DrillInfoContainer/BoostInfo/Duration")->GetComponent<ui::Text>()->text, "for 3 matches");
+    Find(m, box + "Drill2/DrillInfoContainer/x_Button_Primary")->GetComponent<ui::Button>()->onClick.Invoke();
+    frame();
+    EXPECT_EQ(modals().ModalCount(), 0) << "the modal closes as the drill is asked for";
+}
+
+TEST_F(ClubModalScreenshot, TheDrillChoice) {
+    account(squad(17));
+    StaticData::TrainingDrills = {{1, "Tackling drills", 7, 0}, {1, "Defensive shape", 8, 1}};
+    FacilitiesDataJSONobj level1;
+    level1.Drill1Duration = 7'200'000;
+    level1.Drill2Duration = 86'400'000;
+    level1.Drill1Boost = 2;
+    level1.Drill2Boost = 5;
+    level1.BoostDuration = 3;
+    StaticData::FacilitiesUpgradeData = {level1};
+    json record = {{"GVX_Players", json::object()}, {"GVX_Facility_Level", 1}};
+    for (const auto& [id, p] : GVXController::GVXaccount.Players())
+        record["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", p.PlayerDataID}, {"CardType", 0}};
+    CustomerDataController::Instance().LoadCustomerRecord({{"userdata", record}});
+    bus().Emit(TrainingDrillsSelectionModalOpts(5, 2));
+    for (int i = 0; i < 5; ++i) frame();
+    GameObject* m = modal("TrainingDrillsSelectionModal");
+    ASSERT_TRUE(m);
+    const render::Texture& d = Draw("training-drills");
+    const std::string box = "Modal_Template/Content/DrillContainer/";
+    EXPECT_GT(Brightest(d, Find(m, box + "Drill1/Text")), 0.7f);
+    EXPECT_GT(Brightest(d, Find(m, box + "Drill2/DrillDuration/Duration/Time")), 0.5f);
+    EXPECT_TRUE(near(Centre(d, Find(m, box + "Drill1/DrillInfoContainer/x_Button_Primary")), *ColorConversions::ParseHex("#2E9E5B")) ||
+                Brightest(d, Find(m, box + "Drill1/DrillInfoContainer/x_Button_Primary/ButtonText")) > 0.7f);
+}
+
+// --- The draft --------------------------------------------------------------------------
+
+#include "ui/modals/club/DraftModals.h"
+
+namespace {
+PlayerData candidateRecord(std::int32_t id, std::int32_t rating, CardConstants::PlayerCardType type) {
+    PlayerData p;
+    p.PlayerID = id;
+    p.PlayerDataID = 8000 + id;
+    p.Rating = rating;
+    p.Position = 16384;
+    p.CardType = static_cast<std::int32_t>(type);
+    p.Forename = "Dan";
+    p.Surname = "Draft" + std::to_string(id);
+    return p;
+}
+void draftCosts() {
+    GVXMetaData::Sections["BaseCardClubValuePoints"] = {{"0", 10}, {"1", 20}, {"2", 35}, {"3", 60}, {"4", 100}, {"LimitedEdition", 150}};
+    GVXMetaData::PlayerData = PlayerDataContainer{};
+    for (int type = 0; type <= 4; ++type) GVXMetaData::PlayerData.CardTypeCriteria[type].MaxLevel = 3;
+}
+struct DraftHeard {
+    std::vector<std::int64_t> points;
+    std::size_t chosen = 0;
+    void onPoints(const UpdateDraftPoints& e) { points = {e.DraftPointsRemaining, e.DraftPointsSpent}; }
+    void onPlayers(const DisplayDraftPlayers& e) { chosen = e.SelectedDraftPlayers.size(); }
+};
+}  // namespace
+
+TEST_F(ClubModals, DraftLevelsCostTheirCardTypeAndThePointsNeverGoBelowZero) {
+    account(squad(17));
+    draftCosts();
+    using T = CardConstants::PlayerCardType;
+    DraftList candidates = {{candidateRecord(301, 70, T::Blue), 1}, {candidateRecord(302, 90, T::Gold), 1},
+                            {candidateRecord(303, 60, T::Silver), 1}};
+    bus().Emit(SelectDraftPlayerModalOpts(candidates, 135, 0, 9));
+    frame();
+    GameObject* m = modal("SelectDraftPlayerModal");
+    ASSERT_TRUE(m);
+    auto* draft = m->GetComponent<SelectDraftPlayerModal>();
+    ASSERT_EQ(draft->draftPlayerSelects.size(), 3u);
+    EXPECT_EQ(draft->draftPlayerSelects[0]->playerData.PlayerID, 302) << "the best rated is the star";
+    const std::string stars = "Modal_Template/Content/DraftOptions/CardContainer/StarPlayer/StarPlayerTitle";
+    EXPECT_EQ(Find(m, stars)->GetComponent<ui::Text>()->text, "Elite player") << "a gold star";
+    DraftPlayerSelect& gold = *draft->draftPlayerSelects[0];
+    DraftPlayerSelect& blue = *draft->draftPlayerSelects[1];
+    draft->OnInitialDraftAdd(gold);  // 100 of 135
+    EXPECT_EQ(draft->draftPointsRemaining, 35);
+    draft->OnInitialDraftAdd(blue);  // 35: exactly enough
+    EXPECT_EQ(draft->draftPointsRemaining, 0);
+    EXPECT_EQ(draft->draftPointsSpent, 135);
+    draft->OnInitialDraftAdd(*draft->draftPlayerSelects[2]);  // 10 more than there is: nothing
+    EXPECT_EQ(draft->SelectedLevel(draft->draftPlayerSelects[2]->playerData), nullptr);
+    draft->OnRemoveDraftPlayer(blue);
+    EXPECT_EQ(draft->draftPointsRemaining, 35);
+    ASSERT_NE(draft->SelectedLevel(blue.playerData), nullptr);
+    EXPECT_EQ(*draft->SelectedLevel(blue.playerData), 0) << "the entry stays at 0";
+    draft->OnRemoveDraftPlayer(blue);  // nothing left to remove
+    EXPECT_EQ(draft->draftPointsRemaining, 35);
+    DraftHeard heard;
+    bus().AddListener(&heard, &DraftHeard::onPoints);
+    bus().AddListener(&heard, &DraftHeard::onPlayers);
+    draft->OnConfirm();
+    EXPECT_EQ(heard.points, (std::vector<std::int64_t>{35, 100}));
+    EXPECT_EQ(heard.chosen, 2u) << "the entry at 0 is handed back too";
+    bus().RemoveListener(&heard, &DraftHeard::onPoints);
+    bus().RemoveListener(&heard, &DraftHeard::onPlayers);
+    GVXMetaData::Sections.clear();
+    GVXMetaData::PlayerData = PlayerDataContainer{};
+}
+
+TEST_F(ClubModals, TheDraftConfirmationCountsEachPlayerOnceAndWarnsOfWhatIsLeft) {
+    account(squad(17));
+    draftCosts();
+    using T = CardConstants::PlayerCardType;
+    struct Case { DraftList players; std::int64_t value; const char* text; const char* warning; };
+    const Case cases[] = {
+        {{{candidateRecord(301, 70, T::Blue), 3}}, 35, "1 player for 35 draft points", "0 draft points will be left."},
+        {{{candidateRecord(301, 70, T::Blue), 1}, {candidateRecord(303, 60, T::Silver), 1}}, 44, "2 players for 45 draft points", nullptr},
+    };
+    for (const Case& c : cases) {
+        json record = {{"GVX_Players", json::object()}, {"Club_Value", c.value}};
+        for (const auto& [id, p] : GVXController::GVXaccount.Players())
+            record["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", p.PlayerDataID}, {"CardType", 0}};
+        CustomerDataController::Instance().LoadCustomerRecord({{"userdata", record}});
+        bus().Emit(ConfirmDraftSelectionModalOpts(c.players, false));
+        frame();
+        GameObject* m = modal("ConfirmDraftSelectionModal");
+        ASSERT_TRUE(m);
+        EXPECT_EQ(Find(m, "Modal_Template/Text")->GetComponent<ui::Text>()->text, c.text);
+        GameObject* warning = Find(m, "Modal_Template/WarningText");
+        EXPECT_EQ(warning->activeSelf(), c.warning != nullptr);
+        if (c.warning) {
+            EXPECT_EQ(warning->GetComponent<ui::Text>()->text, c.warning);
+        }
+        modals().CloseAllModal();
+        frame();
+    }
+    GVXMetaData::Sections.clear();
+}
+
+TEST_F(ClubModalScreenshot, TheDraftChoice) {
+    account(squad(17));
+    draftCosts();
+    using T = CardConstants::PlayerCardType;
+    bus().Emit(SelectDraftPlayerModalOpts({{candidateRecord(301, 70, T::Blue), 1}, {candidateRecord(302, 90, T::Gold), 1}}, 500, 0, 9));
+    for (int i = 0; i < 5; ++i) frame();
+    GameObject* m = modal("SelectDraftPlayerModal");
+    ASSERT_TRUE(m);
+    const render::Texture& d = Draw("draft-select");
+    const std::string cards = "Modal_Template/Content/DraftOptions/CardContainer/";
+    EXPECT_GT(Brightest(d, Find(m, cards + "PointsRemaining/PointsTotal")), 0.7f);
+    EXPECT_GT(Brightest(d, Find(m, cards + "StarPlayer/StarPlayerTitle")), 0.7f);
+    EXPECT_TRUE(near(Centre(d, Find(m, cards + "StarPlayer/AddPlayerButton")), *ColorConversions::ParseHex("#2E9E5B")) ||
+                Brightest(d, Find(m, cards + "StarPlayer/AddPlayerButton/ButtonText")) > 0.7f);
+    GVXMetaData::Sections.clear();
+    GVXMetaData::PlayerData = PlayerDataContainer{};
+}
+
+// --- Squad search --------------------------------------------------------------------------
+
+#include "ui/modals/club/SquadSearchModals.h"
+
+namespace {
+struct SearchHeard {
+    std::vector<std::int32_t> found;
+    bool reset = false;
+    std::optional<AdvancedSearchCritera> criteria;
+    void onFound(const OnSquadPageCardsFiltered& e) {
+        found.clear();
+        for (const auto& p : e.SearchedPlayers) found.push_back(p.PlayerID);
+    }
+    void onReset(const OnSquadPageCardReset&) { reset = true; }
+    void onCriteria(const AdvancedSearchCritera& e) { criteria = e; }
+};
+}  // namespace
+
+TEST_F(ClubModals, TheSquadSearchFiltersByCriteriaAndName) {
+    std::vector<Card> cards = squad(20);
+    cards[3].position = 16;   // id 4: DML only
+    cards[4].rating = 50;     // id 5: at the lower bound
+    account(cards);
+    const std::vector<Player> list = [] {
+        std::vector<Player> out;
+        for (const auto& [id, p] : GVXController::GVXaccount.Players()) out.push_back(p);
+        return out;
+    }();
+    SearchHeard heard;
+    bus().AddListener(&heard, &SearchHeard::onFound);
+    bus().AddListener(&heard, &SearchHeard::onReset);
+    bus().AddListener(&heard, &SearchHeard::onCriteria);
+    std::vector<std::string> toasts;
+    ServerCallServices::ShowToast = [&](const std::string& t) { toasts.push_back(t); };
+
+    bus().Emit(AdvancedSearchModalOpts(list, AdvancedSearchCritera()));
+    frame();
+    auto* search = modal("AdvancedSearchModal")->GetComponent<AdvancedSearchModal>();
+    GameObject* m = search->gameObject();
+    EXPECT_EQ(Find(m, "Modal_Template/Content/Options/RatingSearch/Button/ButtonText")->GetComponent<ui::Text>()->text, "50 - 99");
+    EXPECT_EQ(Find(m, "Modal_Template/Content/Options/PositionSearch/Button/ButtonText")->GetComponent<ui::Text>()->text, "Add");
+    EXPECT_FALSE(Find(m, "Modal_Template/Buttons/Cancel")->activeSelf()) << "nothing to reset";
+
+    // A left-back search finds the DML; the winger entry does not.
+    bus().Emit(SearchPositionCriteraSet({9344}, false));
+    EXPECT_TRUE(std::none_of(search->SearchByCriteria(list).begin(), search->SearchByCriteria(list).end(),
+                             [](const Player& p) { return p.PlayerID == 4; }));
+    bus().Emit(SearchPositionCriteraSet({18}, false));
+    bus().Emit(RatingSliderCriteraSet(50, 50));
+    EXPECT_TRUE(Find(m, "Modal_Template/Buttons/Cancel")->activeSelf());
+    search->PerformSearch(search->squadPlayers);
+    EXPECT_EQ(heard.found, std::vector<std::int32_t>{}) << "id 4 is rated 44: outside 50 - 50";
+    EXPECT_EQ(toasts.back(), "No players found.");
+    bus().Emit(SearchPositionCriteraSet({4}, false));
+    search->PerformSearch(search->squadPlayers);
+    EXPECT_EQ(heard.found, (std::vector<std::int32_t>{5, 10})) << "the bound itself passes (both are rated 50)";
+    ASSERT_TRUE(heard.criteria);
+    EXPECT_EQ(heard.criteria->Positions, std::vector<std::int32_t>{4});
+    frame();
+
+    // By name, as typed in capitals; spaces alone match everyone.
+    EXPECT_EQ(AdvancedSearchModal::SearchByName(list, "CARD1").size(), 11u) << "Card1 and Card10 to Card19";
+    EXPECT_EQ(AdvancedSearchModal::SearchByName(list, "   ").size(), list.size());
+    bus().Emit(AdvancedSearchModalOpts(list, AdvancedSearchCritera()));
+    frame();
+    search = modal("AdvancedSearchModal")->GetComponent<AdvancedSearchModal>();
+    search->PerformQuickSearch(search->squadPlayers, "");
+    EXPECT_EQ(toasts.back(), "Enter a name to search for.");
+    heard.reset = false;
+    search->PerformSearch(search->squadPlayers);  // no criteria: the whole squad again
+    EXPECT_TRUE(heard.reset);
+    bus().RemoveListener(&heard, &SearchHeard::onFound);
+    bus().RemoveListener(&heard, &SearchHeard::onReset);
+    bus().RemoveListener(&heard, &SearchHeard::onCriteria);
+}
+
+TEST_F(ClubModals, ThePositionPickerSelectsAllAndClearsAll) {
+    account(squad(17));
+    bus().Emit(SearchPlayerPosModalOpts({}));
+    frame();
+    auto* picker = modal("PlayerPositionSearchModal")->GetComponent<PlayerPositionSearchModal>();
+    ASSERT_EQ(picker->playerPositionButtons.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i) picker->OnPositonButtonSelected(i);
+    EXPECT_TRUE(picker->allSelected) << "ten chosen one by one: the button offers to clear all";
+    picker->OnPositonButtonSelected(3);
+    EXPECT_FALSE(picker->allSelected);
+    picker->OnSelectAll();
+    EXPECT_EQ(picker->positionsSelected, std::vector<std::int32_t>({1, 18, 4, 72, 32, 256, 9344, 2048, 37376, 16384}));
+    picker->OnClearAll();
+    EXPECT_TRUE(picker->positionsSelected.empty());
+    for (GameObject* h : picker->buttonHighlights) EXPECT_FALSE(h->activeSelf());
+}
+
+TEST_F(ClubModalScreenshot, TheSquadSearchAndThePositionPicker) {
+    account(squad(17));
+    const std::vector<Player> list;
+    bus().Emit(AdvancedSearchModalOpts(list, AdvancedSearchCritera()));
+    frame();
+    GameObject* m = modal("AdvancedSearchModal");
+    ASSERT_TRUE(m);
+    const render::Texture& s = Draw("squad-search");
+    EXPECT_GT(Brightest(s, Find(m, "Modal_Template/Content/Options/RatingSearch/Button/ButtonText")), 0.7f);
+    EXPECT_GT(Brightest(s, Find(m, "Modal_Template/Content/Options/PositionSearch/Text")), 0.6f);
+    EXPECT_TRUE(near(Centre(s, Find(m, "Modal_Template/Buttons/Primary")), *ColorConversions::ParseHex("#2E9E5B")) ||
+                Brightest(s, Find(m, "Modal_Template/Buttons/Primary/ButtonText")) > 0.7f);
+    bus().Emit(SearchPlayerPosModalOpts({4, 16384}));
+    frame();
+    GameObject* p = modal("PlayerPositionSearchModal");
+    ASSERT_TRUE(p);
+    const render::Texture& q = Draw("position-picker");
+    auto* picker = p->GetComponent<PlayerPositionSearchModal>();
+    EXPECT_TRUE(near(Centre(q, picker->buttonHighlights[2]), *ColorConversions::ParseHex("#E8B923"), 0.15f) ||
+                Brightest(q, picker->buttonHighlights[2]) > 0.7f)
+        << "the centre back's button is lit";
+}
+
+// --- The action popup, further records and the auto-pick panel ---------------------------
+
+#include "platform/ui/Dropdown.h"
+#include "ui/modals/club/AutoPickModal.h"
+#include "ui/modals/club/PlayerActions.h"
+
+namespace {
+// The popup's own small layout: the two buttons it drives.
+GameObject* popup() {
+    GameObject* root = GameObject::Create("PlayerActions");
+    GameObject* content = GameObject::Create("Content");
+    content->transform()->SetParent(root->transform());
+    for (const char* name : {"SwapPlayerBtn", "ApplyConsumableBtn"}) {
+        GameObject* b = GameObject::Create(name);
+        b->transform()->SetParent(content->transform());
+        b->AddComponent<ui::Button>();
+        GameObject* t = GameObject::Create("Text");
+        t->transform()->SetParent(b->transform());
+        t->AddComponent<ui::Text>();
+    }
+    return root;
+}
+struct Opened {
+    std::vector<std::string> records;
+    void swap(const SwapPlayerModalOpts& e) { records.push_back("swap " + std::to_string(e.LineupIndex)); }
+    void consumable(const ApplyConsumableModalOpts& e) { records.push_back("consumable " + std::to_string(e.PlayerIDClicked)); }
+};
+}  // namespace
+
+TEST_F(ClubModals, TheActionPopupOffersWhatItsEntryHoldsAndClosesAfterEachAction) {
+    GameObject* root = popup();
+    auto* actions = root->AddComponent<PlayerActionModal>();
+    Opened opened;
+    bus().AddListener(&opened, &Opened::swap);
+    bus().AddListener(&opened, &Opened::consumable);
+    int closed = 0;
+    struct Case { std::int32_t player; const char* label; bool consumable; };
+    for (const Case& c : {Case{-1, "Add Player", false}, Case{7, "Swap player", true}}) {
+        actions->InitActionsParams(TacticPlayerClicked(4, c.player, 3, {10, 20}), [&closed] { ++closed; });
+        EXPECT_EQ(Find(root, "Content/SwapPlayerBtn/Text")->GetComponent<ui::Text>()->text, c.label);
+        EXPECT_EQ(Find(root, "Content/ApplyConsumableBtn")->activeSelf(), c.consumable);
+    }
+    Find(root, "Content/SwapPlayerBtn")->GetComponent<ui::Button>()->onClick.Invoke();
+    Find(root, "Content/ApplyConsumableBtn")->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(opened.records, (std::vector<std::string>{"swap 3", "consumable 7"}));
+    EXPECT_EQ(closed, 2);
+    bus().RemoveListener(&opened, &Opened::swap);
+    bus().RemoveListener(&opened, &Opened::consumable);
+    modals().CloseAllModal();
+    frame();
+
+    // A maxed wildcard warning: one button, no label, that only closes.
+    bool ran = false;
+    bus().Emit(WildCardWarningModalOpts([&ran] { ran = true; }, true));
+    frame();
+    GameObject* m = modal("GenericModal");
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(Find(m, "Modal_Template/Buttons/Cancel")->activeSelf());
+    EXPECT_EQ(Find(m, "Modal_Template/Buttons/ConfirmButton2/ButtonText")->GetComponent<ui::Text>()->text, "");
+    Find(m, "Modal_Template/Buttons/ConfirmButton2")->GetComponent<ui::Button>()->onClick.Invoke();
+    frame();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(modals().ModalCount(), 0);
+}
+
+TEST_F(ClubModals, TheAutoPickPanelListsEachCountryOnceAndAnyFirst) {
+    std::vector<Card> cards = squad(17);
+    account(cards);
+    StaticData::PlayerDataDict[1].CountryDataID = 12;
+    StaticData::PlayerDataDict[2].CountryDataID = 12;
+    StaticData::PlayerDataDict[3].CountryDataID = 4;
+    for (auto& [id, record] : StaticData::PlayerDataDict) record.ClubDataID = id % 2 ? 0 : -1;
+    GameObject* root = GameObject::Create("AutoPick");
+    GameObject* content = GameObject::Create("Content");
+    content->transform()->SetParent(root->transform());
+    for (const char* name : {"DropDownLeague", "DropDownCountry", "DropDownClub"})
+        GameObject::Create(name)->transform()->SetParent(content->transform());
+    auto* panel = root->AddComponent<AutoPickModal>();
+    frame();
+    EXPECT_EQ(panel->countryIDs, (std::vector<std::int32_t>{0, 4, 12})) << "ascending, once each";
+    EXPECT_TRUE(panel->clubIDs.empty()) << "no club but 0 and -1";
+    EXPECT_EQ(panel->clubDropdown->options.size(), 1u) << "Any alone";
+    panel->countryDropdown->SetValue(3);
+    EXPECT_EQ(panel->selectedCountryID, 12);
+    panel->countryDropdown->SetValue(0);
+    EXPECT_EQ(panel->selectedCountryID, 0);
+}
+
+// --- The exchange pick ------------------------------------------------------------------
+
+#include "ui/modals/club/PlayerExchangePickPlayerModal.h"
+
+namespace {
+std::vector<std::int32_t> ids(const std::vector<Player>& list) {
+    std::vector<std::int32_t> out;
+    for (const Player& p : list) out.push_back(p.PlayerID);
+    return out;
+}
+}  // namespace
+
+TEST_F(ClubModals, TheExchangePickKeepsTheLastKeeperAndTheChallengesCardType) {
+    // Keepers: id 1 alone; silver cards 1 to 6, green the rest.
+    std::vector<Card> cards;
+    for (int i = 1; i <= 10; ++i) cards.push_back({i, i == 1 ? 1 : 4, 60 - i, i <= 6 ? 0 : 1});
+    account(cards);
+    PlayerExchangeRequirementsInfo standard;
+    standard.requiredPlayerCard = CardConstants::PlayerCardType::Silver;
+    bus().Emit(PlayerExchangePickPlayerModalOpts(-1, 0, {2}, standard));
+    frame();
+    auto* pick = modal("PlayerExchangePickPlayerModal")->GetComponent<PlayerExchangePickPlayerModal>();
+    EXPECT_EQ(ids(pick->listToDisplay), (std::vector<std::int32_t>{6, 5, 4, 3})) << "silver, not excluded, not the last keeper, by rating";
+    modals().CloseAllModal();
+    frame();
+
+    // From the training slots: everyone not in training, the lone keeper too.
+    bus().Emit(PlayerExchangePickPlayerModalOpts(-1, 1, {2}, std::nullopt));
+    frame();
+    pick = modal("PlayerExchangePickPlayerModal")->GetComponent<PlayerExchangePickPlayerModal>();
+    EXPECT_EQ(pick->listToDisplay.size(), 10u);
+    modals().CloseAllModal();
+    frame();
+
+    // A specific challenge: every card type; filters narrow and add up, the
+    // order flips to the best first.
+    PlayerExchangeRequirementsInfo specific;
+    specific.challengeType = PlayerExchangeChallengeType::Specific;
+    specific.Position[4] = 1;
+    bus().Emit(PlayerExchangePickPlayerModalOpts(-1, 0, {}, specific));
+    frame();
+    pick = modal("PlayerExchangePickPlayerModal")->GetComponent<PlayerExchangePickPlayerModal>();
+    EXPECT_EQ(pick->listToDisplay.size(), 9u);
+    pick->ChangeOrder();
+    EXPECT_EQ(pick->listToDisplay.front().PlayerID, 2) << "the best rated first";
+    pick->SortByPositions();
+    EXPECT_EQ(pick->listToDisplay.size(), 9u) << "all centre backs";
+    pick->RemoveSortFilters();
+    EXPECT_EQ(pick->listToDisplay.front().PlayerID, 10);
+    std::vector<std::int32_t> picked;
+    struct Picked {
+        std::vector<std::int32_t>* into;
+        void on(const PlayerExchangePickPlayerEvent& e) { into->push_back(e.PickedPlayerID); }
+    } listener{&picked};
+    bus().AddListener(&listener, &Picked::on);
+    pick->OnCardPressed(pick->listToDisplay.front());
+    frame();
+    EXPECT_EQ(picked, std::vector<std::int32_t>{10});
+    EXPECT_EQ(modals().ModalCount(), 0) << "closed once";
+    bus().RemoveListener(&listener, &Picked::on);
+}
