@@ -3,13 +3,15 @@
 // placed from a live match, the score overlay, drawn by Mesa's software
 // renderer under a virtual X server (on four rasteriser threads) and waited
 // for (glFinish). Placing the scene from the engine's runs is part of the
-// frame. Each repetition's overlay goes with it.
+// frame. Each repetition's overlay goes with it: what a repetition dropped
+// ends before the next one starts, so every one draws the same.
 #include "MatchOverlay.h"
 #include "MatchRun.h"
 #include "MatchScene.h"
 #include "me/flow/cState.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
+#include "platform/scene/World.h"
 #include "support/MesaLeakSuppressions.h"
 #include "support/XvfbDisplay.h"
 
@@ -32,6 +34,9 @@ double processSeconds() {
 }
 
 void BM_MatchViewFrame(benchmark::State& state) {
+    // The scene objects the last repetition dropped (its overlay's canvas
+    // among them) end now: no frame loop runs here to end them.
+    World::Get().FlushDestroyed();
     // The software rasteriser on four threads (unless the caller says otherwise).
     setenv("LP_NUM_THREADS", "4", 0);
     testsupport::XvfbDisplay display;

@@ -1,5 +1,8 @@
 #include "ControlledMatch.h"
 
+#include "match/overlay/MatchScoreTimeUI.h"
+#include "platform/TranslationTable.h"
+
 #include "match/day/FixtureKitColours.h"
 #include "match/day/MatchdayConstants.h"
 #include "match/touch/InputTimerUI.h"
@@ -48,6 +51,9 @@ ControlledMatch::ControlledMatch(const ControlledMatchOptions& options) : loader
     controller_->holdAtUserPauses = options.holdAtUserPauses;
     controller_->givenUserInputs = options.userInputs;
     controller_->dataFolder = options.dataFolder;
+    // The views' texts in English, from the data folder, as the runner reads them.
+    texts_ = TranslationTable::Load(options.dataFolder.empty() ? std::string("data") : options.dataFolder, "en_EN");
+    if (texts_) controller_->text = [this](std::string_view key) { return texts_->Text(key); };
     scene3d_ = MatchScene3D::Install(*controller_);
     touch_ = MatchTouchScene::Create(options.screenWidth, options.screenHeight);
     // The controller reports itself to the loader on its first frame.
@@ -95,7 +101,19 @@ std::string ControlledMatch::HandleKeys(std::string_view typed) {
     return said;
 }
 
-void ControlledMatch::OnTime(const E::LiveUpdateTime& e) { clock_ = e.playTime(); }
+void ControlledMatch::OnTime(const E::LiveUpdateTime& e) {
+    clock_ = e.playTime();
+    if (e.matchFinished()) clockHidden_ = true;
+}
+
+void ControlledMatch::UpdateClock() {
+    // The live clock, as the overlay's clock widget shows it: it keeps its
+    // last time while play is stopped, blanks at a goal, around kick-offs
+    // and at half and full time, and hides after the final whistle.
+    if (overlay::MatchScoreTimeUI::ShouldPauseOnCurrentTime()) return;
+    clockBlank_ = !overlay::MatchScoreTimeUI::ShouldDisplayTime();
+    if (!clockBlank_) shownClock_ = clock_;
+}
 
 void ControlledMatch::OnStats(const E::LiveUpdateStats& e) {
     if (e.homeStats()) score_[0] = e.homeStats()->score;

@@ -19,7 +19,10 @@
 #include "match/day/MatchdayEvents.h"
 #include "me/geometry/meConst.h"
 
+#include "platform/TranslationTable.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,6 +80,12 @@ public:
     int homeScore() const { return score_[0]; }
     int awayScore() const { return score_[1]; }
     float clock() const { return clock_; }
+    // Once a frame: the live clock as the overlay shows it, from the state
+    // on display. The play time it shows (kept while play is stopped), and
+    // whether it is blank now (or hidden, after the final whistle).
+    void UpdateClock();
+    float shownClock() const { return shownClock_; }
+    bool clockBlank() const { return clockBlank_ || clockHidden_; }
 
     void OnTime(const ME::MatchdayEvent::LiveUpdateTime& e);
     void OnStats(const ME::MatchdayEvent::LiveUpdateStats& e);
@@ -91,8 +100,10 @@ private:
     std::unique_ptr<MatchTouchScene> touch_;
     ME::MatchSceneController* controller_ = nullptr;
     int score_[2] = {0, 0};
-    float clock_ = 0.0f;
+    float clock_ = 0.0f, shownClock_ = 0.0f;
+    bool clockBlank_ = false, clockHidden_ = false;
     std::string failure_;
+    std::optional<TranslationTable> texts_;
 };
 
 }  // namespace matchview

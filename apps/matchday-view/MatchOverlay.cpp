@@ -57,9 +57,9 @@ MatchOverlay::~MatchOverlay() {
     if (GameObject* root = root_.get()) Object::Destroy(root);
 }
 
-void MatchOverlay::Set(int homeScore, int awayScore, float clockSeconds) {
-    label_->text = names_[0] + " " + std::to_string(homeScore) + " - " + std::to_string(awayScore) + " " + names_[1] +
-                   "   " + ClockText(clockSeconds);
+void MatchOverlay::Set(int homeScore, int awayScore, float clockSeconds, bool clockShown) {
+    label_->text = names_[0] + " " + std::to_string(homeScore) + " - " + std::to_string(awayScore) + " " + names_[1];
+    if (clockShown) label_->text += "   " + ClockText(clockSeconds);
 }
 
 const std::string& MatchOverlay::text() const { return label_->text; }

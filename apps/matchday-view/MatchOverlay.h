@@ -27,7 +27,8 @@ public:
     MatchOverlay& operator=(const MatchOverlay&) = delete;
 
     // The score and the clock, in match seconds (shown as minutes:seconds).
-    void Set(int homeScore, int awayScore, float clockSeconds);
+    // A blank clock shows the score alone.
+    void Set(int homeScore, int awayScore, float clockSeconds, bool clockShown = true);
     // The overlay's geometry for the renderer.
     render::OverlayBatch Draw();
 

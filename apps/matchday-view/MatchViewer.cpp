@@ -57,6 +57,8 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME
     // While the swipe input runs the picture is the interaction camera's,
     // the one its rays are cast through, with the zone and the swipe's trail.
     GVX::SwipeKickInputController* input = touch ? touch->input() : nullptr;
+    // The swipe input's rays go through the interaction camera in window pixels.
+    if (touch) GVX::InteractionCameraSeam::Current().camera().SetSurfaceSize(w, h);
     const bool swiping = input && input->Running();
     render::LineRenderer* lines[2] = {nullptr, nullptr};
     if (swiping) {
@@ -86,12 +88,13 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME
         nameLabels_.Append(scene_->camera(), w, h, labels, batch);
         renderer_->DrawOverlay(batch, w, h, target_.get());
     }
-    if (stats_) stats_->BeforeDraw();
+    if (stats_ && stats_->shown()) stats_->BeforeDraw();
     if (overlay_) renderer_->DrawOverlay(overlay_->Draw(), w, h, target_.get());
 }
 
 bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
-                       float clock, const ME::MatchSceneVisuals* visuals, const MatchTouchScene* touch) {
+                       float clock, const ME::MatchSceneVisuals* visuals, const MatchTouchScene* touch,
+                       bool clockShown) {
     if (done_) return false;
     if (!overlay_) {
         const auto& info = *match.fixtureInfo;
@@ -99,7 +102,7 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDis
                                                   std::array<std::string, 2>{info.home->nameShort, info.away->nameShort});
     }
     whistle(onDisplay);
-    overlay_->Set(homeScore, awayScore, clock);
+    overlay_->Set(homeScore, awayScore, clock, clockShown);
     DrawFrame(match, t, shown_ < 0.0f ? 0.0f : std::max(0.0f, t - shown_), visuals, touch);
     shown_ = t;
     ++frames_;
@@ -173,9 +176,16 @@ void MatchViewer::writeShots() {
 }
 
 void MatchViewer::OnState(const ME::cMatch& match, const ME::cState& state) {
-    if (!options_.stats) return;
-    if (!stats_) stats_ = std::make_unique<StatsPanel>();
+    // The statistics record from the first state on, shown or not.
+    if (!stats_) {
+        stats_ = std::make_unique<StatsPanel>();
+        stats_->SetShown(options_.stats);
+    }
     stats_->OnState(match, state);
+}
+
+void MatchViewer::ToggleStats() {
+    if (stats_) stats_->SetShown(!stats_->shown());
 }
 
 void MatchViewer::whistle(const ME::cState* onDisplay) {

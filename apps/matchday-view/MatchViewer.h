@@ -58,13 +58,16 @@ public:
     // With the user's pause objects, the swipe's trail and the zone are
     // drawn while the swipe input runs, seen through its interaction camera.
     bool Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
-              float clock, const ME::MatchSceneVisuals* visuals = nullptr, const MatchTouchScene* touch = nullptr);
+              float clock, const ME::MatchSceneVisuals* visuals = nullptr, const MatchTouchScene* touch = nullptr,
+              bool clockShown = true);
     // Writes the next frame drawn as a PNG file (the window's or the target's pixels).
     void Screenshot(const std::string& path);
     int framesShown() const { return frames_; }
     // Each state as the match writes it (the statistics views read their
     // positions then, before the engine reuses them).
     void OnState(const ME::cMatch& match, const ME::cState& state);
+    // The "v" key: shows the statistics views, or hides them.
+    void ToggleStats();
     // Writes frames.json (with a frame folder).
     void Finish();
 

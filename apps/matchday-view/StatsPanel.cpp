@@ -66,9 +66,19 @@ void StatsPanel::OnState(const ME::cMatch& match, const ME::cState& state) {
                 for (const auto& [num, player] : t->playerCache) overview_->CreateNewPlayerButton(num, side, false);
         overview_->optionsSelectDropdown->SetValue(6);
         mini_->Init({0, 0}, {1, 1}, 9, ME::TeamID::HOME, 1e9f, stats::MiniStatsType::Shot, true, 0);
+        // What the views made as they started is hidden with them.
+        if (!shown_) {
+            canvas_->SetActive(true);
+            canvas_->SetActive(false);
+        }
     }
     if (++states_ % REPAINT_EVERY == 0)
         if (stats::HeatmapRenderer* h = stats::HeatmapRenderer::Instance()) h->RenderPlayerHeatmaps();
+}
+
+void StatsPanel::SetShown(bool shown) {
+    shown_ = shown;
+    canvas_->SetActive(shown);
 }
 
 void StatsPanel::BeforeDraw() {

@@ -32,12 +32,16 @@ public:
     void OnState(const ME::cMatch& match, const ME::cState& state);
     // Before each frame is drawn: repaints what changed.
     void BeforeDraw();
+    // Shows or hides both views (they go on recording while hidden).
+    void SetShown(bool shown);
+    bool shown() const { return shown_; }
 
 private:
     GameObject* canvas_ = nullptr;
     stats::StatsOverviewController* overview_ = nullptr;
     stats::MiniStatsView* mini_ = nullptr;
     int states_ = 0;
+    bool shown_ = true;
     float lastTime_ = -1.0f;
 };
 

@@ -7,7 +7,10 @@
 #include "MatchViewer.h"
 
 #include "match/scene/MatchSceneController.h"
+#include "match/scene3d/MatchTouchScene.h"
 #include "me/flow/cMatch.h"
+#include "me/flow/cState.h"
+#include "me/flow/engineStates.h"
 #include "me/flow/periodVar.h"
 #include "platform/Clock.h"
 #include "platform/FrameLoop.h"
@@ -34,6 +37,24 @@ namespace {
 float clockShown(const ME::cMatch& match, float playTime) {
     const float kickOff = match.periods[0][ME::periodVar::SIM_START];
     return kickOff > 0.0f && playTime >= kickOff ? match.simTimeToMatchTime(playTime) : 0.0f;
+}
+
+// The script event a state reaching the display signals, if any: a goal,
+// the first half's end (its whistle, the walk off or the break) or the
+// match's.
+const char* displayEvent(int engineState) {
+    using es = ME::engineStates;
+    switch (engineState) {
+        case es::GOAL: return "goal";
+        case es::FIRST_HALF_END:
+        case es::HALF_END_DEPART:
+        case es::HALF_END_DEPART_END:
+        case es::HALF_TIME: return "half-time";
+        case es::SECOND_HALF_END:
+        case es::MATCH_END:
+        case es::MATCH_END_DEPART: return "full-time";
+        default: return nullptr;
+    }
 }
 
 // Frames a match may take before it counts as stuck: four hours at 30 a second.
@@ -68,7 +89,8 @@ int main(int argc, char** argv) {
     app.add_flag("--hash", hash, "print the trace hash (FNV-1a 64 of every state message, in order) at the end");
     app.add_flag("--unattended", unattended,
                  "nobody answers the interaction pauses: each is timed out (default: both sides computer-managed)");
-    app.add_flag("--stats", options.stats, "show the statistics overview and a mini view over the match")
+    app.add_flag("--stats", options.stats,
+                 "show the statistics overview and a mini view over the match from the start (the v key shows and hides them)")
         ->excludes(headlessFlag);
     std::string user = "home";
     app.add_option("--user", user, "the side the viewer plays at its pauses: home, away or none (default home)")
@@ -118,48 +140,77 @@ int main(int argc, char** argv) {
         if (!scriptFile.empty()) script = InputScript::Load(scriptFile);
         matchview::ControlledMatch match(play);
         ME::MatchSceneController& controller = match.controller();
-        if (viewer && options.stats)
+        if (viewer)
             controller.onMessage = [&](std::span<const std::uint8_t>, const ME::cState* state) {
                 if (state) viewer->OnState(match.match(), *state);
             };
 
         int shown = 0;
         bool stopped = false, quit = false;
-        // The script's clock: the display time, running on through the
-        // pauses the display holds at.
-        double heldFor = 0.0;
-        std::int32_t signalled = -1;
+        // The script's clock, and the display time it last followed.
+        double scriptClock = 0.0, lastShown = 0.0;
+        std::int32_t signalled = -1, signalledState = -1;
+        const char* lastEvent = nullptr;
+        int pausesHeld = 0;
         if (script) {
             script->SetScreenHeight(static_cast<float>(options.height));
             script->onQuit = [&] { quit = true; };
             script->onShot = [&](const std::string& path) {
                 if (viewer) viewer->Screenshot(path);
             };
+            // "@ball" and "@aim": where the swipe input's start circle and the
+            // middle of its zone are on the screen now.
+            script->onPoint = [&](const std::string& name, float& x, float& y) {
+                return match.touch() && match.touch()->ScriptPoint(name, static_cast<float>(options.height), x, y);
+            };
         }
         for (int n = 0; n < MAX_FRAMES && !match.finished() && !match.failed() && !quit; ++n) {
             if (manual) manual->Advance(options.frameStep);
             if (script) {
+                // The script's clock runs on with the display and, while the
+                // display holds at a pause, with real time; never back (a
+                // replay's display goes back). A pause the display reached
+                // last frame counts its delays from now.
                 const ME::InteractionPause* held = controller.heldUserPause();
-                if (held) heldFor += static_cast<double>(Time::unscaledDeltaTime());
+                const double shownNow = static_cast<double>(controller.MatchTime());
+                if (held) scriptClock += static_cast<double>(Time::unscaledDeltaTime());
+                else if (shownNow > lastShown) scriptClock += shownNow - lastShown;
+                lastShown = shownNow;
+                script->Update(scriptClock);
                 if (held && held->pauseID != signalled) {
                     signalled = held->pauseID;
+                    ++pausesHeld;
                     script->Signal("pause");
                 }
-                script->Update(static_cast<double>(controller.MatchTime()) + heldFor);
             }
             FrameLoop::Instance().RunFrame();
+            match.UpdateClock();
             // The view has no tactics screen: a break's tactics stop is
             // confirmed unchanged as soon as it opens, as the runner releases
             // the break at once.
             if (controller.tacticsOpen()) controller.ConfirmTacticChanges();
             if (!viewer) continue;
             const std::string said = match.HandleKeys(Input::inputString());
+            for (char typed : Input::inputString())
+                if (typed == 'v') viewer->ToggleStats();
             if (!said.empty()) std::printf("%s\n", said.c_str());
+            if (script) {
+                // The host's events for the script, as the state on display reaches them.
+                const ME::cState* onDisplay = controller.shownState();
+                if (onDisplay && onDisplay->stateCount != signalledState) {
+                    signalledState = onDisplay->stateCount;
+                    // A goal each time; a period's end once, however many of its states show.
+                    const char* event = displayEvent(onDisplay->engineState);
+                    if (event && event != lastEvent) script->Signal(event);
+                    lastEvent = event;
+                }
+            }
             if (controller.MatchTime() < from) continue;
             ++shown;
             if (!viewer->Show(match.match(), controller.MatchTime(), controller.shownState(), match.homeScore(),
-                              match.awayScore(), clockShown(match.match(), match.clock()), controller.visuals(),
-                              match.touch())) {
+                              match.awayScore(), clockShown(match.match(), match.shownClock()), controller.visuals(),
+                              // The swipe input's picture while the display holds at a pause.
+                              controller.heldUserPause() ? match.touch() : nullptr, !match.clockBlank())) {
                 stopped = true;
                 break;
             }
@@ -172,6 +223,9 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+        if (script)
+            for (const std::string& missed : script->missed())
+                std::fprintf(stderr, "matchday-view: %s: %s\n", scriptFile.c_str(), missed.c_str());
         if (viewer) viewer->Finish();
         if (match.failed()) {
             std::fprintf(stderr, "matchday-view: the match stopped: %s\n", match.failure().c_str());
@@ -193,6 +247,8 @@ int main(int argc, char** argv) {
         }
         std::printf("match of the built-in fixture, seed %d: %d - %d, %zu state messages\n", options.seed,
                     match.homeScore(), match.awayScore(), controller.messages());
+        if (script)
+            std::printf("the user's pauses: %d held, %zu answered\n", pausesHeld, controller.userInputs().size());
         if (hash) std::printf("trace hash: %016" PRIx64 "\n", controller.TraceHash());
         return 0;
     } catch (const std::exception& e) {

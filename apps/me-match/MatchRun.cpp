@@ -174,7 +174,9 @@ MatchResult playMatch(const RunOptions& options) {
         return out;
     }
     const RunSettings settings(options);
-    ME::MatchFrameDriver driver(options.unattended ? ME::PauseAnswers::Unattended : ME::PauseAnswers::ComputerManaged);
+    ME::MatchFrameDriver driver(options.unattended ? ME::PauseAnswers::Unattended : ME::PauseAnswers::ComputerManaged,
+                                options.user);
+    driver.SetUserInputs(options.userInputs);
     driver.SetTraceHash(options.traceHash);
     std::optional<TrackingWriter> tracking;
     if (options.tracking) tracking.emplace(*options.tracking);

@@ -5,6 +5,7 @@
 // and the result as the engine's statistics record it. The runner prints
 // it; the tests and benchmarks play matches through it too.
 #include "match/MatchFrameDriver.h"
+#include "match/UserPauseInputs.h"
 #include "me/geometry/meConst.h"
 #include "platform/TranslationTable.h"
 
@@ -64,6 +65,11 @@ struct RunOptions {
     // after PAUSE_TIMEOUT. Otherwise both sides are computer-managed and
     // answer their pauses as such a side does.
     bool unattended = false;
+    // The side a user played (none: both as above); its pauses are
+    // answered with `userInputs` (by pause id), the others timed out, as
+    // the match view plays a match again from the inputs it recorded.
+    ME::TeamID user = ME::TeamID::UNDEFINED;
+    std::vector<ME::UserPauseInput> userInputs;
     // Real minutes a whole match lasts, as the remote setting "MatchTime"
     // sets it: finite, MIN_LENGTH to MAX_LENGTH.
     float lengthMinutes = 3.0f;

@@ -102,6 +102,17 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0f, 100000.0f));
     app.add_flag("--unattended", unattended,
                  "nobody answers the interaction pauses: each is timed out (default: both sides computer-managed)");
+    std::string user = "none", inputsFile;
+    auto* userOption = app.add_option("--user", user,
+                                      "the side a user played: home or away, its pauses answered from --inputs "
+                                      "(default none: both sides as above)")
+                           ->check(CLI::IsMember({"home", "away", "none"}))
+                           ->excludes(seedsOption);
+    app.add_option("--inputs", inputsFile,
+                   "the user's inputs at its pauses, as the match view's --record-inputs writes them")
+        ->check(CLI::ExistingFile)
+        ->needs(userOption)
+        ->excludes(seedsOption);
     app.add_flag("--squads", squads,
                  "play the runner's squads, whose players have skills that fit their places (default: the built-in "
                  "fixture's default player records, all of equal skill)");
@@ -142,6 +153,18 @@ int main(int argc, char** argv) {
     options.texts = texts ? &*texts : nullptr;
     options.traceHash = hash;
     options.unattended = unattended;
+    options.user = user == "home" ? ME::TeamID::HOME : user == "away" ? ME::TeamID::AWAY : ME::TeamID::UNDEFINED;
+    if (!inputsFile.empty()) {
+        std::ifstream in(inputsFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        try {
+            options.userInputs = ME::ReadUserPauseInputs(text.str());
+        } catch (const ME::UserPauseInputsError& e) {
+            std::fprintf(stderr, "error: %s:%s\n", inputsFile.c_str(), e.what());
+            return 2;
+        }
+    }
     options.squads = squads;
     options.lengthMinutes = length;
     std::ofstream trackingOut;

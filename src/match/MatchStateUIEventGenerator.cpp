@@ -3,22 +3,19 @@
 #include "me/flow/cState.h"
 
 thread_local MatchStateUIEventGenerator::Listener MatchStateUIEventGenerator::listener_;
-thread_local bool MatchStateUIEventGenerator::any_ = false;
-thread_local std::int32_t MatchStateUIEventGenerator::lastStateCount_ = 0;
+thread_local std::set<std::pair<std::int32_t, std::int32_t>> MatchStateUIEventGenerator::processed_;
 
 void MatchStateUIEventGenerator::GenerateUIEvents(ME::cState* state) {
     if (!state) return;
-    // States reach the viewer in count order; a count not above the last one
-    // has been handed over already.
-    if (any_ && state->stateCount <= lastStateCount_) return;
-    any_ = true;
-    lastStateCount_ = state->stateCount;
+    // A state is its count on its timeline: the engine writes its state
+    // records again after a rollback, with the counts from there on and the
+    // new timeline, so those are new states, each handed over once.
+    if (!processed_.emplace(state->timelineID, state->stateCount).second) return;
     if (listener_) listener_(state);
 }
 
 void MatchStateUIEventGenerator::SetListener(Listener listener) { listener_ = std::move(listener); }
 
 void MatchStateUIEventGenerator::BeginMatch() {
-    any_ = false;
-    lastStateCount_ = 0;
+    processed_.clear();
 }

@@ -5,6 +5,8 @@
 // them; without an overlay (the server, headless runs) nothing listens.
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <utility>
 
 namespace ME {
 class cState;
@@ -14,7 +16,8 @@ class MatchStateUIEventGenerator {
 public:
     using Listener = std::function<void(ME::cState* state)>;
 
-    // Hands the state to the listener unless its state count was handed over before.
+    // Hands the state to the listener unless it was handed over before (the
+    // same count on the same timeline).
     static void GenerateUIEvents(ME::cState* state);
 
     // Per thread, like the match that feeds it.
@@ -24,6 +27,6 @@ public:
 
 private:
     static thread_local Listener listener_;
-    static thread_local bool any_;
-    static thread_local std::int32_t lastStateCount_;
+    // (timeline, count) of every state handed over in this match.
+    static thread_local std::set<std::pair<std::int32_t, std::int32_t>> processed_;
 };

@@ -88,36 +88,43 @@ std::string parseAction(const std::vector<Token>& w, std::size_t i, InputScript:
     if (i >= w.size()) return "a command is missing after the time";
     const std::string& verb = w[i].text;
     const std::size_t args = w.size() - i - 1;
-    auto coords = [&](std::size_t count, float* out) -> std::string {
-        if (args != count) return "'" + verb + "' takes " + std::to_string(count) + " numbers";
-        for (std::size_t k = 0; k < count; ++k) {
+    // A point: two numbers (window pixels) or one "@NAME" the host resolves
+    // when the command fires. Reads it at w[k] on, moving k past it.
+    const std::string usage = verb == "swipe" ? "'swipe' takes x0 y0 x1 y1 seconds" : "'" + verb + "' takes 2 numbers";
+    auto point = [&](std::size_t& k, float& x, float& y, std::string& name) -> std::string {
+        if (k >= w.size()) return usage;
+        if (!w[k].quoted && w[k].text.size() > 1 && w[k].text[0] == '@') {
+            name = w[k].text.substr(1);
+            ++k;
+            return {};
+        }
+        for (float* out : {&x, &y}) {
             double v = 0;
-            if (!number(w[i + 1 + k], v)) return "'" + w[i + 1 + k].text + "' is not a number";
-            out[k] = static_cast<float>(v);
+            if (k >= w.size()) return usage;
+            if (!number(w[k], v)) return "'" + w[k].text + "' is not a number";
+            *out = static_cast<float>(v);
+            ++k;
         }
         return {};
     };
     using A = InputScript::Action;
     if (verb == "swipe") {
         c.action = A::Swipe;
-        if (args != 5) return "'swipe' takes x0 y0 x1 y1 seconds";
-        float v[4];
-        for (std::size_t k = 0; k < 4; ++k) {
-            double d = 0;
-            if (!number(w[i + 1 + k], d)) return "'" + w[i + 1 + k].text + "' is not a number";
-            v[k] = static_cast<float>(d);
-        }
-        c.x0 = v[0], c.y0 = v[1], c.x1 = v[2], c.y1 = v[3];
-        if (!number(w[i + 5], c.duration)) return "'" + w[i + 5].text + "' is not a number";
+        std::size_t k = i + 1;
+        if (std::string e = point(k, c.x0, c.y0, c.from); !e.empty()) return e;
+        if (std::string e = point(k, c.x1, c.y1, c.to); !e.empty()) return e;
+        if (k + 1 != w.size()) return usage;
+        if (!number(w[k], c.duration)) return "'" + w[k].text + "' is not a number";
         if (c.duration <= 0) return "a swipe takes a positive time";
         return {};
     }
     if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
         c.action = verb == "tap" ? A::Tap : verb == "down" ? A::Down : verb == "move" ? A::Move : A::Up;
-        float v[2];
-        if (std::string e = coords(2, v); !e.empty()) return e;
-        c.x0 = c.x1 = v[0];
-        c.y0 = c.y1 = v[1];
+        std::size_t k = i + 1;
+        if (std::string e = point(k, c.x0, c.y0, c.from); !e.empty()) return e;
+        if (k != w.size()) return usage;
+        c.x1 = c.x0;
+        c.y1 = c.y0;
         return {};
     }
     if (verb == "key") {
@@ -238,19 +245,31 @@ void InputScript::Update(double now) {
         const Pending p = *due;
         pending_.erase(due);
         fire(p.command, p.time);
+        // A screenshot is of the frame the commands before it made: the
+        // ones due after it wait for the next frame.
+        if (commands_[p.command].action == Action::Shot) break;
     }
     for (ActiveSwipe& s : swipes_) s.downSeen = true;
 }
 
 bool InputScript::Idle() const { return pending_.empty() && swipes_.empty(); }
 
+bool InputScript::resolve(const Command& c, const std::string& name, float& x, float& y) {
+    if (name.empty()) return true;
+    if (onPoint && onPoint(name, x, y)) return true;
+    missed_.push_back("line " + std::to_string(c.line) + ": no point @" + name + " at that moment");
+    return false;
+}
+
 void InputScript::fire(std::size_t k, double at) {
-    const Command& c = commands_[k];
+    Command c = commands_[k];
     ++fired_;
+    if (!resolve(c, c.from, c.x0, c.y0) || !resolve(c, c.to, c.x1, c.y1)) return;
+    if (c.to.empty() && c.action != Action::Swipe) c.x1 = c.x0, c.y1 = c.y0;
     switch (c.action) {
         case Action::Swipe:
             pointerDown(c.x0, c.y0);
-            swipes_.push_back({k, at, false});
+            swipes_.push_back({k, at, false, false, c.x0, c.y0, c.x1, c.y1});
             break;
         case Action::Tap:
             pointerDown(c.x0, c.y0);
@@ -286,14 +305,16 @@ void InputScript::advanceSwipes(double now) {
         }
         const Command& c = commands_[s.command];
         const double f = std::clamp((now - s.start) / c.duration, 0.0, 1.0);
-        const float x = c.x0 + static_cast<float>(f) * (c.x1 - c.x0);
-        const float y = c.y0 + static_cast<float>(f) * (c.y1 - c.y0);
-        pointerMove(x, y);
-        if (f >= 1.0) {
-            pointerUp(c.x1, c.y1);
+        const float x = s.x0 + static_cast<float>(f) * (s.x1 - s.x0);
+        const float y = s.y0 + static_cast<float>(f) * (s.y1 - s.y0);
+        if (s.atEnd) {
+            pointerUp(s.x1, s.y1);
             swipes_.erase(swipes_.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
+        pointerMove(x, y);
+        // The pointer lifts in the frame after the one it reached its end in.
+        s.atEnd = f >= 1.0;
         ++i;
     }
 }

@@ -37,6 +37,7 @@ public:
         std::string event;  // On/Once
         Action action = Action::Tap;
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // Swipe: from (x0,y0) to (x1,y1); others (x0,y0)
+        std::string from, to;  // a point the host names instead (Swipe: from, to; others: from); empty: the numbers
         double duration = 0;                   // Swipe
         std::string text;                      // Key: the key name; Text: the text; Shot: the path
         int line = 0;
@@ -60,14 +61,22 @@ public:
     std::function<void(const std::string& path)> onShot;
     std::function<void()> onQuit;
     std::function<void(const std::string& key)> onKey;
+    // A named point ("@ball" in the script is "ball") in window pixels from
+    // the top-left corner, as it stands when the command fires; false when
+    // the host has no such point now (the command is then left out and
+    // noted in missed()).
+    std::function<bool(const std::string& name, float& x, float& y)> onPoint;
+    // The commands left out for want of their point ("line 3: no point @ball at that moment").
+    const std::vector<std::string>& missed() const { return missed_; }
 
     // The host's named event happened now (at the time of the last Update):
     // each "on" line for it, and each "once" line not yet used, is scheduled
     // its delay later.
     void Signal(std::string_view event);
     // Fires everything due by `now` (seconds on the host's clock) and moves
-    // the swipes in progress. A swipe goes down in one frame and lifts at its
-    // end point in a later one, however coarse the frames.
+    // the swipes in progress. A swipe goes down in one frame, moves in
+    // later ones and lifts at its end point in the frame after it got there,
+    // however coarse the frames.
     void Update(double now);
 
     // Nothing is scheduled or in progress and no "at" line is still to come.
@@ -86,9 +95,12 @@ private:
         std::size_t command;
         double start;
         bool downSeen;  // the down went out in an earlier frame
+        bool atEnd;     // the pointer moved to the end point in an earlier frame
+        float x0, y0, x1, y1;  // its points as they were when it started
     };
 
     void fire(std::size_t command, double at);
+    bool resolve(const Command& c, const std::string& name, float& x, float& y);
     void advanceSwipes(double now);
     void pointerDown(float x, float y);
     void pointerMove(float x, float y);
@@ -105,4 +117,5 @@ private:
     Pointer pointer_ = Pointer::Mouse;
     bool quit_ = false;
     std::size_t fired_ = 0;
+    std::vector<std::string> missed_;
 };

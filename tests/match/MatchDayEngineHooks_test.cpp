@@ -15,9 +15,10 @@
 
 namespace {
 
-ME::Ref<ME::cState> stateNumbered(int count) {
+ME::Ref<ME::cState> stateNumbered(int count, int timeline = 0) {
     ME::Ref<ME::cState> s = ME::makeRef<ME::cState>();
     s->stateCount = count;
+    s->timelineID = timeline;
     return s;
 }
 
@@ -30,7 +31,11 @@ TEST(MatchDayEngineHooks, EachStateIsHandedOverOnceAndANewMatchStartsAfresh) {
     InstallMatchDayEngineHooks(hooks);
     hooks.BeginMatchUIEvents();
     for (int count : {3, 3, 2, 5}) hooks.GenerateUIEvents(stateNumbered(count));
-    EXPECT_EQ(seen, (std::vector<int>{3, 5}));
+    EXPECT_EQ(seen, (std::vector<int>{3, 2, 5}));
+    // After a rollback the engine writes states with the old counts on a new
+    // timeline: they are new states, each handed over once.
+    for (int count : {4, 5, 5}) hooks.GenerateUIEvents(stateNumbered(count, 1));
+    EXPECT_EQ(seen, (std::vector<int>{3, 2, 5, 4, 5}));
 
     // Building a match with these hooks begins it and hands over its first
     // state; state 3 counts as new again.
@@ -43,7 +48,7 @@ TEST(MatchDayEngineHooks, EachStateIsHandedOverOnceAndANewMatchStartsAfresh) {
         engine = std::make_unique<ME::cSoccerEngine>(9, fixture, nullptr, hooks);
     }
     hooks.GenerateUIEvents(stateNumbered(3));
-    EXPECT_EQ(seen, (std::vector<int>{3, 5, 1, 3}));
+    EXPECT_EQ(seen, (std::vector<int>{3, 2, 5, 4, 5, 1, 3}));
     MatchStateUIEventGenerator::SetListener({});
 }
 

@@ -111,12 +111,17 @@ TEST_F(InputScriptTest, ASwipeDragsTheMouseOverItsTimeInWindowPixels) {
     EXPECT_EQ(Input::mousePosition(), (Vector3{200, 320, 0}));  // half way
     EXPECT_FALSE(s.Idle());
     Step(s, 1.3);
+    EXPECT_TRUE(Input::GetMouseButton(0));  // at its end, still down
+    EXPECT_EQ(Input::mousePosition(), (Vector3{300, 520, 0}));
+    Step(s, 1.4);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_EQ(Input::mousePosition(), (Vector3{300, 520, 0}));
     EXPECT_TRUE(s.Idle());
 }
 
-TEST_F(InputScriptTest, ASwipeTakesTwoFramesEvenWhenOneFrameSpansIt) {
+// However long the frames, a reader of the input sees the swipe begin,
+// move to its end and lift there, each in a frame of its own.
+TEST_F(InputScriptTest, ASwipeTakesThreeFramesEvenWhenOneFrameSpansIt) {
     InputScript s = InputScript::Parse("at 0 swipe 0 0 50 0 0.1");
     s.SetScreenHeight(100);
     s.SetPointer(InputScript::Pointer::Touch);
@@ -125,6 +130,10 @@ TEST_F(InputScriptTest, ASwipeTakesTwoFramesEvenWhenOneFrameSpansIt) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_EQ(Input::GetTouch(0).position, (Vector2{0, 100}));
     Step(s, 6);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{50, 100}));
+    Step(s, 7);
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(Input::GetTouch(0).position, (Vector2{50, 100}));
@@ -175,6 +184,54 @@ TEST_F(InputScriptTest, KeysTextShotsAndQuitGoToTheirPlaces) {
     EXPECT_TRUE(s.quitRequested());
     EXPECT_FALSE(Input::mousePresent());  // nothing after the quit fires
     EXPECT_TRUE(s.Idle());
+}
+
+// A named point is the host's, read when its command fires; a point the
+// host has not got then leaves the command out and says which line it was.
+TEST_F(InputScriptTest, NamedPointsAreTheHostsWhenTheCommandFires) {
+    InputScript s = InputScript::Parse("at 1 swipe @ball @aim 0.1\nat 2 tap @ball\nat 3 tap @gone\nat 4 swipe 1 2 @aim 0.1");
+    ASSERT_EQ(s.commands().size(), 4u);
+    EXPECT_EQ(s.commands()[0].from, "ball");
+    EXPECT_EQ(s.commands()[0].to, "aim");
+    EXPECT_EQ(s.commands()[3].from, "");
+    s.SetScreenHeight(100);
+    Vector2 ball{10, 20};
+    s.onPoint = [&](const std::string& name, float& x, float& y) {
+        if (name == "ball") x = ball.x, y = ball.y;
+        else if (name == "aim") x = 60, y = 20;
+        else return false;
+        return true;
+    };
+    Step(s, 1.0);
+    EXPECT_EQ(Input::mousePosition(), (Vector3{10, 80, 0}));
+    ball = {30, 30};  // the swipe keeps the points it started with
+    Step(s, 1.2);
+    Step(s, 1.3);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{60, 80, 0}));
+    Step(s, 2.0);
+    EXPECT_EQ(Input::mousePosition(), (Vector3{30, 70, 0}));
+    Step(s, 3.0);
+    EXPECT_EQ(Input::mousePosition(), (Vector3{30, 70, 0}));
+    ASSERT_EQ(s.missed().size(), 1u);
+    EXPECT_EQ(s.missed()[0], "line 3: no point @gone at that moment");
+    Step(s, 4.0);
+    EXPECT_EQ(Input::mousePosition(), (Vector3{1, 98, 0}));
+}
+
+// A screenshot is of the frame made by what came before it: what is due
+// after it in the same frame waits for the next one.
+TEST_F(InputScriptTest, AShotEndsTheFramesCommands) {
+    InputScript s = InputScript::Parse("at 1 key v\nat 2 shot a.png\nat 3 key w\nat 4 shot b.png");
+    std::vector<std::string> seen;
+    s.onKey = [&](const std::string& k) { seen.push_back(k); };
+    s.onShot = [&](const std::string& p) { seen.push_back(p); };
+    for (const char* expected : {"v a.png", "v a.png w b.png"}) {
+        Step(s, 10);
+        std::string all;
+        for (const std::string& e : seen) all += (all.empty() ? "" : " ") + e;
+        EXPECT_EQ(all, expected);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "match/scene/MatchSceneController.h"
 
+#include "me/interaction/InteractionOverlay.h"
+
 #include "match/MatchDayEngineHooks.h"
 #include "match/day/FixtureKitColours.h"
 #include "match/day/MatchdayContext.h"
@@ -248,6 +250,7 @@ void MatchSceneController::StartSeController() {
     if (launchingTutorial) hooks.launchingTutorial = launchingTutorial;
     hooks.dataFolder = dataFolder;
     if (analytics) hooks.analyticsEvent = analytics;
+    if (text) hooks.text = text;
     // The engine's skip periods go to the match day's registry (only that:
     // which periods were skipped is the display's business, never the engine's).
     if (skipPeriods) {
@@ -460,10 +463,26 @@ void MatchSceneController::stepEngine() {
         }
     }
     while (matchRunning_ && !driver_->reachedEnd() && driver_->nextStepTime() <= time_) {
+        // A pause of the user's the steps have made and the next step would
+        // pass: the display stops at it and holds there from the next frame,
+        // however far this frame reached.
+        if (const InteractionPause* open = userPauseBefore(driver_->nextStepTime())) {
+            time_ = std::max(open->pauseTime, time_ - deltaTime_);
+            break;
+        }
         driver_->Step(onMessage, {}, false);
         noteGeneratedStates();
         checkHalfTimeStop();
     }
+}
+
+const InteractionPause* MatchSceneController::userPauseBefore(float stepTime) const {
+    if (userSide == TeamID::UNDEFINED || !holdAtUserPauses || InFastMode() || IsInReplay() || matchPaused_) return nullptr;
+    const InteractionPause* pause = engine_->match->interactions->GetNextUnresolvedPause();
+    if (!pause || pause->interacted || pause->input || !driver_->answers().IsUsersPause(*pause) ||
+        !(pause->pauseTime < stepTime))
+        return nullptr;
+    return pause;
 }
 
 // The user's side at its pauses: the engine's client pause logic holds the
@@ -474,6 +493,17 @@ void MatchSceneController::stepEngine() {
 // and once the match has stopped nothing is shown: the steps answer such a
 // pause as it passes.
 void MatchSceneController::runUserPauses() {
+    // The countdown of the pause the display held last frame goes once the
+    // display moves on (answered, timed out or rolled back past).
+    struct HideLeftCountdown {
+        MatchSceneController& c;
+        std::int32_t before;
+        ~HideLeftCountdown() {
+            c.heldPauseID_ = c.heldPause_ ? c.heldPause_->pauseID : -1;
+            if (before >= 0 && c.heldPauseID_ != before && InteractionOverlay::HideTimer)
+                InteractionOverlay::HideTimer(before);
+        }
+    } hideLeft{*this, heldPauseID_};
     heldPause_ = nullptr;
     if (userSide == TeamID::UNDEFINED || !holdAtUserPauses || InFastMode() || IsInReplay() || matchPaused_) return;
     cMatch& m = *engine_->match;

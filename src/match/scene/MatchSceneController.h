@@ -356,6 +356,10 @@ public:
     std::function<void(const std::string& eventName, const std::vector<EngineHooks::AnalyticsParameter>& params,
                        bool logAttribution)>
         analytics;
+    // Answers the engine's and the match views' text lookups by key, from
+    // the next match on; none: the match day's default (the app installs
+    // its translations, a window without the app the data folder's).
+    std::function<std::string(std::string_view key)> text;
 
     // The guided tutorial match: whether it is being launched, from the
     // next match on (the engine then plays the tutorial's drill; none:
@@ -507,7 +511,11 @@ private:
     std::unique_ptr<MatchFrameDriver> driver_;
     // The client pause logic of the user's side, between the display's move and the steps.
     void runUserPauses();
+    // The user's pause still open that the step at `stepTime` would pass
+    // (none headless, in fast mode or a replay, where the steps answer it).
+    const InteractionPause* userPauseBefore(float stepTime) const;
     const InteractionPause* heldPause_ = nullptr;
+    std::int32_t heldPauseID_ = -1;  // the id of the pause held last frame (-1: none)
     std::unique_ptr<cSoccerEngine> engine_;
     std::vector<const char*> steps_;
     std::unique_ptr<MatchSceneVisuals> visuals_;

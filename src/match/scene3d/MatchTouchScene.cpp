@@ -8,6 +8,11 @@
 #include "match/touch/SwipeKickAreaMesh.h"
 #include "match/touch/SwipeKickInputController.h"
 #include "match/touch/SwipeTappedController.h"
+#include "match/touch/SwipeKickUtil.h"
+#include "match/touch/InteractionCameraSeam.h"
+#include "platform/render/Camera.h"
+
+#include <algorithm>
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -111,4 +116,28 @@ MatchTouchScene::~MatchTouchScene() {
     GVX::SwipeKickActions::Uninstall();
     if (GameObject* o = timerRoot_.get()) Object::Destroy(o);
     if (GameObject* o = root_.get()) Object::Destroy(o);
+}
+
+bool MatchTouchScene::ScriptPoint(const std::string& name, float height, float& x, float& y) const {
+    GVX::SwipeKickInputController* in = input();
+    GVX::SwipeKickAreaController* zone = area();
+    if (!in || !zone || !in->Running()) return false;
+    Vector3 at = zone->StartPoint;
+    if (name == "aim") {
+        const ME::InteractionPause* pause = in->CurrentInteraction();
+        if (!pause || !pause->endPosition) return false;
+        const Vector3 end = GVX::SwipeKickUtil::PitchToScene(*pause->endPosition);
+        Vector3 toward{end.x - at.x, 0.0f, end.z - at.z};
+        const float length = toward.magnitude();
+        if (length < 0.001f) return false;
+        const float reach = std::min(12.0f, length);
+        at = {at.x + toward.x / length * reach, at.y, at.z + toward.z / length * reach};
+    } else if (name != "ball") {
+        return false;
+    }
+    const Vector3 screen = GVX::InteractionCameraSeam::Current().camera().WorldToScreenPoint(at);
+    if (screen.z <= 0.0f) return false;
+    x = screen.x;
+    y = height - screen.y;
+    return true;
 }

@@ -12,6 +12,7 @@
 #include "platform/scene/Handle.h"
 
 #include <memory>
+#include <string>
 
 class GameObject;
 
@@ -35,6 +36,14 @@ public:
     GVX::SwipeKickInputController* input() const;
     GVX::SwipeKickAreaController* area() const;
     ME::InputTimerUI* countdown() const;
+
+    // The points a scripted user aims at while the swipe input runs, in
+    // window pixels from the top-left corner of a window `height` pixels
+    // high, as the interaction camera shows them: "ball" (the start circle
+    // the swipe begins in) and "aim" (12 m from it toward the pause's end
+    // position, the middle of the zone). False for any other name, or when
+    // the input is not running or the point is behind the camera.
+    bool ScriptPoint(const std::string& name, float height, float& x, float& y) const;
 
 private:
     MatchTouchScene() = default;

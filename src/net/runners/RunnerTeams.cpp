@@ -113,7 +113,8 @@ std::vector<Ref<SeFixtureInfo::SePlayerInfo>> PlayerInfos(const GVX::TeamData& t
         p->number = static_cast<std::int32_t>(i + 1);
         p->weight = static_cast<float>(data.Weight) * 0.01f;
         const GVX::PlayerAttributes& a = data.PlayerAttributes;
-        const auto scaled = [](float v) { return SeFixtureInfo::PlayerAttribute(v * 0.01f); };
+        // The engine's attribute scale: the app's attribute x 0.01 x 20 (75 enters as 15).
+        const auto scaled = [](float v) { return SeFixtureInfo::PlayerAttribute(v * 0.01f * 20.0f); };
         p->aerialAbility = scaled(a.AerialAbility);
         p->pace = scaled(a.Pace);
         p->strength = scaled(a.Strength);

@@ -48,7 +48,7 @@ std::vector<const GVX::PlayerData*> PlayerRecords(const GVX::TeamData& team);
 Ref<SeFixtureInfo::SeFixtureInfoTeamData> TeamRecord(const GVX::TeamData& team);
 
 // One engine player record per player record, in the records' order, in
-// slots 1 to n (slot 0 empty); attributes scaled by 0.01. A player whose
+// slots 1 to n (slot 0 empty); attributes scaled by 0.01 x 20, the engine's scale (75 enters as 15). A player whose
 // line-up entry has a training drill running gets it applied first.
 std::vector<Ref<SeFixtureInfo::SePlayerInfo>> PlayerInfos(const GVX::TeamData& team);
 

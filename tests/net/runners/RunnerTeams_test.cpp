@@ -26,7 +26,7 @@ TEST(RunnerTeams, TheLineupKeepsItsEmptySlotsEmpty) {
 }
 
 // Every player record becomes an engine player record in the records' order
-// (slot 0 empty), numbered from 1, attributes scaled by 0.01, a running drill
+// (slot 0 empty), numbered from 1, attributes scaled by 0.01 x 20 (the engine's scale), a running drill
 // applied; the team record takes the kit's colours and the formation.
 TEST(RunnerTeams, EveryPlayerRecordBecomesAnEnginePlayerInOrder) {
     auto home = teams()[0];
@@ -47,13 +47,13 @@ TEST(RunnerTeams, EveryPlayerRecordBecomesAnEnginePlayerInOrder) {
         EXPECT_FLOAT_EQ(p->savingPenalties.value, n == 0 ? 17.0f : 12.0f);  // unscaled; the drill adds 5
         EXPECT_FLOAT_EQ(p->fitness.value, 100.0f);
         if (n > 1) {
-            EXPECT_FLOAT_EQ(p->pace.value, (40 + (100 + 2 * n) % 31) * 0.01f) << n;
+            EXPECT_FLOAT_EQ(p->pace.value, (40 + (100 + 2 * n) % 31) * 0.01f * 20.0f) << n;
         }
     }
     // The first player's running drill is applied (pace gains twice), the
     // second one's ended drill is not.
-    EXPECT_FLOAT_EQ(record->players[1]->pace.value, (40 + 100 % 31 + 10) * 0.01f);
-    EXPECT_FLOAT_EQ(record->players[2]->pace.value, (40 + 102 % 31) * 0.01f);
+    EXPECT_FLOAT_EQ(record->players[1]->pace.value, (40 + 100 % 31 + 10) * 0.01f * 20.0f);
+    EXPECT_FLOAT_EQ(record->players[2]->pace.value, (40 + 102 % 31) * 0.01f * 20.0f);
     EXPECT_EQ(record->name, "Home Town");
     EXPECT_EQ(record->kitID, "0");
     EXPECT_EQ(record->colour, "#FF0000");

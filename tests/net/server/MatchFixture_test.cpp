@@ -81,8 +81,9 @@ TEST(MatchFixture, APlayerRecordWithAttributesPlaysAsItsRecordSays) {
     const auto& players = match->record->fixtureInfo->home->players;
     const auto& quick = *players[static_cast<std::size_t>(SlotOfLineupEntry(1))];
     EXPECT_EQ(quick.id, 502);
-    EXPECT_FLOAT_EQ(quick.pace.value, 0.8f);
-    EXPECT_FLOAT_EQ(quick.passing.value, 0.35f);
+    // On the engine's attribute scale: the record's attribute x 0.01 x 20.
+    EXPECT_FLOAT_EQ(quick.pace.value, 16.0f);
+    EXPECT_FLOAT_EQ(quick.passing.value, 7.0f);
     EXPECT_EQ(quick.pos, 8);
     EXPECT_EQ(quick.number, SlotOfLineupEntry(1));
     // The first entry is the goalkeeper whatever its record's position.

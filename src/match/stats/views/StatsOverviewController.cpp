@@ -111,8 +111,9 @@ void StatsOverviewController::Build() {
         // Penalty box: 16.5 m deep, 40.32 m wide, outlined by three bars.
         const float deep = 16.5f * 5, wide = 40.32f * 5;
         MakeImage(lines, "Box Front", {side, 0.5f}, {dir * deep, 0}, {2, wide}, white);
-        MakeImage(lines, "Box Top", {side, 0.5f}, {dir * deep * 0.5f, wide * 0.5f}, {deep, 2}, white);
-        MakeImage(lines, "Box Bottom", {side, 0.5f}, {dir * deep * 0.5f, -wide * 0.5f}, {deep, 2}, white);
+        // A part's pivot is its anchor: the side bars run from the goal line in.
+        MakeImage(lines, "Box Top", {side, 0.5f}, {0, wide * 0.5f}, {deep, 2}, white);
+        MakeImage(lines, "Box Bottom", {side, 0.5f}, {0, -wide * 0.5f}, {deep, 2}, white);
     }
     GameObject* heat = FillRect(pitchArea, "Heatmaps")->gameObject();
     auto* heatmaps = heat->AddComponent<HeatmapRenderer>();
