@@ -2,10 +2,13 @@
 // remote configuration, the customer-record load, the game-stage save, the
 // profile save, club creation, the privacy requests, the member report and
 // the developer resets that answer only for test accounts.
+#include "ClanChat.h"
+#include "ClanView.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "IdentityTokens.h"
 #include "JsonText.h"
+#include "LineUpRules.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
 
@@ -68,12 +71,10 @@ json retrieveUserData(CallContext& call) {
     reply["timerData"] = timerData(call.state, call.nowMs);
     if (call.record.contains("ClanID") && call.record["ClanID"].is_number_integer()) {
         if (const auto clan = call.state.store->clan(call.record["ClanID"].get<std::int64_t>())) {
-            json clanData = json::parse(*clan);
-            reply["clan"] = clanData;
-            reply["pubnubToken"] = clanData.value("ChatToken", std::string());
-            reply["roleData"] = json::array({{{"RoleID", 1}, {"RoleName", "Leader"}},
-                                             {{"RoleID", 2}, {"RoleName", "Officer"}},
-                                             {{"RoleID", 3}, {"RoleName", "Member"}}});
+            const std::int64_t clanId = call.record["ClanID"].get<std::int64_t>();
+            reply["clan"] = shownClan(clanId, json::parse(*clan), true);
+            reply["pubnubToken"] = chatTokenFor(call.state, clanId, call.uid, call.nowMs);
+            reply["roleData"] = clanRoleTable();
         }
     }
     return reply;
@@ -111,7 +112,11 @@ json saveUser(CallContext& call) {
         if (GVX::UserDataSchema::NotOwned(*problem)) throw Refusal(*problem);
         throw BadRequest(*problem);
     }
-    if (profile.contains("GVX_Tactics")) data["GVX_Tactics"] = profile["GVX_Tactics"];
+    if (profile.contains("GVX_Tactics")) {
+        checkLineUp(call.record, profile["GVX_Tactics"]);
+        checkSavedTactics(call.record, profile["GVX_Tactics"]);
+        data["GVX_Tactics"] = profile["GVX_Tactics"];
+    }
     if (profile.contains("GVX_Club")) {
         // Members the save leaves out keep their stored values.
         json club = data["GVX_Club"].is_object() ? data["GVX_Club"] : json::object();

@@ -6,6 +6,7 @@
 #include "JsonText.h"
 #include "MatchServerTokens.h"
 #include "SqliteAccountStore.h"
+#include "TestClock.h"
 
 #include "app/account/UserDataSchema.h"
 
@@ -83,6 +84,13 @@ BackendService::BackendService(BackendConfig config) {
     state_.identityKey = RsaKeyPair::loadOrCreate(cfg.dataFolder / "keys", "identity");
     if (!cfg.matchServerPublicKey.empty()) state_.matchServerPublicKey = readTextFile(cfg.matchServerPublicKey);
     if (!cfg.recordRequests.empty()) recorder_ = std::make_unique<RequestRecorder>(cfg.recordRequests);
+    if (cfg.chatPort > 0) {
+        state_.chat = std::make_unique<ClanChat>(cfg.dataFolder, cfg.host, cfg.chatPort, cfg.chatCredentialSeconds,
+                                                 nowMilliseconds() / 1000);
+        // The game finds the chat server through the remote configuration.
+        if (!state_.config.remoteConfig.contains("ChatServerAddress"))
+            state_.config.remoteConfig["ChatServerAddress"] = state_.chat->address();
+    }
 
     addAccountEndpoints(endpoints_);
     addCatalogueEndpoints(endpoints_);
@@ -93,6 +101,7 @@ BackendService::BackendService(BackendConfig config) {
     addClanEndpoints(endpoints_);
     addMatchmakingEndpoints(endpoints_);
     addMatchServerEndpoints(endpoints_);
+    addTestClockEndpoints(endpoints_);
 
     if (!std::filesystem::exists(cfg.certificate) || !std::filesystem::exists(cfg.privateKey))
         throw std::runtime_error("no TLS certificate at " + cfg.certificate.string() + " (make one with "
@@ -143,7 +152,7 @@ void BackendService::handle(const httplib::Request& request, httplib::Response& 
 
     const std::int64_t now = nowMilliseconds();
     CallContext call(state_);
-    call.nowMs = now;
+    call.nowMs = now + testClockOffsetMs();
     if (endpoint.get) {
         call.body = queryObject(request);
     } else {
@@ -215,7 +224,7 @@ void BackendService::handle(const httplib::Request& request, httplib::Response& 
                 state_.saveRecord(call.uid, call.record);
         });
         if (!answer.contains("success")) answer["success"] = true;
-        if (!answer.contains("timerData")) answer["timerData"] = timerData(state_, now);
+        if (!answer.contains("timerData")) answer["timerData"] = timerData(state_, call.nowMs);
         reply(response, 200, answer);
     } catch (const Refusal& e) {
         nlohmann::json answer = {{"success", false}, {"error", e.what()}};

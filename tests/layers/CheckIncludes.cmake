@@ -1,7 +1,8 @@
 # Checks that includes point down: nothing under src/me/ or src/platform/
 # includes a header of another top folder of src/, src/tables/ nothing but
 # the platform and the engine, src/app/ nothing above the engine, src/ui/
-# nothing above the app core, src/me/geometry/ includes nothing else of the engine, and
+# nothing above the app core (nor src/clans/, whose credentials stand on
+# nothing of ours and whose server client on them alone), src/me/geometry/ includes nothing else of the engine, and
 # src/me/setup/ nothing above the math.
 # Run as: cmake -DSRC=<project>/src -P CheckIncludes.cmake
 if(NOT SRC)
@@ -16,6 +17,9 @@ set(rules
   "tables:tables/,me/,platform/"
   "app:app/,me/,platform/"
   "ui:ui/,app/,me/,platform/"
+  "clans:clans/,app/,me/,platform/"
+  "clans/credentials:clans/credentials/"
+  "clans/nats:clans/nats/,clans/credentials/"
   "me/geometry:me/geometry/,platform/"
   "me/setup:me/setup/,me/geometry/,platform/")
 foreach(rule ${rules})

@@ -254,7 +254,9 @@ std::string CustomerDataController::GetBattlePassEndDate() const {
     const double totalDays = static_cast<double>(span.ticks) / TimeSpan::TicksPerDay;
     if (days >= 2) return replaceNumber(Translation::GetText("gvx-days-left"), days);
     if (totalDays > 1.0) return replaceNumber(Translation::GetText("gvx-day-left"), days);
-    return Translation::GetText(HasSeasonFinished() ? "gvx-season-ends-today" : "gvx-season-ended");
+    // In the last day the season still ends today; once the finish time has
+    // passed it has ended.
+    return Translation::GetText(HasSeasonFinished() ? "gvx-season-ended" : "gvx-season-ends-today");
 }
 
 std::string CustomerDataController::GetCurUserID() const {

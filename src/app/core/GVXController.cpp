@@ -146,7 +146,7 @@ Routine GVXController::gameDataChain(AsyncOperation task) {
         emitLoadingText("loading-assets");
         StaticData::PopulateStaticData();
         ServerCallController = std::make_unique<GVX::ServerCallController>(Events, Internet);
-        MainSceneLaunchFlow = std::make_unique<MainSceneLaunchFlowController>();
+        MainSceneLaunchFlow = MainSceneLaunchFlowController::Create();
 
         auto& customer = CustomerDataController::Instance();
         if (customer.HasSeasonFinishedNotEnded() || customer.maintenance.Enabled) {
