@@ -113,7 +113,6 @@ json saveUser(CallContext& call) {
         throw BadRequest(*problem);
     }
     if (profile.contains("GVX_Tactics")) {
-        checkLineUp(call.record, profile["GVX_Tactics"]);
         checkSavedTactics(call.record, profile["GVX_Tactics"]);
         data["GVX_Tactics"] = profile["GVX_Tactics"];
     }
