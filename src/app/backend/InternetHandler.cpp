@@ -72,8 +72,8 @@ void InternetHandler::InternetIsNotAvailable() {
 void InternetHandler::ConnectionLost(const InternetConnectionLost&) {
     events_.Emit(WifiConnectionStatusChanged(ConnectionType::NoConnection));
     if (GVXController::IsMatchScene())
-        events_.Emit(DisconnectedWarningOpts(Translation::GetText("settings-disconnected") + "\n" +
-                                             Translation::GetText("attempting-match-reconnect")));
+        AppControllerServices::OpenDisconnectedWarning(Translation::GetText("settings-disconnected") + "\n" +
+                                                       Translation::GetText("attempting-match-reconnect"));
 }
 
 void InternetHandler::ConnectionFound(const InternetConnectionFound&) {

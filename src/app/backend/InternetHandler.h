@@ -4,7 +4,8 @@
 // connection is, and the synchronous ping the request framework runs before
 // every request. A ping that gets no answer counts as no connection. In a
 // match scene a lost connection opens the disconnected warning (the generic
-// modal with `DisconnectedWarningOpts`) and a found one closes it; the two
+// modal, through the UI's hook `AppControllerServices::OpenDisconnectedWarning`)
+// and a found one closes it; the two
 // listeners are registered again after every scene load, since a match
 // scene clears the app bus. The
 // ping and the network state are platform facilities, installed as hooks;

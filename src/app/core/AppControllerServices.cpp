@@ -13,6 +13,8 @@ void AppControllerServices::DefaultValidateShop() {
 void AppControllerServices::Reset() {
     CloseAllModals = [] {};
     OpenModal = [](UIConstants::Modal) {};
+    CloseModal = [](UIConstants::Modal) {};
+    OpenDisconnectedWarning = [](const std::string&) {};
     CreateShopLoader = [] {};
     ValidateShop = &AppControllerServices::DefaultValidateShop;
     CreateClanController = [](const std::optional<nlohmann::json>&, const std::optional<nlohmann::json>&) {};

@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/layout/UiLayoutTypes.h"
+#include "ui/modals/GenericModalOpts.h"
 #include "ui/modals/ModalController.h"
 #include "ui/modals/settings/DataConsent.h"
 #include "ui/shell/AnimationController.h"
@@ -52,6 +53,14 @@ void InstallHooks() {
     AppControllerServices::CloseAllModals = [] {
         if (ModalController::Instance) ModalController::Instance->CloseAllModal();
     };
+    AppControllerServices::CloseModal = [](UIConstants::Modal m) {
+        if (ModalController::Instance) ModalController::Instance->CloseModal(m);
+    };
+    AppControllerServices::OpenDisconnectedWarning = [](const std::string& text) {
+        if (!ModalController::Instance) return;
+        const DisconnectedWarningOpts warning(text);
+        ModalController::Instance->ShowModal(UIConstants::Modal::Generic, &warning);
+    };
 }
 
 void UninstallHooks() {
@@ -61,6 +70,8 @@ void UninstallHooks() {
     ServerCallServices::HideSpinner = [] {};
     AppControllerServices::OpenModal = [](UIConstants::Modal) {};
     AppControllerServices::CloseAllModals = [] {};
+    AppControllerServices::CloseModal = [](UIConstants::Modal) {};
+    AppControllerServices::OpenDisconnectedWarning = [](const std::string&) {};
 }
 
 }  // namespace GVX::MenuShell

@@ -3,6 +3,8 @@
 // connection-lost warning.
 #include "support/MenuShellScene.h"
 
+#include "app/core/AppControllerServices.h"
+
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -97,6 +99,17 @@ TEST_F(GenericModalTest, RetryClosesTheFailureModalBeforeTheRequestRunsAgain) {
     EXPECT_EQ(Find(fail, "Modal_Template/Content/ContentText")->GetComponent<ui::Text>()->text, "The server did not answer");
     Find(fail, "Modal_Template/Buttons/RetryBtn")->GetComponent<ui::Button>()->onClick.Invoke();
     EXPECT_FALSE(openWhenRetried);
+    EXPECT_EQ(modals().ModalCount(), 0);
+}
+
+TEST_F(GenericModalTest, TheAppCoresDisconnectedWarningOpensAndClosesTheGenericModal) {
+    // The connection check of the app core opens and closes the warning
+    // through the hooks the shell installs.
+    GVX::AppControllerServices::OpenDisconnectedWarning("Disconnected\nAttempting to reconnect to the match...");
+    ASSERT_NE(modal(), nullptr);
+    EXPECT_EQ(Find(modal(), "Modal_Template/Content/ContentText")->GetComponent<ui::Text>()->text,
+              "Disconnected\nAttempting to reconnect to the match...");
+    GVX::AppControllerServices::CloseModal(M::Generic);
     EXPECT_EQ(modals().ModalCount(), 0);
 }
 
