@@ -110,6 +110,18 @@ TEST(BackendHostileProfileSaves, EachIsRefusedAndNothingOfTheAccountOrTheNextMat
         {"a nationality that is a number", [](json& p, const json&) { p["GVX_Club"]["Nationality"] = 4; },
          "the client cannot read it"},
         {"a profile that is a list", [](json& p, const json&) { p = json::array(); }, "not JSON text of an object"},
+        {"the division's points", [](json& p, const json&) { p["GVX_Division"] = {{"TotalPoints", 999}}; },
+         "cannot change \"GVX_Division\""},
+        {"a badge that is a text", [](json& p, const json&) { p["GVX_Club"]["BadgeID"] = "2"; },
+         "GVX_Club.BadgeID: expected a whole number"},
+        {"a kit that is a list", [](json& p, const json&) { p["GVX_Club"]["Kit"] = json::array(); },
+         "GVX_Club.Kit: expected an object"},
+        {"the club's goals", [](json& p, const json&) { p["GVX_Club"]["TotalGoals"] = 50; },
+         "TotalGoals is counted by the backend"},
+        {"a club member no club has", [](json& p, const json&) { p["GVX_Club"]["Cash"] = 5; },
+         "a club has no member \"Cash\""},
+        {"a line-up place that is a fraction", [](json& p, const json&) { p["GVX_Tactics"]["lineUp"][3] = 2.5; },
+         "a place is not a player ID"},
     };
     for (const auto& hostile : cases) {
         json profile = base;
