@@ -3,10 +3,10 @@
 // records and the owned cards made from them, from which the starting
 // squad, packs, the draft and the spotlight offers are drawn. Player IDs run
 // from 1 to kPoolSize; everything about a player follows from its ID. Each
-// names, as its player data ID, an entry of its own of the name data the
-// game ships (data/gvx-playerdata-ref.json, IDs kFirstPlayerDataId on), so
-// that the client finds every pool player's name and photo there and no two
-// pool players are the same footballer (a line-up fields a footballer once).
+// names, as its player data ID, one entry of the name data the game ships
+// (data/gvx-playerdata-ref.json, IDs kFirstPlayerDataId on), so that the
+// client finds every pool player's name and photo there. Each pool player
+// is a footballer of his own, so no squad holds one footballer twice.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>

@@ -72,8 +72,8 @@ void InternetHandler::InternetIsNotAvailable() {
 void InternetHandler::ConnectionLost(const InternetConnectionLost&) {
     events_.Emit(WifiConnectionStatusChanged(ConnectionType::NoConnection));
     if (GVXController::IsMatchScene())
-        AppControllerServices::OpenDisconnectedWarning(Translation::GetText("settings-disconnected") + "\n" +
-                                                       Translation::GetText("attempting-match-reconnect"));
+        events_.Emit(DisconnectedWarningOpts(Translation::GetText("settings-disconnected") + "\n" +
+                                             Translation::GetText("attempting-match-reconnect")));
 }
 
 void InternetHandler::ConnectionFound(const InternetConnectionFound&) {

@@ -14,7 +14,6 @@ void AppControllerServices::Reset() {
     CloseAllModals = [] {};
     OpenModal = [](UIConstants::Modal) {};
     CloseModal = [](UIConstants::Modal) {};
-    OpenDisconnectedWarning = [](const std::string&) {};
     CreateShopLoader = [] {};
     ValidateShop = &AppControllerServices::DefaultValidateShop;
     CreateClanController = [](const std::optional<nlohmann::json>&, const std::optional<nlohmann::json>&) {};

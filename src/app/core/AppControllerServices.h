@@ -22,8 +22,6 @@ struct AppControllerServices {
     static inline std::function<void()> CloseAllModals = [] {};
     static inline std::function<void(UIConstants::Modal)> OpenModal = [](UIConstants::Modal) {};
     static inline std::function<void(UIConstants::Modal)> CloseModal = [](UIConstants::Modal) {};
-    // The generic modal with the match's disconnected warning (its text).
-    static inline std::function<void(const std::string& text)> OpenDisconnectedWarning = [](const std::string&) {};
 
     // Shop: makes the loader and registers its purchaser for the currency
     // types 1 and 0; then, once the products are in, checks the loader

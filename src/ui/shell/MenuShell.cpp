@@ -7,7 +7,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/layout/UiLayoutTypes.h"
-#include "ui/modals/GenericModalOpts.h"
 #include "ui/modals/ModalController.h"
 #include "ui/modals/settings/DataConsent.h"
 #include "ui/shell/AnimationController.h"
@@ -56,11 +55,6 @@ void InstallHooks() {
     AppControllerServices::CloseModal = [](UIConstants::Modal m) {
         if (ModalController::Instance) ModalController::Instance->CloseModal(m);
     };
-    AppControllerServices::OpenDisconnectedWarning = [](const std::string& text) {
-        if (!ModalController::Instance) return;
-        const DisconnectedWarningOpts warning(text);
-        ModalController::Instance->ShowModal(UIConstants::Modal::Generic, &warning);
-    };
 }
 
 void UninstallHooks() {
@@ -71,7 +65,6 @@ void UninstallHooks() {
     AppControllerServices::OpenModal = [](UIConstants::Modal) {};
     AppControllerServices::CloseAllModals = [] {};
     AppControllerServices::CloseModal = [](UIConstants::Modal) {};
-    AppControllerServices::OpenDisconnectedWarning = [](const std::string&) {};
 }
 
 }  // namespace GVX::MenuShell

@@ -73,6 +73,7 @@ namespace {
 
 struct Warnings {
     std::vector<std::string> texts;
+    void on(const GVX::DisconnectedWarningOpts& e) { texts.push_back(e.Text); }
 };
 
 }  // namespace
@@ -86,8 +87,7 @@ TEST(InternetHandler, InAMatchSceneALostConnectionOpensTheWarningAndAFoundOneClo
     GVX::EventManager bus;
     GVX::InternetHandler internet(bus);
     Warnings warnings;
-    const auto keptOpen = GVX::AppControllerServices::OpenDisconnectedWarning;
-    GVX::AppControllerServices::OpenDisconnectedWarning = [&](const std::string& text) { warnings.texts.push_back(text); };
+    bus.AddListener(&warnings, &Warnings::on);
 
     // Outside a match only the level changes.
     SceneManager::LoadScene("MainMenu");
@@ -98,6 +98,7 @@ TEST(InternetHandler, InAMatchSceneALostConnectionOpensTheWarningAndAFoundOneClo
 
     // A match scene cleared the bus; the scene load registered the handler again.
     bus.RemoveAllListeners();
+    bus.AddListener(&warnings, &Warnings::on);
     SceneManager::LoadScene("Match");
     bus.Emit(GVX::InternetConnectionLost());
     ASSERT_EQ(warnings.texts.size(), 1u);
@@ -106,6 +107,5 @@ TEST(InternetHandler, InAMatchSceneALostConnectionOpensTheWarningAndAFoundOneClo
     bus.Emit(GVX::InternetConnectionFound());
     EXPECT_EQ(closed, std::vector<GVX::UIConstants::Modal>{GVX::UIConstants::Modal::Generic});
     GVX::AppControllerServices::CloseModal = keptClose;
-    GVX::AppControllerServices::OpenDisconnectedWarning = keptOpen;
     SceneManager::LoadScene("MainMenu");
 }

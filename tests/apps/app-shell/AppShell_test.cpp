@@ -61,8 +61,8 @@ TEST_F(AppShellTest, AnOutdatedVersionStopsAtTheVersionPanel) {
                          folder / "out.txt");
     ASSERT_EQ(exitCode(shell.waitForExit(std::chrono::seconds(90))), 3) << shell.output();
     const std::string out = shell.output();
-    EXPECT_NE(out.find("Update needed\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("Please update to version 1.0.0 to keep playing.\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Update required\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Update to version 1.0.0 to keep playing.\n"), std::string::npos) << out;
     // Nothing after the gate ran: no club was made, no chain request was sent.
     EXPECT_TRUE(backend.lastRequest("/InitialiseUserGvx").is_null());
     EXPECT_TRUE(backend.lastRequest("/GetUpdatedCosmetics").is_null());

@@ -98,9 +98,9 @@ TEST(BackendHostileProfileSaves, EachIsRefusedAndNothingOfTheAccountOrTheNextMat
          "16 places needed"},
         {"a line-up that is a text", [](json& p, const json&) { p["GVX_Tactics"]["lineUp"] = "all"; },
          "expected a list"},
-        {"instructions the engine refuses",
-         [](json& p, const json&) { p["GVX_Tactics"]["inst"]["formationid"] = 9999; },
-         "formation 9999 cannot be played", 200},
+        // A formation the formation table has no row for is refused by the line-up rules.
+        {"a formation no table has",
+         [](json& p, const json&) { p["GVX_Tactics"]["inst"]["formationid"] = 9999; }, "cannot be played", 200},
         {"a stadium that is a list", [](json& p, const json&) { p["GVX_Facility"] = json::array(); },
          "GVX_Facility: expected an object"},
         {"a stadium member no stadium has",

@@ -102,19 +102,8 @@ TEST_F(GenericModalTest, RetryClosesTheFailureModalBeforeTheRequestRunsAgain) {
     EXPECT_EQ(modals().ModalCount(), 0);
 }
 
-TEST_F(GenericModalTest, TheAppCoresDisconnectedWarningOpensAndClosesTheGenericModal) {
-    // The connection check of the app core opens and closes the warning
-    // through the hooks the shell installs.
-    GVX::AppControllerServices::OpenDisconnectedWarning("Disconnected\nAttempting to reconnect to the match...");
-    ASSERT_NE(modal(), nullptr);
-    EXPECT_EQ(Find(modal(), "Modal_Template/Content/ContentText")->GetComponent<ui::Text>()->text,
-              "Disconnected\nAttempting to reconnect to the match...");
-    GVX::AppControllerServices::CloseModal(M::Generic);
-    EXPECT_EQ(modals().ModalCount(), 0);
-}
-
 TEST_F(GenericModalTest, TheConnectionLostWarningShowsItsStatusAndOnlyCloses) {
-    DisconnectedWarningOpts warning(Translation::GetText("settings-disconnected") + "\n" +
+    DisconnectedWarningModalOpts warning(Translation::GetText("settings-disconnected") + "\n" +
                                     Translation::GetText("attempting-match-reconnect"));
     modals().ShowModal(M::Generic, &warning);
     EXPECT_EQ(Find(modal(), "Modal_Template/TopPanel/Text")->GetComponent<ui::Text>()->text, "Disconnected");
@@ -122,5 +111,19 @@ TEST_F(GenericModalTest, TheConnectionLostWarningShowsItsStatusAndOnlyCloses) {
               "Disconnected\nAttempting to reconnect to the match...");
     EXPECT_EQ(visible(), "ConfirmButton");
     click("ConfirmButton");
+    EXPECT_EQ(modals().ModalCount(), 0);
+}
+
+TEST_F(GenericModalTest, TheAppCoresLostConnectionEventOpensTheWarning) {
+    bus().Emit(DisconnectedWarningOpts("Disconnected\nAttempting to reconnect to the match..."));
+    ASSERT_TRUE(modals().CheckModalActive(M::Generic));
+    EXPECT_EQ(Find(modal(), "Modal_Template/Content/ContentText")->GetComponent<ui::Text>()->text,
+              "Disconnected\nAttempting to reconnect to the match...");
+    click("ConfirmButton");
+    EXPECT_EQ(modals().ModalCount(), 0);
+    // A found connection closes it through the hook the shell installs.
+    bus().Emit(DisconnectedWarningOpts("Disconnected"));
+    ASSERT_TRUE(modals().CheckModalActive(M::Generic));
+    GVX::AppControllerServices::CloseModal(M::Generic);
     EXPECT_EQ(modals().ModalCount(), 0);
 }
