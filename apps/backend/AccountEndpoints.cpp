@@ -4,6 +4,7 @@
 // the developer resets that answer only for test accounts.
 #include "ClanChat.h"
 #include "ClanView.h"
+#include "ClubValueTables.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "IdentityTokens.h"
@@ -68,6 +69,7 @@ json retrieveUserData(CallContext& call) {
     json reply = call.record;
     stripPrivate(reply);
     reply["metaData"] = metaData(call.state, call.nowMs);
+    reply["GVXMetaData"] = clubValueTables();
     reply["timerData"] = timerData(call.state, call.nowMs);
     if (call.record.contains("ClanID") && call.record["ClanID"].is_number_integer()) {
         if (const auto clan = call.state.store->clan(call.record["ClanID"].get<std::int64_t>())) {
