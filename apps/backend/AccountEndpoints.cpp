@@ -17,6 +17,8 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
+
 namespace backend {
 namespace {
 
@@ -165,6 +167,21 @@ json initialiseUser(CallContext& call) {
     if (inPool(captain)) none[std::to_string(captain)] = true;
     for (const auto id : drawPlayers(none, kStartingSquadSize - squad.size(), std::hash<std::string>{}(call.uid)))
         squad.push_back(id);
+    // The squad holds two goalkeepers, so that it can field a line-up and
+    // keep a keeper after a sale: drawn outfield players make room for them.
+    const auto isKeeper = [](std::int32_t id) { return (playerRecord(id)["Position"].get<int>() & 1) != 0; };
+    auto keepers = std::count_if(squad.begin(), squad.end(), isKeeper);
+    const std::size_t start = std::hash<std::string>{}(call.uid + "/keepers");
+    for (std::size_t k = 0; keepers < 2 && k < 37; ++k) {
+        const auto keeper = static_cast<std::int32_t>(1 + 11 * ((start + k) % 37)); // 1, 12 ... 397
+        if (std::find(squad.begin(), squad.end(), keeper) != squad.end()) continue;
+        for (auto it = squad.rbegin(); it != squad.rend(); ++it) {
+            if (*it == captain || isKeeper(*it)) continue;
+            *it = keeper;
+            ++keepers;
+            break;
+        }
+    }
     json players = json::object();
     for (const auto id : squad) players[std::to_string(id)] = playerCard(id);
     data["GVX_Players"] = players;

@@ -41,3 +41,40 @@ TEST(BackendReleaseValue, AReleasePaysWhatTheServedTablesSay) {
     ASSERT_TRUE(reply.body["success"].get<bool>()) << reply.text;
     EXPECT_EQ(reply.body["updatedClubValue"].get<std::int64_t>(), value + shown);
 }
+
+// The backend keeps a squad whatever a client sends: a sale that leaves
+// fewer than 16 players or no goalkeeper is refused and changes nothing.
+TEST(BackendReleaseValue, ASaleThatWouldBreakTheSquadIsRefused) {
+    BackendProcess backend;
+    BackendCalls calls{backend};
+    const SignedInUser user = calls.signIn();
+    const json body = {{"clubName", "Club"}, {"stadiumName", "Ground"}, {"badgeID", 1}, {"kitID", 1}, {"bannerID", 1},
+                       {"gdprAccepted", true}, {"selectedPlayer", 5}, {"trackingData", json::object()}};
+    json players = calls.call("InitialiseUserGvx", user, body).body["updatedData"]["GVX_Players"];
+    // Five more outfield players, so that every keeper can go without the
+    // size rule refusing first.
+    editStoredRecord(backend, user.uid, [&](json& r) {
+        auto& squad = r["Userdata"]["GVX_Players"];
+        for (int id = 2, added = 0; added < 5; ++id)
+            if (id % 11 != 1 && !squad.contains(std::to_string(id))) {
+                squad[std::to_string(id)] = backend::playerCard(id);
+                ++added;
+            }
+        players = squad;
+    });
+    std::vector<int> keepers, others;
+    for (const auto& [id, card] : players.items())
+        (backend::playerRecord(std::stoi(id))["Position"].get<int>() & 1 ? keepers : others).push_back(std::stoi(id));
+    ASSERT_FALSE(keepers.empty());
+    ASSERT_GE(players.size(), 16u + keepers.size()) << "every keeper can go without breaking the size rule";
+    const json before = calls.call("RetrieveUserData", user).body["Userdata"];
+
+    std::vector<int> tooMany(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(players.size() - 15));
+    struct Case { const char* what; std::vector<int> ids; const char* refusal; };
+    for (const Case& c : {Case{"15 left", tooMany, "at least 16"}, Case{"every keeper", keepers, "goalkeeper"}}) {
+        const auto reply = calls.call("SellPlayersGVX", user, {{"playerData", c.ids}});
+        EXPECT_FALSE(reply.body["success"].get<bool>()) << c.what;
+        EXPECT_NE(reply.body.value("error", std::string()).find(c.refusal), std::string::npos) << c.what << ": " << reply.text;
+        EXPECT_EQ(calls.call("RetrieveUserData", user).body["Userdata"], before) << c.what;
+    }
+}
