@@ -90,9 +90,9 @@ json saveGameStage(CallContext& call) {
     const json& object = member(call.body, "stageObject");
     json data = nullptr;
     if (object.is_string()) {
-        auto parsed = parseJsonText(object.get<std::string>());
+        const json* parsed = call.jsonText("stageObject");
         if (!parsed) throw BadRequest("\"stageObject\" is not JSON text");
-        data = std::move(*parsed);
+        data = *parsed;
     } else if (!object.is_null()) {
         throw BadRequest("\"stageObject\" must be JSON text or null");
     }
@@ -109,7 +109,9 @@ json saveUser(CallContext& call) {
     if (text.size() > GVX::UserDataSchema::MaxProfileBytes)
         throw BadRequest("\"userprofile\" is longer than " + std::to_string(GVX::UserDataSchema::MaxProfileBytes) +
                          " bytes");
-    const json profile = parseJsonText(text).value_or(json());
+    static const json none;
+    const json* parsed = call.jsonText("userprofile");
+    const json& profile = parsed ? *parsed : none;
     if (!profile.is_object()) throw BadRequest("\"userprofile\" is not JSON text of an object");
     auto& data = userData(call.record);
     if (const auto problem = GVX::UserDataSchema::CheckProfileSave(profile, data)) {

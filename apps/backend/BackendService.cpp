@@ -207,6 +207,10 @@ void BackendService::handle(const httplib::Request& request, httplib::Response& 
         return fail(response, e.status, e.what());
     }
 
+    for (const char* key : kJsonTextMembers)
+        if (const auto it = call.body.find(key); it != call.body.end() && it->is_string())
+            if (auto parsed = parseJsonText(it->get_ref<const std::string&>())) call.jsonTexts[key] = std::move(*parsed);
+
     std::lock_guard<std::mutex> guard(state_.lock);
     try {
         if (endpoint.access == Access::User || endpoint.access == Access::TestUser) {

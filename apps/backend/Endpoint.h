@@ -32,7 +32,20 @@ struct CallContext {
     nlohmann::json claims;     // the match server's token claims (MatchServer)
     std::int64_t nowMs = 0;
     bool dropAccount = false;  // the handler deleted the account: nothing is kept
+    // The body's members that carry a JSON text (kJsonTextMembers), parsed
+    // before the service's lock is taken, so that no large text is parsed
+    // while every other request waits; a text that is not JSON is absent.
+    std::map<std::string, nlohmann::json> jsonTexts;
+
+    // The parsed JSON text of a body member, or none.
+    const nlohmann::json* jsonText(const std::string& key) const {
+        const auto found = jsonTexts.find(key);
+        return found == jsonTexts.end() ? nullptr : &found->second;
+    }
 };
+
+// The body members whose text is JSON: the profile save's and the game stage's.
+inline constexpr const char* kJsonTextMembers[] = {"userprofile", "stageObject"};
 
 // A request refused on its merits (a right missing, a balance short): the
 // reply is "success": false with the message in "error", the members of

@@ -3,8 +3,10 @@
 // (through app events) whether the backend is reachable and how good the
 // connection is, and the synchronous ping the request framework runs before
 // every request. A ping that gets no answer counts as no connection. In a
-// match scene a lost connection opens the disconnected warning (the generic
-// modal with `DisconnectedWarningOpts`) and a found one closes it; the two
+// match scene a lost connection opens the disconnected warning (the
+// `DisconnectedWarningOpts` event, which the UI's modal stack turns into the
+// generic modal) and a found one closes it (`AppControllerServices::CloseModal`);
+// the two
 // listeners are registered again after every scene load, since a match
 // scene clears the app bus. The
 // ping and the network state are platform facilities, installed as hooks;

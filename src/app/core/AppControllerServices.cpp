@@ -13,6 +13,7 @@ void AppControllerServices::DefaultValidateShop() {
 void AppControllerServices::Reset() {
     CloseAllModals = [] {};
     OpenModal = [](UIConstants::Modal) {};
+    CloseModal = [](UIConstants::Modal) {};
     CreateShopLoader = [] {};
     ValidateShop = &AppControllerServices::DefaultValidateShop;
     CreateClanController = [](const std::optional<nlohmann::json>&, const std::optional<nlohmann::json>&) {};

@@ -23,6 +23,18 @@ struct PlayerPicks {
     }
 };
 
+// How many picks an end-of-season reward offers, of which card type.
+struct PlayerPicksData {
+    std::int32_t AmountofPlayerPicks = 0;
+    std::int32_t CardType = 0;
+
+    template <class Self, class V>
+    static void Fields(Self& s, V& v) {
+        v("AmountofPlayerPicks", s.AmountofPlayerPicks);
+        v("CardType", s.CardType);
+    }
+};
+
 // The pack reached is a text (a full pack ID). Records written by older
 // backends hold it as a number; that number is read as its decimal text.
 struct PackAchievedConverter {

@@ -46,4 +46,27 @@ struct Objective {
     }
 };
 
+// A second objective shape: the area a result is checked in and its
+// parameters. Nothing in the app builds or reads it; it has no name or
+// description of its own.
+struct UserObjectives {
+    std::int32_t ID = 0;
+    GVXConstants::AreaToCheck Area = GVXConstants::AreaToCheck::EndMatch;
+    std::vector<nlohmann::json> ObjectiveData = std::vector<nlohmann::json>(3);
+    nlohmann::json Progress;
+    bool Completed = false;
+
+    std::string GetName() const { return {}; }
+    std::string GetDescription() const { return {}; }
+
+    template <class Self, class V>
+    static void Fields(Self& s, V& v) {
+        v("ID", s.ID);
+        v("Area", s.Area);
+        v("ObjectiveData", s.ObjectiveData);
+        v("Progress", s.Progress);
+        v("Completed", s.Completed);
+    }
+};
+
 }  // namespace GVX

@@ -46,6 +46,13 @@ public:
     // The run's path in `steps` segments, alternating the colours by run section.
     static void debugDrawArc(cRun* run, int steps, const DebugLineRecorder::Colour& colour0,
                              const DebugLineRecorder::Colour& colour1);
+    // A test of the bending of runs away from the nets: a run of the tagged
+    // player from the green to the red target point, setting off with his
+    // velocity at the state time, drawn (green and
+    // white) before and (red and blue) after the goal-frame check bends it.
+    // His own run is kept as it was; nothing without a tagged player of the
+    // running match and both target points.
+    static void testGoalArc();
     // The ball's start and the offset from it, kept for the developer.
     static void debugOffset(v3d* ballStartPos, v3d* offsetFromBall);
     static thread_local Ref<v3d> ballPos;

@@ -52,6 +52,9 @@ void InstallHooks() {
     AppControllerServices::CloseAllModals = [] {
         if (ModalController::Instance) ModalController::Instance->CloseAllModal();
     };
+    AppControllerServices::CloseModal = [](UIConstants::Modal m) {
+        if (ModalController::Instance) ModalController::Instance->CloseModal(m);
+    };
 }
 
 void UninstallHooks() {
@@ -61,6 +64,7 @@ void UninstallHooks() {
     ServerCallServices::HideSpinner = [] {};
     AppControllerServices::OpenModal = [](UIConstants::Modal) {};
     AppControllerServices::CloseAllModals = [] {};
+    AppControllerServices::CloseModal = [](UIConstants::Modal) {};
 }
 
 }  // namespace GVX::MenuShell

@@ -2,7 +2,9 @@
 // account and the replies hold them.
 #include "app/account/GVXAccount.h"
 #include "app/json/JsonFields.h"
+#include "app/records/EndOfSeasonData.h"
 #include "app/records/Objective.h"
+#include "app/records/OppPlayerCardSmall.h"
 #include "app/records/PlayerExchangeData.h"
 #include "app/records/SpotlightPlayer.h"
 
@@ -120,5 +122,23 @@ TEST(SpotlightRecordTest, OffersAreSortedBestFirstAndTiesKeepTheirOrder) {
     for (const auto& o : sorted) ids.push_back(o.PlayerID);
     EXPECT_EQ(ids, (std::vector<std::int32_t>{5, 3, 1, 4, 2}));
 }
+
+TEST(ObjectiveRecordTest, TheSecondObjectiveShapeAndThePickCountReadTheirMembers) {
+    GVX::UserObjectives objective;
+    GVX::Json::Read(nlohmann::json{{"ID", 4}, {"Area", 2}, {"ObjectiveData", {1, "x", nullptr}}, {"Progress", 0.5},
+                                   {"Completed", true}},
+                    objective);
+    EXPECT_EQ(objective.Area, GVX::GVXConstants::AreaToCheck::UpgradeFacility);
+    EXPECT_EQ(objective.ObjectiveData[1], "x");
+    EXPECT_TRUE(objective.Completed);
+    EXPECT_EQ(objective.GetName(), "");
+    EXPECT_EQ(objective.GetDescription(), "");
+    EXPECT_EQ(GVX::UserObjectives().ObjectiveData.size(), 3u);
+    GVX::PlayerPicksData picks;
+    GVX::Json::Read(nlohmann::json{{"AmountofPlayerPicks", 3}, {"CardType", 2}}, picks);
+    EXPECT_EQ(picks.AmountofPlayerPicks, 3);
+    EXPECT_EQ(nlohmann::json::parse(GVX::Json::Write(picks).dump()), (nlohmann::json{{"AmountofPlayerPicks", 3}, {"CardType", 2}}));
+}
+static_assert(sizeof(GVX::OppPlayerCardSmall) == 1, "the small opponent card holds nothing");
 
 }  // namespace

@@ -77,9 +77,9 @@ TEST(BackendHostileProfileSaves, EachIsRefusedAndNothingOfTheAccountOrTheNextMat
         {"an empty club name", [](json& p, const json&) { p["GVX_Club"]["Name"] = ""; }, "GVX_Club.Name"},
         {"a club name that is an object",
          [](json& p, const json&) { p["GVX_Club"]["Name"] = {{"first", "Harbour"}}; }, "expected a text"},
-        {"an unowned badge", [](json& p, const json&) { p["GVX_Club"]["BadgeID"] = 2; }, "badge 2 is not owned"},
-        {"an unowned kit", [](json& p, const json&) { p["GVX_Club"]["Kit"]["HomeID"] = 3; }, "kit 3 is not owned"},
-        {"an unowned name plate", [](json& p, const json&) { p["GVX_Club"]["BannerID"] = 2; }, "banner 2 is not owned"},
+        {"an unowned badge", [](json& p, const json&) { p["GVX_Club"]["BadgeID"] = 2; }, "badge 2 is not owned", 200},
+        {"an unowned kit", [](json& p, const json&) { p["GVX_Club"]["Kit"]["HomeID"] = 3; }, "kit 3 is not owned", 200},
+        {"an unowned name plate", [](json& p, const json&) { p["GVX_Club"]["BannerID"] = 2; }, "banner 2 is not owned", 200},
         {"\"Wins\": 9999 beside the club", [](json& p, const json&) { p["Wins"] = 9999; }, "cannot change \"Wins\""},
         {"\"Wins\": 9999 in the club", [](json& p, const json&) { p["GVX_Club"]["Wins"] = 9999; },
          "no member \"Wins\""},
@@ -93,7 +93,7 @@ TEST(BackendHostileProfileSaves, EachIsRefusedAndNothingOfTheAccountOrTheNextMat
          [owned](json& p, const json&) { p["GVX_Tactics"]["lineUp"] = std::vector<int>(16, owned); },
          "named in more than one place"},
         {"an unowned player in the line-up",
-         [unowned](json& p, const json&) { p["GVX_Tactics"]["lineUp"][0] = unowned.at(0); }, "is not owned by user"},
+         [unowned](json& p, const json&) { p["GVX_Tactics"]["lineUp"][0] = unowned.at(0); }, "is not owned by user", 200},
         {"a line-up of three places", [](json& p, const json&) { p["GVX_Tactics"]["lineUp"] = {-1, -1, -1}; },
          "16 places needed"},
         {"a line-up that is a text", [](json& p, const json&) { p["GVX_Tactics"]["lineUp"] = "all"; },
@@ -110,21 +110,34 @@ TEST(BackendHostileProfileSaves, EachIsRefusedAndNothingOfTheAccountOrTheNextMat
         {"a nationality that is a number", [](json& p, const json&) { p["GVX_Club"]["Nationality"] = 4; },
          "the client cannot read it"},
         {"a profile that is a list", [](json& p, const json&) { p = json::array(); }, "not JSON text of an object"},
+        {"the division's points", [](json& p, const json&) { p["GVX_Division"] = {{"TotalPoints", 999}}; },
+         "cannot change \"GVX_Division\""},
+        {"a badge that is a text", [](json& p, const json&) { p["GVX_Club"]["BadgeID"] = "2"; },
+         "GVX_Club.BadgeID: expected a whole number"},
+        {"a kit that is a list", [](json& p, const json&) { p["GVX_Club"]["Kit"] = json::array(); },
+         "GVX_Club.Kit: expected an object"},
+        {"the club's goals", [](json& p, const json&) { p["GVX_Club"]["TotalGoals"] = 50; },
+         "TotalGoals is counted by the backend"},
+        {"a club member no club has", [](json& p, const json&) { p["GVX_Club"]["Cash"] = 5; },
+         "a club has no member \"Cash\""},
+        {"a line-up place that is a fraction", [](json& p, const json&) { p["GVX_Tactics"]["lineUp"][3] = 2.5; },
+         "a place is not a player ID"},
     };
     for (const auto& hostile : cases) {
         json profile = base;
         hostile.change(profile, before);
         const auto reply = calls.call("SaveUserGVX", user, {{"userprofile", profile.dump()}});
-        // A right missing is refused on its merits (200), a save of the wrong shape is a bad request.
-        const bool notOwned = std::string(hostile.refusal).find("not owned") != std::string::npos;
-        EXPECT_EQ(reply.status, notOwned ? 200 : hostile.status) << hostile.what << ": " << reply.text.substr(0, 300);
-        if (hostile.status == 400 && reply.status == 200) {
-            EXPECT_TRUE(GVX::UserDataSchema::NotOwned(reply.body.value("error", std::string()))) << hostile.what;
+        // A right missing or a rule of the club broken is refused on its
+        // merits (200), a save of the wrong shape is a bad request (400), a
+        // body over the limit is too large (413).
+        EXPECT_EQ(reply.status, hostile.status) << hostile.what << ": " << reply.text.substr(0, 300);
+        const std::string error = reply.body.is_object() ? reply.body.value("error", std::string()) : std::string();
+        if (std::string(hostile.refusal).find("not owned") != std::string::npos) {
+            EXPECT_TRUE(GVX::UserDataSchema::NotOwned(error)) << hostile.what;
         }
-        if (hostile.status == 400 || hostile.status == 200) {
+        if (hostile.status != 413) {
             EXPECT_EQ(reply.body["success"], false) << hostile.what;
-            EXPECT_NE(reply.body.value("error", std::string()).find(hostile.refusal), std::string::npos)
-                << hostile.what << ": " << reply.body.value("error", std::string());
+            EXPECT_NE(error.find(hostile.refusal), std::string::npos) << hostile.what << ": " << error;
         }
         EXPECT_EQ(userdata(calls, user), stored) << hostile.what;
     }

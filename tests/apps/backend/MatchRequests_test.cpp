@@ -182,3 +182,22 @@ TEST(BackendOfflineMatch, AResultCountsOnlyForTheUsersOpenMatchAndOnlyOnce) {
     EXPECT_EQ(ready.body["updateMatchedRelatedData"]["updatedSeasonalData"]["Wins"], 1);
     EXPECT_EQ(ready.body["updateMatchedRelatedData"]["updatedFixtures"].size(), 1u);
 }
+
+TEST(BackendOfflineMatch, AResultCountedBeforeTheBackendWasKilledIsNotCountedAgainAfterItsRestart) {
+    BackendProcess backend;
+    BackendCalls first(backend);
+    const auto user = first.signIn();
+    const std::string id = first.call("StartOfflineMatch", user).body["matchId"];
+    const json result = {{"matchId", id}, {"homeGoals", 2}, {"awayGoals", 0}, {"opponentName", "Rovers"}};
+    ASSERT_TRUE(first.call("SubmitOfflineMatchResult", user, result).body["success"].get<bool>());
+    const json after = userdata(first, user);
+
+    ::kill(backend.pid(), SIGKILL);
+    backend.restart();
+    BackendCalls again(backend);
+    const auto repeated = again.call("SubmitOfflineMatchResult", user, result);
+    EXPECT_EQ(repeated.body["success"], false) << repeated.text;
+    EXPECT_EQ(userdata(again, user), after);
+    EXPECT_EQ(after["SeasonalData"]["Wins"], 1);
+    EXPECT_EQ(after["GVX_Cash"], 600);
+}

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 
 using namespace ME;
@@ -145,4 +147,47 @@ TEST_F(PointerTools, InTheStandstillTheDraggedPlayerGoesToThePointAndIsHeldThere
     cDebugMatch::pointer = over(0.0f, 0.0f, true, true, false, true);
     again.m->debugStandstill();
     EXPECT_EQ(p->run->stop, before);
+}
+
+TEST_F(PointerTools, TheGoalArcTestDrawsARunBetweenTheTargetsBeforeAndAfterTheNetCheck) {
+    DebugLineRecorder& lines = DebugLineRecorder::current();
+    lines.clear();
+    cDebugMatch::greenTarget = makeRef<v3d>(50.0f, 6.0f, 0.0f);
+    cDebugMatch::redTarget = makeRef<v3d>(50.0f, -6.0f, 0.0f);
+    cDebugMatch::testGoalArc();  // nobody tagged: nothing
+    EXPECT_EQ(lines.size(), 0u);
+
+    cPlayer* p = s.player(TeamID::HOME, 9);
+    cDebugMatch::taggedPlayer = p;
+    // He runs towards the goal at 8 m/s: the test run sets off that way and
+    // curves through the net before it turns back to the red target.
+    p->newRun = makeRef<cNewRun>(makeRef<v3d>(10.0f, 5.0f, 0.0f), cMatch::simTime);
+    p->newRun->sections[0]->vel = makeRef<v3d>(8.0f, 0.0f, 0.0f);
+    const Ref<cNewRun> own = p->newRun;
+    const int ownSections = own->sectionsCount();
+    cDebugMatch::testGoalArc();
+    ASSERT_EQ(lines.size(), 40u);
+    const auto& drawn = lines.lines();
+    // Before the check: from the green target to the red one, in green and white.
+    EXPECT_NEAR(drawn[0].x0, 50.0f, 1e-3f);
+    EXPECT_NEAR(drawn[0].y0, 6.0f, 1e-3f);
+    EXPECT_NEAR(drawn[19].x1, 50.0f, 1e-3f);
+    EXPECT_NEAR(drawn[19].y1, -6.0f, 1e-3f);
+    for (std::size_t i = 0; i < 20; ++i) {
+        EXPECT_TRUE(drawn[i].colour == DebugLineRecorder::GREEN || drawn[i].colour == DebugLineRecorder::WHITE) << i;
+        EXPECT_TRUE(drawn[20 + i].colour == DebugLineRecorder::RED || drawn[20 + i].colour == DebugLineRecorder::BLUE)
+            << i;
+    }
+    // After it: from the same start, bent where it ran through the net.
+    EXPECT_NEAR(drawn[20].x0, 50.0f, 1e-3f);
+    float bent = 0.0f;
+    for (std::size_t i = 0; i < 20; ++i)
+        bent = std::max({bent, std::abs(drawn[20 + i].x1 - drawn[i].x1), std::abs(drawn[20 + i].y1 - drawn[i].y1)});
+    EXPECT_GT(bent, 0.01f);
+    // The tagged player's own run is as it was.
+    EXPECT_EQ(p->newRun.get(), own.get());
+    EXPECT_EQ(p->newRun->sectionsCount(), ownSections);
+    cDebugMatch::greenTarget = nullptr;
+    cDebugMatch::redTarget = nullptr;
+    lines.clear();
 }

@@ -3,6 +3,8 @@
 // connection-lost warning.
 #include "support/MenuShellScene.h"
 
+#include "app/core/AppControllerServices.h"
+
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -118,5 +120,10 @@ TEST_F(GenericModalTest, TheAppCoresLostConnectionEventOpensTheWarning) {
     EXPECT_EQ(Find(modal(), "Modal_Template/Content/ContentText")->GetComponent<ui::Text>()->text,
               "Disconnected\nAttempting to reconnect to the match...");
     click("ConfirmButton");
+    EXPECT_EQ(modals().ModalCount(), 0);
+    // A found connection closes it through the hook the shell installs.
+    bus().Emit(DisconnectedWarningOpts("Disconnected"));
+    ASSERT_TRUE(modals().CheckModalActive(M::Generic));
+    GVX::AppControllerServices::CloseModal(M::Generic);
     EXPECT_EQ(modals().ModalCount(), 0);
 }
