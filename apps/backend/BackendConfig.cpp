@@ -37,6 +37,7 @@ BackendConfig BackendConfig::fromJson(const nlohmann::json& object) {
     takePath(object, "certificate", config.certificate);
     takePath(object, "privateKey", config.privateKey);
     takePath(object, "matchServerPublicKey", config.matchServerPublicKey);
+    takePath(object, "storePublicKey", config.storePublicKey);
     takePath(object, "recordRequests", config.recordRequests);
     take(object, "allowTestAccounts", config.allowTestAccounts);
     take(object, "testClock", config.testClock);
