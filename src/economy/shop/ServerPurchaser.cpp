@@ -26,7 +26,9 @@ struct ServerPurchaser::Pending {
         // the failure modal registers nothing again, so its success still
         // ends in PurchaseComplete through the request's callback.
         listening = false;
-        owner->Events.Emit(Shop::Events::PurchaseError(product, std::string()));
+        const auto keep = product;
+        owner->finish(this);
+        owner->Events.Emit(Shop::Events::PurchaseError(keep, std::string()));
     }
 };
 
@@ -68,13 +70,12 @@ void ServerPurchaser::Run(const Shop::Product& product, const std::any& purchase
     pending->owner = this;
     pending->product = product;
     pending->currencyType = currencyType;
-    Pending* key = pending.get();
     switch (product.CategoryID) {
     case 3: {
         pending_.push_back(pending);
         auto request = std::make_shared<BuyCosmetic>(json{{"ID", product.ID}, {"Type", product.Type}}, currencyType,
-                                                     [this, key, product, currencyType] {
-                                                         finish(key);
+                                                     [this, pending, product, currencyType] {
+                                                         finish(pending.get());
                                                          Events.Emit(Shop::Events::PurchaseComplete(product, currencyType));
                                                      });
         runRequest(pending, request);
@@ -82,8 +83,8 @@ void ServerPurchaser::Run(const Shop::Product& product, const std::any& purchase
     }
     case 2: {
         pending_.push_back(pending);
-        auto request = std::make_shared<BuyPack>(product.ID, currencyType, [this, key, product, currencyType](const std::any& result) {
-            finish(key);
+        auto request = std::make_shared<BuyPack>(product.ID, currencyType, [this, pending, product, currencyType](const std::any& result) {
+            finish(pending.get());
             const json* reply = std::any_cast<json>(&result);
             Events.Emit(Shop::Events::PurchaseComplete(product, currencyType, reply ? std::any(*reply) : std::any()));
         });
@@ -102,26 +103,17 @@ void ServerPurchaser::directPost(const Shop::Product& product, std::int32_t curr
     body->Add("purchaseType", currencyType);
     body->Add("onSale", onSale);
     auto reply = std::make_shared<json>();
-    auto failure = std::make_shared<std::string>();
-    ajax->PostAsyncGVX(
+    ajax->PostAsyncGVXData(
         *body, AjaxRequest::DataTitles::gvx_BuyNonIapItem, [reply](const json& r) { *reply = r; },
-        [failure](const HttpOutcome& outcome) {
-            Debug::LogError("Purchase failed: " + outcome.error + " " + outcome.body);
-            const json parsed = json::parse(outcome.body, nullptr, false);
-            *failure = parsed.is_object() && parsed.contains("error") && parsed["error"].is_string()
-                           ? parsed["error"].get<std::string>()
-                           : std::string();
-        },
-        [this, ajax, body, reply, failure, product, currencyType](bool ok) {
-            if (ok) {
+        [](const HttpOutcome& outcome) { Debug::LogError("Purchase failed: " + outcome.error + " " + outcome.body); },
+        [this, ajax, body, reply, product, currencyType](const DataFromServerOpts& outcome) {
+            if (outcome.Success) {
                 ReplyApplication::UpdateItems(*reply);
                 Events.Emit(Shop::Events::PurchaseComplete(product, currencyType, std::any(*reply)));
                 return;
             }
             // A reply that reports no success is a failure, with the backend's reason.
-            std::string reason = *failure;
-            if (reason.empty() && reply->is_object() && reply->contains("error") && (*reply)["error"].is_string())
-                reason = (*reply)["error"].get<std::string>();
+            const std::string reason = outcome.ErrorMessage.value_or(std::string());
             Debug::LogError("Purchase of " + product.Name + " refused: " + reason);
             Events.Emit(Shop::Events::PurchaseError(product, reason));
         },

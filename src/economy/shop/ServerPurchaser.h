@@ -33,7 +33,8 @@ public:
 
     void Run(const Shop::Product& product, const std::any& purchaseData, bool onSale) override;
 
-    // Purchases whose request has not ended.
+    // Purchases whose request has not ended (a failed one's retry is the
+    // failure modal's, and ends through the request's callback).
     std::size_t InFlight() const { return pending_.size(); }
 
 private:
