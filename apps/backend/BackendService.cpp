@@ -5,6 +5,7 @@
 #include "IdentityTokens.h"
 #include "JsonText.h"
 #include "MatchServerTokens.h"
+#include "PostgresAccountStore.h"
 #include "SqliteAccountStore.h"
 #include "TestClock.h"
 
@@ -52,7 +53,8 @@ BackendService::BackendService(BackendConfig config) {
     state_.config = std::move(config);
     const auto& cfg = state_.config;
     std::filesystem::create_directories(cfg.dataFolder);
-    state_.store = std::make_unique<SqliteAccountStore>(cfg.dataFolder / "backend.sqlite");
+    if (cfg.postgres.empty()) state_.store = std::make_unique<SqliteAccountStore>(cfg.dataFolder / "backend.sqlite");
+    else state_.store = std::make_unique<PostgresAccountStore>(cfg.postgres);
     state_.identityKey = RsaKeyPair::loadOrCreate(cfg.dataFolder / "keys", "identity");
     if (!cfg.matchServerPublicKey.empty()) state_.matchServerPublicKey = readTextFile(cfg.matchServerPublicKey);
     if (!cfg.storePublicKey.empty()) state_.storePublicKey = readTextFile(cfg.storePublicKey);

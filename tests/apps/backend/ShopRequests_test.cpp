@@ -4,6 +4,8 @@
 // requests racing for one balance spend it once.
 #include "BackendCalls.h"
 #include "JwtRs256.h"
+#include "PostgresAccountStore.h"
+#include "support/PostgresProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -52,20 +54,38 @@ BackendProcess::Options shopOptions(const json& remoteConfig = json::object(), c
     return options;
 }
 
+// The options with the store: "sqlite" (the embedded default) or
+// "postgres" (a server of the test's own).
+BackendProcess::Options onStore(BackendProcess::Options options, const PostgresProcess* postgres) {
+    if (postgres) options.config["postgres"] = postgres->connection();
+    return options;
+}
+
 struct Shop {
+    std::unique_ptr<PostgresProcess> postgres;
     BackendProcess backend;
     BackendCalls calls{backend};
     SignedInUser user = calls.signIn();
 
-    explicit Shop(BackendProcess::Options options = shopOptions()) : backend(std::move(options)) {
+    explicit Shop(const std::string& store, BackendProcess::Options options = shopOptions())
+        : postgres(store == "postgres" ? std::make_unique<PostgresProcess>() : nullptr),
+          backend(onStore(std::move(options), postgres.get())) {
         const json body = {{"clubName", "Club"}, {"stadiumName", "Ground"}, {"badgeID", 1}, {"kitID", 1},
                            {"bannerID", 1}, {"gdprAccepted", true}, {"selectedPlayer", 5}, {"trackingData", json::object()}};
         calls.call("InitialiseUserGvx", user, body);
     }
     json data() { return calls.call("RetrieveUserData", user).body["Userdata"]; }
     BackendReply call(const std::string& endpoint, json body = json::object()) { return calls.call(endpoint, user, body); }
+    // Changes the stored record behind the service's back, in either store.
     void edit(const std::function<void(json&)>& change) {
-        editStoredRecord(backend, user.uid, [&](json& r) { change(r["Userdata"]); });
+        if (!postgres) {
+            editStoredRecord(backend, user.uid, [&](json& r) { change(r["Userdata"]); });
+            return;
+        }
+        backend::PostgresAccountStore store(postgres->connection());
+        json record = json::parse(store.account(user.uid).value().customerRecord);
+        change(record["Userdata"]);
+        store.saveCustomerRecord(user.uid, record.dump());
     }
     void setBalances(std::int64_t credits, std::int64_t cash) {
         edit([&](json& d) {
@@ -83,9 +103,14 @@ json productOf(const json& products, const std::string& category, int id) {
     return nullptr;
 }
 
+class BackendShop : public ::testing::TestWithParam<std::string> {};
+
 } // namespace
 
-TEST(BackendShop, PacksAreBoughtWithCoinsOrCashAtTheBackendsPriceAndNoFurther) {
+INSTANTIATE_TEST_SUITE_P(Stores, BackendShop, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(BackendShop, PacksAreBoughtWithCoinsOrCashAtTheBackendsPriceAndNoFurther) {
     struct Case {
         int purchaseType;
         std::int64_t credits, cash;      // held before
@@ -98,7 +123,7 @@ TEST(BackendShop, PacksAreBoughtWithCoinsOrCashAtTheBackendsPriceAndNoFurther) {
         {0, 249, 5000, false, 249, 5000}, // one short: refused, nothing taken
         {1, 5000, 2499, false, 5000, 2499},
     };
-    Shop shop;
+    Shop shop(GetParam());
     for (const auto& c : cases) {
         shop.setBalances(c.credits, c.cash);
         const std::size_t squad = shop.data()["GVX_Players"].size();
@@ -114,10 +139,10 @@ TEST(BackendShop, PacksAreBoughtWithCoinsOrCashAtTheBackendsPriceAndNoFurther) {
     }
 }
 
-TEST(BackendShop, SalesAreTheBackendsAndTheClientsSaleFlagIsNotRead) {
+TEST_P(BackendShop, SalesAreTheBackendsAndTheClientsSaleFlagIsNotRead) {
     const json remote = {{"Pack_Sale", "true"},
                          {"Individual_Product_Object", R"({"IAPSaleProducts": ["Badge_2", "Nameplate_1"]})"}};
-    Shop shop(shopOptions(remote));
+    Shop shop(GetParam(), shopOptions(remote));
     const json products = shop.calls.get("GetUpdatedShopProducts?lastUpdated=0", shop.user.token).body["data"];
     const json silver = productOf(products, "Pack", 2);
     ASSERT_TRUE(silver.is_object()) << products.dump();
@@ -150,8 +175,8 @@ TEST(BackendShop, SalesAreTheBackendsAndTheClientsSaleFlagIsNotRead) {
     EXPECT_EQ(shop.data()["Credits"], 1000 - 80 - 45);
 }
 
-TEST(BackendShop, AnOpenedPacksCardsAreInTheSquadAfterARestart) {
-    Shop shop;
+TEST_P(BackendShop, AnOpenedPacksCardsAreInTheSquadAfterARestart) {
+    Shop shop(GetParam());
     shop.edit([](json& d) { d["GVX_Packs"]["1#3#3"] = 1; });
     const auto opened = shop.call("OpenPackGVX", {{"packID", "1#3#3"}, {"returnAllPlayerData", false}});
     ASSERT_TRUE(succeeded(opened)) << opened.text;
@@ -164,8 +189,8 @@ TEST(BackendShop, AnOpenedPacksCardsAreInTheSquadAfterARestart) {
     EXPECT_FALSE(data["GVX_Packs"].contains("1#3#3"));
 }
 
-TEST(BackendShop, ATimedSlotCountsDownOnTheBackendsClockAndOpensEarlyForItsPrice) {
-    Shop shop;
+TEST_P(BackendShop, ATimedSlotCountsDownOnTheBackendsClockAndOpensEarlyForItsPrice) {
+    Shop shop(GetParam());
     shop.edit([](json& d) {
         d["TimedPacks"]["0"] = {{"PackID", "2#1#4"}, {"PackOpenTime", 0}};
         d["TimedPacks"]["1"] = {{"PackID", "2#1#4"}, {"PackOpenTime", 0}};
@@ -207,8 +232,8 @@ TEST(BackendShop, ATimedSlotCountsDownOnTheBackendsClockAndOpensEarlyForItsPrice
     EXPECT_TRUE(shop.data()["TimedPacks"].contains("3"));
 }
 
-TEST(BackendShop, TheFreePackComesOnItsTimeOnly) {
-    Shop shop;
+TEST_P(BackendShop, TheFreePackComesOnItsTimeOnly) {
+    Shop shop(GetParam());
     const auto first = shop.call("GiveFreePack");
     ASSERT_TRUE(first.body.contains("updatedData")) << first.text;
     const auto cash = shop.data()["GVX_Cash"].get<std::int64_t>();
@@ -218,8 +243,8 @@ TEST(BackendShop, TheFreePackComesOnItsTimeOnly) {
     EXPECT_EQ(shop.data()["GVX_Cash"], cash + 100);
 }
 
-TEST(BackendShop, AnObjectivesRewardIsPaidOnceWhateverItsKind) {
-    Shop shop;
+TEST_P(BackendShop, AnObjectivesRewardIsPaidOnceWhateverItsKind) {
+    Shop shop(GetParam());
     shop.edit([](json& d) {
         d["ObjectivesSeasonal"] = json::array(
             {{{"ID", 1}, {"complete", true}, {"claimed", false}, {"Reward", {{"itemID", 2}, {"packID", "gold"}, {"packType", 7}}}},
@@ -246,8 +271,8 @@ TEST(BackendShop, AnObjectivesRewardIsPaidOnceWhateverItsKind) {
     EXPECT_EQ(data["GVX_Cash"], cash + 300 + 200); // the claim's 300 and the gold pack's 200
 }
 
-TEST(BackendShop, TheSeasonPassPaysEachLevelsRewardsOnce) {
-    Shop shop;
+TEST_P(BackendShop, TheSeasonPassPaysEachLevelsRewardsOnce) {
+    Shop shop(GetParam());
     shop.setBalances(2000, 0);
     // A level boost: level 2, its free reward (level 1's too), 60 coins.
     const auto boost = shop.call("GVXBuyNonIapItems", {{"productType", "SeasonPass"}, {"productID", 502}, {"purchaseType", 0}});
@@ -289,10 +314,10 @@ TEST(BackendShop, TheSeasonPassPaysEachLevelsRewardsOnce) {
     EXPECT_EQ(shop.data()["Credits"], credits);
 }
 
-TEST(BackendShop, StoreBundlesAreGrantedOnlyForAVerifiedReceiptAndOnce) {
+TEST_P(BackendShop, StoreBundlesAreGrantedOnlyForAVerifiedReceiptAndOnce) {
     StoreKeys store;
     StoreKeys forger;
-    Shop shop(shopOptions(json::object(), store.publicKeyFile()));
+    Shop shop(GetParam(), shopOptions(json::object(), store.publicKeyFile()));
     const SignedInUser other = shop.calls.signIn(true, "other-device");
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     auto receipt = [&](const std::string& uid, const std::string& product, const std::string& transaction,
@@ -345,8 +370,8 @@ int raced(const Shop& shop, int count, const std::string& endpoint, const json& 
 
 } // namespace
 
-TEST(BackendShop, TwentyPurchasesRacingForOneBalanceSpendItOnce) {
-    Shop shop;
+TEST_P(BackendShop, TwentyPurchasesRacingForOneBalanceSpendItOnce) {
+    Shop shop(GetParam());
     shop.setBalances(300, 0); // one silver pack (250), not two
     const json before = shop.data();
     EXPECT_EQ(raced(shop, 20, "BuyPackGVX", {{"packID", "2"}, {"purchaseType", 0}}), 1);
@@ -360,8 +385,8 @@ TEST(BackendShop, TwentyPurchasesRacingForOneBalanceSpendItOnce) {
     EXPECT_EQ(rest, was);
 }
 
-TEST(BackendShop, TwentyClaimsRacingForOneRewardPayItOnce) {
-    Shop shop;
+TEST_P(BackendShop, TwentyClaimsRacingForOneRewardPayItOnce) {
+    Shop shop(GetParam());
     shop.edit([](json& d) {
         d["ObjcetivesDaily"] = json::array(
             {{{"ID", 9}, {"complete", true}, {"claimed", false}, {"Reward", {{"itemID", 1}, {"premiumCurrencyAmount", 40}}}}});
@@ -375,4 +400,33 @@ TEST(BackendShop, TwentyClaimsRacingForOneRewardPayItOnce) {
     for (auto* d : {&rest, &was})
         for (const char* changed : {"Credits", "ObjcetivesDaily"}) d->erase(changed);
     EXPECT_EQ(rest, was);
+}
+
+// Two services on one PostgreSQL database, as the backend grows past one
+// machine: twenty purchases shared between them still spend one balance once.
+TEST(BackendShopTwoServices, TwentyPurchasesAtTwoServicesOnOneDatabaseSpendABalanceOnce) {
+    Shop shop("postgres");
+    BackendProcess::Options second = shopOptions();
+    second.config["postgres"] = shop.postgres->connection();
+    second.config["dataFolder"] = (shop.backend.folder() / "data").string(); // the same identity key
+    BackendProcess other(second);
+    shop.setBalances(300, 0);
+    const json before = shop.data();
+    std::vector<std::unique_ptr<BackendCalls>> clients;
+    for (int i = 0; i < 20; ++i)
+        clients.push_back(i % 2 ? std::make_unique<BackendCalls>(other) : std::make_unique<BackendCalls>(shop.backend));
+    for (auto& client : clients) ASSERT_EQ(client->get("GetShopMetaData", shop.user.token).status, 200);
+    std::atomic<int> ready{0}, won{0};
+    std::vector<std::thread> threads;
+    for (auto& client : clients)
+        threads.emplace_back([&, c = client.get()] {
+            ++ready;
+            while (ready.load() < 20) std::this_thread::yield();
+            if (succeeded(c->call("BuyPackGVX", shop.user, {{"packID", "2"}, {"purchaseType", 0}}))) ++won;
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(won.load(), 1);
+    const json after = shop.data();
+    EXPECT_EQ(after["Credits"], 50);
+    EXPECT_EQ(after["GVX_Players"].size(), before["GVX_Players"].size() + 4);
 }
