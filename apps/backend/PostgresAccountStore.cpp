@@ -39,6 +39,8 @@ PostgresAccountStore::PostgresAccountStore(const std::string& connection) {
         PQfinish(db_);
         throw std::runtime_error("storage: cannot connect to PostgreSQL: " + why);
     }
+    // The server's notices ("relation ... already exists") are not the service's output.
+    PQsetNoticeProcessor(db_, [](void*, const char*) {}, nullptr);
     // Several services may start at once on one database.
     exec("SELECT pg_advisory_lock(7201)");
     exec("CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, device_id TEXT NOT NULL, "
