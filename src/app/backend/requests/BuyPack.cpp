@@ -2,7 +2,6 @@
 
 #include "app/account/GVXAccount.h"
 #include "app/backend/ReplyApplication.h"
-#include "app/backend/ServerCallServices.h"
 
 namespace GVX {
 
@@ -24,25 +23,7 @@ void BuyPack::SetupServerCall() {
     ServerCallBase::SetupServerCall();
 }
 
-void BuyPack::MakeAjaxRequest() {
-    auto self = std::static_pointer_cast<BuyPack>(shared_from_this());
-    auto ajax = ajaxRequest;
-    auto body = postData;
-    auto result = std::make_shared<std::any>();
-    if (showLoadingSpinner) ServerCallServices::ShowSpinner();
-    ajax->PostAsyncGVXData(
-        *body, dataTitle, [self, result](const json& reply) { *result = self->ServerCallBack(reply); }, {},
-        [self, ajax, body, result](const DataFromServerOpts& outcome) {
-            if (!outcome.Success) {
-                self->EmitServerErrorDel(outcome.ErrorMessage.value_or("Failed Server Call"));
-                return;
-            }
-            if (self->showLoadingSpinner) ServerCallServices::HideSpinner();
-            if (self->UpdateUICallback) self->UpdateUICallback(*result);
-            self->OnFirebaseEvent();
-        },
-        [self, ajax, body](std::exception_ptr) { self->EmitServerErrorDel("Failed Server Call"); });
-}
+void BuyPack::MakeAjaxRequest() { PostReportingRefusals(); }
 
 std::any BuyPack::ServerCallBack(const json& reply) {
     ReplyApplication::ApplyPackResult(reply);
