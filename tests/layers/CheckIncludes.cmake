@@ -18,7 +18,7 @@ set(rules
   "app:app/,me/,platform/"
   "ui:ui/,app/,me/,platform/"
   "clans:clans/,app/,me/,platform/"
-  "economy:economy/,app/,me/,platform/"
+  "economy:economy/,ui/,app/,me/,platform/"
   "clans/credentials:clans/credentials/"
   "clans/nats:clans/nats/,clans/credentials/"
   "me/geometry:me/geometry/,platform/"
