@@ -39,6 +39,7 @@ BackendConfig BackendConfig::fromJson(const nlohmann::json& object) {
     takePath(object, "matchServerPublicKey", config.matchServerPublicKey);
     takePath(object, "storePublicKey", config.storePublicKey);
     take(object, "postgres", config.postgres);
+    takePath(object, "seasonPassTable", config.seasonPassTable);
     takePath(object, "recordRequests", config.recordRequests);
     take(object, "allowTestAccounts", config.allowTestAccounts);
     take(object, "testClock", config.testClock);

@@ -6,6 +6,7 @@
 #include "JsonText.h"
 #include "MatchServerTokens.h"
 #include "PostgresAccountStore.h"
+#include "SeasonPassLadder.h"
 #include "SqliteAccountStore.h"
 #include "TestClock.h"
 
@@ -56,6 +57,9 @@ BackendService::BackendService(BackendConfig config) {
     if (cfg.postgres.empty()) state_.store = std::make_unique<SqliteAccountStore>(cfg.dataFolder / "backend.sqlite");
     else state_.store = std::make_unique<PostgresAccountStore>(cfg.postgres);
     state_.identityKey = RsaKeyPair::loadOrCreate(cfg.dataFolder / "keys", "identity");
+    loadSeasonPassLadder(cfg.seasonPassTable.empty()
+                             ? std::filesystem::path(MATCHDAY_DATA_FOLDER) / "addressables" / "BattlePassJson.json"
+                             : cfg.seasonPassTable);
     if (!cfg.matchServerPublicKey.empty()) state_.matchServerPublicKey = readTextFile(cfg.matchServerPublicKey);
     if (!cfg.storePublicKey.empty()) state_.storePublicKey = readTextFile(cfg.storePublicKey);
     if (!cfg.recordRequests.empty()) recorder_ = std::make_unique<RequestRecorder>(cfg.recordRequests);

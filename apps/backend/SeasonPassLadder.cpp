@@ -4,6 +4,8 @@
 #include "Endpoint.h"
 
 #include <algorithm>
+#include <fstream>
+#include <stdexcept>
 #include <vector>
 
 namespace backend {
@@ -11,41 +13,14 @@ namespace {
 
 using nlohmann::json;
 
-// The pack types rewards name (Bronze 1, Silver 4, Gold 7).
-json packReward(const char* tier, std::int32_t packType) {
-    return {{"itemID", 2}, {"packID", tier}, {"packType", packType}};
-}
-
-json freeRewardOf(std::int32_t level) {
-    if (level % 10 == 0) return packReward("silver", 4);
-    if (level % 5 == 0) return packReward("bronze", 1);
-    if (level % 2 == 1) return {{"itemID", 0}, {"freeCurrencyAmount", 100 + 10 * level}};
-    return {{"itemID", 1}, {"premiumCurrencyAmount", 10 + level}};
-}
-
-json premiumRewardOf(std::int32_t level) {
-    if (level % 10 == 0) return packReward("gold", 7);
-    if (level % 5 == 0) return packReward("silver", 4);
-    if (level % 3 == 0) return {{"itemID", 0}, {"freeCurrencyAmount", 250 + 10 * level}};
-    return {{"itemID", 1}, {"premiumCurrencyAmount", 20 + 2 * level}};
-}
-
-std::vector<SeasonPassLevel> makeLadder() {
-    std::vector<SeasonPassLevel> ladder;
-    ladder.push_back({0, 0, 0, nullptr, nullptr});
-    std::int64_t total = 0;
-    for (std::int32_t level = 1; level <= kTopSeasonPassLevel; ++level) {
-        // Level 1 is where a pass starts; each one after needs 20 XP more than the last.
-        const std::int64_t required = level == 1 ? 0 : 100 + 20 * (level - 2);
-        total += required;
-        ladder.push_back({level, required, total, freeRewardOf(level), premiumRewardOf(level)});
-    }
-    return ladder;
+std::vector<SeasonPassLevel>& ladderStore() {
+    static std::vector<SeasonPassLevel> all;
+    return all;
 }
 
 const std::vector<SeasonPassLevel>& ladder() {
-    static const std::vector<SeasonPassLevel> all = makeLadder();
-    return all;
+    if (ladderStore().empty()) throw std::runtime_error("the season-pass table has not been read");
+    return ladderStore();
 }
 
 bool holds(const json& list, std::int32_t level) {
@@ -71,6 +46,23 @@ void payReachedLevels(json& record, std::uint64_t seed, RewardTally& tally) {
 }
 
 } // namespace
+
+void loadSeasonPassLadder(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const json table = json::parse(in, nullptr, false);
+    if (!in || !table.is_array() || table.size() != static_cast<std::size_t>(kTopSeasonPassLevel) + 1)
+        throw std::runtime_error("the season-pass table " + file.string() + " is not a list of the levels 0 to 50");
+    std::vector<SeasonPassLevel> levels;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const json& entry = table[i];
+        if (!entry.is_object() || entry.value("Level", -1) != static_cast<int>(i))
+            throw std::runtime_error("the season-pass table " + file.string() + " lists level " + std::to_string(i) + " out of order");
+        levels.push_back({static_cast<std::int32_t>(i), entry.value("XPRequired", std::int64_t{0}),
+                          entry.value("XPAccumlated", std::int64_t{0}), entry.value("FreeReward", json()),
+                          entry.value("PremiumReward", json())});
+    }
+    ladderStore() = std::move(levels);
+}
 
 const SeasonPassLevel& seasonPassLevel(std::int32_t level) {
     return ladder().at(static_cast<std::size_t>(std::clamp<std::int32_t>(level, 0, kTopSeasonPassLevel)));

@@ -1,6 +1,7 @@
 #pragma once
 // The season pass as the backend pays it: the ladder of levels 1 to 50 with
-// the XP each needs and the free and premium reward each pays, and the
+// the XP each needs and the free and premium reward each pays (the game's
+// own level table, "BattlePassJson", read at start), and the
 // account's pass record ("GVX_BattlePass": "Level", "XP", "IsPremium",
 // "ClaimedFree", "ClaimedPrem"). Every level reached pays its free reward,
 // and its premium reward once the pass is premium, each exactly once: the
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <filesystem>
 
 namespace backend {
 
@@ -22,6 +24,11 @@ struct SeasonPassLevel {
     nlohmann::json freeReward;      // a reward record ("itemID", ...), or null
     nlohmann::json premiumReward;
 };
+
+// Reads the level table: a JSON array of the levels 0 to 50 in order
+// ("Level", "XPRequired", "XPAccumlated", "FreeReward", "PremiumReward").
+// Throws std::runtime_error with the file and the fault.
+void loadSeasonPassLadder(const std::filesystem::path& file);
 
 // Entries 0 (the starting point) to 50, an entry's position its level.
 const SeasonPassLevel& seasonPassLevel(std::int32_t level);

@@ -271,6 +271,10 @@ TEST_P(BackendShop, AnObjectivesRewardIsPaidOnceWhateverItsKind) {
     EXPECT_EQ(data["GVX_Cash"], cash + 300 + 200); // the claim's 300 and the gold pack's 200
 }
 
+// The game's level table (data/addressables/BattlePassJson.json), the one the
+// backend pays by: level 1 pays 5 coins free and a silver pack premium,
+// level 2 nothing free and two contract cards premium; level 2 is reached
+// at 220 XP, level 49 at 28,420 and level 50 at 29,500.
 TEST_P(BackendShop, TheSeasonPassPaysEachLevelsRewardsOnce) {
     Shop shop(GetParam());
     shop.setBalances(2000, 0);
@@ -278,14 +282,12 @@ TEST_P(BackendShop, TheSeasonPassPaysEachLevelsRewardsOnce) {
     const auto boost = shop.call("GVXBuyNonIapItems", {{"productType", "SeasonPass"}, {"productID", 502}, {"purchaseType", 0}});
     ASSERT_TRUE(succeeded(boost)) << boost.text;
     EXPECT_EQ(boost.body["addedItems"]["battlePass"]["BPLevelUpAmt"], 1);
-    EXPECT_EQ(boost.body["addedItems"]["battlePass"]["BPXPAdded"], 100);
+    EXPECT_EQ(boost.body["addedItems"]["battlePass"]["BPXPAdded"], 220);
     json pass = boost.body["updatedData"]["GVX_BattlePass"];
     EXPECT_EQ(pass["Level"], 2);
     EXPECT_EQ(pass["ClaimedFree"], json({1, 2}));
     EXPECT_EQ(pass["ClaimedPrem"], json::array());
-    // Level 1 free: 110 cash; level 2 free: 12 coins.
-    EXPECT_EQ(boost.body["updatedData"]["GVX_Cash"], 110);
-    EXPECT_EQ(boost.body["updatedData"]["Credits"], 2000 - 60 + 12);
+    EXPECT_EQ(boost.body["updatedData"]["Credits"], 2000 - 60 + 5);
 
     // Premium pays the premium side of the levels reached, once.
     const auto premium = shop.call("GVXBuyNonIapItems", {{"productType", "SeasonPass"}, {"productID", 501}, {"purchaseType", 0}});
@@ -293,20 +295,24 @@ TEST_P(BackendShop, TheSeasonPassPaysEachLevelsRewardsOnce) {
     pass = premium.body["updatedData"]["GVX_BattlePass"];
     EXPECT_TRUE(pass["IsPremium"].get<bool>());
     EXPECT_EQ(pass["ClaimedPrem"], json({1, 2}));
-    EXPECT_EQ(premium.body["updatedData"]["Credits"], 2000 - 60 + 12 - 400 + 22 + 24);
+    EXPECT_EQ(premium.body["updatedData"]["Credits"], 2000 - 60 + 5 - 400);
+    EXPECT_EQ(premium.body["updatedData"]["GVX_Packs"]["Silver#SeasonPass#2"], 1);
+    EXPECT_EQ(shop.data()["ContractCards"]["2"], 2);
     const auto twice = shop.call("GVXBuyNonIapItems", {{"productType", "SeasonPass"}, {"productID", 501}, {"purchaseType", 0}});
     EXPECT_FALSE(succeeded(twice));
-    EXPECT_EQ(shop.data()["Credits"], 2000 - 60 + 12 - 400 + 22 + 24);
+    EXPECT_EQ(shop.data()["Credits"], 2000 - 60 + 5 - 400);
+    EXPECT_EQ(shop.data()["GVX_Packs"]["Silver#SeasonPass#2"], 1);
 
     // Climbing on pays both sides of each new level; the top level is refused before any charge.
     shop.edit([](json& d) {
         d["GVX_BattlePass"]["Level"] = 49;
-        d["GVX_BattlePass"]["XP"] = 27360; // where level 49 is reached: 100 + 120 + ... + 1040
+        d["GVX_BattlePass"]["XP"] = 28420;
     });
     const auto toTop = shop.call("GVXBuyNonIapItems", {{"productType", "SeasonPass"}, {"productID", 502}, {"purchaseType", 0}});
     ASSERT_TRUE(succeeded(toTop)) << toTop.text;
     pass = toTop.body["updatedData"]["GVX_BattlePass"];
     EXPECT_EQ(pass["Level"], 50);
+    EXPECT_EQ(pass["XP"], 29500);
     EXPECT_EQ(pass["ClaimedFree"].size(), 50u);
     EXPECT_EQ(pass["ClaimedPrem"].size(), 50u);
     const auto credits = shop.data()["Credits"];

@@ -145,7 +145,7 @@ TEST_F(ShopPurchaseTest, ADirectPurchaseTheBackendRefusesIsAFailureWithItsReason
     buy(0, product("Premium Season Pass"));
     ASSERT_EQ(record.completed.size(), 1u) << (record.errors.empty() ? "" : record.errors[0].reasonString.value_or(""));
     GVX::GVXAccount account(CustomerDataController::Instance());
-    EXPECT_EQ(account.PremiumCurrency(), 1000 - 400 + 22);
+    EXPECT_EQ(account.PremiumCurrency(), 1000 - 400 + 5); // level 1 pays 5 coins free
     // Bought twice: the backend refuses, and the purchase ends in an error naming why.
     buy(0, product("Premium Season Pass"));
     ASSERT_EQ(record.errors.size(), 1u);
