@@ -160,6 +160,7 @@ json offlineResult(CallContext& call) {
     return {{"fixture", fixture},
             {"updatedSeasonalData", data["SeasonalData"]},
             {"updateDivision", data["GVX_Division"]},
+            {"updatedBattlePass", data["GVX_BattlePass"]},
             {"balances", balances(call.record)}};
 }
 

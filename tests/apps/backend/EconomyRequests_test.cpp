@@ -284,16 +284,17 @@ TEST(BackendEconomy, TimedMatchPacksUnlockOneAtATimeAndOpenOnTime) {
     EXPECT_GT(started.body["updatedSlotData"]["PackOpenTime"].get<std::int64_t>(), 0);
     EXPECT_FALSE(club.call("StartTimedPackSlot", {{"slotID", 0}}).body["success"].get<bool>());
 
-    // Three hours left: 120 credits, 100 held; refused with the balances and nothing changed.
+    // Three hours left: 360 credits, 105 held (the win reached the season
+    // pass's level 1, 5 coins); refused with the balances and nothing changed.
     const auto dear = club.call("OpenTimedPackSlot", {{"slotID", 0}, {"payedToOpen", true}});
     EXPECT_FALSE(dear.body["success"].get<bool>());
-    EXPECT_EQ(dear.body["balances"]["Credits"], 100);
+    EXPECT_EQ(dear.body["balances"]["Credits"], 105);
     // Once its time has come it opens for nothing.
     editStoredRecord(club.backend, club.user.uid, [](json& r) { r["Userdata"]["TimedPacks"]["0"]["PackOpenTime"] = 1; });
     const auto opened = club.call("OpenTimedPackSlot", {{"slotID", 0}, {"payedToOpen", false}});
     ASSERT_TRUE(opened.body["success"].get<bool>()) << opened.text;
     EXPECT_EQ(opened.body["updatedData"]["GVX_Players"].size(), 2u);
-    EXPECT_EQ(opened.body["updatedData"]["Credits"], 100);
+    EXPECT_EQ(opened.body["updatedData"]["Credits"], 105);
     const json data = club.data();
     EXPECT_FALSE(data["TimedPacks"].contains("0"));
     EXPECT_EQ(data["GVX_Players"].size(), club.players.size() + 2);

@@ -436,3 +436,26 @@ TEST(BackendShopTwoServices, TwentyPurchasesAtTwoServicesOnOneDatabaseSpendABala
     EXPECT_EQ(after["Credits"], 50);
     EXPECT_EQ(after["GVX_Players"].size(), before["GVX_Players"].size() + 4);
 }
+
+TEST_P(BackendShop, AMatchEarnsSeasonPassXpAndPaysTheLevelsItReaches) {
+    Shop shop(GetParam());
+    const auto credits = shop.data()["Credits"].get<std::int64_t>();
+    const auto play = [&](int home, int away) {
+        const std::string match = shop.call("StartOfflineMatch").body["matchId"];
+        const auto reply = shop.call("SubmitOfflineMatchResult", {{"matchId", match}, {"homeGoals", home}, {"awayGoals", away}});
+        EXPECT_TRUE(succeeded(reply)) << reply.text;
+        return reply.body["updatedBattlePass"];
+    };
+    // 3-0: playing 50, the win 50, the clean sheet 20, three goals 30; level 1's 5 coins paid.
+    json pass = play(3, 0);
+    EXPECT_EQ(pass["XP"], 150);
+    EXPECT_EQ(pass["Level"], 1);
+    EXPECT_EQ(pass["ClaimedFree"], json({1}));
+    EXPECT_EQ(shop.data()["Credits"], credits + 5);
+    // A 1-1 draw: 50 + 25 + 10 = 85, 235 in all: level 2 (220), which pays nothing free.
+    pass = play(1, 1);
+    EXPECT_EQ(pass["XP"], 235);
+    EXPECT_EQ(pass["Level"], 2);
+    EXPECT_EQ(pass["ClaimedFree"], json({1, 2}));
+    EXPECT_EQ(shop.data()["Credits"], credits + 5);
+}
