@@ -35,7 +35,6 @@ struct BackendState {
     std::string matchServerPublicKey; // empty: server-role calls are refused
     std::string storePublicKey;       // empty: no store receipts are taken
     std::map<std::string, MatchmakingTicket> tickets;
-    std::set<std::string> endedMatches; // server-role matches ended in this run
     std::unique_ptr<ClanChat> chat;     // the clan chat server's authority; none without a chat port
     std::mutex lock;
 

@@ -46,6 +46,7 @@ PostgresAccountStore::PostgresAccountStore(const std::string& connection) {
     exec("CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, device_id TEXT NOT NULL, "
          "refresh_hash TEXT NOT NULL, test_account BOOLEAN NOT NULL, customer_record TEXT NOT NULL)");
     exec("CREATE TABLE IF NOT EXISTS clans (id BIGSERIAL PRIMARY KEY, clan TEXT NOT NULL)");
+    exec("CREATE TABLE IF NOT EXISTS facts (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     exec("SELECT pg_advisory_unlock(7201)");
 }
 
@@ -110,6 +111,17 @@ void PostgresAccountStore::saveClan(std::int64_t id, const std::string& clan) {
 
 void PostgresAccountStore::deleteClan(std::int64_t id) {
     run(db_, "DELETE FROM clans WHERE id = $1", {std::to_string(id)});
+}
+
+std::optional<std::string> PostgresAccountStore::fact(const std::string& key) {
+    const auto result = run(db_, "SELECT value FROM facts WHERE key = $1", {key});
+    if (PQntuples(result.get()) == 0) return std::nullopt;
+    return text(result, 0, 0);
+}
+
+bool PostgresAccountStore::keepFact(const std::string& key, const std::string& value) {
+    const auto result = run(db_, "INSERT INTO facts (key, value) VALUES ($1, $2) ON CONFLICT (key) DO NOTHING", {key, value});
+    return std::string(PQcmdTuples(result.get())) == "1";
 }
 
 void PostgresAccountStore::inTransaction(const std::function<void()>& work) {
