@@ -1,7 +1,8 @@
 // app-shell: the app core run as a program, without a window. It signs a
 // device in at the backend, loads the customer record, starts the app
 // controller and runs its start-up data chain on the runtime's frame loop,
-// then prints the club name and balances it read, in the chosen language.
+// then prints the club name and balances it read, in the chosen language,
+// and the shop's products by category as its catalogue holds them.
 //
 //   app-shell --backend https://localhost:8443/ --ca ca.pem --language en_EN
 //
@@ -18,6 +19,7 @@
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
 #include "app/events/AppEvents.h"
+#include "economy/shop/ShopInstall.h"
 #include "platform/FrameLoop.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
@@ -179,6 +181,9 @@ int run(const Options& options) {
         }
     }
 
+    GVX::ShopInstall::Install([controller] { return &controller->Events; }, [controller]() -> GVX::ShopInstall::Send {
+        return [controller](const auto& request) { controller->ServerCallController->RequestServerCall(request); };
+    });
     AsyncOperation chain = controller->LoadGameData();
     if (!runFrames([&] { return chain.isDone(); }, options.timeoutSeconds)) {
         std::cerr << "app-shell: the start-up chain did not end in time\n";
@@ -194,6 +199,10 @@ int run(const Options& options) {
     std::cout << account.Club().Name << "\n"
               << Translation::GetText("gvx-credits") << ": " << account.PremiumCurrency() << "\n"
               << Translation::GetText("gvx-cash") << ": " << account.GVXCash() << "\n";
+    if (auto* shop = GVX::ShopInstall::Loader())
+        for (const auto& category : shop->Controller.Categories())
+            std::cout << "shop " << category->Name << ": " << category->Products.size() << "\n";
+    GVX::ShopInstall::Uninstall();
     return 0;
 }
 

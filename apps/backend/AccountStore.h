@@ -26,6 +26,9 @@ public:
 
     virtual void createAccount(const StoredAccount& account) = 0;
     virtual std::optional<StoredAccount> account(const std::string& uid) = 0;
+    // The account, read inside a transaction and held for it until the
+    // transaction ends, so no other writer changes it in between.
+    virtual std::optional<StoredAccount> accountForUpdate(const std::string& uid) { return account(uid); }
     virtual void saveCustomerRecord(const std::string& uid, const std::string& record) = 0;
     virtual void deleteAccount(const std::string& uid) = 0;
 

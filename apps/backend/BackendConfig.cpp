@@ -37,6 +37,9 @@ BackendConfig BackendConfig::fromJson(const nlohmann::json& object) {
     takePath(object, "certificate", config.certificate);
     takePath(object, "privateKey", config.privateKey);
     takePath(object, "matchServerPublicKey", config.matchServerPublicKey);
+    takePath(object, "storePublicKey", config.storePublicKey);
+    take(object, "postgres", config.postgres);
+    takePath(object, "seasonPassTable", config.seasonPassTable);
     takePath(object, "recordRequests", config.recordRequests);
     take(object, "allowTestAccounts", config.allowTestAccounts);
     take(object, "testClock", config.testClock);

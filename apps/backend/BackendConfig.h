@@ -19,6 +19,9 @@ struct BackendConfig {
     std::filesystem::path certificate;         // TLS certificate (PEM); default <dataFolder>/tls/server.pem
     std::filesystem::path privateKey;          // its key; default <dataFolder>/tls/server.key
     std::filesystem::path matchServerPublicKey; // verifies the match server's bearer tokens; none: refused
+    std::filesystem::path seasonPassTable;     // the season pass's level table; default the game's BattlePassJson
+    std::string postgres;                      // a PostgreSQL connection text; empty: the SQLite file in dataFolder
+    std::filesystem::path storePublicKey;      // verifies the store stand-in's receipts; none: no store purchases
     std::filesystem::path recordRequests;      // JSON lines of every request received; empty: none
     bool allowTestAccounts = false;            // sign-ins may ask for a test account
     bool testClock = false;                    // test accounts may move the backend's clock forward

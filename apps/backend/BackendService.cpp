@@ -5,6 +5,8 @@
 #include "IdentityTokens.h"
 #include "JsonText.h"
 #include "MatchServerTokens.h"
+#include "PostgresAccountStore.h"
+#include "SeasonPassLadder.h"
 #include "SqliteAccountStore.h"
 #include "TestClock.h"
 
@@ -79,10 +81,15 @@ BackendService::BackendService(BackendConfig config) {
     state_.config = std::move(config);
     auto& cfg = state_.config;
     std::filesystem::create_directories(cfg.dataFolder);
-    state_.store = std::make_unique<SqliteAccountStore>(cfg.dataFolder / "backend.sqlite");
+    if (cfg.postgres.empty()) state_.store = std::make_unique<SqliteAccountStore>(cfg.dataFolder / "backend.sqlite");
+    else state_.store = std::make_unique<PostgresAccountStore>(cfg.postgres);
     if (!seasonConfigured) keepSeasonWindow(*state_.store, cfg);
     state_.identityKey = RsaKeyPair::loadOrCreate(cfg.dataFolder / "keys", "identity");
+    loadSeasonPassLadder(cfg.seasonPassTable.empty()
+                             ? std::filesystem::path(MATCHDAY_DATA_FOLDER) / "addressables" / "BattlePassJson.json"
+                             : cfg.seasonPassTable);
     if (!cfg.matchServerPublicKey.empty()) state_.matchServerPublicKey = readTextFile(cfg.matchServerPublicKey);
+    if (!cfg.storePublicKey.empty()) state_.storePublicKey = readTextFile(cfg.storePublicKey);
     if (!cfg.recordRequests.empty()) recorder_ = std::make_unique<RequestRecorder>(cfg.recordRequests);
     if (cfg.chatPort > 0) {
         state_.chat = std::make_unique<ClanChat>(cfg.dataFolder, cfg.host, cfg.chatPort, cfg.chatCredentialSeconds,
@@ -97,6 +104,7 @@ BackendService::BackendService(BackendConfig config) {
     addObjectiveEndpoints(endpoints_);
     addMarketEndpoints(endpoints_);
     addPackEndpoints(endpoints_);
+    addShopEndpoints(endpoints_);
     addFacilityEndpoints(endpoints_);
     addClanEndpoints(endpoints_);
     addMatchmakingEndpoints(endpoints_);
@@ -213,20 +221,31 @@ void BackendService::handle(const httplib::Request& request, httplib::Response& 
 
     std::lock_guard<std::mutex> guard(state_.lock);
     try {
-        if (endpoint.access == Access::User || endpoint.access == Access::TestUser) {
-            const auto account = state_.store->account(call.uid);
-            if (!account) return fail(response, 401, "no account for this user");
-            if (endpoint.access == Access::TestUser && !account->testAccount)
-                return fail(response, 403, name + " answers only for test accounts");
-            call.testAccount = account->testAccount;
-            call.record = nlohmann::json::parse(account->customerRecord);
-        }
+        // The record is read inside the request's transaction, so a store
+        // shared by several services holds it until the change is kept.
         nlohmann::json answer;
+        int refusedStatus = 0;
         state_.store->inTransaction([&] {
+            if (endpoint.access == Access::User || endpoint.access == Access::TestUser) {
+                const auto account = endpoint.changesRecord ? state_.store->accountForUpdate(call.uid)
+                                                            : state_.store->account(call.uid);
+                if (!account) {
+                    refusedStatus = 401;
+                    return;
+                }
+                if (endpoint.access == Access::TestUser && !account->testAccount) {
+                    refusedStatus = 403;
+                    return;
+                }
+                call.testAccount = account->testAccount;
+                call.record = nlohmann::json::parse(account->customerRecord);
+            }
             answer = endpoint.handle(call);
             if (endpoint.changesRecord && !call.dropAccount && !call.uid.empty())
                 state_.saveRecord(call.uid, call.record);
         });
+        if (refusedStatus == 401) return fail(response, 401, "no account for this user");
+        if (refusedStatus == 403) return fail(response, 403, name + " answers only for test accounts");
         if (!answer.contains("success")) answer["success"] = true;
         if (!answer.contains("timerData")) answer["timerData"] = timerData(state_, call.nowMs);
         reply(response, 200, answer);

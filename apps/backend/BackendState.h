@@ -33,6 +33,7 @@ struct BackendState {
     std::unique_ptr<AccountStore> store;
     RsaKeyPair identityKey;
     std::string matchServerPublicKey; // empty: server-role calls are refused
+    std::string storePublicKey;       // empty: no store receipts are taken
     std::map<std::string, MatchmakingTicket> tickets;
     std::unique_ptr<ClanChat> chat;     // the clan chat server's authority; none without a chat port
     std::mutex lock;

@@ -28,8 +28,12 @@ void addCatalogueEndpoints(EndpointTable& table) {
     table["RetrievePlayerData"] = {false, Access::User, false, playerData};
     table["GetUpdatedCosmetics"] = {true, Access::User, false, [](CallContext&) { return json{{"data", cosmeticCatalogue()}}; }};
     table["GetUpdatedPacks"] = {true, Access::User, false, [](CallContext&) { return json{{"data", packCatalogue()}}; }};
-    table["GetShopMetaData"] = {true, Access::User, false, [](CallContext&) { return json{{"data", shopMetaData()}}; }};
-    table["GetUpdatedShopProducts"] = {true, Access::User, false, [](CallContext&) { return json{{"data", shopProducts()}}; }};
+    table["GetShopMetaData"] = {true, Access::User, false,
+                                [](CallContext& call) { return json{{"data", shopMetaData(call.nowMs)}}; }};
+    // The products with the sale state the backend prices purchases by.
+    table["GetUpdatedShopProducts"] = {true, Access::User, false, [](CallContext& call) {
+                                           return json{{"data", shopProducts(saleState(call.state.config.remoteConfig))}};
+                                       }};
 }
 
 } // namespace backend

@@ -75,6 +75,7 @@ void addCatalogueEndpoints(EndpointTable& table);
 void addObjectiveEndpoints(EndpointTable& table);
 void addMarketEndpoints(EndpointTable& table);
 void addPackEndpoints(EndpointTable& table);
+void addShopEndpoints(EndpointTable& table);
 void addFacilityEndpoints(EndpointTable& table);
 void addClanEndpoints(EndpointTable& table);
 void addMatchmakingEndpoints(EndpointTable& table);

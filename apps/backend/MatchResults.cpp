@@ -2,6 +2,9 @@
 
 #include "Catalogue.h"
 #include "CustomerRecord.h"
+#include "SeasonPassLadder.h"
+
+#include <algorithm>
 
 namespace backend {
 namespace {
@@ -61,6 +64,14 @@ nlohmann::json applyMatchResult(nlohmann::json& record, std::int64_t goalsFor, s
     MatchGrant grant;
     grant.cash = goalsFor > goalsAgainst ? kWinCash : goalsFor == goalsAgainst ? kDrawCash : kLossCash;
     credit(record, "GVX_Cash", grant.cash);
+    grant.playXp = kPlayXp;
+    grant.resultXp = goalsFor > goalsAgainst ? kWinXp : goalsFor == goalsAgainst ? kDrawXp : 0;
+    grant.cleanSheetXp = goalsAgainst == 0 ? kCleanSheetXp : 0;
+    grant.goalXp = kGoalXp * std::min(goalsFor, kMostXpGoals);
+    RewardTally paid;
+    grant.levelsGained = addSeasonPassXp(record, grant.xp(),
+                                         std::hash<std::string>{}(opponentName) ^ static_cast<std::uint64_t>(grant.xp()), paid)
+                             .levelsGained;
     if (goalsFor > goalsAgainst) grant.pack = addMatchPack(record);
     if (granted) *granted = grant;
     return fixture;

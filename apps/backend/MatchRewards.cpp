@@ -9,6 +9,14 @@ nlohmann::json matchRewards(const MatchGrant& grant) {
             {"packData", {{"PackID", grant.pack->packId}, {"PackOpenTime", 0}, {"ExpirationTime", 0}}},
             {"slotAvailable", grant.pack->inTimedSlot}};
     rewards["cashAmount"] = grant.cash;
+    if (grant.xp() > 0)
+        rewards["battlePassData"] = {{"BPXPAdded", grant.xp()},
+                                     {"BPLevelUpAmt", grant.levelsGained},
+                                     {"BPXPDetailed",
+                                      {{"playGameXP", grant.playXp},
+                                       {"matchResultXP", grant.resultXp},
+                                       {"cleanSheetXP", grant.cleanSheetXp},
+                                       {"goalXP", grant.goalXp}}}};
     return rewards;
 }
 

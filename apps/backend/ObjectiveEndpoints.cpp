@@ -7,6 +7,7 @@
 #include "MatchResults.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
+#include "RewardGrants.h"
 
 #include <set>
 
@@ -33,20 +34,11 @@ const char* objectiveReplyMember(std::int64_t category) {
     return category == 0 ? "ObjectivesDaily" : category == 1 ? "ObjectivesSeasonal" : "ObjectivesAccount";
 }
 
-// An objective is written with the account document's own members: "complete"
-// once its task is done, "claimed" once paid, and a "Reward" whose "itemID"
-// names its kind (0 cash, 1 credits, as the app's reward records read them).
-// This backend pays the two currencies; another kind is refused, not lost.
-void payObjectiveReward(CallContext& call, const json& objective) {
-    const json& reward = objective.contains("Reward") ? objective["Reward"] : json(nullptr);
-    if (!reward.is_object()) throw Refusal("this objective has no reward to claim");
-    switch (reward.value("itemID", std::int64_t{-1})) {
-    case 0: credit(call.record, "GVX_Cash", reward.value("freeCurrencyAmount", std::int64_t{0})); return;
-    case 1: credit(call.record, "Credits", reward.value("premiumCurrencyAmount", std::int64_t{0})); return;
-    default: throw Refusal("this objective's reward is not paid by this backend");
-    }
-}
-
+// An objective is written with the account document's own members:
+// "complete" once its task is done, "claimed" once paid, and a "Reward"
+// whose "itemID" names its kind, as the client's reward records read it.
+// The reward is paid by the reward grants in the claim's own transaction,
+// with the "claimed" mark, so it is paid once.
 json claimObjective(CallContext& call) {
     const auto id = intField(call.body, "objectiveId");
     const auto category = intField(call.body, "objectiveCategory");
@@ -55,12 +47,14 @@ json claimObjective(CallContext& call) {
         if (objective.value("ID", std::int64_t{-1}) != id) continue;
         if (objective.value("claimed", false)) throw Refusal("this objective's reward has been claimed already");
         if (!objective.value("complete", false)) throw Refusal("this objective is not completed yet");
-        payObjectiveReward(call, objective);
+        const json& reward = objective.contains("Reward") ? objective["Reward"] : json(nullptr);
+        if (!reward.is_object()) throw Refusal("this objective has no reward to claim");
+        RewardTally tally;
+        grantReward(call.record, reward, std::hash<std::string>{}(call.uid) ^ static_cast<std::uint64_t>(call.nowMs), tally);
         objective["claimed"] = true;
-        return {{"updatedData",
-                 {{objectiveReplyMember(category), json::array({objective})},
-                  {"Credits", userData(call.record)["Credits"]},
-                  {"GVX_Cash", userData(call.record)["GVX_Cash"]}}}};
+        json reply = tallyReply(call.record, tally);
+        reply["updatedData"][objectiveReplyMember(category)] = json::array({objective});
+        return reply;
     }
     throw Refusal("no such objective");
 }
@@ -166,6 +160,7 @@ json offlineResult(CallContext& call) {
     return {{"fixture", fixture},
             {"updatedSeasonalData", data["SeasonalData"]},
             {"updateDivision", data["GVX_Division"]},
+            {"updatedBattlePass", data["GVX_BattlePass"]},
             {"balances", balances(call.record)}};
 }
 

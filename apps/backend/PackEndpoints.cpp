@@ -1,8 +1,8 @@
-// The pack and cosmetic family: buying and opening packs, the free pack, the
-// timed match-pack slots, the extra-slot pack, the end-of-season pack and
-// cosmetic purchases. Prices come from the backend's catalogue; every
-// charge is checked against the stored balance and the reply carries the
-// new balances.
+// The pack family: opening owned packs, the free pack, the timed
+// match-pack slots, the extra-slot pack and the end-of-season ladder (pack
+// and cosmetic purchases are the shop's, ShopEndpoints.cpp). Prices come
+// from the backend's catalogue; every charge is checked against the stored
+// balance and the reply carries the new balances.
 #include "Catalogue.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
@@ -23,26 +23,9 @@ constexpr std::int64_t kExtraSlotOpenCost = 50;
 constexpr std::int64_t kTopEndOfSeasonPack = 5;
 constexpr std::int64_t kEndOfSeasonStepCost = 100; // club value per step, times the step
 
-// Purchase types: credits 0, cash 1. Others are not paid for on this backend.
-const char* balanceOfPurchaseType(std::int64_t purchaseType) {
-    if (purchaseType == 0) return "Credits";
-    if (purchaseType == 1) return "GVX_Cash";
-    throw Refusal("purchase type " + std::to_string(purchaseType) + " is not sold for in-game currency");
-}
-
 std::uint64_t seedOf(const CallContext& call, std::int64_t salt) {
     return std::hash<std::string>{}(call.uid) ^ static_cast<std::uint64_t>(call.nowMs) ^
            (static_cast<std::uint64_t>(salt) << 32);
-}
-
-json buyPack(CallContext& call) {
-    const auto packId = intField(call.body, "packID");
-    const auto purchaseType = intField(call.body, "purchaseType");
-    const auto pack = findPack(packId);
-    if (!pack) throw Refusal("no pack with ID " + std::to_string(packId));
-    const char* balance = balanceOfPurchaseType(purchaseType);
-    charge(call.record, balance, purchaseType == 0 ? pack->costCredits : pack->costCash);
-    return openPack(call.record, *pack, seedOf(call, packId));
 }
 
 json openOwnedPack(CallContext& call) {
@@ -51,7 +34,7 @@ json openOwnedPack(CallContext& call) {
     auto& packs = userData(call.record)["GVX_Packs"];
     if (!packs.is_object() || packs.value(fullId, 0) < 1)
         throw Refusal("User does not current own a pack with the following id ==> " + fullId);
-    const auto pack = packOfFullId(fullId);
+    const auto pack = packOfHeldKey(fullId);
     if (!pack) throw Refusal("no pack with ID " + fullId);
     packs[fullId] = packs[fullId].get<std::int64_t>() - 1;
     if (packs[fullId] == 0) packs.erase(fullId);
@@ -67,6 +50,15 @@ json freePack(CallContext& call) {
     json reply = packResult(call.record, json::object(), kFreePackCash, 0);
     reply["updatedData"]["FreePackNextAvailable"] = data["FreePackNextAvailable"];
     return reply;
+}
+
+// Coins to open a timed pack before its time: its tier's full price while
+// its timer has not been started, else two coins per minute left (rounded
+// to the nearest minute, halves up), at least one.
+std::int64_t timedPackOpenPrice(const PackDefinition& pack, std::int64_t openTime, std::int64_t nowMs) {
+    if (openTime <= 0) return pack.openNowCost;
+    const std::int64_t minutes = (openTime - nowMs + 30'000) / 60'000;
+    return minutes < 1 ? 1 : 2 * minutes;
 }
 
 json& timedSlot(CallContext& call, std::int64_t slot) {
@@ -97,11 +89,12 @@ json openTimedSlot(CallContext& call) {
     const bool ready = openTime > 0 && openTime <= call.nowMs;
     if (!ready) {
         if (!pay) throw Refusal("this pack is not unlocked yet", {{"balances", balances(call.record)}});
-        charge(call.record, "Credits", finishEarlyPrice(openTime > 0 ? openTime : call.nowMs + kTimedPackUnlockMs, call.nowMs));
     }
+    // A slot holding a pack this backend does not know is refused, never opened for nothing.
     const auto pack = packOfFullId(timed.value("PackID", std::string()));
+    if (!pack) throw Refusal("the pack in timed slot " + std::to_string(slot) + " is not one this backend has");
+    if (!ready) charge(call.record, "Credits", timedPackOpenPrice(*pack, openTime, call.nowMs));
     userData(call.record)["TimedPacks"].erase(std::to_string(slot));
-    if (!pack) return packResult(call.record, json::object(), 0, 0);
     return openPack(call.record, *pack, seedOf(call, slot));
 }
 
@@ -120,24 +113,6 @@ json openLastChance(CallContext& call) {
     }
     extra = {{"PackID", 0}, {"ExpirationTime", 0}};
     reply["updatedData"]["Credits"] = userData(call.record)["Credits"];
-    return reply;
-}
-
-json buyCosmetic(CallContext& call) {
-    const std::string type = textField(call.body, "productType");
-    const auto id = intField(call.body, "productID");
-    const auto purchaseType = intField(call.body, "purchaseType");
-    const auto cosmetic = findCosmetic(type, id);
-    const std::string list = cosmeticListMember(type);
-    if (!cosmetic || list.empty()) throw Refusal("no " + type + " with ID " + std::to_string(id));
-    auto& owned = userData(call.record)[list];
-    for (const auto& have : owned)
-        if (have == id) throw Refusal("this " + type + " is owned already", {{"balances", balances(call.record)}});
-    const char* balance = balanceOfPurchaseType(purchaseType);
-    charge(call.record, balance, purchaseType == 0 ? cosmetic->costCredits : cosmetic->costCash);
-    owned.push_back(id);
-    json reply = packResult(call.record, json::object(), 0, 0);
-    reply["updatedData"][list] = owned;
     return reply;
 }
 
@@ -172,13 +147,11 @@ json openEndOfSeasonPack(CallContext& call) {
 } // namespace
 
 void addPackEndpoints(EndpointTable& table) {
-    table["BuyPackGVX"] = {false, Access::User, true, buyPack};
     table["OpenPackGVX"] = {false, Access::User, true, openOwnedPack};
     table["GiveFreePack"] = {false, Access::User, true, freePack};
     table["StartTimedPackSlot"] = {false, Access::User, true, startTimedSlot};
     table["OpenTimedPackSlot"] = {false, Access::User, true, openTimedSlot};
     table["OpenLastChanceMatchPack"] = {false, Access::User, true, openLastChance};
-    table["GVXBuyNonIapItems"] = {false, Access::User, true, buyCosmetic};
     table["PurchaseNextEOSPack"] = {false, Access::User, true, raiseEndOfSeasonPack};
     table["OpenEOSRewardPack"] = {false, Access::User, true, openEndOfSeasonPack};
 }

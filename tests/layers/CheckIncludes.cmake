@@ -20,6 +20,7 @@ set(rules
   "ui:ui/,app/,me/,platform/"
   "clans/screens:clans/,ui/,app/,me/,platform/"
   "clans:clans/,app/,me/,platform/"
+  "economy:economy/,ui/,app/,me/,platform/"
   "clans/credentials:clans/credentials/"
   "clans/nats:clans/nats/,clans/credentials/"
   "me/geometry:me/geometry/,platform/"

@@ -81,6 +81,26 @@ void ServerCallDelegate::DeliverDelegateResult(const std::any& result) {
     OnFirebaseEvent();
 }
 
+void ServerCallDelegate::PostReportingRefusals() {
+    auto self = std::static_pointer_cast<ServerCallDelegate>(shared_from_this());
+    auto ajax = ajaxRequest;
+    auto body = postData;
+    auto result = std::make_shared<std::any>();
+    if (showLoadingSpinner) ServerCallServices::ShowSpinner();
+    ajax->PostAsyncGVXData(
+        *body, dataTitle, [self, result](const json& reply) { *result = self->ServerCallBack(reply); }, {},
+        [self, ajax, body, result](const DataFromServerOpts& outcome) {
+            if (!outcome.Success) {
+                self->EmitServerErrorDel(outcome.ErrorMessage.value_or("Failed Server Call"));
+                return;
+            }
+            if (self->showLoadingSpinner) ServerCallServices::HideSpinner();
+            if (self->UpdateUICallback) self->UpdateUICallback(*result);
+            self->OnFirebaseEvent();
+        },
+        [self, ajax, body](std::exception_ptr) { self->EmitServerErrorDel("Failed Server Call"); });
+}
+
 void ServerCallDelegate::MakeAjaxRequest() {
     auto self = std::static_pointer_cast<ServerCallDelegate>(shared_from_this());
     postForValue(self, [self](const json& reply) { return self->ServerCallBack(reply); },

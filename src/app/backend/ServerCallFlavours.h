@@ -43,6 +43,11 @@ public:
 protected:
     // The delegate flavour's steps for a finished post.
     void DeliverDelegateResult(const std::any& result);
+    // MakeAjaxRequest for a request whose caller must hear its end: a reply
+    // that reports no success is a failure like a failed exchange (the
+    // failure modal with its retry, and ServerCallError for the request's
+    // error listener), with the reply's "error" as the message.
+    void PostReportingRefusals();
 };
 
 class ServerCallDelegateString : public ServerCallBase {

@@ -51,6 +51,9 @@ TEST_F(AppShellTest, ShowsTheClubAndBalancesItReadInTheChosenLanguage) {
     ASSERT_TRUE(std::regex_search(out, cash, std::regex("\nEfectivo: ([0-9]+)\n"))) << out;
     // The chain asked the backend for what it shows.
     EXPECT_FALSE(backend.lastRequest("/RetrieveUserData").is_null());
+    // The shop's set-up loaded the backend's catalogue into its categories.
+    EXPECT_NE(out.find("\nshop Pack: 4\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nshop Cosmetics: 10\n"), std::string::npos) << out;
 }
 
 TEST_F(AppShellTest, AnOutdatedVersionStopsAtTheVersionPanel) {

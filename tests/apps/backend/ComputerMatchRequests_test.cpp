@@ -98,7 +98,9 @@ TEST(BackendComputerMatch, TheResultCountsForTheHomeUserAloneAndOnce) {
     const auto ended = calls.post("GVXMatchEnd", body, bearer(token));
     ASSERT_TRUE(ended.body["success"].get<bool>()) << ended.text;
     // Rewards for the home user alone: the computer club is no user.
-    EXPECT_EQ(ended.body["resultData"], (json{{"homeRewards", {{"cashAmount", 20}}}})) << ended.text;
+    // The season-pass XP of a 1-3 loss: playing it and the goal scored.
+    EXPECT_EQ(ended.body["resultData"],
+              (json{{"homeRewards", {{"cashAmount", 20}, {"battlePassData", {{"BPXPAdded", 60}, {"BPLevelUpAmt", 0}, {"BPXPDetailed", {{"playGameXP", 50}, {"matchResultXP", 0}, {"cleanSheetXP", 0}, {"goalXP", 10}}}}}}}})) << ended.text;
     const json data = userdata(calls, home);
     EXPECT_EQ(data["SeasonalData"]["Losses"], 1);
     EXPECT_EQ(data["GVX_Division"]["GamesPlayed"], 1);
@@ -129,7 +131,7 @@ TEST(BackendComputerMatch, TheRewardsAreWhatTheResultGranted) {
     };
     // A draw brings cash and no pack.
     const auto drawn = end("c-draw", 1, 1);
-    EXPECT_EQ(drawn.body["resultData"], (json{{"homeRewards", {{"cashAmount", 50}}}})) << drawn.text;
+    EXPECT_EQ(drawn.body["resultData"], (json{{"homeRewards", {{"cashAmount", 50}, {"battlePassData", {{"BPXPAdded", 85}, {"BPLevelUpAmt", 0}, {"BPXPDetailed", {{"playGameXP", 50}, {"matchResultXP", 25}, {"cleanSheetXP", 0}, {"goalXP", 10}}}}}}}})) << drawn.text;
 
     // A win with every timed slot taken puts the pack in the extra slot: no slot was free for it.
     editStoredRecord(backend, home.uid, [](json& r) {

@@ -83,11 +83,11 @@ TEST(BackendEconomy, FreePackOnceThenOutOfSyncUntilItsTime) {
 
 TEST(BackendEconomy, CosmeticPurchaseAddsToTheOwnedListOnce) {
     Club club;
-    const json kit2 = {{"productType", "Kit"}, {"productID", 2}, {"purchaseType", 1}};
+    const json kit2 = {{"productType", "Kit"}, {"productID", 1002}, {"purchaseType", 1}};
     const auto tooDear = club.call("GVXBuyNonIapItems", kit2);
     EXPECT_FALSE(tooDear.body["success"].get<bool>());
     EXPECT_EQ(tooDear.body["balances"]["GVX_Cash"], 500);
-    const json kit1 = {{"productType", "Kit"}, {"productID", 1}, {"purchaseType", 1}};
+    const json kit1 = {{"productType", "Kit"}, {"productID", 1001}, {"purchaseType", 1}};
     const auto bought = club.call("GVXBuyNonIapItems", kit1);
     ASSERT_TRUE(bought.body["success"].get<bool>()) << bought.text;
     EXPECT_EQ(bought.body["updatedData"]["GVX_Cash"], 0);
@@ -238,15 +238,17 @@ TEST(BackendEconomy, DraftAndObjectiveClaimsAreCheckedAgainstTheBackendsOffers) 
     });
     EXPECT_EQ(club.call("ClaimCompletedObjective", {{"objectiveId", 5}, {"objectiveCategory", 0}}).body["error"],
               "this objective is not completed yet");
-    EXPECT_EQ(club.call("ClaimCompletedObjective", {{"objectiveId", 6}, {"objectiveCategory", 0}}).body["error"],
-              "this objective's reward is not paid by this backend");
+    // A pack reward is held under its reward key, whose pack the backend opens.
+    const auto pack = club.call("ClaimCompletedObjective", {{"objectiveId", 6}, {"objectiveCategory", 0}});
+    ASSERT_TRUE(pack.body["success"].get<bool>()) << pack.text;
+    EXPECT_EQ(pack.body["updatedData"]["GVX_Packs"]["Gold#SeasonPass#0"], 1);
     const auto claimed = club.call("ClaimCompletedObjective", {{"objectiveId", 4}, {"objectiveCategory", 0}});
     ASSERT_TRUE(claimed.body["success"].get<bool>()) << claimed.text;
     EXPECT_EQ(claimed.body["updatedData"]["Credits"], 125);
     EXPECT_EQ(claimed.body["updatedData"]["ObjectivesDaily"][0]["claimed"], true);
     EXPECT_FALSE(club.call("ClaimCompletedObjective", {{"objectiveId", 4}, {"objectiveCategory", 0}}).body["success"].get<bool>());
     EXPECT_EQ(club.data()["Credits"], 125);
-    EXPECT_FALSE(club.data()["ObjcetivesDaily"][2]["claimed"].get<bool>());
+    EXPECT_TRUE(club.data()["ObjcetivesDaily"][2]["claimed"].get<bool>());
 }
 
 TEST(BackendEconomy, CataloguesAnswerAuthenticatedGetsOnly) {
@@ -282,16 +284,17 @@ TEST(BackendEconomy, TimedMatchPacksUnlockOneAtATimeAndOpenOnTime) {
     EXPECT_GT(started.body["updatedSlotData"]["PackOpenTime"].get<std::int64_t>(), 0);
     EXPECT_FALSE(club.call("StartTimedPackSlot", {{"slotID", 0}}).body["success"].get<bool>());
 
-    // Three hours left: 120 credits, 100 held; refused with the balances and nothing changed.
+    // Three hours left: 360 credits, 105 held (the win reached the season
+    // pass's level 1, 5 coins); refused with the balances and nothing changed.
     const auto dear = club.call("OpenTimedPackSlot", {{"slotID", 0}, {"payedToOpen", true}});
     EXPECT_FALSE(dear.body["success"].get<bool>());
-    EXPECT_EQ(dear.body["balances"]["Credits"], 100);
+    EXPECT_EQ(dear.body["balances"]["Credits"], 105);
     // Once its time has come it opens for nothing.
     editStoredRecord(club.backend, club.user.uid, [](json& r) { r["Userdata"]["TimedPacks"]["0"]["PackOpenTime"] = 1; });
     const auto opened = club.call("OpenTimedPackSlot", {{"slotID", 0}, {"payedToOpen", false}});
     ASSERT_TRUE(opened.body["success"].get<bool>()) << opened.text;
     EXPECT_EQ(opened.body["updatedData"]["GVX_Players"].size(), 2u);
-    EXPECT_EQ(opened.body["updatedData"]["Credits"], 100);
+    EXPECT_EQ(opened.body["updatedData"]["Credits"], 105);
     const json data = club.data();
     EXPECT_FALSE(data["TimedPacks"].contains("0"));
     EXPECT_EQ(data["GVX_Players"].size(), club.players.size() + 2);

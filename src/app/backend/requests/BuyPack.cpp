@@ -23,6 +23,8 @@ void BuyPack::SetupServerCall() {
     ServerCallBase::SetupServerCall();
 }
 
+void BuyPack::MakeAjaxRequest() { PostReportingRefusals(); }
+
 std::any BuyPack::ServerCallBack(const json& reply) {
     ReplyApplication::ApplyPackResult(reply);
     return reply;

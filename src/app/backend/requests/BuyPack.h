@@ -1,6 +1,8 @@
 #pragma once
 // Buys a pack from the shop with credits or cash; the pack result is applied
-// and handed to the callback.
+// and handed to the callback. A reply that reports no success is a failure
+// like a failed exchange: the failure modal with its retry, and the
+// request's ServerCallError, so a purchase waiting on it always ends.
 #include "app/backend/ServerCallFlavours.h"
 
 #include <cstdint>
@@ -23,6 +25,7 @@ public:
     void Validate() override;
     void SetupServerCall() override;
     std::any ServerCallBack(const json& reply) override;
+    void MakeAjaxRequest() override;
 };
 
 }  // namespace GVX

@@ -22,6 +22,8 @@ public:
 
     void SetupServerCall() override;
     std::any ServerCallBack(const json& reply) override;
+    // A claim the backend refuses reports its failure, with the reason.
+    void MakeAjaxRequest() override { PostReportingRefusals(); }
 };
 
 }  // namespace GVX

@@ -2,6 +2,7 @@
 
 #include "app/account/CustomerDataController.h"
 #include "app/account/GVXAccount.h"
+#include "app/backend/ReplyApplication.h"
 #include "app/core/Constants.h"
 #include "app/events/AppEvents.h"
 #include "app/json/JsonFields.h"
@@ -31,6 +32,12 @@ void OpenFreePack::ServerCallBack(const json& reply) {
     }
     account.SetFreePackNextAvailable(Json::ReadInteger<std::int64_t>(reply.at("updatedData").at("FreePackNextAvailable")));
     PackResult = reply;
+    // The cards and packs the reveal shows are the account's too; the
+    // currencies follow below as the amounts added.
+    json cards = reply;
+    cards["updatedData"].erase("GVX_Cash");
+    cards["updatedData"].erase("Credits");
+    ReplyApplication::ApplyPackResult(cards);
     if (auto added = reply.find("addedItems"); added != reply.end() && added->is_object()) {
         const auto cash = added->value("FreeCurrency", std::int64_t{0});
         const auto credits = added->value("PremiumCurrency", std::int64_t{0});

@@ -1,0 +1,128 @@
+// The four timed match-pack slots drawn for real on an injected server
+// clock: an empty slot, a locked gold pack, a silver pack counting down and
+// a bronze pack ready to claim, drawn by the renderer into a picture in a
+// window of a virtual X server and read back as pixels; a frame later the
+// countdown has moved and, once it runs out, the slot turns to claim. The
+// frames are written to the system's temporary folder ("economy-frames").
+#include "ui/widgets/WidgetScene.h"
+
+#include "economy/screens/MatchPackSlots.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlWindow.h"
+#include "platform/gl/UiOverlay.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDrawBuilder.h"
+#include "support/MesaLeakSuppressions.h"
+#include "support/XvfbDisplay.h"
+#include "ui/widgets/WidgetBuilder.h"
+
+#include <cmath>
+#include <filesystem>
+
+using namespace GVX;
+
+namespace {
+
+constexpr int W = 640, H = 400;
+constexpr Color Background{0.05f, 0.05f, 0.07f, 1};
+constexpr std::int64_t kNow = 1'800'000'000'000;
+
+bool Near(const Color& a, const Color& b, float tolerance = 0.06f) {
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+
+struct MatchPackSlotsScreenshot : widgettest::WidgetScene {
+    testsupport::XvfbDisplay display;
+    gl::GlWindow window{"match-packs", W, H, true};
+    gl::GlRenderer renderer;
+    render::RenderTarget target{W, H};
+    std::array<MatchPackSlotView*, 4> views{};
+
+    void SetUp() override {
+        WidgetScene::SetUp();
+        ui::Canvas::SetScreenSize({W, H});
+        widgets::MakeImage(canvas->transform(), "Backdrop", widgets::Place::Fill(), Background)->raycastTarget = false;
+        for (int i = 0; i < 4; ++i) views[static_cast<std::size_t>(i)] = MatchPackSlotView::Build(canvas->transform(), i, 20.0f + i * 155.0f, 100, 135, 200);
+    }
+    void TearDown() override {
+        renderer.ReleaseTarget(&target);
+        WidgetScene::TearDown();
+    }
+    const render::Texture& Draw(const std::string& name) {
+        ui::Canvas::UpdateAllLayouts();
+        target.colour().Fill(Background);
+        ui::UiDrawBuilder builder;
+        gl::UiOverlay overlay;
+        render::OverlayBatch batch;
+        overlay.Append(builder.Build(), batch);
+        renderer.DrawOverlay(batch, W, H, &target);
+        const auto dir = std::filesystem::temp_directory_path() / "economy-frames";
+        std::filesystem::create_directories(dir);
+        target.colour().WritePNG((dir / name).string());
+        return target.colour();
+    }
+    static ui::Rect RectOf(const Component* c) { return c->gameObject()->GetComponent<ui::RectTransform>()->canvasRect(); }
+    static Color Centre(const render::Texture& f, const ui::Rect& r) {
+        return f.GetPixel(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2));
+    }
+    template <class Test>
+    static int Count(const render::Texture& f, const ui::Rect& r, Test test) {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+                if (test(f.GetPixel(x, y))) ++n;
+        return n;
+    }
+};
+
+bool Bright(const Color& c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.7f; }
+
+}  // namespace
+
+TEST_F(MatchPackSlotsScreenshot, EachSlotShowsItsPacksStateInItsTiersColour) {
+    const std::map<std::int32_t, std::optional<TimedPack>> slots = {
+        {0, std::nullopt},
+        {1, TimedPack{"Gold#1#3", 0}},
+        {2, TimedPack{"Silver#1#2", kNow + 90 * 60 * 1000}},
+        {3, TimedPack{"Bronze#1#1", kNow - 1}},
+    };
+    DrawMatchPackSlots(views, slots, kNow);
+    EXPECT_EQ(views[0]->CurrentLook(), MatchPackSlotView::Look::Empty);
+    EXPECT_EQ(views[1]->CurrentLook(), MatchPackSlotView::Look::Locked);
+    EXPECT_EQ(views[2]->CurrentLook(), MatchPackSlotView::Look::Unlocking);
+    EXPECT_EQ(views[3]->CurrentLook(), MatchPackSlotView::Look::Unlocked);
+    EXPECT_EQ(views[2]->TimerText(), "01:30:00");
+    const render::Texture& frame = Draw("match-pack-slots.png");
+
+    // The packs in their tiers' colours; the empty slot shows no pack.
+    EXPECT_TRUE(Near(Centre(frame, RectOf(views[1]->lockedPack)), MatchPackSlotView::TierColour("Gold")));
+    EXPECT_TRUE(Near(Centre(frame, RectOf(views[2]->unlockingPack)), MatchPackSlotView::TierColour("Silver")));
+    EXPECT_TRUE(Near(Centre(frame, RectOf(views[3]->unlockedPack)), MatchPackSlotView::TierColour("Bronze")));
+    EXPECT_FALSE(Near(Centre(frame, RectOf(views[0])), MatchPackSlotView::TierColour("Gold")));
+    // The bands: red to unlock, the countdown's text in light strokes, green to claim.
+    const ui::Rect lockBand = RectOf(views[1]->locked->transform()->Find("Tap")->gameObject()->GetComponent<ui::Image>());
+    EXPECT_GT(Count(frame, lockBand, [](const Color& c) { return c.r > 0.3f && c.g < 0.15f && c.b < 0.15f; }), 200);
+    EXPECT_GT(Count(frame, RectOf(views[2]->timerText), Bright), 40);
+    const ui::Rect claimBand = RectOf(views[3]->unlocked->transform()->Find("Tap")->gameObject()->GetComponent<ui::Image>());
+    EXPECT_GT(Count(frame, claimBand, [](const Color& c) { return c.g > 0.6f && c.r < 0.3f && c.b < 0.4f; }), 200);
+}
+
+TEST_F(MatchPackSlotsScreenshot, TheCountdownRunsOnTheServerClockAndTurnsToClaim) {
+    const std::map<std::int32_t, std::optional<TimedPack>> slots = {{0, TimedPack{"Diamond#1", kNow + 61 * 1000}}};
+    DrawMatchPackSlots(views, slots, kNow);
+    EXPECT_EQ(views[0]->TimerText(), "00:01:01");
+    EXPECT_FALSE(views[0]->Tick(kNow + 31 * 1000));
+    EXPECT_EQ(views[0]->TimerText(), "00:00:30");
+    const render::Texture& counting = Draw("match-pack-counting.png");
+    EXPECT_TRUE(Near(Centre(counting, RectOf(views[0]->unlockingPack)), MatchPackSlotView::TierColour("Diamond")));
+    EXPECT_TRUE(views[0]->Tick(kNow + 61 * 1000));
+    EXPECT_EQ(views[0]->CurrentLook(), MatchPackSlotView::Look::Unlocked);
+    const render::Texture& ready = Draw("match-pack-ready.png");
+    const ui::Rect claimBand = RectOf(views[0]->unlocked->transform()->Find("Tap")->gameObject()->GetComponent<ui::Image>());
+    EXPECT_GT(Count(ready, claimBand, [](const Color& c) { return c.g > 0.6f && c.r < 0.3f && c.b < 0.4f; }), 200);
+    // The other three slots are empty.
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(views[static_cast<std::size_t>(i)]->CurrentLook(), MatchPackSlotView::Look::Empty);
+}
