@@ -16,6 +16,7 @@
 #include "ui/layout/LocalisedText.h"
 #include "ui/layout/NamedAction.h"
 #include "ui/layout/ShellComponentTypes.h"
+#include "ui/club/screens/ClubScreenTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
 #include <array>
@@ -140,6 +141,7 @@ void Register() {
     if (!ComponentTypes::Has("LocalisedText")) ComponentTypes::Register<LocalisedText>("LocalisedText");
     widgets::RegisterWidgetTypes();
     RegisterShellComponents();
+    RegisterClubScreenTypes();
 }
 
 }  // namespace GVX::UiLayoutTypes

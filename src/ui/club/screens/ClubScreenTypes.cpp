@@ -1,0 +1,23 @@
+#include "ui/club/screens/ClubScreenTypes.h"
+
+#include "platform/scene/ComponentTypes.h"
+#include "ui/club/landing/DivProgressLandingScreen.h"
+#include "ui/club/landing/LandingScreen.h"
+#include "ui/club/landing/PlayButtonScript.h"
+
+namespace GVX {
+
+namespace {
+template <class T>
+void add(const char* name) {
+    if (!ComponentTypes::Has(name)) ComponentTypes::Register<T>(name);
+}
+}  // namespace
+
+void RegisterClubScreenTypes() {
+    add<LandingScreen>("GVX.LandingScreen");
+    add<DivProgressLandingScreen>("GVX.DivProgressLandingScreen");
+    add<PlayButtonScript>("GVX.PlayButtonScript");
+}
+
+}  // namespace GVX
