@@ -6,7 +6,8 @@
 // whose squad, line-up and division the test fills before the first screen
 // is opened. Taps go through the event system as pointer frames. The
 // drawing half puts the canvases in a window of a virtual X server and
-// reads them back as pixels.
+// reads them back as pixels (one file of the test program includes
+// support/MesaLeakSuppressions.h).
 #include "app/account/CustomerData.h"
 #include "app/account/CustomerDataController.h"
 #include "app/account/GVXMetaData.h"
@@ -29,7 +30,6 @@
 #include "support/FreshPreferences.h"
 #include "support/FreshStaticData.h"
 #include "support/ManualFrames.h"
-#include "support/MesaLeakSuppressions.h"
 #include "support/TempDataFolder.h"
 #include "support/XvfbDisplay.h"
 #include "ui/club/screens/ClubScreenHooks.h"

@@ -6,6 +6,8 @@
 
 #include "app/backend/requests/OpenPack.h"
 #include "platform/ui/Image.h"
+// The one file of this test program that holds the drivers' leak notes.
+#include "support/MesaLeakSuppressions.h"
 #include "platform/ui/Text.h"
 #include "ui/club/landing/DivProgressLandingScreen.h"
 #include "ui/club/landing/LandingScreen.h"

@@ -4,6 +4,7 @@
 #include "ui/club/landing/DivProgressLandingScreen.h"
 #include "ui/club/landing/LandingScreen.h"
 #include "ui/club/landing/PlayButtonScript.h"
+#include "ui/club/squad/SquadScreen.h"
 
 namespace GVX {
 
@@ -18,6 +19,7 @@ void RegisterClubScreenTypes() {
     add<LandingScreen>("GVX.LandingScreen");
     add<DivProgressLandingScreen>("GVX.DivProgressLandingScreen");
     add<PlayButtonScript>("GVX.PlayButtonScript");
+    add<SquadScreen>("GVX.SquadScreen");
 }
 
 }  // namespace GVX
