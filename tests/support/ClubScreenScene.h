@@ -125,17 +125,20 @@ struct ClubScreenScene : testsupport::ManualFrames {
         const ui::Rect r = OnScreen(go);
         return {r.x + r.width / 2, r.y + r.height / 2};
     }
-    // Pointer frames through the event system, each followed by a frame.
+    // Pointer frames through the event system. A gesture's frames are fed
+    // one after another and the runtime's frame follows the gesture (the
+    // event system's own step reads the runtime's input, which has no
+    // pointer, and would lift the mouse in between).
     void Pointer(ui::Vec2 at, bool down) {
         ui::UiInputFrame f;
         f.pointers.push_back({ui::PointerEventData::kMouseId, at, down});
         ui::EventSystem::current()->Process(f);
-        frame();
     }
     void Tap(ui::Vec2 at) {
         Pointer(at, false);
         Pointer(at, true);
         Pointer(at, false);
+        frame();
     }
     void Tap(GameObject* go) { Tap(CentreOf(go)); }
     void Drag(ui::Vec2 from, ui::Vec2 to, int steps = 6) {
@@ -146,6 +149,7 @@ struct ClubScreenScene : testsupport::ManualFrames {
             Pointer({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k}, true);
         }
         Pointer(to, false);
+        frame();
     }
 };
 

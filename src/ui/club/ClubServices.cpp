@@ -23,6 +23,10 @@ void ClubServices::Install(ClubServices services) { installed() = std::move(serv
 
 GVXAccount& ClubServices::Account() const { return account ? *account : GVXController::GVXaccount; }
 
-EventManager& ClubServices::Events() const { return events ? *events : fallbackBus(); }
+EventManager& ClubServices::Events() const {
+    if (events) return *events;
+    if (GVXController::Instance) return GVXController::Instance->Events;
+    return fallbackBus();
+}
 
 }  // namespace GVX

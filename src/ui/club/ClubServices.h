@@ -26,8 +26,9 @@ struct ClubServices {
     // Logs an error for developers.
     std::function<void(const std::string&)> logError;
 
-    // The services in use: the installed ones, else the app's account and a
-    // bus of the club's own with hooks that do nothing.
+    // The services in use: the installed ones, else the app's account and
+    // the app controller's bus (a bus of the club's own before there is
+    // one), with hooks that do nothing.
     static ClubServices& Current();
     static void Install(ClubServices services);
 

@@ -5,6 +5,8 @@
 #include "ui/club/landing/LandingScreen.h"
 #include "ui/club/landing/PlayButtonScript.h"
 #include "ui/club/squad/SquadScreen.h"
+#include "ui/club/tactics/TacticsPlayer.h"
+#include "ui/club/tactics/TacticsScreen.h"
 
 namespace GVX {
 
@@ -20,6 +22,8 @@ void RegisterClubScreenTypes() {
     add<DivProgressLandingScreen>("GVX.DivProgressLandingScreen");
     add<PlayButtonScript>("GVX.PlayButtonScript");
     add<SquadScreen>("GVX.SquadScreen");
+    add<TacticsScreen>("GVX.TacticsScreen");
+    add<TacticsPlayer>("GVX.TacticsPlayer");
 }
 
 }  // namespace GVX

@@ -45,10 +45,7 @@ void SetActive(GameObject* root, std::string_view path, bool on) {
     if (GameObject* go = Object(root, path)) go->SetActive(on);
 }
 
-EventManager& Bus() {
-    if (GVXController::Instance) return GVXController::Instance->Events;
-    return ClubServices::Current().Events();
-}
+EventManager& Bus() { return ClubServices::Current().Events(); }
 
 GVXAccount& Account() { return ClubServices::Current().Account(); }
 

@@ -31,7 +31,7 @@ void SetText(GameObject* root, std::string_view path, const std::string& text);
 void SetKey(GameObject* root, std::string_view path, std::string_view key);
 void SetActive(GameObject* root, std::string_view path, bool on);
 
-// The app bus of the program (the app controller's), else the club's own.
+// The club's bus: the installed one, else the app controller's.
 EventManager& Bus();
 GVXAccount& Account();
 
