@@ -4,6 +4,8 @@
 #include "ui/club/landing/DivProgressLandingScreen.h"
 #include "ui/club/landing/LandingScreen.h"
 #include "ui/club/landing/PlayButtonScript.h"
+#include "ui/club/match/PreMatchScreen.h"
+#include "ui/club/screens/FormationPitch.h"
 #include "ui/club/squad/SquadScreen.h"
 #include "ui/club/tactics/TacticsPlayer.h"
 #include "ui/club/tactics/TacticsScreen.h"
@@ -22,6 +24,8 @@ void RegisterClubScreenTypes() {
     add<DivProgressLandingScreen>("GVX.DivProgressLandingScreen");
     add<PlayButtonScript>("GVX.PlayButtonScript");
     add<SquadScreen>("GVX.SquadScreen");
+    add<PreMatchScreen>("GVX.PreMatchScreen");
+    add<FormationPitch>("GVX.FormationPitch");
     add<TacticsScreen>("GVX.TacticsScreen");
     add<TacticsPlayer>("GVX.TacticsPlayer");
 }
