@@ -4,6 +4,7 @@
 #include "ui/club/landing/DivProgressLandingScreen.h"
 #include "ui/club/landing/LandingScreen.h"
 #include "ui/club/landing/PlayButtonScript.h"
+#include "ui/club/match/PostMatchScreen.h"
 #include "ui/club/match/PreMatchScreen.h"
 #include "ui/club/screens/FormationPitch.h"
 #include "ui/club/squad/SquadScreen.h"
@@ -25,6 +26,7 @@ void RegisterClubScreenTypes() {
     add<PlayButtonScript>("GVX.PlayButtonScript");
     add<SquadScreen>("GVX.SquadScreen");
     add<PreMatchScreen>("GVX.PreMatchScreen");
+    add<PostMatchScreen>("GVX.PostMatchScreen");
     add<FormationPitch>("GVX.FormationPitch");
     add<TacticsScreen>("GVX.TacticsScreen");
     add<TacticsPlayer>("GVX.TacticsPlayer");
