@@ -21,6 +21,8 @@ struct ClubScreenHooks {
     std::function<void(GVXConstants::MatchType)> startMatchFlow;
     // Flies the club map's camera to a facility area (its number).
     std::function<void(int area)> moveCameraToArea;
+    // Starts the tutorial match (after the captain choice).
+    std::function<void()> startTutorialMatch;
     // Whether the launch flow is taking a new user through onboarding.
     std::function<bool()> isNewUser;
     // Sends a backend request through the server-call framework.

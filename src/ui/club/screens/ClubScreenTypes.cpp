@@ -5,6 +5,8 @@
 #include "ui/club/landing/LandingScreen.h"
 #include "ui/club/landing/PlayButtonScript.h"
 #include "ui/club/match/PostMatchScreen.h"
+#include "ui/club/onboarding/ChooseCaptainTCScreen.h"
+#include "ui/club/onboarding/ClubCreationScreen.h"
 #include "ui/club/match/PreMatchScreen.h"
 #include "ui/club/screens/FormationPitch.h"
 #include "ui/club/squad/SquadScreen.h"
@@ -27,6 +29,8 @@ void RegisterClubScreenTypes() {
     add<SquadScreen>("GVX.SquadScreen");
     add<PreMatchScreen>("GVX.PreMatchScreen");
     add<PostMatchScreen>("GVX.PostMatchScreen");
+    add<ClubCreationScreen>("GVX.ClubCreationScreen");
+    add<ChooseCaptainTCScreen>("GVX.ChooseCaptainTCScreen");
     add<FormationPitch>("GVX.FormationPitch");
     add<TacticsScreen>("GVX.TacticsScreen");
     add<TacticsPlayer>("GVX.TacticsPlayer");
