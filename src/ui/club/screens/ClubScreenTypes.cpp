@@ -4,6 +4,8 @@
 #include "ui/club/landing/DivProgressLandingScreen.h"
 #include "ui/club/landing/LandingScreen.h"
 #include "ui/club/landing/PlayButtonScript.h"
+#include "ui/club/map/FacilitiesScreen.h"
+#include "ui/club/map/StadiumScreen.h"
 #include "ui/club/match/PostMatchScreen.h"
 #include "ui/club/onboarding/ChooseCaptainTCScreen.h"
 #include "ui/club/onboarding/ClubCreationScreen.h"
@@ -29,6 +31,8 @@ void RegisterClubScreenTypes() {
     add<SquadScreen>("GVX.SquadScreen");
     add<PreMatchScreen>("GVX.PreMatchScreen");
     add<PostMatchScreen>("GVX.PostMatchScreen");
+    add<StadiumScreen>("GVX.StadiumScreen");
+    add<FacilitiesScreen>("GVX.FacilitiesScreen");
     add<ClubCreationScreen>("GVX.ClubCreationScreen");
     add<ChooseCaptainTCScreen>("GVX.ChooseCaptainTCScreen");
     add<FormationPitch>("GVX.FormationPitch");
