@@ -1,6 +1,7 @@
 #include "ui/club/ClubServices.h"
 
 #include "app/core/GVXController.h"
+#include "ui/shell/UIController.h"
 
 namespace GVX {
 namespace {
@@ -20,6 +21,11 @@ ClubServices& installed() {
 ClubServices& ClubServices::Current() { return installed(); }
 
 void ClubServices::Install(ClubServices services) { installed() = std::move(services); }
+
+void ClubServices::Toast(const std::string& text) const {
+    if (showToast) showToast(text);
+    else if (UIController::Instance) UIController::Instance->ShowToast(text, false);
+}
 
 GVXAccount& ClubServices::Account() const { return account ? *account : GVXController::GVXaccount; }
 

@@ -16,7 +16,8 @@ namespace GVX {
 struct ClubServices {
     GVXAccount* account = nullptr;
     EventManager* events = nullptr;
-    // Shows a toast text (not overriding one that shows).
+    // Shows a toast text (not overriding one that shows); without one the
+    // menu shell's toast shows it.
     std::function<void(const std::string&)> showToast;
     // Sends the save-user-profile request; the event, when given, follows a
     // successful reply.
@@ -34,7 +35,8 @@ struct ClubServices {
 
     GVXAccount& Account() const;
     EventManager& Events() const;
-    void Toast(const std::string& text) const { if (showToast) showToast(text); }
+    // Shows the text through the installed hook, else the screen controller's toast.
+    void Toast(const std::string& text) const;
     void Save(std::shared_ptr<EventBase> event = nullptr) const { if (saveProfile) saveProfile(std::move(event)); }
     void Log(const std::string& name) const { if (logEvent) logEvent(name); }
     void Error(const std::string& text) const { if (logError) logError(text); }

@@ -12,6 +12,7 @@
 #include "ui/club/match/PreMatchScreen.h"
 #include "ui/club/screens/FormationPitch.h"
 #include "ui/club/squad/SquadScreen.h"
+#include "ui/club/tactics/TacticsMatchScreen.h"
 #include "ui/club/tactics/TacticsPlayer.h"
 #include "ui/club/tactics/TacticsScreen.h"
 
@@ -38,6 +39,7 @@ void RegisterClubScreenTypes() {
     add<FormationPitch>("GVX.FormationPitch");
     add<TacticsScreen>("GVX.TacticsScreen");
     add<TacticsPlayer>("GVX.TacticsPlayer");
+    add<TacticsMatchScreen>("GVX.TacticsMatchScreen");
 }
 
 }  // namespace GVX

@@ -125,6 +125,7 @@ std::int32_t TacticsPlayer::DialogPosition() const {
 
 void TacticsPlayer::OnPointerClick(ui::PointerEventData& e) {
     if (e.dragging || TacticsScreen::playerDragged) return;
+    if (tapHandler) return tapHandler(*this);
     TacticsScreen::RequestSwapDialog({DialogPosition(), state.PlayerID, state.LineupIndex});
 }
 
@@ -135,7 +136,8 @@ void TacticsPlayer::OnBeginDrag(ui::PointerEventData& e) {
     originalParent = transform()->parent() ? transform()->parent()->gameObject() : nullptr;
     childIndex = transform()->GetSiblingIndex();
     if (!TacticsScreen::playerDragged) TacticsScreen::playerDragged = this;
-    if (GameObject* layer = TacticsScreen::DragLayer()) transform()->SetParent(layer->transform(), false);
+    if (GameObject* layer = dragLayer ? dragLayer.get() : TacticsScreen::DragLayer())
+        transform()->SetParent(layer->transform(), false);
     followPointer(e.position);
 }
 
@@ -173,7 +175,15 @@ void TacticsPlayer::OnEndDrag(ui::PointerEventData& e) {
     lastClip = "CardDrop";
     TacticsPlayer* target = dropTarget(e.position);
     returnHome();
+    bool swapped = false;
     if (target && CanSwapWith(*target)) {
+        if (swapHandler) swapped = swapHandler(*this, *target);
+        else {
+            TacticsController::GetInstance().SwapPlayer(state, target->state);
+            swapped = true;
+        }
+    }
+    if (swapped) {
         // The two cards exchange containers and places among their siblings.
         Transform* own = transform()->parent();
         Transform* other = target->transform()->parent();
@@ -188,10 +198,10 @@ void TacticsPlayer::OnEndDrag(ui::PointerEventData& e) {
             target->originalParent = own->gameObject();
             target->childIndex = a;
         }
-        TacticsController::GetInstance().SwapPlayer(state, target->state);
     }
     TacticsScreen::playerDragged = nullptr;
-    TacticsScreen::ArrangeAll();
+    if (arrangeHandler) arrangeHandler();
+    else TacticsScreen::ArrangeAll();
 }
 
 void TacticsPlayer::OnLineupChanged(const TacticLineupChanged&) {

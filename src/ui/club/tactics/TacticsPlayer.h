@@ -14,6 +14,7 @@
 #include "ui/club/tactics/TacticsCardState.h"
 #include "ui/club/tactics/TacticsEvents.h"
 
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -44,6 +45,12 @@ public:
     ui::Vec2 lastPointer{0, 0};
     // Played clips, newest last, for the template's animation player.
     std::string lastClip;
+    // A panel of its own (the in-match tactics) decides a drop and lays the
+    // cards out; without these the tactics screen and its controller do.
+    std::function<bool(TacticsPlayer& dragged, TacticsPlayer& target)> swapHandler;
+    std::function<void()> arrangeHandler;
+    std::function<void(TacticsPlayer& card)> tapHandler;
+    Handle<GameObject> dragLayer;
 
     // A new card with every part under the parent.
     static TacticsPlayer* Build(Transform* parent);
