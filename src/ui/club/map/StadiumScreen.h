@@ -35,7 +35,7 @@ class StadiumScreen : public BaseScreenUI {
 public:
     enum class ViewMode : std::int32_t { Overview = 0, Stadium = 1, UpgradeStands = 2 };
     // The map's view point of the stadium.
-    static constexpr int StadiumArea = 1;
+    static constexpr int StadiumArea = 2;
 
     ViewMode currentViewMode = ViewMode::Stadium;
     bool showingUI = true;

@@ -6,6 +6,7 @@
 #include "ui/club/landing/PlayButtonScript.h"
 #include "ui/club/map/FacilitiesScreen.h"
 #include "ui/club/map/StadiumScreen.h"
+#include "ui/club/map/TZLMap.h"
 #include "ui/club/match/PostMatchScreen.h"
 #include "ui/club/onboarding/ChooseCaptainTCScreen.h"
 #include "ui/club/onboarding/ClubCreationScreen.h"
@@ -33,6 +34,7 @@ void RegisterClubScreenTypes() {
     add<PreMatchScreen>("GVX.PreMatchScreen");
     add<PostMatchScreen>("GVX.PostMatchScreen");
     add<StadiumScreen>("GVX.StadiumScreen");
+    add<TZLMap>("GVX.TZLMap");
     add<FacilitiesScreen>("GVX.FacilitiesScreen");
     add<ClubCreationScreen>("GVX.ClubCreationScreen");
     add<ChooseCaptainTCScreen>("GVX.ChooseCaptainTCScreen");
