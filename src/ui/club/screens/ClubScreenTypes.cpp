@@ -1,6 +1,7 @@
 #include "ui/club/screens/ClubScreenTypes.h"
 
 #include "platform/scene/ComponentTypes.h"
+#include "ui/club/draft/DraftPointsScreen.h"
 #include "ui/club/exchange/PlayerExchangeScreen.h"
 #include "ui/club/landing/DivProgressLandingScreen.h"
 #include "ui/club/landing/LandingScreen.h"
@@ -28,6 +29,7 @@ void add(const char* name) {
 }  // namespace
 
 void RegisterClubScreenTypes() {
+    add<DraftPointsScreen>("GVX.DraftPointsScreen");
     add<PlayerExchangeScreen>("GVX.PlayerExchangeScreen");
     add<LandingScreen>("GVX.LandingScreen");
     add<DivProgressLandingScreen>("GVX.DivProgressLandingScreen");
