@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "ui/club/onboarding/ChooseCaptainTCScreen.h"
 #include "ui/club/onboarding/ClubCreationScreen.h"
+#include "ui/club/onboarding/SmallClubScreens.h"
 #include "ui/modals/settings/DataConsent.h"
 #include "ui/shell/Toast.h"
 #include "ui/widgets/PlayerCardView.h"
@@ -161,4 +162,40 @@ TEST_F(OnboardingScreenshot, ARefusedCreationIsShownAndMayBeTriedAgain) {
     EXPECT_TRUE(Find(root, "Content/NameEntry")->activeSelf());
     Tap(Find(root, "ConfirmButton"));
     EXPECT_EQ(calls.size(), 2u) << "tried again";
+}
+
+TEST_F(OnboardingScreenshot, TheMaintenanceScreenShowsTheReasonAndQuits) {
+    int quits = 0;
+    MaintenanceModeScreen::QuitApplication = [&] { ++quits; };
+    CustomerDataController::Instance().maintenance.Enabled = true;
+    CustomerDataController::Instance().maintenance.Reason = "gvx-maintenance";
+    Open(S::MaintenanceMode);
+    const render::Texture& f = Draw("maintenance");
+    GameObject* root = Screen(S::MaintenanceMode);
+    EXPECT_TRUE(Find(root, "Container/ReasonText")->activeSelf());
+    EXPECT_GT(Brightest(f, Find(root, "Container/ContentText")), 0.8f);
+    EXPECT_FALSE(shell().TopBar->activeSelf());
+    Tap(Find(root, "CloseButton"));
+    EXPECT_EQ(quits, 1);
+    MaintenanceModeScreen::QuitApplication = nullptr;
+    CustomerDataController::Instance().maintenance = {};
+}
+
+TEST_F(OnboardingScreenshot, TheIntroductionCompletesItsStepOnce) {
+    Open(S::TemporaryOnboarding);
+    int steps = 0;
+    bus().AddListener(EventDelegate<OnCompletedFlowStep>([](const OnCompletedFlowStep&) {}));
+    struct Counter {
+        int* n;
+        void on(const OnCompletedFlowStep&) { ++*n; }
+    } counter{&steps};
+    bus().AddListener(&counter, &Counter::on);
+    frames(2);
+    Draw("temporary-onboarding");
+    GameObject* confirm = Find(Screen(S::TemporaryOnboarding), "ChooseCaptain/ConfirmButton");
+    EXPECT_EQ(Find(confirm, "ButtonText")->GetComponent<ui::Text>()->text, "CONFIRM");
+    Tap(confirm);
+    Tap(confirm);
+    EXPECT_EQ(steps, 1);
+    bus().RemoveListener(&counter, &Counter::on);
 }

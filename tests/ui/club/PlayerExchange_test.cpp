@@ -5,6 +5,7 @@
 #include "support/ClubScreenScene.h"
 
 #include "app/backend/requests/ExchangePlayers.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/club/exchange/PlayerExchangeScreen.h"
 #include "ui/club/tactics/CardLooks.h"
@@ -94,4 +95,23 @@ TEST_F(ExchangeScreenshot, AnExchangeOfAnotherColourTakesItsCards) {
     screen()->OnReload();
     screen()->OnSubmit();
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ExchangeScreenshot, TheOptionsOpenTheExchangeOfTheColourChosen) {
+    shell().ChangeScreen(S::PlayerExchangeOptions);
+    frames(2);
+    const render::Texture& f = Draw("exchange-options");
+    GameObject* root = Screen(S::PlayerExchangeOptions);
+    const std::string g = "ScreenContainer/ChallengeContainer/GeneralExchange/";
+    EXPECT_EQ(Find(root, g + "CommonExchange/CardAmount/Text")->GetComponent<ui::Text>()->text, "10 Silver owned");
+    EXPECT_EQ(Find(root, g + "RareExchange/CardAmount/Text")->GetComponent<ui::Text>()->text, "20 Blue owned");
+    // Too few green cards: the green tile is dim and closed.
+    EXPECT_TRUE(Near(Centre(f, Find(root, g + "CommonExchange/Holder/Image")), clubtest::Hex("#A6ACAF")));
+    EXPECT_LT(clubtest::Light(Centre(f, Find(root, g + "UncommonExchange/Holder/Image"))), 0.2f);
+    EXPECT_FALSE(Find(root, g + "UncommonExchange")->GetComponent<ui::Button>()->interactable());
+    Tap(Find(root, g + "RareExchange"));
+    frames(2);
+    EXPECT_EQ(UIController::CurrentScreen, S::PlayerExchange);
+    EXPECT_EQ(screen()->requirementsInfo.requiredPlayerCard, CardConstants::PlayerCardType::Blue);
+    EXPECT_EQ(screen()->requirementsInfo.rewardCardType, CardConstants::PlayerCardType::Purple);
 }

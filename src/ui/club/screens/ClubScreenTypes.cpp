@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentTypes.h"
 #include "ui/club/draft/DraftPointsScreen.h"
+#include "ui/club/exchange/PlayerExchangeOptionsScreen.h"
 #include "ui/club/exchange/PlayerExchangeScreen.h"
 #include "ui/club/landing/DivProgressLandingScreen.h"
 #include "ui/club/landing/LandingScreen.h"
@@ -12,6 +13,7 @@
 #include "ui/club/match/PostMatchScreen.h"
 #include "ui/club/onboarding/ChooseCaptainTCScreen.h"
 #include "ui/club/onboarding/ClubCreationScreen.h"
+#include "ui/club/onboarding/SmallClubScreens.h"
 #include "ui/club/match/PreMatchScreen.h"
 #include "ui/club/screens/FormationPitch.h"
 #include "ui/club/squad/SquadScreen.h"
@@ -30,6 +32,7 @@ void add(const char* name) {
 
 void RegisterClubScreenTypes() {
     add<DraftPointsScreen>("GVX.DraftPointsScreen");
+    add<PlayerExchangeOptionsScreen>("GVX.PlayerExchangeOptionsScreen");
     add<PlayerExchangeScreen>("GVX.PlayerExchangeScreen");
     add<LandingScreen>("GVX.LandingScreen");
     add<DivProgressLandingScreen>("GVX.DivProgressLandingScreen");
@@ -42,6 +45,8 @@ void RegisterClubScreenTypes() {
     add<FacilitiesScreen>("GVX.FacilitiesScreen");
     add<ClubCreationScreen>("GVX.ClubCreationScreen");
     add<ChooseCaptainTCScreen>("GVX.ChooseCaptainTCScreen");
+    add<MaintenanceModeScreen>("GVX.MaintenanceModeScreen");
+    add<TemporaryOnboardingScreen>("GVX.TemporaryOnboardingScreen");
     add<FormationPitch>("GVX.FormationPitch");
     add<TacticsScreen>("GVX.TacticsScreen");
     add<TacticsPlayer>("GVX.TacticsPlayer");
