@@ -34,7 +34,6 @@ struct BackendState {
     RsaKeyPair identityKey;
     std::string matchServerPublicKey; // empty: server-role calls are refused
     std::map<std::string, MatchmakingTicket> tickets;
-    std::set<std::string> endedMatches; // server-role matches ended in this run
     std::unique_ptr<ClanChat> chat;     // the clan chat server's authority; none without a chat port
     std::mutex lock;
 

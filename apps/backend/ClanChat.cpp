@@ -89,6 +89,19 @@ bool ClanChat::PublishNotice(std::int64_t clanId, const std::string& channel, co
     return nc->Publish(subject, text, error, headers) && nc->Flush(error);
 }
 
+bool ClanChat::PublishAction(std::int64_t clanId, const std::string& channel, std::int64_t messageTimetoken,
+                             const std::string& type, const std::string& value, std::int64_t nowMs, std::string& error) {
+    std::lock_guard<std::mutex> guard(lock_);
+    clans::NatsConnection* nc = connection(error);
+    if (!nc) return false;
+    const std::string clan = "clan" + std::to_string(clanId);
+    const nlohmann::json body = {{"channel", clan + "." + channel}, {"messageTimetoken", messageTimetoken},
+                                 {"type", type}, {"value", value}};
+    return nc->Publish(clan + ".action." + std::string(clans::kBackendSender), body.dump(), error,
+                       {{clans::kTimetokenHeader, std::to_string(nowMs * 10000)}}) &&
+           nc->Flush(error);
+}
+
 std::string chatTokenFor(const BackendState& state, std::int64_t clanId, const std::string& uid, std::int64_t nowMs) {
     if (!state.chat || clanId < 0) return {};
     return state.chat->GrantMember(clanId, uid, nowMs / 1000);
@@ -100,6 +113,15 @@ void publishClanNotice(BackendState& state, std::int64_t clanId, const std::stri
     std::string error;
     if (!state.chat->PublishNotice(clanId, channel, text, metadata, nowMs, error))
         std::cerr << "matchday-backend: clan chat: clan " << clanId << " \"" << text << "\" not sent: " << error
+                  << std::endl;
+}
+
+void publishClanAction(BackendState& state, std::int64_t clanId, const std::string& channel,
+                       std::int64_t messageTimetoken, const std::string& type, const std::string& value, std::int64_t nowMs) {
+    if (!state.chat) return;
+    std::string error;
+    if (!state.chat->PublishAction(clanId, channel, messageTimetoken, type, value, nowMs, error))
+        std::cerr << "matchday-backend: clan chat: clan " << clanId << " \"" << type << "\" not sent: " << error
                   << std::endl;
 }
 

@@ -31,6 +31,11 @@ public:
     // A member's credentials text for his clan.
     std::string GrantMember(std::int64_t clanId, const std::string& uid, std::int64_t nowSeconds) const;
 
+    // Publishes the backend's message action ("updated", "deleted") on the
+    // message of `channel` sent at `messageTimetoken`.
+    bool PublishAction(std::int64_t clanId, const std::string& channel, std::int64_t messageTimetoken,
+                       const std::string& type, const std::string& value, std::int64_t nowMs, std::string& error);
+
     // Makes the clan's two streams (history, member data) where they are
     // missing. False and the reason when the chat server is not reached.
     bool EnsureClanStreams(std::int64_t clanId, std::string& error);
@@ -65,6 +70,9 @@ std::string chatTokenFor(const BackendState& state, std::int64_t clanId, const s
 // not reached is written to the log; the change the notice tells of stands.
 void publishClanNotice(BackendState& state, std::int64_t clanId, const std::string& channel, const std::string& text,
                        const nlohmann::json& metadata, std::int64_t nowMs);
+// The same for a message action on one of the clan's messages.
+void publishClanAction(BackendState& state, std::int64_t clanId, const std::string& channel,
+                       std::int64_t messageTimetoken, const std::string& type, const std::string& value, std::int64_t nowMs);
 // Makes a new clan's streams (logged when the chat server is not reached).
 void prepareClanChat(BackendState& state, std::int64_t clanId);
 

@@ -72,6 +72,31 @@ json shownMember(const json& entry) {
             {"GVX_Club", {{"Name", entry.value("ClubName", std::string())}}}};
 }
 
+// A friendly as the game reads it on the friendlies channel.
+json friendlyRecord(const std::string& ticket, const json& match) {
+    const std::string state = match.value("State", std::string("open"));
+    const std::int64_t wager = match.value("Wager", std::int64_t{0});
+    std::int64_t tier = 0;
+    for (std::int64_t t = 0; t < 4; ++t)
+        if (kWagers[t] == wager) tier = t;
+    return {{"ticketID", ticket},
+            {"homeUID", match.value("Home", std::string())},
+            {"awayUID", match.value("Away", std::string())},
+            {"homeGoals", match.value("HomeGoals", std::int64_t{0})},
+            {"awayGoals", match.value("AwayGoals", std::int64_t{0})},
+            {"matchState", state == "accepted" ? 1 : state == "complete" ? 2 : 0},
+            {"wager", tier}};
+}
+
+// Tells the clan a friendly changed: an "updated" action with its record on
+// the challenge's message, or "deleted" once it is gone.
+void tellFriendly(CallContext& call, std::int64_t clanId, const std::string& ticket, const json& match, bool gone) {
+    const std::int64_t token = match.value("Timetoken", std::int64_t{0});
+    if (token == 0) return;
+    publishClanAction(call.state, clanId, "friendlies", token, gone ? "deleted" : "updated",
+                      gone ? std::string() : friendlyRecord(ticket, match).dump(), call.nowMs);
+}
+
 json publicClan(const Clan& clan, bool withMembers) {
     json shown = clan.data;
     shown.erase("ChatToken");
@@ -323,8 +348,13 @@ json createFriendly(CallContext& call) {
     if (userData(call.record).value("GVX_Cash", std::int64_t{0}) < wager)
         throw Refusal("Insufficient funds for this wager", {{"balances", balances(call.record)}});
     const std::string ticket = randomHex(10);
-    clan.data["Friendlies"][ticket] = {{"Home", call.uid}, {"Away", opponent}, {"Wager", wager}, {"State", "open"}};
+    // The challenge's message is known by its time token, which the later
+    // updates of the friendly name.
+    clan.data["Friendlies"][ticket] = {{"Home", call.uid}, {"Away", opponent}, {"Wager", wager}, {"State", "open"},
+                                       {"Timetoken", call.nowMs * 10000}};
     saveClan(call, clan);
+    publishClanNotice(call.state, clan.id, "friendlies", friendlyRecord(ticket, clan.data["Friendlies"][ticket]).dump(),
+                      json(), call.nowMs);
     return {{"friendlyMatchID", ticket}, {"wager", wager}, {"balances", balances(call.record)}};
 }
 
@@ -350,6 +380,7 @@ json acceptFriendly(CallContext& call) {
     match["Away"] = call.uid;
     match["State"] = "accepted";
     saveClan(call, clan);
+    tellFriendly(call, clan.id, ticket, match, false);
     return {{"friendlyMatchID", ticket}, {"wager", wager}, {"balances", balances(call.record)}};
 }
 
@@ -361,6 +392,7 @@ json cancelFriendly(CallContext& call) {
     if (match["State"] != "open") throw Refusal("only an open challenge can be cancelled");
     match["State"] = "cancelled";
     saveClan(call, clan);
+    tellFriendly(call, clan.id, ticket, match, true);
     return json::object();
 }
 
@@ -432,6 +464,7 @@ bool onPairedFriendly(CallContext& call, const std::string& gameSessionId, const
         call.state.saveRecord(home, *homeRecord);
         call.state.saveRecord(away, *awayRecord);
         saveClan(call, clan);
+        tellFriendly(call, clan.id, ticket, match, match.value("State", std::string()) == "failed");
         return true;
     }
     return false;

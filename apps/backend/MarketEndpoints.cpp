@@ -3,6 +3,7 @@
 // their purchase with credits, and selling players for club value. Ownership and balances are checked against the stored record.
 #include "CustomerRecord.h"
 #include "Endpoint.h"
+#include "ClubValueTables.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
 
@@ -147,9 +148,28 @@ json purchasePlayer(CallContext& call) {
 
 json sellPlayers(CallContext& call) {
     const auto sold = ownedIds(call, member(call.body, "playerData"));
+    // A sale keeps a squad: at least 16 players, a goalkeeper among them.
+    const json& squad = playersOf(call.record);
+    if (squad.size() - sold.size() < kSmallestSquadLeft)
+        throw Refusal("a sale must leave at least " + std::to_string(kSmallestSquadLeft) + " players");
+    const std::set<std::int64_t> selling(sold.begin(), sold.end());
+    bool keeperLeft = false;
+    for (const auto& [key, card] : squad.items()) {
+        const std::int64_t id = std::stoll(key);
+        if (!selling.count(id) && inPool(id) && (playerRecord(static_cast<std::int32_t>(id))["Position"].get<int>() & 1))
+            keeperLeft = true;
+    }
+    if (!keeperLeft) throw Refusal("a sale must leave a goalkeeper");
+    // Each card pays the club-value points its type and rating are worth by
+    // the tables the client is served, so it pays what the client shows.
     std::int64_t value = 0;
-    for (const auto id : sold)
-        value += inPool(id) ? playerRecord(static_cast<std::int32_t>(id))["Value"].get<std::int64_t>() / 100 : 0;
+    const json& owned = playersOf(call.record);
+    for (const auto id : sold) {
+        if (!inPool(id)) continue;
+        const json& card = owned.at(std::to_string(id));
+        const auto cardType = card.value("CardType", 0);
+        value += releasePoints(cardType, playerRecord(static_cast<std::int32_t>(id))["Rating"].get<std::int32_t>());
+    }
     removePlayers(call.record, sold);
     credit(call.record, "Club_Value", value);
     auto& data = userData(call.record);

@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
             server::ServerSideConfig side;
             side.isLocal = flags.isLocal;
             side.seed = config.seed;
+            side.matchSeed = config.matchSeed;
             side.identityPublicKeyPem = config.identityPublicKeyPem;
             const auto session = hosting.session();
             side.matchTime = server::ClampMatchTime(session ? session->matchTime : 0.0, config.matchTime);

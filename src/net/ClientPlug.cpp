@@ -13,10 +13,12 @@
 #include "net/client/VexoPlayer.h"
 #include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
+#include "net/wire/StateSeal.h"
 #include "platform/Debug.h"
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -201,6 +203,9 @@ void ClientPlug::Clear() {
 void ClientPlug::ResetPerMatchState() {
     waitingStates.clear();
     stateId = 1;
+    askedFor_.clear();
+    gapSince_.reset();
+    streamLost = false;
     MatchReadyToStart = false;
     spectating = false;
     rejoining = false;
@@ -529,12 +534,14 @@ void ClientPlug::StateUpdateCompletelyReceived(std::int32_t transmissionID, cons
         if (!match) return;  // the flag stays for the next one
         justRejoinedStates = false;
         stateId = transmissionID;
+        waitingStates.erase(waitingStates.begin(), waitingStates.lower_bound(transmissionID));
         ApplyState(transmissionID, compressed);
+        CheckWaitingStates();
         return;
     }
-    if (transmissionID != stateId) {
-        // One that is behind its turn is never applied.
-        if (transmissionID < stateId) return;
+    // One that is behind its turn is never applied.
+    if (transmissionID < stateId) return;
+    if (transmissionID != stateId || !match) {
         waitingStates[transmissionID] = compressed;
         if (waitingStates.size() > MAX_WAITING_STATES) {
             Debug::LogError("ClientPlug: too many states wait for state " + std::to_string(stateId) +
@@ -543,23 +550,40 @@ void ClientPlug::StateUpdateCompletelyReceived(std::int32_t transmissionID, cons
         }
         return;
     }
-    ApplyState(transmissionID, compressed);
+    if (ApplyState(transmissionID, compressed)) CheckWaitingStates();
 }
 
-void ClientPlug::ApplyState(std::int32_t id, const Bytes& compressed) {
-    // The number advances also for a state that cannot be applied, so one
-    // bad state does not hold back the rest of the stream.
-    StateUpdate(compressed, id);
+bool ClientPlug::ApplyState(std::int32_t id, const Bytes& compressed) {
+    // A state goes on only on top of the one before it: one that is refused
+    // is asked for again, and those after it wait for it.
+    if (!StateUpdate(compressed, id)) {
+        if (!match || rejoining) {
+            waitingStates[id] = compressed;
+            return false;
+        }
+        askAgain(id, id, refusedWhy_);
+        return false;
+    }
+    if (const auto asked = askedFor_.find(id); asked != askedFor_.end()) {
+        recoveredFrom.push_back("state " + std::to_string(id) + " after: " + asked->second);
+        Debug::Log("ClientPlug: state " + std::to_string(id) + " recovered (" + asked->second + ")");
+        askedFor_.erase(asked);
+    }
+    askedFor_.erase(askedFor_.begin(), askedFor_.lower_bound(id));
     ++stateId;
+    return true;
 }
 
 bool ClientPlug::StateUpdate(std::span<const std::uint8_t> compressed, int transmissionID) {
     if (rejoining || !match) return false;
     std::vector<std::uint8_t> message;
     try {
-        message = Inflate(compressed, MAX_STATE_MESSAGE_BYTES);
+        const auto body = OpenStateMessage(compressed, refusedWhy_);
+        if (!body) throw std::runtime_error(refusedWhy_);
+        message = Inflate(*body, MAX_STATE_MESSAGE_BYTES);
     } catch (const std::runtime_error& e) {
-        Debug::LogError(std::string("ClientPlug::StateUpdate: refused: ") + e.what());
+        refusedWhy_ = e.what();
+        Debug::LogError("ClientPlug::StateUpdate: state " + std::to_string(transmissionID) + " refused: " + e.what());
         return false;
     }
     if (justRejoined) {
@@ -577,12 +601,85 @@ void ClientPlug::CheckWaitingStates() {
             it = waitingStates.erase(it);
             continue;
         }
-        if (it->first != stateId) break;
+        if (it->first != stateId || !match || rejoining) break;
         const Bytes block = std::move(it->second);
         const std::int32_t id = it->first;
         it = waitingStates.erase(it);
-        ApplyState(id, block);
+        if (!ApplyState(id, block)) break;
+        it = waitingStates.begin();
     }
+}
+
+void ClientPlug::askAgain(std::int32_t first, std::int32_t last, const std::string& why) {
+    for (std::int32_t n = first; n <= last && n - first < 4096; ++n) askedFor_.emplace(n, why);
+    lastAsk_ = now_;
+    Debug::LogError("ClientPlug: asked the server again for state" +
+                    (first == last ? " " + std::to_string(first)
+                                   : "s " + std::to_string(first) + " to " +
+                                         (last == std::numeric_limits<std::int32_t>::max() ? std::string("the newest")
+                                                                                           : std::to_string(last))) +
+                    ": " + why);
+    if (requestStates)
+        requestStates(first, last);
+    else if (localPlayer)
+        localPlayer->RequestStates(first, last);
+}
+
+void ClientPlug::watchStream(double now) {
+    if (streamLost || rejoining || justRejoinedStates || !match || matchEnded) {
+        gapSince_.reset();
+        return;
+    }
+    // A transfer that stalled, and chunks of transfers never announced,
+    // show what is missing as well as states waiting behind a gap.
+    for (auto& [number, transfer] : LNTState.clientTransmissionData)
+        if (number >= stateId && now - transfer.lastActivity >= STATE_REASK_SECONDS) {
+            askedFor_.emplace(number, "its transfer stalled");
+            break;
+        }
+    // A chunk of a transfer not announced (or dropped): asked for again,
+    // unless it has been announced since or was just asked for.
+    for (const std::int32_t number : LNTState.TakeUnannounced()) {
+        if (number < stateId || waitingStates.count(number) || LNTState.clientTransmissionData.count(number)) continue;
+        if (askedFor_.count(number) && now - lastAsk_ < STATE_REASK_SECONDS) continue;
+        askAgain(number, number, "a chunk came without its announcement");
+    }
+    // The state due still coming in, chunk by chunk, is not missing.
+    if (const auto live = LNTState.clientTransmissionData.find(stateId);
+        live != LNTState.clientTransmissionData.end() && now - live->second.lastActivity < STATE_REASK_SECONDS &&
+        !askedFor_.count(stateId)) {
+        gapSince_.reset();
+        return;
+    }
+    const bool missing = (!waitingStates.empty() && waitingStates.begin()->first > stateId) ||
+                         askedFor_.count(stateId) != 0;
+    if (!missing) {
+        gapSince_.reset();
+        return;
+    }
+    if (!gapSince_ || gapAt_ != stateId) {
+        gapSince_ = now;
+        gapAt_ = stateId;
+    }
+    const double gap = now - *gapSince_;
+    if (gap >= STATE_GIVE_UP_SECONDS) {
+        streamLost = true;
+        failure = "The match stream could not be recovered.";
+        Debug::LogError("ClientPlug: state " + std::to_string(stateId) + " has been missing for " +
+                        std::to_string(static_cast<int>(gap)) + " s; the stream is lost");
+        return;
+    }
+    if (now - lastAsk_ < STATE_REASK_SECONDS) return;
+    if (gap >= STATE_CATCH_UP_SECONDS) {
+        askAgain(stateId, std::numeric_limits<std::int32_t>::max(), "a catch-up from state " + std::to_string(stateId));
+        return;
+    }
+    if (gap < STATE_REASK_SECONDS && !askedFor_.count(stateId)) return;
+    const std::int32_t last = waitingStates.empty() ? stateId : waitingStates.begin()->first - 1;
+    const auto known = askedFor_.find(stateId);
+    const std::string why = known != askedFor_.end() ? known->second : "it did not arrive";
+    LNTState.Forget(stateId);
+    askAgain(stateId, std::max(stateId, last), why);
 }
 
 void ClientPlug::FixtureCompletelyReceived(std::int32_t /*transmissionID*/, const Bytes& data) {
@@ -605,6 +702,7 @@ void ClientPlug::Update(double now) {
     LNTState.ExpireStale(now);
     LNTFixture.ExpireStale(now);
     CheckWaitingStates();
+    watchStream(now);
     if (match) {
         DisconnectionUI::Update(static_cast<int>(match->stateHistory.size()));
         // The rejoined client's banner shows while its view catches up.

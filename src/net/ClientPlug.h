@@ -134,8 +134,32 @@ public:
     std::optional<std::string> failure;
     bool matchEnded = false;
 
+    // The recovery of the state stream. A state is applied only on top of
+    // the one before it: one that is refused (its CRC does not check, it
+    // does not inflate) is asked for again at once and everything after it
+    // waits. A state missing behind ones that came after it, a transfer
+    // that stalls, or a chunk of a transfer whose announcement never came,
+    // is asked for again after STATE_REASK_SECONDS; once the gap has lasted
+    // STATE_CATCH_UP_SECONDS the client asks for a catch-up, every state
+    // from its last applied one on. A gap that lasts STATE_GIVE_UP_SECONDS
+    // ends the match for this client (`streamLost`, an error line).
+    static constexpr double STATE_REASK_SECONDS = 1.0;
+    static constexpr double STATE_CATCH_UP_SECONDS = 8.0;
+    static constexpr double STATE_GIVE_UP_SECONDS = 45.0;
+    // How the client asks the server for the states `first` to `last`
+    // again; unset: through the local player object.
+    std::function<void(std::int32_t first, std::int32_t last)> requestStates;
+    // What the stream recovered from: one line per state that was asked for
+    // again and then applied ("state 41 after: its CRC does not check").
+    std::vector<std::string> recoveredFrom;
+    bool streamLost = false;
+    // The time of the frame being handled: chunks are stamped with it as
+    // they arrive. The network manager sets it before it routes a frame's
+    // arrivals; Update sets it too.
+    void SetFrameTime(double now) { now_ = now; }
+
     // Each state as it is handed to the engine: its number, the bytes as
-    // they were received (compressed) and the inflated state.
+    // they were received (sealed) and the inflated state.
     std::function<void(std::int32_t id, std::span<const std::uint8_t> received, const Bytes& state)> onStateApplied;
 
     ClientPlug();
@@ -175,10 +199,11 @@ public:
 
     // ---- the state stream ----
     void StateUpdateCompletelyReceived(std::int32_t transmissionID, const Bytes& compressed);
-    // Inflates a received DEFLATE (raw) state message and hands it to the
-    // plug's match. Nothing happens while rejoining or without a match. A
-    // message that does not inflate, or inflates beyond the limit, is refused
-    // with an error line and changes nothing. Returns whether it was handed on.
+    // Checks a received state message's CRC, inflates its DEFLATE (raw)
+    // bytes and hands the state to the plug's match. Nothing happens while
+    // rejoining or without a match. A message whose CRC does not check, that
+    // does not inflate, or inflates beyond the limit, is refused with an
+    // error line and changes nothing. Returns whether it was handed on.
     bool StateUpdate(std::span<const std::uint8_t> compressed, int transmissionID);
     // The end-of-frame application of waiting states, in number order.
     void CheckWaitingStates();
@@ -209,7 +234,15 @@ private:
     std::int32_t scoreSyncAdded_[2] = {0, 0};
     bool IsMatchScene() const;
     void EnsureLoader();
-    void ApplyState(std::int32_t id, const Bytes& compressed);
+    // Applies the state due; false (it is asked for again) when refused.
+    bool ApplyState(std::int32_t id, const Bytes& compressed);
+    void askAgain(std::int32_t first, std::int32_t last, const std::string& why);
+    void watchStream(double now);
+    std::map<std::int32_t, std::string> askedFor_;  // states asked for again, and why
+    std::optional<double> gapSince_;                 // since when state `gapAt_` is missing
+    std::int32_t gapAt_ = 0;
+    double lastAsk_ = -1.0e9;
+    std::string refusedWhy_;
 
     bool syncOnSceneLoad_ = false;
     double now_ = 0.0;

@@ -42,7 +42,7 @@ TEST(ClientPlug, InflatesAMessageAndRefusesCorruptOrOversizedOnes) {
 
 TEST(ClientPlug, WithoutAMatchNothingIsHandedOn) {
     QuillonSpace::ClientPlug plug;
-    const std::vector<std::uint8_t> packed = deflateBytes(std::vector<std::uint8_t>(40, 1));
+    const std::vector<std::uint8_t> packed = SealedState(std::vector<std::uint8_t>(40, 1));
     EXPECT_FALSE(plug.StateUpdate(packed, 1));
 }
 
@@ -68,17 +68,17 @@ TEST(ClientPlug, HandsReceivedStatesToItsMatch) {
     plug.match = &m;
     // A header of 28 bytes and nothing else: enough to be queued.
     std::vector<std::uint8_t> raw(28, 0);
-    EXPECT_TRUE(plug.StateUpdate(deflateBytes(raw), 1));
+    EXPECT_TRUE(plug.StateUpdate(SealedState(raw), 1));
     ASSERT_EQ(m.freshServerStates.size(), 1u);
 
     // After a rejoin the next state makes the match load every state.
     plug.justRejoined = true;
-    EXPECT_TRUE(plug.StateUpdate(deflateBytes(raw), 2));
+    EXPECT_TRUE(plug.StateUpdate(SealedState(raw), 2));
     EXPECT_TRUE(m.loadAllStates);
     EXPECT_FALSE(plug.justRejoined);
     // Nothing is handed on while rejoining, nor what does not inflate.
     plug.rejoining = true;
-    EXPECT_FALSE(plug.StateUpdate(deflateBytes(raw), 3));
+    EXPECT_FALSE(plug.StateUpdate(SealedState(raw), 3));
     plug.rejoining = false;
     {
         QuietLog quiet;

@@ -18,6 +18,7 @@ public:
         int lifespanSeconds = 600;
         int healthTimeoutSeconds = 5;
         int sessionTimeoutSeconds = 60;
+        int maxServers = 16;
         std::filesystem::path serverConfig;  // none: the servers run without a backend
     };
 
@@ -32,7 +33,8 @@ public:
                                          "--warm", std::to_string(options.warm),
                                          "--lifespan-seconds", std::to_string(options.lifespanSeconds),
                                          "--health-timeout-seconds", std::to_string(options.healthTimeoutSeconds),
-                                         "--session-timeout-seconds", std::to_string(options.sessionTimeoutSeconds)};
+                                         "--session-timeout-seconds", std::to_string(options.sessionTimeoutSeconds),
+                                         "--max-servers", std::to_string(options.maxServers)};
         if (!options.serverConfig.empty()) {
             args.push_back("--server-config");
             args.push_back(options.serverConfig.string());

@@ -15,13 +15,14 @@
 class OnlineMatchRig {
 public:
     // `backendConfig` is laid over the backend's configuration, `serverConfig`
-    // over the match servers'.
+    // over the match servers'; the fleet runs at most `maxServers` at once.
     explicit OnlineMatchRig(const nlohmann::json& backendConfig = nlohmann::json::object(),
-                            const nlohmann::json& serverConfig = nlohmann::json::object()) {
+                            const nlohmann::json& serverConfig = nlohmann::json::object(), int maxServers = 16) {
         fleet_ = std::make_unique<FleetProcess>(FleetProcess::Options{.warm = 0,
                                                                       .lifespanSeconds = 600,
                                                                       .healthTimeoutSeconds = 5,
                                                                       .sessionTimeoutSeconds = 60,
+                                                                      .maxServers = maxServers,
                                                                       .serverConfig = serverConfigFile()});
         BackendProcess::Options options;
         options.config = {{"fleetAddress", fleet_->address()}, {"remoteConfig", {{"MatchTime", "1.0"}}}};

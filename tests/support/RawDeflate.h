@@ -1,6 +1,8 @@
 #pragma once
 // Raw DEFLATE (no zlib header, no checksum) of a byte array, as the match
-// server compresses each state it streams.
+// server compresses each state it streams, and the sealed message it sends.
+#include "net/wire/StateSeal.h"
+
 #include <zlib.h>
 
 #include <cstdint>
@@ -20,4 +22,9 @@ inline std::vector<std::uint8_t> RawDeflate(const std::vector<std::uint8_t>& raw
     out.resize(zs.total_out);
     deflateEnd(&zs);
     return out;
+}
+
+// A state message as the server streams it: raw DEFLATE with its CRC after it.
+inline std::vector<std::uint8_t> SealedState(const std::vector<std::uint8_t>& raw) {
+    return QuillonSpace::SealStateMessage(RawDeflate(raw));
 }

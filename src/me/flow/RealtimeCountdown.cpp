@@ -6,6 +6,30 @@
 #include <utility>
 
 thread_local std::unique_ptr<RealtimeCountdown> RealtimeCountdown::instance_;
+thread_local std::optional<double> RealtimeCountdown::readingAs_;
+
+RealtimeCountdown::ReadingAs::ReadingAs(double seconds) : before_(readingAs_) { readingAs_ = seconds; }
+RealtimeCountdown::ReadingAs::~ReadingAs() { readingAs_ = before_; }
+
+double RealtimeCountdown::ReadingOf(const ME::IClock& clock) { return readingAs_ ? *readingAs_ : clock.Seconds(); }
+
+RealtimeCountdown::Snapshot RealtimeCountdown::Capture() {
+    Snapshot s;
+    if (!instance_) return s;
+    s.running = true;
+    s.length = instance_->length;
+    s.routineStarts = instance_->routineStarts_;
+    return s;
+}
+
+void RealtimeCountdown::Restore(const Snapshot& snapshot, std::function<void()> onFinish, ME::IClock& clock) {
+    if (instance_) instance_->StopCountdown(false);
+    if (!snapshot.running) return;
+    instance_.reset(new RealtimeCountdown(clock));
+    instance_->length = snapshot.length;
+    instance_->actionOnFinish = std::move(onFinish);
+    instance_->routineStarts_ = snapshot.routineStarts;
+}
 
 RealtimeCountdown::RealtimeCountdown(ME::IClock& clock) : clock_(&clock) {}
 
@@ -19,13 +43,13 @@ void RealtimeCountdown::StartRealtimeCountdown(float length, std::function<void(
     instance_.reset(new RealtimeCountdown(clock));
     instance_->length = length;
     instance_->actionOnFinish = std::move(onFinish);
-    instance_->routineStarts_.push_back(clock.Seconds());
+    instance_->routineStarts_.push_back(ReadingOf(clock));
 }
 
 void RealtimeCountdown::SetLength(float length_, std::function<void()> action) {
     length = length_;
     actionOnFinish = std::move(action);
-    routineStarts_.push_back(clock_->Seconds());
+    routineStarts_.push_back(ReadingOf(*clock_));
 }
 
 void RealtimeCountdown::StopCountdown(bool performFinishAction) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class RealtimeCountdown {
@@ -45,6 +46,36 @@ public:
     float length = 0.0f;                  // whole seconds left
     std::function<void()> actionOnFinish;  // run when the countdown ends
 
+    // What a running countdown stands at: its seconds left and the clock
+    // readings its routines began waiting at. A match saves it with each
+    // state and puts it back when it makes a state again after a rollback.
+    struct Snapshot {
+        bool running = false;
+        float length = 0.0f;
+        std::vector<double> routineStarts;
+        bool operator==(const Snapshot&) const = default;
+    };
+    static Snapshot Capture();
+    // Ends any running countdown (without its action) and, when the
+    // snapshot runs, starts it again as it stood, reading the clock.
+    static void Restore(const Snapshot& snapshot, std::function<void()> onFinish, ME::IClock& clock);
+
+    // While one lives, a countdown started or lengthened on this thread
+    // takes this reading as the clock's: a state made again after a
+    // rollback reads real time as it stood when the state was first made.
+    class ReadingAs {
+    public:
+        explicit ReadingAs(double seconds);
+        ~ReadingAs();
+        ReadingAs(const ReadingAs&) = delete;
+        ReadingAs& operator=(const ReadingAs&) = delete;
+
+    private:
+        std::optional<double> before_;
+    };
+    // The clock's reading, or the one a ReadingAs gives.
+    static double ReadingOf(const ME::IClock& clock);
+
 private:
     explicit RealtimeCountdown(ME::IClock& clock);
     friend struct std::default_delete<RealtimeCountdown>;
@@ -58,4 +89,15 @@ private:
     std::vector<double> routineStarts_;  // clock reading when each running routine began waiting
 
     static thread_local std::unique_ptr<RealtimeCountdown> instance_;
+    static thread_local std::optional<double> readingAs_;
+};
+
+// What the end-of-period handling reads of real time as one state is made:
+// whether the real-time grace has passed, the grace countdown, and the
+// clock's reading. Noted with each state before it is made.
+struct RealtimeGraceNote {
+    bool noted = false;
+    bool periodPassed = false;
+    RealtimeCountdown::Snapshot countdown;
+    double madeAt = 0.0;
 };

@@ -251,6 +251,14 @@ public:
     std::array<int, 2> debugPensOT{};
     std::array<int, 2> debugOwnGoals{};
     bool RealtimePeriodPassed = false;
+    // The real time the states a rollback dropped were made at, in order,
+    // and the real-time grace as it stood when the rollback came: the
+    // states made again read real time as they first did (see
+    // noteRealtimeGrace in cMatchDriver.cpp).
+    std::vector<std::pair<float, RealtimeGraceNote>> graceReplay;
+    RealtimeGraceNote graceAtRollback;
+    void noteRealtimeGrace(RealtimeGraceNote& note, std::optional<RealtimeCountdown::ReadingAs>& reading);
+    void restoreRealtimeGrace(const RealtimeGraceNote& note);
 
     // ---- gathered-data cache ----
     std::vector<Ref<cMatchGatheredData>> gatheredData;

@@ -174,6 +174,42 @@ void cMatch::freeOldStates(float limit) {
     }
 }
 
+// ---- the real-time grace at the end of a period ----------------------------------------------
+
+// Real time does not roll back. A state made again after a rollback at the
+// time of one the rollback dropped reads the grace at the end of the period
+// (whether it has passed, its countdown, the clock's reading) as that state
+// first did; so a rollback into the grace blows the whistle at the same
+// state as the first time. Once the dropped states are made again, or the
+// match goes otherwise, the grace stands as it did when the rollback came.
+void cMatch::noteRealtimeGrace(RealtimeGraceNote& note, std::optional<RealtimeCountdown::ReadingAs>& reading) {
+    if (!graceReplay.empty()) {
+        if (graceReplay.front().first == time && graceReplay.front().second.noted) {
+            const RealtimeGraceNote first = graceReplay.front().second;
+            graceReplay.erase(graceReplay.begin());
+            restoreRealtimeGrace(first);
+            reading.emplace(first.madeAt);
+        } else {
+            graceReplay.clear();
+            restoreRealtimeGrace(graceAtRollback);
+        }
+    }
+    note.noted = true;
+    note.periodPassed = RealtimePeriodPassed;
+    note.countdown = RealtimeCountdown::Capture();
+    note.madeAt = realtimeClock ? RealtimeCountdown::ReadingOf(*realtimeClock) : 0.0;
+}
+
+void cMatch::restoreRealtimeGrace(const RealtimeGraceNote& note) {
+    if (!note.noted || !realtimeClock) return;
+    RealtimePeriodPassed = note.periodPassed;
+    // The countdown touches only the match that is still running, as the
+    // period rules' own does.
+    cMatch* self = this;
+    RealtimeCountdown::Restore(
+        note.countdown, [self] { if (cMatch::instance == self) self->RealtimePeriodPassed = true; }, *realtimeClock);
+}
+
 float cMatch::generateState() {
     if (stateHistory.empty()) throw std::logic_error("cMatch::generateState: the match is not initialised");
     // A server has no viewer: what a viewer would do once the match it shows
@@ -195,8 +231,20 @@ float cMatch::generateState() {
     simTime = time;
     prepareNextState();
     simTime = time;
-    runState();
+    // The real time this state's end-of-period handling reads.
+    RealtimeGraceNote grace;
+    bool replayedGrace = false;
+    {
+        std::optional<RealtimeCountdown::ReadingAs> reading;
+        noteRealtimeGrace(grace, reading);
+        replayedGrace = reading.has_value();
+        runState();
+    }
     Ref<cState> s = saveState();
+    s->realtimeGrace = grace;
+    // The dropped states are all made again: the grace goes on as it stood
+    // when the rollback came.
+    if (replayedGrace && graceReplay.empty()) restoreRealtimeGrace(graceAtRollback);
     checkMinorityReport();
     if (matchMode != Mode::Client) {
         const int index = historyLength - 1;

@@ -3,6 +3,8 @@
 // seed, so that preparing the state after it draws the same numbers again.
 #include "me/flow/cMatch.h"
 
+#include "me/flow/RealtimeCountdown.h"
+
 #include "me/flow/cEvent.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/cSoccerEngine.h"
@@ -394,6 +396,15 @@ void cMatch::RollBackStates(float t) {
         for (TeamID side : kSides) squadOf(squads, side, "cMatch::RollBackStates").invalidateFuture(t);
         return;
     }
+    // Real time does not roll back: the states made again read the grace at
+    // the end of the period as the ones dropped here were made with it.
+    graceReplay.clear();
+    for (std::size_t i = 1; i < stateHistory.size(); ++i) {
+        const cState* dropped = stateHistory[i];
+        if (dropped->timelineID <= newestTimelineID && dropped->time >= t - 0.001f)
+            graceReplay.emplace_back(dropped->time, dropped->realtimeGrace);
+    }
+    graceAtRollback = {true, RealtimePeriodPassed, RealtimeCountdown::Capture(), 0.0};
     chopHistory(t, 0.001f);
     if (stateHistory.empty()) throw std::logic_error("cMatch::RollBackStates: the history is empty");
     loadState(stateHistory.back());

@@ -4,6 +4,7 @@
 // generator's seed after the state was handled. Information dictionaries and
 // plans are the match's own objects, shared, not copies.
 #include "me/flow/actions.h"
+#include "me/flow/RealtimeCountdown.h"
 #include "me/flow/StateVectorRelease.h"
 #include "me/flow/cStateInfo.h"
 #include "me/geometry/Ref.h"
@@ -95,6 +96,12 @@ public:
     // to a state of the break puts it back as it stood then, so that the
     // break holds again (and is released again) as it did the first time.
     bool halfTimeRun = true;
+
+    // ---- the real-time grace at the end of a period ----
+    // What the end-of-period handling read of real time as this state was
+    // made (the grace passed, its countdown, the clock). Real time does not
+    // roll back: a state made again after a rollback reads it as it stood.
+    RealtimeGraceNote realtimeGrace;
 
     // ---- after a set piece at a goal ----
     // The goal-mouth shape a corner or free kick leaves both sides in (the

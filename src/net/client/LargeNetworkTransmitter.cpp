@@ -44,6 +44,32 @@ std::int32_t LargeNetworkTransmitter::SendBytesToClient(Transport& transport, Co
     return number;
 }
 
+void LargeNetworkTransmitter::ResendToClient(Transport& transport, ConnectionId connection, std::int32_t number,
+                                             Bytes data) {
+    if (data.empty()) return;
+    const Bytes announce = Calls::RpcPrepareToReceiveBytes::Encode(number, static_cast<std::int32_t>(data.size()));
+    transport.Send(connection, slot_, Calls::RpcPrepareToReceiveBytes::id, announce);
+    TransmissionData t;
+    t.data = std::move(data);
+    t.toAll = false;
+    t.numbered = true;
+    t.connection = connection;
+    t.announced = true;
+    sending_.emplace_back(number, std::move(t));
+}
+
+std::size_t LargeNetworkTransmitter::SendingTo(ConnectionId connection) const {
+    return static_cast<std::size_t>(std::count_if(sending_.begin(), sending_.end(), [&](const auto& entry) {
+        return !entry.second.toAll && entry.second.connection == connection;
+    }));
+}
+
+std::vector<std::int32_t> LargeNetworkTransmitter::TakeUnannounced() {
+    std::vector<std::int32_t> numbers;
+    numbers.swap(unannounced_);
+    return numbers;
+}
+
 void LargeNetworkTransmitter::Step(Transport& transport) {
     std::vector<std::pair<std::int32_t, Bytes>> completed;
     for (auto it = sending_.begin(); it != sending_.end();) {
@@ -53,6 +79,8 @@ void LargeNetworkTransmitter::Step(Transport& transport) {
         const Bytes chunk(t.data.begin() + t.curDataIndex, t.data.begin() + t.curDataIndex + n);
         if (t.toAll)
             transport.SendToAll(slot_, Calls::RpcReceiveBytes::id, Calls::RpcReceiveBytes::Encode(number, chunk));
+        else if (t.numbered)
+            transport.Send(t.connection, slot_, Calls::RpcReceiveBytes::id, Calls::RpcReceiveBytes::Encode(number, chunk));
         else
             transport.Send(t.connection, slot_, Calls::RpcReceiveBytes_Target::id,
                            Calls::RpcReceiveBytes_Target::Encode(chunk));
@@ -127,7 +155,13 @@ void LargeNetworkTransmitter::Prepare(std::int32_t number, std::int32_t expected
 
 void LargeNetworkTransmitter::Receive(std::int32_t number, const std::optional<Bytes>& chunk, double now) {
     auto it = clientTransmissionData.find(number);
-    if (it == clientTransmissionData.end()) return;  // its announcement was not seen
+    if (it == clientTransmissionData.end()) {
+        // Its announcement was not seen (or the transfer was dropped): the
+        // owner may ask for it again.
+        if (unannounced_.size() < 64 && std::find(unannounced_.begin(), unannounced_.end(), number) == unannounced_.end())
+            unannounced_.push_back(number);
+        return;
+    }
     TransmissionData& t = it->second;
     const std::size_t n = chunk ? chunk->size() : 0;
     if (n == 0 || n > static_cast<std::size_t>(defaultBufferSize) ||

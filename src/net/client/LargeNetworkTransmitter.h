@@ -43,6 +43,7 @@ public:
         double lastActivity = 0.0;  // receiver: when a chunk last came
         // sender: where the transfer goes
         bool toAll = true;
+        bool numbered = false;  // to one connection, under its number
         ConnectionId connection = 0;
         bool announced = false;
     };
@@ -60,6 +61,11 @@ public:
     // returns the transfer's number. Nothing is sent for an empty array.
     std::int32_t SendBytesToClients(Transport& transport, Bytes data);
     std::int32_t SendBytesToClient(Transport& transport, ConnectionId connection, Bytes data);
+    // Sends transfer `number` again, under its number, to one connection
+    // (a client that asked for it again).
+    void ResendToClient(Transport& transport, ConnectionId connection, std::int32_t number, Bytes data);
+    // Transfers still being sent to one connection alone.
+    std::size_t SendingTo(ConnectionId connection) const;
     // One frame: every running transfer sends its next chunk. A connection
     // that is gone simply receives nothing more.
     void Step(Transport& transport);
@@ -72,7 +78,15 @@ public:
     // Drops unfinished transfers that received nothing for the time-out.
     void ExpireStale(double now);
     // Drops every unfinished transfer (a new connection, a new match).
-    void ClearReceiving() { clientTransmissionData.clear(); }
+    void ClearReceiving() {
+        clientTransmissionData.clear();
+        unannounced_.clear();
+    }
+    // Drops an unfinished transfer (it is asked for again and comes anew).
+    void Forget(std::int32_t number) { clientTransmissionData.erase(number); }
+    // The numbers of transfers whose chunks came without their announcement
+    // since the last call (at most 64 are kept).
+    std::vector<std::int32_t> TakeUnannounced();
     std::size_t ReceivingCount() const { return clientTransmissionData.size(); }
 
     std::map<std::int32_t, TransmissionData> clientTransmissionData;
@@ -89,6 +103,7 @@ private:
     NetObject slot_;
     Limits limits_;
     std::vector<std::pair<std::int32_t, TransmissionData>> sending_;  // in the order started
+    std::vector<std::int32_t> unannounced_;
 };
 
 }  // namespace QuillonSpace

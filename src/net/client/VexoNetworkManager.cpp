@@ -129,6 +129,8 @@ void VexoNetworkManager::Update(double now) {
         }
     }
     if (transport_) {
+        // What arrives now is stamped with this frame's time.
+        if (clientPlug) clientPlug->SetFrameTime(now);
         std::vector<TransportEvent> events = transport_->Service(0);
         for (TransportEvent& e : events) {
             if (!transport_) {

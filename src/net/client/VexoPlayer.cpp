@@ -42,6 +42,10 @@ void VexoPlayer::InitialClanPlayerData(const std::string& clientUID, const std::
 
 void VexoPlayer::RequestFixtureInfo() { send(Calls::RequestFixtureInfo::id, {}); }
 void VexoPlayer::FixtureAccepted() { send(Calls::FixtureAccepted::id, {}); }
+void VexoPlayer::RequestStates(std::int32_t first, std::int32_t last) {
+    send(Calls::RequestStates::id, Calls::RequestStates::Encode(first, last));
+}
+
 void VexoPlayer::AskServerForLatestStates(bool leftDuringPause, std::int32_t nextPauseID) {
     send(Calls::AskServerForLatestStates::id, Calls::AskServerForLatestStates::Encode(leftDuringPause, nextPauseID));
 }

@@ -52,6 +52,8 @@ public:
     void SendMatchPauseReady(const ME::MatchInteractions::MatchPauseReady& ready);
     void SendSkippableReplayInput(std::int32_t skipID, const std::string& playerKey);
     void OnPlayerQuitTutorial();
+    // Asks the server for the states numbered `first` to `last` again.
+    void RequestStates(std::int32_t first, std::int32_t last);
 
     // The keep-alive: sends when due; false once the connection is gone.
     bool KeepAliveTick(double now);

@@ -51,6 +51,7 @@ ServerConfig ServerConfig::FromFile(const std::filesystem::path& file) {
         config.developerUid = data.value("developerUid", std::string());
         config.resultAttempts = std::clamp(data.value("resultAttempts", 5), 1, 20);
         config.seed = data.value("seed", config.seed);
+        if (data.contains("matchSeed")) config.matchSeed = data["matchSeed"].get<int>();
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(file.string() + ": " + e.what());
     }

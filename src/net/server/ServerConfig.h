@@ -9,6 +9,7 @@
 #include "net/server/ServerBackendCalls.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace net::server {
@@ -23,8 +24,10 @@ struct ServerConfig {
     double matchTime = 3.0;
     std::string developerUid;  // the user a run without users plays as
     int resultAttempts = 5;
-    // The seed of every match the server plays.
+    // The runner's seed (the engine's constructor's); each match draws a
+    // seed of its own for its record unless `matchSeed` fixes it.
     int seed = 8170;
+    std::optional<int> matchSeed;
 
     // Reads the file; keys named by path are read from their own files.
     // Throws std::runtime_error naming the file and the fault.

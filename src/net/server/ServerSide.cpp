@@ -2,9 +2,11 @@
 
 #include "app/json/JsonFields.h"
 #include "net/server/LineupStats.h"
+#include "net/server/MatchSeed.h"
 #include "net/server/ServerToken.h"
 #include "net/server/StateCompression.h"
 #include "net/wire/FixtureMessage.h"
+#include "net/wire/StateSeal.h"
 
 #include <cmath>
 #include "net/wire/MatchCalls.h"
@@ -47,6 +49,17 @@ void ServerSide::sendToPlayers(std::uint16_t id, const std::vector<std::uint8_t>
         if (player.connected) send(player.conn, id, payload);
 }
 
+void ServerSide::logFrom(ConnectionId conn, const std::string& line) {
+    // A connection writes a bounded number of lines, however much it sends.
+    if (loggedLines_.size() >= MAX_LOGGED_CONNECTIONS && !loggedLines_.count(conn)) return;
+    int& written = loggedLines_[conn];
+    if (written > LOG_LINES_PER_CONNECTION) return;
+    if (++written > LOG_LINES_PER_CONNECTION)
+        log_.Info("connection " + std::to_string(conn) + " writes no more lines to the log");
+    else
+        log_.Info(line);
+}
+
 void ServerSide::reportError(const std::string& basic, const std::string& details, bool failing) {
     log_.Error(basic + " " + details);
     sendToPlayers(Calls::MatchErrorReported::id, Calls::MatchErrorReported::Encode(basic, details));
@@ -85,8 +98,8 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
         }
         Player* player = byConnection(event.connection);
         if (!player) {
-            log_.Info("a command from connection " + std::to_string(event.connection) +
-                      ", which holds no player, is ignored");
+            logFrom(event.connection, "a command from connection " + std::to_string(event.connection) +
+                                          ", which holds no player, is ignored");
             return;
         }
         switch (id) {
@@ -155,6 +168,11 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
                 break;
             play_.RegisterPauseReady(player->homeAway, ready->pauseID, ready->networkTime);
             noteReady(*player, ready->pauseID, now);
+            break;
+        }
+        case ClientCommand::RequestStates: {
+            const auto [first, last] = Calls::RequestStates::Decode(event.payload);
+            resendStates(*player, first, last, now);
             break;
         }
         case ClientCommand::UserMsgCancel:
@@ -362,7 +380,10 @@ void ServerSide::initializeMatch() {
             return;
         }
     }
-    fixture_ = BuildMatchFixture(teams_, config_.seed, config_.againstComputer);
+    // Every match its own: the record's seed is drawn for this match.
+    matchSeed_ = MatchSeedOf(config_.matchSeed);
+    log_.Info("match seed " + std::to_string(matchSeed_));
+    fixture_ = BuildMatchFixture(teams_, matchSeed_, config_.againstComputer);
     fixture_->Pack();
     fixtureMessage_ = WriteFixtureMessage(fixture_.get());
     fixtureReady_ = true;
@@ -453,7 +474,7 @@ void ServerSide::resume() {
 
 void ServerSide::sendState(const std::vector<std::uint8_t>& state) {
     lastSent_ = state;
-    auto compressed = DeflateRaw(state);
+    auto compressed = SealStateMessage(DeflateRaw(state));
     if (record_.is_open()) {
         const std::uint32_t size = static_cast<std::uint32_t>(compressed.size());
         record_.write(reinterpret_cast<const char*>(&size), sizeof size);
@@ -683,7 +704,7 @@ void ServerSide::endMatch(EndCause cause) {
                           ? json{{"goals", score_[1]}, {"name", teams_.away.Name}, {"disconnected", false}}
                           : side(1);
     const json body = {{"homeData", side(0)},  {"awayData", away},  {"isBot", config_.againstComputer},
-                       {"seed", config_.seed}, {"matchType", matchType_},    {"homeGoals", score_[0]},
+                       {"seed", matchSeed_},   {"matchType", matchType_},    {"homeGoals", score_[0]},
                        {"awayGoals", score_[1]}};
     resultBody_ = body;
     // The result is kept and posted before anyone is let go; one the backend
@@ -750,6 +771,33 @@ std::array<std::optional<GVX::ResultData>, 2> ServerSide::rewardsOf(const json& 
         rewards[static_cast<std::size_t>(s)] = std::move(result);
     }
     return rewards;
+}
+
+// ---- the state stream asked for again --------------------------------------------------------
+
+void ServerSide::resendStates(Player& player, std::int32_t first, std::int32_t last, Clock::time_point now) {
+    // Bounded: a few requests a second, a window of states each, and no
+    // more while many resent transfers to this connection are under way.
+    if (now - player.resendWindow >= std::chrono::seconds(1)) {
+        player.resendWindow = now;
+        player.resendsInWindow = 0;
+    }
+    const auto newest = static_cast<std::int32_t>(sent_.size());
+    if (first < 1 || first > newest || last < first) {
+        logFrom(player.conn, "a request for states " + std::to_string(first) + " to " + std::to_string(last) +
+                         " names none that was sent; ignored");
+        return;
+    }
+    if (++player.resendsInWindow > RESEND_REQUESTS_PER_SECOND ||
+        states_.SendingTo(player.conn) >= MAX_RESENDS_UNDER_WAY) {
+        logFrom(player.conn, "a request for states again is over the connection's quota; ignored");
+        return;
+    }
+    last = std::min({last, newest, first + MAX_STATES_PER_RESEND - 1});
+    for (std::int32_t n = first; n <= last; ++n)
+        states_.ResendToClient(transport_, player.conn, n, sent_[static_cast<std::size_t>(n - 1)]);
+    log_.Info("states " + std::to_string(first) + " to " + std::to_string(last) + " sent again to side " +
+              std::to_string(player.homeAway));
 }
 
 // ---- inputs ----------------------------------------------------------------------------------

@@ -55,7 +55,11 @@ struct ServerSideConfig {
     bool isLocal = false;
     std::string identityPublicKeyPem;  // empty: tokens are not checked (a local developer server only)
     double matchTime = 3.0;            // minutes, already clamped
+    // The runner's own seed, given to the engine's constructor; each match
+    // record holds a seed of its own, drawn when the match is built unless
+    // `matchSeed` fixes it.
     int seed = 8170;
+    std::optional<int> matchSeed;
     std::chrono::milliseconds reconnectWindow{45000};
     std::chrono::milliseconds secondClientWait{5000};
     // How long the match stays held once a lost player is back (its client
@@ -108,7 +112,16 @@ public:
         // The rate limit of inputs and pause readiness: messages in the current second.
         Clock::time_point rateWindow;
         int inWindow = 0;
+        // The requests for states again in the current second.
+        Clock::time_point resendWindow;
+        int resendsInWindow = 0;
     };
+    // A client that asks for states again gets at most this many requests a
+    // second answered, this many states a request, and no more while this
+    // many resent transfers to it are under way.
+    static constexpr int RESEND_REQUESTS_PER_SECOND = 4;
+    static constexpr std::int32_t MAX_STATES_PER_RESEND = 64;
+    static constexpr std::size_t MAX_RESENDS_UNDER_WAY = 128;
     // At most this many inputs and readiness messages a second per player,
     // and this many inputs kept per player for a match.
     static constexpr int INPUTS_PER_SECOND = 20;
@@ -131,6 +144,8 @@ public:
     std::size_t statesSent() const { return sent_.size(); }
     // The match built from the pre-match reply; none until then.
     const ME::EngineMatchRecord* fixture() const { return fixture_.get(); }
+    // The seed of the match built, 0 until then.
+    int matchSeed() const { return matchSeed_; }
     int pauseGame() const { return pauseGame_; }
     bool inHalfTimePause() const { return halfTimePause_; }
     // User inputs the engine took, and user pauses timed out, this match.
@@ -179,6 +194,13 @@ private:
     void onLost(QuillonSpace::ConnectionId conn, Clock::time_point now);
     void onRejoin(Player& player, Clock::time_point now);
     void sendState(const std::vector<std::uint8_t>& state);
+    // A line caused by what a connection sent: at most
+    // LOG_LINES_PER_CONNECTION of them per connection.
+    void logFrom(QuillonSpace::ConnectionId conn, const std::string& line);
+    static constexpr int LOG_LINES_PER_CONNECTION = 20;
+    static constexpr std::size_t MAX_LOGGED_CONNECTIONS = 4096;
+    std::map<QuillonSpace::ConnectionId, int> loggedLines_;
+    void resendStates(Player& player, std::int32_t first, std::int32_t last, Clock::time_point now);
     // Why a match ends: the engine reached its end, a player did not come
     // back in time, or the player quit the tutorial.
     enum class EndCause { Engine, Disconnect, TutorialQuit };
@@ -200,6 +222,7 @@ private:
     QuillonSpace::LargeNetworkTransmitter fixtures_{QuillonSpace::NetObject::FixtureTransmitter};
     PreMatchTeams teams_;
     std::shared_ptr<ME::EngineMatchRecord> fixture_;
+    int matchSeed_ = 0;
     QuillonSpace::Bytes fixtureMessage_;                // packed once, as every client receives it
     std::set<QuillonSpace::ConnectionId> fixtureWanted_;  // asked before the record was ready
     void sendOpponentTeam(int side);

@@ -24,7 +24,7 @@ constexpr bool idsDistinct(const std::array<MessageEntry, N>& entries) {
 static_assert(idsDistinct(serverCalls), "two server calls share an id");
 static_assert(idsDistinct(clientCommands), "two client commands share an id");
 static_assert(idsDistinct(chunkCalls), "two chunk calls share an id");
-static_assert(clientCommands.size() == 22);
+static_assert(clientCommands.size() == 23);  // the 22 of the player object and the stream's request
 
 }  // namespace
 

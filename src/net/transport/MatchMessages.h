@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue of the match connection: every server-to-client call of the
 // match behaviour (ClientPlug), every client-to-server command of the player
-// object (VexoPlayer, in its registration order 1 to 22) and the four calls
+// object (VexoPlayer, in its registration order 1 to 22, and the stream's own
+// request for states again) and the four calls
 // of a chunked transmitter. Each travels under the id of its name (see
 // MessageId.h); a call's arguments follow as its payload, one after another
 // in parameter order (see net/wire/WireBytes.h).
@@ -108,7 +109,9 @@ enum class ServerCall : std::uint16_t {
     X(SendTutorialInfo) /*19 int32*/ \
     X(SendMatchPauseReady) /*20 MatchPauseReady*/ \
     X(SendSkippableReplayInput) /*21 int32 skipID, string playerKey*/ \
-    X(OnPlayerQuitTutorial) /*22*/
+    X(OnPlayerQuitTutorial) /*22*/ \
+    /*The state stream's own: ask again for the states from one number to another.*/ \
+    X(RequestStates) /*23 int32 first, int32 last*/
 
 enum class ClientCommand : std::uint16_t {
 #define QS_ENUM(name) name = MessageId(#name),

@@ -103,6 +103,7 @@ using SendMatchInputPass = WireCall<C::SendMatchInputPass, ME::Ref<ME::MatchInpu
 using SendMatchInputLongPass = WireCall<C::SendMatchInputLongPass, ME::Ref<ME::MatchInputLongPass>>;
 using SendMatchInputDribble = WireCall<C::SendMatchInputDribble, ME::Ref<ME::MatchInputDribble>>;
 using SendTutorialInfo = WireCall<C::SendTutorialInfo, std::int32_t>;
+using RequestStates = WireCall<C::RequestStates, std::int32_t, std::int32_t>;
 using SendMatchPauseReady = WireCall<C::SendMatchPauseReady, std::optional<Interactions::MatchPauseReady>>;
 using SendSkippableReplayInput = WireCall<C::SendSkippableReplayInput, std::int32_t, std::string>;
 using OnPlayerQuitTutorial = WireCall<C::OnPlayerQuitTutorial>;

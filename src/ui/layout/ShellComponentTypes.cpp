@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentTypes.h"
 #include "ui/modals/GenericModal.h"
 #include "ui/layout/DeveloperTabType.h"
+#include "ui/modals/ConfirmationPanel.h"
 #include "ui/modals/FilterSelectModal.h"
 #include "ui/modals/LoadSpinnerModal.h"
 #include "ui/modals/PrivacyModals.h"
@@ -36,6 +37,8 @@ void RegisterShellComponents() {
     add<AnimationController>("GVX.AnimationController");
     add<PlainModal>("GVX.PlainModal");
     add<GenericModal>("GVX.GenericModal");
+    add<ConfirmationPanel>("GVX.ConfirmationPanel");
+    add<ConfirmBox>("GVX.ConfirmBox");
     add<ServerFailModal>("GVX.ServerFailModal");
     add<LoadSpinnerModal>("GVX.LoadSpinnerModal");
     add<SettingsModal>("GVX.SettingsModal");

@@ -17,6 +17,7 @@
 #include "ui/layout/NamedAction.h"
 #include "ui/layout/ShellComponentTypes.h"
 #include "ui/club/screens/ClubScreenTypes.h"
+#include "ui/modals/club/ClubModalTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
 #include <array>
@@ -142,6 +143,7 @@ void Register() {
     widgets::RegisterWidgetTypes();
     RegisterShellComponents();
     RegisterClubScreenTypes();
+    ClubModalTypes::Register();
 }
 
 }  // namespace GVX::UiLayoutTypes

@@ -1,6 +1,5 @@
 #include "ui/modals/BaseModalUI.h"
 
-#include "app/core/Translation.h"
 #include "platform/Preferences.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
@@ -9,7 +8,7 @@
 #include "ui/layout/LayoutFields.h"
 #include "ui/modals/ModalController.h"
 #include "ui/shell/ShellServices.h"
-#include "ui/shell/TextCase.h"
+#include "ui/shell/TutorialSplash.h"
 
 namespace GVX {
 
@@ -77,22 +76,8 @@ void BaseModalUI::CheckForTutorialSplash() {
     if (!splash) return;
     const std::string key = "TutorialShownForModal" + std::to_string(static_cast<int>(ModalID));
     if (Preferences::HasKey(key)) return;
-    const std::string lower = ToLowerAscii(UIConstants::NameOf(ModalID));
-    Transform* st = splash->transform();
-    if (Transform* t = st->Find("ScreenContainer/ChallengeContainer/Title"))
-        if (auto* text = t->gameObject()->GetComponent<ui::Text>())
-            text->text = Translation::GetText("gvx-tut-splash-title-" + lower);
-    if (Transform* t = st->Find("ScreenContainer/ChallengeContainer/Description"))
-        if (auto* text = t->gameObject()->GetComponent<ui::Text>())
-            text->text = Translation::GetText("gvx-tut-splash-description-" + lower);
-    if (Transform* t = st->Find("ScreenContainer/ChallengeContainer/x_Button_Primary"))
-        if (auto* button = t->gameObject()->GetComponent<ui::Button>()) {
-            const auto id = ModalID;
-            button->onClick.AddListener([id, splash] {
-                ShellServices::ShowTutorialForModal(id, true);
-                splash->SetActive(false);
-            });
-        }
+    const auto id = ModalID;
+    FillTutorialSplash(splash, UIConstants::NameOf(ModalID), [id] { ShellServices::ShowTutorialForModal(id, true); });
     splash->SetActive(true);
 }
 

@@ -37,7 +37,7 @@ void GenericModalOpts::CloseModal() const {
     if (ModalController::Instance) ModalController::Instance->CloseModal(ModalID);
 }
 
-void DisconnectedWarningOpts::InitModalData() const {
+void DisconnectedWarningModalOpts::InitModalData() const {
     SetText(Title, Translation::GetText("settings-disconnected"));
     SetText(Content, disconnectionStatus);
 }

@@ -49,10 +49,12 @@ protected:
     void SetText(int index, const std::string& text) const;
 };
 
-class DisconnectedWarningOpts : public GenericModalOpts {
+// The generic modal as the match scene's lost-connection warning: the app
+// core's `DisconnectedWarningOpts` event opens it with its status text.
+class DisconnectedWarningModalOpts : public GenericModalOpts {
 public:
     std::string disconnectionStatus;
-    explicit DisconnectedWarningOpts(std::string status = {}) : disconnectionStatus(std::move(status)) {}
+    explicit DisconnectedWarningModalOpts(std::string status = {}) : disconnectionStatus(std::move(status)) {}
     void InitModalData() const override;
 };
 

@@ -69,6 +69,7 @@ void ModalController::listen(bool add) {
             bus->RemoveListener(this, method);
     };
     both(&ModalController::onDefault);
+    both(&ModalController::onDisconnectedWarning);
     both(&ModalController::onRecord<ServerFailModalOpts>);
     both(&ModalController::onFixed<BannedWordModalOpts, Modal::BannedWord>);
     both(&ModalController::onFixed<MatchPacksFullOpts, Modal::MatchPacksFull>);
@@ -84,6 +85,12 @@ void ModalController::listen(bool add) {
 
 void ModalController::onDefault(const DefaultModal& record) {
     if (Instance) Instance->ShowModal(record.ModalID);
+}
+
+void ModalController::onDisconnectedWarning(const DisconnectedWarningOpts& record) {
+    if (!Instance) return;
+    const DisconnectedWarningModalOpts modal(record.Text);
+    Instance->ShowModal(Modal::Generic, &modal);
 }
 
 GameObject* ModalController::Panel() const {

@@ -20,6 +20,8 @@
 
 namespace GVX {
 
+class DisconnectedWarningOpts;
+
 class ModalController : public Component {
 public:
     using Modal = UIConstants::Modal;
@@ -92,6 +94,7 @@ private:
         if (Instance) Instance->ShowModal(M, &record);
     }
     void onDefault(const DefaultModal& record);
+    void onDisconnectedWarning(const DisconnectedWarningOpts& record);
     void listen(bool add);
     GameObject* openSpinner(const std::optional<AsyncOperation>& task);
 

@@ -1,13 +1,12 @@
 #include "ui/shell/BaseScreenUI.h"
 
-#include "app/core/Translation.h"
 #include "platform/Preferences.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/layout/LayoutFields.h"
 #include "ui/shell/ShellServices.h"
-#include "ui/shell/TextCase.h"
+#include "ui/shell/TutorialSplash.h"
 #include "ui/shell/UIController.h"
 
 namespace GVX {
@@ -38,22 +37,8 @@ void BaseScreenUI::CheckForTutorialSplash() {
     if (!splash) return;
     const std::string key = "TutorialShownForScreen" + std::to_string(static_cast<int>(ScreenID));
     if (Preferences::HasKey(key)) return;
-    const std::string lower = ToLowerAscii(UIConstants::NameOf(ScreenID));
-    Transform* st = splash->transform();
-    if (Transform* t = st->Find("ScreenContainer/ChallengeContainer/Title"))
-        if (auto* text = t->gameObject()->GetComponent<ui::Text>())
-            text->text = Translation::GetText("gvx-tut-splash-title-" + lower);
-    if (Transform* t = st->Find("ScreenContainer/ChallengeContainer/Description"))
-        if (auto* text = t->gameObject()->GetComponent<ui::Text>())
-            text->text = Translation::GetText("gvx-tut-splash-description-" + lower);
-    if (Transform* t = st->Find("ScreenContainer/ChallengeContainer/x_Button_Primary"))
-        if (auto* button = t->gameObject()->GetComponent<ui::Button>()) {
-            const UIConstants::Screen id = ScreenID;
-            button->onClick.AddListener([id, splash] {
-                ShellServices::ShowTutorialForScreen(id, false);
-                splash->SetActive(false);
-            });
-        }
+    const UIConstants::Screen id = ScreenID;
+    FillTutorialSplash(splash, UIConstants::NameOf(ScreenID), [id] { ShellServices::ShowTutorialForScreen(id, false); });
     splash->SetActive(ShellServices::HasValidScreenTutorial(ScreenID));
 }
 

@@ -17,6 +17,7 @@
 #include "ui/shell/ShellServices.h"
 #include "ui/widgets/TabSelection.h"
 #include "ui/shell/TextCase.h"
+#include "ui/shell/TutorialSplash.h"
 #include "ui/shell/UIController.h"
 
 #include <algorithm>
@@ -152,22 +153,8 @@ void ScreenGroup::OnEnable() {
     if (GameObject* splash = tutorialSplashImage()) {
         const std::string key = "TutorialShownForScreenGroup" + std::to_string(static_cast<int>(ScreenGroupID));
         if (!Preferences::HasKey(key)) {
-            const std::string lower = ToLowerAscii(UIConstants::NameOf(ScreenGroupID));
-            Transform* st = splash->transform();
-            if (Transform* t = st->Find("ScreenContainer/ChallengeContainer/Title"))
-                if (auto* text = t->gameObject()->GetComponent<ui::Text>())
-                    text->text = Translation::GetText("gvx-tut-splash-title-" + lower);
-            if (Transform* t = st->Find("ScreenContainer/ChallengeContainer/Description"))
-                if (auto* text = t->gameObject()->GetComponent<ui::Text>())
-                    text->text = Translation::GetText("gvx-tut-splash-description-" + lower);
-            if (Transform* t = st->Find("ScreenContainer/ChallengeContainer/x_Button_Primary"))
-                if (auto* button = t->gameObject()->GetComponent<ui::Button>()) {
-                    const auto id = ScreenGroupID;
-                    button->onClick.AddListener([id, splash] {
-                        ShellServices::ShowTutorialForScreenGroup(id);
-                        splash->SetActive(false);
-                    });
-                }
+            const auto id = ScreenGroupID;
+            FillTutorialSplash(splash, UIConstants::NameOf(ScreenGroupID), [id] { ShellServices::ShowTutorialForScreenGroup(id); });
             splash->SetActive(ShellServices::HasValidGroupTutorial(ScreenGroupID));
         }
     }

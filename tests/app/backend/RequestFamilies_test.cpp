@@ -48,23 +48,6 @@ protected:
         bus.AddListener(&completed, &Completed::onFlow);
         bus.AddListener(&completed, &Completed::onCurrency);
     }
-    // Creates the club the way onboarding does and waits for it.
-    void createClub() {
-        GVX::GVXAccount account;
-        auto club = account.Club();
-        club.Name = "Harbour Rovers";
-        club.BadgeID = 4;
-        club.BannerID = 2;
-        club.Kit.HomeID = 7;
-        account.SetClub(club);
-        auto stadium = account.Stadium();
-        stadium.Name = "Harbour Rovers";
-        account.SetStadium(stadium);
-        bool done = false;
-        calls.RequestServerCall(std::make_shared<GVX::CreateClub>(true, true, 0, [&] { done = true; }));
-        ASSERT_TRUE(pump([&] { return done; }));
-        ASSERT_TRUE(failModals.empty()) << failModals[0];
-    }
     void reload() {
         CustomerDataController::Instance().CustomerDataHolder.reset();
         loadCustomerRecord();

@@ -207,3 +207,37 @@ TEST(ClanChat, AnExpiredCredentialIsRefused) {
     const ChatCredential fresh = authority.GrantMember(c.clanId, c.leader.uid, now, 60);
     EXPECT_TRUE(NatsConnection::Connect(c.address(), fresh, "", error)) << error;
 }
+
+TEST(ClanChat, AChallengeAndItsAcceptanceAreToldOnTheFriendliesChannel) {
+    ChatClan c;
+    c.join();
+    auto member = c.connect(c.memberToken, c.member.uid, c.clanId);
+    ASSERT_TRUE(member);
+    const clans::ChatSubjects his(c.clanId, c.member.uid);
+    Inbox friendlies, actions;
+    std::string error;
+    ASSERT_TRUE(member->Subscribe(his.friendliesChannel() + ".*", friendlies.handler(), error));
+    ASSERT_TRUE(member->Subscribe("clan" + std::to_string(c.clanId) + ".action.*", actions.handler(), error));
+    ASSERT_TRUE(member->Flush(error)) << error;
+
+    const auto created = c.calls.call("CreateClanFriendlyMatch", c.leader, {{"clanID", c.clanId}, {"wager", 0}});
+    const std::string ticket = created.body["friendlyMatchID"];
+    const auto challenge = friendlies.next();
+    ASSERT_TRUE(challenge);
+    EXPECT_EQ(clans::MemberOfSubject(challenge->subject), "_backend");
+    const json record = json::parse(challenge->data);
+    EXPECT_EQ(record["ticketID"], ticket);
+    EXPECT_EQ(record["homeUID"], c.leader.uid);
+    EXPECT_EQ(record["matchState"], 0);
+
+    ASSERT_TRUE(c.calls.call("AcceptClanFriendlyMatch", c.member, {{"friendlyMatchID", ticket}}).body["success"].get<bool>());
+    const auto accepted = actions.next();
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(clans::MemberOfSubject(accepted->subject), "_backend");
+    const json action = json::parse(accepted->data);
+    EXPECT_EQ(action["type"], "updated");
+    EXPECT_EQ(action["messageTimetoken"], std::stoll(challenge->headers.value(clans::kTimetokenHeader, std::string("0"))));
+    const json value = json::parse(action["value"].get<std::string>());
+    EXPECT_EQ(value["matchState"], 1);
+    EXPECT_EQ(value["awayUID"], c.member.uid);
+}

@@ -60,7 +60,8 @@ TEST(ClubRequests, ATacticsEditIsSavedAndReloadedAndForgedLineUpsAreRefused) {
     EXPECT_EQ(club.data()["GVX_Tactics"], tactics);
 
     club.edit([&](json& r) {  // a second card of the footballer of the first
-        r["Userdata"]["GVX_Players"]["399"] = {{"PlayerID", 399}, {"PlayerDataID", ids[0]}, {"CardType", 0}};
+        const json footballer = r["Userdata"]["GVX_Players"][std::to_string(ids[0])]["PlayerDataID"];
+        r["Userdata"]["GVX_Players"]["399"] = {{"PlayerID", 399}, {"PlayerDataID", footballer}, {"CardType", 0}};
     });
     const std::vector<int> strangers = unownedFromTheTop(club.players, 1);
     struct Forged {

@@ -27,7 +27,7 @@ using namespace QuillonSpace;
 
 namespace {
 
-Bytes Deflated(const Bytes& raw) { return RawDeflate(raw); }
+Bytes Deflated(const Bytes& raw) { return SealedState(raw); }
 
 // A state message of n bytes whose header is zero and whose body is noise
 // (so that it compresses badly and travels in several chunks).

@@ -23,7 +23,7 @@ Bytes Deflated(std::uint8_t tag) {
     // A state header's worth of bytes, tagged so each state is known.
     Bytes raw(28, 0);
     raw[27] = tag;
-    return RawDeflate(raw);
+    return SealedState(raw);
 }
 
 struct Client {
@@ -104,13 +104,27 @@ TEST(StateStream, ARejoinRestartsAtTheFirstStateAfterIt) {
     EXPECT_EQ(client.applied.back(), 1);
 }
 
-TEST(StateStream, AStateThatDoesNotInflateIsRefusedAndTheStreamGoesOn) {
+TEST(StateStream, ARefusedStateIsAskedForAgainAndNothingIsAppliedOnTopOfIt) {
     Client client;
+    std::vector<std::pair<std::int32_t, std::int32_t>> asked;
+    client.plug.requestStates = [&](std::int32_t first, std::int32_t last) { asked.emplace_back(first, last); };
     LogLines log(Debug::Level::Error);
-    client.plug.StateUpdateCompletelyReceived(1, Bytes{1, 2, 3});
+    // State 1 does not inflate, state 2 has a CRC that does not check.
+    client.plug.StateUpdateCompletelyReceived(1, QuillonSpace::SealStateMessage(Bytes{1, 2, 3}));
+    Bytes damaged = Deflated(3);
+    damaged[damaged.size() / 2] ^= 1;
     client.arrive(2);
-    EXPECT_EQ(client.applied, (std::vector<std::int32_t>{2}));
+    client.endOfFrame();
+    EXPECT_TRUE(client.applied.empty());
+    EXPECT_EQ(asked, (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 1}}));
     EXPECT_TRUE(log.mentions("refused"));
+    client.arrive(1);
+    client.plug.StateUpdateCompletelyReceived(3, damaged);
+    EXPECT_EQ(client.applied, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(asked.back(), std::make_pair(3, 3));
+    EXPECT_TRUE(log.mentions("CRC"));
+    ASSERT_EQ(client.plug.recoveredFrom.size(), 1u);
+    EXPECT_NE(client.plug.recoveredFrom[0].find("state 1 after:"), std::string::npos);
     // States far ahead are kept only up to the limit.
     for (std::int32_t id = 10; id < 10 + static_cast<std::int32_t>(ClientPlug::MAX_WAITING_STATES) + 5; ++id)
         client.plug.StateUpdateCompletelyReceived(id, Bytes{});

@@ -5,6 +5,7 @@
 // within the window ends the match for the other.
 #include "net/ClientPlug.h"
 #include "net/server/ServerSide.h"
+#include "net/wire/StateSeal.h"
 #include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
 #include "me/interaction/MatchInputShoot.h"
@@ -270,9 +271,13 @@ TEST(ServerSide, StatesReachBothClientsInOrderInChunksOfAtMost1024Bytes) {
                 receiver.HandleFrame(e.message, e.payload, 0.0);
             }
         ASSERT_EQ(states.size(), 6u);
-        for (std::size_t i = 0; i < states.size(); ++i)
-            EXPECT_EQ(QuillonSpace::ClientPlug::Inflate(states[i], 1 << 20),
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            std::string why;
+            const auto body = QuillonSpace::OpenStateMessage(states[i], why);
+            ASSERT_TRUE(body) << why;
+            EXPECT_EQ(QuillonSpace::ClientPlug::Inflate(*body, 1 << 20),
                       std::vector<std::uint8_t>(3001 + i, static_cast<std::uint8_t>(i + 1)));
+        }
     }
     EXPECT_TRUE(rig.run([&] { return rig.runner().Over(); }));
 }
@@ -760,6 +765,10 @@ TEST(ServerSide, AgainstTheComputerOneUserPlaysTheAwaySideIsTheComputersAndTheRe
     ASSERT_TRUE(rig.run([&] { return rig.runner().Over(); }, 2000));
     const auto& body = rig.runner().resultBody();
     EXPECT_EQ(body["isBot"], true);
+    // The result names the seed the match was drawn and played with.
+    EXPECT_NE(rig.runner().matchSeed(), 0);
+    EXPECT_EQ(body["seed"], rig.runner().matchSeed());
+    EXPECT_EQ(rig.runner().fixture()->record->fixtureInfo->seed, rig.runner().matchSeed());
     EXPECT_EQ(body["homeData"]["uid"], "user-a");
     EXPECT_EQ(body["awayData"], (json{{"goals", 0}, {"name", ""}, {"disconnected", false}}));
     EXPECT_EQ(a.count(Calls::MatchEnd::id), 1u);

@@ -171,7 +171,7 @@ TEST(Transport, EveryCallHasTheIdOfItsNameAndNoTwoShareOne) {
         std::span<const MessageEntry> entries;
         std::size_t size;
     };
-    for (const Case& c : {Case{ServerCallEntries(), 57}, Case{ClientCommandEntries(), 22}, Case{ChunkCallEntries(), 4}}) {
+    for (const Case& c : {Case{ServerCallEntries(), 57}, Case{ClientCommandEntries(), 23}, Case{ChunkCallEntries(), 4}}) {
         EXPECT_EQ(c.entries.size(), c.size);
         for (const auto& e : c.entries) {
             EXPECT_EQ(e.id, MessageId(e.name));

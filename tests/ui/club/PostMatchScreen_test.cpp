@@ -81,7 +81,7 @@ TEST_F(PostMatchScreenshot, AHomeWinShowsTheScoreTheBannerTheRewardsAndTheLevelB
     // Experience rows, the goal row with the user's two goals.
     EXPECT_EQ(text(std::string(O) + "BottomPanel/Rewards/Rewards/Goals/Amount"), "2 X 15");
     EXPECT_EQ(text(std::string(O) + "BottomPanel/Rewards/Rewards/Total/Amount"), "85");
-    EXPECT_EQ(text(std::string(O) + "BottomPanel/Rewards/Rewards/CleanSheet/ContentHeader/Text"), "CLEAN SHEET");
+    EXPECT_EQ(text(std::string(O) + "BottomPanel/Rewards/Rewards/CleanSheet/ContentHeader/Text"), "CLEAN SHEETS");
     EXPECT_EQ(text(std::string(O) + "BottomPanel/Rewards/RewardsContainer/CurrentLevel"), "Gold Pack");
     // Level 7 with 1,000 experience, 850 reached at level 7, 300 to the next: 150/300, half full.
     GameObject* bar = Find(root(), std::string(O) + "BottomPanel/Rewards/SeasonPass/x_LevelProg");

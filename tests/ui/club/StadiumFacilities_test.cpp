@@ -157,7 +157,7 @@ TEST_F(FacilityScreenshot, TrainingTilesAreLockedEmptyRunningOrFinishedAndTheCla
     GameObject* tiles = Find(root(S::Facilities), std::string(Box) + "TrainingSlots");
     EXPECT_EQ(Find(tiles, "0/PlayerAdded/TimeRemaining")->GetComponent<ui::Text>()->text, "00:01:30");
     EXPECT_FALSE(Find(tiles, "0/PlayerAdded/Claim")->activeSelf());
-    EXPECT_EQ(Find(tiles, "1/PlayerName")->GetComponent<ui::Text>()->text, "Add Player");
+    EXPECT_EQ(Find(tiles, "1/PlayerName")->GetComponent<ui::Text>()->text, "Add player");
     EXPECT_TRUE(Near(Centre(f, Find(tiles, "1/Circle")), Hex("#2FB45A")));
     EXPECT_TRUE(Find(tiles, "2/PlayerAdded/Claim")->activeSelf()) << "a drill ending now is finished";
     EXPECT_EQ(Find(tiles, "3/PlayerName")->GetComponent<ui::Text>()->text, "Unlocks at level 4");

@@ -101,13 +101,22 @@ TEST_F(GenericModalTest, RetryClosesTheFailureModalBeforeTheRequestRunsAgain) {
 }
 
 TEST_F(GenericModalTest, TheConnectionLostWarningShowsItsStatusAndOnlyCloses) {
-    DisconnectedWarningOpts warning(Translation::GetText("settings-disconnected") + "\n" +
+    DisconnectedWarningModalOpts warning(Translation::GetText("settings-disconnected") + "\n" +
                                     Translation::GetText("attempting-match-reconnect"));
     modals().ShowModal(M::Generic, &warning);
     EXPECT_EQ(Find(modal(), "Modal_Template/TopPanel/Text")->GetComponent<ui::Text>()->text, "Disconnected");
     EXPECT_EQ(Find(modal(), "Modal_Template/Content/ContentText")->GetComponent<ui::Text>()->text,
               "Disconnected\nAttempting to reconnect to the match...");
     EXPECT_EQ(visible(), "ConfirmButton");
+    click("ConfirmButton");
+    EXPECT_EQ(modals().ModalCount(), 0);
+}
+
+TEST_F(GenericModalTest, TheAppCoresLostConnectionEventOpensTheWarning) {
+    bus().Emit(DisconnectedWarningOpts("Disconnected\nAttempting to reconnect to the match..."));
+    ASSERT_TRUE(modals().CheckModalActive(M::Generic));
+    EXPECT_EQ(Find(modal(), "Modal_Template/Content/ContentText")->GetComponent<ui::Text>()->text,
+              "Disconnected\nAttempting to reconnect to the match...");
     click("ConfirmButton");
     EXPECT_EQ(modals().ModalCount(), 0);
 }

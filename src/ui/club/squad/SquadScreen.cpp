@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "ui/club/screens/ScreenParts.h"
 #include "ui/modals/ModalController.h"
+#include "ui/modals/club/ClubModalRecords.h"
 #include "ui/shell/TextCase.h"
 #include "ui/widgets/PlayerCardTemplates.h"
 #include "ui/widgets/PlayerCardView.h"
@@ -194,9 +195,9 @@ void SquadScreen::ReassignCards() {
         const bool shown = index < source.size();
         if (shown) {
             const Player player = source[index];
-            card->OverrideOnclick([this, id = player.PlayerID] {
-                profileRequested = id;
-                if (ModalController::Instance) ModalController::Instance->ShowModal(UIConstants::Modal::PlayerProfile);
+            card->OverrideOnclick([this, player] {
+                profileRequested = player.PlayerID;
+                ScreenParts::Bus().Emit(PlayerProfileModalOpts(player, false));
             });
             card->InitUsersPlayerCard(player);
             std::erase(account.newPlayersIDsList, player.PlayerID);

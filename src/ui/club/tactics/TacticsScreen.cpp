@@ -18,6 +18,7 @@
 #include "ui/club/tactics/TacticsController.h"
 #include "ui/club/tactics/TacticsPlayer.h"
 #include "ui/modals/ModalController.h"
+#include "ui/modals/club/ClubModalRecords.h"
 #include "ui/shell/TextCase.h"
 #include "ui/shell/UIController.h"
 
@@ -58,7 +59,7 @@ ME::cTactics& tactics() { return *TacticsController::GetInstance().TacticsObject
 void TacticsScreen::RequestSwapDialog(const SwapRequest& request) {
     lastSwapRequest = request;
     if (OpenSwapDialog) OpenSwapDialog(request);
-    else if (ModalController::Instance) ModalController::Instance->ShowModal(UIConstants::Modal::SwapPlayer);
+    else ScreenParts::Bus().Emit(SwapPlayerModalOpts(request.Position, request.PlayerID, request.LineupIndex));
 }
 
 GameObject* TacticsScreen::DragLayer() {

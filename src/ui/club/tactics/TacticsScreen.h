@@ -40,8 +40,8 @@ public:
 
     static inline TacticsPlayer* playerDragged = nullptr;
     static inline Handle<TacticsScreen> Instance;
-    // Opens the swap-player dialog (the club modals install it); the
-    // default notes the request and opens the modal by number.
+    // Opens the swap-player dialog; the default emits the club modals'
+    // swap-player record, a test may note the request instead.
     static inline std::function<void(const SwapRequest&)> OpenSwapDialog;
     static inline SwapRequest lastSwapRequest;
 
