@@ -18,6 +18,18 @@ const nlohmann::json& clubValueTables() {
         // Every pool player is rated 45 or more, so no card is worth less
         // than its tier's base points.
         {"ClubValueBaseRating", {{"0", 45}, {"1", 45}, {"2", 45}, {"3", 45}, {"4", 45}, {"LimitedEdition", 45}}},
+        // The highest draft level of each card type: three for the five
+        // tiers, one for every other card type.
+        {"PlayerData",
+         {{"CardTypeCriteria",
+           {{"0", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", 0}}},
+            {"1", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", 0}}},
+            {"2", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", 0}}},
+            {"3", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", 0}}},
+            {"4", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", 0}}},
+            {"5", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 1}, {"TotalPlayerCount", 0}}},
+            {"6", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 1}, {"TotalPlayerCount", 0}}},
+            {"7", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 1}, {"TotalPlayerCount", 0}}}}}}},
     };
     return tables;
 }

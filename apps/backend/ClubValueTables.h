@@ -9,9 +9,10 @@
 
 namespace backend {
 
-// The three tables in the client's form: "BaseCardClubValuePoints",
+// The tables in the client's form: "BaseCardClubValuePoints",
 // "CardClubValuePointsIncreases" and "ClubValueBaseRating", each keyed by
-// the card type ("0" silver to "4" gold) and "LimitedEdition".
+// the card type ("0" silver to "4" gold) and "LimitedEdition", and the
+// card types' highest draft levels ("PlayerData").
 const nlohmann::json& clubValueTables();
 
 // The points an owned card of this card type and rating is released for.

@@ -50,7 +50,18 @@ TEST(BackendReleaseValue, ASaleThatWouldBreakTheSquadIsRefused) {
     const SignedInUser user = calls.signIn();
     const json body = {{"clubName", "Club"}, {"stadiumName", "Ground"}, {"badgeID", 1}, {"kitID", 1}, {"bannerID", 1},
                        {"gdprAccepted", true}, {"selectedPlayer", 5}, {"trackingData", json::object()}};
-    const json players = calls.call("InitialiseUserGvx", user, body).body["updatedData"]["GVX_Players"];
+    json players = calls.call("InitialiseUserGvx", user, body).body["updatedData"]["GVX_Players"];
+    // Five more outfield players, so that every keeper can go without the
+    // size rule refusing first.
+    editStoredRecord(backend, user.uid, [&](json& r) {
+        auto& squad = r["Userdata"]["GVX_Players"];
+        for (int id = 2, added = 0; added < 5; ++id)
+            if (id % 11 != 1 && !squad.contains(std::to_string(id))) {
+                squad[std::to_string(id)] = backend::playerCard(id);
+                ++added;
+            }
+        players = squad;
+    });
     std::vector<int> keepers, others;
     for (const auto& [id, card] : players.items())
         (backend::playerRecord(std::stoi(id))["Position"].get<int>() & 1 ? keepers : others).push_back(std::stoi(id));

@@ -16,6 +16,7 @@
 #include "ui/club/map/FacilitiesData.h"
 #include "ui/club/map/FacilitiesScreen.h"
 #include "ui/club/map/StadiumScreen.h"
+#include "ui/modals/ModalController.h"
 
 using namespace GVX;
 using S = UIConstants::Screen;
@@ -47,16 +48,16 @@ struct FacilityScreenshot : clubtest::ClubScreenshot {
     static constexpr const char* Box = "ScreenContainer/FacilityContainer/StartTrainingBox/";
     std::string button() { return text(S::Facilities, std::string(Box) + "UpgradeBox/ButtonsHolder/UpgradeBtn/ButtonText"); }
     void TapUpgrade() { Tap(Find(root(S::Facilities), std::string(Box) + "UpgradeBox/ButtonsHolder/UpgradeBtn")); }
-    // The generic confirmation's proceed button.
-    void Confirm() {
+    // The confirmation the upgrade button opened: its title, then closed.
+    std::string ConfirmationTitle() {
         GameObject* modal = Find(shell().ModalPanel.get(), "GenericModal");
-        ASSERT_TRUE(modal);
-        GameObject* proceed = nullptr;
-        for (const char* p : {"Modal_Template/Buttons/ConfirmButton", "Modal_Template/Buttons/x_Button_Cash"})
-            if (GameObject* b = Find(modal, p); b && b->activeInHierarchy()) proceed = b;
-        ASSERT_TRUE(proceed);
-        Tap(proceed);
+        if (!modal || !modal->activeInHierarchy()) return "";
+        const std::string title = Find(modal, "Modal_Template/TopPanel/Text")->GetComponent<ui::Text>()->text;
+        modals().CloseAllModal();
+        frame();
+        return title;
     }
+    GVX::ModalController& modals() { return *GVX::ModalController::Instance; }
 };
 
 }  // namespace
@@ -90,7 +91,7 @@ TEST_F(FacilityScreenshot, TheStadiumShowsItsLevelCountdownAndCosmeticsAndSavesA
     // The countdown ends on the server clock: the button reads complete.
     SetClock(Now + 3'723'000);
     frame();
-    EXPECT_EQ(text(S::Stadium, L + "UpgradeStadiumBtn/ButtonText"), "Upgrade Complete");
+    EXPECT_EQ(text(S::Stadium, L + "UpgradeStadiumBtn/ButtonText"), "Stadium upgrade complete");
     EXPECT_FALSE(Find(r, L + "TimeUntilUpgrade")->activeSelf());
 }
 
@@ -107,9 +108,7 @@ TEST_F(FacilityScreenshot, TheUpgradeButtonGoesThroughItsStatesWithTheBackendsPr
     ASSERT_EQ(s->asks.size(), 1u);
     EXPECT_EQ(s->asks[0].level, 3);
     EXPECT_EQ(s->asks[0].price, FacilityPrices::StartStadiumUpgradeCost(2)) << "what the backend charges for 2 to 3";
-    Confirm();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_TRUE(dynamic_cast<StartFacilityLevelUpgrade*>(calls[0].get()));
+    EXPECT_EQ(ConfirmationTitle(), "Upgrade to level 3");
 
     // The backend's reply: an upgrade that ends in 20 minutes.
     ClubStadium stadium = account().Stadium();
@@ -124,19 +123,16 @@ TEST_F(FacilityScreenshot, TheUpgradeButtonGoesThroughItsStatesWithTheBackendsPr
     ASSERT_EQ(s->asks.size(), 2u);
     EXPECT_EQ(s->asks[1].price, FacilitiesData().CalculateStadiumCreditsCost()) << "the backend's one price";
     EXPECT_EQ(s->asks[1].price, 20) << "two started quarter hours";
-    Confirm();
-    ASSERT_EQ(calls.size(), 2u);
-    auto* early = dynamic_cast<CompleteFacilityLevelUpgrade*>(calls[1].get());
-    ASSERT_TRUE(early);
+    EXPECT_FALSE(ConfirmationTitle().empty());
 
     // Past the end on the server clock the button completes without payment.
     SetClock(Now + 20 * 60'000);
     frame();
     EXPECT_EQ(button(), "Complete Upgrade");
     TapUpgrade();
-    Confirm();
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_TRUE(dynamic_cast<CompleteFacilityLevelUpgrade*>(calls[2].get()));
+    ASSERT_EQ(s->asks.size(), 3u);
+    EXPECT_EQ(s->asks[2].kind, FacilitiesScreen::UpgradeButton::Complete);
+    EXPECT_EQ(ConfirmationTitle(), "Stadium upgrade complete");
 }
 
 TEST_F(FacilityScreenshot, AtTheTopLevelTheButtonIsFullAndDoesNothing) {

@@ -15,6 +15,7 @@
 #include "ui/club/screens/ScreenParts.h"
 #include "ui/club/tactics/CardLooks.h"
 #include "ui/modals/ModalController.h"
+#include "ui/modals/club/DraftModals.h"
 #include "ui/shell/UIController.h"
 #include "ui/widgets/WidgetBuilder.h"
 
@@ -121,7 +122,13 @@ void DraftPointsScreen::GetDraftPlayerData(const std::any& reply) {
         b->SetInteractable(open);
         if (open) b->onClick.AddListener([this, i] {
             openedMarker = i;
-            if (ModalController::Instance) ModalController::Instance->ShowModal(UIConstants::Modal::SelectDraftPlayer);
+            // Each candidate with its stored value: 1 unchosen, else the level chosen plus 1.
+            DraftList list;
+            for (const PlayerData& p : draft.candidates[static_cast<std::size_t>(i)]) {
+                const std::int32_t level = draft.LevelOf(p.PlayerID);
+                list.emplace_back(p, level > 0 ? level + 1 : 1);
+            }
+            ScreenParts::Bus().Emit(SelectDraftPlayerModalOpts(list, draftPointsRemaining, draftPointsSpent, i));
         });
         ScreenParts::SetActive(marker, "Text", open);
         ScreenParts::SetActive(marker, "BG", open);
@@ -221,7 +228,9 @@ void DraftPointsScreen::OnContinue() {
         if (UIController::Instance) UIController::Instance->ShowToast(Translation::GetText("gvx-no-players-selected"), true);
         return;
     }
-    if (ModalController::Instance) ModalController::Instance->ShowModal(UIConstants::Modal::ConfirmDraftSelection);
+    DraftList chosen;
+    for (const DraftPool::Pick& p : draft.selection) chosen.emplace_back(p.player, p.level);
+    ScreenParts::Bus().Emit(ConfirmDraftSelectionModalOpts(chosen, isFirstTimeDraft));
 }
 
 }  // namespace GVX

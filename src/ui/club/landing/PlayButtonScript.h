@@ -5,6 +5,7 @@
 // through the match-day entry. While the account holds an unopened
 // division reward pack it is a claim button instead, which opens that pack.
 #include "app/events/AppEvents.h"
+#include "app/launch/LaunchFlowEvents.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
 #include "ui/club/tactics/TacticsEvents.h"
@@ -20,8 +21,6 @@ class Button;
 }
 
 namespace GVX {
-
-class DivisionClaimReward : public EventBase {};
 
 class PlayButtonScript : public Component {
 public:

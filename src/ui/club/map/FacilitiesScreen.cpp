@@ -18,6 +18,7 @@
 #include "ui/layout/LayoutFields.h"
 #include "ui/modals/GenericModalOpts.h"
 #include "ui/modals/ModalController.h"
+#include "ui/modals/club/StadiumUpgradeOpts.h"
 
 namespace GVX {
 
@@ -26,21 +27,10 @@ using namespace LayoutFields;
 namespace {
 
 constexpr const char* Box = "ScreenContainer/FacilityContainer/StartTrainingBox";
-constexpr int CashPurchase = 0;
 
 std::string filled(const char* key, std::int64_t n) {
     return Translation::TemplateReplace(Translation::GetText(key), {{"Number", std::to_string(n)}});
 }
-
-// The confirmation of an upgrade step, on the generic confirmation modal.
-class UpgradeConfirmOpts : public GenericModalOpts {
-public:
-    std::string title, content;
-    void InitModalData() const override {
-        SetText(Title, title);
-        SetText(Content, content);
-    }
-};
 
 }  // namespace
 
@@ -99,25 +89,16 @@ void FacilitiesScreen::SetFacilitiesLevel() {
                          filled("gvx-facilities-level", level));
 }
 
-void FacilitiesScreen::confirm(UpgradeAsk ask, std::function<void()> send) {
+void FacilitiesScreen::confirm(UpgradeAsk ask) {
+    // The club modals' confirmations send the request on confirm.
     asks.push_back(ask);
-    auto opts = std::make_shared<UpgradeConfirmOpts>();
-    opts->cancelButtonEnabled = true;
-    opts->isPurchase = ask.kind != UpgradeButton::Complete;
-    opts->freecurrencyPurchase = ask.kind == UpgradeButton::Start;
-    opts->OnConfirm = std::move(send);
+    const std::int32_t previous = ScreenParts::Account().Stadium().Level;
+    std::shared_ptr<GenericModalOpts> opts;
     switch (ask.kind) {
-        case UpgradeButton::Start:
-            opts->title = filled("gvx-upgrade-facilities-level", ask.level);
-            opts->content = FacilitiesData().TimeToCompleteStadiumUpgrade(ask.level);
-            break;
-        case UpgradeButton::FinishEarly:
-            opts->title = Translation::GetText("gvx-finish-early");
-            opts->content = filled("gvx-finish-now-credits", ask.price);
-            break;
-        default:
-            opts->title = Translation::GetText("gvx-stadium-upgrade-complete");
-            break;
+        case UpgradeButton::Start: opts = std::make_shared<StartStadiumUpgradeOpts>(ask.level); break;
+        case UpgradeButton::FinishEarly: opts = std::make_shared<FinishStadiumUpgradeEarlyOpts>(previous, ask.level, 0); break;
+        case UpgradeButton::Complete: opts = std::make_shared<FinishStadiumUpgradeOpts>(previous, ask.level, 0); break;
+        default: return;
     }
     if (ModalController::Instance) ModalController::Instance->ShowModal(UIConstants::Modal::Generic, opts.get());
 }
@@ -140,10 +121,7 @@ void FacilitiesScreen::CheckStadiumUpgradeStatus() {
             if (button)
                 button->onClick.AddListener([this, level] {
                     const std::int32_t next = level + 1;
-                    confirm({UpgradeButton::Start, next, FacilityPrices::StartStadiumUpgradeCost(level)}, [next] {
-                        ClubScreenHooks::Current().Request(std::make_shared<StartFacilityLevelUpgrade>(
-                            CashPurchase, next, std::make_shared<PostStadiumUpgradeStart>()));
-                    });
+                    confirm({UpgradeButton::Start, next, FacilityPrices::StartStadiumUpgradeCost(level)});
                 });
         } else {
             buttonState = UpgradeButton::Full;
@@ -157,11 +135,7 @@ void FacilitiesScreen::CheckStadiumUpgradeStatus() {
         if (button)
             button->onClick.AddListener([this, stadium] {
                 // The price the backend will charge, from its own rule.
-                confirm({UpgradeButton::FinishEarly, stadium.UpgradeTargetLevel, FacilitiesData().CalculateStadiumCreditsCost()},
-                        [] {
-                            ClubScreenHooks::Current().Request(std::make_shared<CompleteFacilityLevelUpgrade>(
-                                true, std::make_shared<PostStadiumUpgradeComplete>()));
-                        });
+                confirm({UpgradeButton::FinishEarly, stadium.UpgradeTargetLevel, FacilitiesData().CalculateStadiumCreditsCost()});
             });
     } else {
         buttonState = UpgradeButton::Complete;
@@ -169,10 +143,7 @@ void FacilitiesScreen::CheckStadiumUpgradeStatus() {
         if (timer) timer->SetActive(false);
         if (button)
             button->onClick.AddListener([this, stadium] {
-                confirm({UpgradeButton::Complete, stadium.UpgradeTargetLevel, 0}, [] {
-                    ClubScreenHooks::Current().Request(std::make_shared<CompleteFacilityLevelUpgrade>(
-                        false, std::make_shared<PostStadiumUpgradeComplete>()));
-                });
+                confirm({UpgradeButton::Complete, stadium.UpgradeTargetLevel, 0});
             });
     }
     ScreenParts::SetKey(button ? button->gameObject() : nullptr, "ButtonText", label);

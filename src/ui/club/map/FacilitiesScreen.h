@@ -7,6 +7,7 @@
 // level). Every change is a backend request; the screen shows the account
 // the replies leave.
 #include "platform/Color.h"
+#include "ui/club/map/StadiumRecord.h"
 #include "ui/club/map/TrainingRecords.h"
 #include "ui/shell/BaseScreenUI.h"
 
@@ -22,9 +23,6 @@ class Button;
 }
 
 namespace GVX {
-
-class PostStadiumUpgradeStart : public EventBase {};
-class PostStadiumUpgradeComplete : public EventBase {};
 
 class FacilitiesScreen : public BaseScreenUI {
 public:
@@ -63,7 +61,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void confirm(UpgradeAsk ask, std::function<void()> send);
+    void confirm(UpgradeAsk ask);
     bool listening_ = false;
     float tileClock_ = 0;
 };

@@ -6,6 +6,7 @@
 // the upgrade; the facilities screen starts and finishes it.
 #include "app/events/AppEvents.h"
 #include "platform/Color.h"
+#include "ui/club/map/StadiumRecord.h"
 #include "ui/shell/BaseScreenUI.h"
 
 #include <cstdint>
@@ -28,8 +29,6 @@ public:
     std::int32_t id;
     SetStadiumCosmeticChanges(StadiumCosmetic k, std::int32_t i) : kind(k), id(i) {}
 };
-class OnPostStadiumSave : public EventBase {};
-class InitStadiumUpgradeTimer : public EventBase {};
 
 class StadiumScreen : public BaseScreenUI {
 public:

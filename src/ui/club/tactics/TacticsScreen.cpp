@@ -19,6 +19,7 @@
 #include "ui/club/tactics/TacticsPlayer.h"
 #include "ui/modals/ModalController.h"
 #include "ui/modals/club/ClubModalRecords.h"
+#include "ui/modals/club/TacticsModals.h"
 #include "ui/shell/TextCase.h"
 #include "ui/shell/UIController.h"
 
@@ -127,9 +128,7 @@ void TacticsScreen::OnEnable() {
     Instance = this;
     if (formationPanelBtn) {
         formationPanelBtn->onClick.RemoveAllListeners();
-        formationPanelBtn->onClick.AddListener([] {
-            if (ModalController::Instance) ModalController::Instance->ShowModal(UIConstants::Modal::TacticsFormation);
-        });
+        formationPanelBtn->onClick.AddListener([] { ScreenParts::Bus().Emit(TacticsFormationModalOpts()); });
     }
     if (initialised) TacticsChangedRefresh(TacticsChange(false));
 }

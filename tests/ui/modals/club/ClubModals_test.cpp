@@ -9,7 +9,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/FreshStaticData.h"
+#include "app/backend/ServerCallServices.h"
 #include "support/MenuShellScene.h"
+
+#include <numeric>
 #include "ui/club/tactics/TacticsEvents.h"
 #include "ui/modals/club/ClubModalRecords.h"
 #include "ui/modals/club/PlayerProfileModal.h"
@@ -329,4 +332,429 @@ TEST_F(ClubModalScreenshot, TheProfileAndTheSwapList) {
     EXPECT_TRUE(near(Centre(s, Find(swap, "Modal_Template/Content/PlayerInfoContainer/ActionButtons/RemovePlayer")),
                      *ColorConversions::ParseHex("#C0392B")) ||
                 Brightest(s, Find(swap, "Modal_Template/Content/PlayerInfoContainer/ActionButtons/RemovePlayer/ButtonText")) > 0.7f);
+    modals().CloseAllModal();
+    frame();
+
+    modals().ShowModal(M::SquadCapSell);
+    for (int i = 0; i < 5; ++i) frame();
+    GameObject* cap = modal("SquadCapSellModal");
+    ASSERT_TRUE(cap);
+    const render::Texture& c = Draw("squad-cap-sell");
+    const std::string row = "Modal_Template/Content/CustomSell/Viewport/OptionsPanel/CardBox/";
+    EXPECT_GT(Brightest(c, Find(cap, row + "RewardTitle")), 0.7f);
+    EXPECT_GT(Brightest(c, Find(cap, row + "Buttons/Sell5/ButtonText")), 0.6f);
+    EXPECT_GT(Brightest(c, Find(cap, "Modal_Template/TopPanel/CurrentPlayers/Title")), 0.6f);
+}
+
+// --- The squad-cap sale ---------------------------------------------------------
+
+#include "ui/modals/club/SquadCapSellModal.h"
+
+namespace {
+// Cards of one type each: `silver` silver ones (ids from 1) and the rest green.
+std::vector<Card> typed(int total, int silver, int keepers = 2) {
+    std::vector<Card> cards;
+    for (int i = 1; i <= total; ++i) cards.push_back({i, i > total - keepers ? 1 : 4, 40 + i, i <= silver ? 0 : 1});
+    return cards;
+}
+ui::Button* sell(GameObject* m, int row, int batch) {
+    const std::string box = row == 0 ? "CardBox" : "CardBox (" + std::to_string(row) + ")";
+    return shelltest::MenuShellScene::Find(m, "Modal_Template/Content/CustomSell/Viewport/OptionsPanel/" + box + "/Buttons/Sell" +
+                                                  std::to_string(batch))
+        ->GetComponent<ui::Button>();
+}
+}  // namespace
+
+TEST_F(ClubModals, SellButtonsKeepMoreThanSixteenPlayersAfterAFullBatch) {
+    struct Case { int owned; int silver; int batch; bool enabled; };
+    for (const Case& c : {Case{30, 12, 10, true}, Case{30, 12, 25, false}, Case{26, 12, 10, false}, Case{27, 12, 10, true},
+                          Case{30, 12, 5, true}}) {
+        account(typed(c.owned, c.silver));
+        modals().ShowModal(M::SquadCapSell);
+        frame();
+        GameObject* m = modal("SquadCapSellModal");
+        ASSERT_TRUE(m);
+        EXPECT_EQ(sell(m, 0, c.batch)->interactable(), c.enabled) << c.owned << " owned, sell " << c.batch;
+        modals().CloseAllModal();
+        frame();
+    }
+}
+
+TEST_F(ClubModals, ABatchTakesTheBestOfItsTypeOutsideTheLineUpAndKeepsAKeeper) {
+    account(typed(40, 20), {20, 19, 18, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+    std::vector<std::string> toasts;
+    ServerCallServices::ShowToast = [&](const std::string& t) { toasts.push_back(t); };
+    modals().ShowModal(M::SquadCapSell);
+    frame();
+    auto* m = modal("SquadCapSellModal")->GetComponent<SquadCapSellModal>();
+    // The keepers are the two last green cards: selling both is refused.
+    EXPECT_FALSE(SquadCapSellModal::ValidateGK({39, 40}));
+    EXPECT_TRUE(SquadCapSellModal::ValidateGK({39}));
+    m->ValidatePlayerSelling({39, 40}, CardConstants::PlayerCardType::Green);
+    EXPECT_EQ(toasts.back(), "Your squad needs a goalkeeper.");
+    std::vector<std::int32_t> many(30);
+    std::iota(many.begin(), many.end(), 1);
+    m->ValidatePlayerSelling(many, CardConstants::PlayerCardType::Silver);
+    EXPECT_EQ(toasts.back(), "A squad needs at least 16 players.");
+    // A batch of 25 silver finds only 17 outside the line-up (20, 19 and 18 stay).
+    toasts.clear();
+    m->ReleaseCurrentSelectedPlayers(25, CardConstants::PlayerCardType::Silver);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.front(), "Only 17 players can be sold.");
+}
+
+TEST_F(ClubModals, AfterASaleTheCountsReadTheAccountsNewSquad) {
+    account(typed(30, 12));
+    modals().ShowModal(M::SquadCapSell);
+    frame();
+    GameObject* m = modal("SquadCapSellModal");
+    // The backend's reply removed five silver cards; its event arrives.
+    json record = {{"GVX_Players", json::object()}};
+    for (const auto& [id, p] : GVXController::GVXaccount.Players())
+        if (id > 5) record["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", p.PlayerDataID},
+                                                                  {"CardType", static_cast<int>(p.CardType)}};
+    CustomerDataController::Instance().LoadCustomerRecord({{"userdata", record}});
+    bus().Emit(RefreshCardsCount(CardConstants::PlayerCardType::Silver));
+    EXPECT_EQ(Find(m, "Modal_Template/TopPanel/CurrentPlayers/Title")->GetComponent<ui::Text>()->text, "Players: 25/500");
+    EXPECT_EQ(Find(m, "Modal_Template/Content/CustomSell/Viewport/OptionsPanel/CardBox/Contents/BottomPanelPlayers/Title")
+                  ->GetComponent<ui::Text>()->text,
+              "Owned: 7");
+    EXPECT_FALSE(sell(m, 0, 10)->interactable()) << "25 owned: a batch of 10 would leave 15";
+}
+
+// --- Tactics dialogs --------------------------------------------------------------
+
+#include "ui/club/tactics/TacticsEvents.h"
+#include "ui/modals/club/TacticsModals.h"
+
+namespace {
+struct Formations {
+    std::vector<int> heard;
+    void on(const TacticsChange& e) { heard.push_back(e.formationID); }
+};
+std::int32_t formationNow() { return GVXController::GVXaccount.Tactics()->inst->formationid; }
+}  // namespace
+
+TEST_F(ClubModals, TheFormationIsWrittenOnConfirmationAndATutorialStageSetsItsOwn) {
+    Formations f;
+    bus().AddListener(&f, &Formations::on);
+    using Stage = TacticsFormationModalOpts::InitialSetup;
+    struct Case { Stage stage; int shown; };
+    for (const Case& c : {Case{Stage::SelectingFormation, 0}, Case{Stage::SelectingPlayStyle, 4}, Case{Stage::ConfirmingChanges, 4},
+                          Case{Stage::None, 1}}) {
+        account(squad(17));  // formation 1 stored
+        bus().Emit(TacticsFormationModalOpts(c.stage));
+        frame();
+        GameObject* m = modal("TacticsFormationModal");
+        ASSERT_TRUE(m);
+        const std::string box = "Modal_Template/Content/OptionsContainer/CosmeticContainer/ScrollView/Viewport/Formations/Container/Formation " +
+                                std::to_string(c.shown);
+        ASSERT_TRUE(Find(m, box)) << box;
+        EXPECT_TRUE(Find(m, box + "/CellHighlight")->activeSelf());
+        EXPECT_FALSE(Find(m, box)->GetComponent<ui::Button>()->interactable()) << "the current formation is not clickable";
+        EXPECT_EQ(formationNow(), c.shown);
+        modals().CloseAllModal();
+        frame();
+    }
+    // A choice changes the account only when confirmed.
+    account(squad(17));
+    bus().Emit(TacticsFormationModalOpts());
+    frame();
+    GameObject* m = modal("TacticsFormationModal");
+    const std::string boxes = "Modal_Template/Content/OptionsContainer/CosmeticContainer/ScrollView/Viewport/Formations/Container/";
+    EXPECT_EQ(Find(m, boxes + "Formation 4/Title")->GetComponent<ui::Text>()->text, "4-3-3");
+    Find(m, boxes + "Formation 4")->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(formationNow(), 1);
+    EXPECT_TRUE(Find(m, boxes + "Formation 1")->GetComponent<ui::Button>()->interactable()) << "not a new user: the old one may be chosen again";
+    f.heard.clear();
+    Find(m, "Modal_Template/Buttons/ConfirmButton")->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(formationNow(), 4);
+    EXPECT_EQ(f.heard, std::vector<int>{4});
+    bus().RemoveListener(&f, &Formations::on);
+}
+
+TEST_F(ClubModals, TheValidationListCountsTheEmptyPlaces) {
+    struct Case { int filled; const char* text; };
+    for (const Case& c : {Case{13, "3 places of your line-up are empty."}, Case{15, "1 place of your line-up is empty."}, Case{16, nullptr}}) {
+        std::vector<std::int32_t> ids(16, -1);
+        for (int i = 0; i < c.filled; ++i) ids[static_cast<std::size_t>(i)] = i + 1;
+        account(squad(17), ids);
+        modals().ShowModal(M::TacticsInvalid);
+        frame();
+        frame();
+        GameObject* m = modal("TacticsInvalidModal");
+        ASSERT_TRUE(m);
+        GameObject* text = Find(m, "Modal_Template/Content/EmptySlotsText");
+        EXPECT_EQ(text->activeSelf(), c.text != nullptr) << c.filled;
+        if (c.text) {
+            EXPECT_EQ(text->GetComponent<ui::Text>()->text, c.text);
+        }
+        modals().CloseAllModal();
+        frame();
+    }
+}
+
+TEST_F(ClubModals, TheSaveModalClosesWhenTheBackendHasTheTactics) {
+    account(squad(17));
+    std::vector<std::string> toasts;
+    ServerCallServices::ShowToast = [&](const std::string& t) { toasts.push_back(t); };
+    modals().ShowModal(M::SaveTactics);
+    frame();
+    frame();
+    ASSERT_TRUE(modals().CheckModalActive(M::SaveTactics));
+    bus().Emit(SaveTactics());  // the save request's post-callback event
+    frame();
+    EXPECT_FALSE(modals().CheckModalActive(M::SaveTactics));
+    EXPECT_EQ(toasts, std::vector<std::string>{"Tactics saved"});
+    modals().ShowModal(M::SaveTactics);
+    frame();
+    frame();
+    Find(modal("SaveTacticsModal"), "Modal_Template/Buttons/Cancel")->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_FALSE(modals().CheckModalActive(M::SaveTactics));
+}
+
+TEST_F(ClubModalScreenshot, TheFormationChoiceAndTheSave) {
+    account(squad(17));
+    bus().Emit(TacticsFormationModalOpts());
+    frame();
+    GameObject* m = modal("TacticsFormationModal");
+    ASSERT_TRUE(m);
+    const render::Texture& f = Draw("tactics-formation");
+    const std::string boxes = "Modal_Template/Content/OptionsContainer/CosmeticContainer/ScrollView/Viewport/Formations/Container/";
+    EXPECT_GT(Brightest(f, Find(m, boxes + "Formation 4/Title")), 0.7f);
+    // The current formation's box is ringed in gold.
+    const ui::Rect current = OnScreen(Find(m, boxes + "Formation 1"));
+    EXPECT_TRUE(near(f.GetPixel(static_cast<int>(current.x + 2), static_cast<int>(current.y + current.height / 2)),
+                     *ColorConversions::ParseHex("#E8B923")));
+    modals().CloseAllModal();
+    frame();
+    modals().ShowModal(M::SaveTactics);
+    frame();
+    frame();
+    GameObject* save = modal("SaveTacticsModal");
+    ASSERT_TRUE(save);
+    const render::Texture& s = Draw("save-tactics");
+    EXPECT_TRUE(near(Centre(s, Find(save, "Modal_Template/Buttons/Save")), *ColorConversions::ParseHex("#2E9E5B")) ||
+                Brightest(s, Find(save, "Modal_Template/Buttons/Save/ButtonText")) > 0.7f);
+    EXPECT_GT(Brightest(s, Find(save, "Modal_Template/Content/ContentText")), 0.7f);
+}
+
+// --- Stadium upgrades ---------------------------------------------------------------
+
+#include "ui/modals/club/StadiumUpgradeOpts.h"
+
+TEST_F(ClubModals, TheFinishEarlyConfirmationShowsTheTimeLeftAndTheBackendsPrice) {
+    // 90 minutes and 30 seconds left of a level-2 upgrade.
+    account(squad(17));
+    const std::int64_t now = CustomerDataController::Instance().ServerTimeMilliseconds();
+    json record = {{"GVX_Players", json::object()}};
+    for (const auto& [id, p] : GVXController::GVXaccount.Players())
+        record["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", p.PlayerDataID}, {"CardType", 0}};
+    record["GVX_Facility"] = {{"Level", 1}, {"UpgradeTargetLevel", 2}, {"BuildTime", now + (90 * 60 + 30) * 1000}};
+    CustomerDataController::Instance().LoadCustomerRecord({{"userdata", record}});
+    bus().Emit(FinishStadiumUpgradeEarlyOpts(1, 2, 0));
+    frame();
+    GameObject* m = modal("GenericModal");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(Find(m, "Modal_Template/TopPanel/Text")->GetComponent<ui::Text>()->text, "Finish level 2 now");
+    const std::string left = Find(m, "Modal_Template/Content/ContentText")->GetComponent<ui::Text>()->text;
+    EXPECT_EQ(left.substr(0, 5), "01:30") << left;
+    // Ten credits per started quarter hour: seven quarters.
+    EXPECT_EQ(Find(m, "Modal_Template/Buttons/ConfirmButton/ButtonText")->GetComponent<ui::Text>()->text, "70");
+
+    modals().CloseAllModal();
+    frame();
+    bus().Emit(StartStadiumUpgradeOpts(2));
+    frame();
+    m = modal("GenericModal");
+    EXPECT_EQ(Find(m, "Modal_Template/TopPanel/Text")->GetComponent<ui::Text>()->text, "Upgrade to level 2");
+    EXPECT_TRUE(Find(m, "Modal_Template/Buttons/x_Button_Cash")->activeSelf()) << "the start is paid in cash";
+}
+
+// --- Training -------------------------------------------------------------------------
+
+#include "ui/modals/club/TrainingModals.h"
+
+TEST(TrainingDrillGroups, EachPositionMaskHasItsGroup) {
+    struct Case { std::int32_t mask; std::int32_t group; };
+    for (const Case& c : {Case{1, 0}, Case{32, 1}, Case{112, 1}, Case{4, 1}, Case{2048, 2}, Case{256, 2}, Case{16384, 3},
+                          Case{9344, 3}, Case{0, 3}})
+        EXPECT_EQ(TrainingDrillsSelectionModal::GetTrainingDrillPositionBasedOnPlayerPosition(c.mask), c.group) << c.mask;
+}
+
+TEST_F(ClubModals, TheDrillChoiceShowsTheGroupsTwoDrillsForTheFacilityLevel) {
+    account(squad(17));
+    StaticData::TrainingDrills = {{1, "drill-def-short", 7, 0}, {1, "drill-def-long", 8, 1}, {3, "drill-fwd-short", 9, 0},
+                                  {1, "drill-def-other", 10, 0}};
+    FacilitiesDataJSONobj level1;
+    level1.Drill1Duration = 7'200'000;
+    level1.Drill2Duration = 86'400'000;
+    level1.Drill1Boost = 2;
+    level1.Drill2Boost = 5;
+    level1.BoostDuration = 3;
+    StaticData::FacilitiesUpgradeData = {level1};
+    json record = {{"GVX_Players", json::object()}, {"GVX_Facility_Level", 1}};
+    for (const auto& [id, p] : GVXController::GVXaccount.Players())
+        record["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", p.PlayerDataID}, {"CardType", 0}};
+    CustomerDataController::Instance().LoadCustomerRecord({{"userdata", record}});
+    bus().Emit(TrainingDrillsSelectionModalOpts(5, 2)); // a centre back
+    frame();
+    GameObject* m = modal("TrainingDrillsSelectionModal");
+    ASSERT_TRUE(m);
+    auto* drills = m->GetComponent<TrainingDrillsSelectionModal>();
+    ASSERT_TRUE(drills->shortDrill && drills->longDrill);
+    EXPECT_EQ(drills->shortDrill->Name, "drill-def-short") << "the first of its group and length";
+    EXPECT_EQ(drills->longDrill->Name, "drill-def-long");
+    const std::string box = "Modal_Template/Content/DrillContainer/";
+    EXPECT_EQ(Find(m, box + "Drill1/DrillDuration/Duration/Time")->GetComponent<ui::Text>()->text, "0d: 2h: 0m: 0s");
+    EXPECT_EQ(Find(m, box + "Drill2/DrillInfoContainer/BoostInfo/BoostNumber")->GetComponent<ui::Text>()->text, "+5 rating");
+    EXPECT_EQ(Find(m, box + "Drill1/DrillInfoContainer/BoostInfo/Duration")->GetComponent<ui::Text>()->text, "for 3 matches");
+    Find(m, box + "Drill2/DrillInfoContainer/x_Button_Primary")->GetComponent<ui::Button>()->onClick.Invoke();
+    frame();
+    EXPECT_EQ(modals().ModalCount(), 0) << "the modal closes as the drill is asked for";
+}
+
+TEST_F(ClubModalScreenshot, TheDrillChoice) {
+    account(squad(17));
+    StaticData::TrainingDrills = {{1, "Tackling drills", 7, 0}, {1, "Defensive shape", 8, 1}};
+    FacilitiesDataJSONobj level1;
+    level1.Drill1Duration = 7'200'000;
+    level1.Drill2Duration = 86'400'000;
+    level1.Drill1Boost = 2;
+    level1.Drill2Boost = 5;
+    level1.BoostDuration = 3;
+    StaticData::FacilitiesUpgradeData = {level1};
+    json record = {{"GVX_Players", json::object()}, {"GVX_Facility_Level", 1}};
+    for (const auto& [id, p] : GVXController::GVXaccount.Players())
+        record["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", p.PlayerDataID}, {"CardType", 0}};
+    CustomerDataController::Instance().LoadCustomerRecord({{"userdata", record}});
+    bus().Emit(TrainingDrillsSelectionModalOpts(5, 2));
+    for (int i = 0; i < 5; ++i) frame();
+    GameObject* m = modal("TrainingDrillsSelectionModal");
+    ASSERT_TRUE(m);
+    const render::Texture& d = Draw("training-drills");
+    const std::string box = "Modal_Template/Content/DrillContainer/";
+    EXPECT_GT(Brightest(d, Find(m, box + "Drill1/Text")), 0.7f);
+    EXPECT_GT(Brightest(d, Find(m, box + "Drill2/DrillDuration/Duration/Time")), 0.5f);
+    EXPECT_TRUE(near(Centre(d, Find(m, box + "Drill1/DrillInfoContainer/x_Button_Primary")), *ColorConversions::ParseHex("#2E9E5B")) ||
+                Brightest(d, Find(m, box + "Drill1/DrillInfoContainer/x_Button_Primary/ButtonText")) > 0.7f);
+}
+
+// --- The draft --------------------------------------------------------------------------
+
+#include "ui/modals/club/DraftModals.h"
+
+namespace {
+PlayerData candidateRecord(std::int32_t id, std::int32_t rating, CardConstants::PlayerCardType type) {
+    PlayerData p;
+    p.PlayerID = id;
+    p.PlayerDataID = 8000 + id;
+    p.Rating = rating;
+    p.Position = 16384;
+    p.CardType = static_cast<std::int32_t>(type);
+    p.Forename = "Dan";
+    p.Surname = "Draft" + std::to_string(id);
+    return p;
+}
+void draftCosts() {
+    GVXMetaData::Sections["BaseCardClubValuePoints"] = {{"0", 10}, {"1", 20}, {"2", 35}, {"3", 60}, {"4", 100}, {"LimitedEdition", 150}};
+    GVXMetaData::PlayerData = PlayerDataContainer{};
+    for (int type = 0; type <= 4; ++type) GVXMetaData::PlayerData.CardTypeCriteria[type].MaxLevel = 3;
+}
+struct DraftHeard {
+    std::vector<std::int64_t> points;
+    std::size_t chosen = 0;
+    void onPoints(const UpdateDraftPoints& e) { points = {e.DraftPointsRemaining, e.DraftPointsSpent}; }
+    void onPlayers(const DisplayDraftPlayers& e) { chosen = e.SelectedDraftPlayers.size(); }
+};
+}  // namespace
+
+TEST_F(ClubModals, DraftLevelsCostTheirCardTypeAndThePointsNeverGoBelowZero) {
+    account(squad(17));
+    draftCosts();
+    using T = CardConstants::PlayerCardType;
+    DraftList candidates = {{candidateRecord(301, 70, T::Blue), 1}, {candidateRecord(302, 90, T::Gold), 1},
+                            {candidateRecord(303, 60, T::Silver), 1}};
+    bus().Emit(SelectDraftPlayerModalOpts(candidates, 135, 0, 9));
+    frame();
+    GameObject* m = modal("SelectDraftPlayerModal");
+    ASSERT_TRUE(m);
+    auto* draft = m->GetComponent<SelectDraftPlayerModal>();
+    ASSERT_EQ(draft->draftPlayerSelects.size(), 3u);
+    EXPECT_EQ(draft->draftPlayerSelects[0]->playerData.PlayerID, 302) << "the best rated is the star";
+    const std::string stars = "Modal_Template/Content/DraftOptions/CardContainer/StarPlayer/StarPlayerTitle";
+    EXPECT_EQ(Find(m, stars)->GetComponent<ui::Text>()->text, "Elite player") << "a gold star";
+    DraftPlayerSelect& gold = *draft->draftPlayerSelects[0];
+    DraftPlayerSelect& blue = *draft->draftPlayerSelects[1];
+    draft->OnInitialDraftAdd(gold);  // 100 of 135
+    EXPECT_EQ(draft->draftPointsRemaining, 35);
+    draft->OnInitialDraftAdd(blue);  // 35: exactly enough
+    EXPECT_EQ(draft->draftPointsRemaining, 0);
+    EXPECT_EQ(draft->draftPointsSpent, 135);
+    draft->OnInitialDraftAdd(*draft->draftPlayerSelects[2]);  // 10 more than there is: nothing
+    EXPECT_EQ(draft->SelectedLevel(draft->draftPlayerSelects[2]->playerData), nullptr);
+    draft->OnRemoveDraftPlayer(blue);
+    EXPECT_EQ(draft->draftPointsRemaining, 35);
+    ASSERT_NE(draft->SelectedLevel(blue.playerData), nullptr);
+    EXPECT_EQ(*draft->SelectedLevel(blue.playerData), 0) << "the entry stays at 0";
+    draft->OnRemoveDraftPlayer(blue);  // nothing left to remove
+    EXPECT_EQ(draft->draftPointsRemaining, 35);
+    DraftHeard heard;
+    bus().AddListener(&heard, &DraftHeard::onPoints);
+    bus().AddListener(&heard, &DraftHeard::onPlayers);
+    draft->OnConfirm();
+    EXPECT_EQ(heard.points, (std::vector<std::int64_t>{35, 100}));
+    EXPECT_EQ(heard.chosen, 2u) << "the entry at 0 is handed back too";
+    bus().RemoveListener(&heard, &DraftHeard::onPoints);
+    bus().RemoveListener(&heard, &DraftHeard::onPlayers);
+    GVXMetaData::Sections.clear();
+    GVXMetaData::PlayerData = PlayerDataContainer{};
+}
+
+TEST_F(ClubModals, TheDraftConfirmationCountsEachPlayerOnceAndWarnsOfWhatIsLeft) {
+    account(squad(17));
+    draftCosts();
+    using T = CardConstants::PlayerCardType;
+    struct Case { DraftList players; std::int64_t value; const char* text; const char* warning; };
+    const Case cases[] = {
+        {{{candidateRecord(301, 70, T::Blue), 3}}, 35, "1 player for 35 draft points", "0 draft points will be left."},
+        {{{candidateRecord(301, 70, T::Blue), 1}, {candidateRecord(303, 60, T::Silver), 1}}, 44, "2 players for 45 draft points", nullptr},
+    };
+    for (const Case& c : cases) {
+        json record = {{"GVX_Players", json::object()}, {"Club_Value", c.value}};
+        for (const auto& [id, p] : GVXController::GVXaccount.Players())
+            record["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", p.PlayerDataID}, {"CardType", 0}};
+        CustomerDataController::Instance().LoadCustomerRecord({{"userdata", record}});
+        bus().Emit(ConfirmDraftSelectionModalOpts(c.players, false));
+        frame();
+        GameObject* m = modal("ConfirmDraftSelectionModal");
+        ASSERT_TRUE(m);
+        EXPECT_EQ(Find(m, "Modal_Template/Text")->GetComponent<ui::Text>()->text, c.text);
+        GameObject* warning = Find(m, "Modal_Template/WarningText");
+        EXPECT_EQ(warning->activeSelf(), c.warning != nullptr);
+        if (c.warning) {
+            EXPECT_EQ(warning->GetComponent<ui::Text>()->text, c.warning);
+        }
+        modals().CloseAllModal();
+        frame();
+    }
+    GVXMetaData::Sections.clear();
+}
+
+TEST_F(ClubModalScreenshot, TheDraftChoice) {
+    account(squad(17));
+    draftCosts();
+    using T = CardConstants::PlayerCardType;
+    bus().Emit(SelectDraftPlayerModalOpts({{candidateRecord(301, 70, T::Blue), 1}, {candidateRecord(302, 90, T::Gold), 1}}, 500, 0, 9));
+    for (int i = 0; i < 5; ++i) frame();
+    GameObject* m = modal("SelectDraftPlayerModal");
+    ASSERT_TRUE(m);
+    const render::Texture& d = Draw("draft-select");
+    const std::string cards = "Modal_Template/Content/DraftOptions/CardContainer/";
+    EXPECT_GT(Brightest(d, Find(m, cards + "PointsRemaining/PointsTotal")), 0.7f);
+    EXPECT_GT(Brightest(d, Find(m, cards + "StarPlayer/StarPlayerTitle")), 0.7f);
+    EXPECT_TRUE(near(Centre(d, Find(m, cards + "StarPlayer/AddPlayerButton")), *ColorConversions::ParseHex("#2E9E5B")) ||
+                Brightest(d, Find(m, cards + "StarPlayer/AddPlayerButton/ButtonText")) > 0.7f);
+    GVXMetaData::Sections.clear();
+    GVXMetaData::PlayerData = PlayerDataContainer{};
 }
