@@ -11,6 +11,7 @@
 #include "ui/club/screens/ScreenParts.h"
 #include "ui/modals/ModalController.h"
 #include "ui/modals/club/ClubModalRecords.h"
+#include "ui/modals/club/SquadSearchModals.h"
 #include "ui/shell/TextCase.h"
 #include "ui/widgets/PlayerCardTemplates.h"
 #include "ui/widgets/PlayerCardView.h"
@@ -76,9 +77,8 @@ void SquadScreen::Awake() {
             if (ModalController::Instance) ModalController::Instance->ShowModal(UIConstants::Modal::SquadCapSell);
         });
     if (advancedSearchBtn)
-        advancedSearchBtn->onClick.AddListener([] {
-            if (ModalController::Instance) ModalController::Instance->ShowModal(UIConstants::Modal::AdvancedSearch);
-        });
+        advancedSearchBtn->onClick.AddListener(
+            [this] { ScreenParts::Bus().Emit(AdvancedSearchModalOpts(list.allPlayers, advancedSearchCritera)); });
     // The order chooser's options 0 to 3.
     for (int option = 0; option < 4; ++option)
         if (ui::Button* b = ScreenParts::Button(dropDownFilter.get(), std::to_string(option)))

@@ -4,8 +4,11 @@
 #include "ui/modals/ModalController.h"
 #include "ui/modals/club/ClubModalRecords.h"
 #include "ui/modals/club/DraftModals.h"
+#include "ui/modals/club/AutoPickModal.h"
+#include "ui/modals/club/PlayerActions.h"
 #include "ui/modals/club/PlayerProfileModal.h"
 #include "ui/modals/club/SquadCapSellModal.h"
+#include "ui/modals/club/SquadSearchModals.h"
 #include "ui/modals/club/StadiumUpgradeOpts.h"
 #include "ui/modals/club/SwapPlayerModal.h"
 #include "ui/modals/club/TacticsModals.h"
@@ -30,6 +33,11 @@ void Register() {
         ComponentTypes::Register<ConfirmDraftSelectionModal>("GVX.ConfirmDraftSelectionModal");
     if (!ComponentTypes::Has("GVX.DraftPointInfoModal")) ComponentTypes::Register<DraftPointInfoModal>("GVX.DraftPointInfoModal");
     if (!ComponentTypes::Has("GVX.DraftPlayerSelect")) ComponentTypes::Register<DraftPlayerSelect>("GVX.DraftPlayerSelect");
+    if (!ComponentTypes::Has("GVX.AdvancedSearchModal")) ComponentTypes::Register<AdvancedSearchModal>("GVX.AdvancedSearchModal");
+    if (!ComponentTypes::Has("GVX.PlayerPositionSearchModal"))
+        ComponentTypes::Register<PlayerPositionSearchModal>("GVX.PlayerPositionSearchModal");
+    if (!ComponentTypes::Has("GVX.PlayerActionModal")) ComponentTypes::Register<PlayerActionModal>("GVX.PlayerActionModal");
+    if (!ComponentTypes::Has("GVX.AutoPickModal")) ComponentTypes::Register<AutoPickModal>("GVX.AutoPickModal");
     if (!ComponentTypes::Has("GVX.SwapPlayerModal")) ComponentTypes::Register<SwapPlayerModal>("GVX.SwapPlayerModal");
     static const bool once = [] {
         ModalController::ListenFor<PlayerProfileModalOpts>();
@@ -43,6 +51,13 @@ void Register() {
         ModalController::ListenFor<SelectDraftPlayerModalOpts>();
         ModalController::ListenFor<ConfirmDraftSelectionModalOpts>();
         ModalController::ListenFor<DraftPointInfoModalOpts>();
+        ModalController::ListenFor<AdvancedSearchModalOpts>();
+        ModalController::ListenFor<SearchPlayerPosModalOpts>();
+        ModalController::ListenFor<ApplyConsumableModalOpts>();
+        ModalController::ListenFor<PlayerConsumableOpts>();
+        ModalController::ListenFor<WildCardWarningModalOpts>();
+        ModalController::ListenFor<ApplyWildCardsConfirmationModalOpts>();
+        ModalController::ListenFor<MovePlayerToMatchdaySquadOpts>();
         ModalController::ListenFor<StartStadiumUpgradeOpts>();
         ModalController::ListenFor<FinishStadiumUpgradeOpts>();
         ModalController::ListenFor<FinishStadiumUpgradeEarlyOpts>();

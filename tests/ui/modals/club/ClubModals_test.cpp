@@ -758,3 +758,207 @@ TEST_F(ClubModalScreenshot, TheDraftChoice) {
     GVXMetaData::Sections.clear();
     GVXMetaData::PlayerData = PlayerDataContainer{};
 }
+
+// --- Squad search --------------------------------------------------------------------------
+
+#include "ui/modals/club/SquadSearchModals.h"
+
+namespace {
+struct SearchHeard {
+    std::vector<std::int32_t> found;
+    bool reset = false;
+    std::optional<AdvancedSearchCritera> criteria;
+    void onFound(const OnSquadPageCardsFiltered& e) {
+        found.clear();
+        for (const auto& p : e.SearchedPlayers) found.push_back(p.PlayerID);
+    }
+    void onReset(const OnSquadPageCardReset&) { reset = true; }
+    void onCriteria(const AdvancedSearchCritera& e) { criteria = e; }
+};
+}  // namespace
+
+TEST_F(ClubModals, TheSquadSearchFiltersByCriteriaAndName) {
+    std::vector<Card> cards = squad(20);
+    cards[3].position = 16;   // id 4: DML only
+    cards[4].rating = 50;     // id 5: at the lower bound
+    account(cards);
+    const std::vector<Player> list = [] {
+        std::vector<Player> out;
+        for (const auto& [id, p] : GVXController::GVXaccount.Players()) out.push_back(p);
+        return out;
+    }();
+    SearchHeard heard;
+    bus().AddListener(&heard, &SearchHeard::onFound);
+    bus().AddListener(&heard, &SearchHeard::onReset);
+    bus().AddListener(&heard, &SearchHeard::onCriteria);
+    std::vector<std::string> toasts;
+    ServerCallServices::ShowToast = [&](const std::string& t) { toasts.push_back(t); };
+
+    bus().Emit(AdvancedSearchModalOpts(list, AdvancedSearchCritera()));
+    frame();
+    auto* search = modal("AdvancedSearchModal")->GetComponent<AdvancedSearchModal>();
+    GameObject* m = search->gameObject();
+    EXPECT_EQ(Find(m, "Modal_Template/Content/Options/RatingSearch/Button/ButtonText")->GetComponent<ui::Text>()->text, "50 - 99");
+    EXPECT_EQ(Find(m, "Modal_Template/Content/Options/PositionSearch/Button/ButtonText")->GetComponent<ui::Text>()->text, "Add");
+    EXPECT_FALSE(Find(m, "Modal_Template/Buttons/Cancel")->activeSelf()) << "nothing to reset";
+
+    // A left-back search finds the DML; the winger entry does not.
+    bus().Emit(SearchPositionCriteraSet({9344}, false));
+    EXPECT_TRUE(std::none_of(search->SearchByCriteria(list).begin(), search->SearchByCriteria(list).end(),
+                             [](const Player& p) { return p.PlayerID == 4; }));
+    bus().Emit(SearchPositionCriteraSet({18}, false));
+    bus().Emit(RatingSliderCriteraSet(50, 50));
+    EXPECT_TRUE(Find(m, "Modal_Template/Buttons/Cancel")->activeSelf());
+    search->PerformSearch(search->squadPlayers);
+    EXPECT_EQ(heard.found, std::vector<std::int32_t>{}) << "id 4 is rated 44: outside 50 - 50";
+    EXPECT_EQ(toasts.back(), "No players found.");
+    bus().Emit(SearchPositionCriteraSet({4}, false));
+    search->PerformSearch(search->squadPlayers);
+    EXPECT_EQ(heard.found, (std::vector<std::int32_t>{5, 10})) << "the bound itself passes (both are rated 50)";
+    ASSERT_TRUE(heard.criteria);
+    EXPECT_EQ(heard.criteria->Positions, std::vector<std::int32_t>{4});
+    frame();
+
+    // By name, as typed in capitals; spaces alone match everyone.
+    EXPECT_EQ(AdvancedSearchModal::SearchByName(list, "CARD1").size(), 11u) << "Card1 and Card10 to Card19";
+    EXPECT_EQ(AdvancedSearchModal::SearchByName(list, "   ").size(), list.size());
+    bus().Emit(AdvancedSearchModalOpts(list, AdvancedSearchCritera()));
+    frame();
+    search = modal("AdvancedSearchModal")->GetComponent<AdvancedSearchModal>();
+    search->PerformQuickSearch(search->squadPlayers, "");
+    EXPECT_EQ(toasts.back(), "Enter a name to search for.");
+    heard.reset = false;
+    search->PerformSearch(search->squadPlayers);  // no criteria: the whole squad again
+    EXPECT_TRUE(heard.reset);
+    bus().RemoveListener(&heard, &SearchHeard::onFound);
+    bus().RemoveListener(&heard, &SearchHeard::onReset);
+    bus().RemoveListener(&heard, &SearchHeard::onCriteria);
+}
+
+TEST_F(ClubModals, ThePositionPickerSelectsAllAndClearsAll) {
+    account(squad(17));
+    bus().Emit(SearchPlayerPosModalOpts({}));
+    frame();
+    auto* picker = modal("PlayerPositionSearchModal")->GetComponent<PlayerPositionSearchModal>();
+    ASSERT_EQ(picker->playerPositionButtons.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i) picker->OnPositonButtonSelected(i);
+    EXPECT_TRUE(picker->allSelected) << "ten chosen one by one: the button offers to clear all";
+    picker->OnPositonButtonSelected(3);
+    EXPECT_FALSE(picker->allSelected);
+    picker->OnSelectAll();
+    EXPECT_EQ(picker->positionsSelected, std::vector<std::int32_t>({1, 18, 4, 72, 32, 256, 9344, 2048, 37376, 16384}));
+    picker->OnClearAll();
+    EXPECT_TRUE(picker->positionsSelected.empty());
+    for (GameObject* h : picker->buttonHighlights) EXPECT_FALSE(h->activeSelf());
+}
+
+TEST_F(ClubModalScreenshot, TheSquadSearchAndThePositionPicker) {
+    account(squad(17));
+    const std::vector<Player> list;
+    bus().Emit(AdvancedSearchModalOpts(list, AdvancedSearchCritera()));
+    frame();
+    GameObject* m = modal("AdvancedSearchModal");
+    ASSERT_TRUE(m);
+    const render::Texture& s = Draw("squad-search");
+    EXPECT_GT(Brightest(s, Find(m, "Modal_Template/Content/Options/RatingSearch/Button/ButtonText")), 0.7f);
+    EXPECT_GT(Brightest(s, Find(m, "Modal_Template/Content/Options/PositionSearch/Text")), 0.6f);
+    EXPECT_TRUE(near(Centre(s, Find(m, "Modal_Template/Buttons/Primary")), *ColorConversions::ParseHex("#2E9E5B")) ||
+                Brightest(s, Find(m, "Modal_Template/Buttons/Primary/ButtonText")) > 0.7f);
+    bus().Emit(SearchPlayerPosModalOpts({4, 16384}));
+    frame();
+    GameObject* p = modal("PlayerPositionSearchModal");
+    ASSERT_TRUE(p);
+    const render::Texture& q = Draw("position-picker");
+    auto* picker = p->GetComponent<PlayerPositionSearchModal>();
+    EXPECT_TRUE(near(Centre(q, picker->buttonHighlights[2]), *ColorConversions::ParseHex("#E8B923"), 0.15f) ||
+                Brightest(q, picker->buttonHighlights[2]) > 0.7f)
+        << "the centre back's button is lit";
+}
+
+// --- The action popup, further records and the auto-pick panel ---------------------------
+
+#include "platform/ui/Dropdown.h"
+#include "ui/modals/club/AutoPickModal.h"
+#include "ui/modals/club/PlayerActions.h"
+
+namespace {
+// The popup's own small layout: the two buttons it drives.
+GameObject* popup() {
+    GameObject* root = GameObject::Create("PlayerActions");
+    GameObject* content = GameObject::Create("Content");
+    content->transform()->SetParent(root->transform());
+    for (const char* name : {"SwapPlayerBtn", "ApplyConsumableBtn"}) {
+        GameObject* b = GameObject::Create(name);
+        b->transform()->SetParent(content->transform());
+        b->AddComponent<ui::Button>();
+        GameObject* t = GameObject::Create("Text");
+        t->transform()->SetParent(b->transform());
+        t->AddComponent<ui::Text>();
+    }
+    return root;
+}
+struct Opened {
+    std::vector<std::string> records;
+    void swap(const SwapPlayerModalOpts& e) { records.push_back("swap " + std::to_string(e.LineupIndex)); }
+    void consumable(const ApplyConsumableModalOpts& e) { records.push_back("consumable " + std::to_string(e.PlayerIDClicked)); }
+};
+}  // namespace
+
+TEST_F(ClubModals, TheActionPopupOffersWhatItsEntryHoldsAndClosesAfterEachAction) {
+    GameObject* root = popup();
+    auto* actions = root->AddComponent<PlayerActionModal>();
+    Opened opened;
+    bus().AddListener(&opened, &Opened::swap);
+    bus().AddListener(&opened, &Opened::consumable);
+    int closed = 0;
+    struct Case { std::int32_t player; const char* label; bool consumable; };
+    for (const Case& c : {Case{-1, "Add Player", false}, Case{7, "Swap player", true}}) {
+        actions->InitActionsParams(TacticPlayerClicked(4, c.player, 3, {10, 20}), [&closed] { ++closed; });
+        EXPECT_EQ(Find(root, "Content/SwapPlayerBtn/Text")->GetComponent<ui::Text>()->text, c.label);
+        EXPECT_EQ(Find(root, "Content/ApplyConsumableBtn")->activeSelf(), c.consumable);
+    }
+    Find(root, "Content/SwapPlayerBtn")->GetComponent<ui::Button>()->onClick.Invoke();
+    Find(root, "Content/ApplyConsumableBtn")->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(opened.records, (std::vector<std::string>{"swap 3", "consumable 7"}));
+    EXPECT_EQ(closed, 2);
+    bus().RemoveListener(&opened, &Opened::swap);
+    bus().RemoveListener(&opened, &Opened::consumable);
+    modals().CloseAllModal();
+    frame();
+
+    // A maxed wildcard warning: one button, no label, that only closes.
+    bool ran = false;
+    bus().Emit(WildCardWarningModalOpts([&ran] { ran = true; }, true));
+    frame();
+    GameObject* m = modal("GenericModal");
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(Find(m, "Modal_Template/Buttons/Cancel")->activeSelf());
+    EXPECT_EQ(Find(m, "Modal_Template/Buttons/ConfirmButton2/ButtonText")->GetComponent<ui::Text>()->text, "");
+    Find(m, "Modal_Template/Buttons/ConfirmButton2")->GetComponent<ui::Button>()->onClick.Invoke();
+    frame();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(modals().ModalCount(), 0);
+}
+
+TEST_F(ClubModals, TheAutoPickPanelListsEachCountryOnceAndAnyFirst) {
+    std::vector<Card> cards = squad(17);
+    account(cards);
+    StaticData::PlayerDataDict[1].CountryDataID = 12;
+    StaticData::PlayerDataDict[2].CountryDataID = 12;
+    StaticData::PlayerDataDict[3].CountryDataID = 4;
+    for (auto& [id, record] : StaticData::PlayerDataDict) record.ClubDataID = id % 2 ? 0 : -1;
+    GameObject* root = GameObject::Create("AutoPick");
+    GameObject* content = GameObject::Create("Content");
+    content->transform()->SetParent(root->transform());
+    for (const char* name : {"DropDownLeague", "DropDownCountry", "DropDownClub"})
+        GameObject::Create(name)->transform()->SetParent(content->transform());
+    auto* panel = root->AddComponent<AutoPickModal>();
+    frame();
+    EXPECT_EQ(panel->countryIDs, (std::vector<std::int32_t>{0, 4, 12})) << "ascending, once each";
+    EXPECT_TRUE(panel->clubIDs.empty()) << "no club but 0 and -1";
+    EXPECT_EQ(panel->clubDropdown->options.size(), 1u) << "Any alone";
+    panel->countryDropdown->SetValue(3);
+    EXPECT_EQ(panel->selectedCountryID, 12);
+    panel->countryDropdown->SetValue(0);
+    EXPECT_EQ(panel->selectedCountryID, 0);
+}
