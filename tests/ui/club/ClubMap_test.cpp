@@ -122,3 +122,29 @@ TEST(MapTraffic, TripsRunFromRoadEndToRoadEnd) {
     for (int i = 0; i < 200; ++i) traffic.Update(0.1f);
     for (const auto& car : traffic.activeCars) EXPECT_EQ(car.state, MapTraffic::VehicleState::Moving);
 }
+
+TEST_F(ClubMapScreenshot, TheAreaLabelsOpenTheirScreensAndComeBackAtTheOverview) {
+    Open(10);
+    frames(2);
+    const render::Texture& f = DrawMap("club-map-labels");
+    ASSERT_EQ(map->mapAreas.size(), 5u);
+    MapArea* training = map->mapAreas[0].get();
+    ASSERT_EQ(training->area, FacilityArea::Training);
+    EXPECT_GT(Brightest(f, training->gameObject()), 0.8f) << "the label's name";
+    Tap(training->gameObject());
+    EXPECT_FALSE(training->gameObject()->activeSelf());
+    for (int i = 0; i < 70; ++i) frame();
+    EXPECT_EQ(UIController::CurrentScreen, S::Facilities);
+    EXPECT_EQ(map->currentViewed, FacilityArea::Training);
+    GVX::ShellServices::PanToMapOverview();
+    for (int i = 0; i < 70; ++i) frame();
+    EXPECT_EQ(UIController::CurrentScreen, S::Landing);
+    EXPECT_TRUE(training->gameObject()->activeSelf());
+    // The stadium's label flies there and shows only the top bar; no screen changes.
+    MapArea* stadium = map->mapAreas[1].get();
+    Tap(stadium->gameObject());
+    for (int i = 0; i < 70; ++i) frame();
+    EXPECT_EQ(map->currentViewed, FacilityArea::Stadium);
+    EXPECT_EQ(UIController::CurrentScreen, S::Landing);
+    EXPECT_TRUE(shell().TopBar->activeSelf());
+}

@@ -9,6 +9,7 @@
 #include "ui/club/screens/ScreenParts.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/UIController.h"
+#include "ui/widgets/WidgetBuilder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -145,6 +146,7 @@ void TZLMap::OnDestroy() {
     Instance = nullptr;
     if (UIController* ui = UIController::Instance.get())
         if (ui->BackgroundCanvas) ScreenParts::SetActive(ui->BackgroundCanvas.get(), "Backdrop", true);
+    if (labels) Object::Destroy(labels.get());
     // Without the map the way home is what it was before.
     ShellServices::PanToMapOverview = previousPan_;
     ClubScreenHooks::Current().moveCameraToArea = nullptr;
@@ -167,9 +169,21 @@ void TZLMap::InitialiseMap() {
     SetClubColour(ColorConversions::ParseHex("#" + ScreenParts::Account().Club().PrimaryColour)
                       .value_or(Color{0.75f, 0.22f, 0.17f, 1}));
     SetLightingSettings();
-    // The map stands where the shell's plain backdrop would.
+    // The map stands where the shell's plain backdrop would, its labels
+    // over it.
     if (UIController* ui = UIController::Instance.get())
-        if (ui->BackgroundCanvas) ScreenParts::SetActive(ui->BackgroundCanvas.get(), "Backdrop", false);
+        if (ui->BackgroundCanvas) {
+            ScreenParts::SetActive(ui->BackgroundCanvas.get(), "Backdrop", false);
+            if (!labels) {
+                labels = widgets::MakeRect(ui->BackgroundCanvas->transform(), "MapLabels", widgets::Place::Fill());
+                const std::pair<FacilityArea, Vector3> areas[] = {
+                    {FacilityArea::Training, {-95, 14, 40}}, {FacilityArea::Stadium, {0, 14, -2}},
+                    {FacilityArea::Clans, {-165, 10, 40}},   {FacilityArea::Tactics, {75, 30, -40}},
+                    {FacilityArea::Exchange, {150, 20, 60}}};
+                for (const auto& [area, at] : areas)
+                    mapAreas.emplace_back(MapArea::Build(labels->transform(), area, at, this));
+            }
+        }
     Handle<TZLMap> self(this);
     if (!previousPan_) previousPan_ = ShellServices::PanToMapOverview;
     ShellServices::PanToMapOverview = [self] {
@@ -217,6 +231,8 @@ void TZLMap::MoveCameraToFacilityArea(FacilityArea area, float seconds, std::fun
 }
 
 void TZLMap::PanToMapOverview() {
+    for (const auto& label : mapAreas)
+        if (label && label->area == currentViewed) label->EnableLabel();
     UIController* ui = UIController::Instance.get();
     if (ui) ui->MainScreenEnabled(false);
     MoveCameraToFacilityArea(FacilityArea::Overview, 1, [] {
@@ -252,6 +268,13 @@ void TZLMap::Update() {
     }
     if (TrafficController) TrafficController->Update(dt);
     placeCars();
+    if (labels) {
+        const bool show = currentViewed == FacilityArea::Overview && !Flying();
+        if (labels->activeSelf() != show) labels->SetActive(show);
+        if (show)
+            for (const auto& label : mapAreas)
+                if (label) label->Follow();
+    }
 }
 
 }  // namespace GVX

@@ -19,6 +19,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
 #include "ui/club/map/FacilityArea.h"
+#include "ui/club/map/MapArea.h"
 #include "ui/club/map/MapTraffic.h"
 
 #include <array>
@@ -27,6 +28,8 @@
 #include <vector>
 
 namespace GVX {
+
+class MapArea;
 
 class TZLMap : public Component {
 public:
@@ -63,6 +66,10 @@ public:
     std::vector<std::unique_ptr<render::MeshRenderer>> parts;
     render::MeshRenderer* stands = nullptr;
     std::vector<render::MeshRenderer*> floodlights, cars;
+    // The area labels (training, stadium, clans, tactics, exchange), shown
+    // while the camera rests at the overview.
+    std::vector<Handle<MapArea>> mapAreas;
+    Handle<GameObject> labels;
 
 protected:
     void Awake() override;
