@@ -15,6 +15,13 @@
 #include "match/day/MatchdayEvents.h"
 #include "match/loaders/MatchSceneHost.h"
 #include "match/scene/MatchSceneController.h"
+#include "match/scene3d/MatchScene3D.h"
+#include "match/scene3d/MatchTouchScene.h"
+#include "match/touch/InteractionCameraSeam.h"
+#include "match/touch/SwipeKickAreaController.h"
+#include "match/touch/SwipeKickInputController.h"
+#include "me/interaction/InteractionPause.h"
+#include "me/setup/MatchdayData.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/periodVar.h"
@@ -64,17 +71,26 @@ GameMatch::~GameMatch() {
 void GameMatch::Install() {
     ME::MatchSceneHost::Install(&sceneHost);
     ME::MatchdayContext::instance().events.AddListener(this, &GameMatch::onCompleted);
-    GVX::MatchDayFlow::hooks.StartMatch = [](GVX::GVXConstants::MatchType, const std::string&) {
+    GVX::MatchDayFlow::hooks.StartMatch = [this](GVX::GVXConstants::MatchType, const std::string&) {
+        if (onStart) onStart();
         // The user's match against the computer, played on the device.
         GameObject::Create("MatchGVXStandalone")->AddComponent<ME::MatchGVXStandalone>();
     };
-    const std::string folder = options_.dataFolder;
-    const int speed = options_.speedLevel;
-    SceneManager::RegisterScene(ME::MatchdayConstants::MATCH_SCENE, [folder, speed](Scene&) {
-        Preferences::SetInt(ME::MatchdayConstants::PREFS_MATCH_SPEED, speed);
+    SceneManager::RegisterScene(ME::MatchdayConstants::MATCH_SCENE, [this](Scene&) {
+        Preferences::SetInt(ME::MatchdayConstants::PREFS_MATCH_SPEED, options_.speedLevel);
         auto* c = GameObject::Create("MatchController")->AddComponent<ME::MatchSceneController>();
+        // The computer answers the away side's pauses; the user the home side's.
         c->pauseAnswers = ME::PauseAnswers::ComputerManaged;
-        c->dataFolder = folder;
+        ME::MatchdayData::isHomeTeam = true;
+        // Played on this device alone: no peer waits at its pauses.
+        ME::MatchdayContext::instance().SetIsMultiplayerMatch(false);
+        c->userSide = ME::TeamID::HOME;
+        c->holdAtUserPauses = options_.window;
+        c->dataFolder = options_.dataFolder;
+        signalledPause_ = -1;
+        userPauses_ = 0;
+        scene3d_ = MatchScene3D::Install(*c);
+        touch_ = MatchTouchScene::Create(static_cast<float>(options_.width), static_cast<float>(options_.height));
     });
 }
 
@@ -91,6 +107,17 @@ void GameMatch::Update() {
     // No tactics screen yet: the half-time tactics stop is confirmed
     // unchanged as soon as it opens.
     if (c && c->tacticsOpen()) c->ConfirmTacticChanges();
+    if (c && onPause) {
+        const ME::InteractionPause* held = c->heldUserPause();
+        if (held && held->pauseID != signalledPause_) {
+            signalledPause_ = held->pauseID;
+            ++userPauses_;
+            onPause();
+        }
+    }
+    for (render::LineRenderer* l : trails_)
+        if (view_) view_->scene().Remove(l);
+    trails_.clear();
     if (Showing()) {
         const ME::cMatch& match = *c->SoccerEngine()->match;
         if (!view_) view_ = std::make_unique<matchview::MatchScene>();
@@ -105,6 +132,21 @@ void GameMatch::Update() {
         else view_->Show(match, t, dt);
         overlay_->Set(homeScore_, awayScore_, clockShown(match, t));
         shown_ = t;
+        // While the swipe input runs the picture is its interaction camera's,
+        // the one its rays are cast through, with the zone and the trail.
+        GVX::SwipeKickInputController* input = touch_ ? touch_->input() : nullptr;
+        if (input && input->Running()) {
+            const render::Camera& seen = GVX::InteractionCameraSeam::Current().camera();
+            render::Camera& cam = view_->camera();
+            cam.position = seen.position;
+            cam.rotation = seen.rotation;
+            cam.fieldOfView = seen.fieldOfView;
+            for (render::LineRenderer* l : {input->GetWidget(), touch_->area() ? touch_->area()->GetWidget() : nullptr})
+                if (l) {
+                    view_->scene().Add(l);
+                    trails_.push_back(l);
+                }
+        }
     }
     if (completed_ && !returning_ && !Object::FindObjectOfType<ME::MatchGVXStandalone>()) returnToMain();
     if (reloading_ && !CustomerDataController::Instance().LoadRunning()) {
@@ -134,16 +176,25 @@ void GameMatch::onCompleted(const ME::MatchdayEvent::MatchCompleted& e) {
         homeScore_ = e.matchStats()->team(ME::TeamID::HOME).score;
         awayScore_ = e.matchStats()->team(ME::TeamID::AWAY).score;
     }
-    if (ME::MatchSceneController* c = controller()) hash_ = c->TraceHash();
+    int answers = 0;
+    if (ME::MatchSceneController* c = controller()) {
+        hash_ = c->TraceHash();
+        answers = static_cast<int>(c->userInputs().size());
+    }
     completed_ = true;
-    char line[96];
-    std::snprintf(line, sizeof line, "match score %d-%d hash %016" PRIx64, homeScore_, awayScore_, hash_);
-    std::printf("%s\n", line);
-    if (onReport) onReport(line);
+    char hash[24];
+    std::snprintf(hash, sizeof hash, "%016" PRIx64, hash_);
+    std::printf("match score %d-%d hash %s pauses %d answers %d\n", homeScore_, awayScore_, hash, userPauses_, answers);
+    if (onReport) onReport(homeScore_, awayScore_, hash, userPauses_, answers);
 }
 
 void GameMatch::returnToMain() {
     returning_ = true;
+    for (render::LineRenderer* l : trails_)
+        if (view_) view_->scene().Remove(l);
+    trails_.clear();
+    touch_.reset();
+    scene3d_.reset();
     // The match's record for the post-match steps.
     auto played = std::make_shared<GVX::PostMatchController>();
     played->homeScore = homeScore_;

@@ -3,7 +3,10 @@
 // standalone match runner (the user's offline match, opened with and
 // reported to the backend), the match scene is the scene controller that
 // steps the engine every frame, and the window shows it through the match
-// view's scene and overlay. When the match is over the main scene is loaded
+// view's scene and overlay. The user plays the home side: at each of its
+// interaction pauses the window holds until the user swipes (drawn through
+// the swipe input's camera, with the zone and the trail); headless the
+// pauses time out. When the match is over the main scene is loaded
 // back, the account is read again from the backend (which applied the
 // result), the match-ready data is asked for and the launch flow goes to
 // its post-match state with the match's record.
@@ -11,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ME {
 class MatchSceneController;
@@ -28,6 +32,13 @@ namespace matchview {
 class MatchScene;
 class MatchOverlay;
 }  // namespace matchview
+
+namespace render {
+class LineRenderer;
+}
+
+class MatchScene3D;
+class MatchTouchScene;
 
 namespace game {
 
@@ -54,8 +65,14 @@ public:
     // The score and clock panel over it.
     matchview::MatchOverlay* overlay() { return overlay_.get(); }
 
-    // "match score H-A hash X" once a match ended.
-    std::function<void(const std::string& line)> onReport;
+    // Once a match ended: its score, trace hash (hexadecimal), the count of
+    // the user's pauses the window held at and of the user's answers the
+    // engine took at them.
+    std::function<void(int home, int away, const std::string& hash, int pauses, int answers)> onReport;
+    // A pause the user answers has started (the window holds at it).
+    std::function<void()> onPause;
+    // A match is about to start.
+    std::function<void()> onStart;
 
 private:
     void onCompleted(const ME::MatchdayEvent::MatchCompleted& e);
@@ -65,6 +82,12 @@ private:
     Options options_;
     std::unique_ptr<matchview::MatchScene> view_;
     std::unique_ptr<matchview::MatchOverlay> overlay_;
+    // The 3D scene's side and the objects of the user's pauses, while a match is on.
+    std::unique_ptr<MatchScene3D> scene3d_;
+    std::unique_ptr<MatchTouchScene> touch_;
+    std::vector<render::LineRenderer*> trails_;
+    std::int32_t signalledPause_ = -1;
+    int userPauses_ = 0;
     float shown_ = -1.0f;
     bool completed_ = false;
     bool returning_ = false;

@@ -15,6 +15,11 @@
 #include "app/launch/MatchDayFlow.h"
 #include "app/launch/PostMatchController.h"
 #include "app/launch/TrackingConsent.h"
+#include "app/launch/TutorialController.h"
+#include "app/launch/TutorialHolderModal.h"
+#if MATCHDAY_DEVELOPER_TOOLS
+#include "app/launch/GamestageDebugger.h"
+#endif
 #include "app/launch/VersionControlModal.h"
 #include "platform/Debug.h"
 #include "platform/Input.h"
@@ -42,6 +47,8 @@ void GameScreens::Unlisten() {
     if (!bus_) return;
     bus_->RemoveListener(this, &GameScreens::onServerFail);
     bus_->RemoveListener(this, &GameScreens::onLoadFailed);
+    bus_->RemoveListener(this, &GameScreens::onTutorial);
+    tutorial_.reset();
     bus_ = nullptr;
 }
 
@@ -80,6 +87,66 @@ void GameScreens::Listen(GVX::EventManager& bus) {
     bus_ = &bus;
     bus.AddListener(this, &GameScreens::onServerFail);
     bus.AddListener(this, &GameScreens::onLoadFailed);
+    bus.AddListener(this, &GameScreens::onTutorial);
+}
+
+void GameScreens::ToggleStageDebugger() {
+#if MATCHDAY_DEVELOPER_TOOLS
+    static GVX::GamestageDebugger debugger;
+    if (debuggerOpen_ && ui_.modalName() == "GamestageDebuggerModal") {
+        debuggerOpen_ = false;
+        ui_.CloseModal();
+        return;
+    }
+    debuggerOpen_ = true;
+    Panel p{"GamestageDebuggerModal", "Game stage", debugger.Lines(), {}};
+    // Each button acts, then the modal closes so the flow's screen shows.
+    auto act = [this](std::function<void()> f) {
+        return [this, f = std::move(f)] {
+            debuggerOpen_ = false;
+            ui_.CloseModal();
+            f();
+        };
+    };
+    p.buttons.push_back({"Next Flow Step", act([] { debugger.NextFlowStep(); })});
+    p.buttons.push_back({"Complete Current Checkpoint", act([] { debugger.CompleteCurrentCheckpoint(); })});
+    p.buttons.push_back({"Reset State", act([] { debugger.ResetState(); })});
+    ui_.ShowModal(std::move(p));
+    shown("GamestageDebuggerModal");
+#endif
+}
+
+void GameScreens::onTutorial(const GVX::TutorialModalOpts& e) {
+    if (!bus_) return;
+    GVX::TutorialHolderModal::Host host;
+    host.FindTarget = [this](const std::string& path) { return targets_.contains(path); };
+    host.PressTarget = [this](const std::string& path) {
+        if (auto it = targets_.find(path); it != targets_.end() && it->second) it->second();
+    };
+    // The game's modals are one at a time: the holder takes the place of any.
+    host.CloseModalsExcluding = [](const std::vector<GVX::UIConstants::Modal>&) {};
+    host.Closed = [this] {
+        if (ui_.modalName() == "TutorialHolderModal") ui_.CloseModal();
+    };
+    host.Changed = [this] { showTutorialPage(); };
+    tutorial_ = std::make_unique<GVX::TutorialHolderModal>(*bus_, std::move(host));
+    tutorial_->InitModal(e);
+    if (tutorial_->open()) shown("TutorialHolderModal");
+}
+
+void GameScreens::showTutorialPage() {
+    GVX::TutorialHolderModal& t = *tutorial_;
+    if (!t.open()) return;
+    std::string lit;
+    for (const std::string& target : t.highlighted()) lit += (lit.empty() ? "" : ", ") + target;
+    Panel p{"TutorialHolderModal", t.title(), {t.pageNumber(), t.content(), lit.empty() ? "" : "See: " + lit}, {}};
+    if (t.nextShown()) p.buttons.push_back({t.nextLabel(), [this] { tutorial_->PressNext(); }});
+    if (t.targetsLive())
+        for (const std::string& target : t.highlighted())
+            p.buttons.push_back({target, [this, target] { tutorial_->OnHighlightedButtonClicked(target); }});
+    if (t.previousShown()) p.buttons.push_back({t.previousLabel(), [this] { tutorial_->PressPrevious(); }});
+    if (t.closeShown()) p.buttons.push_back({"X", [this] { tutorial_->PressClose(); }});
+    ui_.ShowModal(std::move(p));
 }
 
 void GameScreens::shown(const std::string& name) {
@@ -143,12 +210,20 @@ void GameScreens::landing() {
     const auto division = account.Division();
     Panel p{"LandingScreen", account.Club().Name,
             {"Cash " + std::to_string(account.GVXCash()) + "   Credits " + std::to_string(account.PremiumCurrency()),
-             "Division " + std::to_string(division.DivisionID) + ": played " + std::to_string(division.PlayedGames) +
+             "Division " + std::to_string(division.DivisionID) + ": played " + std::to_string(division.GetGamesPlayed()) +
                  ", won " + std::to_string(division.Wins) + ", drawn " + std::to_string(division.Draws) + ", lost " +
                  std::to_string(division.Losses),
              std::to_string(account.Players().size()) + " players in the squad"},
             {}};
-    p.buttons.push_back({"Play", [] { GVX::MatchDayFlow::StartMatchFlowForType(GVX::GVXConstants::MatchType::Division); }});
+    auto play = [] { GVX::MatchDayFlow::StartMatchFlowForType(GVX::GVXConstants::MatchType::Division); };
+    p.buttons.push_back({"Play", play});
+    // The top bar's tooltip: the screen's tutorial, every time.
+    p.buttons.push_back({"?", [] {
+                             if (GVX::TutorialController::Instance)
+                                 GVX::TutorialController::Instance->ShowTutorialForScreen(
+                                     GVX::UIConstants::Screen::Landing, true, false);
+                         }});
+    targets_ = {{"PlayMatchBtn", play}};
     ui_.ShowScreen(std::move(p));
 }
 
@@ -166,6 +241,7 @@ void GameScreens::createClub() {
 
 void GameScreens::ShowScreen(Screen screen) {
     current_ = screen;
+    targets_.clear();
     const std::string name = ScreenName(screen);
     switch (screen) {
         case Screen::LaunchLoading: {
@@ -210,8 +286,18 @@ void GameScreens::ShowScreen(Screen screen) {
         }
         case Screen::PostMatch: {
             const auto& c = GVX::PostMatchController::Current;
+            const auto& account = GVX::GVXController::GVXaccount;
+            const auto division = account.Division();
             Panel p{name, "Full time",
-                    {c ? std::to_string(c->homeScore) + " - " + std::to_string(c->awayScore) : std::string()}, {}};
+                    {c ? account.Club().Name + "  " + std::to_string(c->homeScore) + " - " +
+                             std::to_string(c->awayScore) + "  Computer"
+                       : std::string(),
+                     "Cash " + std::to_string(account.GVXCash()) + "   Credits " +
+                         std::to_string(account.PremiumCurrency()),
+                     "Division: played " + std::to_string(division.GetGamesPlayed()) + ", won " +
+                         std::to_string(division.Wins) + ", drawn " + std::to_string(division.Draws) + ", lost " +
+                         std::to_string(division.Losses)},
+                    {}};
             p.buttons.push_back({"Continue", [] { finishStep(GVX::FlowStepCompletedDebug{}); }});
             ui_.ShowScreen(std::move(p));
             break;

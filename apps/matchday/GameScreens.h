@@ -11,9 +11,13 @@
 #include "app/records/UIConstants.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace GVX {
+class TutorialHolderModal;
+class TutorialModalOpts;
 class LaunchLoadingScreen;
 class ServerFailModalOpts;
 class CustomerDataLoadFailed;
@@ -51,10 +55,18 @@ public:
     void Update(GVX::LaunchLoadingScreen* loading);
 
     static std::string ScreenName(GVX::UIConstants::Screen screen);
+    // Developer builds: the game-stage debugger's modal over the screen, or
+    // closed again.
+    void ToggleStageDebugger();
+    // Announces a screen or modal shown by someone else (a developer screen).
+    void Announce(const std::string& name) { shown(name); }
 
 private:
     void onServerFail(const GVX::ServerFailModalOpts& e);
     void onLoadFailed(const GVX::CustomerDataLoadFailed& e);
+    // A tutorial opens in the holder modal; each page change redraws it.
+    void onTutorial(const GVX::TutorialModalOpts& e);
+    void showTutorialPage();
     void shown(const std::string& name);
     void landing();
     static std::string consentLine();
@@ -66,6 +78,11 @@ private:
     std::string clubName_;
     std::string lastLoadingLine_;
     bool creating_ = false;
+    std::unique_ptr<GVX::TutorialHolderModal> tutorial_;
+    bool debuggerOpen_ = false;
+    // What a tutorial may highlight on the screen on show, by name, with
+    // the action of its button.
+    std::map<std::string, std::function<void()>> targets_;
 };
 
 }  // namespace game

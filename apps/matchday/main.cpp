@@ -10,6 +10,10 @@
 #include "GameMatch.h"
 #include "GameScreens.h"
 #include "GameUi.h"
+#include "SessionReport.h"
+#if MATCHDAY_DEVELOPER_TOOLS
+#include "GameModeSelect.h"
+#endif
 
 #include "app/account/CustomerDataController.h"
 #include "app/analytics/FirebaseEventLogger.h"
@@ -29,6 +33,7 @@
 #include "app/launch/RuntimeErrorHandler.h"
 #include "app/launch/SplashController.h"
 #include "app/launch/TrackingConsent.h"
+#include "app/launch/TutorialController.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -71,8 +76,10 @@ struct Options {
     std::string appVersion;
     std::string language = "en_EN";
     std::string device = "matchday-device";
+    std::string sessionReport;
     bool headless = false;
     bool testAccount = false;
+    bool gameModeSelect = false;
     int width = 1280;
     int height = 720;
     int matchSpeed = 4;
@@ -150,7 +157,15 @@ int run(const Options& options) {
     game::GameUi ui(options.width, options.height);
     game::GameScreens screens(ui);
     screens.Install();
-    screens.onShown = [&signal](const std::string& name) {
+    game::SessionReport report(options.sessionReport);
+#if MATCHDAY_DEVELOPER_TOOLS
+    // The Up-arrow key shows and hides the game-stage debugger.
+    if (script) script->onKey = [&screens](const std::string& key) {
+        if (key == "Up") screens.ToggleStageDebugger();
+    };
+#endif
+    screens.onShown = [&signal, &report](const std::string& name) {
+        report.Reached(name);
         const bool modal = name.size() > 5 && name.compare(name.size() - 5, 5, "Modal") == 0;
         signal((modal ? "modal:" : "screen:") + name);
     };
@@ -222,6 +237,7 @@ int run(const Options& options) {
     });
     SceneManager::RegisterScene(GVX::ResourceController::MainScene, [](Scene&) {
         GameObject::Create("MainCamera");
+        GameObject::Create("TutorialController")->AddComponent<GVX::TutorialController>();
         // The first load runs start-up; later ones come back from a match.
         if (GVX::GVXController::GameLoaded) return;
         // A withdrawal of consent stored at the backend holds at every start.
@@ -230,11 +246,23 @@ int run(const Options& options) {
     });
     game::GameMatch match({options.dataFolder, options.matchSpeed - 1, options.width, options.height, !options.headless});
     match.Install();
+    match.onStart = [&report] { report.Account(); };
+    match.onReport = [&report](int home, int away, const std::string& hash, int pauses, int answers) {
+        report.Match(home, away, hash, pauses, answers);
+    };
+    match.onPause = [&signal] { signal("pause"); };
     SceneManager::AddSceneLoadedListener([&signal](Scene& scene, LoadSceneMode) {
         std::printf("scene %s\n", scene.name().c_str());
         signal("scene:" + scene.name());
     });
+#if MATCHDAY_DEVELOPER_TOOLS
+    SceneManager::RegisterScene(game::GameModeSelect::SceneName, [&ui, &screens](Scene&) {
+        game::GameModeSelect::Show(ui, [&screens](const std::string& name) { screens.Announce(name); });
+    });
+    SceneManager::LoadScene(options.gameModeSelect ? game::GameModeSelect::SceneName : "Splash", LoadSceneMode::Single);
+#else
     SceneManager::LoadScene("Splash", LoadSceneMode::Single);
+#endif
 
     render::RenderScene scene;
     render::Camera camera;
@@ -283,6 +311,8 @@ int run(const Options& options) {
         std::fflush(stdout);
         std::this_thread::sleep_for(std::chrono::milliseconds(window ? 5 : 10));
     }
+    report.Account();
+    report.Write();
     // Leaving the app: the reminders for while it is away.
     FrameLoop::Instance().SetApplicationPaused(true);
     screens.Unlisten();
@@ -315,6 +345,12 @@ int main(int argc, char** argv) {
     app.add_option("--language", options.language, "the language code of the texts (en_EN, ...)");
     app.add_option("--device", options.device, "the device id of a first sign-in");
     app.add_flag("--test-account", options.testAccount, "a first sign-in asks for a test account");
+#if MATCHDAY_DEVELOPER_TOOLS
+    app.add_flag("--game-mode-select", options.gameModeSelect,
+                 "developer builds: start at the game-mode select (as usual, new-season test, no launch flow)");
+#endif
+    app.add_option("--session-report", options.sessionReport,
+                   "write the screens reached, the matches and the account before and after to this JSON file");
     app.add_flag("--headless", options.headless, "no window: the same program, nothing drawn");
     app.add_option("--width", options.width, "window width in pixels")->check(CLI::Range(320, 8192));
     app.add_option("--height", options.height, "window height in pixels")->check(CLI::Range(240, 8192));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <istream>
 #include <optional>
 #include <sstream>
@@ -87,6 +88,57 @@ struct Track {
         py = *y;
         has = true;
     }
+
+    // The move of this frame when the last one was tracked, else nothing.
+    std::optional<double> step(std::optional<double> x, std::optional<double> y) const {
+        if (!x || !y || !hasPlaying) return std::nullopt;
+        return std::hypot(*x - playingX, *y - playingY);
+    }
+
+    // The figures of the match being played: `restart` starts the track
+    // afresh (a new half, a placing), and nothing counts while not playing.
+    void addPlaying(std::optional<double> x, std::optional<double> y, float t, bool restart, bool playing) {
+        if (!x || !y || restart || !playing) {
+            hasPlaying = false;
+            window.clear();
+            if (!x || !y || !playing) return;
+        }
+        const double out = std::max({std::fabs(*x) - HALF_LENGTH, std::fabs(*y) - HALF_WIDTH, 0.0});
+        if (out > figures.furthestOutPlaying) {
+            figures.furthestOutPlaying = out;
+            figures.furthestOutPlayingAt = t;
+        }
+        if (const std::optional<double> moved = step(x, y)) {
+            const double speed = *moved / TrackingWriter::FRAME;
+            if (*moved > TELEPORT) {
+                ++figures.teleports;
+                figures.teleportsAt.push_back({t, static_cast<float>(*moved)});
+            }
+            if (speed > figures.topPlayingSpeed) {
+                figures.topPlayingSpeed = speed;
+                figures.topPlayingSpeedAt = t;
+            }
+        }
+        window.push_back({*x, *y, static_cast<double>(t)});
+        if (window.size() > SECOND_FRAMES + 1) window.pop_front();
+        if (window.size() == SECOND_FRAMES + 1) {
+            const auto& [x0, y0, t0] = window.front();
+            const auto& [x1, y1, t1] = window.back();
+            const double speed = std::hypot(x1 - x0, y1 - y0) / std::max(t1 - t0, 1e-6);
+            if (speed > figures.topSecondSpeed) {
+                figures.topSecondSpeed = speed;
+                figures.topSecondSpeedAt = t;
+            }
+        }
+        playingX = *x;
+        playingY = *y;
+        hasPlaying = true;
+    }
+
+    static constexpr std::size_t SECOND_FRAMES = 10;  // frames in one second
+    bool hasPlaying = false;
+    double playingX = 0.0, playingY = 0.0;
+    std::deque<std::array<double, 3>> window;  // the last second's positions and times
 };
 
 // A goal's state begins when the ball is in the net and lasts the
@@ -232,6 +284,22 @@ MatchAnalysis analyseMatch(std::istream& tracking, const MatchResult& result) {
             placed.push_back(result.states[i].time + TrackingWriter::FRAME);
         }
     std::size_t nextPlaced = 0;
+    // Whether each state is part of the match being played: from a kick-off
+    // (or its preparation) to the end of its half.
+    std::vector<char> playingState(result.states.size(), 0);
+    {
+        bool playing = false;
+        for (std::size_t i = 0; i < result.states.size(); ++i) {
+            const int s = result.states[i].engineState;
+            if (!playing && (s == es::KICK_OFF || s == es::KICK_OFF_PREPARE)) playing = true;
+            if (endsAPeriod(s)) playing = false;
+            playingState[i] = playing ? 1 : 0;
+        }
+    }
+    std::vector<float> cornerKicks;
+    for (const StateLine& s : result.states)
+        if (s.engineState == es::CORNER) cornerKicks.push_back(s.time);
+    std::size_t nextCorner = 0;
     Track ball;
     ball.figures.name = "ball";
     ball.fastest = FASTEST_KICK;
@@ -259,7 +327,17 @@ MatchAnalysis analyseMatch(std::istream& tracking, const MatchResult& result) {
             ++state;
         std::array<double, 2>* byState =
             result.states.empty() ? nullptr : &a.outfieldByState[stateName(result.states[state].engineState)];
+        const bool playing = !result.states.empty() && playingState[state] != 0;
+        // Many persons moved faster than any run in one frame are placed.
+        int fast = 0;
+        for (const Track& track : tracks)
+            if (const std::optional<double> moved = track.step(number(cells, track.x), number(cells, track.x + 1));
+                moved && *moved > FASTEST_PERSON_SPEED * TrackingWriter::FRAME)
+                ++fast;
+        const bool placing = fast >= PLACING;
+        if (placing && playing) ++a.placings;
         for (Track& track : tracks) {
+            track.addPlaying(number(cells, track.x), number(cells, track.x + 1), t, newPeriod || placing, playing);
             track.add(number(cells, track.x), number(cells, track.x + 1), t, newPeriod);
             if (!track.outfield || !byState) continue;
             (*byState)[0] += track.lastStep;
@@ -269,9 +347,32 @@ MatchAnalysis analyseMatch(std::istream& tracking, const MatchResult& result) {
             const std::optional<double> bx = number(cells, ballX);
             const std::optional<double> by = number(cells, ballX + 1);
             ball.add(bx, by, t, newPeriod);
+            ball.addPlaying(bx, by, t, newPeriod, playing);
+            if (const std::optional<double> bz = number(cells, ballX + 2); bz && playing && *bz > ball.figures.topHeight) {
+                ball.figures.topHeight = *bz;
+                ball.figures.topHeightAt = t;
+            }
             for (; nextShot < result.shots.size() && result.shots[nextShot].time < t; ++nextShot)
                 ballAtShot[nextShot] = lastBall;
             if (bx && by) lastBall = std::array<double, 2>{*bx, *by};
+            // The taker of a corner: the player nearest the ball at its kick.
+            for (; nextCorner < cornerKicks.size() && cornerKicks[nextCorner] <= t; ++nextCorner) {
+                if (!bx || !by) continue;
+                const Track* nearest = nullptr;
+                double best = 0.0;
+                for (const Track& track : tracks) {
+                    const std::optional<double> x = number(cells, track.x), y = number(cells, track.x + 1);
+                    if (!x || !y || (track.figures.name.rfind("home_", 0) != 0 && track.figures.name.rfind("away_", 0) != 0))
+                        continue;
+                    const double d = std::hypot(*x - *bx, *y - *by);
+                    if (!nearest || d < best) {
+                        nearest = &track;
+                        best = d;
+                    }
+                }
+                ++a.corners;
+                if (nearest && (nearest->figures.name == "home_1" || nearest->figures.name == "away_1")) ++a.keeperCorners;
+            }
             if (bx) a.thirdsSeconds[*bx < -HALF_LENGTH / 3.0 ? 0 : *bx > HALF_LENGTH / 3.0 ? 2 : 1] += TrackingWriter::FRAME;
         }
     }
@@ -301,6 +402,38 @@ double MatchAnalysis::OutfieldDistance() const {
     return n ? sum / n : 0.0;
 }
 
+std::string MatchAnalysis::PhysicalText() const {
+    const PersonFigures* second = nullptr;
+    const PersonFigures* frame = nullptr;
+    const PersonFigures* out = nullptr;
+    int teleports = 0;
+    for (const PersonFigures& p : persons) {
+        if (p.name.rfind("home_", 0) != 0 && p.name.rfind("away_", 0) != 0) continue;
+        if (!second || p.topSecondSpeed > second->topSecondSpeed) second = &p;
+        if (!frame || p.topPlayingSpeed > frame->topPlayingSpeed) frame = &p;
+        if (!out || p.furthestOutPlaying > out->furthestOutPlaying) out = &p;
+        teleports += p.teleports;
+    }
+    if (!second) return "  physical: no players tracked\n";
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "  physical (in play, %d placings left out): fastest over a second %.2f m/s (%s, %.1f s), "
+                  "over a frame %.2f m/s (%s, %.1f s); furthest beyond a line %.2f m (%s, %.1f s); "
+                  "jumps over %.0f m %d; ball highest %.2f m (%.1f s); corners %d, by a keeper %d\n",
+                  placings, second->topSecondSpeed, second->name.c_str(), static_cast<double>(second->topSecondSpeedAt),
+                  frame->topPlayingSpeed, frame->name.c_str(), static_cast<double>(frame->topPlayingSpeedAt),
+                  out->furthestOutPlaying, out->name.c_str(), static_cast<double>(out->furthestOutPlayingAt), TELEPORT,
+                  teleports, ball.topHeight, static_cast<double>(ball.topHeightAt), corners, keeperCorners);
+    std::string text = line;
+    for (const PersonFigures& p : persons)
+        for (const auto& [t, d] : p.teleportsAt) {
+            std::snprintf(line, sizeof line, "    jump: %s %.1f m at %.1f s\n", p.name.c_str(), static_cast<double>(d),
+                          static_cast<double>(t));
+            text += line;
+        }
+    return text;
+}
+
 std::string MatchAnalysis::Text() const {
     std::string s = "analysis\n";
     char line[256];
@@ -323,6 +456,7 @@ std::string MatchAnalysis::Text() const {
                       d[1] / outfieldPlayers / 1000.0);
         s += line;
     }
+    s += PhysicalText();
     s += shots.Text();
     s += "  persons (distance, time on the pitch, distance below 2, 2-4, 4-5.5, 5.5-7, above 7 m/s, fastest frame,\n"
          "  largest acceleration, furthest beyond the lines, frames faster than the rules allow, jumps)\n";

@@ -32,6 +32,19 @@ struct PersonFigures {
     float furthestOutAt = 0.0f;
     int fastFrames = 0;  // frames faster than FASTEST_PERSON_SPEED (FASTEST_KICK for the ball)
     int jumps = 0;       // frames that move more than JUMP
+    // While the match is being played (from each kick-off preparation to the
+    // end of its half: the walks on and off left out) and with the frames
+    // that place many persons at once (PLACING) left out:
+    double topSecondSpeed = 0.0;  // the fastest over one second, m/s
+    float topSecondSpeedAt = 0.0f;  // the second's end
+    double topPlayingSpeed = 0.0;  // the fastest over one frame, m/s
+    float topPlayingSpeedAt = 0.0f;
+    double furthestOutPlaying = 0.0;  // metres beyond a touch or goal line
+    float furthestOutPlayingAt = 0.0f;
+    int teleports = 0;  // frames that move more than TELEPORT
+    std::vector<std::array<float, 2>> teleportsAt;  // each one's time and distance
+    double topHeight = 0.0;  // the ball's highest, m (0 for persons)
+    float topHeightAt = 0.0f;
 };
 
 struct MatchAnalysis {
@@ -48,11 +61,20 @@ struct MatchAnalysis {
     // summed over them: the whole distance and the part above 5.5 m/s.
     std::map<std::string, std::array<double, 2>> outfieldByState;
     int outfieldPlayers = 0;  // outfield players with a track
+    int placings = 0;         // frames that place PLACING or more persons at once
+    // Corner kicks, and those whose nearest player to the ball at the kick
+    // is a keeper (number 1).
+    int corners = 0;
+    int keeperCorners = 0;
     ShotFigures shots;
 
     // The mean distance of the outfield players who played the whole match.
     double OutfieldDistance() const;
     std::string Text() const;
+    // One line: the fastest footballer over a second and over a frame, the
+    // furthest beyond a line, the jumps and the ball's highest, while the
+    // match is played.
+    std::string PhysicalText() const;
 };
 
 // The fastest a person may run: the sprint speed of the runs (12 m/s), at
@@ -64,6 +86,12 @@ constexpr double FASTEST_PERSON_SPEED = 12.0 + 0.2;
 constexpr double FASTEST_KICK = 36.0;
 // A move in one frame that no run or kick makes: a jump, m.
 constexpr double JUMP = 5.0;
+// A move in one frame that places a person rather than runs him, m.
+constexpr double TELEPORT = 20.0;
+// A frame that moves this many persons or more faster than any run places
+// them (the half-time placing, a kick-off's line-up): the physical figures
+// leave it out.
+constexpr int PLACING = 6;
 // Speed bands' upper bounds, m/s.
 constexpr std::array<double, 4> SPEED_BANDS = {2.0, 4.0, 5.5, 7.0};
 

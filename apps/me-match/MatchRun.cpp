@@ -240,7 +240,7 @@ MatchResult playMatch(const RunOptions& options) {
             std::erase_if(out.shots, later);
             out.states.push_back(line);
             if (std::optional<ShotFacts> shot = shotFacts(*state)) out.shots.push_back(*shot);
-            if (tracking) tracking->StateWritten(match, line.time, line.period);
+            if (tracking) tracking->StateWritten(match, *state);
             // The state a foul or an offside ends hands the ball to the
             // other side: the side in the wrong is the one that loses it.
             if (isSide(state->nextTeamInPlay)) {

@@ -1,11 +1,13 @@
 #include "TrackingWriter.h"
 
 #include "me/flow/cMatch.h"
+#include "me/flow/cState.h"
 #include "me/geometry/cNewRun.h"
 #include "me/geometry/cSimClock.h"
 #include "me/pitch/cBall.h"
 #include "me/pitch/cLinesman.h"
 #include "me/pitch/cReferee.h"
+#include "me/player/cPlayerState.h"
 #include "me/player/cPlayer.h"
 #include "me/team/cTeam.h"
 
@@ -55,6 +57,19 @@ void TrackingWriter::Begin(const ME::cMatch& match) {
     }
     header += ",referee_x,referee_y,linesman1_x,linesman1_y,linesman2_x,linesman2_y,ball_x,ball_y,ball_z\n";
     out_ << header;
+}
+
+void TrackingWriter::StateWritten(ME::cMatch& match, const ME::cState& state) {
+    StateWritten(match, state.time, state.currentPeriod);
+    StateMark& mark = states_.back();
+    for (int s = 0; s < 2; ++s) {
+        const auto team = state.teams.find(kSides[s]);
+        if (team == state.teams.end() || !team->second) continue;
+        std::vector<int>& playing = mark.playing[static_cast<std::size_t>(s)];
+        playing.clear();
+        for (const auto& player : team->second->players)
+            if (player) playing.push_back(player->playerNum);
+    }
 }
 
 void TrackingWriter::StateWritten(ME::cMatch& match, float time, int period) {

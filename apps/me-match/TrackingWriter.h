@@ -20,6 +20,7 @@
 
 namespace ME {
 class cMatch;
+class cState;
 }
 
 namespace matchrun {
@@ -38,6 +39,10 @@ public:
     // A state of that period was written starting at `time`: the frames before
     // it are read (those from it on first dropped, when it replaces them).
     void StateWritten(ME::cMatch& match, float time, int period);
+    // The same for a written state whose own records name the players on
+    // the pitch: generation may have gone on past it, and the sides' lists
+    // then hold a later state's players (a substitute not yet come on).
+    void StateWritten(ME::cMatch& match, const ME::cState& state);
     // Writes every frame kept.
     void Finish();
 

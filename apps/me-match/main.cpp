@@ -166,12 +166,22 @@ int main(int argc, char** argv) {
                 heatmaps->StateWritten(state);
             };
         }
-        matchrun::FigureRecorder recorder(options);
-        const matchrun::MatchResult result = matchrun::playMatch(options);
-        // The client match that reads the figures starts on the pages the
-        // match freed, not on new ones beside them.
-        matchrun::releaseFreePages();
-        const matchrun::MatchFigures figures = recorder.Finish();
+        matchrun::MatchResult result;
+        matchrun::MatchFigures figures;
+        auto play = [&] {
+            matchrun::FigureRecorder recorder(options);
+            result = matchrun::playMatch(options);
+            // The client match that reads the figures starts on the pages the
+            // match freed, not on new ones beside them.
+            matchrun::releaseFreePages();
+            figures = recorder.Finish();
+        };
+        // A match longer than the default one is played on large pages, as a
+        // range is: its figures' client reads some 8,000 messages, and on
+        // small pages the one match took 1.6-1.7 times a range's. The default
+        // match stays on small pages, where its peak is what is measured.
+        if (length > 3.0f) matchrun::runOnLargePages(play);
+        else play();
         std::string heatmapError;
         const bool heatmapsWritten = !heatmaps || heatmaps->Write(heatmapError);
         if (!heatmapsWritten) std::fprintf(stderr, "error: %s\n", heatmapError.c_str());

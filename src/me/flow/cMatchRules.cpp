@@ -252,6 +252,16 @@ void cMatch::runState() {
         } else {
             team(TeamID::HOME)->runState();
             team(TeamID::AWAY)->runState();
+            // The kick-off decision puts everyone on his place: after a goal
+            // the preparation lasts until the last of them has walked there
+            // (a substitute come on during it starts from the touch line).
+            if (s == engineStates::KICK_OFF_PREPARE && !halfStart) {
+                float arrival = 0.0f;
+                for (const TeamID side : {TeamID::HOME, TeamID::AWAY})
+                    for (const auto& [number, p] : team(side)->players)
+                        if (p && p->moved && p->run && p->run->used) arrival = std::max(arrival, p->run->stop);
+                nextStateTime = std::max(nextStateTime, time + arrival);
+            }
         }
     }
 

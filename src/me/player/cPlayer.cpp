@@ -155,6 +155,10 @@ void cPlayer::resetRelativeRun(float nextStateInterval) {
     startVelocity->vy = clampf(startVelocity->vy, -50.0f, 50.0f);
     run = makeRef<cRun>(startPosition, startVelocity, nextStateInterval);
     run->used = false;
+    // The run a change of this state replaces is this one: one kept from an
+    // earlier state starts where he was then, and a run restored from it
+    // (appendRun) would carry him back there in one frame.
+    oldRun = nullptr;
 }
 
 // ---------------------------------------------------------------- person operations
@@ -324,6 +328,12 @@ void cPlayer::prepareNextState(float nextStateInterval, int teamPos_) {
         overrideFormations = false;
         if (!isIndependent(0.0f)) {
             moved = false;
+            resetRelativeRun(nextStateInterval);
+        } else if (!inUse) {
+            // His action lies in the absolute run alone: the relative run is
+            // still the one an earlier state began with, where he was then,
+            // and a run appended to it for after the action would start
+            // there. It starts afresh where this state finds him.
             resetRelativeRun(nextStateInterval);
         }
     }

@@ -13,12 +13,30 @@ void LocalisedText::ReadFields(const nlohmann::json& f) {
 }
 
 void LocalisedText::SetKey(std::string k, bool upperCase) {
+    compose_ = nullptr;
     key = std::move(k);
     upper = upperCase;
     Refresh();
 }
 
+void LocalisedText::SetComposer(std::function<std::string()> make) {
+    compose_ = std::move(make);
+    key.clear();
+    Refresh();
+}
+
+void LocalisedText::Follow(ui::Text* text, std::function<std::string()> make) {
+    if (!text) return;
+    auto* label = text->gameObject()->GetComponent<LocalisedText>();
+    if (!label) label = text->gameObject()->AddComponent<LocalisedText>();
+    label->SetComposer(std::move(make));
+}
+
 void LocalisedText::Refresh() {
+    if (compose_) {
+        if (auto* text = GetComponent<ui::Text>()) text->text = compose_();
+        return;
+    }
     if (key.empty()) return;
     if (auto* text = GetComponent<ui::Text>()) {
         const std::string t = Translation::GetText(key);

@@ -3,15 +3,20 @@
 #include "platform/scene/ComponentTypes.h"
 #include "ui/modals/GenericModal.h"
 #include "ui/layout/DeveloperTabType.h"
+#include "ui/modals/CodeOfConductModal.h"
 #include "ui/modals/ConfirmationPanel.h"
 #include "ui/modals/FilterSelectModal.h"
 #include "ui/modals/LoadSpinnerModal.h"
 #include "ui/modals/PrivacyModals.h"
+#include "ui/modals/RatingSliderModal.h"
 #include "ui/modals/settings/GeneralSettings.h"
 #include "ui/modals/settings/SettingsModal.h"
 #include "ui/shell/AnimationController.h"
 #include "ui/shell/BaseScreenUI.h"
 #include "ui/shell/MenuBars.h"
+#include "ui/shell/ObjectiveToast.h"
+#include "ui/shell/ObjectiveToastController.h"
+#include "ui/shell/PlayerScorePopup.h"
 #include "ui/shell/ScreenGroup.h"
 #include "ui/shell/Toast.h"
 #include "ui/shell/TopBar.h"
@@ -29,6 +34,9 @@ void RegisterShellComponents() {
     add<BaseScreenUI>("GVX.BaseScreenUI");
     add<ScreenGroup>("GVX.ScreenGroup");
     add<Toast>("GVX.Toast");
+    add<ObjectiveToast>("GVX.ObjectiveToast");
+    add<ObjectiveToastController>("GVX.ObjectiveToastController");
+    add<PlayerScorePopup>("GVX.PlayerScorePopup");
     add<TopBar>("GVX.TopBar");
     add<CurrencyCounterEffect>("GVX.CurrencyCounterEffect");
     add<NavBar>("GVX.NavBar");
@@ -47,10 +55,14 @@ void RegisterShellComponents() {
     add<DataSettings>("GVX.DataSettings");
     RegisterDeveloperTab();
     add<LanguageSelectModal>("GVX.LanguageSelectModal");
+    add<CountrySelectModal>("GVX.CountrySelectModal");
+    add<LeagueSelectModal>("GVX.LeagueSelectModal");
+    add<RatingSliderModal>("GVX.RatingSliderModal");
     add<AccountDeletionModal>("GVX.AccountDeletionModal");
     add<DataRequestModal>("GVX.DataRequestModal");
     add<RemoveTrackingConsentModal>("GVX.RemoveTrackingConsentModal");
     add<GetHelpModal>("GVX.GetHelpModal");
+    add<CodeOfConductModal>("GVX.CodeOfConductModal");
     add<BannedModal>("GVX.BannedModal");
     add<BannedWordModal>("GVX.BannedWordModal");
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "ui/layout/LayoutFields.h"
 #include "ui/layout/LocalisedText.h"
@@ -134,6 +135,13 @@ void Register() {
     registerToolkit<ui::Toggle>("Toggle", [](ui::Toggle& toggle, const json& f, GameObject& go) {
         ensureRect(go);
         toggle.SetIsOnWithoutNotify(f.value("isOn", false));
+    });
+    registerToolkit<ui::Slider>("Slider", [](ui::Slider& slider, const json& f, GameObject& go) {
+        ensureRect(go);
+        slider.SetMinValue(f.value("minValue", slider.minValue()));
+        slider.SetMaxValue(f.value("maxValue", slider.maxValue()));
+        slider.SetWholeNumbers(f.value("wholeNumbers", slider.wholeNumbers()));
+        slider.SetValueWithoutNotify(f.value("value", slider.value()));
     });
     registerToolkit<ui::InputField>("InputField", [](ui::InputField& input, const json& f, GameObject& go) {
         ensureRect(go);

@@ -22,7 +22,7 @@ namespace GVX {
 
 class EventBase;
 
-class BaseModalUI : public Component, public ui::IPointerClickHandler {
+class BaseModalUI : public Component, public ui::IPointerDownHandler, public ui::IPointerClickHandler {
 public:
     UIConstants::Modal ModalID = UIConstants::Modal::None;
     UIConstants::ModalBehaviour ModalBehaviour = UIConstants::ModalBehaviour::Static;
@@ -37,6 +37,9 @@ public:
 
     void ReadFields(const nlohmann::json& f);
 
+    // The modal owns the presses on its blockers, so that a tap outside it
+    // reaches OnPointerClick rather than the modal panel behind it.
+    void OnPointerDown(ui::PointerEventData&) override {}
     void OnPointerClick(ui::PointerEventData& e) override;
     // The record the modal was opened with (none for a modal opened by number).
     virtual void InitModal(const EventBase* record);

@@ -13,6 +13,7 @@ class LoadSpinnerModal : public BaseModalUI {
 public:
     std::optional<AsyncOperation> task;
 
+    using BaseModalUI::InitModal;
     void InitModal(const AsyncOperation& t);
     void SetDefaultGameBackground(const std::string& text);
 

@@ -78,6 +78,7 @@ void ModalController::listen(bool add) {
     both(&ModalController::onRecord<DataRequestModalOpts>);
     both(&ModalController::onRecord<RemoveTrackingConsentModalOpts>);
     both(&ModalController::onRecord<GetHelpModalOpts>);
+    both(&ModalController::onRecord<LoadSpinnerModalOpts>);
     both(&ModalController::onRecord<FilterSelectModalOpts>);
     both(&ModalController::onRecord<RatingSliderModalOpts>);
     for (Registration r : registrations()) r(this, *bus, add);

@@ -1,7 +1,7 @@
 #pragma once
 // The option records of the shell's own modals (the server failure's is the
 // request framework's, app/backend/RequestModalOptions.h): the account deletion, data request, tracking-consent and help
-// modals, the filter-select modals (country, league, language) and the
+// modals, the spinner as a modal, the filter-select modals (country, league, language) and the
 // rating slider. Each sets its modal number; the modal stack listens for
 // each type.
 #include "app/backend/RequestModalOptions.h"
@@ -34,6 +34,12 @@ public:
     GetHelpModalOpts() : BaseModalEvent(UIConstants::Modal::GetHelp) {}
 };
 
+// The spinner opened as a modal by its record (nothing sends one yet).
+class LoadSpinnerModalOpts : public BaseModalEvent {
+public:
+    LoadSpinnerModalOpts() : BaseModalEvent(UIConstants::Modal::LoadSpinner) {}
+};
+
 // A list of ids to pick from (countries, leagues, languages) with the one
 // chosen now; the sender gives the modal number.
 class FilterSelectModalOpts : public BaseModalEvent {
@@ -43,12 +49,13 @@ public:
         : BaseModalEvent(modal), selectedFilter(selected) {}
 };
 
+// The rating range to start from, lower and upper.
 class RatingSliderModalOpts : public BaseModalEvent {
 public:
-    std::int32_t minRating = 0;
-    std::int32_t maxRating = 100;
-    RatingSliderModalOpts(std::int32_t lo, std::int32_t hi)
-        : BaseModalEvent(UIConstants::Modal::RatingSlider), minRating(lo), maxRating(hi) {}
+    float FirstSliderValue = 0;
+    float SecondSliderValue = 0;
+    RatingSliderModalOpts(float first, float second)
+        : BaseModalEvent(UIConstants::Modal::RatingSlider), FirstSliderValue(first), SecondSliderValue(second) {}
 };
 
 }  // namespace GVX

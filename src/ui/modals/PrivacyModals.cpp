@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "ui/layout/LocalisedText.h"
 #include "ui/modals/ModalRecords.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/ShellServices.h"
@@ -284,18 +285,19 @@ void GetHelpModal::OnInitFailure() { toast(Translation::GetText("gvx-support-fai
 
 void BannedModal::Awake() {
     if (Transform* t = transform()->Find("Modal_Template/TopPanel/Text"))
-        if (auto* text = t->gameObject()->GetComponent<ui::Text>()) text->text = ToUpperText(Translation::GetText("banned"));
+        LocalisedText::Follow(t->gameObject()->GetComponent<ui::Text>(),
+                              [] { return ToUpperText(Translation::GetText("banned")); });
     if (Transform* t = transform()->Find("Modal_Template/Content/ContentText"))
-        if (auto* text = t->gameObject()->GetComponent<ui::Text>())
-            text->text = ToUpperText(Translation::GetText("you-are-banned"));
+        LocalisedText::Follow(t->gameObject()->GetComponent<ui::Text>(),
+                              [] { return ToUpperText(Translation::GetText("you-are-banned")); });
 }
 
 void BannedWordModal::InitModal(const EventBase* record) {
     const auto* opts = dynamic_cast<const BannedWordModalOpts*>(record);
     if (!opts) return;
-    if (auto* text = PartComponent<ui::Text>("Content/ContentText"))
-        text->text = Translation::TemplateReplace(Translation::GetText("gvx-banned-word"),
-                                                  {{"name", Translation::GetText(opts->InputTranslationID)}});
+    LocalisedText::Follow(PartComponent<ui::Text>("Content/ContentText"), [label = opts->InputTranslationID] {
+        return Translation::TemplateReplace(Translation::GetText("gvx-banned-word"), {{"name", Translation::GetText(label)}});
+    });
 }
 
 }  // namespace GVX

@@ -1,7 +1,10 @@
 #include "ui/shell/UIController.h"
 
+#include "app/account/CustomerDataController.h"
 #include "app/analytics/FirebaseEventLogger.h"
+#include "app/assets/AddressablesController.h"
 #include "app/backend/InternetHandler.h"
+#include "app/core/GVXController.h"
 #include "platform/Debug.h"
 #include "platform/Resources.h"
 #include "platform/scene/Transform.h"
@@ -13,6 +16,8 @@
 #include "platform/ui/Text.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/BaseScreenUI.h"
+#include "ui/shell/MatchScoreFacts.h"
+#include "ui/shell/PlayerScorePopup.h"
 #include "ui/shell/ScreenGroup.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/Toast.h"
@@ -63,12 +68,18 @@ void UIController::Awake() {
     if (GameObject* t = childOf(OverlayCanvas, UIConstants::Toast)) toast_ = t->GetComponent<GVX::Toast>();
     const ui::Vec2 screen = ui::Canvas::ScreenSize();
     ApplyFit(FitFor(screen.x, screen.y, 0, screen.x, 5.0f));
-    if (EventManager* bus = AppBus()) bus->AddListener(this, &UIController::ToggleWifiIcon);
+    if (EventManager* bus = AppBus()) {
+        bus->AddListener(this, &UIController::ToggleWifiIcon);
+        bus->AddListener(this, &UIController::ShowPlayerScoreCard);
+    }
 }
 
 void UIController::OnDestroy() {
     if (!isInstance_) return;
-    if (EventManager* bus = AppBus()) bus->RemoveListener(this, &UIController::ToggleWifiIcon);
+    if (EventManager* bus = AppBus()) {
+        bus->RemoveListener(this, &UIController::ToggleWifiIcon);
+        bus->RemoveListener(this, &UIController::ShowPlayerScoreCard);
+    }
     if (Instance.get() == this) Instance = nullptr;
 }
 
@@ -313,6 +324,47 @@ void UIController::ToggleWifiIcon(const WifiConnectionStatusChanged& e) {
     if (!WifiIcon) return;
     WifiIcon->SetActive(true);
     if (auto* image = WifiIcon->GetComponent<ui::Image>()) image->sprite = "ConnectionIcon_" + std::to_string(wifiLevel);
+}
+
+GVX::PlayerScorePopup* UIController::ScorePopup() const { return playerScorePopup_.get(); }
+
+void UIController::PopulateNameplate(ui::Image* image, std::int32_t nameplateID) {
+    if (image && AddressablesController::Instance)
+        AddressablesController::Instance->LoadSpriteByIDAndType(GVXConstants::CosmeticType::Nameplate, nameplateID, image);
+}
+
+void UIController::ShowPlayerScoreCard(const PlayerScoredEvent& e) {
+    if (!playerScorePopup_) {
+        GameObject* original = Resources::Load("GameObjects/PlayerScorePopup");
+        if (!original || !OverlayCanvas) {
+            Debug::LogError("The goal-scorer pop-up has no layout \"GameObjects/PlayerScorePopup\" or no canvas");
+            return;
+        }
+        GameObject* made = Instantiate(original, OverlayCanvas->transform());
+        made->name = "PlayerScorePopup";
+        playerScorePopup_ = made->GetComponent<PlayerScorePopup>();
+        made->SetActive(false);
+        if (!playerScorePopup_) return;
+    }
+    GameObject* popup = playerScorePopup_->gameObject();
+    if (popup->activeSelf()) return;
+    popup->SetActive(true);
+    std::vector<Player> lineUp;
+    const bool ours = MatchScoreFacts::ManagedTeam && MatchScoreFacts::ManagedTeam() == e.teamScored;
+    if (ours && CustomerDataController::Instance().CustomerDataHolder)
+        lineUp = GVXController::GVXaccount.GetTacticsLineup();
+    else if (!ours && MatchScoreFacts::OpponentLineup)
+        lineUp = MatchScoreFacts::OpponentLineup();
+    std::int32_t rating = 0;
+    for (const Player& p : lineUp)
+        if (p.PlayerID == e.playerID) rating = p.GetLevelRating();
+    std::optional<PlayerData> record;
+    if (CustomerDataController::Instance().CustomerDataHolder) record = GVXController::GVXaccount.GetPlayerData(e.playerID);
+    if (rating == 0 && record) rating = record->Rating;
+    playerScorePopup_->SetPlayerData(record);
+    playerScorePopup_->SetTeamData(e.teamScored);
+    playerScorePopup_->ShowGoalScorer(e.playerNumber);
+    playerScorePopup_->OverridePlayerRating(rating);
 }
 
 }  // namespace GVX

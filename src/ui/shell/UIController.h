@@ -20,10 +20,12 @@
 
 namespace ui {
 class Canvas;
+class Image;
 }
 
 namespace GVX {
 
+class PlayerScorePopup;
 class ScreenGroup;
 class Toast;
 
@@ -72,6 +74,13 @@ public:
     void ModalPanelButtonClickable(bool on);
     void SetPing(int latest, int average);
     GameObject* GetCorrectCameraAnchor() const { return CameraAnchor.get(); }
+    // The goal-scorer pop-up of a goal in the match, made once from
+    // "GameObjects/PlayerScorePopup" on the overlay canvas; ignored while it
+    // shows a goal.
+    void ShowPlayerScoreCard(const PlayerScoredEvent& e);
+    GVX::PlayerScorePopup* ScorePopup() const;
+    // The nameplate cosmetic of the id into the image.
+    void PopulateNameplate(ui::Image* image, std::int32_t nameplateID);
 
     // The canvas fit for a screen of w x h pixels with the safe area from
     // safeLeft to safeRight (pixels) and a camera of orthographic size s.
@@ -99,6 +108,7 @@ private:
     ScreenGroup* groupHolding(Screen s) const;
     bool isInstance_ = false;
     Handle<GVX::Toast> toast_;
+    Handle<GVX::PlayerScorePopup> playerScorePopup_;
 };
 
 }  // namespace GVX

@@ -1,7 +1,12 @@
 #include "ui/widgets/WidgetTypes.h"
 
+#include <stdexcept>
+
 #include "platform/scene/ComponentTypes.h"
+#include "platform/math/ColorConversions.h"
 #include "ui/widgets/AlternateRowColours.h"
+#include "ui/widgets/AnimationsController.h"
+#include "ui/widgets/AnimationsHelper.h"
 #include "ui/widgets/BarChart.h"
 #include "ui/widgets/CardProgressBar.h"
 #include "ui/widgets/ChildPlayerCardSortingAnimEvent.h"
@@ -31,10 +36,12 @@
 #include "ui/widgets/RadialButton.h"
 #include "ui/widgets/RotateSeeker.h"
 #include "ui/widgets/StarFillController.h"
+#include "ui/widgets/SpotlightTimer.h"
 #include "ui/widgets/StatisticsRow.h"
 #include "ui/widgets/TabSelection.h"
 #include "ui/widgets/TabSystem.h"
 #include "ui/widgets/TabsBlue.h"
+#include "ui/widgets/TextGradientChanger.h"
 
 namespace widgets {
 
@@ -91,6 +98,26 @@ void RegisterWidgetTypes() {
     Plain<chart::BarChart>("BarChart");
     Plain<chart::PieChart>("PieChart");
     Plain<chart::RadarChart>("RadarChart");
+    Plain<GVX::AnimationsHelper>("AnimationsHelper");
+    Plain<GVX::SpotlightTimer>("SpotlightTimer");
+    WithFields<AnimationsController>("AnimationsController", [](AnimationsController& c, const nlohmann::json& f) {
+        c.clipName = f.value("clipName", c.clipName);
+        c.randomStrings = f.value("randomStrings", c.randomStrings);
+    });
+    // "colours": evenly spaced keys from the start to the end of the gradient.
+    WithFields<TextGradientChanger>("TextGradientChanger", [](TextGradientChanger& c, const nlohmann::json& f) {
+        c.colourChangeDuration = f.value("colourChangeDuration", c.colourChangeDuration);
+        if (auto it = f.find("colours"); it != f.end() && it->is_array() && !it->empty()) {
+            std::vector<GradientColorKey> keys;
+            const std::size_t n = it->size();
+            for (std::size_t i = 0; i < n; ++i) {
+                const auto colour = ColorConversions::ParseHex((*it)[i].get<std::string>());
+                if (!colour) throw std::invalid_argument("not a colour: " + (*it)[i].dump());
+                keys.push_back({*colour, n == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(n - 1)});
+            }
+            c.myGradient.SetKeys(std::move(keys), {{1.0f, 0.0f}, {1.0f, 1.0f}});
+        }
+    });
     WithFields<PageUI>("PageUI", [](PageUI& c, const nlohmann::json& f) {
         c.maxItemsPerPage = f.value("maxItemsPerPage", c.maxItemsPerPage);
     });

@@ -164,10 +164,23 @@ TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain
     EXPECT_NE(events.find(R"("event":"matchPlay")"), std::string::npos) << events;
     EXPECT_EQ(events.find(R"("service":"attribution")"), std::string::npos) << events;
 
-    const auto again = writeScript(dir, "again.txt", "once screen:LandingScreen after 0.3 quit\nat 30 quit\n");
+    // Started again it is at the landing screen, whose tooltip button shows
+    // the landing tutorial: its first page points at the play button; the
+    // pages whose targets this landing screen does not have are skipped, so
+    // "next" closes it.
+    const auto again = writeScript(dir, "again.txt",
+                                   "once screen:LandingScreen after 0.3 tap 640 530\n"
+                                   "once modal:TutorialHolderModal after 0.3 tap 640 446\n"
+                                   "once modal:TutorialHolderModal after 0.8 quit\nat 30 quit\n");
     GameRun second(gameArgs(backend, dir / "app", again), dir / "second.txt");
     ASSERT_EQ(second.waitExit(), 0) << second.output();
-    EXPECT_EQ(shown(second.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen"}));
+    EXPECT_EQ(shown(second.output()),
+              (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "TutorialHolderModal"}));
+    const std::string out = second.output();
+    EXPECT_NE(out.find("\"PacksContainer\" is not on show; page 2 of 5 is skipped"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"BottomBar\" is not on show; page 5 of 5 is skipped"), std::string::npos) << out;
+    EXPECT_NE(readFile(dir / "app" / "events.jsonl").find(R"("event":"faq/tutorial","params":{"screen":"Landing")"),
+              std::string::npos);
 }
 
 TEST(Matchday, AUserWhoLeftDuringOnboardingResumesAtTheClubCreation) {
@@ -229,6 +242,49 @@ TEST(Matchday, WithTheBackendDownTheFailureModalShowsUntilItIsBack) {
     EXPECT_EQ(names.back(), "TemporaryOnboardingScreen");
 }
 
+#if MATCHDAY_DEVELOPER_TOOLS
+// Developer builds: the game-mode select's "Skip game state" takes a new
+// user to the landing screen without a launch-flow step, and its "New
+// season test" starts the flow in the new season's checkpoint.
+TEST(Matchday, TheGameModeSelectSkipsTheFlowOrStartsANewSeason) {
+    BackendProcess backend;
+    struct Case {
+        const char* name;
+        int button;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : {Case{"skip", 2, {"GameModeSelectScreen", "LaunchLoadingScreen", "LandingScreen"}},
+                          Case{"season", 1, {"GameModeSelectScreen", "LaunchLoadingScreen", "EndOfSeasonOverviewScreen"}}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = freshFolder(std::string("mode_") + c.name);
+        const std::string tap = "tap 640 " + std::to_string(446 + 84 * c.button);
+        const auto script = writeScript(dir, "s.txt",
+                                        "once screen:GameModeSelectScreen after 0.3 " + tap + "\n"
+                                        "once screen:" + c.shown.back() + " after 0.3 quit\nat 30 quit\n");
+        auto args = gameArgs(backend, dir / "app", script);
+        args.push_back("--game-mode-select");
+        GameRun game(args, dir / "out.txt");
+        ASSERT_EQ(game.waitExit(), 0) << game.output();
+        EXPECT_EQ(shown(game.output()), c.shown) << game.output();
+    }
+}
+// Developer builds: the Up key shows the game-stage debugger over the
+// onboarding screen; its "Next Flow Step" finishes the step by hand.
+TEST(Matchday, TheStageDebuggerFinishesAStepByHand) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("debugger");
+    const auto script = writeScript(dir, "s.txt",
+                                    "once screen:TemporaryOnboardingScreen after 0.3 key Up\n"
+                                    "once modal:GamestageDebuggerModal after 0.3 tap 640 446\n"
+                                    "once screen:ChooseCaptainTCScreen after 0.3 quit\nat 30 quit\n");
+    GameRun game(gameArgs(backend, dir / "app", script), dir / "out.txt");
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen",
+                                                              "GamestageDebuggerModal", "ChooseCaptainTCScreen"}))
+        << game.output();
+}
+#endif
+
 TEST(Matchday, TheSplashShowsTheLogoAndTheLoadingBar) {
     BackendProcess backend;
     testsupport::XvfbDisplay display;
@@ -267,6 +323,72 @@ TEST(Matchday, TheSplashShowsTheLogoAndTheLoadingBar) {
         EXPECT_NEAR(c.r, 0.2f, 0.03f);
         EXPECT_NEAR(c.b, 0.28f, 0.03f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The first session as ./dev first-session plays it, in a window under a
+// virtual X server: every step reached, a picture of each, the division
+// match played by the engine with the window holding at the user's pauses
+// and the script's swipes answering them, and its result applied by the
+// backend.
+TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
+    BackendProcess backend;
+    testsupport::XvfbDisplay display;
+    const fs::path dir = freshFolder("first");
+    const std::string script = std::string(MATCHDAY_SOURCE_DIR) + "/apps/matchday/first-session.script";
+    std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
+                                     (dir / "app").string(), "--script", script, "--shots", dir.string(),
+                                     "--match-speed", "5", "--session-report", (dir / "session.json").string()};
+    GameRun game(args, dir / "out.txt", display.display());
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(180)), 0) << game.output();
+    const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
+    const std::vector<std::string> screens = session["screens"];
+    EXPECT_EQ(screens, (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen",
+                                                  "ChooseCaptainTCScreen", "PackOpeningScreen", "LandingScreen",
+                                                  "PreMatchScreen", "PostMatchScreen", "LandingScreen",
+                                                  "TutorialHolderModal"}));
+    ASSERT_EQ(session["matches"].size(), 1u);
+    const auto& match = session["matches"][0];
+    EXPECT_TRUE(std::regex_match(match["traceHash"].get<std::string>(), std::regex("[0-9a-f]{16}")));
+    EXPECT_GE(match["userPauses"].get<int>(), 1);
+    EXPECT_GE(match["userAnswers"].get<int>(), 1) << "no swipe was taken by the engine";
+    const int home = match["homeGoals"], away = match["awayGoals"];
+
+    // The result as the backend applied it: one more game, its points and cash.
+    const auto& before = session["accountBefore"]["Userdata"];
+    const auto& after = session["accountAfter"]["Userdata"];
+    auto played = [](const nlohmann::json& d) {
+        return d["GVX_Division"]["Wins"].get<int>() + d["GVX_Division"]["Draws"].get<int>() +
+               d["GVX_Division"]["Losses"].get<int>();
+    };
+    EXPECT_EQ(played(after), played(before) + 1);
+    const int cash = home > away ? 100 : home == away ? 50 : 20;
+    EXPECT_EQ(after["GVX_Cash"].get<int>(), before["GVX_Cash"].get<int>() + cash);
+    bool reported = false;
+    for (const auto& request : backend.requests())
+        if (request.value("target", "") == "/SubmitOfflineMatchResult") {
+            const auto body = nlohmann::json::parse(request.value("body", "{}"));
+            reported = body["homeGoals"] == home && body["awayGoals"] == away;
+        }
+    EXPECT_TRUE(reported);
+
+    // A picture of every step; the match frame shows the grass.
+    for (const char* shot : {"01-splash.png", "02-loading.png", "03-onboarding.png", "04-club-creation.png",
+                             "05-first-pack.png", "06-pause.png", "06-match.png", "07-post-match.png", "08-landing.png", "09-tutorial.png"})
+        EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+    render::Texture frame(1, 1);
+    const std::string png = readFile(dir / "06-match.png");
+    ASSERT_TRUE(frame.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size())));
+    int grass = 0;
+    for (int y = 0; y < 300; y += 4)
+        for (int x = 0; x < 1280; x += 4) {
+            const Color c = frame.GetPixel(x, y);
+            if (c.g > 0.45f && c.g > c.r * 1.4f && c.g > c.b * 1.4f) ++grass;
+        }
+    EXPECT_GT(grass, 10000) << "of 24000 sampled points in the lower part";
 }
 
 }  // namespace

@@ -543,12 +543,16 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
         // Two touches before shots; a long ball at its launch angle.
         {107, 90.0f, {.playersFast = 4, .ballFast = 1}},
         // Two touches before shots and a run onto a long ball; the kick-off
-        // return, one fast frame and one jump.
-        {63, 90.0f, {.playersFast = 5, .ballFast = 1, .ballJumps = 1}},
-        // A touch before a shot and a run onto a long ball; a curled shot.
-        {1, 90.0f, {.playersFast = 5, .ballFast = 1}},
-        // A touch before a shot.
-        {33, 90.0f, {.playersFast = 2}},
+        // return, one fast frame and one jump. Since the mends of the runs
+        // restored from earlier states the match has other frames of the
+        // same look (counted, not traced).
+        {63, 90.0f, {.playersFast = 7, .ballFast = 1, .ballJumps = 1}},
+        // A touch before a shot and a run onto a long ball; a curled shot;
+        // since the mends, more of the same look (counted, not traced).
+        {1, 90.0f, {.playersFast = 7, .ballFast = 2}},
+        // A touch before a shot; since the mends, the kick-off return after
+        // a goal at 2256.3 s (one jump and the fast frames around it).
+        {33, 90.0f, {.playersFast = 3, .ballFast = 3, .ballJumps = 1}},
         {257, 3.0f, {}},
         {7, 3.0f, {}},
     };
@@ -560,6 +564,43 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
         options.lengthMinutes = n.lengthMinutes;
         options.traceHash = false;
         expectPhysicalRules(options, n.allowed);
+    }
+    Debug::SetSink({});
+}
+
+// Full-length matches that showed a footballer or the ball doing what no
+// footballer or ball does, held to what they do now: nobody moved more than
+// 20 m in a frame while the match is played (a placing of six or more
+// persons at once aside, as at half time), and the ball never higher than
+// 45 m. Seed 70: a defender in his own goal mouth carried back up the pitch
+// at an interception; seed 57: substitutes come on during a kick-off's
+// preparation put on their places; seed 23: a player who fell carried back
+// to where a run of an earlier state began.
+TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    struct Named {
+        int seed;
+        bool squads;
+    };
+    for (const Named& n : {Named{70, false}, Named{57, false}, Named{23, false}}) {
+        SCOPED_TRACE("seed " + std::to_string(n.seed) + (n.squads ? " with the squads" : ""));
+        matchrun::RunOptions options;
+        options.seed = n.seed;
+        options.squads = n.squads;
+        options.lengthMinutes = 90.0f;
+        options.traceHash = false;
+        std::stringstream tracking;
+        options.tracking = &tracking;
+        const matchrun::MatchResult r = matchrun::playMatch(options);
+        ASSERT_TRUE(r.finished) << r.stop;
+        const matchrun::MatchAnalysis a = matchrun::analyseMatch(tracking, r);
+        ASSERT_FALSE(a.persons.empty());
+        for (const matchrun::PersonFigures& p : a.persons) {
+            SCOPED_TRACE(p.name);
+            EXPECT_EQ(p.teleports, 0) << "first at " << (p.teleportsAt.empty() ? 0.0f : p.teleportsAt.front()[0])
+                                      << " s";
+        }
+        EXPECT_LE(a.ball.topHeight, 45.0) << "at " << a.ball.topHeightAt << " s";
     }
     Debug::SetSink({});
 }

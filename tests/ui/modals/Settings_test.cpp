@@ -20,6 +20,10 @@
 #include "ui/modals/settings/DataConsent.h"
 #include "ui/modals/settings/GeneralSettings.h"
 #include "ui/modals/settings/SettingsModal.h"
+#if MATCHDAY_DEVELOPER_TOOLS
+#include "ui/modals/settings/dev/DevSettings.h"
+#include "ui/modals/settings/dev/LocalMatchIPInputModal.h"
+#endif
 #include "ui/shell/Toast.h"
 
 #include <gtest/gtest.h>
@@ -214,3 +218,22 @@ TEST_F(SettingsTest, TheDataRequestConfirmationShowsTheAddressItWasSentTo) {
     modal->Draw();
     EXPECT_EQ(text->text, "Your data will be sent to me@example.com.");
 }
+
+#if MATCHDAY_DEVELOPER_TOOLS
+TEST_F(SettingsTest, TheLanAddressModalStartsWithTheServersAddressAndStartsTheMatchAtTheTrimmedOne) {
+    std::vector<std::string> started;
+    DevSettings::actions().lanServerAddress = [] { return std::string("192.168.0.7"); };
+    DevSettings::actions().startLanMatch = [&](const std::string& a) { started.push_back(a); };
+    SettingsModal& settings = open();
+    press(settings.Panel(Tab::Dev), static_cast<std::size_t>(DevSettings::DevRows::LocalNetworkMatch));
+    EXPECT_EQ(modals().ActiveModals(), (std::vector<M>{M::LocalMatchIPInput})) << "the settings modal closes first";
+    auto* modal = Find(shell().ModalPanel.get(), "LocalMatchIPInputModal")->GetComponent<LocalMatchIPInputModal>();
+    EXPECT_EQ(Find(modal->gameObject(), "Modal_Template/TopPanel/Text")->GetComponent<ui::Text>()->text, "Enter IP");
+    EXPECT_EQ(modal->ipInput->text(), "192.168.0.7");
+    modal->ipInput->SetText("  10.0.0.4 \n");
+    modal->confirmButton->onClick.Invoke();
+    EXPECT_EQ(started, (std::vector<std::string>{"10.0.0.4"}));
+    EXPECT_FALSE(modals().CheckModalActive(M::LocalMatchIPInput));
+    DevSettings::actions() = {};
+}
+#endif

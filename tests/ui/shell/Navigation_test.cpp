@@ -237,6 +237,12 @@ TEST_F(Navigation, RecordsOpenTheirModalAndTheCloseCallbackRunsOnceAfterTheNextR
     EXPECT_EQ(modals().ModalCount(), 2);
     modals().CloseModal(M::DailyLogin);
     EXPECT_EQ(modals().ModalCount(), 1);
+    // The spinner's own record opens it as a modal of the stack, not as the cover beside it.
+    bus().Emit(LoadSpinnerModalOpts());
+    EXPECT_EQ(modals().ActiveModals().back(), M::LoadSpinner);
+    EXPECT_EQ(modals().SpinnerCount(), 0);
+    modals().CloseModal(M::LoadSpinner);
+    EXPECT_EQ(modals().ModalCount(), 1);
 }
 
 TEST_F(Navigation, TheSpinnerCoversEverythingOutsideTheStackAndNeverOnTheLaunchScreen) {

@@ -15,7 +15,18 @@
 #include "platform/ui/UiDrawBuilder.h"
 #include "support/MesaLeakSuppressions.h"
 #include "support/XvfbDisplay.h"
+#include "app/events/AppEvents.h"
+#include "platform/ui/Slider.h"
+#include "support/FreshStaticData.h"
+#include "ui/modals/FilterSelectModal.h"
 #include "ui/modals/GenericModalOpts.h"
+#include "ui/modals/ModalRecords.h"
+#include "ui/modals/RatingSliderModal.h"
+#include "ui/shell/MatchScoreFacts.h"
+#include "ui/shell/ObjectiveToast.h"
+#include "ui/shell/PlayerScorePopup.h"
+#include "ui/widgets/PlayerCardSmall.h"
+#include "platform/ui/Image.h"
 #include "ui/shell/Toast.h"
 
 #include <cmath>
@@ -206,4 +217,167 @@ TEST_F(ShellScreenshot, TheSettingsModalShowsTheChosenTabAndItsRows) {
     EXPECT_EQ(Find(button, "Text")->GetComponent<ui::Text>()->text, "OFF");
     // The general tab's rows are hidden behind the data tab.
     EXPECT_FALSE(Find(modal, "Modal_Template/Content/BottomPanel/SettingsContents/General")->activeInHierarchy());
+}
+
+TEST_F(ShellScreenshot, ASelectionListHighlightsTheChosenRowOnly) {
+    for (const auto& [id, nationality] : {std::pair{12, "English"}, std::pair{40, "Brazilian"}}) {
+        StaticData::Countries[id].ID = id;
+        StaticData::Countries[id].Nationality = nationality;
+        PlayerData& p = StaticData::PlayerDataDict[id];
+        p.PlayerID = id;
+        p.CountryDataID = id;
+        CustomerDataController::Instance().CustomerDataHolder->Userdata.GVX_Players[id] = Player(p);
+    }
+    shell().ChangeScreen(S::Squad);
+    bus().Emit(FilterSelectModalOpts(M::CountrySelect, 40));
+    frame();
+    const render::Texture& f = Draw("selection-list");
+    auto* list = Find(shell().ModalPanel.get(), "CountrySelectModal")->GetComponent<CountrySelectModal>();
+    ASSERT_EQ(list->filterButtons.size(), 2u);
+    // A row's right end, past its icon and its text: the highlight's gold or the row's plate.
+    auto rightEnd = [&](std::size_t row) {
+        const ui::Rect r = OnScreen(list->filterButtons[row]->gameObject());
+        return At(f, r.x + r.width - 12, r.y + r.height / 2);
+    };
+    EXPECT_TRUE(near(rightEnd(0), hex("#243556"), 0.06f)) << "English is not chosen";
+    EXPECT_TRUE(near(rightEnd(1), hex("#E8B923"), 0.08f)) << "Brazilian is";
+    EXPECT_GT(Brightest(f, list->GetTextElement(list->filterButtons[0]->gameObject())->gameObject()), 0.8f);
+    EXPECT_GT(Brightest(f, Find(list->gameObject(), "Modal_Template/TopPanel/Text")), 0.8f);
+    ResetStaticData();
+}
+
+TEST_F(ShellScreenshot, TheRatingSlidersFillToTheirValuesWithTheirHandlesThere) {
+    shell().ChangeScreen(S::Squad);
+    bus().Emit(RatingSliderModalOpts(60, 90));
+    frame();
+    const render::Texture& f = Draw("rating-sliders");
+    auto* modal = Find(shell().ModalPanel.get(), "RatingSliderModal")->GetComponent<RatingSliderModal>();
+    struct Case {
+        ui::Slider* slider;
+        float share;
+    };
+    for (const Case c : {Case{modal->firstSlider.get(), 10.0f / 49}, Case{modal->secondSlider.get(), 40.0f / 49}}) {
+        const ui::Rect track = OnScreen(c.slider->gameObject());
+        const float mid = track.y + track.height / 2;
+        const float at = track.x + track.width * c.share;
+        EXPECT_TRUE(near(At(f, track.x + 4, mid), hex("#2E9E5B"), 0.06f)) << "filled from the left";
+        EXPECT_TRUE(near(At(f, at - 40, mid), hex("#2E9E5B"), 0.06f)) << "up to the value";
+        EXPECT_TRUE(near(At(f, at + 40, mid), hex("#0F1A2E"), 0.06f)) << "empty past it";
+        EXPECT_TRUE(near(At(f, track.x + 4, track.y + track.height + 6), hex("#1C2A44"), 0.06f)) << "the fill keeps to its track";
+        EXPECT_TRUE(near(At(f, at, mid), hex("#E8B923"), 0.08f)) << "the handle sits at the value";
+        EXPECT_GT(Brightest(f, Find(c.slider->gameObject(), "Value/Value")), 0.8f);
+    }
+    EXPECT_EQ(modal->secondSliderText->text, "90");
+}
+
+TEST_F(ShellScreenshot, TheBannedModalShowsItsTitleAndMessage) {
+    shell().ChangeScreen(S::Squad);
+    modals().ShowModal(M::Banned);
+    frame();
+    const render::Texture& f = Draw("banned");
+    GameObject* modal = Find(shell().ModalPanel.get(), "BannedModal");
+    const ui::Rect plate = OnScreen(Find(modal, "Modal_Template"));
+    EXPECT_TRUE(near(At(f, plate.x + 10, plate.y + 10), hex("#1C2A44"), 0.06f));
+    EXPECT_GT(Brightest(f, Find(modal, "Modal_Template/Content/ContentText")), 0.8f);
+    EXPECT_GT(Brightest(f, Find(modal, "Modal_Template/TopPanel/Text")), 0.8f);
+    EXPECT_LT(light(At(f, 30, H / 2.0f)), 0.06f) << "the screen behind is dimmed";
+}
+
+TEST_F(ShellScreenshot, TheCodeOfConductShowsItsRulesAndAcceptButton) {
+    shell().ChangeScreen(S::Squad);
+    modals().ShowModal(M::CodeOfConduct);
+    frame();
+    const render::Texture& f = Draw("code-of-conduct");
+    GameObject* modal = Find(shell().ModalPanel.get(), "CodeOfConductModal");
+    GameObject* box = Find(modal, "Modal_Template/Content/ScrollView/Viewport/OptionsPanel/CoCContainer");
+    const ui::Rect r = OnScreen(box);
+    EXPECT_TRUE(near(At(f, r.x + 6, r.y + 6), hex("#243556"), 0.06f)) << "the rules' plate";
+    EXPECT_GT(Brightest(f, Find(box, "TextContainer/TextBoxArea")), 0.8f);
+    GameObject* accept = Find(modal, "Modal_Template/Content/x_Button_Primary");
+    EXPECT_TRUE(near(At(f, OnScreen(accept).x + 8, OnScreen(accept).y + 8), hex("#2E9E5B"), 0.06f));
+    EXPECT_GT(Brightest(f, Find(accept, "ButtonText")), 0.8f);
+}
+
+TEST_F(ShellScreenshot, TheGoalScorerPopupShowsTheCardTheClubAndTheCount) {
+    MatchScoreFacts::TeamOf = [](ME::TeamID) -> std::optional<MatchScoreFacts::Club> {
+        return MatchScoreFacts::Club{"Harbour Town", 4};
+    };
+    MatchScoreFacts::MatchClock = [] { return 0.0f; };
+    PlayerData& p = StaticData::PlayerDataDict[9];
+    p.PlayerID = 9;
+    p.Rating = 71;
+    p.Surname = "Striker";
+    shell().ChangeScreen(S::Squad);
+    bus().Emit(PlayerScoredEvent(9, ME::TeamID::HOME, 9));
+    frame();
+    const render::Texture& f = Draw("goal-scorer");
+    PlayerScorePopup* popup = shell().ScorePopup();
+    ASSERT_NE(popup, nullptr);
+    const ui::Rect plate = OnScreen(popup->gameObject());
+    EXPECT_TRUE(near(At(f, plate.x + 6, plate.y + 6), scaled(hex("#101A2E"), 0.9f), 0.06f)) << "the plate over the screen";
+    EXPECT_TRUE(near(At(f, OnScreen(popup->nameplateImage->gameObject()).x + 6, OnScreen(popup->nameplateImage->gameObject()).y + 6),
+                     hex("#27406B"), 0.06f));
+    EXPECT_GT(Brightest(f, popup->clubName->gameObject()), 0.8f);
+    EXPECT_GT(Brightest(f, popup->goalInfo->gameObject()), 0.5f) << "the count in gold";
+    EXPECT_GT(Brightest(f, popup->playerCard->rating->gameObject()), 0.6f) << "the card's rating";
+    MatchScoreFacts::Reset();
+    ResetStaticData();
+}
+
+TEST_F(ShellScreenshot, TheBannedWordModalNamesTheRejectedField) {
+    shell().ChangeScreen(S::Squad);
+    bus().Emit(BannedWordModalOpts("gvx-stadium-name"));
+    frame();
+    const render::Texture& f = Draw("banned-word");
+    GameObject* modal = Find(shell().ModalPanel.get(), "BannedWordModal");
+    ASSERT_NE(modal, nullptr);
+    GameObject* content = Find(modal, "Modal_Template/Content/ContentText");
+    EXPECT_EQ(content->GetComponent<ui::Text>()->text, "The stadium name contains a word that is not allowed.");
+    EXPECT_GT(Brightest(f, content), 0.8f);
+    EXPECT_GT(Brightest(f, Find(modal, "Modal_Template/TopPanel/Text")), 0.8f);
+}
+
+TEST_F(ShellScreenshot, TheObjectiveToastShowsEachChangedObjectiveWithItsBar) {
+    Objective won;
+    won.Name = "gvx-complete";
+    won.Value = {4, nullptr, nullptr};
+    won.ProgressValue = 1;
+    won.updated = true;
+    Objective done = won;
+    done.complete = true;
+    GVXController::GVXaccount.SetDailyObjectives({won, done});
+    shell().ChangeScreen(S::Squad);
+    bus().Emit(UpdateObjectives());
+    frame();
+    const render::Texture& f = Draw("objective-toast");
+    auto* toast = Find(shell().OverlayCanvas.get(), "ObjectiveToasts/ObjectiveToast")->GetComponent<ObjectiveToast>();
+    ASSERT_TRUE(toast->gameObject()->activeSelf());
+    auto bar = [&](int row) {
+        return OnScreen(Find(toast->objectivesPanel.get(), ("ObjectiveRow" + std::to_string(row) + "/ProgressBar/progressbar/ProgBar").c_str()));
+    };
+    const Color green = hex("#95FF79");
+    // A quarter filled: green at its start, the empty track past the quarter.
+    const ui::Rect quarter = bar(0);
+    EXPECT_TRUE(near(At(f, quarter.x + 4, quarter.y + quarter.height / 2), green, 0.06f));
+    EXPECT_TRUE(near(At(f, quarter.x + quarter.width * 0.6f, quarter.y + quarter.height / 2), hex("#0F1A2E"), 0.06f));
+    // Complete: green to its end.
+    const ui::Rect full = bar(1);
+    EXPECT_TRUE(near(At(f, full.x + full.width - 4, full.y + full.height / 2), green, 0.06f));
+    EXPECT_GT(Brightest(f, Find(toast->objectivesPanel.get(), "ObjectiveRow1/ObjectiveName")), 0.8f);
+}
+
+TEST_F(ShellScreenshot, TheLanAddressModalShowsItsFieldAndConfirm) {
+    shell().ChangeScreen(S::Squad);
+    modals().ShowModal(M::LocalMatchIPInput);
+    frame();
+    const render::Texture& f = Draw("lan-address");
+    GameObject* modal = Find(shell().ModalPanel.get(), "LocalMatchIPInputModal");
+    ASSERT_NE(modal, nullptr);
+    GameObject* field = Find(modal, "Modal_Template/Content/IPEntry/IPInput/IPInput");
+    EXPECT_TRUE(near(At(f, OnScreen(field).x + 6, OnScreen(field).y + 6), hex("#0F1B2D"), 0.06f));
+    GameObject* confirm = Find(modal, "Modal_Template/Buttons/ConfirmButton");
+    EXPECT_TRUE(near(At(f, OnScreen(confirm).x + 8, OnScreen(confirm).y + 8), hex("#2E9E5B"), 0.06f));
+#if MATCHDAY_DEVELOPER_TOOLS
+    EXPECT_GT(Brightest(f, Find(modal, "Modal_Template/TopPanel/Text")), 0.8f) << "Enter IP";
+#endif
 }

@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/anim/Animator.h"
+#include "ui/widgets/AnimationsController.h"
 #include "ui/widgets/GenerateRandomNum.h"
 #include "ui/widgets/PageUI.h"
 #include "ui/widgets/ParticlesController.h"
@@ -18,10 +20,12 @@
 #include "ui/widgets/RadialButton.h"
 #include "ui/widgets/RotateSeeker.h"
 #include "ui/widgets/StatisticsRow.h"
+#include "ui/widgets/TextGradientChanger.h"
 #include "ui/widgets/WidgetBuilder.h"
 #include "ui/widgets/WidgetTypes.h"
 
 #include <cmath>
+#include <set>
 
 using widgets::MakeImage;
 using widgets::MakeRect;
@@ -187,4 +191,50 @@ TEST_F(AnimatedWidgets, LayoutDataNamesTheWidgetsAndTheirSettings) {
     EXPECT_EQ(bar->timeToComplete, 0.5f);
     EXPECT_EQ(bar->maxAmount, 100);
     GameObject::DestroyTemplate(made);
+}
+
+TEST_F(AnimatedWidgets, TheTextGradientGoesThereAndBackOverTwiceItsDuration) {
+    struct Case {
+        float seconds, point;
+    };
+    for (const Case c : {Case{0, 0}, Case{2.5f, 0.5f}, Case{5, 1}, Case{7.5f, 0.5f}, Case{10, 0}, Case{12.5f, 0.5f}})
+        EXPECT_NEAR(TextGradientChanger::PingPong(c.seconds, 5), c.point, 1e-5) << c.seconds;
+    EXPECT_EQ(TextGradientChanger::PingPong(3, 0), 0) << "no duration, no cycle";
+    // On a text: black to white, the middle grey at 2.5 s and again at 7.5 s.
+    GameObject* go = MakeRect(canvas->transform(), "Title", Place::Fill());
+    go->AddComponent<ui::Text>();
+    auto* changer = go->AddComponent<TextGradientChanger>();
+    changer->myGradient.SetKeys({{{0, 0, 0, 1}, 0}, {{1, 1, 1, 1}, 1}}, {{1, 0}, {1, 1}});
+    for (int i = 0; i < 150; ++i) frame(1.0 / 60);
+    EXPECT_NEAR(go->GetComponent<ui::Text>()->color.r, 0.5f, 0.02f);
+    for (int i = 0; i < 300; ++i) frame(1.0 / 60);
+    EXPECT_NEAR(go->GetComponent<ui::Text>()->color.r, 0.5f, 0.02f);
+}
+
+TEST_F(AnimatedWidgets, ClipStepsPickACaptionPlayAStateAndSwitchAnimatorsOff) {
+    GameObject* go = MakeRect(canvas->transform(), "Banner", Place::Fill());
+    auto* own = go->AddComponent<Animator>();
+    GameObject* other = MakeRect(canvas->transform(), "Other", Place::Fill());
+    auto* theirs = other->AddComponent<Animator>();
+    GameObject* caption = MakeRect(go->transform(), "Name", Place::Fill());
+    auto* steps = go->AddComponent<AnimationsController>();
+    steps->nameText = caption->AddComponent<ui::Text>();
+    steps->randomStrings = {"goal", "what a strike", "unstoppable"};
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) {
+        steps->PickRandomString();
+        seen.insert(steps->nameText->text);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"GOAL", "WHAT A STRIKE", "UNSTOPPABLE"}));
+    steps->obj = other;
+    steps->TurnOffAnimtorOnObj();
+    EXPECT_FALSE(theirs->enabled());
+    EXPECT_TRUE(own->enabled());
+    steps->TurnOffAnimator();
+    EXPECT_FALSE(own->enabled());
+    // Nothing to pick from leaves the caption.
+    steps->randomStrings.clear();
+    steps->nameText->text = "kept";
+    steps->PickRandomString();
+    EXPECT_EQ(steps->nameText->text, "kept");
 }

@@ -6,6 +6,8 @@
 #include "ui/modals/club/DraftModals.h"
 #include "ui/modals/club/AutoPickModal.h"
 #include "ui/modals/club/PlayerActions.h"
+#include "ui/modals/club/PlayerExchangeModals.h"
+#include "ui/modals/club/PlayerExchangePickPlayerModal.h"
 #include "ui/modals/club/PlayerProfileModal.h"
 #include "ui/modals/club/SquadCapSellModal.h"
 #include "ui/modals/club/SquadSearchModals.h"
@@ -38,6 +40,12 @@ void Register() {
         ComponentTypes::Register<PlayerPositionSearchModal>("GVX.PlayerPositionSearchModal");
     if (!ComponentTypes::Has("GVX.PlayerActionModal")) ComponentTypes::Register<PlayerActionModal>("GVX.PlayerActionModal");
     if (!ComponentTypes::Has("GVX.AutoPickModal")) ComponentTypes::Register<AutoPickModal>("GVX.AutoPickModal");
+    if (!ComponentTypes::Has("GVX.PlayerExchangePickPlayerModal"))
+        ComponentTypes::Register<PlayerExchangePickPlayerModal>("GVX.PlayerExchangePickPlayerModal");
+    if (!ComponentTypes::Has("GVX.PlayerExchangeAutoPickCriteriaModal"))
+        ComponentTypes::Register<PlayerExchangeAutoPickCriteriaModal>("GVX.PlayerExchangeAutoPickCriteriaModal");
+    if (!ComponentTypes::Has("GVX.PlayerExchangeRewardModal"))
+        ComponentTypes::Register<PlayerExchangeRewardModal>("GVX.PlayerExchangeRewardModal");
     if (!ComponentTypes::Has("GVX.SwapPlayerModal")) ComponentTypes::Register<SwapPlayerModal>("GVX.SwapPlayerModal");
     static const bool once = [] {
         ModalController::ListenFor<PlayerProfileModalOpts>();
@@ -58,6 +66,9 @@ void Register() {
         ModalController::ListenFor<WildCardWarningModalOpts>();
         ModalController::ListenFor<ApplyWildCardsConfirmationModalOpts>();
         ModalController::ListenFor<MovePlayerToMatchdaySquadOpts>();
+        ModalController::ListenFor<PlayerExchangePickPlayerModalOpts>();
+        ModalController::ListenFor<PlayerExchangeAutoPickCriteriaModalOpts>();
+        ModalController::ListenFor<RewardedPlayerModalEvent>();
         ModalController::ListenFor<StartStadiumUpgradeOpts>();
         ModalController::ListenFor<FinishStadiumUpgradeOpts>();
         ModalController::ListenFor<FinishStadiumUpgradeEarlyOpts>();

@@ -962,3 +962,174 @@ TEST_F(ClubModals, TheAutoPickPanelListsEachCountryOnceAndAnyFirst) {
     panel->countryDropdown->SetValue(0);
     EXPECT_EQ(panel->selectedCountryID, 0);
 }
+
+// --- The exchange pick ------------------------------------------------------------------
+
+#include "ui/modals/club/PlayerExchangePickPlayerModal.h"
+
+namespace {
+std::vector<std::int32_t> ids(const std::vector<Player>& list) {
+    std::vector<std::int32_t> out;
+    for (const Player& p : list) out.push_back(p.PlayerID);
+    return out;
+}
+}  // namespace
+
+TEST_F(ClubModals, TheExchangePickKeepsTheLastKeeperAndTheChallengesCardType) {
+    // Keepers: id 1 alone; silver cards 1 to 6, green the rest.
+    std::vector<Card> cards;
+    for (int i = 1; i <= 10; ++i) cards.push_back({i, i == 1 ? 1 : 4, 60 - i, i <= 6 ? 0 : 1});
+    account(cards);
+    PlayerExchangeRequirementsInfo standard;
+    standard.requiredPlayerCard = CardConstants::PlayerCardType::Silver;
+    bus().Emit(PlayerExchangePickPlayerModalOpts(-1, 0, {2}, standard));
+    frame();
+    auto* pick = modal("PlayerExchangePickPlayerModal")->GetComponent<PlayerExchangePickPlayerModal>();
+    EXPECT_EQ(ids(pick->listToDisplay), (std::vector<std::int32_t>{6, 5, 4, 3})) << "silver, not excluded, not the last keeper, by rating";
+    modals().CloseAllModal();
+    frame();
+
+    // From the training slots: everyone not in training, the lone keeper too.
+    bus().Emit(PlayerExchangePickPlayerModalOpts(-1, 1, {2}, std::nullopt));
+    frame();
+    pick = modal("PlayerExchangePickPlayerModal")->GetComponent<PlayerExchangePickPlayerModal>();
+    EXPECT_EQ(pick->listToDisplay.size(), 10u);
+    modals().CloseAllModal();
+    frame();
+
+    // A specific challenge: every card type; filters narrow and add up, the
+    // order flips to the best first.
+    PlayerExchangeRequirementsInfo specific;
+    specific.challengeType = PlayerExchangeChallengeType::Specific;
+    specific.Position[4] = 1;
+    bus().Emit(PlayerExchangePickPlayerModalOpts(-1, 0, {}, specific));
+    frame();
+    pick = modal("PlayerExchangePickPlayerModal")->GetComponent<PlayerExchangePickPlayerModal>();
+    EXPECT_EQ(pick->listToDisplay.size(), 9u);
+    pick->ChangeOrder();
+    EXPECT_EQ(pick->listToDisplay.front().PlayerID, 2) << "the best rated first";
+    pick->SortByPositions();
+    EXPECT_EQ(pick->listToDisplay.size(), 9u) << "all centre backs";
+    pick->RemoveSortFilters();
+    EXPECT_EQ(pick->listToDisplay.front().PlayerID, 10);
+    std::vector<std::int32_t> picked;
+    struct Picked {
+        std::vector<std::int32_t>* into;
+        void on(const PlayerExchangePickPlayerEvent& e) { into->push_back(e.PickedPlayerID); }
+    } listener{&picked};
+    bus().AddListener(&listener, &Picked::on);
+    pick->OnCardPressed(pick->listToDisplay.front());
+    frame();
+    EXPECT_EQ(picked, std::vector<std::int32_t>{10});
+    EXPECT_EQ(modals().ModalCount(), 0) << "closed once";
+    bus().RemoveListener(&listener, &Picked::on);
+}
+
+// --- Exchange criteria and the reward -------------------------------------------------------
+
+#include "platform/ui/Image.h"
+#include "ui/modals/club/PlayerExchangeModals.h"
+
+namespace {
+void maxLevels(int level) {
+    GVXMetaData::PlayerData = PlayerDataContainer{};
+    for (int type = 0; type <= 4; ++type) GVXMetaData::PlayerData.CardTypeCriteria[type].MaxLevel = level;
+}
+}  // namespace
+
+TEST_F(ClubModals, RaritiesFitTheRatingRangeAndTheRangeChoosesRarities) {
+    account(squad(17));
+    maxLevels(3);  // bands: silver 66-80, green 77-85, blue 82-90, purple 87-94, gold 91-99
+    PlayerExchangeRequirementsInfo specific;
+    specific.challengeType = PlayerExchangeChallengeType::Specific;
+    bus().Emit(PlayerExchangeAutoPickCriteriaModalOpts({}, AdvancedSearchCritera(), specific));
+    frame();
+    GameObject* m = modal("PlayerExchangeAutoPickCriteriaModal");
+    ASSERT_TRUE(m);
+    auto* c = m->GetComponent<PlayerExchangeAutoPickCriteriaModal>();
+    EXPECT_FALSE(Find(m, "Modal_Template/Buttons/Primary")->activeSelf()) << "a specific challenge without criteria";
+    EXPECT_FALSE(Find(m, "Modal_Template/Buttons/Cancel")->activeSelf());
+    using T = CardConstants::PlayerCardType;
+    c->OnCardFilterSelect(T::Green, true);
+    EXPECT_EQ(std::pair(c->lowerPlayerRating, c->upperPlayerRating), std::pair(77.0f, 85.0f));
+    c->OnCardFilterSelect(T::Gold, true);
+    EXPECT_EQ(std::pair(c->lowerPlayerRating, c->upperPlayerRating), std::pair(77.0f, 99.0f));
+    c->OnCardFilterDeselected(T::Green, true);
+    c->OnCardFilterDeselected(T::Gold, true);
+    EXPECT_EQ(Find(m, "Modal_Template/Content/Options/RatingSearch/Button/ButtonText")->GetComponent<ui::Text>()->text, "Add");
+    bus().Emit(RatingSliderCriteraSet(84, 91));
+    EXPECT_EQ(c->cardTypes, (std::vector<T>{T::Green, T::Blue, T::Purple, T::Gold}));
+    EXPECT_EQ(std::pair(c->lowerPlayerRating, c->upperPlayerRating), std::pair(84.0f, 91.0f)) << "no re-fit from the slider";
+    EXPECT_TRUE(Find(m, "Modal_Template/Buttons/Cancel")->activeSelf());
+    GVXMetaData::PlayerData = PlayerDataContainer{};
+}
+
+TEST_F(ClubModals, AStandardChallengePicksTheSixLowestRatedOfItsCardType) {
+    std::vector<Card> cards;
+    for (int i = 1; i <= 12; ++i) cards.push_back({i, 4, 70 + (i % 5), i <= 9 ? 0 : 1});
+    account(cards);
+    PlayerExchangeRequirementsInfo standard;
+    standard.requiredPlayerCard = CardConstants::PlayerCardType::Silver;
+    bus().Emit(PlayerExchangeAutoPickCriteriaModalOpts({}, AdvancedSearchCritera(), standard));
+    frame();
+    auto* c = modal("PlayerExchangeAutoPickCriteriaModal")->GetComponent<PlayerExchangeAutoPickCriteriaModal>();
+    EXPECT_TRUE(Find(c->gameObject(), "Modal_Template/Buttons/Primary")->activeSelf());
+    std::vector<std::int32_t> chosen;
+    struct Heard {
+        std::vector<std::int32_t>* into;
+        void on(const OnPlayerExchangeAutoPick& e) {
+            for (const auto& p : e.PlayerSelection) into->push_back(p.PlayerID);
+        }
+    } heard{&chosen};
+    bus().AddListener(&heard, &Heard::on);
+    c->AutoPick();
+    frame();
+    // Silver ids 1-9, ratings 71 72 73 74 70 71 72 73 74: the six lowest, ties in the account's order.
+    EXPECT_EQ(chosen, (std::vector<std::int32_t>{5, 1, 6, 2, 7, 3}));
+    EXPECT_EQ(modals().ModalCount(), 0);
+    bus().RemoveListener(&heard, &Heard::on);
+}
+
+TEST_F(ClubModals, TheRewardRevealsItsCardInItsColourAndCollectOpensTheSquad) {
+    std::vector<Card> cards = squad(17);
+    cards[16].cardType = 4;  // id 17: gold
+    account(cards);
+    bus().Emit(RewardedPlayerModalEvent(PlayerExchangeRewardInfo(17)));
+    frame();
+    GameObject* m = modal("PlayerExchangeRewardModal");
+    ASSERT_TRUE(m);
+    auto* reward = m->GetComponent<PlayerExchangeRewardModal>();
+    EXPECT_EQ(reward->queuedClips, (std::vector<std::string>{"PlayerExchangeRewardShow", "PlayerExchangeCardExplosion"}));
+    const Color glow = Find(m, "Modal_Template/Reward/Glow")->GetComponent<ui::Image>()->color;
+    EXPECT_NEAR(glow.r, 0xEF / 255.0f, 0.01f);
+    EXPECT_NEAR(glow.b, 0.0f, 0.01f);
+    reward->OnCollect();
+    frame();
+    EXPECT_EQ(UIController::CurrentScreen, UIConstants::Screen::Squad);
+    EXPECT_EQ(modals().ModalCount(), 0);
+}
+
+TEST_F(ClubModalScreenshot, TheExchangePickAndAStadiumConfirmation) {
+    account(squad(20, 2));
+    PlayerExchangeRequirementsInfo specific;
+    specific.challengeType = PlayerExchangeChallengeType::Specific;
+    bus().Emit(PlayerExchangePickPlayerModalOpts(-1, 0, {}, specific));
+    frame();
+    GameObject* m = modal("PlayerExchangePickPlayerModal");
+    ASSERT_TRUE(m);
+    const render::Texture& p = Draw("exchange-pick");
+    EXPECT_GT(Brightest(p, Find(m, "Modal_Template/TopPanel/Text")), 0.7f);
+    EXPECT_GT(Brightest(p, Find(m, "Modal_Template/Content/AdditionalFilterButtons/PositionBtn/ButtonText")), 0.6f);
+    EXPECT_GT(Brightest(p, Find(m, "Modal_Template/Content/PlayersAvailable/PlayerList/PageUI/PageNumber")), 0.6f);
+    modals().CloseAllModal();
+    frame();
+
+    bus().Emit(StartStadiumUpgradeOpts(2));
+    frame();
+    GameObject* g = modal("GenericModal");
+    ASSERT_TRUE(g);
+    const render::Texture& s = Draw("stadium-start");
+    EXPECT_GT(Brightest(s, Find(g, "Modal_Template/TopPanel/Text")), 0.7f);
+    EXPECT_TRUE(Find(g, "Modal_Template/Buttons/x_Button_Cash")->activeSelf());
+    EXPECT_GT(Brightest(s, Find(g, "Modal_Template/Buttons/x_Button_Cash/ButtonText")), 0.5f);
+}

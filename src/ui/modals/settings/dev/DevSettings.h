@@ -25,6 +25,10 @@ public:
         std::function<void(const std::string& scene)> cutscene;
         std::function<bool()> debuggerEnabled;
         std::function<void(bool)> setDebugger;
+        // The network side's current match server address, and the start of
+        // a division match against the server at a direct LAN address.
+        std::function<std::string()> lanServerAddress;
+        std::function<void(const std::string& address)> startLanMatch;
     };
     static Actions& actions();
     SettingsRow& at(DevRows r) { return rows[static_cast<std::size_t>(r)]; }

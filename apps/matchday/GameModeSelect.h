@@ -1,0 +1,23 @@
+#pragma once
+// The developer's way into the game (developer builds only): a screen with
+// three ways in. "Play" starts as usual; "New season test" plays as if a
+// new season had started (the launch flow starts in NewSeasonDraft
+// whatever the saved stage says); "Skip game state" plays without the
+// launch flow (the landing screen at once). Each then loads the splash,
+// which signs in and goes on to the networking root scene. The two flags
+// hold for the rest of the process.
+#include "GameUi.h"
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+class GameModeSelect {
+public:
+    static constexpr const char* SceneName = "GameModeSelect";
+    // Shows the screen; `shown` announces it ("GameModeSelectScreen").
+    static void Show(GameUi& ui, const std::function<void(const std::string&)>& shown);
+};
+
+}  // namespace game

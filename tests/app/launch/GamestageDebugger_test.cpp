@@ -1,0 +1,109 @@
+// Developer builds: the game-stage debugger shows the flow's state, step
+// and data, and its simulations start each checkpoint with made-up data;
+// a failed MatchEnded record leads to the landing screen.
+#if MATCHDAY_DEVELOPER_TOOLS
+#include "app/account/CustomerDataController.h"
+#include "app/core/GVXController.h"
+#include "app/launch/FlowRecords.h"
+#include "app/launch/GamestageDebugger.h"
+#include "app/launch/LaunchFlow.h"
+#include "app/launch/LaunchFlowServices.h"
+#include "app/launch/PostMatchController.h"
+#include "platform/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace GVX;
+using Screen = UIConstants::Screen;
+
+class GamestageDebuggerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FrameLoop::Instance().Reset();
+        LaunchFlowServices::Reset();
+        PostMatchController::Current.reset();
+        CustomerDataController::Instance().LoadCustomerRecord(
+            {{"Userdata", {{"GameStage", {{"State", 1}, {"StateStep", 0}}}}}});
+        app = GameObject::Create("GVXController")->AddComponent<GVXController>();
+        auto made = std::make_unique<LaunchFlow>(app->Events, [this](std::int32_t state, std::int32_t, const nlohmann::json&,
+                                                                      std::function<void()> done) {
+            saved.push_back(state);
+            if (done) done();
+        });
+        flow = made.get();
+        app->MainSceneLaunchFlow = std::move(made);
+        LaunchFlowServices::ChangeScreen = [this](Screen s, bool) { screens.push_back(s); };
+    }
+    void TearDown() override {
+        LaunchFlowServices::Reset();
+        FrameLoop::Instance().Reset();
+    }
+    GVXController* app = nullptr;
+    LaunchFlow* flow = nullptr;
+    std::vector<int> saved;
+    std::vector<Screen> screens;
+    GamestageDebugger debugger;
+};
+
+TEST_F(GamestageDebuggerTest, TheLinesShowTheStateTheStepAndTheData) {
+    EXPECT_EQ(debugger.Lines(),
+              (std::vector<std::string>{"Current Gamestate: ReturningUser", "CurrentFlowStep: 0", "DATA: NULL"}));
+    debugger.Display = false;
+    EXPECT_TRUE(debugger.Lines().empty());
+}
+
+TEST_F(GamestageDebuggerTest, EachSimulationStartsItsCheckpointWithMadeUpData) {
+    struct Case {
+        GameStatePending state;
+        bool matchCompleted;
+        std::string checkpoint;
+        Screen firstScreen;
+    };
+    for (const Case& c : {Case{GameStatePending::MatchEnded, false, "ReturningUserFlowCheckpoint", Screen::Landing},
+                          // No match in this run: the post-match screen is passed.
+                          Case{GameStatePending::MatchEnded, true, "MatchEndedFlowCheckpoint", Screen::Landing},
+                          Case{GameStatePending::NewUser, true, "NewUserFlowCheckpoint", Screen::TemporaryOnboarding},
+                          Case{GameStatePending::NewSeasonDraft, true, "NewSeasonUserFlowCheckpoint",
+                               Screen::EndOfSeasonOverview},
+                          Case{GameStatePending::ReturningUser, true, "ReturningUserFlowCheckpoint", Screen::Landing}}) {
+        SCOPED_TRACE(GamestageDebugger::StateName(c.state) + (c.matchCompleted ? " completed" : " failed"));
+        QuietLog quiet;
+        screens.clear();
+        debugger.matchCompleted = c.matchCompleted;
+        debugger.SimulateNewFlow(c.state);
+        ASSERT_TRUE(flow->CurrentFlowCheckpoint);
+        EXPECT_EQ(flow->CurrentFlowCheckpoint->name(), c.checkpoint);
+        ASSERT_FALSE(screens.empty());
+        EXPECT_EQ(screens.front(), c.firstScreen);
+    }
+    // The post-match simulation without a match played: a 1-1 record at
+    // home; "Next Flow Step" hands nothing on in the post-match flow.
+    flow->playerGameStateData.gameState = GameStatePending::PostMatch;
+    flow->playerGameStateData.stepsInCurrentFlow = 0;
+    const std::any made = debugger.GetDummyDataForCurrentFlowStep(true);
+    const auto* record = std::any_cast<PostMatchReturnState>(&made);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->homeScore, 1);
+    EXPECT_EQ(record->awayScore, 1);
+    EXPECT_TRUE(record->isHome);
+    EXPECT_FALSE(debugger.GetDummyDataForCurrentFlowStep(false).has_value());
+}
+
+TEST_F(GamestageDebuggerTest, ResetAndCheckpointButtonsDriveTheFlow) {
+    debugger.SimulateNewFlow(GameStatePending::NewUser);
+    screens.clear();
+    debugger.NextFlowStep();
+    EXPECT_EQ(flow->playerGameStateData.stepsInCurrentFlow, 1);
+    debugger.CompleteCurrentCheckpoint();
+    EXPECT_EQ(flow->playerGameStateData.gameState, GameStatePending::ReturningUser);
+    debugger.ResetState();
+    EXPECT_EQ(saved.back(), 1);
+    EXPECT_EQ(screens.back(), Screen::Landing);
+}
+
+}  // namespace
+#endif
