@@ -16,7 +16,8 @@ namespace GVX {
 struct ClubServices {
     GVXAccount* account = nullptr;
     EventManager* events = nullptr;
-    // Shows a toast text (not overriding one that shows).
+    // Shows a toast text (not overriding one that shows); without one the
+    // menu shell's toast shows it.
     std::function<void(const std::string&)> showToast;
     // Sends the save-user-profile request; the event, when given, follows a
     // successful reply.
@@ -26,14 +27,16 @@ struct ClubServices {
     // Logs an error for developers.
     std::function<void(const std::string&)> logError;
 
-    // The services in use: the installed ones, else the app's account and a
-    // bus of the club's own with hooks that do nothing.
+    // The services in use: the installed ones, else the app's account and
+    // the app controller's bus (a bus of the club's own before there is
+    // one), with hooks that do nothing.
     static ClubServices& Current();
     static void Install(ClubServices services);
 
     GVXAccount& Account() const;
     EventManager& Events() const;
-    void Toast(const std::string& text) const { if (showToast) showToast(text); }
+    // Shows the text through the installed hook, else the screen controller's toast.
+    void Toast(const std::string& text) const;
     void Save(std::shared_ptr<EventBase> event = nullptr) const { if (saveProfile) saveProfile(std::move(event)); }
     void Log(const std::string& name) const { if (logEvent) logEvent(name); }
     void Error(const std::string& text) const { if (logError) logError(text); }

@@ -17,6 +17,7 @@
 #include "ui/layout/LocalisedText.h"
 #include "ui/layout/NamedAction.h"
 #include "ui/layout/ShellComponentTypes.h"
+#include "ui/club/screens/ClubScreenTypes.h"
 #include "ui/modals/club/ClubModalTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
@@ -149,6 +150,7 @@ void Register() {
     if (!ComponentTypes::Has("LocalisedText")) ComponentTypes::Register<LocalisedText>("LocalisedText");
     widgets::RegisterWidgetTypes();
     RegisterShellComponents();
+    RegisterClubScreenTypes();
     ClubModalTypes::Register();
 }
 

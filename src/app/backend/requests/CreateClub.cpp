@@ -27,7 +27,12 @@ void CreateClub::SetupServerCall() {
     postData->Add("bannerID", club.BannerID);
     postData->Add("gdprAccepted", GDPRAccepted);
     postData->Add("selectedPlayer", CaptainPlayerID);
-    postData->Add("trackingData", Json::Write(CustomerDataController::Instance().GenerateNewDeviceData(IsOver18)));
+    // The device's tracking data goes only with the user's consent; without
+    // it the record says no more than the age answer.
+    if (GDPRAccepted)
+        postData->Add("trackingData", Json::Write(CustomerDataController::Instance().GenerateNewDeviceData(IsOver18)));
+    else
+        postData->Add("trackingData", nlohmann::json{{"IsOver18", IsOver18}});
     ServerCallBase::SetupServerCall();
 }
 

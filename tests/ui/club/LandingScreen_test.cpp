@@ -1,0 +1,145 @@
+// The landing screen on the menu shell: drawn in a window and read back as
+// pixels (the division texts and points bar, the slots, the play button),
+// its season-pass claim count, and the play button's tap to the tactics
+// screen and its division-pack claim state.
+#include "support/ClubScreenScene.h"
+
+#include "app/backend/requests/OpenPack.h"
+#include "platform/ui/Image.h"
+// The one file of this test program that holds the drivers' leak notes.
+#include "support/MesaLeakSuppressions.h"
+#include "platform/ui/Text.h"
+#include "ui/club/landing/DivProgressLandingScreen.h"
+#include "ui/club/landing/LandingScreen.h"
+#include "ui/club/landing/PlayButtonScript.h"
+#include "ui/club/landing/SeasonPassClaims.h"
+
+using namespace GVX;
+using S = UIConstants::Screen;
+using clubtest::Hex;
+using clubtest::Near;
+
+namespace {
+
+struct LandingScreenshot : clubtest::ClubScreenshot {
+    void OpenLanding(std::int64_t points, int divisionID = 3) {
+        user["GVX_Division"] = {{"DivisionID", divisionID}, {"Wins", 3}, {"Losses", 1}, {"Draws", 2},
+                                {"TotalPoints", points}};
+        Start();
+        shell().ChangeScreen(S::Landing);
+        frames(3);
+    }
+    GameObject* landing() { return Screen(S::Landing); }
+};
+
+std::shared_ptr<BattlePassReward> packReward(const std::string& id, int type) {
+    auto r = std::make_shared<PackReward>();
+    r->packID = id;
+    r->packType = type;
+    return r;
+}
+std::shared_ptr<BattlePassReward> cashReward() { return std::make_shared<FreeCurrencyReward>(); }
+
+}  // namespace
+
+TEST_F(LandingScreenshot, DrawsTheDivisionItsPointsBarTheSlotsAndThePlayButton) {
+    OpenLanding(9);
+    const render::Texture& f = Draw("landing");
+    GameObject* root = landing();
+    ASSERT_TRUE(root);
+    // Division 3 of 5 is shown as the second from the top; 6 of 10 games played.
+    EXPECT_EQ(Find(root, "LandingOverlay/CentrePanel/DivisionInfo/DivisionValue")->GetComponent<ui::Text>()->text,
+              "Division 2");
+    EXPECT_EQ(Find(root, "LandingOverlay/CentrePanel/DivisionInfo/GamesRemaining")->GetComponent<ui::Text>()->text,
+              "4/10 games left");
+    EXPECT_GT(Brightest(f, Find(root, "LandingOverlay/CentrePanel/DivisionInfo/DivisionValue")), 0.8f);
+    // 9 points of the champion's 23 fill that share of the bar in the
+    // promotion look (past the mid-table 9, short of promotion's 15).
+    GameObject* bar = Find(root, "LandingOverlay/CentrePanel/DivProgress/PointsSlider");
+    const ui::Rect r = OnScreen(bar);
+    const float share = 9.0f / 23.0f;
+    EXPECT_TRUE(Near(At(f, r.x + r.width * share * 0.5f, r.y + r.height / 2), Hex("#2FB45A")));
+    EXPECT_TRUE(Near(At(f, r.x + r.width * (share + 0.1f), r.y + r.height / 2), Hex("#0B1422")));
+    // The checkpoints: relegation at 9, promotion at 15, champion's text.
+    GameObject* base = Find(root, "LandingOverlay/CentrePanel/DivProgress/BaselineInfo");
+    EXPECT_EQ(Find(base, "Promotion/NumberPoints")->GetComponent<ui::Text>()->text, "15 PTS");
+    EXPECT_EQ(Find(base, "Champion/NumberPoints")->GetComponent<ui::Text>()->text, "23 PTS");
+    const float promoX = CentreOf(Find(base, "Promotion")).x;
+    EXPECT_NEAR(promoX, r.x + r.width * 15.0f / 23.0f, 4.0f);
+    EXPECT_TRUE(Near(Centre(f, Find(base, "Promotion")), Hex("#2FB45A")));
+    // Four empty slots, the shop and the play button.
+    GameObject* slots = Find(root, "LandingOverlay/LeftPanel/BottomPanel");
+    for (int i = 1; i <= 4; ++i) {
+        GameObject* slot = Find(slots, std::to_string(i));
+        EXPECT_EQ(Find(slot, "Empty")->GetComponent<ui::Text>()->text, "Empty Slot");
+        EXPECT_TRUE(Near(At(f, OnScreen(slot).x + 6, OnScreen(slot).y + 6), Hex("#1B2F4A")));
+    }
+    GameObject* play = Find(root, "LandingOverlay/PlayButton");
+    EXPECT_TRUE(Near(At(f, OnScreen(play).x + 8, OnScreen(play).y + 8), Hex("#2FB45A")));
+    EXPECT_EQ(Find(play, "ButtonText")->GetComponent<ui::Text>()->text, "Play Match");
+    EXPECT_GT(Brightest(f, Find(play, "ButtonText")), 0.85f);
+    EXPECT_EQ(Find(root, "LandingOverlay/SeasonPass/SeasonPass/Lvl")->GetComponent<ui::Text>()->text, "LVL 0");
+}
+
+TEST_F(LandingScreenshot, TheTopDivisionHasNoPromotionMarkAndNoPointsHideTheMarker) {
+    OpenLanding(0, 4);
+    Draw("landing-top-division");
+    GameObject* base = Find(landing(), "LandingOverlay/CentrePanel/DivProgress/BaselineInfo");
+    EXPECT_FALSE(Find(base, "Promotion")->activeSelf());
+    EXPECT_FALSE(Find(base, "Points")->activeSelf());
+    EXPECT_TRUE(Find(base, "Relegation")->activeSelf());
+}
+
+TEST_F(LandingScreenshot, PlayTakesTheUserToTheTacticsScreenAndFliesTheCamera) {
+    std::vector<int> areas;
+    ClubScreenHooks::Current().moveCameraToArea = [&](int area) { areas.push_back(area); };
+    OpenLanding(9);
+    Tap(Find(landing(), "LandingOverlay/PlayButton"));
+    EXPECT_EQ(UIController::CurrentScreen, S::Tactics);
+    EXPECT_EQ(areas, std::vector<int>{4});
+}
+
+TEST_F(LandingScreenshot, AnUnopenedDivisionPackTurnsPlayIntoAClaimThatAsksTheBackend) {
+    user["GVX_Packs"] = {{"Gold#Division#7", 1}};
+    std::vector<std::string> asked;
+    ClubScreenHooks::Current().requestServerCall = [&](std::shared_ptr<ServerCallBase> c) {
+        if (auto* open = dynamic_cast<OpenPack*>(c.get())) asked.push_back(open->returnAllPlayerData ? "all" : "open");
+    };
+    OpenLanding(9);
+    GameObject* play = Find(landing(), "LandingOverlay/PlayButton");
+    EXPECT_EQ(Find(play, "ButtonText")->GetComponent<ui::Text>()->text, "Claim Division Pack");
+    Tap(play);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_NE(UIController::CurrentScreen, S::Tactics) << "a claim is no play";
+}
+
+TEST(SeasonPassClaims, EveryUnopenedPackOfTheLevelsReachedCounts) {
+    std::vector<BattlePassLevel> levels(5);
+    for (int i = 0; i < 5; ++i) levels[i].Level = i;
+    levels[0].FreeReward = packReward("gold", 7);  // the first entry is never counted
+    levels[1].FreeReward = packReward("silver", 4);
+    levels[2].FreeReward = cashReward();
+    levels[2].PremiumReward = packReward("gold", 8);
+    levels[3].PremiumReward = packReward("gold", 9);
+    levels[4].FreeReward = packReward("silver", 5);
+    const std::map<std::string, std::int32_t> packs = {
+        {"Gold#SeasonPass#7", 1}, {"Silver#SeasonPass#4", 2}, {"Gold#SeasonPass#8", 1},
+        {"Gold#SeasonPass#9", 0}, {"Silver#SeasonPass#5", 1}};
+    struct Case {
+        int level;
+        bool premium;
+        int count;
+    } cases[] = {
+        {0, true, 0},   // nothing reached past the first entry
+        {1, false, 1},  // the free silver pack
+        {2, false, 1},  // level 2's free reward is cash
+        {2, true, 2},   // its premium pack counts although the free reward is no pack
+        {3, true, 2},   // level 3's premium pack is opened already
+        {4, true, 3},
+        {4, false, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SeasonPassClaimCount(levels, c.level, c.premium, packs), c.count)
+            << "level " << c.level << (c.premium ? " premium" : " free");
+    EXPECT_EQ(SeasonPassPackKey(static_cast<PackReward&>(*packReward("gold", 7))), "Gold#SeasonPass#7");
+}

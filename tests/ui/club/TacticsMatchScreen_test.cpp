@@ -1,0 +1,128 @@
+// The in-match tactics panel in a window: the sixteen in-match cards on the
+// formation and the bench, a substitution dragged onto the pitch that only
+// the edited copy takes, the fourth one refused, undo, a formation from the
+// slide and the continue that hands the edit over. Checked as pixels.
+#include "support/ClubScreenScene.h"
+
+#include "me/setup/FormationData.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/club/tactics/CardLooks.h"
+#include "ui/club/tactics/MatchTacticsController.h"
+#include "ui/club/tactics/TacticsMatchScreen.h"
+#include "ui/club/tactics/TacticsPlayer.h"
+#include "ui/shell/Toast.h"
+
+using namespace GVX;
+using T = CardConstants::PlayerCardType;
+using clubtest::Near;
+
+namespace {
+
+struct MatchTacticsScreenshot : clubtest::ClubScreenshot {
+    MatchTacticsState state;
+    TacticsMatchScreen* panel = nullptr;
+    std::vector<std::vector<int>> applied;
+
+    void SetUp() override {
+        std::vector<int> lineUp;
+        for (int id = 1; id <= 16; ++id) {
+            Footballer(id, 60 + id, id == 1 || id == 12 ? 1 : 128, id > 11 ? 4 : 0);
+            lineUp.push_back(id);
+        }
+        user["GVX_Tactics"] = {{"lineUp", lineUp}};
+        Start();
+        auto engine = ME::makeRef<ME::cTactics>(true);
+        engine->lineUp->clear();
+        for (int slot = 0; slot < 16; ++slot) engine->lineUp->push_back(slot);
+        MatchTacticsController::GetInstance().InitMatchTactics(*account().Tactics(), engine, {}, state);
+        TacticsMatchScreen::links() = {};
+        TacticsMatchScreen::links().applyTacticsChanges = [this](MatchTacticsState& s) {
+            applied.push_back(std::vector<int>(s.ModifiedMatchPlayerIdTactics->lineUp->begin(),
+                                               s.ModifiedMatchPlayerIdTactics->lineUp->end()));
+        };
+        panel = TacticsMatchScreen::Create(shell().GameCanvas->transform());
+        ASSERT_TRUE(panel);
+        panel->Open(state);
+        frames(3);
+    }
+    void TearDown() override { TacticsMatchScreen::links() = {}; }
+    std::vector<int> edited() {
+        return {state.ModifiedMatchPlayerIdTactics->lineUp->begin(), state.ModifiedMatchPlayerIdTactics->lineUp->end()};
+    }
+    GameObject* part(const std::string& p) { return Find(panel->gameObject(), "ScreenContainer/ScreenContent/" + p); }
+    void Substitute(int bench, int slot) {
+        Drag(CentreOf(panel->BenchCard(bench)->gameObject()), CentreOf(panel->PitchCard(slot)->gameObject()));
+        frames(2);
+    }
+};
+
+}  // namespace
+
+TEST_F(MatchTacticsScreenshot, ASubstitutionDraggedOntoThePitchIsHandedOverOnContinue) {
+    const render::Texture& f = Draw("match-tactics");
+    for (int slot = 0; slot < 11; ++slot) {
+        const ui::Rect r = OnScreen(panel->PitchCard(slot)->gameObject());
+        EXPECT_TRUE(Near(At(f, r.x + 3, r.y + r.height / 2), CardLooks::FrameOf(T::Silver))) << slot;
+    }
+    EXPECT_EQ(part("LeftOptionsPanel/PlayMatchBtn/ButtonText")->GetComponent<ui::Text>()->text, "Continue");
+    Substitute(1, 5);  // player 13 for player 6
+    const render::Texture& g = Draw("match-tactics-substituted");
+    std::vector<int> expected = {1, 2, 3, 4, 5, 13, 7, 8, 9, 10, 11, 12, 6, 14, 15, 16};
+    EXPECT_EQ(edited(), expected);
+    EXPECT_EQ(account().TacticsLineUpIDs()[5], 6) << "the account's tactics are not the match's";
+    EXPECT_EQ(panel->PitchCard(5)->state.PlayerID, 13);
+    const ui::Rect r = OnScreen(panel->PitchCard(5)->gameObject());
+    EXPECT_TRUE(Near(At(g, r.x + 3, r.y + r.height / 2), CardLooks::FrameOf(T::Gold)));
+    EXPECT_EQ(MatchTacticsController::GetInstance().pendingSubCount, 1);
+    Tap(part("LeftOptionsPanel/PlayMatchBtn"));
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0], expected);
+    EXPECT_FALSE(part("LeftOptionsPanel/PlayMatchBtn")->activeSelf()) << "the controls go for the rest of the match";
+    // The engine accepted: the substituted player's card is dimmed and takes no drop.
+    MatchTacticsController::GetInstance().ConfirmedTactics();
+    panel->InitPlayers();
+    EXPECT_FALSE(panel->BenchCard(1)->state.allowSwapping);
+    // A cancel now returns to the accepted line-up, not the kick-off's.
+    panel->UndoTactics();
+    EXPECT_EQ(edited(), expected);
+}
+
+TEST_F(MatchTacticsScreenshot, AFourthSubstitutionIsRefusedAndUndoThrowsTheEditAway) {
+    Substitute(1, 5);
+    Substitute(2, 6);
+    Substitute(3, 7);
+    EXPECT_EQ(MatchTacticsController::GetInstance().pendingSubCount, 3);
+    const std::vector<int> three = edited();
+    Substitute(4, 8);
+    EXPECT_EQ(edited(), three) << "no substitutions left";
+    EXPECT_EQ(shell().Toast()->messageText->text, "No substitutions left");
+    EXPECT_EQ(panel->PitchCard(8)->state.PlayerID, 9);
+    Tap(part("LeftOptionsPanel/UndoTactics"));
+    EXPECT_EQ(edited(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(panel->PitchCard(5)->state.PlayerID, 6);
+}
+
+TEST_F(MatchTacticsScreenshot, AFormationFromTheSlideRedrawsThePitchAndTheMentalityWraps) {
+    Tap(part("LeftOptionsPanel/FormationButton"));
+    EXPECT_TRUE(part("ModalPanel")->activeSelf());
+    Tap(part("ModalPanel/FormationSlide/Container/Formation 2"));
+    frames(2);
+    Draw("match-tactics-formation");
+    EXPECT_EQ(state.ModifiedMatchTactics->inst->formationid, 2);
+    EXPECT_EQ(part("LeftOptionsPanel/FormationButton/Text")->GetComponent<ui::Text>()->text, FormationData::GetName(2));
+    EXPECT_TRUE(part("ModalPanel")->activeSelf()) << "the slide stays open";
+    const ui::Vec2 mark = panel->MarkOf(9);
+    const ui::Vec2 at = panel->PitchCard(9)->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition();
+    EXPECT_NEAR(at.x, mark.x, 0.5f);
+    EXPECT_NEAR(at.y, mark.y, 0.5f);
+    EXPECT_EQ(panel->formationContainer->transform()->childCount(), 11);
+    Tap(part("ModalPanel/FormationSlide/ModalHeader/CloseBtn"));
+    const std::uint8_t before = state.ModifiedMatchTactics->inst->mentality.value;
+    panel->IncreaseMentality();
+    EXPECT_NE(state.ModifiedMatchTactics->inst->mentality.value, before);
+    EXPECT_TRUE(state.ModifiedMatchTactics->inst->mentality.modded);
+    for (int i = 0; i < 5; ++i) panel->IncreaseMentality();
+    EXPECT_EQ(panel->instructionMentality, (before + 6) % 5);
+    EXPECT_TRUE(part("TacticPitch/Arrows/" + std::to_string(panel->instructionMentality))->activeSelf());
+}
