@@ -174,7 +174,9 @@ int main(int argc, char** argv) {
 
     MatchClient::Options options;
     options.recordPath = o.out;
-    options.appendRecord = rejoining;
+    // A rejoining client receives every state again from the first, so its
+    // recording starts anew too.
+    options.appendRecord = false;
     options.clubName = o.club;
     if (!o.noAnswers) options.answerAfter = o.answerAfter;
     options.voteSkips = o.voteSkips;

@@ -71,12 +71,16 @@ public:
     bool connected() const { return connected_; }
     // Connection attempts started since the manager was made.
     int attemptsStarted() const { return attemptsStarted_; }
+    // Rejoins started because the connection was lost mid-match.
+    int rejoinsAfterLoss() const { return rejoinsAfterLoss_; }
 
     // Thread-safe hand-over from the matchmaking worker.
     void SetConnectionInfo(ConnectionInfoData info);
 
 private:
     void StartAttempt();
+    bool rejoiningAfterLoss_ = false;
+    int rejoinsAfterLoss_ = 0;
 
     std::unique_ptr<Transport> transport_;
     bool connected_ = false;

@@ -115,6 +115,7 @@ public:
         // The requests for states again in the current second.
         Clock::time_point resendWindow;
         int resendsInWindow = 0;
+        int fixtureSends = 0;
     };
     // A client that asks for states again gets at most this many requests a
     // second answered, this many states a request, and no more while this
@@ -126,6 +127,15 @@ public:
     // and this many inputs kept per player for a match.
     static constexpr int INPUTS_PER_SECOND = 20;
     static constexpr std::size_t MAX_MATCH_INPUTS = 512;
+    // Admission: a connection that has not joined within JOIN_TIMEOUT is
+    // closed; one gets the fixture at most MAX_FIXTURE_SENDS times a match
+    // (and not while a copy is still on its way), and its emotes count
+    // against the rate of its inputs.
+    // At most MAX_UNJOINED connections wait to join at once, so that the
+    // transport's 100 places always hold room for the players.
+    static constexpr std::chrono::seconds JOIN_TIMEOUT{10};
+    static constexpr int MAX_FIXTURE_SENDS = 3;
+    static constexpr std::size_t MAX_UNJOINED = 16;
 
     ServerSide(QuillonSpace::Transport& transport, ServerSideConfig config, hosting::PlayerSessionBook& sessions,
                const ServerBackendCalls* backend, MatchResultOutbox* outbox, hosting::ServerLog& log,
@@ -200,6 +210,11 @@ private:
     static constexpr int LOG_LINES_PER_CONNECTION = 20;
     static constexpr std::size_t MAX_LOGGED_CONNECTIONS = 4096;
     std::map<QuillonSpace::ConnectionId, int> loggedLines_;
+    // Connections not yet joined, and since when they are connected.
+    std::map<QuillonSpace::ConnectionId, Clock::time_point> unjoined_;
+    void closeUnjoined(Clock::time_point now);
+    // Sends the fixture to a player's connection within its quota.
+    void sendFixture(Player& player);
     void resendStates(Player& player, std::int32_t first, std::int32_t last, Clock::time_point now);
     // Why a match ends: the engine reached its end, a player did not come
     // back in time, or the player quit the tutorial.

@@ -38,25 +38,6 @@ void expectBothReceivedWhatWasSent(const OnlineMatchRig& rig) {
     }
 }
 
-// A client that was lost and came back received what the server sent up to
-// its loss, then, from the last state sent again at the resume, everything
-// to the end: its record is a start of the server's and an end of it.
-void expectCaughtUp(const OnlineMatchRig& rig, const std::string& client) {
-    const auto sent = rig.serverSent();
-    const auto received = rig.received(client);
-    ASSERT_LE(received.size(), sent.size()) << client;
-    bool found = false;
-    for (std::size_t before = 0; before <= received.size() && !found; ++before) {
-        const std::size_t after = received.size() - before, from = sent.size() - after;
-        if (after == 0 || from < before) continue;
-        found = std::equal(received.begin(), received.begin() + static_cast<std::ptrdiff_t>(before), sent.begin()) &&
-                std::equal(received.begin() + static_cast<std::ptrdiff_t>(before), received.end(),
-                           sent.begin() + static_cast<std::ptrdiff_t>(from));
-    }
-    EXPECT_TRUE(found) << client << ": " << received.size() << " messages received are no start and end of the "
-                       << sent.size() << " sent";
-}
-
 }  // namespace
 
 TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
@@ -158,9 +139,11 @@ TEST(OnlineMatch, AClientKilledMidMatchAndStartedAgainRejoinsAndCatchesUp) {
     EXPECT_TRUE(sent[heldAt] == sent[heldAt - 1]);
     EXPECT_EQ(rig.result("b")["rejoined"], true);
     EXPECT_TRUE(rig.received("a") == sent) << "a: the received messages differ from those sent";
-    expectCaughtUp(rig, "b");
-    // The returned client took the stream up from the state sent again.
-    EXPECT_EQ(rig.result("b")["states"].get<std::size_t>(), sent.size() - heldAt);
+    // The returned client asked for every state it lacked, from the first:
+    // its stream is the server's record, byte for byte.
+    EXPECT_TRUE(rig.received("b") == sent) << "b: " << rig.received("b").size() << " messages, not the "
+                                           << sent.size() << " sent";
+    EXPECT_EQ(rig.result("b")["states"].get<std::size_t>(), sent.size());
     const json result = lastMatchEnd(rig.backend());
     ASSERT_TRUE(result.is_object());
     EXPECT_EQ(result["homeData"]["disconnected"], false);
