@@ -166,6 +166,31 @@ TEST(OnlineMatch, APlayerWhoNeverReturnsEndsTheMatchAfterTheWindowWithTheResultP
     EXPECT_EQ(result[awayLost ? "homeData" : "awayData"]["disconnected"], false);
 }
 
+TEST(OnlineMatch, AServerKilledMidMatchIsReportedFailedByTheFleetAndBothClientsAreTold) {
+    OnlineMatchRig rig;
+    auto home = rig.client("a");
+    auto away = rig.client("b");
+    ASSERT_TRUE(waitForStates(rig, "b", 40)) << away->output();
+    const auto servers = rig.fleet().waitForServers("Allocated", 1);
+    ASSERT_EQ(servers.size(), 1u);
+    const pid_t server = servers[0]["pid"].get<pid_t>();
+    ASSERT_GT(server, 0);
+    const auto killedAt = std::chrono::steady_clock::now();
+    ::kill(server, SIGKILL);
+    // Each client notices, tries to rejoin, and ends with the reason.
+    for (auto* client : {home.get(), away.get()}) EXPECT_NE(client->waitForExit(std::chrono::seconds(60)), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - killedAt, std::chrono::seconds(45));
+    for (const char* client : {"a", "b"})
+        EXPECT_EQ(rig.result(client)["end"], "failed: The connection to the match server was lost.") << client;
+    // The fleet reported the match failed; no result was posted for it.
+    EXPECT_NO_THROW(rig.fleet().process().waitFor(std::regex("died holding its match; the failure is reported")))
+        << rig.fleet().process().output();
+    const json failure = rig.backend().lastRequest("/GVXMatchFailure");
+    ASSERT_TRUE(failure.is_object());
+    EXPECT_EQ(json::parse(failure["body"].get<std::string>())["reason"], "The match server stopped.");
+    EXPECT_TRUE(rig.backend().lastRequest("/GVXMatchEnd").is_null());
+}
+
 namespace {
 
 json readJsonFile(const std::filesystem::path& file) {
