@@ -164,6 +164,15 @@ TEST(OnlineMatch, APlayerWhoNeverReturnsEndsTheMatchAfterTheWindowWithTheResultP
     const bool awayLost = result["awayData"]["uid"] == lost;
     EXPECT_EQ(result[awayLost ? "awayData" : "homeData"]["disconnected"], true);
     EXPECT_EQ(result[awayLost ? "homeData" : "awayData"]["disconnected"], false);
+    // The backend's quitter rule, applied once: the one who left lost, the
+    // one who stayed won.
+    const BackendUserCalls calls(rig.backend());
+    for (const auto& [client, outcome] : {std::pair{"a", "Win"}, std::pair{"b", "Loss"}}) {
+        const json saved = json::parse(FileText(rig.folder() / (std::string(client) + ".identity.json")));
+        const json data = calls.call("RetrieveUserData", BackendUser{saved["uid"], saved["idToken"]})["Userdata"];
+        ASSERT_EQ(data["GVX_LastFixtures"].size(), 1u) << client;
+        EXPECT_EQ(data["GVX_LastFixtures"][0]["Result"], outcome) << client;
+    }
 }
 
 TEST(OnlineMatch, AServerKilledMidMatchIsReportedFailedByTheFleetAndBothClientsAreTold) {
