@@ -338,9 +338,11 @@ bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payl
                 md.uiEvents.Emit(ME::MatchDayReconnectScoreSyncEvent(home, away));
                 return true;
             }
-            case S::ReceiveEmote:
-                C::ReceiveEmote::Decode(payload);
+            case S::ReceiveEmote: {
+                auto [team, emote] = C::ReceiveEmote::Decode(payload);
+                md.uiEvents.Emit(ME::MatchDayEmoteRecievedEvent(emote, static_cast<int>(team)));
                 return true;
+            }
             case S::TacticsPauseFlag:
                 md.events.Emit(ME::MatchdayEvent::TacticsOpen());
                 return true;

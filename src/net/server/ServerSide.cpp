@@ -29,6 +29,37 @@ ServerSide::ServerSide(Transport& transport, ServerSideConfig config, hosting::P
         std::filesystem::create_directories(config_.recordFile.parent_path());
         record_.open(config_.recordFile, std::ios::binary | std::ios::trunc);
     }
+    // The log's lines go to the players who asked for them, on a local
+    // (developer) server only: a hosted server's log is not its players'.
+    if (config_.isLocal)
+        log_.SetLineWatcher([this](const std::string& line) {
+            std::lock_guard lock(logLinesLock_);
+            if (logLines_.size() < MAX_QUEUED_LOG_LINES) logLines_.push_back(line);
+        });
+}
+
+ServerSide::~ServerSide() {
+    if (config_.isLocal) log_.SetLineWatcher(nullptr);
+}
+
+void ServerSide::sendLogLines() {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(logLinesLock_);
+        lines.swap(logLines_);
+    }
+    if (lines.empty()) return;
+    const double seconds = std::chrono::duration<double>(Clock::now() - startedAt_).count();
+    for (const std::string& line : lines) {
+        Bytes payload;
+        try {
+            payload = Calls::SendLog::Encode(line + " - - " + std::to_string(seconds));
+        } catch (const WireFormatError&) {
+            continue;  // a line the wire cannot carry (too long, not UTF-8)
+        }
+        for (auto& [uid, player] : players_)
+            if (player.connected && player.receiveServerLogs) send(player.conn, Calls::SendLog::id, payload);
+    }
 }
 
 ServerSide::Player* ServerSide::byConnection(ConnectionId conn) {
@@ -102,17 +133,17 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
         if (id == ClientCommand::InitialPlayerData) {
             const auto [uid, token, club, points, type, forceBot, randomId, session, logs, matchTime] =
                 Calls::InitialPlayerData::Decode(event.payload);
-            // The game type, the computer opponent, the log wish and the
-            // match length the client names are the server's to decide.
-            (void)points, (void)type, (void)forceBot, (void)logs, (void)matchTime;
-            join(event.connection, uid, token, club, randomId, session, now, false);
+            // The game type, the computer opponent and the match length the
+            // client names are the server's to decide.
+            (void)points, (void)type, (void)forceBot, (void)matchTime;
+            join(event.connection, uid, token, club, randomId, session, now, false, logs);
             return;
         }
         if (id == ClientCommand::InitialClanPlayerData) {
             const auto [uid, token, club, points, randomId, session, logs, matchTime, ticket] =
                 Calls::InitialClanPlayerData::Decode(event.payload);
-            (void)points, (void)logs, (void)matchTime, (void)ticket;
-            join(event.connection, uid, token, club, randomId, session, now, true);
+            (void)points, (void)matchTime, (void)ticket;
+            join(event.connection, uid, token, club, randomId, session, now, true, logs);
             return;
         }
         Player* player = byConnection(event.connection);
@@ -268,7 +299,7 @@ std::optional<std::string> ServerSide::verify(ConnectionId conn, const std::stri
 
 void ServerSide::join(ConnectionId conn, const std::string& uid, const std::string& token, const std::string& club,
                       const std::string& randomId, const std::string& playerSessionId, Clock::time_point now,
-                      bool friendly) {
+                      bool friendly, bool receiveServerLogs) {
     logFrom(conn, "ServerSide.InitialPlayerData(): GameLiftServerConnect.instance.isLocal = " +
                       std::string(config_.isLocal ? "True" : "False"));
     log_.Redact(uid);
@@ -311,6 +342,7 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
         const bool wasLost = player.disconnected;
         player.conn = conn;
         player.connected = true;
+        player.receiveServerLogs = receiveServerLogs && config_.isLocal;
         player.disconnected = false;
         if (opponentFound_) {
             sendOpponentTeam(player.homeAway);
@@ -345,6 +377,7 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
     player.numChanges = PLAYER_NUM_CHANGES;
     player.conn = conn;
     player.connected = true;
+    player.receiveServerLogs = receiveServerLogs && config_.isLocal;
     log_.Info("ServerSide.InitialPlayerData(): Connect new player - clubID: " + club +
               " homeAway: " + std::to_string(player.homeAway) + " ActorNrCount: " + std::to_string(actorNrCount_) +
               " currentPlayerIsHome: " + (currentPlayerIsHome_ ? "True" : "False"));
@@ -552,6 +585,7 @@ void ServerSide::Tick(Clock::time_point now) {
     ++ticks_;
     lastNow_ = now;
     closeUnjoined(now);
+    sendLogLines();
     // The clients play the match back in real time while the runner holds
     // no pause (a stall counts as little).
     const auto sinceLast = lastTick_ ? std::chrono::duration<double>(now - *lastTick_).count() : 0.0;

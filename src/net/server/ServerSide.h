@@ -44,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -116,6 +117,8 @@ public:
         Clock::time_point resendWindow;
         int resendsInWindow = 0;
         int fixtureSends = 0;
+        // Asked for the server's log lines (granted on a local server only).
+        bool receiveServerLogs = false;
     };
     // A client that asks for states again gets at most this many requests a
     // second answered, this many states a request, and no more while this
@@ -140,6 +143,10 @@ public:
     ServerSide(QuillonSpace::Transport& transport, ServerSideConfig config, hosting::PlayerSessionBook& sessions,
                const ServerBackendCalls* backend, MatchResultOutbox* outbox, hosting::ServerLog& log,
                ServerMatchPlay& play);
+
+    ~ServerSide();
+    ServerSide(const ServerSide&) = delete;
+    ServerSide& operator=(const ServerSide&) = delete;
 
     void Handle(const QuillonSpace::TransportEvent& event, Clock::time_point now);
     // Every pass of the main loop: the chunked transfers move on by one chunk.
@@ -196,7 +203,16 @@ private:
     void sendToPlayers(std::uint16_t id, const std::vector<std::uint8_t>& payload);
     void join(QuillonSpace::ConnectionId conn, const std::string& uid, const std::string& token,
               const std::string& club, const std::string& randomId, const std::string& playerSessionId,
-              Clock::time_point now, bool friendly);
+              Clock::time_point now, bool friendly, bool receiveServerLogs);
+    // The log's lines for the players who asked for them: kept as the log
+    // writes them (from any thread) and sent on the next tick, each with
+    // " - - " and the server's seconds since it started; at most
+    // MAX_QUEUED_LOG_LINES wait.
+    void sendLogLines();
+    static constexpr std::size_t MAX_QUEUED_LOG_LINES = 256;
+    std::mutex logLinesLock_;
+    std::vector<std::string> logLines_;
+    Clock::time_point startedAt_ = Clock::now();
     std::optional<std::string> verify(QuillonSpace::ConnectionId conn, const std::string& uid,
                                       const std::string& token, const std::string& club,
                                       const std::string& playerSessionId);

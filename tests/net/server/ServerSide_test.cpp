@@ -1138,3 +1138,19 @@ TEST(ServerSide, ASecondConnectionWithASeatedPlayersIdentityTakesTheSeatOnlyAfte
     ASSERT_TRUE(rig.run([&] { return again.count(Calls::RejoinMatch::id) == 1; }));
     (void)rb;
 }
+
+TEST(ServerSide, ALocalServersLogLinesGoToThePlayerWhoAskedForThemOnly) {
+    ScriptedPlay play;
+    Rig rig(play);
+    Client& a = rig.connect();
+    Client& b = rig.connect();
+    a.send(Calls::InitialPlayerData::id, Calls::InitialPlayerData::Encode("user-a", "", "FC a", 0, GameType::Exhibition,
+                                                                          false, "user-a", "", true, 3.0f));
+    rig.join(b, "user-b");
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::SendLog::id) > 0 && b.count(Calls::FoundOpp::id) == 1; }));
+    rig.run([] { return false; }, 40);
+    EXPECT_EQ(b.count(Calls::SendLog::id), 0u);
+    const Bytes* line = a.last(Calls::SendLog::id);
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(std::get<0>(Calls::SendLog::Decode(*line)).find(" - - "), std::string::npos);
+}
