@@ -67,6 +67,21 @@ void VexoNetworkManager::ConnectToServer(bool useGamelift) {
     StartAttempt();
 }
 
+void VexoNetworkManager::ConnectAsSpectator() {
+    const auto first = spectatorIp.find_first_not_of(" \t\r\n");
+    const auto last = spectatorIp.find_last_not_of(" \t\r\n");
+    const std::string host = first == std::string::npos ? std::string() : spectatorIp.substr(first, last - first + 1);
+    if (spectatorPort < 0 || spectatorPort > 65535) {
+        Debug::LogError("VexoNetworkManager.ConnectAsSpectator(): the port " + std::to_string(spectatorPort) +
+                        " overflows an unsigned 16-bit number");
+        return;
+    }
+    connectHost_ = host;
+    connectPort_ = static_cast<std::uint16_t>(spectatorPort);
+    attemptsLeft_ = 1;
+    StartAttempt();
+}
+
 void VexoNetworkManager::StartAttempt() {
     const int left = attemptsLeft_;
     StopClient();

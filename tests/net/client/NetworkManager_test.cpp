@@ -118,6 +118,33 @@ TEST(NetworkManager, ALostConnectionMidMatchRejoinsAndAServerThatIsGoneEndsTheMa
     plug.RemoveMatchdayListeners();
 }
 
+TEST(NetworkManager, ASpectatorConnectsOnceToTheSpectatorAddress) {
+    std::uint16_t port;
+    {
+        auto probe = Transport::Listen("127.0.0.1", 0);
+        port = probe->port();
+    }
+    ClientPlug plug;
+    VexoNetworkManager manager(&plug);
+    manager.transportOptions.peerTimeoutMs = 200;
+    manager.spectatorIp = "  127.0.0.1 \n";
+    manager.spectatorPort = port;
+    QuietLog quiet;
+    // Nobody there: one attempt, no retries.
+    manager.ConnectAsSpectator();
+    EXPECT_TRUE(Pump(manager, [&] { return !manager.connecting(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(manager.attemptsStarted(), 1);
+    // A server there: connected.
+    auto server = Transport::Listen("127.0.0.1", port);
+    ASSERT_TRUE(server);
+    manager.ConnectAsSpectator();
+    EXPECT_TRUE(Pump(manager, [&] { return manager.connected(); }, std::chrono::seconds(5), server.get()));
+    EXPECT_EQ(manager.attemptsStarted(), 2);
+    manager.spectatorPort = 70000;
+    manager.ConnectAsSpectator();
+    EXPECT_EQ(manager.attemptsStarted(), 2);
+}
+
 TEST(NetworkManager, APortThatIsNoPortIsRefused) {
     LogLines log(Debug::Level::Error);
     ClientPlug plug;

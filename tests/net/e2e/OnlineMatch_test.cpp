@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using nlohmann::json;
 
 namespace {
@@ -285,6 +287,83 @@ TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
     EXPECT_NE(log.find("RecordMatchInput() - refused"), std::string::npos);
     EXPECT_EQ(log.find("Added to inputs."), std::string::npos);
     EXPECT_NE(log.find("No tactics pause"), std::string::npos) << "tactics outside a pause were not answered";
+}
+
+namespace {
+
+// The resident memory of a process, in kilobytes; 0 when it cannot be read.
+long residentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// A hostile peer: many connections that never join and flood the server
+// with frames, fixture requests and refused joins, for `seconds`.
+void flood(int port, std::chrono::seconds seconds) {
+    using namespace QuillonSpace;
+    std::vector<std::unique_ptr<Transport>> peers;
+    for (int i = 0; i < 24; ++i) peers.push_back(Transport::Connect("127.0.0.1", static_cast<std::uint16_t>(port)));
+    std::vector<bool> connected(peers.size(), false);
+    const auto until = std::chrono::steady_clock::now() + seconds;
+    std::uint32_t n = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        for (std::size_t i = 0; i < peers.size(); ++i) {
+            auto& peer = peers[i];
+            if (!peer) continue;
+            for (const auto& e : peer->Service(0)) {
+                if (e.kind == TransportEvent::Kind::Connected) connected[i] = true;
+                if (e.kind == TransportEvent::Kind::Disconnected) connected[i] = false;
+            }
+            if (!connected[i]) {
+                // Closed by the server: come back with a new connection.
+                if (peer->ConnectionCount() == 0 && ++n % 50 == 0)
+                    peer = Transport::Connect("127.0.0.1", static_cast<std::uint16_t>(port));
+                continue;
+            }
+            for (int k = 0; k < 20; ++k, ++n) {
+                switch (n % 4) {
+                    case 0: peer->Send(1, NetObject::Match, Calls::RequestFixtureInfo::id, {}); break;
+                    case 1: peer->Send(1, NetObject::Match, Calls::SendEmote::id, Calls::SendEmote::Encode(1)); break;
+                    case 2: peer->Send(1, NetObject::Match, static_cast<std::uint16_t>(n), Bytes(64, 0xEE)); break;
+                    default:
+                        peer->Send(1, NetObject::Match, Calls::InitialPlayerData::id,
+                                   Calls::InitialPlayerData::Encode("intruder-" + std::to_string(n % 7), "forged", "FC X",
+                                                                    0, GameType::Exhibition, false, "x", "psess-x", true,
+                                                                    3.0f));
+                }
+            }
+            peer->Flush();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+}  // namespace
+
+TEST(OnlineMatch, AFloodFromConnectionsThatNeverJoinChangesNothingAndStaysWithinItsBounds) {
+    OnlineMatchRig rig;
+    auto home = rig.client("a");
+    auto away = rig.client("b");
+    ASSERT_TRUE(waitForStates(rig, "b", 20)) << away->output();
+    const auto servers = rig.fleet().waitForServers("Allocated", 1);
+    ASSERT_EQ(servers.size(), 1u);
+    const pid_t server = servers[0]["pid"].get<pid_t>();
+    const int port = servers[0]["port"];
+    const long before = residentKb(server);
+    flood(port, std::chrono::seconds(10));
+    const long after = residentKb(server);
+    ASSERT_EQ(home->waitForExit(std::chrono::seconds(480)), 0) << home->output();
+    ASSERT_EQ(away->waitForExit(std::chrono::seconds(30)), 0) << away->output();
+    // The match is the players' as the server recorded it.
+    expectBothReceivedWhatWasSent(rig);
+    // The server's memory and log stayed within their bounds.
+    EXPECT_LT(after - before, 64 * 1024) << before << " kB before the flood, " << after << " kB after";
+    const std::string log = rig.serverLog(port);
+    EXPECT_LT(log.size(), 4u << 20) << "the log grew to " << log.size() << " bytes";
+    EXPECT_NE(log.find("writes no more lines to the log"), std::string::npos);
 }
 
 namespace {
