@@ -713,7 +713,15 @@ void ClientPlug::FixtureCompletelyReceived(std::int32_t /*transmissionID*/, cons
         return;
     }
     if (!record) return;
-    if (!matchdayLoader || !matchdayLoader->LoadMatchdayData(*this, *record)) return;
+    if (!matchdayLoader) return;
+    if (!matchdayLoader->LoadMatchdayData(*this, *record)) {
+        // A fixture that builds no match ends the join, with the reason, and
+        // lets the server go on without this client.
+        Debug::LogError("ClientPlug.FixtureCompletelyReceived(): the fixture builds no match; the join ends");
+        if (vexoNetworkManager) vexoNetworkManager->DisconnectThisClient(false);
+        EndMatchAbrupt("The match could not be built.");
+        return;
+    }
     if (localPlayer) localPlayer->FixtureAccepted();
 }
 
