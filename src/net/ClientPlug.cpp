@@ -383,6 +383,9 @@ bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payl
                 return true;
             case S::MatchEnd: {
                 auto [result] = C::MatchEnd::Decode(payload);
+                if (!waitingStates.empty() || !askedFor_.empty())
+                    Debug::LogError("ClientPlug: the match ended with state " + std::to_string(stateId) +
+                                    " still missing");
                 lastResult = result;
                 matchEnded = true;
                 if (matchdayLoader) {

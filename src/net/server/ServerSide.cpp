@@ -689,8 +689,13 @@ void ServerSide::Tick(Clock::time_point now) {
     performVotedSkip();
     const auto score = play_.Score();
     if (score[0] > score_[0] || score[1] > score_[1]) score_ = score;
-    // The end goes out only after the last state has reached the clients.
-    if (play_.Finished() && !states_.IsSending()) endMatch(EndCause::Engine);
+    // The end goes out only after the last state has reached the clients,
+    // and END_DRAIN later, so that a client still missing a state can ask
+    // for it again before the match ends for it.
+    if (play_.Finished() && !states_.IsSending()) {
+        if (!drainUntil_) drainUntil_ = now + END_DRAIN;
+        if (now >= *drainUntil_) endMatch(EndCause::Engine);
+    }
 }
 
 void ServerSide::checkReplay(Clock::time_point now) {

@@ -139,6 +139,8 @@ public:
     static constexpr std::chrono::seconds JOIN_TIMEOUT{10};
     static constexpr int MAX_FIXTURE_SENDS = 3;
     static constexpr std::size_t MAX_UNJOINED = 16;
+    // The time between the last state sent and the match's end.
+    static constexpr std::chrono::milliseconds END_DRAIN{2500};
 
     ServerSide(QuillonSpace::Transport& transport, ServerSideConfig config, hosting::PlayerSessionBook& sessions,
                const ServerBackendCalls* backend, MatchResultOutbox* outbox, hosting::ServerLog& log,
@@ -358,6 +360,7 @@ private:
     // A returned client catches up on the last state, which every client
     // receives again as the next one of the stream.
     std::optional<Clock::time_point> resumeAt_;
+    std::optional<Clock::time_point> drainUntil_;
     std::set<std::string> returned_;
     void resume();
 };

@@ -191,8 +191,14 @@ TEST(OnlineMatch, AServerKilledMidMatchIsReportedFailedByTheFleetAndBothClientsA
     // Each client notices, tries to rejoin, and ends with the reason.
     for (auto* client : {home.get(), away.get()}) EXPECT_NE(client->waitForExit(std::chrono::seconds(60)), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - killedAt, std::chrono::seconds(45));
-    for (const char* client : {"a", "b"})
-        EXPECT_EQ(rig.result(client)["end"], "failed: The connection to the match server was lost.") << client;
+    // The reason is the client's own, unless its rejoin reached another
+    // server that has taken the port meanwhile and refused it.
+    for (const char* client : {"a", "b"}) {
+        const std::string end = rig.result(client)["end"];
+        EXPECT_TRUE(end == "failed: The connection to the match server was lost." ||
+                    end == "failed: Your not allowed to join his match.")
+            << client << ": " << end;
+    }
     // The fleet reported the match failed; no result was posted for it.
     EXPECT_NO_THROW(rig.fleet().process().waitFor(std::regex("died holding its match; the failure is reported")))
         << rig.fleet().process().output();
