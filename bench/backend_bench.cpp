@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <barrier>
 #include <chrono>
 #include <thread>
@@ -87,6 +88,53 @@ void runClients(benchmark::State& state, const std::string& endpoint, bool save)
     }
 }
 
+// One customer loading its record, one at a time, while `hammers` clients of
+// another account send it hostile profile saves without pause: a club name
+// of 7 MiB (over the body limit), a profile of 900 KiB of small texts and one
+// just under the profile's size limit. Reports the customer's latencies.
+void customerWhileHammered(benchmark::State& state, int hammers) {
+    const auto& signedIn = users();
+    const SignedInUser& customer = signedIn[0];
+    const SignedInUser& attacker = signedIn[1];
+    std::vector<std::string> hostile;
+    hostile.push_back(nlohmann::json{{"GVX_Club", {{"Name", std::string(7 << 20, 'x')}}}}.dump());
+    nlohmann::json wide = nlohmann::json::object();
+    for (int i = 0; i < 9000; ++i) wide["GVX_Facility"]["m" + std::to_string(i)] = std::string(90, 'y');
+    hostile.push_back(wide.dump());
+    nlohmann::json atLimit = {{"GVX_Facility", {{"Name", "Quay"}}}};
+    for (int i = 0; i < 2500; ++i) atLimit["GVX_Facility"]["m" + std::to_string(i)] = std::string(90, 'z');
+    hostile.push_back(atLimit.dump());
+    for (auto _ : state) {
+        std::atomic<bool> done{false};
+        std::vector<std::thread> attackers;
+        for (int h = 0; h < hammers; ++h)
+            attackers.emplace_back([&, h] {
+                BackendCalls calls(sharedBackend());
+                for (std::size_t i = static_cast<std::size_t>(h); !done; ++i)
+                    calls.call("SaveUserGVX", attacker, {{"userprofile", hostile[i % hostile.size()]}});
+            });
+        BackendCalls calls(sharedBackend());
+        calls.call("RetrieveUserData", customer);
+        std::vector<double> latencies;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 200; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            calls.call("RetrieveUserData", customer);
+            latencies.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        done = true;
+        for (auto& a : attackers) a.join();
+        std::sort(latencies.begin(), latencies.end());
+        state.counters["p50_ms"] = percentile(latencies, 0.50);
+        state.counters["p90_ms"] = percentile(latencies, 0.90);
+        state.counters["p99_ms"] = percentile(latencies, 0.99);
+    }
+}
+
+void BM_BackendCustomerLoadAlone(benchmark::State& state) { customerWhileHammered(state, 0); }
+void BM_BackendCustomerLoadWhileAnotherAccountIsHammered(benchmark::State& state) { customerWhileHammered(state, 4); }
+
 void BM_BackendCustomerRecordLoad(benchmark::State& state) { runClients(state, "RetrieveUserData", false); }
 void BM_BackendGameStageSave(benchmark::State& state) { runClients(state, "UpdateGameStageClient", true); }
 
@@ -94,3 +142,5 @@ void BM_BackendGameStageSave(benchmark::State& state) { runClients(state, "Updat
 
 BENCHMARK(BM_BackendCustomerRecordLoad)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackendGameStageSave)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackendCustomerLoadAlone)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackendCustomerLoadWhileAnotherAccountIsHammered)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,8 +1,9 @@
 // One rendered frame of the match view at 1280 x 720: the pitch, goals and
 // stands, 22 players and 3 officials (25 skinned figures) and the ball
 // placed from a live match, the score overlay, drawn by Mesa's software
-// renderer under a virtual X server and waited for (glFinish). Placing the
-// scene from the engine's runs is part of the frame.
+// renderer under a virtual X server (on four rasteriser threads) and waited
+// for (glFinish). Placing the scene from the engine's runs is part of the
+// frame. Each repetition's overlay goes with it.
 #include "MatchOverlay.h"
 #include "MatchRun.h"
 #include "MatchScene.h"
@@ -14,6 +15,7 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <sys/resource.h>
 
 namespace {
@@ -30,6 +32,8 @@ double processSeconds() {
 }
 
 void BM_MatchViewFrame(benchmark::State& state) {
+    // The software rasteriser on four threads (unless the caller says otherwise).
+    setenv("LP_NUM_THREADS", "4", 0);
     testsupport::XvfbDisplay display;
     gl::GlWindow window("bench", 1280, 720, true);
     gl::GlRenderer renderer;

@@ -6,7 +6,8 @@
 //   app-shell --backend https://localhost:8443/ --ca ca.pem --language en_EN
 //
 // The exit status is 0 when the chain reached the first screen, 1 when it
-// failed (the reason is printed), 2 for a usage error.
+// failed (the reason is printed), 2 for a usage error, 3 when the backend no
+// longer accepts the app version (the version panel's texts are printed).
 #include "app/account/CustomerDataController.h"
 #include "app/analytics/FirebaseEventLogger.h"
 #include "app/backend/AjaxRequest.h"
@@ -26,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -42,6 +44,8 @@ struct Options {
     std::string language = "en_EN";
     std::string device = "app-shell-device";
     std::string clubName;
+    std::string identityFile;
+    std::string appVersion = GVX::BackendConfig{}.appVersion;
     std::string dataFolder = MATCHDAY_DATA_FOLDER;
     int timeoutSeconds = 60;
 };
@@ -69,11 +73,23 @@ json postPlain(const Options& options, const std::string& endpoint, const json& 
     return json::parse(outcome.body, nullptr, false);
 }
 
-// The device's anonymous sign-in; later identity tokens come from the
-// refresh token.
+// The device's anonymous sign-in, or the identity a file keeps ({"uid",
+// "idToken", "refreshToken"}, as the headless match client writes it);
+// later identity tokens come from the refresh token.
 void signIn(const Options& options) {
-    const json reply = postPlain(options, "SignInAnonymously", {{"deviceId", options.device}});
-    if (!reply.is_object() || !reply.value("success", false)) throw std::runtime_error("the sign-in was refused");
+    json reply;
+    if (!options.identityFile.empty()) {
+        std::ifstream in(options.identityFile);
+        reply = json::parse(in, nullptr, false);
+        if (!reply.is_object() || !reply.contains("uid") || !reply.contains("refreshToken"))
+            throw std::runtime_error("no identity in " + options.identityFile);
+        reply["idToken"] = postPlain(options, "RefreshIdToken", {{"uid", reply["uid"]},
+                                                                 {"refreshToken", reply["refreshToken"]}})
+                               .value("idToken", std::string());
+    } else {
+        reply = postPlain(options, "SignInAnonymously", {{"deviceId", options.device}});
+        if (!reply.is_object() || !reply.value("success", false)) throw std::runtime_error("the sign-in was refused");
+    }
     const std::string uid = reply.at("uid");
     const std::string refresh = reply.at("refreshToken");
     auto first = std::make_shared<std::optional<std::string>>(reply.at("idToken").get<std::string>());
@@ -84,6 +100,19 @@ void signIn(const Options& options) {
             if (!answer.is_object() || !answer.contains("idToken")) return std::nullopt;
             return answer["idToken"].get<std::string>();
         });
+}
+
+// The version panel's texts: the title, the two lines (the second naming
+// the first version the backend accepts) and the button.
+void showVersionPanel(const CustomerDataController& customer) {
+    const auto& accepted = customer.CustomerDataHolder->Metadata.Version.Android;
+    std::string second = Translation::GetText("gvx-versioncontrol-content-1");
+    if (const auto at = second.find("{Version}"); at != std::string::npos)
+        second.replace(at, 9, accepted.empty() ? std::string() : accepted.front());
+    std::cout << Translation::GetText("gvx-versioncontrol-title") << "\n"
+              << Translation::GetText("gvx-versioncontrol-content-0") << "\n"
+              << second << "\n"
+              << Translation::GetText("gvx-versioncontrol-buttontext") << "\n";
 }
 
 struct LoadingTexts {
@@ -102,6 +131,7 @@ int run(const Options& options) {
     config.mainBaseAddress = options.backend;
     config.datapackBaseAddress = options.backend;
     config.caFile = options.caFile;
+    config.appVersion = options.appVersion;
     GVX::BackendConfig::Set(config);
 
     FrameLoop::Instance().Reset();
@@ -113,14 +143,24 @@ int run(const Options& options) {
     std::string pingAddress = host.substr(0, host.find('/'));
     if (pingAddress.rfind("localhost:", 0) == 0) pingAddress = "127.0.0.1" + pingAddress.substr(9);
     controller->Internet.pingAddress = pingAddress;
+    // The status loop: the connection level and availability while the program runs.
+    controller->Internet.Start();
 
     signIn(options);
     auto& customer = CustomerDataController::Instance();
     customer.Events = &controller->Events;
+    bool outdated = false;
+    customer.ShowVersionControlPopup = [&outdated] { outdated = true; };
     customer.GetCustomerData();
     if (!runFrames([&] { return !customer.LoadRunning(); }, options.timeoutSeconds) || !customer.CustomerDataHolder) {
         std::cerr << "app-shell: the customer record did not load\n";
         return 1;
+    }
+    // The version gate: an app version the backend no longer accepts stops
+    // the start-up at the version panel.
+    if (outdated) {
+        showVersionPanel(customer);
+        return 3;
     }
 
     if (GVX::GVXController::UserIsNew() && !options.clubName.empty()) {
@@ -167,6 +207,9 @@ int main(int argc, char** argv) {
     app.add_option("--language", options.language, "the language code of the texts (en_EN, ...)");
     app.add_option("--device", options.device, "the device id to sign in with");
     app.add_option("--club", options.clubName, "a name for the club of a new user");
+    app.add_option("--app-version", options.appVersion, "the app version the program reports");
+    app.add_option("--identity", options.identityFile, "sign in as the identity this file keeps")
+        ->check(CLI::ExistingFile);
     app.add_option("--data", options.dataFolder, "the installation data folder")->check(CLI::ExistingDirectory);
     app.add_option("--timeout", options.timeoutSeconds, "seconds to wait for each stage")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);

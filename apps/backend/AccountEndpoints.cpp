@@ -2,14 +2,22 @@
 // remote configuration, the customer-record load, the game-stage save, the
 // profile save, club creation, the privacy requests, the member report and
 // the developer resets that answer only for test accounts.
+#include "ClanChat.h"
+#include "ClanView.h"
+#include "ClubValueTables.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "IdentityTokens.h"
 #include "JsonText.h"
+#include "LineUpRules.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
 
+#include "app/account/UserDataSchema.h"
+
 #include <openssl/crypto.h>
+
+#include <algorithm>
 
 namespace backend {
 namespace {
@@ -63,15 +71,14 @@ json retrieveUserData(CallContext& call) {
     json reply = call.record;
     stripPrivate(reply);
     reply["metaData"] = metaData(call.state, call.nowMs);
+    reply["GVXMetaData"] = clubValueTables();
     reply["timerData"] = timerData(call.state, call.nowMs);
     if (call.record.contains("ClanID") && call.record["ClanID"].is_number_integer()) {
         if (const auto clan = call.state.store->clan(call.record["ClanID"].get<std::int64_t>())) {
-            json clanData = json::parse(*clan);
-            reply["clan"] = clanData;
-            reply["pubnubToken"] = clanData.value("ChatToken", std::string());
-            reply["roleData"] = json::array({{{"RoleID", 1}, {"RoleName", "Leader"}},
-                                             {{"RoleID", 2}, {"RoleName", "Officer"}},
-                                             {{"RoleID", 3}, {"RoleName", "Member"}}});
+            const std::int64_t clanId = call.record["ClanID"].get<std::int64_t>();
+            reply["clan"] = shownClan(clanId, json::parse(*clan), true);
+            reply["pubnubToken"] = chatTokenFor(call.state, clanId, call.uid, call.nowMs);
+            reply["roleData"] = clanRoleTable();
         }
     }
     return reply;
@@ -94,35 +101,34 @@ json saveGameStage(CallContext& call) {
     return {{"updatedData", gameStage}};
 }
 
-// The line-up may name only owned players (or -1 for an empty place).
-void checkLineUp(json& record, const json& tactics) {
-    if (!tactics.is_object() || !tactics.contains("lineUp")) return;
-    if (!tactics["lineUp"].is_array()) throw BadRequest("\"lineUp\" is not a list");
-    const auto& players = playersOf(record);
-    for (const auto& entry : tactics["lineUp"]) {
-        if (!entry.is_number_integer()) throw BadRequest("a line-up entry is not a player ID");
-        const auto id = entry.get<std::int64_t>();
-        if (id != -1 && !players.contains(std::to_string(id)))
-            throw Refusal("Player with ID:" + std::to_string(id) + " is not owned by user");
-    }
-}
-
+// The profile save: the club and tactics are stored, and of the stadium
+// only what the client edits. The save keeps the stored document's rules
+// (`UserDataSchema`); what breaks one is refused and nothing is stored.
 json saveUser(CallContext& call) {
-    const json profile = parseJsonText(textField(call.body, "userprofile")).value_or(json());
+    const std::string text = textField(call.body, "userprofile");
+    if (text.size() > GVX::UserDataSchema::MaxProfileBytes)
+        throw BadRequest("\"userprofile\" is longer than " + std::to_string(GVX::UserDataSchema::MaxProfileBytes) +
+                         " bytes");
+    const json profile = parseJsonText(text).value_or(json());
     if (!profile.is_object()) throw BadRequest("\"userprofile\" is not JSON text of an object");
     auto& data = userData(call.record);
+    if (const auto problem = GVX::UserDataSchema::CheckProfileSave(profile, data)) {
+        if (GVX::UserDataSchema::NotOwned(*problem)) throw Refusal(*problem);
+        throw BadRequest(*problem);
+    }
     if (profile.contains("GVX_Tactics")) {
-        checkLineUp(call.record, profile["GVX_Tactics"]);
+        checkSavedTactics(call.record, profile["GVX_Tactics"]);
         data["GVX_Tactics"] = profile["GVX_Tactics"];
     }
     if (profile.contains("GVX_Club")) {
-        if (!profile["GVX_Club"].is_object()) throw BadRequest("\"GVX_Club\" is not an object");
-        data["GVX_Club"] = profile["GVX_Club"];
+        // Members the save leaves out keep their stored values.
+        json club = data["GVX_Club"].is_object() ? data["GVX_Club"] : json::object();
+        club.update(profile["GVX_Club"]);
+        data["GVX_Club"] = std::move(club);
     }
     if (profile.contains("GVX_Facility")) {
         // The stadium's level, building work and pieces are the backend's; the
         // client edits its name and looks.
-        if (!profile["GVX_Facility"].is_object()) throw BadRequest("\"GVX_Facility\" is not an object");
         json stadium = profile["GVX_Facility"];
         for (const char* kept : {"Level", "BuildTime", "UpgradeTargetLevel", "StadiumPieces"})
             stadium[kept] = data["GVX_Facility"].value(kept, json());
@@ -142,7 +148,9 @@ json initialiseUser(CallContext& call) {
     if (!playersOf(call.record).empty()) throw Refusal("the club has been created already");
     const std::string clubName = textField(call.body, "clubName");
     const std::string stadiumName = textField(call.body, "stadiumName");
-    if (clubName.empty() || clubName.size() > 60) throw BadRequest("\"clubName\" must be 1 to 60 characters");
+    const auto nameLength = GVX::UserDataSchema::Characters(clubName);
+    if (nameLength == 0 || nameLength > GVX::UserDataSchema::MaxClubNameCharacters)
+        throw BadRequest("\"clubName\" must be 1 to 60 characters");
     const auto badge = intField(call.body, "badgeID");
     const auto kit = intField(call.body, "kitID");
     const auto banner = intField(call.body, "bannerID");
@@ -157,6 +165,21 @@ json initialiseUser(CallContext& call) {
     if (inPool(captain)) none[std::to_string(captain)] = true;
     for (const auto id : drawPlayers(none, kStartingSquadSize - squad.size(), std::hash<std::string>{}(call.uid)))
         squad.push_back(id);
+    // The squad holds two goalkeepers, so that it can field a line-up and
+    // keep a keeper after a sale: drawn outfield players make room for them.
+    const auto isKeeper = [](std::int32_t id) { return (playerRecord(id)["Position"].get<int>() & 1) != 0; };
+    auto keepers = std::count_if(squad.begin(), squad.end(), isKeeper);
+    const std::size_t start = std::hash<std::string>{}(call.uid + "/keepers");
+    for (std::size_t k = 0; keepers < 2 && k < 37; ++k) {
+        const auto keeper = static_cast<std::int32_t>(1 + 11 * ((start + k) % 37)); // 1, 12 ... 397
+        if (std::find(squad.begin(), squad.end(), keeper) != squad.end()) continue;
+        for (auto it = squad.rbegin(); it != squad.rend(); ++it) {
+            if (*it == captain || isKeeper(*it)) continue;
+            *it = keeper;
+            ++keepers;
+            break;
+        }
+    }
     json players = json::object();
     for (const auto id : squad) players[std::to_string(id)] = playerCard(id);
     data["GVX_Players"] = players;

@@ -1,7 +1,7 @@
 #pragma once
 // The backend's storage, behind one small interface: accounts with their
 // customer record (the user-data document and the account's own flags, as
-// JSON text) and clans (one JSON text each). The embedded default keeps
+// JSON text), clans (one JSON text each) and small facts by key. The embedded default keeps
 // them in one SQLite file (SqliteAccountStore); callers serialise their use.
 #include <cstdint>
 #include <functional>
@@ -35,6 +35,14 @@ public:
     virtual std::vector<std::pair<std::int64_t, std::string>> clans() = 0;
     virtual void saveClan(std::int64_t id, const std::string& clan) = 0;
     virtual void deleteClan(std::int64_t id) = 0;
+
+    // Small facts kept beside the accounts, by key: what has been applied
+    // once (a match that has ended), the season's dates. A fact is never
+    // changed once kept.
+    virtual std::optional<std::string> fact(const std::string& key) = 0;
+    // Keeps the fact unless one is kept under the key already (false then).
+    // Inside a transaction it is part of it: kept with the change it records.
+    virtual bool keepFact(const std::string& key, const std::string& value) = 0;
 
     // Runs the work as one transaction: all its writes, or none when it throws
     // (the exception is passed on).

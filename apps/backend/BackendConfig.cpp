@@ -39,10 +39,13 @@ BackendConfig BackendConfig::fromJson(const nlohmann::json& object) {
     takePath(object, "matchServerPublicKey", config.matchServerPublicKey);
     takePath(object, "recordRequests", config.recordRequests);
     take(object, "allowTestAccounts", config.allowTestAccounts);
+    take(object, "testClock", config.testClock);
     take(object, "fleetAddress", config.fleetAddress);
     take(object, "computerOpponents", config.computerOpponents);
     take(object, "computerOpponentAfterSeconds", config.computerOpponentAfterSeconds);
     take(object, "tokenLifetimeSeconds", config.tokenLifetimeSeconds);
+    take(object, "chatPort", config.chatPort);
+    take(object, "chatCredentialSeconds", config.chatCredentialSeconds);
     take(object, "threads", config.threads);
     if (object.contains("remoteConfig")) config.remoteConfig.update(object.at("remoteConfig"));
     if (object.contains("staticDataVersions")) config.staticDataVersions = object.at("staticDataVersions");
@@ -53,6 +56,8 @@ BackendConfig BackendConfig::fromJson(const nlohmann::json& object) {
         throw std::runtime_error("computerOpponentAfterSeconds must be 0 (never) or more");
     if (config.threads < 1) throw std::runtime_error("threads must be at least 1");
     if (config.tokenLifetimeSeconds < 1) throw std::runtime_error("tokenLifetimeSeconds must be at least 1");
+    if (config.chatPort < 0 || config.chatPort > 65535) throw std::runtime_error("chatPort must be 0 (none) to 65535");
+    if (config.chatCredentialSeconds < 1) throw std::runtime_error("chatCredentialSeconds must be at least 1");
     return config;
 }
 

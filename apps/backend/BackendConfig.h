@@ -21,6 +21,7 @@ struct BackendConfig {
     std::filesystem::path matchServerPublicKey; // verifies the match server's bearer tokens; none: refused
     std::filesystem::path recordRequests;      // JSON lines of every request received; empty: none
     bool allowTestAccounts = false;            // sign-ins may ask for a test account
+    bool testClock = false;                    // test accounts may move the backend's clock forward
     std::string fleetAddress;                  // the match-server fleet ("http://127.0.0.1:<port>"); empty: no pairing
     bool computerOpponents = false;            // every new ticket is matched against the computer at once
     std::int64_t computerOpponentAfterSeconds = 30; // a ticket searching this long plays the computer; 0: never
@@ -31,6 +32,8 @@ struct BackendConfig {
     nlohmann::json acceptedVersions;           // {"Android": [...], "IOS": [...]}
     std::int64_t seasonFinishTime = 0;         // ms after the epoch; 0: 30 days after start
     std::int64_t seasonEndTime = 0;            // ms after the epoch; 0: one day after the finish
+    int chatPort = 0;                          // the clan chat server's port; 0: no chat server
+    std::int64_t chatCredentialSeconds = 3600; // how long a member's chat credential lasts
 
     // The defaults, with the members of the JSON file laid over them.
     // Throws std::runtime_error with the file's name and the fault.

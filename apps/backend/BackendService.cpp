@@ -6,10 +6,14 @@
 #include "JsonText.h"
 #include "MatchServerTokens.h"
 #include "SqliteAccountStore.h"
+#include "TestClock.h"
+
+#include "app/account/UserDataSchema.h"
 
 #include <httplib.h>
 
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 namespace backend {
@@ -22,6 +26,18 @@ void reply(httplib::Response& response, int status, const nlohmann::json& body) 
 
 void fail(httplib::Response& response, int status, const std::string& message) {
     reply(response, status, {{"success", false}, {"error", message}});
+}
+
+constexpr std::size_t kLargestBody = 1024 * 1024;
+
+// The first text of the body longer than a profile save may be, or nothing.
+std::optional<std::string> overlongText(const nlohmann::json& value, const std::string& where) {
+    if (value.is_string() && value.get_ref<const std::string&>().size() > GVX::UserDataSchema::MaxProfileBytes)
+        return where;
+    if (value.is_structured())
+        for (const auto& [key, item] : value.items())
+            if (auto found = overlongText(item, where.empty() ? key : where + "." + key)) return found;
+    return std::nullopt;
 }
 
 struct Unauthorised : std::runtime_error {
@@ -44,17 +60,37 @@ nlohmann::json queryObject(const httplib::Request& request) {
     return object;
 }
 
+// A season window the configuration does not name is made at the first
+// start and kept: every later start serves the same dates.
+void keepSeasonWindow(AccountStore& store, BackendConfig& config) {
+    const nlohmann::json made = {{"finish", config.seasonFinishTime}, {"end", config.seasonEndTime}};
+    store.keepFact("season-window", made.dump());
+    const auto kept = nlohmann::json::parse(store.fact("season-window").value_or("{}"), nullptr, false);
+    if (!kept.is_object()) return;
+    config.seasonFinishTime = kept.value("finish", config.seasonFinishTime);
+    config.seasonEndTime = kept.value("end", config.seasonEndTime);
+}
+
 } // namespace
 
 BackendService::BackendService(BackendConfig config) {
+    const bool seasonConfigured = config.seasonFinishTime != 0 || config.seasonEndTime != 0;
     config.completeDefaults(nowMilliseconds());
     state_.config = std::move(config);
-    const auto& cfg = state_.config;
+    auto& cfg = state_.config;
     std::filesystem::create_directories(cfg.dataFolder);
     state_.store = std::make_unique<SqliteAccountStore>(cfg.dataFolder / "backend.sqlite");
+    if (!seasonConfigured) keepSeasonWindow(*state_.store, cfg);
     state_.identityKey = RsaKeyPair::loadOrCreate(cfg.dataFolder / "keys", "identity");
     if (!cfg.matchServerPublicKey.empty()) state_.matchServerPublicKey = readTextFile(cfg.matchServerPublicKey);
     if (!cfg.recordRequests.empty()) recorder_ = std::make_unique<RequestRecorder>(cfg.recordRequests);
+    if (cfg.chatPort > 0) {
+        state_.chat = std::make_unique<ClanChat>(cfg.dataFolder, cfg.host, cfg.chatPort, cfg.chatCredentialSeconds,
+                                                 nowMilliseconds() / 1000);
+        // The game finds the chat server through the remote configuration.
+        if (!state_.config.remoteConfig.contains("ChatServerAddress"))
+            state_.config.remoteConfig["ChatServerAddress"] = state_.chat->address();
+    }
 
     addAccountEndpoints(endpoints_);
     addCatalogueEndpoints(endpoints_);
@@ -65,6 +101,7 @@ BackendService::BackendService(BackendConfig config) {
     addClanEndpoints(endpoints_);
     addMatchmakingEndpoints(endpoints_);
     addMatchServerEndpoints(endpoints_);
+    addTestClockEndpoints(endpoints_);
 
     if (!std::filesystem::exists(cfg.certificate) || !std::filesystem::exists(cfg.privateKey))
         throw std::runtime_error("no TLS certificate at " + cfg.certificate.string() + " (make one with "
@@ -75,7 +112,9 @@ BackendService::BackendService(BackendConfig config) {
     server_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_max_count(1000);
-    server_->set_payload_max_length(8 * 1024 * 1024);
+    // A request's work is bounded: its body (413 above this), each text in
+    // it (below) and every stored record (`UserDataSchema`).
+    server_->set_payload_max_length(kLargestBody);
     auto route = [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); };
     server_->Get(R"(/images/.*)", serveImage);
     server_->Post(R"(/.*)", route);
@@ -113,7 +152,7 @@ void BackendService::handle(const httplib::Request& request, httplib::Response& 
 
     const std::int64_t now = nowMilliseconds();
     CallContext call(state_);
-    call.nowMs = now;
+    call.nowMs = now + testClockOffsetMs();
     if (endpoint.get) {
         call.body = queryObject(request);
     } else {
@@ -122,6 +161,9 @@ void BackendService::handle(const httplib::Request& request, httplib::Response& 
         call.body = std::move(*body);
         if (!call.body.is_object()) return fail(response, 400, "the request body is not a JSON object");
     }
+    if (const auto where = overlongText(call.body, ""))
+        return fail(response, 400, "\"" + *where + "\" is longer than " +
+                                       std::to_string(GVX::UserDataSchema::MaxProfileBytes) + " bytes");
 
     try {
         switch (endpoint.access) {
@@ -182,7 +224,7 @@ void BackendService::handle(const httplib::Request& request, httplib::Response& 
                 state_.saveRecord(call.uid, call.record);
         });
         if (!answer.contains("success")) answer["success"] = true;
-        if (!answer.contains("timerData")) answer["timerData"] = timerData(state_, now);
+        if (!answer.contains("timerData")) answer["timerData"] = timerData(state_, call.nowMs);
         reply(response, 200, answer);
     } catch (const Refusal& e) {
         nlohmann::json answer = {{"success", false}, {"error", e.what()}};

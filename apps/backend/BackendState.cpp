@@ -1,4 +1,7 @@
 #include "BackendState.h"
+#include "Endpoint.h"
+
+#include "app/account/UserDataSchema.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -29,6 +32,10 @@ std::optional<nlohmann::json> BackendState::loadRecord(const std::string& uid) {
 }
 
 void BackendState::saveRecord(const std::string& uid, const nlohmann::json& record) {
+    // Every write keeps the document's rules; one that breaks them is refused
+    // and the transaction around the request keeps the stored record.
+    if (const auto problem = GVX::UserDataSchema::CheckRecord(record))
+        throw BadRequest("the record would break its rules: " + *problem);
     store->saveCustomerRecord(uid, record.dump());
 }
 

@@ -5,6 +5,7 @@
 // `lock`, so the endpoints read and write it without locks of their own.
 #include "AccountStore.h"
 #include "BackendConfig.h"
+#include "ClanChat.h"
 #include "RsaKeyPair.h"
 
 #include <nlohmann/json.hpp>
@@ -34,7 +35,7 @@ struct BackendState {
     RsaKeyPair identityKey;
     std::string matchServerPublicKey; // empty: server-role calls are refused
     std::map<std::string, MatchmakingTicket> tickets;
-    std::set<std::string> endedMatches; // server-role matches ended in this run
+    std::unique_ptr<ClanChat> chat;     // the clan chat server's authority; none without a chat port
     std::mutex lock;
 
     // A user's customer record, or nothing when there is no such account.

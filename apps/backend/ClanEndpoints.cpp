@@ -5,6 +5,8 @@
 // sides when the challenge is accepted and paid out on the result the match
 // server the two played on signs; the challenger's own report of the score
 // pays nothing.
+#include "ClanChat.h"
+#include "ClanView.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "FriendlyMatches.h"
@@ -21,7 +23,7 @@ namespace {
 using nlohmann::json;
 
 constexpr std::int64_t kClanCost = 200;
-constexpr std::size_t kMostMembers = 30;
+constexpr std::size_t kMostMembers = 50; // the cap the clan screens show
 constexpr std::int64_t kLeader = 1, kOfficer = 2, kMember = 3;
 constexpr std::int64_t kClanEventMs = 3LL * 24 * 3600 * 1000;
 constexpr std::int64_t kClanEventCash = 150;
@@ -63,11 +65,47 @@ std::int64_t roleOf(Clan& clan, const std::string& uid) {
     return entry ? entry->value("RoleID", kMember) : 0;
 }
 
+// A member as the game reads him: his plain id, his role and his club.
+json shownMember(const json& entry) {
+    return {{"Uid", entry.value("UID", std::string())},
+            {"Role", entry.value("RoleID", kMember)},
+            {"GVX_Club", {{"Name", entry.value("ClubName", std::string())}}}};
+}
+
+// A friendly as the game reads it on the friendlies channel.
+json friendlyRecord(const std::string& ticket, const json& match) {
+    const std::string state = match.value("State", std::string("open"));
+    const std::int64_t wager = match.value("Wager", std::int64_t{0});
+    std::int64_t tier = 0;
+    for (std::int64_t t = 0; t < 4; ++t)
+        if (kWagers[t] == wager) tier = t;
+    return {{"ticketID", ticket},
+            {"homeUID", match.value("Home", std::string())},
+            {"awayUID", match.value("Away", std::string())},
+            {"homeGoals", match.value("HomeGoals", std::int64_t{0})},
+            {"awayGoals", match.value("AwayGoals", std::int64_t{0})},
+            {"matchState", state == "accepted" ? 1 : state == "complete" ? 2 : 0},
+            {"wager", tier}};
+}
+
+// Tells the clan a friendly changed: an "updated" action with its record on
+// the challenge's message, or "deleted" once it is gone.
+void tellFriendly(CallContext& call, std::int64_t clanId, const std::string& ticket, const json& match, bool gone) {
+    const std::int64_t token = match.value("Timetoken", std::int64_t{0});
+    if (token == 0) return;
+    publishClanAction(call.state, clanId, "friendlies", token, gone ? "deleted" : "updated",
+                      gone ? std::string() : friendlyRecord(ticket, match).dump(), call.nowMs);
+}
+
 json publicClan(const Clan& clan, bool withMembers) {
     json shown = clan.data;
     shown.erase("ChatToken");
     shown.erase("Friendlies");
-    if (!withMembers) shown.erase("Members");
+    shown.erase("Members");
+    if (withMembers) {
+        shown["Members"] = json::array();
+        for (const json& entry : clan.data["Members"]) shown["Members"].push_back(shownMember(entry));
+    }
     shown["MemberCount"] = clan.data["Members"].size();
     return shown;
 }
@@ -98,8 +136,20 @@ json memberOf(CallContext& call, std::int64_t role) {
             {"ClubName", userData(call.record)["GVX_Club"].value("Name", std::string())}};
 }
 
-json joined(const Clan& clan) {
-    return {{"data", {{"clan", publicClan(clan, true)}, {"pubnubToken", clan.data.value("ChatToken", std::string())}}}};
+// The clan as a new member sees it, with his own chat credential.
+json joined(CallContext& call, const Clan& clan) {
+    return {{"data", {{"clan", publicClan(clan, true)}, {"pubnubToken", chatTokenFor(call.state, clan.id, call.uid, call.nowMs)}}}};
+}
+
+// A member's record as the chat's membership notices carry it.
+json noticeMember(const json& entry) {
+    return {{"Uid", entry.value("UID", std::string())},
+            {"GVX_Club", {{"Name", entry.value("ClubName", std::string())}}},
+            {"RoleID", entry.value("RoleID", kMember)}};
+}
+
+void tellMembers(CallContext& call, std::int64_t clanId, const std::string& keyword, const json& entry) {
+    publishClanNotice(call.state, clanId, "events", keyword, noticeMember(entry), call.nowMs);
 }
 
 json getClans(CallContext& call) {
@@ -132,13 +182,13 @@ json createClan(CallContext& call) {
     json clan = clanFields(call.body);
     charge(call.record, "Credits", kClanCost);
     clan["Members"] = json::array({memberOf(call, kLeader)});
-    clan["ChatToken"] = randomHex(16);
     clan["Friendlies"] = json::object();
     const std::int64_t id = call.state.store->createClan(clan.dump());
     clan["ClanID"] = id;
     call.state.store->saveClan(id, clan.dump());
     call.record["ClanID"] = id;
-    json reply = joined({id, clan});
+    prepareClanChat(call.state, id);
+    json reply = joined(call, {id, clan});
     reply["balances"] = balances(call.record);
     return reply;
 }
@@ -162,14 +212,16 @@ json joinClan(CallContext& call) {
     clan.data["Members"].push_back(memberOf(call, kMember));
     saveClan(call, clan);
     call.record["ClanID"] = id;
-    return joined(clan);
+    tellMembers(call, id, "join-clan", clan.data["Members"].back());
+    return joined(call, clan);
 }
 
 // Takes the user out of the clan; a leader who leaves hands the lead to the
 // next officer or member; the last one out closes the clan.
-void leave(CallContext& call, Clan& clan, const std::string& uid) {
+void leave(CallContext& call, Clan& clan, const std::string& uid, const std::string& keyword) {
     auto& members = clan.data["Members"];
     const std::int64_t role = roleOf(clan, uid);
+    if (const json* entry = memberEntry(clan, uid)) tellMembers(call, clan.id, keyword, *entry);
     members.erase(std::remove_if(members.begin(), members.end(),
                                  [&](const json& m) { return m.value("UID", std::string()) == uid; }),
                   members.end());
@@ -190,7 +242,7 @@ json leaveClan(CallContext& call) {
     const std::int64_t own = clanOf(call.record);
     if (own < 0) throw Refusal("you are not in a clan");
     Clan clan = loadClan(call, own);
-    leave(call, clan, call.uid);
+    leave(call, clan, call.uid, "left-clan");
     call.record.erase("ClanID");
     return json::object();
 }
@@ -205,7 +257,7 @@ json removeMember(CallContext& call) {
     if (mine != kLeader && mine != kOfficer) throw Refusal("only the leader and officers remove members");
     if (theirs <= mine) throw Refusal("you may remove only members of a lower rank");
     auto other = call.state.loadRecord(target);
-    leave(call, clan, target);
+    leave(call, clan, target, "removed-from-clan");
     if (other) {
         other->erase("ClanID");
         call.state.saveRecord(target, *other);
@@ -225,16 +277,19 @@ json changeRank(CallContext& call) {
         throw Refusal(demote ? "only officers can be demoted" : "only members can be promoted");
     (*entry)["RoleID"] = demote ? kMember : kOfficer;
     saveClan(call, clan);
+    json told = *entry;
+    told["RoleID"] = role; // the receivers change the member's rank from the one they hold
+    tellMembers(call, clan.id, demote ? "demoted-clan" : "promoted-clan", told);
     return {{"data", {{"Role", (*entry)["RoleID"]}}}};
 }
 
+// A fresh chat credential for the caller's own clan (the old one expires
+// by itself).
 json grantChatToken(CallContext& call) {
     const std::int64_t own = clanOf(call.record);
     if (own < 0) throw Refusal("you are not in a clan");
     Clan clan = loadClan(call, own);
-    clan.data["ChatToken"] = randomHex(16);
-    saveClan(call, clan);
-    return {{"data", clan.data["ChatToken"]}};
+    return {{"data", chatTokenFor(call.state, clan.id, call.uid, call.nowMs)}};
 }
 
 json triggerEvent(CallContext& call) {
@@ -246,6 +301,11 @@ json triggerEvent(CallContext& call) {
     const std::int64_t eventId = current.is_object() ? current.value("EventID", std::int64_t{0}) + 1 : 1;
     clan.data["Event"] = {{"EventID", eventId}, {"StartTime", call.nowMs}, {"EndTime", call.nowMs + kClanEventMs}};
     saveClan(call, clan);
+    publishClanNotice(call.state, clan.id, "events",
+                      json{{"eventID", eventId}, {"clanID", clan.id}, {"goals", 0}, {"startTime", call.nowMs},
+                           {"endTime", call.nowMs + kClanEventMs}, {"participating", true}, {"claimedReward", false}}
+                          .dump(),
+                      json(), call.nowMs);
     auto& mine = userData(call.record)["UserClanData"];
     mine["PreviousClanEvent"] = mine.value("CurrentClanEvent", json());
     mine["CurrentClanEvent"] = clan.data["Event"];
@@ -288,8 +348,13 @@ json createFriendly(CallContext& call) {
     if (userData(call.record).value("GVX_Cash", std::int64_t{0}) < wager)
         throw Refusal("Insufficient funds for this wager", {{"balances", balances(call.record)}});
     const std::string ticket = randomHex(10);
-    clan.data["Friendlies"][ticket] = {{"Home", call.uid}, {"Away", opponent}, {"Wager", wager}, {"State", "open"}};
+    // The challenge's message is known by its time token, which the later
+    // updates of the friendly name.
+    clan.data["Friendlies"][ticket] = {{"Home", call.uid}, {"Away", opponent}, {"Wager", wager}, {"State", "open"},
+                                       {"Timetoken", call.nowMs * 10000}};
     saveClan(call, clan);
+    publishClanNotice(call.state, clan.id, "friendlies", friendlyRecord(ticket, clan.data["Friendlies"][ticket]).dump(),
+                      json(), call.nowMs);
     return {{"friendlyMatchID", ticket}, {"wager", wager}, {"balances", balances(call.record)}};
 }
 
@@ -315,6 +380,7 @@ json acceptFriendly(CallContext& call) {
     match["Away"] = call.uid;
     match["State"] = "accepted";
     saveClan(call, clan);
+    tellFriendly(call, clan.id, ticket, match, false);
     return {{"friendlyMatchID", ticket}, {"wager", wager}, {"balances", balances(call.record)}};
 }
 
@@ -326,6 +392,7 @@ json cancelFriendly(CallContext& call) {
     if (match["State"] != "open") throw Refusal("only an open challenge can be cancelled");
     match["State"] = "cancelled";
     saveClan(call, clan);
+    tellFriendly(call, clan.id, ticket, match, true);
     return json::object();
 }
 
@@ -397,6 +464,7 @@ bool onPairedFriendly(CallContext& call, const std::string& gameSessionId, const
         call.state.saveRecord(home, *homeRecord);
         call.state.saveRecord(away, *awayRecord);
         saveClan(call, clan);
+        tellFriendly(call, clan.id, ticket, match, match.value("State", std::string()) == "failed");
         return true;
     }
     return false;
@@ -432,6 +500,17 @@ bool returnFriendlyStakes(CallContext& call, const std::string& gameSessionId, c
         credit(opponent, "GVX_Cash", wager);
         match["State"] = "failed";
     });
+}
+
+json shownClan(std::int64_t clanId, const json& stored, bool withMembers) {
+    return publicClan(Clan{clanId, stored}, withMembers);
+}
+
+json clanRoleTable() {
+    // Permissions: 1 start clan events, 2 remove members, 3 edit the clan, 4 promote.
+    return json::array({{{"Name", "Admin"}, {"ID", kLeader}, {"Permissions", {1, 2, 3, 4}}},
+                        {{"Name", "Manager"}, {"ID", kOfficer}, {"Permissions", {2}}, {"PromoteToID", kLeader}},
+                        {{"Name", "Member"}, {"ID", kMember}, {"Permissions", json::array()}, {"PromoteToID", kOfficer}}});
 }
 
 void addClanEndpoints(EndpointTable& table) {

@@ -66,5 +66,6 @@ void addFacilityEndpoints(EndpointTable& table);
 void addClanEndpoints(EndpointTable& table);
 void addMatchmakingEndpoints(EndpointTable& table);
 void addMatchServerEndpoints(EndpointTable& table);
+void addTestClockEndpoints(EndpointTable& table);
 
 } // namespace backend

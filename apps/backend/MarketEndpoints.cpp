@@ -1,8 +1,9 @@
-// The player-market family: trading owned cards for a new one, the
-// spotlight offers and their purchase with credits, and selling players for
-// club value. Ownership and balances are checked against the stored record.
+// The player-market family: trading six owned cards of one colour for a new
+// card of the next colour (under one squad rule), the spotlight offers and
+// their purchase with credits, and selling players for club value. Ownership and balances are checked against the stored record.
 #include "CustomerRecord.h"
 #include "Endpoint.h"
+#include "ClubValueTables.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
 
@@ -17,7 +18,9 @@ using nlohmann::json;
 constexpr std::size_t kSpotlightOffers = 4;
 constexpr std::int64_t kSpotlightRefreshMs = 24LL * 3600 * 1000;
 constexpr std::int64_t kSpotlightRefreshCost = 50;
-constexpr std::size_t kFewestExchanged = 2;
+constexpr std::size_t kStandardExchangeCards = 6;
+constexpr std::size_t kSmallestSquadLeft = 16;
+constexpr std::int64_t kTopCardType = 4; // gold cards are not exchanged
 
 std::vector<std::int64_t> ownedIds(CallContext& call, const json& ids) {
     if (!ids.is_array() || ids.empty()) throw BadRequest("a non-empty list of player IDs is needed");
@@ -33,26 +36,58 @@ std::vector<std::int64_t> ownedIds(CallContext& call, const json& ids) {
     return all;
 }
 
+// The card type of an owned card (0 silver to 4 gold).
+std::int64_t cardType(const json& card) { return card.value("CardType", std::int64_t{0}); }
+
+bool isGoalkeeper(std::int64_t playerId) {
+    return inPool(playerId) && (playerRecord(static_cast<std::int32_t>(playerId)).value("Position", 0) & 1) != 0;
+}
+
+// Owned cards counted once per footballer (PlayerDataID).
+std::size_t countedCards(const json& players) {
+    std::set<std::int64_t> footballers;
+    for (const auto& [key, card] : players.items()) footballers.insert(card.value("PlayerDataID", std::stoll(key)));
+    return footballers.size();
+}
+
+// A standard exchange trades six owned cards of one colour (silver to
+// purple) for one card of the next colour. The one squad rule: the squad
+// left, counted once per footballer, holds at least kSmallestSquadLeft
+// cards, and at least one goalkeeper card stays. Challenges are not
+// offered by this backend, so a challenge ID is refused.
 json exchangePlayers(CallContext& call) {
     const auto offered = ownedIds(call, member(call.body, "players"));
-    if (offered.size() < kFewestExchanged) throw Refusal("an exchange needs at least two players");
     const std::string challenge = optionalText(call.body, "challengeId");
-    auto& data = userData(call.record);
-    auto& completed = data["PlayerExchangeChallenges"];
-    if (!challenge.empty() && std::find(completed.begin(), completed.end(), json(challenge)) != completed.end())
-        throw Refusal("this exchange challenge has been completed already");
-    // Drawn while the offered cards are still owned: the card received is
-    // never one of those given up.
-    const auto received = drawPlayers(playersOf(call.record), 1, std::hash<std::string>{}(call.uid) ^ call.nowMs);
-    if (received.empty()) throw Refusal("no player left to receive");
+    if (!challenge.empty()) throw Refusal("no exchange challenge \"" + challenge + "\" is running");
+    if (offered.size() != kStandardExchangeCards)
+        throw Refusal("a standard exchange takes " + std::to_string(kStandardExchangeCards) + " players");
+    const json& players = playersOf(call.record);
+    const std::int64_t type = cardType(players[std::to_string(offered[0])]);
+    if (type < 0 || type >= kTopCardType) throw Refusal("cards of this type cannot be exchanged");
+    for (const auto id : offered)
+        if (cardType(players[std::to_string(id)]) != type)
+            throw Refusal("a standard exchange takes cards of one type");
+    if (countedCards(players) + 1 < kSmallestSquadLeft + offered.size())
+        throw Refusal("an exchange must leave a squad of at least " + std::to_string(kSmallestSquadLeft) + " players");
+    std::size_t keepersLeft = 0;
+    for (const auto& [key, card] : players.items())
+        if (isGoalkeeper(std::stoll(key)) && std::find(offered.begin(), offered.end(), std::stoll(key)) == offered.end())
+            ++keepersLeft;
+    if (keepersLeft == 0) throw Refusal("an exchange must leave the squad a goalkeeper");
+    // The card received is of the next type, never one owned or given up.
+    std::int32_t received = 0;
+    const auto seed = std::hash<std::string>{}(call.uid) ^ static_cast<std::uint64_t>(call.nowMs);
+    for (const auto id : drawPlayers(players, static_cast<std::size_t>(kPoolSize), seed))
+        if (!received && cardType(playerCard(id)) == type + 1) received = id;
+    if (!received) throw Refusal("no player left to receive");
     removePlayers(call.record, offered);
-    const std::string key = std::to_string(received[0]);
-    playersOf(call.record)[key] = playerCard(received[0]);
-    if (!challenge.empty()) completed.push_back(challenge);
+    const std::string key = std::to_string(received);
+    playersOf(call.record)[key] = playerCard(received);
+    auto& data = userData(call.record);
     return {{"data",
-             {{"GVX_Players", {{key, playerCard(received[0])}}},
-              {"newPlayerData", {{key, playerRecord(received[0])}}},
-              {"completedChallenges", completed},
+             {{"GVX_Players", {{key, playerCard(received)}}},
+              {"newPlayerData", {{key, playerRecord(received)}}},
+              {"completedChallenges", data["PlayerExchangeChallenges"]},
               {"deletedPlayers", offered}}}};
 }
 
@@ -113,9 +148,28 @@ json purchasePlayer(CallContext& call) {
 
 json sellPlayers(CallContext& call) {
     const auto sold = ownedIds(call, member(call.body, "playerData"));
+    // A sale keeps a squad: at least 16 players, a goalkeeper among them.
+    const json& squad = playersOf(call.record);
+    if (squad.size() - sold.size() < kSmallestSquadLeft)
+        throw Refusal("a sale must leave at least " + std::to_string(kSmallestSquadLeft) + " players");
+    const std::set<std::int64_t> selling(sold.begin(), sold.end());
+    bool keeperLeft = false;
+    for (const auto& [key, card] : squad.items()) {
+        const std::int64_t id = std::stoll(key);
+        if (!selling.count(id) && inPool(id) && (playerRecord(static_cast<std::int32_t>(id))["Position"].get<int>() & 1))
+            keeperLeft = true;
+    }
+    if (!keeperLeft) throw Refusal("a sale must leave a goalkeeper");
+    // Each card pays the club-value points its type and rating are worth by
+    // the tables the client is served, so it pays what the client shows.
     std::int64_t value = 0;
-    for (const auto id : sold)
-        value += inPool(id) ? playerRecord(static_cast<std::int32_t>(id))["Value"].get<std::int64_t>() / 100 : 0;
+    const json& owned = playersOf(call.record);
+    for (const auto id : sold) {
+        if (!inPool(id)) continue;
+        const json& card = owned.at(std::to_string(id));
+        const auto cardType = card.value("CardType", 0);
+        value += releasePoints(cardType, playerRecord(static_cast<std::int32_t>(id))["Rating"].get<std::int32_t>());
+    }
     removePlayers(call.record, sold);
     credit(call.record, "Club_Value", value);
     auto& data = userData(call.record);

@@ -36,15 +36,24 @@ nlohmann::json applyMatchResult(nlohmann::json& record, std::int64_t goalsFor, s
     if (goalsFor < 0 || goalsAgainst < 0 || goalsFor > kMostGoals || goalsAgainst > kMostGoals)
         throw BadRequest("goals must be 0 to " + std::to_string(kMostGoals));
     auto& data = userData(record);
-    const char* result = goalsFor > goalsAgainst ? "Win" : goalsFor == goalsAgainst ? "Draw" : "Loss";
+    const std::int64_t result = goalsFor > goalsAgainst    ? kResultWin
+                                : goalsFor == goalsAgainst ? kResultDraw
+                                                           : kResultLose;
     const char* tally = goalsFor > goalsAgainst ? "Wins" : goalsFor == goalsAgainst ? "Draws" : "Losses";
     add(data["SeasonalData"], tally, 1);
     auto& division = data["GVX_Division"];
     add(division, tally, 1);
     add(division, "GamesPlayed", 1);
     add(division, "TotalPoints", goalsFor > goalsAgainst ? 3 : goalsFor == goalsAgainst ? 1 : 0);
+    // The club's running totals follow every result as well.
+    auto& club = data["GVX_Club"];
+    if (club.is_object()) {
+        add(club, goalsFor > goalsAgainst ? "TotalWins" : goalsFor == goalsAgainst ? "TotalDraws" : "TotalLosses", 1);
+        add(club, "TotalGoals", goalsFor);
+        add(club, "TotalGoalsConceded", goalsAgainst);
+    }
     const nlohmann::json fixture = {
-        {"OpponentName", opponentName}, {"Result", result}, {"GoalsScored", goalsFor}, {"GoalsConceded", goalsAgainst}};
+        {"opponentName", opponentName}, {"Result", result}, {"goalsScored", goalsFor}, {"goalsConceded", goalsAgainst}};
     auto& fixtures = data["GVX_LastFixtures"];
     if (!fixtures.is_array()) fixtures = nlohmann::json::array();
     fixtures.push_back(fixture);

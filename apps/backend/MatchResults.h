@@ -1,6 +1,8 @@
 #pragma once
 // A played match applied to one side's customer record: the season's
-// results, the division table, the last fixtures (five kept) and the
+// results, the division table, the club's totals, the last fixtures (five
+// kept, each {"opponentName", "Result" (0 win, 1 loss, 2 draw),
+// "goalsScored", "goalsConceded"}, the form the client reads) and the
 // result's cash and, for a win, a match pack; the same for an online match ended by the match server and
 // for an offline match the user reports.
 #include <nlohmann/json.hpp>
@@ -15,6 +17,8 @@ namespace backend {
 inline constexpr std::int64_t kWinCash = 100, kDrawCash = 50, kLossCash = 20;
 inline constexpr std::int64_t kMostGoals = 30; // more goals than this is not a result
 inline constexpr std::int64_t kMatchPackId = 4; // the pack a win brings
+// A last fixture's "Result", as the client's match result reads it.
+inline constexpr std::int64_t kResultWin = 0, kResultLose = 1, kResultDraw = 2;
 
 // What a result granted its side: the cash and, for a win, the match pack
 // as it was placed (its full pack ID; in a free timed slot, else in the

@@ -31,6 +31,12 @@ json matchTime(const CallContext& call) {
     return call.state.config.remoteConfig.value("MatchTime", json("3.0"));
 }
 
+// The club's name, or empty when the club holds none.
+std::string nameOf(const json& club) {
+    const auto name = club.is_object() ? club.find("Name") : club.end();
+    return club.is_object() && name != club.end() && name->is_string() ? name->get<std::string>() : std::string();
+}
+
 json computerSide(const CallContext& call) {
     return {{"uid", ""}, {"isBot", true}, {"GVX_Club", {{"Name", kComputerClubName}}}, {"MatchTime", matchTime(call)}};
 }
@@ -64,7 +70,7 @@ json teamData(CallContext& call, const std::string& uid) {
             lineup.push_back(cards.is_object() && cards.contains(key) ? cards[key] : json());
         }
     return {{"uid", uid},
-            {"Name", club.is_object() ? club.value("Name", std::string()) : std::string()},
+            {"Name", nameOf(club)},
             {"isBot", false},
             {"Tactics", {{"FormationID", tactics.is_object() ? tactics.value("FormationID", 0) : 0}, {"Lineup", lineup}}}};
 }
@@ -76,8 +82,17 @@ std::string matchOf(const CallContext& call) {
                                             std::to_string(call.claims.value("iat", std::int64_t{0})));
 }
 
+// A match's end is kept as a fact in the same transaction as the results
+// it applied, so it stays ended across restarts.
+std::string endedFact(const CallContext& call) { return "match-ended:" + matchOf(call); }
+
 void checkOpen(const CallContext& call) {
-    if (call.state.endedMatches.count(matchOf(call))) throw Refusal("this match has ended already");
+    if (call.state.store->fact(endedFact(call))) throw Refusal("this match has ended already");
+}
+
+void markEnded(CallContext& call) {
+    if (!call.state.store->keepFact(endedFact(call), std::to_string(call.nowMs)))
+        throw Refusal("this match has ended already");
 }
 
 json preMatch(CallContext& call) {
@@ -118,7 +133,7 @@ MatchGrant applySide(CallContext& call, const std::string& uid, std::int64_t goa
 
 std::string clubName(CallContext& call, const std::string& uid) {
     auto record = call.state.loadRecord(uid);
-    return record ? userData(*record)["GVX_Club"].value("Name", std::string()) : std::string();
+    return record ? nameOf(userData(*record)["GVX_Club"]) : std::string();
 }
 
 std::int64_t cashOf(CallContext& call, const std::string& uid) {
@@ -128,7 +143,7 @@ std::int64_t cashOf(CallContext& call, const std::string& uid) {
 
 // The reply the match server passes on: each user's rewards as settled.
 json settled(CallContext& call, const MatchGrant& home, const std::optional<MatchGrant>& away) {
-    call.state.endedMatches.insert(matchOf(call));
+    markEnded(call);
     json rewards = {{"homeRewards", matchRewards(home)}};
     if (away) rewards["awayRewards"] = matchRewards(*away);
     return {{"resultData", rewards}};
@@ -192,7 +207,7 @@ json matchFailure(CallContext& call) {
     if (!computerMatch(call))
         returnFriendlyStakes(call, call.claims.value("matchId", std::string()), call.claims["home"],
                              call.claims["away"]);
-    call.state.endedMatches.insert(matchOf(call));
+    markEnded(call);
     return json::object();
 }
 

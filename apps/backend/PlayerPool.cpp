@@ -13,6 +13,10 @@ const std::array<const char*, 10> kSurnames = {"Ashford", "Brandt", "Castell", "
 
 } // namespace
 
+std::int32_t playerDataId(std::int32_t playerId) {
+    return kFirstPlayerDataId + (playerId - 1) % kPlayerDataEntries;
+}
+
 bool inPool(std::int64_t playerId) { return playerId >= 1 && playerId <= kPoolSize; }
 
 nlohmann::json playerRecord(std::int32_t id) {
@@ -20,7 +24,7 @@ nlohmann::json playerRecord(std::int32_t id) {
     // Position bits: one keeper in eleven, the rest spread over the outfield bits.
     const std::int32_t position = id % 11 == 1 ? 1 : (1 << (1 + id % 10));
     return {{"PlayerID", id},
-            {"PlayerDataID", id},
+            {"PlayerDataID", playerDataId(id)},
             {"CountryDataID", 1 + id % 40},
             {"Position", position},
             {"Rating", 45 + id * 37 % 50},
@@ -34,7 +38,7 @@ nlohmann::json playerRecord(std::int32_t id) {
 }
 
 nlohmann::json playerCard(std::int32_t id) {
-    return {{"PlayerID", id},       {"PlayerDataID", id}, {"CardType", id % 4},   {"GamesPlayed", 0},
+    return {{"PlayerID", id},       {"PlayerDataID", playerDataId(id)}, {"CardType", id % 4},   {"GamesPlayed", 0},
             {"GoalsScored", 0},     {"CleanSheets", 0},   {"Assists", 0},         {"ManOfTheMatch", 0},
             {"LastMatchRating", 0.0}};
 }

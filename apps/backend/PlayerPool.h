@@ -2,7 +2,11 @@
 // The backend's own footballers: a fixed, made-up pool of static player
 // records and the owned cards made from them, from which the starting
 // squad, packs, the draft and the spotlight offers are drawn. Player IDs run
-// from 1 to kPoolSize; everything about a player follows from its ID.
+// from 1 to kPoolSize; everything about a player follows from its ID. Each
+// names, as its player data ID, one entry of the name data the game ships
+// (data/gvx-playerdata-ref.json, IDs kFirstPlayerDataId on), so that the
+// client finds every pool player's name and photo there. Each pool player
+// is a footballer of his own, so no squad holds one footballer twice.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -11,6 +15,10 @@
 namespace backend {
 
 inline constexpr std::int32_t kPoolSize = 400;
+inline constexpr std::int32_t kFirstPlayerDataId = 5001, kPlayerDataEntries = kPoolSize;
+
+// The shipped name data entry of a pool player.
+std::int32_t playerDataId(std::int32_t playerId);
 
 bool inPool(std::int64_t playerId);
 // The static record (the client's player data record).

@@ -62,6 +62,7 @@ SqliteAccountStore::SqliteAccountStore(const std::filesystem::path& file) {
     exec("CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, device_id TEXT NOT NULL, "
          "refresh_hash TEXT NOT NULL, test_account INTEGER NOT NULL, customer_record TEXT NOT NULL)");
     exec("CREATE TABLE IF NOT EXISTS clans (id INTEGER PRIMARY KEY AUTOINCREMENT, clan TEXT NOT NULL)");
+    exec("CREATE TABLE IF NOT EXISTS facts (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
 
 SqliteAccountStore::~SqliteAccountStore() { sqlite3_close(db_); }
@@ -133,6 +134,20 @@ void SqliteAccountStore::deleteClan(std::int64_t id) {
     Statement s(db_, "DELETE FROM clans WHERE id = ?1");
     s.bind(1, id);
     s.step();
+}
+
+std::optional<std::string> SqliteAccountStore::fact(const std::string& key) {
+    Statement s(db_, "SELECT value FROM facts WHERE key = ?1");
+    s.bind(1, key);
+    if (!s.step()) return std::nullopt;
+    return s.text(0);
+}
+
+bool SqliteAccountStore::keepFact(const std::string& key, const std::string& value) {
+    Statement s(db_, "INSERT OR IGNORE INTO facts (key, value) VALUES (?1, ?2)");
+    s.bind(1, key).bind(2, value);
+    s.step();
+    return sqlite3_changes(db_) == 1;
 }
 
 void SqliteAccountStore::inTransaction(const std::function<void()>& work) {

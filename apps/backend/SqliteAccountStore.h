@@ -27,6 +27,9 @@ public:
     void saveClan(std::int64_t id, const std::string& clan) override;
     void deleteClan(std::int64_t id) override;
 
+    std::optional<std::string> fact(const std::string& key) override;
+    bool keepFact(const std::string& key, const std::string& value) override;
+
     void inTransaction(const std::function<void()>& work) override;
 
 private:

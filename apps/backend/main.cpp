@@ -47,6 +47,9 @@ int main(int argc, char** argv) {
         waiter.detach();
         std::cout << "matchday-backend listening on https://" << service.config().host << ":" << bound << "/"
                   << " (data " << service.config().dataFolder.string() << ")" << std::endl;
+        if (service.config().chatPort > 0)
+            std::cout << "matchday-backend chat server configuration "
+                      << (service.config().dataFolder / "chat" / "chat.conf").string() << std::endl;
         service.serve();
         std::cout << "matchday-backend stopped" << std::endl;
     } catch (const std::exception& e) {

@@ -1,9 +1,14 @@
 #include "ControlledMatch.h"
 
+#include "match/day/FixtureKitColours.h"
 #include "match/day/MatchdayConstants.h"
+#include "match/touch/InputTimerUI.h"
 #include "match/day/MatchdayContext.h"
 #include "match/loaders/StandaloneMatchLoader.h"
 #include "match/scene/MatchSceneController.h"
+#include "match/scene3d/MatchScene3D.h"
+#include "match/scene3d/MatchTouchScene.h"
+#include "me/setup/MatchdayData.h"
 #include "match/stats/views/StatsMatchDay.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/setup/cMatchStats.h"
@@ -25,6 +30,8 @@ ControlledMatch::ControlledMatch(const ControlledMatchOptions& options) : loader
         throw std::runtime_error("the loader refused the match's record");
     // Nobody plays it from a device.
     context.SetIsMultiplayerMatch(false);
+    // The viewer's side is the match day's user side (home when nobody plays).
+    ME::MatchdayData::isHomeTeam = options.user != ME::TeamID::AWAY;
     // The statistics join the match through the match-day buses, as in every
     // host of a match scene: they attach to the controller's match with the
     // clock it shows once it has made it.
@@ -37,12 +44,20 @@ ControlledMatch::ControlledMatch(const ControlledMatchOptions& options) : loader
     Preferences::SetInt(ME::MatchdayConstants::PREFS_HIGHLIGHT_MODE, options.highlightMode);
     controller_ = GameObject::Create("MatchController")->AddComponent<ME::MatchSceneController>();
     controller_->pauseAnswers = options.answers;
+    controller_->userSide = options.user;
+    controller_->holdAtUserPauses = options.holdAtUserPauses;
+    controller_->givenUserInputs = options.userInputs;
     controller_->dataFolder = options.dataFolder;
+    scene3d_ = MatchScene3D::Install(*controller_);
+    touch_ = MatchTouchScene::Create(options.screenWidth, options.screenHeight);
     // The controller reports itself to the loader on its first frame.
     FrameLoop::Instance().RunFrame();
     if (!loader_->HasSeController()) throw std::runtime_error("the scene controller did not report itself");
     loader_->seController()->StartSeController();
     if (!controller_->started()) throw std::runtime_error("the scene controller did not start the match");
+    // The countdown in the kicking side's first kit colour.
+    const ME::FixtureKitColours kits = ME::FixtureKitColours::FromMatchday();
+    ME::InputTimerUI::SetColors(kits.homeColour1, kits.awayColour1);
 }
 
 ControlledMatch::~ControlledMatch() {
@@ -50,6 +65,8 @@ ControlledMatch::~ControlledMatch() {
     context.uiEvents.RemoveListener(this, &ControlledMatch::OnTime);
     context.events.RemoveListener(this, &ControlledMatch::OnStats);
     context.events.RemoveListener(this, &ControlledMatch::OnFailed);
+    touch_.reset();
+    scene3d_.reset();
     loader_.reset();
 }
 

@@ -5,14 +5,19 @@
 // record of the seed, the scene object with its controller is made, and the
 // controller starts after its first frame. The viewer's keys go to the
 // controller: "1" to "6" choose speed levels 0 to 5, "f" turns fast mode on
-// and off, "s" skips a goal replay or presses skip. What the controller announces on the match-day
+// and off, "s" skips a goal replay or presses skip. The 3D scene's side
+// (cameras, stadium, sound) and the objects of the user's pauses (the swipe
+// input and the countdown) are installed into the controller before its
+// match starts; a side the viewer plays answers its pauses by swipes. What the controller announces on the match-day
 // buses (the clock, the score) is kept for the overlay. The statistics
 // listen on the buses from the first match on and attach to each match.
 //
 // The caller owns the frame loop: it resets it with its clock before the
 // match is made and runs its frames.
 #include "match/ComputerManagedAnswers.h"
+#include "match/UserPauseInputs.h"
 #include "match/day/MatchdayEvents.h"
+#include "me/geometry/meConst.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +29,9 @@ class StandaloneMatchLoader;
 class cMatch;
 }  // namespace ME
 
+class MatchScene3D;
+class MatchTouchScene;
+
 namespace matchview {
 
 struct ControlledMatchOptions {
@@ -33,6 +41,17 @@ struct ControlledMatchOptions {
     ME::PauseAnswers answers = ME::PauseAnswers::ComputerManaged;
     int speedLevel = 3;
     int highlightMode = 1;
+    // The side the viewer plays (none: both computer-managed); the other
+    // side is computer-managed.
+    ME::TeamID user = ME::TeamID::UNDEFINED;
+    // Whether the display holds at the user's pauses for the user's answer
+    // (the window); headless the steps answer them (the given inputs, else
+    // timed out), as the runner does.
+    bool holdAtUserPauses = true;
+    // Inputs for the user's pauses (a match played again from them).
+    std::vector<ME::UserPauseInput> userInputs;
+    // The screen the countdown is laid out for.
+    float screenWidth = 1280.0f, screenHeight = 720.0f;
 };
 
 class ControlledMatch {
@@ -63,8 +82,13 @@ public:
     void OnStats(const ME::MatchdayEvent::LiveUpdateStats& e);
     void OnFailed(const ME::MatchdayEvent::MatchFailed& e);
 
+    MatchTouchScene* touch() const { return touch_.get(); }
+
 private:
     std::unique_ptr<ME::StandaloneMatchLoader> loader_;
+    // The 3D scene's cameras, stadium and sound, the swipe input and the countdown.
+    std::unique_ptr<MatchScene3D> scene3d_;
+    std::unique_ptr<MatchTouchScene> touch_;
     ME::MatchSceneController* controller_ = nullptr;
     int score_[2] = {0, 0};
     float clock_ = 0.0f;

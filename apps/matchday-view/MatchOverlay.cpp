@@ -30,6 +30,7 @@ MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> sho
     overlay_.textureLookup = [](const std::string& key) { return stats::StatsTextures::Find(key); };
     ui::Canvas::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     GameObject* root = GameObject::Create("MatchOverlay");
+    root_ = root;
     root->AddComponent<ui::RectTransform>();
     root->AddComponent<ui::Canvas>();
     // The panel: anchored to the screen's top-left corner (the UI counts Y up).
@@ -50,6 +51,10 @@ MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> sho
     label_->alignment = ui::TextAnchor::MiddleLeft;
     label_->color = {1, 1, 1, 1};
     Set(0, 0, 0);
+}
+
+MatchOverlay::~MatchOverlay() {
+    if (GameObject* root = root_.get()) Object::Destroy(root);
 }
 
 void MatchOverlay::Set(int homeScore, int awayScore, float clockSeconds) {

@@ -4,10 +4,13 @@
 // clock ("RED 1 - 0 BLU  23:41"). Each frame it is given what to show and
 // hands its canvas's draw data to the renderer as an overlay batch.
 #include "platform/gl/UiOverlay.h"
+#include "platform/scene/Handle.h"
 #include "platform/ui/UiDrawBuilder.h"
 
 #include <array>
 #include <string>
+
+class GameObject;
 
 namespace ui {
 class Text;
@@ -18,6 +21,10 @@ namespace matchview {
 class MatchOverlay {
 public:
     MatchOverlay(int width, int height, std::array<std::string, 2> shortNames);
+    // Takes its canvas out of the scene (a later overlay draws alone).
+    ~MatchOverlay();
+    MatchOverlay(const MatchOverlay&) = delete;
+    MatchOverlay& operator=(const MatchOverlay&) = delete;
 
     // The score and the clock, in match seconds (shown as minutes:seconds).
     void Set(int homeScore, int awayScore, float clockSeconds);
@@ -31,6 +38,7 @@ public:
 
 private:
     std::array<std::string, 2> names_;
+    Handle<GameObject> root_;
     ui::Text* label_ = nullptr;
     ui::UiDrawBuilder builder_;
     gl::UiOverlay overlay_;

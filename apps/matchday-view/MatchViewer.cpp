@@ -1,5 +1,10 @@
 #include "MatchViewer.h"
 
+#include "match/scene3d/MatchTouchScene.h"
+#include "me/interaction/InteractionPause.h"
+#include "match/touch/InteractionCameraSeam.h"
+#include "match/touch/SwipeKickAreaController.h"
+#include "match/touch/SwipeKickInputController.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
@@ -43,12 +48,31 @@ MatchViewer::~MatchViewer() {
     if (target_) renderer_->ReleaseTarget(target_.get());
 }
 
-void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME::MatchSceneVisuals* visuals) {
+void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME::MatchSceneVisuals* visuals,
+                            const MatchTouchScene* touch) {
     if (visuals) scene_->Show(match, *visuals, dt);
     else scene_->Show(match, t, dt);
     const int w = target_ ? target_->width() : window_->width();
     const int h = target_ ? target_->height() : window_->height();
+    // While the swipe input runs the picture is the interaction camera's,
+    // the one its rays are cast through, with the zone and the swipe's trail.
+    GVX::SwipeKickInputController* input = touch ? touch->input() : nullptr;
+    const bool swiping = input && input->Running();
+    render::LineRenderer* lines[2] = {nullptr, nullptr};
+    if (swiping) {
+        const render::Camera& seen = GVX::InteractionCameraSeam::Current().camera();
+        render::Camera& cam = scene_->camera();
+        cam.position = seen.position;
+        cam.rotation = seen.rotation;
+        cam.fieldOfView = seen.fieldOfView;
+        lines[0] = input->GetWidget();
+        if (touch->area()) lines[1] = touch->area()->GetWidget();
+        for (render::LineRenderer* l : lines)
+            if (l) scene_->scene().Add(l);
+    }
     renderer_->Render(scene_->scene(), w, h);
+    for (render::LineRenderer* l : lines)
+        if (l) scene_->scene().Remove(l);
     if (!scene_->labels().empty()) {
         std::vector<gl::WorldLabel> labels;
         for (const NameLabel& l : scene_->labels()) {
@@ -67,7 +91,7 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME
 }
 
 bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
-                       float clock, const ME::MatchSceneVisuals* visuals) {
+                       float clock, const ME::MatchSceneVisuals* visuals, const MatchTouchScene* touch) {
     if (done_) return false;
     if (!overlay_) {
         const auto& info = *match.fixtureInfo;
@@ -76,9 +100,10 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDis
     }
     whistle(onDisplay);
     overlay_->Set(homeScore, awayScore, clock);
-    DrawFrame(match, t, shown_ < 0.0f ? 0.0f : std::max(0.0f, t - shown_), visuals);
+    DrawFrame(match, t, shown_ < 0.0f ? 0.0f : std::max(0.0f, t - shown_), visuals, touch);
     shown_ = t;
     ++frames_;
+    writeShots();
     if (target_) {
         char name[32];
         std::snprintf(name, sizeof name, "frame_%04d.png", frames_);
@@ -133,6 +158,18 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDis
     }
     if (!window_->PumpEvents() || (options_.frames > 0 && frames_ >= options_.frames)) done_ = true;
     return !done_;
+}
+
+void MatchViewer::Screenshot(const std::string& path) { shots_.push_back(path); }
+
+void MatchViewer::writeShots() {
+    for (const std::string& path : shots_) {
+        render::Texture pixels(window_->width(), window_->height());
+        if (target_) pixels = target_->colour();
+        else renderer_->ReadWindow(pixels, window_->width(), window_->height());
+        if (!pixels.WritePNG(path)) throw std::runtime_error("cannot write " + path);
+    }
+    shots_.clear();
 }
 
 void MatchViewer::OnState(const ME::cMatch& match, const ME::cState& state) {

@@ -30,6 +30,8 @@ class cMatch;
 class cState;
 }  // namespace ME
 
+class MatchTouchScene;
+
 namespace matchview {
 
 struct ViewOptions {
@@ -53,8 +55,12 @@ public:
     // `onDisplay` is the state the display shows (none: no whistle).
     // With the scene controller's visuals the figures and the ball stand
     // where they put them.
+    // With the user's pause objects, the swipe's trail and the zone are
+    // drawn while the swipe input runs, seen through its interaction camera.
     bool Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
-              float clock, const ME::MatchSceneVisuals* visuals = nullptr);
+              float clock, const ME::MatchSceneVisuals* visuals = nullptr, const MatchTouchScene* touch = nullptr);
+    // Writes the next frame drawn as a PNG file (the window's or the target's pixels).
+    void Screenshot(const std::string& path);
     int framesShown() const { return frames_; }
     // Each state as the match writes it (the statistics views read their
     // positions then, before the engine reuses them).
@@ -65,11 +71,13 @@ public:
     gl::GlRenderer& renderer() { return *renderer_; }
     MatchScene& scene() { return *scene_; }
     // Draws one frame of the match at time t (no writing, no waiting).
-    void DrawFrame(const ME::cMatch& match, float t, float dt, const ME::MatchSceneVisuals* visuals = nullptr);
+    void DrawFrame(const ME::cMatch& match, float t, float dt, const ME::MatchSceneVisuals* visuals = nullptr,
+                   const MatchTouchScene* touch = nullptr);
 
 private:
     // Sounds the whistle when the state on display ends a period or kicks off.
     void whistle(const ME::cState* onDisplay);
+    void writeShots();
 
     ViewOptions options_;
     std::unique_ptr<gl::GlWindow> window_;
@@ -88,6 +96,7 @@ private:
     bool done_ = false;
     double wallStart_ = 0.0;
     nlohmann::json log_ = nlohmann::json::array();
+    std::vector<std::string> shots_;
 };
 
 }  // namespace matchview

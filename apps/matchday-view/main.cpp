@@ -12,13 +12,19 @@
 #include "platform/Clock.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
+#include "platform/InputScript.h"
+#include "platform/Time.h"
+#include "me/interaction/InteractionPause.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cinttypes>
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <optional>
 #include <span>
 
@@ -59,12 +65,21 @@ int main(int argc, char** argv) {
     auto* headlessFlag =
         app.add_flag("--headless", headless, "no window: play the match to its end as fast as frames can run");
     headlessFlag->excludes(png);
-    app.add_flag("--hash", hash, "print the trace hash (FNV-1a 64 of every state message, in order)")
-        ->needs(headlessFlag);
+    app.add_flag("--hash", hash, "print the trace hash (FNV-1a 64 of every state message, in order) at the end");
     app.add_flag("--unattended", unattended,
                  "nobody answers the interaction pauses: each is timed out (default: both sides computer-managed)");
     app.add_flag("--stats", options.stats, "show the statistics overview and a mini view over the match")
         ->excludes(headlessFlag);
+    std::string user = "home";
+    app.add_option("--user", user, "the side the viewer plays at its pauses: home, away or none (default home)")
+        ->check(CLI::IsMember({"home", "away", "none"}));
+    std::string scriptFile, recordFile, inputsFile;
+    app.add_option("--script", scriptFile, "feed the pointer and key events of this input script (docs/input-script.md)")
+        ->check(CLI::ExistingFile)
+        ->excludes(headlessFlag);
+    app.add_option("--record-inputs", recordFile, "write the inputs the engine took at the viewer's pauses to this file");
+    app.add_option("--inputs", inputsFile, "give the viewer's pauses the inputs of this file (as --record-inputs writes)")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -84,6 +99,23 @@ int main(int argc, char** argv) {
         play.answers = unattended ? ME::PauseAnswers::Unattended : ME::PauseAnswers::ComputerManaged;
         // Frames written to files follow the match at real speed.
         play.speedLevel = toFiles ? 0 : speed - 1;
+        play.user = user == "home" ? ME::TeamID::HOME : user == "away" ? ME::TeamID::AWAY : ME::TeamID::UNDEFINED;
+        play.holdAtUserPauses = !headless;
+        play.screenWidth = static_cast<float>(options.width);
+        play.screenHeight = static_cast<float>(options.height);
+        if (!inputsFile.empty()) {
+            std::ifstream in(inputsFile);
+            std::stringstream text;
+            text << in.rdbuf();
+            try {
+                play.userInputs = ME::ReadUserPauseInputs(text.str());
+            } catch (const ME::UserPauseInputsError& e) {
+                std::fprintf(stderr, "matchday-view: %s:%s\n", inputsFile.c_str(), e.what());
+                return 1;
+            }
+        }
+        std::optional<InputScript> script;
+        if (!scriptFile.empty()) script = InputScript::Load(scriptFile);
         matchview::ControlledMatch match(play);
         ME::MatchSceneController& controller = match.controller();
         if (viewer && options.stats)
@@ -92,9 +124,29 @@ int main(int argc, char** argv) {
             };
 
         int shown = 0;
-        bool stopped = false;
-        for (int n = 0; n < MAX_FRAMES && !match.finished() && !match.failed(); ++n) {
+        bool stopped = false, quit = false;
+        // The script's clock: the display time, running on through the
+        // pauses the display holds at.
+        double heldFor = 0.0;
+        std::int32_t signalled = -1;
+        if (script) {
+            script->SetScreenHeight(static_cast<float>(options.height));
+            script->onQuit = [&] { quit = true; };
+            script->onShot = [&](const std::string& path) {
+                if (viewer) viewer->Screenshot(path);
+            };
+        }
+        for (int n = 0; n < MAX_FRAMES && !match.finished() && !match.failed() && !quit; ++n) {
             if (manual) manual->Advance(options.frameStep);
+            if (script) {
+                const ME::InteractionPause* held = controller.heldUserPause();
+                if (held) heldFor += static_cast<double>(Time::unscaledDeltaTime());
+                if (held && held->pauseID != signalled) {
+                    signalled = held->pauseID;
+                    script->Signal("pause");
+                }
+                script->Update(static_cast<double>(controller.MatchTime()) + heldFor);
+            }
             FrameLoop::Instance().RunFrame();
             // The view has no tactics screen: a break's tactics stop is
             // confirmed unchanged as soon as it opens, as the runner releases
@@ -106,9 +158,18 @@ int main(int argc, char** argv) {
             if (controller.MatchTime() < from) continue;
             ++shown;
             if (!viewer->Show(match.match(), controller.MatchTime(), controller.shownState(), match.homeScore(),
-                              match.awayScore(), clockShown(match.match(), match.clock()), controller.visuals())) {
+                              match.awayScore(), clockShown(match.match(), match.clock()), controller.visuals(),
+                              match.touch())) {
                 stopped = true;
                 break;
+            }
+        }
+        if (!recordFile.empty()) {
+            std::ofstream out(recordFile);
+            out << ME::WriteUserPauseInputs(controller.userInputs());
+            if (!out) {
+                std::fprintf(stderr, "matchday-view: cannot write %s\n", recordFile.c_str());
+                return 1;
             }
         }
         if (viewer) viewer->Finish();
@@ -116,7 +177,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "matchday-view: the match stopped: %s\n", match.failure().c_str());
             return 1;
         }
-        if (stopped) {
+        if (from > 0.0f && shown == 0 && match.finished()) {
+            std::fprintf(stderr, "matchday-view: the match ended at %.1f s of display time, before --from %.1f\n",
+                         controller.MatchTime(), from);
+            return 1;
+        }
+        if (stopped || quit) {
             // The frames asked for are written, or the window was closed.
             std::printf("match of the built-in fixture, seed %d: %d frames shown\n", options.seed, shown);
             return 0;

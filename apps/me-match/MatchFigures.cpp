@@ -29,6 +29,10 @@ namespace matchrun {
 using ME::TeamID;
 using Bytes = std::vector<std::uint8_t>;
 
+// Seconds of runs and flight kept behind the newest received state, as far
+// as a client's frames keep them behind its viewer.
+constexpr float VIEWER_SECTIONS_KEPT = 50.0f;
+
 struct FigureRecorder::Kept {
     int seed = 1;
     std::string dataFolder;
@@ -203,6 +207,9 @@ void ReceivedMatch::Receive(std::vector<std::uint8_t> message) {
     match.InsertNewlyReceivedState(std::move(message));
     match.InjectServerStates(match.time);
     match.GetServerState();
+    // The viewer stands at the newest state, and a client drops what lies
+    // further behind its viewer than a rollback reaches, as its frames do.
+    if (!match.stateHistory.empty()) match.removeOldSections(match.stateHistory.back()->time - VIEWER_SECTIONS_KEPT);
 }
 
 ME::cMatch& ReceivedMatch::Match() { return *engine_->match; }

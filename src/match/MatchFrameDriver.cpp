@@ -11,7 +11,7 @@
 
 namespace ME {
 
-MatchFrameDriver::MatchFrameDriver(PauseAnswers answers) : answers_(answers) {}
+MatchFrameDriver::MatchFrameDriver(PauseAnswers answers, TeamID userSide) : answers_(answers, userSide) {}
 
 MatchFrameDriver::~MatchFrameDriver() = default;
 
@@ -40,6 +40,8 @@ void MatchFrameDriver::Attach(cMatch& match) {
     lastMoved_ = clock_.Seconds();
     hash_ = MatchTraceHash();
     messages_ = messageBytes_ = 0;
+    taken_.clear();
+    noted_.clear();
     match.SetRealtimeClock(&clock_);
     answers_.Manage(match);
 }
@@ -54,6 +56,8 @@ void MatchFrameDriver::Step(const MessageFn& onMessage, const std::function<void
     if (reachedEnd_) return;
     const float t = next_;
     next_ += STEP;
+    noteUserInputs();
+    answerUserPauses(t);
     match_->update(t, STEP);
     if (releaseBreak && HeldAtBreak()) ReleaseBreak();
     DrainMessages(onMessage);
@@ -88,6 +92,36 @@ bool MatchFrameDriver::HeldAtBreak() const {
 }
 
 void MatchFrameDriver::ReleaseBreak() { match_->halfTimeRun = true; }
+
+// The user's pauses the step goes past: the given input, else timed out.
+void MatchFrameDriver::answerUserPauses(float stepTime) {
+    if (answers_.userSide() == TeamID::UNDEFINED) return;
+    cMatch& m = *match_;
+    for (;;) {
+        InteractionPause* pause = m.interactions->GetNextUnresolvedPause();
+        if (!pause || pause->interacted || pause->input || !answers_.IsUsersPause(*pause) ||
+            !(pause->pauseTime < stepTime))
+            return;
+        Ref<MatchInput> given;
+        for (const UserPauseInput& u : given_)
+            if (u.pauseID == pause->pauseID && u.side == answers_.userSide()) given = u.input;
+        if (!given || !m.interactions->AddInput(given.get(), answers_.userSide()))
+            ComputerManagedAnswers::TimeOut(m, *pause);
+        noteUserInputs();
+    }
+}
+
+void MatchFrameDriver::noteUserInputs() {
+    if (answers_.userSide() == TeamID::UNDEFINED) return;
+    for (const Ref<InteractionPause>& pause : match_->interactions->pendingPauses) {
+        // A pause timed out makes its own input: that is no user's.
+        if (!pause->input || !answers_.IsUsersPause(*pause) || noted_.contains(pause->pauseID) ||
+            pause->afterPauseInteractionType == eInteractionType::Timeout)
+            continue;
+        noted_.insert(pause->pauseID);
+        taken_.push_back({pause->pauseID, answers_.userSide(), pause->input});
+    }
+}
 
 // When generation stood still since the last step while a pause waits
 // (outside the tutorial match), the pause is answered or timed out once its

@@ -12,18 +12,29 @@
 // it moved by the frames, a long frame (fast mode, the top speed) would let
 // the limit run out in fewer generated states than short ones.
 //
+// A pause of the user's side is answered by the user while the display holds
+// at it (the scene controller's client pause logic), never by the driver's
+// clock. Whatever is still open of it when a step goes past its time is
+// answered then: with the input given for it (a runner replaying a match
+// from the user's inputs) or timed out. The display never shows a step past
+// a pause it holds at, so the window and the runner answer between the same
+// two steps, and the user's inputs taken by the engine are recorded.
+//
 // Generation stops at the state that shows the final whistle to the viewer:
 // a frame far ahead of generation (fast mode, or after a long stop) would
 // otherwise go on writing the states of the players walking off for as long
 // as the frame reaches, and the trace would depend on the frame.
 #include "match/ComputerManagedAnswers.h"
+#include "match/UserPauseInputs.h"
 #include "match/scene/TraceHash.h"
 #include "me/flow/ManualClock.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <span>
+#include <vector>
 
 namespace ME {
 
@@ -33,7 +44,7 @@ struct EngineHooks;
 
 class MatchFrameDriver {
 public:
-    explicit MatchFrameDriver(PauseAnswers answers = PauseAnswers::Unattended);
+    explicit MatchFrameDriver(PauseAnswers answers = PauseAnswers::Unattended, TeamID userSide = TeamID::UNDEFINED);
     ~MatchFrameDriver();
     MatchFrameDriver(const MatchFrameDriver&) = delete;
     MatchFrameDriver& operator=(const MatchFrameDriver&) = delete;
@@ -76,7 +87,15 @@ public:
     const ManualClock& clock() const { return clock_; }
     const ComputerManagedAnswers& answers() const { return answers_; }
 
+    // Inputs for the user's pauses, by pause id, handed to the engine when a
+    // step goes past a pause still open (a match played again from them).
+    void SetUserInputs(std::vector<UserPauseInput> inputs) { given_ = std::move(inputs); }
+    // The inputs the engine took at the user's pauses, in the order taken.
+    const std::vector<UserPauseInput>& userInputs() const { return taken_; }
+
 private:
+    void answerUserPauses(float stepTime);
+    void noteUserInputs();
     void stateShown(const cState* state);
     void advanceClock(double seconds);
 
@@ -91,6 +110,9 @@ private:
     MatchTraceHash hash_;
     std::size_t messages_ = 0;
     std::size_t messageBytes_ = 0;
+    std::vector<UserPauseInput> given_;
+    std::vector<UserPauseInput> taken_;
+    std::set<std::int32_t> noted_;
 };
 
 }  // namespace ME

@@ -1,7 +1,9 @@
 # Checks that includes point down: nothing under src/me/ or src/platform/
 # includes a header of another top folder of src/, src/tables/ nothing but
 # the platform and the engine, src/app/ nothing above the engine, src/ui/
-# nothing above the app core, src/me/geometry/ includes nothing else of the engine, and
+# nothing above the app core (nor src/clans/ but for its screens on the
+# menu shell, whose credentials stand on
+# nothing of ours and whose server client on them alone), src/me/geometry/ includes nothing else of the engine, and
 # src/me/setup/ nothing above the math.
 # Run as: cmake -DSRC=<project>/src -P CheckIncludes.cmake
 if(NOT SRC)
@@ -16,6 +18,10 @@ set(rules
   "tables:tables/,me/,platform/"
   "app:app/,me/,platform/"
   "ui:ui/,app/,me/,platform/"
+  "clans/screens:clans/,ui/,app/,me/,platform/"
+  "clans:clans/,app/,me/,platform/"
+  "clans/credentials:clans/credentials/"
+  "clans/nats:clans/nats/,clans/credentials/"
   "me/geometry:me/geometry/,platform/"
   "me/setup:me/setup/,me/geometry/,platform/")
 foreach(rule ${rules})
@@ -24,6 +30,10 @@ foreach(rule ${rules})
   list(GET parts 1 prefixes)
   string(REPLACE "," ";" allowed "${prefixes}")
   file(GLOB_RECURSE files "${SRC}/${folder}/*.h" "${SRC}/${folder}/*.cpp")
+  # The clan screens stand on the menu shell; the rest of the clans do not.
+  if(folder STREQUAL "clans")
+    list(FILTER files EXCLUDE REGEX "/clans/screens/")
+  endif()
   foreach(f ${files})
     file(STRINGS "${f}" lines REGEX "^#include \"")
     foreach(line ${lines})

@@ -12,8 +12,14 @@
 //   backend.caFile()        // the only CA a client should trust
 //   backend.requests()      // what the service received, one JSON object each
 //
+// The record holds no credential: a signed token in it keeps its header and
+// claims but not its signature (redactedToken), so a test compares what a
+// client sent with the redacted form and reads claims with recordedClaims.
+//
 // The service is found next to the test's build folder
 // (<build>/apps/matchday-backend) or at $MATCHDAY_BACKEND.
+#include "platform/Base64.h"
+
 #include <nlohmann/json.hpp>
 
 #include <arpa/inet.h>
@@ -103,6 +109,28 @@ public:
             if (target == path || target.rfind(path + "?", 0) == 0) found = request;
         }
         return found;
+    }
+
+    // A token as the request record keeps it.
+    static std::string redactedToken(const std::string& token) {
+        const auto first = token.find('.'), last = token.rfind('.');
+        if (first == std::string::npos || first == last) return "redacted";
+        return token.substr(0, last) + ".redacted";
+    }
+    // The claims of a recorded signed token (or "Bearer " and one), or null.
+    static nlohmann::json recordedClaims(std::string token) {
+        if (token.rfind("Bearer ", 0) == 0) token = token.substr(7);
+        const auto first = token.find('.'), last = token.rfind('.');
+        if (first == std::string::npos || first == last) return nullptr;
+        std::string part = token.substr(first + 1, last - first - 1);
+        for (char& c : part) c = c == '-' ? '+' : c == '_' ? '/' : c;
+        while (part.size() % 4) part += '=';
+        try {
+            const auto bytes = Base64::Decode(part);
+            return nlohmann::json::parse(std::string(bytes.begin(), bytes.end()), nullptr, false);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
     }
 
     // Stops the service and starts it again on the same data (a new port).

@@ -2,7 +2,9 @@
 // One of the project's programs as a test needs it: started as a process of
 // its own with the given arguments, its standard output and error in a file,
 // killed when the test process dies, and stopped (SIGTERM, then SIGKILL) by
-// the destructor. Programs are found in <build>/apps/ above the test.
+// the destructor. Programs are found in <build>/apps/ above the test; a
+// path with a "/" (an installed program such as /usr/sbin/nats-server) is
+// taken as it is.
 //
 //   ProgramProcess fleet("matchday-fleet", {"--server-program", ...}, folder);
 //   fleet.waitFor(std::regex("listening on http://[^:]+:([0-9]+)/"));
@@ -26,7 +28,7 @@ class ProgramProcess {
 public:
     ProgramProcess(const std::string& program, std::vector<std::string> args, const std::filesystem::path& outputFile)
         : output_(outputFile) {
-        const std::filesystem::path path = find(program);
+        const std::filesystem::path path = program.find('/') != std::string::npos ? std::filesystem::path(program) : find(program);
         args.insert(args.begin(), path.string());
         const pid_t parent = ::getpid();
         pid_ = ::fork();

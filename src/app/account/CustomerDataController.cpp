@@ -2,17 +2,21 @@
 
 #include "app/account/CustomerDataLoadFailed.h"
 #include "app/account/GVXMetaData.h"
+#include "app/account/UserDataSchema.h"
 #include "app/analytics/FirebaseEventLogger.h"
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/BackendConfig.h"
 #include "app/backend/FirebaseControllerAuthentication.h"
 #include "app/backend/MainLoop.h"
+#include "app/core/AppControllerServices.h"
 #include "app/core/Constants.h"
+#include "app/core/MonetaryHelpers.h"
 #include "app/core/Translation.h"
 #include "app/data/StaticData.h"
 #include "app/events/EventManager.h"
 #include "app/json/JsonFields.h"
 #include "platform/Debug.h"
+#include "platform/Preferences.h"
 #include "platform/SystemInfo.h"
 
 #include <algorithm>
@@ -250,7 +254,9 @@ std::string CustomerDataController::GetBattlePassEndDate() const {
     const double totalDays = static_cast<double>(span.ticks) / TimeSpan::TicksPerDay;
     if (days >= 2) return replaceNumber(Translation::GetText("gvx-days-left"), days);
     if (totalDays > 1.0) return replaceNumber(Translation::GetText("gvx-day-left"), days);
-    return Translation::GetText(HasSeasonFinished() ? "gvx-season-ends-today" : "gvx-season-ended");
+    // In the last day the season still ends today; once the finish time has
+    // passed it has ended.
+    return Translation::GetText(HasSeasonFinished() ? "gvx-season-ended" : "gvx-season-ends-today");
 }
 
 std::string CustomerDataController::GetCurUserID() const {
@@ -316,12 +322,24 @@ void CustomerDataController::UpdateDeviceInformation() {
     CustomerDataHolder->Userdata.UserManagerProfile->CustomerDeviceData = device;
 }
 
-void CustomerDataController::FirstGameLaunchSetUp(bool /*skipAds*/) {
+void CustomerDataController::FirstGameLaunchSetUp(bool skipAds) {
     auto& doc = CustomerDataHolder->Userdata;
     if (doc.FreePackDate < 1) doc.FreePackDate = ServerTimeMilliseconds();
-    if (doc.UserManagerProfile) {
-        auto& profile = *doc.UserManagerProfile;
-        if (profile.RewardVideoFreePackDate < 1) profile.RewardVideoFreePackDate = ServerTimeMilliseconds();
-        if (profile.ManagerUserName.size() > 20) profile.ManagerUserName.resize(20);
-    }
+    if (!doc.UserManagerProfile) return;
+    auto& profile = *doc.UserManagerProfile;
+    if (profile.RewardVideoFreePackDate < 1) profile.RewardVideoFreePackDate = ServerTimeMilliseconds();
+    // Twenty characters, not bytes: a name is never cut inside a character.
+    profile.ManagerUserName =
+        GVX::UserDataSchema::FirstCharacters(profile.ManagerUserName, GVX::UserDataSchema::MaxManagerNameCharacters);
+    GVX::AppControllerServices::InitAds();
+    Preferences::SetString("hasacceptedtargetedadsnew", profile.HasAcceptedTargetedAds ? "1" : "0");
+    if (!Preferences::HasKey(MonetaryHelpers::PrefCurrency))
+        MonetaryHelpers::SetCurrency(profile.CustomerDeviceData.CountryCode.value_or(std::string()));
+    if (skipAds) return;
+    const std::string user = GetCurUserID();
+    FirebaseEventLogger::ServiceCall("engineAnalytics", "setUserId", user);
+    FirebaseEventLogger::ServiceCall("analytics", "setUserId", user);
+    FirebaseEventLogger::ServiceCall("crashReport", "setUserId", user);
+    FirebaseEventLogger::ServiceCall("analytics", "setUserProperty", SystemInfo::ProcessorArchitecture(), "build_version");
+    FirebaseEventLogger::ServiceCall("analytics", "setUserProperty", GVX::BackendConfig::Get().appVersion, "build_number");
 }

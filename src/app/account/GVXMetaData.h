@@ -6,6 +6,7 @@
 // club-value helpers each time they are used.
 #include "app/account/MetaDataContainer.h"
 #include "app/records/CardTypeCriteria.h"
+#include "app/records/ClubRecords.h"
 #include "app/records/CosmeticDataContainer.h"
 #include "app/records/DivisionRecords.h"
 #include "app/records/InGameItemsContainerGVX.h"
@@ -44,6 +45,10 @@ public:
     static inline std::optional<PackDataContainer> PackData;
     // The card-type criteria by card type.
     static inline PlayerDataContainer PlayerData;
+    // The players offered when a club is created; no reply section fills it
+    // (a "CreateClubPlayers" section is logged and dropped like any other
+    // unknown one).
+    static inline std::optional<CreateClubPlayersContainer> CreateClubPlayers;
     // The club-value point tables, as sent, by section name.
     static inline std::map<std::string, nlohmann::json> Sections;
 

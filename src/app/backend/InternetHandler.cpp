@@ -2,6 +2,10 @@
 
 #include "app/backend/HttpExchange.h"
 #include "app/backend/MainLoop.h"
+#include "app/core/AppControllerServices.h"
+#include "app/core/GVXController.h"
+#include "app/core/Translation.h"
+#include "platform/scene/SceneManager.h"
 #include "app/events/AppEvents.h"
 
 #include <arpa/inet.h>
@@ -18,12 +22,19 @@ namespace GVX {
 InternetHandler::InternetHandler(EventManager& events) : events_(events) {
     connectionTypeList = {0, veryBadPingValue, moderatePingValue, decentPingValue, goodPingValue};
     Ping = &InternetHandler::TcpPing;
+    assignEvents();
+    InternetIsNotAvailable();
+    sceneListener_ = SceneManager::AddSceneLoadedListener([this](Scene&, LoadSceneMode) { assignEvents(); });
+}
+
+void InternetHandler::assignEvents() {
+    // The bus ignores a listener registered already.
     events_.AddListener(this, &InternetHandler::ConnectionFound);
     events_.AddListener(this, &InternetHandler::ConnectionLost);
-    InternetIsNotAvailable();
 }
 
 InternetHandler::~InternetHandler() {
+    SceneManager::RemoveSceneLoadedListener(sceneListener_);
     *alive_ = false;
     events_.RemoveListener(this, &InternetHandler::ConnectionFound);
     events_.RemoveListener(this, &InternetHandler::ConnectionLost);
@@ -60,10 +71,14 @@ void InternetHandler::InternetIsNotAvailable() {
 
 void InternetHandler::ConnectionLost(const InternetConnectionLost&) {
     events_.Emit(WifiConnectionStatusChanged(ConnectionType::NoConnection));
+    if (GVXController::IsMatchScene())
+        events_.Emit(DisconnectedWarningOpts(Translation::GetText("settings-disconnected") + "\n" +
+                                             Translation::GetText("attempting-match-reconnect")));
 }
 
 void InternetHandler::ConnectionFound(const InternetConnectionFound&) {
     events_.Emit(WifiConnectionStatusChanged(ConnectionType::ModerateConnection));
+    if (GVXController::IsMatchScene()) AppControllerServices::CloseModal(UIConstants::Modal::Generic);
 }
 
 void InternetHandler::UpdatePing(std::int32_t pingTime) {

@@ -2,7 +2,11 @@
 // Watches the connection for the whole run: a status loop that tells the app
 // (through app events) whether the backend is reachable and how good the
 // connection is, and the synchronous ping the request framework runs before
-// every request. A ping that gets no answer counts as no connection. The
+// every request. A ping that gets no answer counts as no connection. In a
+// match scene a lost connection opens the disconnected warning (the generic
+// modal with `DisconnectedWarningOpts`) and a found one closes it; the two
+// listeners are registered again after every scene load, since a match
+// scene clears the app bus. The
 // ping and the network state are platform facilities, installed as hooks;
 // the headless ping times a TCP connection to the ping address.
 #include "app/events/EventManager.h"
@@ -76,7 +80,10 @@ private:
     void recordPing(std::int32_t pingTime);
     void statusRound();
 
+    void assignEvents();
+
     EventManager& events_;
+    int sceneListener_ = -1;
     bool running_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

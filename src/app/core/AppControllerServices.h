@@ -21,6 +21,7 @@ struct AppControllerServices {
     // UI shell (the screen switch is ServerCallServices::ChangeScreen).
     static inline std::function<void()> CloseAllModals = [] {};
     static inline std::function<void(UIConstants::Modal)> OpenModal = [](UIConstants::Modal) {};
+    static inline std::function<void(UIConstants::Modal)> CloseModal = [](UIConstants::Modal) {};
 
     // Shop: makes the loader and registers its purchaser for the currency
     // types 1 and 0; then, once the products are in, checks the loader

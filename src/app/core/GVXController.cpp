@@ -10,6 +10,7 @@
 #include "app/backend/requests/GetUpdatedShopProducts.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/Translation.h"
+#include "app/core/UIRoot.h"
 #include "app/data/StaticData.h"
 #include "app/events/AppEvents.h"
 #include "app/json/JsonFields.h"
@@ -145,7 +146,7 @@ Routine GVXController::gameDataChain(AsyncOperation task) {
         emitLoadingText("loading-assets");
         StaticData::PopulateStaticData();
         ServerCallController = std::make_unique<GVX::ServerCallController>(Events, Internet);
-        MainSceneLaunchFlow = std::make_unique<MainSceneLaunchFlowController>();
+        MainSceneLaunchFlow = MainSceneLaunchFlowController::Create();
 
         auto& customer = CustomerDataController::Instance();
         if (customer.HasSeasonFinishedNotEnded() || customer.maintenance.Enabled) {
@@ -253,6 +254,46 @@ void GVXController::CheckSaleIsActive() {
     if (nowMilliseconds() >= sale.Sale_Start_Timestamp && sale.Sale_End_Timestamp - serverNow > 0)
         Events.Emit(ShopSaleModalOpts(sale.Header, sale.Description, sale.Sale_Start_Timestamp,
                                       sale.Sale_End_Timestamp, sale.Sale_Product_Image, sale.Sale_Background_Image));
+}
+
+void GVXController::SubscribeReAssignModalControllerCanvas() {
+    if (canvasListener_ >= 0) return;
+    canvasListener_ = SceneManager::AddSceneLoadedListener(&GVXController::ReAssignModalControllerCanvas);
+}
+
+void GVXController::ReAssignModalControllerCanvas(Scene& /*scene*/, LoadSceneMode /*mode*/) {
+    const bool match = IsMatchScene();
+    GameObject* overlay = GameObject::Find(match ? "OverlayCanvasMatch" : "OverlayCanvas");
+    UIRoot::overlayCanvas = overlay;
+    if (match && Instance) {
+        // The match scene cleared the bus; the match-time cards listen again.
+        Instance->Events.AddListener(Instance.get(), &GVXController::showControledPlayerCard);
+        Instance->Events.AddListener(Instance.get(), &GVXController::showPlayerScoreCard);
+    }
+    auto child = [overlay](std::string_view path) -> GameObject* {
+        Transform* found = overlay ? overlay->transform()->Find(path) : nullptr;
+        return found ? found->gameObject() : nullptr;
+    };
+    UIRoot::wifiIcon = child("ModalContainer/WifiIcon");
+    UIRoot::modalPanel = child("ModalContainer/ModalPanel");
+    SceneManager::RemoveSceneLoadedListener(canvasListener_);
+    canvasListener_ = -1;
+}
+
+void GVXController::showControledPlayerCard(const PlayerPossessionEvent& e) { UIRoot::ShowControledPlayerCard(e); }
+void GVXController::showPlayerScoreCard(const PlayerScoredEvent& e) { UIRoot::ShowPlayerScoreCard(e); }
+
+void GVXController::ShowPostMatchScreen() {
+    if (!GVXaccount.postMatchData) {
+        Debug::LogError("Returned to match without any PostMatchData being set.");
+        return;
+    }
+    if (!UIRoot::overlayCanvas) return;
+    auto screen = std::make_shared<Handle<GameObject>>();
+    *screen = UIRoot::MakePostMatchScreen(*UIRoot::overlayCanvas, *GVXaccount.postMatchData, [screen] {
+        if (GameObject* made = screen->get()) Object::Destroy(made);
+        GVXaccount.ClearPostMatchData();
+    });
 }
 
 bool GVXController::IsMatchScene(const std::optional<std::string>& currentSceneName) {

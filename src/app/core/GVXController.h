@@ -20,6 +20,7 @@
 #include "platform/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/SceneManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +34,8 @@ namespace GVX {
 
 class ServerCallTask;
 class ServerCallError;
+class PlayerPossessionEvent;
+class PlayerScoredEvent;
 
 class GVXController : public Component {
 public:
@@ -85,6 +88,16 @@ public:
     static void PostMatchScene();
     // True when the account's club has no name yet.
     static bool UserIsNew();
+    // A match loader subscribes this before it loads a match scene: on the
+    // next scene load the UI root takes that scene's overlay canvas
+    // ("OverlayCanvasMatch" in a match scene, else "OverlayCanvas") with its
+    // Wi-Fi icon and modal panel, and in a match scene the match-time player
+    // cards listen on the app bus. It then unsubscribes itself.
+    static void SubscribeReAssignModalControllerCanvas();
+    static void ReAssignModalControllerCanvas(Scene& scene, LoadSceneMode mode);
+    // The post-match screen of the account's post-match data, under the
+    // overlay canvas; its continue button closes it and clears the data.
+    static void ShowPostMatchScreen();
 
     // Reply handlers of the backend requests that return items or rewards.
     static void UpdateItems(const json& reply);
@@ -99,6 +112,10 @@ public:
     static void CurrencyErrorChecking(std::int64_t userCurrency, std::int64_t cost, const std::string& currencyType);
 
 private:
+    void showControledPlayerCard(const PlayerPossessionEvent& e);
+    void showPlayerScoreCard(const PlayerScoredEvent& e);
+    static inline int canvasListener_ = -1;
+
     // One awaited request of the chain.
     struct Awaited {
         // Identity only: the request holds this record through its reply

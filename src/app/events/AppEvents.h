@@ -507,6 +507,16 @@ protected:
     void DescribeFields(FieldList& f) const override { f("packData", packData.PackID); }
 };
 
+// Opens the generic modal with the match's disconnected warning.
+class DisconnectedWarningOpts : public EventBase {
+public:
+    std::string Text;
+    explicit DisconnectedWarningOpts(std::string text) : Text(std::move(text)) {}
+
+protected:
+    void DescribeFields(FieldList& f) const override { f("Text", Text); }
+};
+
 class UpdateNavBar : public EventBase {
 public:
     UIConstants::Screen ScreenID;

@@ -162,6 +162,7 @@ MatchEvent MatchCameraDirector::EventOf(const PresentationFrame& frame, CameraMo
         }
     }
     if (tacticsOpen) return MatchEvent::TACTICS_OPEN;
+    if (frame.userPause && frame.replayPhase == 0) return MatchEvent::INTERACTION;
     if (frame.replayPhase == 1) return MatchEvent::REPLAY_PART_1;
     if (frame.replayPhase == 2) return MatchEvent::REPLAY_PART_2;
     if (frame.view2D) return MatchEvent::NORMAL_2D;

@@ -12,6 +12,9 @@
 #include "me/flow/cState.h"
 #include "me/flow/cStateInfo.h"
 #include "me/flow/engineStates.h"
+#include "me/interaction/InteractionChain.h"
+#include "me/interaction/InteractionPause.h"
+#include "me/interaction/MatchInteractions.h"
 #include "me/setup/EngineHooks.h"
 #include "me/setup/MatchDebugSettings.h"
 #include "me/setup/SeFixtureInfo.h"
@@ -259,7 +262,9 @@ void MatchSceneController::StartSeController() {
     if (timeline_ && engine_) timeline_->Uninstall(*engine_->match);
     timeline_.reset();
     engine_.reset();
-    driver_ = std::make_unique<MatchFrameDriver>(pauseAnswers);
+    driver_ = std::make_unique<MatchFrameDriver>(pauseAnswers, userSide);
+    driver_->SetUserInputs(givenUserInputs);
+    heldPause_ = nullptr;
     driver_->InstallHooks(hooks);
     try {
         engine_ = std::make_unique<cSoccerEngine>(fixture_->fixtureInfo->seed, *fixture_, nullptr, std::move(hooks));
@@ -441,6 +446,7 @@ void MatchSceneController::chooseTimeScale() {
 // it closes.
 void MatchSceneController::stepEngine() {
     time_ += deltaTime_;
+    runUserPauses();
     // A replay that has run past its end: the display goes on from where
     // the match does.
     if (currentReplayPhase_ != 0 && time_ > replayEndTime_) time_ = EndReplay();
@@ -458,6 +464,35 @@ void MatchSceneController::stepEngine() {
         noteGeneratedStates();
         checkHalfTimeStop();
     }
+}
+
+// The user's side at its pauses: the engine's client pause logic holds the
+// display at each (the swipe input and the countdown shown through the
+// pause overlay) until the engine has the user's input; the countdown's end
+// times the pause out. The countdown runs on real seconds, not on the
+// display's (which stands still at the pause). In fast mode, in a replay
+// and once the match has stopped nothing is shown: the steps answer such a
+// pause as it passes.
+void MatchSceneController::runUserPauses() {
+    heldPause_ = nullptr;
+    if (userSide == TeamID::UNDEFINED || !holdAtUserPauses || InFastMode() || IsInReplay() || matchPaused_) return;
+    cMatch& m = *engine_->match;
+    // The pause the display has reached (its clock past the point where it stops).
+    InteractionPause* pause = m.interactions->GetNextPause(time_);
+    // The countdown's clock (the runtime's unscaled time, as the countdown reads it).
+    const float now = Time::unscaledTime();
+    const float held = m.interactions->UpdateClient(time_, deltaTime_, now);
+    // The other side's pauses are the driver's: the display never waits for them.
+    if (!pause || pause->interacted || pause->input || !driver_->answers().IsUsersPause(*pause)) return;
+    const MatchInteractions::LiveData& live = m.interactions->liveData;
+    if (live.pause && pause->unpauseEpoch <= now) {
+        // Nobody answered in time: the display goes on past it.
+        ComputerManagedAnswers::TimeOut(m, *pause);
+        m.interactions->UpdateClient(held, 0.0f, now);
+        return;
+    }
+    time_ = held;
+    if (live.pause) heldPause_ = pause;
 }
 
 // The half-time break holds generation until the scene releases it. Once
@@ -872,6 +907,7 @@ PresentationFrame MatchSceneController::Frame() const {
     f.view2D = (highlightState_ != 0 ? highlightViewType : matchViewType) == 2;
     f.replayPhase = currentReplayPhase_;
     f.replayGoalLocation = replayGoalLocation_;
+    f.userPause = heldPause_ != nullptr;
     return f;
 }
 

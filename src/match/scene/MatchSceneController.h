@@ -46,6 +46,7 @@ namespace ME {
 
 class cSoccerEngine;
 class cState;
+class InteractionPause;
 class SeFixtureInfo;
 
 class MatchSceneController : public Component, public MatchController {
@@ -328,6 +329,25 @@ public:
     // answer them (both sides played by the computer, as the headless runner
     // plays by default).
     PauseAnswers pauseAnswers = PauseAnswers::Unattended;
+    // The side a user plays on this device, from the next match on (none:
+    // the pauses are answered as pauseAnswers says). Its pauses run the
+    // engine's client pause logic: the display slows into each and holds
+    // there with the swipe input and the countdown shown until the user's
+    // input is taken or the countdown ends, which times the pause out.
+    TeamID userSide = TeamID::UNDEFINED;
+    // Off: the display does not wait at the user's pauses, the steps answer
+    // them as they pass (a runner with nobody at the device).
+    bool holdAtUserPauses = true;
+    // Inputs to give the user's pauses the match passes without one (a
+    // match played again from the inputs of an earlier one), from the next
+    // match on.
+    std::vector<UserPauseInput> givenUserInputs;
+    // The user's pause the display holds at now; none.
+    const InteractionPause* heldUserPause() const { return heldPause_; }
+    // The inputs the engine took at the user's pauses so far.
+    std::vector<UserPauseInput> userInputs() const {
+        return driver_ ? driver_->userInputs() : std::vector<UserPauseInput>{};
+    }
     // The engine's data folder, from the next match on; empty for its default.
     std::string dataFolder;
     // Hears the match's analytics events (the engine's and the scene's:
@@ -485,6 +505,9 @@ private:
     std::shared_ptr<SeFixtureInfo> fixture_;
     // The driver goes after the engine: the engine keeps its clock.
     std::unique_ptr<MatchFrameDriver> driver_;
+    // The client pause logic of the user's side, between the display's move and the steps.
+    void runUserPauses();
+    const InteractionPause* heldPause_ = nullptr;
     std::unique_ptr<cSoccerEngine> engine_;
     std::vector<const char*> steps_;
     std::unique_ptr<MatchSceneVisuals> visuals_;

@@ -23,6 +23,7 @@ struct PresentationFrame {
     bool highlightShown = false;  // a highlight window is being shown
     bool playersShown = true;     // the cut-scenes leave the players on the pitch
     bool view2D = false;          // the match is shown in the 2D view
+    bool userPause = false;       // the display holds at a pause of the user's side
     int replayPhase = 0;
     bool replayGoalLocation = false;  // the replayed goal lies at positive x
 

@@ -69,8 +69,16 @@ cMatch& matchOf(const cPlayer& p, const char* who) {
 }
 
 // The previous action had the ball at his feet, so the shot is not hurried.
-// The action codes have no hold-ball or stand-off of their own.
 bool hadTheBall(actions previous) { return previous == actions::DRIBBLE || previous == actions::CONTROL; }
+
+// The shot comes with the ball already his, so the pressure hardly counts: a
+// dribble or a control (by its action code), or a hold-up or a stand-off,
+// which have no action code of their own and are read from the type of the
+// action performed last.
+bool shotFromTheBallAtHisFeet(const cMatch& m) {
+    return hadTheBall(m.prevAction) || m.stateType == cAction::Type::HOLD_BALL ||
+           m.stateType == cAction::Type::STANDOFF;
+}
 
 // The user's shot at the answered pause of this state, if there is one.
 Ref<MatchInputShoot> userShot(cMatch& m) {
@@ -218,7 +226,7 @@ Ref<cPlayResult> cPlayer::shoot(cActionShoot* action) {
             const float tKeep = keeper ? 3.0f * keeper->getInterceptPointTime(B, 0.0f) : cClosestPlayer::NOBODY_TIME;
             const float p = std::clamp(std::min(tOut, tKeep), 0.2f, 0.8f);
             float k = 1.0f - 0.9f * (p - 0.2f) / 0.6f;
-            if (hadTheBall(m.prevAction)) k = 0.1f;
+            if (shotFromTheBallAtHisFeet(m)) k = 0.1f;
             T = v3d::add(R.aimPos, v3d::scale(v3d::sub(R.pos, R.aimPos, true), 0.6f * k, false), true);
             if (T->vz < 0.0f) T->vz = 0.0f;
             if (std::fabs(T->vy) > 4.66f) T->vy = sign(T->vy) * (3.76f + rand.Float());

@@ -1,6 +1,8 @@
 #include "me/setup/SeFixtureInfo.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 namespace ME {
 
@@ -43,6 +45,8 @@ SeFixtureInfo::SeFixtureInfoTeamData& SeFixtureInfo::SeFixtureInfoTeamData::oper
 
 namespace {
 
+// A built-in side: the club, its kits and colours, and its squad's names in
+// shirt order (number 1, the keeper, first).
 struct TestTeam {
     std::int16_t clubDataID;
     const char* name;
@@ -55,10 +59,14 @@ struct TestTeam {
     const char* numberColour;
     const char* numberColourAway;
     std::int32_t formationID;
-    const char* keeperSurname;
-    const char* surnamePrefix;
-    bool keeperPos;  // whether the keeper record is marked as a goalkeeper
+    std::array<std::array<const char*, 2>, 18> squad;  // fore-name and surname of numbers 1 to 18
 };
+
+std::string upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
 
 Ref<SeFixtureInfo::SeFixtureInfoTeamData> buildTestTeam(const TestTeam& t) {
     auto team = makeRef<SeFixtureInfo::SeFixtureInfoTeamData>();
@@ -79,12 +87,12 @@ Ref<SeFixtureInfo::SeFixtureInfoTeamData> buildTestTeam(const TestTeam& t) {
     team->players.resize(19);
     for (int n = 1; n <= 18; ++n) {
         auto player = makeRef<SeFixtureInfo::SePlayerInfo>();
-        if (n == 1) {
-            player->surName = t.keeperSurname;
-            if (t.keeperPos) player->pos = 1;
-        } else {
-            player->surName = std::string(t.surnamePrefix) + std::to_string(n);
-        }
+        const auto& [foreName, surName] = t.squad[static_cast<std::size_t>(n - 1)];
+        player->foreName = foreName;
+        player->surName = surName;
+        player->kitName = upper(surName);
+        // The first of the line-up keeps goal.
+        if (n == 1) player->pos = 1;
         team->players[static_cast<std::size_t>(n)] = player;
     }
     return team;
@@ -93,10 +101,20 @@ Ref<SeFixtureInfo::SeFixtureInfoTeamData> buildTestTeam(const TestTeam& t) {
 }  // namespace
 
 SeFixtureInfo::SeFixtureInfo() : fixtureInfo(makeRef<SeFixtureInfoData>()) {
-    fixtureInfo->home = buildTestTeam({61, "Red Test FC", "RED", "Red Manager", "326", "356", "E90202", "9505f0",
-                                       "FFFFFF", "63D0FD", 3, "redKeeper", "red ", true});
-    fixtureInfo->away = buildTestTeam({31, "Blue Test FC", "BLU", "Blue Manager", "278", "13", "E90202", "FEEC25",
-                                       "FFFFFF", "2551B2", 1, "blueKeeper", "blue ", false});
+    fixtureInfo->home = buildTestTeam(
+        {61, "Riverside Athletic", "RIV", "Ana Ferreira", "326", "356", "E90202", "9505f0", "FFFFFF", "63D0FD", 3,
+         {{{"Owen", "Hale"},     {"Luca", "Brandt"},   {"Sami", "Okoro"},    {"Jonas", "Wilde"},
+           {"Marco", "Tellez"},  {"Ibrahim", "Sow"},   {"Callum", "Reid"},   {"Theo", "Lindqvist"},
+           {"Rafael", "Duarte"}, {"Kenji", "Mori"},    {"Elias", "Varga"},   {"Dario", "Costa"},
+           {"Felix", "Amsel"},   {"Noah", "Pereira"},  {"Ravi", "Menon"},    {"Adam", "Kowal"},
+           {"Tomas", "Ruiz"},    {"Piet", "Maas"}}}});
+    fixtureInfo->away = buildTestTeam(
+        {31, "Harbour Town", "HAR", "Tom Okafor", "278", "13", "E90202", "FEEC25", "FFFFFF", "2551B2", 1,
+         {{{"Milan", "Novak"},   {"Erik", "Sand"},     {"Yusuf", "Demir"},   {"Liam", "Brennan"},
+           {"Pablo", "Serra"},   {"Arne", "Holt"},     {"Kofi", "Mensah"},   {"Dennis", "Vos"},
+           {"Mateo", "Rossi"},   {"Hugo", "Lambert"},  {"Aleks", "Petrov"},  {"Jamal", "Carter"},
+           {"Nils", "Berg"},     {"Oscar", "Lind"},    {"Samir", "Haddad"},  {"Viktor", "Horvat"},
+           {"Leon", "Fischer"},  {"Bruno", "Alves"}}}});
 }
 
 }  // namespace ME

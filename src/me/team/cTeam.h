@@ -255,6 +255,8 @@ public:
     std::vector<int> getIndependentPlayers() const;
     bool allPlayersOffPitch() const;
     int getKeeperNum() const;
+    // The player in team position 1, or 0 when nobody stands there.
+    int keeperNumOrNone() const;
     cPlayer* GetCaptain() const;
     bool IsAttacking() const;
     int getGoalDifference() const;

@@ -85,11 +85,14 @@ int cTeam::getCornerTaker(v3d* cornerSpot) {
         const int chosen = (left ? inst->cornertakerleft.value : inst->cornertakerright.value) + 1;
         if (players.get(chosen)) return chosen;
     }
+    // Among equals the keeper comes last: he is not sent the length of the
+    // pitch to a corner an outfield player takes as well.
+    const int keeper = keeperNumOrNone();
     int best = 0;
     float bestSkill = -std::numeric_limits<float>::infinity();
     for (const auto& [num, p] : players) {
         const float skill = p->attributes->corners.value;
-        if (skill > bestSkill) {
+        if (skill > bestSkill || (skill == bestSkill && best == keeper)) {
             bestSkill = skill;
             best = num;
         }

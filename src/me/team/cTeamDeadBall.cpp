@@ -132,9 +132,12 @@ int cTeam::getKickTaker(v3d* kickPos, freeKickTypes& type) {
         cPlayer* p = teamPos.get(chosen + 1);
         taker = p ? p->playerNum : nearest();
     } else {
+        // Among equals the keeper comes last, as for a corner.
+        const int keeper = keeperNumOrNone();
         float best = -std::numeric_limits<float>::infinity();
         for (const auto& [num, p] : players) {
-            if (p->attributes->freekicks.value > best) {
+            const float skill = p->attributes->freekicks.value;
+            if (skill > best || (skill == best && taker == keeper)) {
                 best = p->attributes->freekicks.value;
                 taker = num;
             }

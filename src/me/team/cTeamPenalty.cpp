@@ -83,8 +83,11 @@ std::array<Ref<v3d>, 2> cTeam::getPenaltyBallAndKickerPos(cPlayer* taker, int di
 int cTeam::getBestPenaltyTaker(int rank) const {
     std::vector<cPlayer*> ranked;
     for (const auto& [num, p] : players) ranked.push_back(p);
-    std::stable_sort(ranked.begin(), ranked.end(), [](const cPlayer* a, const cPlayer* b) {
-        return a->attributes->penalties.value > b->attributes->penalties.value;
+    // Among equals the keeper comes last, as for a corner.
+    const int keeper = keeperNumOrNone();
+    std::stable_sort(ranked.begin(), ranked.end(), [keeper](const cPlayer* a, const cPlayer* b) {
+        const float pa = a->attributes->penalties.value, pb = b->attributes->penalties.value;
+        return pa > pb || (pa == pb && b->playerNum == keeper && a->playerNum != keeper);
     });
     if (rank < 0 || static_cast<std::size_t>(rank) >= ranked.size())
         throw std::out_of_range("cTeam::getBestPenaltyTaker: rank " + std::to_string(rank) + " of " +

@@ -259,6 +259,11 @@ int cTeam::getKeeperNum() const {
     return keeper->playerNum;
 }
 
+int cTeam::keeperNumOrNone() const {
+    cPlayer* keeper = teamPos.get(1);
+    return keeper ? keeper->playerNum : 0;
+}
+
 cPlayer* cTeam::GetCaptain() const {
     if (teamPos.empty()) throw std::logic_error("cTeam::GetCaptain: the side has no player on the pitch");
     int k = inst ? static_cast<int>(inst->captain.value) + 1 : 0;

@@ -14,6 +14,7 @@
 #include "me/flow/cMinorityReport.h"
 #include "me/geometry/cCurveSection.h"
 #include "me/geometry/cDebugMatch.h"
+#include "me/geometry/cRot.h"
 #include "me/geometry/cRotSection.h"
 #include "me/geometry/cRunSection.h"
 #include "me/geometry/p3d.h"
@@ -871,6 +872,8 @@ void cMatch::decodeStateMessage(cMatch* match, const StateMessageHeader* header,
                      [this](TeamID side, std::int32_t number) { return findPlayerByNumber(side, number); });
 
     // Everything is read and checked; from here on nothing can be refused.
+    // The state's start, seen from the one the players were prepared from.
+    const float sincePrepared = s.time - time;
     time = s.time;
     nextStateTime = s.nextStateTime;
     stateCount = s.stateCount;
@@ -892,6 +895,13 @@ void cMatch::decodeStateMessage(cMatch* match, const StateMessageHeader* header,
     team(TeamID::HOME)->setGoalDirection(s.homeAttacksPlusX ? 1 : -1);
     team(TeamID::AWAY)->setGoalDirection(s.homeAttacksPlusX ? -1 : 1);
 
+    // The players this match prepared for the state (its own line-up); a
+    // player the state puts on the pitch who is not among them (a substitute
+    // come on) was not, and his facing starts afresh here as a prepared
+    // player's does, or the received turns would pile up behind the old ones.
+    std::vector<const cPlayer*> prepared;
+    for (TeamID side : kSides)
+        for (const auto& entry : team(side)->players) prepared.push_back(entry.second);
     for (TeamID side : kSides) {
         cTeam* t = team(side);
         t->players.clear();
@@ -912,6 +922,10 @@ void cMatch::decodeStateMessage(cMatch* match, const StateMessageHeader* header,
             t->teamPos.set(pos + 1, p);
             p->teamPos = pos + 1;
             p->playerMoved(false, false);
+            if (std::find(prepared.begin(), prepared.end(), p) == prepared.end()) {
+                const float angVel = std::clamp(p->rot->angvel(sincePrepared), -60.0f, 60.0f);
+                p->rot = cRot::slowToStop(p->rot->angle(sincePrepared), angVel, 30.0f);
+            }
             applyRunAndRot(*this, p, rp.person);
             for (const Ref<cPlayerAnimation>& animation : rp.animations) addPlayerAnimation(p, animation);
         }

@@ -7,7 +7,7 @@ namespace gl {
 
 namespace {
 
-const char* VERTEX = R"(#version 300 es
+const char* VERTEX = R"(
 precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -19,9 +19,13 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform bool uSkinned;
 uniform mat4 uBones[32];
-out vec3 vNormal;
+uniform vec4 uAmbient;
+uniform int uLightCount;
+uniform vec3 uLightDir[4];
+uniform vec4 uLightColor[4];
 out vec2 vUv;
 out vec4 vColour;
+out vec3 vLight;
 void main() {
     vec4 world;
     vec3 normal;
@@ -34,67 +38,72 @@ void main() {
         world = uModel * vec4(aPosition, 1.0);
         normal = mat3(uModel) * aNormal;
     }
-    vNormal = normal;
+    vLight = vec3(1.0);
+#if KIND == 1 || KIND == 2
+    vec3 n = normalize(normal);
+    vLight = uAmbient.rgb;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uLightCount) break;
+        vLight += max(dot(n, -uLightDir[i]), 0.0) * uLightColor[i].rgb;
+    }
+#endif
     vUv = aUv;
     vColour = aColour;
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* FRAGMENT = R"(#version 300 es
+const char* FRAGMENT = R"(
 precision mediump float;
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColour;
-uniform int uKind;
+in vec3 vLight;
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform bool uHasTex;
 uniform bool uTexAlphaOnly;
-uniform vec4 uAmbient;
-uniform int uLightCount;
-uniform vec3 uLightDir[4];
-uniform vec4 uLightColor[4];
 uniform vec4 uKit[8];
 uniform sampler2D uNumberTex;
 uniform bool uHasNumber;
 out vec4 fragColour;
-vec3 lighting(vec3 n) {
-    vec3 l = uAmbient.rgb;
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uLightCount) break;
-        l += max(dot(n, -uLightDir[i]), 0.0) * uLightColor[i].rgb;
-    }
-    return l;
-}
 void main() {
+#if KIND == 2
+    // The vertex colour's red channel names the kit region.
+    int region = int(vColour.r * 255.0 + 0.5);
+    vec4 base = uKit[clamp(region, 0, 7)];
+    if (region == 6 && uHasNumber) {
+        vec4 number = texture(uNumberTex, vUv);
+        base = vec4(mix(uKit[0].rgb, number.rgb, number.a), 1.0);
+    }
+    fragColour = vec4(base.rgb * vLight, base.a);
+#else
     vec4 tex = vec4(1.0);
     if (uHasTex) {
         tex = texture(uTex, vUv);
         if (uTexAlphaOnly) tex = vec4(1.0, 1.0, 1.0, tex.r);
     }
-    if (uKind == 4) { fragColour = vColour * tex; return; }
-    if (uKind == 3) { fragColour = vColour * uColor * tex; return; }
-    vec4 base = uColor * tex;
-    if (uKind == 2) {
-        // The vertex colour's red channel names the kit region.
-        int region = int(vColour.r * 255.0 + 0.5);
-        base = uKit[clamp(region, 0, 7)];
-        if (region == 6 && uHasNumber) {
-            vec4 number = texture(uNumberTex, vUv);
-            base = vec4(mix(uKit[0].rgb, number.rgb, number.a), 1.0);
-        }
-    } else if (uKind == 1) {
-        base *= vColour;
-    }
-    if (uKind == 0) { fragColour = base * vColour; return; }
-    vec3 n = normalize(vNormal);
-    fragColour = vec4(base.rgb * lighting(n), base.a);
+#if KIND == 4
+    fragColour = vColour * tex;
+#elif KIND == 3
+    fragColour = vColour * uColor * tex;
+#elif KIND == 0
+    fragColour = uColor * tex * vColour;
+#else
+    vec4 base = uColor * tex * vColour;
+    fragColour = vec4(base.rgb * vLight, base.a);
+#endif
+#endif
 }
 )";
 
-GLuint compile(GLenum type, const char* source) {
+// The shader's source for one kind: the version line, the kind, the body.
+std::string withKind(const char* body, GlProgram::Kind kind) {
+    return "#version 300 es\n#define KIND " + std::to_string(static_cast<int>(kind)) + "\n" + body;
+}
+
+GLuint compile(GLenum type, const std::string& text) {
     const GLuint s = glCreateShader(type);
+    const char* source = text.c_str();
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
     GLint ok = 0;
@@ -112,9 +121,9 @@ GLuint compile(GLenum type, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram() {
-    const GLuint vs = compile(GL_VERTEX_SHADER, VERTEX);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, FRAGMENT);
+GlProgram::GlProgram(Kind kind) : kind_(kind) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, withKind(VERTEX, kind));
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, withKind(FRAGMENT, kind));
     program_ = glCreateProgram();
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);
@@ -136,7 +145,6 @@ GlProgram::GlProgram() {
     uViewProj = at("uViewProj");
     uSkinned = at("uSkinned");
     uBones = at("uBones");
-    uKind = at("uKind");
     uColor = at("uColor");
     uTex = at("uTex");
     uHasTex = at("uHasTex");

@@ -95,6 +95,8 @@ void GlRenderer::deleteBuffers(GpuMesh& g) {
 }
 
 GlRenderer::GlRenderer() {
+    for (int k = 0; k < GlProgram::KIND_COUNT; ++k)
+        programs_[static_cast<std::size_t>(k)] = std::make_unique<GlProgram>(static_cast<GlProgram::Kind>(k));
     createBuffers(stream_);
     glBindVertexArray(0);
     // A one-pixel white texture stands in for none.
@@ -210,52 +212,73 @@ GlRenderer::GpuTarget& GlRenderer::bindTarget(render::RenderTarget* target) {
     return targets_.back();
 }
 
-void GlRenderer::setMaterial(const Material& m) {
+GlProgram& GlRenderer::use(int kind) {
+    GlProgram& p = *programs_[static_cast<std::size_t>(kind)];
+    if (current_ != &p) {
+        p.Use();
+        current_ = &p;
+    }
+    if (p.frameStamp != frameStamp_) {
+        p.frameStamp = frameStamp_;
+        const FrameUniforms& f = frameUniforms_;
+        glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, f.viewProj.m.data());
+        glUniform4f(p.uAmbient, f.ambient.r, f.ambient.g, f.ambient.b, 1.0f);
+        glUniform1i(p.uLightCount, f.lights);
+        glUniform3fv(p.uLightDir, GlProgram::MAX_LIGHTS, f.dirs.data());
+        glUniform4fv(p.uLightColor, GlProgram::MAX_LIGHTS, f.colours.data());
+    }
+    return p;
+}
+
+GlProgram& GlRenderer::setMaterial(const Material& m) {
     const int kind = kindOf(m.shader());
-    glUniform1i(program_.uKind, kind);
+    GlProgram& program = use(kind);
     const Color c = m.HasProperty("_Color") ? m.GetColor("_Color") : Color{1, 1, 1, 1};
-    glUniform4f(program_.uColor, c.r, c.g, c.b, c.a);
+    glUniform4f(program.uColor, c.r, c.g, c.b, c.a);
     const render::TexturePtr main = m.GetTexture("_MainTex");
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture(main));
-    glUniform1i(program_.uHasTex, main ? 1 : 0);
-    glUniform1i(program_.uTexAlphaOnly, main && main->format() == render::TextureFormat::Alpha8 ? 1 : 0);
+    glUniform1i(program.uHasTex, main ? 1 : 0);
+    glUniform1i(program.uTexAlphaOnly, main && main->format() == render::TextureFormat::Alpha8 ? 1 : 0);
     if (kind == GlProgram::Kit) {
         std::array<float, 32> kit{};
         for (std::size_t i = 0; i < KIT_PROPERTIES.size(); ++i) {
             const Color k = m.GetColor(KIT_PROPERTIES[i]);
             kit[i * 4] = k.r, kit[i * 4 + 1] = k.g, kit[i * 4 + 2] = k.b, kit[i * 4 + 3] = 1.0f;
         }
-        glUniform4fv(program_.uKit, 8, kit.data());
+        glUniform4fv(program.uKit, 8, kit.data());
         const render::TexturePtr number = m.GetTexture("_PlayerNumber");
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, texture(number));
-        glUniform1i(program_.uHasNumber, number ? 1 : 0);
+        glUniform1i(program.uHasNumber, number ? 1 : 0);
         glActiveTexture(GL_TEXTURE0);
     }
     if (m.doubleSided || m.transparent)
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
+    return program;
 }
 
 void GlRenderer::drawStream(const Mesh& mesh, const Material* m) {
     if (mesh.vertices().empty()) return;
     uploadInto(stream_, mesh);
-    if (m)
-        setMaterial(*m);
-    else {
-        glUniform1i(program_.uKind, GlProgram::VertexColour);
-        glUniform4f(program_.uColor, 1, 1, 1, 1);
+    GlProgram* chosen = nullptr;
+    if (m) {
+        chosen = &setMaterial(*m);
+    } else {
+        chosen = &use(GlProgram::VertexColour);
+        glUniform4f(chosen->uColor, 1, 1, 1, 1);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, white_);
-        glUniform1i(program_.uHasTex, 0);
+        glUniform1i(chosen->uHasTex, 0);
     }
+    GlProgram& program = *chosen;
     // Lines and sprites are flat: both faces show.
     glDisable(GL_CULL_FACE);
-    glUniform1i(program_.uSkinned, 0);
+    glUniform1i(program.uSkinned, 0);
     const Matrix4x4 id;
-    glUniformMatrix4fv(program_.uModel, 1, GL_FALSE, id.m.data());
+    glUniformMatrix4fv(program.uModel, 1, GL_FALSE, id.m.data());
     const auto count = static_cast<GLsizei>(mesh.GetTriangles(0).size());
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     triangles_ += static_cast<std::uint64_t>(count / 3);
@@ -285,12 +308,15 @@ void GlRenderer::drawCamera(render::RenderScene& scene, render::Camera& camera, 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
-    program_.Use();
-    const Matrix4x4 vp = camera.viewProjectionMatrix();
-    glUniformMatrix4fv(program_.uViewProj, 1, GL_FALSE, vp.m.data());
-    glUniform4f(program_.uAmbient, scene.ambientLight.r, scene.ambientLight.g, scene.ambientLight.b, 1.0f);
-    std::array<float, 12> dirs{};
-    std::array<float, 16> colours{};
+    // Each program takes the camera's uniforms when it is first bound for it.
+    ++frameStamp_;
+    FrameUniforms& f = frameUniforms_;
+    f.viewProj = camera.viewProjectionMatrix();
+    f.ambient = scene.ambientLight;
+    std::array<float, 12>& dirs = f.dirs;
+    std::array<float, 16>& colours = f.colours;
+    dirs.fill(0.0f);
+    colours.fill(0.0f);
     int lights = 0;
     for (const render::Light* l : scene.lights()) {
         if (!l->enabled || lights == GlProgram::MAX_LIGHTS) continue;
@@ -301,9 +327,7 @@ void GlRenderer::drawCamera(render::RenderScene& scene, render::Camera& camera, 
         colours[i * 4 + 2] = l->color.b * l->intensity, colours[i * 4 + 3] = 1.0f;
         ++lights;
     }
-    glUniform1i(program_.uLightCount, lights);
-    glUniform3fv(program_.uLightDir, GlProgram::MAX_LIGHTS, dirs.data());
-    glUniform4fv(program_.uLightColor, GlProgram::MAX_LIGHTS, colours.data());
+    f.lights = lights;
 
     // Opaque meshes first, in the scene's order; the rest afterwards.
     struct Later {
@@ -333,25 +357,22 @@ void GlRenderer::drawCamera(render::RenderScene& scene, render::Camera& camera, 
         GpuMesh& g = upload(mesh);
         glBindVertexArray(g.vao);
         const bool gpuSkin = skinned && g.skinned;
-        glUniform1i(program_.uSkinned, gpuSkin ? 1 : 0);
+        std::vector<float> flat16;
         if (gpuSkin) {
             std::vector<Matrix4x4> skin = skinned->SkinMatrices();
             skin.resize(std::min<std::size_t>(skin.size(), GlProgram::MAX_BONES));
-            std::vector<float> flat16;
             flat16.reserve(skin.size() * 16);
             for (const Matrix4x4& s : skin) flat16.insert(flat16.end(), s.m.begin(), s.m.end());
-            if (!skin.empty())
-                glUniformMatrix4fv(program_.uBones, static_cast<GLsizei>(skin.size()), GL_FALSE, flat16.data());
         }
-        glUniformMatrix4fv(program_.uModel, 1, GL_FALSE, r->localToWorld.m.data());
         const auto& mats = r->sharedMaterials();
         for (std::size_t s = 0; s < g.subMeshes.size(); ++s) {
             if (g.subMeshes[s].second == 0) continue;
             const render::MaterialPtr& m = mats.empty() ? nullptr : mats[std::min(s, mats.size() - 1)];
-            if (m)
-                setMaterial(*m);
-            else
-                setMaterial(Material("Lit"));
+            GlProgram& program = m ? setMaterial(*m) : setMaterial(Material("Lit"));
+            glUniform1i(program.uSkinned, gpuSkin ? 1 : 0);
+            if (!flat16.empty())
+                glUniformMatrix4fv(program.uBones, static_cast<GLsizei>(flat16.size() / 16), GL_FALSE, flat16.data());
+            glUniformMatrix4fv(program.uModel, 1, GL_FALSE, r->localToWorld.m.data());
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g.subMeshes[s].second), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(g.subMeshes[s].first) *
                                                          sizeof(std::uint32_t)));
@@ -427,14 +448,13 @@ void GlRenderer::DrawOverlay(const render::OverlayBatch& batch, int width, int h
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     glViewport(0, 0, width, height);
-    program_.Use();
-    const Matrix4x4 ortho =
+    ++frameStamp_;
+    frameUniforms_.viewProj =
         Matrix4x4::Ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
-    glUniformMatrix4fv(program_.uViewProj, 1, GL_FALSE, ortho.m.data());
+    GlProgram& program = use(GlProgram::Overlay);
     const Matrix4x4 id;
-    glUniformMatrix4fv(program_.uModel, 1, GL_FALSE, id.m.data());
-    glUniform1i(program_.uSkinned, 0);
-    glUniform1i(program_.uKind, GlProgram::Overlay);
+    glUniformMatrix4fv(program.uModel, 1, GL_FALSE, id.m.data());
+    glUniform1i(program.uSkinned, 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -459,8 +479,8 @@ void GlRenderer::DrawOverlay(const render::OverlayBatch& batch, int width, int h
     for (const render::OverlayDraw& d : batch.draws) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture(d.texture));
-        glUniform1i(program_.uHasTex, d.texture ? 1 : 0);
-        glUniform1i(program_.uTexAlphaOnly,
+        glUniform1i(program.uHasTex, d.texture ? 1 : 0);
+        glUniform1i(program.uTexAlphaOnly,
                     d.texture && d.texture->format() == render::TextureFormat::Alpha8 ? 1 : 0);
         if (d.clip) {
             glEnable(GL_SCISSOR_TEST);

@@ -19,6 +19,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -76,11 +77,25 @@ private:
     GLuint texture(const std::shared_ptr<render::Texture>& tex);
     GpuTarget& bindTarget(render::RenderTarget* target);
     void drawCamera(render::RenderScene& scene, render::Camera& camera, bool clearDepthOnly);
-    void setMaterial(const render::Material& m);
+    // Binds the program of the kind, with the current camera's uniforms.
+    GlProgram& use(int kind);
+    // Binds the material's program and sets its uniforms; the program.
+    GlProgram& setMaterial(const render::Material& m);
     void drawStream(const render::Mesh& mesh, const render::Material* m);
     void collect();
 
-    GlProgram program_;
+    std::array<std::unique_ptr<GlProgram>, GlProgram::KIND_COUNT> programs_;
+    GlProgram* current_ = nullptr;
+    // The uniforms every program takes from the camera drawing (or the
+    // overlay's), and their mark.
+    struct FrameUniforms {
+        render::Matrix4x4 viewProj;
+        Color ambient{0, 0, 0, 1};
+        int lights = 0;
+        std::array<float, 12> dirs{};
+        std::array<float, 16> colours{};
+    } frameUniforms_;
+    std::uint64_t frameStamp_ = 0;
     std::map<const void*, GpuMesh> meshes_;
     std::map<const void*, GpuTexture> textures_;
     std::vector<GpuTarget> targets_;

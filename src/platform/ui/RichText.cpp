@@ -82,6 +82,10 @@ private:
 
     // Applies one tag's effect; false when it is not a tag this markup knows.
     bool Apply(std::string_view tag) {
+        if (tag == "lt") {
+            Append('<');
+            return true;
+        }
         if (tag == "b") {
             ++bold_;
             return true;
@@ -150,6 +154,16 @@ std::vector<StyledRun> ParseRichText(std::string_view markup, const TextStyle& b
 std::string StripRichText(std::string_view markup) {
     std::string out;
     for (const auto& run : ParseRichText(markup, TextStyle{})) out += run.text;
+    return out;
+}
+
+std::string EscapeRichText(std::string_view plain) {
+    std::string out;
+    out.reserve(plain.size());
+    for (char c : plain) {
+        if (c == '<') out += "<lt>";
+        else out += c;
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The rich-text markup of UI texts: "<color=#RRGGBB>", "<color=#RRGGBBAA>" or
-// "<color=name>", "<b>" and "<size=N>", each closed by its "</...>" tag.
+// "<color=name>", "<b>" and "<size=N>", each closed by its "</...>" tag, and
+// "<lt>", a "<" that opens nothing (what EscapeRichText puts for one).
 // Parsing yields styled runs of plain text. A tag that is not understood (an
 // unknown name, a bad value, a closing tag with nothing open, a "<" that never
 // closes) is no markup at all: it stays in the text as written, so a mistake
@@ -37,6 +38,10 @@ std::vector<StyledRun> ParseRichText(std::string_view markup, const TextStyle& b
 // grey/gray, magenta, orange, purple, red, white, yellow); none when it is none
 // of these.
 std::optional<Color> ParseColor(std::string_view value);
+
+// Plain text (a club name, a chat line) made safe to put into markup: it
+// shows exactly as written, whatever tags it seems to hold.
+std::string EscapeRichText(std::string_view plain);
 
 // The text with its markup removed, as it shows.
 std::string StripRichText(std::string_view markup);

@@ -5,7 +5,9 @@
 #include "app/account/GVXAccount.h"
 #include "app/backend/BackendConfig.h"
 #include "app/backend/ReplyApplication.h"
+#include "app/core/AppControllerServices.h"
 #include "app/core/Constants.h"
+#include "platform/Preferences.h"
 #include "app/data/StaticData.h"
 
 #include <gtest/gtest.h>
@@ -129,4 +131,33 @@ TEST_F(CustomerDataControllerTest, TheWholeRecordReplacementSetsUpAFreshProfile)
     customer.UpdateCustomerData(
         {{"Userdata", {{"UserManagerProfile", {{"ManagerUserName", "ABCDEFGHIJKLMNOPQRSTUVWXY"}}}}}});
     EXPECT_EQ(customer.CustomerDataHolder->Userdata.UserManagerProfile->ManagerUserName, "ABCDEFGHIJKLMNOPQRST");
+}
+
+TEST_F(CustomerDataControllerTest, TheFirstLaunchSetUpCutsByCharactersStartsAdsAndStoresTheChoices) {
+    Preferences::DeleteKey("prefcurrency");
+    Preferences::DeleteKey("hasacceptedtargetedadsnew");
+    int adsStarted = 0;
+    const auto keptAds = GVX::AppControllerServices::InitAds;
+    GVX::AppControllerServices::InitAds = [&] { ++adsStarted; };
+    // 25 two-byte characters: the first 20 characters are kept whole.
+    std::string name;
+    for (int i = 0; i < 25; ++i) name += "\xC3\xA9";
+    customer.UpdateCustomerData({{"Userdata",
+                                  {{"UserManagerProfile",
+                                    {{"ManagerUserName", name},
+                                     {"HasAcceptedTargetedAds", true},
+                                     {"CustomerDeviceData", {{"CountryCode", "US"}}}}}}}});
+    EXPECT_EQ(customer.CustomerDataHolder->Userdata.UserManagerProfile->ManagerUserName, name.substr(0, 40));
+    EXPECT_EQ(adsStarted, 1);
+    EXPECT_EQ(Preferences::GetString("hasacceptedtargetedadsnew"), "1");
+    ASSERT_TRUE(Preferences::HasKey("prefcurrency"));
+    const auto currency = Preferences::GetInt("prefcurrency");
+    // A stored currency is kept; the consent follows the profile each time.
+    customer.UpdateCustomerData({{"Userdata",
+                                  {{"UserManagerProfile",
+                                    {{"HasAcceptedTargetedAds", false}, {"CustomerDeviceData", {{"CountryCode", "GB"}}}}}}}});
+    EXPECT_EQ(Preferences::GetInt("prefcurrency"), currency);
+    EXPECT_EQ(Preferences::GetString("hasacceptedtargetedadsnew"), "0");
+    EXPECT_EQ(adsStarted, 2);
+    GVX::AppControllerServices::InitAds = keptAds;
 }

@@ -83,7 +83,7 @@ TEST_F(BackendClientTest, AClientPostSendsTheCallersFieldsThenTheIdentityFieldsA
     ASSERT_TRUE(sent.contains("sessionData"));
     expected["sessionData"] = sent["sessionData"];
     expected["uid"] = uid;
-    expected["token"] = FirebaseControllerAuthentication::GetFirebaseToken();
+    expected["token"] = BackendProcess::redactedToken(FirebaseControllerAuthentication::GetFirebaseToken());
     expected["platform"] = "Android";
     expected["version"] = "1.0.0";
     expected["authtype"] = "Firebase";
@@ -101,7 +101,10 @@ TEST_F(BackendClientTest, AClientPostSendsTheCallersFieldsThenTheIdentityFieldsA
         headers[name] = pair[1];
     }
     EXPECT_EQ(headers["content-type"], "application/json");
-    EXPECT_EQ(headers["content-length"], std::to_string(received["body"].get<std::string>().size()));
+    // (The record holds the token without its signature.)
+    const std::string token = FirebaseControllerAuthentication::GetFirebaseToken();
+    EXPECT_EQ(headers["content-length"], std::to_string(received["body"].get<std::string>().size() + token.size() -
+                                                        BackendProcess::redactedToken(token).size()));
     EXPECT_FALSE(headers.contains("authorization"));
     EXPECT_FALSE(headers.contains("expect"));
 }
@@ -126,7 +129,7 @@ TEST_F(BackendClientTest, AGetCarriesTheTokenAsBearerAndThePercentEncodedQuery) 
     bool bearer = false;
     for (const auto& pair : received["headers"])
         if (pair[0] == "Authorization")
-            bearer = pair[1] == "Bearer " + FirebaseControllerAuthentication::GetFirebaseToken();
+            bearer = pair[1] == "Bearer " + BackendProcess::redactedToken(FirebaseControllerAuthentication::GetFirebaseToken());
     EXPECT_TRUE(bearer);
 }
 
@@ -157,7 +160,7 @@ TEST_F(BackendClientTest, TheBlockingPostSendsUtf8AndTheTokenOnEveryCall) {
     ASSERT_FALSE(received.is_null());
     const auto sent = json::parse(received["body"].get<std::string>());
     EXPECT_EQ(sent["clubName"], "Atlético Öster");
-    EXPECT_EQ(sent["token"], FirebaseControllerAuthentication::GetFirebaseToken());
+    EXPECT_EQ(sent["token"], BackendProcess::redactedToken(FirebaseControllerAuthentication::GetFirebaseToken()));
     EXPECT_FALSE(sent.contains("version"));
     EXPECT_FALSE(reply.empty());
 }

@@ -5,12 +5,14 @@
 // connectivity check and the request controller, and a pump for the
 // main-thread queue. Records of the app bus are kept per event type.
 #include "app/account/CustomerDataController.h"
+#include "app/account/GVXAccount.h"
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/BackendConfig.h"
 #include "app/backend/FirebaseControllerAuthentication.h"
 #include "app/backend/HttpExchange.h"
 #include "app/backend/InternetHandler.h"
 #include "app/backend/MainLoop.h"
+#include "app/backend/requests/CreateClub.h"
 #include "app/backend/RequestModalOptions.h"
 #include "app/backend/ServerCallController.h"
 #include "app/analytics/FirebaseEventLogger.h"
@@ -72,6 +74,7 @@ protected:
         const auto reply = post("SignInAnonymously", {{"deviceId", device}, {"testAccount", true}});
         ASSERT_TRUE(reply.value("success", false)) << reply.dump();
         uid = reply["uid"];
+        idToken = reply["idToken"];
         const std::string refresh = reply["refreshToken"];
         const std::string first = reply["idToken"];
         auto used = std::make_shared<bool>(false);
@@ -97,6 +100,33 @@ protected:
         request.caFile = backend->caFile().string();
         const auto outcome = GVX::HttpExchange::Perform(request);
         return json::parse(outcome.body, nullptr, false);
+    }
+
+    // A plain POST as the signed-in user (the identity fields the client appends).
+    json postAsUser(const std::string& endpoint, json body) const {
+        body["uid"] = uid;
+        body["token"] = idToken;
+        body["platform"] = "Android";
+        body["version"] = "1.0.0";
+        return post(endpoint, body);
+    }
+
+    // Creates the club the way onboarding does and waits for it.
+    void createClub() {
+        GVX::GVXAccount account;
+        auto club = account.Club();
+        club.Name = "Harbour Rovers";
+        club.BadgeID = 4;
+        club.BannerID = 2;
+        club.Kit.HomeID = 7;
+        account.SetClub(club);
+        auto stadium = account.Stadium();
+        stadium.Name = "Harbour Rovers";
+        account.SetStadium(stadium);
+        bool done = false;
+        calls.RequestServerCall(std::make_shared<GVX::CreateClub>(true, true, 0, [&] { done = true; }));
+        ASSERT_TRUE(pump([&] { return done; }));
+        ASSERT_TRUE(failModals.empty()) << failModals[0];
     }
 
     // Runs the main-thread queue until done() holds (or the time is up).
@@ -129,7 +159,7 @@ protected:
     GVX::EventManager bus;
     GVX::InternetHandler internet{bus};
     GVX::ServerCallController calls{bus, internet};
-    std::string uid;
+    std::string uid, idToken;
     std::vector<std::string> failModals;
     std::function<void()> lastRetry;
     std::vector<std::shared_ptr<GVX::ServerCallBase>> serverCallErrors;

@@ -1,7 +1,10 @@
 // The connectivity check: the connection level from the average ping, and
 // a ping without an answer counted as no connection.
 #include "app/backend/InternetHandler.h"
+#include "app/core/AppControllerServices.h"
+#include "app/core/Translation.h"
 #include "app/events/AppEvents.h"
+#include "platform/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -64,4 +67,45 @@ TEST(InternetHandler, APingWithoutAnAnswerIsNoConnection) {
 TEST(InternetHandler, TheHeadlessPingTimesAConnection) {
     EXPECT_LT(GVX::InternetHandler::TcpPing("127.0.0.1:1", std::chrono::milliseconds(500)), 0);
     EXPECT_LT(GVX::InternetHandler::TcpPing("not an address", std::chrono::milliseconds(500)), 0);
+}
+
+namespace {
+
+struct Warnings {
+    std::vector<std::string> texts;
+    void on(const GVX::DisconnectedWarningOpts& e) { texts.push_back(e.Text); }
+};
+
+}  // namespace
+
+TEST(InternetHandler, InAMatchSceneALostConnectionOpensTheWarningAndAFoundOneClosesIt) {
+    SceneManager::RegisterScene("Match", [](Scene&) {});
+    SceneManager::RegisterScene("MainMenu", [](Scene&) {});
+    std::vector<GVX::UIConstants::Modal> closed;
+    const auto keptClose = GVX::AppControllerServices::CloseModal;
+    GVX::AppControllerServices::CloseModal = [&](GVX::UIConstants::Modal m) { closed.push_back(m); };
+    GVX::EventManager bus;
+    GVX::InternetHandler internet(bus);
+    Warnings warnings;
+    bus.AddListener(&warnings, &Warnings::on);
+
+    // Outside a match only the level changes.
+    SceneManager::LoadScene("MainMenu");
+    bus.Emit(GVX::InternetConnectionLost());
+    bus.Emit(GVX::InternetConnectionFound());
+    EXPECT_TRUE(warnings.texts.empty());
+    EXPECT_TRUE(closed.empty());
+
+    // A match scene cleared the bus; the scene load registered the handler again.
+    bus.RemoveAllListeners();
+    bus.AddListener(&warnings, &Warnings::on);
+    SceneManager::LoadScene("Match");
+    bus.Emit(GVX::InternetConnectionLost());
+    ASSERT_EQ(warnings.texts.size(), 1u);
+    EXPECT_EQ(warnings.texts[0],
+              Translation::GetText("settings-disconnected") + "\n" + Translation::GetText("attempting-match-reconnect"));
+    bus.Emit(GVX::InternetConnectionFound());
+    EXPECT_EQ(closed, std::vector<GVX::UIConstants::Modal>{GVX::UIConstants::Modal::Generic});
+    GVX::AppControllerServices::CloseModal = keptClose;
+    SceneManager::LoadScene("MainMenu");
 }

@@ -48,23 +48,6 @@ protected:
         bus.AddListener(&completed, &Completed::onFlow);
         bus.AddListener(&completed, &Completed::onCurrency);
     }
-    // Creates the club the way onboarding does and waits for it.
-    void createClub() {
-        GVX::GVXAccount account;
-        auto club = account.Club();
-        club.Name = "Harbour Rovers";
-        club.BadgeID = 4;
-        club.BannerID = 2;
-        club.Kit.HomeID = 7;
-        account.SetClub(club);
-        auto stadium = account.Stadium();
-        stadium.Name = "Harbour Rovers";
-        account.SetStadium(stadium);
-        bool done = false;
-        calls.RequestServerCall(std::make_shared<GVX::CreateClub>(true, true, 0, [&] { done = true; }));
-        ASSERT_TRUE(pump([&] { return done; }));
-        ASSERT_TRUE(failModals.empty()) << failModals[0];
-    }
     void reload() {
         CustomerDataController::Instance().CustomerDataHolder.reset();
         loadCustomerRecord();
@@ -172,17 +155,29 @@ TEST_F(RequestFamiliesTest, MatchReadyDataAndTheMarketApplyTheBackendsAnswer) {
     EXPECT_FALSE(GVX::GVXAccount().HasPlayer(sold));
 
     // An exchange: the offered cards go, one new card comes, and the
-    // profile is saved after it.
+    // profile is saved after it. The backend trades six cards of one colour
+    // from a squad large enough to give them up, so the squad is made so
+    // behind the service's back first (silver cards: ID % 4 == 0).
     std::vector<std::int32_t> offered;
-    for (const auto& [id, player] : GVX::GVXAccount().Players())
-        if (offered.size() < 3) offered.push_back(id);
+    editStoredRecord(*backend, uid, [&](json& r) {
+        auto& squad = r["Userdata"]["GVX_Players"];
+        for (int id = 8; offered.size() < 6; id += 4)
+            if (id % 11 != 1 && !squad.contains(std::to_string(id))) {
+                squad[std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", id}, {"CardType", 0}};
+                offered.push_back(id);
+            }
+        squad["23"] = {{"PlayerID", 23}, {"PlayerDataID", 23}, {"CardType", 3}};  // a keeper who stays
+        for (int id = 101; squad.size() < 30; id += 4)
+            squad[std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", id}, {"CardType", 1}};
+    });
+    reload();
     std::any card;
     calls.RequestServerCall(std::make_shared<GVX::ExchangePlayers>(offered, [&](const std::any& r) { card = r; }));
     ASSERT_TRUE(pump([&] { return card.has_value() && AjaxRequest::InFlight() == 0; }));
     const auto got = std::any_cast<GVX::Player>(card);
     EXPECT_TRUE(GVX::GVXAccount().HasPlayer(got.PlayerID));
     for (auto id : offered) EXPECT_FALSE(GVX::GVXAccount().HasPlayer(id));
-    EXPECT_EQ(json::parse(backend->lastRequest("/ExchangePlayers")["body"].get<std::string>())["players"].size(), 3u);
+    EXPECT_EQ(json::parse(backend->lastRequest("/ExchangePlayers")["body"].get<std::string>())["players"].size(), 6u);
     EXPECT_FALSE(backend->lastRequest("/SaveUserGVX").is_null());
 }
 

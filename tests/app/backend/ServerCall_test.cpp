@@ -58,7 +58,7 @@ TEST_F(BackendClientTest, AGameStageSaveIsAppliedAndSurvivesAReload) {
     data["kit"] = {{"home", 3}};
     expected["stageObject"] = data.dump(2);
     expected["uid"] = uid;
-    expected["token"] = FirebaseControllerAuthentication::GetFirebaseToken();
+    expected["token"] = BackendProcess::redactedToken(FirebaseControllerAuthentication::GetFirebaseToken());
     expected["platform"] = "Android";
     expected["version"] = "1.0.0";
     expected["authtype"] = "Firebase";
@@ -155,8 +155,10 @@ TEST_F(BackendClientTest, RepliesThatAreNotAUsableObjectFailWithTheRightMessage)
 TEST_F(BackendClientTest, SuccessFalseIsAFailureWhereverItIsStated) {
     loadCustomerRecord();
     GVX::GVXAccount account;
-    // A line-up naming a player the user does not own: the backend refuses.
-    account.Tactics()->lineUp->assign({999999});
+    // A badge the user does not own: the backend refuses.
+    auto club = account.Club();
+    club.BadgeID = 2;
+    account.SetClub(club);
     struct Heard {
         int events = 0;
         void on(const GVX::ClubNameChanged&) { ++events; }
@@ -166,7 +168,7 @@ TEST_F(BackendClientTest, SuccessFalseIsAFailureWhereverItIsStated) {
     save->SetFireBaseEventParams("profileSaved");
     calls.RequestServerCall(save);
     ASSERT_TRUE(pump([&] { return !failModals.empty(); }));
-    EXPECT_EQ(failModals[0], "Player with ID:999999 is not owned by user");
+    EXPECT_EQ(failModals[0], "GVX_Club.BadgeID: badge 2 is not owned by user");
     EXPECT_EQ(heard.events, 0);
     EXPECT_FALSE(analyticsLogged("profileSaved"));
 

@@ -21,6 +21,8 @@
 #include "app/events/AppEvents.h"
 #include "support/StoredRecord.h"
 
+#include <tuple>
+
 using json = nlohmann::json;
 
 class UnreachedRequestsTest : public BackendClientTest {
@@ -126,16 +128,24 @@ TEST_F(UnreachedRequestsTest, TheInstantTrainingUpgradeIsChargedByTheBackend) {
 }
 
 TEST_F(UnreachedRequestsTest, TheSaveAfterAnAdvertSendsOnlyWhatTheVideoShortened) {
-    const std::vector<std::pair<GVX::RewardVideoType, std::vector<std::string>>> cases = {
-        {GVX::RewardVideoType::StadiumUpgradeTimer, {"GVX_Facility"}},
-        {GVX::RewardVideoType::MatchPackTimer, {"TimedPacks"}},
-        {GVX::RewardVideoType::TrainingFacilitiesUpgradeTimer, {"GVX_TrainingFacilityUpgradeTime"}},
-        {GVX::RewardVideoType::MatchPackTimer2, {"GVX_Club", "GVX_Tactics", "GVX_Facility"}},
+    // The timers are the backend's: a save that would shorten a pack slot's
+    // or the training upgrade's timer is refused.
+    const std::vector<std::tuple<GVX::RewardVideoType, std::vector<std::string>, bool>> cases = {
+        {GVX::RewardVideoType::StadiumUpgradeTimer, {"GVX_Facility"}, true},
+        {GVX::RewardVideoType::MatchPackTimer, {"TimedPacks"}, false},
+        {GVX::RewardVideoType::TrainingFacilitiesUpgradeTimer, {"GVX_TrainingFacilityUpgradeTime"}, false},
+        {GVX::RewardVideoType::MatchPackTimer2, {"GVX_Club", "GVX_Tactics", "GVX_Facility"}, true},
     };
-    for (const auto& [type, members] : cases) {
+    for (const auto& [type, members, saved] : cases) {
+        failModals.clear();
         calls.RequestServerCall(std::make_shared<GVX::SaveUserProfileAfterAds>(type));
         ASSERT_TRUE(pump([&] { return AjaxRequest::InFlight() == 0; }));
-        ASSERT_TRUE(failModals.empty()) << failModals[0];
+        if (saved) {
+            ASSERT_TRUE(failModals.empty()) << failModals[0];
+        } else {
+            ASSERT_EQ(failModals.size(), 1u);
+            EXPECT_EQ(failModals[0], "the profile save cannot change \"" + members[0] + "\"");
+        }
         const auto body = json::parse(backend->lastRequest("/SaveUserGVX")["body"].get<std::string>());
         const auto profile = nlohmann::ordered_json::parse(body["userprofile"].get<std::string>());
         std::vector<std::string> sent;

@@ -7,6 +7,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/LoadingSceneController.h"
 #include "app/core/Translation.h"
+#include "app/core/UIRoot.h"
 #include "app/events/AppEvents.h"
 #include "platform/FrameLoop.h"
 #include "platform/Time.h"
@@ -475,3 +476,74 @@ TEST_F(AppControllerTest, ACardFillRunsOnTheAppController) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene with an overlay canvas of that name and its modal container.
+void overlayScene(const char* scene, const char* canvas) {
+    SceneManager::RegisterScene(scene, [canvas](Scene&) {
+        GameObject* overlay = GameObject::Create(canvas);
+        GameObject* container = GameObject::Create("ModalContainer");
+        container->transform()->SetParent(overlay->transform());
+        for (const char* part : {"WifiIcon", "ModalPanel"})
+            GameObject::Create(part)->transform()->SetParent(container->transform());
+    });
+}
+
+}  // namespace
+
+TEST_F(AppControllerTest, TheNextSceneLoadGivesTheUIRootItsOverlayCanvasAndTheMatchCardsListen) {
+    GVXController* controller = makeController();
+    overlayScene("Match", "OverlayCanvasMatch");
+    overlayScene("GVXMainScene", "OverlayCanvas");
+    int cards = 0;
+    const auto keptCard = UIRoot::ShowPlayerScoreCard;
+    UIRoot::ShowPlayerScoreCard = [&](const PlayerScoredEvent&) { ++cards; };
+
+    GVXController::SubscribeReAssignModalControllerCanvas();
+    SceneManager::LoadScene("Match");
+    ASSERT_TRUE(UIRoot::overlayCanvas);
+    EXPECT_EQ(UIRoot::overlayCanvas->name, "OverlayCanvasMatch");
+    ASSERT_TRUE(UIRoot::wifiIcon && UIRoot::modalPanel);
+    EXPECT_EQ(UIRoot::modalPanel->transform()->parent()->gameObject()->name, "ModalContainer");
+    controller->Events.Emit(PlayerScoredEvent(9, ME::TeamID{}, 9));
+    EXPECT_EQ(cards, 1);
+
+    // Once only: the next load leaves the UI root alone until it is subscribed again.
+    SceneManager::LoadScene("GVXMainScene");
+    if (UIRoot::overlayCanvas) {
+        EXPECT_EQ(UIRoot::overlayCanvas->name, "OverlayCanvasMatch");
+    }
+    GVXController::SubscribeReAssignModalControllerCanvas();
+    SceneManager::LoadScene("GVXMainScene");
+    ASSERT_TRUE(UIRoot::overlayCanvas);
+    EXPECT_EQ(UIRoot::overlayCanvas->name, "OverlayCanvas");
+    UIRoot::ShowPlayerScoreCard = keptCard;
+}
+
+TEST_F(AppControllerTest, ThePostMatchScreenShowsTheAccountsDataAndItsContinueClearsIt) {
+    overlayScene("GVXMainScene", "OverlayCanvas");
+    GVXController::SubscribeReAssignModalControllerCanvas();
+    SceneManager::LoadScene("GVXMainScene");
+    std::function<void()> pressContinue;
+    GameObject* shown = nullptr;
+    const auto keptMake = UIRoot::MakePostMatchScreen;
+    UIRoot::MakePostMatchScreen = [&](GameObject& overlay, const PostMatchData&, std::function<void()> onContinue) {
+        shown = GameObject::Create("PostMatch");
+        shown->transform()->SetParent(overlay.transform());
+        pressContinue = std::move(onContinue);
+        return shown;
+    };
+    account.ClearPostMatchData();
+    GVXController::ShowPostMatchScreen();  // nothing to show: logged, no screen
+    EXPECT_EQ(shown, nullptr);
+    account.postMatchData = PostMatchData{};
+    GVXController::ShowPostMatchScreen();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(pressContinue);
+    pressContinue();
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(GameObject::Find("PostMatch"), nullptr);
+    EXPECT_FALSE(account.postMatchData);
+    UIRoot::MakePostMatchScreen = keptMake;
+}

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -214,3 +217,19 @@ TEST_F(TranslationTest, TheShippedEnglishFileGivesTheEngineItsTexts) {
 }
 
 }  // namespace
+
+// Two features that each add a key's English text leave one of them unseen:
+// every key of the shipped file is written once.
+TEST(ShippedTranslations, EveryKeyIsWrittenOnce) {
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/Translation_File_en_EN.json");
+    ASSERT_TRUE(in) << "the shipped English file";
+    std::map<std::string, int> seen;
+    std::vector<std::string> twice;
+    const auto parsed = nlohmann::json::parse(in, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& key) {
+        if (depth == 1 && event == nlohmann::json::parse_event_t::key && ++seen[key.get<std::string>()] == 2)
+            twice.push_back(key.get<std::string>());
+        return true;
+    });
+    EXPECT_TRUE(parsed.is_object());
+    EXPECT_TRUE(twice.empty()) << ::testing::PrintToString(twice);
+}

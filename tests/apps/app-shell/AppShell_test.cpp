@@ -53,6 +53,22 @@ TEST_F(AppShellTest, ShowsTheClubAndBalancesItReadInTheChosenLanguage) {
     EXPECT_FALSE(backend.lastRequest("/RetrieveUserData").is_null());
 }
 
+TEST_F(AppShellTest, AnOutdatedVersionStopsAtTheVersionPanel) {
+    BackendProcess backend;
+    ProgramProcess shell("app-shell",
+                         {"--backend", backend.baseAddress(), "--ca", backend.caFile().string(), "--club",
+                          "Harbour Town", "--app-version", "0.9.0", "--data", (folder / "data").string()},
+                         folder / "out.txt");
+    ASSERT_EQ(exitCode(shell.waitForExit(std::chrono::seconds(90))), 3) << shell.output();
+    const std::string out = shell.output();
+    EXPECT_NE(out.find("Update required\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Update to version 1.0.0 to keep playing.\n"), std::string::npos) << out;
+    // Nothing after the gate ran: no club was made, no chain request was sent.
+    EXPECT_TRUE(backend.lastRequest("/InitialiseUserGvx").is_null());
+    EXPECT_TRUE(backend.lastRequest("/GetUpdatedCosmetics").is_null());
+    EXPECT_EQ(out.find("Harbour Town"), std::string::npos) << out;
+}
+
 TEST_F(AppShellTest, AnUnreachableBackendEndsWithTheReasonAndNoHang) {
     BackendProcess backend;
     const std::string ca = backend.caFile().string();

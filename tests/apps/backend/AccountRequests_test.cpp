@@ -53,16 +53,17 @@ TEST(BackendAccount, ProfileSaveKeepsTacticsAndLooksButNotTheStadiumLevel) {
     const json players = calls.call("InitialiseUserGvx", user, createClubBody()).body["updatedData"]["GVX_Players"];
     std::vector<int> lineUp;
     for (const auto& [id, card] : players.items()) lineUp.push_back(std::stoi(id));
-    lineUp.resize(11);
+    lineUp.resize(16);
     lineUp[10] = -1;
-    const json profile = {{"GVX_Club", {{"Name", "Harbour Town"}, {"Nationality", 4}}},
+    const json profile = {{"GVX_Club", {{"Name", "Harbour Town"}, {"Nationality", "SCO"}}},
                           {"GVX_Tactics", {{"lineUp", lineUp}, {"formation", 2}}},
                           {"GVX_Facility", {{"Name", "New Quay"}, {"Level", 8}, {"Colour", "red"}}}};
     const auto saved = calls.call("SaveUserGVX", user, {{"userprofile", profile.dump(2)}});
     ASSERT_EQ(saved.status, 200) << saved.text;
     const json data = userdata(calls, user);
     EXPECT_EQ(data["GVX_Tactics"]["lineUp"], json(lineUp));
-    EXPECT_EQ(data["GVX_Club"]["Nationality"], 4);
+    EXPECT_EQ(data["GVX_Club"]["Nationality"], "SCO");
+    EXPECT_EQ(data["GVX_Club"]["BadgeID"], 3); // members the save leaves out keep their values
     EXPECT_EQ(data["GVX_Facility"]["Name"], "New Quay");
     EXPECT_EQ(data["GVX_Facility"]["Colour"], "red");
     EXPECT_EQ(data["GVX_Facility"]["Level"], 1);

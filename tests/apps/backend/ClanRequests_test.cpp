@@ -74,10 +74,12 @@ TEST(BackendClans, SearchByNameWithAmpersandAndEqualsFindsTheClan) {
     EXPECT_EQ(cut.body["data"].size(), 1u);
     EXPECT_FALSE(cut.body["data"][0].contains("Members"));
     EXPECT_EQ(setup.calls.get("GetClans?clanName=Horses", setup.member.token).body["data"].size(), 0u);
-    // The clan comes with the members' customer-record load.
+    // The clan comes with the members' customer-record load (and, where
+    // the backend runs a chat server, the member's chat credential: here
+    // none, see ClanChat).
     const json record = setup.data(setup.member);
     EXPECT_EQ(record["clan"]["ClanID"], setup.clanId);
-    EXPECT_FALSE(record["pubnubToken"].get<std::string>().empty());
+    EXPECT_EQ(record["pubnubToken"], "");
 }
 
 TEST(BackendClans, RanksAndRemovalAreCheckedByRole) {

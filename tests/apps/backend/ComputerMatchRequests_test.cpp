@@ -104,7 +104,7 @@ TEST(BackendComputerMatch, TheResultCountsForTheHomeUserAloneAndOnce) {
     EXPECT_EQ(data["GVX_Division"]["GamesPlayed"], 1);
     ASSERT_EQ(data["GVX_LastFixtures"].size(), 1u);
     EXPECT_EQ(data["GVX_LastFixtures"][0],
-              (json{{"OpponentName", "Computer"}, {"Result", "Loss"}, {"GoalsScored", 1}, {"GoalsConceded", 3}}));
+              (json{{"opponentName", "Computer"}, {"Result", 1}, {"goalsScored", 1}, {"goalsConceded", 3}}));
     const json otherAfter = userdata(calls, other);
     for (const char* member : {"SeasonalData", "GVX_Division", "GVX_LastFixtures", "GVX_Cash"})
         EXPECT_EQ(otherAfter[member], otherBefore[member]) << member;

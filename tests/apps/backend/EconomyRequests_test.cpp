@@ -117,9 +117,23 @@ TEST(BackendEconomy, MarketRequestsCheckOwnershipOffersAndCredits) {
     EXPECT_FALSE(data["GVX_Players"].contains(std::to_string(sell[0])));
     EXPECT_GT(data["Club_Value"].get<std::int64_t>(), 1000);
 
-    // Exchange: two owned cards for one new one.
-    const auto offered = std::vector<int>{club.someOwned(3)[1], club.someOwned(3)[2]};
-    const auto exchanged = club.call("ExchangePlayers", {{"players", {std::to_string(offered[0]), std::to_string(offered[1])}}});
+    // Exchange: six owned silver cards for one new one, from a squad large
+    // enough to give them up.
+    std::vector<int> offered;
+    editStoredRecord(club.backend, club.user.uid, [&](json& r) {
+        auto& squad = r["Userdata"]["GVX_Players"];
+        for (int id = 8; offered.size() < 6; id += 4)
+            if (id % 11 != 1) {
+                squad[std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", id}, {"CardType", 0}};
+                offered.push_back(id);
+            }
+        squad["23"] = {{"PlayerID", 23}, {"PlayerDataID", 23}, {"CardType", 3}};  // a keeper who stays
+        for (int id = 101; squad.size() < 30; id += 4)
+            squad[std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", id}, {"CardType", 1}};
+    });
+    json offeredTexts = json::array();
+    for (int id : offered) offeredTexts.push_back(std::to_string(id));
+    const auto exchanged = club.call("ExchangePlayers", {{"players", offeredTexts}});
     ASSERT_TRUE(exchanged.body["success"].get<bool>()) << exchanged.text;
     EXPECT_EQ(exchanged.body["data"]["deletedPlayers"], json(offered));
     const std::string received = exchanged.body["data"]["GVX_Players"].begin().key();
@@ -160,8 +174,8 @@ TEST(BackendEconomy, StadiumUpgradeRunsOnTheBackendsClockAndPrice) {
     }
     EXPECT_FALSE(club.call("CompleteFacilityLevelUpgrade", {{"payToFinish", false}}).body["success"].get<bool>());
     EXPECT_FALSE(club.call("StartFacilityLevelUpgrade", {{"paymenttype", 1}, {"upgradelevel", 2}}).body["success"].get<bool>())
-        << "2000 cash is more than the 500 held";
-    editStoredRecord(club.backend, club.user.uid, [](json& r) { r["Userdata"]["GVX_Cash"] = 2000; });
+        << "2500 cash is more than the 500 held";
+    editStoredRecord(club.backend, club.user.uid, [](json& r) { r["Userdata"]["GVX_Cash"] = 2500; });
     const auto started = club.call("StartFacilityLevelUpgrade", {{"paymenttype", 1}, {"upgradelevel", 2}});
     ASSERT_TRUE(started.body["success"].get<bool>()) << started.text;
     EXPECT_EQ(started.body["updatedFreeCurrency"], 0);
@@ -169,10 +183,10 @@ TEST(BackendEconomy, StadiumUpgradeRunsOnTheBackendsClockAndPrice) {
     EXPECT_EQ(club.call("StartFacilityLevelUpgrade", {{"paymenttype", 1}, {"upgradelevel", 3}}).body["error"],
               "Stadium upgrade already in progress");
     EXPECT_EQ(club.call("CompleteFacilityLevelUpgrade", {{"payToFinish", false}}).body["error"], "Stadium upgrade not finished yet");
-    // Two hours left cost 80 credits; 100 are held.
+    // One hour left costs 40 credits; 100 are held.
     const auto finished = club.call("CompleteFacilityLevelUpgrade", {{"payToFinish", true}});
     ASSERT_TRUE(finished.body["success"].get<bool>()) << finished.text;
-    EXPECT_EQ(finished.body["updatedPremiumCurrency"], 20);
+    EXPECT_EQ(finished.body["updatedPremiumCurrency"], 60);
     const json data = club.data();
     EXPECT_EQ(data["GVX_Facility"]["Level"], 2);
     EXPECT_EQ(data["GVX_Facility_Level"], 2);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ctime>
 
 using nlohmann::json;
@@ -110,7 +111,7 @@ TEST(BackendMatchServer, MatchEndAppliesTheResultToBothSidesOnce) {
     EXPECT_EQ(winner["GVX_Cash"], 600);
     EXPECT_EQ(winner["TimedPacks"]["0"]["PackOpenTime"], 0);
     EXPECT_EQ(loser["SeasonalData"]["Losses"], 1);
-    EXPECT_EQ(loser["GVX_LastFixtures"][0]["GoalsScored"], 1);
+    EXPECT_EQ(loser["GVX_LastFixtures"][0]["goalsScored"], 1);
     EXPECT_EQ(loser["GVX_Cash"], 520);
 
     EXPECT_FALSE(calls.post("GVXMatchEnd", {{"homeGoals", 5}, {"awayGoals", 0}}, bearer(token)).body["success"].get<bool>());
@@ -159,6 +160,33 @@ TEST(BackendMatchServer, AUserWhoLeftTheMatchLosesItAndTheOneWhoStayedWinsIt) {
     }
 }
 
+TEST(BackendMatchServer, AMatchEndedBeforeTheBackendWasKilledStaysEndedAfterItsRestart) {
+    BackendProcess backend;
+    BackendCalls first(backend);
+    const auto home = first.signIn();
+    const auto away = first.signIn();
+    const std::int64_t now = std::time(nullptr);
+    const std::string token = backend::signRs256(
+        {{"home", home.uid}, {"away", away.uid}, {"matchId", "m-restart"}, {"iat", now}, {"exp", now + 3600}},
+        backend.matchServerPrivateKey());
+    ASSERT_TRUE(first.post("GVXMatchEnd", {{"homeGoals", 2}, {"awayGoals", 0}}, bearer(token)).body["success"].get<bool>());
+    const json winner = userdata(first, home), loser = userdata(first, away);
+
+    ::kill(backend.pid(), SIGKILL);
+    backend.restart();
+    BackendCalls again(backend);
+    const auto repeated = again.post("GVXMatchEnd", {{"homeGoals", 2}, {"awayGoals", 0}}, bearer(token));
+    EXPECT_EQ(repeated.body["success"], false) << repeated.text;
+    EXPECT_EQ(repeated.body["error"], "this match has ended already");
+    EXPECT_FALSE(again.post("GVXMatchFailure", json::object(), bearer(token)).body["success"].get<bool>());
+    EXPECT_FALSE(again.post("GVXPreMatch", json::object(), bearer(token)).body["success"].get<bool>());
+    // Nothing was paid twice: cash, wins and the match pack are as after the first end.
+    EXPECT_EQ(userdata(again, home), winner);
+    EXPECT_EQ(userdata(again, away), loser);
+    EXPECT_EQ(winner["GVX_Cash"], 600);
+    EXPECT_EQ(winner["TimedPacks"].size(), 1u);
+}
+
 TEST(BackendMatchServer, WithoutAConfiguredKeyServerRoleCallsAreRefused) {
     BackendProcess::Options options;
     options.config = {{"matchServerPublicKey", ""}};
@@ -188,7 +216,7 @@ TEST(BackendOfflineMatch, AResultCountsOnlyForTheUsersOpenMatchAndOnlyOnce) {
     EXPECT_FALSE(calls.call("SubmitOfflineMatchResult", user, result(id, 3, 0)).body["success"].get<bool>());
     const json data = userdata(calls, user);
     EXPECT_EQ(data["SeasonalData"]["Wins"], 1);
-    EXPECT_EQ(data["GVX_LastFixtures"][0]["OpponentName"], "Rovers");
+    EXPECT_EQ(data["GVX_LastFixtures"][0]["opponentName"], "Rovers");
     EXPECT_EQ(userdata(calls, other)["SeasonalData"]["Wins"], 0);
     // The match-ready data after it shows the same.
     const auto ready = calls.call("GVXGetMatchReadyData", user, {{"callLoc", 0}});

@@ -1,6 +1,7 @@
 // Sign-in, the customer-record load and the game-stage save against the real
 // backend process, and the identity checks every request passes.
 #include "BackendCalls.h"
+#include "support/FileText.h"
 
 #include "Base64Text.h"
 #include "JwtRs256.h"
@@ -52,9 +53,15 @@ TEST(BackendSignIn, GameStageSaveIsKeptAcrossARestart) {
                                         {{"stageNumber", 5}, {"subStageNumber", 0}, {"stageObject", nullptr}});
         ASSERT_EQ(cleared.status, 200) << cleared.text;
     }
+    BackendCalls before(backend);
+    const json season = load(before, user)["timerData"];
     backend.restart();
     BackendCalls calls(backend);
-    EXPECT_EQ(load(calls, user)["Userdata"]["GameStage"], json({{"State", 5}, {"StateStep", 0}, {"Data", nullptr}}));
+    const json reloaded = load(calls, user);
+    EXPECT_EQ(reloaded["Userdata"]["GameStage"], json({{"State", 5}, {"StateStep", 0}, {"Data", nullptr}}));
+    // The season's dates were made at the first start and kept.
+    EXPECT_EQ(reloaded["timerData"]["SeasonPassFinishDate"], season["SeasonPassFinishDate"]);
+    EXPECT_EQ(reloaded["timerData"]["SeasonPassEndDate"], season["SeasonPassEndDate"]);
 }
 
 TEST(BackendSignIn, RefreshTokenGivesANewIdTokenOnlyWithTheRightSecret) {
@@ -157,10 +164,37 @@ TEST(BackendSignIn, EveryRequestIsRecordedWithItsExactBody) {
     const json seen = backend.lastRequest("/UpdateGameStageClient");
     ASSERT_FALSE(seen.is_null());
     EXPECT_EQ(seen["method"], "POST");
-    EXPECT_EQ(seen["body"], body);
-    EXPECT_EQ(seen["bodyBase64"], backend::base64(body));
+    // Byte for byte, but for the token: its signature is not kept.
+    std::string recorded = body;
+    recorded.replace(recorded.find(user.token), user.token.size(), BackendProcess::redactedToken(user.token));
+    EXPECT_EQ(seen["body"], recorded);
+    EXPECT_EQ(seen["bodyBase64"], backend::base64(recorded));
     bool contentType = false;
     for (const auto& header : seen["headers"])
         contentType = contentType || (header[0] == "Content-Type" && header[1] == "application/json");
     EXPECT_TRUE(contentType);
+}
+
+TEST(BackendSignIn, TheRequestRecordKeepsNoCredentialAndOnlyItsOwnerReadsIt) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto user = calls.signIn();
+    ASSERT_EQ(calls.post("RefreshIdToken", {{"uid", user.uid}, {"refreshToken", user.refreshToken}}).status, 200);
+    ASSERT_EQ(calls.get("GetUpdatedCosmetics", user.token).status, 200);
+    ASSERT_EQ(calls.call("RetrieveUserData", user).status, 200);
+    // A body larger than the record keeps is cut.
+    json many = json::object();
+    for (int i = 0; i < 40; ++i) many["field" + std::to_string(i)] = std::string(10000, 'a');
+    calls.call("GDPRRequestData", user, many);
+
+    const std::string record = FileText(backend.requestRecordFile());
+    const std::string signature = user.token.substr(user.token.rfind('.') + 1);
+    EXPECT_EQ(record.find(signature), std::string::npos);
+    EXPECT_EQ(record.find(user.refreshToken), std::string::npos);
+    EXPECT_EQ(record.find(backend::base64(user.token)), std::string::npos);
+    EXPECT_NE(record.find(BackendProcess::redactedToken(user.token)), std::string::npos);
+    EXPECT_EQ(BackendProcess::recordedClaims(BackendProcess::redactedToken(user.token))["sub"], user.uid);
+    EXPECT_EQ(backend.lastRequest("/GDPRRequestData")["bodyCut"], true);
+    const auto permissions = std::filesystem::status(backend.requestRecordFile()).permissions();
+    EXPECT_EQ(permissions & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }

@@ -40,8 +40,10 @@ TEST(MatchViewHeadless, PrintsTheRunnersTraceHash) {
         int seed;
         std::string viewArgs, runnerArgs;
     };
-    for (const Case& c : {Case{7, "", ""}, Case{3, "--speed 6", ""}, Case{12, "--speed 1", ""},
-                          Case{5, "--unattended --speed 5", "--unattended"}}) {
+    // Nobody at the device: both sides computer-managed, as the runner plays by default.
+    for (const Case& c : {Case{7, "--user none", ""}, Case{3, "--user none --speed 6", ""},
+                          Case{12, "--user none --speed 1", ""},
+                          Case{5, "--user none --unattended --speed 5", "--unattended"}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + " " + c.viewArgs);
         const std::string seed = " --seed " + std::to_string(c.seed);
         const std::string view =
@@ -52,11 +54,24 @@ TEST(MatchViewHeadless, PrintsTheRunnersTraceHash) {
     }
 }
 
-TEST(MatchViewHeadless, RefusesAHashWithAWindow) {
-    // --hash is a headless run's; with a window it is refused.
-    const std::string out = run(std::string("'") + MATCHDAY_VIEW_BINARY + "' --seed 7 --hash; echo status $?");
-    EXPECT_EQ(hashLine(out), "");
-    EXPECT_EQ(out.find("status 0"), std::string::npos) << out;
+// A side the viewer plays, with nobody answering: headless its pauses are
+// timed out as the steps pass them; given the inputs a match took, it plays
+// that match again (the window's half of this is the script test).
+TEST(MatchViewHeadless, PlaysTheUsersSideFromItsInputs) {
+    const std::string inputs = ::testing::TempDir() + "matchday_view_inputs.txt";
+    const std::string bin = std::string("'") + MATCHDAY_VIEW_BINARY + "' --seed 7 --headless --hash";
+    const std::string none = run(bin + " --user home --record-inputs '" + inputs + "'");
+    ASSERT_FALSE(hashLine(none).empty()) << none;
+    EXPECT_NE(hashLine(none), hashLine(run(bin + " --user none")));
+    // Nobody answered: nothing is recorded, and replaying nothing changes nothing.
+    EXPECT_EQ(run("cat '" + inputs + "'"), "");
+    EXPECT_EQ(hashLine(run(bin + " --user home --inputs '" + inputs + "'")), hashLine(none));
+    // A file that is not one is refused.
+    run("echo 'input 8 home kick 1' > '" + inputs + "'");
+    const std::string bad = run(bin + " --user home --inputs '" + inputs + "' 2>&1; echo status $?");
+    EXPECT_EQ(hashLine(bad), "");
+    EXPECT_EQ(bad.find("status 0"), std::string::npos) << bad;
+    std::remove(inputs.c_str());
 }
 
 struct ViewerKeys : ::testing::Test {

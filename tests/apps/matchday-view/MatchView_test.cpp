@@ -190,7 +190,7 @@ TEST_F(MatchViewFrames, OverlayTextLiesInTheBoxItsLayoutGives) {
     const nlohmann::json all = frames();
     const int h = all["height"];
     const nlohmann::json& frame = all["frames"][10];
-    EXPECT_NE(frame["text"].get<std::string>().find("RED 0 - 0 BLU"), std::string::npos);
+    EXPECT_NE(frame["text"].get<std::string>().find("RIV 0 - 0 HAR"), std::string::npos);
     const render::Texture pic = picture(frame);
     const auto& b = frame["textBounds"];
     const float bx = b[0], by = b[1], bw = b[2], bh = b[3];

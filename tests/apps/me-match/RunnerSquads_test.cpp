@@ -48,13 +48,15 @@ std::vector<Takers> takersOf(const SeFixtureInfo& fixture) {
 
 }  // namespace
 
-TEST(RunnerSquads, OutfieldSpecialistsTakeTheSetPiecesWhereDefaultRecordsSendTheKeeper) {
+TEST(RunnerSquads, OutfieldSpecialistsTakeTheSetPieces) {
     // The home side picks its takers by skill (the away side is the one the
     // match counts as managed and takes its instructions' takers, number 8).
     const Takers plain = takersOf(SeFixtureInfo()).at(0);
     EXPECT_EQ(plain.keeper, 1);
-    EXPECT_EQ(plain.corner, 1);    // equal default records: the first in team order
-    EXPECT_EQ(plain.freeKick, 1);
+    // Equal default records: the first outfield player in team order.
+    EXPECT_EQ(plain.corner, 2);
+    EXPECT_EQ(plain.freeKick, 2);
+    EXPECT_EQ(plain.penalty, 2);
     const std::vector<Takers> squads = takersOf(matchrun::runnerFixture());
     const Takers& home = squads.at(0);
     EXPECT_EQ(home.keeper, 1);

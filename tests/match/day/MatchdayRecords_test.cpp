@@ -64,8 +64,8 @@ TEST_F(ContextTest, TeamFactorySkipsEmptyEntriesAndKeepsOrder) {
     ASSERT_TRUE(home);
     EXPECT_EQ(fixture->SeFixture->fixtureInfo->home.get(), record.get());
     ASSERT_EQ(home->players.size(), 17u);
-    EXPECT_EQ(home->players[0].Surname, "redKeeper");
-    EXPECT_EQ(home->players[4].Surname, "red 6");
+    EXPECT_EQ(home->players[0].Surname, "Hale");
+    EXPECT_EQ(home->players[4].Surname, "Sow");
     EXPECT_EQ(home->nameMedium, "RED");
     EXPECT_EQ(home->nameShort, "RED");
     EXPECT_EQ(home->players[0].Height, 0);  // not copied

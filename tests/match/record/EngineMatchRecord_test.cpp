@@ -50,8 +50,8 @@ TEST(EngineMatchRecord, DefaultRecordGoldenBytes) {
     // transfer record (present, both arrays none).
     const std::vector<std::uint8_t> tail = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.end() - static_cast<long>(tail.size()), bytes.end()), tail);
-    EXPECT_EQ(bytes.size(), 14714u);
-    EXPECT_EQ(fnv(bytes), 13087942773613444897ULL);
+    EXPECT_EQ(bytes.size(), 14681u);
+    EXPECT_EQ(fnv(bytes), 6841377437888257936ULL);
 }
 
 TEST(EngineMatchRecord, RoundTripReproducesEveryWireField) {

@@ -341,11 +341,11 @@ const Event kEvents[] = {
     {"KeeperKick", match(1), restart(es::KEEPER_KICK_PREPARE)},
     {"Corner", match(44), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
-    // (none in the 3-minute matches of seeds 1 to 2350); seed 295 gives one
-    // in a 30-minute match, the only one a search of seeds 150 to 300 found
-    // (since runs that end while a player's speed still changes slow him to
-    // a standstill).
-    {"FreeKickWithAWall", match(295, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // (none in the 3-minute matches of seeds 1 to 2350); seed 52 gives one
+    // in a 30-minute match, the only one a search of seeds 1 to 200 found
+    // (since an outfield player, not the keeper, takes the free kicks of
+    // equally skilled sides).
+    {"FreeKickWithAWall", match(52, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     // Yellow cards are rare in short matches too (none in the 3-minute
     // matches of seeds 95 to 250); seed 130 gives one in a 10-minute match,
     // the first of seeds 95 to 160.

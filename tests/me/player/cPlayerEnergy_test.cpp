@@ -25,6 +25,7 @@ struct EnergyScene {
         p = s.player(TeamID::HOME, 7);
         p->attributes->stamina.value = 0.5f;
         p->attributes->workRate.value = 0.5f;
+        p->attributes->pace.value = 0.0f;  // the slowest top speed, 7.5 m/s
         p->energy = 0.5f;
     }
     ~EnergyScene() { MatchdayData::isMultiplayerMatch = false; }

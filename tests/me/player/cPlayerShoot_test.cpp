@@ -90,14 +90,18 @@ TEST(Shot, TheKeeperInTheWayTakesItInFlight) {
     EXPECT_EQ(players[0].playerNum, t.shooter->playerNum);
     EXPECT_EQ(players[1].playerNum, t.s.m->prevPlayerOnBall);
     EXPECT_EQ(t.keeper->getIndyType(0.0f), indyTypes::DIVING);
-    // He is where the ball is when he takes it.
-    EXPECT_LT(v3d::distXY(t.keeper->getPosition(r->t), t.s.m->ball->getPosition(r->t)), 0.5f);
+    // He is where the ball is when he takes it: within his reach on its way.
+    EXPECT_LT(v3d::distXY(t.keeper->getPosition(r->t), t.s.m->ball->getPosition(r->t)),
+              t.keeper->getFlatTolerance());
 }
 
 TEST(Shot, AKeepersDiveSavesAHighShotNearHim) {
     ShotScene t;
     t.ballAt(40.0f, 0.0f);
     t.keeperAt(51.5f, 0.0f);
+    // A keeper who reaches 1 m either side on the ball's way (no marking):
+    // the shot passes him half a metre out and 2.2 m up, and he dives.
+    t.keeper->attributes->marking.value = 0.0f;
     t.userShot(52.0f, 0.5f, 2.2f, 0.5f);
     Ref<cPlayResult> r = t.shoot();
     ASSERT_EQ(r->engineState, engineStates::KEEPER_MAKING_SAVE);
@@ -247,12 +251,14 @@ TEST(Shot, AUsersShotReplacesTheAimButNotTheDraws) {
 }
 
 // The time the defence needs scales the error: 60% of it stays when he is
-// pressed, 6% with time to spare, and 6% after a dribble whatever the pressure.
+// pressed, 6% with time to spare, and 6% after a dribble, a control, a
+// hold-up or a stand-off whatever the pressure.
 TEST(Shot, TheDefencesTimeScalesTheError) {
-    auto errorOf = [](bool pressed, actions previous) {
+    auto errorOf = [](bool pressed, actions previous, cAction::Type last = cAction::Type::NONE) {
         ShotScene t(5);
         t.ballAt(30.0f, 5.0f);
         t.s.m->prevAction = previous;
+        t.s.m->stateType = last;
         if (pressed) t.s.place(t.s.player(TeamID::AWAY, 4), 30.0f, 5.0f);  // on the ball
         Ref<cPlayResult> r = t.shoot();
         return v3d::dist(endOf(*r), t.s.m->engineStateInfo->getV3d("aimPos"));
@@ -263,6 +269,12 @@ TEST(Shot, TheDefencesTimeScalesTheError) {
     EXPECT_NEAR(spare / pressed, 0.1f, 1e-3f);
     EXPECT_FLOAT_EQ(errorOf(true, actions::DRIBBLE), errorOf(false, actions::DRIBBLE));
     EXPECT_FLOAT_EQ(errorOf(true, actions::CONTROL), errorOf(false, actions::CONTROL));
+    // A hold-up ends with the dribble's code; a stand-off is known by its type.
+    for (cAction::Type held : {cAction::Type::HOLD_BALL, cAction::Type::STANDOFF}) {
+        EXPECT_FLOAT_EQ(errorOf(true, actions::PASS, held), errorOf(false, actions::PASS, held));
+        EXPECT_NEAR(errorOf(true, actions::PASS, held) / pressed, 0.1f, 1e-3f);
+    }
+    EXPECT_NEAR(errorOf(true, actions::PASS, cAction::Type::PASS), pressed, 1e-4f);
     // Without shot errors the struck point is the aim.
     DebugSwitch exact(MatchDebugSettings::Instance().debugNoShotError, true);
     EXPECT_FLOAT_EQ(errorOf(true, actions::PASS), 0.0f);

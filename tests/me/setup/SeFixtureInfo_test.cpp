@@ -24,9 +24,15 @@ TEST(SeFixtureInfo, DefaultRecordHoldsTwoTestTeams) {
     EXPECT_EQ(fixture.home->clubDataID, 61);
     EXPECT_EQ(fixture.away->clubDataID, 31);
     EXPECT_EQ(fixture.home->players[1]->pos, 1);
-    EXPECT_EQ(fixture.away->players[1]->pos, 0);
-    EXPECT_EQ(fixture.home->players[18]->surName, "red 18");
-    EXPECT_EQ(fixture.away->players[1]->surName, "blueKeeper");
+    // Each side's first line-up entry keeps goal; the others play outfield.
+    EXPECT_EQ(fixture.away->players[1]->pos, 1);
+    EXPECT_EQ(fixture.home->players[2]->pos, 0);
+    // The sides and players have names of their own.
+    EXPECT_EQ(fixture.home->name, "Riverside Athletic");
+    EXPECT_EQ(fixture.away->nameShort, "HAR");
+    EXPECT_EQ(fixture.home->players[18]->surName, "Maas");
+    EXPECT_EQ(fixture.away->players[1]->shortName(), "M. Novak");
+    EXPECT_EQ(fixture.away->players[1]->kitName, "NOVAK");
     // Each record is its own.
     EXPECT_NE(SeFixtureInfo().fixtureInfo.get(), record.fixtureInfo.get());
 }

@@ -28,7 +28,7 @@ using ME::TeamID;
 using LineUp = cTactics::LineUp;
 
 // The built-in home test team: 18 players, entry 1 (slot 0) a goalkeeper,
-// short names "T. red 2" ... "T. red 18" after "T. redKeeper".
+// short names "O. Hale" (the keeper), "L. Brandt" ... "P. Maas".
 struct SquadFixture : ::testing::Test {
     SeFixtureInfo fixture;
     Ref<SeFixtureInfo::SeFixtureInfoTeamData> team = fixture.fixtureInfo->home;
@@ -264,13 +264,13 @@ TEST_F(SquadFixture, SentOffAndSubbedOffPlayersStayWhereTheRulesPutThem) {
     cSquad::cTestRes back = squad->_testSwaps(swapped({{5, 11}}).get());
     EXPECT_FALSE(back.success);
     // Names him, the position, when he came off and who stands there now.
-    EXPECT_EQ(back.reason, "subbed-off-player-on-pitch T. red 6|5|200|T. red 12");
+    EXPECT_EQ(back.reason, "subbed-off-player-on-pitch I. Sow|5|200|D. Costa");
 
     // Position 0: the reason names the keeper who replaced him, not an empty entry.
     team->players[13]->pos = 1;
     apply(swapped({{0, 12}}).get(), 300.0f);
     cSquad::cTestRes keeperBack = squad->_testSwaps(swapped({{0, 12}}).get());
-    EXPECT_EQ(keeperBack.reason, "subbed-off-player-on-pitch T. redKeeper|0|300|T. red 13");
+    EXPECT_EQ(keeperBack.reason, "subbed-off-player-on-pitch O. Hale|0|300|F. Amsel");
 }
 
 TEST_F(SquadFixture, InjuriesOnlyEndTheMatchWhenSevere) {
@@ -542,7 +542,7 @@ TEST_F(SquadFixture, RollbackAfterAChangeIsTakenUpKeepsItsApplication) {
         squad->update(1000.0f);
         EXPECT_EQ((*squad->currentLineUp)[14], 9);
         EXPECT_EQ(squad->_testSwaps(swapped({{9, 14}}).get()).reason,
-                  "subbed-off-player-on-pitch T. red 10|9|1000|T. red 15");
+                  "subbed-off-player-on-pitch K. Mori|9|1000|R. Menon");
     }
 
     squad->invalidateFuture(990.0f);

@@ -123,6 +123,32 @@ TEST(SetPieces, CornerPositionsMirrorAtAllFourCorners) {
         }
 }
 
+// With everybody equally skilled the keeper, first in team order, is not
+// sent up the pitch: an outfield player takes the corners and free kicks
+// and is ranked before him for penalties. A keeper of more skill still wins.
+TEST(SetPieces, AmongEqualTakersTheKeeperComesLast) {
+    PitchScene s;
+    spread(s);
+    const int keeper = s.home->getKeeperNum();
+    for (const auto& [num, p] : s.home->players) {
+        p->attributes->corners.value = 0.5f;
+        p->attributes->freekicks.value = 0.5f;
+        p->attributes->penalties.value = 0.5f;
+    }
+    Ref<v3d> spot = s.home->getCornerPos(makeRef<v3d>(52.0f * static_cast<float>(s.home->goalDirection), 20.0f, 0.0f));
+    const int corner = s.home->getCornerTaker(spot);
+    EXPECT_NE(corner, keeper);
+    cTeam::freeKickTypes kind{};
+    Ref<v3d> freeKick = makeRef<v3d>(25.0f * static_cast<float>(s.home->goalDirection), 0.0f, 0.0f);
+    EXPECT_NE(s.home->getKickTaker(freeKick, kind), keeper);
+    EXPECT_NE(s.home->getBestPenaltyTaker(0), keeper);
+    EXPECT_EQ(s.home->getBestPenaltyTaker(static_cast<int>(s.home->players.size()) - 1), keeper);
+    // Without the keeper the order among equals is the team order.
+    EXPECT_LT(s.home->getBestPenaltyTaker(0), s.home->getBestPenaltyTaker(1));
+    s.player(TeamID::HOME, 1)->attributes->corners.value = 0.6f;
+    EXPECT_EQ(s.home->getCornerTaker(spot), keeper);
+}
+
 TEST(SetPieces, PenaltyTakersAndSpot) {
     PitchScene s;
     int k = 0;

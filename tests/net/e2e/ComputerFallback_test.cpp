@@ -39,12 +39,10 @@ TEST(ComputerFallback, AUserNobodyJoinsPlaysTheComputerAfterTheWait) {
     EXPECT_EQ(json::parse(pre["body"].get<std::string>())["isBot"], true);
     for (const auto& header : pre["headers"])
         if (header[0] == "Authorization") {
-            std::string why;
-            const auto claims = net::server::VerifyRs256Token(header[1].get<std::string>().substr(7),
-                                                              FileText(rig.backend().folder() / "match-server.pub.pem"),
-                                                              net::server::UnixSecondsNow(), why);
-            ASSERT_TRUE(claims) << why;
-            EXPECT_EQ((*claims)["isBot"], true);
-            EXPECT_FALSE(claims->contains("awayUID"));
+            // The record keeps the token's claims, not its signature.
+            const json claims = BackendProcess::recordedClaims(header[1].get<std::string>());
+            ASSERT_TRUE(claims.is_object()) << header[1];
+            EXPECT_EQ(claims["isBot"], true);
+            EXPECT_FALSE(claims.contains("awayUID"));
         }
 }

@@ -89,7 +89,7 @@ TEST(OnlineMatch, TwoClientsPlayAWholeMatchAndReceiveExactlyWhatTheServerSent) {
         ASSERT_TRUE(rewards.is_object()) << client << ": " << rig.result(client).dump();
         ASSERT_FALSE(data["GVX_LastFixtures"].empty()) << client;
         EXPECT_EQ(rewards["cashAmount"], data["GVX_Cash"].get<std::int64_t>() - newAccountCash) << client;
-        EXPECT_EQ(rewards["matchReward"].is_object(), data["GVX_LastFixtures"].back()["Result"] == "Win") << client;
+        EXPECT_EQ(rewards["matchReward"].is_object(), data["GVX_LastFixtures"].back()["Result"] == 0) << client;
     }
     // The server ended with its match, once the result was posted.
     EXPECT_NO_THROW(rig.fleet().process().waitFor(std::regex("gs-1 ended with status 0")))

@@ -37,8 +37,8 @@ TEST(RunWithoutUsers, TheServerPlaysTheUsersMatchAgainstTheComputerAloneAndPosts
     EXPECT_FALSE(result["awayData"].contains("uid"));
     const json data = users.call("RetrieveUserData", user)["Userdata"];
     ASSERT_EQ(data["GVX_LastFixtures"].size(), 1u) << data.dump();
-    EXPECT_EQ(data["GVX_LastFixtures"][0]["OpponentName"], "Computer");
-    EXPECT_EQ(data["GVX_LastFixtures"][0]["GoalsScored"], result["homeGoals"]);
+    EXPECT_EQ(data["GVX_LastFixtures"][0]["opponentName"], "Computer");
+    EXPECT_EQ(data["GVX_LastFixtures"][0]["goalsScored"], result["homeGoals"]);
     // The user id is never written out in the clear.
     EXPECT_EQ(server.output().find(user.uid), std::string::npos);
 }

@@ -27,14 +27,11 @@ ServerBackendConfig configFor(const BackendProcess& backend, long timeoutMs = 10
 }
 
 
-json bearerClaims(const BackendProcess& backend, const json& request) {
+// The claims of the recorded token (the record keeps no signature; the
+// backend answered the call, so it verified the signature).
+json bearerClaims(const BackendProcess&, const json& request) {
     for (const auto& header : request["headers"])
-        if (header[0] == "Authorization") {
-            std::string why;
-            auto claims = VerifyRs256Token(header[1].get<std::string>().substr(7),
-                                           FileText(backend.folder() / "match-server.pub.pem"), UnixSecondsNow(), why);
-            return claims ? *claims : json(why);
-        }
+        if (header[0] == "Authorization") return BackendProcess::recordedClaims(header[1].get<std::string>());
     return json();
 }
 

@@ -67,3 +67,14 @@ TEST(RichText, TheFormTheAppWritesParses) {
     EXPECT_FLOAT_EQ(runs[0].style.color.a, 1.0f);
     EXPECT_TRUE(ParseRichText("", Base()).empty());
 }
+
+TEST(RichText, EscapedPlainTextShowsAsWrittenWhateverTagsItSeemsToHold) {
+    for (const char* plain : {"<b>Rovers</b>", "a < b", "<color=red>x", "<lt>", "<<b>>", "plain"}) {
+        const std::string markup = "<b>" + ui::EscapeRichText(plain) + "</b>";
+        const auto runs = ui::ParseRichText(markup, ui::TextStyle{});
+        ASSERT_EQ(runs.size(), 1u) << plain;
+        EXPECT_EQ(runs[0].text, plain);
+        EXPECT_TRUE(runs[0].style.bold) << plain;
+        EXPECT_EQ(ui::StripRichText(ui::EscapeRichText(plain)), plain);
+    }
+}

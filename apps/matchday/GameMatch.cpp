@@ -1,0 +1,168 @@
+#include "GameMatch.h"
+
+#include "MatchOverlay.h"
+#include "MatchScene.h"
+
+#include "app/account/CustomerDataController.h"
+#include "app/assets/ResourceController.h"
+#include "app/backend/AjaxRequest.h"
+#include "app/backend/requests/GetMatchReadyData.h"
+#include "app/core/GVXController.h"
+#include "app/launch/MatchDayFlow.h"
+#include "app/launch/PostMatchController.h"
+#include "match/day/MatchdayConstants.h"
+#include "match/day/MatchdayContext.h"
+#include "match/day/MatchdayEvents.h"
+#include "match/loaders/MatchSceneHost.h"
+#include "match/scene/MatchSceneController.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
+#include "me/flow/periodVar.h"
+#include "me/setup/cMatchStats.h"
+#include "net/runners/MatchGVXStandalone.h"
+#include "platform/Debug.h"
+#include "platform/Preferences.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+namespace game {
+
+namespace {
+
+// The match loaders' scene changes go through the runtime's scenes.
+class SceneHost : public ME::MatchSceneHost {
+public:
+    std::string ActiveSceneName() const override {
+        const Scene* s = SceneManager::GetActiveScene();
+        return s ? s->name() : std::string();
+    }
+    void LoadScene(const std::string& name) override { SceneManager::LoadScene(name, LoadSceneMode::Single); }
+};
+
+SceneHost sceneHost;
+
+ME::MatchSceneController* controller() { return Object::FindObjectOfType<ME::MatchSceneController>(); }
+
+float clockShown(const ME::cMatch& match, float playTime) {
+    const float kickOff = match.periods[0][ME::periodVar::SIM_START];
+    return kickOff > 0.0f && playTime >= kickOff ? match.simTimeToMatchTime(playTime) : 0.0f;
+}
+
+}  // namespace
+
+GameMatch::GameMatch(Options options) : options_(std::move(options)) {}
+
+GameMatch::~GameMatch() {
+    ME::MatchdayContext::instance().events.RemoveListener(this, &GameMatch::onCompleted);
+    ME::MatchSceneHost::Install(nullptr);
+}
+
+void GameMatch::Install() {
+    ME::MatchSceneHost::Install(&sceneHost);
+    ME::MatchdayContext::instance().events.AddListener(this, &GameMatch::onCompleted);
+    GVX::MatchDayFlow::hooks.StartMatch = [](GVX::GVXConstants::MatchType, const std::string&) {
+        // The user's match against the computer, played on the device.
+        GameObject::Create("MatchGVXStandalone")->AddComponent<ME::MatchGVXStandalone>();
+    };
+    const std::string folder = options_.dataFolder;
+    const int speed = options_.speedLevel;
+    SceneManager::RegisterScene(ME::MatchdayConstants::MATCH_SCENE, [folder, speed](Scene&) {
+        Preferences::SetInt(ME::MatchdayConstants::PREFS_MATCH_SPEED, speed);
+        auto* c = GameObject::Create("MatchController")->AddComponent<ME::MatchSceneController>();
+        c->pauseAnswers = ME::PauseAnswers::ComputerManaged;
+        c->dataFolder = folder;
+    });
+}
+
+bool GameMatch::Showing() const {
+    ME::MatchSceneController* c = controller();
+    return options_.window && c && c->started() && c->SoccerEngine() && c->SoccerEngine()->match && !returning_;
+}
+
+render::RenderScene& GameMatch::scene() { return view_->scene(); }
+render::Camera& GameMatch::camera() { return view_->camera(); }
+
+void GameMatch::Update() {
+    ME::MatchSceneController* c = controller();
+    // No tactics screen yet: the half-time tactics stop is confirmed
+    // unchanged as soon as it opens.
+    if (c && c->tacticsOpen()) c->ConfirmTacticChanges();
+    if (Showing()) {
+        const ME::cMatch& match = *c->SoccerEngine()->match;
+        if (!view_) view_ = std::make_unique<matchview::MatchScene>();
+        if (!overlay_) {
+            const auto& info = *match.fixtureInfo;
+            overlay_ = std::make_unique<matchview::MatchOverlay>(
+                options_.width, options_.height, std::array<std::string, 2>{info.home->nameShort, info.away->nameShort});
+        }
+        const float t = c->MatchTime();
+        const float dt = shown_ < 0 ? 0.0f : std::max(0.0f, t - shown_);
+        if (c->visuals()) view_->Show(match, *c->visuals(), dt);
+        else view_->Show(match, t, dt);
+        overlay_->Set(homeScore_, awayScore_, clockShown(match, t));
+        shown_ = t;
+    }
+    if (completed_ && !returning_ && !Object::FindObjectOfType<ME::MatchGVXStandalone>()) returnToMain();
+    if (reloading_ && !CustomerDataController::Instance().LoadRunning()) {
+        reloading_ = false;
+        GVX::GVXController* app = GVX::GVXController::Instance.get();
+        if (!app || !app->ServerCallController) return;
+        askedMatchReady_ = true;
+        app->ServerCallController->RequestServerCall(std::make_shared<GVX::GetMatchReadyData>([this] { toPostMatch(); }));
+    }
+    // A match-ready reply that could not be applied still lets the flow go on.
+    if (askedMatchReady_ && AjaxRequest::InFlight() == 0) {
+        Debug::LogError("The match-ready data did not arrive; the post-match steps go on without it");
+        toPostMatch();
+    }
+}
+
+void GameMatch::toPostMatch() {
+    if (!askedMatchReady_) return;
+    askedMatchReady_ = false;
+    completed_ = false;
+    returning_ = false;
+    GVX::GVXController::PostMatchScene();
+}
+
+void GameMatch::onCompleted(const ME::MatchdayEvent::MatchCompleted& e) {
+    if (e.matchStats()) {
+        homeScore_ = e.matchStats()->team(ME::TeamID::HOME).score;
+        awayScore_ = e.matchStats()->team(ME::TeamID::AWAY).score;
+    }
+    if (ME::MatchSceneController* c = controller()) hash_ = c->TraceHash();
+    completed_ = true;
+    char line[96];
+    std::snprintf(line, sizeof line, "match score %d-%d hash %016" PRIx64, homeScore_, awayScore_, hash_);
+    std::printf("%s\n", line);
+    if (onReport) onReport(line);
+}
+
+void GameMatch::returnToMain() {
+    returning_ = true;
+    // The match's record for the post-match steps.
+    auto played = std::make_shared<GVX::PostMatchController>();
+    played->homeScore = homeScore_;
+    played->awayScore = awayScore_;
+    GVX::PostMatchData data;
+    data.userAtHome = true;
+    data.matchType = GVX::GVXConstants::MatchType::Division;
+    played->SetPostMatchData(data);
+    played->SetResultData(GVX::ResultData{});
+    GVX::PostMatchController::Current = played;
+    GVX::ResourceController::LoadGVXMainScene([this] {
+        view_.reset();
+        overlay_.reset();
+        shown_ = -1.0f;
+        // The backend applied the result: the account is read again, then
+        // the match-ready data, then the flow's post-match state.
+        CustomerDataController::Instance().GetCustomerData();
+        reloading_ = true;
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+// The match day inside the game: the match-day entry's start hook makes the
+// standalone match runner (the user's offline match, opened with and
+// reported to the backend), the match scene is the scene controller that
+// steps the engine every frame, and the window shows it through the match
+// view's scene and overlay. When the match is over the main scene is loaded
+// back, the account is read again from the backend (which applied the
+// result), the match-ready data is asked for and the launch flow goes to
+// its post-match state with the match's record.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ME {
+class MatchSceneController;
+namespace MatchdayEvent {
+class MatchCompleted;
+}
+}  // namespace ME
+
+namespace render {
+class RenderScene;
+class Camera;
+}  // namespace render
+
+namespace matchview {
+class MatchScene;
+class MatchOverlay;
+}  // namespace matchview
+
+namespace game {
+
+class GameMatch {
+public:
+    struct Options {
+        std::string dataFolder;
+        int speedLevel = 3;  // 0 real time ... 5 as fast as the engine goes
+        int width = 1280, height = 720;
+        bool window = true;
+    };
+    explicit GameMatch(Options options);
+    ~GameMatch();
+
+    // Installs the match start, the match scene and its host.
+    void Install();
+    // Once a frame, after the frame loop: what the match shows, and the way
+    // back once it is over.
+    void Update();
+    // The match scene to draw this frame, when a match is on.
+    bool Showing() const;
+    render::RenderScene& scene();
+    render::Camera& camera();
+    // The score and clock panel over it.
+    matchview::MatchOverlay* overlay() { return overlay_.get(); }
+
+    // "match score H-A hash X" once a match ended.
+    std::function<void(const std::string& line)> onReport;
+
+private:
+    void onCompleted(const ME::MatchdayEvent::MatchCompleted& e);
+    void returnToMain();
+    void toPostMatch();
+
+    Options options_;
+    std::unique_ptr<matchview::MatchScene> view_;
+    std::unique_ptr<matchview::MatchOverlay> overlay_;
+    float shown_ = -1.0f;
+    bool completed_ = false;
+    bool returning_ = false;
+    bool reloading_ = false;
+    bool askedMatchReady_ = false;
+    int homeScore_ = 0, awayScore_ = 0;
+    std::uint64_t hash_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+// What the game shows, drawn with the UI toolkit on one persistent canvas:
+// the splash (logo and loading bar), one screen at a time and modals over
+// it. Until the UI shell's screens exist, each screen and modal here is a
+// plain panel (a title, lines of text and buttons) that does what the real
+// one does for the flow: its buttons finish flow steps and start requests.
+// Buttons stack at fixed places (ButtonCentre) so that scripts can tap them.
+#include "platform/ui/UiDrawBuilder.h"
+#include "platform/ui/Vec2.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class GameObject;
+
+namespace ui {
+class Text;
+class Image;
+}  // namespace ui
+
+namespace game {
+
+struct PanelButton {
+    std::string label;
+    std::function<void()> onClick;
+};
+
+struct Panel {
+    std::string name;  // the signal name ("LandingScreen", "ServerFailModal")
+    std::string title;
+    std::vector<std::string> lines;
+    std::vector<PanelButton> buttons;
+};
+
+class GameUi {
+public:
+    GameUi(int width, int height);
+
+    // The splash: the maker's logo, the loading text and the bar.
+    void ShowSplash(const std::string& loadingText, float fill, const std::string& percent);
+    void ShowScreen(Panel panel);
+    // Replaces the lines of the screen on show (a changing text).
+    void SetScreenLines(std::vector<std::string> lines);
+    void ShowModal(Panel panel);
+    void CloseModal();
+    bool modalOpen() const { return modal_ != nullptr; }
+    const std::string& screenName() const { return screenName_; }
+    const std::string& modalName() const { return modalName_; }
+
+    ui::UiDrawData Draw() { return builder_.Build(); }
+    // Hides the whole game UI (while the match scene shows its own).
+    void SetVisible(bool visible);
+
+    // Where the n-th button of a panel stands (window pixels, top-left origin).
+    static ui::Vec2 ButtonCentre(int index, int width, int height);
+
+private:
+    GameObject* build(const Panel& panel, GameObject* parent, bool modal);
+    void clear(GameObject*& root);
+
+    int width_, height_;
+    GameObject* canvas_ = nullptr;
+    GameObject* screen_ = nullptr;
+    GameObject* modal_ = nullptr;
+    GameObject* splash_ = nullptr;
+    ui::Text* splashText_ = nullptr;
+    ui::Text* splashPercent_ = nullptr;
+    ui::Image* splashFill_ = nullptr;
+    std::vector<ui::Text*> lineTexts_;
+    std::string screenName_, modalName_;
+    ui::UiDrawBuilder builder_;
+};
+
+}  // namespace game

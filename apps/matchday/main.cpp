@@ -1,0 +1,332 @@
+// matchday: the game. From the splash (sign-in at the backend, remote
+// configuration, the customer record) through the networking root scene to
+// the main scene, whose launch loading screen runs the start-up data chain
+// and hands over to the launch flow, which takes a new user through
+// onboarding and club creation and shows a returning user the landing
+// screen. In an SDL2 window, or with --headless the same program without
+// one. --script drives it with pointer and key events (docs/input-script.md)
+// and writes the screenshots it asks for.
+#include "ClientServer.h"
+#include "GameMatch.h"
+#include "GameScreens.h"
+#include "GameUi.h"
+
+#include "app/account/CustomerDataController.h"
+#include "app/analytics/FirebaseEventLogger.h"
+#include "app/assets/ResourceController.h"
+#include "app/backend/AjaxRequest.h"
+#include "app/backend/BackendConfig.h"
+#include "app/core/AppControllerServices.h"
+#include "app/core/GVXController.h"
+#include "app/core/Translation.h"
+#include "app/launch/AudioController.h"
+#include "app/launch/IdentitySignIn.h"
+#include "app/launch/InitGameSplashScreen.h"
+#include "app/launch/LaunchFlow.h"
+#include "app/launch/LaunchLoadingScreen.h"
+#include "app/launch/NotificationController.h"
+#include "app/launch/RemoteConfig.h"
+#include "app/launch/RuntimeErrorHandler.h"
+#include "app/launch/SplashController.h"
+#include "app/launch/TrackingConsent.h"
+#include "platform/FrameLoop.h"
+#include "platform/Input.h"
+#include "platform/InputScript.h"
+#include "platform/Preferences.h"
+#include "platform/Resources.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "MatchOverlay.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlWindow.h"
+#include "platform/gl/UiOverlay.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderScene.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+struct Options {
+    std::string backend;
+    std::string caFile;
+    std::string dataFolder = MATCHDAY_DATA_FOLDER;
+    std::string appData = "userdata";
+    std::string scriptFile;
+    std::string shotFolder = ".";
+    std::string appVersion;
+    std::string language = "en_EN";
+    std::string device = "matchday-device";
+    bool headless = false;
+    bool testAccount = false;
+    int width = 1280;
+    int height = 720;
+    int matchSpeed = 4;
+    double quitAfter = 0;  // seconds; 0: until the window closes or the script quits
+};
+
+// The program's clock: seconds since it started.
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The analytics, attribution and crash-report events: one JSON line each,
+// appended to the event log; attribution lines only with the user's consent.
+void openEventLog(const std::filesystem::path& file) {
+    auto out = std::make_shared<std::ofstream>(file, std::ios::app);
+    auto lock = std::make_shared<std::mutex>();
+    FirebaseEventLogger::SetSink([out, lock](std::string_view line) {
+        if (!GVX::TrackingConsent::LineAllowed(line)) return;
+        std::lock_guard guard(*lock);
+        *out << line << "\n";
+        out->flush();
+    });
+}
+
+std::string hostAndPort(const std::string& url) {
+    std::string host = url.substr(url.find("://") == std::string::npos ? 0 : url.find("://") + 3);
+    host = host.substr(0, host.find('/'));
+    if (host.rfind("localhost:", 0) == 0) host = "127.0.0.1" + host.substr(9);
+    return host;
+}
+
+int run(const Options& options) {
+    namespace fs = std::filesystem;
+    fs::create_directories(options.appData);
+    Resources::SetDataFolder(options.dataFolder);
+    Preferences::UseFile(fs::path(options.appData) / "preferences.sqlite");
+    Preferences::SetString("PrefLang", options.language);
+    Translation::LoadTranslationFromFile();
+    openEventLog(fs::path(options.appData) / "events.jsonl");
+
+    GVX::BackendConfig config;
+    config.mainBaseAddress = options.backend;
+    config.datapackBaseAddress = options.backend;
+    config.caFile = options.caFile;
+    if (!options.appVersion.empty()) config.appVersion = options.appVersion;
+    GVX::BackendConfig::Set(config);
+
+    FrameLoop::Instance().Reset();
+    std::unique_ptr<gl::GlWindow> window;
+    std::unique_ptr<gl::GlRenderer> renderer;
+    if (!options.headless) {
+        window = std::make_unique<gl::GlWindow>("Matchday", options.width, options.height);
+        renderer = std::make_unique<gl::GlRenderer>();
+    }
+
+    std::optional<InputScript> script;
+    bool quit = false;
+    std::vector<std::string> shots;
+    if (!options.scriptFile.empty()) {
+        script = InputScript::Load(options.scriptFile);
+        script->SetScreenHeight(static_cast<float>(options.height));
+        script->onShot = [&shots](const std::string& path) { shots.push_back(path); };
+        script->onQuit = [&quit] { quit = true; };
+    }
+    auto signal = [&script](const std::string& event) {
+        if (script) script->Signal(event);
+    };
+
+    // The log: the error stream, and the error handler's ring.
+    Debug::SetSink([](Debug::Level level, std::string_view line) {
+        std::cerr << line << "\n";
+        GVX::RuntimeErrorHandler::OnDebugLine(level, line);
+    });
+
+    game::GameUi ui(options.width, options.height);
+    game::GameScreens screens(ui);
+    screens.Install();
+    screens.onShown = [&signal](const std::string& name) {
+        const bool modal = name.size() > 5 && name.compare(name.size() - 5, 5, "Modal") == 0;
+        signal((modal ? "modal:" : "screen:") + name);
+    };
+    GVX::LaunchFlow::Install();
+    GVX::ResourceController::NetworkingRootScene = GVX::SplashController::NextScene;
+    GVX::ResourceController::hooks.launchLoadingScreen = [&screens] {
+        screens.ShowScreen(GVX::UIConstants::Screen::LaunchLoading);
+    };
+
+    // The persistent services: the app controller (its bus hears the
+    // customer-data load from the first frame) and the error handler.
+    GameObject* container = GameObject::Create("GameContainer");
+    auto* controller = container->AddComponent<GVX::GVXController>();
+    controller->Internet.pingAddress = hostAndPort(options.backend);
+    auto* errors = container->AddComponent<GVX::RuntimeErrorHandler>();
+    errors->dataFolder = options.appData;
+    auto* notifications = container->AddComponent<GVX::NotificationController>();
+    notifications->InstallHooks();
+    notifications->OnShown = [&screens](const GVX::NotificationController::Scheduled& n) {
+        screens.ShowNotification(n.title, n.text);
+    };
+
+    // Sound through the platform's audio device, in a window only; clips are
+    // the WAV files under the data folder's audio/ (a missing one is silent).
+    std::unique_ptr<audio::AudioDevice> sound;
+    if (window) {
+        sound = std::make_unique<audio::AudioDevice>();
+        if (!sound->available()) std::fprintf(stderr, "matchday: no sound (%s)\n", sound->problem().c_str());
+    }
+    GVX::AudioController::output.play = [&sound, &options](const std::string& clip, float volume, bool) {
+        if (!sound || !sound->available()) return;
+        std::string error;
+        const auto wav = audio::LoadWav((std::filesystem::path(options.dataFolder) / "audio" / (clip + ".wav")).string(), error);
+        if (wav) sound->Play(wav, volume);
+    };
+    GVX::AudioController::output.musicPlaying = [] { return true; };
+    GameObject::Create("AudioController")->AddComponent<GVX::AudioController>();
+    GVX::AppControllerServices::PlayMenuMusic = [] {
+        if (GVX::AudioController::Instance)
+            GVX::AudioController::Instance->LoadBackgroundMusic(GVX::AudioController::SoundToPlay::MENU_BACKGROUND);
+    };
+    CustomerDataController::Instance().Events = &controller->Events;
+    screens.Listen(controller->Events);
+
+    SceneManager::RegisterScene("Splash", [&](Scene&) {
+        GameObject::Create("SplashController")->AddComponent<GVX::SplashController>();
+        auto* init = GameObject::Create("InitGameSplashScreen")->AddComponent<GVX::InitGameSplashScreen>();
+        init->StartSignIn = [&options, &screens] {
+            GameObject* go = GameObject::Create("FirebaseControllerAuthentication");
+            auto* identity = go->AddComponent<GVX::IdentitySignIn>();
+            identity->identityFile = (std::filesystem::path(options.appData) / "identity.json").string();
+            identity->deviceId = options.device;
+            identity->testAccount = options.testAccount;
+            identity->OnError = [&screens](const std::string& message) {
+                screens.ShowFailure(message, [] {
+                    if (GVX::IdentitySignIn::Instance) GVX::IdentitySignIn::Instance->AuthenticateUser();
+                });
+            };
+            identity->OnSignedIn = [&screens] {
+                screens.CloseFailure();
+                GVX::FirebaseController::Fetch();
+            };
+            identity->OnBeginLoadOfOtherUser = [] { SceneManager::LoadScene("Splash", LoadSceneMode::Single); };
+            identity->AuthenticateUser();
+        };
+    });
+    SceneManager::RegisterScene(GVX::SplashController::NextScene, [](Scene&) {
+        GameObject::Create("ClientServer")->AddComponent<game::ClientServer>();
+    });
+    SceneManager::RegisterScene(GVX::ResourceController::MainScene, [](Scene&) {
+        GameObject::Create("MainCamera");
+        // The first load runs start-up; later ones come back from a match.
+        if (GVX::GVXController::GameLoaded) return;
+        // A withdrawal of consent stored at the backend holds at every start.
+        GVX::TrackingConsent::Apply();
+        GameObject::Create("LaunchLoadingScreen")->AddComponent<GVX::LaunchLoadingScreen>();
+    });
+    game::GameMatch match({options.dataFolder, options.matchSpeed - 1, options.width, options.height, !options.headless});
+    match.Install();
+    SceneManager::AddSceneLoadedListener([&signal](Scene& scene, LoadSceneMode) {
+        std::printf("scene %s\n", scene.name().c_str());
+        signal("scene:" + scene.name());
+    });
+    SceneManager::LoadScene("Splash", LoadSceneMode::Single);
+
+    render::RenderScene scene;
+    render::Camera camera;
+    camera.backgroundColor = {0.04f, 0.06f, 0.12f, 1};
+    scene.Add(&camera);
+    gl::UiOverlay overlay;
+
+    const auto start = std::chrono::steady_clock::now();
+    while (!quit) {
+        if (window && !window->PumpEvents()) break;
+        const double now = secondsSince(start);
+        if (options.quitAfter > 0 && now > options.quitAfter) break;
+        if (script) script->Update(now);
+        FrameLoop::Instance().RunFrame();
+        if (script && script->quitRequested()) quit = true;
+
+        if (auto* splash = Object::FindObjectOfType<GVX::SplashController>()) ui.ShowSplash(splash->countdownText, splash->fill, splash->text);
+        screens.Update(Object::FindObjectOfType<GVX::LaunchLoadingScreen>());
+        match.Update();
+
+        if (window) {
+            const bool inMatch = match.Showing();
+            ui.SetVisible(!inMatch);
+            renderer->Render(inMatch ? match.scene() : scene, window->width(), window->height());
+            if (inMatch && match.overlay()) {
+                renderer->DrawOverlay(match.overlay()->Draw(), window->width(), window->height());
+            } else {
+                render::OverlayBatch batch;
+                overlay.Append(ui.Draw(), batch);
+                renderer->DrawOverlay(batch, window->width(), window->height());
+            }
+            for (const std::string& shot : shots) {
+                render::Texture pixels(window->width(), window->height());
+                renderer->ReadWindow(pixels, window->width(), window->height());
+                const auto path = std::filesystem::path(options.shotFolder) / shot;
+                if (!pixels.WritePNG(path.string())) std::fprintf(stderr, "matchday: cannot write %s\n", path.c_str());
+                else std::printf("shot %s\n", path.c_str());
+            }
+            shots.clear();
+            window->Present();
+        } else {
+            ui.Draw();
+            for (const std::string& shot : shots) std::fprintf(stderr, "matchday: no window for the shot %s\n", shot.c_str());
+            shots.clear();
+        }
+        std::fflush(stdout);
+        std::this_thread::sleep_for(std::chrono::milliseconds(window ? 5 : 10));
+    }
+    // Leaving the app: the reminders for while it is away.
+    FrameLoop::Instance().SetApplicationPaused(true);
+    screens.Unlisten();
+    CustomerDataController::Instance().Events = nullptr;
+    CustomerDataController::Instance().ShowVersionControlPopup = nullptr;
+    // Requests still in flight end before the objects they answer to go.
+    const auto drain = std::chrono::steady_clock::now();
+    while (AjaxRequest::InFlight() > 0 && secondsSince(drain) < 5) {
+        FrameLoop::Instance().RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    FrameLoop::Instance().Reset();
+    Debug::SetSink({});
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app{"Matchday: the game, from the splash to the match and back."};
+    app.add_option("--backend", options.backend, "the backend's base address, ending in /")->required();
+    app.add_option("--ca", options.caFile, "the one CA file to trust")->required()->check(CLI::ExistingFile);
+    app.add_option("--data", options.dataFolder, "the installation data folder")->check(CLI::ExistingDirectory);
+    app.add_option("--app-data", options.appData, "the app's own data folder (identity, preferences, event log)");
+    app.add_option("--script", options.scriptFile, "an input script to play (docs/input-script.md)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--shots", options.shotFolder, "the folder the script's screenshots go to");
+    app.add_option("--app-version", options.appVersion, "the application version the version check sees");
+    app.add_option("--language", options.language, "the language code of the texts (en_EN, ...)");
+    app.add_option("--device", options.device, "the device id of a first sign-in");
+    app.add_flag("--test-account", options.testAccount, "a first sign-in asks for a test account");
+    app.add_flag("--headless", options.headless, "no window: the same program, nothing drawn");
+    app.add_option("--width", options.width, "window width in pixels")->check(CLI::Range(320, 8192));
+    app.add_option("--height", options.height, "window height in pixels")->check(CLI::Range(240, 8192));
+    app.add_option("--match-speed", options.matchSpeed, "the match's speed level, 1 (real time) to 6 (as fast as it goes)")
+        ->check(CLI::Range(1, 6));
+    app.add_option("--quit-after", options.quitAfter, "quit after this many seconds")->check(CLI::PositiveNumber);
+    CLI11_PARSE(app, argc, argv);
+    if (options.backend.empty() || options.backend.back() != '/') options.backend += '/';
+    try {
+        return run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "matchday: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,141 @@
+#include "app/launch/AudioController.h"
+
+#include "app/core/Translation.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace GVX {
+
+namespace {
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+const char* effectClip(AudioController::SoundEffect e) {
+    static const char* names[] = {"PackOpening", "PackOpeningWhoosh", "PlayerUpgradeCard", "PlayerUpgradeStat",
+                                  "PackSlotAppear", "PackSlotFill", "PackReceiveCard", "PackReceiveCoins",
+                                  "PackReceiveCash", "PackSummary", "PlayerCardFlip", "PlayerCardUpgradeReady",
+                                  "MetalHit0", "Fireworks", "ShieldFalling", "CrowdCheer"};
+    return names[static_cast<int>(e)];
+}
+
+}  // namespace
+
+void AudioController::Awake() {
+    if (Instance && Instance.get() != this) {
+        Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    isInstance_ = true;
+    DontDestroyOnLoad(gameObject());
+    LoadBackgroundMusic(SoundToPlay::LOADING_PAGE);
+}
+
+void AudioController::OnDestroy() {
+    if (isInstance_) Instance = nullptr;
+}
+
+std::string AudioController::TrackResource(int track) {
+    switch (track) {
+        case 0: return "Sounds/TheBoss";
+        case 1: return "Sounds/OneShot";
+        case 2: return "Sounds/TakeOnTheWorld";
+        default: return "Sounds/Terminal";
+    }
+}
+
+bool AudioController::SfxOn() { return Preferences::GetInt("SFX", 0) == 0; }
+
+int AudioController::GetrandomNumberUnique() {
+    if (list.empty()) list = {0, 1, 2, 3};
+    if (list.size() == 4) {
+        list.erase(list.begin());
+        return 0;
+    }
+    const int at = Random::Range(0, static_cast<int>(list.size()));
+    const int track = list[static_cast<std::size_t>(at)];
+    list.erase(list.begin() + at);
+    return track;
+}
+
+void AudioController::LoadBackgroundMusic(SoundToPlay sound) {
+    if (Preferences::GetInt("Music", 1) == 0) {
+        menuBackgroundOn = false;
+        output.stopMusic();
+        return;
+    }
+    if (sound == SoundToPlay::MATCH_BACKGROUND) {
+        StartCoroutine(fadeOut(2.0f));
+        menuBackgroundOn = false;
+        return;
+    }
+    if (sound == SoundToPlay::LOADING_PAGE) {
+        loadedClip = TrackResource(0);
+        return;
+    }
+    const int n = GetrandomNumberUnique();
+    loadedClip = TrackResource(n);
+    output.stopMusic();
+    output.setMusicVolume(musicVolume);
+    output.play(loadedClip, musicVolume, true);
+    Songplaying = n;
+    menuBackgroundOn = true;
+}
+
+void AudioController::Update() {
+    if (!menuBackgroundOn || output.musicPlaying()) return;
+    const int n = GetrandomNumberUnique();
+    loadedClip = TrackResource(n);
+    output.play(loadedClip, musicVolume, true);
+    Songplaying = n;
+}
+
+Routine AudioController::fadeOut(float seconds) {
+    const float start = musicVolume;
+    float volume = start;
+    while (volume > 0.0f) {
+        volume -= start * Time::deltaTime() / seconds;
+        output.setMusicVolume(std::max(volume, 0.0f));
+        co_await NextFrame{};
+    }
+    output.stopMusic();
+    output.setMusicVolume(start);
+}
+
+void AudioController::PlayButtonOnclick() {
+    if (SfxOn()) output.play("Sounds/ButtonClick", 1.0f, false);
+}
+
+void AudioController::PlaySFX(SoundEffect effect) {
+    const int n = static_cast<int>(effect);
+    if (!SfxOn() || n < 0 || n > 15) return;
+    output.play(std::string("Sounds/") + effectClip(effect), effect == SoundEffect::CROWD_CHEER ? 0.5f : 1.0f, false);
+}
+
+void AudioController::ChangeStateForAdvert(bool adShowing) {
+    if (Preferences::GetInt("Music", -1) == 1) output.pauseAll(adShowing);
+}
+
+SoundSettings::Caption SoundSettings::ToggleMusic() {
+    const int old = Preferences::GetInt("Music", 0);
+    Preferences::SetInt("Music", old == 1 ? 0 : 1);
+    if (AudioController::Instance) AudioController::Instance->LoadBackgroundMusic(AudioController::SoundToPlay::MENU_BACKGROUND);
+    if (old == 1) return {upper(Translation::GetText("off")), "8B0000FF"};
+    return {upper(Translation::GetText("on")), "009D05FF"};
+}
+
+SoundSettings::Caption SoundSettings::ToggleSFX() {
+    const int old = Preferences::GetInt("SFX", 0);
+    Preferences::SetInt("SFX", old == 0 ? 1 : 0);
+    if (old != 0) return {upper(Translation::GetText("on")), "009D05FF"};
+    return {upper(Translation::GetText("off")), "8B0000FF"};
+}
+
+}  // namespace GVX

@@ -1,0 +1,81 @@
+#pragma once
+// The game's music and interface sounds: the menu music (four tracks, each
+// cycle of four opening with track 0 and the rest shuffled), faded out when a
+// match starts, all audio paused while an advert shows, and the short
+// interface and pack-opening sounds. "Music" (1 on, 0 off; none plays but
+// shows as off) and "SFX" (0 or none on) switch them. The sound itself goes
+// to Output, which the windowed host fills with the platform's audio device;
+// the headless default plays nothing.
+#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace GVX {
+
+// Where the controller's sound goes.
+struct AudioOutput {
+    // Starts a music clip ("Sounds/TheBoss") or a one-shot effect.
+    std::function<void(const std::string& clip, float volume, bool music)> play =
+        [](const std::string&, float, bool) {};
+    std::function<void()> stopMusic = [] {};
+    std::function<bool()> musicPlaying = [] { return false; };
+    std::function<void(float)> setMusicVolume = [](float) {};
+    // The platform's global audio pause.
+    std::function<void(bool)> pauseAll = [](bool) {};
+};
+
+class AudioController : public Component {
+public:
+    enum class SoundToPlay { MENU_BACKGROUND = 0, MATCH_BACKGROUND = 1, LOADING_PAGE = 2 };
+    enum class SoundFiles { TheBoss = 0, OneShot = 1, TakeTheWorld = 2, Terminal = 3 };
+    enum class SoundEffect {
+        PACK_OPENING = 0, PACK_OPENING_WHOOSH, PLAYER_UPGRADE_CARD, PLAYER_UPGRADE_STAT, PACK_SLOT_APPEAR,
+        PACK_SLOT_FILL, PACK_RECEIEVE_CARD, PACK_RECEIEVE_COINS, PACK_RECEIEVE_CASH, PACK_SUMMARY, PLAYER_CARD_FLIP,
+        PLAYER_CARD_UPGRADE_READY, METAL_HIT_0, FIREWORKS, SHIELD_FALLING, CROWD_CHEER,
+    };
+
+    using Output = AudioOutput;
+    static inline Output output;
+    static inline Handle<AudioController> Instance;
+
+    bool menuBackgroundOn = true;
+    int Songplaying = -1;
+    std::string loadedClip;
+    std::vector<int> list;
+    float musicVolume = 0.12f;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void LoadBackgroundMusic(SoundToPlay sound);
+    // The next track of the shuffled cycle.
+    int GetrandomNumberUnique();
+    void PlayButtonOnclick();
+    void PlaySFX(SoundEffect effect);
+    void ChangeStateForAdvert(bool adShowing);
+
+    static std::string TrackResource(int track);
+    static bool SfxOn();
+
+private:
+    Routine fadeOut(float seconds);
+    bool isInstance_ = false;
+};
+
+// The sound settings' toggles: each switches its preference and answers the
+// caption ("on"/"off" translated and upper-cased) and colour the button shows.
+struct SoundSettings {
+    struct Caption {
+        std::string text;
+        std::string colourHex;  // "009D05FF" on, "8B0000FF" off
+    };
+    static Caption ToggleMusic();
+    static Caption ToggleSFX();
+};
+
+}  // namespace GVX

@@ -1,0 +1,226 @@
+#include "app/launch/NotificationController.h"
+
+#include "app/backend/ServerCallServices.h"
+#include "app/core/AppControllerServices.h"
+#include "app/core/GVXController.h"
+#include "app/core/Translation.h"
+#include "app/launch/DeepLink.h"
+#include "app/launch/LaunchFlowServices.h"
+#include "platform/Debug.h"
+#include "platform/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+
+namespace GVX {
+
+namespace {
+
+using nlohmann::json;
+using Screen = UIConstants::Screen;
+
+std::int64_t nowMs() {
+    if (NotificationController::Now) return NotificationController::Now();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::vector<NotificationController::Scheduled> load() {
+    std::vector<NotificationController::Scheduled> all;
+    const json j = json::parse(Preferences::GetString(NotificationController::STORE_KEY, "[]"), nullptr, false);
+    if (!j.is_array()) return all;
+    for (const auto& e : j) {
+        if (!e.is_object() || !e.contains("id") || !e["id"].is_number_integer()) continue;
+        NotificationController::Scheduled s;
+        s.id = e["id"].get<std::int32_t>();
+        s.title = e.value("title", "");
+        s.text = e.value("text", "");
+        s.fireAtMs = e.value("fireAtMs", std::int64_t{0});
+        if (e.contains("intent") && e["intent"].is_string()) s.intent = e["intent"].get<std::string>();
+        all.push_back(std::move(s));
+    }
+    return all;
+}
+
+}  // namespace
+
+bool NotificationController::ScreenAllowed(std::int32_t screen) {
+    // The screens the game's reminders open.
+    static const std::vector<Screen> allowed = {Screen::Landing, Screen::Stadium, Screen::PlayerExchange,
+                                                Screen::UpgradeTraining, Screen::Facilities};
+    return std::find(allowed.begin(), allowed.end(), static_cast<Screen>(screen)) != allowed.end();
+}
+
+bool NotificationController::ModalAllowed(std::int32_t modal) {
+    static const std::vector<UIConstants::Modal> allowed = {UIConstants::Modal::SeasonPass,
+                                                            UIConstants::Modal::DailyLogin};
+    return std::find(allowed.begin(), allowed.end(), static_cast<UIConstants::Modal>(modal)) != allowed.end();
+}
+
+void NotificationController::Awake() {
+    if (Instance && Instance.get() != this) {
+        Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    isInstance_ = true;
+    DontDestroyOnLoad(gameObject());
+}
+
+void NotificationController::OnDestroy() {
+    if (isInstance_) Instance = nullptr;
+}
+
+void NotificationController::Start() {
+    if (isInstance_) CheckForPushNotificationIntent();
+}
+
+void NotificationController::InstallHooks() {
+    AppControllerServices::ScheduleNotification = [](int seconds, const std::string& title, const std::string& text,
+                                                     int type) {
+        if (Instance) Instance->ScheduleNotification(seconds, title, text, type);
+    };
+    ServerCallServices::CancelNotification = [](int type) {
+        if (Instance) Instance->CancelScheduledNotificationsByType(type);
+    };
+    AppControllerServices::NotificationsGameLoaded = [] {
+        if (Instance) Instance->OnGameLoaded();
+    };
+}
+
+std::vector<NotificationController::Scheduled> NotificationController::Pending() const { return load(); }
+
+void NotificationController::store(const std::vector<Scheduled>& all) const {
+    json j = json::array();
+    for (const auto& s : all) {
+        json e = {{"id", s.id}, {"title", s.title}, {"text", s.text}, {"fireAtMs", s.fireAtMs}};
+        if (s.intent) e["intent"] = *s.intent;
+        j.push_back(std::move(e));
+    }
+    Preferences::SetString(STORE_KEY, j.dump());
+}
+
+void NotificationController::ScheduleNotification(int seconds, const std::string& subject, const std::string& message,
+                                                  int type, const std::optional<NotificationIntent>& intent) {
+    auto all = load();
+    all.erase(std::remove_if(all.begin(), all.end(), [type](const Scheduled& s) { return s.id == type; }), all.end());
+    Scheduled s;
+    s.id = type;
+    s.title = subject;
+    s.text = message;
+    s.fireAtMs = nowMs() + static_cast<std::int64_t>(seconds) * 1000;
+    if (intent) {
+        json j = json::object();
+        j["screenID"] = intent->screenID ? json(*intent->screenID) : json(nullptr);
+        j["modalID"] = intent->modalID ? json(*intent->modalID) : json(nullptr);
+        s.intent = j.dump();
+    }
+    all.push_back(std::move(s));
+    store(all);
+}
+
+void NotificationController::CancelScheduledNotificationsByType(int type) {
+    auto all = load();
+    all.erase(std::remove_if(all.begin(), all.end(), [type](const Scheduled& s) { return s.id == type; }), all.end());
+    store(all);
+}
+
+void NotificationController::CancelSelectScheduledNotifications() {
+    for (int id : {3, 501, 504, 502, 503, 601, 605, 602, 604, 603}) CancelScheduledNotificationsByType(id);
+    for (int id = 301; id <= 309; ++id) CancelScheduledNotificationsByType(id);
+}
+
+void NotificationController::ScheduleRetentionNotifications() {
+    const int days[] = {2, 5, 7, 10, 12, 15, 20, 25, 30};
+    for (int i = 0; i < 9; ++i)
+        ScheduleNotification(days[i] * 24 * 3600, Translation::GetText("gvx-pn-title-retention"),
+                             Translation::GetText("gvx-pn-retention"), TYPE_RETENTION_2DAYS + i);
+}
+
+void NotificationController::ScheduleTradePlayersNotification() {
+    if (GVXController::GVXaccount.Players().size() < 30) return;
+    ScheduleNotification(90 * 3600, Translation::GetText("gvx-pn-title-trade"), Translation::GetText("gvx-pn-trade"),
+                         TYPE_TRADEPLAYERS, NotificationIntent{static_cast<std::int32_t>(Screen::PlayerExchange), {}});
+}
+
+void NotificationController::ScheduleStadiumUpgradePromptNotification() {
+    const auto& account = GVXController::GVXaccount;
+    if (account.Stadium().Level > 1 || account.GVXCash() < 1000) return;
+    ScheduleNotification(96 * 3600, Translation::GetText("gvx-pn-title-facility"),
+                         Translation::GetText("gvx-pn-stadium"), TYPE_UPGRADE_STADIUM,
+                         NotificationIntent{static_cast<std::int32_t>(Screen::Stadium), {}});
+}
+
+void NotificationController::OnApplicationPause(bool paused) {
+    if (paused) {
+        if (!GVXController::GameLoaded) return;
+        ScheduleTradePlayersNotification();
+        ScheduleStadiumUpgradePromptNotification();
+        ScheduleRetentionNotifications();
+        return;
+    }
+    CancelSelectScheduledNotifications();
+    CheckForPushNotificationIntent();
+}
+
+void NotificationController::Update() {
+    // Due notifications show while the game runs.
+    auto all = load();
+    const std::int64_t now = nowMs();
+    bool changed = false;
+    for (auto it = all.begin(); it != all.end();) {
+        if (it->fireAtMs <= now) {
+            if (OnShown) OnShown(*it);
+            it = all.erase(it);
+            changed = true;
+        } else {
+            ++it;
+        }
+    }
+    if (changed) store(all);
+}
+
+void NotificationController::ProcessIntent(const std::string& intentJson) {
+    const json j = json::parse(intentJson, nullptr, false);
+    if (!j.is_object()) return;
+    const auto number = [&j](const char* key) -> std::optional<std::int32_t> {
+        if (!j.contains(key) || !j[key].is_number_integer()) return std::nullopt;
+        return j[key].get<std::int32_t>();
+    };
+    const auto screen = number("screenID");
+    const auto modal = number("modalID");
+    if (screen) {
+        if (!ScreenAllowed(*screen)) {
+            Debug::LogWarning("A notification named the screen " + std::to_string(*screen) + ", which it may not open");
+        } else {
+            DeepLink::InitialScreen = static_cast<Screen>(*screen);
+            if (GVXController::GameLoaded) {
+                LaunchFlowServices::ChangeScreen(DeepLink::InitialScreen, true);
+                AppControllerServices::CloseAllModals();
+            }
+        }
+    }
+    if (modal) {
+        if (!ModalAllowed(*modal)) {
+            Debug::LogWarning("A notification named the modal " + std::to_string(*modal) + ", which it may not open");
+        } else {
+            DeepLink::InitialModal = static_cast<UIConstants::Modal>(*modal);
+            if (GVXController::GameLoaded) LaunchFlowServices::ShowModal(DeepLink::InitialModal);
+        }
+    }
+}
+
+void NotificationController::CheckForPushNotificationIntent() {
+    // The newest notification that came due while the game was away is the
+    // one the user tapped.
+    auto all = load();
+    const std::int64_t now = nowMs();
+    const Scheduled* newest = nullptr;
+    for (const auto& s : all)
+        if (s.fireAtMs <= now && s.intent && (!newest || s.fireAtMs > newest->fireAtMs)) newest = &s;
+    if (newest) ProcessIntent(*newest->intent);
+}
+
+}  // namespace GVX

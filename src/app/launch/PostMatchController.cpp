@@ -1,0 +1,42 @@
+#include "app/launch/PostMatchController.h"
+
+#include "app/core/GVXController.h"
+#include "app/launch/LaunchFlowServices.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+namespace GVX {
+
+GVXConstants::MatchResult PostMatchController::GetResultForCurrentUser() const {
+    if (homeScore == awayScore) return GVXConstants::MatchResult::Draw;
+    const bool atHome = PostMatchData ? PostMatchData->userAtHome : true;
+    const bool won = atHome ? homeScore > awayScore : awayScore > homeScore;
+    return won ? GVXConstants::MatchResult::Win : GVXConstants::MatchResult::Lose;
+}
+
+void PostMatchController::PostMatchUpdate() {
+    const auto type = PostMatchData ? PostMatchData->matchType : GVXConstants::MatchType::Division;
+    if (type != GVXConstants::MatchType::Division) {
+        // The wager is settled by the backend on the match server's result;
+        // the balances shown are the ones its reply carries.
+        ReportFriendlyResult(*this);
+    } else {
+        GVXController::GVXaccount.UpdateAccountAfterMatch(PostMatchRewards);
+    }
+    InitPostMatchScreen();
+}
+
+void PostMatchController::InitPostMatchScreen() {
+    if (!PostMatchData) {
+        LaunchFlowServices::PanToMapOverview();
+        return;
+    }
+    const Scene* active = SceneManager::GetActiveScene();
+    if (active && active->name() == "Match") {
+        ShowMatchScenePostMatchPanel();
+        return;
+    }
+    LaunchFlowServices::ChangeScreen(UIConstants::Screen::PostMatch, true);
+}
+
+}  // namespace GVX

@@ -1,0 +1,114 @@
+#include "match/scene3d/MatchTouchScene.h"
+
+#include "match/touch/InputTimerUI.h"
+#include "me/interaction/InteractionPause.h"
+#include "match/touch/MeshFilter.h"
+#include "match/touch/SwipeKickActions.h"
+#include "match/touch/SwipeKickAreaController.h"
+#include "match/touch/SwipeKickAreaMesh.h"
+#include "match/touch/SwipeKickInputController.h"
+#include "match/touch/SwipeTappedController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+ui::RectTransform* rect(GameObject* o, ui::Vec2 anchorMin, ui::Vec2 anchorMax, ui::Vec2 position, ui::Vec2 size) {
+    auto* rt = o->AddComponent<ui::RectTransform>();
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetAnchoredPosition(position);
+    rt->SetSizeDelta(size);
+    return rt;
+}
+
+// A bar that empties toward the middle of the screen from its outer end.
+ui::Image* bar(GameObject* parent, const char* name, float x, bool left) {
+    GameObject* back = GameObject::Create(std::string(name) + "Back", parent->transform());
+    rect(back, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {300, 14});
+    back->AddComponent<ui::Image>()->color = {0.05f, 0.07f, 0.12f, 0.7f};
+    GameObject* fill = GameObject::Create(name, back->transform());
+    rect(fill, {0, 0}, {1, 1}, {0, 0}, {-4, -4});
+    ui::Image* image = fill->AddComponent<ui::Image>();
+    image->type = ui::Image::Type::Filled;
+    image->fillMethod = ui::Image::FillMethod::Horizontal;
+    image->fillOrigin = left ? ui::Image::kOriginLeftOrBottom : ui::Image::kOriginRightOrTop;
+    return image;
+}
+
+}  // namespace
+
+std::unique_ptr<MatchTouchScene> MatchTouchScene::Create(float screenWidth, float screenHeight) {
+    std::unique_ptr<MatchTouchScene> s(new MatchTouchScene());
+    // The swipe input and its zone.
+    GameObject* root = GameObject::Create("SwipeKick");
+    s->root_ = root;
+    GameObject* widget = GameObject::Create("SwipeKickWidget", root->transform());
+    GameObject::Create("SwipePosition", root->transform());
+    GameObject* areaObject = GameObject::Create("SwipeArea", root->transform());
+    GVX::SwipeKickAreaController* area = areaObject->AddComponent<GVX::SwipeKickAreaController>();
+    GameObject::Create("Outline", areaObject->transform());
+    GameObject* zone = GameObject::Create("ZoneMesh", areaObject->transform());
+    zone->AddComponent<MeshFilter>();
+    zone->AddComponent<SwipeKickAreaMesh>();
+    area->swipeZone = GameObject::Create("StartCircle", root->transform());
+    GameObject* dribbleArea = GameObject::Create("DribbleArea", root->transform());
+    GameObject::Create("Outline", dribbleArea->transform());
+    GameObject::Create("Mesh", dribbleArea->transform())->AddComponent<MeshFilter>();
+    GameObject* tapped = GameObject::Create("Tapped", root->transform());
+    SwipeTappedController* tappedMarker = tapped->AddComponent<SwipeTappedController>();
+    tapped->SetActive(false);
+    if (!GameObject::Find("BallSprite")) GameObject::Create("BallSprite", root->transform());
+    GVX::SwipeKickInputController* input = widget->AddComponent<GVX::SwipeKickInputController>();
+    input->SwipeKickAreaController = area;
+    input->TappedIndicator = tappedMarker;
+    input->DribbleArea = dribbleArea;
+    input->GoalColliders = {GameObject::Create("GoalMouth0", root->transform()),
+                            GameObject::Create("GoalMouth1", root->transform())};
+    s->input_ = input;
+    s->area_ = area;
+
+    // The countdown: a canvas of its own over the top of the screen.
+    ui::Canvas::SetScreenSize(ui::Vec2{screenWidth, screenHeight});
+    GameObject* timerRoot = GameObject::Create("InputTimerCanvas");
+    s->timerRoot_ = timerRoot;
+    timerRoot->AddComponent<ui::RectTransform>();
+    timerRoot->AddComponent<ui::Canvas>()->sortingOrder = 20;
+    GameObject* timer = GameObject::Create("InputTimer", timerRoot->transform());
+    rect(timer, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -90}, {700, 60});
+    timer->AddComponent<ui::CanvasGroup>();
+    ui::Image* leftBar = bar(timer, "TimerBarLeft", -190, false);
+    ui::Image* rightBar = bar(timer, "TimerBarRight", 190, true);
+    GameObject* circle = GameObject::Create("TimerBack", timer->transform());
+    rect(circle, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {64, 56});
+    circle->AddComponent<ui::Image>()->color = {0.05f, 0.07f, 0.12f, 0.85f};
+    GameObject* text = GameObject::Create("TimerText", circle->transform());
+    rect(text, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    ui::Text* seconds = text->AddComponent<ui::Text>();
+    seconds->fontSize = 34;
+    seconds->bold = true;
+    seconds->alignment = ui::TextAnchor::MiddleCenter;
+    seconds->color = {1, 1, 1, 1};
+    ME::InputTimerUI* countdown = timer->AddComponent<ME::InputTimerUI>();
+    countdown->timerBarLeft = leftBar;
+    countdown->timerBarRight = rightBar;
+    countdown->timerText = seconds;
+    s->timer_ = countdown;
+
+    GVX::SwipeKickActions::Install();
+    return s;
+}
+
+GVX::SwipeKickInputController* MatchTouchScene::input() const { return input_.get(); }
+GVX::SwipeKickAreaController* MatchTouchScene::area() const { return area_.get(); }
+ME::InputTimerUI* MatchTouchScene::countdown() const { return timer_.get(); }
+
+MatchTouchScene::~MatchTouchScene() {
+    GVX::SwipeKickActions::Uninstall();
+    if (GameObject* o = timerRoot_.get()) Object::Destroy(o);
+    if (GameObject* o = root_.get()) Object::Destroy(o);
+}

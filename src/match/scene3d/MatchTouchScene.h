@@ -1,0 +1,46 @@
+#pragma once
+// The objects a match scene needs for the user's interaction pauses, made
+// in one place: the swipe input's objects as the match scene names them
+// (the "SwipeKick" root with its "SwipeKickWidget" controller and
+// "SwipePosition", the zone's area controller with its start circle and
+// mesh, the dribble area, the tapped marker, the two goal colliders), the
+// countdown ("InputTimer": two bars that empty toward the middle and the
+// seconds left, on a screen canvas at the top of the screen) and the
+// swipe-kick actions that turn a gesture into the engine's input. The
+// engine's pause logic reaches them through the pause overlay while they
+// exist; dropping the returned object removes them.
+#include "platform/scene/Handle.h"
+
+#include <memory>
+
+class GameObject;
+
+namespace GVX {
+class SwipeKickInputController;
+class SwipeKickAreaController;
+}  // namespace GVX
+
+namespace ME {
+class InputTimerUI;
+}
+
+class MatchTouchScene {
+public:
+    // The countdown's canvas is laid out for a screen of this size.
+    static std::unique_ptr<MatchTouchScene> Create(float screenWidth, float screenHeight);
+    ~MatchTouchScene();
+    MatchTouchScene(const MatchTouchScene&) = delete;
+    MatchTouchScene& operator=(const MatchTouchScene&) = delete;
+
+    GVX::SwipeKickInputController* input() const;
+    GVX::SwipeKickAreaController* area() const;
+    ME::InputTimerUI* countdown() const;
+
+private:
+    MatchTouchScene() = default;
+
+    Handle<GameObject> root_, timerRoot_;
+    Handle<GVX::SwipeKickInputController> input_;
+    Handle<GVX::SwipeKickAreaController> area_;
+    Handle<ME::InputTimerUI> timer_;
+};

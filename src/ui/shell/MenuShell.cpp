@@ -1,0 +1,66 @@
+#include "ui/shell/MenuShell.h"
+
+#include "app/backend/ServerCallServices.h"
+#include "app/core/AppControllerServices.h"
+#include "platform/Debug.h"
+#include "platform/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/EventSystem.h"
+#include "ui/layout/UiLayoutTypes.h"
+#include "ui/modals/ModalController.h"
+#include "ui/modals/settings/DataConsent.h"
+#include "ui/shell/AnimationController.h"
+#include "ui/shell/UIController.h"
+
+namespace GVX::MenuShell {
+
+GameObject* Create() {
+    UiLayoutTypes::Register();
+    GameObject* original = Resources::Load("Screens/MenuShell");
+    if (!original) {
+        Debug::LogError("The menu shell's layout \"Screens/MenuShell\" is missing");
+        return nullptr;
+    }
+    GameObject* shell = Object::Instantiate(original);
+    shell->name = "MenuShell";
+    if (!ui::EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+    GameObject* controller = GameObject::Create("GVXUIController");
+    controller->AddComponent<UIController>();
+    controller->AddComponent<ModalController>();
+    controller->AddComponent<AnimationController>();
+    InstallHooks();
+    DataConsent::ApplyStored();
+    return controller;
+}
+
+void InstallHooks() {
+    ServerCallServices::ChangeScreen = [](UIConstants::Screen s) {
+        if (UIController::Instance) UIController::Instance->ChangeScreen(s, false);
+    };
+    ServerCallServices::ShowToast = [](const std::string& message) {
+        if (UIController::Instance) UIController::Instance->ShowToast(message, false);
+    };
+    ServerCallServices::ShowSpinner = [] {
+        if (ModalController::Instance) ModalController::Instance->ShowSpinnerModal();
+    };
+    ServerCallServices::HideSpinner = [] {
+        if (ModalController::Instance) ModalController::Instance->HideSpinnerModal();
+    };
+    AppControllerServices::OpenModal = [](UIConstants::Modal m) {
+        if (ModalController::Instance) ModalController::Instance->ShowModal(m);
+    };
+    AppControllerServices::CloseAllModals = [] {
+        if (ModalController::Instance) ModalController::Instance->CloseAllModal();
+    };
+}
+
+void UninstallHooks() {
+    ServerCallServices::ChangeScreen = [](UIConstants::Screen) {};
+    ServerCallServices::ShowToast = [](const std::string&) {};
+    ServerCallServices::ShowSpinner = [] {};
+    ServerCallServices::HideSpinner = [] {};
+    AppControllerServices::OpenModal = [](UIConstants::Modal) {};
+    AppControllerServices::CloseAllModals = [] {};
+}
+
+}  // namespace GVX::MenuShell

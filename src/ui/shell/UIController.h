@@ -1,0 +1,104 @@
+#pragma once
+// The screen controller of the main menu scene: finds the menu canvases and
+// their fixed parts, fits the canvases to the screen, switches the visible
+// screen by number (creating each screen or screen group from its layout
+// once and keeping it), records the visited screens for the back button, sets
+// the bars and background for each screen, shows toasts and the connection
+// icon. The current screen, the back stack and the deep-link screen are
+// class-wide so that code without a reference can read and write them.
+#include "app/events/AppEvents.h"
+#include "app/records/UIConstants.h"
+#include "platform/Vector3.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Handle.h"
+#include "platform/ui/Vec2.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ui {
+class Canvas;
+}
+
+namespace GVX {
+
+class ScreenGroup;
+class Toast;
+
+class UIController : public Component {
+public:
+    using Screen = UIConstants::Screen;
+
+    static inline Handle<UIController> Instance;
+    static inline std::vector<Screen> VisitedScreens;
+    static inline Screen CurrentScreen = Screen::None;
+    static inline Screen DeepLinkInitialScreen = Screen::Landing;
+    static inline UIConstants::ScreenGroups CurrentScreenGroup = UIConstants::ScreenGroups::None;
+    static inline Vector3 DefaultCamPos{0, 0, 0};
+
+    Handle<GameObject> GameCanvas, ScreenContainer, OverlayCanvas, BackgroundCanvas, ModalPanel, TopBar, BottomBar,
+        BackgroundImage, ControllerObject, CameraAnchor, WifiIcon;
+    Handle<ui::Canvas> GameCanvasComponent, OverlayCanvasComponent;
+    std::vector<Handle<ScreenGroup>> ScreenGroups;
+    std::map<Screen, Handle<GameObject>> ScreensDict;
+    ui::Vec2 screenReferenceResolution{1920, 1080};
+    float worldToPixelRatio = 0.01037037f;
+    float screenMargin = 0;
+    bool UltraThinDevice = false;
+    bool CutScenePlaying = false;
+    // The connection level the icon shows (0 before any).
+    int wifiLevel = 0;
+
+    void ChangeScreen(Screen next, bool backFunc = false, const std::function<void()>& callback = nullptr);
+    void CreateScreen(Screen id, const std::function<void()>& callback);
+    void CreateScreenGroup(UIConstants::ScreenGroups group);
+    void ToggleTopBottomBars(GameObject* screen);
+    void AddToVisitedScreens(Screen s) { VisitedScreens.push_back(s); }
+    void RemovePreviousVisItedScreen();
+    void ResetVistedScreens();
+    void BackButtonPressed(Screen s);
+    static bool IsInScreenGroup(Screen s);
+    static UIConstants::ScreenGroups GetScreenGroup(Screen s);
+    static void LogScreenChange(Screen s);
+    void ReloadScreen(Screen s);
+    void ShowToast(const std::string& message, bool overrideShowing = false);
+    void ShowToastLowerOnScreen(const std::string& message, bool overrideShowing = false);
+    GVX::Toast* Toast();
+    void MainScreenEnabled(bool on);
+    void DisableCurrentScreen(bool alterScreenGroup);
+    GameObject* GetCurrentScreen() const;
+    void ModalPanelButtonClickable(bool on);
+    void SetPing(int latest, int average);
+    GameObject* GetCorrectCameraAnchor() const { return CameraAnchor.get(); }
+
+    // The canvas fit for a screen of w x h pixels with the safe area from
+    // safeLeft to safeRight (pixels) and a camera of orthographic size s.
+    struct Fit {
+        float worldToPixelRatio;
+        ui::Vec2 referenceResolution;
+        ui::Vec2 gameCanvasSize;
+        float margin;
+        bool ultraThin;
+    };
+    static Fit FitFor(float w, float h, float safeLeft, float safeRight, float orthoSize);
+    // Applies the fit to the canvases (the screen container keeps clear of
+    // the notch sides by the margin).
+    void ApplyFit(const Fit& fit);
+
+    // Puts the class-wide state back as a fresh start has it.
+    static void ResetStatics();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ToggleWifiIcon(const WifiConnectionStatusChanged& e);
+    ScreenGroup* groupHolding(Screen s) const;
+    bool isInstance_ = false;
+    Handle<GVX::Toast> toast_;
+};
+
+}  // namespace GVX

@@ -1,0 +1,256 @@
+// The start-up services on their own: the remote configuration's defaults
+// before and after a fetch, the splash bar's text, the error handler's ring
+// and file, the notification store with its allow-listed tap targets, the
+// tracking consent, the music cycle and sound switches, and the rate prompt.
+#include "app/account/CustomerDataController.h"
+#include "app/core/GVXController.h"
+#include "app/launch/AudioController.h"
+#include "app/launch/DeepLink.h"
+#include "app/launch/InitGameSplashScreen.h"
+#include "app/launch/NotificationController.h"
+#include "app/launch/PromoAdvert.h"
+#include "app/launch/RateAppManager.h"
+#include "app/launch/RemoteConfig.h"
+#include "app/launch/RuntimeErrorHandler.h"
+#include "app/launch/SplashController.h"
+#include "app/launch/TrackingConsent.h"
+#include "platform/FrameLoop.h"
+#include "platform/Preferences.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/scene/GameObject.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using namespace GVX;
+using nlohmann::json;
+
+class StartupServices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Preferences::Install(std::make_shared<SqlitePreferenceStore>(":memory:"));
+        FrameLoop::Instance().Reset();
+        FirebaseController::Reset();
+        InitGameSplashScreen::ResetForTests();
+        DeepLink::InitialScreen = UIConstants::Screen::Landing;
+        DeepLink::InitialModal = UIConstants::Modal::Generic;
+        CustomerDataController::Instance().LoadCustomerRecord({{"Userdata", json::object()}});
+    }
+    void TearDown() override {
+        NotificationController::Now = nullptr;
+        AudioController::output = {};
+        FrameLoop::Instance().Reset();
+    }
+};
+
+TEST_F(StartupServices, RemoteValuesAreTheCallersDefaultUntilAFetchIsActivated) {
+    FirebaseController::Initialise();
+    EXPECT_EQ(FirebaseController::GetRemoteConfigValue(RemoteKeys::MatchTime, std::string("9.9")), "9.9");
+    EXPECT_TRUE(FirebaseController::GetRemoteConfigValue(RemoteKeys::MatchTutorial, true));
+    EXPECT_FALSE(InitGameSplashScreen::InitialiseFlag::FirebaseDone);
+
+    FirebaseController::RemoteConfigFetchComplete(json{{"MatchTime", "1.0"}});
+    EXPECT_TRUE(InitGameSplashScreen::InitialiseFlag::FirebaseDone);
+    EXPECT_EQ(FirebaseController::GetRemoteConfigValue(RemoteKeys::MatchTime, std::string("9.9")), "1.0");
+    EXPECT_DOUBLE_EQ(FirebaseController::GetRemoteConfigValue(RemoteKeys::MatchTime, 0.0), 1.0);
+    // Missing on the server: the compiled-in default, or the empty value.
+    EXPECT_EQ(FirebaseController::GetRemoteConfigValue(RemoteKeys::Sale_Object, std::string()),
+              "{\"IAPSaleProducts\":[]}");
+    EXPECT_EQ(FirebaseController::GetRemoteConfigValue(RemoteKeys::ADInterstialRate, std::int64_t{0}), 4);
+    EXPECT_FALSE(FirebaseController::GetRemoteConfigValue(RemoteKeys::MatchTutorial, true));
+}
+
+TEST_F(StartupServices, AFailedFetchSettlesStartUpWithTheDefaults) {
+    FirebaseController::Initialise();
+    FirebaseController::RemoteConfigFetchComplete(std::nullopt);
+    EXPECT_TRUE(InitGameSplashScreen::InitialiseFlag::FirebaseDone);
+    EXPECT_FALSE(FirebaseController::Fetched());
+    EXPECT_EQ(FirebaseController::GetRemoteConfigValue(RemoteKeys::MatchTime, std::string("3.0")), "3.0");
+}
+
+TEST_F(StartupServices, TheSplashBarTextIsAWholePercentage) {
+    EXPECT_EQ(SplashController::PercentText(0.25f, 0.25f, 0.016f), "25%");
+    EXPECT_EQ(SplashController::PercentText(0.0f, 1.0f, 1.0f), "100%");
+    // Halves go to the even neighbour.
+    EXPECT_EQ(SplashController::PercentText(0.125f, 0.125f, 0.0f), "12%");
+    EXPECT_EQ(SplashController::PercentText(0.135f, 0.135f, 0.0f), "14%");
+}
+
+TEST_F(StartupServices, TheErrorHandlerKeepsTheLastHundredLinesAndWritesThemOnAnError) {
+    const auto dir = std::filesystem::temp_directory_path() / ("launch_errors_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    auto* handler = GameObject::Create("Errors")->AddComponent<RuntimeErrorHandler>();
+    handler->dataFolder = dir.string();
+    handler->outputLogFilePath = (dir / "outputlog.txt").string();
+    using T = RuntimeErrorHandler::LogType;
+    handler->LogCallback("careful", "", T::Warning);
+    for (int i = 0; i < 149; ++i) handler->LogCallback("line " + std::to_string(i), "", T::Log);
+    EXPECT_FALSE(std::filesystem::exists(dir / "outputlog.txt"));
+    handler->LogCallback("broken", "at SaveInfoTbl.GetLastSaveServerTimeTicks", T::Error);
+    std::ifstream in(dir / "outputlog.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 100u);
+    EXPECT_EQ(lines.front(), "Log - line 50");
+    EXPECT_EQ(lines.back(), "Error - broken");
+
+    // Ignored, repeated, shown after the next load, and at most five a run.
+    handler->LogCallback("MISSING TRANS KEYS top50", "", T::Error);
+    EXPECT_EQ(handler->numAutomatedErrorsThisSession, 1);
+    handler->LogCallback("Load Game Failed", "", T::Error);
+    EXPECT_TRUE(handler->LaunchErrorModalOnLoad);
+    handler->LogCallback("Load Game Failed", "", T::Error);
+    EXPECT_EQ(handler->numAutomatedErrorsThisSession, 2);
+    for (int i = 0; i < 6; ++i) handler->LogCallback("fault " + std::to_string(i), "", T::Error);
+    EXPECT_EQ(handler->numAutomatedErrorsThisSession, 5);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(StartupServices, ADueNotificationsTapTargetOpensOnlyAllowedScreensAndModals) {
+    std::int64_t now = 1'000'000;
+    NotificationController::Now = [&now] { return now; };
+    auto* notes = GameObject::Create("Notifications")->AddComponent<NotificationController>();
+    notes->ScheduleNotification(60, "Trade", "Trade players", NotificationController::TYPE_TRADEPLAYERS,
+                                NotificationIntent{static_cast<int>(UIConstants::Screen::PlayerExchange),
+                                                   static_cast<int>(UIConstants::Modal::SeasonPass)});
+    notes->ScheduleNotification(60, "Retention", "Come back", 301);
+    ASSERT_EQ(notes->Pending().size(), 2u);
+    // Scheduling an id again replaces it.
+    notes->ScheduleNotification(120, "Retention", "Come back", 301);
+    EXPECT_EQ(notes->Pending().size(), 2u);
+
+    notes->CheckForPushNotificationIntent();
+    EXPECT_EQ(DeepLink::InitialScreen, UIConstants::Screen::Landing) << "nothing is due yet";
+    now += 61'000;
+    notes->CheckForPushNotificationIntent();
+    EXPECT_EQ(DeepLink::InitialScreen, UIConstants::Screen::PlayerExchange);
+    EXPECT_EQ(DeepLink::InitialModal, UIConstants::Modal::SeasonPass);
+
+    // A tap target outside the allow-list is dropped with a warning.
+    DeepLink::InitialScreen = UIConstants::Screen::Landing;
+    DeepLink::InitialModal = UIConstants::Modal::Generic;
+    LogLines log(Debug::Level::Warning);
+    NotificationController::ProcessIntent(R"({"screenID": 38, "modalID": 48})");
+    NotificationController::ProcessIntent(R"({"screenID": "13"})");
+    NotificationController::ProcessIntent("not json");
+    EXPECT_EQ(DeepLink::InitialScreen, UIConstants::Screen::Landing);
+    EXPECT_EQ(DeepLink::InitialModal, UIConstants::Modal::Generic);
+    EXPECT_TRUE(log.mentions("the screen 38"));
+    EXPECT_TRUE(log.mentions("the modal 48"));
+
+    // Due ones show once and leave the store; coming back cancels the
+    // leave-the-app reminders.
+    std::vector<int> shown;
+    notes->OnShown = [&shown](const NotificationController::Scheduled& s) { shown.push_back(s.id); };
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(shown, std::vector<int>{NotificationController::TYPE_TRADEPLAYERS});
+    notes->OnApplicationPause(false);
+    EXPECT_TRUE(notes->Pending().empty());
+}
+
+TEST_F(StartupServices, LeavingTheAppBeforeTheGameLoadedSchedulesNothing) {
+    GVXController::GameLoaded = false;
+    auto* notes = GameObject::Create("Notifications")->AddComponent<NotificationController>();
+    notes->OnApplicationPause(true);
+    EXPECT_TRUE(notes->Pending().empty());
+    GVXController::GameLoaded = true;
+    notes->OnApplicationPause(true);
+    EXPECT_EQ(notes->Pending().size(), 9u) << "the nine retention reminders";
+    GVXController::GameLoaded = false;
+}
+
+TEST_F(StartupServices, TrackingStartsOffAndAStoredWithdrawalIsHonouredAtStart) {
+    const std::string attribution = R"({"service":"attribution","event":"matchPlay","params":{}})";
+    const std::string analytics = R"({"service":"analytics","event":"matchPlay","params":{}})";
+    EXPECT_FALSE(TrackingConsent::TrackingAllowed());
+    EXPECT_FALSE(TrackingConsent::TargetedAdsAllowed());
+    EXPECT_FALSE(TrackingConsent::LineAllowed(attribution));
+    EXPECT_TRUE(TrackingConsent::LineAllowed(analytics));
+    TrackingConsent::Agree();
+    EXPECT_TRUE(TrackingConsent::LineAllowed(attribution));
+    EXPECT_TRUE(TrackingConsent::TargetedAdsAllowed());
+
+    // The next start: the backend holds a withdrawal made elsewhere.
+    CustomerDataController::Instance().LoadCustomerRecord({{"Userdata", json::object()}, {"GDPRejectedDate", 1700000000000}});
+    TrackingConsent::Apply();
+    EXPECT_FALSE(TrackingConsent::TrackingAllowed());
+    EXPECT_FALSE(TrackingConsent::LineAllowed(attribution));
+    EXPECT_EQ(Preferences::GetInt("TRACKING_CONSENT", -1), 0);
+}
+
+TEST_F(StartupServices, TheMenuMusicCyclesFromTrackZeroAndTheSwitchesAreHonoured) {
+    std::vector<std::string> played;
+    bool playing = false;
+    int pauses = 0;
+    AudioController::output.play = [&](const std::string& clip, float, bool music) {
+        played.push_back(clip);
+        if (music) playing = true;
+    };
+    AudioController::output.musicPlaying = [&] { return playing; };
+    AudioController::output.pauseAll = [&](bool) { ++pauses; };
+    auto* audio = GameObject::Create("AudioController")->AddComponent<AudioController>();
+    std::vector<int> tracks;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        std::set<int> seen;
+        for (int i = 0; i < 4; ++i) {
+            const int t = audio->GetrandomNumberUnique();
+            if (i == 0) EXPECT_EQ(t, 0);
+            else EXPECT_NE(t, 0);
+            seen.insert(t);
+        }
+        EXPECT_EQ(seen.size(), 4u);
+    }
+    // A fresh install plays music; an advert pauses nothing until "Music" is 1.
+    audio->LoadBackgroundMusic(AudioController::SoundToPlay::MENU_BACKGROUND);
+    EXPECT_EQ(played.back(), "Sounds/TheBoss");
+    audio->ChangeStateForAdvert(true);
+    EXPECT_EQ(pauses, 0);
+    Preferences::SetInt("Music", 1);
+    audio->ChangeStateForAdvert(true);
+    EXPECT_EQ(pauses, 1);
+    // Effects off: no interface sound.
+    const auto before = played.size();
+    Preferences::SetInt("SFX", 1);
+    audio->PlayButtonOnclick();
+    audio->PlaySFX(AudioController::SoundEffect::CROWD_CHEER);
+    EXPECT_EQ(played.size(), before);
+    EXPECT_EQ(SoundSettings::ToggleSFX().colourHex, "009D05FF");
+    audio->PlaySFX(AudioController::SoundEffect::CROWD_CHEER);
+    EXPECT_EQ(played.back(), "Sounds/CrowdCheer");
+}
+
+TEST_F(StartupServices, TheRatePromptSendsOnlyHighRatingsToTheStore) {
+    std::vector<std::string> opened;
+    RateAppManager::OpenStorePage = [&opened](const std::string& a) { opened.push_back(a); };
+    RateAppManager::ChangeRating(2);
+    EXPECT_EQ(Preferences::GetInt("App-Rating", -1), 2);
+    RateAppManager::RedirectBasedOnRating();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(RateAppManager::MayAsk());
+    RateAppManager::ChangeRating(3);
+    RateAppManager::RedirectBasedOnRating();
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(RateAppManager::MayAsk());
+    RateAppManager::OpenStorePage = [](const std::string&) {};
+
+    PromoAdvert advert;
+    advert.GameName = "Harbour Keeper";
+    advert.titleTextId = "#GameName#";
+    EXPECT_EQ(advert.TitleText(), "Harbour Keeper");
+    PromoAdvertInteractionManager manager;
+    manager.IncrementNumberOfAdViews(7);
+    manager.IncrementNumberOfAdViews(7);
+    EXPECT_EQ(PromoAdvertInteractionManager().GetNumberOfAdViews(7), 2);
+    EXPECT_FALSE(manager.IsAdDisabledByUser(7));
+    manager.DontShowAdvertAgain(7);
+    EXPECT_TRUE(PromoAdvertInteractionManager().IsAdDisabledByUser(7));
+}
+
+}  // namespace

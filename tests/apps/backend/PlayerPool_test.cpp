@@ -1,0 +1,25 @@
+// The backend's player pool against the name data the game ships: every
+// pool player names an entry of it, so the client finds each one's name.
+#include "PlayerPool.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+
+TEST(BackendPlayerPool, EveryPoolPlayerNamesAnEntryOfTheShippedNameData) {
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/gvx-playerdata-ref.json");
+    const auto shipped = nlohmann::json::parse(in);
+    std::set<std::int64_t> ids;
+    for (const auto& entry : shipped) ids.insert(entry.at("PlayerDataID").get<std::int64_t>());
+    ASSERT_EQ(ids.size(), static_cast<std::size_t>(backend::kPlayerDataEntries));
+    std::set<std::int64_t> footballers;
+    for (std::int32_t id = 1; id <= backend::kPoolSize; ++id) {
+        // A starting squad drawn from the pool must be able to field a line-up
+        // in which no footballer stands twice.
+        EXPECT_TRUE(footballers.insert(backend::playerRecord(id)["PlayerDataID"].get<std::int64_t>()).second) << id;
+        EXPECT_TRUE(ids.count(backend::playerRecord(id)["PlayerDataID"].get<std::int64_t>())) << id;
+        EXPECT_EQ(backend::playerCard(id)["PlayerDataID"], backend::playerRecord(id)["PlayerDataID"]) << id;
+    }
+}

@@ -1,0 +1,272 @@
+// The game started as a user starts it, against a real backend on loopback:
+// a new user goes from the splash through onboarding, club creation and the
+// first pack to the match day; started again the same device resumes where
+// the saved game stage says (mid-onboarding, or idle at the landing
+// screen); an outdated version stops at the version panel; a backend that
+// is down shows the failure modal until it is back; and the splash drawn
+// under a virtual X server is checked as pixels.
+#include "support/BackendProcess.h"
+#include "support/XvfbDisplay.h"
+
+#include "platform/render/Texture.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <csignal>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <span>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path freshFolder(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / ("matchday_game_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The screens and modals the game announced, in order.
+std::vector<std::string> shown(const std::string& output) {
+    std::vector<std::string> names;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("shown ", 0) == 0) names.push_back(line.substr(6));
+    return names;
+}
+
+// One run of the game: the program with its arguments, its output kept.
+class GameRun {
+public:
+    GameRun(std::vector<std::string> args, const fs::path& outputFile, const std::string& display = "")
+        : output_(outputFile) {
+        args.insert(args.begin(), MATCHDAY_BINARY);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const int fd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
+            if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+    }
+    ~GameRun() {
+        if (pid_ > 0 && !ended_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    std::string output() const { return readFile(output_); }
+    // Waits until a screen or modal was shown; false on time-out.
+    bool waitShown(const std::string& name, std::chrono::seconds limit = std::chrono::seconds(30)) const {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const auto names = shown(output());
+            if (std::find(names.begin(), names.end(), name) != names.end()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    // The exit status once ended within the limit, else -1.
+    int waitExit(std::chrono::seconds limit = std::chrono::seconds(40)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                ended_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+
+private:
+    fs::path output_;
+    pid_t pid_ = -1;
+    bool ended_ = false;
+};
+
+fs::path writeScript(const fs::path& dir, const std::string& name, const std::string& text) {
+    const fs::path file = dir / name;
+    std::ofstream(file) << text;
+    return file;
+}
+
+std::vector<std::string> gameArgs(const BackendProcess& backend, const fs::path& appData, const fs::path& script,
+                                  const std::string& baseAddress = "") {
+    return {"--backend", baseAddress.empty() ? backend.baseAddress() : baseAddress, "--ca", backend.caFile(),
+            "--app-data", appData.string(), "--script", script.string(), "--headless"};
+}
+
+// Buttons stand at the middle of the window, the first 62 % down.
+constexpr const char* NEW_USER_UP_TO_MATCH_DAY =
+    "once screen:TemporaryOnboardingScreen after 0.3 tap 640 446\n"
+    "once screen:ChooseCaptainTCScreen after 0.3 text \"Rovers FC\"\n"
+    "once screen:ChooseCaptainTCScreen after 0.6 tap 640 446\n"
+    "once screen:PackOpeningScreen after 0.3 tap 640 446\n"
+    "once screen:PreMatchScreen after 0.3 quit\n"
+    "at 40 quit\n";
+
+TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("new");
+    const auto script = writeScript(dir, "new.txt", NEW_USER_UP_TO_MATCH_DAY);
+    {
+        GameRun game(gameArgs(backend, dir / "app", script), dir / "first.txt");
+        ASSERT_EQ(game.waitExit(), 0) << game.output();
+        EXPECT_EQ(shown(game.output()),
+                  (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen", "ChooseCaptainTCScreen",
+                                            "PackOpeningScreen", "LandingScreen", "PreMatchScreen"}))
+            << game.output();
+    }
+    // The club was made with the typed name, and the flow saved its idle stage.
+    bool created = false, idle = false;
+    for (const auto& request : backend.requests()) {
+        const std::string target = request.value("target", "");
+        const auto body = nlohmann::json::parse(request.value("body", "{}"), nullptr, false);
+        if (target == "/InitialiseUserGvx" && body.value("clubName", "") == "Rovers FC") created = true;
+        if (target == "/UpdateGameStageClient" && body.value("stageNumber", -1) == 1) idle = true;
+    }
+    EXPECT_TRUE(created);
+    EXPECT_TRUE(idle);
+    // The event log: the onboarding's analytics event, and no attribution
+    // copy of the match start, as the user never allowed tracking.
+    const std::string events = readFile(dir / "app" / "events.jsonl");
+    EXPECT_NE(events.find(R"({"service":"analytics","event":"onboardingIntroModal")"), std::string::npos) << events;
+    EXPECT_NE(events.find(R"("event":"matchPlay")"), std::string::npos) << events;
+    EXPECT_EQ(events.find(R"("service":"attribution")"), std::string::npos) << events;
+
+    const auto again = writeScript(dir, "again.txt", "once screen:LandingScreen after 0.3 quit\nat 30 quit\n");
+    GameRun second(gameArgs(backend, dir / "app", again), dir / "second.txt");
+    ASSERT_EQ(second.waitExit(), 0) << second.output();
+    EXPECT_EQ(shown(second.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen"}));
+}
+
+TEST(Matchday, AUserWhoLeftDuringOnboardingResumesAtTheClubCreation) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("resume");
+    const auto first = writeScript(dir, "first.txt",
+                                   "once screen:TemporaryOnboardingScreen after 0.3 tap 640 446\n"
+                                   "once screen:ChooseCaptainTCScreen after 0.5 quit\nat 30 quit\n");
+    {
+        GameRun game(gameArgs(backend, dir / "app", first), dir / "first.out");
+        ASSERT_EQ(game.waitExit(), 0) << game.output();
+    }
+    const auto second = writeScript(dir, "second.txt", "once screen:ChooseCaptainTCScreen after 0.3 quit\nat 30 quit\n");
+    GameRun game(gameArgs(backend, dir / "app", second), dir / "second.out");
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen"}));
+}
+
+TEST(Matchday, AnOutdatedVersionStopsAtTheVersionPanel) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("version");
+    const auto script = writeScript(dir, "s.txt", "once modal:VersionControlModal after 2 quit\nat 30 quit\n");
+    auto args = gameArgs(backend, dir / "app", script);
+    args.insert(args.end(), {"--app-version", "0.9.0"});
+    GameRun game(args, dir / "out.txt");
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    EXPECT_EQ(shown(game.output()), std::vector<std::string>{"VersionControlModal"}) << game.output();
+}
+
+int freePort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t n = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+    const int port = ntohs(a.sin_port);
+    ::close(s);
+    return port;
+}
+
+TEST(Matchday, WithTheBackendDownTheFailureModalShowsUntilItIsBack) {
+    BackendProcess::Options options;
+    options.config = {{"port", freePort()}};
+    BackendProcess backend(options);
+    const std::string address = backend.baseAddress();
+    backend.stop();
+    const fs::path dir = freshFolder("down");
+    const auto script = writeScript(dir, "s.txt", "once screen:TemporaryOnboardingScreen after 0.3 quit\nat 40 quit\n");
+    GameRun game(gameArgs(backend, dir / "app", script, address), dir / "out.txt");
+    ASSERT_TRUE(game.waitShown("ServerFailModal", std::chrono::seconds(15))) << game.output();
+    backend.restart();
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    const auto names = shown(game.output());
+    ASSERT_GE(names.size(), 3u) << game.output();
+    EXPECT_EQ(names.front(), "ServerFailModal");
+    EXPECT_EQ(names[names.size() - 2], "LaunchLoadingScreen");
+    EXPECT_EQ(names.back(), "TemporaryOnboardingScreen");
+}
+
+TEST(Matchday, TheSplashShowsTheLogoAndTheLoadingBar) {
+    BackendProcess backend;
+    testsupport::XvfbDisplay display;
+    const fs::path dir = freshFolder("splash");
+    const auto script = writeScript(dir, "s.txt", "once scene:Splash shot splash.png\nat 1 quit\n");
+    std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
+                                     (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
+    GameRun game(args, dir / "out.txt", display.display());
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    render::Texture picture(1, 1);
+    const std::string png = readFile(dir / "splash.png");
+    ASSERT_TRUE(picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size())))
+        << game.output();
+    ASSERT_EQ(picture.width(), 1280);
+    ASSERT_EQ(picture.height(), 720);
+    // Rows count from the bottom.
+    auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+    // The night-blue background in the corners.
+    for (auto [x, y] : {std::pair{5, 5}, {1270, 5}, {5, 700}, {1270, 700}}) {
+        const Color c = at(x, y);
+        EXPECT_LT(c.r, 0.1f);
+        EXPECT_LT(c.g, 0.1f);
+        EXPECT_GT(c.b, c.r);
+    }
+    // The logo's golden letters in the band where it is written.
+    int gold = 0;
+    for (int y = 202; y < 292; ++y)
+        for (int x = 300; x < 980; ++x) {
+            const Color c = at(x, y);
+            if (c.r > 0.7f && c.g > 0.5f && c.b < 0.4f) ++gold;
+        }
+    EXPECT_GT(gold, 2000);
+    // The bar's empty track, grey, across the middle half.
+    for (int x : {480, 640, 950}) {
+        const Color c = at(x, 530);
+        EXPECT_NEAR(c.r, 0.2f, 0.03f);
+        EXPECT_NEAR(c.b, 0.28f, 0.03f);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "platform/InputScript.h"
+
+#include "platform/Input.h"
+#include "platform/RuntimeFixture.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+class InputScriptTest : public RuntimeTest {
+protected:
+    // Feeds the script at `now`, then runs one frame so the input is latched.
+    void Step(InputScript& s, double now) {
+        s.Update(now);
+        Frame(0.05);
+    }
+};
+
+TEST_F(InputScriptTest, ReadsEveryCommandOfTheFormat) {
+    const InputScript s = InputScript::Parse(R"(# a comment line
+
+at 12.5 swipe 640 500 900 300 0.25   # a drag
+at 3 tap 640 360
+at 4 down 100 100
+at 4.1 move 120 100
+at 4.2 up 120 100
+at 5 key Escape
+at 8 text "Rovers \"FC\" # not a comment"
+at 9 shot landing.png
+on pause after 0.5 swipe 640 500 900 300 0.25
+once screen:LandingScreen after 1 tap 640 600
+on modal:SettingsModal key a
+at 60 quit
+)");
+    const auto& c = s.commands();
+    ASSERT_EQ(c.size(), 12u);
+    EXPECT_EQ(c[0].action, InputScript::Action::Swipe);
+    EXPECT_DOUBLE_EQ(c[0].time, 12.5);
+    EXPECT_EQ(c[0].x1, 900);
+    EXPECT_EQ(c[0].y1, 300);
+    EXPECT_DOUBLE_EQ(c[0].duration, 0.25);
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_EQ(c[5].text, "Escape");
+    EXPECT_EQ(c[6].text, "Rovers \"FC\" # not a comment");
+    EXPECT_EQ(c[7].text, "landing.png");
+    EXPECT_EQ(c[8].trigger, InputScript::Trigger::On);
+    EXPECT_EQ(c[8].event, "pause");
+    EXPECT_DOUBLE_EQ(c[8].time, 0.5);
+    EXPECT_EQ(c[9].trigger, InputScript::Trigger::Once);
+    EXPECT_EQ(c[9].event, "screen:LandingScreen");
+    EXPECT_DOUBLE_EQ(c[10].time, 0);  // no "after": at once
+    EXPECT_EQ(c[11].action, InputScript::Action::Quit);
+}
+
+TEST_F(InputScriptTest, RefusesBadLinesWithTheirNumberAndReason) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"at 1 tap 1 2\nwhen 3 tap 1 2", "s.txt:2: a line starts with 'at', 'on' or 'once', not 'when'"},
+        {"at x tap 1 2", "s.txt:1: 'at' takes a time in seconds"},
+        {"at -1 tap 1 2", "s.txt:1: a time cannot be negative"},
+        {"at 1", "s.txt:1: a command is missing after the time"},
+        {"at 1 tap 1", "s.txt:1: 'tap' takes 2 numbers"},
+        {"at 1 tap 1 y", "s.txt:1: 'y' is not a number"},
+        {"at 1 swipe 1 2 3 4", "s.txt:1: 'swipe' takes x0 y0 x1 y1 seconds"},
+        {"at 1 swipe 1 2 3 4 0", "s.txt:1: a swipe takes a positive time"},
+        {"at 1 key NoSuchKey", "s.txt:1: unknown key 'NoSuchKey'"},
+        {"at 1 text Rovers", "s.txt:1: 'text' takes one quoted text"},
+        {"at 1 text \"open", "s.txt:1: a quoted text is not closed"},
+        {"at 1 shot", "s.txt:1: 'shot' takes one file name"},
+        {"at 1 quit now", "s.txt:1: 'quit' takes nothing"},
+        {"at 1 jump", "s.txt:1: unknown command 'jump'"},
+        {"on", "s.txt:1: 'on' takes an event name"},
+        {"on pause after tap 1 2", "s.txt:1: 'after' takes a time in seconds"},
+        {"at nan tap 1 2", "s.txt:1: 'at' takes a time in seconds"},
+    };
+    for (const Case& c : cases) {
+        try {
+            InputScript::Parse(c.text, "s.txt");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const InputScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), c.error) << c.text;
+        }
+    }
+}
+
+TEST_F(InputScriptTest, LoadsAFileAndSaysWhenItCannot) {
+    const std::string path = ::testing::TempDir() + "input_script_test.txt";
+    {
+        std::ofstream out(path);
+        out << "at 1 tap 5 5\r\nat 2 quit\r\n";
+    }
+    EXPECT_EQ(InputScript::Load(path).commands().size(), 2u);
+    std::remove(path.c_str());
+    EXPECT_THROW(InputScript::Load(path), InputScriptError);
+}
+
+TEST_F(InputScriptTest, ASwipeDragsTheMouseOverItsTimeInWindowPixels) {
+    InputScript s = InputScript::Parse("at 1 swipe 100 600 300 200 0.2");
+    s.SetScreenHeight(720);
+    Step(s, 0.9);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Step(s, 1.0);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{100, 120, 0}));  // y flipped: 720 - 600
+    Step(s, 1.1);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{200, 320, 0}));  // half way
+    EXPECT_FALSE(s.Idle());
+    Step(s, 1.3);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{300, 520, 0}));
+    EXPECT_TRUE(s.Idle());
+}
+
+TEST_F(InputScriptTest, ASwipeTakesTwoFramesEvenWhenOneFrameSpansIt) {
+    InputScript s = InputScript::Parse("at 0 swipe 0 0 50 0 0.1");
+    s.SetScreenHeight(100);
+    s.SetPointer(InputScript::Pointer::Touch);
+    Step(s, 5);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{0, 100}));
+    Step(s, 6);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{50, 100}));
+}
+
+TEST_F(InputScriptTest, EventsScheduleTheirLinesFromTheLastUpdate) {
+    InputScript s = InputScript::Parse("on pause after 0.5 tap 10 10\nonce screen:A after 1 key Escape");
+    std::vector<std::string> keys;
+    s.onKey = [&](const std::string& k) { keys.push_back(k); };
+    s.SetPointer(InputScript::Pointer::Touch);
+    s.SetScreenHeight(20);
+    EXPECT_TRUE(s.Idle());
+    Step(s, 2);
+    s.Signal("pause");
+    s.Signal("screen:A");
+    s.Signal("screen:A");  // once: the second signal schedules nothing
+    s.Signal("other");
+    Step(s, 2.4);
+    EXPECT_EQ(Input::touchCount(), 0);
+    Step(s, 2.5);
+    ASSERT_EQ(Input::touchCount(), 1);  // a tap between frames is not lost
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{10, 10}));
+    Step(s, 3.0);
+    EXPECT_EQ(keys, std::vector<std::string>{"Escape"});
+    s.Signal("screen:A");
+    s.Signal("pause");
+    Step(s, 3.5);
+    EXPECT_EQ(keys.size(), 1u);
+    EXPECT_EQ(s.firedCount(), 3u);
+}
+
+TEST_F(InputScriptTest, KeysTextShotsAndQuitGoToTheirPlaces) {
+    InputScript s = InputScript::Parse(
+        "at 1 key a\nat 1 key Return\nat 1 text \"Rovers FC\"\nat 2 shot out/a.png\nat 3 quit\nat 4 tap 1 1");
+    std::vector<std::string> keys, shots;
+    bool quit = false;
+    s.onKey = [&](const std::string& k) { keys.push_back(k); };
+    s.onShot = [&](const std::string& p) { shots.push_back(p); };
+    s.onQuit = [&] { quit = true; };
+    Step(s, 1);
+    EXPECT_EQ(Input::inputString(), "a\nRovers FC");
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "Return"}));
+    Step(s, 2);
+    EXPECT_EQ(shots, std::vector<std::string>{"out/a.png"});
+    EXPECT_FALSE(quit);
+    Step(s, 10);
+    EXPECT_TRUE(quit);
+    EXPECT_TRUE(s.quitRequested());
+    EXPECT_FALSE(Input::mousePresent());  // nothing after the quit fires
+    EXPECT_TRUE(s.Idle());
+}
+
+}  // namespace
