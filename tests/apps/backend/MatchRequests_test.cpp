@@ -124,15 +124,15 @@ TEST(BackendMatchServer, AUserWhoLeftTheMatchLosesItAndTheOneWhoStayedWinsIt) {
         const char* what;
         std::int64_t homeGoals, awayGoals;
         bool homeLeft, awayLeft;
-        const char* homeResult;
+        std::int64_t homeResult;  // 0 a win, 1 a loss, 2 a draw
         std::int64_t homeScored;
     };
     const Case cases[] = {
-        {"the away user left at 1-1", 1, 1, false, true, "Win", 3},
-        {"the home user left while leading", 2, 0, true, false, "Loss", 0},
-        {"the away user left while the home side led by more", 5, 1, false, true, "Win", 5},
-        {"both stayed", 0, 1, false, false, "Loss", 0},
-        {"both left", 1, 1, true, true, "Draw", 1},
+        {"the away user left at 1-1", 1, 1, false, true, 0, 3},
+        {"the home user left while leading", 2, 0, true, false, 1, 0},
+        {"the away user left while the home side led by more", 5, 1, false, true, 0, 5},
+        {"both stayed", 0, 1, false, false, 1, 0},
+        {"both left", 1, 1, true, true, 2, 1},
     };
     BackendProcess backend;
     BackendCalls calls(backend);
@@ -153,7 +153,7 @@ TEST(BackendMatchServer, AUserWhoLeftTheMatchLosesItAndTheOneWhoStayedWinsIt) {
         ASSERT_TRUE(ended.body["success"].get<bool>()) << c.what << ": " << ended.text;
         const json fixture = userdata(calls, home)["GVX_LastFixtures"][0];
         EXPECT_EQ(fixture["Result"], c.homeResult) << c.what;
-        EXPECT_EQ(fixture["GoalsScored"], c.homeScored) << c.what;
+        EXPECT_EQ(fixture["goalsScored"], c.homeScored) << c.what;
         // Once: a second end changes nothing.
         EXPECT_FALSE(calls.post("GVXMatchEnd", body, bearer(token)).body["success"].get<bool>()) << c.what;
         EXPECT_EQ(userdata(calls, home)["GVX_LastFixtures"].size(), 1u) << c.what;

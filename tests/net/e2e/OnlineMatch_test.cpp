@@ -169,7 +169,8 @@ TEST(OnlineMatch, APlayerWhoNeverReturnsEndsTheMatchAfterTheWindowWithTheResultP
     // The backend's quitter rule, applied once: the one who left lost, the
     // one who stayed won.
     const BackendUserCalls calls(rig.backend());
-    for (const auto& [client, outcome] : {std::pair{"a", "Win"}, std::pair{"b", "Loss"}}) {
+    // The fixture's "Result": 0 a win, 1 a loss.
+    for (const auto& [client, outcome] : {std::pair{"a", 0}, std::pair{"b", 1}}) {
         const json saved = json::parse(FileText(rig.folder() / (std::string(client) + ".identity.json")));
         const json data = calls.call("RetrieveUserData", BackendUser{saved["uid"], saved["idToken"]})["Userdata"];
         ASSERT_EQ(data["GVX_LastFixtures"].size(), 1u) << client;
