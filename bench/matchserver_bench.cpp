@@ -4,16 +4,22 @@
 // matches one core holds with every client's stream on time (a tick must
 // finish within its 50 ms); the counters give the ticks and the bytes sent
 // per match. Run with --benchmark_min_time=1x; ->Threads shows matches
-// played side by side on one host.
+// played side by side on one host. The engine's data come from the project's
+// data folder wherever the program runs; a match that does not play (no data,
+// no state) fails the run with the reason, and the program exits with 1.
 #include "MatchRun.h"
 #include "net/server/StateCompression.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <string>
 
 namespace {
+
+std::atomic<bool> failed{false};
 
 void BM_ServerMatch(benchmark::State& state) {
     double ticks = 0, messages = 0, rawBytes = 0, sentBytes = 0, chunks = 0, longestTick = 0;
@@ -24,6 +30,7 @@ void BM_ServerMatch(benchmark::State& state) {
         options.seed = seed++;
         options.lengthMinutes = 1.0f;
         options.traceHash = false;
+        options.dataFolder = MATCHDAY_DATA_FOLDER;
         options.onMessage = [&](const ME::cMatch&, const ME::cState&, std::span<const std::uint8_t> message) {
             const auto compressed = net::server::DeflateRaw(message);
             messages += 1;
@@ -42,6 +49,13 @@ void BM_ServerMatch(benchmark::State& state) {
         frameStart = std::chrono::steady_clock::now();
         const auto result = matchrun::playMatch(options);
         benchmark::DoNotOptimize(result.messages);
+        if (result.messages == 0 || !result.finished) {
+            const std::string why = "seed " + std::to_string(options.seed) + " did not play to its end: " +
+                                    (result.stop.empty() ? std::string("no state was written") : result.stop);
+            failed = true;
+            state.SkipWithError(why.c_str());
+            break;
+        }
     }
     const double matches = static_cast<double>(state.iterations());
     state.counters["ticks_per_match"] = ticks / matches;
@@ -58,3 +72,11 @@ void BM_ServerMatch(benchmark::State& state) {
 BENCHMARK(BM_ServerMatch)->Unit(benchmark::kMillisecond)->Iterations(3)->Threads(1)->Threads(4)->UseRealTime();
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return failed ? 1 : 0;
+}

@@ -22,10 +22,11 @@ namespace backend {
 
 struct MatchmakingTicket {
     std::string uid;
-    std::string status; // "SEARCHING", "CANCELLED", "ACCEPTED", "COMPLETED", "FAILED"
+    std::string status; // "SEARCHING", "CANCELLED", "ACCEPTED", "COMPLETED", "FAILED", "TIMED_OUT"
     std::int64_t createdMs = 0;
     nlohmann::json request; // what the user asked for (match type, clan, wager)
     nlohmann::json match;   // once paired: the server's address, port and this user's player session; or "error"
+    std::int64_t polledMs = 0;  // when its user last asked for it (made, polled); 0: when made
 };
 
 struct BackendState {

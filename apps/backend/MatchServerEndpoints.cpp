@@ -149,12 +149,37 @@ json settled(CallContext& call, const MatchGrant& home, const std::optional<Matc
     return {{"resultData", rewards}};
 }
 
+// Whether a side of the end-of-match body left the match for good.
+bool quit(const json& body, const char* side) {
+    const json* data = body.contains(side) && body[side].is_object() ? &body[side] : nullptr;
+    return data && data->contains("disconnected") && (*data)["disconnected"].is_boolean() &&
+           (*data)["disconnected"].get<bool>();
+}
+
+// The quitter rule: a user who left the match and did not come back loses
+// it. When exactly one side quit and the side that stayed does not lead,
+// the match counts as a win of kForfeitGoals to 0 for the side that stayed;
+// a lead it had stands as played.
+constexpr std::int64_t kForfeitGoals = 3;
+
+void applyQuitterRule(const json& body, bool againstTheComputer, std::int64_t& homeGoals, std::int64_t& awayGoals) {
+    const bool homeQuit = quit(body, "homeData");
+    const bool awayQuit = !againstTheComputer && quit(body, "awayData");
+    if (homeQuit == awayQuit) return;
+    std::int64_t& stayed = homeQuit ? awayGoals : homeGoals;
+    std::int64_t& left = homeQuit ? homeGoals : awayGoals;
+    if (stayed > left) return;
+    stayed = kForfeitGoals;
+    left = 0;
+}
+
 json matchEnd(CallContext& call) {
     checkOpen(call);
-    const auto homeGoals = intField(call.body, "homeGoals");
-    const auto awayGoals = intField(call.body, "awayGoals");
+    auto homeGoals = intField(call.body, "homeGoals");
+    auto awayGoals = intField(call.body, "awayGoals");
     if (homeGoals < 0 || awayGoals < 0 || homeGoals > kMostGoals || awayGoals > kMostGoals)
         throw BadRequest("goals must be 0 to " + std::to_string(kMostGoals));
+    applyQuitterRule(call.body, computerMatch(call), homeGoals, awayGoals);
     const std::string home = call.claims["home"];
     if (computerMatch(call)) return settled(call, applySide(call, home, homeGoals, awayGoals, kComputerClubName), {});
     const std::string away = call.claims["away"];

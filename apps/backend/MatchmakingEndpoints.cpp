@@ -39,12 +39,20 @@ namespace {
 using nlohmann::json;
 
 constexpr std::int64_t kTicketLifetimeMs = 10LL * 60 * 1000;
+// A searching ticket whose user has not polled it for this long is given up
+// (its client went away without a cancel): nobody is paired with it.
+constexpr std::int64_t kAbandonedTicketMs = 10LL * 1000;
 
-// Forgets tickets older than their lifetime.
+// Forgets tickets older than their lifetime, and times out searching ones
+// their users stopped polling.
 void expireTickets(CallContext& call) {
     auto& tickets = call.state.tickets;
-    for (auto it = tickets.begin(); it != tickets.end();)
-        it = call.nowMs - it->second.createdMs > kTicketLifetimeMs ? tickets.erase(it) : std::next(it);
+    for (auto it = tickets.begin(); it != tickets.end();) {
+        MatchmakingTicket& ticket = it->second;
+        const std::int64_t polled = ticket.polledMs ? ticket.polledMs : ticket.createdMs;
+        if (ticket.status == "SEARCHING" && call.nowMs - polled > kAbandonedTicketMs) ticket.status = "TIMED_OUT";
+        it = call.nowMs - ticket.createdMs > kTicketLifetimeMs ? tickets.erase(it) : std::next(it);
+    }
 }
 
 // The ticket id, under either spelling clients send.
@@ -66,6 +74,7 @@ std::string noticeOf(const std::string& status) {
     if (status == "COMPLETED") return "MatchmakingSucceeded";
     if (status == "CANCELLED") return "MatchmakingCancelled";
     if (status == "FAILED") return "MatchmakingFailed";
+    if (status == "TIMED_OUT") return "MatchmakingTimedOut";
     return status;
 }
 
@@ -165,7 +174,7 @@ json start(CallContext& call) {
         if (ticket.uid == call.uid && ticket.status == "SEARCHING") ticket.status = "CANCELLED";
     const std::string id = randomHex(12);
     auto& ticket = call.state.tickets[id];
-    ticket = {call.uid, "SEARCHING", call.nowMs, request, json::object()};
+    ticket = {call.uid, "SEARCHING", call.nowMs, request, json::object(), call.nowMs};
     if (call.state.config.fleetAddress.empty()) return ticketReply(id, ticket);
     const std::string friendly = friendlyOf(ticket);
     if (!friendly.empty()) {
@@ -192,6 +201,7 @@ json start(CallContext& call) {
 json status(CallContext& call) {
     expireTickets(call);
     auto& ticket = ownTicket(call);
+    ticket.polledMs = call.nowMs;
     const std::int64_t after = call.state.config.computerOpponentAfterSeconds;
     // No opponent in time: the matchmaker gives the user the computer.
     if (ticket.status == "SEARCHING" && !call.state.config.fleetAddress.empty() && after > 0 &&

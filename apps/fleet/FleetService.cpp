@@ -1,5 +1,7 @@
 #include "FleetService.h"
 
+#include "net/server/ServerConfig.h"
+
 #include <fcntl.h>
 #include <csignal>
 #include <sys/prctl.h>
@@ -53,6 +55,28 @@ bool readBody(const httplib::Request& request, httplib::Response& response, json
 FleetService::FleetService(FleetOptions options) : options_(std::move(options)) {
     std::filesystem::create_directories(options_.dataFolder);
     routes();
+}
+
+void FleetService::reportFailedMatch(const std::string& id, const net::server::MatchUsers& users) {
+    // The servers' configuration as they read it: the backend and their key.
+    std::optional<net::server::ServerBackendCalls> backend;
+    if (!options_.serverConfig.empty()) {
+        try {
+            const auto config = net::server::ServerConfig::FromFile(options_.serverConfig);
+            if (!config.backend.baseAddress.empty()) backend.emplace(config.backend);
+        } catch (const std::exception& e) {
+            std::cout << "fleet: " << id << " died holding its match, which cannot be reported: " << e.what()
+                      << std::endl;
+            return;
+        }
+    }
+    if (!backend) {
+        std::cout << "fleet: " << id << " died holding its match; no backend to report it to" << std::endl;
+        return;
+    }
+    const auto result = backend->MatchFailure(users, "The match server stopped.", json::object());
+    std::cout << "fleet: " << id << " died holding its match; the failure "
+              << (result.ok ? "is reported" : "was not taken: " + result.error) << std::endl;
 }
 
 FleetService::~FleetService() { Stop(); }
@@ -242,12 +266,23 @@ void FleetService::monitor() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         const auto now = Clock::now();
+        std::vector<std::pair<std::string, net::server::MatchUsers>> failed;
         for (auto it = servers_.begin(); it != servers_.end();) {
             Server& server = it->second;
             int status = 0;
             if (server.pid > 0 && ::waitpid(server.pid, &status, WNOHANG) == server.pid) {
-                std::cout << "fleet: " << it->first << " ended with status "
-                          << (WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) << std::endl;
+                const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                std::cout << "fleet: " << it->first << " ended with status " << code << std::endl;
+                // A server that held a match and did not end it itself.
+                if (code != 0 && server.state == "Allocated" && !server.players.empty()) {
+                    net::server::MatchUsers users;
+                    users.matchId = server.gameSessionId;
+                    auto player = server.players.begin();
+                    users.home = player->second.uid;
+                    if (++player != server.players.end()) users.away = player->second.uid;
+                    users.againstComputer = users.away.empty();
+                    failed.emplace_back(it->first, users);
+                }
                 it = servers_.erase(it);
                 continue;
             }
@@ -263,6 +298,12 @@ void FleetService::monitor() {
             if (server.state == "Shutdown" && server.pid > 0 && now - server.shutdownAt > std::chrono::seconds(10))
                 ::kill(server.pid, SIGKILL);
             ++it;
+        }
+        if (!failed.empty()) {
+            // The backend is called outside the lock.
+            lock.unlock();
+            for (const auto& [id, users] : failed) reportFailedMatch(id, users);
+            lock.lock();
         }
         while (countWarm() < options_.warmServers && static_cast<int>(servers_.size()) < options_.maxServers)
             startServer();

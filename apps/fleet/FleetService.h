@@ -5,8 +5,14 @@
 // pair (/allocate, called by the backend's matchmaking) with one player
 // session per user, tracks each server's health beat and its player
 // sessions, and ends a server that stops beating (its lifespan is over), that
-// asks to shut down, or whose player never came. The interface follows the
-// usual game-server SDK verbs: ready, health, allocate, shutdown.
+// asks to shut down, or whose player never came. A server that dies while it
+// holds a match (killed, or ended with a fault) leaves its match to the
+// fleet, which reports it failed to the backend with the servers' own key
+// (the backend takes no second end of a match it has the end of). The
+// interface follows the usual game-server SDK verbs: ready, health,
+// allocate, shutdown.
+#include "net/server/ServerBackendCalls.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +21,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <condition_variable>
 #include <string>
@@ -65,6 +72,8 @@ private:
 
     void routes();
     void monitor();
+    // The match of a server that died holding it, reported failed.
+    void reportFailedMatch(const std::string& id, const net::server::MatchUsers& users);
     void startServer();
     void shutdown(const std::string& id, Server& server);
     nlohmann::json describe(const std::string& id, const Server& server) const;

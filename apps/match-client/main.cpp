@@ -174,7 +174,9 @@ int main(int argc, char** argv) {
 
     MatchClient::Options options;
     options.recordPath = o.out;
-    options.appendRecord = rejoining;
+    // A rejoining client receives every state again from the first, so its
+    // recording starts anew too.
+    options.appendRecord = false;
     options.clubName = o.club;
     if (!o.noAnswers) options.answerAfter = o.answerAfter;
     options.voteSkips = o.voteSkips;
@@ -217,7 +219,10 @@ int main(int argc, char** argv) {
         const auto deadline = started + std::chrono::seconds(o.searchSeconds);
         while (!client.connectionInfo() && !client.ended()) {
             if (Clock::now() > deadline) {
-                GameLiftClient::CancelFindingGame();
+                // The cancel goes, and is acknowledged, before the client exits.
+                const bool acknowledged = GameLiftClient::CancelAndWait(std::chrono::seconds(5));
+                std::cout << "match-client: the search is cancelled"
+                          << (acknowledged ? " (acknowledged)" : " (not acknowledged)") << std::endl;
                 return fail(o, "no opponent found in time", 3);
             }
             client.Step(seconds());

@@ -135,6 +135,25 @@ void ClientPlug::PlayerLeavingTutorial() {
     if (localPlayer) localPlayer->OnPlayerQuitTutorial();
 }
 
+bool ClientPlug::ConnectionLost() {
+    const bool inMatch = opponentTeamData.has_value() || match != nullptr;
+    if (!inMatch || matchEnded || failure || streamLost) return false;
+    if (rejoinsThisMatch_ >= MAX_REJOINS) {
+        ConnectionLostForGood();
+        return false;
+    }
+    ++rejoinsThisMatch_;
+    Debug::LogError("ClientPlug: the connection is lost; rejoining the match");
+    ReconnectingUI::Display();
+    return true;
+}
+
+void ClientPlug::ConnectionLostForGood() {
+    if (matchEnded || failure) return;
+    ReconnectingUI::Hide();
+    EndMatchAbrupt("The connection to the match server was lost.");
+}
+
 void ClientPlug::EndMatchAbrupt(const std::string& reason) {
     failure = reason;
     Matchday().events.Emit(ME::MatchdayEvent::MatchFailed(reason));
@@ -201,6 +220,7 @@ void ClientPlug::Clear() {
 }
 
 void ClientPlug::ResetPerMatchState() {
+    rejoinsThisMatch_ = 0;
     waitingStates.clear();
     stateId = 1;
     askedFor_.clear();
@@ -256,6 +276,11 @@ void ClientPlug::Synchronise() {
     justRejoined = true;
     WasConnectionAReconnect = true;
     DisconnectionUI::disconnectionState = DisconnectionUI::CurrentDisconnectionState::SyncingWithMatch;
+    // The client asks for every state it lacks, from the one after its last
+    // applied on (the first, for a client that starts again), not only the
+    // stream's tail; what the server sends from now on waits behind them.
+    waitingStates.erase(waitingStates.begin(), waitingStates.lower_bound(stateId));
+    askAgain(stateId, std::numeric_limits<std::int32_t>::max(), "a rejoin from state " + std::to_string(stateId));
     if (match && match->interactions && match->interactions->liveData.pause) {
         if (const ME::InteractionPause* next = match->interactions->GetNextPause())
             if (localPlayer) localPlayer->AskServerForLatestStates(true, next->PauseID());
@@ -313,9 +338,11 @@ bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payl
                 md.uiEvents.Emit(ME::MatchDayReconnectScoreSyncEvent(home, away));
                 return true;
             }
-            case S::ReceiveEmote:
-                C::ReceiveEmote::Decode(payload);
+            case S::ReceiveEmote: {
+                auto [team, emote] = C::ReceiveEmote::Decode(payload);
+                md.uiEvents.Emit(ME::MatchDayEmoteRecievedEvent(emote, static_cast<int>(team)));
                 return true;
+            }
             case S::TacticsPauseFlag:
                 md.events.Emit(ME::MatchdayEvent::TacticsOpen());
                 return true;
@@ -356,6 +383,9 @@ bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payl
                 return true;
             case S::MatchEnd: {
                 auto [result] = C::MatchEnd::Decode(payload);
+                if (!waitingStates.empty() || !askedFor_.empty())
+                    Debug::LogError("ClientPlug: the match ended with state " + std::to_string(stateId) +
+                                    " still missing");
                 lastResult = result;
                 matchEnded = true;
                 if (matchdayLoader) {
@@ -530,15 +560,6 @@ void ClientPlug::HandleTransmitterFrame(NetObject object, std::uint16_t id, std:
 
 void ClientPlug::StateUpdateCompletelyReceived(std::int32_t transmissionID, const Bytes& compressed) {
     if (rejoining) return;
-    if (justRejoinedStates) {
-        if (!match) return;  // the flag stays for the next one
-        justRejoinedStates = false;
-        stateId = transmissionID;
-        waitingStates.erase(waitingStates.begin(), waitingStates.lower_bound(transmissionID));
-        ApplyState(transmissionID, compressed);
-        CheckWaitingStates();
-        return;
-    }
     // One that is behind its turn is never applied.
     if (transmissionID < stateId) return;
     if (transmissionID != stateId || !match) {
@@ -571,6 +592,7 @@ bool ClientPlug::ApplyState(std::int32_t id, const Bytes& compressed) {
     }
     askedFor_.erase(askedFor_.begin(), askedFor_.lower_bound(id));
     ++stateId;
+    justRejoinedStates = false;
     return true;
 }
 
@@ -626,7 +648,7 @@ void ClientPlug::askAgain(std::int32_t first, std::int32_t last, const std::stri
 }
 
 void ClientPlug::watchStream(double now) {
-    if (streamLost || rejoining || justRejoinedStates || !match || matchEnded) {
+    if (streamLost || rejoining || !match || matchEnded) {
         gapSince_.reset();
         return;
     }
@@ -675,7 +697,10 @@ void ClientPlug::watchStream(double now) {
         return;
     }
     if (gap < STATE_REASK_SECONDS && !askedFor_.count(stateId)) return;
-    const std::int32_t last = waitingStates.empty() ? stateId : waitingStates.begin()->first - 1;
+    // Up to the first state there, else as far as was asked (a catch-up).
+    const std::int32_t last = !waitingStates.empty() ? waitingStates.begin()->first - 1
+                              : !askedFor_.empty()   ? askedFor_.rbegin()->first
+                                                     : stateId;
     const auto known = askedFor_.find(stateId);
     const std::string why = known != askedFor_.end() ? known->second : "it did not arrive";
     LNTState.Forget(stateId);
@@ -691,7 +716,15 @@ void ClientPlug::FixtureCompletelyReceived(std::int32_t /*transmissionID*/, cons
         return;
     }
     if (!record) return;
-    if (!matchdayLoader || !matchdayLoader->LoadMatchdayData(*this, *record)) return;
+    if (!matchdayLoader) return;
+    if (!matchdayLoader->LoadMatchdayData(*this, *record)) {
+        // A fixture that builds no match ends the join, with the reason, and
+        // lets the server go on without this client.
+        Debug::LogError("ClientPlug.FixtureCompletelyReceived(): the fixture builds no match; the join ends");
+        if (vexoNetworkManager) vexoNetworkManager->DisconnectThisClient(false);
+        EndMatchAbrupt("The match could not be built.");
+        return;
+    }
     if (localPlayer) localPlayer->FixtureAccepted();
 }
 

@@ -179,6 +179,14 @@ public:
     void SendEmote(std::int32_t id);
     void PlayerLeavingTutorial();
     void EndMatchAbrupt(const std::string& reason);
+    // The network manager lost the connection: true when the client is to
+    // rejoin the match it is in (it has one, not ended), at most
+    // MAX_REJOINS times a match; the banner shows the reconnection.
+    bool ConnectionLost();
+    // The rejoin after a lost connection reached no server: the match ends
+    // for this client with a reason.
+    void ConnectionLostForGood();
+    static constexpr int MAX_REJOINS = 5;
     // The match scene (or any other) has loaded.
     void OnSceneLoaded(const std::string& sceneName);
     // The match-day listeners on the calling thread's match-day buses: the
@@ -246,6 +254,7 @@ private:
 
     bool syncOnSceneLoad_ = false;
     double now_ = 0.0;
+    int rejoinsThisMatch_ = 0;
 };
 
 }  // namespace QuillonSpace

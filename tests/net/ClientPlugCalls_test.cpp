@@ -195,3 +195,26 @@ TEST(ClientPlugCalls, AMatchAfterClearGetsAFreshLoader) {
     ME::MatchdayContext::instance().events.Emit(ME::MatchdayEvent::MatchStarted());
     EXPECT_TRUE(plug.MatchReadyToStart);
 }
+
+namespace {
+
+struct Emotes {
+    std::vector<std::pair<int, int>> heard;  // (emote, team)
+    void on(const ME::MatchDayEmoteRecievedEvent& e) { heard.emplace_back(e.EmoteID, e.TeamID); }
+};
+
+}  // namespace
+
+TEST(ClientPlugCalls, AnEmoteReachesTheUiBusWithItsSendersTeamAndALogLineChangesNothing) {
+    Fixture f;
+    Emotes emotes;
+    auto& md = ME::MatchdayContext::instance();
+    md.uiEvents.AddListener(&emotes, &Emotes::on);
+    f.call<Calls::ReceiveEmote>(ME::TeamID::AWAY, std::int32_t{4});
+    f.call<Calls::ReceiveEmote>(ME::TeamID::HOME, std::int32_t{0});
+    EXPECT_EQ(emotes.heard, (std::vector<std::pair<int, int>>{{4, static_cast<int>(ME::TeamID::AWAY)},
+                                                              {0, static_cast<int>(ME::TeamID::HOME)}}));
+    f.call<Calls::SendLog>(std::string("match started - - 12.5"));
+    EXPECT_FALSE(f.plug.failure);
+    md.uiEvents.RemoveListener(&emotes, &Emotes::on);
+}

@@ -1,6 +1,7 @@
 // Received state messages: inflating them safely and handing them on to the
 // plug's match; skip periods and how the engine reads them.
 #include "net/ClientPlug.h"
+#include "net/wire/FixtureMessage.h"
 #include "net/NetEngineHooks.h"
 #include "net/TZLSkip.h"
 #include "net/client/ConnectionBanners.h"
@@ -171,4 +172,22 @@ TEST(NetEngineHooks, TheEngineAsksWhetherTheConnectionIsAReconnect) {
     QuillonSpace::ClientPlug::WasConnectionAReconnect = true;
     EXPECT_TRUE(hooks.ConnectionWasAReconnect());
     QuillonSpace::ClientPlug::WasConnectionAReconnect = false;
+}
+
+TEST(ClientPlug, AFixtureThatBuildsNoMatchEndsTheJoinWithAReason) {
+    struct Refusing : QuillonSpace::ClientPlug::Loader {
+        void LoadMatchScene(QuillonSpace::ClientPlug&) override {}
+        std::string ActiveSceneName() const override { return "Match"; }
+        bool LoadMatchdayData(QuillonSpace::ClientPlug&, ME::EngineMatchRecord&) override { return false; }
+        bool SceneControllerStarted() const override { return false; }
+    } loader;
+    QuillonSpace::ClientPlug plug;
+    plug.matchdayLoader = &loader;
+    ME::EngineMatchRecord record;
+    LogLines errors(Debug::Level::Error);
+    plug.FixtureCompletelyReceived(1, QuillonSpace::WriteFixtureMessage(&record));
+    ASSERT_TRUE(plug.failure);
+    EXPECT_EQ(*plug.failure, "The match could not be built.");
+    EXPECT_TRUE(errors.mentions("builds no match"));
+    plug.matchdayLoader = nullptr;
 }

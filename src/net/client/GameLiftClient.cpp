@@ -98,6 +98,7 @@ void GameLiftClient::FindGame(GVX::GVXConstants::MatchType matchType, VexoNetwor
     TerminateThread();
     failed = false;
     cancel = false;
+    cancelAcknowledged = false;
     retry = 3;
     status = MatchmakingStatus::QUEUED;
     {
@@ -117,6 +118,15 @@ void GameLiftClient::FindGame(GVX::GVXConstants::MatchType matchType, VexoNetwor
 void GameLiftClient::CancelFindingGame() {
     cancel = true;
     if (ClientPlug::instance) ClientPlug::instance->CancelFindingGame();
+}
+
+bool GameLiftClient::CancelAndWait(std::chrono::milliseconds limit) {
+    CancelFindingGame();
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (running_ && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (running_) Debug::LogError("GameLiftClient: the cancel was not sent in time");
+    return cancelAcknowledged;
 }
 
 void GameLiftClient::TerminateThread() {
@@ -141,7 +151,7 @@ void GameLiftClient::Worker(nlohmann::json startKeys, VexoNetworkManager* manage
     AjaxRequest ajax;
     auto sleep = [] {
         // In small steps, so a stop is seen at once.
-        for (int waited = 0; waited < pollMilliseconds && !stop_; waited += 20)
+        for (int waited = 0; waited < pollMilliseconds && !stop_ && !cancel; waited += 20)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     };
     while (!stop_) {
@@ -186,15 +196,19 @@ void GameLiftClient::Worker(nlohmann::json startKeys, VexoNetworkManager* manage
             silent = 0;
             if (cancel) {
                 try {
+                    std::string answered;
                     if (status == MatchmakingStatus::QUEUED || status == MatchmakingStatus::SEARCHING) {
                         PostData body;
                         body.Add("ticketid", desc->ticketId.empty() ? room->ticketId : desc->ticketId);
-                        ajax.GameliftPostSync(body, Titles::gameliftCancel, true);
+                        answered = ajax.GameliftPostSync(body, Titles::gameliftCancel, true);
                     } else if (status == MatchmakingStatus::REQUIRES_ACCEPTANCE) {
                         PostData body;
                         body.Add("ticketid", desc->ticketId).Add("playerid", room->playerId).Add("acceptance", "REJECT");
-                        ajax.GameliftPostSync(body, Titles::gameliftAccept, true);
+                        answered = ajax.GameliftPostSync(body, Titles::gameliftAccept, true);
                     }
+                    // The ticket the backend describes back is no longer searching.
+                    const std::optional<Ticket> after = answered.empty() ? std::nullopt : ReadGameDescription(answered);
+                    cancelAcknowledged = after && after->status != "MatchmakingSearching";
                 } catch (const std::exception& e) {
                     Debug::LogError(std::string("GameLiftClient: cancel failed: ") + e.what());
                 }

@@ -10,10 +10,11 @@
 // `failed` set and a message for the user (failureMessage), and the
 // searching screen goes back. A cancel sends "CancelMatchmaking" (or a
 // rejection through "AcceptMatch" while acceptance is required) at the next
-// answer. The fields are shared with the main thread, which polls them.
+// answer, which comes at once; the reply is its acknowledgement. The fields are shared with the main thread, which polls them.
 #include "app/core/GVXConstants.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -72,6 +73,12 @@ public:
     // result goes to the manager.
     static void FindGame(GVX::GVXConstants::MatchType matchType, VexoNetworkManager& manager);
     static void CancelFindingGame();
+    // Cancels the search and waits, at most `limit`, for the worker to have
+    // sent the cancel; true when the backend acknowledged it (the ticket is
+    // cancelled, or had ended already). A client that gives up calls it
+    // before it exits, so that no ticket is left searching for it.
+    static bool CancelAndWait(std::chrono::milliseconds limit);
+    static inline std::atomic<bool> cancelAcknowledged{false};
     // Stops the worker and waits for it.
     static void TerminateThread();
     static bool Running();

@@ -21,7 +21,7 @@ std::int32_t LargeNetworkTransmitter::SendBytesToClients(Transport& transport, B
     const std::int32_t number = ++transmissionId;
     if (data.empty()) return number;
     const Bytes announce = Calls::RpcPrepareToReceiveBytes::Encode(number, static_cast<std::int32_t>(data.size()));
-    transport.SendToAll(slot_, Calls::RpcPrepareToReceiveBytes::id, announce);
+    sendToAll(transport, Calls::RpcPrepareToReceiveBytes::id, announce);
     TransmissionData t;
     t.data = std::move(data);
     t.toAll = true;
@@ -42,6 +42,15 @@ std::int32_t LargeNetworkTransmitter::SendBytesToClient(Transport& transport, Co
     t.announced = true;
     sending_.emplace_back(number, std::move(t));
     return number;
+}
+
+void LargeNetworkTransmitter::sendToAll(Transport& transport, std::uint16_t message, const Bytes& payload) {
+    if (!recipients) {
+        transport.SendToAll(slot_, message, payload);
+        return;
+    }
+    for (const ConnectionId connection : transport.Connections())
+        if (recipients(connection)) transport.Send(connection, slot_, message, payload);
 }
 
 void LargeNetworkTransmitter::ResendToClient(Transport& transport, ConnectionId connection, std::int32_t number,
@@ -78,7 +87,7 @@ void LargeNetworkTransmitter::Step(Transport& transport) {
         const std::int32_t n = std::min(defaultBufferSize, size - t.curDataIndex);
         const Bytes chunk(t.data.begin() + t.curDataIndex, t.data.begin() + t.curDataIndex + n);
         if (t.toAll)
-            transport.SendToAll(slot_, Calls::RpcReceiveBytes::id, Calls::RpcReceiveBytes::Encode(number, chunk));
+            sendToAll(transport, Calls::RpcReceiveBytes::id, Calls::RpcReceiveBytes::Encode(number, chunk));
         else if (t.numbered)
             transport.Send(t.connection, slot_, Calls::RpcReceiveBytes::id, Calls::RpcReceiveBytes::Encode(number, chunk));
         else

@@ -55,6 +55,9 @@ public:
 
     NetObject slot() const { return slot_; }
     std::int32_t transmissionId = 0;
+    // Who a transfer to all clients goes to; unset: every connected peer.
+    // The match server sends its stream only to connections that joined.
+    std::function<bool(ConnectionId)> recipients;
 
     // ---- sending (the server) ----
     // Each announces now and sends the chunks on the following frames (Step);
@@ -97,6 +100,7 @@ public:
 
 private:
     void Prepare(std::int32_t number, std::int32_t expectedSize, double now);
+    void sendToAll(Transport& transport, std::uint16_t message, const Bytes& payload);
     void Receive(std::int32_t number, const std::optional<Bytes>& chunk, double now);
     std::size_t Buffered() const;
 

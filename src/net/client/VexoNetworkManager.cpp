@@ -67,6 +67,21 @@ void VexoNetworkManager::ConnectToServer(bool useGamelift) {
     StartAttempt();
 }
 
+void VexoNetworkManager::ConnectAsSpectator() {
+    const auto first = spectatorIp.find_first_not_of(" \t\r\n");
+    const auto last = spectatorIp.find_last_not_of(" \t\r\n");
+    const std::string host = first == std::string::npos ? std::string() : spectatorIp.substr(first, last - first + 1);
+    if (spectatorPort < 0 || spectatorPort > 65535) {
+        Debug::LogError("VexoNetworkManager.ConnectAsSpectator(): the port " + std::to_string(spectatorPort) +
+                        " overflows an unsigned 16-bit number");
+        return;
+    }
+    connectHost_ = host;
+    connectPort_ = static_cast<std::uint16_t>(spectatorPort);
+    attemptsLeft_ = 1;
+    StartAttempt();
+}
+
 void VexoNetworkManager::StartAttempt() {
     const int left = attemptsLeft_;
     StopClient();
@@ -144,6 +159,7 @@ void VexoNetworkManager::Update(double now) {
             switch (e.kind) {
                 case TransportEvent::Kind::Connected:
                     connected_ = true;
+                    rejoiningAfterLoss_ = false;
                     localPlayer = std::make_unique<VexoPlayer>(*transport_, e.connection);
                     if (onInternetConnectionFound) onInternetConnectionFound();
                     if (clientPlug) clientPlug->SetLocalPlayer(localPlayer.get());
@@ -156,11 +172,30 @@ void VexoNetworkManager::Update(double now) {
                             return;
                         }
                         transport_.reset();
+                        // A rejoin after a lost connection that reached no
+                        // server: the match is over for this client.
+                        if (rejoiningAfterLoss_) {
+                            rejoiningAfterLoss_ = false;
+                            Debug::LogError("VexoNetworkManager: the match server cannot be reached again");
+                            if (clientPlug) clientPlug->ConnectionLostForGood();
+                        }
                         return;
                     }
+                    // A lost transport is a lost connection: the app hears
+                    // of it, and the match behaviour rejoins the match it
+                    // was in (three attempts, as any connect).
                     connected_ = false;
+                    attemptsLeft_ = 0;
+                    Debug::LogError("VexoNetworkManager: the connection to the match server is lost");
+                    if (onInternetConnectionLost) onInternetConnectionLost();
                     if (localPlayer) localPlayer->Detach();
                     if (clientPlug) clientPlug->localPlayer = nullptr;
+                    if (clientPlug && clientPlug->ConnectionLost()) {
+                        ++rejoinsAfterLoss_;
+                        rejoiningAfterLoss_ = true;
+                        ConnectToServer();
+                        return;
+                    }
                     break;
                 case TransportEvent::Kind::Message:
                     if (!clientPlug) break;

@@ -30,6 +30,9 @@ public:
 
     std::string networkAddress = "127.0.0.1";
     std::int32_t port = 1600;
+    // Where a spectator connects (ConnectAsSpectator).
+    std::string spectatorIp = "127.0.0.1";
+    std::int32_t spectatorPort = 1600;
     bool use_gamelift = true;
     ClientPlug* clientPlug = nullptr;  // not owned
     std::unique_ptr<VexoPlayer> localPlayer;
@@ -53,6 +56,9 @@ public:
     void ConnectToServer(bool useGamelift);
     void ConnectToServer() { ConnectToServer(use_gamelift); }
     void ConnectClient() { ConnectToServer(false); }
+    // Connects to spectatorIp (white space around it removed) and
+    // spectatorPort with a single attempt, no retries.
+    void ConnectAsSpectator();
     // Starts matchmaking; the next frames connect once it succeeds, or end
     // in the match-failed event with its message.
     void ConnectToGamelift(GVX::GVXConstants::MatchType matchType);
@@ -71,12 +77,16 @@ public:
     bool connected() const { return connected_; }
     // Connection attempts started since the manager was made.
     int attemptsStarted() const { return attemptsStarted_; }
+    // Rejoins started because the connection was lost mid-match.
+    int rejoinsAfterLoss() const { return rejoinsAfterLoss_; }
 
     // Thread-safe hand-over from the matchmaking worker.
     void SetConnectionInfo(ConnectionInfoData info);
 
 private:
     void StartAttempt();
+    bool rejoiningAfterLoss_ = false;
+    int rejoinsAfterLoss_ = 0;
 
     std::unique_ptr<Transport> transport_;
     bool connected_ = false;

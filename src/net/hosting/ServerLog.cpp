@@ -52,10 +52,21 @@ void ServerLog::write(std::ostream& out, const std::string& line) {
     out.flush();
 }
 
-void ServerLog::Info(const std::string& message) {
+void ServerLog::SetLineWatcher(std::function<void(const std::string&)> watcher) {
     std::lock_guard lock(mutex_);
-    const std::string line = utcNow() + ": " + redacted(message);
-    write(session_.is_open() ? static_cast<std::ostream&>(session_) : std::cout, line);
+    watcher_ = std::move(watcher);
+}
+
+void ServerLog::Info(const std::string& message) {
+    std::function<void(const std::string&)> watcher;
+    std::string text;
+    {
+        std::lock_guard lock(mutex_);
+        text = redacted(message);
+        write(session_.is_open() ? static_cast<std::ostream&>(session_) : std::cout, utcNow() + ": " + text);
+        watcher = watcher_;
+    }
+    if (watcher) watcher(text);
 }
 
 void ServerLog::Error(const std::string& message) {
@@ -65,9 +76,14 @@ void ServerLog::Error(const std::string& message) {
         line = "ERROR: " + redacted(message);
     }
     if (relay_) relay_->Post(line);
-    std::lock_guard lock(mutex_);
-    write(errors_.is_open() ? static_cast<std::ostream&>(errors_) : std::cerr, line);
-    if (session_.is_open()) write(session_, utcNow() + ": " + line);
+    std::function<void(const std::string&)> watcher;
+    {
+        std::lock_guard lock(mutex_);
+        write(errors_.is_open() ? static_cast<std::ostream&>(errors_) : std::cerr, line);
+        if (session_.is_open()) write(session_, utcNow() + ": " + line);
+        watcher = watcher_;
+    }
+    if (watcher) watcher(line);
 }
 
 std::filesystem::path ServerLog::logsPath() const {

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -30,6 +31,9 @@ public:
 
     // Identifiers never written in the clear from now on.
     void Redact(const std::string& identifier);
+    // Each line as written (redacted), on the thread that wrote it; set
+    // once, before lines from other threads come.
+    void SetLineWatcher(std::function<void(const std::string&)> watcher);
 
     std::filesystem::path logsPath() const;
     std::filesystem::path errorPath() const;
@@ -41,6 +45,7 @@ private:
     std::shared_ptr<const ChatRelay> relay_;
     mutable std::mutex mutex_;
     std::set<std::string> redactions_;
+    std::function<void(const std::string&)> watcher_;
     std::filesystem::path logsPath_, errorPath_;
     std::ofstream session_, errors_;
 };

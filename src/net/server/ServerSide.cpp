@@ -8,6 +8,7 @@
 #include "net/wire/FixtureMessage.h"
 #include "net/wire/StateSeal.h"
 
+#include <algorithm>
 #include <cmath>
 #include "net/wire/MatchCalls.h"
 
@@ -22,9 +23,42 @@ ServerSide::ServerSide(Transport& transport, ServerSideConfig config, hosting::P
     : transport_(transport), config_(std::move(config)), sessions_(sessions), backend_(backend), outbox_(outbox),
       log_(log), play_(play) {
     users_.againstComputer = config_.againstComputer;
+    // The state stream goes only to connections that hold a player.
+    states_.recipients = [this](ConnectionId conn) { return byConnection(conn) != nullptr; };
     if (!config_.recordFile.empty()) {
         std::filesystem::create_directories(config_.recordFile.parent_path());
         record_.open(config_.recordFile, std::ios::binary | std::ios::trunc);
+    }
+    // The log's lines go to the players who asked for them, on a local
+    // (developer) server only: a hosted server's log is not its players'.
+    if (config_.isLocal)
+        log_.SetLineWatcher([this](const std::string& line) {
+            std::lock_guard lock(logLinesLock_);
+            if (logLines_.size() < MAX_QUEUED_LOG_LINES) logLines_.push_back(line);
+        });
+}
+
+ServerSide::~ServerSide() {
+    if (config_.isLocal) log_.SetLineWatcher(nullptr);
+}
+
+void ServerSide::sendLogLines() {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(logLinesLock_);
+        lines.swap(logLines_);
+    }
+    if (lines.empty()) return;
+    const double seconds = std::chrono::duration<double>(Clock::now() - startedAt_).count();
+    for (const std::string& line : lines) {
+        Bytes payload;
+        try {
+            payload = Calls::SendLog::Encode(line + " - - " + std::to_string(seconds));
+        } catch (const WireFormatError&) {
+            continue;  // a line the wire cannot carry (too long, not UTF-8)
+        }
+        for (auto& [uid, player] : players_)
+            if (player.connected && player.receiveServerLogs) send(player.conn, Calls::SendLog::id, payload);
     }
 }
 
@@ -73,7 +107,23 @@ void ServerSide::reportError(const std::string& basic, const std::string& detail
 
 void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
     lastNow_ = now;
+    if (event.kind == TransportEvent::Kind::Connected) {
+        // However many connections wait to join, the players' places stay
+        // free: past the limit the one waiting longest is let go.
+        if (unjoined_.size() >= MAX_UNJOINED) {
+            auto oldest = std::min_element(unjoined_.begin(), unjoined_.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+            logFrom(oldest->first, "connection " + std::to_string(oldest->first) +
+                                       " closed: too many connections wait to join");
+            transport_.Disconnect(oldest->first);
+            unjoined_.erase(oldest);
+        }
+        unjoined_[event.connection] = now;
+        return;
+    }
     if (event.kind == TransportEvent::Kind::Disconnected) {
+        unjoined_.erase(event.connection);
+        loggedLines_.erase(event.connection);
         onLost(event.connection, now);
         return;
     }
@@ -83,17 +133,17 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
         if (id == ClientCommand::InitialPlayerData) {
             const auto [uid, token, club, points, type, forceBot, randomId, session, logs, matchTime] =
                 Calls::InitialPlayerData::Decode(event.payload);
-            // The game type, the computer opponent, the log wish and the
-            // match length the client names are the server's to decide.
-            (void)points, (void)type, (void)forceBot, (void)logs, (void)matchTime;
-            join(event.connection, uid, token, club, randomId, session, now, false);
+            // The game type, the computer opponent and the match length the
+            // client names are the server's to decide.
+            (void)points, (void)type, (void)forceBot, (void)matchTime;
+            join(event.connection, uid, token, club, randomId, session, now, false, logs);
             return;
         }
         if (id == ClientCommand::InitialClanPlayerData) {
             const auto [uid, token, club, points, randomId, session, logs, matchTime, ticket] =
                 Calls::InitialClanPlayerData::Decode(event.payload);
-            (void)points, (void)logs, (void)matchTime, (void)ticket;
-            join(event.connection, uid, token, club, randomId, session, now, true);
+            (void)points, (void)matchTime, (void)ticket;
+            join(event.connection, uid, token, club, randomId, session, now, true, logs);
             return;
         }
         Player* player = byConnection(event.connection);
@@ -207,7 +257,7 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
             break;
         case ClientCommand::SendEmote: {
             const auto [emote] = Calls::SendEmote::Decode(event.payload);
-            if (emote < 0 || emote > 255) break;
+            if (emote < 0 || emote > 255 || !withinRate(*player, now)) break;
             const auto side = player->homeAway == 0 ? ME::TeamID::HOME : ME::TeamID::AWAY;
             sendToPlayers(Calls::ReceiveEmote::id, Calls::ReceiveEmote::Encode(side, emote));
             break;
@@ -216,7 +266,7 @@ void ServerSide::Handle(const TransportEvent& event, Clock::time_point now) {
             break;  // keep-alive, fixture requests and the rest change nothing here
         }
     } catch (const std::exception& e) {
-        log_.Info("a command that does not read is ignored: " + std::string(e.what()));
+        logFrom(event.connection, "a command that does not read is ignored: " + std::string(e.what()));
     }
 }
 
@@ -226,22 +276,22 @@ std::optional<std::string> ServerSide::verify(ConnectionId conn, const std::stri
         std::string why;
         const auto claims = VerifyRs256Token(token, config_.identityPublicKeyPem, UnixSecondsNow(), why);
         if (!claims) {
-            log_.Info("ServerSide.InitialPlayerData(): identity not verified: " + why);
+            logFrom(conn, "ServerSide.InitialPlayerData(): identity not verified: " + why);
             return std::nullopt;
         }
         if (claims->value("sub", std::string()) != uid) {
-            log_.Info("ServerSide.InitialPlayerData(): the token names another user");
+            logFrom(conn, "ServerSide.InitialPlayerData(): the token names another user");
             return std::nullopt;
         }
     }
     if (config_.isLocal) return uid;
     if (playerSessionId.empty()) {
-        log_.Info("ServerSide.InitialPlayerData(): Player not verified. Must be a spectator.");
+        logFrom(conn, "ServerSide.InitialPlayerData(): Player not verified. Must be a spectator.");
         return std::nullopt;
     }
     const auto sessionUser = sessions_.ConnectPlayer(conn, club, playerSessionId);
     if (!sessionUser || *sessionUser != uid) {
-        log_.Info("ServerSide.InitialPlayerData(): the player session is not this user's");
+        logFrom(conn, "ServerSide.InitialPlayerData(): the player session is not this user's");
         return std::nullopt;
     }
     return uid;
@@ -249,20 +299,21 @@ std::optional<std::string> ServerSide::verify(ConnectionId conn, const std::stri
 
 void ServerSide::join(ConnectionId conn, const std::string& uid, const std::string& token, const std::string& club,
                       const std::string& randomId, const std::string& playerSessionId, Clock::time_point now,
-                      bool friendly) {
-    log_.Info("ServerSide.InitialPlayerData(): GameLiftServerConnect.instance.isLocal = " +
-              std::string(config_.isLocal ? "True" : "False"));
+                      bool friendly, bool receiveServerLogs) {
+    logFrom(conn, "ServerSide.InitialPlayerData(): GameLiftServerConnect.instance.isLocal = " +
+                      std::string(config_.isLocal ? "True" : "False"));
     log_.Redact(uid);
     log_.Redact(randomId);
     if (withoutUsers_) {
-        log_.Info("ServerSide.InitialPlayerData(): this match is played without users; nobody may join.");
+        logFrom(conn, "ServerSide.InitialPlayerData(): this match is played without users; nobody may join.");
         send(conn, Calls::DisallowJoin::id, Calls::DisallowJoin::Encode(GameType::Exhibition));
         return;
     }
     const bool known = players_.count(uid) != 0;
     // A local server admits its first two users; a rejoin of one of them is no new user.
     if (config_.isLocal && !known && actorNrCount_ >= 2) {
-        log_.Info("ServerSide.InitialPlayerData(): " + club + " rejoined the match as a spectator, which isn't currently supported.");
+        logFrom(conn, "ServerSide.InitialPlayerData(): " + club +
+                          " rejoined the match as a spectator, which isn't currently supported.");
         return;
     }
     const auto verified = verify(conn, uid, token, club, playerSessionId);
@@ -271,15 +322,27 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
         return;
     }
     if (Player* holder = byConnection(conn); holder && holder->uid != uid) {
-        log_.Info("ServerSide.InitialPlayerData(): the connection already holds another player");
+        logFrom(conn, "ServerSide.InitialPlayerData(): the connection already holds another player");
         return;
     }
     if (known) {
         Player& player = players_[uid];
-        log_.Info("ServerSide.InitialPlayerData(): Player exists already, so must be a reconnect.");
+        logFrom(conn, "ServerSide.InitialPlayerData(): Player exists already, so must be a reconnect.");
+        // A second connection with a seated player's credentials takes the
+        // seat only once the first has been told and let go.
+        if (player.connected && player.conn != conn) {
+            log_.Info("ServerSide.InitialPlayerData(): the player joined again from another connection; the first is closed");
+            send(player.conn, Calls::MatchErrorReported::id,
+                 Calls::MatchErrorReported::Encode("You joined this match from another connection.", ""));
+            const ConnectionId first = player.conn;
+            player.connected = false;
+            transport_.Disconnect(first);
+        }
+        unjoined_.erase(conn);
         const bool wasLost = player.disconnected;
         player.conn = conn;
         player.connected = true;
+        player.receiveServerLogs = receiveServerLogs && config_.isLocal;
         player.disconnected = false;
         if (opponentFound_) {
             sendOpponentTeam(player.homeAway);
@@ -293,7 +356,7 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
         return;
     }
     if (players_.size() >= (config_.againstComputer ? 1u : 2u)) {
-        log_.Info("ServerSide.InitialPlayerData(): the match has its players");
+        logFrom(conn, "ServerSide.InitialPlayerData(): the match has its players");
         send(conn, Calls::SpectatorLimit::id, {});
         return;
     }
@@ -314,10 +377,12 @@ void ServerSide::join(ConnectionId conn, const std::string& uid, const std::stri
     player.numChanges = PLAYER_NUM_CHANGES;
     player.conn = conn;
     player.connected = true;
+    player.receiveServerLogs = receiveServerLogs && config_.isLocal;
     log_.Info("ServerSide.InitialPlayerData(): Connect new player - clubID: " + club +
               " homeAway: " + std::to_string(player.homeAway) + " ActorNrCount: " + std::to_string(actorNrCount_) +
               " currentPlayerIsHome: " + (currentPlayerIsHome_ ? "True" : "False"));
     players_[uid] = player;
+    unjoined_.erase(conn);
     ++actorNrCount_;
     currentPlayerIsHome_ = !currentPlayerIsHome_;
     send(conn, Calls::ClearSkipsOnNewMatch::id, {});
@@ -401,8 +466,34 @@ void ServerSide::sendOpponentTeam(int side) {
 void ServerSide::answerFixtureRequests() {
     if (!fixtureReady_) return;
     for (const auto conn : fixtureWanted_)
-        if (Player* player = byConnection(conn)) fixtures_.SendBytesToClient(transport_, player->conn, fixtureMessage_);
+        if (Player* player = byConnection(conn)) sendFixture(*player);
     fixtureWanted_.clear();
+}
+
+void ServerSide::sendFixture(Player& player) {
+    // Each copy is the whole fixture: a few per match, one at a time.
+    if (player.fixtureSends >= MAX_FIXTURE_SENDS || fixtures_.SendingTo(player.conn) > 0) {
+        logFrom(player.conn, "a request for the fixture is over the connection's quota; ignored");
+        return;
+    }
+    ++player.fixtureSends;
+    fixtures_.SendBytesToClient(transport_, player.conn, fixtureMessage_);
+}
+
+void ServerSide::closeUnjoined(Clock::time_point now) {
+    // A connection that holds no player is let go after the join time-out,
+    // so that idle connections never take the players' places.
+    for (auto it = unjoined_.begin(); it != unjoined_.end();) {
+        if (byConnection(it->first)) {
+            it = unjoined_.erase(it);
+        } else if (now - it->second >= JOIN_TIMEOUT) {
+            logFrom(it->first, "connection " + std::to_string(it->first) + " did not join in time; closed");
+            transport_.Disconnect(it->first);
+            it = unjoined_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void ServerSide::onLost(ConnectionId conn, Clock::time_point now) {
@@ -493,6 +584,8 @@ void ServerSide::Frame() {
 void ServerSide::Tick(Clock::time_point now) {
     ++ticks_;
     lastNow_ = now;
+    closeUnjoined(now);
+    sendLogLines();
     // The clients play the match back in real time while the runner holds
     // no pause (a stall counts as little).
     const auto sinceLast = lastTick_ ? std::chrono::duration<double>(now - *lastTick_).count() : 0.0;
@@ -596,8 +689,13 @@ void ServerSide::Tick(Clock::time_point now) {
     performVotedSkip();
     const auto score = play_.Score();
     if (score[0] > score_[0] || score[1] > score_[1]) score_ = score;
-    // The end goes out only after the last state has reached the clients.
-    if (play_.Finished() && !states_.IsSending()) endMatch(EndCause::Engine);
+    // The end goes out only after the last state has reached the clients,
+    // and END_DRAIN later, so that a client still missing a state can ask
+    // for it again before the match ends for it.
+    if (play_.Finished() && !states_.IsSending()) {
+        if (!drainUntil_) drainUntil_ = now + END_DRAIN;
+        if (now >= *drainUntil_) endMatch(EndCause::Engine);
+    }
 }
 
 void ServerSide::checkReplay(Clock::time_point now) {

@@ -44,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -115,6 +116,9 @@ public:
         // The requests for states again in the current second.
         Clock::time_point resendWindow;
         int resendsInWindow = 0;
+        int fixtureSends = 0;
+        // Asked for the server's log lines (granted on a local server only).
+        bool receiveServerLogs = false;
     };
     // A client that asks for states again gets at most this many requests a
     // second answered, this many states a request, and no more while this
@@ -126,10 +130,25 @@ public:
     // and this many inputs kept per player for a match.
     static constexpr int INPUTS_PER_SECOND = 20;
     static constexpr std::size_t MAX_MATCH_INPUTS = 512;
+    // Admission: a connection that has not joined within JOIN_TIMEOUT is
+    // closed; one gets the fixture at most MAX_FIXTURE_SENDS times a match
+    // (and not while a copy is still on its way), and its emotes count
+    // against the rate of its inputs.
+    // At most MAX_UNJOINED connections wait to join at once, so that the
+    // transport's 100 places always hold room for the players.
+    static constexpr std::chrono::seconds JOIN_TIMEOUT{10};
+    static constexpr int MAX_FIXTURE_SENDS = 3;
+    static constexpr std::size_t MAX_UNJOINED = 16;
+    // The time between the last state sent and the match's end.
+    static constexpr std::chrono::milliseconds END_DRAIN{2500};
 
     ServerSide(QuillonSpace::Transport& transport, ServerSideConfig config, hosting::PlayerSessionBook& sessions,
                const ServerBackendCalls* backend, MatchResultOutbox* outbox, hosting::ServerLog& log,
                ServerMatchPlay& play);
+
+    ~ServerSide();
+    ServerSide(const ServerSide&) = delete;
+    ServerSide& operator=(const ServerSide&) = delete;
 
     void Handle(const QuillonSpace::TransportEvent& event, Clock::time_point now);
     // Every pass of the main loop: the chunked transfers move on by one chunk.
@@ -186,7 +205,16 @@ private:
     void sendToPlayers(std::uint16_t id, const std::vector<std::uint8_t>& payload);
     void join(QuillonSpace::ConnectionId conn, const std::string& uid, const std::string& token,
               const std::string& club, const std::string& randomId, const std::string& playerSessionId,
-              Clock::time_point now, bool friendly);
+              Clock::time_point now, bool friendly, bool receiveServerLogs);
+    // The log's lines for the players who asked for them: kept as the log
+    // writes them (from any thread) and sent on the next tick, each with
+    // " - - " and the server's seconds since it started; at most
+    // MAX_QUEUED_LOG_LINES wait.
+    void sendLogLines();
+    static constexpr std::size_t MAX_QUEUED_LOG_LINES = 256;
+    std::mutex logLinesLock_;
+    std::vector<std::string> logLines_;
+    Clock::time_point startedAt_ = Clock::now();
     std::optional<std::string> verify(QuillonSpace::ConnectionId conn, const std::string& uid,
                                       const std::string& token, const std::string& club,
                                       const std::string& playerSessionId);
@@ -200,6 +228,11 @@ private:
     static constexpr int LOG_LINES_PER_CONNECTION = 20;
     static constexpr std::size_t MAX_LOGGED_CONNECTIONS = 4096;
     std::map<QuillonSpace::ConnectionId, int> loggedLines_;
+    // Connections not yet joined, and since when they are connected.
+    std::map<QuillonSpace::ConnectionId, Clock::time_point> unjoined_;
+    void closeUnjoined(Clock::time_point now);
+    // Sends the fixture to a player's connection within its quota.
+    void sendFixture(Player& player);
     void resendStates(Player& player, std::int32_t first, std::int32_t last, Clock::time_point now);
     // Why a match ends: the engine reached its end, a player did not come
     // back in time, or the player quit the tutorial.
@@ -327,6 +360,7 @@ private:
     // A returned client catches up on the last state, which every client
     // receives again as the next one of the stream.
     std::optional<Clock::time_point> resumeAt_;
+    std::optional<Clock::time_point> drainUntil_;
     std::set<std::string> returned_;
     void resume();
 };

@@ -120,6 +120,47 @@ TEST(BackendMatchServer, MatchEndAppliesTheResultToBothSidesOnce) {
     EXPECT_EQ(userdata(calls, home)["SeasonalData"]["Wins"], 1);
 }
 
+TEST(BackendMatchServer, AUserWhoLeftTheMatchLosesItAndTheOneWhoStayedWinsIt) {
+    struct Case {
+        const char* what;
+        std::int64_t homeGoals, awayGoals;
+        bool homeLeft, awayLeft;
+        std::int64_t homeResult;  // 0 a win, 1 a loss, 2 a draw
+        std::int64_t homeScored;
+    };
+    const Case cases[] = {
+        {"the away user left at 1-1", 1, 1, false, true, 0, 3},
+        {"the home user left while leading", 2, 0, true, false, 1, 0},
+        {"the away user left while the home side led by more", 5, 1, false, true, 0, 5},
+        {"both stayed", 0, 1, false, false, 1, 0},
+        {"both left", 1, 1, true, true, 2, 1},
+    };
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    int n = 0;
+    for (const Case& c : cases) {
+        const auto home = calls.signIn();
+        const auto away = calls.signIn();
+        const std::int64_t now = std::time(nullptr);
+        const std::string token = backend::signRs256(
+            {{"home", home.uid}, {"away", away.uid}, {"matchId", "quit-" + std::to_string(++n)}, {"iat", now},
+             {"exp", now + 3600}},
+            backend.matchServerPrivateKey());
+        const json body = {{"homeGoals", c.homeGoals},
+                           {"awayGoals", c.awayGoals},
+                           {"homeData", {{"uid", home.uid}, {"disconnected", c.homeLeft}}},
+                           {"awayData", {{"uid", away.uid}, {"disconnected", c.awayLeft}}}};
+        const auto ended = calls.post("GVXMatchEnd", body, bearer(token));
+        ASSERT_TRUE(ended.body["success"].get<bool>()) << c.what << ": " << ended.text;
+        const json fixture = userdata(calls, home)["GVX_LastFixtures"][0];
+        EXPECT_EQ(fixture["Result"], c.homeResult) << c.what;
+        EXPECT_EQ(fixture["goalsScored"], c.homeScored) << c.what;
+        // Once: a second end changes nothing.
+        EXPECT_FALSE(calls.post("GVXMatchEnd", body, bearer(token)).body["success"].get<bool>()) << c.what;
+        EXPECT_EQ(userdata(calls, home)["GVX_LastFixtures"].size(), 1u) << c.what;
+    }
+}
+
 TEST(BackendMatchServer, AMatchEndedBeforeTheBackendWasKilledStaysEndedAfterItsRestart) {
     BackendProcess backend;
     BackendCalls first(backend);

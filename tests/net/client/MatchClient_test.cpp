@@ -23,6 +23,8 @@
 #include <thread>
 #include <tuple>
 
+#include <limits>
+
 using namespace QuillonSpace;
 
 namespace {
@@ -170,22 +172,31 @@ TEST(MatchClient, JoinsPlaysTheStreamInOrderAndEnds) {
     EXPECT_EQ(run.client.plug().lastResult->cashAmount, 250);
     EXPECT_FALSE(run.client.plug().failure);
 
-    // A client started again for the same match adds to the recording.
+    // A client started again for the same match asks for every state from
+    // the first, and its recording is the stream again, whole.
     {
         MatchClient::Options again;
         again.recordPath = recording.string();
-        again.appendRecord = true;
         ClientRun rejoin(again);
         rejoin.client.Join("127.0.0.1", rejoin.server.host->port());
         ASSERT_TRUE(rejoin.until([&] { return rejoin.server.got(ClientCommand::RequestFixtureInfo) || rejoin.server.player; }));
         rejoin.server.call<Calls::FoundOpp>(std::optional<GVX::TeamData>(GVX::TeamData{}));
         rejoin.server.call<Calls::RejoinMatch>(GameType::Exhibition, false);
         ASSERT_TRUE(rejoin.until([&] { return rejoin.server.got(ClientCommand::RequestFixtureInfo); }));
+        ASSERT_TRUE(rejoin.until([&] { return rejoin.server.got(ClientCommand::RequestStates); }));
+        const auto [first, last] = Calls::RequestStates::Decode(rejoin.server.find(ClientCommand::RequestStates)->payload);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(last, std::numeric_limits<std::int32_t>::max());
         rejoin.server.fixture.SendBytesToClient(*rejoin.server.host, rejoin.server.player, WriteFixtureMessage(&record));
         ASSERT_TRUE(rejoin.until([&] { return rejoin.server.got(ClientCommand::FixtureAccepted); }));
-        rejoin.server.states.transmissionId = 40;
+        // The live stream goes on under the server's numbering and waits
+        // behind the states sent again.
+        rejoin.server.states.transmissionId = 2;
         rejoin.server.states.SendBytesToClients(*rejoin.server.host, small);
-        ASSERT_TRUE(rejoin.until([&] { return rejoin.client.statesApplied() == 1; }));
+        rejoin.server.states.ResendToClient(*rejoin.server.host, rejoin.server.player, 1, big);
+        rejoin.server.states.ResendToClient(*rejoin.server.host, rejoin.server.player, 2, small);
+        ASSERT_TRUE(rejoin.until([&] { return rejoin.client.statesApplied() == 3; }));
+        EXPECT_EQ(rejoin.client.plug().stateId, 4);
     }
     EXPECT_EQ(ReadRecording(recording), (std::vector<Bytes>{big, small, small}));
     std::filesystem::remove(recording);
@@ -247,7 +258,7 @@ TEST(MatchClient, AMalformedCallChangesNothing) {
     EXPECT_EQ(*run.client.plug().failure, "Reconnection timeout");
 }
 
-TEST(MatchClient, ARestartedClientRejoinsAndContinuesFromTheServersNumbering) {
+TEST(MatchClient, ARestartedClientRejoinsAndReceivesEveryStateOfTheMatch) {
     ME::MatchdayContext::instance().Reset();
     ClientRun run(MatchClient::Options{});
     run.client.Join("127.0.0.1", run.server.host->port());
@@ -258,19 +269,20 @@ TEST(MatchClient, ARestartedClientRejoinsAndContinuesFromTheServersNumbering) {
     run.server.call<Calls::RejoinMatch>(GameType::Exhibition, false);
     ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::RequestFixtureInfo); }));
     EXPECT_TRUE(run.client.plug().justRejoinedStates);
-    // States before the engine exists are dropped.
-    run.server.states.transmissionId = 700;
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::RequestStates); }));
+    // States that come before the engine exists wait for it.
+    run.server.states.transmissionId = 2;
     run.server.states.SendBytesToClients(*run.server.host, Deflated(StateBytes(60, 3)));
     run.until([&] { return false; }, 300);  // a short while
     EXPECT_EQ(run.client.statesApplied(), 0u);
     ME::EngineMatchRecord record;
     run.server.fixture.SendBytesToClient(*run.server.host, run.server.player, WriteFixtureMessage(&record));
     ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::FixtureAccepted); }));
-    run.server.states.transmissionId = 733;
+    run.server.states.ResendToClient(*run.server.host, run.server.player, 1, Deflated(StateBytes(60, 1)));
+    run.server.states.ResendToClient(*run.server.host, run.server.player, 2, Deflated(StateBytes(60, 2)));
     run.server.states.SendBytesToClients(*run.server.host, Deflated(StateBytes(60, 4)));
-    run.server.states.SendBytesToClients(*run.server.host, Deflated(StateBytes(60, 5)));
-    ASSERT_TRUE(run.until([&] { return run.client.statesApplied() == 2; }));
-    EXPECT_EQ(run.client.plug().stateId, 736);
+    ASSERT_TRUE(run.until([&] { return run.client.statesApplied() == 4; }));
+    EXPECT_EQ(run.client.plug().stateId, 5);
     EXPECT_TRUE(ClientPlug::WasConnectionAReconnect);
     // The score comes once the server has seen the player back.
     run.server.call<Calls::ScoreSync>(1, 0);

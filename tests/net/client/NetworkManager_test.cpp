@@ -8,6 +8,7 @@
 #include "app/backend/BackendConfig.h"
 #include "match/day/MatchdayContext.h"
 #include "net/ClientPlug.h"
+#include "net/client/ConnectionBanners.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,77 @@ TEST(NetworkManager, ThreeAttemptsBackToBackThenNothing) {
     EXPECT_EQ(late.attemptsStarted(), 3);
     EXPECT_EQ(late.randomId.size(), 8u);
     for (char c : late.randomId) EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
+}
+
+TEST(NetworkManager, ALostConnectionMidMatchRejoinsAndAServerThatIsGoneEndsTheMatchWithAReason) {
+    ME::MatchdayContext::instance().Reset();
+    auto server = Transport::Listen("127.0.0.1", 0, Transport::Options{4, 300, 1u << 16});
+    ASSERT_TRUE(server);
+    const std::uint16_t port = server->port();
+    ClientPlug plug;
+    plug.identity.userId = "user-1";
+    plug.identity.idToken = [] { return std::optional<std::string>("token"); };
+    Failures failures;
+    plug.RegisterMatchdayListeners();
+    ME::MatchdayContext::instance().events.AddListener(&failures, &Failures::on);
+    VexoNetworkManager manager(&plug);
+    manager.transportOptions.peerTimeoutMs = 300;
+    int lostNotices = 0;
+    manager.onInternetConnectionLost = [&] { ++lostNotices; };
+    manager.networkAddress = "127.0.0.1";
+    manager.port = port;
+    manager.ConnectToServer(false);
+    ASSERT_TRUE(Pump(manager, [&] { return manager.connected(); }, std::chrono::seconds(5), server.get()));
+    // In a match (the opponent is known), the client rejoins the same server.
+    plug.opponentTeamData = GVX::TeamData{};
+    QuietLog quiet;
+    const int before = manager.attemptsStarted();
+    ASSERT_TRUE(Pump(manager, [&] { return server->Connections().size() == 1; }, std::chrono::seconds(5), server.get()));
+    for (ConnectionId c : server->Connections()) server->Disconnect(c);
+    ASSERT_TRUE(Pump(manager, [&] { return manager.rejoinsAfterLoss() == 1; }, std::chrono::seconds(5), server.get()));
+    EXPECT_EQ(lostNotices, 1);
+    EXPECT_TRUE(ReconnectingUI::DisplayingMessage);
+    ASSERT_TRUE(Pump(manager, [&] { return manager.connected(); }, std::chrono::seconds(5), server.get()));
+    EXPECT_GT(manager.attemptsStarted(), before);
+    EXPECT_TRUE(failures.reasons.empty());
+    // The server goes away: the three attempts of the rejoin fail, and the
+    // match ends for this client with the reason, never "connecting" for good.
+    server.reset();
+    ASSERT_TRUE(Pump(manager, [&] { return plug.failure.has_value(); }, std::chrono::seconds(10)));
+    EXPECT_FALSE(manager.connecting());
+    EXPECT_FALSE(manager.connected());
+    EXPECT_EQ(manager.rejoinsAfterLoss(), 2);
+    ASSERT_EQ(failures.reasons.size(), 1u);
+    EXPECT_EQ(failures.reasons[0], "The connection to the match server was lost.");
+    ME::MatchdayContext::instance().events.RemoveListener(&failures, &Failures::on);
+    plug.RemoveMatchdayListeners();
+}
+
+TEST(NetworkManager, ASpectatorConnectsOnceToTheSpectatorAddress) {
+    std::uint16_t port;
+    {
+        auto probe = Transport::Listen("127.0.0.1", 0);
+        port = probe->port();
+    }
+    ClientPlug plug;
+    VexoNetworkManager manager(&plug);
+    manager.transportOptions.peerTimeoutMs = 200;
+    manager.spectatorIp = "  127.0.0.1 \n";
+    manager.spectatorPort = port;
+    QuietLog quiet;
+    // Nobody there: one attempt, no retries.
+    manager.ConnectAsSpectator();
+    EXPECT_TRUE(Pump(manager, [&] { return !manager.connecting(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(manager.attemptsStarted(), 1);
+    // A server there: connected.
+    auto server = Transport::Listen("127.0.0.1", port);
+    ASSERT_TRUE(server);
+    manager.ConnectAsSpectator();
+    EXPECT_TRUE(Pump(manager, [&] { return manager.connected(); }, std::chrono::seconds(5), server.get()));
+    EXPECT_EQ(manager.attemptsStarted(), 2);
+    manager.spectatorPort = 70000;
+    manager.ConnectAsSpectator();
+    EXPECT_EQ(manager.attemptsStarted(), 2);
 }
 
 TEST(NetworkManager, APortThatIsNoPortIsRefused) {

@@ -1,17 +1,20 @@
 // The state stream on the client: states go into the engine strictly in
 // number order, each once, whatever order they complete in; a rejoin
-// restarts the numbering at the first state after it.
+// asks for every state after the last one applied.
 #include "net/ClientPlug.h"
 
 #include "me/flow/SeController.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/setup/SeFixtureInfo.h"
+#include "net/wire/MatchCalls.h"
 #include "support/LogCapture.h"
 #include "support/RawDeflate.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <numeric>
 #include <memory>
 #include <vector>
 
@@ -78,25 +81,32 @@ TEST(StateStream, StatesAreAppliedInNumberOrderExactlyOnce) {
     }
 }
 
-TEST(StateStream, ARejoinRestartsAtTheFirstStateAfterIt) {
+TEST(StateStream, ARejoinAsksForEveryStateItLacksAndAppliesThemInOrder) {
     Client client;
+    std::vector<std::pair<std::int32_t, std::int32_t>> asked;
+    client.plug.requestStates = [&](std::int32_t first, std::int32_t last) { asked.emplace_back(first, last); };
+    QuietLog quiet;
     client.arrive(1);
-    // While rejoining every state is dropped; after synchronising the first
-    // one sets the number, but only once an engine exists.
-    client.plug.rejoining = true;
     client.arrive(2);
-    client.plug.rejoining = false;
-    client.plug.justRejoinedStates = true;
-    ME::cMatch* engine = client.plug.match;
-    client.plug.match = nullptr;
-    client.arrive(700);
-    EXPECT_TRUE(client.plug.justRejoinedStates);
-    client.plug.match = engine;
-    client.arrive(734);
-    client.arrive(735);
+    // The connection was lost; the server tells the client it rejoins. While
+    // it loads the match again every state is dropped; once synchronised it
+    // asks for everything after the last state it applied.
+    ASSERT_TRUE(client.plug.HandleCall(Calls::RejoinMatch::id, Calls::RejoinMatch::Encode(GameType::Exhibition, false)));
+    client.arrive(3);
+    EXPECT_TRUE(asked.empty());
+    client.plug.OnSceneLoaded("Match");
+    EXPECT_EQ(asked, (std::vector<std::pair<std::int32_t, std::int32_t>>{{3, std::numeric_limits<std::int32_t>::max()}}));
+    // The live stream waits behind the states asked for.
+    client.arrive(40);
+    client.arrive(41);
     client.endOfFrame();
-    EXPECT_EQ(client.applied, (std::vector<std::int32_t>{1, 734, 735}));
-    EXPECT_EQ(client.plug.stateId, 736);
+    EXPECT_EQ(client.applied, (std::vector<std::int32_t>{1, 2}));
+    for (std::int32_t id = 3; id < 40; ++id) client.arrive(id);
+    client.endOfFrame();
+    std::vector<std::int32_t> all(41);
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(client.applied, all);
+    EXPECT_EQ(client.plug.stateId, 42);
 
     // A new match starts again at 1.
     client.plug.ResetPerMatchState();

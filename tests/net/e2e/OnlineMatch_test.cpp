@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using nlohmann::json;
 
 namespace {
@@ -36,25 +38,6 @@ void expectBothReceivedWhatWasSent(const OnlineMatchRig& rig) {
         EXPECT_EQ(received.size(), sent.size()) << client;
         EXPECT_TRUE(received == sent) << client << ": the received messages differ from those sent";
     }
-}
-
-// A client that was lost and came back received what the server sent up to
-// its loss, then, from the last state sent again at the resume, everything
-// to the end: its record is a start of the server's and an end of it.
-void expectCaughtUp(const OnlineMatchRig& rig, const std::string& client) {
-    const auto sent = rig.serverSent();
-    const auto received = rig.received(client);
-    ASSERT_LE(received.size(), sent.size()) << client;
-    bool found = false;
-    for (std::size_t before = 0; before <= received.size() && !found; ++before) {
-        const std::size_t after = received.size() - before, from = sent.size() - after;
-        if (after == 0 || from < before) continue;
-        found = std::equal(received.begin(), received.begin() + static_cast<std::ptrdiff_t>(before), sent.begin()) &&
-                std::equal(received.begin() + static_cast<std::ptrdiff_t>(before), received.end(),
-                           sent.begin() + static_cast<std::ptrdiff_t>(from));
-    }
-    EXPECT_TRUE(found) << client << ": " << received.size() << " messages received are no start and end of the "
-                       << sent.size() << " sent";
 }
 
 }  // namespace
@@ -158,9 +141,11 @@ TEST(OnlineMatch, AClientKilledMidMatchAndStartedAgainRejoinsAndCatchesUp) {
     EXPECT_TRUE(sent[heldAt] == sent[heldAt - 1]);
     EXPECT_EQ(rig.result("b")["rejoined"], true);
     EXPECT_TRUE(rig.received("a") == sent) << "a: the received messages differ from those sent";
-    expectCaughtUp(rig, "b");
-    // The returned client took the stream up from the state sent again.
-    EXPECT_EQ(rig.result("b")["states"].get<std::size_t>(), sent.size() - heldAt);
+    // The returned client asked for every state it lacked, from the first:
+    // its stream is the server's record, byte for byte.
+    EXPECT_TRUE(rig.received("b") == sent) << "b: " << rig.received("b").size() << " messages, not the "
+                                           << sent.size() << " sent";
+    EXPECT_EQ(rig.result("b")["states"].get<std::size_t>(), sent.size());
     const json result = lastMatchEnd(rig.backend());
     ASSERT_TRUE(result.is_object());
     EXPECT_EQ(result["homeData"]["disconnected"], false);
@@ -181,6 +166,47 @@ TEST(OnlineMatch, APlayerWhoNeverReturnsEndsTheMatchAfterTheWindowWithTheResultP
     const bool awayLost = result["awayData"]["uid"] == lost;
     EXPECT_EQ(result[awayLost ? "awayData" : "homeData"]["disconnected"], true);
     EXPECT_EQ(result[awayLost ? "homeData" : "awayData"]["disconnected"], false);
+    // The backend's quitter rule, applied once: the one who left lost, the
+    // one who stayed won.
+    const BackendUserCalls calls(rig.backend());
+    // The fixture's "Result": 0 a win, 1 a loss.
+    for (const auto& [client, outcome] : {std::pair{"a", 0}, std::pair{"b", 1}}) {
+        const json saved = json::parse(FileText(rig.folder() / (std::string(client) + ".identity.json")));
+        const json data = calls.call("RetrieveUserData", BackendUser{saved["uid"], saved["idToken"]})["Userdata"];
+        ASSERT_EQ(data["GVX_LastFixtures"].size(), 1u) << client;
+        EXPECT_EQ(data["GVX_LastFixtures"][0]["Result"], outcome) << client;
+    }
+}
+
+TEST(OnlineMatch, AServerKilledMidMatchIsReportedFailedByTheFleetAndBothClientsAreTold) {
+    OnlineMatchRig rig;
+    auto home = rig.client("a");
+    auto away = rig.client("b");
+    ASSERT_TRUE(waitForStates(rig, "b", 40)) << away->output();
+    const auto servers = rig.fleet().waitForServers("Allocated", 1);
+    ASSERT_EQ(servers.size(), 1u);
+    const pid_t server = servers[0]["pid"].get<pid_t>();
+    ASSERT_GT(server, 0);
+    const auto killedAt = std::chrono::steady_clock::now();
+    ::kill(server, SIGKILL);
+    // Each client notices, tries to rejoin, and ends with the reason.
+    for (auto* client : {home.get(), away.get()}) EXPECT_NE(client->waitForExit(std::chrono::seconds(60)), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - killedAt, std::chrono::seconds(45));
+    // The reason is the client's own, unless its rejoin reached another
+    // server that has taken the port meanwhile and refused it.
+    for (const char* client : {"a", "b"}) {
+        const std::string end = rig.result(client)["end"];
+        EXPECT_TRUE(end == "failed: The connection to the match server was lost." ||
+                    end == "failed: Your not allowed to join his match.")
+            << client << ": " << end;
+    }
+    // The fleet reported the match failed; no result was posted for it.
+    EXPECT_NO_THROW(rig.fleet().process().waitFor(std::regex("died holding its match; the failure is reported")))
+        << rig.fleet().process().output();
+    const json failure = rig.backend().lastRequest("/GVXMatchFailure");
+    ASSERT_TRUE(failure.is_object());
+    EXPECT_EQ(json::parse(failure["body"].get<std::string>())["reason"], "The match server stopped.");
+    EXPECT_TRUE(rig.backend().lastRequest("/GVXMatchEnd").is_null());
 }
 
 namespace {
@@ -272,6 +298,83 @@ TEST(OnlineMatch, AHostileClientChangesNothingForThePlayers) {
 
 namespace {
 
+// The resident memory of a process, in kilobytes; 0 when it cannot be read.
+long residentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// A hostile peer: many connections that never join and flood the server
+// with frames, fixture requests and refused joins, for `seconds`.
+void flood(int port, std::chrono::seconds seconds) {
+    using namespace QuillonSpace;
+    std::vector<std::unique_ptr<Transport>> peers;
+    for (int i = 0; i < 24; ++i) peers.push_back(Transport::Connect("127.0.0.1", static_cast<std::uint16_t>(port)));
+    std::vector<bool> connected(peers.size(), false);
+    const auto until = std::chrono::steady_clock::now() + seconds;
+    std::uint32_t n = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        for (std::size_t i = 0; i < peers.size(); ++i) {
+            auto& peer = peers[i];
+            if (!peer) continue;
+            for (const auto& e : peer->Service(0)) {
+                if (e.kind == TransportEvent::Kind::Connected) connected[i] = true;
+                if (e.kind == TransportEvent::Kind::Disconnected) connected[i] = false;
+            }
+            if (!connected[i]) {
+                // Closed by the server: come back with a new connection.
+                if (peer->ConnectionCount() == 0 && ++n % 50 == 0)
+                    peer = Transport::Connect("127.0.0.1", static_cast<std::uint16_t>(port));
+                continue;
+            }
+            for (int k = 0; k < 20; ++k, ++n) {
+                switch (n % 4) {
+                    case 0: peer->Send(1, NetObject::Match, Calls::RequestFixtureInfo::id, {}); break;
+                    case 1: peer->Send(1, NetObject::Match, Calls::SendEmote::id, Calls::SendEmote::Encode(1)); break;
+                    case 2: peer->Send(1, NetObject::Match, static_cast<std::uint16_t>(n), Bytes(64, 0xEE)); break;
+                    default:
+                        peer->Send(1, NetObject::Match, Calls::InitialPlayerData::id,
+                                   Calls::InitialPlayerData::Encode("intruder-" + std::to_string(n % 7), "forged", "FC X",
+                                                                    0, GameType::Exhibition, false, "x", "psess-x", true,
+                                                                    3.0f));
+                }
+            }
+            peer->Flush();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+}  // namespace
+
+TEST(OnlineMatch, AFloodFromConnectionsThatNeverJoinChangesNothingAndStaysWithinItsBounds) {
+    OnlineMatchRig rig;
+    auto home = rig.client("a");
+    auto away = rig.client("b");
+    ASSERT_TRUE(waitForStates(rig, "b", 20)) << away->output();
+    const auto servers = rig.fleet().waitForServers("Allocated", 1);
+    ASSERT_EQ(servers.size(), 1u);
+    const pid_t server = servers[0]["pid"].get<pid_t>();
+    const int port = servers[0]["port"];
+    const long before = residentKb(server);
+    flood(port, std::chrono::seconds(10));
+    const long after = residentKb(server);
+    ASSERT_EQ(home->waitForExit(std::chrono::seconds(480)), 0) << home->output();
+    ASSERT_EQ(away->waitForExit(std::chrono::seconds(30)), 0) << away->output();
+    // The match is the players' as the server recorded it.
+    expectBothReceivedWhatWasSent(rig);
+    // The server's memory and log stayed within their bounds.
+    EXPECT_LT(after - before, 64 * 1024) << before << " kB before the flood, " << after << " kB after";
+    const std::string log = rig.serverLog(port);
+    EXPECT_LT(log.size(), 4u << 20) << "the log grew to " << log.size() << " bytes";
+    EXPECT_NE(log.find("writes no more lines to the log"), std::string::npos);
+}
+
+namespace {
+
 std::size_t occurrences(const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
@@ -282,7 +385,7 @@ std::size_t occurrences(const std::string& text, const std::string& what) {
 
 TEST(OnlineMatch, TwoHeadlessUsersAnswerTheirOwnPausesAndTheServerSkipsWhatBothVotedFor) {
     // A match with a goal: the same users answering the same way play the same match.
-    OnlineMatchRig rig(nlohmann::json::object(), {{"seed", 3}});
+    OnlineMatchRig rig(nlohmann::json::object(), {{"seed", 3}, {"matchSeed", 3}});
     auto home = rig.client("a", {"--vote-skips"});
     auto away = rig.client("b", {"--vote-skips", "--answer-after", "0.2"});
     ASSERT_EQ(home->waitForExit(std::chrono::seconds(480)), 0) << home->output();

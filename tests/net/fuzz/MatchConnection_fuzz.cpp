@@ -2,18 +2,26 @@
 // header, the arguments of each server call and client command (team,
 // result, tactics, input, pause and skip records among them), the fixture
 // message with the engine match record inside it, and the chunk receiver
-// fed a run of frames. A reader may refuse bytes only with the wire's own
-// errors; anything else that escapes, and any sanitizer report, is a finding.
+// fed a run of frames, and the seal of a state message. A reader may refuse
+// bytes only with the wire's own errors; anything else that escapes, and any
+// sanitizer report, is a finding. Where a property holds it is checked too:
+// what a reader takes, written again, reads back to the same bytes; a sealed
+// message opens to what was sealed, and with any one bit flipped does not.
 #include "net/client/LargeNetworkTransmitter.h"
 #include "net/transport/TransportFrame.h"
 #include "net/wire/FixtureMessage.h"
 #include "net/wire/MatchCalls.h"
+#include "net/wire/StateSeal.h"
 #include "platform/Debug.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 #include <vector>
 
 using namespace QuillonSpace;
@@ -21,13 +29,37 @@ using namespace QuillonSpace;
 namespace {
 
 template <class Call>
+Bytes encode(const typename Call::Args& args) {
+    return std::apply([](const auto&... a) { return Call::Encode(a...); }, args);
+}
+
+template <class Call>
 void decode(std::span<const std::uint8_t> payload) {
+    typename Call::Args args;
     try {
-        (void)Call::Decode(payload);
+        args = Call::Decode(payload);
     } catch (const WireFormatError&) {
+        return;
     } catch (const std::invalid_argument&) {
-        // a record its own checks refuse
+        return;  // a record its own checks refuse
     }
+    // Written again, what was read reads back to the same bytes. A value the
+    // writer refuses to write (over its own limits) ends the check.
+    Bytes written;
+    try {
+        written = encode<Call>(args);
+    } catch (const WireFormatError&) {
+        return;
+    } catch (const std::invalid_argument&) {
+        return;
+    }
+    Bytes again;
+    try {
+        again = encode<Call>(Call::Decode(written));
+    } catch (const std::exception&) {
+        std::abort();  // the reader refuses what the writer wrote
+    }
+    if (again != written) std::abort();
 }
 
 template <class... Call>
@@ -68,6 +100,20 @@ void chunkReceiver(std::span<const std::uint8_t> bytes) {
     }
 }
 
+// A sealed message opens to the bytes sealed; one bit flipped anywhere in
+// it, and it is refused.
+void seal(std::span<const std::uint8_t> bytes) {
+    const Bytes body(bytes.begin(), bytes.end());
+    Bytes sealed = SealStateMessage(body);
+    std::string why;
+    const auto opened = OpenStateMessage(sealed, why);
+    if (!opened || !std::equal(opened->begin(), opened->end(), body.begin(), body.end())) std::abort();
+    if (sealed.empty()) return;
+    const std::size_t at = body.empty() ? 0 : (static_cast<std::size_t>(body[0]) * 131u) % sealed.size();
+    sealed[at] ^= static_cast<std::uint8_t>(1u << (at % 8));
+    if (OpenStateMessage(sealed, why)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -78,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     if (size < 1) return 0;
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
         case 0:
             if (const auto frame = TransportFrame::Decode(rest)) everyCall(frame->payload);
             else everyCall(rest);
@@ -91,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 // a malformed match record, refused as a whole
             }
             break;
-        default: chunkReceiver(rest); break;
+        case 2: chunkReceiver(rest); break;
+        default: seal(rest); break;
     }
     return 0;
 }

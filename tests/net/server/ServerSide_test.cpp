@@ -1058,3 +1058,99 @@ TEST(ServerSide, AClanFriendlyWaitsForItsAwayUserEvenWhenTheMatchmakerNamedOnePl
     EXPECT_EQ(body["isBot"], false);
     EXPECT_EQ(body["awayData"]["uid"], "user-b");
 }
+
+TEST(ServerSide, AConnectionThatHasNotJoinedGetsNoStreamIsClosedAfterTheJoinTimeOutAndHoldsNoPlace) {
+    ScriptedPlay play;
+    Rig rig(play);
+    Client& stranger = rig.connect();
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    Client& b = rb;
+    ASSERT_TRUE(rig.run([&] { return play.frames >= 6; }, 2000));
+    ASSERT_TRUE(rig.run([&] { return reassembled(a, NetObject::StateTransmitter).size() == 6 &&
+                                    reassembled(b, NetObject::StateTransmitter).size() == 6; }, 2000));
+    // The stream went to the players only.
+    std::size_t streamFrames = 0;
+    for (const auto& e : stranger.received) streamFrames += e.object == NetObject::StateTransmitter;
+    EXPECT_EQ(streamFrames, 0u);
+    // Past the join time-out the server lets it go.
+    EXPECT_TRUE(rig.run([&] {
+        for (const auto& e : stranger.received)
+            if (e.kind == TransportEvent::Kind::Disconnected) return true;
+        return false;
+    }, 2500));
+}
+
+TEST(ServerSide, ConnectionsWaitingToJoinNeverCrowdOutAPlayer) {
+    ScriptedPlay play;
+    Rig rig(play);
+    std::vector<Client*> idle;
+    for (std::size_t i = 0; i < ServerSide::MAX_UNJOINED + 4; ++i) idle.push_back(&rig.connect());
+    rig.run([] { return false; }, 40);
+    // The ones waiting longest were let go (or timed out) to keep the count bounded.
+    std::size_t closed = 0;
+    for (Client* c : idle)
+        for (const auto& e : c->received) closed += e.kind == TransportEvent::Kind::Disconnected;
+    EXPECT_GE(closed, 4u);
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::StartMatch::id) == 1; }));
+    EXPECT_EQ(rig.runner().players().size(), 2u);
+}
+
+TEST(ServerSide, APlayersRequestsForTheFixtureAreWithinTheirQuota) {
+    ScriptedPlay play;
+    Rig rig(play);
+    Client& a = rig.connect();
+    Client& b = rig.connect();
+    rig.join(a, "user-a");
+    rig.join(b, "user-b");
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::FoundOpp::id) == 1; }));
+    // A flood of requests: the fixture goes a few times at most, one copy at a time.
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 50; ++i) a.send(Calls::RequestFixtureInfo::id);
+        rig.run([] { return false; }, 10);
+    }
+    rig.run([] { return false; }, 200);
+    const auto copies = reassembled(a, NetObject::FixtureTransmitter).size();
+    EXPECT_GE(copies, 1u);
+    EXPECT_LE(copies, static_cast<std::size_t>(ServerSide::MAX_FIXTURE_SENDS));
+}
+
+TEST(ServerSide, ASecondConnectionWithASeatedPlayersIdentityTakesTheSeatOnlyAfterTheFirstIsTold) {
+    ScriptedPlay play;
+    Rig rig(play);
+    auto [ra, rb] = rig.twoReadyPlayers();
+    Client& a = ra;
+    ASSERT_TRUE(rig.run([&] { return play.started; }));
+    Client& again = rig.connect();
+    rig.join(again, "user-a");
+    ASSERT_TRUE(rig.run([&] {
+        for (const auto& e : a.received)
+            if (e.kind == TransportEvent::Kind::Disconnected) return true;
+        return false;
+    }));
+    // The first was told why, before it was let go.
+    const Bytes* told = a.last(Calls::MatchErrorReported::id);
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(std::get<0>(Calls::MatchErrorReported::Decode(*told)), "You joined this match from another connection.");
+    EXPECT_TRUE(rig.runner().players().at("user-a").connected);
+    ASSERT_TRUE(rig.run([&] { return again.count(Calls::RejoinMatch::id) == 1; }));
+    (void)rb;
+}
+
+TEST(ServerSide, ALocalServersLogLinesGoToThePlayerWhoAskedForThemOnly) {
+    ScriptedPlay play;
+    Rig rig(play);
+    Client& a = rig.connect();
+    Client& b = rig.connect();
+    a.send(Calls::InitialPlayerData::id, Calls::InitialPlayerData::Encode("user-a", "", "FC a", 0, GameType::Exhibition,
+                                                                          false, "user-a", "", true, 3.0f));
+    rig.join(b, "user-b");
+    ASSERT_TRUE(rig.run([&] { return a.count(Calls::SendLog::id) > 0 && b.count(Calls::FoundOpp::id) == 1; }));
+    rig.run([] { return false; }, 40);
+    EXPECT_EQ(b.count(Calls::SendLog::id), 0u);
+    const Bytes* line = a.last(Calls::SendLog::id);
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(std::get<0>(Calls::SendLog::Decode(*line)).find(" - - "), std::string::npos);
+}

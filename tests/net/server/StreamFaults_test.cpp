@@ -242,7 +242,7 @@ std::string Difference(const std::vector<std::pair<std::int32_t, Bytes>>& got,
 }  // namespace
 
 TEST(StreamFaults, TheClientEndsWithTheCleanRunsStatesWhateverFaultTheStreamHad) {
-    for (const int seed : {1, 7}) {
+    for (const int seed : {1, 7, 500, 600}) {
         const std::vector<Bytes> stream = RealStream(seed);
         ASSERT_EQ(stream.size(), kMessages) << seed;
         const auto passes = Passes(stream);
