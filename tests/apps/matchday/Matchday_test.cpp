@@ -69,7 +69,15 @@ public:
             const int fd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(fd, 1);
             ::dup2(fd, 2);
-            if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
+            if (!display.empty()) {
+                ::setenv("DISPLAY", display.c_str(), 1);
+                // In the sanitizer build a windowed game's leak check is off:
+                // Mesa unloads its drivers at exit, after which their
+                // allocations can no longer be told from ours. The renderer's
+                // own tests check for leaks in process, with the drivers
+                // kept loaded.
+                ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            }
             std::vector<char*> argv;
             for (auto& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);

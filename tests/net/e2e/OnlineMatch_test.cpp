@@ -367,7 +367,14 @@ TEST(OnlineMatch, AFloodFromConnectionsThatNeverJoinChangesNothingAndStaysWithin
     // The match is the players' as the server recorded it.
     expectBothReceivedWhatWasSent(rig);
     // The server's memory and log stayed within their bounds.
+#if !defined(__SANITIZE_ADDRESS__)
+    // (Under the address sanitizer freed memory is held in its quarantine, so
+    // the server's resident size says nothing of what it keeps.)
     EXPECT_LT(after - before, 64 * 1024) << before << " kB before the flood, " << after << " kB after";
+#else
+    (void)before;
+    (void)after;
+#endif
     const std::string log = rig.serverLog(port);
     EXPECT_LT(log.size(), 4u << 20) << "the log grew to " << log.size() << " bytes";
     EXPECT_NE(log.find("writes no more lines to the log"), std::string::npos);

@@ -171,11 +171,14 @@ TEST_F(TabWidgets, TabSystemsRegisterOncePerIdAndTheirButtonsOpenOneTab) {
     events_->GetButton()->onClick.Invoke();
     EXPECT_EQ(events, (std::vector<std::string>{"close events", "open stats", "close stats", "open events"}));
 
+    // The templates outlive the systems: taken before the first one goes.
+    auto* firstTemplate = first->ButtonTemplate;
+    auto* secondTemplate = second->ButtonTemplate;
     Object::Destroy(first->gameObject());
     frame();
     EXPECT_EQ(TabSystem::Find("overview"), nullptr);
-    GameObject::DestroyTemplate(first->ButtonTemplate);
-    GameObject::DestroyTemplate(second->ButtonTemplate);
+    GameObject::DestroyTemplate(firstTemplate);
+    GameObject::DestroyTemplate(secondTemplate);
 }
 
 TEST_F(TabWidgets, ASettingsOptionIsTitledByItsIdAndColoursTheChosenButton) {
