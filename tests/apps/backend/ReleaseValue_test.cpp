@@ -29,6 +29,7 @@ TEST(BackendReleaseValue, AReleasePaysWhatTheServedTablesSay) {
         const std::string tier = std::to_string(card.value("CardType", 0));
         if (sold.size() == 2 || (!sold.empty() && players[std::to_string(sold[0])].value("CardType", 0) == card.value("CardType", 0)))
             continue;
+        if (backend::playerRecord(std::stoi(id))["Position"].get<int>() & 1) continue;  // the keepers stay
         const int rating = backend::playerRecord(std::stoi(id))["Rating"].get<int>();
         shown += tables["BaseCardClubValuePoints"][tier].get<std::int64_t>() +
                  tables["CardClubValuePointsIncreases"][tier].get<std::int64_t>() *
