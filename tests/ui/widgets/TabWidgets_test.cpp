@@ -153,6 +153,8 @@ TEST_F(TabWidgets, TabSystemsRegisterOncePerIdAndTheirButtonsOpenOneTab) {
     TabSystem::InitTabSystems();
     EXPECT_EQ(TabSystem::Find("overview"), first);
     EXPECT_TRUE(log.mentions("TAB SYSTEM ID overview ALREADY EXISTS"));
+    // The templates outlive the systems: each is taken before its system goes.
+    auto* secondTemplate = second->ButtonTemplate;
     Object::Destroy(second->gameObject());
     frame();
     EXPECT_EQ(TabSystem::Find("overview"), first);  // the refused one's end leaves the first
@@ -171,9 +173,7 @@ TEST_F(TabWidgets, TabSystemsRegisterOncePerIdAndTheirButtonsOpenOneTab) {
     events_->GetButton()->onClick.Invoke();
     EXPECT_EQ(events, (std::vector<std::string>{"close events", "open stats", "close stats", "open events"}));
 
-    // The templates outlive the systems: taken before the first one goes.
     auto* firstTemplate = first->ButtonTemplate;
-    auto* secondTemplate = second->ButtonTemplate;
     Object::Destroy(first->gameObject());
     frame();
     EXPECT_EQ(TabSystem::Find("overview"), nullptr);
