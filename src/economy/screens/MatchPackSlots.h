@@ -31,7 +31,7 @@ public:
     // The parts of a slot view under `parent`, in `rect` of it (x, y, w, h in canvas units).
     static MatchPackSlotView* Build(Transform* parent, std::int32_t slot, float x, float y, float w, float h);
 
-    // The colour a pack of this ID is drawn in, by its tier (part 0).
+    // The colour a pack of this ID is drawn in, by its tier (the ID's first field).
     static Color TierColour(const std::string& packID);
 
     // Binds the slot's pack (none: empty) on the server clock.

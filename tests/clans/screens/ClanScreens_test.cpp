@@ -17,20 +17,14 @@
 #include "clans/screens/ClanScreenParts.h"
 #include "clans/screens/ClanScreens.h"
 #include "clans/screens/CreateJoinClanScreen.h"
-#include "platform/gl/GlRenderer.h"
-#include "platform/gl/GlWindow.h"
-#include "platform/gl/UiOverlay.h"
-#include "platform/math/ColorConversions.h"
-#include "platform/render/RenderTarget.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiDrawBuilder.h"
 #include "support/MenuShellScene.h"
 #include "support/MesaLeakSuppressions.h"
-#include "support/XvfbDisplay.h"
+#include "support/OverlayPixels.h"
 #include "ui/shell/Toast.h"
 
 #include <cmath>
@@ -394,50 +388,12 @@ TEST_F(ClanScene, AHeldLineShowsItsReportForTwoSecondsAndItsConfirmationNamesThe
 // --- Drawn in a window --------------------------------------------------------
 
 namespace {
-constexpr int W = 1280, H = 720;
-Color hex(const char* h) { return *ColorConversions::ParseHex(h); }
-bool near(const Color& a, const Color& b, float tolerance = 0.06f) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
-}
-float light(const Color& c) { return (c.r + c.g + c.b) / 3; }
+using testsupport::OverlayPixels;
+Color hex(const char* h) { return OverlayPixels::Hex(h); }
+bool near(const Color& a, const Color& b, float tolerance = 0.06f) { return OverlayPixels::Near(a, b, tolerance); }
 
-struct ClanScreenshot : ClanScene {
-    testsupport::XvfbDisplay display;
-    gl::GlWindow window{"clans", W, H, true};
-    gl::GlRenderer renderer;
-    render::RenderTarget target{W, H};
-    ~ClanScreenshot() override { renderer.ReleaseTarget(&target); }
-
-    const render::Texture& Draw(const std::string& name) {
-        target.colour().Fill({0, 0, 0, 1});
-        ui::UiDrawBuilder builder;
-        gl::UiOverlay overlay;
-        render::OverlayBatch batch;
-        overlay.Append(builder.Build(), batch);
-        renderer.DrawOverlay(batch, W, H, &target);
-        const auto dir = std::filesystem::temp_directory_path() / "clan-frames";
-        std::filesystem::create_directories(dir);
-        target.colour().WritePNG((dir / (name + ".png")).string());
-        return target.colour();
-    }
-    static ui::Rect OnScreen(GameObject* go) {
-        auto* rt = go->GetComponent<ui::RectTransform>();
-        const float k = rt->gameObject()->GetComponentInParent<ui::Canvas>()->rootCanvas()->scaleFactor();
-        const ui::Rect r = rt->canvasRect();
-        return {r.x * k, r.y * k, r.width * k, r.height * k};
-    }
-    static Color Centre(const render::Texture& f, GameObject* go) {
-        const ui::Rect r = OnScreen(go);
-        return f.GetPixel(static_cast<int>(std::lround(r.x + r.width / 2)), static_cast<int>(std::lround(r.y + r.height / 2)));
-    }
-    static float Brightest(const render::Texture& f, GameObject* go) {
-        const ui::Rect r = OnScreen(go);
-        float best = 0;
-        for (int y = static_cast<int>(r.y) + 1; y < static_cast<int>(r.y + r.height) - 1; ++y)
-            for (int x = static_cast<int>(r.x) + 1; x < static_cast<int>(r.x + r.width) - 1; ++x)
-                best = std::max(best, light(f.GetPixel(x, y)));
-        return best;
-    }
+struct ClanScreenshot : ClanScene, OverlayPixels {
+    ClanScreenshot() : OverlayPixels("clans", "clan-frames") {}
 };
 }  // namespace
 

@@ -1,0 +1,77 @@
+#pragma once
+// The UI overlay drawn for real and read back as pixels: a window of a
+// virtual X server, the renderer, a 1280 x 720 target, and the looks at a
+// part's place on the screen the screenshot tests check.
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlWindow.h"
+#include "platform/gl/UiOverlay.h"
+#include "platform/math/ColorConversions.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiDrawBuilder.h"
+#include "support/XvfbDisplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace testsupport {
+
+struct OverlayPixels {
+    static constexpr int W = 1280, H = 720;
+    XvfbDisplay display;
+    gl::GlWindow window;
+    gl::GlRenderer renderer;
+    render::RenderTarget target{W, H};
+    std::string folder;  // under the temporary folder, where each frame is written
+
+    OverlayPixels(const char* title, std::string frames) : window(title, W, H, true), folder(std::move(frames)) {}
+    ~OverlayPixels() { renderer.ReleaseTarget(&target); }
+
+    // Draws every canvas on black and writes the frame as NAME.png.
+    const render::Texture& Draw(const std::string& name) {
+        target.colour().Fill({0, 0, 0, 1});
+        ui::UiDrawBuilder builder;
+        gl::UiOverlay overlay;
+        render::OverlayBatch batch;
+        overlay.Append(builder.Build(), batch);
+        renderer.DrawOverlay(batch, W, H, &target);
+        const auto dir = std::filesystem::temp_directory_path() / folder;
+        std::filesystem::create_directories(dir);
+        target.colour().WritePNG((dir / (name + ".png")).string());
+        return target.colour();
+    }
+    // The screen rectangle of a part, in pixels.
+    static ui::Rect OnScreen(GameObject* go) {
+        auto* rt = go->GetComponent<ui::RectTransform>();
+        const float k = rt->gameObject()->GetComponentInParent<ui::Canvas>()->rootCanvas()->scaleFactor();
+        const ui::Rect r = rt->canvasRect();
+        return {r.x * k, r.y * k, r.width * k, r.height * k};
+    }
+    static Color At(const render::Texture& f, float x, float y) {
+        return f.GetPixel(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+    }
+    static Color Centre(const render::Texture& f, GameObject* go) {
+        const ui::Rect r = OnScreen(go);
+        return At(f, r.x + r.width / 2, r.y + r.height / 2);
+    }
+    static float Light(const Color& c) { return (c.r + c.g + c.b) / 3; }
+    // The brightest pixel inside a part (its text strokes).
+    static float Brightest(const render::Texture& f, GameObject* go) {
+        const ui::Rect r = OnScreen(go);
+        float best = 0;
+        for (int y = static_cast<int>(r.y) + 1; y < static_cast<int>(r.y + r.height) - 1; ++y)
+            for (int x = static_cast<int>(r.x) + 1; x < static_cast<int>(r.x + r.width) - 1; ++x)
+                best = std::max(best, Light(f.GetPixel(x, y)));
+        return best;
+    }
+    static Color Hex(const char* h) { return *ColorConversions::ParseHex(h); }
+    static bool Near(const Color& a, const Color& b, float tolerance) {
+        return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+    }
+};
+
+}  // namespace testsupport
