@@ -4,6 +4,7 @@
 #include "CustomerRecord.h"
 #include "IdentityTokens.h"
 #include "JsonText.h"
+#include "MatchDecisions.h"
 #include "MatchServerTokens.h"
 #include "PostgresAccountStore.h"
 #include "SeasonPassLadder.h"
@@ -109,6 +110,7 @@ BackendService::BackendService(BackendConfig config) {
     addClanEndpoints(endpoints_);
     addMatchmakingEndpoints(endpoints_);
     addMatchServerEndpoints(endpoints_);
+    addMatchDecisionEndpoints(endpoints_);
     addTestClockEndpoints(endpoints_);
 
     if (!std::filesystem::exists(cfg.certificate) || !std::filesystem::exists(cfg.privateKey))
