@@ -8,7 +8,9 @@
 // it rejoins the same match and adds to the same file. Its result file names
 // how the match ended, the opponent the server announced, the two users of
 // the fixture it took, the side it played and the rewards the server's
-// end-of-match message brought (null when none came). With --friendly it searches
+// end-of-match message brought (null when none came); for a match it lost
+// before the end came (its server gone), how the backend decided it and the
+// rewards of a result that counted. With --friendly it searches
 // for an accepted clan friendly instead of a division match.
 #include "app/json/JsonFields.h"
 #include "me/interaction/MatchInputShoot.h"
@@ -207,7 +209,7 @@ int main(int argc, char** argv) {
     const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
     if (rejoining) {
         client.Rejoin({session.value("ipAddress", "127.0.0.1"), std::to_string(session.value("port", 0)),
-                       session.value("playerSessionId", "")});
+                       session.value("playerSessionId", ""), session.value("gameSessionId", "")});
     } else {
         if (o.friendly.empty()) {
             client.Matchmake();
@@ -233,7 +235,8 @@ int main(int argc, char** argv) {
         const ConnectionInfoData& found = *client.connectionInfo();
         writeJson(o.sessionFile, {{"ipAddress", found.ipAdress},
                                   {"port", std::stoi(found.port)},
-                                  {"playerSessionId", found.playerSessionId}});
+                                  {"playerSessionId", found.playerSessionId},
+                                  {"gameSessionId", found.gameSessionId}});
     }
 
     TacticsWatch tactics;
@@ -277,6 +280,15 @@ int main(int argc, char** argv) {
     json fixture;
     if (const ME::EngineMatchRecord* record = client.fixture())
         fixture = {record->record->fixtureInfo->home->uid, record->record->fixtureInfo->away->uid};
+    // How the backend decided a match the client lost before its end came.
+    json decision;
+    if (const auto& decided = client.plug().decision) {
+        using Outcome = MatchDecision::Outcome;
+        decision = {{"outcome", decided->outcome == Outcome::Played   ? "played"
+                                : decided->outcome == Outcome::Failed ? "failed"
+                                                                      : "undecided"},
+                    {"reason", decided->reason}};
+    }
     const auto& opponent = client.plug().opponentTeamData;
     const auto& rewards = client.plug().lastResult;
     if (!o.result.empty())
@@ -288,6 +300,7 @@ int main(int argc, char** argv) {
                              {"home", playedHome ? json(*playedHome) : json()},
                              {"fixture", fixture},
                              {"tacticsTaken", tactics.taken},
+                             {"decision", decision},
                              {"rewards", rewards ? json::parse(GVX::Json::Write(*rewards).dump()) : json()}});
     std::cout << "match-client: " << end << " after " << client.statesApplied() << " state messages" << std::endl;
     return end == "MatchEnd" || end == "EndMatchDueToReconnectTimeout" ? 0 : 5;

@@ -99,6 +99,9 @@ void ClientPlug::SetForceLANGame(bool value, const std::string& networkAddress) 
 void ClientPlug::SetLocalPlayer(VexoPlayer* player) {
     localPlayer = player;
     if (!player) return;
+    // Back on a server: the match goes on there, whatever the backend was
+    // being asked.
+    decisionQuery_.Cancel();
     const std::optional<std::string> token = identity.idToken ? identity.idToken() : std::nullopt;
     if (!token || token->empty()) {
         Debug::LogError("ClientPlug.SetLocalPlayer(): no identity token; the join data is not sent");
@@ -145,13 +148,69 @@ bool ClientPlug::ConnectionLost() {
     ++rejoinsThisMatch_;
     Debug::LogError("ClientPlug: the connection is lost; rejoining the match");
     ReconnectingUI::Display();
+    // Alongside the rejoin the backend is asked whether the match has been
+    // decided meanwhile (its server died and the fleet reported it), so
+    // that a client whose server is gone hears so at once.
+    lostForGood_ = false;
+    if (const std::string session = gameSession(); !session.empty()) decisionQuery_.Start(session, decisionWait);
     return true;
+}
+
+std::string ClientPlug::gameSession() const {
+    return vexoNetworkManager && vexoNetworkManager->connectionInfo ? vexoNetworkManager->connectionInfo->gameSessionId
+                                                                    : std::string();
 }
 
 void ClientPlug::ConnectionLostForGood() {
     if (matchEnded || failure) return;
     ReconnectingUI::Hide();
-    EndMatchAbrupt("The connection to the match server was lost.");
+    lostForGood_ = true;
+    if (decisionQuery_.Running()) return;  // its answer ends the match
+    const std::string session = gameSession();
+    if (session.empty()) {
+        EndMatchAbrupt("The connection to the match server was lost.");
+        return;
+    }
+    Debug::Log("ClientPlug: the match server is gone; asking the backend how the match was decided");
+    decisionQuery_.Start(session, decisionWait);
+}
+
+void ClientPlug::PollMatchDecision() {
+    const std::optional<MatchDecision> decided = decisionQuery_.Poll();
+    if (!decided) return;
+    // Nothing decided yet while the rejoin goes on: the rejoin decides, and
+    // asks again if it fails.
+    if (decided->outcome == MatchDecision::Outcome::Undecided && !lostForGood_) return;
+    // Decided while rejoining: the match is over, its server need not be
+    // reached any more.
+    if (!lostForGood_ && vexoNetworkManager) vexoNetworkManager->StopClient();
+    ApplyMatchDecision(*decided);
+}
+
+void ClientPlug::ApplyMatchDecision(const MatchDecision& decided) {
+    if (matchEnded || failure) return;
+    decision = decided;
+    switch (decided.outcome) {
+        case MatchDecision::Outcome::Played:
+            // As the server's end would have: the match-over dialog with the
+            // user's rewards.
+            Debug::Log("ClientPlug: the backend counted the match");
+            lastResult = decided.rewards;
+            matchEnded = true;
+            if (matchdayLoader) {
+                matchdayLoader->OnShowMatchOver(lastResult);
+                if (opponentTeamData) matchdayLoader->SetOppTeamData(*opponentTeamData);
+            }
+            WasConnectionAReconnect = false;
+            break;
+        case MatchDecision::Outcome::Failed:
+            EndMatchAbrupt(decided.reason.empty() ? std::string("The match does not count.")
+                                                  : decided.reason + " The match does not count.");
+            break;
+        case MatchDecision::Outcome::Undecided:
+            EndMatchAbrupt("The connection to the match server was lost.");
+            break;
+    }
 }
 
 void ClientPlug::EndMatchAbrupt(const std::string& reason) {
@@ -449,6 +508,16 @@ bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payl
                 // game type the server names (servers name Exhibition), so a
                 // refused user is never left waiting.
                 C::DisallowJoin::Decode(payload);
+                // A rejoin after a lost connection that the server at the
+                // match's address refuses (the match is over for this
+                // user, or another server holds the port now): the match
+                // is lost for good.
+                if (rejoinsThisMatch_ > 0 && vexoNetworkManager && vexoNetworkManager->connectionInfo &&
+                    !vexoNetworkManager->connectionInfo->gameSessionId.empty()) {
+                    vexoNetworkManager->DisconnectThisClient(true);
+                    ConnectionLostForGood();
+                    return true;
+                }
                 EndMatchAbrupt("Your not allowed to join his match.");
                 return true;
             }

@@ -17,6 +17,7 @@
 #include "net/TZLSkipEvents.h"
 #include "match/record/EngineMatchRecord.h"
 #include "net/client/LargeNetworkTransmitter.h"
+#include "net/client/MatchDecision.h"
 #include "net/wire/GameType.h"
 #include "net/wire/ResultData.h"
 #include "net/wire/TeamData.h"
@@ -133,6 +134,11 @@ public:
     std::optional<GVX::ResultData> lastResult;
     std::optional<std::string> failure;
     bool matchEnded = false;
+    // How the backend decided a match this client lost before its end
+    // reached it (see ConnectionLostForGood); none when it was not asked.
+    std::optional<MatchDecision> decision;
+    // How long the backend is asked for it.
+    std::chrono::milliseconds decisionWait = MatchDecisionQuery::WAIT_AT_MOST;
 
     // The recovery of the state stream. A state is applied only on top of
     // the one before it: one that is refused (its CRC does not check, it
@@ -183,9 +189,23 @@ public:
     // rejoin the match it is in (it has one, not ended), at most
     // MAX_REJOINS times a match; the banner shows the reconnection.
     bool ConnectionLost();
-    // The rejoin after a lost connection reached no server: the match ends
-    // for this client with a reason.
+    // The rejoin after a lost connection reached no server, or a server
+    // that would not take the client back: the match is over for this
+    // client. When matchmaking named the match's game session the client
+    // first asks the backend how the match was decided (it has asked since
+    // the connection was lost, alongside the rejoin, and a decision that
+    // comes while the rejoin goes on ends the match at once) and ends with
+    // that (PollMatchDecision): a result that counted shows as the match's
+    // end with the user's rewards, a failure with its reason; a match the
+    // backend does not decide within the wait ends with the lost
+    // connection's reason, as one without a game session does at once.
     void ConnectionLostForGood();
+    // The backend's decision is being asked for: the match has not ended
+    // for the host yet.
+    bool AwaitingMatchDecision() const { return decisionQuery_.Running(); }
+    // Once a frame, whether or not a connection is up.
+    void PollMatchDecision();
+    void ApplyMatchDecision(const MatchDecision& decided);
     static constexpr int MAX_REJOINS = 5;
     // The match scene (or any other) has loaded.
     void OnSceneLoaded(const std::string& sceneName);
@@ -255,6 +275,10 @@ private:
     bool syncOnSceneLoad_ = false;
     double now_ = 0.0;
     int rejoinsThisMatch_ = 0;
+    // The match's game session, as matchmaking named it; empty when none.
+    std::string gameSession() const;
+    MatchDecisionQuery decisionQuery_;
+    bool lostForGood_ = false;
 };
 
 }  // namespace QuillonSpace

@@ -1,6 +1,8 @@
 #pragma once
 // Where a client connects: the server address exactly as matchmaking gave
-// it, the port as decimal text and the client's player session.
+// it, the port as decimal text and the client's player session; and the
+// game session of the match, by which the client asks the backend how a
+// match it lost was decided (empty when matchmaking named none).
 #include <string>
 
 namespace QuillonSpace {
@@ -9,6 +11,7 @@ struct ConnectionInfoData {
     std::string ipAdress;
     std::string port;
     std::string playerSessionId;
+    std::string gameSessionId;
 };
 
 }  // namespace QuillonSpace

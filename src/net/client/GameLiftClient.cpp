@@ -47,6 +47,7 @@ GameLiftClient::Ticket ReadTicket(const json* t) {
     if (const json* info = Member(t, "GameSessionConnectionInfo")) {
         out.hasConnectionInfo = true;
         out.ip = Text(info, "IpAddress");
+        out.gameSessionId = Text(info, "GameSessionArn");
         const json* port = Member(info, "Port");
         if (port && port->is_number_integer()) out.port = port->get<int>();
         if (player && Member(player, "PlayerSessionId")) out.playerSessionId = Text(player, "PlayerSessionId");
@@ -61,13 +62,22 @@ GameLiftClient::Ticket ReadTicket(const json* t) {
     return out;
 }
 
+// The game session of the match found: the connection information's
+// "GameSessionArn", else the "gameSessionId" of the reply's "match".
+GameLiftClient::Ticket WithGameSession(GameLiftClient::Ticket ticket, const json& reply) {
+    if (!ticket.gameSessionId.empty() || !ticket.hasConnectionInfo) return ticket;
+    const json* match = reply.is_object() ? Member(&reply, "match") : nullptr;
+    ticket.gameSessionId = Text(match, "gameSessionId");
+    return ticket;
+}
+
 }  // namespace
 
 std::optional<GameLiftClient::Ticket> GameLiftClient::ReadRoomResponse(const std::string& reply) {
     const json parsed = json::parse(reply, nullptr, false);
     const json* ticket = Member(Data(parsed), "MatchmakingTicket");
     if (!ticket) return std::nullopt;
-    return ReadTicket(ticket);
+    return WithGameSession(ReadTicket(ticket), parsed);
 }
 
 std::optional<GameLiftClient::Ticket> GameLiftClient::ReadGameDescription(const std::string& reply) {
@@ -76,7 +86,7 @@ std::optional<GameLiftClient::Ticket> GameLiftClient::ReadGameDescription(const 
     if (!data) return std::nullopt;
     const json* ticket = First(Member(data, "TicketList"));
     if (!ticket) return Ticket{};
-    return ReadTicket(ticket);
+    return WithGameSession(ReadTicket(ticket), parsed);
 }
 
 std::string GameLiftClient::failureMessage() {
@@ -221,7 +231,8 @@ void GameLiftClient::Worker(nlohmann::json startKeys, VexoNetworkManager* manage
             } else if (desc->status == "MatchmakingSucceeded") {
                 status = MatchmakingStatus::COMPLETED;
                 if (desc->hasConnectionInfo && desc->ip && !desc->ip->empty() && desc->port != 0) {
-                    manager->SetConnectionInfo({*desc->ip, std::to_string(desc->port), desc->playerSessionId.value_or("")});
+                    manager->SetConnectionInfo({*desc->ip, std::to_string(desc->port), desc->playerSessionId.value_or(""),
+                                                desc->gameSessionId});
                     FirebaseEventLogger::LogEvent("matchMakingFound", false);
                 } else {
                     Debug::LogError("GameLiftClient: Error connecting to server. No connection info inside of ticket.");

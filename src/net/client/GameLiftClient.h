@@ -87,6 +87,7 @@ public:
     struct Ticket {
         std::string ticketId, status, playerId;
         std::optional<std::string> ip, playerSessionId;
+        std::string gameSessionId;  // the match's game session, when the reply names it
         int port = 0;
         bool hasConnectionInfo = false;
     };

@@ -104,8 +104,12 @@ public:
     ME::cMatch* match() const { return engine_ ? engine_->match.get() : nullptr; }
     bool connected() const { return manager_.connected(); }
     // The match ended (its end or an abrupt end), the connection was lost,
-    // or the server could not be reached.
-    bool ended() const { return plug_.matchEnded || plug_.failure.has_value() || lost() || unreachable(); }
+    // or the server could not be reached; not while the backend is asked
+    // how a match lost for good was decided.
+    bool ended() const {
+        return !plug_.AwaitingMatchDecision() &&
+               (plug_.matchEnded || plug_.failure.has_value() || lost() || unreachable());
+    }
     bool lost() const { return everConnected_ && !manager_.connected() && !manager_.connecting(); }
     bool unreachable() const { return !everConnected_ && manager_.attemptsStarted() > 0 && !manager_.connecting(); }
     // The record of the match the fixture built; none before.

@@ -128,6 +128,9 @@ void VexoNetworkManager::GameLiftFailed(const std::string& message) {
 }
 
 void VexoNetworkManager::Update(double now) {
+    // The backend's decision of a match lost for good arrives with no
+    // connection up.
+    if (clientPlug) clientPlug->PollMatchDecision();
     if (matchmaking_) {
         std::optional<ConnectionInfoData> info;
         {

@@ -150,7 +150,7 @@ TEST(NetworkManager, APortThatIsNoPortIsRefused) {
     ClientPlug plug;
     VexoNetworkManager manager(&plug);
     for (const char* port : {"65536", "-1", "16x", ""}) {
-        manager.connectionInfo = ConnectionInfoData{"127.0.0.1", port, "session"};
+        manager.connectionInfo = ConnectionInfoData{"127.0.0.1", port, "session", ""};
         manager.ConnectToServer(true);
         EXPECT_FALSE(manager.connecting()) << port;
     }

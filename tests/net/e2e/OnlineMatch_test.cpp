@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 
 using nlohmann::json;
 
@@ -178,7 +180,7 @@ TEST(OnlineMatch, APlayerWhoNeverReturnsEndsTheMatchAfterTheWindowWithTheResultP
     }
 }
 
-TEST(OnlineMatch, AServerKilledMidMatchIsReportedFailedByTheFleetAndBothClientsAreTold) {
+TEST(OnlineMatch, AServerKilledMidMatchIsReportedFailedByTheFleetAndBothClientsEndWithTheBackendsDecision) {
     OnlineMatchRig rig;
     auto home = rig.client("a");
     auto away = rig.client("b");
@@ -189,24 +191,43 @@ TEST(OnlineMatch, AServerKilledMidMatchIsReportedFailedByTheFleetAndBothClientsA
     ASSERT_GT(server, 0);
     const auto killedAt = std::chrono::steady_clock::now();
     ::kill(server, SIGKILL);
-    // Each client notices, tries to rejoin, and ends with the reason.
+    // Each client notices, tries to rejoin, asks the backend how the match
+    // was decided and ends with that.
     for (auto* client : {home.get(), away.get()}) EXPECT_NE(client->waitForExit(std::chrono::seconds(60)), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - killedAt, std::chrono::seconds(45));
-    // The reason is the client's own, unless its rejoin reached another
-    // server that has taken the port meanwhile and refused it.
+    EXPECT_LT(std::chrono::steady_clock::now() - killedAt, std::chrono::seconds(15));
     for (const char* client : {"a", "b"}) {
-        const std::string end = rig.result(client)["end"];
-        EXPECT_TRUE(end == "failed: The connection to the match server was lost." ||
-                    end == "failed: Your not allowed to join his match.")
-            << client << ": " << end;
+        const json result = rig.result(client);
+        EXPECT_EQ(result["end"], "failed: The match server stopped. The match does not count.")
+            << client << ": " << result.dump() << FileText(rig.folder() / (std::string(client) + ".out"));
+        EXPECT_EQ(result["decision"], (json{{"outcome", "failed"}, {"reason", "The match server stopped."}}))
+            << client;
+        EXPECT_TRUE(result["rewards"].is_null()) << client;
     }
-    // The fleet reported the match failed; no result was posted for it.
+    // The fleet reported the match failed, once; no result was posted for
+    // it, and each player asked the backend for its decision.
     EXPECT_NO_THROW(rig.fleet().process().waitFor(std::regex("died holding its match; the failure is reported")))
         << rig.fleet().process().output();
     const json failure = rig.backend().lastRequest("/GVXMatchFailure");
     ASSERT_TRUE(failure.is_object());
     EXPECT_EQ(json::parse(failure["body"].get<std::string>())["reason"], "The match server stopped.");
-    EXPECT_TRUE(rig.backend().lastRequest("/GVXMatchEnd").is_null());
+    std::map<std::string, int> calls;
+    std::set<std::string> asking;
+    for (const json& request : rig.backend().requests()) {
+        const std::string path = request.value("target", std::string());
+        ++calls[path];
+        if (path == "/GetMatchDecision") asking.insert(json::parse(request["body"].get<std::string>())["uid"]);
+    }
+    EXPECT_EQ(calls["/GVXMatchFailure"], 1);
+    EXPECT_EQ(calls["/GVXMatchEnd"], 0);
+    const std::set<std::string> players = {rig.result("a")["uid"], rig.result("b")["uid"]};
+    EXPECT_EQ(asking, players);
+    // The match counted for neither.
+    const BackendUserCalls users(rig.backend());
+    for (const char* client : {"a", "b"}) {
+        const json saved = json::parse(FileText(rig.folder() / (std::string(client) + ".identity.json")));
+        const json data = users.call("RetrieveUserData", BackendUser{saved["uid"], saved["idToken"]})["Userdata"];
+        EXPECT_TRUE(data["GVX_LastFixtures"].empty()) << client;
+    }
 }
 
 namespace {
