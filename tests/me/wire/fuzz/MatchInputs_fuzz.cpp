@@ -10,6 +10,22 @@
 //
 // The match runs on from one input to the next (see RunningMatch.h): a
 // finding is replayed with the inputs that came before it.
+//
+// Two of libFuzzer's defaults do not suit a match that keeps its memory
+// from one input to the next, and the target turns them off unless the
+// command line names them:
+// - the leak check after each input that allocated more than it freed:
+//   the running match's history grows with every input, so every input
+//   looked like a leak, was run a second time (playing the match on and
+//   handing it the inputs twice, so that a finding was not what it
+//   replays) and had the whole heap scanned; libFuzzer gives the check up
+//   by itself after a thousand such inputs. The leak check at the end of
+//   the run stays.
+// - the entropic schedule's per-feature bookkeeping, which on the tens of
+//   thousands of features a match's pause touches cost as much as the
+//   match itself; it only weighs which inputs are mutated more often.
+// So the target runs about three times as many inputs a second, each
+// checked as before.
 #include "RunningMatch.h"
 
 #include "me/interaction/InteractionChain.h"
@@ -18,6 +34,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -34,6 +51,22 @@ ME::Ref<ME::MatchInput> readRecord(std::uint8_t kind, ByteReader& r) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<char*> args(*argv, *argv + *argc);
+    static char leaks[] = "-detect_leaks=0", entropic[] = "-entropic=0";
+    const auto named = [](const char* flag) {
+        for (const char* arg : args)
+            if (arg && std::strncmp(arg, flag, std::strlen(flag)) == 0) return true;
+        return false;
+    };
+    if (!named("-detect_leaks=")) args.push_back(leaks);
+    if (!named("-entropic=")) args.push_back(entropic);
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size()) - 1;
+    *argv = args.data();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzmatch::RunningMatch* running = new fuzzmatch::RunningMatch();
