@@ -189,6 +189,7 @@ void ClientPlug::PollMatchDecision() {
 
 void ClientPlug::ApplyMatchDecision(const MatchDecision& decided) {
     if (matchEnded || failure) return;
+    ReconnectingUI::Hide();
     decision = decided;
     switch (decided.outcome) {
         case MatchDecision::Outcome::Played:

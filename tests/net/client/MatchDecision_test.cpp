@@ -7,6 +7,7 @@
 
 #include "match/day/MatchdayContext.h"
 #include "net/ClientPlug.h"
+#include "net/client/ConnectionBanners.h"
 #include "net/client/GameLiftClient.h"
 #include "net/client/VexoNetworkManager.h"
 #include "support/LogCapture.h"
@@ -177,6 +178,7 @@ TEST(MatchDecision, AMatchLostForGoodEndsWithTheBackendsDecisionOnce) {
             } else {
                 ASSERT_TRUE(Pump(manager, over, std::chrono::seconds(15))) << c.what;
                 EXPECT_FALSE(manager.connecting()) << c.what;
+                EXPECT_FALSE(ReconnectingUI::DisplayingMessage) << c.what;
                 EXPECT_EQ(backend.session, "gs-1") << c.what;
             }
             EXPECT_EQ(plug.failure, c.failure) << c.what;
