@@ -101,11 +101,16 @@ void chunkReceiver(std::span<const std::uint8_t> bytes) {
 }
 
 // A sealed message opens to the bytes sealed; one bit flipped anywhere in
-// it, and it is refused.
+// it, and it is refused. A message with no compressed bytes holds no
+// state, and is refused even sealed.
 void seal(std::span<const std::uint8_t> bytes) {
     const Bytes body(bytes.begin(), bytes.end());
     Bytes sealed = SealStateMessage(body);
     std::string why;
+    if (body.empty()) {
+        if (OpenStateMessage(sealed, why)) std::abort();
+        return;
+    }
     const auto opened = OpenStateMessage(sealed, why);
     if (!opened || !std::equal(opened->begin(), opened->end(), body.begin(), body.end())) std::abort();
     if (sealed.empty()) return;
