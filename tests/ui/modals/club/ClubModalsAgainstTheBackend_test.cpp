@@ -21,6 +21,7 @@
 #include "ui/modals/club/ClubModalRecords.h"
 #include "ui/modals/club/DraftModals.h"
 #include "ui/modals/club/StadiumUpgradeOpts.h"
+#include "ui/modals/club/TrainingModals.h"
 #include "ui/modals/club/PlayerProfileModal.h"
 #include "ui/shell/MenuShell.h"
 #include "ui/shell/ShellServices.h"
@@ -337,5 +338,34 @@ TEST_F(ClubModalsAgainstTheBackend, AStadiumUpgradeConfirmedInItsModalsStartsAnd
     tap(modal("GenericModal"), "Modal_Template/Buttons/x_Button_Cash");
     ASSERT_TRUE(runFrames([&] { return !failures.empty() || !toasts.empty(); })) << "the refusal is shown";
     ASSERT_TRUE(runFrames([] { return AjaxRequest::InFlight() == 0; }));
+    EXPECT_EQ(stored(), reference);
+}
+
+TEST_F(ClubModalsAgainstTheBackend, ADrillChosenInItsModalStartsOnTheBackendAndATakenSlotIsRefused) {
+    const std::vector<Player> mine = outfield();
+    ASSERT_GE(mine.size(), 2u);
+    const auto startDrill = [&](std::int32_t player) {
+        failures.clear();
+        appBus().Emit(TrainingDrillsSelectionModalOpts(player, 0));
+        FrameLoop::Instance().RunFrame();
+        GameObject* drills = modal("TrainingDrillsSelectionModal");
+        ASSERT_TRUE(drills);
+        tap(drills, "Modal_Template/Content/DrillContainer/Drill1/DrillInfoContainer/x_Button_Primary");
+    };
+    startDrill(mine[0].PlayerID);
+    ASSERT_TRUE(settle([&] { return GVXController::GVXaccount.Training().TrainingSlots.at(0).value("PlayerID", -1) == mine[0].PlayerID; }));
+    ASSERT_TRUE(failures.empty()) << failures.front();
+    const json slot = stored()["GVX_Training"]["TrainingSlots"][0];
+    EXPECT_EQ(slot["PlayerID"], mine[0].PlayerID);
+    EXPECT_EQ(slot["DrillState"], 1);
+    EXPECT_GT(slot["DrillCompleteTime"].get<std::int64_t>(), 0) << "the backend's clock sets the end";
+
+    // The one slot is taken: the backend refuses a second drill in it.
+    const json reference = stored();
+    ModalController::Instance->CloseAllModal();
+    FrameLoop::Instance().RunFrame();
+    startDrill(mine[1].PlayerID);
+    ASSERT_TRUE(settle([] { return false; }) || !failures.empty());
+    ASSERT_FALSE(failures.empty()) << "the refusal is shown";
     EXPECT_EQ(stored(), reference);
 }
