@@ -256,7 +256,7 @@ json removeMember(CallContext& call) {
     if (target == call.uid) throw Refusal("leave the clan instead of removing yourself");
     if (mine != kLeader && mine != kOfficer) throw Refusal("only the leader and officers remove members");
     if (theirs <= mine) throw Refusal("you may remove only members of a lower rank");
-    auto other = call.state.loadRecord(target);
+    auto other = call.state.loadRecordForUpdate(target);
     leave(call, clan, target, "removed-from-clan");
     if (other) {
         other->erase("ClanID");
@@ -368,7 +368,7 @@ json acceptFriendly(CallContext& call) {
     if (!match["Away"].get<std::string>().empty() && match["Away"] != call.uid)
         throw Refusal("this challenge is for another member");
     const std::int64_t wager = match["Wager"];
-    auto challenger = call.state.loadRecord(home);
+    auto challenger = call.state.loadRecordForUpdate(home);
     if (!challenger) throw Refusal("the challenger has no account any more");
     charge(call.record, "GVX_Cash", wager);
     try {
@@ -444,8 +444,8 @@ bool onPairedFriendly(CallContext& call, const std::string& gameSessionId, const
                       const std::string& away,
                       const std::function<void(json& match, json& challenger, json& opponent, bool challengerAtHome)>& settle) {
     if (gameSessionId.empty()) return false;
-    auto homeRecord = call.state.loadRecord(home);
-    auto awayRecord = call.state.loadRecord(away);
+    auto homeRecord = call.state.loadRecordForUpdate(home);
+    auto awayRecord = call.state.loadRecordForUpdate(away);
     if (!homeRecord || !awayRecord || clanOf(*homeRecord) < 0 || clanOf(*homeRecord) != clanOf(*awayRecord))
         return false;
     const auto text = call.state.store->clan(clanOf(*homeRecord));
