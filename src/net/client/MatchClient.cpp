@@ -118,6 +118,7 @@ void MatchClient::Join(const std::string& host, std::uint16_t port) {
 void MatchClient::Rejoin(const ConnectionInfoData& server) {
     manager_.connectionInfo = server;
     manager_.ConnectToServer(true);
+    rejoiningSaved_ = true;
 }
 
 void MatchClient::LoadMatchScene(ClientPlug& plug) {
@@ -168,6 +169,11 @@ void MatchClient::OnTacticsOpen(const ME::MatchdayEvent::TacticsOpen&) {
 void MatchClient::Step(double now) {
     manager_.Update(now);
     everConnected_ = everConnected_ || manager_.connected();
+    if (rejoiningSaved_ && (everConnected_ || unreachable())) {
+        rejoiningSaved_ = false;
+        if (!everConnected_ && !manager_.connectionInfo.value_or(ConnectionInfoData{}).gameSessionId.empty())
+            plug_.ConnectionLostForGood();
+    }
     auto& md = ME::MatchdayContext::instance();
     if (engine_ && !started_ && md.multiplayerMatchReady()) {
         // The scene controller starts the match once the server says so.

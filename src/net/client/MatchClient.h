@@ -81,7 +81,10 @@ public:
     // Connects straight to a server.
     void Join(const std::string& host, std::uint16_t port);
     // Connects again to the server of a match found before, with its player
-    // session; the server knows the user and resumes the match for it.
+    // session; the server knows the user and resumes the match for it. A
+    // server that cannot be reached any more leaves the match lost for
+    // good: with the match's game session the client asks the backend how
+    // it was decided, as after a lost connection.
     void Rejoin(const ConnectionInfoData& server);
     const std::optional<ConnectionInfoData>& connectionInfo() const { return manager_.connectionInfo; }
     // One frame.
@@ -147,6 +150,7 @@ private:
     std::FILE* recording_ = nullptr;
     std::size_t statesApplied_ = 0;
     bool everConnected_ = false;
+    bool rejoiningSaved_ = false;  // Rejoin was asked for, its outcome not yet seen
 };
 
 }  // namespace QuillonSpace

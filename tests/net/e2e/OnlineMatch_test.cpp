@@ -221,6 +221,13 @@ TEST(OnlineMatch, AServerKilledMidMatchIsReportedFailedByTheFleetAndBothClientsE
     EXPECT_EQ(calls["/GVXMatchEnd"], 0);
     const std::set<std::string> players = {rig.result("a")["uid"], rig.result("b")["uid"]};
     EXPECT_EQ(asking, players);
+    // A client started again on the match finds no server and hears the
+    // same decision.
+    away = rig.client("b");
+    EXPECT_NE(away->waitForExit(std::chrono::seconds(60)), 0);
+    EXPECT_EQ(rig.result("b")["rejoined"], true);
+    EXPECT_EQ(rig.result("b")["decision"], (json{{"outcome", "failed"}, {"reason", "The match server stopped."}}))
+        << rig.result("b").dump() << FileText(rig.folder() / "b.out");
     // The match counted for neither.
     const BackendUserCalls users(rig.backend());
     for (const char* client : {"a", "b"}) {
