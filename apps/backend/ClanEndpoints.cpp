@@ -34,8 +34,10 @@ struct Clan {
     json data;
 };
 
+// Held for the request's transaction: a clan's members, events and
+// friendlies change in requests of all its members, on any service.
 Clan loadClan(CallContext& call, std::int64_t id) {
-    const auto text = call.state.store->clan(id);
+    const auto text = call.state.store->clanForUpdate(id);
     if (!text) throw Refusal("no clan with ID " + std::to_string(id));
     return {id, json::parse(*text)};
 }
@@ -205,7 +207,7 @@ json editClan(CallContext& call) {
 json joinClan(CallContext& call) {
     const auto id = intField(call.body, "clanID");
     if (clanOf(call.record) >= 0) return {{"data", {{"error", "You are in a clan already"}}}};
-    const auto text = call.state.store->clan(id);
+    const auto text = call.state.store->clanForUpdate(id);
     if (!text) return {{"data", {{"error", "No clan with this ID"}}}};
     Clan clan{id, json::parse(*text)};
     if (clan.data["Members"].size() >= kMostMembers) return {{"data", {{"error", "This clan is full"}}}};
@@ -448,7 +450,7 @@ bool onPairedFriendly(CallContext& call, const std::string& gameSessionId, const
     auto awayRecord = call.state.loadRecordForUpdate(away);
     if (!homeRecord || !awayRecord || clanOf(*homeRecord) < 0 || clanOf(*homeRecord) != clanOf(*awayRecord))
         return false;
-    const auto text = call.state.store->clan(clanOf(*homeRecord));
+    const auto text = call.state.store->clanForUpdate(clanOf(*homeRecord));
     if (!text) return false;
     Clan clan{clanOf(*homeRecord), json::parse(*text)};
     auto& all = clan.data["Friendlies"];

@@ -1,8 +1,9 @@
-// A request that writes another user's record (the challenger's wager when a
-// friendly is accepted) on a PostgreSQL store shared by several services:
-// while a request of that user holds his record, the write waits for it and
-// then builds on what that request kept, instead of putting back the record
-// as it was before.
+// Records several users' requests write, on a PostgreSQL store shared by
+// several services: another user's record (the challenger's wager when a
+// friendly is accepted) and a clan's record (a member joining). While a
+// request of another user holds the record, the write waits for it and then
+// builds on what that request kept, instead of putting back the record as
+// it was before.
 #include "BackendCalls.h"
 #include "PostgresAccountStore.h"
 #include "support/PostgresProcess.h"
@@ -94,4 +95,45 @@ TEST(OtherUsersRecords, AWagerTakenWhileTheChallengersOwnRequestRunsKeepsWhatTha
     ASSERT_GT(wager, 0);
     const json leaderNow = calls.call("RetrieveUserData", leader).body["Userdata"];
     EXPECT_EQ(leaderNow["GVX_Cash"], 5000 - wager) << "the wager is taken from what the leader's request kept";
+}
+
+TEST(OtherUsersRecords, AJoinWhileAnotherRequestHoldsTheClanKeepsWhatThatRequestKept) {
+    PostgresProcess postgres;
+    BackendProcess backend(onPostgres(postgres));
+    BackendCalls calls(backend);
+    const SignedInUser leader = calls.signIn();
+    const SignedInUser member = calls.signIn();
+    {
+        backend::PostgresAccountStore store(postgres.connection());
+        json record = json::parse(store.account(leader.uid).value().customerRecord);
+        record["Userdata"]["Credits"] = 200;
+        store.saveCustomerRecord(leader.uid, record.dump());
+    }
+    const auto created = calls.call("CreateClan", leader, clanBody("Holders"));
+    ASSERT_TRUE(created.body.value("success", false)) << created.text;
+    const std::int64_t clanId = created.body["data"]["clan"]["ClanID"];
+
+    // The leader's edit, as the test plays it: the clan held while the
+    // member joins, and a new description kept in it.
+    PGconn* db = PQconnectdb(postgres.connection().c_str());
+    ASSERT_EQ(PQstatus(db), CONNECTION_OK) << PQerrorMessage(db);
+    sql(db, "BEGIN");
+    json held = json::parse(sql(db, "SELECT clan FROM clans WHERE id = $1 FOR UPDATE", {std::to_string(clanId)}).at(0));
+    auto joining = std::async(std::launch::async, [&] {
+        BackendCalls own(backend);
+        return own.call("JoinClan", member, {{"clanID", clanId}});
+    });
+    EXPECT_EQ(joining.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
+    ASSERT_TRUE(held.contains("Members"));
+    held["ClanDescription"] = "kept by the edit";
+    sql(db, "UPDATE clans SET clan = $2 WHERE id = $1", {std::to_string(clanId), held.dump()});
+    sql(db, "COMMIT");
+    PQfinish(db);
+
+    const BackendReply joined = joining.get();
+    ASSERT_TRUE(joined.body.value("success", false)) << joined.text;
+    backend::PostgresAccountStore store(postgres.connection());
+    const json clan = json::parse(store.clan(clanId).value());
+    EXPECT_EQ(clan["ClanDescription"], "kept by the edit");
+    EXPECT_EQ(clan["Members"].size(), 2u) << "the join is in it too";
 }
