@@ -47,6 +47,7 @@ void StadiumCosmeticModal::InitModal(const EventBase* record) {
     const auto* opts = dynamic_cast<const StadiumCosmeticModalOpts*>(record);
     if (!opts || !opts->StadiumCosmetic) return;
     StadiumCosmeticType = opts->StadiumCosmetic;
+    SetModalTitle(StadiumCosmeticType->Name);
     InitReferences();
     InitProducts();
 }
