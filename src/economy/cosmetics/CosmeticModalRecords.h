@@ -1,5 +1,5 @@
 #pragma once
-// The option records of the cosmetic modals: the selector modal (one
+// The option records of the cosmetic modals: the club profile, the selector modal (one
 // selector's list of owned cosmetics), the stadium cosmetic modal (one
 // stadium slot's shop items) and the stadium cosmetic purchase
 // confirmation. A record holds its selector shared, so a modal keeps the
@@ -14,6 +14,11 @@
 #include <memory>
 
 namespace GVX {
+
+class EditClubModalOpts : public BaseModalEvent {
+public:
+    EditClubModalOpts() : BaseModalEvent(UIConstants::Modal::EditClub) {}
+};
 
 class CreationModalOpts : public BaseModalEvent {
 public:

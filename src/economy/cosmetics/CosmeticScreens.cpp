@@ -1,6 +1,7 @@
 #include "economy/cosmetics/CosmeticScreens.h"
 
 #include "economy/cosmetics/CosmeticModalRecords.h"
+#include "economy/cosmetics/EditClubModal.h"
 #include "economy/cosmetics/SelectorModal.h"
 #include "economy/cosmetics/StadiumCosmeticModal.h"
 #include "platform/scene/ComponentTypes.h"
@@ -16,9 +17,11 @@ void add(const char* name) {
 }  // namespace
 
 void Register() {
+    add<EditClubModal>("GVX.EditClubModal");
     add<SelectorModal>("GVX.SelectorModal");
     add<StadiumCosmeticModal>("GVX.StadiumCosmeticModal");
     static const bool once = [] {
+        ModalController::ListenFor<EditClubModalOpts>();
         ModalController::ListenFor<CreationModalOpts>();
         ModalController::ListenFor<StadiumCosmeticModalOpts>();
         return true;
