@@ -103,3 +103,34 @@ TEST_F(CosmeticScreenshot, TheStadiumModalTintsEachSeatAndLocksTheOnesNotOwned) 
     EXPECT_FALSE(OverlayPixels::Near(At(hidden, where.x + 4, where.y + 4), gold, 0.1f));
     StadiumCosmeticModal::Catalogue = [] { return static_cast<Shop::ShopController*>(nullptr); };
 }
+
+TEST_F(CosmeticScreenshot, TheClubProfileShowsTheClubsBadgeNamesAndRecord) {
+    account().SetCosmetics_Badges({4});
+    club([](Club& k) {
+        k.Name = "Harbour Town";
+        k.BadgeID = 4;
+        k.TotalWins = 12;
+    });
+    modals().ShowModal(UIConstants::Modal::EditClub);
+    frame();
+    GameObject* m = modal("EditClubModal");
+    ASSERT_TRUE(m);
+    frame();
+    const render::Texture& f = Draw("club-profile");
+    const std::string customise = "Modal_Template/Content/CustomisePanel/";
+    EXPECT_TRUE(OverlayPixels::Near(Centre(f, Find(m, customise + "BadgeCreation/BadgeSelector/BadgeContainer/Image")),
+                                    ArtColour(4), 0.04f));
+    EXPECT_TRUE(OverlayPixels::Near(Corner(f, Find(m, "Modal_Template/Content/ConfirmButton")), Hex("#2E9E5B"), 0.04f));
+    EXPECT_TRUE(OverlayPixels::Near(Corner(f, Find(m, customise + "ClubRecord/Viewport/StatContainer/Record/Amount/Won")),
+                                    Hex("#2E7D32"), 0.04f));
+    for (const char* part : {"Modal_Template/TopPanel/Text", "Modal_Template/Content/ConfirmButton/ButtonText",
+                             "Modal_Template/Content/CustomisePanel/ClubRecord/Viewport/StatContainer/Record/Amount/Won/Amount",
+                             "Modal_Template/Content/CustomisePanel/BadgeCreation/BadgeSelector/ChooseBadgeButton/ButtonText"})
+        EXPECT_GT(Brightest(f, Find(m, part)), 0.7f) << part;
+    // The club's name in its input, dark on the light field.
+    const ui::Rect name = OnScreen(Find(m, "Modal_Template/Content/NameEntry/ClubName/ClubName/Text Area/Text"));
+    float darkest = 1;
+    for (int x = static_cast<int>(name.x); x < static_cast<int>(name.x + name.width / 2); ++x)
+        darkest = std::min(darkest, Light(At(f, static_cast<float>(x), name.y + name.height / 2)));
+    EXPECT_LT(darkest, 0.3f);
+}
