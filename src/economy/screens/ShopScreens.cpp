@@ -1,0 +1,12 @@
+#include "economy/screens/ShopScreens.h"
+
+#include "economy/screens/ShopSaleModal.h"
+#include "platform/scene/ComponentTypes.h"
+
+namespace GVX::ShopScreens {
+
+void Register() {
+    if (!ComponentTypes::Has("GVX.ShopSaleModal")) ComponentTypes::Register<ShopSaleModal>("GVX.ShopSaleModal");
+}
+
+}  // namespace GVX::ShopScreens
