@@ -7,23 +7,13 @@
 // the next save tries again.
 #include "CosmeticFixture.h"
 
-#include "app/account/CustomerDataController.h"
 #include "app/analytics/FirebaseEventLogger.h"
-#include "app/backend/AjaxRequest.h"
-#include "app/backend/BackendConfig.h"
-#include "app/backend/FirebaseControllerAuthentication.h"
-#include "app/backend/HttpExchange.h"
-#include "app/backend/InternetHandler.h"
-#include "app/backend/MainLoop.h"
-#include "app/backend/RequestModalOptions.h"
-#include "app/backend/ServerCallController.h"
 #include "app/backend/ServerCallServices.h"
-#include "app/backend/requests/CreateClub.h"
 #include "economy/cosmetics/ClubCosmeticSelectors.h"
 #include "economy/cosmetics/EditClubModal.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "support/BackendProcess.h"
+#include "support/BackendMenuSession.h"
 
 #include <gtest/gtest.h>
 
@@ -149,82 +139,24 @@ namespace {
 
 // The profile modal against the real backend: a signed-in user with a
 // club, a badge bought with coins, the customer record loaded through the
-// client, and the app controller's request controller pointed at it.
+// client.
 struct BackendProfileScene : ProfileScene {
-    std::unique_ptr<BackendProcess> backend = std::make_unique<BackendProcess>();
-    InternetHandler internet{bus()};
-    std::string uid, idToken;
+    BackendMenuSession session{bus()};
+    json bought;
     std::vector<std::shared_ptr<ServerCallBase>> errors;
-    std::vector<std::string> failures;
 
     BackendProfileScene() {
-        BackendConfig config;
-        config.mainBaseAddress = backend->baseAddress();
-        config.datapackBaseAddress = backend->baseAddress();
-        config.caFile = backend->caFile().string();
-        config.appVersion = "1.0.0";
-        config.applicationIdentifier = "com.matchday.test";
-        BackendConfig::Set(config);
-        internet.pingAddress = "127.0.0.1:" + std::to_string(backend->port());
-        GVXController::Instance->ServerCallController = std::make_unique<ServerCallController>(bus(), internet);
-        auto& customer = CustomerDataController::Instance();
-        customer.Events = &bus();
         bus().AddListener(this, &BackendProfileScene::onError);
-        bus().AddListener(this, &BackendProfileScene::onFailure);
-        const json reply = post("SignInAnonymously", {{"deviceId", "profile-device"}, {"testAccount", true}});
-        uid = reply.value("uid", "");
-        idToken = reply.value("idToken", "");
-        const std::string token = idToken;
-        FirebaseControllerAuthentication::SignIn({uid, "user@example.com", "anonymous"},
-                                                 [token]() -> std::optional<std::string> { return token; });
-        Club c = account().Club();
-        c.Name = "Harbour Rovers";
-        account().SetClub(c);
-        ClubStadium s = account().Stadium();
-        s.Name = "The Quay";
-        account().SetStadium(s);
-        bool done = false;
-        GVXController::Instance->ServerCallController->RequestServerCall(
-            std::make_shared<CreateClub>(true, true, 0, [&] { done = true; }));
-        pump([&] { return done; });
         // Badge 2, bought with coins: the backend's price, the backend's list.
-        bought = postAsUser("GVXBuyNonIapItems", {{"productType", "Badge"}, {"productID", 1102}, {"purchaseType", 0}});
-        customer.GetCustomerData();
-        pump([&] { return !customer.LoadRunning(); });
+        bought = session.postAsUser("GVXBuyNonIapItems", {{"productType", "Badge"}, {"productID", 1102}, {"purchaseType", 0}});
+        session.load();
     }
-    ~BackendProfileScene() override {
-        pump([] { return AjaxRequest::InFlight() == 0 && MainLoop::Instance().Waiting() == 0; });
-        bus().RemoveListener(this, &BackendProfileScene::onError);
-        bus().RemoveListener(this, &BackendProfileScene::onFailure);
-        CustomerDataController::Instance().Events = nullptr;
-        FirebaseControllerAuthentication::SignOut();
-        if (GVXController::Instance) GVXController::Instance->ServerCallController.reset();
-    }
-    json bought;
-    static bool pump(const std::function<bool()>& done) {
-        return MainLoop::Instance().RunUntil(done, std::chrono::seconds(20));
-    }
-    json post(const std::string& endpoint, const json& body) const {
-        HttpRequest request;
-        request.method = "POST";
-        request.url = backend->baseAddress() + endpoint;
-        request.body = body.dump();
-        request.headers = {{"Content-Type", "application/json"}};
-        request.caFile = backend->caFile().string();
-        return json::parse(HttpExchange::Perform(request).body, nullptr, false);
-    }
-    json postAsUser(const std::string& endpoint, json body) const {
-        body["uid"] = uid;
-        body["token"] = idToken;
-        body["platform"] = "Android";
-        body["version"] = "1.0.0";
-        return post(endpoint, body);
-    }
-    json stored() const { return postAsUser("RetrieveUserData", json::object())["Userdata"]; }
+    ~BackendProfileScene() override { bus().RemoveListener(this, &BackendProfileScene::onError); }
+    static bool pump(const std::function<bool()>& done) { return BackendMenuSession::pump(done); }
+    json stored() const { return session.stored(); }
 
 private:
     void onError(const ServerCallError& e) { errors.push_back(e.ServerCall); }
-    void onFailure(const ServerFailModalOpts& e) { failures.push_back(e.FailMessage); }
 };
 
 }  // namespace
@@ -253,8 +185,7 @@ TEST_F(BackendProfileScene, ABoughtBadgePickedInTheSelectorAndANewNameAreWhatThe
     ASSERT_TRUE(pump([&] {
         frame();
         return !Find(shell().ModalPanel.get(), "EditClubModal");
-    })) << "closed once saved; stored " << stored()["GVX_Club"].dump() << " fail modals " << failures.size()
-        << (failures.empty() ? "" : failures[0]);
+    })) << "closed once saved";
     const json data = stored();
     EXPECT_EQ(data["GVX_Club"]["BadgeID"], 2);
     EXPECT_NE(badgeBefore, 2);
@@ -275,7 +206,7 @@ TEST_F(BackendProfileScene, ASaveThatNeverReachesTheBackendLeavesTheAccountAsThe
     m->editCosmetics.NewBadge->ItemID = account().Club().BadgeID;
     // The backend gone: the save fails, the account keeps the backend's name.
     type(m, kStadiumName, "New Quay Park");
-    backend.reset();
+    session.backend.reset();
     toasts.clear();
     click(root(m), "Modal_Template/Content/ConfirmButton");
     ASSERT_TRUE(pump([&] { return !errors.empty(); }));

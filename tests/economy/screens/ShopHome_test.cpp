@@ -14,13 +14,16 @@
 
 #include <fstream>
 #include <iterator>
+#include "support/BackendMenuSession.h"
 #include "support/MenuShellScene.h"
+#include "support/StoredRecord.h"
 #include "support/OverlayPixels.h"
 #include "ui/widgets/PlayerCardSmall.h"
 
 #include <gtest/gtest.h>
 
 using namespace GVX;
+using nlohmann::json;
 using testsupport::OverlayPixels;
 using S = UIConstants::Screen;
 using M = UIConstants::Modal;
@@ -189,4 +192,39 @@ TEST_F(ShopHomeScreenshot, TheHomeShowsItsTilesCaptionsAndTheTwoCards) {
     GameObject* tab = Find(home->transform()->parent()->gameObject(), "Tabs/ShopHome/ButtonText");
     ASSERT_TRUE(tab);
     EXPECT_GT(Brightest(f, tab), 0.7f);
+}
+
+namespace {
+// The shop home against the real backend: the backend's spotlight offers
+// loaded into the account, its free player claimed from the home.
+struct BackendShopHomeScene : ShopHomeScene {
+    BackendMenuSession session{bus()};
+    BackendShopHomeScene() {
+        session.postAsUser("GetSpotlightPlayers", json::object());
+        // Coins enough for any offer, as matches would have earned them.
+        editStoredRecord(*session.backend, session.uid, [](json& r) { r["Userdata"]["Credits"] = 5000; });
+        session.load();
+    }
+};
+}  // namespace
+
+TEST_F(BackendShopHomeScene, ClaimingTheFreePlayerGoesToTheSpotlightAtOnceAndTheBackendGivesHim) {
+    const auto offers = account().SpotlightPlayer();
+    ASSERT_FALSE(offers.empty());
+    ShopHome* home = open();
+    ASSERT_TRUE(home);
+    const SpotlightPlayer free = account().SpotlightPlayer().back();
+    const std::int64_t coins = session.stored()["Credits"].get<std::int64_t>();
+    ASSERT_GE(coins, free.Cost);
+    home->freePlayerButton->onClick.Invoke();
+    frame();
+    EXPECT_EQ(shell().CurrentScreen, S::Spotlight) << "before the reply";
+    ASSERT_TRUE(BackendMenuSession::pump([&] {
+        const auto now = account().SpotlightPlayer();
+        return !now.empty() && now.back().Purchased;
+    }));
+    const json stored = session.stored();
+    EXPECT_TRUE(stored["GVX_Players"].contains(std::to_string(free.PlayerID)));
+    EXPECT_EQ(stored["Credits"].get<std::int64_t>(), coins - free.Cost) << "the backend's price";
+    EXPECT_EQ(caption(home->freePlayerButton.get()), "Claimed!");
 }
