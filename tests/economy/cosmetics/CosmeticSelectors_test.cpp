@@ -8,6 +8,7 @@
 #include "CosmeticFixture.h"
 
 #include "app/core/MainSceneLaunchFlowController.h"
+#include "economy/cosmetics/CosmeticKinds.h"
 #include "economy/cosmetics/CosmeticModalRecords.h"
 #include "economy/cosmetics/EditCosmetics.h"
 #include "economy/cosmetics/SelectorModal.h"
@@ -377,4 +378,50 @@ TEST_F(StadiumModalScene, AUsedSeatTheCatalogueDoesNotListHighlightsNoCell) {
     StadiumCosmeticModal* m = open(std::make_shared<SeatCosmetic>(0));
     ASSERT_TRUE(m);
     for (std::size_t i = 0; i < m->cosmeticButtonInstances.size(); ++i) EXPECT_FALSE(lit(m, i)) << i;
+}
+
+TEST_F(CosmeticScene, EachKindReadsItsOwnListAndItsOwnClubField) {
+    account().SetCosmetics_Kits({1, 4});
+    account().SetCosmetics_Badges({2, 9});
+    account().SetCosmetics_Banners({3});
+    account().SetCosmetics_Stadium_Seats({5});
+    account().SetCosmetics_Stadium_CornerFlags({6, 7});
+    account().SetCosmetics_Stadium_Pitch({8});
+    struct Case {
+        Kind kind;
+        const char* name;
+        std::vector<std::int32_t> owned;
+    };
+    const std::vector<std::int32_t> nine{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const Case cases[] = {
+        {Kind::Kit, "Kit", {1, 4}},
+        {Kind::Badge, "Badge", {2, 9}},
+        {Kind::Nameplate, "Nameplate", {3}},
+        {Kind::Stadium_Seat, "Stadium_Seat", {5}},
+        {Kind::Stadium_CornerFlag, "Stadium_CornerFlag", {6, 7}},
+        {Kind::Stadium_PitchStyle, "Stadium_PitchStyle", {8}},
+        {Kind::Stadium_PitchLine, "Stadium_PitchLine", nine},
+        {Kind::Stadium_NetColour, "Stadium_NetColour", nine},
+        {Kind::Compressed_Badge, "Compressed_Badge", {2, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CosmeticKinds::Name(c.kind), c.name);
+        EXPECT_EQ(CosmeticKinds::Owned(c.kind), c.owned);
+        if (c.kind == Kind::Kit || c.kind == Kind::Compressed_Badge) continue;
+        // Each kind's choice lands in its own field and no other.
+        Club club;
+        CosmeticKinds::Choose(club, c.kind, 7);
+        EXPECT_EQ(CosmeticKinds::Chosen(club, c.kind), 7);
+        int changed = 0;
+        for (const Case& other : cases)
+            if (other.kind != Kind::Kit && other.kind != Kind::Compressed_Badge)
+                changed += CosmeticKinds::Chosen(club, other.kind) == 7;
+        EXPECT_EQ(changed, 1);
+    }
+    // A kit id no kit record has leaves the club's kit as it was.
+    Club club;
+    CosmeticKinds::Choose(club, Kind::Kit, 999);
+    EXPECT_EQ(club.Kit.HomeID, 1);
+    EXPECT_EQ(club.Kit.HomePrimaryColour, "FF0000");
 }
