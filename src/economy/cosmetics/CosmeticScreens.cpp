@@ -1,5 +1,6 @@
 #include "economy/cosmetics/CosmeticScreens.h"
 
+#include "economy/cosmetics/ColourSelectModal.h"
 #include "economy/cosmetics/CosmeticModalRecords.h"
 #include "economy/cosmetics/EditClubModal.h"
 #include "economy/cosmetics/SelectorModal.h"
@@ -17,10 +18,12 @@ void add(const char* name) {
 }  // namespace
 
 void Register() {
+    add<ColourSelectModal>("GVX.ColourSelectModal");
     add<EditClubModal>("GVX.EditClubModal");
     add<SelectorModal>("GVX.SelectorModal");
     add<StadiumCosmeticModal>("GVX.StadiumCosmeticModal");
     static const bool once = [] {
+        ModalController::ListenFor<ColourSelectModalOpts>();
         ModalController::ListenFor<EditClubModalOpts>();
         ModalController::ListenFor<CreationModalOpts>();
         ModalController::ListenFor<StadiumCosmeticModalOpts>();

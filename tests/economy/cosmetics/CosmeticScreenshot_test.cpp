@@ -5,6 +5,7 @@
 // seats not owned carry a padlock and their price.
 #include "CosmeticFixture.h"
 
+#include "economy/cosmetics/ColourSelectModal.h"
 #include "economy/cosmetics/CosmeticModalRecords.h"
 #include "economy/cosmetics/EditCosmetics.h"
 #include "economy/cosmetics/StadiumCosmeticModal.h"
@@ -133,4 +134,23 @@ TEST_F(CosmeticScreenshot, TheClubProfileShowsTheClubsBadgeNamesAndRecord) {
     for (int x = static_cast<int>(name.x); x < static_cast<int>(name.x + name.width / 2); ++x)
         darkest = std::min(darkest, Light(At(f, static_cast<float>(x), name.y + name.height / 2)));
     EXPECT_LT(darkest, 0.3f);
+}
+
+TEST_F(CosmeticScreenshot, TheColourModalShowsItsSwatches) {
+    GameObject* edited = GameObject::Create("EditedKit");
+    EditCosmetics edit;
+    edit.InitKit(edited->AddComponent<ui::Image>(), 1);
+    EmitOnAppBus(ColourSelectModalOpts(ColourSelectModal::SelectionColourType::Secondary, edit.NewKit));
+    frame();
+    GameObject* m = modal("ColourSelectModal");
+    ASSERT_TRUE(m);
+    const render::Texture& f = Draw("colour-select");
+    const char* colours[] = {"#FF0000", "#FFFFFF", "#000000", "#0047AB", "#FFD700", "#008000", "#800080", "#FF8C00"};
+    for (int i = 0; i < 8; ++i) {
+        GameObject* swatch = Find(m, "Modal_Template/Content/ColourList/Viewport/Container/Swatch" + std::to_string(i) + "/Image");
+        ASSERT_TRUE(swatch);
+        EXPECT_TRUE(OverlayPixels::Near(Centre(f, swatch), Hex(colours[i]), 0.04f)) << colours[i];
+    }
+    EXPECT_GT(Brightest(f, Find(m, "Modal_Template/TopPanel/Text")), 0.7f);
+    Object::Destroy(edited);
 }

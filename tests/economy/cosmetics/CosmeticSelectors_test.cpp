@@ -8,6 +8,7 @@
 #include "CosmeticFixture.h"
 
 #include "app/core/MainSceneLaunchFlowController.h"
+#include "economy/cosmetics/ColourSelectModal.h"
 #include "economy/cosmetics/CosmeticKinds.h"
 #include "economy/cosmetics/CosmeticModalRecords.h"
 #include "economy/cosmetics/EditCosmetics.h"
@@ -424,4 +425,30 @@ TEST_F(CosmeticScene, EachKindReadsItsOwnListAndItsOwnClubField) {
     CosmeticKinds::Choose(club, Kind::Kit, 999);
     EXPECT_EQ(club.Kit.HomeID, 1);
     EXPECT_EQ(club.Kit.HomePrimaryColour, "FF0000");
+}
+
+TEST_F(SelectorScene, AColourSwatchClosesTheColourModalAndReplaysTheSelectorsAnimation) {
+    edit.InitKit(image, 1);
+    struct Case {
+        ColourSelectModal::SelectionColourType type;
+        const char* title;
+    };
+    const Case cases[] = {{ColourSelectModal::SelectionColourType::Primary, "Select Primary Colour"},
+                          {ColourSelectModal::SelectionColourType::Secondary, "Select Secondary Colour"},
+                          {ColourSelectModal::SelectionColourType::Tertiary, "Select Tertiary Colour"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        heard.clear();
+        const std::int32_t before = edit.NewKit->ItemID;
+        EmitOnAppBus(ColourSelectModalOpts(c.type, edit.NewKit));
+        frame();
+        GameObject* m = modal("ColourSelectModal");
+        ASSERT_TRUE(m);
+        EXPECT_EQ(Find(m, "Modal_Template/TopPanel/Text")->GetComponent<ui::Text>()->text, c.title);
+        click(m, "Modal_Template/Content/ColourList/Viewport/Container/Swatch3");
+        frame();
+        EXPECT_FALSE(modal("ColourSelectModal"));
+        EXPECT_EQ(heard, std::vector<std::string>{"kit BadgeElementShow"});
+        EXPECT_EQ(edit.NewKit->ItemID, before) << "nothing else changes";
+    }
 }
