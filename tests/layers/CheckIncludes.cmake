@@ -2,7 +2,8 @@
 # includes a header of another top folder of src/, src/tables/ nothing but
 # the platform and the engine, src/app/ nothing above the engine, src/ui/
 # nothing above the app core (nor src/clans/ but for its screens on the
-# menu shell, whose credentials stand on
+# menu shell, which choose the clan's cosmetics with the economy's
+# selectors, and whose credentials stand on
 # nothing of ours and whose server client on them alone), src/me/geometry/ includes nothing else of the engine, and
 # src/me/setup/ nothing above the math.
 # Run as: cmake -DSRC=<project>/src -P CheckIncludes.cmake
@@ -18,7 +19,7 @@ set(rules
   "tables:tables/,me/,platform/"
   "app:app/,me/,platform/"
   "ui:ui/,app/,me/,platform/"
-  "clans/screens:clans/,ui/,app/,me/,platform/"
+  "clans/screens:clans/,economy/cosmetics/,ui/,app/,me/,platform/"
   "clans:clans/,app/,me/,platform/"
   "economy:economy/,ui/,app/,me/,platform/"
   "clans/credentials:clans/credentials/"

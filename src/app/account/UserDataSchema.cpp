@@ -191,6 +191,32 @@ Problem checkCosmetic(const json& saved, const json& stored, const char* member,
     return std::nullopt;
 }
 
+// A cosmetic every club has (pitch lines and nets: ids 1 to 9) or none may
+// choose (the fireworks, which no choice of the game writes): unchanged from
+// the stored club, or inside the range.
+struct RangedCosmetic {
+    const char* member;
+    const char* kind;
+    std::int64_t first, last;  // an empty range (first > last): no change is allowed
+};
+constexpr std::array<RangedCosmetic, 3> kRangedCosmetics = {{{"PitchLinesCosmeticID", "pitch-line colour", 1, 9},
+                                                             {"NetCosmeticID", "net colour", 1, 9},
+                                                             {"FireWorksCosmeticIDs", "fireworks", 1, 0}}};
+
+Problem checkRangedCosmetic(const json& saved, const json& stored, const RangedCosmetic& cosmetic) {
+    const json* value = memberOf(saved, cosmetic.member);
+    if (!value) return std::nullopt;
+    if (!value->is_number_integer())
+        return std::string("GVX_Club.") + cosmetic.member + ": expected a whole number, found " + Json::KindOf(*value);
+    const json* before = memberOf(stored, cosmetic.member);
+    if (before && *before == *value) return std::nullopt;
+    const std::int64_t id = value->get<std::int64_t>();
+    if (id < cosmetic.first || id > cosmetic.last)
+        return std::string("GVX_Club.") + cosmetic.member + ": " + cosmetic.kind + " " + value->dump() +
+               " is not owned by user";
+    return std::nullopt;
+}
+
 Problem checkClubSave(const json& club, const json& userdata) {
     if (!club.is_object()) return "GVX_Club: expected an object, found " + Json::KindOf(club);
     for (const auto& [key, value] : club.items()) {
@@ -221,6 +247,8 @@ Problem checkClubSave(const json& club, const json& userdata) {
         if (auto problem =
                 checkCosmetic(club, stored, cosmetic.member, "GVX_Club", userdata, cosmetic.list, cosmetic.kind))
             return problem;
+    for (const auto& cosmetic : kRangedCosmetics)
+        if (auto problem = checkRangedCosmetic(club, stored, cosmetic)) return problem;
     if (const json* kit = memberOf(club, "Kit")) {
         if (!kit->is_object()) return "GVX_Club.Kit: expected an object, found " + Json::KindOf(*kit);
         const json* storedKit = memberOf(stored, "Kit");

@@ -10,7 +10,8 @@
 // A profile save (the club, tactics and stadium the client edits) keeps
 // further rules against the stored document: it holds only those three
 // members; the club and the stadium name only members such records have; a cosmetic it changes to
-// is one the user owns; and the club's totals, which results change, stay
+// is one the user owns (pitch lines and nets: ids 1 to 9 for every club;
+// the fireworks: no change); and the club's totals, which results change, stay
 // as the backend counted them. The balances, the season's and division's
 // results and the rest of the document are written by the backend's own
 // operations only.

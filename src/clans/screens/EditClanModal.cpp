@@ -52,6 +52,11 @@ void EditClanModal::Awake() {
     OnClick(modalTemplate.get(), kCountry, [this] { OnCountrySelect(); });
     OnClick(modalTemplate.get(), std::string(kRoot) + "/EditCosmetics", [this] { TogglePanel(false); });
     OnClick(modalTemplate.get(), std::string(kRoot) + "/EditName", [this] { TogglePanel(true); });
+    const std::string cosmetics = std::string(kRoot) + "/Cosmetics/BadgeCreation/";
+    OnClick(modalTemplate.get(), cosmetics + "BadgeSelector/ChooseBadgeButton", [this] { editCosmetics.InitBadgeOnclick(); });
+    OnClick(modalTemplate.get(), cosmetics + "NameplateSelection/ChooseNameplateButton",
+            [this] { editCosmetics.InitNameplateOnclick(); });
+    OnClick(modalTemplate.get(), cosmetics + "KitPanel/KitSelector/ChooseKitButton", [this] { editCosmetics.InitKitOnclick(); });
 }
 
 void EditClanModal::InitModal(const EventBase* record) {
@@ -69,10 +74,14 @@ void EditClanModal::InitModal(const EventBase* record) {
         if (auto* text = Input(modalTemplate.get(), kDescription)) text->SetText(clan->Description);
     }
     const Club club = GVXController::GVXaccount.Club();
-    badgeId = club.BadgeID;
-    nameplateId = club.BannerID;
-    kitId = club.Kit.HomeID;
-    ClanScreens::LoadBadge(ChildComponent<ui::Image>(modalTemplate.get(), std::string(kRoot) + "/Cosmetics/BadgeCreation/BadgeSelector/BadgeContainer/Image"), badgeId);
+    const std::string cosmeticsPanel = std::string(kRoot) + "/Cosmetics/BadgeCreation/";
+    editCosmetics = EditCosmetics();
+    editCosmetics.InitBadge(ChildComponent<ui::Image>(modalTemplate.get(), cosmeticsPanel + "BadgeSelector/BadgeContainer/Image"),
+                            club.BadgeID);
+    editCosmetics.InitNameplate(ChildComponent<ui::Image>(modalTemplate.get(), cosmeticsPanel + "NameplateSelection/Image"),
+                                club.BannerID);
+    editCosmetics.InitKit(ChildComponent<ui::Image>(modalTemplate.get(), cosmeticsPanel + "KitPanel/KitSelector/Image"),
+                          club.Kit.HomeID);
     if (levelSelector) levelSelector->InitSelector({10, 25, 50, 100, 250, 500, 1000});
     SetModalTitle(Upper("gvx-editclan"));
     const std::string details = std::string(kRoot) + "/NameDescription/";
@@ -118,9 +127,10 @@ void EditClanModal::OnConfirmEdit() {
     EditClanData edit;
     edit.ClanName = name ? name->text() : std::string();
     edit.Description = description ? description->text() : std::string();
-    edit.BadgeID = badgeId;
-    edit.NameplateID = nameplateId;
-    edit.KitID = kitId;
+    const Club club = GVXController::GVXaccount.Club();
+    edit.BadgeID = editCosmetics.NewBadge ? editCosmetics.NewBadge->ItemID : club.BadgeID;
+    edit.NameplateID = editCosmetics.NewNamePlate ? editCosmetics.NewNamePlate->ItemID : club.BannerID;
+    edit.KitID = editCosmetics.NewKit ? editCosmetics.NewKit->ItemID : club.Kit.HomeID;
     edit.Country = chosenCountryIndex;
     edit.LevelReq = levelSelector ? levelSelector->CurrentIndex : 0;
     edit.Type = 0;

@@ -80,6 +80,14 @@ TEST(BackendHostileProfileSaves, EachIsRefusedAndNothingOfTheAccountOrTheNextMat
         {"an unowned badge", [](json& p, const json&) { p["GVX_Club"]["BadgeID"] = 2; }, "badge 2 is not owned", 200},
         {"an unowned kit", [](json& p, const json&) { p["GVX_Club"]["Kit"]["HomeID"] = 3; }, "kit 3 is not owned", 200},
         {"an unowned name plate", [](json& p, const json&) { p["GVX_Club"]["BannerID"] = 2; }, "banner 2 is not owned", 200},
+        {"a pitch-line colour past the nine", [](json& p, const json&) { p["GVX_Club"]["PitchLinesCosmeticID"] = 10; },
+         "pitch-line colour 10 is not owned", 200},
+        {"a net colour of 0", [](json& p, const json&) { p["GVX_Club"]["NetCosmeticID"] = 0; }, "net colour 0 is not owned",
+         200},
+        {"other fireworks", [](json& p, const json&) { p["GVX_Club"]["FireWorksCosmeticIDs"] = 2; },
+         "fireworks 2 is not owned", 200},
+        {"an unowned seat colour", [](json& p, const json&) { p["GVX_Club"]["SeatsCosmeticID"] = 5; },
+         "seat colour 5 is not owned", 200},
         {"\"Wins\": 9999 beside the club", [](json& p, const json&) { p["Wins"] = 9999; }, "cannot change \"Wins\""},
         {"\"Wins\": 9999 in the club", [](json& p, const json&) { p["GVX_Club"]["Wins"] = 9999; },
          "no member \"Wins\""},
@@ -149,6 +157,15 @@ TEST(BackendHostileProfileSaves, EachIsRefusedAndNothingOfTheAccountOrTheNextMat
     EXPECT_EQ(calls.call("SaveUserGVX", user, {{"userprofile", accented.dump()}}).status, 200);
     EXPECT_EQ(userdata(calls, user)["GVX_Club"]["Name"], name);
     EXPECT_FALSE(GVX::UserDataSchema::CheckRecord(calls.call("RetrieveUserData", user).body).has_value());
+    // Every club has the nine pitch-line and net colours.
+    json colours = userdata(calls, user);
+    json lines = clientProfile(colours);
+    lines["GVX_Club"]["PitchLinesCosmeticID"] = 9;
+    lines["GVX_Club"]["NetCosmeticID"] = 2;
+    EXPECT_EQ(calls.call("SaveUserGVX", user, {{"userprofile", lines.dump()}}).status, 200);
+    colours = userdata(calls, user);
+    EXPECT_EQ(colours["GVX_Club"]["PitchLinesCosmeticID"], 9);
+    EXPECT_EQ(colours["GVX_Club"]["NetCosmeticID"], 2);
 
     // The other user's next match against this one is played and counted.
     const std::int64_t now = std::time(nullptr);

@@ -18,6 +18,10 @@
 #include "clans/screens/ClanScreenParts.h"
 #include "clans/screens/ClanScreens.h"
 #include "clans/screens/CreateJoinClanScreen.h"
+#include "clans/screens/EditClanModal.h"
+#include "clans/hub/ClanHub.h"
+#include "economy/cosmetics/CosmeticScreens.h"
+#include "economy/cosmetics/UserCosmetic.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -438,6 +442,72 @@ TEST_F(ClanScene, AHeldLineShowsItsReportForTwoSecondsAndItsConfirmationNamesThe
 }
 
 // --- Drawn in a window --------------------------------------------------------
+
+// The edit modal's choose buttons open the cosmetic selector over what the
+// user owns; the pick confirmed there is what the edit sends, and the
+// cosmetics not touched stay the user's club's.
+namespace {
+// The cosmetic modals are known to the shell before it starts.
+struct CosmeticsRegistered {
+    CosmeticsRegistered() { CosmeticScreens::Register(); }
+};
+struct ClanEditScene : CosmeticsRegistered, ClanScene {};
+}  // namespace
+
+TEST_F(ClanEditScene, TheEditSendsTheCosmeticsPickedInTheSelector) {
+    std::vector<EditClanData> sent;
+    ClanScreens::EditClan = [&](const EditClanData& e) { sent.push_back(e); };
+    GVXAccount& account = GVXController::GVXaccount;
+    account.SetCosmetics_Badges({3, 7});
+    account.SetCosmetics_Banners({2, 5});
+    Club club = account.Club();
+    club.BadgeID = 3;
+    club.BannerID = 2;
+    club.Kit.HomeID = 4;
+    account.SetClub(club);
+    struct Case {
+        const char* what;
+        const char* chooseButton;
+        int pick;  // the list button pressed, -1 for none
+        std::int32_t badge, nameplate;
+    };
+    const Case cases[] = {
+        {"nothing chosen", nullptr, -1, 3, 2},
+        {"badge 7", "BadgeSelector/ChooseBadgeButton", 0, 7, 2},
+        {"name plate 5", "NameplateSelection/ChooseNameplateButton", 0, 3, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.clear();
+        bus().Emit(EditClanModalOpts());
+        frame();
+        GameObject* edit = openModal("EditClanModal");
+        ASSERT_TRUE(edit);
+        if (c.chooseButton) {
+            click(edit, std::string("Modal_Template/CreateClanPanel/Container/Cosmetics/BadgeCreation/") + c.chooseButton);
+            frame();
+            GameObject* selector = openModal("SelectorModal");
+            ASSERT_TRUE(selector);
+            auto* modal = edit->GetComponent<EditClanModal>();
+            const UserCosmetic* picked = std::string(c.chooseButton).find("Badge") != std::string::npos
+                                             ? static_cast<const UserCosmetic*>(modal->editCosmetics.NewBadge.get())
+                                             : modal->editCosmetics.NewNamePlate.get();
+            ASSERT_GT(picked->buttons.size(), static_cast<std::size_t>(c.pick));
+            picked->buttons[static_cast<std::size_t>(c.pick)]->onClick.Invoke();
+            click(selector, "Modal_Template/Buttons/Primary");
+            frame();
+            EXPECT_FALSE(openModal("SelectorModal"));
+        }
+        click(edit, "Modal_Template/Buttons/ConfirmButton");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].BadgeID, c.badge);
+        EXPECT_EQ(sent[0].NameplateID, c.nameplate);
+        EXPECT_EQ(sent[0].KitID, 4);
+        modals().CloseModal(M::EditClan);
+        frame();
+    }
+    ClanScreens::EditClan = [](const EditClanData& e) { ClanHub::OnEditClan(e); };
+}
 
 namespace {
 using testsupport::OverlayPixels;

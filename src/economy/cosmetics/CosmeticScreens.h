@@ -1,0 +1,9 @@
+#pragma once
+// Makes the cosmetic modals known to the menu shell before it starts: their
+// component types (named in their layouts in data/Modals) and their option
+// records, which the modal stack then opens on the app bus.
+namespace GVX::CosmeticScreens {
+
+void Register();
+
+}  // namespace GVX::CosmeticScreens

@@ -1,0 +1,10 @@
+#pragma once
+// Makes the shop's screens and modals known to the menu shell before it
+// starts: their component types, named in their layouts in data/ScreenGroups
+// and data/Modals (the modal stack already opens the sale modal from its
+// record).
+namespace GVX::ShopScreens {
+
+void Register();
+
+}  // namespace GVX::ShopScreens

@@ -1,0 +1,156 @@
+// The selector modal and the stadium cosmetic modal drawn for real in a
+// window under a virtual X server and read back as pixels: each badge
+// button shows its own badge, the club's badge is the one ringed; each
+// stadium cell shows its seat colour, the seat in use is ringed, and the
+// seats not owned carry a padlock and their price.
+#include "CosmeticFixture.h"
+
+#include "economy/cosmetics/ColourSelectModal.h"
+#include "economy/cosmetics/CosmeticModalRecords.h"
+#include "economy/cosmetics/EditCosmetics.h"
+#include "economy/cosmetics/StadiumCosmeticModal.h"
+#include "economy/shop/ShopLoader.h"
+#include "platform/ui/RectTransform.h"
+#include "support/MesaLeakSuppressions.h"
+#include "support/OverlayPixels.h"
+#include "ui/shell/AppBus.h"
+
+#include <gtest/gtest.h>
+
+using namespace GVX;
+using namespace cosmetictest;
+using testsupport::OverlayPixels;
+using nlohmann::json;
+
+namespace {
+
+struct CosmeticScreenshot : CosmeticScene, OverlayPixels {
+    CosmeticScreenshot() : OverlayPixels("cosmetics", "cosmetic-frames") {}
+    GameObject* modal(const char* name) { return Find(shell().ModalPanel.get(), name); }
+    // A pixel just inside a part's top-left corner (its frame or ring).
+    static Color Corner(const render::Texture& f, GameObject* go) {
+        const ui::Rect r = OnScreen(go);
+        return At(f, r.x + 4, r.y + 4);
+    }
+};
+
+}  // namespace
+
+TEST_F(CosmeticScreenshot, TheBadgeSelectorShowsEachOwnedBadgeAndRingsTheClubsOwn) {
+    account().SetCosmetics_Badges({3, 7, 12, 20});
+    club([](Club& k) { k.BadgeID = 7; });
+    GameObject* edited = GameObject::Create("EditedBadge");
+    EditCosmetics edit;
+    edit.InitBadge(edited->AddComponent<ui::Image>(), 7);
+    edit.InitBadgeOnclick();
+    frame();
+    GameObject* m = modal("SelectorModal");
+    ASSERT_TRUE(m);
+    frame();
+    const render::Texture& f = Draw("badge-selector");
+    const BadgeCosmetic& badge = *edit.NewBadge;
+    ASSERT_EQ(badge.buttonIDs, (std::vector<std::int32_t>{20, 12, 7, 3}));
+    const Color gold = Hex("#E8B923"), plate = Hex("#2A3B5A");
+    float lastX = -1;
+    for (std::size_t i = 0; i < badge.buttons.size(); ++i) {
+        GameObject* button = badge.buttons[i]->gameObject();
+        SCOPED_TRACE(badge.buttonIDs[i]);
+        EXPECT_TRUE(OverlayPixels::Near(Centre(f, Find(button, "BadgeImage")), ArtColour(badge.buttonIDs[i]), 0.04f));
+        EXPECT_TRUE(OverlayPixels::Near(Corner(f, button), badge.buttonIDs[i] == 7 ? gold : plate, 0.04f));
+        const float x = OnScreen(button).x;
+        EXPECT_GT(x, lastX) << "the buttons stand side by side in one row";
+        lastX = x;
+    }
+    EXPECT_GT(Brightest(f, Find(m, "Modal_Template/TopPanel/Text")), 0.7f);
+    EXPECT_GT(Brightest(f, Find(m, "Modal_Template/Buttons/Primary/ButtonText")), 0.7f);
+    Object::Destroy(edited);
+}
+
+TEST_F(CosmeticScreenshot, TheStadiumModalTintsEachSeatAndLocksTheOnesNotOwned) {
+    ShopLoader loader{bus()};
+    loader.RemoteConfigValue = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+    json seats = json::array();
+    for (int id = 1; id <= 5; ++id)
+        seats.push_back({{"ID", 1300 + id}, {"Name", "Seat " + std::to_string(id)}, {"Type", "Stadium_Seat"},
+                         {"ImageReference", std::to_string(id)}, {"Available", true},
+                         {"Prices", {{{"ID", 0}, {"Name", "Coins"}, {"Cost", 40 + 10 * id}}}}});
+    loader.LoadProducts({{"data", {{"Stadium_Seat", seats}}}});
+    StadiumCosmeticModal::Catalogue = [&loader] { return &loader.Controller; };
+    account().SetCosmetics_Stadium_Seats({1, 2, 4});
+    EmitOnAppBus(StadiumCosmeticModalOpts(std::make_shared<SeatCosmetic>(2)));
+    frame();
+    GameObject* m = modal("StadiumCosmeticModal");
+    ASSERT_TRUE(m);
+    auto* modalUi = m->GetComponent<StadiumCosmeticModal>();
+    const render::Texture& f = Draw("stadium-seats");
+    const Color gold = Hex("#E8B923"), plate = Hex("#2A3B5A"), padlock = Hex("#8A8F99");
+    for (std::size_t i = 0; i < 5; ++i) {
+        GameObject* cell = modalUi->cosmeticButtonInstances[i].get();
+        const std::int32_t id = static_cast<std::int32_t>(i) + 1;
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(OverlayPixels::Near(Centre(f, Find(cell, "Image")), StadiumCosmeticSelector::GetCosmeticColour(id), 0.04f));
+        EXPECT_TRUE(OverlayPixels::Near(Corner(f, cell), id == 2 ? gold : plate, 0.04f));
+        const bool locked = id == 3 || id == 5;
+        EXPECT_EQ(OverlayPixels::Near(Centre(f, Find(cell, "Padlock")), padlock, 0.04f), locked);
+        if (locked) {
+            EXPECT_GT(Brightest(f, Find(cell, "x_Button_Coins/ButtonText")), 0.7f);
+        }
+    }
+    // Hidden by its toggle, the modal leaves the screen behind it clear.
+    const ui::Rect where = OnScreen(modalUi->cosmeticButtonInstances[1].get());
+    click(m, "ButtonPanel/ToggleUIBtn");
+    frame();
+    const render::Texture& hidden = Draw("stadium-seats-hidden");
+    EXPECT_FALSE(OverlayPixels::Near(At(hidden, where.x + 4, where.y + 4), gold, 0.1f));
+    StadiumCosmeticModal::Catalogue = [] { return static_cast<Shop::ShopController*>(nullptr); };
+}
+
+TEST_F(CosmeticScreenshot, TheClubProfileShowsTheClubsBadgeNamesAndRecord) {
+    account().SetCosmetics_Badges({4});
+    club([](Club& k) {
+        k.Name = "Harbour Town";
+        k.BadgeID = 4;
+        k.TotalWins = 12;
+    });
+    modals().ShowModal(UIConstants::Modal::EditClub);
+    frame();
+    GameObject* m = modal("EditClubModal");
+    ASSERT_TRUE(m);
+    frame();
+    const render::Texture& f = Draw("club-profile");
+    const std::string customise = "Modal_Template/Content/CustomisePanel/";
+    EXPECT_TRUE(OverlayPixels::Near(Centre(f, Find(m, customise + "BadgeCreation/BadgeSelector/BadgeContainer/Image")),
+                                    ArtColour(4), 0.04f));
+    EXPECT_TRUE(OverlayPixels::Near(Corner(f, Find(m, "Modal_Template/Content/ConfirmButton")), Hex("#2E9E5B"), 0.04f));
+    EXPECT_TRUE(OverlayPixels::Near(Corner(f, Find(m, customise + "ClubRecord/Viewport/StatContainer/Record/Amount/Won")),
+                                    Hex("#2E7D32"), 0.04f));
+    for (const char* part : {"Modal_Template/TopPanel/Text", "Modal_Template/Content/ConfirmButton/ButtonText",
+                             "Modal_Template/Content/CustomisePanel/ClubRecord/Viewport/StatContainer/Record/Amount/Won/Amount",
+                             "Modal_Template/Content/CustomisePanel/BadgeCreation/BadgeSelector/ChooseBadgeButton/ButtonText"})
+        EXPECT_GT(Brightest(f, Find(m, part)), 0.7f) << part;
+    // The club's name in its input, dark on the light field.
+    const ui::Rect name = OnScreen(Find(m, "Modal_Template/Content/NameEntry/ClubName/ClubName/Text Area/Text"));
+    float darkest = 1;
+    for (int x = static_cast<int>(name.x); x < static_cast<int>(name.x + name.width / 2); ++x)
+        darkest = std::min(darkest, Light(At(f, static_cast<float>(x), name.y + name.height / 2)));
+    EXPECT_LT(darkest, 0.3f);
+}
+
+TEST_F(CosmeticScreenshot, TheColourModalShowsItsSwatches) {
+    GameObject* edited = GameObject::Create("EditedKit");
+    EditCosmetics edit;
+    edit.InitKit(edited->AddComponent<ui::Image>(), 1);
+    EmitOnAppBus(ColourSelectModalOpts(ColourSelectModal::SelectionColourType::Secondary, edit.NewKit));
+    frame();
+    GameObject* m = modal("ColourSelectModal");
+    ASSERT_TRUE(m);
+    const render::Texture& f = Draw("colour-select");
+    const char* colours[] = {"#FF0000", "#FFFFFF", "#000000", "#0047AB", "#FFD700", "#008000", "#800080", "#FF8C00"};
+    for (int i = 0; i < 8; ++i) {
+        GameObject* swatch = Find(m, "Modal_Template/Content/ColourList/Viewport/Container/Swatch" + std::to_string(i) + "/Image");
+        ASSERT_TRUE(swatch);
+        EXPECT_TRUE(OverlayPixels::Near(Centre(f, swatch), Hex(colours[i]), 0.04f)) << colours[i];
+    }
+    EXPECT_GT(Brightest(f, Find(m, "Modal_Template/TopPanel/Text")), 0.7f);
+    Object::Destroy(edited);
+}
