@@ -328,4 +328,11 @@ TEST_F(ChallengeScreenshot, TheChallengesExchangeListsItsRequirementsTicksThemAn
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->ExchangedPlayers, (std::vector<std::string>{"200", "201", "202", "203"}));
     EXPECT_EQ(sent->challengeIdentifier, "running");
+    // Refused by the backend: the cards stay chosen and the exchange may be sent again.
+    Tap(Find(root, "Container/ExchangeContainer/BottomButtons/SubmitButton"));
+    EXPECT_EQ(calls.size(), 1u) << "one request while the first is on its way";
+    bus().Emit(ServerCallError(calls[0]));
+    EXPECT_EQ(s->FilledSlots(), 4);
+    Tap(Find(root, "Container/ExchangeContainer/BottomButtons/SubmitButton"));
+    EXPECT_EQ(calls.size(), 2u);
 }

@@ -68,12 +68,16 @@ void PlayerExchangeScreen::Awake() {
         });
     EventManager& bus = ScreenParts::Bus();
     bus.AddListener(this, &PlayerExchangeScreen::OnPlayerCardTypeSet);
+    bus.AddListener(this, &PlayerExchangeScreen::OnExchangeFailed);
     listening_ = true;
     InitScreen();
 }
 
 void PlayerExchangeScreen::OnDestroy() {
-    if (listening_) ScreenParts::Bus().RemoveListener(this, &PlayerExchangeScreen::OnPlayerCardTypeSet);
+    if (listening_) {
+        ScreenParts::Bus().RemoveListener(this, &PlayerExchangeScreen::OnPlayerCardTypeSet);
+        ScreenParts::Bus().RemoveListener(this, &PlayerExchangeScreen::OnExchangeFailed);
+    }
     listening_ = false;
     OnDisable();
 }
@@ -363,15 +367,25 @@ void PlayerExchangeScreen::OnSubmit() {
     submitting = true;
     Handle<PlayerExchangeScreen> self(this);
     const std::string challenge = requirementsInfo.ChallengeData ? requirementsInfo.ChallengeData->PK : std::string();
-    ClubScreenHooks::Current().Request(std::make_shared<ExchangePlayers>(
+    auto call = std::make_shared<ExchangePlayers>(
         ids, [self](const std::any& received) {
             if (self) self->OnExchangedCallback(received);
         },
-        challenge));
+        challenge);
+    pending_ = call;
+    ClubScreenHooks::Current().Request(call);
+}
+
+void PlayerExchangeScreen::OnExchangeFailed(const ServerCallError& e) {
+    if (!e.ServerCall || e.ServerCall != pending_.lock()) return;
+    // The slots keep the cards chosen; the failure modal says why.
+    submitting = false;
+    pending_.reset();
 }
 
 void PlayerExchangeScreen::OnExchangedCallback(const std::any& received) {
     submitting = false;
+    pending_.reset();
     if (const auto* card = std::any_cast<Player>(&received)) receivedPlayerID = card->PlayerID;
     // The traded cards are gone: no slot keeps one.
     InitPlayerSlotDictionary();

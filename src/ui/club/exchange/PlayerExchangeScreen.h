@@ -10,6 +10,7 @@
 // with the new card. After an exchange the slots are empty and
 // every card drawn in them is gone; a redraw replaces the slot cards whole,
 // so cards never pile up.
+#include "app/backend/ServerCallBase.h"
 #include "app/events/AppEvents.h"
 #include "app/records/PlayerExchangeData.h"
 #include "ui/shell/BaseScreenUI.h"
@@ -43,6 +44,8 @@ public:
     void PickPlayer(const PlayerExchangePickPlayerEvent& e);
     void RemovePlayerFromSelection(const RemovePlayerFromPlayerExchangeEvent& e);
     void DisplayAutoPick(const OnPlayerExchangeAutoPick& e);
+    // A refused or failed exchange of this screen's: it may be sent again.
+    void OnExchangeFailed(const ServerCallError& e);
     GameObject* SlotObject(int slot) const;
     // Opens the pick dialog for a slot (playerID -1: the slot is empty).
     void OpenPickDialog(int slot, std::int32_t playerID);
@@ -74,6 +77,7 @@ private:
     GameObject* NextCriteriaRow();
     void Tick(bool met);
     bool listening_ = false, shownListening_ = false;
+    std::weak_ptr<ServerCallBase> pending_;
 };
 
 }  // namespace GVX
