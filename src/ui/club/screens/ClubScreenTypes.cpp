@@ -47,6 +47,8 @@ void RegisterClubScreenTypes() {
     add<ChooseCaptainTCScreen>("GVX.ChooseCaptainTCScreen");
     add<MaintenanceModeScreen>("GVX.MaintenanceModeScreen");
     add<TemporaryOnboardingScreen>("GVX.TemporaryOnboardingScreen");
+    add<PromoScreen>("GVX.PromoScreen");
+    add<UpgradeScoutScreen>("GVX.UpgradeScoutScreen");
     add<FormationPitch>("GVX.FormationPitch");
     add<TacticsScreen>("GVX.TacticsScreen");
     add<TacticsPlayer>("GVX.TacticsPlayer");
