@@ -12,6 +12,7 @@
 #include "ui/club/exchange/PlayerExchangeOptionsScreen.h"
 #include "ui/club/exchange/PlayerExchangeScreen.h"
 #include "ui/club/tactics/CardLooks.h"
+#include "ui/modals/club/PlayerExchangeModals.h"
 #include "ui/widgets/PlayerCardView.h"
 
 using namespace GVX;
@@ -334,5 +335,18 @@ TEST_F(ChallengeScreenshot, TheChallengesExchangeListsItsRequirementsTicksThemAn
     bus().Emit(ServerCallError(calls[0]));
     EXPECT_EQ(s->FilledSlots(), 4);
     Tap(Find(root, "Container/ExchangeContainer/BottomButtons/SubmitButton"));
-    EXPECT_EQ(calls.size(), 2u);
+    ASSERT_EQ(calls.size(), 2u);
+    // The backend's answer: the footballer on a captain card, revealed by the reward dialog.
+    struct Heard {
+        std::vector<std::int32_t> rewards;
+        void on(const RewardedPlayerModalEvent& e) { rewards.push_back(e.RewardInfo.RewardPlayerID); }
+    } heard;
+    bus().AddListener(&heard, &Heard::on);
+    PlayerData got = StaticData::PlayerDataDict[500];
+    got.CardType = static_cast<std::int32_t>(CardConstants::PlayerCardType::CaptainCard);
+    dynamic_cast<ExchangePlayers*>(calls[1].get())->UpdateUICallback(std::any(Player(got)));
+    bus().RemoveListener(&heard, &Heard::on);
+    EXPECT_EQ(heard.rewards, (std::vector<std::int32_t>{500}));
+    EXPECT_EQ(s->FilledSlots(), 0);
+    for (int row = 0; row < 3; ++row) EXPECT_FALSE(tickShown(row)) << row;
 }

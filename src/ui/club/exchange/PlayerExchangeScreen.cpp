@@ -14,6 +14,7 @@
 #include "ui/club/screens/ClubScreenHooks.h"
 #include "ui/club/screens/ScreenParts.h"
 #include "ui/club/tactics/CardLooks.h"
+#include "ui/modals/club/PlayerExchangeModals.h"
 #include "ui/modals/club/PlayerExchangePickPlayerModal.h"
 #include "ui/shell/TextCase.h"
 #include "ui/shell/UIController.h"
@@ -393,6 +394,8 @@ void PlayerExchangeScreen::OnExchangedCallback(const std::any& received) {
     RefreshPlayerCards();
     CheckAdditionalCriteria();
     ScreenParts::Bus().Emit(PlayersUpdated{});
+    // The reward dialog reveals the card received.
+    if (receivedPlayerID != -1) ScreenParts::Bus().Emit(RewardedPlayerModalEvent(PlayerExchangeRewardInfo(receivedPlayerID)));
 }
 
 void PlayerExchangeScreen::OnReload() {
