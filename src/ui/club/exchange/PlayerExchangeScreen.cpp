@@ -253,8 +253,10 @@ void PlayerExchangeScreen::CheckAdditionalCriteria() {
     for (std::int32_t id : chosen())
         if (const std::optional<PlayerData> r = account.GetPlayerData(id)) records.push_back(*r);
     if (requirementsInfo.MinRating > 0) Tick(currentAveragePlayerRating >= requirementsInfo.MinRating);
-    for (const auto& [country, count] : requirementsInfo.Nationality)
-        Tick(std::count_if(records.begin(), records.end(), [&](const PlayerData& r) { return r.CountryDataID == country; }) >= count);
+    for (const auto& [country, count] : requirementsInfo.Nationality) {
+        const std::int32_t wanted = country;
+        Tick(std::count_if(records.begin(), records.end(), [&](const PlayerData& r) { return r.CountryDataID == wanted; }) >= count);
+    }
     for (const auto& [mask, count] : requirementsInfo.Position) {
         const std::int32_t group = positionGroup(mask);
         Tick(std::count_if(records.begin(), records.end(), [&](const PlayerData& r) { return (r.Position & group) != 0; }) >= count);
