@@ -244,6 +244,15 @@ TEST_F(ChallengeScreenshot, TheChallengeTabShowsEachChallengesStateAndCountsDown
     CustomerDataController::Instance().ServerTime = Constants::UnixEpochTime().AddMilliseconds(Now + 99 * 60'000);
     frames(1);
     EXPECT_EQ(TextOf(tile(2), "TimerText"), last) << "a finished countdown leaves its last text";
+
+    // A later load with one challenge: the other tiles go.
+    StaticData::PlayerExchangeChallengeData->resize(1);
+    shell().ChangeScreen(S::PlayerExchange);
+    shell().ChangeScreen(S::PlayerExchangeOptions);
+    frames(1);
+    EXPECT_TRUE(tile(0)->activeSelf());
+    EXPECT_FALSE(tile(1)->activeSelf());
+    EXPECT_FALSE(tile(2)->activeSelf());
 }
 
 TEST_F(ChallengeScreenshot, ARunningChallengeOpensOnlyWithASquadTheBackendsRuleLeavesBigEnough) {

@@ -127,6 +127,9 @@ GameObject* PlayerExchangeOptionsScreen::GetChallengeTile(int index) {
 
 void PlayerExchangeOptionsScreen::DrawChallengePanel() {
     const auto& list = challengeList();
+    // A tile left from a longer list of an earlier load is hidden.
+    if (GameObject* parent = ScreenParts::Object(gameObject(), TileParent))
+        for (Transform* t : parent->transform()->children()) t->gameObject()->SetActive(false);
     for (int i = 0; i < static_cast<int>(list.size()); ++i) DrawChallenge(i);
 }
 
