@@ -98,6 +98,12 @@ TEST(ExchangeChallenges, AChallengeIsListedAndMetOnceAndForgedExchangesChangeNot
     const auto listed = club.calls.call("RetrieveUserData", club.user).body;
     ASSERT_EQ(listed["playerExchangeChallenges"], club.challenges);
     EXPECT_EQ(listed["playerExchangePlayerData"]["397"], backend::playerRecord(397)) << "the footballer's record comes along";
+    // The card types' totals: the pool's players of each type.
+    for (int type = 0; type < 8; ++type) {
+        int pool = 0;
+        for (int id = 1; id <= backend::kPoolSize; ++id) pool += backend::playerCard(id)["CardType"] == type;
+        EXPECT_EQ(listed["GVXMetaData"]["PlayerData"]["CardTypeCriteria"][std::to_string(type)]["TotalPlayerCount"], pool) << type;
+    }
 
     std::vector<int> cards;
     const auto take = [&](std::size_t count, const std::function<bool(int)>& want) {

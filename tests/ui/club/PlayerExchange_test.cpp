@@ -120,6 +120,27 @@ TEST_F(ExchangeScreenshot, TheOptionsOpenTheExchangeOfTheColourChosen) {
     EXPECT_EQ(screen()->requirementsInfo.rewardCardType, CardConstants::PlayerCardType::Purple);
 }
 
+TEST_F(ExchangeScreenshot, AColourWhoseEveryPlayerIsOwnedClosesTheTileBelowIt) {
+    // Owned: ten silver, twenty blue, no green, no purple.
+    struct Case {
+        std::int32_t purpleTotal;  // the game's purple players
+        bool blueOpen;
+    } cases[] = {{0, false}, {5, true}};
+    for (const Case& c : cases) {
+        GVXMetaData::PlayerData.CardTypeCriteria[3].TotalPlayerCount = c.purpleTotal;
+        shell().ChangeScreen(S::Squad);
+        shell().ChangeScreen(S::PlayerExchangeOptions);
+        frames(1);
+        GameObject* blue = Find(Screen(S::PlayerExchangeOptions), "ScreenContainer/ChallengeContainer/GeneralExchange/RareExchange");
+        EXPECT_EQ(blue->GetComponent<ui::Button>()->interactable(), c.blueOpen) << c.purpleTotal;
+        const render::Texture& f = Draw("exchange-options-purple-" + std::to_string(c.purpleTotal));
+        const float light = clubtest::Light(Centre(f, Find(blue, "Holder/Image")));
+        if (c.blueOpen) EXPECT_GT(light, 0.3f);
+        else EXPECT_LT(light, 0.2f) << "every purple player owned: the blue tile is dimmed";
+    }
+    GVXMetaData::PlayerData.CardTypeCriteria.clear();
+}
+
 namespace {
 
 // Challenges on the server clock at Now: "done" completed, "later" opening

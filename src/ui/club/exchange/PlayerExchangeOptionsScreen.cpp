@@ -2,6 +2,7 @@
 
 #include "app/account/CustomerDataController.h"
 #include "app/account/GVXAccount.h"
+#include "app/account/GVXMetaData.h"
 #include "app/analytics/FirebaseEventLogger.h"
 #include "app/core/Helpers.h"
 #include "app/core/Translation.h"
@@ -222,7 +223,13 @@ void PlayerExchangeOptionsScreen::InitTypeCounts() {
         const int t = static_cast<int>(p.CardType);
         if (t >= 0 && t < 5) ++counts[static_cast<std::size_t>(t)];
     }
+    // A colour is complete when the user owns as many of its cards as the
+    // game has players of it (the server metadata's totals); silver is never.
     maxed.fill(false);
+    const auto& criteria = GVXMetaData::PlayerData.CardTypeCriteria;
+    for (std::int32_t t = 1; t < 5; ++t)
+        if (const auto it = criteria.find(t); it != criteria.end())
+            maxed[static_cast<std::size_t>(t)] = counts[static_cast<std::size_t>(t)] == it->second.TotalPlayerCount;
 }
 
 void PlayerExchangeOptionsScreen::UpdateMaximumPlayerUIs() {
