@@ -142,6 +142,45 @@ TEST_F(ExchangeScreenshot, AColourWhoseEveryPlayerIsOwnedClosesTheTileBelowIt) {
 }
 
 namespace {
+struct SquadSizeScreenshot : clubtest::ClubScreenshot {};
+}  // namespace
+
+TEST_F(SquadSizeScreenshot, TheExchangeOpensOnlyWhenTheSquadLeftIsBigEnoughByTheBackendsRule) {
+    // Six silver cards and fifteen others: 21 counted cards leave 16 after a
+    // six-card exchange; one fewer leaves 15.
+    for (int i = 0; i < 6; ++i) Footballer(200 + i, 60 + i, 128, 0);
+    for (int i = 0; i < 15; ++i) Footballer(300 + i, 70, 128, 2);
+    Start();
+    struct Case {
+        int counted;
+        bool open;
+    } cases[] = {{21, true}, {20, false}};
+    for (const Case& c : cases) {
+        if (c.counted == 20) account().RemovePlayersWithID({314});
+        shell().ChangeScreen(S::Squad);
+        shell().ChangeScreen(S::PlayerExchange);
+        frames(1);
+        GameObject* root = Screen(S::PlayerExchange);
+        ASSERT_EQ(account().GetPlayerCountExcludingDuplicates(), c.counted);
+        auto* s = root->GetComponent<PlayerExchangeScreen>();
+        EXPECT_EQ(s->canUpcycle, c.open) << c.counted;
+        EXPECT_EQ(Find(root, "Container/ExchangeContainer/BottomButtons/SubmitButton")->activeSelf(), c.open) << c.counted;
+        EXPECT_TRUE(Find(root, "Container/ExchangeContainer/BottomButtons/AutoPickButton")->activeSelf()) << c.counted;
+        EXPECT_EQ(s->SlotObject(0)->GetComponent<ui::Button>()->interactable(), c.open) << c.counted;
+        GameObject* line = Find(root, "Container/ExchangeContainer/SelectCardsContainer/HeaderTextBlue");
+        const render::Texture& f = Draw("player-exchange-squad-" + std::to_string(c.counted));
+        // The line's strokes: white when the exchange may go, red when not.
+        const ui::Rect r = OnScreen(line);
+        Color stroke{0, 0, 0, 1};
+        for (int y = static_cast<int>(r.y) + 1; y < static_cast<int>(r.y + r.height) - 1; ++y)
+            for (int x = static_cast<int>(r.x) + 1; x < static_cast<int>(r.x + r.width) - 1; ++x)
+                if (const Color p = f.GetPixel(x, y); p.r > stroke.r) stroke = p;
+        if (c.open) EXPECT_GT(stroke.b, 0.8f) << "white";
+        else EXPECT_TRUE(stroke.r > 0.7f && stroke.b < 0.4f) << "red";
+    }
+}
+
+namespace {
 
 // Challenges on the server clock at Now: "done" completed, "later" opening
 // in three hours, "running" open for another hour and a half.

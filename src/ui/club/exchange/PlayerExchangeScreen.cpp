@@ -32,6 +32,10 @@ constexpr const char* Buttons = "Container/ExchangeContainer/BottomButtons";
 constexpr const char* Requirements = "Container/ExchangeContainer/SpecificRequirementsContainer";
 constexpr const char* Rows = "Container/ExchangeContainer/SpecificRequirementsContainer/ScrollView/Viewport/OptionsPanel";
 constexpr const char* Reward = "Container/ExchangeContainer/PlayerCardReward/PlayerCard";
+constexpr const char* RatingLine = "Container/ExchangeContainer/SelectCardsContainer/HeaderTextBlue";
+// The smallest squad an exchange may leave, counted once per footballer:
+// the backend's rule, which decides every exchange.
+constexpr std::int32_t SmallestSquadLeft = 16;
 // The position groups a challenge's position mask is read as, in the order
 // they are tried (goalkeeper, left back, centre back, right back, defensive
 // midfield, centre midfield, left wing, attacking midfield, right wing,
@@ -85,6 +89,7 @@ void PlayerExchangeScreen::OnDestroy() {
 
 void PlayerExchangeScreen::OnEnable() {
     BaseScreenUI::OnEnable();
+    VerifyUserCanUpcycle();
     InitScreen();
     if (shownListening_) return;
     EventManager& bus = ScreenParts::Bus();
@@ -362,7 +367,10 @@ void PlayerExchangeScreen::OnSubmit() {
     if (submitting) return;
     const std::vector<std::int32_t> ids = chosen();
     if (static_cast<int>(ids.size()) < requirementsInfo.NumberOfPlayersRequired) {
-        if (UIController::Instance) UIController::Instance->ShowToast(Translation::GetText("gvx-player-exchange-not-enough-players"));
+        if (UIController::Instance)
+            UIController::Instance->ShowToast(Translation::TemplateReplace(
+                Translation::GetText("gvx-squad-building-selection-minimum"),
+                {{"Number", std::to_string(requirementsInfo.NumberOfPlayersRequired)}}));
         return;
     }
     // The squad rule is the backend's: it refuses an exchange that would
@@ -409,7 +417,28 @@ void PlayerExchangeScreen::OnReload() {
 
 void PlayerExchangeScreen::OnPlayerCardTypeSet(const OnPlayerExchangeTypeSelected& e) {
     if (e.requirements) requirementsInfo = *e.requirements;
+    VerifyUserCanUpcycle();
     InitScreen();
+}
+
+bool PlayerExchangeScreen::VerifyUserCanUpcycle() {
+    GVXAccount& account = ScreenParts::Account();
+    const std::int32_t counted = account.GetPlayerCountExcludingDuplicates();
+    int ofColour = 0;
+    for (const auto& [id, p] : account.Players()) ofColour += p.CardType == requirementsInfo.requiredPlayerCard;
+    canUpcycle = counted - requirementsInfo.NumberOfPlayersRequired + 1 >= SmallestSquadLeft && (IsChallenge() || ofColour > 5);
+    ScreenParts::SetActive(gameObject(), std::string(Buttons) + "/SubmitButton", canUpcycle);
+    ScreenParts::SetActive(gameObject(), std::string(Buttons) + "/AutoPickButton", canUpcycle);
+    if (ui::Text* line = ScreenParts::Text(gameObject(), RatingLine)) {
+        line->text = canUpcycle ? Translation::GetText("gvx-average-ratings-selected-players") + std::to_string(currentAveragePlayerRating)
+                                : Translation::GetText("gvx-player-exchange-not-enough-players");
+        line->color = canUpcycle ? Color{1, 1, 1, 1} : Color{0.9f, 0.16f, 0.16f, 1};
+    }
+    ScreenParts::SetActive(gameObject(), Requirements, canUpcycle);
+    if (GameObject* grid = ScreenParts::Object(gameObject(), Grid))
+        for (Transform* slot : grid->transform()->children())
+            if (auto* b = slot->gameObject()->GetComponent<ui::Button>()) b->SetInteractable(canUpcycle);
+    return canUpcycle;
 }
 
 }  // namespace GVX

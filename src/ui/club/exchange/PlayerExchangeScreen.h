@@ -33,6 +33,13 @@ public:
     std::int32_t pickSlot = -1;
 
     void InitScreen();
+    // Whether the squad can give up the cards asked for, by the backend's
+    // rule (the squad left, counted once per footballer, at least 16) and,
+    // for a standard exchange, more than five cards of the colour: the
+    // submit button shows, the slots take taps and the rating line is
+    // white only then.
+    bool VerifyUserCanUpcycle();
+    bool canUpcycle = false;
     void InitPlayerSlotDictionary();
     void UpdateAverageRating();
     void RefreshPlayerCards();
