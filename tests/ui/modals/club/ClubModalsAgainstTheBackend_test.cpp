@@ -4,6 +4,7 @@
 // request, and the account the backend then stores is read back.
 #include "app/backend/BackendClientFixture.h"
 #include "app/backend/ServerCallServices.h"
+#include "app/backend/requests/SeasonalDraftRetrievePlayerData.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
@@ -18,6 +19,9 @@
 #include "support/StoredRecord.h"
 #include "ui/modals/ModalController.h"
 #include "ui/modals/club/ClubModalRecords.h"
+#include "ui/modals/club/DraftModals.h"
+#include "ui/modals/club/StadiumUpgradeOpts.h"
+#include "ui/modals/club/TrainingModals.h"
 #include "ui/modals/club/PlayerProfileModal.h"
 #include "ui/shell/MenuShell.h"
 #include "ui/shell/ShellServices.h"
@@ -130,6 +134,18 @@ protected:
         }
         return found;
     }
+    // The stored record changed behind the client's back, and loaded again.
+    void editAndReload(const std::function<void(json&)>& change) {
+        editStoredRecord(*backend, uid, change);
+        CustomerDataController::Instance().CustomerDataHolder.reset();
+        loadCustomerRecord();
+    }
+    // Waits for a request to end: with the client's account changed as
+    // landed() tells, or with the failure modal.
+    bool settle(const std::function<bool()>& landed) {
+        const bool ended = runFrames([&] { return landed() || !failures.empty(); });
+        return ended && runFrames([] { return AjaxRequest::InFlight() == 0; });
+    }
     static std::vector<std::int32_t> lineUpOf(const json& data) {
         return data["GVX_Tactics"]["lineUp"].get<std::vector<std::int32_t>>();
     }
@@ -231,4 +247,125 @@ TEST_F(ClubModalsAgainstTheBackend, AReleaseTheBackendRefusesLeavesTheStoredAcco
         ModalController::Instance->CloseAllModal();
         FrameLoop::Instance().RunFrame();
     }
+}
+
+TEST_F(ClubModalsAgainstTheBackend, ADraftConfirmedInItsModalIsPaidWithDraftPointsAndNotBeyondThem) {
+    // The offers as the draft screen fetches them, their records registered.
+    json offers;
+    controller->ServerCallController->RequestServerCall(
+        std::make_shared<SeasonalDraftRetrievePlayerData>([&](const std::any& r) { offers = std::any_cast<json>(r); }));
+    ASSERT_TRUE(runFrames([&] { return !offers.is_null(); }));
+    const json before = stored();
+    std::vector<std::int32_t> offered;
+    for (const auto& [id, record] : offers.items())
+        if (!before["GVX_Players"].contains(id)) offered.push_back(std::stoi(id));
+    ASSERT_GE(offered.size(), 2u);
+    const auto draft = [](std::int32_t id) { return DraftList{{StaticData::PlayerDataDict.at(id), 2}}; };
+    const auto confirmDraftOf = [&](std::int32_t id) {
+        failures.clear();
+        appBus().Emit(ConfirmDraftSelectionModalOpts(draft(id), false));
+        FrameLoop::Instance().RunFrame();
+        GameObject* confirm = modal("ConfirmDraftSelectionModal");
+        ASSERT_TRUE(confirm);
+        tap(confirm, "Modal_Template/Buttons/ConfirmButton");
+    };
+
+    confirmDraftOf(offered[0]);
+    ASSERT_TRUE(settle([&] { return GVXController::GVXaccount.Players().count(offered[0]) > 0; }));
+    ASSERT_TRUE(failures.empty()) << failures.front();
+    const json after = stored();
+    EXPECT_TRUE(after["GVX_Players"].contains(std::to_string(offered[0])));
+    EXPECT_LT(after["Club_Value"].get<std::int64_t>(), before["Club_Value"].get<std::int64_t>()) << "paid in draft points";
+    EXPECT_EQ(GVXController::GVXaccount.Club_Value(), after["Club_Value"].get<std::int64_t>());
+
+    // Too few points: the backend refuses, and the account stays as stored
+    // (a refused draft ends without a callback on the client).
+    editAndReload([](json& r) { r["Userdata"]["Club_Value"] = 99; });
+    const json poor = stored();
+    ModalController::Instance->CloseAllModal();
+    FrameLoop::Instance().RunFrame();
+    confirmDraftOf(offered[1]);
+    const std::string purchase = "/SeasonalDraftPurchasePlayers";
+    ASSERT_TRUE(runFrames([&] {
+        const json sent = backend->lastRequest(purchase);
+        return !sent.is_null() && sent["body"].get<std::string>().find(std::to_string(offered[1])) != std::string::npos &&
+               AjaxRequest::InFlight() == 0;
+    })) << "the second draft was sent and answered";
+    EXPECT_EQ(stored(), poor);
+    EXPECT_FALSE(GVXController::GVXaccount.Players().count(offered[1]));
+}
+
+TEST_F(ClubModalsAgainstTheBackend, AStadiumUpgradeConfirmedInItsModalsStartsAndFinishesEarlyAtTheBackendsPrices) {
+    editAndReload([](json& r) {
+        r["Userdata"]["GVX_Cash"] = 3000;
+        r["Userdata"]["Credits"] = 100;
+    });
+    appBus().Emit(StartStadiumUpgradeOpts(2));
+    FrameLoop::Instance().RunFrame();
+    GameObject* start = modal("GenericModal");
+    ASSERT_TRUE(start);
+    tap(start, "Modal_Template/Buttons/x_Button_Cash");
+    ASSERT_TRUE(settle([] { return GVXController::GVXaccount.GVXCash() != 3000; }));
+    ASSERT_TRUE(failures.empty()) << failures.front();
+    json data = stored();
+    EXPECT_EQ(data["GVX_Cash"], 500) << "the backend's price of the second level";
+    EXPECT_EQ(GVXController::GVXaccount.GVXCash(), 500);
+    EXPECT_GT(data["GVX_Facility"]["BuildTime"].get<std::int64_t>(), 0) << data["GVX_Facility"].dump();
+
+    ModalController::Instance->CloseAllModal();
+    FrameLoop::Instance().RunFrame();
+    appBus().Emit(FinishStadiumUpgradeEarlyOpts(1, 2, 0));
+    FrameLoop::Instance().RunFrame();
+    GameObject* early = modal("GenericModal");
+    ASSERT_TRUE(early);
+    tap(early, "Modal_Template/Buttons/ConfirmButton");
+    ASSERT_TRUE(settle([] { return GVXController::GVXaccount.PremiumCurrency() != 100; }));
+    ASSERT_TRUE(failures.empty()) << failures.front();
+    data = stored();
+    EXPECT_EQ(data["GVX_Facility"]["Level"], 2);
+    EXPECT_EQ(data["Credits"], 100 - 40) << "ten credits a started quarter hour of the hour left";
+    EXPECT_EQ(GVXController::GVXaccount.PremiumCurrency(), data["Credits"].get<std::int64_t>());
+
+    // The third level costs more cash than is left: refused, nothing changes.
+    const json reference = stored();
+    ModalController::Instance->CloseAllModal();
+    FrameLoop::Instance().RunFrame();
+    std::vector<std::string> toasts;
+    ServerCallServices::ShowToast = [&](const std::string& t) { toasts.push_back(t); };
+    failures.clear();
+    appBus().Emit(StartStadiumUpgradeOpts(3));
+    FrameLoop::Instance().RunFrame();
+    tap(modal("GenericModal"), "Modal_Template/Buttons/x_Button_Cash");
+    ASSERT_TRUE(runFrames([&] { return !failures.empty() || !toasts.empty(); })) << "the refusal is shown";
+    ASSERT_TRUE(runFrames([] { return AjaxRequest::InFlight() == 0; }));
+    EXPECT_EQ(stored(), reference);
+}
+
+TEST_F(ClubModalsAgainstTheBackend, ADrillChosenInItsModalStartsOnTheBackendAndATakenSlotIsRefused) {
+    const std::vector<Player> mine = outfield();
+    ASSERT_GE(mine.size(), 2u);
+    const auto startDrill = [&](std::int32_t player) {
+        failures.clear();
+        appBus().Emit(TrainingDrillsSelectionModalOpts(player, 0));
+        FrameLoop::Instance().RunFrame();
+        GameObject* drills = modal("TrainingDrillsSelectionModal");
+        ASSERT_TRUE(drills);
+        tap(drills, "Modal_Template/Content/DrillContainer/Drill1/DrillInfoContainer/x_Button_Primary");
+    };
+    startDrill(mine[0].PlayerID);
+    ASSERT_TRUE(settle([&] { return GVXController::GVXaccount.Training().TrainingSlots.at(0).value("PlayerID", -1) == mine[0].PlayerID; }));
+    ASSERT_TRUE(failures.empty()) << failures.front();
+    const json slot = stored()["GVX_Training"]["TrainingSlots"][0];
+    EXPECT_EQ(slot["PlayerID"], mine[0].PlayerID);
+    EXPECT_EQ(slot["DrillState"], 1);
+    EXPECT_GT(slot["DrillCompleteTime"].get<std::int64_t>(), 0) << "the backend's clock sets the end";
+
+    // The one slot is taken: the backend refuses a second drill in it.
+    const json reference = stored();
+    ModalController::Instance->CloseAllModal();
+    FrameLoop::Instance().RunFrame();
+    startDrill(mine[1].PlayerID);
+    ASSERT_TRUE(settle([] { return false; }) || !failures.empty());
+    ASSERT_FALSE(failures.empty()) << "the refusal is shown";
+    EXPECT_EQ(stored(), reference);
 }
