@@ -7,6 +7,7 @@
 #include "ClubValueTables.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
+#include "ExchangeChallenges.h"
 #include "IdentityTokens.h"
 #include "JsonText.h"
 #include "LineUpRules.h"
@@ -73,6 +74,8 @@ json retrieveUserData(CallContext& call) {
     reply["metaData"] = metaData(call.state, call.nowMs);
     reply["GVXMetaData"] = clubValueTables();
     reply["timerData"] = timerData(call.state, call.nowMs);
+    reply["playerExchangeChallenges"] = call.state.config.exchangeChallenges;
+    reply["playerExchangePlayerData"] = challengeFootballers(call.state.config.exchangeChallenges);
     if (call.record.contains("ClanID") && call.record["ClanID"].is_number_integer()) {
         if (const auto clan = call.state.store->clan(call.record["ClanID"].get<std::int64_t>())) {
             const std::int64_t clanId = call.record["ClanID"].get<std::int64_t>();

@@ -1,5 +1,6 @@
 #include "BackendConfig.h"
 
+#include "ExchangeChallenges.h"
 #include "RsaKeyPair.h"
 
 #include <stdexcept>
@@ -55,6 +56,8 @@ BackendConfig BackendConfig::fromJson(const nlohmann::json& object) {
     if (object.contains("acceptedVersions")) config.acceptedVersions = object.at("acceptedVersions");
     take(object, "seasonFinishTime", config.seasonFinishTime);
     take(object, "seasonEndTime", config.seasonEndTime);
+    if (object.contains("exchangeChallenges"))
+        config.exchangeChallenges = checkedExchangeChallenges(object.at("exchangeChallenges"));
     if (config.computerOpponentAfterSeconds < 0)
         throw std::runtime_error("computerOpponentAfterSeconds must be 0 (never) or more");
     if (config.threads < 1) throw std::runtime_error("threads must be at least 1");
@@ -79,6 +82,7 @@ void BackendConfig::completeDefaults(std::int64_t nowMs) {
     if (privateKey.empty()) privateKey = dataFolder / "tls" / "server.key";
     if (seasonFinishTime == 0) seasonFinishTime = nowMs + 30LL * 24 * 3600 * 1000;
     if (seasonEndTime == 0) seasonEndTime = seasonFinishTime + 24LL * 3600 * 1000;
+    if (exchangeChallenges.is_null()) exchangeChallenges = defaultExchangeChallenges(seasonFinishTime);
 }
 
 } // namespace backend

@@ -37,6 +37,7 @@ struct BackendConfig {
     std::int64_t seasonEndTime = 0;            // ms after the epoch; 0: one day after the finish
     int chatPort = 0;                          // the clan chat server's port; 0: no chat server
     std::int64_t chatCredentialSeconds = 3600; // how long a member's chat credential lasts
+    nlohmann::json exchangeChallenges;         // the player-exchange challenges; null: the season's own set
 
     // The defaults, with the members of the JSON file laid over them.
     // Throws std::runtime_error with the file's name and the fault.

@@ -1,5 +1,7 @@
 #include "ClubValueTables.h"
 
+#include "PlayerPool.h"
+
 #include <string>
 
 namespace backend {
@@ -9,6 +11,15 @@ std::int64_t tier(const nlohmann::json& table, std::int32_t cardType) {
     const std::string key = cardType >= 0 && cardType <= 4 ? std::to_string(cardType) : "LimitedEdition";
     return table.at(key).get<std::int64_t>();
 }
+
+// How many pool players come on cards of the type: every footballer the
+// backend can hand out on it.
+std::int64_t poolPlayersOfType(std::int64_t cardType) {
+    std::int64_t n = 0;
+    for (std::int32_t id = 1; id <= kPoolSize; ++id) n += playerCard(id).value("CardType", std::int64_t{-1}) == cardType;
+    return n;
+}
+
 } // namespace
 
 const nlohmann::json& clubValueTables() {
@@ -19,17 +30,18 @@ const nlohmann::json& clubValueTables() {
         // than its tier's base points.
         {"ClubValueBaseRating", {{"0", 45}, {"1", 45}, {"2", 45}, {"3", 45}, {"4", 45}, {"LimitedEdition", 45}}},
         // The highest draft level of each card type: three for the five
-        // tiers, one for every other card type.
+        // tiers, one for every other card type; and how many players the
+        // type has.
         {"PlayerData",
          {{"CardTypeCriteria",
-           {{"0", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", 0}}},
-            {"1", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", 0}}},
-            {"2", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", 0}}},
-            {"3", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", 0}}},
-            {"4", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", 0}}},
-            {"5", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 1}, {"TotalPlayerCount", 0}}},
-            {"6", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 1}, {"TotalPlayerCount", 0}}},
-            {"7", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 1}, {"TotalPlayerCount", 0}}}}}}},
+           {{"0", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", poolPlayersOfType(0)}}},
+            {"1", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", poolPlayersOfType(1)}}},
+            {"2", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", poolPlayersOfType(2)}}},
+            {"3", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", poolPlayersOfType(3)}}},
+            {"4", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 3}, {"TotalPlayerCount", poolPlayersOfType(4)}}},
+            {"5", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 1}, {"TotalPlayerCount", poolPlayersOfType(5)}}},
+            {"6", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 1}, {"TotalPlayerCount", poolPlayersOfType(6)}}},
+            {"7", {{"LevelCriteria", nlohmann::json::array()}, {"MaxLevel", 1}, {"TotalPlayerCount", poolPlayersOfType(7)}}}}}}},
     };
     return tables;
 }

@@ -1,8 +1,10 @@
 // The player-market family: trading six owned cards of one colour for a new
-// card of the next colour (under one squad rule), the spotlight offers and
+// card of the next colour, or the cards a challenge asks for for its
+// footballer (under one squad rule), the spotlight offers and
 // their purchase with credits, and selling players for club value. Ownership and balances are checked against the stored record.
 #include "CustomerRecord.h"
 #include "Endpoint.h"
+#include "ExchangeChallenges.h"
 #include "ClubValueTables.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
@@ -51,22 +53,31 @@ std::size_t countedCards(const json& players) {
 }
 
 // A standard exchange trades six owned cards of one colour (silver to
-// purple) for one card of the next colour. The one squad rule: the squad
-// left, counted once per footballer, holds at least kSmallestSquadLeft
-// cards, and at least one goalkeeper card stays. Challenges are not
-// offered by this backend, so a challenge ID is refused.
+// purple) for one card of the next colour; a challenge exchange trades the
+// cards its challenge asks for (ExchangeChallenges.h) for its footballer on
+// a captain card, once. The one squad rule for both: the squad left,
+// counted once per footballer, holds at least kSmallestSquadLeft cards, and
+// at least one goalkeeper card stays.
 json exchangePlayers(CallContext& call) {
     const auto offered = ownedIds(call, member(call.body, "players"));
-    const std::string challenge = optionalText(call.body, "challengeId");
-    if (!challenge.empty()) throw Refusal("no exchange challenge \"" + challenge + "\" is running");
-    if (offered.size() != kStandardExchangeCards)
-        throw Refusal("a standard exchange takes " + std::to_string(kStandardExchangeCards) + " players");
+    const std::string challengeKey = optionalText(call.body, "challengeId");
+    auto& data = userData(call.record);
     const json& players = playersOf(call.record);
-    const std::int64_t type = cardType(players[std::to_string(offered[0])]);
-    if (type < 0 || type >= kTopCardType) throw Refusal("cards of this type cannot be exchanged");
-    for (const auto id : offered)
-        if (cardType(players[std::to_string(id)]) != type)
-            throw Refusal("a standard exchange takes cards of one type");
+    const json* challenge = nullptr;
+    std::int64_t type = 0;
+    if (!challengeKey.empty()) {
+        challenge = &runningChallenge(call.state.config.exchangeChallenges, challengeKey, call.nowMs,
+                                      data.value("PlayerExchangeChallenges", json::array()));
+        checkChallengeCriteria(*challenge, players, offered);
+    } else {
+        if (offered.size() != kStandardExchangeCards)
+            throw Refusal("a standard exchange takes " + std::to_string(kStandardExchangeCards) + " players");
+        type = cardType(players[std::to_string(offered[0])]);
+        if (type < 0 || type >= kTopCardType) throw Refusal("cards of this type cannot be exchanged");
+        for (const auto id : offered)
+            if (cardType(players[std::to_string(id)]) != type)
+                throw Refusal("a standard exchange takes cards of one type");
+    }
     if (countedCards(players) + 1 < kSmallestSquadLeft + offered.size())
         throw Refusal("an exchange must leave a squad of at least " + std::to_string(kSmallestSquadLeft) + " players");
     std::size_t keepersLeft = 0;
@@ -74,18 +85,34 @@ json exchangePlayers(CallContext& call) {
         if (isGoalkeeper(std::stoll(key)) && std::find(offered.begin(), offered.end(), std::stoll(key)) == offered.end())
             ++keepersLeft;
     if (keepersLeft == 0) throw Refusal("an exchange must leave the squad a goalkeeper");
-    // The card received is of the next type, never one owned or given up.
     std::int32_t received = 0;
-    const auto seed = std::hash<std::string>{}(call.uid) ^ static_cast<std::uint64_t>(call.nowMs);
-    for (const auto id : drawPlayers(players, static_cast<std::size_t>(kPoolSize), seed))
-        if (!received && cardType(playerCard(id)) == type + 1) received = id;
-    if (!received) throw Refusal("no player left to receive");
+    json card;
+    if (challenge) {
+        // The challenge's footballer on a captain card; a card of him the
+        // user keeps becomes that card, with its record of games.
+        received = challenge->at("PlayerID").get<std::int32_t>();
+        const std::string key = std::to_string(received);
+        const bool kept = players.contains(key) &&
+                          std::find(offered.begin(), offered.end(), static_cast<std::int64_t>(received)) == offered.end();
+        card = kept ? players[key] : playerCard(received);
+        card["CardType"] = kChallengeCardType;
+    } else {
+        // The card received is of the next type, never one owned or given up.
+        const auto seed = std::hash<std::string>{}(call.uid) ^ static_cast<std::uint64_t>(call.nowMs);
+        for (const auto id : drawPlayers(players, static_cast<std::size_t>(kPoolSize), seed))
+            if (!received && cardType(playerCard(id)) == type + 1) received = id;
+        if (!received) throw Refusal("no player left to receive");
+        card = playerCard(received);
+    }
     removePlayers(call.record, offered);
     const std::string key = std::to_string(received);
-    playersOf(call.record)[key] = playerCard(received);
-    auto& data = userData(call.record);
+    playersOf(call.record)[key] = card;
+    if (challenge) {
+        if (!data["PlayerExchangeChallenges"].is_array()) data["PlayerExchangeChallenges"] = json::array();
+        data["PlayerExchangeChallenges"].push_back(challengeKey);
+    }
     return {{"data",
-             {{"GVX_Players", {{key, playerCard(received)}}},
+             {{"GVX_Players", {{key, card}}},
               {"newPlayerData", {{key, playerRecord(received)}}},
               {"completedChallenges", data["PlayerExchangeChallenges"]},
               {"deletedPlayers", offered}}}};

@@ -23,6 +23,10 @@ public:
 
     void SetupServerCall() override;
     std::any ServerCallBack(const json& reply) override;
+    // An exchange the backend refuses is reported like a failed one: the
+    // failure modal with the backend's reason and ServerCallError, so the
+    // screen that sent it may send again.
+    void MakeAjaxRequest() override { PostReportingRefusals(); }
 };
 
 }  // namespace GVX

@@ -13,6 +13,7 @@
 #include "ui/club/match/PostMatchScreen.h"
 #include "ui/club/onboarding/ChooseCaptainTCScreen.h"
 #include "ui/club/onboarding/ClubCreationScreen.h"
+#include "ui/club/onboarding/PlaceholderScreens.h"
 #include "ui/club/onboarding/SmallClubScreens.h"
 #include "ui/club/match/PreMatchScreen.h"
 #include "ui/club/screens/FormationPitch.h"
@@ -47,6 +48,17 @@ void RegisterClubScreenTypes() {
     add<ChooseCaptainTCScreen>("GVX.ChooseCaptainTCScreen");
     add<MaintenanceModeScreen>("GVX.MaintenanceModeScreen");
     add<TemporaryOnboardingScreen>("GVX.TemporaryOnboardingScreen");
+    add<PromoScreen>("GVX.PromoScreen");
+    add<UpgradeScoutScreen>("GVX.UpgradeScoutScreen");
+    add<TransfersScreen>("GVX.TransfersScreen");
+    add<ManagerScreen>("GVX.ManagerScreen");
+    add<ConfirmTacticsScreen>("GVX.ConfirmTacticsScreen");
+    add<SelectStartingSquadScreen>("GVX.SelectStartingSquadScreen");
+    add<ScoutDiscoveryScreen>("GVX.ScoutDiscoveryScreen");
+    add<ViewOpponentsScreen>("GVX.ViewOpponentsScreen");
+    add<MatchInfoScreen>("GVX.MatchInfoScreen");
+    add<YouthCardsScreen>("GVX.YouthCardsScreen");
+    add<YouthUpgradeScreen>("GVX.YouthUpgradeScreen");
     add<FormationPitch>("GVX.FormationPitch");
     add<TacticsScreen>("GVX.TacticsScreen");
     add<TacticsPlayer>("GVX.TacticsPlayer");
