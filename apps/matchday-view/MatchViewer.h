@@ -63,8 +63,9 @@ public:
     // Writes the next frame drawn as a PNG file (the window's or the target's pixels).
     void Screenshot(const std::string& path);
     int framesShown() const { return frames_; }
-    // Each state as the match writes it (the statistics views read their
-    // positions then, before the engine reuses them).
+    // Each state as the match writes it (the statistics views take their
+    // positions then, before the engine reuses them, and show them as the
+    // display reaches the state).
     void OnState(const ME::cMatch& match, const ME::cState& state);
     // The "v" key: shows the statistics views, or hides them.
     void ToggleStats();

@@ -17,9 +17,6 @@
 #include "match/scene/MatchSceneController.h"
 #include "match/scene3d/MatchScene3D.h"
 #include "match/scene3d/MatchTouchScene.h"
-#include "match/touch/InteractionCameraSeam.h"
-#include "match/touch/SwipeKickAreaController.h"
-#include "match/touch/SwipeKickInputController.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/setup/MatchdayData.h"
 #include "me/flow/cMatch.h"
@@ -115,9 +112,6 @@ void GameMatch::Update() {
             onPause();
         }
     }
-    for (render::LineRenderer* l : trails_)
-        if (view_) view_->scene().Remove(l);
-    trails_.clear();
     if (Showing()) {
         const ME::cMatch& match = *c->SoccerEngine()->match;
         if (!view_) view_ = std::make_unique<matchview::MatchScene>();
@@ -128,25 +122,11 @@ void GameMatch::Update() {
         }
         const float t = c->MatchTime();
         const float dt = shown_ < 0 ? 0.0f : std::max(0.0f, t - shown_);
-        if (c->visuals()) view_->Show(match, *c->visuals(), dt);
+        // The one picture of the match, as the match window draws it.
+        if (c->visuals()) view_->Show(match, *c->visuals(), dt, touch_.get(), options_.width, options_.height);
         else view_->Show(match, t, dt);
         overlay_->Set(homeScore_, awayScore_, clockShown(match, t));
         shown_ = t;
-        // While the swipe input runs the picture is its interaction camera's,
-        // the one its rays are cast through, with the zone and the trail.
-        GVX::SwipeKickInputController* input = touch_ ? touch_->input() : nullptr;
-        if (input && input->Running()) {
-            const render::Camera& seen = GVX::InteractionCameraSeam::Current().camera();
-            render::Camera& cam = view_->camera();
-            cam.position = seen.position;
-            cam.rotation = seen.rotation;
-            cam.fieldOfView = seen.fieldOfView;
-            for (render::LineRenderer* l : {input->GetWidget(), touch_->area() ? touch_->area()->GetWidget() : nullptr})
-                if (l) {
-                    view_->scene().Add(l);
-                    trails_.push_back(l);
-                }
-        }
     }
     if (completed_ && !returning_ && !Object::FindObjectOfType<ME::MatchGVXStandalone>()) returnToMain();
     if (reloading_ && !CustomerDataController::Instance().LoadRunning()) {
@@ -190,9 +170,7 @@ void GameMatch::onCompleted(const ME::MatchdayEvent::MatchCompleted& e) {
 
 void GameMatch::returnToMain() {
     returning_ = true;
-    for (render::LineRenderer* l : trails_)
-        if (view_) view_->scene().Remove(l);
-    trails_.clear();
+    if (view_) view_->ReleaseTouchLines();
     touch_.reset();
     scene3d_.reset();
     // The match's record for the post-match steps.

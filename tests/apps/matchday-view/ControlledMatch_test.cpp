@@ -2,6 +2,9 @@
 // controller: headless it prints the runner's trace hash for the same seed
 // (both programs run for real), and the viewer's keys reach the controller.
 #include "ControlledMatch.h"
+#include "StatsPanel.h"
+#include "match/stats/positions/PlayerPositionRecorder.h"
+#include "me/flow/cState.h"
 #include "match/stats/StatsMatch.h"
 #include "match/stats/views/StatsMatchDay.h"
 #include "match/day/MatchdayContext.h"
@@ -130,6 +133,45 @@ TEST_F(ViewerKeys, TheStatisticsFollowTheControllersMatch) {
         EXPECT_GT(match.controller().PlayTime(), 0.0f);
         EXPECT_FLOAT_EQ(stats::StatsMatch::DisplayedTime(), match.controller().PlayTime());
     }
+}
+
+// The statistics follow the display: the states the match writes ahead of
+// it wait, and no player's position reaches the recorder before the
+// display reaches the state it is of.
+TEST_F(ViewerKeys, TheStatisticsTakeEachStateAsTheDisplayReachesIt) {
+    matchview::ControlledMatchOptions options;
+    options.seed = 7;
+    options.speedLevel = 5;
+    matchview::ControlledMatch match(options);
+    ME::MatchSceneController& c = match.controller();
+    matchview::StatsPanel panel;
+    panel.SetShown(false);
+    int written = 0;
+    c.onMessage = [&](std::span<const std::uint8_t>, const ME::cState* state) {
+        if (!state) return;
+        ++written;
+        panel.OnState(match.match(), *state);
+    };
+    ManualClock& clock = *FrameLoop::Instance().manualClock();
+    std::size_t mostWaiting = 0;
+    for (int n = 0; n < 400 && !match.finished(); ++n) {
+        clock.Advance(1.0 / 30.0);
+        FrameLoop::Instance().RunFrame();
+        if (c.tacticsOpen()) c.ConfirmTacticChanges();
+        const float shown = c.MatchTime();
+        panel.Reach(match.match(), shown);
+        mostWaiting = std::max(mostWaiting, panel.waiting());
+        for (ME::TeamID side : {ME::TeamID::HOME, ME::TeamID::AWAY})
+            if (const auto* stores = stats::PlayerPositionRecorder::Stores(side))
+                for (const auto& [number, store] : *stores)
+                    if (!store.Samples().empty()) {
+                        ASSERT_LE(store.Samples().back().Time(), shown) << "frame " << n << " player " << number;
+                    }
+    }
+    // The engine wrote ahead of the display, and the display reached states.
+    EXPECT_GT(mostWaiting, 0u);
+    EXPECT_GT(panel.reached(), 0);
+    EXPECT_EQ(static_cast<std::size_t>(panel.reached()) + panel.waiting(), static_cast<std::size_t>(written));
 }
 
 }  // namespace
