@@ -33,10 +33,7 @@ MatchViewer::MatchViewer(const ViewOptions& options) : options_(options) {
     }
     if (!toFiles) {
         sound_ = std::make_unique<audio::AudioDevice>();
-        std::string error;
-        whistle_ = audio::LoadWav((std::filesystem::path(options.dataFolder) / "audio" / "whistle.wav").string(), error);
         if (!sound_->available()) std::fprintf(stderr, "matchday-view: no sound (%s)\n", sound_->problem().c_str());
-        if (!whistle_) std::fprintf(stderr, "matchday-view: no whistle: %s\n", error.c_str());
     }
     wallStart_ = static_cast<double>(SDL_GetTicks64()) / 1000.0;
 }
@@ -70,7 +67,7 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME
     if (overlay_) renderer_->DrawOverlay(overlay_->Draw(), w, h, target_.get());
 }
 
-bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
+bool MatchViewer::Show(const ME::cMatch& match, float t, int homeScore, int awayScore,
                        float clock, const ME::MatchSceneVisuals* visuals, const MatchTouchScene* touch,
                        bool clockShown) {
     if (done_) return false;
@@ -79,7 +76,6 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDis
         overlay_ = std::make_unique<MatchOverlay>(options_.width, options_.height,
                                                   std::array<std::string, 2>{info.home->nameShort, info.away->nameShort});
     }
-    whistle(onDisplay);
     if (stats_) stats_->Reach(match, t);
     overlay_->Set(homeScore, awayScore, clock, clockShown);
     DrawFrame(match, t, shown_ < 0.0f ? 0.0f : std::max(0.0f, t - shown_), visuals, touch);
@@ -168,16 +164,11 @@ void MatchViewer::ToggleStats() {
     if (stats_) stats_->SetShown(!stats_->shown());
 }
 
-void MatchViewer::whistle(const ME::cState* onDisplay) {
-    if (!onDisplay || onDisplay->stateCount == shownState_) return;
-    const bool first = shownState_ < 0;
-    shownState_ = onDisplay->stateCount;
-    using es = ME::engineStates;
-    const int e = onDisplay->prevEngineState;
-    if (!first && sound_ && whistle_ &&
-        (e == es::KICK_OFF || e == es::FIRST_HALF_END || e == es::SECOND_HALF_END || e == es::ET_FIRST_HALF_END ||
-         e == es::ET_SECOND_HALF_END || e == es::MATCH_END))
-        sound_->Play(whistle_);
+MatchSoundDevice::Player MatchViewer::soundPlayer() {
+    if (!sound_ || !sound_->available()) return nullptr;
+    return [device = sound_.get()](int, const std::shared_ptr<audio::AudioClip>& clip, float volume) {
+        if (clip) device->Play(clip, volume);
+    };
 }
 
 void MatchViewer::Finish() {

@@ -2,9 +2,11 @@
 
 #include "MatchOverlay.h"
 #include "MatchScene.h"
+#include "MatchSoundDevice.h"
 
 #include "app/account/CustomerDataController.h"
 #include "app/assets/ResourceController.h"
+#include "app/launch/AudioController.h"
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/requests/GetMatchReadyData.h"
 #include "app/core/GVXController.h"
@@ -86,6 +88,12 @@ void GameMatch::Install() {
         c->dataFolder = options_.dataFolder;
         signalledPause_ = -1;
         userPauses_ = 0;
+        // The match audio's sounds by their clip names, as the game plays its sounds.
+        sound_ = matchview::MatchSoundDevice::Create(
+            options_.dataFolder, [](int clip, const std::shared_ptr<audio::AudioClip>&, float volume) {
+                if (GVX::AudioController::output.play)
+                    GVX::AudioController::output.play(matchview::MatchSoundDevice::ClipName(clip), volume, false);
+            });
         scene3d_ = MatchScene3D::Install(*c);
         touch_ = MatchTouchScene::Create(static_cast<float>(options_.width), static_cast<float>(options_.height));
     });
@@ -173,6 +181,7 @@ void GameMatch::returnToMain() {
     if (view_) view_->ReleaseTouchLines();
     touch_.reset();
     scene3d_.reset();
+    sound_.reset();
     // The match's record for the post-match steps.
     auto played = std::make_shared<GVX::PostMatchController>();
     played->homeScore = homeScore_;

@@ -6,7 +6,8 @@
 // view's scene and overlay. The user plays the home side: at each of its
 // interaction pauses the window holds until the user swipes (the match
 // view's picture, seen through the swipe input's camera with the zone and
-// the trail, else through the match cameras' live camera); headless the
+// the trail, else through the match cameras' live camera), and the match
+// audio's sounds play through the game's audio output; headless the
 // pauses time out. When the match is over the main scene is loaded
 // back, the account is read again from the backend (which applied the
 // result), the match-ready data is asked for and the launch flow goes to
@@ -32,6 +33,7 @@ class Camera;
 namespace matchview {
 class MatchScene;
 class MatchOverlay;
+class MatchSoundDevice;
 }  // namespace matchview
 
 class MatchScene3D;
@@ -82,6 +84,8 @@ private:
     // The 3D scene's side and the objects of the user's pauses, while a match is on.
     std::unique_ptr<MatchScene3D> scene3d_;
     std::unique_ptr<MatchTouchScene> touch_;
+    // The match audio's object, its sounds through the game's audio output.
+    std::unique_ptr<matchview::MatchSoundDevice> sound_;
     std::int32_t signalledPause_ = -1;
     int userPauses_ = 0;
     float shown_ = -1.0f;

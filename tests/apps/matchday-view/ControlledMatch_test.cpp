@@ -3,6 +3,7 @@
 // (both programs run for real), and the viewer's keys reach the controller.
 #include "ControlledMatch.h"
 #include "StatsPanel.h"
+#include "match/stadium/MatchAudio.h"
 #include "match/stats/positions/PlayerPositionRecorder.h"
 #include "me/flow/cState.h"
 #include "match/stats/StatsMatch.h"
@@ -172,6 +173,40 @@ TEST_F(ViewerKeys, TheStatisticsTakeEachStateAsTheDisplayReachesIt) {
     EXPECT_GT(mostWaiting, 0u);
     EXPECT_GT(panel.reached(), 0);
     EXPECT_EQ(static_cast<std::size_t>(panel.reached()) + panel.waiting(), static_cast<std::size_t>(written));
+}
+
+// The match audio of the window: the 3D scene's audio finds the scene
+// object the match view makes and plays the referee's whistle (the shipped
+// clip) through the view's player at the kick-off; the match it hears is
+// the same match (the headless tests compare the runner's hash).
+TEST_F(ViewerKeys, TheMatchAudioWhistlesThroughTheViewsPlayer) {
+    matchview::ControlledMatchOptions options;
+    options.seed = 7;
+    options.dataFolder = TEST_DATA_DIR;
+    std::vector<std::pair<int, float>> played;
+    bool shippedClip = true;
+    options.sound = [&](int clip, const std::shared_ptr<audio::AudioClip>& sound, float volume) {
+        played.emplace_back(clip, volume);
+        if (clip == static_cast<int>(MatchAudio::MatchAudioClip::WHISTLE)) shippedClip = shippedClip && sound != nullptr;
+    };
+    matchview::ControlledMatch match(options);
+    ME::MatchSceneController& c = match.controller();
+    ManualClock& clock = *FrameLoop::Instance().manualClock();
+    for (int n = 0; n < 900 && c.MatchTime() < 20.0f; ++n) {
+        clock.Advance(1.0 / 30.0);
+        FrameLoop::Instance().RunFrame();
+    }
+    ASSERT_GE(c.MatchTime(), 20.0f);
+    const auto whistles = std::count_if(played.begin(), played.end(), [](const std::pair<int, float>& p) {
+        return p.first == static_cast<int>(MatchAudio::MatchAudioClip::WHISTLE);
+    });
+    EXPECT_GE(whistles, 1);
+    EXPECT_TRUE(shippedClip);
+    for (const auto& [clip, volume] : played) {
+        EXPECT_GE(volume, 0.0f) << clip;
+        EXPECT_LE(volume, 1.0f) << clip;
+    }
+    EXPECT_STREQ(matchview::MatchSoundDevice::ClipName(0), "whistle");
 }
 
 }  // namespace
