@@ -116,6 +116,13 @@ MatchScene::MatchScene() {
     pathLine_.SetColor(PATH_LINE_COLOUR);
     pathLine_.enabled = false;
     scene_.Add(&pathLine_);
+    // The swipe zone: a pale film a little over the grass (its points lie on it).
+    auto zone = std::make_shared<render::Material>("Unlit");
+    zone->SetColor("_Color", ZONE_COLOUR);
+    zone->transparent = true;
+    zone->doubleSided = true;
+    zone_.SetSharedMaterial(zone);
+    zone_.localToWorld = render::Matrix4x4::Translate({0.0f, 0.03f, 0.0f});
     officials_ = art::KitMaterial({{0.05f, 0.05f, 0.05f, 1}, {0.05f, 0.05f, 0.05f, 1}, {0.05f, 0.05f, 0.05f, 1}},
                                   -1);
 }
@@ -200,6 +207,10 @@ void MatchScene::Show(const ME::cMatch& match, const ME::MatchSceneVisuals& visu
     if (touch) GVX::InteractionCameraSeam::Current().camera().SetSurfaceSize(width, height);
     if (input && input->Running()) {
         lookThrough(GVX::InteractionCameraSeam::Current().camera(), "interaction");
+        if ((zone_.mesh = touch->zoneMesh())) {
+            scene_.Add(&zone_);
+            zoneShown_ = true;
+        }
         for (render::LineRenderer* l : {input->GetWidget(), touch->area() ? touch->area()->GetWidget() : nullptr})
             if (l) {
                 scene_.Add(l);
@@ -213,6 +224,9 @@ void MatchScene::Show(const ME::cMatch& match, const ME::MatchSceneVisuals& visu
 void MatchScene::ReleaseTouchLines() {
     for (render::LineRenderer* l : touchLines_) scene_.Remove(l);
     touchLines_.clear();
+    if (zoneShown_) scene_.Remove(&zone_);
+    zoneShown_ = false;
+    zone_.mesh = nullptr;
 }
 
 void MatchScene::lookThrough(const render::Camera& seen, const char* which) {

@@ -7,7 +7,8 @@
 // they show. It is seen through the match cameras' live camera (the camera
 // controller's current camera, once the 3D scene is installed); while the
 // swipe input of a pause runs, through its interaction camera, the one its
-// rays are cast through, with the zone and the swipe's trail. It only reads
+// rays are cast through, with the zone (its filled mesh and outline) and the
+// swipe's trail. It only reads
 // the match. Without a controller (a match played by the runner alone) the
 // persons stand where the engine's runs put them, seen from the main stand.
 #include "match/art/FigureClips.h"
@@ -69,6 +70,7 @@ public:
               const MatchTouchScene* touch = nullptr, int width = 1280, int height = 720);
     // Takes the swipe input's trail and zone out of the scene (they are the
     // input's: call it before the objects of the pauses go).
+    static constexpr Color ZONE_COLOUR{1.0f, 1.0f, 1.0f, 0.35f};
     void ReleaseTouchLines();
     // The camera the picture is seen through, as last shown:
     // "live" (the match cameras'), "interaction" or "stand".
@@ -103,8 +105,11 @@ private:
 
     render::RenderScene scene_;
     render::Camera camera_;
-    // The swipe input's lines in the scene (the input's, not owned).
+    // The swipe input's lines in the scene (the input's, not owned), and
+    // the zone's filled mesh while it shows.
     std::vector<render::LineRenderer*> touchLines_;
+    render::MeshRenderer zone_;
+    bool zoneShown_ = false;
     const char* seenThrough_ = "stand";
     render::Light sun_;
     std::vector<std::unique_ptr<render::MeshRenderer>> statics_;
