@@ -3,6 +3,7 @@
 #include "MatchOverlay.h"
 #include "MatchScene.h"
 #include "MatchSoundDevice.h"
+#include "StatsPanel.h"
 
 #include "app/account/CustomerDataController.h"
 #include "app/assets/ResourceController.h"
@@ -10,6 +11,7 @@
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/requests/GetMatchReadyData.h"
 #include "app/core/GVXController.h"
+#include "app/core/Translation.h"
 #include "app/launch/MatchDayFlow.h"
 #include "app/launch/PostMatchController.h"
 #include "match/day/MatchdayConstants.h"
@@ -19,6 +21,7 @@
 #include "match/scene/MatchSceneController.h"
 #include "match/scene3d/MatchScene3D.h"
 #include "match/scene3d/MatchTouchScene.h"
+#include "match/stats/views/StatsMatchDay.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/setup/MatchdayData.h"
 #include "me/flow/cMatch.h"
@@ -27,6 +30,7 @@
 #include "me/setup/cMatchStats.h"
 #include "net/runners/MatchGVXStandalone.h"
 #include "platform/Debug.h"
+#include "platform/Input.h"
 #include "platform/Preferences.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -34,6 +38,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <span>
 
 namespace game {
 
@@ -86,6 +91,8 @@ void GameMatch::Install() {
         c->userSide = ME::TeamID::HOME;
         c->holdAtUserPauses = options_.window;
         c->dataFolder = options_.dataFolder;
+        // The engine's and the match views' texts in the app's language.
+        c->text = [](std::string_view key) { return Translation::GetText(key); };
         signalledPause_ = -1;
         userPauses_ = 0;
         // The match audio's sounds by their clip names, as the game plays its sounds.
@@ -96,6 +103,17 @@ void GameMatch::Install() {
             });
         scene3d_ = MatchScene3D::Install(*c);
         touch_ = MatchTouchScene::Create(static_cast<float>(options_.width), static_cast<float>(options_.height));
+        if (options_.window) {
+            // The statistics join the match through the match-day buses and
+            // take in every state the match writes, shown or not.
+            stats::StatsMatchDay::Listen();
+            stats_ = std::make_unique<matchview::StatsPanel>();
+            stats_->SetShown(false);
+            c->onMessage = [this, c](std::span<const std::uint8_t>, const ME::cState* state) {
+                if (state && stats_ && c->SoccerEngine() && c->SoccerEngine()->match)
+                    stats_->OnState(*c->SoccerEngine()->match, *state);
+            };
+        }
     });
 }
 
@@ -135,6 +153,12 @@ void GameMatch::Update() {
         else view_->Show(match, t, dt);
         overlay_->Set(homeScore_, awayScore_, clockShown(match, t));
         shown_ = t;
+        if (stats_) {
+            for (char typed : Input::inputString())
+                if (typed == 'v') stats_->SetShown(!stats_->shown());
+            stats_->Reach(match, t);
+            if (stats_->shown()) stats_->BeforeDraw();
+        }
     }
     if (completed_ && !returning_ && !Object::FindObjectOfType<ME::MatchGVXStandalone>()) returnToMain();
     if (reloading_ && !CustomerDataController::Instance().LoadRunning()) {
@@ -179,6 +203,8 @@ void GameMatch::onCompleted(const ME::MatchdayEvent::MatchCompleted& e) {
 void GameMatch::returnToMain() {
     returning_ = true;
     if (view_) view_->ReleaseTouchLines();
+    if (ME::MatchSceneController* c = controller()) c->onMessage = nullptr;
+    stats_.reset();
     touch_.reset();
     scene3d_.reset();
     sound_.reset();

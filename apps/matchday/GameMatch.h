@@ -7,7 +7,8 @@
 // interaction pauses the window holds until the user swipes (the match
 // view's picture, seen through the swipe input's camera with the zone and
 // the trail, else through the match cameras' live camera), and the match
-// audio's sounds play through the game's audio output; headless the
+// audio's sounds play through the game's audio output; the "v" key shows
+// and hides the statistics views, as in the match window; headless the
 // pauses time out. When the match is over the main scene is loaded
 // back, the account is read again from the backend (which applied the
 // result), the match-ready data is asked for and the launch flow goes to
@@ -34,6 +35,7 @@ namespace matchview {
 class MatchScene;
 class MatchOverlay;
 class MatchSoundDevice;
+class StatsPanel;
 }  // namespace matchview
 
 class MatchScene3D;
@@ -86,6 +88,9 @@ private:
     std::unique_ptr<MatchTouchScene> touch_;
     // The match audio's object, its sounds through the game's audio output.
     std::unique_ptr<matchview::MatchSoundDevice> sound_;
+    // The statistics views over the match ("v" shows and hides them), fed
+    // the states the match writes and showing them as the display reaches them.
+    std::unique_ptr<matchview::StatsPanel> stats_;
     std::int32_t signalledPause_ = -1;
     int userPauses_ = 0;
     float shown_ = -1.0f;
