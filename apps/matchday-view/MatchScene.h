@@ -70,8 +70,9 @@ public:
               const MatchTouchScene* touch = nullptr, int width = 1280, int height = 720);
     // Takes the swipe input's trail and zone out of the scene (they are the
     // input's: call it before the objects of the pauses go).
-    static constexpr Color ZONE_COLOUR{1.0f, 1.0f, 1.0f, 0.35f};
     void ReleaseTouchLines();
+    // The swipe zone's film over the grass.
+    static constexpr Color ZONE_COLOUR{1.0f, 1.0f, 1.0f, 0.35f};
     // The camera the picture is seen through, as last shown:
     // "live" (the match cameras'), "interaction" or "stand".
     const char* seenThrough() const { return seenThrough_; }
