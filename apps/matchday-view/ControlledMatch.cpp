@@ -45,6 +45,8 @@ ControlledMatch::ControlledMatch(const ControlledMatchOptions& options) : loader
     // The viewer's choices for this match, as the controller reads them.
     Preferences::SetInt(ME::MatchdayConstants::PREFS_MATCH_SPEED, options.speedLevel);
     Preferences::SetInt(ME::MatchdayConstants::PREFS_HIGHLIGHT_MODE, options.highlightMode);
+    // The match audio's object, found by the 3D scene's audio as the match starts.
+    sound_ = MatchSoundDevice::Create(options.dataFolder, options.sound);
     controller_ = GameObject::Create("MatchController")->AddComponent<ME::MatchSceneController>();
     controller_->pauseAnswers = options.answers;
     controller_->userSide = options.user;
@@ -73,6 +75,7 @@ ControlledMatch::~ControlledMatch() {
     context.events.RemoveListener(this, &ControlledMatch::OnFailed);
     touch_.reset();
     scene3d_.reset();
+    sound_.reset();
     loader_.reset();
 }
 

@@ -14,6 +14,7 @@
 //
 // The caller owns the frame loop: it resets it with its clock before the
 // match is made and runs its frames.
+#include "MatchSoundDevice.h"
 #include "match/ComputerManagedAnswers.h"
 #include "match/UserPauseInputs.h"
 #include "match/day/MatchdayEvents.h"
@@ -55,6 +56,8 @@ struct ControlledMatchOptions {
     std::vector<ME::UserPauseInput> userInputs;
     // The screen the countdown is laid out for.
     float screenWidth = 1280.0f, screenHeight = 720.0f;
+    // Plays the match audio's sounds (none: silent).
+    MatchSoundDevice::Player sound;
 };
 
 class ControlledMatch {
@@ -98,6 +101,7 @@ private:
     // The 3D scene's cameras, stadium and sound, the swipe input and the countdown.
     std::unique_ptr<MatchScene3D> scene3d_;
     std::unique_ptr<MatchTouchScene> touch_;
+    std::unique_ptr<MatchSoundDevice> sound_;
     ME::MatchSceneController* controller_ = nullptr;
     int score_[2] = {0, 0};
     float clock_ = 0.0f, shownClock_ = 0.0f;

@@ -3,7 +3,13 @@
 #include "match/art/FigureArt.h"
 #include "match/art/FigureSkeleton.h"
 #include "match/art/PitchArt.h"
+#include "match/markers/CurrentMatchCamera.h"
 #include "match/scene/MatchSceneVisuals.h"
+#include "match/scene3d/MatchTouchScene.h"
+#include "me/interaction/InteractionPause.h"
+#include "match/touch/InteractionCameraSeam.h"
+#include "match/touch/SwipeKickAreaController.h"
+#include "match/touch/SwipeKickInputController.h"
 #include "me/flow/cMatch.h"
 #include "me/geometry/cSimClock.h"
 #include "me/pitch/cBall.h"
@@ -25,6 +31,11 @@ constexpr float BALL_RADIUS = 0.11f;
 // A name label's point: above the figure's head.
 constexpr float LABEL_HEIGHT = 2.05f;
 constexpr float PATH_LINE_WIDTH = 0.12f;
+// The view from the main stand, when no match camera is live: high on the
+// scene's -z side (the pitch's +y touchline), looking at the centre spot.
+constexpr float STAND_HEIGHT = 20.0f;
+constexpr float STAND_DISTANCE = 62.0f;
+constexpr float STAND_FIELD_OF_VIEW = 32.0f;
 
 // Runs answer at cSimClock::simTime + interval: ask them at absolute times.
 class AbsoluteTime {
@@ -68,6 +79,12 @@ render::MaterialPtr litColour(const Color& c, bool transparent = false, bool dou
 }  // namespace
 
 MatchScene::MatchScene() {
+    camera_.fieldOfView = STAND_FIELD_OF_VIEW;
+    camera_.nearClipPlane = 1.0f;
+    camera_.farClipPlane = 400.0f;
+    camera_.backgroundColor = {0.45f, 0.62f, 0.85f, 1};
+    camera_.position = {0.0f, STAND_HEIGHT, -STAND_DISTANCE};
+    camera_.LookAt({0, 0, 0});
     scene_.Add(&camera_);
     sun_.rotation = Quaternion::Euler(50.0f, 30.0f, 0.0f);
     sun_.intensity = 0.75f;
@@ -99,11 +116,18 @@ MatchScene::MatchScene() {
     pathLine_.SetColor(PATH_LINE_COLOUR);
     pathLine_.enabled = false;
     scene_.Add(&pathLine_);
+    // The swipe zone: a pale film a little over the grass (its points lie on it).
+    auto zone = std::make_shared<render::Material>("Unlit");
+    zone->SetColor("_Color", ZONE_COLOUR);
+    zone->transparent = true;
+    zone->doubleSided = true;
+    zone_.SetSharedMaterial(zone);
+    zone_.localToWorld = render::Matrix4x4::Translate({0.0f, 0.03f, 0.0f});
     officials_ = art::KitMaterial({{0.05f, 0.05f, 0.05f, 1}, {0.05f, 0.05f, 0.05f, 1}, {0.05f, 0.05f, 0.05f, 1}},
                                   -1);
 }
 
-MatchScene::~MatchScene() = default;
+MatchScene::~MatchScene() { ReleaseTouchLines(); }
 
 void MatchScene::setUpKits(const ME::cMatch& match) {
     kitsReady_ = true;
@@ -169,10 +193,49 @@ void MatchScene::pose(Figure& f, const Vector3& at, const Vector3& velocity, flo
     f.seen = true;
 }
 
-void MatchScene::Show(const ME::cMatch& match, float t, float dt) { show(match, nullptr, t, dt); }
+void MatchScene::Show(const ME::cMatch& match, float t, float dt) {
+    ReleaseTouchLines();
+    show(match, nullptr, t, dt);
+}
 
-void MatchScene::Show(const ME::cMatch& match, const ME::MatchSceneVisuals& visuals, float dt) {
+void MatchScene::Show(const ME::cMatch& match, const ME::MatchSceneVisuals& visuals, float dt,
+                      const MatchTouchScene* touch, int width, int height) {
+    ReleaseTouchLines();
     show(match, &visuals, visuals.shownTime(), dt);
+    GVX::SwipeKickInputController* input = touch ? touch->input() : nullptr;
+    // The swipe input's rays go through the interaction camera in window pixels.
+    if (touch) GVX::InteractionCameraSeam::Current().camera().SetSurfaceSize(width, height);
+    if (input && input->Running()) {
+        lookThrough(GVX::InteractionCameraSeam::Current().camera(), "interaction");
+        if ((zone_.mesh = touch->zoneMesh())) {
+            scene_.Add(&zone_);
+            zoneShown_ = true;
+        }
+        for (render::LineRenderer* l : {input->GetWidget(), touch->area() ? touch->area()->GetWidget() : nullptr})
+            if (l) {
+                scene_.Add(l);
+                touchLines_.push_back(l);
+            }
+    } else if (const render::Camera* live = CurrentMatchCamera::Get(); live && live != &camera_) {
+        lookThrough(*live, "live");
+    }
+}
+
+void MatchScene::ReleaseTouchLines() {
+    for (render::LineRenderer* l : touchLines_) scene_.Remove(l);
+    touchLines_.clear();
+    if (zoneShown_) scene_.Remove(&zone_);
+    zoneShown_ = false;
+    zone_.mesh = nullptr;
+}
+
+void MatchScene::lookThrough(const render::Camera& seen, const char* which) {
+    camera_.position = seen.position;
+    camera_.rotation = seen.rotation;
+    camera_.fieldOfView = seen.fieldOfView;
+    camera_.nearClipPlane = seen.nearClipPlane;
+    camera_.farClipPlane = seen.farClipPlane;
+    seenThrough_ = which;
 }
 
 void MatchScene::show(const ME::cMatch& match, const ME::MatchSceneVisuals* visuals, float t, float dt) {
@@ -245,12 +308,6 @@ void MatchScene::show(const ME::cMatch& match, const ME::MatchSceneVisuals* visu
     }
     if (!visuals || !match.ball) pathLine_.positions.clear();
     pathLine_.enabled = pathLine_.positions.size() >= 2;
-    if (!snapped_) {
-        broadcast_.Snap(ball);
-        snapped_ = true;
-    } else {
-        broadcast_.Follow(ball, dt);
-    }
 }
 
 }  // namespace matchview

@@ -1,13 +1,16 @@
 #pragma once
-// The 3D scene of the match view: the placeholder pitch, goals and stands,
-// a figure for each of the 22 players on the pitch in their side's kit with
-// their number, the referee and the two linesmen, and the ball, placed every
-// frame where the engine's runs put them at the display time, with the
-// broadcast camera following the ball. It only reads the match; inside the
-// match view it reads the scene controller's visuals, which stand where the
-// engine has everyone at the display time, and shows with them the ball's
-// path line and says whose name labels stand over which heads.
-#include "BroadcastCamera.h"
+// The picture of a match, the one the window and the game's match draw: the
+// pitch, goals and stands, a figure for each of the 22 players on the pitch
+// in their side's kit with their number, the referee and the two linesmen,
+// and the ball, placed every frame where the scene controller's visuals
+// stand at the display time, with the ball's path line and the name labels
+// they show. It is seen through the match cameras' live camera (the camera
+// controller's current camera, once the 3D scene is installed); while the
+// swipe input of a pause runs, through its interaction camera, the one its
+// rays are cast through, with the zone (its filled mesh and outline) and the
+// swipe's trail. It only reads
+// the match. Without a controller (a match played by the runner alone) the
+// persons stand where the engine's runs put them, seen from the main stand.
 #include "match/art/FigureClips.h"
 #include "me/geometry/meConst.h"
 #include "platform/render/Light.h"
@@ -25,6 +28,8 @@ class cMatch;
 class cPerson;
 class MatchSceneVisuals;
 }  // namespace ME
+
+class MatchTouchScene;
 
 namespace matchview {
 
@@ -53,11 +58,24 @@ public:
     MatchScene(const MatchScene&) = delete;
     MatchScene& operator=(const MatchScene&) = delete;
 
-    // Places everything at simulation time t; dt is the time since the last frame.
+    // Places everything at simulation time t, seen from the main stand; dt
+    // is the time since the last frame.
     void Show(const ME::cMatch& match, float t, float dt);
     // Places everything where the scene controller's visuals stand (the
-    // players it shows, the officials and the ball at its display time).
-    void Show(const ME::cMatch& match, const ME::MatchSceneVisuals& visuals, float dt);
+    // players it shows, the officials and the ball at its display time),
+    // seen through the live match camera; with the objects of the user's
+    // pauses, through the interaction camera while the swipe input runs,
+    // with its trail and zone. The picture is `width` x `height` pixels.
+    void Show(const ME::cMatch& match, const ME::MatchSceneVisuals& visuals, float dt,
+              const MatchTouchScene* touch = nullptr, int width = 1280, int height = 720);
+    // Takes the swipe input's trail and zone out of the scene (they are the
+    // input's: call it before the objects of the pauses go).
+    void ReleaseTouchLines();
+    // The swipe zone's film over the grass.
+    static constexpr Color ZONE_COLOUR{1.0f, 1.0f, 1.0f, 0.35f};
+    // The camera the picture is seen through, as last shown:
+    // "live" (the match cameras'), "interaction" or "stand".
+    const char* seenThrough() const { return seenThrough_; }
 
     render::RenderScene& scene() { return scene_; }
     render::Camera& camera() { return camera_; }
@@ -84,10 +102,16 @@ private:
     void pose(Figure& f, const Vector3& at, const Vector3& velocity, float dt);
     void setUpKits(const ME::cMatch& match);
     void show(const ME::cMatch& match, const ME::MatchSceneVisuals* visuals, float t, float dt);
+    void lookThrough(const render::Camera& seen, const char* which);
 
     render::RenderScene scene_;
     render::Camera camera_;
-    BroadcastCamera broadcast_{camera_};
+    // The swipe input's lines in the scene (the input's, not owned), and
+    // the zone's filled mesh while it shows.
+    std::vector<render::LineRenderer*> touchLines_;
+    render::MeshRenderer zone_;
+    bool zoneShown_ = false;
+    const char* seenThrough_ = "stand";
     render::Light sun_;
     std::vector<std::unique_ptr<render::MeshRenderer>> statics_;
     render::MeshRenderer ball_;
@@ -96,7 +120,6 @@ private:
     std::vector<NameLabel> labels_;
     render::LineRenderer pathLine_;
     bool kitsReady_ = false;
-    bool snapped_ = false;
     std::array<Color, 2> shirts_{};
     std::vector<render::MaterialPtr> kitMaterials_;  // per side and number, kept for their lifetime
     render::MaterialPtr officials_;

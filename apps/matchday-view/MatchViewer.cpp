@@ -2,9 +2,6 @@
 
 #include "match/scene3d/MatchTouchScene.h"
 #include "me/interaction/InteractionPause.h"
-#include "match/touch/InteractionCameraSeam.h"
-#include "match/touch/SwipeKickAreaController.h"
-#include "match/touch/SwipeKickInputController.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
@@ -36,10 +33,7 @@ MatchViewer::MatchViewer(const ViewOptions& options) : options_(options) {
     }
     if (!toFiles) {
         sound_ = std::make_unique<audio::AudioDevice>();
-        std::string error;
-        whistle_ = audio::LoadWav((std::filesystem::path(options.dataFolder) / "audio" / "whistle.wav").string(), error);
         if (!sound_->available()) std::fprintf(stderr, "matchday-view: no sound (%s)\n", sound_->problem().c_str());
-        if (!whistle_) std::fprintf(stderr, "matchday-view: no whistle: %s\n", error.c_str());
     }
     wallStart_ = static_cast<double>(SDL_GetTicks64()) / 1000.0;
 }
@@ -50,31 +44,12 @@ MatchViewer::~MatchViewer() {
 
 void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME::MatchSceneVisuals* visuals,
                             const MatchTouchScene* touch) {
-    if (visuals) scene_->Show(match, *visuals, dt);
-    else scene_->Show(match, t, dt);
     const int w = target_ ? target_->width() : window_->width();
     const int h = target_ ? target_->height() : window_->height();
-    // While the swipe input runs the picture is the interaction camera's,
-    // the one its rays are cast through, with the zone and the swipe's trail.
-    GVX::SwipeKickInputController* input = touch ? touch->input() : nullptr;
-    // The swipe input's rays go through the interaction camera in window pixels.
-    if (touch) GVX::InteractionCameraSeam::Current().camera().SetSurfaceSize(w, h);
-    const bool swiping = input && input->Running();
-    render::LineRenderer* lines[2] = {nullptr, nullptr};
-    if (swiping) {
-        const render::Camera& seen = GVX::InteractionCameraSeam::Current().camera();
-        render::Camera& cam = scene_->camera();
-        cam.position = seen.position;
-        cam.rotation = seen.rotation;
-        cam.fieldOfView = seen.fieldOfView;
-        lines[0] = input->GetWidget();
-        if (touch->area()) lines[1] = touch->area()->GetWidget();
-        for (render::LineRenderer* l : lines)
-            if (l) scene_->scene().Add(l);
-    }
+    if (visuals) scene_->Show(match, *visuals, dt, touch, w, h);
+    else scene_->Show(match, t, dt);
     renderer_->Render(scene_->scene(), w, h);
-    for (render::LineRenderer* l : lines)
-        if (l) scene_->scene().Remove(l);
+    scene_->ReleaseTouchLines();
     if (!scene_->labels().empty()) {
         std::vector<gl::WorldLabel> labels;
         for (const NameLabel& l : scene_->labels()) {
@@ -92,7 +67,7 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME
     if (overlay_) renderer_->DrawOverlay(overlay_->Draw(), w, h, target_.get());
 }
 
-bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
+bool MatchViewer::Show(const ME::cMatch& match, float t, int homeScore, int awayScore,
                        float clock, const ME::MatchSceneVisuals* visuals, const MatchTouchScene* touch,
                        bool clockShown) {
     if (done_) return false;
@@ -101,7 +76,7 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDis
         overlay_ = std::make_unique<MatchOverlay>(options_.width, options_.height,
                                                   std::array<std::string, 2>{info.home->nameShort, info.away->nameShort});
     }
-    whistle(onDisplay);
+    if (stats_) stats_->Reach(match, t);
     overlay_->Set(homeScore, awayScore, clock, clockShown);
     DrawFrame(match, t, shown_ < 0.0f ? 0.0f : std::max(0.0f, t - shown_), visuals, touch);
     shown_ = t;
@@ -141,7 +116,8 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, const ME::cState* onDis
                         {"text", overlay_->text()},
                         {"textBounds", {tb.x, tb.y, tb.width, tb.height}},
                         {"camera",
-                         {{"position", vec(cam.position)},
+                         {{"seenThrough", scene_->seenThrough()},
+                          {"position", vec(cam.position)},
                           {"rotation", {cam.rotation.x, cam.rotation.y, cam.rotation.z, cam.rotation.w}},
                           {"fieldOfView", cam.fieldOfView},
                           {"near", cam.nearClipPlane},
@@ -176,7 +152,7 @@ void MatchViewer::writeShots() {
 }
 
 void MatchViewer::OnState(const ME::cMatch& match, const ME::cState& state) {
-    // The statistics record from the first state on, shown or not.
+    // The statistics take in every state from the first on, shown or not.
     if (!stats_) {
         stats_ = std::make_unique<StatsPanel>();
         stats_->SetShown(options_.stats);
@@ -188,16 +164,11 @@ void MatchViewer::ToggleStats() {
     if (stats_) stats_->SetShown(!stats_->shown());
 }
 
-void MatchViewer::whistle(const ME::cState* onDisplay) {
-    if (!onDisplay || onDisplay->stateCount == shownState_) return;
-    const bool first = shownState_ < 0;
-    shownState_ = onDisplay->stateCount;
-    using es = ME::engineStates;
-    const int e = onDisplay->prevEngineState;
-    if (!first && sound_ && whistle_ &&
-        (e == es::KICK_OFF || e == es::FIRST_HALF_END || e == es::SECOND_HALF_END || e == es::ET_FIRST_HALF_END ||
-         e == es::ET_SECOND_HALF_END || e == es::MATCH_END))
-        sound_->Play(whistle_);
+MatchSoundDevice::Player MatchViewer::soundPlayer() {
+    if (!sound_ || !sound_->available()) return nullptr;
+    return [device = sound_.get()](int, const std::shared_ptr<audio::AudioClip>& clip, float volume) {
+        if (clip) device->Play(clip, volume);
+    };
 }
 
 void MatchViewer::Finish() {

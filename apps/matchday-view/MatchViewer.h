@@ -1,15 +1,16 @@
 #pragma once
 // Shows a match as the match scene controller plays it: each frame the
 // persons and the ball where the engine's runs put them at the controller's
-// display time, with the score and clock the controller announced. In a
-// window the referee's whistle sounds at the kick-offs and at the end of
-// each period; with a frame folder the frames are written as PNG files
+// display time, with the score and clock the controller announced. With a
+// frame folder the frames are written as PNG files
 // (with frames.json, what stood where in each) as fast as they can be drawn,
-// until the asked number is reached. With the scene controller's visuals
+// until the asked number is reached. In a window the match audio's sounds
+// play on the sound device (`soundPlayer`). With the scene controller's visuals
 // the names they show stand over the players' heads and the ball's path
 // line trails the ball.
 #include "MatchOverlay.h"
 #include "MatchScene.h"
+#include "MatchSoundDevice.h"
 #include "StatsPanel.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/audio/AudioDevice.h"
@@ -52,24 +53,28 @@ public:
 
     // Shows (or writes) one frame of the match at display time t; false once
     // the frames asked for are written or the window was closed.
-    // `onDisplay` is the state the display shows (none: no whistle).
     // With the scene controller's visuals the figures and the ball stand
     // where they put them.
     // With the user's pause objects, the swipe's trail and the zone are
     // drawn while the swipe input runs, seen through its interaction camera.
-    bool Show(const ME::cMatch& match, float t, const ME::cState* onDisplay, int homeScore, int awayScore,
+    bool Show(const ME::cMatch& match, float t, int homeScore, int awayScore,
               float clock, const ME::MatchSceneVisuals* visuals = nullptr, const MatchTouchScene* touch = nullptr,
               bool clockShown = true);
     // Writes the next frame drawn as a PNG file (the window's or the target's pixels).
     void Screenshot(const std::string& path);
     int framesShown() const { return frames_; }
-    // Each state as the match writes it (the statistics views read their
-    // positions then, before the engine reuses them).
+    // Each state as the match writes it (the statistics views take their
+    // positions then, before the engine reuses them, and show them as the
+    // display reaches the state).
     void OnState(const ME::cMatch& match, const ME::cState& state);
     // The "v" key: shows the statistics views, or hides them.
     void ToggleStats();
     // Writes frames.json (with a frame folder).
     void Finish();
+
+    // Plays the match audio's sounds on the window's sound device (none
+    // with a frame folder: frames written to files are silent).
+    MatchSoundDevice::Player soundPlayer();
 
     gl::GlRenderer& renderer() { return *renderer_; }
     MatchScene& scene() { return *scene_; }
@@ -78,8 +83,6 @@ public:
                    const MatchTouchScene* touch = nullptr);
 
 private:
-    // Sounds the whistle when the state on display ends a period or kicks off.
-    void whistle(const ME::cState* onDisplay);
     void writeShots();
 
     ViewOptions options_;
@@ -90,10 +93,8 @@ private:
     gl::WorldLabels nameLabels_;
     std::unique_ptr<StatsPanel> stats_;
     std::unique_ptr<render::RenderTarget> target_;
-    // The whistle, in a window only (frames written to files are silent).
+    // The sound device, in a window only.
     std::unique_ptr<audio::AudioDevice> sound_;
-    std::shared_ptr<audio::AudioClip> whistle_;
-    int shownState_ = -1;  // the count of the state last on display
     float shown_ = -1.0f;
     int frames_ = 0;
     bool done_ = false;

@@ -52,12 +52,17 @@ StatsPanel::~StatsPanel() {
     stats::HeatmapController::Cleanup();
 }
 
-void StatsPanel::OnState(const ME::cMatch& match, const ME::cState& state) {
-    if (state.time <= lastTime_) return;  // a state written again after a rollback
-    lastTime_ = state.time;
+void StatsPanel::OnState(const ME::cMatch&, const ME::cState& state) {
+    // Reached already: a state written again after a rollback behind the display.
+    if (state.time <= reachedTime_) return;
+    // A state written again replaces those after it that the display has not reached.
+    while (!waiting_.empty() && waiting_.back().time >= state.time) waiting_.pop_back();
+    waiting_.push_back(stats::StatePositions::Of(state));
+}
+
+void StatsPanel::Reach(const ME::cMatch& match, float displayTime) {
     auto* live = const_cast<ME::cMatch*>(&match);
     if (stats::StatsMatch::Match() != live) stats::StatsMatch::Attach(live);
-    stats::PlayerPositionRecorder::Instance()->AddPositions(stats::StatePositions::Of(state));
     if (!overview_->init) {
         overview_->Init();
         // Every player of both squads gets his toggle, named or not.
@@ -72,8 +77,13 @@ void StatsPanel::OnState(const ME::cMatch& match, const ME::cState& state) {
             canvas_->SetActive(false);
         }
     }
-    if (++states_ % REPAINT_EVERY == 0)
-        if (stats::HeatmapRenderer* h = stats::HeatmapRenderer::Instance()) h->RenderPlayerHeatmaps();
+    while (!waiting_.empty() && waiting_.front().time <= displayTime) {
+        reachedTime_ = waiting_.front().time;
+        stats::PlayerPositionRecorder::Instance()->AddPositions(waiting_.front());
+        waiting_.pop_front();
+        if (++states_ % REPAINT_EVERY == 0)
+            if (stats::HeatmapRenderer* h = stats::HeatmapRenderer::Instance()) h->RenderPlayerHeatmaps();
+    }
 }
 
 void StatsPanel::SetShown(bool shown) {

@@ -2,11 +2,17 @@
 // The match window's statistics (--stats): the statistics overview in the
 // middle of the screen, showing the players' heatmaps as they build up, and a
 // mini view of the home side's shots in the lower-right corner, on a canvas
-// above the score panel. They are fed from the states the match writes:
-// every player's positions go to the statistics' position recorder and
-// heatmaps. Drawn with the overlay (its images look their pictures up in
-// the statistics' textures).
+// above the score panel. They follow the display: each state's positions
+// are taken as the match writes the state (the engine reuses its objects),
+// and every player's positions go to the statistics' position recorder and
+// heatmaps once the display reaches the state, never ahead of it. A state
+// written again after a rollback replaces the ones not yet reached from its
+// time on. Drawn with the overlay (its images look their pictures up in the
+// statistics' textures).
+#include "match/stats/positions/StatePositions.h"
 #include "platform/scene/Handle.h"
+
+#include <deque>
 
 namespace ME {
 class cMatch;
@@ -29,7 +35,14 @@ public:
     StatsPanel(const StatsPanel&) = delete;
     StatsPanel& operator=(const StatsPanel&) = delete;
 
+    // A state as the match writes it.
     void OnState(const ME::cMatch& match, const ME::cState& state);
+    // Once a frame: the display stands at `displayTime` (simulation seconds);
+    // the states it has reached go to the statistics.
+    void Reach(const ME::cMatch& match, float displayTime);
+    // The states taken in and not yet reached by the display; reached.
+    std::size_t waiting() const { return waiting_.size(); }
+    int reached() const { return states_; }
     // Before each frame is drawn: repaints what changed.
     void BeforeDraw();
     // Shows or hides both views (they go on recording while hidden).
@@ -42,7 +55,8 @@ private:
     stats::MiniStatsView* mini_ = nullptr;
     int states_ = 0;
     bool shown_ = true;
-    float lastTime_ = -1.0f;
+    float reachedTime_ = -1.0f;
+    std::deque<stats::StatePositions> waiting_;
 };
 
 }  // namespace matchview

@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
         play.holdAtUserPauses = !headless;
         play.screenWidth = static_cast<float>(options.width);
         play.screenHeight = static_cast<float>(options.height);
+        if (viewer) play.sound = viewer->soundPlayer();
         if (!inputsFile.empty()) {
             std::ifstream in(inputsFile);
             std::stringstream text;
@@ -207,7 +208,7 @@ int main(int argc, char** argv) {
             }
             if (controller.MatchTime() < from) continue;
             ++shown;
-            if (!viewer->Show(match.match(), controller.MatchTime(), controller.shownState(), match.homeScore(),
+            if (!viewer->Show(match.match(), controller.MatchTime(), match.homeScore(),
                               match.awayScore(), clockShown(match.match(), match.shownClock()), controller.visuals(),
                               // The swipe input's picture while the display holds at a pause.
                               controller.heldUserPause() ? match.touch() : nullptr, !match.clockBlank())) {

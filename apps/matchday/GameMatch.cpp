@@ -2,12 +2,16 @@
 
 #include "MatchOverlay.h"
 #include "MatchScene.h"
+#include "MatchSoundDevice.h"
+#include "StatsPanel.h"
 
 #include "app/account/CustomerDataController.h"
 #include "app/assets/ResourceController.h"
+#include "app/launch/AudioController.h"
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/requests/GetMatchReadyData.h"
 #include "app/core/GVXController.h"
+#include "app/core/Translation.h"
 #include "app/launch/MatchDayFlow.h"
 #include "app/launch/PostMatchController.h"
 #include "match/day/MatchdayConstants.h"
@@ -17,9 +21,7 @@
 #include "match/scene/MatchSceneController.h"
 #include "match/scene3d/MatchScene3D.h"
 #include "match/scene3d/MatchTouchScene.h"
-#include "match/touch/InteractionCameraSeam.h"
-#include "match/touch/SwipeKickAreaController.h"
-#include "match/touch/SwipeKickInputController.h"
+#include "match/stats/views/StatsMatchDay.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/setup/MatchdayData.h"
 #include "me/flow/cMatch.h"
@@ -28,6 +30,7 @@
 #include "me/setup/cMatchStats.h"
 #include "net/runners/MatchGVXStandalone.h"
 #include "platform/Debug.h"
+#include "platform/Input.h"
 #include "platform/Preferences.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -35,6 +38,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <span>
 
 namespace game {
 
@@ -87,10 +91,29 @@ void GameMatch::Install() {
         c->userSide = ME::TeamID::HOME;
         c->holdAtUserPauses = options_.window;
         c->dataFolder = options_.dataFolder;
+        // The engine's and the match views' texts in the app's language.
+        c->text = [](std::string_view key) { return Translation::GetText(key); };
         signalledPause_ = -1;
         userPauses_ = 0;
+        // The match audio's sounds by their clip names, as the game plays its sounds.
+        sound_ = matchview::MatchSoundDevice::Create(
+            options_.dataFolder, [](int clip, const std::shared_ptr<audio::AudioClip>&, float volume) {
+                if (GVX::AudioController::output.play)
+                    GVX::AudioController::output.play(matchview::MatchSoundDevice::ClipName(clip), volume, false);
+            });
         scene3d_ = MatchScene3D::Install(*c);
         touch_ = MatchTouchScene::Create(static_cast<float>(options_.width), static_cast<float>(options_.height));
+        if (options_.window) {
+            // The statistics join the match through the match-day buses and
+            // take in every state the match writes, shown or not.
+            stats::StatsMatchDay::Listen();
+            stats_ = std::make_unique<matchview::StatsPanel>();
+            stats_->SetShown(false);
+            c->onMessage = [this, c](std::span<const std::uint8_t>, const ME::cState* state) {
+                if (state && stats_ && c->SoccerEngine() && c->SoccerEngine()->match)
+                    stats_->OnState(*c->SoccerEngine()->match, *state);
+            };
+        }
     });
 }
 
@@ -115,9 +138,6 @@ void GameMatch::Update() {
             onPause();
         }
     }
-    for (render::LineRenderer* l : trails_)
-        if (view_) view_->scene().Remove(l);
-    trails_.clear();
     if (Showing()) {
         const ME::cMatch& match = *c->SoccerEngine()->match;
         if (!view_) view_ = std::make_unique<matchview::MatchScene>();
@@ -128,24 +148,16 @@ void GameMatch::Update() {
         }
         const float t = c->MatchTime();
         const float dt = shown_ < 0 ? 0.0f : std::max(0.0f, t - shown_);
-        if (c->visuals()) view_->Show(match, *c->visuals(), dt);
+        // The one picture of the match, as the match window draws it.
+        if (c->visuals()) view_->Show(match, *c->visuals(), dt, touch_.get(), options_.width, options_.height);
         else view_->Show(match, t, dt);
         overlay_->Set(homeScore_, awayScore_, clockShown(match, t));
         shown_ = t;
-        // While the swipe input runs the picture is its interaction camera's,
-        // the one its rays are cast through, with the zone and the trail.
-        GVX::SwipeKickInputController* input = touch_ ? touch_->input() : nullptr;
-        if (input && input->Running()) {
-            const render::Camera& seen = GVX::InteractionCameraSeam::Current().camera();
-            render::Camera& cam = view_->camera();
-            cam.position = seen.position;
-            cam.rotation = seen.rotation;
-            cam.fieldOfView = seen.fieldOfView;
-            for (render::LineRenderer* l : {input->GetWidget(), touch_->area() ? touch_->area()->GetWidget() : nullptr})
-                if (l) {
-                    view_->scene().Add(l);
-                    trails_.push_back(l);
-                }
+        if (stats_) {
+            for (char typed : Input::inputString())
+                if (typed == 'v') stats_->SetShown(!stats_->shown());
+            stats_->Reach(match, t);
+            if (stats_->shown()) stats_->BeforeDraw();
         }
     }
     if (completed_ && !returning_ && !Object::FindObjectOfType<ME::MatchGVXStandalone>()) returnToMain();
@@ -190,11 +202,12 @@ void GameMatch::onCompleted(const ME::MatchdayEvent::MatchCompleted& e) {
 
 void GameMatch::returnToMain() {
     returning_ = true;
-    for (render::LineRenderer* l : trails_)
-        if (view_) view_->scene().Remove(l);
-    trails_.clear();
+    if (view_) view_->ReleaseTouchLines();
+    if (ME::MatchSceneController* c = controller()) c->onMessage = nullptr;
+    stats_.reset();
     touch_.reset();
     scene3d_.reset();
+    sound_.reset();
     // The match's record for the post-match steps.
     auto played = std::make_shared<GVX::PostMatchController>();
     played->homeScore = homeScore_;

@@ -4,8 +4,11 @@
 // reported to the backend), the match scene is the scene controller that
 // steps the engine every frame, and the window shows it through the match
 // view's scene and overlay. The user plays the home side: at each of its
-// interaction pauses the window holds until the user swipes (drawn through
-// the swipe input's camera, with the zone and the trail); headless the
+// interaction pauses the window holds until the user swipes (the match
+// view's picture, seen through the swipe input's camera with the zone and
+// the trail, else through the match cameras' live camera), and the match
+// audio's sounds play through the game's audio output; the "v" key shows
+// and hides the statistics views, as in the match window; headless the
 // pauses time out. When the match is over the main scene is loaded
 // back, the account is read again from the backend (which applied the
 // result), the match-ready data is asked for and the launch flow goes to
@@ -31,11 +34,9 @@ class Camera;
 namespace matchview {
 class MatchScene;
 class MatchOverlay;
+class MatchSoundDevice;
+class StatsPanel;
 }  // namespace matchview
-
-namespace render {
-class LineRenderer;
-}
 
 class MatchScene3D;
 class MatchTouchScene;
@@ -85,7 +86,11 @@ private:
     // The 3D scene's side and the objects of the user's pauses, while a match is on.
     std::unique_ptr<MatchScene3D> scene3d_;
     std::unique_ptr<MatchTouchScene> touch_;
-    std::vector<render::LineRenderer*> trails_;
+    // The match audio's object, its sounds through the game's audio output.
+    std::unique_ptr<matchview::MatchSoundDevice> sound_;
+    // The statistics views over the match ("v" shows and hides them), fed
+    // the states the match writes and showing them as the display reaches them.
+    std::unique_ptr<matchview::StatsPanel> stats_;
     std::int32_t signalledPause_ = -1;
     int userPauses_ = 0;
     float shown_ = -1.0f;

@@ -58,7 +58,7 @@ std::unique_ptr<MatchTouchScene> MatchTouchScene::Create(float screenWidth, floa
     GVX::SwipeKickAreaController* area = areaObject->AddComponent<GVX::SwipeKickAreaController>();
     GameObject::Create("Outline", areaObject->transform());
     GameObject* zone = GameObject::Create("ZoneMesh", areaObject->transform());
-    zone->AddComponent<MeshFilter>();
+    s->zone_ = zone->AddComponent<MeshFilter>();
     zone->AddComponent<SwipeKickAreaMesh>();
     area->swipeZone = GameObject::Create("StartCircle", root->transform());
     GameObject* dribbleArea = GameObject::Create("DribbleArea", root->transform());
@@ -111,6 +111,12 @@ std::unique_ptr<MatchTouchScene> MatchTouchScene::Create(float screenWidth, floa
 GVX::SwipeKickInputController* MatchTouchScene::input() const { return input_.get(); }
 GVX::SwipeKickAreaController* MatchTouchScene::area() const { return area_.get(); }
 ME::InputTimerUI* MatchTouchScene::countdown() const { return timer_.get(); }
+
+std::shared_ptr<render::Mesh> MatchTouchScene::zoneMesh() const {
+    const MeshFilter* zone = zone_.get();
+    if (!zone || !zone->gameObject()->activeInHierarchy()) return nullptr;
+    return zone->mesh;
+}
 
 MatchTouchScene::~MatchTouchScene() {
     GVX::SwipeKickActions::Uninstall();

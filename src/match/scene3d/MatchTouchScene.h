@@ -15,6 +15,11 @@
 #include <string>
 
 class GameObject;
+class MeshFilter;
+
+namespace render {
+class Mesh;
+}
 
 namespace GVX {
 class SwipeKickInputController;
@@ -35,6 +40,9 @@ public:
 
     GVX::SwipeKickInputController* input() const;
     GVX::SwipeKickAreaController* area() const;
+    // The swipe zone's filled mesh while the zone shows (its points are
+    // scene points); none otherwise.
+    std::shared_ptr<render::Mesh> zoneMesh() const;
     ME::InputTimerUI* countdown() const;
 
     // The points a scripted user aims at while the swipe input runs, in
@@ -51,5 +59,6 @@ private:
     Handle<GameObject> root_, timerRoot_;
     Handle<GVX::SwipeKickInputController> input_;
     Handle<GVX::SwipeKickAreaController> area_;
+    Handle<MeshFilter> zone_;
     Handle<ME::InputTimerUI> timer_;
 };

@@ -2,6 +2,10 @@
 // controller: headless it prints the runner's trace hash for the same seed
 // (both programs run for real), and the viewer's keys reach the controller.
 #include "ControlledMatch.h"
+#include "StatsPanel.h"
+#include "match/stadium/MatchAudio.h"
+#include "match/stats/positions/PlayerPositionRecorder.h"
+#include "me/flow/cState.h"
 #include "match/stats/StatsMatch.h"
 #include "match/stats/views/StatsMatchDay.h"
 #include "match/day/MatchdayContext.h"
@@ -130,6 +134,79 @@ TEST_F(ViewerKeys, TheStatisticsFollowTheControllersMatch) {
         EXPECT_GT(match.controller().PlayTime(), 0.0f);
         EXPECT_FLOAT_EQ(stats::StatsMatch::DisplayedTime(), match.controller().PlayTime());
     }
+}
+
+// The statistics follow the display: the states the match writes ahead of
+// it wait, and no player's position reaches the recorder before the
+// display reaches the state it is of.
+TEST_F(ViewerKeys, TheStatisticsTakeEachStateAsTheDisplayReachesIt) {
+    matchview::ControlledMatchOptions options;
+    options.seed = 7;
+    options.speedLevel = 5;
+    matchview::ControlledMatch match(options);
+    ME::MatchSceneController& c = match.controller();
+    matchview::StatsPanel panel;
+    panel.SetShown(false);
+    int written = 0;
+    c.onMessage = [&](std::span<const std::uint8_t>, const ME::cState* state) {
+        if (!state) return;
+        ++written;
+        panel.OnState(match.match(), *state);
+    };
+    ManualClock& clock = *FrameLoop::Instance().manualClock();
+    std::size_t mostWaiting = 0;
+    for (int n = 0; n < 400 && !match.finished(); ++n) {
+        clock.Advance(1.0 / 30.0);
+        FrameLoop::Instance().RunFrame();
+        if (c.tacticsOpen()) c.ConfirmTacticChanges();
+        const float shown = c.MatchTime();
+        panel.Reach(match.match(), shown);
+        mostWaiting = std::max(mostWaiting, panel.waiting());
+        for (ME::TeamID side : {ME::TeamID::HOME, ME::TeamID::AWAY})
+            if (const auto* stores = stats::PlayerPositionRecorder::Stores(side))
+                for (const auto& [number, store] : *stores)
+                    if (!store.Samples().empty()) {
+                        ASSERT_LE(store.Samples().back().Time(), shown) << "frame " << n << " player " << number;
+                    }
+    }
+    // The engine wrote ahead of the display, and the display reached states.
+    EXPECT_GT(mostWaiting, 0u);
+    EXPECT_GT(panel.reached(), 0);
+    EXPECT_EQ(static_cast<std::size_t>(panel.reached()) + panel.waiting(), static_cast<std::size_t>(written));
+}
+
+// The match audio of the window: the 3D scene's audio finds the scene
+// object the match view makes and plays the referee's whistle (the shipped
+// clip) through the view's player at the kick-off; the match it hears is
+// the same match (the headless tests compare the runner's hash).
+TEST_F(ViewerKeys, TheMatchAudioWhistlesThroughTheViewsPlayer) {
+    matchview::ControlledMatchOptions options;
+    options.seed = 7;
+    options.dataFolder = TEST_DATA_DIR;
+    std::vector<std::pair<int, float>> played;
+    bool shippedClip = true;
+    options.sound = [&](int clip, const std::shared_ptr<audio::AudioClip>& sound, float volume) {
+        played.emplace_back(clip, volume);
+        if (clip == static_cast<int>(MatchAudio::MatchAudioClip::WHISTLE)) shippedClip = shippedClip && sound != nullptr;
+    };
+    matchview::ControlledMatch match(options);
+    ME::MatchSceneController& c = match.controller();
+    ManualClock& clock = *FrameLoop::Instance().manualClock();
+    for (int n = 0; n < 900 && c.MatchTime() < 20.0f; ++n) {
+        clock.Advance(1.0 / 30.0);
+        FrameLoop::Instance().RunFrame();
+    }
+    ASSERT_GE(c.MatchTime(), 20.0f);
+    const auto whistles = std::count_if(played.begin(), played.end(), [](const std::pair<int, float>& p) {
+        return p.first == static_cast<int>(MatchAudio::MatchAudioClip::WHISTLE);
+    });
+    EXPECT_GE(whistles, 1);
+    EXPECT_TRUE(shippedClip);
+    for (const auto& [clip, volume] : played) {
+        EXPECT_GE(volume, 0.0f) << clip;
+        EXPECT_LE(volume, 1.0f) << clip;
+    }
+    EXPECT_STREQ(matchview::MatchSoundDevice::ClipName(0), "whistle");
 }
 
 }  // namespace

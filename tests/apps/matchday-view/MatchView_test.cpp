@@ -130,6 +130,9 @@ TEST_F(MatchViewFrames, KitsBallAndGrassAreWhereTheStateSays) {
     ASSERT_EQ(status, 0);
     const nlohmann::json all = frames();
     const int w = all["width"], h = all["height"];
+    // The picture is the match cameras': the intro's sweep toward the
+    // kick-off, so who is in sight changes from frame to frame.
+    int sideSeen[2] = {0, 0}, ballFrames = 0;
     for (const int index : {0, 22, 44}) {
         const nlohmann::json& frame = all["frames"][static_cast<std::size_t>(index)];
         const render::Camera cam = cameraOf(frame, w, h);
@@ -159,12 +162,14 @@ TEST_F(MatchViewFrames, KitsBallAndGrassAreWhereTheStateSays) {
             if (foundNear(pic, s, 2, [&](const Color& c) { return distance(chroma(c), shirts[side]) < 0.3f; }))
                 ++found[side];
         }
+        EXPECT_EQ(frame["camera"]["seenThrough"], "live") << "frame " << index;
         for (int side = 0; side < 2; ++side) {
-            EXPECT_GE(seen[side], 5) << "frame " << index << " side " << side;
+            sideSeen[side] += seen[side];
             // A team-mate may stand in front of another; most shirts show.
             EXPECT_GE(found[side], seen[side] * 3 / 4) << "frame " << index << " side " << side;
         }
-        EXPECT_EQ(ballsSeen, 1);
+        EXPECT_LE(ballsSeen, 1);
+        ballFrames += ballsSeen;
         EXPECT_EQ(ballsFound, ballsSeen) << "frame " << index;
         // Grass between the lines, away from everybody: green.
         int grass = 0, grassSeen = 0;
@@ -183,6 +188,13 @@ TEST_F(MatchViewFrames, KitsBallAndGrassAreWhereTheStateSays) {
         EXPECT_GE(grassSeen, 4);
         EXPECT_EQ(grass, grassSeen) << "frame " << index;
     }
+    EXPECT_GE(sideSeen[0], 5);
+    EXPECT_GE(sideSeen[1], 5);
+    EXPECT_GE(ballFrames, 1);
+    // The live camera moves with the match.
+    const nlohmann::json& first = all["frames"][0]["camera"]["position"];
+    const nlohmann::json& last = all["frames"][44]["camera"]["position"];
+    EXPECT_GT(Vector3::Distance(vec(first), vec(last)), 1.0f);
 }
 
 TEST_F(MatchViewFrames, OverlayTextLiesInTheBoxItsLayoutGives) {

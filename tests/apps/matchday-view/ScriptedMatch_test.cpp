@@ -94,8 +94,9 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     EXPECT_EQ(hashLine(run(runner + " --inputs '" + inputs + "'")), hashLine(view));
     EXPECT_NE(hashLine(run(runner)), hashLine(view));
 
-    // At the first pause: the countdown (its two red bars and the seconds
-    // in their box at the top), and the swipe's trail, the white line that
+    // At the first pause, seen through the interaction camera: the
+    // countdown (its two red bars and the seconds in their box at the top),
+    // and the swipe's trail, the white line that
     // was not there a moment before while the display stood still.
     const render::Texture before = testsupport::LoadPng(dir / "before.png");
     const render::Texture swipe = testsupport::LoadPng(dir / "swipe.png");
@@ -113,6 +114,13 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
             if (white(now) && !white(before.GetPixel(x, 719 - y))) ++trail;
         }
     EXPECT_GT(trail, 30);
+    // The zone the swipe aims into: a pale film over the grass at the pause,
+    // gone once the last pause is over.
+    const auto zone = [](const Color& c) {
+        return c.g > 0.62f && c.r > 0.42f && c.r < 0.7f && c.b > 0.4f && c.b < 0.7f && c.g > c.r + 0.12f;
+    };
+    const int zoneAtPause = count(before, 0, 130, 1280, 720, zone);
+    EXPECT_GT(zoneAtPause, 20000);
     // The clock stands beside the score while play runs (the panel's right part).
     EXPECT_GT(count(swipe, 205, 20, 312, 52, white), 30);
 
@@ -138,6 +146,7 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
         EXPECT_EQ(count(stats, 800, y, 850, y + 6, line), 0) << y;
     }
     EXPECT_LT(count(end, 160, 130, 1120, 640, panel), 20000);
+    EXPECT_LT(count(end, 0, 130, 1280, 720, zone), zoneAtPause / 10);
     // No countdown is left standing once the last pause is over.
     EXPECT_LT(count(end, 310, 84, 598, 96, red) + count(end, 682, 84, 970, 96, red), 100);
     fs::remove_all(dir);
