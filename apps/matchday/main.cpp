@@ -51,6 +51,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "ui/club/map/TZLMap.h"
 
 #include <CLI/CLI.hpp>
 
@@ -154,6 +156,8 @@ int run(const Options& options) {
         GVX::RuntimeErrorHandler::OnDebugLine(level, line);
     });
 
+    // The menu shell's canvases sort on two layers: the menus, and the modals.
+    ui::Canvas::SetSortingLayers({"Default", "Modal"});
     game::GameUi ui(options.width, options.height);
     game::GameScreens screens(ui);
     screens.Install();
@@ -235,9 +239,11 @@ int run(const Options& options) {
     SceneManager::RegisterScene(GVX::SplashController::NextScene, [](Scene&) {
         GameObject::Create("ClientServer")->AddComponent<game::ClientServer>();
     });
-    SceneManager::RegisterScene(GVX::ResourceController::MainScene, [](Scene&) {
+    SceneManager::RegisterScene(GVX::ResourceController::MainScene, [&screens, &options](Scene&) {
         GameObject::Create("MainCamera");
         GameObject::Create("TutorialController")->AddComponent<GVX::TutorialController>();
+        // The menus: the shell with the club map behind it, each load anew.
+        screens.BuildShell(options.width, options.height);
         // The first load runs start-up; later ones come back from a match.
         if (GVX::GVXController::GameLoaded) return;
         // A withdrawal of consent stored at the backend holds at every start.
@@ -286,7 +292,10 @@ int run(const Options& options) {
         if (window) {
             const bool inMatch = match.Showing();
             ui.SetVisible(!inMatch);
-            renderer->Render(inMatch ? match.scene() : scene, window->width(), window->height());
+            // The club map stands behind the menus while it lives.
+            GVX::TZLMap* map = GVX::TZLMap::Instance.get();
+            if (map && !inMatch) map->MapCamera.SetSurfaceSize(window->width(), window->height());
+            renderer->Render(inMatch ? match.scene() : map ? map->scene : scene, window->width(), window->height());
             if (inMatch && match.overlay()) {
                 renderer->DrawOverlay(match.overlay()->Draw(), window->width(), window->height());
             } else {
