@@ -34,6 +34,8 @@
 #include "app/launch/SplashController.h"
 #include "app/launch/TrackingConsent.h"
 #include "app/launch/TutorialController.h"
+#include "clans/hub/ClanHub.h"
+#include "clans/screens/ClanScreens.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -161,6 +163,11 @@ int run(const Options& options) {
     game::GameUi ui(options.width, options.height);
     game::GameScreens screens(ui);
     screens.Install();
+    // The clans: the screens' types and records before the shell starts,
+    // and the hub the start-up data chain makes from the customer record,
+    // on the chat server the backend's remote configuration names.
+    GVX::ClanScreens::Register();
+    GVX::ClanHub::Install();
     game::SessionReport report(options.sessionReport);
 #if MATCHDAY_DEVELOPER_TOOLS
     // The Up-arrow key shows and hides the game-stage debugger.
@@ -283,6 +290,8 @@ int run(const Options& options) {
         if (options.quitAfter > 0 && now > options.quitAfter) break;
         if (script) script->Update(now);
         FrameLoop::Instance().RunFrame();
+        // The chat service's callbacks, on this thread.
+        GVX::ClanHub::Pump(now);
         if (script && script->quitRequested()) quit = true;
 
         if (auto* splash = Object::FindObjectOfType<GVX::SplashController>()) ui.ShowSplash(splash->countdownText, splash->fill, splash->text);
@@ -333,6 +342,7 @@ int run(const Options& options) {
         FrameLoop::Instance().RunFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    GVX::ClanHub::Uninstall();
     FrameLoop::Instance().Reset();
     Debug::SetSink({});
     return 0;

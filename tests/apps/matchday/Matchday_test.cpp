@@ -152,12 +152,12 @@ constexpr const char* NEW_USER_UP_TO_MATCH_DAY =
     "once screen:PackOpeningScreen after 0.6 tap 640 446\n"
     "once screen:PreMatchScreen after 0.3 quit\n"
     "at 40 quit\n";
-// The bars: the top bar's tooltip "?", the bottom bar's "Back", "SQUAD",
-// "TACTICS".
+// The bars: the top bar's tooltip "?", the bottom bar's "Back" and "SQUAD".
 constexpr const char* TOOLTIP = "1183 43";
 constexpr const char* BACK = "82 683";
 constexpr const char* SQUAD = "467 683";
-constexpr const char* TACTICS = "640 683";
+// The club map's clans label over the overview.
+constexpr const char* CLANS = "239 345";
 
 std::string tap(const char* at) { return std::string("tap ") + at; }
 
@@ -414,9 +414,10 @@ TEST(Matchday, TheLandingScreenShowsWithItsBarsOverTheClubMap) {
     EXPECT_GT(colours.size(), 4u);
 }
 
-// Driven by taps on the bars: the landing screen, the squad, back to the
-// landing screen, the tactics; the program announces each real screen.
-TEST(Matchday, TheBarsTakeTheUserToTheSquadBackAndToTheTactics) {
+// Driven by taps: the bottom bar's "SQUAD", its "Back" to the landing
+// screen, the club map's clans label, which for a user without a clan
+// opens the create-and-join screen; the program announces each real screen.
+TEST(Matchday, TheBarsAndTheMapTakeTheUserToTheSquadBackAndToTheClans) {
     BackendProcess backend;
     const fs::path dir = freshFolder("bars");
     makeUserAtTheLandingScreen(backend, dir);
@@ -424,14 +425,14 @@ TEST(Matchday, TheBarsTakeTheUserToTheSquadBackAndToTheTactics) {
                                     "once screen:LandingScreen after 0.5 " + tap(SQUAD) + "\n"
                                     "once screen:SquadScreen after 0.5 " + tap(BACK) + "\n"
                                     // The way back flies the club map to its overview first.
-                                    "once screen:SquadScreen after 3.0 " + tap(TACTICS) + "\n"
-                                    "once screen:TacticsScreen after 0.5 quit\nat 30 quit\n");
+                                    "once screen:SquadScreen after 3.0 " + tap(CLANS) + "\n"
+                                    "once screen:CreateJoinClanScreen after 0.5 quit\nat 30 quit\n");
     auto args = gameArgs(backend, dir / "app", script);
     args.insert(args.end(), {"--session-report", (dir / "session.json").string()});
     GameRun game(args, dir / "out.txt");
     ASSERT_EQ(game.waitExit(), 0) << game.output();
     const std::vector<std::string> expected = {"LaunchLoadingScreen", "LandingScreen", "SquadScreen", "LandingScreen",
-                                               "TacticsScreen"};
+                                               "CreateJoinClanScreen"};
     EXPECT_EQ(shown(game.output()), expected) << game.output();
     const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
     EXPECT_EQ(session["screens"].get<std::vector<std::string>>(), expected);
