@@ -55,6 +55,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "ui/club/map/TZLMap.h"
+#include "ui/club/screens/ClubScreenHooks.h"
 
 #include <CLI/CLI.hpp>
 
@@ -81,6 +82,7 @@ struct Options {
     std::string language = "en_EN";
     std::string device = "matchday-device";
     std::string sessionReport;
+    std::string chatServer;
     bool headless = false;
     bool testAccount = false;
     bool gameModeSelect = false;
@@ -165,9 +167,15 @@ int run(const Options& options) {
     screens.Install();
     // The clans: the screens' types and records before the shell starts,
     // and the hub the start-up data chain makes from the customer record,
-    // on the chat server the backend's remote configuration names.
+    // on the chat server --chat-server names (else the remote configuration).
     GVX::ClanScreens::Register();
-    GVX::ClanHub::Install();
+    if (options.chatServer.empty()) GVX::ClanHub::Install();
+    else GVX::ClanHub::Install([address = options.chatServer] { return address; });
+    // The club map's clans building opens the clan home for a member.
+    GVX::ClubScreenHooks::Current().isInClan = [] {
+        const GVX::ClanController* hub = GVX::ClanHub::Controller();
+        return hub && hub->UserHasClan();
+    };
     game::SessionReport report(options.sessionReport);
 #if MATCHDAY_DEVELOPER_TOOLS
     // The Up-arrow key shows and hides the game-stage debugger.
@@ -368,6 +376,8 @@ int main(int argc, char** argv) {
     app.add_flag("--game-mode-select", options.gameModeSelect,
                  "developer builds: start at the game-mode select (as usual, new-season test, no launch flow)");
 #endif
+    app.add_option("--chat-server", options.chatServer,
+                   "the clan chat server's address (nats://host:port); default: the remote configuration's");
     app.add_option("--session-report", options.sessionReport,
                    "write the screens reached, the matches and the account before and after to this JSON file");
     app.add_flag("--headless", options.headless, "no window: the same program, nothing drawn");

@@ -6,6 +6,8 @@
 // is down shows the failure modal until it is back; and the splash drawn
 // under a virtual X server is checked as pixels.
 #include "support/BackendProcess.h"
+#include "support/ChatServerProcess.h"
+#include "support/StoredRecord.h"
 #include "support/XvfbDisplay.h"
 
 #include "platform/render/Texture.h"
@@ -436,6 +438,57 @@ TEST(Matchday, TheBarsAndTheMapTakeTheUserToTheSquadBackAndToTheClans) {
     EXPECT_EQ(shown(game.output()), expected) << game.output();
     const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
     EXPECT_EQ(session["screens"].get<std::vector<std::string>>(), expected);
+}
+
+// The clans in the game, against the backend and a real chat server: a
+// user with the credits makes a clan on the create-and-join screen the
+// club map's clans label opens, and lands on the clan home screen; started
+// again, the start-up chain makes the clan hub from his record and the
+// label opens the clan home at once.
+TEST(Matchday, AClanMadeInTheGameIsItsUsersClanHomeWhenStartedAgain) {
+    const int chatPort = ChatServerProcess::FreePort();
+    BackendProcess::Options options;
+    options.config = {{"chatPort", chatPort}};
+    BackendProcess backend(options);
+    ChatServerProcess chat(backend.folder() / "data" / "chat" / "chat.conf", backend.folder());
+    const fs::path dir = freshFolder("clan");
+    makeUserAtTheLandingScreen(backend, dir);
+    const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
+    editStoredRecord(backend, uid, [](nlohmann::json& r) { r["Userdata"]["Credits"] = 300; });
+    auto args = [&](const fs::path& script) {
+        auto a = gameArgs(backend, dir / "app", script);
+        a.insert(a.end(), {"--chat-server", "nats://127.0.0.1:" + std::to_string(chatPort)});
+        return a;
+    };
+    // "CREATE CLAN", the name field, the name, "200 - CREATE".
+    const auto make = writeScript(dir, "make.txt",
+                                  "once screen:LandingScreen after 0.5 " + tap(CLANS) + "\n"
+                                  "once screen:CreateJoinClanScreen after 0.5 tap 420 366\n"
+                                  "once screen:CreateJoinClanScreen after 1.0 tap 426 230\n"
+                                  "once screen:CreateJoinClanScreen after 1.2 text \"Harriers\"\n"
+                                  "once screen:CreateJoinClanScreen after 1.5 tap 640 573\n"
+                                  "once screen:ClanHomeScreen after 0.5 quit\nat 30 quit\n");
+    {
+        GameRun game(args(make), dir / "make.out");
+        ASSERT_EQ(game.waitExit(), 0) << game.output();
+        EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen",
+                                                                  "CreateJoinClanScreen", "ClanHomeScreen"}))
+            << game.output();
+    }
+    bool created = false;
+    for (const auto& request : backend.requests())
+        if (request.value("target", "") == "/CreateClan")
+            created = request.value("body", "").find("Harriers") != std::string::npos;
+    EXPECT_TRUE(created);
+
+    const auto again = writeScript(dir, "again.txt",
+                                   "once screen:LandingScreen after 0.5 " + tap(CLANS) + "\n"
+                                   "once screen:ClanHomeScreen after 0.5 quit\nat 30 quit\n");
+    GameRun game(args(again), dir / "again.out");
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "ClanHomeScreen"}))
+        << game.output();
+    EXPECT_EQ(game.output().find("chat server: "), std::string::npos) << "the hub reached the chat server";
 }
 
 }  // namespace
