@@ -55,6 +55,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "ui/club/map/TZLMap.h"
+#include "ui/club/onboarding/SmallClubScreens.h"
 #include "ui/club/screens/ClubScreenHooks.h"
 
 #include <CLI/CLI.hpp>
@@ -150,6 +151,8 @@ int run(const Options& options) {
         script->onShot = [&shots](const std::string& path) { shots.push_back(path); };
         script->onQuit = [&quit] { quit = true; };
     }
+    // The maintenance screen's one button ends the game.
+    GVX::MaintenanceModeScreen::QuitApplication = [&quit] { quit = true; };
     auto signal = [&script](const std::string& event) {
         if (script) script->Signal(event);
     };
@@ -351,6 +354,7 @@ int run(const Options& options) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     GVX::ClanHub::Uninstall();
+    GVX::MaintenanceModeScreen::QuitApplication = nullptr;
     FrameLoop::Instance().Reset();
     Debug::SetSink({});
     return 0;

@@ -125,6 +125,17 @@ private:
     bool ended_ = false;
 };
 
+render::Texture loadPng(const fs::path& file) {
+    render::Texture picture(1, 1);
+    const std::string png = readFile(file);
+    EXPECT_TRUE(picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()))) << file;
+    return picture;
+}
+
+bool near(const Color& c, float r, float g, float b) {
+    return std::abs(c.r - r) < 0.06f && std::abs(c.g - g) < 0.06f && std::abs(c.b - b) < 0.06f;
+}
+
 fs::path writeScript(const fs::path& dir, const std::string& name, const std::string& text) {
     const fs::path file = dir / name;
     std::ofstream(file) << text;
@@ -227,15 +238,26 @@ TEST(Matchday, AUserWhoLeftDuringOnboardingResumesAtTheClubCreation) {
     EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen"}));
 }
 
+// In the window: start-up stays behind the panel, drawn over the splash
+// with its update button.
 TEST(Matchday, AnOutdatedVersionStopsAtTheVersionPanel) {
     BackendProcess backend;
+    testsupport::XvfbDisplay display;
     const fs::path dir = freshFolder("version");
-    const auto script = writeScript(dir, "s.txt", "once modal:VersionControlModal after 2 quit\nat 30 quit\n");
-    auto args = gameArgs(backend, dir / "app", script);
-    args.insert(args.end(), {"--app-version", "0.9.0"});
-    GameRun game(args, dir / "out.txt");
+    const auto script = writeScript(dir, "s.txt", "once modal:VersionControlModal after 1.5 shot version.png\n"
+                                                  "once modal:VersionControlModal after 2 quit\nat 30 quit\n");
+    std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
+                                     (dir / "app").string(), "--script", script.string(), "--shots", dir.string(),
+                                     "--app-version", "0.9.0"};
+    GameRun game(args, dir / "out.txt", display.display());
     ASSERT_EQ(game.waitExit(), 0) << game.output();
     EXPECT_EQ(shown(game.output()), std::vector<std::string>{"VersionControlModal"}) << game.output();
+    const render::Texture picture = loadPng(dir / "version.png");
+    ASSERT_EQ(picture.width(), 1280);
+    auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+    // The panel's plate and its golden button at the middle, 62 % down.
+    EXPECT_TRUE(near(at(250, 600), 0.12f, 0.14f, 0.2f));
+    EXPECT_TRUE(near(at(480, 430), 0.95f, 0.78f, 0.2f));
 }
 
 int freePort() {
@@ -360,17 +382,6 @@ void makeUserAtTheLandingScreen(const BackendProcess& backend, const fs::path& d
     GameRun game(gameArgs(backend, dir / "app", script), dir / "new.out");
     ASSERT_EQ(game.waitExit(), 0) << game.output();
     ASSERT_TRUE(game.waitShown("PreMatchScreen", std::chrono::seconds(1))) << game.output();
-}
-
-render::Texture loadPng(const fs::path& file) {
-    render::Texture picture(1, 1);
-    const std::string png = readFile(file);
-    EXPECT_TRUE(picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()))) << file;
-    return picture;
-}
-
-bool near(const Color& c, float r, float g, float b) {
-    return std::abs(c.r - r) < 0.06f && std::abs(c.g - g) < 0.06f && std::abs(c.b - b) < 0.06f;
 }
 
 // The window of a returning user: the real landing screen of the menu
