@@ -451,6 +451,30 @@ TEST(Matchday, TheBarsAndTheMapTakeTheUserToTheSquadBackAndToTheClans) {
     EXPECT_EQ(session["screens"].get<std::vector<std::string>>(), expected);
 }
 
+// The club map's area labels over the overview: a tap flies the camera to
+// the area and opens its screen.
+TEST(Matchday, TheClubMapsLabelsOpenTheirAreasScreens) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("map");
+    makeUserAtTheLandingScreen(backend, dir);
+    struct Case {
+        const char* label;
+        const char* at;
+        const char* screen;
+    };
+    for (const Case& c : {Case{"training", "407 340", "FacilitiesScreen"}, Case{"tactics", "860 502", "TacticsScreen"},
+                          Case{"exchange", "1040 292", "PlayerExchangeOptionsScreen"}}) {
+        SCOPED_TRACE(c.label);
+        const auto script = writeScript(dir, std::string(c.label) + ".txt",
+                                        "once screen:LandingScreen after 0.5 tap " + std::string(c.at) + "\n"
+                                        "once screen:" + c.screen + " after 0.3 quit\nat 20 quit\n");
+        GameRun game(gameArgs(backend, dir / "app", script), dir / (std::string(c.label) + ".out"));
+        ASSERT_EQ(game.waitExit(), 0) << game.output();
+        EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", c.screen}))
+            << game.output();
+    }
+}
+
 // The clans in the game, against the backend and a real chat server: a
 // user with the credits makes a clan on the create-and-join screen the
 // club map's clans label opens, and lands on the clan home screen; started
