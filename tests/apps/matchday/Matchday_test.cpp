@@ -516,14 +516,39 @@ TEST(Matchday, AClanMadeInTheGameIsItsUsersClanHomeWhenStartedAgain) {
             created = request.value("body", "").find("Harriers") != std::string::npos;
     EXPECT_TRUE(created);
 
+    // In the window: the user's line, typed in the chat box and sent with
+    // its button, comes back from the chat server as his own message.
+    testsupport::XvfbDisplay display;
     const auto again = writeScript(dir, "again.txt",
                                    "once screen:LandingScreen after 0.5 " + tap(CLANS) + "\n"
-                                   "once screen:ClanHomeScreen after 0.5 quit\nat 30 quit\n");
-    GameRun game(args(again), dir / "again.out");
+                                   "once screen:ClanHomeScreen after 0.5 tap 700 601\n"
+                                   "once screen:ClanHomeScreen after 0.7 text \"hello clan\"\n"
+                                   "once screen:ClanHomeScreen after 1.0 tap 1043 601\n"
+                                   "once screen:ClanHomeScreen after 2.5 shot clan-home.png\n"
+                                   "once screen:ClanHomeScreen after 2.8 quit\nat 30 quit\n");
+    auto windowed = args(again);
+    windowed.erase(std::find(windowed.begin(), windowed.end(), "--headless"));
+    windowed.insert(windowed.end(), {"--shots", dir.string()});
+    GameRun game(windowed, dir / "again.out", display.display());
     ASSERT_EQ(game.waitExit(), 0) << game.output();
     EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "ClanHomeScreen"}))
         << game.output();
     EXPECT_EQ(game.output().find("chat server: "), std::string::npos) << "the hub reached the chat server";
+    EXPECT_EQ(game.output().find("CreateClanMessage"), std::string::npos) << game.output();
+    const render::Texture picture = loadPng(dir / "clan-home.png");
+    ASSERT_EQ(picture.width(), 1280);
+    auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+    // The chat's navy, and the user's own message plate (green) at its top
+    // with the white letters of the line.
+    const Color empty = at(850, 450), plate = at(1000, 280);
+    EXPECT_GT(empty.b, empty.g);
+    EXPECT_GT(plate.g, plate.r + 0.05f);
+    EXPECT_GT(plate.g, plate.b);
+    int letters = 0;
+    for (int y = 250; y < 268; ++y)
+        for (int x = 608; x < 700; ++x)
+            if (at(x, y).r > 0.8f && at(x, y).g > 0.8f && at(x, y).b > 0.8f) ++letters;
+    EXPECT_GT(letters, 30) << "the line \"hello clan\"";
 }
 
 }  // namespace
