@@ -35,6 +35,8 @@ public:
     // A new clan's id.
     virtual std::int64_t createClan(const std::string& clan) = 0;
     virtual std::optional<std::string> clan(std::int64_t id) = 0;
+    // The clan, held for the transaction as accountForUpdate holds an account.
+    virtual std::optional<std::string> clanForUpdate(std::int64_t id) { return clan(id); }
     virtual std::vector<std::pair<std::int64_t, std::string>> clans() = 0;
     virtual void saveClan(std::int64_t id, const std::string& clan) = 0;
     virtual void deleteClan(std::int64_t id) = 0;

@@ -31,6 +31,12 @@ std::optional<nlohmann::json> BackendState::loadRecord(const std::string& uid) {
     return nlohmann::json::parse(account->customerRecord);
 }
 
+std::optional<nlohmann::json> BackendState::loadRecordForUpdate(const std::string& uid) {
+    auto account = store->accountForUpdate(uid);
+    if (!account) return std::nullopt;
+    return nlohmann::json::parse(account->customerRecord);
+}
+
 void BackendState::saveRecord(const std::string& uid, const nlohmann::json& record) {
     // Every write keeps the document's rules; one that breaks them is refused
     // and the transaction around the request keeps the stored record.

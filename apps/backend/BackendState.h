@@ -41,6 +41,11 @@ struct BackendState {
 
     // A user's customer record, or nothing when there is no such account.
     std::optional<nlohmann::json> loadRecord(const std::string& uid);
+    // The same, read to be changed by this request: a store shared by
+    // several services holds it for this request's transaction, so another
+    // user's record this request writes (a wager, a match result, a clan
+    // membership) keeps what a request of that user made meanwhile.
+    std::optional<nlohmann::json> loadRecordForUpdate(const std::string& uid);
     void saveRecord(const std::string& uid, const nlohmann::json& record);
 };
 

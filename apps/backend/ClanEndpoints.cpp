@@ -34,8 +34,10 @@ struct Clan {
     json data;
 };
 
+// Held for the request's transaction: a clan's members, events and
+// friendlies change in requests of all its members, on any service.
 Clan loadClan(CallContext& call, std::int64_t id) {
-    const auto text = call.state.store->clan(id);
+    const auto text = call.state.store->clanForUpdate(id);
     if (!text) throw Refusal("no clan with ID " + std::to_string(id));
     return {id, json::parse(*text)};
 }
@@ -205,7 +207,7 @@ json editClan(CallContext& call) {
 json joinClan(CallContext& call) {
     const auto id = intField(call.body, "clanID");
     if (clanOf(call.record) >= 0) return {{"data", {{"error", "You are in a clan already"}}}};
-    const auto text = call.state.store->clan(id);
+    const auto text = call.state.store->clanForUpdate(id);
     if (!text) return {{"data", {{"error", "No clan with this ID"}}}};
     Clan clan{id, json::parse(*text)};
     if (clan.data["Members"].size() >= kMostMembers) return {{"data", {{"error", "This clan is full"}}}};
@@ -256,7 +258,7 @@ json removeMember(CallContext& call) {
     if (target == call.uid) throw Refusal("leave the clan instead of removing yourself");
     if (mine != kLeader && mine != kOfficer) throw Refusal("only the leader and officers remove members");
     if (theirs <= mine) throw Refusal("you may remove only members of a lower rank");
-    auto other = call.state.loadRecord(target);
+    auto other = call.state.loadRecordForUpdate(target);
     leave(call, clan, target, "removed-from-clan");
     if (other) {
         other->erase("ClanID");
@@ -368,7 +370,7 @@ json acceptFriendly(CallContext& call) {
     if (!match["Away"].get<std::string>().empty() && match["Away"] != call.uid)
         throw Refusal("this challenge is for another member");
     const std::int64_t wager = match["Wager"];
-    auto challenger = call.state.loadRecord(home);
+    auto challenger = call.state.loadRecordForUpdate(home);
     if (!challenger) throw Refusal("the challenger has no account any more");
     charge(call.record, "GVX_Cash", wager);
     try {
@@ -444,11 +446,11 @@ bool onPairedFriendly(CallContext& call, const std::string& gameSessionId, const
                       const std::string& away,
                       const std::function<void(json& match, json& challenger, json& opponent, bool challengerAtHome)>& settle) {
     if (gameSessionId.empty()) return false;
-    auto homeRecord = call.state.loadRecord(home);
-    auto awayRecord = call.state.loadRecord(away);
+    auto homeRecord = call.state.loadRecordForUpdate(home);
+    auto awayRecord = call.state.loadRecordForUpdate(away);
     if (!homeRecord || !awayRecord || clanOf(*homeRecord) < 0 || clanOf(*homeRecord) != clanOf(*awayRecord))
         return false;
-    const auto text = call.state.store->clan(clanOf(*homeRecord));
+    const auto text = call.state.store->clanForUpdate(clanOf(*homeRecord));
     if (!text) return false;
     Clan clan{clanOf(*homeRecord), json::parse(*text)};
     auto& all = clan.data["Friendlies"];

@@ -124,7 +124,7 @@ json substitute(CallContext& call) {
 MatchGrant applySide(CallContext& call, const std::string& uid, std::int64_t goalsFor, std::int64_t goalsAgainst,
                      const std::string& opponent) {
     MatchGrant granted;
-    auto record = call.state.loadRecord(uid);
+    auto record = call.state.loadRecordForUpdate(uid);
     if (!record) return granted;
     applyMatchResult(*record, goalsFor, goalsAgainst, opponent, &granted);
     call.state.saveRecord(uid, *record);

@@ -98,6 +98,12 @@ std::optional<std::string> PostgresAccountStore::clan(std::int64_t id) {
     return text(result, 0, 0);
 }
 
+std::optional<std::string> PostgresAccountStore::clanForUpdate(std::int64_t id) {
+    const auto result = run(db_, "SELECT clan FROM clans WHERE id = $1 FOR UPDATE", {std::to_string(id)});
+    if (PQntuples(result.get()) == 0) return std::nullopt;
+    return text(result, 0, 0);
+}
+
 std::vector<std::pair<std::int64_t, std::string>> PostgresAccountStore::clans() {
     const auto result = run(db_, "SELECT id, clan FROM clans ORDER BY id", {});
     std::vector<std::pair<std::int64_t, std::string>> all;

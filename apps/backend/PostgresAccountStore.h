@@ -29,6 +29,7 @@ public:
 
     std::int64_t createClan(const std::string& clan) override;
     std::optional<std::string> clan(std::int64_t id) override;
+    std::optional<std::string> clanForUpdate(std::int64_t id) override;
     std::vector<std::pair<std::int64_t, std::string>> clans() override;
     void saveClan(std::int64_t id, const std::string& clan) override;
     void deleteClan(std::int64_t id) override;

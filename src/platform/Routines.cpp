@@ -193,6 +193,10 @@ void Routines::prune() {
                    records_.end());
 }
 
+Routines::~Routines() {
+    for (auto& r : records_) destroyStack(*r);
+}
+
 void Routines::Clear() {
     for (auto& r : records_) stop(*r);
     prune();

@@ -43,6 +43,9 @@ public:
 private:
     struct Record;
     Routines() = default;
+    // Routines still waiting when the program ends are ended with it: their
+    // frames are freed, as the leak checker of the sanitizer build expects.
+    ~Routines();
     void step(Record& r);
     void destroyStack(Record& r);
     void stop(Record& r);

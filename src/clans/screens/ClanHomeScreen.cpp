@@ -16,9 +16,12 @@
 #include "clans/screens/ClanScreenParts.h"
 #include "clans/screens/ClanScreens.h"
 #include "platform/Debug.h"
+#include "platform/Routine.h"
 #include "platform/Time.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/shell/AppBus.h"
@@ -56,6 +59,10 @@ void ClanHomeScreen::Awake() {
     if (membersPanel && membersPanel->transform()->childCount() > 0)
         rowTemplate = membersPanel->transform()->GetChild(0)->gameObject();
     chatView = Child(gameObject(), kChat);
+    if (auto* scroll = ChildComponent<ui::ScrollRect>(gameObject(), "Container/ClanChat/ChatBox/ScrollView")) {
+        scroll->viewport = ChildComponent<ui::RectTransform>(gameObject(), "Container/ClanChat/ChatBox/ScrollView/Viewport");
+        scroll->content = ChildComponent<ui::RectTransform>(gameObject(), kChat);
+    }
     optionsPanel = Child(gameObject(), "Container/ContentHeaderGVX/OptionsButton/CogDropdown");
     if (chatView)
         for (int i = 0; i < chatView->transform()->childCount(); ++i) chatView->transform()->GetChild(i)->gameObject()->SetActive(false);
@@ -74,6 +81,7 @@ void ClanHomeScreen::Awake() {
 
 void ClanHomeScreen::OnDestroy() {
     listen(false);
+    forgetLeave();
     if (ClanController* hub = Hub()) hub->refreshClanScreen = true;
 }
 
@@ -175,6 +183,7 @@ void ClanHomeScreen::clearMessages() {
     ClanController* hub = Hub();
     for (GameObject* view : chatContainers) Object::Destroy(view);
     chatContainers.clear();
+    fitChatToLines();
     if (!hub) return;
     hub->chatMessagesDict.clear();
     hub->Messages.clear();
@@ -270,11 +279,34 @@ void ClanHomeScreen::OnLeaveClicked() {
     ConfirmLeaveClanModalOpts confirm(hub->Clan()->ClanName);
     Handle<ClanHomeScreen> self(this);
     confirm.OnConfirm = [self] {
-        ClanScreens::Request(std::make_shared<LeaveClan>([self](const std::any&) {
-            if (self) self->leftClan();
-        }));
+        if (!self) return;
+        auto request = std::make_shared<LeaveClan>([self](const std::any&) {
+            if (!self) return;
+            self->forgetLeave();
+            self->leftClan();
+        });
+        self->forgetLeave();
+        if (EventManager* bus = AppBus())
+            request->AddServerErrorListener(*bus, EventDelegate<ServerCallError>(self.get(), &ClanHomeScreen::onLeaveFailed));
+        self->pendingLeave_ = request;
+        ClanScreens::Request(request);
     };
     EmitOnAppBus(confirm);
+}
+
+void ClanHomeScreen::onLeaveFailed(const ServerCallError& e) {
+    if (!pendingLeave_ || e.ServerCall != pendingLeave_) return;
+    // The request framework shows its failure modal with the retry and has
+    // already dropped this listener; the screen stays as it is.
+    pendingLeave_.reset();
+    if (ClanController* hub = Hub()) hub->SubscribeToChannels(false);
+}
+
+void ClanHomeScreen::forgetLeave() {
+    if (!pendingLeave_) return;
+    if (pendingLeave_->ServerErrorDelegate)
+        if (EventManager* bus = AppBus()) bus->RemoveListener(*pendingLeave_->ServerErrorDelegate);
+    pendingLeave_.reset();
 }
 
 void ClanHomeScreen::leftClan() {
@@ -397,6 +429,7 @@ void ClanHomeScreen::onCreate(const CreateChatMessageEvent& e) {
     view->SetActive(true);
     StackBelow(view, chatContainers, 8);
     chatContainers.push_back(view);
+    fitChatToLines();
     ClanMessageViews::SetupMessage(*e.ClanMessage, *view, *hub);
     hub->chatMessagesDict[e.ClanMessage] = view->name;
     if (auto line = std::dynamic_pointer_cast<ClanChatMessage>(e.ClanMessage); line && !hub->IsCurrentUserByUID(line->senderUID)) {
@@ -404,8 +437,47 @@ void ClanHomeScreen::onCreate(const CreateChatMessageEvent& e) {
         if (!reporter) reporter = view->AddComponent<ChatReporter>();
         reporter->SetMessageData(line);
     }
-    if (auto* scroll = ChildComponent<ui::ScrollRect>(gameObject(), "Container/ClanChat/ChatBox/ScrollView"))
+    scrollChatToBottom();
+}
+
+namespace {
+
+// Waits for the frame's layout, so that the new line counts in the chat's
+// height, then shows the chat's last line.
+Routine ScrollToBottomAtEndOfFrame(Handle<ClanHomeScreen> screen) {
+    co_await WaitForEndOfFrame{};
+    if (!screen) co_return;
+    auto* scroll = ChildComponent<ui::ScrollRect>(screen->gameObject(), "Container/ClanChat/ChatBox/ScrollView");
+    if (!scroll) co_return;
+    // A hidden screen is not laid out by the frame's drawing: lay out its
+    // canvas here, so that the rectangles hold this frame's lines.
+    ui::Canvas* canvas = nullptr;
+    for (Transform* t = scroll->transform(); t && !canvas; t = t->parent()) canvas = t->gameObject()->GetComponent<ui::Canvas>();
+    if (canvas) canvas->UpdateLayout();
+    scroll->SetVerticalNormalizedPosition(0);
+}
+
+}  // namespace
+
+void ClanHomeScreen::fitChatToLines() {
+    // The chat's content is as tall as its stacked lines, so that the scroll
+    // view can reach the last one.
+    auto* content = chatView ? chatView->GetComponent<ui::RectTransform>() : nullptr;
+    if (!content) return;
+    float height = 0;
+    for (GameObject* line : chatContainers)
+        if (auto* r = line ? line->GetComponent<ui::RectTransform>() : nullptr) height += r->sizeDelta().y + 8;
+    content->SetSizeDelta({content->sizeDelta().x, height});
+}
+
+void ClanHomeScreen::scrollChatToBottom() {
+    // On the app controller: the screen's own routines stop while it is
+    // hidden, and the chat scrolls then too.
+    if (GVXController* app = GVXController::Instance.get()) {
+        app->StartCoroutine(ScrollToBottomAtEndOfFrame(Handle<ClanHomeScreen>(this)));
+    } else if (auto* scroll = ChildComponent<ui::ScrollRect>(gameObject(), "Container/ClanChat/ChatBox/ScrollView")) {
         scroll->SetVerticalNormalizedPosition(0);
+    }
 }
 
 void ClanHomeScreen::onUpdateFriendly(const UpdateFriendlyMessageEvent& e) {

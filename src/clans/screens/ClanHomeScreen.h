@@ -5,11 +5,13 @@
 // events and friendlies channels in time order, with the text box, the send
 // button and the challenge button. The clan, its members and messages are
 // the clan hub's; the screen draws them and follows the hub's events.
+#include "app/backend/ServerCallBase.h"
 #include "clans/hub/ClanEvents.h"
 #include "platform/scene/Handle.h"
 #include "ui/shell/BaseScreenUI.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -65,6 +67,12 @@ private:
     void onTrigger(const OnTriggerEvent& e);
     void onFriendlyJoined(const OnFriendlyMatchJoined& e);
     void onSendChallenge(const SendClanChallenge& e);
+    // The leave request failed: the clan's channels are subscribed again.
+    void onLeaveFailed(const ServerCallError& e);
+    void forgetLeave();
+    // Shows the chat's last line once this frame is laid out.
+    void scrollChatToBottom();
+    void fitChatToLines();
     ClanMemberContainer* addRow(const std::shared_ptr<ClanMember>& member, bool online);
     void removeRow(const std::shared_ptr<ClanMember>& member);
     void clearRows();
@@ -72,6 +80,8 @@ private:
     void clearMessages();
     void leftClan();
     bool listening_ = false;
+    // The leave request on its way, whose failure this screen hears.
+    std::shared_ptr<ServerCallBase> pendingLeave_;
     bool countdown_ = false;
     std::uint64_t loadGeneration_ = 0;
 };

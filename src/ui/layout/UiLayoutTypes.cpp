@@ -11,6 +11,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "ui/layout/LayoutFields.h"
@@ -142,6 +143,17 @@ void Register() {
         slider.SetMaxValue(f.value("maxValue", slider.maxValue()));
         slider.SetWholeNumbers(f.value("wholeNumbers", slider.wholeNumbers()));
         slider.SetValueWithoutNotify(f.value("value", slider.value()));
+    });
+    // The content and viewport are the screen's to name: a layout's children
+    // do not exist yet when its components are read.
+    registerToolkit<ui::ScrollRect>("ScrollRect", [](ui::ScrollRect& scroll, const json& f, GameObject& go) {
+        ensureRect(go);
+        scroll.horizontal = f.value("horizontal", scroll.horizontal);
+        scroll.vertical = f.value("vertical", scroll.vertical);
+        const std::string movement = f.value("movement", std::string("Elastic"));
+        if (movement == "Clamped") scroll.movementType = ui::ScrollRect::MovementType::Clamped;
+        else if (movement == "Unrestricted") scroll.movementType = ui::ScrollRect::MovementType::Unrestricted;
+        else if (movement != "Elastic") throw std::invalid_argument("not a scroll movement: " + movement);
     });
     registerToolkit<ui::InputField>("InputField", [](ui::InputField& input, const json& f, GameObject& go) {
         ensureRect(go);

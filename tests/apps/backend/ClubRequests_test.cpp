@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -159,9 +160,24 @@ TEST(ClubRequests, AStandardExchangeUnderTheOneSquadRuleAndForgedOnesRefused) {
     std::vector<int> silver;
     club.edit([&](json& r) {
         auto& squad = r["Userdata"]["GVX_Players"];
-        for (int id = 4; id <= 400 && squad.size() < 24; id += 4)
+        // However many silver outfield cards the drawn squad already holds.
+        const auto silverOutfield = [&] {
+            std::size_t n = 0;
+            for (const auto& [id, card] : squad.items()) n += card["CardType"] == 0 && std::stoi(id) % 11 != 1;
+            return n;
+        };
+        for (int id = 4; id <= 400 && silverOutfield() < 7; id += 4)
             if (!squad.contains(std::to_string(id)) && id % 11 != 1)
                 squad[std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", id}, {"CardType", 0}};
+        // Footballers enough that giving up six leaves a squad: the drawn
+        // cards may share footballers with each other and with those above.
+        std::set<int> footballers;
+        for (const auto& [id, card] : squad.items()) footballers.insert(card["PlayerDataID"].get<int>());
+        for (int id = 2; id <= 400 && footballers.size() < 24; id += 4)
+            if (!squad.contains(std::to_string(id)) && !footballers.count(id) && id % 11 != 1) {
+                squad[std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", id}, {"CardType", 2}};
+                footballers.insert(id);
+            }
         squad["12"] = {{"PlayerID", 12}, {"PlayerDataID", 12}, {"CardType", 0}};
         squad["23"] = {{"PlayerID", 23}, {"PlayerDataID", 23}, {"CardType", 3}};  // a keeper (ID % 11 == 1)
         for (const auto& [id, card] : squad.items())

@@ -134,15 +134,27 @@ TEST(ClanChatService, HistoryWithItsActionsComesBackAfterAReconnect) {
     {
         Client a(t.address());
         t.enter(a, t.leader, t.leaderToken);
+        // Each write is waited for until the server has kept it, however
+        // busy the machine is, before the member goes.
+        std::int64_t second = 0;
+        bool acted = false;
+        const auto await = [&](const std::function<bool()>& done) {
+            for (int i = 0; i < 250 && !done(); ++i) {
+                a.pump();
+                if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        };
         a.chat.Publish(t.channel(), "first", json(), [&](const ChatStatus&, std::int64_t token) { first = token; });
-        a.chat.Publish(t.channel(), "second", json(), nullptr);
-        for (int i = 0; i < 150 && first == 0; ++i) {
-            a.pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        a.chat.Publish(t.channel(), "second", json(), [&](const ChatStatus&, std::int64_t token) { second = token; });
+        await([&] { return first != 0 && second != 0; });
         ASSERT_NE(first, 0) << "the first line's time token";
-        a.chat.AddMessageAction(t.channel(), first, "deleted", "", nullptr);
-        a.pump();
+        ASSERT_NE(second, 0) << "the second line's time token";
+        a.chat.AddMessageAction(t.channel(), first, "deleted", "", [&](const ChatStatus& s) {
+            EXPECT_FALSE(s.error) << s.text;
+            acted = true;
+        });
+        await([&] { return acted; });
+        ASSERT_TRUE(acted) << "the action is kept";
     }
     Client again(t.address());
     t.enter(again, t.leader, t.leaderToken);
@@ -155,7 +167,7 @@ TEST(ClanChatService, HistoryWithItsActionsComesBackAfterAReconnect) {
                                 answered = true;
                             });
     // The answer reports at a later pump, however busy the machine is.
-    for (int i = 0; i < 150 && !answered; ++i) {
+    for (int i = 0; i < 250 && !answered; ++i) {
         again.pump();
         if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

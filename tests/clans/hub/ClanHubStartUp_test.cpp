@@ -47,8 +47,8 @@ protected:
     std::string address() const { return "nats://127.0.0.1:" + std::to_string(chatPort); }
 
     // Runs frames and the hub's pump until done() holds (at most 20 s).
-    bool run(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool run(const std::function<bool()>& done, std::chrono::seconds timeout = std::chrono::seconds(20)) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
         double t = 0;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
@@ -100,11 +100,18 @@ TEST_F(ClanHubStartUpTest, TheChainMakesASubscribedHubThatHearsANewMemberAndHisL
     clans::NatsChatService his(address());
     his.SetUserId("clan" + std::to_string(clanId) + "." + member.uid);
     ASSERT_FALSE(his.SetToken(joined["data"]["pubnubToken"]).error);
-    his.Publish("clan" + std::to_string(clanId) + ".chat", "hello",
-                nlohmann::json{{"MessageMetaData", nlohmann::json{{"messageType", 0}, {"senderName", "forged"}}.dump()}},
-                nullptr);
-    his.Pump(0);
-    ASSERT_TRUE(run([&] { return !hub->Messages.empty(); }));
+    // The hub subscribes to the chat channel apart from the events channel
+    // that told the join; on a busy machine its subscription may still be
+    // on its way, and a line published before it is not delivered. The
+    // line goes again until the hub has one.
+    for (int attempt = 0; attempt < 10 && hub->Messages.empty(); ++attempt) {
+        his.Publish("clan" + std::to_string(clanId) + ".chat", "hello",
+                    nlohmann::json{{"MessageMetaData", nlohmann::json{{"messageType", 0}, {"senderName", "forged"}}.dump()}},
+                    nullptr);
+        his.Pump(0);
+        run([&] { return !hub->Messages.empty(); }, std::chrono::seconds(3));
+    }
+    ASSERT_FALSE(hub->Messages.empty());
     const auto* line = dynamic_cast<const ClanChatMessage*>(hub->Messages.back().get());
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->messageData.messageContent, "hello");

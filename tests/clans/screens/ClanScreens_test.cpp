@@ -3,6 +3,7 @@
 // chat view, the member profile's buttons by the viewer's role, and each of
 // them drawn in a window and read back as pixels.
 #include "app/backend/FirebaseControllerAuthentication.h"
+#include "app/backend/ServerCallController.h"
 #include "app/backend/ServerCallServices.h"
 #include "app/core/GVXController.h"
 #include "app/events/AppEvents.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "support/MenuShellScene.h"
 #include "support/MesaLeakSuppressions.h"
@@ -201,6 +203,30 @@ TEST_F(ClanScene, SearchResultsReplaceTheLastAndEachJoinKeepsTheLevelAndMatchRul
     }
 }
 
+TEST_F(ClanScene, TheChatShowsItsLastLineOnceTheFrameIsLaidOutAlsoWhileHidden) {
+    shell().ChangeScreen(S::ClanHome);
+    frame();
+    GameObject* s = screen("ClanHomeScreen");
+    ASSERT_TRUE(s);
+    auto* scroll = Find(s, "Container/ClanChat/ChatBox/ScrollView")->GetComponent<ui::ScrollRect>();
+    ASSERT_TRUE(scroll);
+    for (bool hidden : {false, true}) {
+        if (hidden) {
+            shell().ChangeScreen(S::Squad);
+            frame();
+            ASSERT_FALSE(s->activeInHierarchy());
+        }
+        for (int i = 0; i < 20; ++i) bus().Emit(CreateChatMessageEvent(line("m1", "Line " + std::to_string(i)), true));
+        frame();
+        scroll->ScrollToTop();
+        ASSERT_GT(scroll->verticalNormalizedPosition(), 0.5f) << "the chat is taller than its view";
+        bus().Emit(CreateChatMessageEvent(line("m1", "The last line"), true));
+        EXPECT_GT(scroll->verticalNormalizedPosition(), 0.5f) << hidden << ": not before the frame's layout";
+        frame();
+        EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.f, 1e-4f) << hidden;
+    }
+}
+
 TEST_F(ClanScene, TheHomeScreenShowsTheMembersTheirLightsAndTheChatInOrder) {
     shell().ChangeScreen(S::ClanHome);
     frame();
@@ -296,6 +322,32 @@ TEST_F(ClanSceneAsMember, AMemberLeavesThroughTheConfirmationAndSeesNoEditButton
     GameObject* confirm = openModal("GenericModal");
     EXPECT_EQ(text(confirm, "Modal_Template/TopPanel/Text"), "Rovers");
     EXPECT_EQ(text(confirm, "Modal_Template/Content/ContentText"), "You are about to leave Rovers");
+}
+
+TEST_F(ClanSceneAsMember, AFailedLeaveKeepsTheScreenShowsTheFailureAndSubscribesAgain) {
+    // No connection: the ping to a closed port fails, so the request
+    // framework fails the leave before anything is sent.
+    GVXController& app = *GVXController::Instance;
+    app.Internet.pingAddress = "127.0.0.1:1";
+    app.ServerCallController = std::make_unique<ServerCallController>(bus(), app.Internet);
+    shell().ChangeScreen(S::ClanHome);
+    frame();
+    GameObject* s = screen("ClanHomeScreen");
+    const std::size_t members = hub->Clan()->Members.size();
+    hub->isJoinEvent = true;
+    click(s, "Container/ContentHeaderGVX/OptionsButton/CogDropdown/LeaveClanButton");
+    GameObject* confirm = openModal("GenericModal");
+    ASSERT_TRUE(confirm);
+    click(confirm, "Modal_Template/Buttons/ConfirmButton");
+    frame();
+    EXPECT_TRUE(modals().CheckModalActive(M::ServerFail));
+    EXPECT_FALSE(hub->isJoinEvent) << "the channels are subscribed again, without a join";
+    ASSERT_TRUE(hub->Clan());
+    EXPECT_EQ(hub->Clan()->ClanName, "Rovers");
+    EXPECT_EQ(hub->Clan()->Members.size(), members);
+    EXPECT_EQ(UIController::CurrentScreen, S::ClanHome);
+    EXPECT_TRUE(s->activeSelf());
+    EXPECT_TRUE(toasts.empty());
 }
 
 TEST_F(ClanScene, TheProfileOffersWhatTheViewersOwnRoleMay) {

@@ -2,6 +2,7 @@
 
 #include "app/assets/AddressablesController.h"
 #include "app/backend/ServerCallController.h"
+#include "app/backend/ServerCallServices.h"
 #include "app/backend/requests/SellPlayers.h"
 #include "app/core/GVXController.h"
 #include "app/core/Helpers.h"
@@ -68,8 +69,15 @@ void ReleasePlayerOpts::InitModalData() const {
 void ReleasePlayerOpts::OnConfirmCheck() const {
     GVXController* app = GVXController::Instance.get();
     if (!app || !app->ServerCallController) return;
-    app->ServerCallController->RequestServerCall(std::make_shared<SellPlayers>(
-        std::vector<std::int32_t>{playerToRelease.PlayerID}, std::make_shared<ReleasePlayersCall>(playerStartingXI)));
+    // A release the client refuses before sending (a card no longer owned)
+    // says why and changes nothing.
+    try {
+        app->ServerCallController->RequestServerCall(std::make_shared<SellPlayers>(
+            std::vector<std::int32_t>{playerToRelease.PlayerID}, std::make_shared<ReleasePlayersCall>(playerStartingXI)));
+    } catch (const std::exception& e) {
+        Debug::LogError(e.what());
+        ServerCallServices::ShowToast(e.what());
+    }
 }
 
 RemovePlayerFromTacticsOpts::RemovePlayerFromTacticsOpts(Player player) : playerToRemove(std::move(player)) {}
