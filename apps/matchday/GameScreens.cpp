@@ -5,7 +5,6 @@
 #include "app/analytics/FirebaseEventLogger.h"
 #include "app/backend/RequestModalOptions.h"
 #include "app/backend/ServerCallServices.h"
-#include "app/backend/requests/CreateClub.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
 #include "app/events/AppEvents.h"
@@ -13,8 +12,6 @@
 #include "app/launch/LaunchFlowServices.h"
 #include "app/launch/LaunchLoadingScreen.h"
 #include "app/launch/MatchDayFlow.h"
-#include "app/launch/PostMatchController.h"
-#include "app/launch/TrackingConsent.h"
 #include "app/launch/TutorialController.h"
 #include "app/launch/TutorialHolderModal.h"
 #if MATCHDAY_DEVELOPER_TOOLS
@@ -22,9 +19,21 @@
 #endif
 #include "app/launch/VersionControlModal.h"
 #include "platform/Debug.h"
-#include "platform/Input.h"
+#include "platform/Resources.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
+#include "ui/club/ClubHooks.h"
+#include "ui/club/map/TZLMap.h"
+#include "ui/club/screens/ClubScreenHooks.h"
+#include "ui/modals/ModalController.h"
+#include "ui/shell/MenuShell.h"
+#include "ui/shell/ShellServices.h"
+#include "ui/shell/UIConstantsTables.h"
+#include "ui/shell/UIController.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace game {
 
@@ -35,6 +44,10 @@ namespace {
 
 void finishStep(std::any data) {
     if (GVX::GVXController::Instance) GVX::GVXController::Instance->Events.Emit(GVX::OnCompletedFlowStep(std::move(data)));
+}
+
+bool layoutExists(const std::string& path) {
+    return std::filesystem::exists(Resources::DataFolder() / (path + ".json"));
 }
 
 }  // namespace
@@ -53,34 +66,70 @@ void GameScreens::Unlisten() {
 }
 
 std::string GameScreens::ScreenName(Screen screen) {
-    switch (screen) {
-        case Screen::Landing: return "LandingScreen";
-        case Screen::LaunchLoading: return "LaunchLoadingScreen";
-        case Screen::TemporaryOnboarding: return "TemporaryOnboardingScreen";
-        case Screen::ChooseCaptainTC: return "ChooseCaptainTCScreen";
-        case Screen::PreMatch: return "PreMatchScreen";
-        case Screen::PostMatch: return "PostMatchScreen";
-        case Screen::MaintenanceMode: return "MaintenanceModeScreen";
-        case Screen::EndOfSeasonOverview: return "EndOfSeasonOverviewScreen";
-        case Screen::EndofSeasonRewardLadder: return "EndofSeasonRewardLadderScreen";
-        default: return "Screen" + std::to_string(static_cast<int>(screen));
-    }
+    return GVX::UIConstants::NameOf(screen) + "Screen";
+}
+
+bool GameScreens::shellLive() { return GVX::UIController::Instance && GVX::ModalController::Instance; }
+
+bool GameScreens::hasLayout(Screen screen) {
+    if (GVX::UIController::IsInScreenGroup(screen))
+        return layoutExists(GVX::UIConstants::TemplatePath(GVX::UIController::GetScreenGroup(screen)));
+    return layoutExists(GVX::UIConstants::TemplatePath(screen));
+}
+
+Screen GameScreens::current() const {
+    if (standIn_ != Screen::None || !shellLive()) return standIn_;
+    return GVX::UIController::CurrentScreen;
 }
 
 void GameScreens::Install() {
-    GVX::ServerCallServices::ChangeScreen = [this](Screen s) { ShowScreen(s); };
     GVX::ServerCallServices::ShowToast = [](const std::string& text) { std::printf("toast %s\n", text.c_str()); };
     GVX::LaunchFlowServices::ChangeScreen = [this](Screen s, bool) { ShowScreen(s); };
-    GVX::LaunchFlowServices::CurrentScreen = [this] { return current_; };
+    GVX::LaunchFlowServices::CurrentScreen = [this] { return current(); };
     GVX::LaunchFlowServices::ShowModal = [this](Modal m) { ShowModal(m); };
-    GVX::AppControllerServices::OpenModal = [this](Modal m) { ShowModal(m); };
-    GVX::AppControllerServices::CloseAllModals = [this] { ui_.CloseModal(); };
     GVX::AppControllerServices::LoadPackOpeningScene = [this](const nlohmann::json& pack, const std::string&) {
         int players = 0;
         if (auto it = pack.find("newPlayerData"); it != pack.end() && it->is_array()) players = static_cast<int>(it->size());
         ShowPackOpening(players);
     };
     CustomerDataController::Instance().ShowVersionControlPopup = [this] { ShowVersionPanel(); };
+    // The tooltip buttons of the bars show the screen's tutorial.
+    GVX::ShellServices::ShowTutorialForScreen = [](Screen s, bool force) {
+        if (GVX::TutorialController::Instance) GVX::TutorialController::Instance->ShowTutorialForScreen(s, force, false);
+    };
+    GVX::ShellServices::ShowTutorialForModal = [](Modal m, bool automatic) {
+        if (GVX::TutorialController::Instance) GVX::TutorialController::Instance->ShowTutorialForModal(m, automatic);
+    };
+    // The club's logic in the app core's seams, and the screens' way into a match.
+    GVX::InstallClubHooks();
+    GVX::ClubScreenHooks::Current().startMatchFlow = [](GVX::GVXConstants::MatchType type) {
+        GVX::MatchDayFlow::StartMatchFlowForType(type);
+    };
+    installShellRoutes();
+}
+
+void GameScreens::installShellRoutes() {
+    // The shell's own hooks, with the screens and modals that have no
+    // layout shown as stand-ins.
+    GVX::ServerCallServices::ChangeScreen = [this](Screen s) { ShowScreen(s); };
+    GVX::AppControllerServices::OpenModal = [this](Modal m) { ShowModal(m); };
+    GVX::AppControllerServices::CloseAllModals = [this] {
+        ui_.CloseModal();
+        if (GVX::ModalController::Instance) GVX::ModalController::Instance->CloseAllModal();
+    };
+}
+
+void GameScreens::BuildShell(int width, int height) {
+    GVX::UIController::ResetStatics();
+    standIn_ = Screen::None;
+    announcedScreen_ = Screen::None;
+    announcedModals_.clear();
+    if (!GVX::MenuShell::Create()) return;
+    installShellRoutes();
+    // The club map behind the menus (in place of the shell's backdrop),
+    // drawn before them.
+    auto* map = GameObject::Create("TZLMap_New")->AddComponent<GVX::TZLMap>();
+    map->MapCamera.SetSurfaceSize(width, height);
 }
 
 void GameScreens::Listen(GVX::EventManager& bus) {
@@ -116,15 +165,29 @@ void GameScreens::ToggleStageDebugger() {
 #endif
 }
 
+GameObject* GameScreens::findOnShell(const std::string& name) {
+    auto* shell = GVX::UIController::Instance.get();
+    if (!shell) return nullptr;
+    for (GameObject* root : {shell->GameCanvas.get(), shell->OverlayCanvas.get()}) {
+        if (!root) continue;
+        if (root->name == name && root->activeInHierarchy()) return root;
+        for (Transform* t : root->transform()->GetComponentsInChildren<Transform>(false))
+            if (t->gameObject()->name == name) return t->gameObject();
+    }
+    return nullptr;
+}
+
 void GameScreens::onTutorial(const GVX::TutorialModalOpts& e) {
     if (!bus_) return;
     GVX::TutorialHolderModal::Host host;
-    host.FindTarget = [this](const std::string& path) { return targets_.contains(path); };
-    host.PressTarget = [this](const std::string& path) {
-        if (auto it = targets_.find(path); it != targets_.end() && it->second) it->second();
+    host.FindTarget = [](const std::string& path) { return findOnShell(path) != nullptr; };
+    host.PressTarget = [](const std::string& path) {
+        if (GameObject* target = findOnShell(path))
+            if (auto* button = target->GetComponent<ui::Button>()) button->onClick.Invoke();
     };
-    // The game's modals are one at a time: the holder takes the place of any.
-    host.CloseModalsExcluding = [](const std::vector<GVX::UIConstants::Modal>&) {};
+    host.CloseModalsExcluding = [](const std::vector<GVX::UIConstants::Modal>& keep) {
+        if (GVX::ModalController::Instance) GVX::ModalController::Instance->TutorialCloseAllModalExcluding(keep);
+    };
     host.Closed = [this] {
         if (ui_.modalName() == "TutorialHolderModal") ui_.CloseModal();
     };
@@ -155,13 +218,21 @@ void GameScreens::shown(const std::string& name) {
     if (onShown) onShown(name);
 }
 
-void GameScreens::onServerFail(const GVX::ServerFailModalOpts& e) { ShowFailure(e.FailMessage, e.CallRetry); }
+// With the shell in the scene its modal stack hears the record itself.
+void GameScreens::onServerFail(const GVX::ServerFailModalOpts& e) {
+    if (!shellLive()) ShowFailure(e.FailMessage, e.CallRetry);
+}
 
 void GameScreens::onLoadFailed(const GVX::CustomerDataLoadFailed& e) {
     ShowFailure(e.Message, [] { CustomerDataController::Instance().GetCustomerData(); });
 }
 
 void GameScreens::ShowFailure(const std::string& message, std::function<void()> retry) {
+    if (shellLive() && bus_) {
+        bus_->Emit(GVX::ServerFailModalOpts(std::move(retry), message));
+        return;
+    }
+    // On the splash, before the shell: a panel.
     Panel p{"ServerFailModal", "No connection", {"The game server cannot be reached.", message, "Trying again..."}, {}};
     p.buttons.push_back({"Retry", [this, retry] {
                              ui_.CloseModal();
@@ -173,6 +244,7 @@ void GameScreens::ShowFailure(const std::string& message, std::function<void()> 
 
 void GameScreens::CloseFailure() {
     if (ui_.modalName() == "ServerFailModal") ui_.CloseModal();
+    if (shellLive()) GVX::ModalController::Instance->CloseModal(Modal::ServerFail);
 }
 
 void GameScreens::ShowVersionPanel() {
@@ -184,20 +256,22 @@ void GameScreens::ShowVersionPanel() {
 }
 
 void GameScreens::ShowPackOpening(int players) {
+    // The club creation's spinner ends with the pack.
+    if (GVX::ModalController::Instance) GVX::ModalController::Instance->HideSpinnerModal();
     Panel p{"PackOpeningScreen", "Your first pack",
             {std::to_string(players) + " players join your club.", "Your line-up has been picked for you."}, {}};
-    p.buttons.push_back({"Continue", [] {
+    p.buttons.push_back({"Continue", [this] {
                              FirebaseEventLogger::LogEvent("newUser", false);
                              GVX::ServerCallServices::CancelNotification(402);
+                             ui_.ClearScreen();
+                             packShowing_ = false;
                              finishStep(std::any{});
                          }});
+    if (GVX::UIController::Instance) GVX::UIController::Instance->DisableCurrentScreen(true);
+    packShowing_ = true;
     ui_.ShowScreen(std::move(p));
+    announcedScreen_ = Screen::None;
     shown("PackOpeningScreen");
-}
-
-std::string GameScreens::consentLine() {
-    return GVX::TrackingConsent::TrackingAllowed() ? "Tracking and targeted adverts: allowed"
-                                                   : "Tracking and targeted adverts: off";
 }
 
 void GameScreens::ShowNotification(const std::string& title, const std::string& text) {
@@ -205,106 +279,24 @@ void GameScreens::ShowNotification(const std::string& title, const std::string& 
     GVX::ServerCallServices::ShowToast(title + ": " + text);
 }
 
-void GameScreens::landing() {
-    const auto& account = GVX::GVXController::GVXaccount;
-    const auto division = account.Division();
-    Panel p{"LandingScreen", account.Club().Name,
-            {"Cash " + std::to_string(account.GVXCash()) + "   Credits " + std::to_string(account.PremiumCurrency()),
-             "Division " + std::to_string(division.DivisionID) + ": played " + std::to_string(division.GetGamesPlayed()) +
-                 ", won " + std::to_string(division.Wins) + ", drawn " + std::to_string(division.Draws) + ", lost " +
-                 std::to_string(division.Losses),
-             std::to_string(account.Players().size()) + " players in the squad"},
-            {}};
-    auto play = [] { GVX::MatchDayFlow::StartMatchFlowForType(GVX::GVXConstants::MatchType::Division); };
-    p.buttons.push_back({"Play", play});
-    // The top bar's tooltip: the screen's tutorial, every time.
-    p.buttons.push_back({"?", [] {
-                             if (GVX::TutorialController::Instance)
-                                 GVX::TutorialController::Instance->ShowTutorialForScreen(
-                                     GVX::UIConstants::Screen::Landing, true, false);
-                         }});
-    targets_ = {{"PlayMatchBtn", play}};
-    ui_.ShowScreen(std::move(p));
-}
-
-void GameScreens::createClub() {
-    if (creating_ || !GVX::GVXController::Instance || !GVX::GVXController::Instance->ServerCallController) return;
-    auto club = GVX::GVXController::GVXaccount.Club();
-    club.Name = clubName_.empty() ? "Matchday FC" : clubName_;
-    GVX::GVXController::GVXaccount.SetClub(club);
-    creating_ = true;
-    // The reply finishes the flow step with the first pack.
-    GVX::GVXController::Instance->ServerCallController->RequestServerCall(
-        std::make_shared<GVX::CreateClub>(true, GVX::TrackingConsent::TrackingAllowed(), GVX::GVXController::Instance->captainTempID,
-                                          [this] { creating_ = false; }));
-}
-
-void GameScreens::ShowScreen(Screen screen) {
-    current_ = screen;
-    targets_.clear();
+void GameScreens::showStandIn(Screen screen) {
     const std::string name = ScreenName(screen);
+    if (auto* shell = GVX::UIController::Instance.get()) {
+        // The shell's screen and bars give way to the panel.
+        shell->DisableCurrentScreen(true);
+        if (shell->TopBar) shell->TopBar->SetActive(false);
+        if (shell->BottomBar) shell->BottomBar->SetActive(false);
+        GVX::UIController::CurrentScreen = screen;
+    }
+    standIn_ = screen;
     switch (screen) {
         case Screen::LaunchLoading: {
             Panel p{name, "Matchday", {"", ""}, {}};
             p.buttons.push_back({"Settings", [this] { ShowModal(Modal::Settings); }});
             ui_.ShowScreen(std::move(p));
+            lastLoadingLine_.clear();
             break;
         }
-        case Screen::TemporaryOnboarding: {
-            Panel p{name, "Welcome, manager",
-                    {"A club of your own is waiting.", "Name it, meet your squad and play your first match.",
-                     consentLine()}, {}};
-            p.buttons.push_back({"Continue", [] {
-                                     FirebaseEventLogger::LogEvent("onboardingIntroModal", false);
-                                     finishStep(std::any{});
-                                 }});
-            // Off until the user agrees here.
-            p.buttons.push_back({"Allow tracking", [this] {
-                                     if (GVX::TrackingConsent::TrackingAllowed()) GVX::TrackingConsent::Withdraw();
-                                     else GVX::TrackingConsent::Agree();
-                                     ui_.SetScreenLines({"A club of your own is waiting.",
-                                                         "Name it, meet your squad and play your first match.",
-                                                         consentLine()});
-                                 }});
-            ui_.ShowScreen(std::move(p));
-            break;
-        }
-        case Screen::ChooseCaptainTC: {
-            clubName_.clear();
-            Panel p{name, "Create your club", {"Club name: _", "Type the name of your club."}, {}};
-            p.buttons.push_back({"Create club", [this] { createClub(); }});
-            ui_.ShowScreen(std::move(p));
-            break;
-        }
-        case Screen::Landing:
-            landing();
-            break;
-        case Screen::PreMatch: {
-            Panel p{name, "Match day", {"Your next division match is about to start."}, {}};
-            ui_.ShowScreen(std::move(p));
-            break;
-        }
-        case Screen::PostMatch: {
-            const auto& c = GVX::PostMatchController::Current;
-            const auto& account = GVX::GVXController::GVXaccount;
-            const auto division = account.Division();
-            Panel p{name, "Full time",
-                    {c ? account.Club().Name + "  " + std::to_string(c->homeScore) + " - " +
-                             std::to_string(c->awayScore) + "  Computer"
-                       : std::string(),
-                     "Cash " + std::to_string(account.GVXCash()) + "   Credits " +
-                         std::to_string(account.PremiumCurrency()),
-                     "Division: played " + std::to_string(division.GetGamesPlayed()) + ", won " +
-                         std::to_string(division.Wins) + ", drawn " + std::to_string(division.Draws) + ", lost " +
-                         std::to_string(division.Losses)},
-                    {}};
-            p.buttons.push_back({"Continue", [] { finishStep(GVX::FlowStepCompletedDebug{}); }});
-            ui_.ShowScreen(std::move(p));
-            break;
-        }
-        case Screen::MaintenanceMode:
-            ui_.ShowScreen({name, "Maintenance", {"The game is being updated. Please come back soon."}, {}});
-            break;
         default: {
             Panel p{name, name, {"This screen is not built yet."}, {}};
             p.buttons.push_back({"Continue", [] { finishStep(GVX::FlowStepCompletedDebug{}); }});
@@ -312,18 +304,36 @@ void GameScreens::ShowScreen(Screen screen) {
             break;
         }
     }
+    announcedScreen_ = screen;
     shown(name);
 }
 
-void GameScreens::ShowModal(Modal modal) {
-    if (modal == Modal::Settings) {
-        Panel p{"SettingsModal", "Settings", {"Sound, language and account settings."}, {}};
-        p.buttons.push_back({"Close", [this] { ui_.CloseModal(); }});
-        ui_.ShowModal(std::move(p));
-        shown("SettingsModal");
+void GameScreens::ShowScreen(Screen screen) {
+    if (!shellLive() || !hasLayout(screen)) {
+        showStandIn(screen);
         return;
     }
-    const std::string name = "Modal" + std::to_string(static_cast<int>(modal));
+    standIn_ = Screen::None;
+    packShowing_ = false;
+    ui_.ClearScreen();
+    GVX::UIController::Instance->ChangeScreen(screen, false);
+    announceShell();
+}
+
+void GameScreens::announceShell() {
+    if (standIn_ != Screen::None || packShowing_ || !shellLive()) return;
+    const Screen now = GVX::UIController::CurrentScreen;
+    if (now == announcedScreen_ || now == Screen::None) return;
+    announcedScreen_ = now;
+    shown(ScreenName(now));
+}
+
+void GameScreens::ShowModal(Modal modal) {
+    if (shellLive() && layoutExists(GVX::UIConstants::TemplatePath(modal))) {
+        GVX::ModalController::Instance->ShowModal(modal);
+        return;
+    }
+    const std::string name = GVX::UIConstants::NameOf(modal) + "Modal";
     Panel p{name, name, {"This window is not built yet."}, {}};
     p.buttons.push_back({"Close", [this] { ui_.CloseModal(); }});
     ui_.ShowModal(std::move(p));
@@ -331,26 +341,21 @@ void GameScreens::ShowModal(Modal modal) {
 }
 
 void GameScreens::Update(GVX::LaunchLoadingScreen* loading) {
-    if (current_ == Screen::LaunchLoading && loading) {
+    if (standIn_ == Screen::LaunchLoading && loading) {
         const std::string line = loading->failure.empty() ? loading->loadingText : loading->failure;
         if (line != lastLoadingLine_) {
             lastLoadingLine_ = line;
             ui_.SetScreenLines({line, loading->failure.empty() ? "" : "Start-up stopped."});
         }
     }
-    if (current_ == Screen::ChooseCaptainTC && !creating_) {
-        const std::string& typed = Input::inputString();
-        if (!typed.empty()) {
-            for (char c : typed) {
-                if (c == '\b') {
-                    if (!clubName_.empty()) clubName_.pop_back();
-                } else if (c != '\n' && clubName_.size() < 24) {
-                    clubName_.push_back(c);
-                }
-            }
-            ui_.SetScreenLines({"Club name: " + clubName_ + "_", "Type the name of your club."});
-        }
-    }
+    if (!shellLive()) return;
+    // The shell's own moves (the bars, the back button, the screens' buttons).
+    announceShell();
+    const std::vector<Modal>& open = GVX::ModalController::Instance->ActiveModals();
+    for (Modal m : open)
+        if (std::find(announcedModals_.begin(), announcedModals_.end(), m) == announcedModals_.end())
+            shown(GVX::UIConstants::NameOf(m) + "Modal");
+    announcedModals_ = open;
 }
 
 }  // namespace game

@@ -1,19 +1,25 @@
 #pragma once
 // The game's screens and modals as the launch flow and the requests reach
-// them: this installs the screen switch, the modal opener, the toast, the
-// pack-opening scene, the failure and version panels into the app core's
-// and the launch flow's hooks, and shows each as a panel of GameUi. They
-// stand in for the UI shell's and club screens until those exist: each does
-// what the real one does for the flow (finishes its step, starts its
-// request). Every screen and modal shown is announced through onShown.
+// them. In the main scene they are the menu shell's: the shell is built
+// there (with the club map behind it), installs itself into the app core's
+// screen, modal, spinner and toast hooks, and every screen with a layout in
+// the data folder is the real one. What has no real screen yet stays a
+// plain panel of GameUi that does what the real one would for the flow:
+// the launch loading screen, the pack-opening scene, the version panel, the
+// tutorial holder modal, the failure modal before the shell exists (the
+// sign-in on the splash), the game-stage debugger and screens without a
+// layout. Every screen and modal shown, real or not, is announced through
+// onShown.
 #include "GameUi.h"
 
 #include "app/records/UIConstants.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+class GameObject;
 
 namespace GVX {
 class TutorialHolderModal;
@@ -34,8 +40,11 @@ public:
     // "LandingScreen", "ServerFailModal", ...: each time one shows.
     std::function<void(const std::string& name)> onShown;
 
+    // The hooks of the launch flow and the app core (before the shell).
     void Install();
-    // Listens on the app bus for the failure records.
+    // In the main scene: the menu shell and the club map, each load anew.
+    void BuildShell(int width, int height);
+    // Listens on the app bus for the failure records and the tutorials.
     void Listen(GVX::EventManager& bus);
     // Stops listening (before the bus goes).
     void Unlisten();
@@ -47,11 +56,12 @@ public:
     void CloseFailure();
     void ShowVersionPanel();
     void ShowPackOpening(int players);
-    // A due local notification, as a banner over the screen.
+    // A due local notification, as a toast over the screen.
     void ShowNotification(const std::string& title, const std::string& text);
-    GVX::UIConstants::Screen current() const { return current_; }
+    GVX::UIConstants::Screen current() const;
 
-    // Once a frame: texts that change (the loading text, the typed club name).
+    // Once a frame: texts that change (the loading text), and the shell's
+    // screens and modals announced as they show.
     void Update(GVX::LaunchLoadingScreen* loading);
 
     static std::string ScreenName(GVX::UIConstants::Screen screen);
@@ -68,21 +78,26 @@ private:
     void onTutorial(const GVX::TutorialModalOpts& e);
     void showTutorialPage();
     void shown(const std::string& name);
-    void landing();
-    static std::string consentLine();
-    void createClub();
+    void showStandIn(GVX::UIConstants::Screen screen);
+    static bool hasLayout(GVX::UIConstants::Screen screen);
+    static bool shellLive();
+    // A part of the shell's screens and bars by name (a tutorial's target).
+    static GameObject* findOnShell(const std::string& name);
+    void installShellRoutes();
+    // Announces the shell's screen when it is a new one.
+    void announceShell();
 
     GameUi& ui_;
     GVX::EventManager* bus_ = nullptr;
-    GVX::UIConstants::Screen current_ = GVX::UIConstants::Screen::None;
-    std::string clubName_;
+    // The stand-in on show (None while the shell's screen shows).
+    GVX::UIConstants::Screen standIn_ = GVX::UIConstants::Screen::None;
+    // The pack-opening panel (a scene of its own in time) is on show.
+    bool packShowing_ = false;
+    GVX::UIConstants::Screen announcedScreen_ = GVX::UIConstants::Screen::None;
+    std::vector<GVX::UIConstants::Modal> announcedModals_;
     std::string lastLoadingLine_;
-    bool creating_ = false;
     std::unique_ptr<GVX::TutorialHolderModal> tutorial_;
     bool debuggerOpen_ = false;
-    // What a tutorial may highlight on the screen on show, by name, with
-    // the action of its button.
-    std::map<std::string, std::function<void()>> targets_;
 };
 
 }  // namespace game

@@ -51,7 +51,10 @@ GameUi::GameUi(int width, int height) : width_(width), height_(height) {
     ui::Canvas::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     canvas_ = GameObject::Create("GameUi");
     canvas_->AddComponent<ui::RectTransform>();
-    canvas_->AddComponent<ui::Canvas>();
+    // Above the menu shell's canvases (its modals sort up from 0).
+    auto* canvas = canvas_->AddComponent<ui::Canvas>();
+    canvas->sortingLayerName = "Modal";
+    canvas->sortingOrder = 30000;
     canvas_->AddComponent<ui::EventSystem>();
     Object::DontDestroyOnLoad(canvas_);
 }
@@ -135,6 +138,13 @@ void GameUi::ShowScreen(Panel panel) {
     screen_ = build(panel, canvas_, false);
     // A modal stays over the new screen.
     if (modal_) modal_->transform()->SetAsLastSibling();
+}
+
+void GameUi::ClearScreen() {
+    clear(splash_);
+    clear(screen_);
+    screenName_.clear();
+    lineTexts_.clear();
 }
 
 void GameUi::SetScreenLines(std::vector<std::string> lines) {

@@ -1,10 +1,11 @@
 #pragma once
-// What the game shows, drawn with the UI toolkit on one persistent canvas:
-// the splash (logo and loading bar), one screen at a time and modals over
-// it. Until the UI shell's screens exist, each screen and modal here is a
-// plain panel (a title, lines of text and buttons) that does what the real
-// one does for the flow: its buttons finish flow steps and start requests.
-// Buttons stack at fixed places (ButtonCentre) so that scripts can tap them.
+// What the game shows where the menu shell has no screen of its own, drawn
+// with the UI toolkit on one persistent canvas above the shell's: the
+// splash (logo and loading bar), and plain panels (a title, lines of text
+// and buttons) for the screens and modals that have no layout yet, each
+// doing what the real one does for the flow: its buttons finish flow steps
+// and start requests. Buttons stack at fixed places (ButtonCentre) so that
+// scripts can tap them.
 #include "platform/ui/UiDrawBuilder.h"
 #include "platform/ui/Vec2.h"
 
@@ -40,6 +41,8 @@ public:
     // The splash: the maker's logo, the loading text and the bar.
     void ShowSplash(const std::string& loadingText, float fill, const std::string& percent);
     void ShowScreen(Panel panel);
+    // No panel screen (the shell's screen shows).
+    void ClearScreen();
     // Replaces the lines of the screen on show (a changing text).
     void SetScreenLines(std::vector<std::string> lines);
     void ShowModal(Panel panel);

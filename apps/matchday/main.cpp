@@ -34,6 +34,8 @@
 #include "app/launch/SplashController.h"
 #include "app/launch/TrackingConsent.h"
 #include "app/launch/TutorialController.h"
+#include "clans/hub/ClanHub.h"
+#include "clans/screens/ClanScreens.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -51,6 +53,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "ui/club/map/TZLMap.h"
+#include "ui/club/onboarding/SmallClubScreens.h"
+#include "ui/club/screens/ClubScreenHooks.h"
 
 #include <CLI/CLI.hpp>
 
@@ -77,6 +83,7 @@ struct Options {
     std::string language = "en_EN";
     std::string device = "matchday-device";
     std::string sessionReport;
+    std::string chatServer;
     bool headless = false;
     bool testAccount = false;
     bool gameModeSelect = false;
@@ -144,6 +151,8 @@ int run(const Options& options) {
         script->onShot = [&shots](const std::string& path) { shots.push_back(path); };
         script->onQuit = [&quit] { quit = true; };
     }
+    // The maintenance screen's one button ends the game.
+    GVX::MaintenanceModeScreen::QuitApplication = [&quit] { quit = true; };
     auto signal = [&script](const std::string& event) {
         if (script) script->Signal(event);
     };
@@ -154,9 +163,22 @@ int run(const Options& options) {
         GVX::RuntimeErrorHandler::OnDebugLine(level, line);
     });
 
+    // The menu shell's canvases sort on two layers: the menus, and the modals.
+    ui::Canvas::SetSortingLayers({"Default", "Modal"});
     game::GameUi ui(options.width, options.height);
     game::GameScreens screens(ui);
     screens.Install();
+    // The clans: the screens' types and records before the shell starts,
+    // and the hub the start-up data chain makes from the customer record,
+    // on the chat server --chat-server names (else the remote configuration).
+    GVX::ClanScreens::Register();
+    if (options.chatServer.empty()) GVX::ClanHub::Install();
+    else GVX::ClanHub::Install([address = options.chatServer] { return address; });
+    // The club map's clans building opens the clan home for a member.
+    GVX::ClubScreenHooks::Current().isInClan = [] {
+        const GVX::ClanController* hub = GVX::ClanHub::Controller();
+        return hub && hub->UserHasClan();
+    };
     game::SessionReport report(options.sessionReport);
 #if MATCHDAY_DEVELOPER_TOOLS
     // The Up-arrow key shows and hides the game-stage debugger.
@@ -235,9 +257,11 @@ int run(const Options& options) {
     SceneManager::RegisterScene(GVX::SplashController::NextScene, [](Scene&) {
         GameObject::Create("ClientServer")->AddComponent<game::ClientServer>();
     });
-    SceneManager::RegisterScene(GVX::ResourceController::MainScene, [](Scene&) {
+    SceneManager::RegisterScene(GVX::ResourceController::MainScene, [&screens, &options](Scene&) {
         GameObject::Create("MainCamera");
         GameObject::Create("TutorialController")->AddComponent<GVX::TutorialController>();
+        // The menus: the shell with the club map behind it, each load anew.
+        screens.BuildShell(options.width, options.height);
         // The first load runs start-up; later ones come back from a match.
         if (GVX::GVXController::GameLoaded) return;
         // A withdrawal of consent stored at the backend holds at every start.
@@ -277,6 +301,8 @@ int run(const Options& options) {
         if (options.quitAfter > 0 && now > options.quitAfter) break;
         if (script) script->Update(now);
         FrameLoop::Instance().RunFrame();
+        // The chat service's callbacks, on this thread.
+        GVX::ClanHub::Pump(now);
         if (script && script->quitRequested()) quit = true;
 
         if (auto* splash = Object::FindObjectOfType<GVX::SplashController>()) ui.ShowSplash(splash->countdownText, splash->fill, splash->text);
@@ -286,7 +312,10 @@ int run(const Options& options) {
         if (window) {
             const bool inMatch = match.Showing();
             ui.SetVisible(!inMatch);
-            renderer->Render(inMatch ? match.scene() : scene, window->width(), window->height());
+            // The club map stands behind the menus while it lives.
+            GVX::TZLMap* map = GVX::TZLMap::Instance.get();
+            if (map && !inMatch) map->MapCamera.SetSurfaceSize(window->width(), window->height());
+            renderer->Render(inMatch ? match.scene() : map ? map->scene : scene, window->width(), window->height());
             if (inMatch && match.overlay()) {
                 renderer->DrawOverlay(match.overlay()->Draw(), window->width(), window->height());
             } else {
@@ -324,6 +353,8 @@ int run(const Options& options) {
         FrameLoop::Instance().RunFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    GVX::ClanHub::Uninstall();
+    GVX::MaintenanceModeScreen::QuitApplication = nullptr;
     FrameLoop::Instance().Reset();
     Debug::SetSink({});
     return 0;
@@ -349,6 +380,8 @@ int main(int argc, char** argv) {
     app.add_flag("--game-mode-select", options.gameModeSelect,
                  "developer builds: start at the game-mode select (as usual, new-season test, no launch flow)");
 #endif
+    app.add_option("--chat-server", options.chatServer,
+                   "the clan chat server's address (nats://host:port); default: the remote configuration's");
     app.add_option("--session-report", options.sessionReport,
                    "write the screens reached, the matches and the account before and after to this JSON file");
     app.add_flag("--headless", options.headless, "no window: the same program, nothing drawn");

@@ -243,7 +243,9 @@ void ClanHomeScreen::SendMessage() {
     if (text.empty()) {
         box->ActivateInputField();
     } else if (ClanController* hub = Hub(); hub && hub->Clan()) {
-        hub->CreateClanMessage(text, "chat");
+        // The clan's own chat channel ("clan<id>.chat"), the one members publish on.
+        hub->CreateClanMessage(text, std::string(ClanConstants::ClanChannelPrefix) + std::to_string(hub->Clan()->ClanID) +
+                                         ClanConstants::ChatChannelSuffix);
     }
     box->SetText("");
 }

@@ -6,6 +6,8 @@
 // is down shows the failure modal until it is back; and the splash drawn
 // under a virtual X server is checked as pixels.
 #include "support/BackendProcess.h"
+#include "support/ChatServerProcess.h"
+#include "support/StoredRecord.h"
 #include "support/XvfbDisplay.h"
 
 #include "platform/render/Texture.h"
@@ -24,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -122,6 +125,17 @@ private:
     bool ended_ = false;
 };
 
+render::Texture loadPng(const fs::path& file) {
+    render::Texture picture(1, 1);
+    const std::string png = readFile(file);
+    EXPECT_TRUE(picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()))) << file;
+    return picture;
+}
+
+bool near(const Color& c, float r, float g, float b) {
+    return std::abs(c.r - r) < 0.06f && std::abs(c.g - g) < 0.06f && std::abs(c.b - b) < 0.06f;
+}
+
 fs::path writeScript(const fs::path& dir, const std::string& name, const std::string& text) {
     const fs::path file = dir / name;
     std::ofstream(file) << text;
@@ -134,14 +148,31 @@ std::vector<std::string> gameArgs(const BackendProcess& backend, const fs::path&
             "--app-data", appData.string(), "--script", script.string(), "--headless"};
 }
 
-// Buttons stand at the middle of the window, the first 62 % down.
+// The real screens' buttons in the 1280 x 720 window (pixels from the top
+// left): the onboarding's "Confirm", the left captain's "Choose" and the
+// captain screen's "Continue", the club creation's blue colours, its
+// "Continue" and its name field; the pack opening's panel button stands at
+// the middle of the window, 62 % down.
 constexpr const char* NEW_USER_UP_TO_MATCH_DAY =
-    "once screen:TemporaryOnboardingScreen after 0.3 tap 640 446\n"
-    "once screen:ChooseCaptainTCScreen after 0.3 text \"Rovers FC\"\n"
-    "once screen:ChooseCaptainTCScreen after 0.6 tap 640 446\n"
-    "once screen:PackOpeningScreen after 0.3 tap 640 446\n"
+    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
+    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
+    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
+    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
+    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
+    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
+    "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
+    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
+    "once screen:PackOpeningScreen after 0.6 tap 640 446\n"
     "once screen:PreMatchScreen after 0.3 quit\n"
     "at 40 quit\n";
+// The bars: the top bar's tooltip "?", the bottom bar's "Back" and "SQUAD".
+constexpr const char* TOOLTIP = "1183 43";
+constexpr const char* BACK = "82 683";
+constexpr const char* SQUAD = "467 683";
+// The club map's clans label over the overview.
+constexpr const char* CLANS = "239 345";
+
+std::string tap(const char* at) { return std::string("tap ") + at; }
 
 TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain) {
     BackendProcess backend;
@@ -152,7 +183,7 @@ TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain
         ASSERT_EQ(game.waitExit(), 0) << game.output();
         EXPECT_EQ(shown(game.output()),
                   (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen", "ChooseCaptainTCScreen",
-                                            "PackOpeningScreen", "LandingScreen", "PreMatchScreen"}))
+                                            "ClubCreationScreen", "PackOpeningScreen", "LandingScreen", "PreMatchScreen"}))
             << game.output();
     }
     // The club was made with the typed name, and the flow saved its idle stage.
@@ -172,12 +203,11 @@ TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain
     EXPECT_NE(events.find(R"("event":"matchPlay")"), std::string::npos) << events;
     EXPECT_EQ(events.find(R"("service":"attribution")"), std::string::npos) << events;
 
-    // Started again it is at the landing screen, whose tooltip button shows
-    // the landing tutorial: its first page points at the play button; the
-    // pages whose targets this landing screen does not have are skipped, so
-    // "next" closes it.
+    // Started again it is at the landing screen, whose tooltip button in
+    // the top bar shows the landing tutorial: the pages whose targets this
+    // landing screen does not have are skipped; the bars' pages are on show.
     const auto again = writeScript(dir, "again.txt",
-                                   "once screen:LandingScreen after 0.3 tap 640 530\n"
+                                   "once screen:LandingScreen after 0.5 " + tap(TOOLTIP) + "\n"
                                    "once modal:TutorialHolderModal after 0.3 tap 640 446\n"
                                    "once modal:TutorialHolderModal after 0.8 quit\nat 30 quit\n");
     GameRun second(gameArgs(backend, dir / "app", again), dir / "second.txt");
@@ -186,7 +216,8 @@ TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain
               (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "TutorialHolderModal"}));
     const std::string out = second.output();
     EXPECT_NE(out.find("\"PacksContainer\" is not on show; page 2 of 5 is skipped"), std::string::npos) << out;
-    EXPECT_NE(out.find("\"BottomBar\" is not on show; page 5 of 5 is skipped"), std::string::npos) << out;
+    EXPECT_EQ(out.find("\"TopBar\" is not on show"), std::string::npos) << out;
+    EXPECT_EQ(out.find("\"BottomBar\" is not on show"), std::string::npos) << out;
     EXPECT_NE(readFile(dir / "app" / "events.jsonl").find(R"("event":"faq/tutorial","params":{"screen":"Landing")"),
               std::string::npos);
 }
@@ -195,7 +226,7 @@ TEST(Matchday, AUserWhoLeftDuringOnboardingResumesAtTheClubCreation) {
     BackendProcess backend;
     const fs::path dir = freshFolder("resume");
     const auto first = writeScript(dir, "first.txt",
-                                   "once screen:TemporaryOnboardingScreen after 0.3 tap 640 446\n"
+                                   "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
                                    "once screen:ChooseCaptainTCScreen after 0.5 quit\nat 30 quit\n");
     {
         GameRun game(gameArgs(backend, dir / "app", first), dir / "first.out");
@@ -207,15 +238,26 @@ TEST(Matchday, AUserWhoLeftDuringOnboardingResumesAtTheClubCreation) {
     EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen"}));
 }
 
+// In the window: start-up stays behind the panel, drawn over the splash
+// with its update button.
 TEST(Matchday, AnOutdatedVersionStopsAtTheVersionPanel) {
     BackendProcess backend;
+    testsupport::XvfbDisplay display;
     const fs::path dir = freshFolder("version");
-    const auto script = writeScript(dir, "s.txt", "once modal:VersionControlModal after 2 quit\nat 30 quit\n");
-    auto args = gameArgs(backend, dir / "app", script);
-    args.insert(args.end(), {"--app-version", "0.9.0"});
-    GameRun game(args, dir / "out.txt");
+    const auto script = writeScript(dir, "s.txt", "once modal:VersionControlModal after 1.5 shot version.png\n"
+                                                  "once modal:VersionControlModal after 2 quit\nat 30 quit\n");
+    std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
+                                     (dir / "app").string(), "--script", script.string(), "--shots", dir.string(),
+                                     "--app-version", "0.9.0"};
+    GameRun game(args, dir / "out.txt", display.display());
     ASSERT_EQ(game.waitExit(), 0) << game.output();
     EXPECT_EQ(shown(game.output()), std::vector<std::string>{"VersionControlModal"}) << game.output();
+    const render::Texture picture = loadPng(dir / "version.png");
+    ASSERT_EQ(picture.width(), 1280);
+    auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+    // The panel's plate and its golden button at the middle, 62 % down.
+    EXPECT_TRUE(near(at(250, 600), 0.12f, 0.14f, 0.2f));
+    EXPECT_TRUE(near(at(480, 430), 0.95f, 0.78f, 0.2f));
 }
 
 int freePort() {
@@ -333,6 +375,182 @@ TEST(Matchday, TheSplashShowsTheLogoAndTheLoadingBar) {
     }
 }
 
+// A new user taken through onboarding and club creation (headless): the
+// next start of the same app data is at the landing screen.
+void makeUserAtTheLandingScreen(const BackendProcess& backend, const fs::path& dir) {
+    const auto script = writeScript(dir, "new.txt", NEW_USER_UP_TO_MATCH_DAY);
+    GameRun game(gameArgs(backend, dir / "app", script), dir / "new.out");
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    ASSERT_TRUE(game.waitShown("PreMatchScreen", std::chrono::seconds(1))) << game.output();
+}
+
+// The window of a returning user: the real landing screen of the menu
+// shell with its top and bottom bars, over the club map.
+TEST(Matchday, TheLandingScreenShowsWithItsBarsOverTheClubMap) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("landing");
+    makeUserAtTheLandingScreen(backend, dir);
+    testsupport::XvfbDisplay display;
+    const auto script = writeScript(dir, "s.txt", "once screen:LandingScreen after 1.0 shot landing.png\n"
+                                                  "once screen:LandingScreen after 1.3 quit\nat 30 quit\n");
+    std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
+                                     (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
+    GameRun game(args, dir / "out.txt", display.display());
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    const render::Texture picture = loadPng(dir / "landing.png");
+    ASSERT_EQ(picture.width(), 1280);
+    ASSERT_EQ(picture.height(), 720);
+    auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+    // The top bar: its "HOME" button's blue, the club badge's gold, the
+    // settings button's slate.
+    EXPECT_TRUE(near(at(30, 25), 0x2F / 255.0f, 0x6F / 255.0f, 0xDB / 255.0f));
+    EXPECT_TRUE(near(at(150, 30), 0xE8 / 255.0f, 0xB9 / 255.0f, 0x23 / 255.0f));
+    EXPECT_TRUE(near(at(1225, 25), 0x46 / 255.0f, 0x54 / 255.0f, 0x6E / 255.0f));
+    // The bottom bar: "Back" in slate, "SQUAD" and "TACTICS" in navy, with
+    // their white letters.
+    EXPECT_TRUE(near(at(25, 665), 0x46 / 255.0f, 0x54 / 255.0f, 0x6E / 255.0f));
+    EXPECT_TRUE(near(at(395, 665), 0x1C / 255.0f, 0x2A / 255.0f, 0x44 / 255.0f));
+    int letters = 0;
+    for (int y = 670; y < 696; ++y)
+        for (int x = 400; x < 700; ++x)
+            if (at(x, y).r > 0.8f && at(x, y).g > 0.8f) ++letters;
+    EXPECT_GT(letters, 200);
+    // The landing screen's play button's green.
+    EXPECT_TRUE(near(at(930, 530), 0x2F / 255.0f, 0xB4 / 255.0f, 0x5A / 255.0f));
+    // Between the panels the 3D club map, not a flat backdrop: many colours.
+    std::set<int> colours;
+    for (int y = 340; y < 460; y += 3)
+        for (int x = 640; x < 900; x += 3) {
+            const Color c = at(x, y);
+            colours.insert(int(c.r * 15) * 256 + int(c.g * 15) * 16 + int(c.b * 15));
+        }
+    EXPECT_GT(colours.size(), 4u);
+}
+
+// Driven by taps: the bottom bar's "SQUAD", its "Back" to the landing
+// screen, the club map's clans label, which for a user without a clan
+// opens the create-and-join screen; the program announces each real screen.
+TEST(Matchday, TheBarsAndTheMapTakeTheUserToTheSquadBackAndToTheClans) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("bars");
+    makeUserAtTheLandingScreen(backend, dir);
+    const auto script = writeScript(dir, "s.txt",
+                                    "once screen:LandingScreen after 0.5 " + tap(SQUAD) + "\n"
+                                    "once screen:SquadScreen after 0.5 " + tap(BACK) + "\n"
+                                    // The way back flies the club map to its overview first.
+                                    "once screen:SquadScreen after 3.0 " + tap(CLANS) + "\n"
+                                    "once screen:CreateJoinClanScreen after 0.5 quit\nat 30 quit\n");
+    auto args = gameArgs(backend, dir / "app", script);
+    args.insert(args.end(), {"--session-report", (dir / "session.json").string()});
+    GameRun game(args, dir / "out.txt");
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    const std::vector<std::string> expected = {"LaunchLoadingScreen", "LandingScreen", "SquadScreen", "LandingScreen",
+                                               "CreateJoinClanScreen"};
+    EXPECT_EQ(shown(game.output()), expected) << game.output();
+    const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
+    EXPECT_EQ(session["screens"].get<std::vector<std::string>>(), expected);
+}
+
+// The club map's area labels over the overview: a tap flies the camera to
+// the area and opens its screen.
+TEST(Matchday, TheClubMapsLabelsOpenTheirAreasScreens) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("map");
+    makeUserAtTheLandingScreen(backend, dir);
+    struct Case {
+        const char* label;
+        const char* at;
+        const char* screen;
+    };
+    for (const Case& c : {Case{"training", "407 340", "FacilitiesScreen"}, Case{"tactics", "860 502", "TacticsScreen"},
+                          Case{"exchange", "1040 292", "PlayerExchangeOptionsScreen"}}) {
+        SCOPED_TRACE(c.label);
+        const auto script = writeScript(dir, std::string(c.label) + ".txt",
+                                        "once screen:LandingScreen after 0.5 tap " + std::string(c.at) + "\n"
+                                        "once screen:" + c.screen + " after 0.3 quit\nat 20 quit\n");
+        GameRun game(gameArgs(backend, dir / "app", script), dir / (std::string(c.label) + ".out"));
+        ASSERT_EQ(game.waitExit(), 0) << game.output();
+        EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", c.screen}))
+            << game.output();
+    }
+}
+
+// The clans in the game, against the backend and a real chat server: a
+// user with the credits makes a clan on the create-and-join screen the
+// club map's clans label opens, and lands on the clan home screen; started
+// again, the start-up chain makes the clan hub from his record and the
+// label opens the clan home at once.
+TEST(Matchday, AClanMadeInTheGameIsItsUsersClanHomeWhenStartedAgain) {
+    const int chatPort = ChatServerProcess::FreePort();
+    BackendProcess::Options options;
+    options.config = {{"chatPort", chatPort}};
+    BackendProcess backend(options);
+    ChatServerProcess chat(backend.folder() / "data" / "chat" / "chat.conf", backend.folder());
+    const fs::path dir = freshFolder("clan");
+    makeUserAtTheLandingScreen(backend, dir);
+    const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
+    editStoredRecord(backend, uid, [](nlohmann::json& r) { r["Userdata"]["Credits"] = 300; });
+    auto args = [&](const fs::path& script) {
+        auto a = gameArgs(backend, dir / "app", script);
+        a.insert(a.end(), {"--chat-server", "nats://127.0.0.1:" + std::to_string(chatPort)});
+        return a;
+    };
+    // "CREATE CLAN", the name field, the name, "200 - CREATE".
+    const auto make = writeScript(dir, "make.txt",
+                                  "once screen:LandingScreen after 0.5 " + tap(CLANS) + "\n"
+                                  "once screen:CreateJoinClanScreen after 0.5 tap 420 366\n"
+                                  "once screen:CreateJoinClanScreen after 1.0 tap 426 230\n"
+                                  "once screen:CreateJoinClanScreen after 1.2 text \"Harriers\"\n"
+                                  "once screen:CreateJoinClanScreen after 1.5 tap 640 573\n"
+                                  "once screen:ClanHomeScreen after 0.5 quit\nat 30 quit\n");
+    {
+        GameRun game(args(make), dir / "make.out");
+        ASSERT_EQ(game.waitExit(), 0) << game.output();
+        EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen",
+                                                                  "CreateJoinClanScreen", "ClanHomeScreen"}))
+            << game.output();
+    }
+    bool created = false;
+    for (const auto& request : backend.requests())
+        if (request.value("target", "") == "/CreateClan")
+            created = request.value("body", "").find("Harriers") != std::string::npos;
+    EXPECT_TRUE(created);
+
+    // In the window: the user's line, typed in the chat box and sent with
+    // its button, comes back from the chat server as his own message.
+    testsupport::XvfbDisplay display;
+    const auto again = writeScript(dir, "again.txt",
+                                   "once screen:LandingScreen after 0.5 " + tap(CLANS) + "\n"
+                                   "once screen:ClanHomeScreen after 0.5 tap 700 601\n"
+                                   "once screen:ClanHomeScreen after 0.7 text \"hello clan\"\n"
+                                   "once screen:ClanHomeScreen after 1.0 tap 1043 601\n"
+                                   "once screen:ClanHomeScreen after 2.5 shot clan-home.png\n"
+                                   "once screen:ClanHomeScreen after 2.8 quit\nat 30 quit\n");
+    auto windowed = args(again);
+    windowed.erase(std::find(windowed.begin(), windowed.end(), "--headless"));
+    windowed.insert(windowed.end(), {"--shots", dir.string()});
+    GameRun game(windowed, dir / "again.out", display.display());
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "ClanHomeScreen"}))
+        << game.output();
+    EXPECT_EQ(game.output().find("chat server: "), std::string::npos) << "the hub reached the chat server";
+    EXPECT_EQ(game.output().find("CreateClanMessage"), std::string::npos) << game.output();
+    const render::Texture picture = loadPng(dir / "clan-home.png");
+    ASSERT_EQ(picture.width(), 1280);
+    auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+    // The chat's navy, and the user's own message plate (green) at its top
+    // with the white letters of the line.
+    const Color empty = at(850, 450), plate = at(1000, 280);
+    EXPECT_GT(empty.b, empty.g);
+    EXPECT_GT(plate.g, plate.r + 0.05f);
+    EXPECT_GT(plate.g, plate.b);
+    int letters = 0;
+    for (int y = 250; y < 268; ++y)
+        for (int x = 608; x < 700; ++x)
+            if (at(x, y).r > 0.8f && at(x, y).g > 0.8f && at(x, y).b > 0.8f) ++letters;
+    EXPECT_GT(letters, 30) << "the line \"hello clan\"";
+}
+
 }  // namespace
 
 namespace {
@@ -355,7 +573,8 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
     const std::vector<std::string> screens = session["screens"];
     EXPECT_EQ(screens, (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen",
-                                                  "ChooseCaptainTCScreen", "PackOpeningScreen", "LandingScreen",
+                                                  "ChooseCaptainTCScreen", "ClubCreationScreen", "PackOpeningScreen",
+                                                  "LandingScreen",
                                                   "PreMatchScreen", "PostMatchScreen", "LandingScreen",
                                                   "TutorialHolderModal"}));
     ASSERT_EQ(session["matches"].size(), 1u);
@@ -384,8 +603,8 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     EXPECT_TRUE(reported);
 
     // A picture of every step; the match frame shows the grass.
-    for (const char* shot : {"01-splash.png", "02-loading.png", "03-onboarding.png", "04-club-creation.png",
-                             "05-first-pack.png", "06-pause.png", "06-match.png", "07-post-match.png", "08-landing.png", "09-tutorial.png"})
+    for (const char* shot : {"01-splash.png", "02-loading.png", "03-onboarding.png", "04-captain.png",
+                             "04-club-creation.png", "05-first-pack.png", "05-pre-match.png", "06-pause.png", "06-match.png", "07-post-match.png", "08-landing.png", "09-tutorial.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
     render::Texture frame(1, 1);
     const std::string png = readFile(dir / "06-match.png");

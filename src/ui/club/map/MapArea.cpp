@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/club/map/TZLMap.h"
+#include "ui/club/screens/ClubScreenHooks.h"
 #include "ui/club/screens/ScreenParts.h"
 #include "ui/shell/TextCase.h"
 #include "ui/shell/UIController.h"
@@ -65,7 +66,7 @@ void MapArea::MoveToMapArea() {
             if (ui->TopBar) ui->TopBar->SetActive(true);
             return;
         }
-        const UIConstants::Screen screen = ScreenByFacility(a, false);
+        const UIConstants::Screen screen = ScreenByFacility(a, ClubScreenHooks::Current().IsInClan());
         if (screen != UIConstants::Screen::None) ui->ChangeScreen(screen, true);
         ui->MainScreenEnabled(true);
     });

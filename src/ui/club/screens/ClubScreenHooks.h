@@ -1,7 +1,8 @@
 #pragma once
 // What the club screens ask of parts of the program that stand above the UI
 // library or beside it: entering a match through the match-day entry, the
-// club map's camera flight to a facility, and the backend requests the
+// club map's camera flight to a facility, the user's clan membership (the
+// map's clans building), and the backend requests the
 // screens send. The game installs them; the defaults log the request and do
 // nothing more (a headless test reads what was asked).
 #include "app/core/GVXConstants.h"
@@ -25,6 +26,9 @@ struct ClubScreenHooks {
     std::function<void()> startTutorialMatch;
     // Whether the launch flow is taking a new user through onboarding.
     std::function<bool()> isNewUser;
+    // Whether the user is a member of a clan (the clans stand above this
+    // library; none installed: not a member).
+    std::function<bool()> isInClan;
     // Sends a backend request through the server-call framework.
     std::function<void(std::shared_ptr<ServerCallBase>)> requestServerCall;
 
@@ -34,6 +38,7 @@ struct ClubScreenHooks {
     void StartMatchFlow(GVXConstants::MatchType type) const;
     void MoveCameraToArea(int area) const;
     bool IsNewUser() const { return isNewUser && isNewUser(); }
+    bool IsInClan() const { return isInClan && isInClan(); }
     void Request(std::shared_ptr<ServerCallBase> call) const;
 };
 
