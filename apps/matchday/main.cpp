@@ -36,6 +36,8 @@
 #include "app/launch/TutorialController.h"
 #include "clans/hub/ClanHub.h"
 #include "clans/screens/ClanScreens.h"
+#include "economy/cosmetics/CosmeticScreens.h"
+#include "economy/screens/ShopScreens.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -172,6 +174,10 @@ int run(const Options& options) {
     // and the hub the start-up data chain makes from the customer record,
     // on the chat server --chat-server names (else the remote configuration).
     GVX::ClanScreens::Register();
+    // The shop's screens and the cosmetic modals, which the top bar and the
+    // club's profile open.
+    GVX::ShopScreens::Register();
+    GVX::CosmeticScreens::Register();
     if (options.chatServer.empty()) GVX::ClanHub::Install();
     else GVX::ClanHub::Install([address = options.chatServer] { return address; });
     // The club map's clans building opens the clan home for a member.

@@ -169,6 +169,9 @@ constexpr const char* NEW_USER_UP_TO_MATCH_DAY =
 constexpr const char* TOOLTIP = "1183 43";
 constexpr const char* BACK = "82 683";
 constexpr const char* SQUAD = "467 683";
+// The top bar's shop and home buttons.
+constexpr const char* TOP_SHOP = "1110 42";
+constexpr const char* HOME = "66 42";
 // The club map's clans label over the overview.
 constexpr const char* CLANS = "239 345";
 
@@ -449,6 +452,23 @@ TEST(Matchday, TheBarsAndTheMapTakeTheUserToTheSquadBackAndToTheClans) {
     EXPECT_EQ(shown(game.output()), expected) << game.output();
     const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
     EXPECT_EQ(session["screens"].get<std::vector<std::string>>(), expected);
+}
+
+// The top bar's shop button opens the shop on its packs screen; the bar's
+// home button comes back to the landing screen.
+TEST(Matchday, TheTopBarsShopButtonOpensTheShopsPacksAndHomeComesBack) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("shop");
+    makeUserAtTheLandingScreen(backend, dir);
+    const auto script = writeScript(dir, "s.txt",
+                                    "once screen:LandingScreen after 0.5 " + tap(TOP_SHOP) + "\n"
+                                    "once screen:PackScreen after 1.0 " + tap(HOME) + "\n"
+                                    "once screen:PackScreen after 3.0 quit\nat 30 quit\n");
+    GameRun game(gameArgs(backend, dir / "app", script), dir / "out.txt");
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    EXPECT_EQ(shown(game.output()),
+              (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "PackScreen", "LandingScreen"}))
+        << game.output();
 }
 
 // The club map's area labels over the overview: a tap flies the camera to

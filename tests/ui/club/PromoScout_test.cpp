@@ -91,8 +91,11 @@ TEST_F(PromoScoutScreenshot, EachScoutCardOpensItsOwnConfirmationAndBuysNothing)
         EXPECT_TRUE(Near(Corner(open, Find(box(c.card), "ButtonPrimary")), clubtest::Hex("#2ECC71"))) << c.card;
         EXPECT_TRUE(Near(Corner(open, Find(box(c.card), "ButtonRed")), clubtest::Hex("#C0392B"))) << c.card;
         EXPECT_GT(Brightest(open, Find(box(c.card), "ContentTextBlue")), 0.8f) << c.card;
-        for (int i = 0; i < 6; ++i)
-            if (i != c.card) EXPECT_FALSE(Near(Corner(open, card(i)), clubtest::Hex("#0B1422"))) << c.card << " " << i;
+        for (int i = 0; i < 6; ++i) {
+            if (i != c.card) {
+                EXPECT_FALSE(Near(Corner(open, card(i)), clubtest::Hex("#0B1422"))) << c.card << " " << i;
+            }
+        }
         Tap(Find(box(c.card), c.press));
         frames(1);
         EXPECT_FALSE(scout()->ConfirmationOpen(c.card)) << c.card << " " << c.press;
