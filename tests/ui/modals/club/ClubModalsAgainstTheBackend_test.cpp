@@ -4,6 +4,7 @@
 // request, and the account the backend then stores is read back.
 #include "app/backend/BackendClientFixture.h"
 #include "app/backend/ServerCallServices.h"
+#include "app/backend/requests/GetInitialPlayerData.h"
 #include "app/backend/requests/SeasonalDraftRetrievePlayerData.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
@@ -368,4 +369,42 @@ TEST_F(ClubModalsAgainstTheBackend, ADrillChosenInItsModalStartsOnTheBackendAndA
     ASSERT_TRUE(settle([] { return false; }) || !failures.empty());
     ASSERT_FALSE(failures.empty()) << "the refusal is shown";
     EXPECT_EQ(stored(), reference);
+}
+
+TEST_F(ClubModalsAgainstTheBackend, ASaleToTheSquadCapSellsABatchOfOneCardTypeOnTheBackend) {
+    // Six more silver cards, of footballers the club does not hold, so that
+    // a batch of five leaves more than sixteen; their records as the start
+    // asks for them.
+    const json squad = stored()["GVX_Players"];
+    std::vector<int> added;
+    for (int id = 1; id <= 400 && added.size() < 6; ++id)
+        if (!squad.contains(std::to_string(id))) added.push_back(id);
+    editAndReload([&](json& r) {
+        for (int id : added)
+            r["Userdata"]["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", 5000 + id}, {"CardType", 0}};
+    });
+    controller->ServerCallController->RequestServerCall(std::make_shared<GetInitialPlayerData>());
+    ASSERT_TRUE(runFrames([&] {
+        for (int id : added)
+            if (!StaticData::PlayerDataDict.count(id)) return false;
+        return AjaxRequest::InFlight() == 0;
+    })) << "the added cards' records";
+
+    const json before = stored();
+    const auto silver = [](const json& players) {
+        return std::count_if(players.begin(), players.end(), [](const json& card) { return card.value("CardType", -1) == 0; });
+    };
+    const std::size_t owned = GVXController::GVXaccount.Players().size();
+    ModalController::Instance->ShowModal(UIConstants::Modal::SquadCapSell);
+    FrameLoop::Instance().RunFrame();
+    GameObject* cap = modal("SquadCapSellModal");
+    ASSERT_TRUE(cap);
+    tap(cap, "Modal_Template/Content/CustomSell/Viewport/OptionsPanel/CardBox/Buttons/Sell5");
+    ASSERT_TRUE(settle([&] { return GVXController::GVXaccount.Players().size() == owned - 5; }));
+    ASSERT_TRUE(failures.empty()) << failures.front();
+    const json after = stored();
+    EXPECT_EQ(after["GVX_Players"].size(), before["GVX_Players"].size() - 5);
+    EXPECT_EQ(silver(after["GVX_Players"]), silver(before["GVX_Players"]) - 5) << "five of the silver cards";
+    EXPECT_GT(after["Club_Value"].get<std::int64_t>(), before["Club_Value"].get<std::int64_t>()) << "the sale paid";
+    EXPECT_EQ(GVXController::GVXaccount.Club_Value(), after["Club_Value"].get<std::int64_t>());
 }
