@@ -408,3 +408,34 @@ TEST_F(ClubModalsAgainstTheBackend, ASaleToTheSquadCapSellsABatchOfOneCardTypeOn
     EXPECT_GT(after["Club_Value"].get<std::int64_t>(), before["Club_Value"].get<std::int64_t>()) << "the sale paid";
     EXPECT_EQ(GVXController::GVXaccount.Club_Value(), after["Club_Value"].get<std::int64_t>());
 }
+
+TEST_F(ClubModalsAgainstTheBackend, ATrainingUpgradeConfirmedInItsModalIsMadeOnceItsTimeHasComeOnTheBackend) {
+    const json before = stored();
+    const std::int64_t level = before.value("GVX_TrainingFacilityLevel", std::int64_t{0});
+    ModalController::Instance->ShowModal(UIConstants::Modal::TrainingUpgrade);
+    FrameLoop::Instance().RunFrame();
+    GameObject* upgrade = modal("TrainingUpgradeModal");
+    ASSERT_TRUE(upgrade);
+    tap(upgrade, "Modal_Template/Buttons/ConfirmButton");
+    ASSERT_TRUE(settle([&] { return GVXController::GVXaccount.TrainingFacilityLevel() == level + 1; }));
+    ASSERT_TRUE(failures.empty()) << failures.front();
+    const json after = stored();
+    EXPECT_EQ(after["GVX_TrainingFacilityLevel"], level + 1);
+    EXPECT_GT(after["GVX_TrainingFacilityUpgradeTime"].get<std::int64_t>(), 0) << "the next one's time, by the backend's clock";
+
+    // The next level's time has not come: refused (the client says so before
+    // sending), and nothing changes.
+    const json reference = stored();
+    std::vector<std::string> toasts;
+    ServerCallServices::ShowToast = [&](const std::string& t) { toasts.push_back(t); };
+    failures.clear();
+    ModalController::Instance->CloseAllModal();
+    FrameLoop::Instance().RunFrame();
+    ModalController::Instance->ShowModal(UIConstants::Modal::TrainingUpgrade);
+    FrameLoop::Instance().RunFrame();
+    tap(modal("TrainingUpgradeModal"), "Modal_Template/Buttons/ConfirmButton");
+    ASSERT_TRUE(runFrames([&] { return !failures.empty() || !toasts.empty(); })) << "the refusal is shown";
+    ASSERT_TRUE(runFrames([] { return AjaxRequest::InFlight() == 0; }));
+    EXPECT_EQ(stored(), reference);
+    EXPECT_EQ(GVXController::GVXaccount.TrainingFacilityLevel(), level + 1);
+}
