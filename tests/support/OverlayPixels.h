@@ -1,7 +1,8 @@
 #pragma once
 // The UI overlay drawn for real and read back as pixels: a window of a
-// virtual X server, the renderer, a 1280 x 720 target, and the looks at a
-// part's place on the screen the screenshot tests check.
+// virtual X server, the renderer, a target of the test's size (1280 x 720
+// unless it names another) cleared to the test's backdrop, and the looks at
+// a part's place on the screen the screenshot tests check.
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/gl/UiOverlay.h"
@@ -21,24 +22,28 @@
 namespace testsupport {
 
 struct OverlayPixels {
-    static constexpr int W = 1280, H = 720;
+    int width, height;
+    Color backdrop;
     XvfbDisplay display;
     gl::GlWindow window;
     gl::GlRenderer renderer;
-    render::RenderTarget target{W, H};
+    render::RenderTarget target;
     std::string folder;  // under the temporary folder, where each frame is written
 
-    OverlayPixels(const char* title, std::string frames) : window(title, W, H, true), folder(std::move(frames)) {}
+    OverlayPixels(const char* title, std::string frames, int w = 1280, int h = 720, Color clear = {0, 0, 0, 1})
+        : width(w), height(h), backdrop(clear), window(title, w, h, true), target(w, h), folder(std::move(frames)) {}
     ~OverlayPixels() { renderer.ReleaseTarget(&target); }
 
-    // Draws every canvas on black and writes the frame as NAME.png.
+    // Lays out and draws every canvas on the backdrop and writes the frame
+    // as NAME.png.
     const render::Texture& Draw(const std::string& name) {
-        target.colour().Fill({0, 0, 0, 1});
+        ui::Canvas::UpdateAllLayouts();
+        target.colour().Fill(backdrop);
         ui::UiDrawBuilder builder;
         gl::UiOverlay overlay;
         render::OverlayBatch batch;
         overlay.Append(builder.Build(), batch);
-        renderer.DrawOverlay(batch, W, H, &target);
+        renderer.DrawOverlay(batch, width, height, &target);
         const auto dir = std::filesystem::temp_directory_path() / folder;
         std::filesystem::create_directories(dir);
         target.colour().WritePNG((dir / (name + ".png")).string());

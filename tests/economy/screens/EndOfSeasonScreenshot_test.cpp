@@ -5,19 +5,13 @@
 #include "ui/widgets/WidgetScene.h"
 
 #include "economy/screens/EndOfSeasonViews.h"
-#include "platform/gl/GlRenderer.h"
-#include "platform/gl/GlWindow.h"
-#include "platform/gl/UiOverlay.h"
-#include "platform/render/RenderTarget.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiDrawBuilder.h"
-#include "support/XvfbDisplay.h"
+#include "support/OverlayPixels.h"
 #include "ui/widgets/WidgetBuilder.h"
 
 #include <cmath>
-#include <filesystem>
 
 using namespace GVX;
 using nlohmann::json;
@@ -27,21 +21,16 @@ namespace {
 constexpr int W = 640, H = 400;
 constexpr Color Background{0.05f, 0.05f, 0.07f, 1};
 
-bool Near(const Color& a, const Color& b, float tolerance = 0.07f) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
-}
-
 const std::vector<json> kTiers = {{{"ClubValue", 2000}, {"PackName", "gvx-eos-tier-gold"}},
                                   {{"ClubValue", 100}, {"PackName", "gvx-eos-tier-bronze"}},
                                   {{"ClubValue", 500}, {"PackName", "gvx-eos-tier-silver"}}};
 
 }  // namespace
 
-struct EndOfSeasonScreenshot : widgettest::WidgetScene {
-    testsupport::XvfbDisplay display;
-    gl::GlWindow window{"end-of-season", W, H, true};
-    gl::GlRenderer renderer;
-    render::RenderTarget target{W, H};
+struct EndOfSeasonScreenshot : widgettest::WidgetScene, testsupport::OverlayPixels {
+    EndOfSeasonScreenshot() : OverlayPixels("end-of-season", "economy-frames", W, H, Background) {}
+    using OverlayPixels::Near;
+    static bool Near(const Color& a, const Color& b) { return OverlayPixels::Near(a, b, 0.07f); }
     EndOfSeasonOverview* overview = nullptr;
     EndOfSeasonLadder* ladder = nullptr;
 
@@ -51,23 +40,6 @@ struct EndOfSeasonScreenshot : widgettest::WidgetScene {
         widgets::MakeImage(canvas->transform(), "Backdrop", widgets::Place::Fill(), Background)->raycastTarget = false;
         overview = EndOfSeasonOverview::Build(canvas->transform(), 20, 40, 280, 320);
         ladder = EndOfSeasonLadder::Build(canvas->transform(), 330, 40, 290, 320, 4);
-    }
-    void TearDown() override {
-        renderer.ReleaseTarget(&target);
-        WidgetScene::TearDown();
-    }
-    const render::Texture& Draw(const std::string& name) {
-        ui::Canvas::UpdateAllLayouts();
-        target.colour().Fill(Background);
-        ui::UiDrawBuilder builder;
-        gl::UiOverlay overlay;
-        render::OverlayBatch batch;
-        overlay.Append(builder.Build(), batch);
-        renderer.DrawOverlay(batch, W, H, &target);
-        const auto dir = std::filesystem::temp_directory_path() / "economy-frames";
-        std::filesystem::create_directories(dir);
-        target.colour().WritePNG((dir / name).string());
-        return target.colour();
     }
     static ui::Rect RectOf(const Component* c) { return c->gameObject()->GetComponent<ui::RectTransform>()->canvasRect(); }
     static Color Left(const render::Texture& f, const ui::Rect& r) {
@@ -96,7 +68,7 @@ TEST_F(EndOfSeasonScreenshot, TheOverviewAndTheClubsTierOnTheLadder) {
     EXPECT_EQ(overview->passLevel->text, "Season pass level: 12");
     const auto tier = ladder->Draw(kTiers, 650);
     ASSERT_EQ(tier, std::optional<std::size_t>(1)); // bronze 100, silver 500, gold 2000: silver
-    const render::Texture& frame = Draw("end-of-season.png");
+    const render::Texture& frame = Draw("end-of-season");
     EXPECT_TRUE(Near(Left(frame, RectOf(ladder->rows[1])), EndOfSeasonLadder::CurrentTier));
     EXPECT_TRUE(Near(Left(frame, RectOf(ladder->rows[0])), EndOfSeasonLadder::OtherTier));
     EXPECT_TRUE(Near(Left(frame, RectOf(ladder->rows[2])), EndOfSeasonLadder::OtherTier));
@@ -112,7 +84,7 @@ TEST_F(EndOfSeasonScreenshot, NoRecordShowsDashesAndAValueBelowEveryThresholdMar
     EXPECT_EQ(overview->division->text, "Highest division: -");
     EXPECT_EQ(overview->clubValue->text, "Club value: 40");
     EXPECT_FALSE(ladder->Draw(kTiers, 40));
-    const render::Texture& frame = Draw("end-of-season-none.png");
+    const render::Texture& frame = Draw("end-of-season-none");
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_TRUE(Near(Left(frame, RectOf(ladder->rows[i])), EndOfSeasonLadder::OtherTier)) << i;
 }

@@ -7,20 +7,14 @@
 #include "ui/widgets/WidgetScene.h"
 
 #include "economy/screens/MatchPackSlots.h"
-#include "platform/gl/GlRenderer.h"
-#include "platform/gl/GlWindow.h"
-#include "platform/gl/UiOverlay.h"
-#include "platform/render/RenderTarget.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiDrawBuilder.h"
 #include "support/MesaLeakSuppressions.h"
-#include "support/XvfbDisplay.h"
+#include "support/OverlayPixels.h"
 #include "ui/widgets/WidgetBuilder.h"
 
 #include <cmath>
-#include <filesystem>
 
 using namespace GVX;
 
@@ -30,15 +24,10 @@ constexpr int W = 640, H = 400;
 constexpr Color Background{0.05f, 0.05f, 0.07f, 1};
 constexpr std::int64_t kNow = 1'800'000'000'000;
 
-bool Near(const Color& a, const Color& b, float tolerance = 0.06f) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
-}
-
-struct MatchPackSlotsScreenshot : widgettest::WidgetScene {
-    testsupport::XvfbDisplay display;
-    gl::GlWindow window{"match-packs", W, H, true};
-    gl::GlRenderer renderer;
-    render::RenderTarget target{W, H};
+struct MatchPackSlotsScreenshot : widgettest::WidgetScene, testsupport::OverlayPixels {
+    MatchPackSlotsScreenshot() : OverlayPixels("match-packs", "economy-frames", W, H, Background) {}
+    using OverlayPixels::Near;
+    static bool Near(const Color& a, const Color& b) { return OverlayPixels::Near(a, b, 0.06f); }
     std::array<MatchPackSlotView*, 4> views{};
 
     void SetUp() override {
@@ -46,23 +35,6 @@ struct MatchPackSlotsScreenshot : widgettest::WidgetScene {
         ui::Canvas::SetScreenSize({W, H});
         widgets::MakeImage(canvas->transform(), "Backdrop", widgets::Place::Fill(), Background)->raycastTarget = false;
         for (int i = 0; i < 4; ++i) views[static_cast<std::size_t>(i)] = MatchPackSlotView::Build(canvas->transform(), i, 20.0f + i * 155.0f, 100, 135, 200);
-    }
-    void TearDown() override {
-        renderer.ReleaseTarget(&target);
-        WidgetScene::TearDown();
-    }
-    const render::Texture& Draw(const std::string& name) {
-        ui::Canvas::UpdateAllLayouts();
-        target.colour().Fill(Background);
-        ui::UiDrawBuilder builder;
-        gl::UiOverlay overlay;
-        render::OverlayBatch batch;
-        overlay.Append(builder.Build(), batch);
-        renderer.DrawOverlay(batch, W, H, &target);
-        const auto dir = std::filesystem::temp_directory_path() / "economy-frames";
-        std::filesystem::create_directories(dir);
-        target.colour().WritePNG((dir / name).string());
-        return target.colour();
     }
     static ui::Rect RectOf(const Component* c) { return c->gameObject()->GetComponent<ui::RectTransform>()->canvasRect(); }
     static Color Centre(const render::Texture& f, const ui::Rect& r) {
@@ -95,7 +67,7 @@ TEST_F(MatchPackSlotsScreenshot, EachSlotShowsItsPacksStateInItsTiersColour) {
     EXPECT_EQ(views[2]->CurrentLook(), MatchPackSlotView::Look::Unlocking);
     EXPECT_EQ(views[3]->CurrentLook(), MatchPackSlotView::Look::Unlocked);
     EXPECT_EQ(views[2]->TimerText(), "01:30:00");
-    const render::Texture& frame = Draw("match-pack-slots.png");
+    const render::Texture& frame = Draw("match-pack-slots");
 
     // The packs in their tiers' colours; the empty slot shows no pack.
     EXPECT_TRUE(Near(Centre(frame, RectOf(views[1]->lockedPack)), MatchPackSlotView::TierColour("Gold")));
@@ -116,11 +88,11 @@ TEST_F(MatchPackSlotsScreenshot, TheCountdownRunsOnTheServerClockAndTurnsToClaim
     EXPECT_EQ(views[0]->TimerText(), "00:01:01");
     EXPECT_FALSE(views[0]->Tick(kNow + 31 * 1000));
     EXPECT_EQ(views[0]->TimerText(), "00:00:30");
-    const render::Texture& counting = Draw("match-pack-counting.png");
+    const render::Texture& counting = Draw("match-pack-counting");
     EXPECT_TRUE(Near(Centre(counting, RectOf(views[0]->unlockingPack)), MatchPackSlotView::TierColour("Diamond")));
     EXPECT_TRUE(views[0]->Tick(kNow + 61 * 1000));
     EXPECT_EQ(views[0]->CurrentLook(), MatchPackSlotView::Look::Unlocked);
-    const render::Texture& ready = Draw("match-pack-ready.png");
+    const render::Texture& ready = Draw("match-pack-ready");
     const ui::Rect claimBand = RectOf(views[0]->unlocked->transform()->Find("Tap")->gameObject()->GetComponent<ui::Image>());
     EXPECT_GT(Count(ready, claimBand, [](const Color& c) { return c.g > 0.6f && c.r < 0.3f && c.b < 0.4f; }), 200);
     // The other three slots are empty.

@@ -6,19 +6,13 @@
 
 #include "app/json/JsonFields.h"
 #include "economy/screens/SeasonPassStrip.h"
-#include "platform/gl/GlRenderer.h"
-#include "platform/gl/GlWindow.h"
-#include "platform/gl/UiOverlay.h"
-#include "platform/render/RenderTarget.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiDrawBuilder.h"
-#include "support/XvfbDisplay.h"
+#include "support/OverlayPixels.h"
 #include "ui/widgets/WidgetBuilder.h"
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 
 using namespace GVX;
@@ -28,21 +22,16 @@ namespace {
 constexpr int W = 640, H = 400;
 constexpr Color Background{0.05f, 0.05f, 0.07f, 1};
 
-bool Near(const Color& a, const Color& b, float tolerance = 0.07f) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
-}
-
 // The game's level table, as the start-up reads it.
 std::vector<BattlePassLevel> gameTable() {
     std::ifstream in(std::string(TEST_DATA_DIR) + "/addressables/BattlePassJson.json");
     return Json::ReadList<BattlePassLevel>(nlohmann::json::parse(in), false);
 }
 
-struct SeasonPassStripScreenshot : widgettest::WidgetScene {
-    testsupport::XvfbDisplay display;
-    gl::GlWindow window{"season-pass", W, H, true};
-    gl::GlRenderer renderer;
-    render::RenderTarget target{W, H};
+struct SeasonPassStripScreenshot : widgettest::WidgetScene, testsupport::OverlayPixels {
+    SeasonPassStripScreenshot() : OverlayPixels("season-pass", "economy-frames", W, H, Background) {}
+    using OverlayPixels::Near;
+    static bool Near(const Color& a, const Color& b) { return OverlayPixels::Near(a, b, 0.07f); }
     std::vector<BattlePassLevel> table = gameTable();
     SeasonPassStrip* strip = nullptr;
 
@@ -51,23 +40,6 @@ struct SeasonPassStripScreenshot : widgettest::WidgetScene {
         ui::Canvas::SetScreenSize({W, H});
         widgets::MakeImage(canvas->transform(), "Backdrop", widgets::Place::Fill(), Background)->raycastTarget = false;
         strip = SeasonPassStrip::Build(canvas->transform(), 20, 80, 600, 260, 6);
-    }
-    void TearDown() override {
-        renderer.ReleaseTarget(&target);
-        WidgetScene::TearDown();
-    }
-    const render::Texture& Draw(const std::string& name) {
-        ui::Canvas::UpdateAllLayouts();
-        target.colour().Fill(Background);
-        ui::UiDrawBuilder builder;
-        gl::UiOverlay overlay;
-        render::OverlayBatch batch;
-        overlay.Append(builder.Build(), batch);
-        renderer.DrawOverlay(batch, W, H, &target);
-        const auto dir = std::filesystem::temp_directory_path() / "economy-frames";
-        std::filesystem::create_directories(dir);
-        target.colour().WritePNG((dir / name).string());
-        return target.colour();
     }
     static ui::Rect RectOf(const Component* c) { return c->gameObject()->GetComponent<ui::RectTransform>()->canvasRect(); }
     static Color Centre(const render::Texture& f, const ui::Rect& r) {
@@ -89,7 +61,7 @@ TEST_F(SeasonPassStripScreenshot, ReachedLevelsAreFullAndTickedAndLevelsAheadFad
     pass.XP = table[3].XPAccumlated + table[4].XPRequired / 2;
     pass.IsPremium = false;
     strip->Draw(table, pass, 1);
-    const render::Texture& frame = Draw("season-pass.png");
+    const render::Texture& frame = Draw("season-pass");
     const Color panel{0.10f, 0.12f, 0.18f, 1};
     for (const auto& column : strip->columns) {
         const auto& entry = table[static_cast<std::size_t>(column.level)];
@@ -119,7 +91,7 @@ TEST_F(SeasonPassStripScreenshot, AtTheTopLevelTheBarIsFullAndNothingLiesBeyond)
     pass.XP = table[50].XPAccumlated;
     pass.IsPremium = true;
     strip->Draw(table, pass, 47);
-    const render::Texture& frame = Draw("season-pass-top.png");
+    const render::Texture& frame = Draw("season-pass-top");
     const ui::Rect bar = RectOf(strip->progressFill);
     EXPECT_TRUE(Near(Pixel(frame, bar.x + bar.width * 0.98f, bar.y + bar.height / 2), {0.58f, 1.00f, 0.47f, 1}));
     EXPECT_EQ(strip->progressText->text, "");

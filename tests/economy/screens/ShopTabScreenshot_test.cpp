@@ -7,22 +7,16 @@
 
 #include "economy/screens/ShopTileGrid.h"
 #include "economy/shop/ShopLoader.h"
-#include "platform/gl/GlRenderer.h"
-#include "platform/gl/GlWindow.h"
-#include "platform/gl/UiOverlay.h"
-#include "platform/render/RenderTarget.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiDrawBuilder.h"
 #include "support/BackendProcess.h"
-#include "support/XvfbDisplay.h"
+#include "support/OverlayPixels.h"
 #include "ui/widgets/WidgetBuilder.h"
 
 #include "app/backend/HttpExchange.h"
 
 #include <cmath>
-#include <filesystem>
 
 using namespace GVX;
 
@@ -54,33 +48,13 @@ nlohmann::json servedProducts() {
 
 }  // namespace
 
-struct ShopTabScreenshot : widgettest::WidgetScene {
-    testsupport::XvfbDisplay display;
-    gl::GlWindow window{"shop-tab", W, H, true};
-    gl::GlRenderer renderer;
-    render::RenderTarget target{W, H};
+struct ShopTabScreenshot : widgettest::WidgetScene, testsupport::OverlayPixels {
+    ShopTabScreenshot() : OverlayPixels("shop-tab", "economy-frames", W, H, Background) {}
 
     void SetUp() override {
         WidgetScene::SetUp();
         ui::Canvas::SetScreenSize({W, H});
         widgets::MakeImage(canvas->transform(), "Backdrop", widgets::Place::Fill(), Background)->raycastTarget = false;
-    }
-    void TearDown() override {
-        renderer.ReleaseTarget(&target);
-        WidgetScene::TearDown();
-    }
-    const render::Texture& Draw(const std::string& name) {
-        ui::Canvas::UpdateAllLayouts();
-        target.colour().Fill(Background);
-        ui::UiDrawBuilder builder;
-        gl::UiOverlay overlay;
-        render::OverlayBatch batch;
-        overlay.Append(builder.Build(), batch);
-        renderer.DrawOverlay(batch, W, H, &target);
-        const auto dir = std::filesystem::temp_directory_path() / "economy-frames";
-        std::filesystem::create_directories(dir);
-        target.colour().WritePNG((dir / name).string());
-        return target.colour();
     }
     static ui::Rect RectOf(const Component* c) { return c->gameObject()->GetComponent<ui::RectTransform>()->canvasRect(); }
     template <class Test>
@@ -109,7 +83,7 @@ TEST_F(ShopTabScreenshot, ThePacksTabShowsTheBackendsSalePrices) {
     EXPECT_EQ(grid->tiles[1].name->text, "Silver Pack");
     EXPECT_EQ(grid->tiles[1].coins->text, "187");
     EXPECT_EQ(grid->tiles[1].cash->text, "1875");
-    const render::Texture& frame = Draw("shop-packs-tab.png");
+    const render::Texture& frame = Draw("shop-packs-tab");
     const auto red = [](const Color& c) { return c.r > 0.8f && c.g < 0.3f && c.b < 0.3f; };
     const auto coins = [](const Color& c) { return c.r > 0.8f && c.g > 0.65f && c.b < 0.45f; };
     for (const auto& tile : grid->tiles) {
