@@ -86,26 +86,20 @@ void ClanHomeScreen::OnDestroy() {
 }
 
 void ClanHomeScreen::listen(bool add) {
-    EventManager* bus = AppBus();
-    if (!bus || listening_ == add) return;
-    listening_ = add;
-    auto both = [&](auto method) {
-        if (add) bus->AddListener(this, method);
-        else bus->RemoveListener(this, method);
-    };
-    both(&ClanHomeScreen::onTranslations);
-    both(&ClanHomeScreen::onCreate);
-    both(&ClanHomeScreen::onUpdateFriendly);
-    both(&ClanHomeScreen::onJoin);
-    both(&ClanHomeScreen::onLogIn);
-    both(&ClanHomeScreen::onLeave);
-    both(&ClanHomeScreen::onLogOut);
-    both(&ClanHomeScreen::onRemoved);
-    both(&ClanHomeScreen::onRank);
-    both(&ClanHomeScreen::onProfile);
-    both(&ClanHomeScreen::onTrigger);
-    both(&ClanHomeScreen::onFriendlyJoined);
-    both(&ClanHomeScreen::onSendChallenge);
+    ListenOnAppBus(this, add, listening_,
+                   &ClanHomeScreen::onTranslations,
+                   &ClanHomeScreen::onCreate,
+                   &ClanHomeScreen::onUpdateFriendly,
+                   &ClanHomeScreen::onJoin,
+                   &ClanHomeScreen::onLogIn,
+                   &ClanHomeScreen::onLeave,
+                   &ClanHomeScreen::onLogOut,
+                   &ClanHomeScreen::onRemoved,
+                   &ClanHomeScreen::onRank,
+                   &ClanHomeScreen::onProfile,
+                   &ClanHomeScreen::onTrigger,
+                   &ClanHomeScreen::onFriendlyJoined,
+                   &ClanHomeScreen::onSendChallenge);
 }
 
 void ClanHomeScreen::OnEnable() {

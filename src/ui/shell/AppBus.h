@@ -12,4 +12,15 @@ inline void EmitOnAppBus(const EventBase& e) {
     if (EventManager* bus = AppBus()) bus->Emit(e);
 }
 
+// Adds (add) or removes an owner's listener methods on the app bus, once
+// each way: `listening` keeps which way they last went.
+template <class Owner, class... Methods>
+void ListenOnAppBus(Owner* owner, bool add, bool& listening, Methods... methods) {
+    EventManager* bus = AppBus();
+    if (!bus || listening == add) return;
+    listening = add;
+    if (add) (bus->AddListener(owner, methods), ...);
+    else (bus->RemoveListener(owner, methods), ...);
+}
+
 }  // namespace GVX

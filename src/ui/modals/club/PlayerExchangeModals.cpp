@@ -69,16 +69,10 @@ PlayerData recordOf(const Player& p) {
 void PlayerExchangeAutoPickCriteriaModal::OnEnable() { listen(true); }
 
 void PlayerExchangeAutoPickCriteriaModal::listen(bool add) {
-    EventManager* bus = AppBus();
-    if (!bus || listening_ == add) return;
-    listening_ = add;
-    auto both = [&](auto method) {
-        if (add) bus->AddListener(this, method);
-        else bus->RemoveListener(this, method);
-    };
-    both(&PlayerExchangeAutoPickCriteriaModal::SetSliderCritera);
-    both(&PlayerExchangeAutoPickCriteriaModal::SetPositionCritera);
-    both(&PlayerExchangeAutoPickCriteriaModal::SetCountryCritera);
+    ListenOnAppBus(this, add, listening_,
+                   &PlayerExchangeAutoPickCriteriaModal::SetSliderCritera,
+                   &PlayerExchangeAutoPickCriteriaModal::SetPositionCritera,
+                   &PlayerExchangeAutoPickCriteriaModal::SetCountryCritera);
 }
 
 void PlayerExchangeAutoPickCriteriaModal::bindRarity(CardType type, bool select) {

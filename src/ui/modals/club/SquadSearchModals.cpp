@@ -91,17 +91,11 @@ void AdvancedSearchModal::OnEnable() {
 }
 
 void AdvancedSearchModal::listen(bool add) {
-    EventManager* bus = AppBus();
-    if (!bus || listening_ == add) return;
-    listening_ = add;
-    auto both = [&](auto method) {
-        if (add) bus->AddListener(this, method);
-        else bus->RemoveListener(this, method);
-    };
-    both(&AdvancedSearchModal::SetSliderCritera);
-    both(&AdvancedSearchModal::SetPositionCritera);
-    both(&AdvancedSearchModal::SetCountryCritera);
-    both(&AdvancedSearchModal::SetLeagueCritera);
+    ListenOnAppBus(this, add, listening_,
+                   &AdvancedSearchModal::SetSliderCritera,
+                   &AdvancedSearchModal::SetPositionCritera,
+                   &AdvancedSearchModal::SetCountryCritera,
+                   &AdvancedSearchModal::SetLeagueCritera);
 }
 
 void AdvancedSearchModal::InitModal(const EventBase* record) {
