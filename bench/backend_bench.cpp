@@ -4,6 +4,7 @@
 // Reports requests per second and the latency percentiles p50, p90 and p99
 // in milliseconds, once every client has connected. Bounded: 50 clients x 40 requests per run.
 //   build/bench/backend_bench
+#include "LatencyFigures.h"
 #include "apps/backend/BackendCalls.h"
 
 #include <benchmark/benchmark.h>
@@ -40,15 +41,12 @@ const std::vector<SignedInUser>& users() {
     return all;
 }
 
-double percentile(std::vector<double>& sorted, double p) {
-    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * static_cast<double>(sorted.size())))];
-}
-
 void runClients(benchmark::State& state, const std::string& endpoint, bool save) {
     const auto& signedIn = users();
     for (auto _ : state) {
-        std::vector<std::vector<double>> latencies(kClients);
-        std::vector<int> failures(kClients, 0);
+        benchfigures::ClientLatencies measured(kClients);
+        auto& latencies = measured.latencies;
+        auto& failures = measured.failures;
         // Every client connects (TLS handshake included) before the clock starts.
         std::barrier connected(kClients + 1);
         std::vector<std::thread> clients;
@@ -72,19 +70,7 @@ void runClients(benchmark::State& state, const std::string& endpoint, bool save)
         const auto start = std::chrono::steady_clock::now();
         for (auto& client : clients) client.join();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::vector<double> all;
-        int failed = 0;
-        for (int c = 0; c < kClients; ++c) {
-            all.insert(all.end(), latencies[static_cast<std::size_t>(c)].begin(), latencies[static_cast<std::size_t>(c)].end());
-            failed += failures[static_cast<std::size_t>(c)];
-        }
-        std::sort(all.begin(), all.end());
-        state.SetIterationTime(seconds);
-        state.counters["requests_per_s"] = static_cast<double>(all.size()) / seconds;
-        state.counters["p50_ms"] = percentile(all, 0.50);
-        state.counters["p90_ms"] = percentile(all, 0.90);
-        state.counters["p99_ms"] = percentile(all, 0.99);
-        state.counters["failed"] = failed;
+        measured.Report(state, seconds, "requests_per_s");
     }
 }
 
@@ -125,10 +111,7 @@ void customerWhileHammered(benchmark::State& state, int hammers) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         done = true;
         for (auto& a : attackers) a.join();
-        std::sort(latencies.begin(), latencies.end());
-        state.counters["p50_ms"] = percentile(latencies, 0.50);
-        state.counters["p90_ms"] = percentile(latencies, 0.90);
-        state.counters["p99_ms"] = percentile(latencies, 0.99);
+        benchfigures::ReportPercentiles(state, latencies);
     }
 }
 

@@ -5,6 +5,7 @@
 // delivery latency percentiles p50, p90 and p99 in milliseconds, from a
 // line's time token to its arrival at each member. Bounded: 1,000 lines a run.
 //   build/bench/clanchat_bench
+#include "LatencyFigures.h"
 #include "clans/chat/NatsChatService.h"
 #include "support/BackendUserCalls.h"
 #include "support/ChatServerProcess.h"
@@ -103,16 +104,10 @@ void BM_ChatLinesToFiftyMembers(benchmark::State& state) {
         state.SetIterationTime(seconds);
     }
     std::lock_guard<std::mutex> guard(lock);
-    std::sort(latencies.begin(), latencies.end());
-    const auto at = [&](double p) {
-        return latencies.empty() ? 0.0 : latencies[std::min(latencies.size() - 1, static_cast<std::size_t>(p * latencies.size()))];
-    };
     state.counters["delivered"] = delivered.load();
     state.counters["lines_per_s"] = kLines / seconds;
     state.counters["deliveries_per_s"] = delivered.load() / seconds;
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p90_ms"] = at(0.90);
-    state.counters["p99_ms"] = at(0.99);
+    benchfigures::ReportPercentiles(state, latencies);
 }
 BENCHMARK(BM_ChatLinesToFiftyMembers)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 // p90 and p99 in milliseconds, once every client has connected. Bounded:
 // 50 clients x 40 purchases per run; the accounts are refilled between runs.
 //   build/bench/shop_bench
+#include "LatencyFigures.h"
 #include "apps/backend/BackendCalls.h"
 #include "PostgresAccountStore.h"
 #include "support/PostgresProcess.h"
@@ -59,15 +60,12 @@ struct Service {
     }
 };
 
-double percentile(std::vector<double>& sorted, double p) {
-    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * static_cast<double>(sorted.size())))];
-}
-
 void runPurchases(benchmark::State& state, Service& service) {
     for (auto _ : state) {
         service.refill();
-        std::vector<std::vector<double>> latencies(kClients);
-        std::vector<int> failures(kClients, 0);
+        benchfigures::ClientLatencies measured(kClients);
+        auto& latencies = measured.latencies;
+        auto& failures = measured.failures;
         std::barrier connected(kClients + 1);
         std::vector<std::thread> clients;
         for (int c = 0; c < kClients; ++c) {
@@ -89,19 +87,7 @@ void runPurchases(benchmark::State& state, Service& service) {
         const auto start = std::chrono::steady_clock::now();
         for (auto& client : clients) client.join();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::vector<double> all;
-        int failed = 0;
-        for (int c = 0; c < kClients; ++c) {
-            all.insert(all.end(), latencies[static_cast<std::size_t>(c)].begin(), latencies[static_cast<std::size_t>(c)].end());
-            failed += failures[static_cast<std::size_t>(c)];
-        }
-        std::sort(all.begin(), all.end());
-        state.SetIterationTime(seconds);
-        state.counters["purchases_per_s"] = static_cast<double>(all.size()) / seconds;
-        state.counters["p50_ms"] = percentile(all, 0.50);
-        state.counters["p90_ms"] = percentile(all, 0.90);
-        state.counters["p99_ms"] = percentile(all, 0.99);
-        state.counters["failed"] = failed;
+        measured.Report(state, seconds, "purchases_per_s");
     }
 }
 
