@@ -10,6 +10,7 @@
 #include "net/ClientPlug.h"
 #include "net/client/ConnectionBanners.h"
 #include "support/LogCapture.h"
+#include "support/NetworkManagerPump.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +21,8 @@ using namespace QuillonSpace;
 
 namespace {
 
-bool Pump(VexoNetworkManager& manager, const std::function<bool()>& done, std::chrono::seconds limit,
-          Transport* server = nullptr) {
-    const auto stop = std::chrono::steady_clock::now() + limit;
-    double now = 0;
-    while (std::chrono::steady_clock::now() < stop) {
-        if (server) server->Service(0);
-        manager.Update(now);
-        now += 0.01;
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-}
-
-struct Failures {
-    std::vector<std::string> reasons;
-    void on(const ME::MatchdayEvent::MatchFailed& e) { reasons.push_back(e.reason()); }
-};
+using testsupport::Failures;
+using testsupport::Pump;
 
 }  // namespace
 
