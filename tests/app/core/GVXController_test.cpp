@@ -16,6 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/RealFrames.h"
 #include "support/FreshStaticData.h"
 
 #include <gtest/gtest.h>
@@ -61,17 +62,7 @@ struct HandOvers {
     }
 };
 
-// Runs frames of the runtime (which run the main-thread queue the client
-// answers on) until done() holds or the time is up.
-bool runFrames(const std::function<bool()>& done, std::chrono::seconds timeout = std::chrono::seconds(30)) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        FrameLoop::Instance().RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using testsupport::RunFramesUntil;
 
 GVXController* makeController(const char* name = "GVXController") {
     return GameObject::Create(name)->AddComponent<GVXController>();
@@ -101,7 +92,7 @@ protected:
         controller->Events.AddListener(&handOvers, &HandOvers::onLoadingText);
         if (beforeChain) beforeChain();
         AsyncOperation task = controller->LoadGameData();
-        EXPECT_TRUE(runFrames([&] { return task.isDone(); })) << "the chain did not end";
+        EXPECT_TRUE(RunFramesUntil([&] { return task.isDone(); })) << "the chain did not end";
         return task;
     }
 
@@ -131,7 +122,7 @@ TEST_F(StartUpChainTest, RunsThroughTheBackendToTheFirstScreen) {
     for (const char* path : {"/GetUpdatedCosmetics", "/GetUpdatedPacks", "/GetShopMetaData", "/GetUpdatedShopProducts"})
         EXPECT_FALSE(backend->lastRequest(path).is_null()) << path;
     // The owned players' records are asked for without being awaited.
-    ASSERT_TRUE(runFrames([] { return AjaxRequest::InFlight() == 0; }));
+    ASSERT_TRUE(RunFramesUntil([] { return AjaxRequest::InFlight() == 0; }));
     EXPECT_FALSE(backend->lastRequest("/RetrievePlayerData").is_null());
 }
 
@@ -179,9 +170,9 @@ TEST_F(StartUpChainTest, AFailingRequestIsRetriedAndTheChainGoesOnOnceItAnswers)
     controller->Internet.pingAddress = internet.pingAddress;
     controller->Events.AddListener(&handOvers, &HandOvers::onLoadingText);
     AsyncOperation task = controller->LoadGameData();
-    ASSERT_TRUE(runFrames([&] { return !backend->lastRequest("/gone/GetUpdatedCosmetics").is_null(); }));
+    ASSERT_TRUE(RunFramesUntil([&] { return !backend->lastRequest("/gone/GetUpdatedCosmetics").is_null(); }));
     configure();
-    ASSERT_TRUE(runFrames([&] { return task.isDone(); }));
+    ASSERT_TRUE(RunFramesUntil([&] { return task.isDone(); }));
     EXPECT_TRUE(task.succeeded()) << task.error();
     EXPECT_EQ(handOvers.launchFlowsStarted, 1);
     EXPECT_EQ(handOvers.loadingTexts.size(), 4u);
@@ -198,7 +189,7 @@ TEST_F(StartUpChainTest, ARequestThatKeepsFailingFailsTheChainAfterTheRetryLimit
     controller->Internet.pingAddress = internet.pingAddress;
     controller->Events.AddListener(&handOvers, &HandOvers::onLoadingText);
     AsyncOperation task = controller->LoadGameData();
-    ASSERT_TRUE(runFrames([&] { return task.isDone(); })) << "a failing backend must not hang the chain";
+    ASSERT_TRUE(RunFramesUntil([&] { return task.isDone(); })) << "a failing backend must not hang the chain";
     EXPECT_FALSE(task.succeeded());
     EXPECT_NE(task.error().find("GetUpdatedCosmetics"), std::string::npos) << task.error();
     int attempts = 0;

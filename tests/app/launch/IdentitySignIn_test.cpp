@@ -10,6 +10,7 @@
 #include "app/launch/IdentitySignIn.h"
 #include "platform/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "support/RealFrames.h"
 #include "support/BackendProcess.h"
 #include "support/StoredRecord.h"
 
@@ -26,15 +27,7 @@ namespace {
 using namespace GVX;
 namespace fs = std::filesystem;
 
-bool runFrames(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        FrameLoop::Instance().RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
+using testsupport::RunFramesUntil;
 
 class IdentitySignInTest : public ::testing::Test {
 protected:
@@ -52,7 +45,7 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override {
-        runFrames([] { return AjaxRequest::InFlight() == 0; });
+        RunFramesUntil([] { return AjaxRequest::InFlight() == 0; });
         FrameLoop::Instance().Reset();
         FirebaseControllerAuthentication::SignOut();
         CustomerDataController::FirebaseAuthDone = false;
@@ -85,7 +78,7 @@ TEST_F(IdentitySignInTest, TheFirstStartKeepsTheIdentityAndALaterStartSignsTheSa
     auto* first = GameObject::Create("FirebaseControllerAuthentication")->AddComponent<IdentitySignIn>();
     first->identityFile = file;
     first->AuthenticateUser();
-    ASSERT_TRUE(runFrames([] { return CustomerDataController::FirebaseAuthDone; }));
+    ASSERT_TRUE(RunFramesUntil([] { return CustomerDataController::FirebaseAuthDone; }));
     const auto kept = IdentitySignIn::ReadIdentity(file);
     ASSERT_TRUE(kept);
     EXPECT_EQ(FirebaseControllerAuthentication::CurrentUser()->uid, kept->uid);
@@ -100,7 +93,7 @@ TEST_F(IdentitySignInTest, TheFirstStartKeepsTheIdentityAndALaterStartSignsTheSa
     auto* again = GameObject::Create("FirebaseControllerAuthentication")->AddComponent<IdentitySignIn>();
     again->identityFile = file;
     again->AuthenticateUser();
-    ASSERT_TRUE(runFrames([] { return CustomerDataController::FirebaseAuthDone; }));
+    ASSERT_TRUE(RunFramesUntil([] { return CustomerDataController::FirebaseAuthDone; }));
     EXPECT_EQ(FirebaseControllerAuthentication::CurrentUser()->uid, kept->uid);
     int signIns = 0;
     for (const auto& r : backend.requests())
@@ -117,11 +110,11 @@ TEST_F(IdentitySignInTest, SwitchingToAnotherAccountLoadsThatAccount) {
     int reloads = 0;
     identity->OnBeginLoadOfOtherUser = [&reloads] { ++reloads; };
     identity->AuthenticateUser();
-    ASSERT_TRUE(runFrames([] { return CustomerDataController::FirebaseAuthDone; }));
+    ASSERT_TRUE(RunFramesUntil([] { return CustomerDataController::FirebaseAuthDone; }));
     EXPECT_EQ(loadedClub(), "Ants FC");
 
     identity->SwitchAccount(fileB);
-    ASSERT_TRUE(runFrames([&] { return reloads == 1 && CustomerDataController::FirebaseAuthDone; }));
+    ASSERT_TRUE(RunFramesUntil([&] { return reloads == 1 && CustomerDataController::FirebaseAuthDone; }));
     EXPECT_EQ(FirebaseControllerAuthentication::CurrentUser()->uid, uidB);
     EXPECT_EQ(loadedClub(), "Bees FC");
 }
@@ -136,7 +129,7 @@ TEST_F(IdentitySignInTest, ABackendThatCannotBeReachedIsReportedAndTriedAgain) {
     int errors = 0;
     identity->OnError = [&errors](const std::string&) { ++errors; };
     identity->AuthenticateUser();
-    ASSERT_TRUE(runFrames([&] { return errors >= 2; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(RunFramesUntil([&] { return errors >= 2; }, std::chrono::seconds(20)));
     EXPECT_GE(identity->attempts(), 2);
     EXPECT_FALSE(FirebaseControllerAuthentication::CurrentUser());
 }

@@ -15,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "support/RealFrames.h"
 #include "support/FreshPreferences.h"
 #include "support/FreshStaticData.h"
 #include "support/StoredRecord.h"
@@ -38,17 +39,7 @@ using nlohmann::json;
 
 namespace {
 
-// Frames of the runtime on the real clock (the client answers on the
-// main-thread queue they run) until done() holds or the time is up.
-bool runFrames(const std::function<bool()>& done, std::chrono::seconds timeout = std::chrono::seconds(30)) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        FrameLoop::Instance().RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using testsupport::RunFramesUntil;
 
 GameObject* find(GameObject* root, const std::string& path) {
     Transform* t = root ? root->transform()->Find(path) : nullptr;
@@ -77,10 +68,10 @@ protected:
         controller = GameObject::Create("AppController")->AddComponent<GVXController>();
         controller->Internet.pingAddress = internet.pingAddress;
         AsyncOperation task = controller->LoadGameData();
-        ASSERT_TRUE(runFrames([&] { return task.isDone(); })) << "the start-up chain did not end";
+        ASSERT_TRUE(RunFramesUntil([&] { return task.isDone(); })) << "the start-up chain did not end";
         ASSERT_TRUE(task.succeeded()) << task.error();
         // The owned players' records, asked for without being awaited.
-        ASSERT_TRUE(runFrames([] {
+        ASSERT_TRUE(RunFramesUntil([] {
             for (const auto& [id, player] : GVXController::GVXaccount.Players())
                 if (!StaticData::PlayerDataDict.count(id)) return false;
             return AjaxRequest::InFlight() == 0;
@@ -144,8 +135,8 @@ protected:
     // Waits for a request to end: with the client's account changed as
     // landed() tells, or with the failure modal.
     bool settle(const std::function<bool()>& landed) {
-        const bool ended = runFrames([&] { return landed() || !failures.empty(); });
-        return ended && runFrames([] { return AjaxRequest::InFlight() == 0; });
+        const bool ended = RunFramesUntil([&] { return landed() || !failures.empty(); });
+        return ended && RunFramesUntil([] { return AjaxRequest::InFlight() == 0; });
     }
     static std::vector<std::int32_t> lineUpOf(const json& data) {
         return data["GVX_Tactics"]["lineUp"].get<std::vector<std::int32_t>>();
@@ -177,10 +168,10 @@ TEST_F(ClubModalsAgainstTheBackend, AReleaseFromTheProfileLeavesTheSquadAndTheLi
     GameObject* confirm = modal("GenericModal");
     ASSERT_TRUE(confirm);
     tap(confirm, "Modal_Template/Buttons/ConfirmButton");
-    ASSERT_TRUE(runFrames([&] { return !GVXController::GVXaccount.Players().count(chosen->PlayerID) || !failures.empty(); }));
+    ASSERT_TRUE(RunFramesUntil([&] { return !GVXController::GVXaccount.Players().count(chosen->PlayerID) || !failures.empty(); }));
     ASSERT_TRUE(failures.empty()) << failures.front();
     // The profile saves the line-up without him; wait for that too.
-    ASSERT_TRUE(runFrames([] { return AjaxRequest::InFlight() == 0; }));
+    ASSERT_TRUE(RunFramesUntil([] { return AjaxRequest::InFlight() == 0; }));
 
     const json after = stored();
     EXPECT_FALSE(after["GVX_Players"].contains(id));
@@ -235,7 +226,7 @@ TEST_F(ClubModalsAgainstTheBackend, AReleaseTheBackendRefusesLeavesTheStoredAcco
         tap(confirm, "Modal_Template/Buttons/ConfirmButton");
         // The client refuses a card it does not hold before sending; the
         // backend refuses the sale that breaks the squad.
-        ASSERT_TRUE(runFrames([&] { return !failures.empty() || !toasts.empty(); })) << c.what << ": the refusal is shown";
+        ASSERT_TRUE(RunFramesUntil([&] { return !failures.empty() || !toasts.empty(); })) << c.what << ": the refusal is shown";
         if (std::string(c.what) == "a card not owned") {
             EXPECT_TRUE(failures.empty());
             EXPECT_NE(toasts.front().find("not owned"), std::string::npos) << toasts.front();
@@ -243,7 +234,7 @@ TEST_F(ClubModalsAgainstTheBackend, AReleaseTheBackendRefusesLeavesTheStoredAcco
             ASSERT_FALSE(failures.empty());
             EXPECT_NE(failures.front().find("16"), std::string::npos) << failures.front();
         }
-        ASSERT_TRUE(runFrames([] { return AjaxRequest::InFlight() == 0; }));
+        ASSERT_TRUE(RunFramesUntil([] { return AjaxRequest::InFlight() == 0; }));
         EXPECT_EQ(stored(), reference) << c.what;
         ModalController::Instance->CloseAllModal();
         FrameLoop::Instance().RunFrame();
@@ -255,7 +246,7 @@ TEST_F(ClubModalsAgainstTheBackend, ADraftConfirmedInItsModalIsPaidWithDraftPoin
     json offers;
     controller->ServerCallController->RequestServerCall(
         std::make_shared<SeasonalDraftRetrievePlayerData>([&](const std::any& r) { offers = std::any_cast<json>(r); }));
-    ASSERT_TRUE(runFrames([&] { return !offers.is_null(); }));
+    ASSERT_TRUE(RunFramesUntil([&] { return !offers.is_null(); }));
     const json before = stored();
     std::vector<std::int32_t> offered;
     for (const auto& [id, record] : offers.items())
@@ -287,7 +278,7 @@ TEST_F(ClubModalsAgainstTheBackend, ADraftConfirmedInItsModalIsPaidWithDraftPoin
     FrameLoop::Instance().RunFrame();
     confirmDraftOf(offered[1]);
     const std::string purchase = "/SeasonalDraftPurchasePlayers";
-    ASSERT_TRUE(runFrames([&] {
+    ASSERT_TRUE(RunFramesUntil([&] {
         const json sent = backend->lastRequest(purchase);
         return !sent.is_null() && sent["body"].get<std::string>().find(std::to_string(offered[1])) != std::string::npos &&
                AjaxRequest::InFlight() == 0;
@@ -337,8 +328,8 @@ TEST_F(ClubModalsAgainstTheBackend, AStadiumUpgradeConfirmedInItsModalsStartsAnd
     appBus().Emit(StartStadiumUpgradeOpts(3));
     FrameLoop::Instance().RunFrame();
     tap(modal("GenericModal"), "Modal_Template/Buttons/x_Button_Cash");
-    ASSERT_TRUE(runFrames([&] { return !failures.empty() || !toasts.empty(); })) << "the refusal is shown";
-    ASSERT_TRUE(runFrames([] { return AjaxRequest::InFlight() == 0; }));
+    ASSERT_TRUE(RunFramesUntil([&] { return !failures.empty() || !toasts.empty(); })) << "the refusal is shown";
+    ASSERT_TRUE(RunFramesUntil([] { return AjaxRequest::InFlight() == 0; }));
     EXPECT_EQ(stored(), reference);
 }
 
@@ -384,7 +375,7 @@ TEST_F(ClubModalsAgainstTheBackend, ASaleToTheSquadCapSellsABatchOfOneCardTypeOn
             r["Userdata"]["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}, {"PlayerDataID", 5000 + id}, {"CardType", 0}};
     });
     controller->ServerCallController->RequestServerCall(std::make_shared<GetInitialPlayerData>());
-    ASSERT_TRUE(runFrames([&] {
+    ASSERT_TRUE(RunFramesUntil([&] {
         for (int id : added)
             if (!StaticData::PlayerDataDict.count(id)) return false;
         return AjaxRequest::InFlight() == 0;
@@ -434,8 +425,8 @@ TEST_F(ClubModalsAgainstTheBackend, ATrainingUpgradeConfirmedInItsModalIsMadeOnc
     ModalController::Instance->ShowModal(UIConstants::Modal::TrainingUpgrade);
     FrameLoop::Instance().RunFrame();
     tap(modal("TrainingUpgradeModal"), "Modal_Template/Buttons/ConfirmButton");
-    ASSERT_TRUE(runFrames([&] { return !failures.empty() || !toasts.empty(); })) << "the refusal is shown";
-    ASSERT_TRUE(runFrames([] { return AjaxRequest::InFlight() == 0; }));
+    ASSERT_TRUE(RunFramesUntil([&] { return !failures.empty() || !toasts.empty(); })) << "the refusal is shown";
+    ASSERT_TRUE(RunFramesUntil([] { return AjaxRequest::InFlight() == 0; }));
     EXPECT_EQ(stored(), reference);
     EXPECT_EQ(GVXController::GVXaccount.TrainingFacilityLevel(), level + 1);
 }
