@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 using nlohmann::json;
@@ -49,23 +50,36 @@ std::vector<std::string> sql(PGconn* db, const std::string& statement, const std
     return rows;
 }
 
-}  // namespace
-
-TEST(OtherUsersRecords, AWagerTakenWhileTheChallengersOwnRequestRunsKeepsWhatThatRequestKept) {
+// Two users on one backend over a PostgreSQL server of the test's own; the
+// leader has made a clan.
+struct LeaderAndMember {
     PostgresProcess postgres;
-    BackendProcess backend(onPostgres(postgres));
-    BackendCalls calls(backend);
-    const SignedInUser leader = calls.signIn();
-    const SignedInUser member = calls.signIn();
-    {
+    BackendProcess backend{onPostgres(postgres)};
+    BackendCalls calls{backend};
+    SignedInUser leader = calls.signIn();
+    SignedInUser member = calls.signIn();
+    std::int64_t clanId = -1;
+
+    explicit LeaderAndMember(const std::string& clanName) {
         backend::PostgresAccountStore store(postgres.connection());
         json record = json::parse(store.account(leader.uid).value().customerRecord);
         record["Userdata"]["Credits"] = 200;
         store.saveCustomerRecord(leader.uid, record.dump());
+        const auto created = calls.call("CreateClan", leader, clanBody(clanName));
+        if (!created.body.value("success", false)) throw std::runtime_error("no clan: " + created.text);
+        clanId = created.body["data"]["clan"]["ClanID"];
     }
-    const auto created = calls.call("CreateClan", leader, clanBody("Lockers"));
-    ASSERT_TRUE(created.body.value("success", false)) << created.text;
-    const std::int64_t clanId = created.body["data"]["clan"]["ClanID"];
+};
+
+}  // namespace
+
+TEST(OtherUsersRecords, AWagerTakenWhileTheChallengersOwnRequestRunsKeepsWhatThatRequestKept) {
+    LeaderAndMember users("Lockers");
+    PostgresProcess& postgres = users.postgres;
+    BackendProcess& backend = users.backend;
+    BackendCalls& calls = users.calls;
+    const SignedInUser &leader = users.leader, &member = users.member;
+    const std::int64_t clanId = users.clanId;
     ASSERT_TRUE(calls.call("JoinClan", member, {{"clanID", clanId}}).body.value("success", false));
     const auto challenge = calls.call("CreateClanFriendlyMatch", leader,
                                       {{"clanID", clanId}, {"wager", 1}, {"opponentUid", member.uid}});
@@ -98,20 +112,11 @@ TEST(OtherUsersRecords, AWagerTakenWhileTheChallengersOwnRequestRunsKeepsWhatTha
 }
 
 TEST(OtherUsersRecords, AJoinWhileAnotherRequestHoldsTheClanKeepsWhatThatRequestKept) {
-    PostgresProcess postgres;
-    BackendProcess backend(onPostgres(postgres));
-    BackendCalls calls(backend);
-    const SignedInUser leader = calls.signIn();
-    const SignedInUser member = calls.signIn();
-    {
-        backend::PostgresAccountStore store(postgres.connection());
-        json record = json::parse(store.account(leader.uid).value().customerRecord);
-        record["Userdata"]["Credits"] = 200;
-        store.saveCustomerRecord(leader.uid, record.dump());
-    }
-    const auto created = calls.call("CreateClan", leader, clanBody("Holders"));
-    ASSERT_TRUE(created.body.value("success", false)) << created.text;
-    const std::int64_t clanId = created.body["data"]["clan"]["ClanID"];
+    LeaderAndMember users("Holders");
+    PostgresProcess& postgres = users.postgres;
+    BackendProcess& backend = users.backend;
+    const SignedInUser& member = users.member;
+    const std::int64_t clanId = users.clanId;
 
     // The leader's edit, as the test plays it: the clan held while the
     // member joins, and a new description kept in it.
