@@ -281,6 +281,7 @@ void ClientPlug::Clear() {
 
 void ClientPlug::ResetPerMatchState() {
     rejoinsThisMatch_ = 0;
+    rejoiningSaved_ = false;
     waitingStates.clear();
     stateId = 1;
     askedFor_.clear();
@@ -512,8 +513,9 @@ bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payl
                 // A rejoin after a lost connection that the server at the
                 // match's address refuses (the match is over for this
                 // user, or another server holds the port now): the match
-                // is lost for good.
-                if (rejoinsThisMatch_ > 0 && vexoNetworkManager && vexoNetworkManager->connectionInfo &&
+                // is lost for good. So is a refused start on a saved match:
+                // the port its server had may be another server's by now.
+                if ((rejoinsThisMatch_ > 0 || rejoiningSaved_) && vexoNetworkManager && vexoNetworkManager->connectionInfo &&
                     !vexoNetworkManager->connectionInfo->gameSessionId.empty()) {
                     vexoNetworkManager->DisconnectThisClient(true);
                     ConnectionLostForGood();

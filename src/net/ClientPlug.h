@@ -200,6 +200,10 @@ public:
     // backend does not decide within the wait ends with the lost
     // connection's reason, as one without a game session does at once.
     void ConnectionLostForGood();
+    // The client starts again on a match it saved (its game session is in
+    // the connection info): a refusal by the server at the saved address
+    // means the match is over for this client, as after a lost connection.
+    void RejoiningSavedMatch() { rejoiningSaved_ = true; }
     // The backend's decision is being asked for: the match has not ended
     // for the host yet.
     bool AwaitingMatchDecision() const { return decisionQuery_.Running(); }
@@ -275,6 +279,7 @@ private:
     bool syncOnSceneLoad_ = false;
     double now_ = 0.0;
     int rejoinsThisMatch_ = 0;
+    bool rejoiningSaved_ = false;
     // The match's game session, as matchmaking named it; empty when none.
     std::string gameSession() const;
     MatchDecisionQuery decisionQuery_;

@@ -119,6 +119,7 @@ void MatchClient::Rejoin(const ConnectionInfoData& server) {
     manager_.connectionInfo = server;
     manager_.ConnectToServer(true);
     rejoiningSaved_ = true;
+    plug_.RejoiningSavedMatch();
 }
 
 void MatchClient::LoadMatchScene(ClientPlug& plug) {

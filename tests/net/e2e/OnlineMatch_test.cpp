@@ -228,6 +228,22 @@ TEST(OnlineMatch, AServerKilledMidMatchIsReportedFailedByTheFleetAndBothClientsE
     EXPECT_EQ(rig.result("b")["rejoined"], true);
     EXPECT_EQ(rig.result("b")["decision"], (json{{"outcome", "failed"}, {"reason", "The match server stopped."}}))
         << rig.result("b").dump() << FileText(rig.folder() / "b.out");
+    // So does one whose saved address is another match's server by now
+    // (ports are reused): that server refuses it, and the refusal is the
+    // match lost for good, not a refusal to join.
+    auto other = rig.client("c");
+    auto opponent = rig.client("d");
+    ASSERT_TRUE(waitForStates(rig, "c", 5)) << other->output();
+    const auto allocated = rig.fleet().waitForServers("Allocated", 1);
+    ASSERT_EQ(allocated.size(), 1u);
+    const auto sessionFile = rig.folder() / "a.session.json";
+    json saved = json::parse(FileText(sessionFile));
+    saved["port"] = allocated[0]["port"];
+    std::ofstream(sessionFile) << saved.dump();
+    home = rig.client("a");
+    EXPECT_NE(home->waitForExit(std::chrono::seconds(60)), 0);
+    EXPECT_EQ(rig.result("a")["decision"], (json{{"outcome", "failed"}, {"reason", "The match server stopped."}}))
+        << rig.result("a").dump() << FileText(rig.folder() / "a.out");
     // The match counted for neither.
     const BackendUserCalls users(rig.backend());
     for (const char* client : {"a", "b"}) {
