@@ -13,11 +13,9 @@
 #include "app/launch/LaunchLoadingScreen.h"
 #include "app/launch/MatchDayFlow.h"
 #include "app/launch/TutorialController.h"
-#include "app/launch/TutorialHolderModal.h"
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "app/launch/GamestageDebugger.h"
 #endif
-#include "app/launch/VersionControlModal.h"
 #include "platform/Debug.h"
 #include "platform/Resources.h"
 #include "platform/scene/Transform.h"
@@ -25,6 +23,8 @@
 #include "ui/club/ClubHooks.h"
 #include "ui/club/map/TZLMap.h"
 #include "ui/club/screens/ClubScreenHooks.h"
+#include "ui/launch/PackContentsModal.h"
+#include "ui/launch/StartupModals.h"
 #include "ui/modals/ModalController.h"
 #include "ui/shell/MenuShell.h"
 #include "ui/shell/ShellServices.h"
@@ -61,7 +61,6 @@ void GameScreens::Unlisten() {
     bus_->RemoveListener(this, &GameScreens::onServerFail);
     bus_->RemoveListener(this, &GameScreens::onLoadFailed);
     bus_->RemoveListener(this, &GameScreens::onTutorial);
-    tutorial_.reset();
     bus_ = nullptr;
 }
 
@@ -87,11 +86,16 @@ void GameScreens::Install() {
     GVX::LaunchFlowServices::ChangeScreen = [this](Screen s, bool) { ShowScreen(s); };
     GVX::LaunchFlowServices::CurrentScreen = [this] { return current(); };
     GVX::LaunchFlowServices::ShowModal = [this](Modal m) { ShowModal(m); };
-    GVX::AppControllerServices::LoadPackOpeningScene = [this](const nlohmann::json& pack, const std::string&) {
-        int players = 0;
-        if (auto it = pack.find("newPlayerData"); it != pack.end() && it->is_array()) players = static_cast<int>(it->size());
-        ShowPackOpening(players);
+    // The pack opening goes straight to the pack's contents.
+    GVX::AppControllerServices::LoadPackOpeningScene = [this](const nlohmann::json& pack, const std::string& type) {
+        ShowPackContents(GVX::RewardPackContentsModalOpts(pack, type, true));
     };
+    GVX::LaunchFlowServices::LoadPackOpeningSceneWithPlayers =
+        [this](const std::map<std::int32_t, nlohmann::json>& players, const std::string& type) {
+            GVX::RewardPackContentsModalOpts record(nlohmann::json::object(), type, true);
+            for (const auto& [id, player] : players) record.playerIds.push_back(id);
+            ShowPackContents(record);
+        };
     CustomerDataController::Instance().ShowVersionControlPopup = [this] { ShowVersionPanel(); };
     // The tooltip buttons of the bars show the screen's tutorial.
     GVX::ShellServices::ShowTutorialForScreen = [](Screen s, bool force) {
@@ -165,51 +169,8 @@ void GameScreens::ToggleStageDebugger() {
 #endif
 }
 
-GameObject* GameScreens::findOnShell(const std::string& name) {
-    auto* shell = GVX::UIController::Instance.get();
-    if (!shell) return nullptr;
-    for (GameObject* root : {shell->GameCanvas.get(), shell->OverlayCanvas.get()}) {
-        if (!root) continue;
-        if (root->name == name && root->activeInHierarchy()) return root;
-        for (Transform* t : root->transform()->GetComponentsInChildren<Transform>(false))
-            if (t->gameObject()->name == name) return t->gameObject();
-    }
-    return nullptr;
-}
-
 void GameScreens::onTutorial(const GVX::TutorialModalOpts& e) {
-    if (!bus_) return;
-    GVX::TutorialHolderModal::Host host;
-    host.FindTarget = [](const std::string& path) { return findOnShell(path) != nullptr; };
-    host.PressTarget = [](const std::string& path) {
-        if (GameObject* target = findOnShell(path))
-            if (auto* button = target->GetComponent<ui::Button>()) button->onClick.Invoke();
-    };
-    host.CloseModalsExcluding = [](const std::vector<GVX::UIConstants::Modal>& keep) {
-        if (GVX::ModalController::Instance) GVX::ModalController::Instance->TutorialCloseAllModalExcluding(keep);
-    };
-    host.Closed = [this] {
-        if (ui_.modalName() == "TutorialHolderModal") ui_.CloseModal();
-    };
-    host.Changed = [this] { showTutorialPage(); };
-    tutorial_ = std::make_unique<GVX::TutorialHolderModal>(*bus_, std::move(host));
-    tutorial_->InitModal(e);
-    if (tutorial_->open()) shown("TutorialHolderModal");
-}
-
-void GameScreens::showTutorialPage() {
-    GVX::TutorialHolderModal& t = *tutorial_;
-    if (!t.open()) return;
-    std::string lit;
-    for (const std::string& target : t.highlighted()) lit += (lit.empty() ? "" : ", ") + target;
-    Panel p{"TutorialHolderModal", t.title(), {t.pageNumber(), t.content(), lit.empty() ? "" : "See: " + lit}, {}};
-    if (t.nextShown()) p.buttons.push_back({t.nextLabel(), [this] { tutorial_->PressNext(); }});
-    if (t.targetsLive())
-        for (const std::string& target : t.highlighted())
-            p.buttons.push_back({target, [this, target] { tutorial_->OnHighlightedButtonClicked(target); }});
-    if (t.previousShown()) p.buttons.push_back({t.previousLabel(), [this] { tutorial_->PressPrevious(); }});
-    if (t.closeShown()) p.buttons.push_back({"X", [this] { tutorial_->PressClose(); }});
-    ui_.ShowModal(std::move(p));
+    if (shellLive()) GVX::ModalController::Instance->ShowModal(Modal::TutorialHolder, &e);
 }
 
 void GameScreens::shown(const std::string& name) {
@@ -232,46 +193,26 @@ void GameScreens::ShowFailure(const std::string& message, std::function<void()> 
         bus_->Emit(GVX::ServerFailModalOpts(std::move(retry), message));
         return;
     }
-    // On the splash, before the shell: a panel.
-    Panel p{"ServerFailModal", "No connection", {"The game server cannot be reached.", message, "Trying again..."}, {}};
-    p.buttons.push_back({"Retry", [this, retry] {
-                             ui_.CloseModal();
-                             if (retry) retry();
-                         }});
-    ui_.ShowModal(std::move(p));
+    // On the splash, before the shell.
+    GVX::StartupModals::ShowFailure(message, std::move(retry));
     shown("ServerFailModal");
 }
 
 void GameScreens::CloseFailure() {
-    if (ui_.modalName() == "ServerFailModal") ui_.CloseModal();
+    GVX::StartupModals::Close("ServerFailModal");
     if (shellLive()) GVX::ModalController::Instance->CloseModal(Modal::ServerFail);
 }
 
 void GameScreens::ShowVersionPanel() {
-    const auto texts = GVX::VersionControlModal::Texts();
-    Panel p{"VersionControlModal", texts.title, {texts.contentOne, texts.contentTwo}, {}};
-    p.buttons.push_back({texts.buttonText, [] { std::printf("store page asked for\n"); }});
-    ui_.ShowModal(std::move(p));
+    GVX::StartupModals::ShowVersionPanel();
     shown("VersionControlModal");
 }
 
-void GameScreens::ShowPackOpening(int players) {
+void GameScreens::ShowPackContents(const GVX::RewardPackContentsModalOpts& record) {
+    if (!shellLive()) return;
     // The club creation's spinner ends with the pack.
-    if (GVX::ModalController::Instance) GVX::ModalController::Instance->HideSpinnerModal();
-    Panel p{"PackOpeningScreen", "Your first pack",
-            {std::to_string(players) + " players join your club.", "Your line-up has been picked for you."}, {}};
-    p.buttons.push_back({"Continue", [this] {
-                             FirebaseEventLogger::LogEvent("newUser", false);
-                             GVX::ServerCallServices::CancelNotification(402);
-                             ui_.ClearScreen();
-                             packShowing_ = false;
-                             finishStep(std::any{});
-                         }});
-    if (GVX::UIController::Instance) GVX::UIController::Instance->DisableCurrentScreen(true);
-    packShowing_ = true;
-    ui_.ShowScreen(std::move(p));
-    announcedScreen_ = Screen::None;
-    shown("PackOpeningScreen");
+    GVX::ModalController::Instance->HideSpinnerModal();
+    GVX::ModalController::Instance->ShowModal(Modal::RewardPackContents, &record);
 }
 
 void GameScreens::ShowNotification(const std::string& title, const std::string& text) {
@@ -289,21 +230,9 @@ void GameScreens::showStandIn(Screen screen) {
         GVX::UIController::CurrentScreen = screen;
     }
     standIn_ = screen;
-    switch (screen) {
-        case Screen::LaunchLoading: {
-            Panel p{name, "Matchday", {"", ""}, {}};
-            p.buttons.push_back({"Settings", [this] { ShowModal(Modal::Settings); }});
-            ui_.ShowScreen(std::move(p));
-            lastLoadingLine_.clear();
-            break;
-        }
-        default: {
-            Panel p{name, name, {"This screen is not built yet."}, {}};
-            p.buttons.push_back({"Continue", [] { finishStep(GVX::FlowStepCompletedDebug{}); }});
-            ui_.ShowScreen(std::move(p));
-            break;
-        }
-    }
+    Panel p{name, name, {"This screen is not built yet."}, {}};
+    p.buttons.push_back({"Continue", [] { finishStep(GVX::FlowStepCompletedDebug{}); }});
+    ui_.ShowScreen(std::move(p));
     announcedScreen_ = screen;
     shown(name);
 }
@@ -314,14 +243,13 @@ void GameScreens::ShowScreen(Screen screen) {
         return;
     }
     standIn_ = Screen::None;
-    packShowing_ = false;
     ui_.ClearScreen();
     GVX::UIController::Instance->ChangeScreen(screen, false);
     announceShell();
 }
 
 void GameScreens::announceShell() {
-    if (standIn_ != Screen::None || packShowing_ || !shellLive()) return;
+    if (standIn_ != Screen::None || !shellLive()) return;
     const Screen now = GVX::UIController::CurrentScreen;
     if (now == announcedScreen_ || now == Screen::None) return;
     announcedScreen_ = now;
@@ -340,14 +268,7 @@ void GameScreens::ShowModal(Modal modal) {
     shown(name);
 }
 
-void GameScreens::Update(GVX::LaunchLoadingScreen* loading) {
-    if (standIn_ == Screen::LaunchLoading && loading) {
-        const std::string line = loading->failure.empty() ? loading->loadingText : loading->failure;
-        if (line != lastLoadingLine_) {
-            lastLoadingLine_ = line;
-            ui_.SetScreenLines({line, loading->failure.empty() ? "" : "Start-up stopped."});
-        }
-    }
+void GameScreens::Update() {
     if (!shellLive()) return;
     // The shell's own moves (the bars, the back button, the screens' buttons).
     announceShell();

@@ -3,13 +3,13 @@
 // them. In the main scene they are the menu shell's: the shell is built
 // there (with the club map behind it), installs itself into the app core's
 // screen, modal, spinner and toast hooks, and every screen with a layout in
-// the data folder is the real one. What has no real screen yet stays a
+// the data folder is the real one (the launch loading screen, the pack's
+// contents and the tutorial holder among them). Before the shell exists
+// (on the splash) the failure modal and the version panel are made from
+// their layouts on the start-up canvas. What has no layout yet stays a
 // plain panel of GameUi that does what the real one would for the flow:
-// the launch loading screen, the pack-opening scene, the version panel, the
-// tutorial holder modal, the failure modal before the shell exists (the
-// sign-in on the splash), the game-stage debugger and screens without a
-// layout. Every screen and modal shown, real or not, is announced through
-// onShown.
+// the game-stage debugger and screens without a layout. Every screen and
+// modal shown, real or not, is announced through onShown.
 #include "GameUi.h"
 
 #include "app/records/UIConstants.h"
@@ -22,9 +22,8 @@
 class GameObject;
 
 namespace GVX {
-class TutorialHolderModal;
 class TutorialModalOpts;
-class LaunchLoadingScreen;
+class RewardPackContentsModalOpts;
 class ServerFailModalOpts;
 class CustomerDataLoadFailed;
 class EventManager;
@@ -55,14 +54,14 @@ public:
     void ShowFailure(const std::string& message, std::function<void()> retry);
     void CloseFailure();
     void ShowVersionPanel();
-    void ShowPackOpening(int players);
+    // The pack-contents modal of an opened pack.
+    void ShowPackContents(const GVX::RewardPackContentsModalOpts& record);
     // A due local notification, as a toast over the screen.
     void ShowNotification(const std::string& title, const std::string& text);
     GVX::UIConstants::Screen current() const;
 
-    // Once a frame: texts that change (the loading text), and the shell's
-    // screens and modals announced as they show.
-    void Update(GVX::LaunchLoadingScreen* loading);
+    // Once a frame: the shell's screens and modals announced as they show.
+    void Update();
 
     static std::string ScreenName(GVX::UIConstants::Screen screen);
     // Developer builds: the game-stage debugger's modal over the screen, or
@@ -74,15 +73,12 @@ public:
 private:
     void onServerFail(const GVX::ServerFailModalOpts& e);
     void onLoadFailed(const GVX::CustomerDataLoadFailed& e);
-    // A tutorial opens in the holder modal; each page change redraws it.
+    // A tutorial opens in the shell's tutorial holder modal.
     void onTutorial(const GVX::TutorialModalOpts& e);
-    void showTutorialPage();
     void shown(const std::string& name);
     void showStandIn(GVX::UIConstants::Screen screen);
     static bool hasLayout(GVX::UIConstants::Screen screen);
     static bool shellLive();
-    // A part of the shell's screens and bars by name (a tutorial's target).
-    static GameObject* findOnShell(const std::string& name);
     void installShellRoutes();
     // Announces the shell's screen when it is a new one.
     void announceShell();
@@ -91,12 +87,8 @@ private:
     GVX::EventManager* bus_ = nullptr;
     // The stand-in on show (None while the shell's screen shows).
     GVX::UIConstants::Screen standIn_ = GVX::UIConstants::Screen::None;
-    // The pack-opening panel (a scene of its own in time) is on show.
-    bool packShowing_ = false;
     GVX::UIConstants::Screen announcedScreen_ = GVX::UIConstants::Screen::None;
     std::vector<GVX::UIConstants::Modal> announcedModals_;
-    std::string lastLoadingLine_;
-    std::unique_ptr<GVX::TutorialHolderModal> tutorial_;
     bool debuggerOpen_ = false;
 };
 

@@ -68,27 +68,6 @@ void GameUi::clear(GameObject*& root) {
     root = nullptr;
 }
 
-void GameUi::ShowSplash(const std::string& loadingText, float fill, const std::string& percent) {
-    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
-    if (!splash_) {
-        clear(screen_);
-        clear(modal_);
-        screenName_ = "Splash";
-        splash_ = place(canvas_, "Splash", 0, 0, w, h, h)->gameObject();
-        splash_->AddComponent<ui::Image>()->color = {0.04f, 0.06f, 0.12f, 1};
-        text(splash_, "Quorvane", 0, h * 0.28f, w, 90, h, "QUORVANE", 72, true, {0.95f, 0.78f, 0.2f, 1});
-        splashText_ = text(splash_, "CountDownText", 0, h * 0.62f, w, 40, h, loadingText, 24, false);
-        const float barW = w * 0.5f, barX = (w - barW) / 2.0f, barY = h * 0.72f;
-        image(splash_, "LoadingBar", barX, barY, barW, 26, h, {0.2f, 0.22f, 0.28f, 1});
-        splashFill_ = image(splash_, "FillImage", barX, barY, 0, 26, h, {0.25f, 0.8f, 0.35f, 1});
-        splashPercent_ = text(splash_, "Text", 0, barY + 34, w, 36, h, percent, 22, true);
-    }
-    splashText_->text = loadingText;
-    splashPercent_->text = percent;
-    auto* rt = splashFill_->gameObject()->GetComponent<ui::RectTransform>();
-    rt->SetSizeDelta({w * 0.5f * std::max(0.0f, std::min(1.0f, fill)), 26});
-}
-
 GameObject* GameUi::build(const Panel& panel, GameObject* parent, bool modal) {
     const float w = static_cast<float>(width_), h = static_cast<float>(height_);
     GameObject* root = place(parent, panel.name, 0, 0, w, h, h)->gameObject();
@@ -132,7 +111,6 @@ GameObject* GameUi::build(const Panel& panel, GameObject* parent, bool modal) {
 }
 
 void GameUi::ShowScreen(Panel panel) {
-    clear(splash_);
     clear(screen_);
     screenName_ = panel.name;
     screen_ = build(panel, canvas_, false);
@@ -141,7 +119,6 @@ void GameUi::ShowScreen(Panel panel) {
 }
 
 void GameUi::ClearScreen() {
-    clear(splash_);
     clear(screen_);
     screenName_.clear();
     lineTexts_.clear();

@@ -1,8 +1,8 @@
 #pragma once
 // What the game shows where the menu shell has no screen of its own, drawn
-// with the UI toolkit on one persistent canvas above the shell's: the
-// splash (logo and loading bar), and plain panels (a title, lines of text
-// and buttons) for the screens and modals that have no layout yet, each
+// with the UI toolkit on one persistent canvas above the shell's: plain
+// panels (a title, lines of text and buttons) for the developer tools and
+// for the screens and modals that have no layout yet, each
 // doing what the real one does for the flow: its buttons finish flow steps
 // and start requests. Buttons stack at fixed places (ButtonCentre) so that
 // scripts can tap them.
@@ -38,8 +38,6 @@ class GameUi {
 public:
     GameUi(int width, int height);
 
-    // The splash: the maker's logo, the loading text and the bar.
-    void ShowSplash(const std::string& loadingText, float fill, const std::string& percent);
     void ShowScreen(Panel panel);
     // No panel screen (the shell's screen shows).
     void ClearScreen();
@@ -66,10 +64,6 @@ private:
     GameObject* canvas_ = nullptr;
     GameObject* screen_ = nullptr;
     GameObject* modal_ = nullptr;
-    GameObject* splash_ = nullptr;
-    ui::Text* splashText_ = nullptr;
-    ui::Text* splashPercent_ = nullptr;
-    ui::Image* splashFill_ = nullptr;
     std::vector<ui::Text*> lineTexts_;
     std::string screenName_, modalName_;
     ui::UiDrawBuilder builder_;

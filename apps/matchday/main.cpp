@@ -59,6 +59,9 @@
 #include "ui/club/map/TZLMap.h"
 #include "ui/club/onboarding/SmallClubScreens.h"
 #include "ui/club/screens/ClubScreenHooks.h"
+#include "ui/launch/LaunchScreenTypes.h"
+#include "ui/launch/SplashView.h"
+#include "ui/launch/VersionControlModalUI.h"
 
 #include <CLI/CLI.hpp>
 
@@ -178,6 +181,9 @@ int run(const Options& options) {
     // club's profile open.
     GVX::ShopScreens::Register();
     GVX::CosmeticScreens::Register();
+    // The start-up's screens and modals; the version panel's store page.
+    GVX::LaunchScreenTypes::Register();
+    GVX::VersionControlModalUI::OpenStorePage = [] { std::printf("store page asked for\n"); };
     if (options.chatServer.empty()) GVX::ClanHub::Install();
     else GVX::ClanHub::Install([address = options.chatServer] { return address; });
     // The club map's clans building opens the clan home for a member.
@@ -240,6 +246,7 @@ int run(const Options& options) {
 
     SceneManager::RegisterScene("Splash", [&](Scene&) {
         GameObject::Create("SplashController")->AddComponent<GVX::SplashController>();
+        GVX::SplashView::Create();
         auto* init = GameObject::Create("InitGameSplashScreen")->AddComponent<GVX::InitGameSplashScreen>();
         init->StartSignIn = [&options, &screens] {
             GameObject* go = GameObject::Create("FirebaseControllerAuthentication");
@@ -311,8 +318,7 @@ int run(const Options& options) {
         GVX::ClanHub::Pump(now);
         if (script && script->quitRequested()) quit = true;
 
-        if (auto* splash = Object::FindObjectOfType<GVX::SplashController>()) ui.ShowSplash(splash->countdownText, splash->fill, splash->text);
-        screens.Update(Object::FindObjectOfType<GVX::LaunchLoadingScreen>());
+        screens.Update();
         match.Update();
 
         if (window) {

@@ -151,8 +151,7 @@ std::vector<std::string> gameArgs(const BackendProcess& backend, const fs::path&
 // The real screens' buttons in the 1280 x 720 window (pixels from the top
 // left): the onboarding's "Confirm", the left captain's "Choose" and the
 // captain screen's "Continue", the club creation's blue colours, its
-// "Continue" and its name field; the pack opening's panel button stands at
-// the middle of the window, 62 % down.
+// "Continue" and its name field; the first pack's contents' "Continue".
 constexpr const char* NEW_USER_UP_TO_MATCH_DAY =
     "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
     "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
@@ -162,13 +161,15 @@ constexpr const char* NEW_USER_UP_TO_MATCH_DAY =
     "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
     "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
     "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once screen:PackOpeningScreen after 0.6 tap 640 446\n"
+    "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
     "once screen:PreMatchScreen after 0.3 quit\n"
     "at 40 quit\n";
 // The bars: the top bar's tooltip "?", the bottom bar's "Back" and "SQUAD".
 constexpr const char* TOOLTIP = "1183 43";
 constexpr const char* BACK = "82 683";
 constexpr const char* SQUAD = "467 683";
+// The tutorial popup's "next" when it stands in the middle.
+constexpr const char* TUTORIAL_NEXT = "847 470";
 // The top bar's shop and home buttons.
 constexpr const char* TOP_SHOP = "1110 42";
 constexpr const char* HOME = "66 42";
@@ -186,7 +187,7 @@ TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain
         ASSERT_EQ(game.waitExit(), 0) << game.output();
         EXPECT_EQ(shown(game.output()),
                   (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen", "ChooseCaptainTCScreen",
-                                            "ClubCreationScreen", "PackOpeningScreen", "LandingScreen", "PreMatchScreen"}))
+                                            "ClubCreationScreen", "RewardPackContentsModal", "LandingScreen", "PreMatchScreen"}))
             << game.output();
     }
     // The club was made with the typed name, and the flow saved its idle stage.
@@ -211,7 +212,7 @@ TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain
     // landing screen does not have are skipped; the bars' pages are on show.
     const auto again = writeScript(dir, "again.txt",
                                    "once screen:LandingScreen after 0.5 " + tap(TOOLTIP) + "\n"
-                                   "once modal:TutorialHolderModal after 0.3 tap 640 446\n"
+                                   "once modal:TutorialHolderModal after 0.3 " + tap(TUTORIAL_NEXT) + "\n"
                                    "once modal:TutorialHolderModal after 0.8 quit\nat 30 quit\n");
     GameRun second(gameArgs(backend, dir / "app", again), dir / "second.txt");
     ASSERT_EQ(second.waitExit(), 0) << second.output();
@@ -258,9 +259,9 @@ TEST(Matchday, AnOutdatedVersionStopsAtTheVersionPanel) {
     const render::Texture picture = loadPng(dir / "version.png");
     ASSERT_EQ(picture.width(), 1280);
     auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
-    // The panel's plate and its golden button at the middle, 62 % down.
+    // The panel's plate and its golden update button under the texts.
     EXPECT_TRUE(near(at(250, 600), 0.12f, 0.14f, 0.2f));
-    EXPECT_TRUE(near(at(480, 430), 0.95f, 0.78f, 0.2f));
+    EXPECT_TRUE(near(at(480, 527), 0.95f, 0.78f, 0.2f));
 }
 
 int freePort() {
@@ -276,16 +277,38 @@ int freePort() {
     return port;
 }
 
+// In the window: the failure modal over the splash, with its retry.
 TEST(Matchday, WithTheBackendDownTheFailureModalShowsUntilItIsBack) {
     BackendProcess::Options options;
     options.config = {{"port", freePort()}};
     BackendProcess backend(options);
     const std::string address = backend.baseAddress();
     backend.stop();
+    testsupport::XvfbDisplay display;
     const fs::path dir = freshFolder("down");
-    const auto script = writeScript(dir, "s.txt", "once screen:TemporaryOnboardingScreen after 0.3 quit\nat 40 quit\n");
-    GameRun game(gameArgs(backend, dir / "app", script, address), dir / "out.txt");
+    const auto script = writeScript(dir, "s.txt", "once modal:ServerFailModal after 0.3 shot fail.png\n"
+                                                  "once screen:TemporaryOnboardingScreen after 0.3 quit\nat 40 quit\n");
+    std::vector<std::string> args = {"--backend", address, "--ca", backend.caFile(), "--app-data",
+                                     (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
+    GameRun game(args, dir / "out.txt", display.display());
     ASSERT_TRUE(game.waitShown("ServerFailModal", std::chrono::seconds(15))) << game.output();
+    // The shot is taken before the backend comes back.
+    const auto shotDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(dir / "fail.png") && std::chrono::steady_clock::now() < shotDeadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    {
+        const render::Texture picture = loadPng(dir / "fail.png");
+        ASSERT_EQ(picture.width(), 1280);
+        auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+        // The modal's plate, its title bar, and the green retry at its foot.
+        EXPECT_TRUE(near(at(300, 400), 0.11f, 0.165f, 0.267f));
+        EXPECT_TRUE(near(at(300, 140), 0.153f, 0.25f, 0.42f));
+        EXPECT_TRUE(near(at(545, 570), 0.18f, 0.62f, 0.357f));
+        // The splash dimmed behind it.
+        const Color corner = at(5, 5);
+        EXPECT_LT(corner.r + corner.g + corner.b, 0.15f);
+    }
     backend.restart();
     ASSERT_EQ(game.waitExit(), 0) << game.output();
     const auto names = shown(game.output());
@@ -376,6 +399,47 @@ TEST(Matchday, TheSplashShowsTheLogoAndTheLoadingBar) {
         EXPECT_NEAR(c.r, 0.2f, 0.03f);
         EXPECT_NEAR(c.b, 0.28f, 0.03f);
     }
+}
+
+// In the window: the launch loading screen shows the game's name, the
+// chain's progress text and its settings button, which opens the settings
+// modal while the chain runs.
+TEST(Matchday, TheLaunchLoadingScreenShowsItsProgressAndItsSettingsOpenTheSettings) {
+    BackendProcess backend;
+    testsupport::XvfbDisplay display;
+    const fs::path dir = freshFolder("loading");
+    const auto script = writeScript(dir, "s.txt", "once screen:LaunchLoadingScreen shot loading.png\n"
+                                                  "once screen:LaunchLoadingScreen after 0.02 tap 640 493\n"
+                                                  "once modal:SettingsModal after 0.3 quit\nat 30 quit\n");
+    std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
+                                     (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
+    GameRun game(args, dir / "out.txt", display.display());
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    const auto names = shown(game.output());
+    ASSERT_GE(names.size(), 2u) << game.output();
+    EXPECT_EQ(names.front(), "LaunchLoadingScreen");
+    EXPECT_NE(std::find(names.begin(), names.end(), "SettingsModal"), names.end()) << game.output();
+    const render::Texture picture = loadPng(dir / "loading.png");
+    ASSERT_EQ(picture.width(), 1280);
+    auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+    // The panel on the night background, the golden name, the blue button.
+    EXPECT_TRUE(near(at(20, 20), 0.04f, 0.06f, 0.12f));
+    EXPECT_TRUE(near(at(200, 170), 0.078f, 0.13f, 0.24f));
+    EXPECT_TRUE(near(at(520, 493), 0.18f, 0.525f, 0.757f));
+    int gold = 0, white = 0;
+    for (int y = 215; y < 280; ++y)
+        for (int x = 440; x < 840; ++x) {
+            const Color c = at(x, y);
+            if (c.r > 0.8f && c.g > 0.6f && c.b < 0.4f) ++gold;
+        }
+    // The progress text (whatever step it is at).
+    for (int y = 335; y < 375; ++y)
+        for (int x = 300; x < 980; ++x) {
+            const Color c = at(x, y);
+            if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++white;
+        }
+    EXPECT_GT(gold, 2000);
+    EXPECT_GT(white, 200);
 }
 
 // A new user taken through onboarding and club creation (headless): the
@@ -593,7 +657,7 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
     const std::vector<std::string> screens = session["screens"];
     EXPECT_EQ(screens, (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen",
-                                                  "ChooseCaptainTCScreen", "ClubCreationScreen", "PackOpeningScreen",
+                                                  "ChooseCaptainTCScreen", "ClubCreationScreen", "RewardPackContentsModal",
                                                   "LandingScreen",
                                                   "PreMatchScreen", "PostMatchScreen", "LandingScreen",
                                                   "TutorialHolderModal"}));
@@ -626,6 +690,41 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     for (const char* shot : {"01-splash.png", "02-loading.png", "03-onboarding.png", "04-captain.png",
                              "04-club-creation.png", "05-first-pack.png", "05-pre-match.png", "06-pause.png", "06-match.png", "07-post-match.png", "08-landing.png", "09-tutorial.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+    // The first pack's contents: the title bar, the best player's golden
+    // row at the top of the list, and the green continue.
+    {
+        const render::Texture pack = loadPng(dir / "05-first-pack.png");
+        auto at = [&](int x, int yTop) { return pack.GetPixel(x, 719 - yTop); };
+        EXPECT_TRUE(near(at(230, 97), 0.95f, 0.78f, 0.2f));
+        EXPECT_TRUE(near(at(520, 617), 0.18f, 0.62f, 0.357f));
+        int gold = 0, white = 0;
+        for (int y = 155; y < 187; ++y)
+            for (int x = 240; x < 620; ++x) {
+                const Color c = at(x, y);
+                if (c.r > 0.8f && c.g > 0.6f && c.b < 0.4f) ++gold;
+            }
+        for (int y = 190; y < 220; ++y)
+            for (int x = 240; x < 620; ++x) {
+                const Color c = at(x, y);
+                if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++white;
+            }
+        EXPECT_GT(gold, 150);
+        EXPECT_GT(white, 150);
+    }
+    // The tutorial holder over the landing screen: the popup's title bar
+    // and "next", and the page's target (the top bar) framed in gold.
+    {
+        const render::Texture tutorial = loadPng(dir / "09-tutorial.png");
+        auto at = [&](int x, int yTop) { return tutorial.GetPixel(x, 719 - yTop); };
+        EXPECT_TRUE(near(at(400, 230), 0.95f, 0.78f, 0.2f));
+        EXPECT_TRUE(near(at(770, 460), 0.18f, 0.62f, 0.357f));
+        int frame = 0;
+        for (int y = 80; y < 95; ++y) {
+            const Color c = at(640, y);
+            if (c.r > 0.8f && c.g > 0.6f && c.b < 0.4f) ++frame;
+        }
+        EXPECT_GE(frame, 2) << "no frame at the top bar's foot";
+    }
     render::Texture frame(1, 1);
     const std::string png = readFile(dir / "06-match.png");
     ASSERT_TRUE(frame.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size())));
