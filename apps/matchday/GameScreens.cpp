@@ -18,8 +18,6 @@
 #endif
 #include "platform/Debug.h"
 #include "platform/Resources.h"
-#include "platform/scene/Transform.h"
-#include "platform/ui/Button.h"
 #include "ui/club/ClubHooks.h"
 #include "ui/club/map/TZLMap.h"
 #include "ui/club/screens/ClubScreenHooks.h"

@@ -80,11 +80,9 @@ GameObject* GameUi::build(const Panel& panel, GameObject* parent, bool modal) {
         image(root, "TopBar", 0, 0, w, 8, h, {0.95f, 0.78f, 0.2f, 1});
     }
     text(root, "Title", 0, h * 0.12f, w, 60, h, panel.title, 40, true);
-    std::vector<ui::Text*> lines;
     for (std::size_t i = 0; i < panel.lines.size(); ++i)
-        lines.push_back(text(root, "Line" + std::to_string(i), 0, h * 0.25f + static_cast<float>(i) * 36.0f, w, 34, h,
-                             panel.lines[i], 24, false));
-    if (!modal) lineTexts_ = lines;
+        text(root, "Line" + std::to_string(i), 0, h * 0.25f + static_cast<float>(i) * 36.0f, w, 34, h, panel.lines[i], 24,
+             false);
     for (std::size_t i = 0; i < panel.buttons.size(); ++i) {
         const ui::Vec2 c = ButtonCentre(static_cast<int>(i), width_, height_);
         auto* rt = place(root, "Button" + std::to_string(i), c.x - BUTTON_W / 2, c.y - BUTTON_H / 2, BUTTON_W, BUTTON_H, h);
@@ -121,11 +119,6 @@ void GameUi::ShowScreen(Panel panel) {
 void GameUi::ClearScreen() {
     clear(screen_);
     screenName_.clear();
-    lineTexts_.clear();
-}
-
-void GameUi::SetScreenLines(std::vector<std::string> lines) {
-    for (std::size_t i = 0; i < lineTexts_.size() && i < lines.size(); ++i) lineTexts_[i]->text = lines[i];
 }
 
 void GameUi::ShowModal(Panel panel) {

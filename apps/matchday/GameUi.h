@@ -15,11 +15,6 @@
 
 class GameObject;
 
-namespace ui {
-class Text;
-class Image;
-}  // namespace ui
-
 namespace game {
 
 struct PanelButton {
@@ -28,7 +23,7 @@ struct PanelButton {
 };
 
 struct Panel {
-    std::string name;  // the signal name ("LandingScreen", "ServerFailModal")
+    std::string name;  // the signal name ("GameModeSelectScreen", "GamestageDebuggerModal")
     std::string title;
     std::vector<std::string> lines;
     std::vector<PanelButton> buttons;
@@ -41,8 +36,6 @@ public:
     void ShowScreen(Panel panel);
     // No panel screen (the shell's screen shows).
     void ClearScreen();
-    // Replaces the lines of the screen on show (a changing text).
-    void SetScreenLines(std::vector<std::string> lines);
     void ShowModal(Panel panel);
     void CloseModal();
     bool modalOpen() const { return modal_ != nullptr; }
@@ -64,7 +57,6 @@ private:
     GameObject* canvas_ = nullptr;
     GameObject* screen_ = nullptr;
     GameObject* modal_ = nullptr;
-    std::vector<ui::Text*> lineTexts_;
     std::string screenName_, modalName_;
     ui::UiDrawBuilder builder_;
 };

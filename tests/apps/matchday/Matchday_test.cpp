@@ -243,12 +243,13 @@ TEST(Matchday, AUserWhoLeftDuringOnboardingResumesAtTheClubCreation) {
 }
 
 // In the window: start-up stays behind the panel, drawn over the splash
-// with its update button.
+// with its update button, which asks for the store page.
 TEST(Matchday, AnOutdatedVersionStopsAtTheVersionPanel) {
     BackendProcess backend;
     testsupport::XvfbDisplay display;
     const fs::path dir = freshFolder("version");
     const auto script = writeScript(dir, "s.txt", "once modal:VersionControlModal after 1.5 shot version.png\n"
+                                                  "once modal:VersionControlModal after 1.7 tap 640 527\n"
                                                   "once modal:VersionControlModal after 2 quit\nat 30 quit\n");
     std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
                                      (dir / "app").string(), "--script", script.string(), "--shots", dir.string(),
@@ -256,6 +257,8 @@ TEST(Matchday, AnOutdatedVersionStopsAtTheVersionPanel) {
     GameRun game(args, dir / "out.txt", display.display());
     ASSERT_EQ(game.waitExit(), 0) << game.output();
     EXPECT_EQ(shown(game.output()), std::vector<std::string>{"VersionControlModal"}) << game.output();
+    // Its update button asks for the store page.
+    EXPECT_NE(game.output().find("store page asked for"), std::string::npos) << game.output();
     const render::Texture picture = loadPng(dir / "version.png");
     ASSERT_EQ(picture.width(), 1280);
     auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
