@@ -16,6 +16,7 @@
 #include "ui/shell/TextCase.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace GVX {
 

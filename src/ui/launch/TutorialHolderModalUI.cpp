@@ -11,8 +11,6 @@
 #include "ui/modals/ModalController.h"
 #include "ui/shell/UIController.h"
 
-#include <algorithm>
-
 namespace GVX {
 
 namespace {
@@ -112,13 +110,21 @@ void TutorialHolderModalUI::redraw() {
     ScreenParts::SetActive(root, "Popup/Buttons/PreviousBtn", h.previousShown());
     ScreenParts::SetText(root, "Popup/Buttons/PreviousBtn/ButtonText", h.previousLabel());
     ScreenParts::SetActive(root, "Popup/TopPanel/CloseButton", h.closeShown());
-    // The popup stands where the page says: the preset offsets point from
-    // the popup toward the middle, so it stands on the far side of them.
+    // The popup stands where the page says: at the page's anchor among
+    // "PopupPositions" (its anchors and pivot), offset by the preset
+    // coordinates toward the middle.
     if (popup_)
         if (auto* rt = popup_->GetComponent<ui::RectTransform>()) {
             const TutorialStep* step = h.currentStep();
-            const auto [x, y] = TutorialHolderModal::GetCoordinates(step ? step->Position : UIConstants::TutorialPosition::MiddleCentre);
-            rt->SetAnchoredPosition({-x, -y});
+            const auto position = step ? step->Position : UIConstants::TutorialPosition::MiddleCentre;
+            const auto [x, y] = TutorialHolderModal::GetCoordinates(position);
+            rt->SetAnchoredPosition({x, y});
+            if (GameObject* anchor = Part(std::string("PopupPositions/") + UIConstants::TutorialPositionName(position)))
+                if (auto* a = anchor->GetComponent<ui::RectTransform>()) {
+                    rt->SetAnchorMin(a->anchorMin());
+                    rt->SetAnchorMax(a->anchorMax());
+                    rt->SetPivot(a->pivot());
+                }
         }
     // The frames of the page's targets, placed each frame.
     if (highlights_) {

@@ -1,7 +1,8 @@
 #pragma once
 // The tutorial holder modal as the menu shell shows it (TutorialHolder,
 // 10): a popup with the tutorial's title, the page number, the page's text,
-// "previous", "next" and close, standing where the page says, and a frame
+// "previous", "next" and close, standing at the page's one of nine anchors
+// ("PopupPositions" in its layout), and a frame
 // around each target the page highlights. On a page the user must press,
 // a press inside a target's frame presses the target's own button. The
 // paging, the skipped pages and the flow step at the end are the holder's

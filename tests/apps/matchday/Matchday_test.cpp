@@ -169,7 +169,7 @@ constexpr const char* TOOLTIP = "1183 43";
 constexpr const char* BACK = "82 683";
 constexpr const char* SQUAD = "467 683";
 // The tutorial popup's "next" when it stands in the middle.
-constexpr const char* TUTORIAL_NEXT = "847 470";
+constexpr const char* TUTORIAL_NEXT = "813 470";
 // The top bar's shop and home buttons.
 constexpr const char* TOP_SHOP = "1110 42";
 constexpr const char* HOME = "66 42";

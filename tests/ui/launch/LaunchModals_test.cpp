@@ -99,8 +99,13 @@ TEST_F(LaunchModals, ThePacksContentsShowTheBestPlayerFirstAndOnlyAFirstOpeningF
 // static data's.
 TEST_F(LaunchModals, ThePacksContentsOfPlayersGivenByIdReadTheStaticData) {
     PlayerData a, b;
-    a.PlayerID = 901, a.Forename = "Femi", a.Surname = "Fairweather", a.Rating = 70;
-    b.PlayerID = 902, b.Surname = "Brandt", b.Rating = 88;
+    a.PlayerID = 901;
+    a.Forename = "Femi";
+    a.Surname = "Fairweather";
+    a.Rating = 70;
+    b.PlayerID = 902;
+    b.Surname = "Brandt";
+    b.Rating = 88;
     StaticData::AddPlayerData(std::vector<PlayerData>{a, b});
     RewardPackContentsModalOpts opts(nlohmann::json::object(), "Initial", true);
     opts.playerIds = {901, 902};
@@ -170,10 +175,11 @@ TEST_F(LaunchModals, TheTutorialHolderPagesSkipsAMissingTargetAndAForcedPressPre
     EXPECT_NEAR(framed.y, real.y, 1.0f);
     EXPECT_NEAR(framed.width, real.width, 1.0f);
     EXPECT_NEAR(framed.height, real.height, 1.0f);
-    // The popup stands toward the bottom right.
+    // The popup stands at the bottom-right anchor, the preset offsets in
+    // from the corner (canvas units of 1920 x 1080, Y up).
     const ui::Rect popup = Find(m, "Popup")->GetComponent<ui::RectTransform>()->canvasRect();
-    EXPECT_GT(popup.x + popup.width / 2, 960.0f);
-    EXPECT_LT(popup.y + popup.height / 2, 540.0f);
+    EXPECT_NEAR(popup.x + popup.width / 2, 1920.0f - 470.0f, 1.0f);
+    EXPECT_NEAR(popup.y + popup.height / 2, 240.0f, 1.0f);
     frameOver->GetComponent<ui::Button>()->onClick.Invoke();
     frame();
     EXPECT_EQ(pressed, 1);
