@@ -44,8 +44,10 @@ GameObject* TutorialHolderModalUI::FindTarget(const std::string& name) {
     for (GameObject* root : {shell->GameCanvas.get(), shell->OverlayCanvas.get()}) {
         if (!root) continue;
         if (root->name == name && root->activeInHierarchy()) return root;
+        // The holder's own parts are never a page's target.
         for (Transform* t : root->transform()->GetComponentsInChildren<Transform>(false))
-            if (t->gameObject()->name == name) return t->gameObject();
+            if (t->gameObject()->name == name && !t->gameObject()->GetComponentInParent<TutorialHolderModalUI>())
+                return t->gameObject();
     }
     return nullptr;
 }

@@ -1,6 +1,6 @@
 // The start-up's modals on the menu shell: the pack's contents (best player
 // first; only a first-time opening finishes the flow step, once), the
-// tutorial holder (its pages, a page whose target is missing skipped, and a
+// tutorial holder (its pages, a page whose target is not on show skipped, and a
 // forced press inside a target's frame pressing the target's own button),
 // and the modals shown before the shell (the failure modal's retry closes
 // it first; the version panel's texts and store button).
@@ -137,7 +137,8 @@ TEST_F(LaunchModals, TheTutorialHolderPagesSkipsAMissingTargetAndAForcedPressPre
     std::vector<TutorialStep> steps;
     steps.emplace_back("gvx-tut-landingscreen-rewardpacks", P::MiddleCentre, std::vector<std::string>{},
                        std::nullopt, I::NoInteraction, nullptr, true);
-    steps.emplace_back("first", P::TopLeft, std::vector<std::string>{"NoSuchPart"}, std::nullopt, I::NoInteraction,
+    // "NextBtn" is a part of the holder itself, which is no target.
+    steps.emplace_back("first", P::TopLeft, std::vector<std::string>{"NextBtn"}, std::nullopt, I::NoInteraction,
                        nullptr, true);
     steps.emplace_back("second", P::BottomRight, std::vector<std::string>{"TestTarget"}, std::nullopt, I::ForcedPress,
                        nullptr, true);
@@ -159,7 +160,7 @@ TEST_F(LaunchModals, TheTutorialHolderPagesSkipsAMissingTargetAndAForcedPressPre
     // Page 2's target is not on show: page 3 shows, with an error line.
     EXPECT_EQ(text(m, "Popup/Content/PageNumber"), "3/3");
     ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors.back().find("\"NoSuchPart\" is not on show"), std::string::npos) << errors.back();
+    EXPECT_NE(errors.back().find("\"NextBtn\" is not on show"), std::string::npos) << errors.back();
     Debug::SetSink({});
     // The forced press: "next" hidden, the target framed where it stands.
     EXPECT_FALSE(Find(m, "Popup/Buttons/NextBtn")->activeSelf());
