@@ -1,6 +1,7 @@
 #include "ui/launch/TutorialHolderModalUI.h"
 
 #include "app/core/GVXController.h"
+#include "platform/Debug.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -70,6 +71,12 @@ void TutorialHolderModalUI::Awake() {
         b->onClick.AddListener([this] {
             if (holder_) holder_->PressClose();
         });
+}
+
+void TutorialHolderModalUI::Start() {
+    if (holder_) return;
+    Debug::LogError("The tutorial holder was opened without a tutorial; it closes");
+    CloseModal();
 }
 
 void TutorialHolderModalUI::InitModal(const EventBase* record) {

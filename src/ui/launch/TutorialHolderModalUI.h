@@ -27,6 +27,8 @@ public:
 
 protected:
     void Awake() override;
+    // Opened without a tutorial, it has nothing to show and closes again.
+    void Start() override;
     void LateUpdate() override;
 
 private:

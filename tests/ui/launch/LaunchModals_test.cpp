@@ -187,6 +187,22 @@ TEST_F(LaunchModals, TheTutorialHolderPagesSkipsAMissingTargetAndAForcedPressPre
     EXPECT_FALSE(modals().CheckModalActive(M::TutorialHolder));
 }
 
+// Opened by number alone it has no tutorial to show: it closes again, with
+// an error line, rather than stand with buttons that do nothing.
+TEST_F(LaunchModals, TheTutorialHolderOpenedWithoutATutorialClosesAgain) {
+    std::vector<std::string> errors;
+    Debug::SetSink([&errors](Debug::Level level, std::string_view line) {
+        if (level == Debug::Level::Error) errors.emplace_back(line);
+    });
+    modals().ShowModal(M::TutorialHolder);
+    frame();
+    frame();
+    Debug::SetSink({});
+    EXPECT_FALSE(modals().CheckModalActive(M::TutorialHolder));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("without a tutorial"), std::string::npos) << errors[0];
+}
+
 TEST_F(LaunchModals, BeforeTheShellTheFailureModalsRetryClosesItFirstAndTheVersionPanelAsksForTheStore) {
     int retries = 0;
     bool openAtRetry = true;
