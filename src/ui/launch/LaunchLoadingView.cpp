@@ -12,8 +12,8 @@ void LaunchLoadingView::Awake() {
     ShowTopBar = false;
     ShowBottomBar = false;
     SetupScreen();
-    loadingText = ScreenParts::Text(gameObject(), "LoadingPanel/LoadingText");
-    if (ui::Button* settings = ScreenParts::Button(gameObject(), "LoadingPanel/Settings"))
+    loadingText = ScreenParts::Text(gameObject(), "Canvas/LoadingPanel/LoadingText");
+    if (ui::Button* settings = ScreenParts::Button(gameObject(), "Canvas/LoadingPanel/Settings"))
         settings->onClick.AddListener([] {
             if (ModalController::Instance) ModalController::Instance->ShowModal(UIConstants::Modal::Settings);
         });

@@ -57,17 +57,17 @@ void TutorialHolderModalUI::Awake() {
     HasCloseBtn = false;
     CanClick = false;
     SetUpModalNew();
-    popup_ = Part("Popup");
+    popup_ = Part("TutorialModalPopUp");
     highlights_ = Part("Highlights");
-    if (ui::Button* b = ScreenParts::Button(gameObject(), "Popup/Buttons/NextBtn"))
+    if (ui::Button* b = ScreenParts::Button(gameObject(), "TutorialModalPopUp/Modal_Template/BottomPanel/Panel/NextButton"))
         b->onClick.AddListener([this] {
             if (holder_) holder_->PressNext();
         });
-    if (ui::Button* b = ScreenParts::Button(gameObject(), "Popup/Buttons/PreviousBtn"))
+    if (ui::Button* b = ScreenParts::Button(gameObject(), "TutorialModalPopUp/Modal_Template/BottomPanel/Panel/PreviousButton"))
         b->onClick.AddListener([this] {
             if (holder_) holder_->PressPrevious();
         });
-    if (ui::Button* b = ScreenParts::Button(gameObject(), "Popup/TopPanel/CloseButton"))
+    if (ui::Button* b = ScreenParts::Button(gameObject(), "TutorialModalPopUp/Modal_Template/TopPanel/CloseButton"))
         b->onClick.AddListener([this] {
             if (holder_) holder_->PressClose();
         });
@@ -111,14 +111,14 @@ void TutorialHolderModalUI::redraw() {
     if (!holder_ || !holder_->open()) return;
     const TutorialHolderModal& h = *holder_;
     GameObject* root = gameObject();
-    ScreenParts::SetText(root, "Popup/TopPanel/Text", h.title());
-    ScreenParts::SetText(root, "Popup/Content/PageNumber", h.pageNumber());
-    ScreenParts::SetText(root, "Popup/Content/ContentText", h.content());
-    ScreenParts::SetActive(root, "Popup/Buttons/NextBtn", h.nextShown());
-    ScreenParts::SetText(root, "Popup/Buttons/NextBtn/ButtonText", h.nextLabel());
-    ScreenParts::SetActive(root, "Popup/Buttons/PreviousBtn", h.previousShown());
-    ScreenParts::SetText(root, "Popup/Buttons/PreviousBtn/ButtonText", h.previousLabel());
-    ScreenParts::SetActive(root, "Popup/TopPanel/CloseButton", h.closeShown());
+    ScreenParts::SetText(root, "TutorialModalPopUp/Modal_Template/TopPanel/Text", h.title());
+    ScreenParts::SetText(root, "TutorialModalPopUp/Modal_Template/TopPanel/ScreenNumber", h.pageNumber());
+    ScreenParts::SetText(root, "TutorialModalPopUp/Modal_Template/BottomPanel/Content/Text", h.content());
+    ScreenParts::SetActive(root, "TutorialModalPopUp/Modal_Template/BottomPanel/Panel/NextButton", h.nextShown());
+    ScreenParts::SetText(root, "TutorialModalPopUp/Modal_Template/BottomPanel/Panel/NextButton/Text", h.nextLabel());
+    ScreenParts::SetActive(root, "TutorialModalPopUp/Modal_Template/BottomPanel/Panel/PreviousButton", h.previousShown());
+    ScreenParts::SetText(root, "TutorialModalPopUp/Modal_Template/BottomPanel/Panel/PreviousButton/Text", h.previousLabel());
+    ScreenParts::SetActive(root, "TutorialModalPopUp/Modal_Template/TopPanel/CloseButton", h.closeShown());
     // The popup stands where the page says: at the page's anchor among
     // "PopupPositions" (its anchors and pivot), offset by the preset
     // coordinates toward the middle.

@@ -137,8 +137,8 @@ TEST_F(LaunchModals, TheTutorialHolderPagesSkipsAMissingTargetAndAForcedPressPre
     std::vector<TutorialStep> steps;
     steps.emplace_back("gvx-tut-landingscreen-rewardpacks", P::MiddleCentre, std::vector<std::string>{},
                        std::nullopt, I::NoInteraction, nullptr, true);
-    // "NextBtn" is a part of the holder itself, which is no target.
-    steps.emplace_back("first", P::TopLeft, std::vector<std::string>{"NextBtn"}, std::nullopt, I::NoInteraction,
+    // "NextButton" is a part of the holder itself, which is no target.
+    steps.emplace_back("first", P::TopLeft, std::vector<std::string>{"NextButton"}, std::nullopt, I::NoInteraction,
                        nullptr, true);
     steps.emplace_back("second", P::BottomRight, std::vector<std::string>{"TestTarget"}, std::nullopt, I::ForcedPress,
                        nullptr, true);
@@ -151,19 +151,19 @@ TEST_F(LaunchModals, TheTutorialHolderPagesSkipsAMissingTargetAndAForcedPressPre
     frame();
     GameObject* m = modal("TutorialHolderModal");
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(text(m, "Popup/TopPanel/Text"), "Tutorial");
-    EXPECT_EQ(text(m, "Popup/Content/PageNumber"), "1/3");
-    EXPECT_EQ(text(m, "Popup/Content/ContentText"), "Packs you win in matches wait here until they open.");
-    EXPECT_TRUE(Find(m, "Popup/Buttons/NextBtn")->activeSelf());
-    press(m, "Popup/Buttons/NextBtn");
+    EXPECT_EQ(text(m, "TutorialModalPopUp/Modal_Template/TopPanel/Text"), "Tutorial");
+    EXPECT_EQ(text(m, "TutorialModalPopUp/Modal_Template/TopPanel/ScreenNumber"), "1/3");
+    EXPECT_EQ(text(m, "TutorialModalPopUp/Modal_Template/BottomPanel/Content/Text"), "Packs you win in matches wait here until they open.");
+    EXPECT_TRUE(Find(m, "TutorialModalPopUp/Modal_Template/BottomPanel/Panel/NextButton")->activeSelf());
+    press(m, "TutorialModalPopUp/Modal_Template/BottomPanel/Panel/NextButton");
     frame();
     // Page 2's target is not on show: page 3 shows, with an error line.
-    EXPECT_EQ(text(m, "Popup/Content/PageNumber"), "3/3");
+    EXPECT_EQ(text(m, "TutorialModalPopUp/Modal_Template/TopPanel/ScreenNumber"), "3/3");
     ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors.back().find("\"NextBtn\" is not on show"), std::string::npos) << errors.back();
+    EXPECT_NE(errors.back().find("\"NextButton\" is not on show"), std::string::npos) << errors.back();
     Debug::SetSink({});
     // The forced press: "next" hidden, the target framed where it stands.
-    EXPECT_FALSE(Find(m, "Popup/Buttons/NextBtn")->activeSelf());
+    EXPECT_FALSE(Find(m, "TutorialModalPopUp/Modal_Template/BottomPanel/Panel/NextButton")->activeSelf());
     // The frame follows the target's last layout (the window lays out as it draws).
     ui::Canvas::UpdateAllLayouts();
     frame();
@@ -178,7 +178,7 @@ TEST_F(LaunchModals, TheTutorialHolderPagesSkipsAMissingTargetAndAForcedPressPre
     EXPECT_NEAR(framed.height, real.height, 1.0f);
     // The popup stands at the bottom-right anchor, the preset offsets in
     // from the corner (canvas units of 1920 x 1080, Y up).
-    const ui::Rect popup = Find(m, "Popup")->GetComponent<ui::RectTransform>()->canvasRect();
+    const ui::Rect popup = Find(m, "TutorialModalPopUp")->GetComponent<ui::RectTransform>()->canvasRect();
     EXPECT_NEAR(popup.x + popup.width / 2, 1920.0f - 470.0f, 1.0f);
     EXPECT_NEAR(popup.y + popup.height / 2, 240.0f, 1.0f);
     frameOver->GetComponent<ui::Button>()->onClick.Invoke();
