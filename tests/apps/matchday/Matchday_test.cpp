@@ -207,20 +207,22 @@ TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain
     EXPECT_EQ(events.find(R"("service":"attribution")"), std::string::npos) << events;
 
     // Started again it is at the landing screen, whose tooltip button in
-    // the top bar shows the landing tutorial: the pages whose targets this
-    // landing screen does not have are skipped; the bars' pages are on show.
+    // the top bar shows the landing tutorial: every page finds its target
+    // on show (the play button, the pack slots, the season pass and both
+    // bars), and "next" turns the pages one by one.
     const auto again = writeScript(dir, "again.txt",
                                    "once screen:LandingScreen after 0.5 " + tap(TOOLTIP) + "\n"
                                    "once modal:TutorialHolderModal after 0.3 tap 640 446\n"
-                                   "once modal:TutorialHolderModal after 0.8 quit\nat 30 quit\n");
+                                   "once modal:TutorialHolderModal after 0.6 tap 640 446\n"
+                                   "once modal:TutorialHolderModal after 0.9 tap 640 446\n"
+                                   "once modal:TutorialHolderModal after 1.2 tap 640 446\n"
+                                   "once modal:TutorialHolderModal after 1.6 quit\nat 30 quit\n");
     GameRun second(gameArgs(backend, dir / "app", again), dir / "second.txt");
     ASSERT_EQ(second.waitExit(), 0) << second.output();
     EXPECT_EQ(shown(second.output()),
               (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "TutorialHolderModal"}));
     const std::string out = second.output();
-    EXPECT_NE(out.find("\"PacksContainer\" is not on show; page 2 of 5 is skipped"), std::string::npos) << out;
-    EXPECT_EQ(out.find("\"TopBar\" is not on show"), std::string::npos) << out;
-    EXPECT_EQ(out.find("\"BottomBar\" is not on show"), std::string::npos) << out;
+    EXPECT_EQ(out.find("is not on show"), std::string::npos) << out;
     EXPECT_NE(readFile(dir / "app" / "events.jsonl").find(R"("event":"faq/tutorial","params":{"screen":"Landing")"),
               std::string::npos);
 }
