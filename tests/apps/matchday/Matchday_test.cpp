@@ -216,11 +216,14 @@ TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain
                                    "once modal:TutorialHolderModal after 0.6 tap 640 446\n"
                                    "once modal:TutorialHolderModal after 0.9 tap 640 446\n"
                                    "once modal:TutorialHolderModal after 1.2 tap 640 446\n"
-                                   "once modal:TutorialHolderModal after 1.6 quit\nat 30 quit\n");
+                                   "once modal:TutorialHolderModal after 1.5 tap 640 446\n"
+                                   "once modal:TutorialHolderModal after 1.9 " + tap(TOOLTIP) + "\n"
+                                   "once modal:TutorialHolderModal after 2.4 quit\nat 30 quit\n");
     GameRun second(gameArgs(backend, dir / "app", again), dir / "second.txt");
     ASSERT_EQ(second.waitExit(), 0) << second.output();
     EXPECT_EQ(shown(second.output()),
-              (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "TutorialHolderModal"}));
+              (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "TutorialHolderModal", "TutorialHolderModal"}))
+        << "the fifth page's close ends the tutorial, and the tooltip shows it again";
     const std::string out = second.output();
     EXPECT_EQ(out.find("is not on show"), std::string::npos) << out;
     EXPECT_NE(readFile(dir / "app" / "events.jsonl").find(R"("event":"faq/tutorial","params":{"screen":"Landing")"),
@@ -390,7 +393,8 @@ void makeUserAtTheLandingScreen(const BackendProcess& backend, const fs::path& d
 }
 
 // The window of a returning user: the real landing screen of the menu
-// shell with its top and bottom bars, over the club map.
+// shell with its top and bottom bars and the new club's division, over the
+// club map.
 TEST(Matchday, TheLandingScreenShowsWithItsBarsOverTheClubMap) {
     BackendProcess backend;
     const fs::path dir = freshFolder("landing");
@@ -422,6 +426,18 @@ TEST(Matchday, TheLandingScreenShowsWithItsBarsOverTheClubMap) {
     EXPECT_GT(letters, 200);
     // The landing screen's play button's green.
     EXPECT_TRUE(near(at(930, 530), 0x2F / 255.0f, 0xB4 / 255.0f, 0x5A / 255.0f));
+    // The division label over the centre panel names the bottom of the
+    // backend's ten divisions, "Division 10": ten letters and digits drawn
+    // apart ("Division 0" would be nine, "Division -10" eleven).
+    int glyphs = 0;
+    bool inGlyph = false;
+    for (int x = 400; x < 900; ++x) {
+        bool lit = false;
+        for (int y = 108; y < 156 && !lit; ++y) lit = (at(x, y).r + at(x, y).g + at(x, y).b) / 3 > 0.8f;
+        if (lit && !inGlyph) ++glyphs;
+        inGlyph = lit;
+    }
+    EXPECT_EQ(glyphs, 10);
     // Between the panels the 3D club map, not a flat backdrop: many colours.
     std::set<int> colours;
     for (int y = 340; y < 460; y += 3)
