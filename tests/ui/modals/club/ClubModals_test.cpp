@@ -1298,8 +1298,23 @@ TEST_F(ClubModals, TheDialogsCardsAreTheWidgetsCardsCountedAndGivenBackWithTheDi
         EXPECT_EQ(assets->LoadedCardCount().at(c.size), 0) << "the closed dialog's card is given back";
         EXPECT_FALSE(assets->HasCardHandle(c.size)) << "and the template with it";
     }
+    // A blank card of the widgets' small tree takes its frame on its own image.
+    GameObject* blank = nullptr;
+    GameObject* holder = GameObject::Create("Holder");
+    assets->CreateBlankPlayerCard(Size::Small, CardConstants::PlayerCardType::Blue, holder->transform(),
+                                  [&](GameObject* made) { blank = made; });
+    for (int i = 0; i < 2; ++i) frame();
+    ASSERT_TRUE(blank);
+    auto* small = blank->GetComponent<PlayerCardSmall>();
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->card, blank->GetComponent<ui::Image>()) << "the frame is the card's own image";
+    EXPECT_EQ(small->shownCardType, CardConstants::PlayerCardType::Blue);
+    EXPECT_EQ(assets->LoadedCardCount().at(Size::Small), 1);
+    Object::Destroy(blank);
+    frame();
+    EXPECT_EQ(assets->LoadedCardCount().at(Size::Small), 0);
     // Without the templates installed the dialog asks the catalogue, which
-    // has none: no card, and an error says which template is missing.
+    // has none: no card.
     AddressablesController::CardTemplateMakers.clear();
     bus().Emit(PlayerProfileModalOpts(owned(5), false));
     for (int i = 0; i < 3; ++i) frame();
