@@ -17,6 +17,7 @@
 
 #include "app/account/CustomerDataController.h"
 #include "app/analytics/FirebaseEventLogger.h"
+#include "app/assets/AddressablesController.h"
 #include "app/assets/ResourceController.h"
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/BackendConfig.h"
@@ -231,6 +232,9 @@ int run(const Options& options) {
     };
     GVX::AudioController::output.musicPlaying = [] { return true; };
     GameObject::Create("AudioController")->AddComponent<GVX::AudioController>();
+    // The asset service: art by key from the catalogue, and the player cards
+    // of the dialogs from the templates the menus install.
+    GameObject::Create("AddressablesController")->AddComponent<GVX::AddressablesController>();
     GVX::AppControllerServices::PlayMenuMusic = [] {
         if (GVX::AudioController::Instance)
             GVX::AudioController::Instance->LoadBackgroundMusic(GVX::AudioController::SoundToPlay::MENU_BACKGROUND);

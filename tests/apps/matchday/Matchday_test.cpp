@@ -174,6 +174,10 @@ constexpr const char* TOP_SHOP = "1110 42";
 constexpr const char* HOME = "66 42";
 // The club map's clans label over the overview.
 constexpr const char* CLANS = "239 345";
+// The squad screen's first card, and the profile's card holder (left, top,
+// right, bottom).
+constexpr const char* FIRST_SQUAD_CARD = "213 250";
+constexpr int PROFILE_CARD_HOLDER[4] = {207, 147, 473, 520};
 
 std::string tap(const char* at) { return std::string("tap ") + at; }
 
@@ -657,3 +661,35 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
 }
 
 }  // namespace
+
+// A tap on a card of the squad opens the player's profile, which draws the
+// player's card in its holder: his rating and name as white text over the
+// holder's navy.
+TEST(Matchday, ASquadCardOpensTheProfileWithThePlayersCard) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("profile");
+    makeUserAtTheLandingScreen(backend, dir);
+    testsupport::XvfbDisplay display;
+    const auto script = writeScript(dir, "s.txt",
+                                    "once screen:LandingScreen after 0.5 " + tap(SQUAD) + "\n"
+                                    "once screen:SquadScreen after 1.75 shot squad.png\n"
+                                    "once screen:SquadScreen after 1.8 " + tap(FIRST_SQUAD_CARD) + "\n"
+                                    "once modal:PlayerProfileModal after 1.0 shot profile.png\n"
+                                    "once modal:PlayerProfileModal after 1.3 quit\nat 30 quit\n");
+    std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
+                                     (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
+    GameRun game(args, dir / "out.txt", display.display());
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    const std::vector<std::string> names = shown(game.output());
+    ASSERT_NE(std::find(names.begin(), names.end(), "PlayerProfileModal"), names.end()) << game.output();
+    const render::Texture picture = loadPng(dir / "profile.png");
+    auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+    // The card's holder: its navy around the card, and inside it the card's
+    // white texts (rating, position, name, the attribute labels).
+    EXPECT_TRUE(near(at(PROFILE_CARD_HOLDER[0] + 4, PROFILE_CARD_HOLDER[1] + 4), 0x2A / 255.0f, 0x3B / 255.0f, 0x5A / 255.0f));
+    int white = 0;
+    for (int y = PROFILE_CARD_HOLDER[1]; y < PROFILE_CARD_HOLDER[3]; ++y)
+        for (int x = PROFILE_CARD_HOLDER[0]; x < PROFILE_CARD_HOLDER[2]; ++x)
+            if (at(x, y).r > 0.85f && at(x, y).g > 0.85f && at(x, y).b > 0.85f) ++white;
+    EXPECT_GT(white, 400) << "the card's texts are drawn";
+}
