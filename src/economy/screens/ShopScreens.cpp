@@ -1,9 +1,12 @@
 #include "economy/screens/ShopScreens.h"
 
+#include "economy/screens/PackScreen.h"
 #include "economy/screens/ShopHome.h"
+#include "economy/screens/ShopPurchaseConfirmations.h"
 #include "economy/screens/ShopSaleModal.h"
 #include "economy/screens/ShopUIContainer.h"
 #include "platform/scene/ComponentTypes.h"
+#include "ui/modals/ModalController.h"
 
 namespace GVX::ShopScreens {
 
@@ -11,6 +14,14 @@ void Register() {
     if (!ComponentTypes::Has("GVX.ShopHome")) ComponentTypes::Register<ShopHome>("GVX.ShopHome");
     if (!ComponentTypes::Has("GVX.ShopUIContainer")) ComponentTypes::Register<ShopUIContainer>("GVX.ShopUIContainer");
     if (!ComponentTypes::Has("GVX.ShopSaleModal")) ComponentTypes::Register<ShopSaleModal>("GVX.ShopSaleModal");
+    if (!ComponentTypes::Has("GVX.PackScreen")) ComponentTypes::Register<PackScreen>("GVX.PackScreen");
+    // The tabs' purchase confirmations open the generic modal from their records.
+    static const bool once = [] {
+        ModalController::ListenFor<ConfirmPackPurchaseModalOpts>();
+        ModalController::ListenFor<ConfirmCashPurcahseModalOpts>();
+        return true;
+    }();
+    (void)once;
 }
 
 }  // namespace GVX::ShopScreens

@@ -1,0 +1,158 @@
+#include "economy/screens/ShopPurchaseConfirmations.h"
+
+#include "app/assets/ResourceController.h"
+#include "app/backend/ServerCallServices.h"
+#include "app/core/MonetaryHelpers.h"
+#include "app/core/Translation.h"
+#include "economy/shop/ShopInstall.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/shell/TextCase.h"
+
+#include <memory>
+
+namespace GVX {
+
+namespace {
+
+std::string replaced(std::string text, const std::string& what, const std::string& with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+// One purchase's buttons, from its confirm until its end on the shop bus:
+// it listens only while the purchase runs and lets go of itself at the end.
+class PurchaseWatch : public std::enable_shared_from_this<PurchaseWatch> {
+public:
+    PurchaseWatch(ShopLoader& loader, std::string name) : loader_(&loader), name_(std::move(name)) {}
+
+    void Start(GameObject* container, const std::vector<std::string>& names, bool spinner) {
+        if (container)
+            for (const auto& n : names)
+                if (Transform* t = container->transform()->Find(n))
+                    if (auto* b = t->gameObject()->GetComponent<ui::Button>()) {
+                        b->SetInteractable(false);
+                        buttons_.push_back(b);
+                    }
+        if (spinner && container) spinner_ = ResourceController::LoadSpinner(container->transform());
+        self_ = shared_from_this();
+        loader_->Events.AddListener(this, &PurchaseWatch::onComplete);
+        loader_->Events.AddListener(this, &PurchaseWatch::onError);
+    }
+
+private:
+    void onComplete(const Shop::Events::PurchaseComplete& e) {
+        if (e.product.Name == name_) end();
+    }
+    void onError(const Shop::Events::PurchaseError& e) {
+        if (e.product.Name == name_) end();
+    }
+    void end() {
+        // The tile's objects that are gone by now are skipped.
+        for (auto& b : buttons_)
+            if (b) b->SetInteractable(true);
+        if (GameObject* s = spinner_.get()) Object::Destroy(s);
+        if (ShopInstall::Loader() == loader_) {
+            loader_->Events.RemoveListener(this, &PurchaseWatch::onComplete);
+            loader_->Events.RemoveListener(this, &PurchaseWatch::onError);
+        }
+        std::shared_ptr<PurchaseWatch> last = std::move(self_);
+    }
+
+    ShopLoader* loader_;
+    std::string name_;
+    std::vector<Handle<ui::Button>> buttons_;
+    Handle<GameObject> spinner_;
+    std::shared_ptr<PurchaseWatch> self_;
+};
+
+}  // namespace
+
+ConfirmShopPurchaseModalOpts::ConfirmShopPurchaseModalOpts(Shop::Product product, bool divisionPrices)
+    : Product(std::move(product)), UseDivisionBasedPrices(divisionPrices) {
+    OnConfirm = [product = Product, currency = PurchaseType] {
+        if (ShopLoader* loader = ShopInstall::Loader()) loader->PurchaseProduct(currency, product);
+    };
+}
+
+std::int32_t ConfirmShopPurchaseModalOpts::AssignSpriteType(std::int32_t currency) {
+    if (currency == 0) return 17;  // CoinsHQ
+    if (currency == 1) return 18;  // CashHQ
+    return 0;
+}
+
+std::string ConfirmShopPurchaseModalOpts::GetPaymentTypeString(std::int32_t currency) {
+    if (currency == 1) return Translation::GetText("gvx-cash");
+    if (currency == 0) return Translation::GetText("gvx-credits");
+    return {};
+}
+
+std::string ConfirmShopPurchaseModalOpts::GetProductName(const Shop::Product& product) {
+    const bool named = product.ID >= 81 && product.ID <= 84;
+    const std::string name = named ? Translation::GetText(product.Name) : std::string();
+    const std::string line = replaced(Translation::GetText("gvx-product-purchase"), "{Name}", name);
+    return named ? ToUpperText(line) : line;
+}
+
+void ConfirmShopPurchaseModalOpts::InitModalData() const {
+    const Shop::Price* price = Product.GetPriceByType(PurchaseType);
+    if (!price) {
+        ServerCallServices::ShowToast(replaced(Translation::GetText("gvx-cost-not-obtained"), "{ProductName}", Product.Name));
+        CloseModal();
+    } else {
+        const std::int64_t cost = Product.OnSale ? price->SaleCost : price->Cost;
+        AddressableSpriteType = AssignSpriteType(PurchaseType);
+        AssignImageToButton(AddressableSpriteType, 1);
+        const std::string money = MonetaryHelpers::GetValueText(static_cast<double>(cost), true, "");
+        SetText(Title, ToUpperText(Translation::GetText("confirm")));
+        std::string body = Translation::GetText("gvx-product-purchase-confirmation");
+        body = replaced(body, "{Name}", GetProductName(Product));
+        body = replaced(body, "{Cost}", money);
+        body = replaced(body, "{Purchase Type}", GetPaymentTypeString(PurchaseType));
+        SetText(Content, body);
+        SetText(Proceed, money);
+        SetText(Cash, money);
+        // The info line's row under the picture is hidden.
+        if (const auto& caption = TextComponents[ImageCaption]) {
+            Transform* row = caption->transform()->parent();
+            (row ? row->gameObject() : caption->gameObject())->SetActive(false);
+        }
+    }
+    if (ui::Image* image = modalImage.get()) {
+        image->gameObject()->SetActive(!CosmeticSprite.empty());
+        if (!CosmeticSprite.empty()) image->sprite = CosmeticSprite;
+    }
+}
+
+void ConfirmShopPurchaseModalOpts::ConfirmWith(std::vector<std::string> buttons, bool spinner, std::int32_t currency) {
+    OnConfirm = [product = Product, container = ButtonContainer, buttons = std::move(buttons), spinner, currency] {
+        ShopLoader* loader = ShopInstall::Loader();
+        if (!loader) return;
+        std::make_shared<PurchaseWatch>(*loader, product.Name)->Start(container.get(), buttons, spinner);
+        loader->PurchaseProduct(currency, product);
+    };
+}
+
+ConfirmCashPurcahseModalOpts::ConfirmCashPurcahseModalOpts(Shop::Product product, GameObject* container, std::string sprite)
+    : ConfirmShopPurchaseModalOpts(std::move(product), false) {
+    ButtonContainer = container;
+    CosmeticSprite = std::move(sprite);
+    // Cash bundles are bought with coins.
+    ConfirmWith({"x_Button_Coins"}, true, 0);
+}
+
+ConfirmPackPurchaseModalOpts::ConfirmPackPurchaseModalOpts(Shop::Product product, GameObject* container,
+                                                           std::int32_t currency, std::string sprite)
+    : ConfirmShopPurchaseModalOpts(std::move(product), true) {
+    PurchaseType = currency;
+    ButtonContainer = container;
+    packSprite = std::move(sprite);
+    freecurrencyPurchase = currency == 1;
+    ConfirmWith({"x_Button_Coins", "x_Button_Cash"}, false, PurchaseType);
+}
+
+}  // namespace GVX

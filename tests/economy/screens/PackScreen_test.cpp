@@ -1,0 +1,190 @@
+// The packs tab from the shipped shop group against the real backend: the
+// backend's pack products listed cheapest first with their tier colours,
+// names, contents and prices, drawn and read back as pixels; a pack bought
+// by tapping its coins button and the confirmation's buy button, the
+// backend's price taken and its cards in the squad; and a purchase the
+// backend refuses leaves the account as it was and frees the buttons.
+#include "app/backend/requests/GetUpdatedShopProducts.h"
+#include "app/core/AppControllerServices.h"
+#include "app/core/GVXController.h"
+#include "economy/screens/PackScreen.h"
+#include "economy/screens/ShopScreens.h"
+#include "economy/shop/ShopInstall.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiInput.h"
+#include "support/BackendMenuSession.h"
+#include "support/MenuShellScene.h"
+#include "support/OverlayPixels.h"
+#include "support/StoredRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+using namespace GVX;
+using nlohmann::json;
+using S = UIConstants::Screen;
+using M = UIConstants::Modal;
+
+namespace {
+
+struct Registered {
+    Registered() { ShopScreens::Register(); }
+};
+
+// The shell with the shipped shop group, a user of the real backend with
+// `coins` and no cash, and the game's shop loader holding the backend's
+// products.
+struct PackScene : Registered, shelltest::MenuShellScene, testsupport::OverlayPixels {
+    BackendMenuSession session{bus()};
+    std::vector<std::string> packScenes;
+
+    PackScene() : OverlayPixels("pack-screen", "economy-frames") {
+        std::ifstream shipped(std::string(TEST_DATA_DIR) + "/ScreenGroups/ShopScreenGroup.json", std::ios::binary);
+        data.write("ScreenGroups/ShopScreenGroup", std::string(std::istreambuf_iterator<char>(shipped), {}));
+        editStoredRecord(*session.backend, session.uid, [](json& r) {
+            r["Userdata"]["Credits"] = 150;
+            r["Userdata"]["GVX_Cash"] = 0;
+        });
+        session.load();
+        AppControllerServices::LoadPackOpeningScene = [this](const json&, const std::string& key) {
+            packScenes.push_back(key);
+        };
+        ShopInstall::Install([] { return &GVXController::Instance->Events; }, [] {
+            return ShopInstall::Send([](const std::shared_ptr<ServerCallBase>& request) {
+                GVXController::Instance->ServerCallController->RequestServerCall(request);
+            });
+        });
+        AppControllerServices::CreateShopLoader();
+        GetUpdatedShopProducts::Categories.clear();
+        bool loaded = false;
+        GVXController::Instance->ServerCallController->RequestServerCallAsync(
+            std::make_shared<GetUpdatedShopProducts>(), [&](std::exception_ptr) { loaded = true; });
+        EXPECT_TRUE(BackendMenuSession::pump([&] { return loaded; }));
+        AppControllerServices::ValidateShop();
+    }
+    ~PackScene() override {
+        ShopInstall::Uninstall();
+        AppControllerServices::LoadPackOpeningScene = [](const json&, const std::string&) {};
+    }
+
+    static GVXAccount& account() { return GVXController::GVXaccount; }
+    PackScreen* open() {
+        shell().ChangeScreen(S::Pack);
+        frame();
+        GameObject* current = shell().GetCurrentScreen();
+        return current ? current->GetComponent<PackScreen>() : nullptr;
+    }
+    static std::string textAt(GameObject* root, const std::string& path) {
+        GameObject* go = Find(root, path);
+        return go && go->GetComponent<ui::Text>() ? go->GetComponent<ui::Text>()->text : "<none>";
+    }
+    static ui::Button* buttonAt(GameObject* root, const std::string& path) {
+        GameObject* go = Find(root, path);
+        return go ? go->GetComponent<ui::Button>() : nullptr;
+    }
+    // A tap through the event system at the part's centre.
+    void Tap(GameObject* go) {
+        ui::Canvas::UpdateAllLayouts();
+        const ui::Rect r = OnScreen(go);
+        const ui::Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
+        for (bool down : {false, true, false}) {
+            ui::UiInputFrame f;
+            f.pointers.push_back({ui::PointerEventData::kMouseId, at, down});
+            ui::EventSystem::current()->Process(f);
+        }
+        frame();
+    }
+    GameObject* genericModal() {
+        GameObject* modal = Find(shell().ModalPanel.get(), "GenericModal");
+        return modal && modal->activeInHierarchy() ? modal : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(PackScene, TheTabListsTheBackendsPacksCheapestFirstInTheirTierColours) {
+    PackScreen* screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->packTiles.size(), 4u);
+    struct Row {
+        const char* name;
+        const char* coins;
+        const char* cash;
+        const char* colour;
+    };
+    const Row rows[] = {{"MATCH PACK", "50", "500", "#9B6B49"},
+                        {"BRONZE PACK", "100", "1,000", "#9B6B49"},
+                        {"SILVER PACK", "250", "2,500", "#C4C4C4"},
+                        {"GOLD PACK", "500", "5,000", "#E0C823"}};
+    frame();
+    const render::Texture& f = Draw("shop-packs");
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(rows[i].name);
+        GameObject* tile = screen->packTiles[i].get();
+        ASSERT_TRUE(tile && tile->activeInHierarchy());
+        EXPECT_EQ(textAt(tile, "ContentHeader/Text"), rows[i].name);
+        EXPECT_EQ(textAt(tile, "x_Button_Coins/ButtonText"), rows[i].coins);
+        EXPECT_EQ(textAt(tile, "x_Button_Cash/ButtonText"), rows[i].cash);
+        EXPECT_EQ(textAt(tile, "BottomPanel/ContainsText"), "CONTAINS");
+        // The tier colour beside the picture, the two buttons and the texts.
+        const ui::Rect r = OnScreen(tile);
+        const Color plate = At(f, r.x + 10, r.y + r.height - 80);
+        EXPECT_TRUE(Near(plate, Hex(rows[i].colour), 0.05f)) << plate.r << "," << plate.g << "," << plate.b;
+        EXPECT_TRUE(Near(Centre(f, Find(tile, "x_Button_Coins/Circle")), Hex("#B7950B"), 0.06f));
+        EXPECT_TRUE(Near(Centre(f, Find(tile, "x_Button_Cash/Circle")), Hex("#1E8449"), 0.06f));
+        EXPECT_GT(Brightest(f, Find(tile, "ContentHeader/Text")), 0.7f);
+        EXPECT_GT(Brightest(f, Find(tile, "x_Button_Coins/ButtonText")), 0.7f);
+        // What the pack holds: its players and its cash.
+        int entries = 0;
+        for (Transform* child : Find(tile, "BottomPanel/ContentsContainer")->transform()->children())
+            if (child->gameObject()->activeSelf()) ++entries;
+        EXPECT_EQ(entries, 2);
+    }
+    EXPECT_EQ(shell().CurrentScreen, S::Pack);
+}
+
+TEST_F(PackScene, APackBoughtByTapsIsTheBackendsAndARefusalLeavesTheAccountAsItWas) {
+    PackScreen* screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->packTiles.size(), 4u);
+    GameObject* bronze = screen->packTiles[1].get();
+    ASSERT_EQ(textAt(bronze, "ContentHeader/Text"), "BRONZE PACK");
+    const std::size_t squad = session.stored()["GVX_Players"].size();
+
+    Tap(Find(bronze, "x_Button_Coins"));
+    GameObject* modal = genericModal();
+    ASSERT_TRUE(modal) << "the confirmation opens";
+    EXPECT_NE(textAt(modal, "Modal_Template/Content/ContentText").find("100 Coins"), std::string::npos)
+        << textAt(modal, "Modal_Template/Content/ContentText");
+    EXPECT_EQ(textAt(modal, "Modal_Template/Buttons/ConfirmButton/ButtonText"), "100");
+    Tap(Find(modal, "Modal_Template/Buttons/ConfirmButton"));
+    EXPECT_FALSE(buttonAt(bronze, "x_Button_Coins")->interactable()) << "while the purchase runs";
+    ASSERT_TRUE(BackendMenuSession::pump([&] { return !packScenes.empty(); }));
+    EXPECT_EQ(packScenes[0].rfind("Bronze#", 0), 0u) << packScenes[0];
+    json stored = session.stored();
+    EXPECT_EQ(stored["Credits"].get<std::int64_t>(), 50) << "the backend's price";
+    EXPECT_EQ(stored["GVX_Players"].size(), squad + 3);
+    EXPECT_EQ(account().PremiumCurrency(), 50);
+    EXPECT_TRUE(buttonAt(bronze, "x_Button_Coins")->interactable());
+    EXPECT_TRUE(buttonAt(bronze, "x_Button_Cash")->interactable());
+
+    // The account believes in coins the backend does not hold: the backend refuses.
+    account().UpdatePremiumCurrency(1000);
+    GameObject* silver = screen->packTiles[2].get();
+    Tap(Find(silver, "x_Button_Coins"));
+    modal = genericModal();
+    ASSERT_TRUE(modal);
+    Tap(Find(modal, "Modal_Template/Buttons/ConfirmButton"));
+    ASSERT_TRUE(BackendMenuSession::pump([&] { return buttonAt(silver, "x_Button_Coins")->interactable(); }))
+        << "the refusal ends the purchase";
+    EXPECT_EQ(packScenes.size(), 1u);
+    const json after = session.stored();
+    EXPECT_EQ(after["Credits"], stored["Credits"]);
+    EXPECT_EQ(after["GVX_Cash"], stored["GVX_Cash"]);
+    EXPECT_EQ(after["GVX_Players"], stored["GVX_Players"]);
+    EXPECT_TRUE(modals().CheckModalActive(M::ServerFail)) << "the failure is shown";
+}
