@@ -10,6 +10,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/modals/GenericModal.h"
+#include "ui/modals/ModalController.h"
+#include "ui/shell/AppBus.h"
 #include "ui/shell/TextCase.h"
 
 #include <memory>
@@ -28,9 +31,11 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 // it listens only while the purchase runs and lets go of itself at the end.
 class PurchaseWatch : public std::enable_shared_from_this<PurchaseWatch> {
 public:
-    PurchaseWatch(ShopLoader& loader, std::string name) : loader_(&loader), name_(std::move(name)) {}
+    PurchaseWatch(ShopLoader& loader, std::string name, bool marksPurchased)
+        : loader_(&loader), name_(std::move(name)), marksPurchased_(marksPurchased) {}
 
     void Start(GameObject* container, const std::vector<std::string>& names, bool spinner) {
+        container_ = container;
         if (container)
             for (const auto& n : names)
                 if (Transform* t = container->transform()->Find(n))
@@ -46,15 +51,18 @@ public:
 
 private:
     void onComplete(const Shop::Events::PurchaseComplete& e) {
-        if (e.product.Name == name_) end();
+        if (e.product.Name == name_) end(true);
     }
     void onError(const Shop::Events::PurchaseError& e) {
-        if (e.product.Name == name_) end();
+        if (e.product.Name == name_) end(false);
     }
-    void end() {
+    void end(bool bought) {
         // The tile's objects that are gone by now are skipped.
+        const bool owned = bought && marksPurchased_;
         for (auto& b : buttons_)
-            if (b) b->SetInteractable(true);
+            if (b) b->SetInteractable(!owned);
+        if (GameObject* c = container_.get(); c && owned)
+            if (Transform* mark = c->transform()->Find("Purchased")) mark->gameObject()->SetActive(true);
         if (GameObject* s = spinner_.get()) Object::Destroy(s);
         if (ShopInstall::Loader() == loader_) {
             loader_->Events.RemoveListener(this, &PurchaseWatch::onComplete);
@@ -65,9 +73,34 @@ private:
 
     ShopLoader* loader_;
     std::string name_;
+    bool marksPurchased_;
+    Handle<GameObject> container_;
     std::vector<Handle<ui::Button>> buttons_;
     Handle<GameObject> spinner_;
     std::shared_ptr<PurchaseWatch> self_;
+};
+
+// Closes one open confirmation when the shop is about to renew its
+// cosmetics; it listens from the modal's opening until that renewal (a
+// modal closed before it is not closed again).
+class RenewalCloser {
+public:
+    static void Watch(GameObject* modal) {
+        EventManager* bus = AppBus();
+        if (!bus || !modal) return;
+        auto* closer = new RenewalCloser(bus, modal);
+        bus->AddListener(closer, &RenewalCloser::OnRefresh);
+    }
+    void OnRefresh(const Shop::Events::AwaitingShopRegen&) {
+        if (modal_ && ModalController::Instance) ModalController::Instance->CloseModal(UIConstants::Modal::Generic);
+        if (AppBus() == bus_) bus_->RemoveListener(this, &RenewalCloser::OnRefresh);
+        delete this;
+    }
+
+private:
+    RenewalCloser(EventManager* bus, GameObject* modal) : bus_(bus), modal_(modal) {}
+    EventManager* bus_;
+    Handle<GameObject> modal_;
 };
 
 }  // namespace
@@ -128,11 +161,13 @@ void ConfirmShopPurchaseModalOpts::InitModalData() const {
     }
 }
 
-void ConfirmShopPurchaseModalOpts::ConfirmWith(std::vector<std::string> buttons, bool spinner, std::int32_t currency) {
-    OnConfirm = [product = Product, container = ButtonContainer, buttons = std::move(buttons), spinner, currency] {
+void ConfirmShopPurchaseModalOpts::ConfirmWith(std::vector<std::string> buttons, bool spinner, std::int32_t currency,
+                                               bool marksPurchased) {
+    OnConfirm = [product = Product, container = ButtonContainer, buttons = std::move(buttons), spinner, currency,
+                 marksPurchased] {
         ShopLoader* loader = ShopInstall::Loader();
         if (!loader) return;
-        std::make_shared<PurchaseWatch>(*loader, product.Name)->Start(container.get(), buttons, spinner);
+        std::make_shared<PurchaseWatch>(*loader, product.Name, marksPurchased)->Start(container.get(), buttons, spinner);
         loader->PurchaseProduct(currency, product);
     };
 }
@@ -153,6 +188,28 @@ ConfirmPackPurchaseModalOpts::ConfirmPackPurchaseModalOpts(Shop::Product product
     packSprite = std::move(sprite);
     freecurrencyPurchase = currency == 1;
     ConfirmWith({"x_Button_Coins", "x_Button_Cash"}, false, PurchaseType);
+}
+
+ConfirmCosmeticPurchaseModalOpts::ConfirmCosmeticPurchaseModalOpts(Shop::Product product, std::int32_t currency,
+                                                                   GameObject* container, std::string sprite,
+                                                                   bool tutorialPurchase)
+    : ConfirmShopPurchaseModalOpts(std::move(product), false), TutorialPurchase(tutorialPurchase) {
+    PurchaseType = currency;
+    ButtonContainer = container;
+    CosmeticSprite = std::move(sprite);
+    InitConfirmation();
+}
+
+void ConfirmCosmeticPurchaseModalOpts::InitConfirmation() {
+    // The shop tutorial drives its own purchase.
+    if (TutorialPurchase) OnConfirm = [] {};
+    else ConfirmWith({"x_Button_Coins"}, true, PurchaseType, true);
+}
+
+void ConfirmCosmeticPurchaseModalOpts::InitModalData() const {
+    ConfirmShopPurchaseModalOpts::InitModalData();
+    if (const auto& title = TextComponents[Title])
+        if (auto* modal = title->gameObject()->GetComponentInParent<GenericModal>()) RenewalCloser::Watch(modal->gameObject());
 }
 
 }  // namespace GVX

@@ -45,7 +45,9 @@ protected:
     // The confirm action: disables the named buttons under the container
     // (a spinner on it when asked), and buys with `currency` through the
     // shop loader; the purchase's end re-enables them.
-    void ConfirmWith(std::vector<std::string> buttons, bool spinner, std::int32_t currency);
+    // A completed purchase keeps the buttons disabled and shows the
+    // container's "Purchased" mark when `marksPurchased` is set.
+    void ConfirmWith(std::vector<std::string> buttons, bool spinner, std::int32_t currency, bool marksPurchased = false);
 };
 
 // A cash bundle, bought with coins.
@@ -60,6 +62,19 @@ class ConfirmPackPurchaseModalOpts : public ConfirmShopPurchaseModalOpts {
 public:
     std::string packSprite;
     ConfirmPackPurchaseModalOpts(Shop::Product product, GameObject* container, std::int32_t currency, std::string sprite);
+};
+
+// A club or stadium cosmetic from the club-items or stadium-items tab. The
+// shop tutorial's own purchase (`TutorialPurchase`) leaves the confirm to the
+// tutorial. The modal closes by itself when the shop is about to renew its
+// cosmetics.
+class ConfirmCosmeticPurchaseModalOpts : public ConfirmShopPurchaseModalOpts {
+public:
+    bool TutorialPurchase = false;
+    ConfirmCosmeticPurchaseModalOpts(Shop::Product product, std::int32_t currency, GameObject* container,
+                                     std::string sprite, bool tutorialPurchase);
+    void InitModalData() const override;
+    virtual void InitConfirmation();
 };
 
 }  // namespace GVX

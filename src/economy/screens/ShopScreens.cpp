@@ -1,10 +1,12 @@
 #include "economy/screens/ShopScreens.h"
 
+#include "economy/screens/ClubItemsScreen.h"
 #include "economy/screens/PackScreen.h"
 #include "economy/screens/ShopHome.h"
 #include "economy/screens/ShopPurchaseConfirmations.h"
 #include "economy/screens/ShopSaleModal.h"
 #include "economy/screens/ShopUIContainer.h"
+#include "economy/screens/StadiumItemsScreen.h"
 #include "platform/scene/ComponentTypes.h"
 #include "ui/modals/ModalController.h"
 
@@ -15,10 +17,13 @@ void Register() {
     if (!ComponentTypes::Has("GVX.ShopUIContainer")) ComponentTypes::Register<ShopUIContainer>("GVX.ShopUIContainer");
     if (!ComponentTypes::Has("GVX.ShopSaleModal")) ComponentTypes::Register<ShopSaleModal>("GVX.ShopSaleModal");
     if (!ComponentTypes::Has("GVX.PackScreen")) ComponentTypes::Register<PackScreen>("GVX.PackScreen");
+    if (!ComponentTypes::Has("GVX.ClubItemsScreen")) ComponentTypes::Register<ClubItemsScreen>("GVX.ClubItemsScreen");
+    if (!ComponentTypes::Has("GVX.StadiumItemsScreen")) ComponentTypes::Register<StadiumItemsScreen>("GVX.StadiumItemsScreen");
     // The tabs' purchase confirmations open the generic modal from their records.
     static const bool once = [] {
         ModalController::ListenFor<ConfirmPackPurchaseModalOpts>();
         ModalController::ListenFor<ConfirmCashPurcahseModalOpts>();
+        ModalController::ListenFor<ConfirmCosmeticPurchaseModalOpts>();
         return true;
     }();
     (void)once;

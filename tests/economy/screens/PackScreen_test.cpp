@@ -4,25 +4,10 @@
 // by tapping its coins button and the confirmation's buy button, the
 // backend's price taken and its cards in the squad; and a purchase the
 // backend refuses leaves the account as it was and frees the buttons.
-#include "app/backend/requests/GetUpdatedShopProducts.h"
-#include "app/core/AppControllerServices.h"
-#include "app/core/GVXController.h"
 #include "economy/screens/PackScreen.h"
-#include "economy/screens/ShopScreens.h"
-#include "economy/shop/ShopInstall.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiInput.h"
-#include "support/BackendMenuSession.h"
-#include "support/MenuShellScene.h"
-#include "support/OverlayPixels.h"
-#include "support/StoredRecord.h"
+#include "support/ShopTabScene.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 using namespace GVX;
 using nlohmann::json;
@@ -31,77 +16,9 @@ using M = UIConstants::Modal;
 
 namespace {
 
-struct Registered {
-    Registered() { ShopScreens::Register(); }
-};
-
-// The shell with the shipped shop group, a user of the real backend with
-// `coins` and no cash, and the game's shop loader holding the backend's
-// products.
-struct PackScene : Registered, shelltest::MenuShellScene, testsupport::OverlayPixels {
-    BackendMenuSession session{bus()};
-    std::vector<std::string> packScenes;
-
-    PackScene() : OverlayPixels("pack-screen", "economy-frames") {
-        std::ifstream shipped(std::string(TEST_DATA_DIR) + "/ScreenGroups/ShopScreenGroup.json", std::ios::binary);
-        data.write("ScreenGroups/ShopScreenGroup", std::string(std::istreambuf_iterator<char>(shipped), {}));
-        editStoredRecord(*session.backend, session.uid, [](json& r) {
-            r["Userdata"]["Credits"] = 150;
-            r["Userdata"]["GVX_Cash"] = 0;
-        });
-        session.load();
-        AppControllerServices::LoadPackOpeningScene = [this](const json&, const std::string& key) {
-            packScenes.push_back(key);
-        };
-        ShopInstall::Install([] { return &GVXController::Instance->Events; }, [] {
-            return ShopInstall::Send([](const std::shared_ptr<ServerCallBase>& request) {
-                GVXController::Instance->ServerCallController->RequestServerCall(request);
-            });
-        });
-        AppControllerServices::CreateShopLoader();
-        GetUpdatedShopProducts::Categories.clear();
-        bool loaded = false;
-        GVXController::Instance->ServerCallController->RequestServerCallAsync(
-            std::make_shared<GetUpdatedShopProducts>(), [&](std::exception_ptr) { loaded = true; });
-        EXPECT_TRUE(BackendMenuSession::pump([&] { return loaded; }));
-        AppControllerServices::ValidateShop();
-    }
-    ~PackScene() override {
-        ShopInstall::Uninstall();
-        AppControllerServices::LoadPackOpeningScene = [](const json&, const std::string&) {};
-    }
-
-    static GVXAccount& account() { return GVXController::GVXaccount; }
-    PackScreen* open() {
-        shell().ChangeScreen(S::Pack);
-        frame();
-        GameObject* current = shell().GetCurrentScreen();
-        return current ? current->GetComponent<PackScreen>() : nullptr;
-    }
-    static std::string textAt(GameObject* root, const std::string& path) {
-        GameObject* go = Find(root, path);
-        return go && go->GetComponent<ui::Text>() ? go->GetComponent<ui::Text>()->text : "<none>";
-    }
-    static ui::Button* buttonAt(GameObject* root, const std::string& path) {
-        GameObject* go = Find(root, path);
-        return go ? go->GetComponent<ui::Button>() : nullptr;
-    }
-    // A tap through the event system at the part's centre.
-    void Tap(GameObject* go) {
-        ui::Canvas::UpdateAllLayouts();
-        const ui::Rect r = OnScreen(go);
-        const ui::Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
-        for (bool down : {false, true, false}) {
-            ui::UiInputFrame f;
-            f.pointers.push_back({ui::PointerEventData::kMouseId, at, down});
-            ui::EventSystem::current()->Process(f);
-        }
-        frame();
-    }
-    GameObject* genericModal() {
-        GameObject* modal = Find(shell().ModalPanel.get(), "GenericModal");
-        return modal && modal->activeInHierarchy() ? modal : nullptr;
-    }
+struct PackScene : shoptest::ShopTabScene {
+    PackScene() : ShopTabScene("pack-screen") {}
+    PackScreen* open() { return ShopTabScene::open<PackScreen>(S::Pack); }
 };
 
 }  // namespace
