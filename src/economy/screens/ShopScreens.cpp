@@ -6,6 +6,7 @@
 #include "economy/screens/ShopPurchaseConfirmations.h"
 #include "economy/screens/ShopSaleModal.h"
 #include "economy/screens/ShopUIContainer.h"
+#include "economy/screens/SpotlightScreen.h"
 #include "economy/screens/StadiumItemsScreen.h"
 #include "platform/scene/ComponentTypes.h"
 #include "ui/modals/ModalController.h"
@@ -17,6 +18,7 @@ void Register() {
     if (!ComponentTypes::Has("GVX.ShopUIContainer")) ComponentTypes::Register<ShopUIContainer>("GVX.ShopUIContainer");
     if (!ComponentTypes::Has("GVX.ShopSaleModal")) ComponentTypes::Register<ShopSaleModal>("GVX.ShopSaleModal");
     if (!ComponentTypes::Has("GVX.PackScreen")) ComponentTypes::Register<PackScreen>("GVX.PackScreen");
+    if (!ComponentTypes::Has("GVX.SpotlightScreen")) ComponentTypes::Register<SpotlightScreen>("GVX.SpotlightScreen");
     if (!ComponentTypes::Has("GVX.ClubItemsScreen")) ComponentTypes::Register<ClubItemsScreen>("GVX.ClubItemsScreen");
     if (!ComponentTypes::Has("GVX.StadiumItemsScreen")) ComponentTypes::Register<StadiumItemsScreen>("GVX.StadiumItemsScreen");
     // The tabs' purchase confirmations open the generic modal from their records.
