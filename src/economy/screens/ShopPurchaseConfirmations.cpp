@@ -1,5 +1,7 @@
 #include "economy/screens/ShopPurchaseConfirmations.h"
 
+#include "economy/screens/PurchaseWatch.h"
+
 #include "app/assets/ResourceController.h"
 #include "app/backend/ServerCallServices.h"
 #include "app/core/MonetaryHelpers.h"
@@ -26,59 +28,6 @@ std::string replaced(std::string text, const std::string& what, const std::strin
         text.replace(at, what.size(), with);
     return text;
 }
-
-// One purchase's buttons, from its confirm until its end on the shop bus:
-// it listens only while the purchase runs and lets go of itself at the end.
-class PurchaseWatch : public std::enable_shared_from_this<PurchaseWatch> {
-public:
-    PurchaseWatch(ShopLoader& loader, std::string name, bool marksPurchased)
-        : loader_(&loader), name_(std::move(name)), marksPurchased_(marksPurchased) {}
-
-    void Start(GameObject* container, const std::vector<std::string>& names, bool spinner) {
-        container_ = container;
-        if (container)
-            for (const auto& n : names)
-                if (Transform* t = container->transform()->Find(n))
-                    if (auto* b = t->gameObject()->GetComponent<ui::Button>()) {
-                        b->SetInteractable(false);
-                        buttons_.push_back(b);
-                    }
-        if (spinner && container) spinner_ = ResourceController::LoadSpinner(container->transform());
-        self_ = shared_from_this();
-        loader_->Events.AddListener(this, &PurchaseWatch::onComplete);
-        loader_->Events.AddListener(this, &PurchaseWatch::onError);
-    }
-
-private:
-    void onComplete(const Shop::Events::PurchaseComplete& e) {
-        if (e.product.Name == name_) end(true);
-    }
-    void onError(const Shop::Events::PurchaseError& e) {
-        if (e.product.Name == name_) end(false);
-    }
-    void end(bool bought) {
-        // The tile's objects that are gone by now are skipped.
-        const bool owned = bought && marksPurchased_;
-        for (auto& b : buttons_)
-            if (b) b->SetInteractable(!owned);
-        if (GameObject* c = container_.get(); c && owned)
-            if (Transform* mark = c->transform()->Find("Purchased")) mark->gameObject()->SetActive(true);
-        if (GameObject* s = spinner_.get()) Object::Destroy(s);
-        if (ShopInstall::Loader() == loader_) {
-            loader_->Events.RemoveListener(this, &PurchaseWatch::onComplete);
-            loader_->Events.RemoveListener(this, &PurchaseWatch::onError);
-        }
-        std::shared_ptr<PurchaseWatch> last = std::move(self_);
-    }
-
-    ShopLoader* loader_;
-    std::string name_;
-    bool marksPurchased_;
-    Handle<GameObject> container_;
-    std::vector<Handle<ui::Button>> buttons_;
-    Handle<GameObject> spinner_;
-    std::shared_ptr<PurchaseWatch> self_;
-};
 
 // Closes one open confirmation when the shop is about to renew its
 // cosmetics; it listens from the modal's opening until that renewal (a

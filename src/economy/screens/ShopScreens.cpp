@@ -1,6 +1,8 @@
 #include "economy/screens/ShopScreens.h"
 
+#include "economy/screens/CashScreen.h"
 #include "economy/screens/ClubItemsScreen.h"
+#include "economy/screens/CoinsScreen.h"
 #include "economy/screens/PackScreen.h"
 #include "economy/screens/ShopHome.h"
 #include "economy/screens/ShopPurchaseConfirmations.h"
@@ -18,6 +20,8 @@ void Register() {
     if (!ComponentTypes::Has("GVX.ShopUIContainer")) ComponentTypes::Register<ShopUIContainer>("GVX.ShopUIContainer");
     if (!ComponentTypes::Has("GVX.ShopSaleModal")) ComponentTypes::Register<ShopSaleModal>("GVX.ShopSaleModal");
     if (!ComponentTypes::Has("GVX.PackScreen")) ComponentTypes::Register<PackScreen>("GVX.PackScreen");
+    if (!ComponentTypes::Has("GVX.CoinsScreen")) ComponentTypes::Register<CoinsScreen>("GVX.CoinsScreen");
+    if (!ComponentTypes::Has("GVX.CashScreen")) ComponentTypes::Register<CashScreen>("GVX.CashScreen");
     if (!ComponentTypes::Has("GVX.SpotlightScreen")) ComponentTypes::Register<SpotlightScreen>("GVX.SpotlightScreen");
     if (!ComponentTypes::Has("GVX.ClubItemsScreen")) ComponentTypes::Register<ClubItemsScreen>("GVX.ClubItemsScreen");
     if (!ComponentTypes::Has("GVX.StadiumItemsScreen")) ComponentTypes::Register<StadiumItemsScreen>("GVX.StadiumItemsScreen");
