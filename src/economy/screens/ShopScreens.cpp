@@ -3,6 +3,7 @@
 #include "economy/screens/CashScreen.h"
 #include "economy/screens/ClubItemsScreen.h"
 #include "economy/screens/CoinsScreen.h"
+#include "economy/screens/FreePack.h"
 #include "economy/screens/PackScreen.h"
 #include "economy/screens/ShopHome.h"
 #include "economy/screens/ShopPurchaseConfirmations.h"
@@ -20,6 +21,7 @@ void Register() {
     if (!ComponentTypes::Has("GVX.ShopUIContainer")) ComponentTypes::Register<ShopUIContainer>("GVX.ShopUIContainer");
     if (!ComponentTypes::Has("GVX.ShopSaleModal")) ComponentTypes::Register<ShopSaleModal>("GVX.ShopSaleModal");
     if (!ComponentTypes::Has("GVX.PackScreen")) ComponentTypes::Register<PackScreen>("GVX.PackScreen");
+    if (!ComponentTypes::Has("GVX.FreePack")) ComponentTypes::Register<FreePack>("GVX.FreePack");
     if (!ComponentTypes::Has("GVX.CoinsScreen")) ComponentTypes::Register<CoinsScreen>("GVX.CoinsScreen");
     if (!ComponentTypes::Has("GVX.CashScreen")) ComponentTypes::Register<CashScreen>("GVX.CashScreen");
     if (!ComponentTypes::Has("GVX.SpotlightScreen")) ComponentTypes::Register<SpotlightScreen>("GVX.SpotlightScreen");

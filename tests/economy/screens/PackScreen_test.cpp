@@ -4,6 +4,7 @@
 // by tapping its coins button and the confirmation's buy button, the
 // backend's price taken and its cards in the squad; and a purchase the
 // backend refuses leaves the account as it was and frees the buttons.
+#include "economy/screens/CashScreen.h"
 #include "economy/screens/PackScreen.h"
 #include "support/ShopTabScene.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 struct PackScene : shoptest::ShopTabScene {
     PackScene() : ShopTabScene("pack-screen") {}
+    using ShopTabScene::open;
     PackScreen* open() { return ShopTabScene::open<PackScreen>(S::Pack); }
 };
 
@@ -104,4 +106,41 @@ TEST_F(PackScene, APackBoughtByTapsIsTheBackendsAndARefusalLeavesTheAccountAsItW
     EXPECT_EQ(after["GVX_Cash"], stored["GVX_Cash"]);
     EXPECT_EQ(after["GVX_Players"], stored["GVX_Players"]);
     EXPECT_TRUE(modals().CheckModalActive(M::ServerFail)) << "the failure is shown";
+}
+
+TEST_F(PackScene, TheFreePackOpensOnceItIsDueAndTheRevealShowsWhatTheBackendGave) {
+    editStoredRecord(*session.backend, session.uid, [](json& r) { r["Userdata"]["FreePackNextAvailable"] = 0; });
+    session.load();
+    ASSERT_TRUE(account().CanOpenFreePack());
+    PackScreen* screen = open();
+    ASSERT_TRUE(screen);
+    GameObject* button = Find(screen->gameObject(), "ScreenContainer/FreePackButton");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(textAt(button, "FreePack/Timer"), "OPEN NOW");
+    frame();
+    const render::Texture& f = Draw("shop-free-pack");
+    const ui::Rect r = OnScreen(button);
+    EXPECT_TRUE(Near(At(f, r.x + 6, r.y + 6), Hex("#117A65"), 0.05f));
+    EXPECT_GT(Brightest(f, Find(button, "FreePack/Timer")), 0.7f);
+
+    const json before = session.stored();
+    Tap(button);
+    ASSERT_TRUE(BackendMenuSession::pump([&] { return !packScenes.empty(); }));
+    EXPECT_EQ(packScenes[0], "Free");
+    const json after = session.stored();
+    EXPECT_GT(after["FreePackNextAvailable"].get<std::int64_t>(), 0);
+    EXPECT_GT(after["GVX_Cash"].get<std::int64_t>(), before["GVX_Cash"].get<std::int64_t>());
+    EXPECT_EQ(account().GVXCash(), after["GVX_Cash"].get<std::int64_t>()) << "the account has what the reveal shows";
+    EXPECT_FALSE(account().CanOpenFreePack());
+    EXPECT_EQ(textAt(button, "FreePack/Timer"), "FREE PACK");
+    // Not due again: a tap sends nothing.
+    Tap(button);
+    frame();
+    EXPECT_EQ(packScenes.size(), 1u);
+    EXPECT_EQ(session.stored(), after);
+    // Shown again, the button counts down to the next one.
+    open<CashScreen>(S::Cash);
+    open();
+    frame();
+    EXPECT_NE(textAt(button, "FreePack/Timer").find(':'), std::string::npos) << textAt(button, "FreePack/Timer");
 }
