@@ -5,6 +5,8 @@
 #include "economy/screens/CoinsScreen.h"
 #include "economy/screens/FreePack.h"
 #include "economy/screens/PackScreen.h"
+#include "economy/screens/PlayerPickModal.h"
+#include "economy/screens/RewardPackModal.h"
 #include "economy/screens/ShopHome.h"
 #include "economy/screens/ShopPurchaseConfirmations.h"
 #include "economy/screens/ShopSaleModal.h"
@@ -21,6 +23,8 @@ void Register() {
     if (!ComponentTypes::Has("GVX.ShopUIContainer")) ComponentTypes::Register<ShopUIContainer>("GVX.ShopUIContainer");
     if (!ComponentTypes::Has("GVX.ShopSaleModal")) ComponentTypes::Register<ShopSaleModal>("GVX.ShopSaleModal");
     if (!ComponentTypes::Has("GVX.PackScreen")) ComponentTypes::Register<PackScreen>("GVX.PackScreen");
+    if (!ComponentTypes::Has("GVX.RewardPackModal")) ComponentTypes::Register<RewardPackModal>("GVX.RewardPackModal");
+    if (!ComponentTypes::Has("GVX.PlayerPickModal")) ComponentTypes::Register<PlayerPickModal>("GVX.PlayerPickModal");
     if (!ComponentTypes::Has("GVX.FreePack")) ComponentTypes::Register<FreePack>("GVX.FreePack");
     if (!ComponentTypes::Has("GVX.CoinsScreen")) ComponentTypes::Register<CoinsScreen>("GVX.CoinsScreen");
     if (!ComponentTypes::Has("GVX.CashScreen")) ComponentTypes::Register<CashScreen>("GVX.CashScreen");
@@ -32,6 +36,8 @@ void Register() {
         ModalController::ListenFor<ConfirmPackPurchaseModalOpts>();
         ModalController::ListenFor<ConfirmCashPurcahseModalOpts>();
         ModalController::ListenFor<ConfirmCosmeticPurchaseModalOpts>();
+        ModalController::ListenFor<RewardPackModalOpts>();
+        ModalController::ListenFor<PlayerPickModalOpts>();
         return true;
     }();
     (void)once;
