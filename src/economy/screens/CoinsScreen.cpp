@@ -147,7 +147,7 @@ void CoinsScreen::PurchaseCoins(GameObject* spinnerPanel, std::int32_t purchaseT
     ShopLoader* loader = ShopInstall::Loader();
     if (!loader) return;
     // The spinner's watch ends with this purchase's end and lets go of its listeners.
-    std::make_shared<PurchaseWatch>(*loader, product.Name, false)->Start(spinnerPanel, {}, true);
+    std::make_shared<PurchaseWatch>(*loader, product.Name, PurchaseWatch::Owned::Restore)->Start(spinnerPanel, {}, true);
     loader->PurchaseProduct(purchaseType, product);
 }
 

@@ -7,8 +7,8 @@
 
 namespace GVX {
 
-PurchaseWatch::PurchaseWatch(ShopLoader& loader, std::string name, bool marksPurchased)
-    : loader_(&loader), name_(std::move(name)), marksPurchased_(marksPurchased) {}
+PurchaseWatch::PurchaseWatch(ShopLoader& loader, std::string name, Owned owned)
+    : loader_(&loader), name_(std::move(name)), owned_(owned) {}
 
 void PurchaseWatch::Start(GameObject* container, const std::vector<std::string>& names, bool spinner) {
     container_ = container;
@@ -34,11 +34,18 @@ void PurchaseWatch::onError(const Shop::Events::PurchaseError& e) {
 }
 
 void PurchaseWatch::end(bool bought) {
-    const bool owned = bought && marksPurchased_;
-    for (auto& b : buttons_)
-        if (b) b->SetInteractable(!owned);
-    if (GameObject* c = container_.get(); c && owned)
-        if (Transform* mark = c->transform()->Find("Purchased")) mark->gameObject()->SetActive(true);
+    const Owned look = bought ? owned_ : Owned::Restore;
+    for (auto& b : buttons_) {
+        if (!b) continue;
+        b->SetInteractable(look != Owned::MarkPurchased);
+        if (look == Owned::HideBuyButton) b->gameObject()->SetActive(false);
+    }
+    if (GameObject* c = container_.get()) {
+        if (look == Owned::MarkPurchased)
+            if (Transform* mark = c->transform()->Find("Purchased")) mark->gameObject()->SetActive(true);
+        if (look == Owned::HideBuyButton)
+            if (Transform* padlock = c->transform()->Find("Padlock")) padlock->gameObject()->SetActive(false);
+    }
     if (GameObject* s = spinner_.get()) Object::Destroy(s);
     if (ShopInstall::Loader() == loader_) {
         loader_->Events.RemoveListener(this, &PurchaseWatch::onComplete);

@@ -23,7 +23,9 @@ namespace GVX {
 
 class PurchaseWatch : public std::enable_shared_from_this<PurchaseWatch> {
 public:
-    PurchaseWatch(ShopLoader& loader, std::string name, bool marksPurchased);
+    // What a completed purchase leaves on the tile.
+    enum class Owned { Restore, MarkPurchased, HideBuyButton };
+    PurchaseWatch(ShopLoader& loader, std::string name, Owned owned);
     // Starts watching (the watch keeps itself until the end).
     void Start(GameObject* container, const std::vector<std::string>& names, bool spinner);
 
@@ -34,7 +36,7 @@ private:
 
     ShopLoader* loader_;
     std::string name_;
-    bool marksPurchased_;
+    Owned owned_;
     Handle<GameObject> container_;
     std::vector<Handle<ui::Button>> buttons_;
     Handle<GameObject> spinner_;

@@ -111,12 +111,13 @@ void ConfirmShopPurchaseModalOpts::InitModalData() const {
 }
 
 void ConfirmShopPurchaseModalOpts::ConfirmWith(std::vector<std::string> buttons, bool spinner, std::int32_t currency,
-                                               bool marksPurchased) {
+                                               int owned) {
     OnConfirm = [product = Product, container = ButtonContainer, buttons = std::move(buttons), spinner, currency,
-                 marksPurchased] {
+                 owned] {
         ShopLoader* loader = ShopInstall::Loader();
         if (!loader) return;
-        std::make_shared<PurchaseWatch>(*loader, product.Name, marksPurchased)->Start(container.get(), buttons, spinner);
+        std::make_shared<PurchaseWatch>(*loader, product.Name, static_cast<PurchaseWatch::Owned>(owned))
+            ->Start(container.get(), buttons, spinner);
         loader->PurchaseProduct(currency, product);
     };
 }
@@ -152,7 +153,7 @@ ConfirmCosmeticPurchaseModalOpts::ConfirmCosmeticPurchaseModalOpts(Shop::Product
 void ConfirmCosmeticPurchaseModalOpts::InitConfirmation() {
     // The shop tutorial drives its own purchase.
     if (TutorialPurchase) OnConfirm = [] {};
-    else ConfirmWith({"x_Button_Coins"}, true, PurchaseType, true);
+    else ConfirmWith({"x_Button_Coins"}, true, PurchaseType, 1);
 }
 
 void ConfirmCosmeticPurchaseModalOpts::InitModalData() const {
@@ -160,5 +161,13 @@ void ConfirmCosmeticPurchaseModalOpts::InitModalData() const {
     if (const auto& title = TextComponents[Title])
         if (auto* modal = title->gameObject()->GetComponentInParent<GenericModal>()) RenewalCloser::Watch(modal->gameObject());
 }
+
+ConfirmStadiumCosmeticPurchaseOpts::ConfirmStadiumCosmeticPurchaseOpts(Shop::Product product, std::int32_t currency,
+                                                                       GameObject* container, std::string sprite)
+    : ConfirmCosmeticPurchaseModalOpts(std::move(product), currency, container, std::move(sprite), false) {
+    InitConfirmation();
+}
+
+void ConfirmStadiumCosmeticPurchaseOpts::InitConfirmation() { ConfirmWith({"x_Button_Coins"}, true, PurchaseType, 2); }
 
 }  // namespace GVX

@@ -45,9 +45,10 @@ protected:
     // The confirm action: disables the named buttons under the container
     // (a spinner on it when asked), and buys with `currency` through the
     // shop loader; the purchase's end re-enables them.
-    // A completed purchase keeps the buttons disabled and shows the
-    // container's "Purchased" mark when `marksPurchased` is set.
-    void ConfirmWith(std::vector<std::string> buttons, bool spinner, std::int32_t currency, bool marksPurchased = false);
+    // What a completed purchase leaves on the container: the buttons back
+    // (0), disabled with its "Purchased" mark (1), or the buy button and its
+    // "Padlock" gone (2).
+    void ConfirmWith(std::vector<std::string> buttons, bool spinner, std::int32_t currency, int owned = 0);
 };
 
 // A cash bundle, bought with coins.
@@ -75,6 +76,15 @@ public:
                                      std::string sprite, bool tutorialPurchase);
     void InitModalData() const override;
     virtual void InitConfirmation();
+};
+
+// A stadium cosmetic from the stadium cosmetic modal's locked cell: once
+// bought, the cell's buy button and padlock go.
+class ConfirmStadiumCosmeticPurchaseOpts : public ConfirmCosmeticPurchaseModalOpts {
+public:
+    ConfirmStadiumCosmeticPurchaseOpts(Shop::Product product, std::int32_t currency, GameObject* container,
+                                       std::string sprite);
+    void InitConfirmation() override;
 };
 
 }  // namespace GVX

@@ -36,6 +36,7 @@ void Register() {
         ModalController::ListenFor<ConfirmPackPurchaseModalOpts>();
         ModalController::ListenFor<ConfirmCashPurcahseModalOpts>();
         ModalController::ListenFor<ConfirmCosmeticPurchaseModalOpts>();
+        ModalController::ListenFor<ConfirmStadiumCosmeticPurchaseOpts>();
         ModalController::ListenFor<RewardPackModalOpts>();
         ModalController::ListenFor<PlayerPickModalOpts>();
         return true;

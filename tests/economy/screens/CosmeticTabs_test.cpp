@@ -4,8 +4,12 @@
 // its buttons, each tile captioned with the backend's coins price; a kit
 // and a seat bought by taps are the backend's (its price taken, the id in
 // its owned list) and marked purchased; a purchase the backend refuses
-// leaves the account as it was and the tile buyable; drawn and read back
-// as pixels.
+// leaves the account as it was and the tile buyable; a locked seat of the
+// stadium cosmetic modal bought by taps loses its padlock; drawn and read
+// back as pixels.
+#include "economy/cosmetics/CosmeticModalRecords.h"
+#include "economy/cosmetics/CosmeticScreens.h"
+#include "economy/cosmetics/StadiumCosmeticModal.h"
 #include "economy/screens/ClubItemsScreen.h"
 #include "economy/screens/StadiumItemsScreen.h"
 #include "economy/shop/ShopEvents.h"
@@ -22,7 +26,11 @@ using Kind = GVXConstants::CosmeticType;
 
 namespace {
 
-struct CosmeticTabs : shoptest::ShopTabScene {
+struct CosmeticModalsRegistered {
+    CosmeticModalsRegistered() { CosmeticScreens::Register(); }
+};
+
+struct CosmeticTabs : CosmeticModalsRegistered, shoptest::ShopTabScene {
     CosmeticTabs() : ShopTabScene("cosmetic-tabs") {}
     static std::vector<GameObject*> shownTiles(GameObject* content) {
         std::vector<GameObject*> tiles;
@@ -169,4 +177,24 @@ TEST_F(CosmeticTabs, AConfirmationLeftOpenClosesWhenTheShopRenewsItsCosmetics) {
     bus().Emit(Shop::Events::AwaitingShopRegen());
     frame();
     EXPECT_EQ(session.stored()["Credits"].get<std::int64_t>(), 150) << "nothing was bought";
+}
+
+TEST_F(CosmeticTabs, ALockedSeatInTheStadiumModalIsBoughtByTapsAndItsPadlockGoes) {
+    bus().Emit(StadiumCosmeticModalOpts(std::make_shared<SeatCosmetic>(0)));
+    frame();
+    GameObject* go = Find(shell().ModalPanel.get(), "StadiumCosmeticModal");
+    ASSERT_TRUE(go);
+    auto* modal = go->GetComponent<StadiumCosmeticModal>();
+    ASSERT_TRUE(modal);
+    ASSERT_EQ(modal->cosmeticButtonInstances.size(), 1u) << "the backend sells one seat";
+    GameObject* cell = modal->cosmeticButtonInstances[0].get();
+    ASSERT_TRUE(Find(cell, "Padlock")->activeSelf());
+    Tap(Find(cell, "x_Button_Coins"));
+    ASSERT_TRUE(genericModal()) << "the stadium cosmetic's confirmation opens";
+    Confirm();
+    ASSERT_TRUE(BackendMenuSession::pump([&] { return !Find(cell, "x_Button_Coins")->activeSelf(); }));
+    EXPECT_FALSE(Find(cell, "Padlock")->activeSelf());
+    const json stored = session.stored();
+    EXPECT_EQ(stored["Credits"].get<std::int64_t>(), 110);
+    EXPECT_EQ(stored["Cosmetics_StadiumSeats"], json::array({1}));
 }
