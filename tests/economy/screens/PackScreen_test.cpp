@@ -144,3 +144,28 @@ TEST_F(PackScene, TheFreePackOpensOnceItIsDueAndTheRevealShowsWhatTheBackendGave
     frame();
     EXPECT_NE(textAt(button, "FreePack/Timer").find(':'), std::string::npos) << textAt(button, "FreePack/Timer");
 }
+
+TEST_F(PackScene, AtTheSquadCapEveryBuyButtonIsOffWithTheCapTextAndBelowItThePricesReturn) {
+    const auto squad = account().Players();
+    auto full = squad;
+    for (std::int32_t i = 0; static_cast<int>(full.size()) < 550; ++i) {
+        Player p;
+        p.PlayerID = 900000 + i;
+        full[p.PlayerID] = p;
+    }
+    account().SetPlayers(full);
+    PackScreen* screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->packTiles.size(), 4u);
+    for (auto& tile : screen->packTiles)
+        for (const char* button : {"x_Button_Coins", "x_Button_Cash"}) {
+            EXPECT_FALSE(buttonAt(tile.get(), button)->interactable()) << tile->name << " " << button;
+            EXPECT_EQ(textAt(tile.get(), std::string(button) + "/ButtonText"), Translation::GetText("gvx-squad-cap-limit"));
+        }
+    account().SetPlayers(squad);
+    open<CashScreen>(S::Cash);
+    open();
+    EXPECT_TRUE(buttonAt(screen->packTiles[1].get(), "x_Button_Coins")->interactable());
+    EXPECT_EQ(textAt(screen->packTiles[1].get(), "x_Button_Coins/ButtonText"), "100");
+    EXPECT_EQ(textAt(screen->packTiles[1].get(), "x_Button_Cash/ButtonText"), "1,000");
+}
