@@ -198,3 +198,24 @@ TEST_F(CosmeticTabs, ALockedSeatInTheStadiumModalIsBoughtByTapsAndItsPadlockGoes
     EXPECT_EQ(stored["Credits"].get<std::int64_t>(), 110);
     EXPECT_EQ(stored["Cosmetics_StadiumSeats"], json::array({1}));
 }
+
+TEST_F(CosmeticTabs, TheTutorialsBadgeOpensItsConfirmationButBuysNothingItself) {
+    // The shop tutorial's badge, as the catalogue would list it.
+    Shop::Product badge = *ShopInstall::Loader()->Controller.GetProductByName("Badge 1");
+    badge.Name = ClubItemsScreen::TutorialProduct;
+    badge.ID = 1121;
+    badge.ImageReference = "21";
+    ShopInstall::Loader()->Controller.GetCategoryByName("Cosmetics")->AddProduct(badge);
+    auto* screen = open<ClubItemsScreen>(S::ClubItems);
+    ASSERT_TRUE(screen);
+    Tap(Find(screen->topBar.get(), "Button-Badge"));
+    const auto tiles = shownTiles(Find(screen->currentPanel.get(), "ScrollView/Viewport/Content"));
+    ASSERT_EQ(tiles.size(), 3u);
+    const json stored = session.stored();
+    Tap(Find(tiles[2], "x_Button_Coins"));
+    ASSERT_TRUE(genericModal());
+    Confirm();
+    frame();
+    EXPECT_TRUE(buttonAt(tiles[2], "x_Button_Coins")->interactable()) << "no purchase started";
+    EXPECT_EQ(session.stored(), stored);
+}

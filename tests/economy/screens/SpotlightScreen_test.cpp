@@ -4,6 +4,7 @@
 // tap is the backend's (its price taken, the player in the squad) and shows
 // purchased; a purchase the backend refuses leaves the account as it was;
 // a refresh for coins is the backend's and moves the count on.
+#include "app/backend/ServerCallServices.h"
 #include "app/events/AppEvents.h"
 #include "economy/screens/SpotlightScreen.h"
 #include "support/ShopTabScene.h"
@@ -121,4 +122,27 @@ TEST_F(SpotlightRefreshScene, ARefreshForCoinsIsTheBackendsAndMovesTheCountOn) {
     EXPECT_EQ(account().PremiumCurrency(), coins - 50);
     EXPECT_EQ(textAt(refresh, "ButtonText"), "100");
     EXPECT_EQ(textAt(refresh, "RefreshCounterText"), upper("gvx-remaining") + ": 4");
+}
+
+TEST_F(SpotlightScene, AtTheSquadCapABuyShowsTheSquadFullNoticeAndSendsNothing) {
+    SpotlightScreen* screen = open();
+    ASSERT_TRUE(screen);
+    auto full = account().Players();
+    for (std::int32_t i = 0; static_cast<int>(full.size()) < 550; ++i) {
+        Player p;
+        p.PlayerID = 900000 + i;
+        full[p.PlayerID] = p;
+    }
+    account().SetPlayers(full);
+    std::vector<std::string> toasts;
+    const auto keep = ServerCallServices::ShowToast;
+    ServerCallServices::ShowToast = [&toasts](const std::string& t) { toasts.push_back(t); };
+    const json stored = session.stored();
+    Tap(Find(screen->playerCardInstances[0].get(), "x_Button_Coins"));
+    frame();
+    ServerCallServices::ShowToast = keep;
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0], Translation::GetText("gvx-squad-full"));
+    EXPECT_EQ(session.stored(), stored);
+    EXPECT_FALSE(account().SpotlightPlayer()[0].Purchased);
 }
