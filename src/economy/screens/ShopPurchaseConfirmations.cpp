@@ -29,27 +29,20 @@ std::string replaced(std::string text, const std::string& what, const std::strin
     return text;
 }
 
-// Closes one open confirmation when the shop is about to renew its
-// cosmetics; it listens from the modal's opening until that renewal (a
-// modal closed before it is not closed again).
-class RenewalCloser {
+// Closes the confirmation it stands on when the shop is about to renew its
+// cosmetics; it listens while that modal lives and goes with it.
+class RenewalCloser : public Component {
 public:
-    static void Watch(GameObject* modal) {
-        EventManager* bus = AppBus();
-        if (!bus || !modal) return;
-        auto* closer = new RenewalCloser(bus, modal);
-        bus->AddListener(closer, &RenewalCloser::OnRefresh);
-    }
     void OnRefresh(const Shop::Events::AwaitingShopRegen&) {
-        if (modal_ && ModalController::Instance) ModalController::Instance->CloseModal(UIConstants::Modal::Generic);
-        if (AppBus() == bus_) bus_->RemoveListener(this, &RenewalCloser::OnRefresh);
-        delete this;
+        if (ModalController::Instance) ModalController::Instance->CloseModal(UIConstants::Modal::Generic);
     }
 
+protected:
+    void Awake() override { ListenOnAppBus(this, true, listening_, &RenewalCloser::OnRefresh); }
+    void OnDestroy() override { ListenOnAppBus(this, false, listening_, &RenewalCloser::OnRefresh); }
+
 private:
-    RenewalCloser(EventManager* bus, GameObject* modal) : bus_(bus), modal_(modal) {}
-    EventManager* bus_;
-    Handle<GameObject> modal_;
+    bool listening_ = false;
 };
 
 }  // namespace
@@ -159,7 +152,8 @@ void ConfirmCosmeticPurchaseModalOpts::InitConfirmation() {
 void ConfirmCosmeticPurchaseModalOpts::InitModalData() const {
     ConfirmShopPurchaseModalOpts::InitModalData();
     if (const auto& title = TextComponents[Title])
-        if (auto* modal = title->gameObject()->GetComponentInParent<GenericModal>()) RenewalCloser::Watch(modal->gameObject());
+        if (auto* modal = title->gameObject()->GetComponentInParent<GenericModal>())
+            if (!modal->gameObject()->GetComponent<RenewalCloser>()) modal->gameObject()->AddComponent<RenewalCloser>();
 }
 
 ConfirmStadiumCosmeticPurchaseOpts::ConfirmStadiumCosmeticPurchaseOpts(Shop::Product product, std::int32_t currency,
