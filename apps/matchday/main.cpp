@@ -39,6 +39,7 @@
 #include "clans/screens/ClanScreens.h"
 #include "economy/cosmetics/CosmeticScreens.h"
 #include "economy/screens/ShopScreens.h"
+#include "economy/shop/ShopInstall.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -241,6 +242,11 @@ int run(const Options& options) {
     };
     CustomerDataController::Instance().Events = &controller->Events;
     screens.Listen(controller->Events);
+    // The shop's loader, which the start-up chain makes and fills with the
+    // backend's products; its purchases are the backend's requests.
+    GVX::ShopInstall::Install([controller] { return &controller->Events; }, [controller]() -> GVX::ShopInstall::Send {
+        return [controller](const auto& request) { controller->ServerCallController->RequestServerCall(request); };
+    });
 
     SceneManager::RegisterScene("Splash", [&](Scene&) {
         GameObject::Create("SplashController")->AddComponent<GVX::SplashController>();
@@ -364,6 +370,7 @@ int run(const Options& options) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     GVX::ClanHub::Uninstall();
+    GVX::ShopInstall::Uninstall();
     GVX::MaintenanceModeScreen::QuitApplication = nullptr;
     FrameLoop::Instance().Reset();
     Debug::SetSink({});

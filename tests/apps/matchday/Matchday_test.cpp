@@ -493,6 +493,37 @@ TEST(Matchday, TheTopBarsShopButtonOpensTheShopsPacksAndHomeComesBack) {
         << game.output();
 }
 
+// The shop's tabs in the game: from the packs screen the group's home tab,
+// the home's club-items tile, and there a kit bought with the tile's coins
+// button and the confirmation's buy button; the backend charged its price
+// and holds the kit.
+TEST(Matchday, TheShopHomesTileLeadsToATabWhereAKitIsBoughtByTaps) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("shop-buy");
+    makeUserAtTheLandingScreen(backend, dir);
+    const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
+    editStoredRecord(backend, uid, [](nlohmann::json& r) { r["Userdata"]["Credits"] = 300; });
+    // The shop tabs' "HOME", the home's club-items tile, the first kit's
+    // coins button, the confirmation's buy button.
+    const auto script = writeScript(dir, "s.txt",
+                                    "once screen:LandingScreen after 0.5 " + tap(TOP_SHOP) + "\n"
+                                    "once screen:PackScreen after 1.0 tap 96 116\n"
+                                    "once screen:ShopHomeScreen after 0.8 tap 215 500\n"
+                                    "once screen:ClubItemsScreen after 0.8 tap 220 359\n"
+                                    "once modal:GenericModal after 0.5 tap 840 570\n"
+                                    "once modal:GenericModal after 3.5 quit\nat 30 quit\n");
+    GameRun game(gameArgs(backend, dir / "app", script), dir / "out.txt");
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    EXPECT_EQ(shown(game.output()),
+              (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "PackScreen", "ShopHomeScreen",
+                                        "ClubItemsScreen", "GenericModal"}))
+        << game.output();
+    nlohmann::json stored;
+    editStoredRecord(backend, uid, [&](nlohmann::json& r) { stored = r["Userdata"]; });
+    EXPECT_EQ(stored["Credits"].get<std::int64_t>(), 250) << "the backend's price of the first kit";
+    EXPECT_EQ(stored["Cosmetics_Kits"], nlohmann::json::array({1}));
+}
+
 // The club map's area labels over the overview: a tap flies the camera to
 // the area and opens its screen.
 TEST(Matchday, TheClubMapsLabelsOpenTheirAreasScreens) {
