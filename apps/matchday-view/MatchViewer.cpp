@@ -6,6 +6,7 @@
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
 #include "me/setup/cMatchStats.h"
+#include "platform/Resources.h"
 
 #include <SDL2/SDL.h>
 
@@ -21,6 +22,8 @@ nlohmann::json vec(const Vector3& v) { return {v.x, v.y, v.z}; }
 }  // namespace
 
 MatchViewer::MatchViewer(const ViewOptions& options) : options_(options) {
+    // The views' texts are the data folder's translations.
+    if (!options.dataFolder.empty()) Resources::SetDataFolder(options.dataFolder);
     const bool toFiles = !options.pngFolder.empty();
     if (toFiles) std::filesystem::create_directories(options.pngFolder);
     window_ = std::make_unique<gl::GlWindow>("Matchday - seed " + std::to_string(options.seed), options.width,

@@ -1,5 +1,7 @@
 #include "StatsPanel.h"
 
+#include "match/day/MatchdayContext.h"
+
 #include "match/stats/MatchEventManager.h"
 #include "match/stats/StatsMatch.h"
 #include "match/stats/positions/HeatmapController.h"
@@ -89,6 +91,8 @@ void StatsPanel::Reach(const ME::cMatch& match, float displayTime) {
 void StatsPanel::SetShown(bool shown) {
     shown_ = shown;
     canvas_->SetActive(shown);
+    // With the overview shown the match is seen in the overview, else in the pitch view.
+    ME::MatchdayContext::instance().currentView = shown ? ME::MatchView::Overview : ME::MatchView::Pitch;
 }
 
 void StatsPanel::BeforeDraw() {

@@ -45,7 +45,8 @@ public:
     int reached() const { return states_; }
     // Before each frame is drawn: repaints what changed.
     void BeforeDraw();
-    // Shows or hides both views (they go on recording while hidden).
+    // Shows or hides both views (they go on recording while hidden); the
+    // match day's current view becomes the overview, or the pitch view.
     void SetShown(bool shown);
     bool shown() const { return shown_; }
 

@@ -6,6 +6,7 @@
 #include "match/day/FixtureKitColours.h"
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
+#include "match/commentary/CommenteryUI.h"
 #include "match/day/MatchdayFeatures.h"
 #include "me/flow/cCommentary.h"
 #include "me/flow/cMatch.h"
@@ -183,6 +184,7 @@ void MatchSceneController::RecordSwappedPlayerIDs(const std::vector<int>& ids) {
 }
 
 void MatchSceneController::resetMatchState() {
+    commentaryBarShown_ = false;
     matchRunning_ = true;
     currentReplayPhase_ = 0;
     started_ = false;
@@ -875,6 +877,8 @@ void MatchSceneController::Update() {
             offerSkips();
             updateHighlightWindows(handleSkip());
         }
+        steps_.push_back("commentary");
+        commentaryStep();
         steps_.push_back("ball-players-officials");
         presentBallPlayersAndOfficials();
         steps_.push_back("match-end");
@@ -939,6 +943,30 @@ PresentationFrame MatchSceneController::Frame() const {
     f.replayGoalLocation = replayGoalLocation_;
     f.userPause = heldPause_ != nullptr;
     return f;
+}
+
+void MatchSceneController::commentaryStep() {
+    cMatch& m = *engine_->match;
+    CommenteryUI* bar = CommenteryUI::Instance();
+    if (bar && !(launchingTutorial && launchingTutorial()) &&
+        MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::Commentery))
+        bar->PerformCommenteryUpdate(m, time_);
+    // The bar shows once it has a line, outside the match's end, in the
+    // overview (or the pitch view of a narrow screen), at a time scale of at
+    // most 2, with the tactics closed, in a highlight mode, and not behind
+    // the statistics overlay of a pause.
+    const MatchdayContext& context = MatchdayContext::instance();
+    const cState* shown = shownState();
+    const int state = shown ? shown->engineState : m.engineState;
+    const bool view = context.currentView == MatchView::Overview ||
+                      (context.currentView == MatchView::Pitch && narrowScreen);
+    const bool visible = bar && bar->firstCommentaryShown && state != engineStates::MATCH_END &&
+                         state != engineStates::MATCH_END_DEPART && view && timeScale_ <= 2.0f && !tacticsOpen_ &&
+                         highlightMode_ != HIGHLIGHT_NONE && !(matchPaused_ && statsActive_);
+    if (visible != commentaryBarShown_) {
+        commentaryBarShown_ = visible;
+        MatchdayContext::instance().events.Emit(E::ShowCommentaryBar(visible));
+    }
 }
 
 void MatchSceneController::UpdatePlayerVisuals() {

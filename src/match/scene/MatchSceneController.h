@@ -88,6 +88,9 @@ public:
     int cameraMode = 0;
     int replaysEnabled = 1;
     int matchViewType = 1;
+    // The screen is narrow: the commentary bar may show in the pitch view
+    // as well as in the overview.
+    bool narrowScreen = false;
     int highlightViewType = 1;
     int showPlayerFitness = 1;
     bool soundOn = true;
@@ -446,6 +449,8 @@ private:
     // The presentation passes of the frame.
     void presentBallPlayersAndOfficials();
     void presentEventsAndCamera();
+    // Asks the commentary bar for its line and decides whether it shows.
+    void commentaryStep();
     // The players' timelines at the display time, and their re-arming when
     // the display's clock moves.
     void updatePlayerAnimations();
@@ -472,6 +477,8 @@ private:
     bool completedFirstUpdate_ = false;
     bool quickMatchShowingHighlight_ = false;
     bool tacticsOpen_ = false;
+    // The commentary bar's visibility as last announced.
+    bool commentaryBarShown_ = false;
     bool tacticsAllowed_ = false;
     SkipReason currentSkip_ = SkipReason::NONE;
     bool skipButtonShown_ = false;
