@@ -1,6 +1,5 @@
 #include "match/commentary/CommenteryParent.h"
 
-#include "me/flow/cMatch.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Text.h"
@@ -27,8 +26,8 @@ void CommenteryParent::AddCommentery(int minute, const std::string& line) {
 }
 
 void CommenteryParent::ReleaseDue() {
-    if (!allCommenteryData || allCommenteryData->empty() || !match) return;
-    const int minute = static_cast<int>(std::floor(match->liveMatchTime / 60.0f));
+    if (!allCommenteryData || allCommenteryData->empty() || !liveMatchTime) return;
+    const int minute = static_cast<int>(std::floor(liveMatchTime() / 60.0f));
     const CommenteryData& first = allCommenteryData->front();
     if (minute < first.time) return;
     const CommenteryData due = first;

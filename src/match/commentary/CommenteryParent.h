@@ -6,16 +6,13 @@
 // Nothing in the match queues lines into it.
 #include "platform/scene/Component.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 class GameObject;
 class Transform;
-
-namespace ME {
-class cMatch;
-}
 
 // One queued line: the minute it is due at and its text.
 struct CommenteryData {
@@ -36,8 +33,9 @@ public:
     std::string lastMessage;
     std::string lastTime;
     std::optional<std::vector<CommenteryData>> allCommenteryData;
-    // The match whose live time releases the queued lines; none: nothing is released.
-    ME::cMatch* match = nullptr;
+    // The engine match's live time (simulation seconds up to which the
+    // match is shown), which releases the queued lines; none: nothing is.
+    std::function<float()> liveMatchTime;
 
     // Queues a line for a minute; an empty line, or the line last queued, is ignored.
     void AddCommentery(int minute, const std::string& line);

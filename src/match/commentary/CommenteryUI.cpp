@@ -33,13 +33,15 @@ void CommenteryUI::OnDestroy() {
 
 void CommenteryUI::PerformCommenteryUpdate(ME::cMatch& match, float time) {
     if (!MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::Commentery) || !match.commentary) return;
+    TakeLine(match.time, match.commentary->updateCommentary(time), time);
+}
+
+void CommenteryUI::TakeLine(float engineTime, const ME::cCommentaryRes* res, float time) {
     // A rollback takes the engine's future back; the lines made for it go too.
-    while (!heldLines.empty() && heldLines.back().stateTime > match.time) heldLines.pop_back();
-    if (ME::cCommentaryRes* res = match.commentary->updateCommentary(time)) {
-        // The commentary rewrites its one record on every request: the line
-        // is kept as it is now.
-        heldLines.push_back({match.time, *res});
-    }
+    while (!heldLines.empty() && heldLines.back().stateTime > engineTime) heldLines.pop_back();
+    // The commentary rewrites its one record on every request: the line is
+    // kept as it is now.
+    if (res) heldLines.push_back({engineTime, *res});
     std::optional<HeldLine> due;
     while (!heldLines.empty() && heldLines.front().stateTime <= time) {
         due = std::move(heldLines.front());

@@ -57,6 +57,10 @@ public:
     // display time `time` (simulation seconds) has reached. Lines made for
     // states beyond the engine's time (taken back by a rollback) are dropped.
     void PerformCommenteryUpdate(ME::cMatch& match, float time);
+    // The step after the request: the engine stands at `engineTime`, the
+    // commentary's answer (none: nothing new) is held for it, and the newest
+    // held line the display time has reached is shown.
+    void TakeLine(float engineTime, const ME::cCommentaryRes* res, float displayTime);
     // Shows a line: the background in colour 0 at the kept alpha (none for
     // an empty line), the text in colour 1.
     void SetCommentery(const ME::cCommentaryRes& comRes);
