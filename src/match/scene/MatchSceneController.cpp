@@ -7,6 +7,7 @@
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "match/commentary/CommenteryUI.h"
+#include "me/setup/MatchdayData.h"
 #include "match/day/MatchdayFeatures.h"
 #include "me/flow/cCommentary.h"
 #include "me/flow/cMatch.h"
@@ -943,6 +944,44 @@ PresentationFrame MatchSceneController::Frame() const {
     f.replayGoalLocation = replayGoalLocation_;
     f.userPause = heldPause_ != nullptr;
     return f;
+}
+
+// ---- lookups ----
+
+MatchSceneController::MatchResult MatchSceneController::GetMatchResult() const {
+    if (!engine_ || !engine_->matchStats) return MatchResult::DRAW;
+    const int home = engine_->matchStats->team(TeamID::HOME).score;
+    const int away = engine_->matchStats->team(TeamID::AWAY).score;
+    if (home == away) return MatchResult::DRAW;
+    return (home > away) == MatchdayData::isHomeTeam ? MatchResult::WON : MatchResult::LOST;
+}
+
+int MatchSceneController::GetPlayerIndexFromID(TeamID team, int playerID) const {
+    if (!fixture_ || !fixture_->fixtureInfo || (team != TeamID::HOME && team != TeamID::AWAY)) return -1;
+    const auto& side = team == TeamID::HOME ? fixture_->fixtureInfo->home : fixture_->fixtureInfo->away;
+    if (!side) return -1;
+    for (std::size_t i = 0; i < side->players.size(); ++i)
+        if (side->players[i] && side->players[i]->id == playerID) return static_cast<int>(i);
+    return -1;
+}
+
+MatchModelBuilder::PitchPlayerType MatchSceneController::GetPlayerType(TeamID team, int playerIndex) {
+    using T = MatchModelBuilder::PitchPlayerType;
+    if (team == TeamID::AWAY) return playerIndex == 0 ? T::AWAY_GOALKEEPER : T::AWAY_PLAYER;
+    if (team == TeamID::HOME) return playerIndex == 0 ? T::HOME_GOALKEEPER : T::HOME_PLAYER;
+    return T::REFEREE;
+}
+
+bool MatchSceneController::YourTeamInPossession() const {
+    if (!engine_ || !engine_->match) return false;
+    return engine_->match->teamInPlay == (MatchdayData::isHomeTeam ? TeamID::HOME : TeamID::AWAY);
+}
+
+bool MatchSceneController::IsFreeBall() const {
+    if (!engine_ || !engine_->match) return false;
+    const cMatch& m = *engine_->match;
+    return m.teamInPlay != m.nextTeamInPlay || m.engineState == engineStates::OUT_OF_PLAY ||
+           m.nextEngineState == engineStates::OUT_OF_PLAY || m.nextPlayerOnBall != m.playerOnBall;
 }
 
 void MatchSceneController::commentaryStep() {

@@ -13,6 +13,7 @@
 #include "platform/math/ColorConversions.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cState.h"
+#include "me/flow/engineStates.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/SeController.h"
 #include "me/flow/cSoccerEngine.h"
@@ -812,4 +813,69 @@ TEST_F(ControllerScene, TheCommentaryBarGetsItsLinesAndShowsByTheViewAndTheSpeed
     EXPECT_FALSE(shown.seen.back());
     MatchdayContext::instance().events.RemoveListener(&shown, &BarShown::On);
     MatchdayContext::instance().currentView = MatchView::Pitch;
+}
+
+// The controller's lookups: the result from the user's side, a fixture id's
+// index in its side's record, the model type of an index, possession and a
+// loose ball.
+TEST_F(ControllerScene, LookupsReadTheMatchFromTheUsersSide) {
+    startMatch(7, 3, 1);
+    ASSERT_TRUE(controller->SoccerEngine());
+    cSoccerEngine& engine = *controller->SoccerEngine();
+    cMatch& m = *engine.match;
+
+    const auto& home = engine.match->fixtureInfo->home->players;
+    ASSERT_GT(home.size(), 3u);
+    ASSERT_TRUE(home[3]);
+    home[3]->id = 987654;  // the built-in records' ids are not distinct
+    EXPECT_EQ(controller->GetPlayerIndexFromID(TeamID::HOME, home[3]->id), 3);
+    EXPECT_EQ(controller->GetPlayerIndexFromID(TeamID::AWAY, home[3]->id), -1);
+    EXPECT_EQ(controller->GetPlayerIndexFromID(TeamID::BOTH, home[3]->id), -1);
+    EXPECT_EQ(controller->GetPlayerIndexFromID(TeamID::HOME, -12345), -1);
+
+    using T = MatchModelBuilder::PitchPlayerType;
+    struct TypeCase {
+        TeamID team;
+        int index;
+        T type;
+    };
+    for (const TypeCase& c : {TypeCase{TeamID::HOME, 0, T::HOME_GOALKEEPER}, TypeCase{TeamID::HOME, 4, T::HOME_PLAYER},
+                              TypeCase{TeamID::AWAY, 0, T::AWAY_GOALKEEPER}, TypeCase{TeamID::AWAY, 10, T::AWAY_PLAYER},
+                              TypeCase{TeamID::BOTH, 0, T::REFEREE}, TypeCase{TeamID::UNDEFINED, 3, T::REFEREE}})
+        EXPECT_EQ(MatchSceneController::GetPlayerType(c.team, c.index), c.type);
+
+    using R = MatchSceneController::MatchResult;
+    struct ResultCase {
+        int home, away;
+        bool userHome;
+        R result;
+    };
+    const bool wasHome = MatchdayData::isHomeTeam;
+    for (const ResultCase& c : {ResultCase{1, 1, true, R::DRAW}, ResultCase{1, 1, false, R::DRAW},
+                                ResultCase{2, 1, true, R::WON}, ResultCase{2, 1, false, R::LOST},
+                                ResultCase{0, 3, false, R::WON}}) {
+        engine.matchStats->team(TeamID::HOME).score = static_cast<std::uint8_t>(c.home);
+        engine.matchStats->team(TeamID::AWAY).score = static_cast<std::uint8_t>(c.away);
+        MatchdayData::isHomeTeam = c.userHome;
+        EXPECT_EQ(controller->GetMatchResult(), c.result) << c.home << "-" << c.away << " home user " << c.userHome;
+    }
+
+    MatchdayData::isHomeTeam = true;
+    m.teamInPlay = m.nextTeamInPlay = TeamID::AWAY;
+    EXPECT_FALSE(controller->YourTeamInPossession());
+    MatchdayData::isHomeTeam = false;
+    EXPECT_TRUE(controller->YourTeamInPossession());
+    MatchdayData::isHomeTeam = wasHome;
+
+    m.playerOnBall = m.nextPlayerOnBall = 7;
+    m.engineState = m.nextEngineState = engineStates::PLAYER_IN_CONTROL;
+    EXPECT_FALSE(controller->IsFreeBall());
+    m.nextPlayerOnBall = 8;
+    EXPECT_TRUE(controller->IsFreeBall());
+    m.nextPlayerOnBall = 7;
+    m.nextTeamInPlay = TeamID::HOME;
+    EXPECT_TRUE(controller->IsFreeBall());
+    m.nextTeamInPlay = TeamID::AWAY;
+    m.nextEngineState = engineStates::OUT_OF_PLAY;
+    EXPECT_TRUE(controller->IsFreeBall());
 }
