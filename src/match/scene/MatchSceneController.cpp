@@ -986,10 +986,11 @@ bool MatchSceneController::IsFreeBall() const {
 
 void MatchSceneController::commentaryStep() {
     cMatch& m = *engine_->match;
-    CommenteryUI* bar = CommenteryUI::Instance();
-    if (bar && !(launchingTutorial && launchingTutorial()) &&
-        MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::Commentery))
-        bar->PerformCommenteryUpdate(m, time_);
+    // Without the feature (or in the tutorial) the bar is never looked up: it gets no line and stays hidden.
+    const bool on = !(launchingTutorial && launchingTutorial()) &&
+                    MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::Commentery);
+    CommenteryUI* bar = on ? CommenteryUI::Instance() : nullptr;
+    if (bar) bar->PerformCommenteryUpdate(m, time_);
     // The bar shows once it has a line, outside the match's end, in the
     // overview (or the pitch view of a narrow screen), at a time scale of at
     // most 2, with the tactics closed, in a highlight mode, and not behind
