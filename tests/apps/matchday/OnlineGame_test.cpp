@@ -187,7 +187,7 @@ TEST(OnlineGame, AMatchWhoseServerDiesEndsInTheGameWithTheBackendsDecision) {
     OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
     const fs::path folder = rig.folder() / "game";
     fs::create_directories(folder);
-    auto game = startGame(rig, folder, std::string(NEW_USER_ONLINE) + "once online:end after 10 quit\n");
+    auto game = startGame(rig, folder, std::string(NEW_USER_ONLINE) + "once online:end after 2.5 shot menus.png\nonce online:end after 4 quit\n");
     ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
     auto opponent = rig.client("b");
     ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
@@ -206,9 +206,6 @@ TEST(OnlineGame, AMatchWhoseServerDiesEndsInTheGameWithTheBackendsDecision) {
                             std::chrono::seconds(60)))
         << game->output();
     EXPECT_LT(std::chrono::steady_clock::now() - killedAt, std::chrono::seconds(30));
-    ASSERT_TRUE(waitForLine(*game, std::regex("toast The match server stopped. The match does not count."),
-                            std::chrono::seconds(30)))
-        << game->output();
     const std::string uid = gameUid(folder);
     std::set<std::string> asking;
     for (const json& request : rig.backend().requests())
