@@ -60,6 +60,10 @@ OnlineMatch::OnlineMatch(Options options) : options_(options) {}
 
 OnlineMatch::~OnlineMatch() {
     GVX::PreMatchScreen::links() = {};
+    // A search still running is cancelled before the game goes, so that no
+    // ticket is left searching for the user.
+    if (client_ && !client_->connectionInfo() && GameLiftClient::Running())
+        GameLiftClient::CancelAndWait(std::chrono::seconds(5));
     client_.reset();
     GameLiftClient::TerminateThread();
 }
