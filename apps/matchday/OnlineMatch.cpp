@@ -31,8 +31,12 @@
 #include "ui/club/match/PreMatchScreen.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace game {
 

@@ -149,9 +149,14 @@ TEST(OnlineGame, TheGameIsPairedWithAHeadlessUserPlaysTheMatchToItsEndAndShowsTh
     const std::string output = game->output();
     std::smatch end;
     ASSERT_TRUE(std::regex_search(output, end, std::regex("online match end ([^ ]+) score ([0-9]+)-([0-9]+) pauses "
-                                                          "([0-9]+) answers ([0-9]+)")));
+                                                          "([0-9]+) answers ([0-9]+) states ([0-9]+)")));
     EXPECT_EQ(end[1], "MatchEnd");
     EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
+    // The game took in every state the server sent, as the headless user did.
+    const auto sent = rig.serverSent();
+    ASSERT_GT(sent.size(), 50u);
+    EXPECT_EQ(std::stoul(end[6]), sent.size()) << output;
+    EXPECT_TRUE(rig.received("b") == sent);
 
     // The server played these two users, and the game showed the score the
     // backend recorded.
