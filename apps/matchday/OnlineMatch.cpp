@@ -37,6 +37,7 @@
 #include <cstdio>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -161,6 +162,16 @@ void OnlineMatch::Update(double now) {
     }
     if (reloading_ && !CustomerDataController::Instance().LoadRunning()) {
         reloading_ = false;
+        // A match the backend decided after the connection was lost shows
+        // the score the backend recorded for it, the user's last result.
+        const std::vector<GVX::PastFixture> results = GVX::GVXController::GVXaccount.LastFixtures();
+        if (decided_ && GVX::PostMatchController::Current && !results.empty()) {
+            GVX::PostMatchController& played = *GVX::PostMatchController::Current;
+            const bool home = !played.PostMatchData || played.PostMatchData->userAtHome;
+            played.homeScore = home ? results.back().goalsScored : results.back().goalsConceded;
+            played.awayScore = home ? results.back().goalsConceded : results.back().goalsScored;
+            std::printf("online match decided score %d-%d\n", played.homeScore, played.awayScore);
+        }
         GVX::GVXController* app = GVX::GVXController::Instance.get();
         if (!app || !app->ServerCallController) return;
         askedMatchReady_ = true;
@@ -264,6 +275,7 @@ void OnlineMatch::finish() {
     finished_ = true;
     const QuillonSpace::ClientPlug& plug = client_->plug();
     counted_ = plug.matchEnded;
+    decided_ = counted_ && plug.decision.has_value();
     std::string end = plug.decision ? "decided" : "MatchEnd";
     if (!counted_) {
         failure_ = plug.failure.value_or(client_->lost() ? "The connection to the match server was lost."

@@ -93,6 +93,7 @@ private:
     bool inMatchScene_ = false;
     bool finished_ = false;
     bool counted_ = false;
+    bool decided_ = false;  // counted by the backend's decision, not the server's end
     bool reloading_ = false;
     bool askedMatchReady_ = false;
     std::string failure_;

@@ -4,8 +4,9 @@
 // virtual X server, driven by taps. A new user's first division match goes
 // through the backend's matchmaking and is paired with the headless user;
 // the game plays the match the server streams, the user's pauses answered
-// by swipes in the window, and shows the result on the post-match screen;
-// a match whose server dies ends in the game with the backend's decision.
+// by swipes in the window, and shows the result on the post-match screen.
+// A match whose server dies, and one the game stood still in past the
+// reconnection window, end in the game with the backend's decision.
 #include "support/BackendUserCalls.h"
 #include "support/FileText.h"
 #include "support/OnlineMatchRig.h"
@@ -230,4 +231,57 @@ TEST(OnlineGame, AMatchWhoseServerDiesEndsInTheGameWithTheBackendsDecision) {
     EXPECT_EQ(std::find(pre, names.end(), "PostMatchScreen"), names.end()) << game->output();
     const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
     EXPECT_TRUE(data["GVX_LastFixtures"].empty()) << data.dump();
+}
+
+TEST(OnlineGame, AGameThatStoodStillPastTheReconnectionWindowShowsTheBackendsDecisionOnThePostMatchScreen) {
+    testsupport::XvfbDisplay display;
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    auto game = startGame(rig, folder,
+                          std::string(NEW_USER_ONLINE) + "once screen:PostMatchScreen after 1.0 shot post-match.png\n"
+                                                         "once screen:PostMatchScreen after 1.5 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+    auto opponent = rig.client("b");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+
+    // The game stops (a phone put away): the server loses it, waits out the
+    // reconnection window and ends the match for the one who stayed.
+    ::kill(game->pid(), SIGSTOP);
+    const int opponentEnd = opponent->waitForExit(std::chrono::seconds(180));
+    ::kill(game->pid(), SIGCONT);
+    ASSERT_EQ(opponentEnd, 0) << opponent->output();
+    EXPECT_EQ(rig.result("b")["end"], "EndMatchDueToReconnectTimeout");
+
+    // Back, the game finds its match gone, asks the backend and shows the
+    // result it recorded: a loss for the user who left.
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end decided"), std::chrono::seconds(90)))
+        << game->output();
+    std::smatch score;
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    const std::string all = game->output();
+    ASSERT_TRUE(std::regex_search(all, score, std::regex("online match decided score ([0-9]+)-([0-9]+)"))) << all;
+    const json result = lastBody(rig.backend(), "/GVXMatchEnd");
+    ASSERT_TRUE(result.is_object());
+    const std::string uid = gameUid(folder);
+    const bool home = result["homeData"]["uid"] == uid;
+    EXPECT_EQ(result[home ? "homeData" : "awayData"]["disconnected"], true);
+    std::set<std::string> asking;
+    for (const json& request : rig.backend().requests())
+        if (request.value("target", std::string()) == "/GetMatchDecision")
+            asking.insert(json::parse(request["body"].get<std::string>())["uid"]);
+    EXPECT_TRUE(asking.count(uid)) << all;
+    const auto names = shown(all);
+    const auto pre = std::find(names.begin(), names.end(), "PreMatchScreen");
+    ASSERT_NE(pre, names.end());
+    EXPECT_NE(std::find(pre, names.end(), "PostMatchScreen"), names.end()) << all;
+    const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
+    ASSERT_FALSE(data["GVX_LastFixtures"].empty()) << data.dump();
+    const json last = data["GVX_LastFixtures"].back();
+    EXPECT_EQ(last["Result"], 1) << data.dump();  // lost
+    // The post-match screen showed the score the backend recorded (the
+    // quitter's rule), home first.
+    EXPECT_EQ(std::stoi(score[home ? 1 : 2]), last["goalsScored"].get<int>()) << all;
+    EXPECT_EQ(std::stoi(score[home ? 2 : 1]), last["goalsConceded"].get<int>()) << all;
 }
