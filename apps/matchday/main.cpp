@@ -44,6 +44,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
+#include "platform/Time.h"
 #include "platform/Preferences.h"
 #include "platform/Resources.h"
 #include "platform/audio/AudioClip.h"
@@ -162,8 +163,12 @@ int run(const Options& options) {
     }
     // The maintenance screen's one button ends the game.
     GVX::MaintenanceModeScreen::QuitApplication = [&quit] { quit = true; };
+    // The script runs on the frame clock, the time the screens' animations
+    // see: on a loaded machine a frame may take longer than a script's
+    // delay, and a tap timed on the wall clock would land before the screen
+    // it is meant for has had a frame to settle.
     auto signal = [&script](const std::string& event) {
-        if (script) script->Signal(event);
+        if (script) script->Signal(event, Time::unscaledTime());
     };
 
     // The log: the error stream, and the error handler's ring.
@@ -340,7 +345,7 @@ int run(const Options& options) {
         if (window && !window->PumpEvents()) break;
         const double now = secondsSince(start);
         if (options.quitAfter > 0 && now > options.quitAfter) break;
-        if (script) script->Update(now);
+        if (script) script->Update(Time::unscaledTime());
         FrameLoop::Instance().RunFrame();
         // The chat service's callbacks, on this thread.
         GVX::ClanHub::Pump(now);

@@ -218,7 +218,10 @@ InputScript InputScript::Load(const std::string& path) {
     return Parse(text.str(), path);
 }
 
-void InputScript::Signal(std::string_view event) {
+void InputScript::Signal(std::string_view event) { Signal(event, now_); }
+
+void InputScript::Signal(std::string_view event, double at) {
+    const double from = std::max(at, now_);
     for (std::size_t k = 0; k < commands_.size(); ++k) {
         const Command& c = commands_[k];
         if (c.trigger == Trigger::At || c.event != event) continue;
@@ -226,7 +229,7 @@ void InputScript::Signal(std::string_view event) {
             if (onceUsed_[k]) continue;
             onceUsed_[k] = true;
         }
-        pending_.push_back({now_ + c.time, seq_++, k});
+        pending_.push_back({from + c.time, seq_++, k});
     }
 }
 

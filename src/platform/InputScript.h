@@ -73,6 +73,11 @@ public:
     // each "on" line for it, and each "once" line not yet used, is scheduled
     // its delay later.
     void Signal(std::string_view event);
+    // As above, the event having happened at `at` on the host's clock (the
+    // frame it happened in, when that is later than the last Update): a
+    // delay then counts from the frame that showed it, however long the
+    // frame before took.
+    void Signal(std::string_view event, double at);
     // Fires everything due by `now` (seconds on the host's clock) and moves
     // the swipes in progress. A swipe goes down in one frame, moves in
     // later ones and lifts at its end point in the frame after it got there,

@@ -165,6 +165,25 @@ TEST_F(InputScriptTest, EventsScheduleTheirLinesFromTheLastUpdate) {
     EXPECT_EQ(s.firedCount(), 3u);
 }
 
+// A signal given the time of the frame that showed its event counts its
+// delay from that frame, not from the Update before it (a long frame in
+// between would otherwise eat the delay); a time before the last Update
+// counts from the Update.
+TEST_F(InputScriptTest, AnEventsDelayCountsFromTheFrameThatShowedIt) {
+    InputScript s = InputScript::Parse("on a after 0.25 key Escape\non b after 0.25 key Return");
+    std::vector<std::string> keys;
+    s.onKey = [&](const std::string& k) { keys.push_back(k); };
+    Step(s, 1.0);
+    s.Signal("a", 1.25);  // the frame after the Update took a quarter of a second
+    s.Signal("b", 0.5);   // an older time: from the Update, at 1.0
+    Step(s, 1.25);
+    EXPECT_EQ(keys, std::vector<std::string>{"Return"});
+    Step(s, 1.49);
+    EXPECT_EQ(keys, std::vector<std::string>{"Return"});
+    Step(s, 1.5);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Return", "Escape"}));
+}
+
 TEST_F(InputScriptTest, KeysTextShotsAndQuitGoToTheirPlaces) {
     InputScript s = InputScript::Parse(
         "at 1 key a\nat 1 key Return\nat 1 text \"Rovers FC\"\nat 2 shot out/a.png\nat 3 quit\nat 4 tap 1 1");
