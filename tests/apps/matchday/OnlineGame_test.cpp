@@ -182,6 +182,7 @@ TEST(OnlineGame, TheGameIsPairedWithAHeadlessUserPlaysTheMatchToItsEndAndShowsTh
     EXPECT_NE(std::find(pre, names.end(), "PostMatchScreen"), names.end()) << output;
     EXPECT_GT(grassShare(loadPng(folder / "match.png")), 0.6);
     EXPECT_LT(grassShare(loadPng(folder / "pre-match.png")), 0.4);
+    EXPECT_LT(grassShare(loadPng(folder / "post-match.png")), 0.4);
 
     // The result counted for the game's user: the backend recorded it.
     const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
