@@ -18,6 +18,7 @@
 
 #include "app/account/CustomerDataController.h"
 #include "app/analytics/FirebaseEventLogger.h"
+#include "app/assets/AddressablesController.h"
 #include "app/assets/ResourceController.h"
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/BackendConfig.h"
@@ -39,6 +40,7 @@
 #include "clans/screens/ClanScreens.h"
 #include "economy/cosmetics/CosmeticScreens.h"
 #include "economy/screens/ShopScreens.h"
+#include "economy/shop/ShopInstall.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -233,12 +235,20 @@ int run(const Options& options) {
     };
     GVX::AudioController::output.musicPlaying = [] { return true; };
     GameObject::Create("AudioController")->AddComponent<GVX::AudioController>();
+    // The asset service: art by key from the catalogue, and the player cards
+    // of the dialogs from the templates the menus install.
+    GameObject::Create("AddressablesController")->AddComponent<GVX::AddressablesController>();
     GVX::AppControllerServices::PlayMenuMusic = [] {
         if (GVX::AudioController::Instance)
             GVX::AudioController::Instance->LoadBackgroundMusic(GVX::AudioController::SoundToPlay::MENU_BACKGROUND);
     };
     CustomerDataController::Instance().Events = &controller->Events;
     screens.Listen(controller->Events);
+    // The shop's loader, which the start-up chain makes and fills with the
+    // backend's products; its purchases are the backend's requests.
+    GVX::ShopInstall::Install([controller] { return &controller->Events; }, [controller]() -> GVX::ShopInstall::Send {
+        return [controller](const auto& request) { controller->ServerCallController->RequestServerCall(request); };
+    });
 
     SceneManager::RegisterScene("Splash", [&](Scene&) {
         GameObject::Create("SplashController")->AddComponent<GVX::SplashController>();
@@ -384,6 +394,7 @@ int run(const Options& options) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     GVX::ClanHub::Uninstall();
+    GVX::ShopInstall::Uninstall();
     GVX::MaintenanceModeScreen::QuitApplication = nullptr;
     FrameLoop::Instance().Reset();
     Debug::SetSink({});
