@@ -113,17 +113,19 @@ void OnlineMatch::start() {
     GVX::GVXAccount& account = GVX::GVXController::GVXaccount;
     options.clubName = account.Club().Name;
     options.onOpponent = [](const GVX::TeamData& opponent) {
-        // The pre-match screen draws him, and loads the match five seconds later.
-        GVX::TeamData shown = opponent;
-        GVX::PreMatchScreen::OpponentFound(shown);
         std::printf("online opponent %s\n", opponent.Name.c_str());
+        // The pre-match screen draws him, and loads the match five seconds
+        // later; without the screen in front the match loads at once.
+        GVX::TeamData shown = opponent;
+        if (GVX::PreMatchScreen::Instance) GVX::PreMatchScreen::OpponentFound(shown);
+        else if (GVX::PreMatchScreen::links().loadMatchScene) GVX::PreMatchScreen::links().loadMatchScene();
     };
     client_ = std::make_unique<MatchClient>(options);
     client_->UseAppSignIn(user->uid);
     client_->plug().identity.matchTimeSetting =
         GVX::FirebaseController::GetRemoteConfigValue(GVX::RemoteKeys::MatchTime, std::string("3.0"));
     GameLiftClient::divisionId = account.Division().DivisionID;
-    finished_ = counted_ = playing_ = false;
+    finished_ = counted_ = decided_ = playing_ = false;
     failure_.clear();
     homeScore_ = awayScore_ = 0;
     signalledPause_ = answeredPause_ = -1;

@@ -6,7 +6,8 @@
 // the game plays the match the server streams, the user's pauses answered
 // by swipes in the window, and shows the result on the post-match screen.
 // A match whose server dies, and one the game stood still in past the
-// reconnection window, end in the game with the backend's decision.
+// reconnection window, end in the game with the backend's decision; a
+// user nobody else is searching with plays the computer on the match server.
 #include "support/BackendUserCalls.h"
 #include "support/FileText.h"
 #include "support/OnlineMatchRig.h"
@@ -182,6 +183,7 @@ TEST(OnlineGame, TheGameIsPairedWithAHeadlessUserPlaysTheMatchToItsEndAndShowsTh
     EXPECT_NE(std::find(pre, names.end(), "PostMatchScreen"), names.end()) << output;
     EXPECT_GT(grassShare(loadPng(folder / "match.png")), 0.6);
     EXPECT_LT(grassShare(loadPng(folder / "pre-match.png")), 0.4);
+    EXPECT_LT(grassShare(loadPng(folder / "post-match.png")), 0.4);
 
     // The result counted for the game's user: the backend recorded it.
     const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
@@ -284,4 +286,31 @@ TEST(OnlineGame, AGameThatStoodStillPastTheReconnectionWindowShowsTheBackendsDec
     // quitter's rule), home first.
     EXPECT_EQ(std::stoi(score[home ? 1 : 2]), last["goalsScored"].get<int>()) << all;
     EXPECT_EQ(std::stoi(score[home ? 2 : 1]), last["goalsConceded"].get<int>()) << all;
+}
+
+TEST(OnlineGame, AUserNobodyIsSearchingWithPlaysTheComputerOnTheMatchServer) {
+    testsupport::XvfbDisplay display;
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 3}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    auto game = startGame(rig, folder,
+                          std::string(NEW_USER_ONLINE) + "once screen:PostMatchScreen after 1.5 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end ([^ ]+) score"), std::chrono::seconds(600)))
+        << game->output();
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    const std::string output = game->output();
+    EXPECT_NE(output.find("online match end MatchEnd"), std::string::npos) << output;
+    // The backend gave the user the computer after its wait, on a server of the fleet.
+    const json pre = lastBody(rig.backend(), "/GVXPreMatch");
+    ASSERT_TRUE(pre.is_object());
+    EXPECT_EQ(pre["isBot"], true);
+    const json result = lastBody(rig.backend(), "/GVXMatchEnd");
+    ASSERT_TRUE(result.is_object());
+    EXPECT_EQ(result["homeData"]["uid"], gameUid(folder));
+    const auto names = shown(output);
+    const auto prematch = std::find(names.begin(), names.end(), "PreMatchScreen");
+    ASSERT_NE(prematch, names.end());
+    EXPECT_NE(std::find(prematch, names.end(), "PostMatchScreen"), names.end()) << output;
+    const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
+    EXPECT_FALSE(data["GVX_LastFixtures"].empty()) << data.dump();
 }
