@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float WIDTH = 380, HEIGHT = 190, MARGIN = 16;
+constexpr Color PLATE{0.05f, 0.07f, 0.12f, 0.85f};
 
 // A child of `parent` placed from the parent's top-left corner (the UI counts Y up).
 GameObject* Place(const char* name, Transform* parent, float x, float y, float w, float h) {
@@ -56,7 +57,9 @@ AssistantPanelView::AssistantPanelView(Transform* parent) {
     rt->SetPivot({1, 1});
     rt->SetAnchoredPosition({-MARGIN, -MARGIN});
     rt->SetSizeDelta({WIDTH, HEIGHT});
-    root->AddComponent<ui::Image>()->color = {0.05f, 0.07f, 0.12f, 0.85f};
+    // The title row on its own plate; the card below it has its own, so an
+    // empty panel is the title row alone.
+    Place("TitlePlate", root->transform(), 0, 0, WIDTH, 40)->AddComponent<ui::Image>()->color = PLATE;
     Transform* t = root->transform();
     header_ = AddText(Place("Header", t, 12, 6, WIDTH - 24, 28), 18, true, ui::TextAnchor::MiddleLeft);
     header_->text = Translation::GetText(headerText);
@@ -66,6 +69,7 @@ AssistantPanelView::AssistantPanelView(Transform* parent) {
     previous_->GetComponent<ui::Button>()->onClick.AddListener([this] { OnPreviousShoutClick(); });
     next_->GetComponent<ui::Button>()->onClick.AddListener([this] { OnNextShoutClick(); });
     card_ = Place("DisplayParent", t, 0, 40, WIDTH, HEIGHT - 40);
+    card_->AddComponent<ui::Image>()->color = PLATE;
     Transform* c = card_->transform();
     time_ = AddText(Place("TimeText", c, 12, 0, 80, 24), 15, true, ui::TextAnchor::MiddleLeft);
     time_->color = {1.0f, 0.85f, 0.2f, 1.0f};
