@@ -125,8 +125,9 @@ TEST(MatchViewCommentary, TheBarShowsTheLinesAndTheAssistantPanelStandsInTheCorn
     // The assistant panel in the last frame: its dark title row, the
     // title's glyphs and the two grey navigation buttons.
     const render::Texture f = testsupport::LoadPng(folder / frames.back()["file"].get<std::string>());
-    const Color plate = at(f, 1255, 45);
-    EXPECT_TRUE(plate.r < 0.15f && plate.g < 0.15f && plate.b < 0.2f);
+    // The plate at its alpha of 0.85 over the stands.
+    const Color plate = at(f, 1115, 50);
+    EXPECT_TRUE(plate.r < 0.2f && plate.g < 0.21f && plate.b < 0.26f) << plate.r << " " << plate.g << " " << plate.b;
     int title = 0;
     for (int y = 20; y < 52; ++y)
         for (int x = 896; x < 1100; ++x) {
