@@ -1,6 +1,7 @@
 #include "match/assistant/AssistantPanelView.h"
 
 #include "app/core/Translation.h"
+#include "match/scene/MatchSceneController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -47,6 +48,24 @@ ui::Image* AddButton(GameObject* go, const std::string& label, ui::Text** text =
     return plate;
 }
 
+// The panel's per-frame check, as the match scene controller of the scene
+// has the match now.
+class PanelFrameCheck : public Component {
+public:
+    AssistantPanelView* view = nullptr;
+
+protected:
+    void Update() override {
+        if (!view) return;
+        ME::MatchSceneController* c = controller_.get();
+        if (!c) controller_ = c = Object::FindObjectOfType<ME::MatchSceneController>();
+        if (c) view->PitchViewCheck(c->matchRunning() && !c->matchFinished(), c->matchPaused());
+    }
+
+private:
+    Handle<ME::MatchSceneController> controller_;
+};
+
 }  // namespace
 
 AssistantPanelView::AssistantPanelView(Transform* parent) {
@@ -61,6 +80,7 @@ AssistantPanelView::AssistantPanelView(Transform* parent) {
     // empty panel is the title row alone.
     Place("TitlePlate", root->transform(), 0, 0, WIDTH, 40)->AddComponent<ui::Image>()->color = PLATE;
     Transform* t = root->transform();
+    root->AddComponent<PanelFrameCheck>()->view = this;
     header_ = AddText(Place("Header", t, 12, 6, WIDTH - 24, 28), 18, true, ui::TextAnchor::MiddleLeft);
     header_->text = Translation::GetText(headerText);
     previous_ = AddButton(Place("PreviousShout", t, WIDTH - 130, 8, 32, 26), "<");
