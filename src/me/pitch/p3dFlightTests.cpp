@@ -165,10 +165,12 @@ std::optional<cCollisionInfo> p3dFlightTests::collidePoints(std::span<const Ref<
             crossing(std::max((GOAL_X - p0->vx) / dx, 0.0f), 0, 1);
         else if (p1->vx < -GOAL_X && dx < 0.0f)
             crossing(std::max((-GOAL_X - p0->vx) / dx, 0.0f), 0, 0);
+        // A step that starts beyond a line crosses it at its start, never
+        // back along the step: for the touch lines as for the goal lines.
         if (p1->vy > TOUCH_Y && dy > 0.0f)
-            crossing((TOUCH_Y - p0->vy) / dy, 1, 1);
+            crossing(std::max((TOUCH_Y - p0->vy) / dy, 0.0f), 1, 1);
         else if (p1->vy < -TOUCH_Y && dy < 0.0f)
-            crossing((-TOUCH_Y - p0->vy) / dy, 1, 0);
+            crossing(std::max((-TOUCH_Y - p0->vy) / dy, 0.0f), 1, 0);
 
         if (collide.ratio < 1.0f) {
             v3d::cache.Add(C);

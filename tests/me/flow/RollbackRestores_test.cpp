@@ -201,11 +201,23 @@ TEST(RollbackRestores, ARollbackGivesTheCacheOfSnapshotsBackAsItStoodAtItsTime) 
         return times;
     };
     // The cache as it stands before anything at the time happens, and the
-    // same match played on past it and rolled back.
+    // same match played on past it and rolled back. A frame generates as far
+    // as a generation's reach past its viewer's time (all of it at once after
+    // a pause's timeout), so the frames that make the cache before the time
+    // have their viewer stand that reach before it.
     auto engine = enginetest::makeServer(3);
     cMatch& m = *engine->match;
-    playOn(m, to - 3.0f);
+    {
+        enginetest::PauseTimeout timeout;
+        const float viewer = to - m.aheadTime;
+        for (int frame = 0; frame < 2000 && m.updater->nextEventTime() < to; ++frame) {
+            m.update(std::min(0.5f * static_cast<float>(frame), viewer), 0.5f);
+            enginetest::releaseHalfTime(m);
+            timeout.frame(m);
+        }
+    }
     while (m.updater->nextEventTime() < to) m.updater->updateOne(to);
+    ASSERT_LT(m.stateHistory.back()->time, to) << "the cache was taken after the time";
     const std::vector<float> expected = timesOf(m);
     const std::vector<Ref<cMatch::cMatchGatheredData>> kept = m.gatheredData;
     ASSERT_FALSE(kept.empty());

@@ -358,11 +358,13 @@ const Event kEvents[] = {
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
-    // gave none); seed 488 gives one in a 30-minute match, the only one a
-    // search of seeds 1 to 1200 of such matches found. The developer setting
-    // that places every foul in front of the fouler's goal plays one through
-    // in a short match.
-    {"Penalty", match(488, 30.0f), penalty},
+    // gave none). Since a ball beyond a touch line crosses it where it lies,
+    // no 30-minute match of seeds 489 to 1090 and 2300 to 3500 shows one, nor
+    // a 90-minute one of seeds 1 to 100; seed 271 gives one in a 90-minute
+    // match, the only one a search of seeds 101 to 300 found. The developer
+    // setting that places every foul in front of the fouler's goal plays one
+    // through in a short match.
+    {"Penalty", match(271, 90.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(20), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
     // of seeds 1 to 9000); seed 1 gives one in a 30-minute match.

@@ -185,6 +185,41 @@ TEST_F(FlightTestsTest, CollidePointsFindsTheFirstLineOrFrameHit) {
     }
 }
 
+// A flight whose first sample already lies beyond a line (a ball out of play
+// kicked on from where it rests) crosses that line at its first sample, never
+// back along the step: for the touch lines as for the goal lines. Back along
+// the step the crossing lay metres before the flight began, at a time whose
+// flight position stood hundreds of metres up.
+TEST_F(FlightTestsTest, AFlightStartingBeyondALineCrossesItAtItsStart) {
+    ball.kickP3d(vec(0, 0, 0), vec(5, 5, 0), false, false);
+    const float step = 0.1f, base = 2.0f;
+    struct Case {
+        const char* what;
+        std::array<float, 3> p0, p1;
+        int b0, b1;
+    };
+    const Case cases[] = {
+        {"beyond the touch line +y", {5, 40.0f, 0}, {5, 40.5f, 0}, 1, 1},
+        {"beyond the touch line -y", {5, -40.0f, 0}, {5, -40.5f, 0}, 1, 0},
+        {"beyond the goal line +x", {53.0f, 20, 0}, {53.5f, 20, 0}, 0, 1},
+        {"beyond the goal line -x", {-53.0f, 20, 0}, {-53.5f, 20, 0}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pts = samples({c.p0, c.p1});
+        std::optional<cCollisionInfo> hit = p3dFlightTests::collidePoints(pts, &ball, 2, false, step, base);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_TRUE(hit->hitBoundary);
+        EXPECT_EQ(hit->boundaryInfo[0], c.b0);
+        EXPECT_EQ(hit->boundaryInfo[1], c.b1);
+        // At the first sample: the time is the first positive one, and the
+        // crossing is the sample itself.
+        EXPECT_FLOAT_EQ(hit->t, 0.01f + base);
+        EXPECT_FLOAT_EQ(hit->pPos->vx, c.p0[0]);
+        EXPECT_FLOAT_EQ(hit->pPos->vy, c.p0[1]);
+    }
+}
+
 TEST_F(FlightTestsTest, CollidePointsTimesAHitOnALaterStep) {
     ball.initState();
     auto pts = samples({{51.5f, 0, 1}, {51.8f, 0, 1}, {52.2f, 0, 1}, {53, 0, 1}});
