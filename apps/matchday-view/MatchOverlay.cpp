@@ -96,7 +96,10 @@ MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> sho
 
 MatchOverlay::~MatchOverlay() {
     // The panel goes with the overlay; a headless one takes its place.
-    if (assistant_ && &AssistantManager_UI2::Instance() == assistant_) AssistantManager_UI2::Install(nullptr);
+    if (assistant_ && &AssistantManager_UI2::Instance() == assistant_) {
+        assistant_->matchQuitting = true;
+        AssistantManager_UI2::Install(nullptr);
+    }
     if (GameObject* root = root_.get()) Object::Destroy(root);
 }
 

@@ -114,9 +114,11 @@ void StatsPanel::Reach(const ME::cMatch& match, float displayTime) {
     std::size_t reached = 0;
     for (const stats::MatchEventPtr& e : events.AllEvents())
         if (e && e->eventTime <= displayTime_) ++reached;
-    if (reached != miniEvents_) {
+    if (reached != miniEvents_ || states_ % (10 * REPAINT_EVERY) == 0) {
         miniEvents_ = reached;
         mini_->Init({0, 0}, {1, 1}, 9, ME::TeamID::HOME, displayTime_, stats::MiniStatsType::Shot, true, 0);
+        // The figures beside the overview's players, as far as the display has come.
+        overview_->SetAdditionalDataForButtons();
     }
 }
 

@@ -58,6 +58,18 @@ void AssistantManager_UI2::EnablePitchView() {
     Redraw();
 }
 
+void AssistantManager_UI2::DisablePitchView() {
+    pitchViewShown = false;
+    Redraw();
+}
+
+void AssistantManager_UI2::SetGamePaused(bool paused) { oneActionClickable = paused; }
+
+void AssistantManager_UI2::PitchViewCheck(bool matchRunning, bool matchPaused) {
+    if (matchQuitting || !matchRunning || matchPaused || !pitchViewShown) return;
+    DisablePitchView();
+}
+
 stats::MiniStatsView* AssistantManager_UI2::GetMiniStatsView() const { return statsView.get(); }
 
 void AssistantManager_UI2::SetButtonText() {

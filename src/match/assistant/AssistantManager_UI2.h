@@ -58,6 +58,16 @@ public:
     const std::vector<AssistantManagerActionPtr>& GetDisplayedActions() const { return actionsShowing; }
     // Asks the match to pause and shows the pitch view.
     void EnablePitchView();
+    // Hides the pitch view.
+    void DisablePitchView();
+    // The one-action button's click area works only while the match is paused.
+    void SetGamePaused(bool paused);
+    bool oneActionClickable = false;
+    // Set when the match scene closes: the per-frame check stops.
+    bool matchQuitting = false;
+    // The per-frame check: a pitch view opened during a pause closes by
+    // itself once play goes on (the match running and not paused).
+    void PitchViewCheck(bool matchRunning, bool matchPaused);
     // The statistics view drawn on the pitch view; none until the overlay
     // (or a test) sets one, or once it has been destroyed.
     stats::MiniStatsView* GetMiniStatsView() const;

@@ -1,6 +1,7 @@
 #include "match/assistant/AssistantPanelView.h"
 
 #include "app/core/Translation.h"
+#include "match/scene/MatchSceneController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr float WIDTH = 380, HEIGHT = 190, MARGIN = 16;
+constexpr Color PLATE{0.05f, 0.07f, 0.12f, 0.85f};
 
 // A child of `parent` placed from the parent's top-left corner (the UI counts Y up).
 GameObject* Place(const char* name, Transform* parent, float x, float y, float w, float h) {
@@ -46,6 +48,24 @@ ui::Image* AddButton(GameObject* go, const std::string& label, ui::Text** text =
     return plate;
 }
 
+// The panel's per-frame check, as the match scene controller of the scene
+// has the match now.
+class PanelFrameCheck : public Component {
+public:
+    AssistantPanelView* view = nullptr;
+
+protected:
+    void Update() override {
+        if (!view) return;
+        ME::MatchSceneController* c = controller_.get();
+        if (!c) controller_ = c = Object::FindObjectOfType<ME::MatchSceneController>();
+        if (c) view->PitchViewCheck(c->matchRunning() && !c->matchFinished(), c->matchPaused());
+    }
+
+private:
+    Handle<ME::MatchSceneController> controller_;
+};
+
 }  // namespace
 
 AssistantPanelView::AssistantPanelView(Transform* parent) {
@@ -56,8 +76,11 @@ AssistantPanelView::AssistantPanelView(Transform* parent) {
     rt->SetPivot({1, 1});
     rt->SetAnchoredPosition({-MARGIN, -MARGIN});
     rt->SetSizeDelta({WIDTH, HEIGHT});
-    root->AddComponent<ui::Image>()->color = {0.05f, 0.07f, 0.12f, 0.85f};
+    // The title row on its own plate; the card below it has its own, so an
+    // empty panel is the title row alone.
+    Place("TitlePlate", root->transform(), 0, 0, WIDTH, 40)->AddComponent<ui::Image>()->color = PLATE;
     Transform* t = root->transform();
+    root->AddComponent<PanelFrameCheck>()->view = this;
     header_ = AddText(Place("Header", t, 12, 6, WIDTH - 24, 28), 18, true, ui::TextAnchor::MiddleLeft);
     header_->text = Translation::GetText(headerText);
     previous_ = AddButton(Place("PreviousShout", t, WIDTH - 130, 8, 32, 26), "<");
@@ -66,6 +89,7 @@ AssistantPanelView::AssistantPanelView(Transform* parent) {
     previous_->GetComponent<ui::Button>()->onClick.AddListener([this] { OnPreviousShoutClick(); });
     next_->GetComponent<ui::Button>()->onClick.AddListener([this] { OnNextShoutClick(); });
     card_ = Place("DisplayParent", t, 0, 40, WIDTH, HEIGHT - 40);
+    card_->AddComponent<ui::Image>()->color = PLATE;
     Transform* c = card_->transform();
     time_ = AddText(Place("TimeText", c, 12, 0, 80, 24), 15, true, ui::TextAnchor::MiddleLeft);
     time_->color = {1.0f, 0.85f, 0.2f, 1.0f};

@@ -122,11 +122,12 @@ TEST(MatchViewCommentary, TheBarShowsTheLinesAndTheAssistantPanelStandsInTheCorn
     EXPECT_GT(shown, 20);
     EXPECT_GE(lines.size(), 2u);
 
-    // The assistant panel in the last frame: its dark card, the title's
-    // glyphs and the two grey navigation buttons.
+    // The assistant panel in the last frame: its dark title row, the
+    // title's glyphs and the two grey navigation buttons.
     const render::Texture f = testsupport::LoadPng(folder / frames.back()["file"].get<std::string>());
-    const Color card = at(f, 1200, 150);
-    EXPECT_TRUE(card.r < 0.15f && card.g < 0.15f && card.b < 0.2f);
+    // The plate at its alpha of 0.85 over the stands.
+    const Color plate = at(f, 1115, 50);
+    EXPECT_TRUE(plate.r < 0.2f && plate.g < 0.21f && plate.b < 0.26f) << plate.r << " " << plate.g << " " << plate.b;
     int title = 0;
     for (int y = 20; y < 52; ++y)
         for (int x = 896; x < 1100; ++x) {

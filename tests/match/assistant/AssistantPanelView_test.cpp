@@ -137,3 +137,28 @@ TEST(AssistantPanelTime, MatchClockTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AssistantPanel, APitchViewOpenedInAPauseClosesOncePlayGoesOn) {
+    struct Case {
+        bool running, paused, quitting, closes;
+    };
+    for (const Case& c : {Case{true, false, false, true}, Case{true, true, false, false}, Case{false, false, false, false},
+                          Case{true, false, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.running) + std::to_string(c.paused) + std::to_string(c.quitting));
+        view->EnablePitchView();
+        view->matchQuitting = c.quitting;
+        view->PitchViewCheck(c.running, c.paused);
+        EXPECT_EQ(view->pitchViewShown, !c.closes);
+        view->matchQuitting = false;
+        view->DisablePitchView();
+        EXPECT_FALSE(view->pitchViewShown);
+    }
+    view->SetGamePaused(true);
+    EXPECT_TRUE(view->oneActionClickable);
+    view->SetGamePaused(false);
+    EXPECT_FALSE(view->oneActionClickable);
+}
+
+}  // namespace
