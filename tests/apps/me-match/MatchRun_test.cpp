@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -206,9 +207,14 @@ TEST(MatchRun, OnlyStatesNoRollbackCanReachLetGoOfTheirRecords) {
         options.seed = seed;
         int mostDropped = 0;
         std::size_t kept = 0, held = 0;
+        // The reach of a rollback as far as generation has got: a rollback
+        // makes the newest states again, and the newest may then end earlier
+        // than the one it replaced, but the viewer it is a reach behind does
+        // not go back with it.
+        float reach = -std::numeric_limits<float>::infinity();
         options.onFrame = [&](cMatch& m) {
-            const float reach =
-                m.stateHistory.back()->nextStateTime - m.aheadTime - cMatch::ROLLBACK_RECORDS_KEPT;
+            reach = std::max(reach, m.stateHistory.back()->nextStateTime - m.aheadTime -
+                                        cMatch::ROLLBACK_RECORDS_KEPT);
             int dropped = 0;
             for (const Ref<cState>& s : m.stateHistory) {
                 if (s->recordsDropped) {
