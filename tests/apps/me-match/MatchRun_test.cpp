@@ -581,14 +581,15 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
 // 45 m. Seed 70: a defender in his own goal mouth carried back up the pitch
 // at an interception; seed 57: substitutes come on during a kick-off's
 // preparation put on their places; seed 23: a player who fell carried back
-// to where a run of an earlier state began.
+// to where a run of an earlier state began; seed 43 with the squads: a ball
+// that went out over a touch line stood 947 m up until the throw-in.
 TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     struct Named {
         int seed;
         bool squads;
     };
-    for (const Named& n : {Named{70, false}, Named{57, false}, Named{23, false}}) {
+    for (const Named& n : {Named{70, false}, Named{57, false}, Named{23, false}, Named{43, true}}) {
         SCOPED_TRACE("seed " + std::to_string(n.seed) + (n.squads ? " with the squads" : ""));
         matchrun::RunOptions options;
         options.seed = n.seed;
