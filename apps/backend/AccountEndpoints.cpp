@@ -5,6 +5,7 @@
 #include "ClanChat.h"
 #include "ClanView.h"
 #include "ClubValueTables.h"
+#include "DivisionTable.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "ExchangeChallenges.h"
@@ -73,6 +74,7 @@ json retrieveUserData(CallContext& call) {
     stripPrivate(reply);
     reply["metaData"] = metaData(call.state, call.nowMs);
     reply["GVXMetaData"] = clubValueTables();
+    reply["GVXMetaData"]["DivisionData"] = divisionTable();
     reply["timerData"] = timerData(call.state, call.nowMs);
     reply["playerExchangeChallenges"] = call.state.config.exchangeChallenges;
     reply["playerExchangePlayerData"] = challengeFootballers(call.state.config.exchangeChallenges);

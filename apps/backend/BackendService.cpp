@@ -2,6 +2,7 @@
 #include "ImageEndpoint.h"
 
 #include "CustomerRecord.h"
+#include "DivisionTable.h"
 #include "IdentityTokens.h"
 #include "JsonText.h"
 #include "MatchDecisions.h"
@@ -89,6 +90,7 @@ BackendService::BackendService(BackendConfig config) {
     loadSeasonPassLadder(cfg.seasonPassTable.empty()
                              ? std::filesystem::path(MATCHDAY_DATA_FOLDER) / "addressables" / "BattlePassJson.json"
                              : cfg.seasonPassTable);
+    loadDivisionTable(std::filesystem::path(MATCHDAY_DATA_FOLDER) / "DivisionData.json");
     if (!cfg.matchServerPublicKey.empty()) state_.matchServerPublicKey = readTextFile(cfg.matchServerPublicKey);
     if (!cfg.storePublicKey.empty()) state_.storePublicKey = readTextFile(cfg.storePublicKey);
     if (!cfg.recordRequests.empty()) recorder_ = std::make_unique<RequestRecorder>(cfg.recordRequests);

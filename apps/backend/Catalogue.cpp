@@ -57,9 +57,9 @@ const std::array<StoreBundle, 6> kStoreBundles = {{
     {601, "Credits", "tzl_credits_small", "Handful of Coins", 100, "0.99", 99},
     {602, "Credits", "tzl_credits_medium", "Bag of Coins", 550, "4.99", 499},
     {603, "Credits", "tzl_credits_large", "Chest of Coins", 1200, "9.99", 999},
-    {701, "Cash", "tzl_cash_small", "Wad of Cash", 1000, "0.99", 99},
-    {702, "Cash", "tzl_cash_medium", "Roll of Cash", 5500, "4.99", 499},
-    {703, "Cash", "tzl_cash_large", "Case of Cash", 12000, "9.99", 999},
+    {701, "Cash", "tzl_cash_small", "Wad of Cash", 1000, "0.99", 99, 100, salePrice(100)},
+    {702, "Cash", "tzl_cash_medium", "Roll of Cash", 5500, "4.99", 499, 500, salePrice(500)},
+    {703, "Cash", "tzl_cash_large", "Case of Cash", 12000, "9.99", 999, 1000, salePrice(1000)},
 }};
 
 std::string lower(std::string text) {
@@ -221,6 +221,16 @@ std::optional<StoreBundle> findStoreBundle(const std::string& externalIdentifier
     return std::nullopt;
 }
 
+std::optional<StoreBundle> findCashBundle(std::int64_t productId) {
+    for (const auto& bundle : kStoreBundles)
+        if (bundle.id == productId && bundle.category == "Cash") return bundle;
+    return std::nullopt;
+}
+
+bool bundleOnSale(const SaleState& sale, const StoreBundle& bundle) {
+    return sale.group(bundle.category + "_Group_Sale") || sale.listed(bundle.externalIdentifier);
+}
+
 SaleState saleState(const json& remoteConfig) {
     SaleState sale;
     if (!remoteConfig.is_object()) return sale;
@@ -297,7 +307,7 @@ json shopProducts(const SaleState& sale) {
         products["SeasonPass"].push_back(item);
     }
     for (const auto& b : kStoreBundles) {
-        const bool onSale = sale.group(b.category + "_Group_Sale") || sale.listed(b.externalIdentifier);
+        const bool onSale = bundleOnSale(sale, b);
         json item = product(b.id, b.name, b.category, onSale);
         item["ExternalIdentifier"] = b.externalIdentifier;
         item["ExternalIdentifierSale"] = b.externalIdentifier;
@@ -306,6 +316,8 @@ json shopProducts(const SaleState& sale) {
         real["CostLabel"] = b.priceLabel;
         real["SaleCostLabel"] = b.priceLabel;
         item["Prices"].push_back(real);
+        // Cash is sold for coins in the shop too.
+        if (b.coinsCost > 0) item["Prices"].push_back(price(0, "Coins", b.coinsCost, b.saleCoinsCost));
         item["metaData"] = tableData(b.category, b.category + "#" + std::to_string(b.id), "");
         products[b.category].push_back(item);
     }

@@ -82,8 +82,12 @@ struct StoreBundle {
     std::int64_t quantity = 0;
     std::string priceLabel;
     std::int64_t priceCents = 0; // what the store charges
+    std::int64_t coinsCost = 0;  // a cash bundle's price in coins (the shop's cash tab)
+    std::int64_t saleCoinsCost = 0;
 };
 std::optional<StoreBundle> findStoreBundle(const std::string& externalIdentifier);
+// The cash bundle of a shop product ID, sold for coins too.
+std::optional<StoreBundle> findCashBundle(std::int64_t productId);
 
 // The sale state the backend prices by: the sale switches and the list of
 // products individually on sale ("Individual_Product_Object" with its
@@ -97,6 +101,7 @@ struct SaleState {
 };
 SaleState saleState(const nlohmann::json& remoteConfig);
 
+bool bundleOnSale(const SaleState& sale, const StoreBundle& bundle);
 bool packOnSale(const SaleState& sale, const PackDefinition& pack);
 bool cosmeticOnSale(const SaleState& sale, const CosmeticDefinition& cosmetic);
 bool seasonPassOnSale(const SaleState& sale, const SeasonPassProduct& product);

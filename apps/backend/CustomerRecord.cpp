@@ -1,5 +1,7 @@
 #include "CustomerRecord.h"
 
+#include "DivisionTable.h"
+
 #include <charconv>
 #include <string>
 
@@ -41,7 +43,7 @@ nlohmann::json newCustomerRecord() {
         {"GVX_NextFreeTrainingCardTime", 0},
         {"GVX_Tactics", json::object()},
         {"GVX_Players", json::object()},
-        {"GVX_Division", {{"DivisionID", 10}, {"TotalPoints", 0}, {"GamesPlayed", 0}, {"Wins", 0}, {"Draws", 0},
+        {"GVX_Division", {{"DivisionID", kBottomDivision}, {"TotalPoints", 0}, {"GamesPlayed", 0}, {"Wins", 0}, {"Draws", 0},
                           {"Losses", 0}, {"GamesInDivision", 10}, {"MatchHistory", json::array()}}},
         {"GVX_Packs", json::object()},
         {"GVX_DivisionTrackedData", json::object()},

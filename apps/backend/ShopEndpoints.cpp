@@ -2,9 +2,9 @@
 // season-pass product, each priced by the backend's own catalogue and sale
 // switches (a client's "onSale" or price is never read), each charged
 // against the stored balance in the one transaction that grants it. Coin
-// and cash bundles are real-money products: the direct purchase refuses
-// them, and they are granted only for a verified store receipt
-// (VerifyStorePurchase).
+// and cash bundles are real-money products, granted for a verified store
+// receipt (VerifyStorePurchase); cash bundles are also sold for coins by the
+// direct purchase, coin bundles never.
 #include "Catalogue.h"
 #include "CustomerRecord.h"
 #include "Endpoint.h"
@@ -100,8 +100,16 @@ json buyNonIapItem(CallContext& call) {
         if (!product) throw Refusal("no season-pass product with ID " + std::to_string(productId));
         return buySeasonPass(call, *product, purchaseType);
     }
-    if (lower(type) == "credits" || lower(type) == "cash")
-        throw Refusal("coins and cash bundles are sold through the store and granted for its receipt");
+    if (lower(type) == "cash") {
+        const auto bundle = findCashBundle(productId);
+        if (!bundle) throw Refusal("no cash bundle with ID " + std::to_string(productId));
+        if (purchaseType != 0) throw Refusal("cash is sold for coins only", {{"balances", balances(call.record)}});
+        charge(call.record, "Credits", bundleOnSale(saleOf(call), *bundle) ? bundle->saleCoinsCost : bundle->coinsCost);
+        credit(call.record, "GVX_Cash", bundle->quantity);
+        return packResult(call.record, json::object(), bundle->quantity, 0);
+    }
+    if (lower(type) == "credits")
+        throw Refusal("coin bundles are sold through the store and granted for its receipt");
     throw Refusal("no " + type + " product with ID " + std::to_string(productId));
 }
 

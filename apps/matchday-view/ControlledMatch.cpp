@@ -31,6 +31,7 @@ ControlledMatch::ControlledMatch(const ControlledMatchOptions& options) : loader
     record->fixtureInfo->seed = options.seed;
     if (!loader_->LoadMatchdayData(record, DateTime(), 0, record->fixtureInfo->home, record->fixtureInfo->away))
         throw std::runtime_error("the loader refused the match's record");
+    MatchdayFeatures::Instance().AddFeatures(options.features);
     // Nobody plays it from a device.
     context.SetIsMultiplayerMatch(false);
     // The viewer's side is the match day's user side (home when nobody plays).

@@ -15,6 +15,7 @@
 // The caller owns the frame loop: it resets it with its clock before the
 // match is made and runs its frames.
 #include "MatchSoundDevice.h"
+#include "match/day/MatchdayFeatures.h"
 #include "match/ComputerManagedAnswers.h"
 #include "match/UserPauseInputs.h"
 #include "match/day/MatchdayEvents.h"
@@ -58,6 +59,9 @@ struct ControlledMatchOptions {
     float screenWidth = 1280.0f, screenHeight = 720.0f;
     // Plays the match audio's sounds (none: silent).
     MatchSoundDevice::Player sound;
+    // Match-day features enabled beside the loader's (the commentary bar,
+    // the assistant manager).
+    std::vector<MatchdayFeature> features;
 };
 
 class ControlledMatch {

@@ -1,8 +1,13 @@
 #include "MatchOverlay.h"
 
+#include "match/assistant/AssistantPanelView.h"
+#include "match/commentary/CommenteryUI.h"
+#include "match/commentary/MatchdayUIController_Commentery.h"
+#include "match/day/MatchdayFeatures.h"
 #include "match/stats/views/StatsTextures.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -15,6 +20,13 @@ namespace matchview {
 
 namespace {
 constexpr float PANEL_X = 16, PANEL_Y = 16, PANEL_W = 300, PANEL_H = 40;
+constexpr float BAR_MARGIN = 16, BAR_H = 44;
+// The bar's width: most of a narrow screen, at most 760 pixels.
+float BarWidth(int width) { return std::min(760.0f, static_cast<float>(width) - 2 * BAR_MARGIN); }
+}
+
+render::OverlayClip MatchOverlay::CommentaryBarBounds(int width, int height) {
+    return {BAR_MARGIN, static_cast<float>(height) - BAR_MARGIN - BAR_H, BarWidth(width), BAR_H};
 }
 
 std::string ClockText(float seconds) {
@@ -50,10 +62,41 @@ MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> sho
     label_->bold = true;
     label_->alignment = ui::TextAnchor::MiddleLeft;
     label_->color = {1, 1, 1, 1};
+    // The commentary bar: anchored to the bottom-left corner, its background
+    // at its own alpha for lines, the whole bar hidden until it is shown.
+    GameObject* bar = GameObject::Create("CommentaryBar", root->transform());
+    auto* brt = bar->AddComponent<ui::RectTransform>();
+    brt->SetAnchors({0, 0}, {0, 0});
+    brt->SetPivot({0, 0});
+    brt->SetAnchoredPosition({BAR_MARGIN, BAR_MARGIN});
+    brt->SetSizeDelta({BarWidth(width), BAR_H});
+    bar->AddComponent<ui::CanvasGroup>()->alpha = 0.0f;
+    auto* background = bar->AddComponent<ui::Image>();
+    background->color = {0.05f, 0.07f, 0.12f, 0.85f};
+    GameObject* line = GameObject::Create("CommentaryText", bar->transform());
+    auto* crt = line->AddComponent<ui::RectTransform>();
+    crt->SetAnchors({0, 0}, {1, 1});
+    crt->SetSizeDelta({-24, 0});
+    auto* text = line->AddComponent<ui::Text>();
+    text->fontSize = 20;
+    text->bold = true;
+    text->alignment = ui::TextAnchor::MiddleLeft;
+    text->color = {1, 1, 1, 1};
+    commentary_ = bar->AddComponent<CommenteryUI>();
+    commentary_->CommenteryBG = background;
+    commentary_->CommenteryText = text;
+    bar->AddComponent<MatchdayUIController_Commentery>();
+    if (MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::AssistantManager)) {
+        auto panel = std::make_unique<AssistantPanelView>(root->transform());
+        assistant_ = panel.get();
+        AssistantManager_UI2::Install(std::move(panel));
+    }
     Set(0, 0, 0);
 }
 
 MatchOverlay::~MatchOverlay() {
+    // The panel goes with the overlay; a headless one takes its place.
+    if (assistant_ && &AssistantManager_UI2::Instance() == assistant_) AssistantManager_UI2::Install(nullptr);
     if (GameObject* root = root_.get()) Object::Destroy(root);
 }
 
@@ -73,6 +116,11 @@ render::OverlayBatch MatchOverlay::Draw() {
     for (const ui::UiCanvasDraw& c : data.canvases)
         for (const ui::UiQuad& q : c.quads) {
             if (q.kind != ui::UiQuad::Kind::Glyph) continue;
+            // The score panel's glyphs only.
+            const float top = static_cast<float>(height_) - (q.rect.y + q.rect.height);
+            if (q.rect.x < PANEL_X - 1 || q.rect.x + q.rect.width > PANEL_X + PANEL_W + 1 || top < PANEL_Y - 1 ||
+                top + q.rect.height > PANEL_Y + PANEL_H + 1)
+                continue;
             x0 = std::min(x0, q.rect.x);
             x1 = std::max(x1, q.rect.x + q.rect.width);
             y0 = std::min(y0, static_cast<float>(height_) - (q.rect.y + q.rect.height));

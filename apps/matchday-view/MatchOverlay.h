@@ -1,8 +1,11 @@
 #pragma once
 // The match view's overlay, built with the UI toolkit: a panel in the
 // top-left corner with both sides' short names, the score and the match
-// clock ("RED 1 - 0 BLU  23:41"). Each frame it is given what to show and
-// hands its canvas's draw data to the renderer as an overlay batch.
+// clock ("RED 1 - 0 BLU  23:41"); the commentary bar along the bottom edge
+// (hidden until the scene controller shows it); and, while the match-day
+// feature AssistantManager is on, the assistant panel in the top-right
+// corner. Each frame it is given what to show and hands its canvas's draw
+// data to the renderer as an overlay batch.
 #include "platform/gl/UiOverlay.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/UiDrawBuilder.h"
@@ -10,6 +13,8 @@
 #include <array>
 #include <string>
 
+class AssistantPanelView;
+class CommenteryUI;
 class GameObject;
 
 namespace ui {
@@ -36,11 +41,18 @@ public:
     const std::string& text() const;
     // Where the text's glyphs lie (pixels from the top-left corner), as last drawn.
     const render::OverlayClip& textBounds() const { return textBounds_; }
+    // The commentary bar; the assistant panel (none with the feature off).
+    CommenteryUI& commentary() const { return *commentary_; }
+    AssistantPanelView* assistant() const { return assistant_; }
+    // The commentary bar's place on the screen (pixels from the top-left corner).
+    static render::OverlayClip CommentaryBarBounds(int width, int height);
 
 private:
     std::array<std::string, 2> names_;
     Handle<GameObject> root_;
     ui::Text* label_ = nullptr;
+    CommenteryUI* commentary_ = nullptr;
+    AssistantPanelView* assistant_ = nullptr;  // the installed panel, owned by its installation
     ui::UiDrawBuilder builder_;
     gl::UiOverlay overlay_;
     render::OverlayClip textBounds_;

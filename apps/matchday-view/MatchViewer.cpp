@@ -1,11 +1,17 @@
 #include "MatchViewer.h"
 
+#include "match/assistant/AssistantPanelView.h"
+#include "match/commentary/CommenteryUI.h"
 #include "match/scene3d/MatchTouchScene.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
 #include "me/setup/cMatchStats.h"
+#include "platform/Resources.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <SDL2/SDL.h>
 
@@ -21,6 +27,8 @@ nlohmann::json vec(const Vector3& v) { return {v.x, v.y, v.z}; }
 }  // namespace
 
 MatchViewer::MatchViewer(const ViewOptions& options) : options_(options) {
+    // The views' texts are the data folder's translations.
+    if (!options.dataFolder.empty()) Resources::SetDataFolder(options.dataFolder);
     const bool toFiles = !options.pngFolder.empty();
     if (toFiles) std::filesystem::create_directories(options.pngFolder);
     window_ = std::make_unique<gl::GlWindow>("Matchday - seed " + std::to_string(options.seed), options.width,
@@ -110,11 +118,30 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, int homeScore, int away
         if (scene_->pathLine().enabled)
             for (const Vector3& p : scene_->pathLine().positions) pathLine.push_back(vec(p));
         const render::OverlayClip& tb = overlay_->textBounds();
+        // The commentary bar and the assistant panel as drawn.
+        const CommenteryUI& bar = overlay_->commentary();
+        const Color bg = bar.CommenteryBG ? bar.CommenteryBG->color : Color{};
+        const Color fg = bar.CommenteryText ? bar.CommenteryText->color : Color{};
+        const render::OverlayClip bb = MatchOverlay::CommentaryBarBounds(options_.width, options_.height);
+        nlohmann::json commentary = {{"text", bar.CommenteryText ? bar.CommenteryText->text : std::string()},
+                                     {"alpha", bar.cg ? bar.cg->alpha : 0.0f},
+                                     {"background", {bg.r, bg.g, bg.b, bg.a}},
+                                     {"colour", {fg.r, fg.g, fg.b, fg.a}},
+                                     {"flashing", bar.commBarFlashing},
+                                     {"bounds", {bb.x, bb.y, bb.width, bb.height}}};
+        nlohmann::json assistant = nullptr;
+        if (const AssistantPanelView* panel = overlay_->assistant())
+            assistant = {{"header", panel->header().text},
+                         {"counter", panel->counter().text},
+                         {"card", panel->cardShown()},
+                         {"message", panel->cardShown() ? panel->message().text : std::string()}};
         log_.push_back({{"file", name},
                         {"time", t},
                         {"clock", clock},
                         {"text", overlay_->text()},
                         {"textBounds", {tb.x, tb.y, tb.width, tb.height}},
+                        {"commentary", commentary},
+                        {"assistant", assistant},
                         {"camera",
                          {{"seenThrough", scene_->seenThrough()},
                           {"position", vec(cam.position)},

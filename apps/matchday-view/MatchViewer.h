@@ -77,6 +77,8 @@ public:
     MatchSoundDevice::Player soundPlayer();
 
     gl::GlRenderer& renderer() { return *renderer_; }
+    // The overlay, once the first frame is shown.
+    MatchOverlay* overlay() { return overlay_.get(); }
     MatchScene& scene() { return *scene_; }
     // Draws one frame of the match at time t (no writing, no waiting).
     void DrawFrame(const ME::cMatch& match, float t, float dt, const ME::MatchSceneVisuals* visuals = nullptr,

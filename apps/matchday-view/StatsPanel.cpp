@@ -1,5 +1,7 @@
 #include "StatsPanel.h"
 
+#include "match/day/MatchdayContext.h"
+
 #include "match/stats/MatchEventManager.h"
 #include "match/stats/StatsMatch.h"
 #include "match/stats/positions/HeatmapController.h"
@@ -16,6 +18,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace matchview {
 
@@ -52,17 +57,35 @@ StatsPanel::~StatsPanel() {
     stats::HeatmapController::Cleanup();
 }
 
-void StatsPanel::OnState(const ME::cMatch&, const ME::cState& state) {
+void StatsPanel::attach(const ME::cMatch& match) {
+    auto* live = const_cast<ME::cMatch*>(&match);
+    // The views draw the events up to the time on display.
+    if (stats::StatsMatch::Match() != live) stats::StatsMatch::Attach(live, [this] { return displayTime_; });
+}
+
+void StatsPanel::OnState(const ME::cMatch& match, const ME::cState& state) {
+    attach(match);
     // Reached already: a state written again after a rollback behind the display.
     if (state.time <= reachedTime_) return;
     // A state written again replaces those after it that the display has not reached.
     while (!waiting_.empty() && waiting_.back().time >= state.time) waiting_.pop_back();
     waiting_.push_back(stats::StatePositions::Of(state));
+    // Its events, recorded while the engine's ball still flies as the state
+    // says; those of the future a rollback abandoned go first.
+    if (state.time <= writtenTime_) {
+        stats::MatchEventManager::Instance().RemoveUncountedEventsFrom(state.time);
+        step_ = stats::MatchStatisticsStep{};
+    }
+    // The display counts the events as it reaches them, not the step.
+    step_.aheadTime = std::numeric_limits<float>::infinity();
+    writtenTime_ = state.time;
+    stats::MatchEventManager::Instance().countOnReach = true;
+    step_.ProcessStatChanges(const_cast<ME::cState*>(&state));
 }
 
 void StatsPanel::Reach(const ME::cMatch& match, float displayTime) {
-    auto* live = const_cast<ME::cMatch*>(&match);
-    if (stats::StatsMatch::Match() != live) stats::StatsMatch::Attach(live);
+    attach(match);
+    displayTime_ = std::max(displayTime_, displayTime);
     if (!overview_->init) {
         overview_->Init();
         // Every player of both squads gets his toggle, named or not.
@@ -70,7 +93,7 @@ void StatsPanel::Reach(const ME::cMatch& match, float displayTime) {
             if (ME::cTeam* t = match.team(side))
                 for (const auto& [num, player] : t->playerCache) overview_->CreateNewPlayerButton(num, side, false);
         overview_->optionsSelectDropdown->SetValue(6);
-        mini_->Init({0, 0}, {1, 1}, 9, ME::TeamID::HOME, 1e9f, stats::MiniStatsType::Shot, true, 0);
+        mini_->Init({0, 0}, {1, 1}, 9, ME::TeamID::HOME, displayTime_, stats::MiniStatsType::Shot, true, 0);
         // What the views made as they started is hidden with them.
         if (!shown_) {
             canvas_->SetActive(true);
@@ -84,11 +107,24 @@ void StatsPanel::Reach(const ME::cMatch& match, float displayTime) {
         if (++states_ % REPAINT_EVERY == 0)
             if (stats::HeatmapRenderer* h = stats::HeatmapRenderer::Instance()) h->RenderPlayerHeatmaps();
     }
+    // The events the display has reached are counted.
+    stats::MatchEventManager& events = stats::MatchEventManager::Instance();
+    events.CountReachedEvents(displayTime_);
+    // The mini view's shots up to the display, drawn again as events are reached.
+    std::size_t reached = 0;
+    for (const stats::MatchEventPtr& e : events.AllEvents())
+        if (e && e->eventTime <= displayTime_) ++reached;
+    if (reached != miniEvents_) {
+        miniEvents_ = reached;
+        mini_->Init({0, 0}, {1, 1}, 9, ME::TeamID::HOME, displayTime_, stats::MiniStatsType::Shot, true, 0);
+    }
 }
 
 void StatsPanel::SetShown(bool shown) {
     shown_ = shown;
     canvas_->SetActive(shown);
+    // With the overview shown the match is seen in the overview, else in the pitch view.
+    ME::MatchdayContext::instance().currentView = shown ? ME::MatchView::Overview : ME::MatchView::Pitch;
 }
 
 void StatsPanel::BeforeDraw() {

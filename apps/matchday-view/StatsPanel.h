@@ -5,10 +5,14 @@
 // above the score panel. They follow the display: each state's positions
 // are taken as the match writes the state (the engine reuses its objects),
 // and every player's positions go to the statistics' position recorder and
-// heatmaps once the display reaches the state, never ahead of it. A state
-// written again after a rollback replaces the ones not yet reached from its
-// time on. Drawn with the overlay (its images look their pictures up in the
+// heatmaps once the display reaches the state, never ahead of it. The
+// state's events (goals, shots, passes, tackles and the others the
+// statistics step makes) are recorded as it is written and counted, and
+// drawn, once the display reaches them. A state written again after a
+// rollback replaces the ones not yet reached from its time on, and the
+// events not yet counted from its time on go. Drawn with the overlay (its images look their pictures up in the
 // statistics' textures).
+#include "match/stats/MatchStatisticsStep.h"
 #include "match/stats/positions/StatePositions.h"
 #include "platform/scene/Handle.h"
 
@@ -45,17 +49,29 @@ public:
     int reached() const { return states_; }
     // Before each frame is drawn: repaints what changed.
     void BeforeDraw();
-    // Shows or hides both views (they go on recording while hidden).
+    // Shows or hides both views (they go on recording while hidden); the
+    // match day's current view becomes the overview, or the pitch view.
     void SetShown(bool shown);
     bool shown() const { return shown_; }
 
+    // The display time the views draw the events to.
+    float displayTime() const { return displayTime_; }
+
 private:
+    void attach(const ME::cMatch& match);
+
     GameObject* canvas_ = nullptr;
     stats::StatsOverviewController* overview_ = nullptr;
     stats::MiniStatsView* mini_ = nullptr;
     int states_ = 0;
     bool shown_ = true;
     float reachedTime_ = -1.0f;
+    // The display time last reached, and the time of the last state written.
+    float displayTime_ = 0.0f;
+    float writtenTime_ = -1.0f;
+    // How many events the display had reached when the mini view was last drawn.
+    std::size_t miniEvents_ = 0;
+    stats::MatchStatisticsStep step_;
     std::deque<stats::StatePositions> waiting_;
 };
 

@@ -102,6 +102,11 @@ int main(int argc, char** argv) {
     app.add_option("--record-inputs", recordFile, "write the inputs the engine took at the viewer's pauses to this file");
     app.add_option("--inputs", inputsFile, "give the viewer's pauses the inputs of this file (as --record-inputs writes)")
         ->check(CLI::ExistingFile);
+    std::vector<std::string> features;
+    app.add_option("--feature", features,
+                   "enable a match-day feature the loader does not: Commentery (the commentary bar's lines) or "
+                   "AssistantManager (the assistant panel); may be given more than once")
+        ->check(CLI::IsMember({"Commentery", "AssistantManager"}));
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -126,6 +131,8 @@ int main(int argc, char** argv) {
         play.screenWidth = static_cast<float>(options.width);
         play.screenHeight = static_cast<float>(options.height);
         if (viewer) play.sound = viewer->soundPlayer();
+        for (const std::string& f : features)
+            play.features.push_back(f == "Commentery" ? MatchdayFeature::Commentery : MatchdayFeature::AssistantManager);
         if (!inputsFile.empty()) {
             std::ifstream in(inputsFile);
             std::stringstream text;

@@ -81,6 +81,7 @@ void GameMatch::Install() {
         GameObject::Create("MatchGVXStandalone")->AddComponent<ME::MatchGVXStandalone>();
     };
     SceneManager::RegisterScene(ME::MatchdayConstants::MATCH_SCENE, [this](Scene&) {
+        if (onlineMatchOn && onlineMatchOn()) return;
         Preferences::SetInt(ME::MatchdayConstants::PREFS_MATCH_SPEED, options_.speedLevel);
         auto* c = GameObject::Create("MatchController")->AddComponent<ME::MatchSceneController>();
         // The computer answers the away side's pauses; the user the home side's.

@@ -74,6 +74,9 @@ public:
     std::function<void()> onPause;
     // A match is about to start.
     std::function<void()> onStart;
+    // The match scene loads for an online match: the scene shows the match
+    // the server streams, and no match is made on the device.
+    std::function<bool()> onlineMatchOn;
 
 private:
     void onCompleted(const ME::MatchdayEvent::MatchCompleted& e);

@@ -10,6 +10,7 @@
 #include "GameMatch.h"
 #include "GameScreens.h"
 #include "GameUi.h"
+#include "OnlineMatch.h"
 #include "SessionReport.h"
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "GameModeSelect.h"
@@ -17,6 +18,7 @@
 
 #include "app/account/CustomerDataController.h"
 #include "app/analytics/FirebaseEventLogger.h"
+#include "app/assets/AddressablesController.h"
 #include "app/assets/ResourceController.h"
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/BackendConfig.h"
@@ -38,6 +40,7 @@
 #include "clans/screens/ClanScreens.h"
 #include "economy/cosmetics/CosmeticScreens.h"
 #include "economy/screens/ShopScreens.h"
+#include "economy/shop/ShopInstall.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -89,6 +92,7 @@ struct Options {
     bool headless = false;
     bool testAccount = false;
     bool gameModeSelect = false;
+    bool online = false;
     int width = 1280;
     int height = 720;
     int matchSpeed = 4;
@@ -231,12 +235,20 @@ int run(const Options& options) {
     };
     GVX::AudioController::output.musicPlaying = [] { return true; };
     GameObject::Create("AudioController")->AddComponent<GVX::AudioController>();
+    // The asset service: art by key from the catalogue, and the player cards
+    // of the dialogs from the templates the menus install.
+    GameObject::Create("AddressablesController")->AddComponent<GVX::AddressablesController>();
     GVX::AppControllerServices::PlayMenuMusic = [] {
         if (GVX::AudioController::Instance)
             GVX::AudioController::Instance->LoadBackgroundMusic(GVX::AudioController::SoundToPlay::MENU_BACKGROUND);
     };
     CustomerDataController::Instance().Events = &controller->Events;
     screens.Listen(controller->Events);
+    // The shop's loader, which the start-up chain makes and fills with the
+    // backend's products; its purchases are the backend's requests.
+    GVX::ShopInstall::Install([controller] { return &controller->Events; }, [controller]() -> GVX::ShopInstall::Send {
+        return [controller](const auto& request) { controller->ServerCallController->RequestServerCall(request); };
+    });
 
     SceneManager::RegisterScene("Splash", [&](Scene&) {
         GameObject::Create("SplashController")->AddComponent<GVX::SplashController>();
@@ -281,6 +293,22 @@ int run(const Options& options) {
         report.Match(home, away, hash, pauses, answers);
     };
     match.onPause = [&signal] { signal("pause"); };
+    // With --online the division matches go through the backend's matchmaking.
+    std::unique_ptr<game::OnlineMatch> online;
+    if (options.online) {
+        online = std::make_unique<game::OnlineMatch>(
+            game::OnlineMatch::Options{options.width, options.height, !options.headless});
+        online->Install();
+        online->onStart = [&report] { report.Account(); };
+        online->onPause = [&signal] { signal("pause"); };
+        online->onPlaying = [&signal] { signal("online:match"); };
+        match.onlineMatchOn = [&online] { return online && online->InMatchScene(); };
+        online->onReport = [&report, &signal](int home, int away, const std::string& end, int pauses, int answers) {
+            (void)end;  // printed by the online match itself
+            report.Match(home, away, "", pauses, answers);
+            signal("online:end");
+        };
+    }
     SceneManager::AddSceneLoadedListener([&signal](Scene& scene, LoadSceneMode) {
         std::printf("scene %s\n", scene.name().c_str());
         signal("scene:" + scene.name());
@@ -314,15 +342,20 @@ int run(const Options& options) {
         if (auto* splash = Object::FindObjectOfType<GVX::SplashController>()) ui.ShowSplash(splash->countdownText, splash->fill, splash->text);
         screens.Update(Object::FindObjectOfType<GVX::LaunchLoadingScreen>());
         match.Update();
+        if (online) online->Update(now);
 
         if (window) {
-            const bool inMatch = match.Showing();
+            const bool onlineMatch = online && online->Showing();
+            const bool inMatch = match.Showing() || onlineMatch;
             ui.SetVisible(!inMatch);
             // The club map stands behind the menus while it lives.
             GVX::TZLMap* map = GVX::TZLMap::Instance.get();
             if (map && !inMatch) map->MapCamera.SetSurfaceSize(window->width(), window->height());
-            renderer->Render(inMatch ? match.scene() : map ? map->scene : scene, window->width(), window->height());
-            if (inMatch && match.overlay()) {
+            renderer->Render(onlineMatch ? online->scene() : inMatch ? match.scene() : map ? map->scene : scene,
+                             window->width(), window->height());
+            if (onlineMatch && online->overlay()) {
+                renderer->DrawOverlay(online->overlay()->Draw(), window->width(), window->height());
+            } else if (inMatch && match.overlay()) {
                 renderer->DrawOverlay(match.overlay()->Draw(), window->width(), window->height());
             } else {
                 render::OverlayBatch batch;
@@ -348,6 +381,7 @@ int run(const Options& options) {
     }
     report.Account();
     report.Write();
+    online.reset();
     // Leaving the app: the reminders for while it is away.
     FrameLoop::Instance().SetApplicationPaused(true);
     screens.Unlisten();
@@ -360,6 +394,7 @@ int run(const Options& options) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     GVX::ClanHub::Uninstall();
+    GVX::ShopInstall::Uninstall();
     GVX::MaintenanceModeScreen::QuitApplication = nullptr;
     FrameLoop::Instance().Reset();
     Debug::SetSink({});
@@ -386,6 +421,8 @@ int main(int argc, char** argv) {
     app.add_flag("--game-mode-select", options.gameModeSelect,
                  "developer builds: start at the game-mode select (as usual, new-season test, no launch flow)");
 #endif
+    app.add_flag("--online", options.online,
+                 "division matches through the backend's matchmaking, on the match server it hands over");
     app.add_option("--chat-server", options.chatServer,
                    "the clan chat server's address (nats://host:port); default: the remote configuration's");
     app.add_option("--session-report", options.sessionReport,

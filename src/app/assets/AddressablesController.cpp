@@ -7,6 +7,7 @@
 #include "app/assets/SpriteTextures.h"
 #include "platform/AssetCatalogue.h"
 #include "platform/Debug.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -248,6 +249,10 @@ std::string AddressablesController::CardTemplateKey(CardSize size) {
 }
 
 void AddressablesController::LoadCardTemplate(CardSize size, std::function<void(GameObject*)> make) {
+    if (auto maker = CardTemplateMakers.find(CardTemplateKey(size)); maker != CardTemplateMakers.end() && maker->second) {
+        MakeCardTemplate(size, maker->second, std::move(make));
+        return;
+    }
     Handle<AddressablesController> self(this);
     auto it = cardHandles_.find(size);
     if (it != cardHandles_.end()) {
@@ -272,6 +277,36 @@ void AddressablesController::LoadCardTemplate(CardSize size, std::function<void(
             self->cardHandles_.erase(size);
             --self->cardCounts_[size];
         }
+        make(t);
+    });
+}
+
+void AddressablesController::MakeCardTemplate(CardSize size, const CardTemplateMaker& maker,
+                                              std::function<void(GameObject*)> make) {
+    Handle<GameObject>& made = madeTemplates_[size];
+    if (!made) {
+        GameObject* t = maker();
+        if (t && !t->isTemplate()) {
+            Debug::LogError("The card template maker of " + CardTemplateKey(size) + " made no template");
+            Destroy(t);
+            t = nullptr;
+        }
+        made = t;
+    }
+    if (!made) {
+        madeTemplates_.erase(size);
+        Debug::LogError("Failed to make the card template " + CardTemplateKey(size));
+        // As for a catalogue load: the caller hears of it in a later frame.
+        MainThreadQueue::Instance().Post([make] { make(nullptr); });
+        return;
+    }
+    ++cardCounts_[size];
+    Handle<AddressablesController> self(this);
+    // Like a catalogue template, the card is made in a later frame.
+    MainThreadQueue::Instance().Post([self, size, make] {
+        GameObject* t = nullptr;
+        if (self)
+            if (auto it = self->madeTemplates_.find(size); it != self->madeTemplates_.end()) t = it->second.get();
         make(t);
     });
 }
@@ -379,6 +414,11 @@ void AddressablesController::ReleaseCard(CardSize size) {
     // A size with no card counted has nothing to give back.
     if (it == cardCounts_.end() || it->second <= 0) return;
     if (--it->second != 0) return;
+    if (auto made = madeTemplates_.find(size); made != madeTemplates_.end()) {
+        GameObject::DestroyTemplate(made->second.get());
+        madeTemplates_.erase(made);
+        return;
+    }
     auto handle = cardHandles_.find(size);
     if (handle == cardHandles_.end()) return;
     if (handle->second.isValid()) AssetCatalogue::Release(handle->second);

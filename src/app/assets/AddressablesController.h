@@ -7,6 +7,8 @@
 // the asset (the sprite loader on an image, a texture hook on a model, a
 // card's destroyed notification), so screens never release by hand. Loads
 // complete in a later frame on the main thread and call their callback then.
+// A card template whose maker the UI has installed (CardTemplateMakers) is
+// made in code from that maker instead of read from the catalogue.
 #include "app/assets/AddressableDataLoader.h"
 #include "app/assets/CountedAssets.h"
 #include "app/players/Player.h"
@@ -44,6 +46,17 @@ public:
     // The kit style names of the player models; a kit texture of another
     // name is refused.
     static inline std::vector<std::string> KitStyleNames;
+
+    // Makers of player-card templates by template key (CardTemplateKey:
+    // "LargePlayerCard", "LargeElitePlayerCard", "SmallPlayerCard" ...). A
+    // maker returns a new template root (GameObject::CreateTemplate) holding
+    // the card's component; the controller makes it once per size, counts
+    // the cards copied from it like a catalogue template and destroys it at
+    // the last card's release. The UI installs the makers of its card
+    // sizes; headless there are none and every template comes from the
+    // catalogue.
+    using CardTemplateMaker = std::function<GameObject*()>;
+    static inline std::map<std::string, CardTemplateMaker> CardTemplateMakers;
 
     // --- sprites and textures ---
     void LoadSprite(const std::string& key, SpriteDone done);
@@ -89,7 +102,8 @@ public:
     const std::map<std::string, std::int32_t>& LoadedTextureCount() const { return textures_->counts; }
     const std::map<CardSize, std::int32_t>& LoadedCardCount() const { return cardCounts_; }
     bool HasSpriteHandle(const std::string& key) const { return sprites_->handles.count(key) != 0; }
-    bool HasCardHandle(CardSize size) const { return cardHandles_.count(size) != 0; }
+    // A template of the size is held (from the catalogue or made in code).
+    bool HasCardHandle(CardSize size) const { return cardHandles_.count(size) != 0 || madeTemplates_.count(size) != 0; }
 
     AddressableDataLoader addressableDataLoader;
 
@@ -98,6 +112,9 @@ protected:
 
 private:
     void LoadCardTemplate(CardSize size, std::function<void(GameObject* cardTemplate)> make);
+    // The same for a size whose template an installed maker makes.
+    void MakeCardTemplate(CardSize size, const CardTemplateMaker& maker,
+                          std::function<void(GameObject* cardTemplate)> make);
     void SubscribeCardRelease(GameObject* card);
     // An owned or static player's card named "Player" + the ID, filled by `fill`.
     void CreateFilledCard(CardSize size, std::int32_t playerID, Transform* container, Listener onClick, CardDone done,
@@ -109,6 +126,7 @@ private:
     std::shared_ptr<CountedAssets> textures_ = std::make_shared<CountedAssets>();
     std::map<CardSize, AssetHandle> cardHandles_;
     std::map<CardSize, std::int32_t> cardCounts_;
+    std::map<CardSize, Handle<GameObject>> madeTemplates_;
 };
 
 }  // namespace GVX

@@ -1,14 +1,15 @@
 #pragma once
 // The option records of the cosmetic modals: the club profile, the selector modal (one
 // selector's list of owned cosmetics), the stadium cosmetic modal (one
-// stadium slot's shop items) and the stadium cosmetic purchase
-// confirmation. A record holds its selector shared, so a modal keeps the
+// stadium slot's shop items); the stadium cosmetic purchase confirmation
+// is among the shop's confirmations. A record holds its selector shared, so a modal keeps the
 // selector alive while it shows it.
 #include "economy/cosmetics/StadiumCosmeticSelector.h"
 #include "economy/cosmetics/UserCosmetic.h"
 #include "economy/shop/Product.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/Image.h"
+#include "economy/screens/ShopPurchaseConfirmations.h"
 #include "ui/modals/BaseModalEvent.h"
 
 #include <memory>
@@ -32,18 +33,6 @@ public:
     std::shared_ptr<GVX::StadiumCosmeticSelector> StadiumCosmetic;
     explicit StadiumCosmeticModalOpts(std::shared_ptr<GVX::StadiumCosmeticSelector> selector)
         : BaseModalEvent(UIConstants::Modal::StadiumCosmetic), StadiumCosmetic(std::move(selector)) {}
-};
-
-// A locked stadium item's coins button: the product, its currency, the
-// cell that shows it and the picture drawn in it.
-class ConfirmStadiumCosmeticPurchaseOpts : public EventBase {
-public:
-    Shop::Product product;
-    std::int32_t purchaseType = 0;
-    Handle<GameObject> cell;
-    Handle<ui::Image> image;
-    ConfirmStadiumCosmeticPurchaseOpts(Shop::Product p, std::int32_t type, GameObject* c, ui::Image* i)
-        : product(std::move(p)), purchaseType(type), cell(c), image(i) {}
 };
 
 }  // namespace GVX

@@ -109,7 +109,8 @@ void StadiumCosmeticModal::InitLockedCosmetic(const Shop::Product& product, Game
         Handle<GameObject> cellHandle(cell);
         Handle<ui::Image> imageHandle(image);
         button->onClick.AddListener([product, cellHandle, imageHandle] {
-            EmitOnAppBus(ConfirmStadiumCosmeticPurchaseOpts(product, kCoins, cellHandle.get(), imageHandle.get()));
+            EmitOnAppBus(ConfirmStadiumCosmeticPurchaseOpts(product, kCoins, cellHandle.get(),
+                                                            imageHandle ? imageHandle->sprite : std::string()));
         });
         const Shop::Price* price = product.GetPriceByType(kCoins);
         if (GameObject* text = below(coins, "ButtonText"))

@@ -60,7 +60,48 @@ void AssistantManager_UI2::EnablePitchView() {
 
 stats::MiniStatsView* AssistantManager_UI2::GetMiniStatsView() const { return statsView.get(); }
 
+void AssistantManager_UI2::SetButtonText() {
+    const int count = static_cast<int>(actionsShowing.size());
+    previousGreyed = count <= 1 || displayedIndex <= 0;
+    nextGreyed = count <= 1 || displayedIndex >= count - 1;
+}
+
+void AssistantManager_UI2::OnPreviousShoutClick() {
+    if (displayedIndex <= 0) return;
+    --displayedIndex;
+    pitchViewShown = false;
+    Refresh();
+}
+
+void AssistantManager_UI2::OnNextShoutClick() {
+    if (displayedIndex < 0 || displayedIndex >= static_cast<int>(actionsShowing.size()) - 1) return;
+    ++displayedIndex;
+    pitchViewShown = false;
+    Refresh();
+}
+
+void AssistantManager_UI2::DismissAdvice() {
+    AssistantManagerActionPtr shown = Displayed();
+    if (!shown) return;
+    actionsShowing.erase(actionsShowing.begin() + displayedIndex);
+    displayedIndex = actionsShowing.empty() ? -1 : std::min(displayedIndex, static_cast<int>(actionsShowing.size()) - 1);
+    Refresh();
+}
+
+std::string AssistantManager_UI2::CounterText() const {
+    if (!Displayed()) return {};
+    return std::to_string(displayedIndex + 1) + "/" + std::to_string(actionsShowing.size());
+}
+
+std::string AssistantManager_UI2::FormatTime(float seconds) {
+    const int whole = static_cast<int>(std::floor(std::max(0.0f, seconds)));
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d", whole / 60, whole % 60);
+    return text;
+}
+
 void AssistantManager_UI2::Refresh() {
+    SetButtonText();
     visible = displayedIndex >= 0;
     if (visible)
         SetupUIComponents(Displayed());
@@ -100,8 +141,5 @@ AssistantManagerActionPtr AssistantManager_UI2::Displayed() const {
 std::string AssistantManager_UI2::TimeText() const {
     AssistantManagerActionPtr action = Displayed();
     if (!action) return {};
-    const int seconds = static_cast<int>(std::floor(action->TimeSuggested));
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
-    return text;
+    return FormatTime(action->TimeSuggested);
 }

@@ -80,6 +80,26 @@ public:
     AssistantManagerActionPtr Displayed() const;
     // The displayed action's stamp as minutes and two-digit seconds ("12:05").
     std::string TimeText() const;
+    // The counter of the displayed entry, "position/count" ("2/3"); empty
+    // when nothing is shown.
+    std::string CounterText() const;
+    // The match-clock text of a time in seconds: whole minutes (hours count
+    // as 60 minutes), a colon and two-digit seconds ("12:34" for 754.6 s).
+    static std::string FormatTime(float seconds);
+
+    // Paging: one entry back or forward, nothing at either end; the pitch
+    // view closes.
+    void OnPreviousShoutClick();
+    void OnNextShoutClick();
+    // Removes the displayed entry (nothing on an empty panel), keeping the
+    // position within the list.
+    void DismissAdvice();
+    // The navigation buttons greyed out: nothing further that way (with one
+    // entry or none, both).
+    bool previousGreyed = true;
+    bool nextGreyed = true;
+    // The panel's title key.
+    static constexpr const char* headerText = "menu-assistantManager";
 
 protected:
     // Draws the model as it now stands; the headless default draws nothing.
@@ -89,5 +109,6 @@ protected:
 
 private:
     void Refresh();
+    void SetButtonText();
     std::shared_ptr<AssistantActionButtons> holder;
 };

@@ -1,5 +1,7 @@
 #include "match/cutscenes/CutSceneCast.h"
 
+#include "match/scene/MatchSceneController.h"
+
 #include "app/data/StaticData.h"
 #include "match/day/MatchdayContext.h"
 #include "match/models/CreateCutSceneModel.h"
@@ -57,8 +59,8 @@ int CutSceneCast::SlotOf(int side, int fixtureID) const {
 }
 
 CutSceneCast::PitchPlayerType CutSceneCast::TypeOfSlot(int side, int slot) {
-    if (slot == 1) return side == 0 ? PitchPlayerType::HOME_GOALKEEPER : PitchPlayerType::AWAY_GOALKEEPER;
-    return side == 0 ? PitchPlayerType::HOME_PLAYER : PitchPlayerType::AWAY_PLAYER;
+    // The scene controller's type of the slot's player index.
+    return ME::MatchSceneController::GetPlayerType(side == 0 ? ME::TeamID::HOME : ME::TeamID::AWAY, slot - 1);
 }
 
 bool CutSceneCast::ShowPlayer(GameObject& person, int side, int slot, int shirtNumber, PitchPlayerType type) {

@@ -6,6 +6,8 @@
 #include "match/day/FixtureKitColours.h"
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
+#include "match/commentary/CommenteryUI.h"
+#include "me/setup/MatchdayData.h"
 #include "match/day/MatchdayFeatures.h"
 #include "me/flow/cCommentary.h"
 #include "me/flow/cMatch.h"
@@ -183,6 +185,7 @@ void MatchSceneController::RecordSwappedPlayerIDs(const std::vector<int>& ids) {
 }
 
 void MatchSceneController::resetMatchState() {
+    commentaryBarShown_ = false;
     matchRunning_ = true;
     currentReplayPhase_ = 0;
     started_ = false;
@@ -875,6 +878,8 @@ void MatchSceneController::Update() {
             offerSkips();
             updateHighlightWindows(handleSkip());
         }
+        steps_.push_back("commentary");
+        commentaryStep();
         steps_.push_back("ball-players-officials");
         presentBallPlayersAndOfficials();
         steps_.push_back("match-end");
@@ -939,6 +944,69 @@ PresentationFrame MatchSceneController::Frame() const {
     f.replayGoalLocation = replayGoalLocation_;
     f.userPause = heldPause_ != nullptr;
     return f;
+}
+
+// ---- lookups ----
+
+MatchSceneController::MatchResult MatchSceneController::GetMatchResult() const {
+    if (!engine_ || !engine_->matchStats) return MatchResult::DRAW;
+    const int home = engine_->matchStats->team(TeamID::HOME).score;
+    const int away = engine_->matchStats->team(TeamID::AWAY).score;
+    if (home == away) return MatchResult::DRAW;
+    return (home > away) == MatchdayData::isHomeTeam ? MatchResult::WON : MatchResult::LOST;
+}
+
+int MatchSceneController::GetPlayerIndexFromID(TeamID team, int playerID) const {
+    if (!fixture_ || !fixture_->fixtureInfo || (team != TeamID::HOME && team != TeamID::AWAY)) return -1;
+    const auto& side = team == TeamID::HOME ? fixture_->fixtureInfo->home : fixture_->fixtureInfo->away;
+    if (!side) return -1;
+    for (std::size_t i = 0; i < side->players.size(); ++i)
+        if (side->players[i] && side->players[i]->id == playerID) return static_cast<int>(i);
+    return -1;
+}
+
+MatchModelBuilder::PitchPlayerType MatchSceneController::GetPlayerType(TeamID team, int playerIndex) {
+    using T = MatchModelBuilder::PitchPlayerType;
+    if (team == TeamID::AWAY) return playerIndex == 0 ? T::AWAY_GOALKEEPER : T::AWAY_PLAYER;
+    if (team == TeamID::HOME) return playerIndex == 0 ? T::HOME_GOALKEEPER : T::HOME_PLAYER;
+    return T::REFEREE;
+}
+
+bool MatchSceneController::YourTeamInPossession() const {
+    if (!engine_ || !engine_->match) return false;
+    return engine_->match->teamInPlay == (MatchdayData::isHomeTeam ? TeamID::HOME : TeamID::AWAY);
+}
+
+bool MatchSceneController::IsFreeBall() const {
+    if (!engine_ || !engine_->match) return false;
+    const cMatch& m = *engine_->match;
+    return m.teamInPlay != m.nextTeamInPlay || m.engineState == engineStates::OUT_OF_PLAY ||
+           m.nextEngineState == engineStates::OUT_OF_PLAY || m.nextPlayerOnBall != m.playerOnBall;
+}
+
+void MatchSceneController::commentaryStep() {
+    cMatch& m = *engine_->match;
+    // Without the feature (or in the tutorial) the bar is never looked up: it gets no line and stays hidden.
+    const bool on = !(launchingTutorial && launchingTutorial()) &&
+                    MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::Commentery);
+    CommenteryUI* bar = on ? CommenteryUI::Instance() : nullptr;
+    if (bar) bar->PerformCommenteryUpdate(m, time_);
+    // The bar shows once it has a line, outside the match's end, in the
+    // overview (or the pitch view of a narrow screen), at a time scale of at
+    // most 2, with the tactics closed, in a highlight mode, and not behind
+    // the statistics overlay of a pause.
+    const MatchdayContext& context = MatchdayContext::instance();
+    const cState* shown = shownState();
+    const int state = shown ? shown->engineState : m.engineState;
+    const bool view = context.currentView == MatchView::Overview ||
+                      (context.currentView == MatchView::Pitch && narrowScreen);
+    const bool visible = bar && bar->firstCommentaryShown && state != engineStates::MATCH_END &&
+                         state != engineStates::MATCH_END_DEPART && view && timeScale_ <= 2.0f && !tacticsOpen_ &&
+                         highlightMode_ != HIGHLIGHT_NONE && !(matchPaused_ && statsActive_);
+    if (visible != commentaryBarShown_) {
+        commentaryBarShown_ = visible;
+        MatchdayContext::instance().events.Emit(E::ShowCommentaryBar(visible));
+    }
 }
 
 void MatchSceneController::UpdatePlayerVisuals() {

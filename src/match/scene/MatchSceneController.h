@@ -22,6 +22,7 @@
 #include "match/scene/MatchCameraDirector.h"
 #include "match/scene/MatchRestartWipe.h"
 #include "match/scene/MatchCameraRig.h"
+#include "match/scene/MatchModelBuilder.h"
 #include "match/scene/MatchCutScenes.h"
 #include "match/scene/MatchOverlayPanels.h"
 #include "match/scene/MatchSound.h"
@@ -88,6 +89,9 @@ public:
     int cameraMode = 0;
     int replaysEnabled = 1;
     int matchViewType = 1;
+    // The screen is narrow: the commentary bar may show in the pitch view
+    // as well as in the overview.
+    bool narrowScreen = false;
     int highlightViewType = 1;
     int showPlayerFitness = 1;
     bool soundOn = true;
@@ -108,6 +112,24 @@ public:
     void highlightButton(int mode);
     // The speed table in use now.
     const std::array<float, 6>& MatchSpeeds() const { return hasKickedOff_ ? MATCH_SPEEDS : PRE_KICK_OFF_MATCH_SPEEDS; }
+
+    // ---- lookups ----
+    // The match's result seen from the user's side (the match day's home or
+    // away side): equal scores a draw, else won when that side has more goals.
+    enum class MatchResult : int { WON = 0, DRAW = 1, LOST = 2 };
+    MatchResult GetMatchResult() const;
+    // The index of a fixture player id in the home or away side's player
+    // array of the match's record (line-up number), -1 when absent or for
+    // any other team.
+    int GetPlayerIndexFromID(TeamID team, int playerID) const;
+    // The model type of a side's player index: index 0 the side's keeper,
+    // others its outfield player; the referee for any other team.
+    static MatchModelBuilder::PitchPlayerType GetPlayerType(TeamID team, int playerIndex);
+    // The engine's side in play is the user's.
+    bool YourTeamInPossession() const;
+    // The ball is loose: the side in play changes, the ball is or goes out
+    // of play, or the next player on it is another.
+    bool IsFreeBall() const;
 
     // ---- pauses ----
     // Holds the display at once (the frame's time scale is 0 while paused).
@@ -446,6 +468,8 @@ private:
     // The presentation passes of the frame.
     void presentBallPlayersAndOfficials();
     void presentEventsAndCamera();
+    // Asks the commentary bar for its line and decides whether it shows.
+    void commentaryStep();
     // The players' timelines at the display time, and their re-arming when
     // the display's clock moves.
     void updatePlayerAnimations();
@@ -472,6 +496,8 @@ private:
     bool completedFirstUpdate_ = false;
     bool quickMatchShowingHighlight_ = false;
     bool tacticsOpen_ = false;
+    // The commentary bar's visibility as last announced.
+    bool commentaryBarShown_ = false;
     bool tacticsAllowed_ = false;
     SkipReason currentSkip_ = SkipReason::NONE;
     bool skipButtonShown_ = false;

@@ -57,6 +57,7 @@ void MatchEventManager::StartMatch() {
     homePosThirdData = ThirdData{};
     awayPosThirdData = ThirdData{};
     eventWaitingRoom.clear();
+    counted_.clear();
     GlobalStats::Instance().OnMatchStart();
     RecordLineupHomeLink();
     InitPossessionCacheDictionaries();
@@ -67,6 +68,7 @@ void MatchEventManager::CleanupAfterManyMatches() {
     if (homeData) homeData->ClearLists();
     if (awayData) awayData->ClearLists();
     eventsInMatch.clear();
+    counted_.clear();
     if (hooks.onCleanupAfterManyMatches) hooks.onCleanupAfterManyMatches();
 }
 
@@ -82,6 +84,7 @@ void MatchEventManager::ForceCleanup() {
 
 void MatchEventManager::Cleanup() {
     eventsInMatch.clear();
+    counted_.clear();
     if (homeData) homeData->Cleanup();
     if (awayData) awayData->Cleanup();
 }
@@ -107,7 +110,10 @@ void MatchEventManager::EventWaitingRoom(float timeNow, float aheadTime) {
     for (const auto& [event, stamp] : eventWaitingRoom) {
         const float dueAt = stamp + aheadTime;
         if (dueAt < timeNow) {
+            counting_ = true;
             AddEventStats(*event);
+            counting_ = false;
+            counted_.insert(event.get());
             due.push_back(event.get());
         }
     }
@@ -117,6 +123,16 @@ void MatchEventManager::EventWaitingRoom(float timeNow, float aheadTime) {
 }
 
 void MatchEventManager::AddEventStats(const MatchEvent& toAdd) {
+    if (countOnReach && !counting_) {
+        auto held = std::find_if(eventsInMatch.begin(), eventsInMatch.end(),
+                                 [&toAdd](const MatchEventPtr& e) { return e.get() == &toAdd; });
+        if (held != eventsInMatch.end()) {
+            const bool waiting = std::any_of(eventWaitingRoom.begin(), eventWaitingRoom.end(),
+                                             [&toAdd](const auto& entry) { return entry.first.get() == &toAdd; });
+            if (!waiting) AddToWaitingRoom(*held);
+            return;
+        }
+    }
     if (toAdd.team == TeamID::AWAY) {
         awayPosThirdData.AddPosition(toAdd.BallPosition());
         if (awayData) awayData->ParseEventData(toAdd);
@@ -137,6 +153,27 @@ void MatchEventManager::RemoveEvent(int index) {
     if (index < 0 || index >= static_cast<int>(eventsInMatch.size()))
         throw std::out_of_range("MatchEventManager::RemoveEvent: index outside the event list");
     eventsInMatch.erase(eventsInMatch.begin() + index);
+}
+
+void MatchEventManager::CountReachedEvents(float displayTime) {
+    std::vector<const MatchEvent*> due;
+    counting_ = true;
+    for (const auto& [event, stamp] : eventWaitingRoom) {
+        if (!event || event->eventTime > displayTime) continue;
+        AddEventStats(*event);
+        counted_.insert(event.get());
+        due.push_back(event.get());
+    }
+    counting_ = false;
+    std::erase_if(eventWaitingRoom, [&due](const auto& entry) {
+        return std::find(due.begin(), due.end(), entry.first.get()) != due.end();
+    });
+}
+
+void MatchEventManager::RemoveUncountedEventsFrom(float time) {
+    auto gone = [&](const MatchEventPtr& e) { return e && e->eventTime >= time && !counted_.count(e.get()); };
+    std::erase_if(eventWaitingRoom, [&](const auto& entry) { return gone(entry.first); });
+    std::erase_if(eventsInMatch, gone);
 }
 
 MatchEventPtr MatchEventManager::GetEvent(int index) const {

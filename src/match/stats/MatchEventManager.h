@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <set>
 #include <vector>
 
 namespace ME {
@@ -60,15 +61,27 @@ public:
     void AddNewEvent(MatchEventPtr toAdd, bool alterStats);
     void AddToWaitingRoom(const MatchEventPtr& event);
     void EventWaitingRoom(float timeNow, float aheadTime);
+    // Counts the waiting events of times the display has reached (a match
+    // played on this device, whose display time the host knows).
+    void CountReachedEvents(float displayTime);
     void AddEventStats(const MatchEvent& toAdd);
+    // Set by a host that knows its display time: an event's counters change
+    // only when CountReachedEvents reaches it, also for the events that
+    // count themselves as they are made (passes, crosses, dribbles).
+    bool countOnReach = false;
     void InsertEvent(int index, MatchEventPtr toAdd);
     void RemoveEvent(int index);
+    // A rollback takes the match's future back: the events from `time` on
+    // that the viewer has not been counted yet go, waiting or not.
+    void RemoveUncountedEventsFrom(float time);
     MatchEventPtr GetEvent(int index) const;
     int GetLastEventIndex() const;
     MatchEventType GetTypeOfLastEvent() const;
     void AddThirdData(TeamID team, const MatchEvent& toAdd);
     const std::vector<MatchEventPtr>& AllEvents() const { return eventsInMatch; }
     std::size_t WaitingCount() const { return eventWaitingRoom.size(); }
+    // Whether the waiting room has counted the event.
+    bool Counted(const MatchEvent* event) const { return counted_.count(event) != 0; }
 
     // ---- forwarders to the team counters ----
     void SetGoalConceded(TeamID team);
@@ -125,6 +138,9 @@ private:
     // In the order the events arrived: the counting order of one call is
     // free, but the walk must not depend on where the events lie in memory.
     std::vector<std::pair<MatchEventPtr, float>> eventWaitingRoom;
+    // The events the waiting room has counted.
+    std::set<const MatchEvent*> counted_;
+    bool counting_ = false;
     std::map<int, ThirdArray> playerPos, opponentPos;
 };
 

@@ -105,6 +105,19 @@ void MatchClient::UseSignedInUser(const std::string& baseAddress, const std::str
     plug_.identity.idToken = [] { return std::optional<std::string>(FirebaseControllerAuthentication::GetFirebaseToken()); };
 }
 
+void MatchClient::UseAppSignIn(const std::string& uid) {
+    userId_ = uid;
+    plug_.identity.userId = uid;
+    plug_.identity.idToken = [] { return std::optional<std::string>(FirebaseControllerAuthentication::GetFirebaseToken()); };
+}
+
+void MatchClient::SetOppTeamData(const GVX::TeamData& opponent) {
+    // Told again at the end of the match, when the scene is long loaded.
+    if (scene_ == "Match") return;
+    if (options_.onOpponent) options_.onOpponent(opponent);
+    else plug_.LoadMatchScene();
+}
+
 void MatchClient::Matchmake(GVX::GVXConstants::MatchType type, const std::string& clanTicketId) {
     plug_.StartGameLiftGame(type, clanTicketId);
 }

@@ -51,6 +51,10 @@ public:
         std::optional<double> answerAfter;
         // Votes to skip every skippable stretch the server announces.
         bool voteSkips = false;
+        // The opponent the server named, for a host that shows him first:
+        // the host loads the match scene (plug().LoadMatchScene()) when it
+        // is ready; unset, the match scene loads at once.
+        std::function<void(const GVX::TeamData&)> onOpponent;
     };
 
     // Who is signed in: the user, the identity token last had and the
@@ -71,6 +75,9 @@ public:
     // Goes on as a user signed in before: its token first, then fresh ones
     // through the refresh secret.
     void UseSignedInUser(const std::string& baseAddress, const std::string& caFile, const SignedInUser& user);
+    // Goes on as the user the app has signed in (the backend client is the
+    // app's, and so are its identity tokens).
+    void UseAppSignIn(const std::string& uid);
     const std::string& userId() const { return userId_; }
     // Searches an opponent through the backend, then connects; the server
     // found is in connectionInfo() once connecting. A clan friendly names
@@ -127,7 +134,7 @@ private:
     bool LoadMatchdayData(ClientPlug& plug, ME::EngineMatchRecord& record) override;
     bool SceneControllerStarted() const override { return engine_ != nullptr && started_; }
     // The opponent is known: the match scene loads.
-    void SetOppTeamData(const GVX::TeamData&) override { plug_.LoadMatchScene(); }
+    void SetOppTeamData(const GVX::TeamData& opponent) override;
     void OnTacticsOpen(const ME::MatchdayEvent::TacticsOpen&);
 
     Options options_;

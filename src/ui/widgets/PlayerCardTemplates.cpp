@@ -1,8 +1,10 @@
 #include "ui/widgets/PlayerCardTemplates.h"
 
+#include "app/assets/AddressablesController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/widgets/PlayerCardLarge.h"
 #include "ui/widgets/PlayerCardLargeElite.h"
@@ -84,13 +86,20 @@ void CommonParts(Transform* card, bool large, bool nameOnInfoBar) {
     drill->SetActive(false);
 }
 
-}  // namespace
-
-PlayerCardView* BuildPlayerCard(CardConstants::CardSize size, Transform* parent) {
+bool IsCardFamily(CardConstants::CardSize size) {
     using CardSize = CardConstants::CardSize;
-    if (size != CardSize::Large && size != CardSize::LargeElite && size != CardSize::Small) return nullptr;
+    return size == CardSize::Large || size == CardSize::LargeElite || size == CardSize::Small;
+}
+
+Place CardPlace(CardConstants::CardSize size) {
+    const bool large = size != CardConstants::CardSize::Small;
+    return Place::At({0.5f, 0.5f}, large ? ui::Vec2{240, 340} : ui::Vec2{120, 160});
+}
+
+// The frame, button, parts and card component of the size on the card object.
+PlayerCardView* FillCard(CardConstants::CardSize size, GameObject* card) {
+    using CardSize = CardConstants::CardSize;
     const bool large = size != CardSize::Small;
-    GameObject* card = MakeRect(parent, "PlayerCard", Place::At({0.5f, 0.5f}, large ? ui::Vec2{240, 340} : ui::Vec2{120, 160}));
     card->AddComponent<ui::Image>()->color = Frame;
     card->AddComponent<ui::Button>();
     CommonParts(card->transform(), large, size == CardSize::LargeElite);
@@ -112,6 +121,34 @@ PlayerCardView* BuildPlayerCard(CardConstants::CardSize size, Transform* parent)
         view = card->AddComponent<PlayerCardSmall>();
     }
     return view;
+}
+
+}  // namespace
+
+PlayerCardView* BuildPlayerCard(CardConstants::CardSize size, Transform* parent) {
+    if (!IsCardFamily(size)) return nullptr;
+    return FillCard(size, MakeRect(parent, "PlayerCard", CardPlace(size)));
+}
+
+GameObject* BuildPlayerCardTemplate(CardConstants::CardSize size) {
+    if (!IsCardFamily(size)) return nullptr;
+    GameObject* card = GameObject::CreateTemplate("PlayerCard");
+    const Place place = CardPlace(size);
+    auto* rt = card->AddComponent<ui::RectTransform>();
+    rt->SetAnchors(place.anchorMin, place.anchorMax);
+    rt->SetPivot(place.pivot);
+    rt->SetAnchoredPosition(place.position);
+    rt->SetSizeDelta(place.size);
+    FillCard(size, card);
+    return card;
+}
+
+void InstallPlayerCardTemplates() {
+    using CardSize = CardConstants::CardSize;
+    for (CardSize size : {CardSize::Large, CardSize::LargeElite, CardSize::Small})
+        AddressablesController::CardTemplateMakers[AddressablesController::CardTemplateKey(size)] = [size] {
+            return BuildPlayerCardTemplate(size);
+        };
 }
 
 }  // namespace GVX

@@ -97,6 +97,8 @@ void PlayerCardView::InitDraftPlayerCard(std::int32_t ratingValue, PlayerCardTyp
 
 void PlayerCardView::SetCardImage(PlayerCardType type) {
     PlayerCardBase::SetCardImage(type);
+    // A blank card gets its frame without a parts search first.
+    if (!card) InitImageComponent();
     SetPlayerCardImage(type);
 }
 

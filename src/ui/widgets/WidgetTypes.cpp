@@ -26,6 +26,7 @@
 #include "ui/widgets/PlayerCardLarge.h"
 #include "ui/widgets/PlayerCardLargeElite.h"
 #include "ui/widgets/PlayerCardSmall.h"
+#include "ui/widgets/PlayerCardTemplates.h"
 #include "ui/widgets/PlayerComparison.h"
 #include "ui/widgets/PlayerRow.h"
 #include "ui/widgets/PlayerShirt.h"
@@ -65,6 +66,7 @@ void WithFields(const char* name, Read read) {
 }  // namespace
 
 void RegisterWidgetTypes() {
+    GVX::InstallPlayerCardTemplates();
     if (ComponentTypes::Has("StatisticsRow")) return;
     Plain<GVX::PlayerCardLarge>("PlayerCardLarge");
     Plain<GVX::PlayerCardLargeElite>("PlayerCardLargeElite");

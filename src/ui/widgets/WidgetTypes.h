@@ -4,8 +4,9 @@
 // layout data and card templates can name them; a few take settings from
 // their entry (a pager's "maxItemsPerPage", a tab strip's flags, a pop-out
 // tab's "direction", a fill bar's "timeToComplete" and "maxAmount", a chart
-// label's "format", a chart preset's thicknesses and colours). Registering
-// twice changes nothing.
+// label's "format", a chart preset's thicknesses and colours). It also
+// gives the asset controller the player-card templates of the three card
+// sizes (InstallPlayerCardTemplates). Registering twice changes nothing.
 namespace widgets {
 
 void RegisterWidgetTypes();

@@ -6,6 +6,8 @@
 #include "match/stadium/MatchAudio.h"
 #include "match/stats/positions/PlayerPositionRecorder.h"
 #include "me/flow/cState.h"
+#include "match/stats/MatchEventManager.h"
+#include "match/stats/MatchEvent.h"
 #include "match/stats/StatsMatch.h"
 #include "match/stats/views/StatsMatchDay.h"
 #include "match/day/MatchdayContext.h"
@@ -18,6 +20,7 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -173,6 +176,52 @@ TEST_F(ViewerKeys, TheStatisticsTakeEachStateAsTheDisplayReachesIt) {
     EXPECT_GT(mostWaiting, 0u);
     EXPECT_GT(panel.reached(), 0);
     EXPECT_EQ(static_cast<std::size_t>(panel.reached()) + panel.waiting(), static_cast<std::size_t>(written));
+}
+
+// The events of the played match are recorded as the states are written and
+// counted, and drawn, only as the display reaches them: goals, shots,
+// passes and tackles fill the views as the viewer sees them.
+TEST_F(ViewerKeys, TheEventsAreCountedAsTheDisplayReachesThem) {
+    matchview::ControlledMatchOptions options;
+    options.seed = 7;
+    options.speedLevel = 5;
+    matchview::ControlledMatch match(options);
+    ME::MatchSceneController& c = match.controller();
+    matchview::StatsPanel panel;
+    panel.SetShown(false);
+    c.onMessage = [&](std::span<const std::uint8_t>, const ME::cState* state) {
+        if (state) panel.OnState(match.match(), *state);
+    };
+    ManualClock& clock = *FrameLoop::Instance().manualClock();
+    const stats::MatchEventManager& events = stats::MatchEventManager::Instance();
+    bool ahead = false;
+    // The furthest the display has been (a replay shows an earlier time again).
+    float reached = 0.0f;
+    for (int n = 0; n < 1500 && !match.finished(); ++n) {
+        clock.Advance(1.0 / 30.0);
+        FrameLoop::Instance().RunFrame();
+        if (c.tacticsOpen()) c.ConfirmTacticChanges();
+        reached = std::max(reached, c.MatchTime());
+        panel.Reach(match.match(), c.MatchTime());
+        EXPECT_LE(stats::StatsMatch::DisplayedTime(), reached + 1e-3f);
+        for (const stats::MatchEventPtr& e : events.AllEvents()) {
+            ASSERT_TRUE(e);
+            if (events.Counted(e.get())) {
+                ASSERT_LE(e->eventTime, reached) << "frame " << n;
+            }
+            ahead = ahead || e->eventTime > reached;
+        }
+    }
+    // Recorded ahead of the display, counted behind it.
+    EXPECT_TRUE(ahead);
+    std::map<stats::MatchEventType, int> counted;
+    for (const stats::MatchEventPtr& e : events.AllEvents())
+        if (events.Counted(e.get())) ++counted[e->eventType];
+    EXPECT_GT(counted[stats::MatchEventType::Shot] + counted[stats::MatchEventType::Goal], 0);
+    EXPECT_GT(counted[stats::MatchEventType::Pass] + counted[stats::MatchEventType::Cross], 0);
+    EXPECT_GT(counted[stats::MatchEventType::Tackle] + counted[stats::MatchEventType::FailedTackle] +
+                  counted[stats::MatchEventType::Intercept],
+              0);
 }
 
 // The match audio of the window: the 3D scene's audio finds the scene

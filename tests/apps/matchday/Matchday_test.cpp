@@ -174,6 +174,10 @@ constexpr const char* TOP_SHOP = "1110 42";
 constexpr const char* HOME = "66 42";
 // The club map's clans label over the overview.
 constexpr const char* CLANS = "239 345";
+// The squad screen's first card, and the profile's card holder (left, top,
+// right, bottom).
+constexpr const char* FIRST_SQUAD_CARD = "213 250";
+constexpr int PROFILE_CARD_HOLDER[4] = {207, 147, 473, 520};
 
 std::string tap(const char* at) { return std::string("tap ") + at; }
 
@@ -207,20 +211,25 @@ TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain
     EXPECT_EQ(events.find(R"("service":"attribution")"), std::string::npos) << events;
 
     // Started again it is at the landing screen, whose tooltip button in
-    // the top bar shows the landing tutorial: the pages whose targets this
-    // landing screen does not have are skipped; the bars' pages are on show.
+    // the top bar shows the landing tutorial: every page finds its target
+    // on show (the play button, the pack slots, the season pass and both
+    // bars), and "next" turns the pages one by one.
     const auto again = writeScript(dir, "again.txt",
                                    "once screen:LandingScreen after 0.5 " + tap(TOOLTIP) + "\n"
                                    "once modal:TutorialHolderModal after 0.3 tap 640 446\n"
-                                   "once modal:TutorialHolderModal after 0.8 quit\nat 30 quit\n");
+                                   "once modal:TutorialHolderModal after 0.6 tap 640 446\n"
+                                   "once modal:TutorialHolderModal after 0.9 tap 640 446\n"
+                                   "once modal:TutorialHolderModal after 1.2 tap 640 446\n"
+                                   "once modal:TutorialHolderModal after 1.5 tap 640 446\n"
+                                   "once modal:TutorialHolderModal after 1.9 " + tap(TOOLTIP) + "\n"
+                                   "once modal:TutorialHolderModal after 2.4 quit\nat 30 quit\n");
     GameRun second(gameArgs(backend, dir / "app", again), dir / "second.txt");
     ASSERT_EQ(second.waitExit(), 0) << second.output();
     EXPECT_EQ(shown(second.output()),
-              (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "TutorialHolderModal"}));
+              (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "TutorialHolderModal", "TutorialHolderModal"}))
+        << "the fifth page's close ends the tutorial, and the tooltip shows it again";
     const std::string out = second.output();
-    EXPECT_NE(out.find("\"PacksContainer\" is not on show; page 2 of 5 is skipped"), std::string::npos) << out;
-    EXPECT_EQ(out.find("\"TopBar\" is not on show"), std::string::npos) << out;
-    EXPECT_EQ(out.find("\"BottomBar\" is not on show"), std::string::npos) << out;
+    EXPECT_EQ(out.find("is not on show"), std::string::npos) << out;
     EXPECT_NE(readFile(dir / "app" / "events.jsonl").find(R"("event":"faq/tutorial","params":{"screen":"Landing")"),
               std::string::npos);
 }
@@ -388,7 +397,8 @@ void makeUserAtTheLandingScreen(const BackendProcess& backend, const fs::path& d
 }
 
 // The window of a returning user: the real landing screen of the menu
-// shell with its top and bottom bars, over the club map.
+// shell with its top and bottom bars and the new club's division, over the
+// club map.
 TEST(Matchday, TheLandingScreenShowsWithItsBarsOverTheClubMap) {
     BackendProcess backend;
     const fs::path dir = freshFolder("landing");
@@ -420,6 +430,18 @@ TEST(Matchday, TheLandingScreenShowsWithItsBarsOverTheClubMap) {
     EXPECT_GT(letters, 200);
     // The landing screen's play button's green.
     EXPECT_TRUE(near(at(930, 530), 0x2F / 255.0f, 0xB4 / 255.0f, 0x5A / 255.0f));
+    // The division label over the centre panel names the bottom of the
+    // backend's ten divisions, "Division 10": ten letters and digits drawn
+    // apart ("Division 0" would be nine, "Division -10" eleven).
+    int glyphs = 0;
+    bool inGlyph = false;
+    for (int x = 400; x < 900; ++x) {
+        bool lit = false;
+        for (int y = 108; y < 156 && !lit; ++y) lit = (at(x, y).r + at(x, y).g + at(x, y).b) / 3 > 0.8f;
+        if (lit && !inGlyph) ++glyphs;
+        inGlyph = lit;
+    }
+    EXPECT_EQ(glyphs, 10);
     // Between the panels the 3D club map, not a flat backdrop: many colours.
     std::set<int> colours;
     for (int y = 340; y < 460; y += 3)
@@ -469,6 +491,37 @@ TEST(Matchday, TheTopBarsShopButtonOpensTheShopsPacksAndHomeComesBack) {
     EXPECT_EQ(shown(game.output()),
               (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "PackScreen", "LandingScreen"}))
         << game.output();
+}
+
+// The shop's tabs in the game: from the packs screen the group's home tab,
+// the home's club-items tile, and there a kit bought with the tile's coins
+// button and the confirmation's buy button; the backend charged its price
+// and holds the kit.
+TEST(Matchday, TheShopHomesTileLeadsToATabWhereAKitIsBoughtByTaps) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("shop-buy");
+    makeUserAtTheLandingScreen(backend, dir);
+    const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
+    editStoredRecord(backend, uid, [](nlohmann::json& r) { r["Userdata"]["Credits"] = 300; });
+    // The shop tabs' "HOME", the home's club-items tile, the first kit's
+    // coins button, the confirmation's buy button.
+    const auto script = writeScript(dir, "s.txt",
+                                    "once screen:LandingScreen after 0.5 " + tap(TOP_SHOP) + "\n"
+                                    "once screen:PackScreen after 1.0 tap 96 116\n"
+                                    "once screen:ShopHomeScreen after 0.8 tap 215 500\n"
+                                    "once screen:ClubItemsScreen after 0.8 tap 220 359\n"
+                                    "once modal:GenericModal after 0.5 tap 840 570\n"
+                                    "once modal:GenericModal after 3.5 quit\nat 30 quit\n");
+    GameRun game(gameArgs(backend, dir / "app", script), dir / "out.txt");
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    EXPECT_EQ(shown(game.output()),
+              (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "PackScreen", "ShopHomeScreen",
+                                        "ClubItemsScreen", "GenericModal"}))
+        << game.output();
+    nlohmann::json stored;
+    editStoredRecord(backend, uid, [&](nlohmann::json& r) { stored = r["Userdata"]; });
+    EXPECT_EQ(stored["Credits"].get<std::int64_t>(), 250) << "the backend's price of the first kit";
+    EXPECT_EQ(stored["Cosmetics_Kits"], nlohmann::json::array({1}));
 }
 
 // The club map's area labels over the overview: a tap flies the camera to
@@ -639,3 +692,35 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
 }
 
 }  // namespace
+
+// A tap on a card of the squad opens the player's profile, which draws the
+// player's card in its holder: his rating and name as white text over the
+// holder's navy.
+TEST(Matchday, ASquadCardOpensTheProfileWithThePlayersCard) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("profile");
+    makeUserAtTheLandingScreen(backend, dir);
+    testsupport::XvfbDisplay display;
+    const auto script = writeScript(dir, "s.txt",
+                                    "once screen:LandingScreen after 0.5 " + tap(SQUAD) + "\n"
+                                    "once screen:SquadScreen after 1.75 shot squad.png\n"
+                                    "once screen:SquadScreen after 1.8 " + tap(FIRST_SQUAD_CARD) + "\n"
+                                    "once modal:PlayerProfileModal after 1.0 shot profile.png\n"
+                                    "once modal:PlayerProfileModal after 1.3 quit\nat 30 quit\n");
+    std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
+                                     (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
+    GameRun game(args, dir / "out.txt", display.display());
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    const std::vector<std::string> names = shown(game.output());
+    ASSERT_NE(std::find(names.begin(), names.end(), "PlayerProfileModal"), names.end()) << game.output();
+    const render::Texture picture = loadPng(dir / "profile.png");
+    auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+    // The card's holder: its navy around the card, and inside it the card's
+    // white texts (rating, position, name, the attribute labels).
+    EXPECT_TRUE(near(at(PROFILE_CARD_HOLDER[0] + 4, PROFILE_CARD_HOLDER[1] + 4), 0x2A / 255.0f, 0x3B / 255.0f, 0x5A / 255.0f));
+    int white = 0;
+    for (int y = PROFILE_CARD_HOLDER[1]; y < PROFILE_CARD_HOLDER[3]; ++y)
+        for (int x = PROFILE_CARD_HOLDER[0]; x < PROFILE_CARD_HOLDER[2]; ++x)
+            if (at(x, y).r > 0.85f && at(x, y).g > 0.85f && at(x, y).b > 0.85f) ++white;
+    EXPECT_GT(white, 400) << "the card's texts are drawn";
+}

@@ -314,7 +314,7 @@ struct StadiumModalScene : CosmeticScene {
 
 private:
     void onChoice(const SetStadiumCosmeticChanges& e) { choices.push_back(e); }
-    void onConfirm(const ConfirmStadiumCosmeticPurchaseOpts& e) { confirmations.push_back(e.product.Name); }
+    void onConfirm(const ConfirmStadiumCosmeticPurchaseOpts& e) { confirmations.push_back(e.Product.Name); }
     void onOverview(const ReturnToOverviewCoroutine&) { ++overviews; }
 };
 

@@ -79,7 +79,8 @@ TEST_F(AdviceTexts, FixtureTexts) {
     EXPECT_EQ(final, Translation::TemplateReplace(Translation::GetText("{Cup Name} final"),
                                                   {{"Cup Name", "Big Cup"}}));
     T::InitTranslations();
-    EXPECT_EQ(T::GetFixtureText(false, true, "Cup"), Translation::GetText("am-fixturefinal1"));
+    EXPECT_EQ(T::GetFixtureText(false, true, "Cup"),
+              Translation::TemplateReplace(Translation::GetText("am-fixturefinal1"), {{"Cup Name", "Cup"}}));
 }
 
 TEST_F(AdviceTexts, AreaAndPlayerPlaceholdersAreFilled) {

@@ -2,6 +2,9 @@
 // through the standalone loader at several speeds, whose trace hash is the
 // headless runner's for the same fixture and seed; the frame's steps; and the
 // per-match state and viewer choices.
+#include "match/commentary/CommenteryUI.h"
+#include "match/day/MatchdayContext.h"
+#include "match/day/MatchdayEvents.h"
 #include "match/loaders/StandaloneMatchLoader.h"
 #include "match/scene/MatchSceneController.h"
 #include "match/day/FixtureKitColours.h"
@@ -10,6 +13,7 @@
 #include "platform/math/ColorConversions.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cState.h"
+#include "me/flow/engineStates.h"
 #include "me/flow/cMinorityReport.h"
 #include "me/flow/SeController.h"
 #include "me/flow/cSoccerEngine.h"
@@ -24,11 +28,15 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/LogCapture.h"
 #include "support/ControllerScene.h"
 #include "support/RunnerTrace.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <memory>
 
@@ -120,7 +128,7 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     frame();
     const std::vector<std::string> normal(controller->lastFrameSteps().begin(), controller->lastFrameSteps().end());
     EXPECT_EQ(normal, (std::vector<std::string>{"kick-off", "live-time", "time-scale", "scene-speeds", "step-engine",
-                                                "player-animations", "sound", "skip-and-highlights", "ball-players-officials", "match-end",
+                                                "player-animations", "sound", "skip-and-highlights", "commentary", "ball-players-officials", "match-end",
                                                 "tactics-allowed", "live-states", "replay", "match-events", "camera",
                                                 "skip-periods", "pitch-details", "first-update"}));
     // Before the kick-off, outside its highlight windows, the top level runs
@@ -147,7 +155,7 @@ TEST_F(ControllerScene, FrameStepsAtEachSpeedAndInFastMode) {
     std::vector<std::string> expected{"kick-off", "live-time", "live-stats", "time-scale", "scene-speeds",
                                       "step-engine", "player-animations", "sound"};
     if (!controller->tacticsOpen()) expected.push_back("skip-and-highlights");
-    expected.insert(expected.end(), {"ball-players-officials", "match-end", "tactics-allowed", "live-states", "replay",
+    expected.insert(expected.end(), {"commentary", "ball-players-officials", "match-end", "tactics-allowed", "live-states", "replay",
                                      "match-events", "camera", "skip-periods", "pitch-details", "first-update"});
     EXPECT_EQ(fast, expected);
     EXPECT_NEAR(controller->MatchTime() - before, MatchSceneController::QUICK_MATCH_TIMESTEPS, 1e-3);
@@ -765,3 +773,109 @@ TEST_F(ControllerScene, ARefusedTacticsChangeIsReportedAndChangesNothing) {
 }
 
 
+
+// The commentary step: with the feature on, the bar in the scene gets the
+// commentary's lines once the display reaches them; it is shown in the
+// overview at a time scale of at most 2 once it has a line, and hidden
+// again at a higher speed.
+struct BarShown {
+    std::vector<bool> seen;
+    void On(const ME::MatchdayEvent::ShowCommentaryBar& e) { seen.push_back(e.showCommBar()); }
+};
+
+TEST_F(ControllerScene, TheCommentaryBarGetsItsLinesAndShowsByTheViewAndTheSpeed) {
+    MatchdayFeatures::Instance().AddFeature(MatchdayFeature::Commentery);
+    MatchdayContext::instance().currentView = MatchView::Overview;
+    GameObject* go = GameObject::Create("CommentaryBar");
+    auto* bg = go->AddComponent<ui::Image>();
+    auto* bar = go->AddComponent<CommenteryUI>();
+    bar->CommenteryBG = bg;
+    bar->CommenteryText = GameObject::Create("Text", go->transform())->AddComponent<ui::Text>();
+    BarShown shown;
+    MatchdayContext::instance().events.AddListener(&shown, &BarShown::On);
+    startMatch(7, 0, 1);
+    std::set<std::string> lines;
+    for (int n = 0; n < 3000 && lines.size() < 3; ++n) {
+        frame();
+        if (bar->firstCommentaryShown && !bar->CommenteryText->text.empty()) {
+            lines.insert(bar->CommenteryText->text);
+            // What is shown has been reached by the display.
+            for (const CommenteryUI::HeldLine& held : bar->heldLines) EXPECT_GT(held.stateTime, controller->MatchTime());
+        }
+    }
+    EXPECT_GE(lines.size(), 3u);
+    for (const std::string& line : lines) EXPECT_EQ(line.find("###"), std::string::npos) << line;
+    ASSERT_FALSE(shown.seen.empty());
+    EXPECT_TRUE(shown.seen.back());
+    controller->SetSpeedLevel(3);
+    frame();
+    frame();
+    EXPECT_FALSE(shown.seen.back());
+    MatchdayContext::instance().events.RemoveListener(&shown, &BarShown::On);
+    MatchdayContext::instance().currentView = MatchView::Pitch;
+}
+
+// The controller's lookups: the result from the user's side, a fixture id's
+// index in its side's record, the model type of an index, possession and a
+// loose ball.
+TEST_F(ControllerScene, LookupsReadTheMatchFromTheUsersSide) {
+    startMatch(7, 3, 1);
+    ASSERT_TRUE(controller->SoccerEngine());
+    cSoccerEngine& engine = *controller->SoccerEngine();
+    cMatch& m = *engine.match;
+
+    const auto& home = engine.match->fixtureInfo->home->players;
+    ASSERT_GT(home.size(), 3u);
+    ASSERT_TRUE(home[3]);
+    home[3]->id = 987654;  // the built-in records' ids are not distinct
+    EXPECT_EQ(controller->GetPlayerIndexFromID(TeamID::HOME, home[3]->id), 3);
+    EXPECT_EQ(controller->GetPlayerIndexFromID(TeamID::AWAY, home[3]->id), -1);
+    EXPECT_EQ(controller->GetPlayerIndexFromID(TeamID::BOTH, home[3]->id), -1);
+    EXPECT_EQ(controller->GetPlayerIndexFromID(TeamID::HOME, -12345), -1);
+
+    using T = MatchModelBuilder::PitchPlayerType;
+    struct TypeCase {
+        TeamID team;
+        int index;
+        T type;
+    };
+    for (const TypeCase& c : {TypeCase{TeamID::HOME, 0, T::HOME_GOALKEEPER}, TypeCase{TeamID::HOME, 4, T::HOME_PLAYER},
+                              TypeCase{TeamID::AWAY, 0, T::AWAY_GOALKEEPER}, TypeCase{TeamID::AWAY, 10, T::AWAY_PLAYER},
+                              TypeCase{TeamID::BOTH, 0, T::REFEREE}, TypeCase{TeamID::UNDEFINED, 3, T::REFEREE}})
+        EXPECT_EQ(MatchSceneController::GetPlayerType(c.team, c.index), c.type);
+
+    using R = MatchSceneController::MatchResult;
+    struct ResultCase {
+        int home, away;
+        bool userHome;
+        R result;
+    };
+    const bool wasHome = MatchdayData::isHomeTeam;
+    for (const ResultCase& c : {ResultCase{1, 1, true, R::DRAW}, ResultCase{1, 1, false, R::DRAW},
+                                ResultCase{2, 1, true, R::WON}, ResultCase{2, 1, false, R::LOST},
+                                ResultCase{0, 3, false, R::WON}}) {
+        engine.matchStats->team(TeamID::HOME).score = static_cast<std::uint8_t>(c.home);
+        engine.matchStats->team(TeamID::AWAY).score = static_cast<std::uint8_t>(c.away);
+        MatchdayData::isHomeTeam = c.userHome;
+        EXPECT_EQ(controller->GetMatchResult(), c.result) << c.home << "-" << c.away << " home user " << c.userHome;
+    }
+
+    MatchdayData::isHomeTeam = true;
+    m.teamInPlay = m.nextTeamInPlay = TeamID::AWAY;
+    EXPECT_FALSE(controller->YourTeamInPossession());
+    MatchdayData::isHomeTeam = false;
+    EXPECT_TRUE(controller->YourTeamInPossession());
+    MatchdayData::isHomeTeam = wasHome;
+
+    m.playerOnBall = m.nextPlayerOnBall = 7;
+    m.engineState = m.nextEngineState = engineStates::PLAYER_IN_CONTROL;
+    EXPECT_FALSE(controller->IsFreeBall());
+    m.nextPlayerOnBall = 8;
+    EXPECT_TRUE(controller->IsFreeBall());
+    m.nextPlayerOnBall = 7;
+    m.nextTeamInPlay = TeamID::HOME;
+    EXPECT_TRUE(controller->IsFreeBall());
+    m.nextTeamInPlay = TeamID::AWAY;
+    m.nextEngineState = engineStates::OUT_OF_PLAY;
+    EXPECT_TRUE(controller->IsFreeBall());
+}

@@ -1,6 +1,7 @@
 // A headless client against a scripted match server on loopback: the join
 // data, the opponent, the fixture, the start, the state stream in order and
-// recorded, the end; skip votes; a rejoin; an unreachable server; and what a
+// recorded, the end; a host that shows the opponent before the match scene
+// loads; skip votes; a rejoin; an unreachable server; and what a
 // server's malformed call changes (nothing).
 #include "net/client/MatchClient.h"
 
@@ -401,4 +402,34 @@ TEST(MatchClient, AClientThatVotesSkipsVotesOnceForEachPeriodTheServerAnnounces)
     const std::string key = ME::MatchdayContext::instance().isHomeTeam() ? "True" : "False";
     const auto votes = skipVotesSent(run);
     EXPECT_EQ(votes, (std::vector<std::tuple<std::int32_t, std::string>>{{0, key}, {1, key}}));
+}
+
+TEST(MatchClient, AHostThatShowsTheOpponentFirstLoadsTheMatchSceneWhenItIsReady) {
+    ME::MatchdayContext::instance().Reset();
+    std::vector<std::string> told;
+    MatchClient::Options options;
+    options.onOpponent = [&told](const GVX::TeamData& opponent) { told.push_back(opponent.Name); };
+    ClientRun run(options);
+    run.client.Join("127.0.0.1", run.server.host->port());
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::InitialPlayerData); }));
+
+    // The host is told of the opponent; the fixture waits for its scene.
+    GVX::TeamData opponent;
+    opponent.Name = "Away FC";
+    run.server.call<Calls::FoundOpp>(std::optional<GVX::TeamData>(opponent));
+    ASSERT_TRUE(run.until([&] { return !told.empty(); }));
+    EXPECT_EQ(told, std::vector<std::string>{"Away FC"});
+    EXPECT_FALSE(run.until([&] { return run.server.got(ClientCommand::RequestFixtureInfo); }, 300));
+    run.client.plug().LoadMatchScene();
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::RequestFixtureInfo); }));
+
+    // Told again with the end of the match, the host hears nothing more.
+    ME::EngineMatchRecord record;
+    run.server.fixture.SendBytesToClient(*run.server.host, run.server.player, WriteFixtureMessage(&record));
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::FixtureAccepted); }));
+    run.server.call<Calls::StartMatch>();
+    run.server.call<Calls::MatchEnd>(std::optional<GVX::ResultData>(GVX::ResultData{}));
+    ASSERT_TRUE(run.until([&] { return run.client.ended(); }));
+    EXPECT_TRUE(run.client.plug().matchEnded);
+    EXPECT_EQ(told.size(), 1u);
 }

@@ -55,7 +55,7 @@ TEST_F(ClubMapScreenshot, TheGroundsStandBehindTheLandingScreenByDay) {
     EXPECT_GT(g.g, g.r);
     EXPECT_GT(g.g, g.b);
     // The landing screen's play button is drawn over the map.
-    GameObject* play = Find(Screen(S::Landing), "LandingOverlay/PlayButton");
+    GameObject* play = Find(Screen(S::Landing), "LandingOverlay/PlayMatchBtn");
     EXPECT_TRUE(Near(At(f, OnScreen(play).x + 8, OnScreen(play).y + 8), Hex("#2FB45A")));
     for (render::MeshRenderer* lamp : map->floodlights) EXPECT_FALSE(lamp->enabled);
 }
@@ -73,7 +73,7 @@ TEST_F(ClubMapScreenshot, AtNightTheFloodlightsShineOverADarkGround) {
 
 TEST_F(ClubMapScreenshot, PlayFliesToTheTacticsBuildingAndHomeReturnsToTheLanding) {
     Open(10);
-    Tap(Find(Screen(S::Landing), "LandingOverlay/PlayButton"));
+    Tap(Find(Screen(S::Landing), "LandingOverlay/PlayMatchBtn"));
     EXPECT_EQ(map->currentViewed, FacilityArea::Tactics);
     for (int i = 0; i < 70; ++i) frame();
     EXPECT_FALSE(map->Flying());

@@ -4,7 +4,10 @@
 // screen and its division-pack claim state.
 #include "support/ClubScreenScene.h"
 
+#include "app/account/GVXMetaData.h"
+#include "app/backend/HttpExchange.h"
 #include "app/backend/requests/OpenPack.h"
+#include "support/BackendProcess.h"
 #include "platform/ui/Image.h"
 // The one file of this test program that holds the drivers' leak notes.
 #include "support/MesaLeakSuppressions.h"
@@ -13,6 +16,7 @@
 #include "ui/club/landing/LandingScreen.h"
 #include "ui/club/landing/PlayButtonScript.h"
 #include "ui/club/landing/SeasonPassClaims.h"
+#include "ui/club/screens/ScreenParts.h"
 
 using namespace GVX;
 using S = UIConstants::Screen;
@@ -68,17 +72,80 @@ TEST_F(LandingScreenshot, DrawsTheDivisionItsPointsBarTheSlotsAndThePlayButton) 
     EXPECT_NEAR(promoX, r.x + r.width * 15.0f / 23.0f, 4.0f);
     EXPECT_TRUE(Near(Centre(f, Find(base, "Promotion")), Hex("#2FB45A")));
     // Four empty slots, the shop and the play button.
-    GameObject* slots = Find(root, "LandingOverlay/LeftPanel/BottomPanel");
+    GameObject* slots = Find(root, "LandingOverlay/LeftPanel/PacksContainer/BottomPanel");
     for (int i = 1; i <= 4; ++i) {
         GameObject* slot = Find(slots, std::to_string(i));
         EXPECT_EQ(Find(slot, "Empty")->GetComponent<ui::Text>()->text, "Empty Slot");
         EXPECT_TRUE(Near(At(f, OnScreen(slot).x + 6, OnScreen(slot).y + 6), Hex("#1B2F4A")));
     }
-    GameObject* play = Find(root, "LandingOverlay/PlayButton");
+    GameObject* play = Find(root, "LandingOverlay/PlayMatchBtn");
     EXPECT_TRUE(Near(At(f, OnScreen(play).x + 8, OnScreen(play).y + 8), Hex("#2FB45A")));
     EXPECT_EQ(Find(play, "ButtonText")->GetComponent<ui::Text>()->text, "Play Match");
     EXPECT_GT(Brightest(f, Find(play, "ButtonText")), 0.85f);
-    EXPECT_EQ(Find(root, "LandingOverlay/SeasonPass/SeasonPass/Lvl")->GetComponent<ui::Text>()->text, "LVL 0");
+    EXPECT_EQ(Find(root, "LandingOverlay/SeasonPassContainer/SeasonPass/Lvl")->GetComponent<ui::Text>()->text, "LVL 0");
+}
+
+// How many pixel columns of a part hold a bright stroke: the drawn width of
+// its text.
+static int litColumns(const render::Texture& f, GameObject* go) {
+    const ui::Rect r = LandingScreenshot::OnScreen(go);
+    int columns = 0;
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            if (clubtest::Light(f.GetPixel(x, y)) > 0.8f) {
+                ++columns;
+                break;
+            }
+    return columns;
+}
+
+// A club the real backend has just made, with the backend's own division
+// list: the label names the bottom of its ten divisions, drawn wider than
+// the top division's "Division 1" by its second digit.
+TEST_F(LandingScreenshot, ANewClubOfTheBackendIsInTheBottomOfItsTenDivisions) {
+    BackendProcess backend;
+    auto post = [&](const std::string& endpoint, const nlohmann::json& body) {
+        HttpRequest request;
+        request.method = "POST";
+        request.url = backend.baseAddress() + endpoint;
+        request.body = body.dump();
+        request.headers = {{"Content-Type", "application/json"}};
+        request.caFile = backend.caFile().string();
+        return nlohmann::json::parse(HttpExchange::Perform(request).body, nullptr, false);
+    };
+    const auto signedIn = post("SignInAnonymously", {{"deviceId", "landing-device"}, {"testAccount", true}});
+    ASSERT_TRUE(signedIn.value("success", false)) << signedIn;
+    const auto reply = post("RetrieveUserData", {{"uid", signedIn["uid"]}, {"token", signedIn["idToken"]},
+                                                 {"platform", "Android"}, {"version", "1.0.0"}});
+    ASSERT_TRUE(reply.value("success", false)) << reply;
+    GVXMetaData::UpdateMetaData(reply);
+    ASSERT_EQ(GVXMetaData::DivisionData.Divisions.size(), 10u);
+    user["GVX_Division"] = reply["Userdata"]["GVX_Division"];
+    Start();
+    shell().ChangeScreen(S::Landing);
+    frames(3);
+    const render::Texture& bottom = Draw("landing-new-club");
+    GameObject* label = Find(landing(), "LandingOverlay/CentrePanel/DivisionInfo/DivisionValue");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetComponent<ui::Text>()->text, "Division 10");
+    EXPECT_EQ(Find(landing(), "LandingOverlay/CentrePanel/DivisionInfo/GamesRemaining")->GetComponent<ui::Text>()->text,
+              "10/10 games left");
+    EXPECT_GT(Brightest(bottom, label), 0.8f);
+    const int bottomWidth = litColumns(bottom, label);
+    // No relegation from the bottom division: its mark is hidden.
+    GameObject* base = Find(landing(), "LandingOverlay/CentrePanel/DivProgress/BaselineInfo");
+    EXPECT_FALSE(Find(base, "Relegation")->activeSelf());
+    EXPECT_TRUE(Find(base, "Promotion")->activeSelf());
+
+    UsersDivision top = ScreenParts::Account().Division();
+    top.DivisionID = 9;
+    ScreenParts::Account().SetDivision(top);
+    ScreenParts::Bus().Emit(UpdateDivisionInfo{});
+    frames(2);
+    const render::Texture& topFrame = Draw("landing-top-of-ten");
+    EXPECT_EQ(label->GetComponent<ui::Text>()->text, "Division 1");
+    EXPECT_GT(bottomWidth, litColumns(topFrame, label) + 5) << "the second digit is drawn";
+    EXPECT_FALSE(Find(base, "Promotion")->activeSelf());
 }
 
 TEST_F(LandingScreenshot, TheTopDivisionHasNoPromotionMarkAndNoPointsHideTheMarker) {
@@ -94,7 +161,7 @@ TEST_F(LandingScreenshot, PlayTakesTheUserToTheTacticsScreenAndFliesTheCamera) {
     std::vector<int> areas;
     ClubScreenHooks::Current().moveCameraToArea = [&](int area) { areas.push_back(area); };
     OpenLanding(9);
-    Tap(Find(landing(), "LandingOverlay/PlayButton"));
+    Tap(Find(landing(), "LandingOverlay/PlayMatchBtn"));
     EXPECT_EQ(UIController::CurrentScreen, S::Tactics);
     EXPECT_EQ(areas, std::vector<int>{4});
 }
@@ -106,7 +173,7 @@ TEST_F(LandingScreenshot, AnUnopenedDivisionPackTurnsPlayIntoAClaimThatAsksTheBa
         if (auto* open = dynamic_cast<OpenPack*>(c.get())) asked.push_back(open->returnAllPlayerData ? "all" : "open");
     };
     OpenLanding(9);
-    GameObject* play = Find(landing(), "LandingOverlay/PlayButton");
+    GameObject* play = Find(landing(), "LandingOverlay/PlayMatchBtn");
     EXPECT_EQ(Find(play, "ButtonText")->GetComponent<ui::Text>()->text, "Claim Division Pack");
     Tap(play);
     EXPECT_EQ(asked.size(), 1u);

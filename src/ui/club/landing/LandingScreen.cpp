@@ -32,11 +32,11 @@ void LandingScreen::InitReferences() {
     }
     centrePanel = ScreenParts::Object(root, "LandingOverlay/CentrePanel");
     leftPanel = ScreenParts::Object(root, "LandingOverlay/LeftPanel");
-    seasonPassContainer = ScreenParts::Object(root, "LandingOverlay/SeasonPass");
+    seasonPassContainer = ScreenParts::Object(root, "LandingOverlay/SeasonPassContainer");
     seasonPassDisplay = ScreenParts::Object(seasonPassContainer.get(), "SeasonPass");
     seasonPassClaim = ScreenParts::Object(seasonPassContainer.get(), "SeasonPassClaim");
     divisionContainer = ScreenParts::Object(centrePanel.get(), "DivisionInfo");
-    packsContainer = ScreenParts::Object(leftPanel.get(), "BottomPanel");
+    packsContainer = ScreenParts::Object(leftPanel.get(), "PacksContainer/BottomPanel");
     SetupButtonOnClicks();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Text.h"
+#include "ui/modals/club/CardInHolder.h"
 #include "ui/shell/AppBus.h"
 
 namespace GVX {
@@ -35,12 +36,15 @@ std::string surname(const Player& player) {
         return std::string();
     }
 }
-// A card of the player in the confirmation's image holder.
-void cardIn(const Player& player, CardConstants::CardSize size, GameObject* holder, bool last) {
+// A card of the player in the confirmation's image holder: alone, or in the
+// holder's left or right half beside another.
+void cardIn(const Player& player, CardConstants::CardSize size, GameObject* holder, bool last, bool paired = false) {
     if (!holder || !AddressablesController::Instance) return;
     AddressablesController::Instance->CreateUsersPlayerCard(player, size, holder->transform(), {},
-                                                           [last](GameObject* card) {
+                                                           [last, paired](GameObject* card) {
                                                                if (!card) return;
+                                                               if (paired) CardInHolder::FitInCell(card, last ? 1 : 0, 2, 1);
+                                                               else CardInHolder::Fit(card);
                                                                if (Transform* up = card->transform()->Find("UpgradePanel"))
                                                                    up->gameObject()->SetActive(false);
                                                                if (last) card->transform()->SetAsLastSibling();
@@ -103,13 +107,13 @@ void SwapPlayerOpts::InitModalData() const {
     const auto players = GVXController::GVXaccount.Players();
     GameObject* holder = imageContainer.get();
     if (const auto current = players.find(PlayerID); current != players.end()) {
-        cardIn(current->second, CardConstants::CardSize::Large, holder, false);
+        cardIn(current->second, CardConstants::CardSize::Large, holder, false, true);
     } else if (holder) {
         for (const char* hidden : {"TacticsCard", "Image"})
             if (Transform* t = holder->transform()->Find(hidden)) t->gameObject()->SetActive(false);
     }
     if (const auto chosen = players.find(SwappingPlayerID); chosen != players.end())
-        cardIn(chosen->second, CardConstants::CardSize::Large, holder, true);
+        cardIn(chosen->second, CardConstants::CardSize::Large, holder, true, true);
 }
 
 }  // namespace GVX

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "ui/club/tactics/AutoPick.h"
 #include "ui/modals/ModalController.h"
+#include "ui/modals/club/CardInHolder.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/TextCase.h"
 #include "ui/widgets/PlayerCardView.h"
@@ -62,6 +63,7 @@ void DraftPlayerSelect::InitPlayer(const PlayerData& data, std::int32_t level, b
             data, large ? CardConstants::CardSize::Large : CardConstants::CardSize::Small, holder->transform(), {},
             [rating, large](GameObject* card) {
                 if (!card) return;
+                CardInHolder::Fit(card);
                 if (auto* view = card->GetComponentInChildren<PlayerCardView>(true)) view->UpdateRating(rating);
                 if (large) EmitOnAppBus(DraftSelectionPlayerFullyLoaded());
             });
@@ -254,12 +256,17 @@ void ConfirmDraftSelectionModal::InitModal(const EventBase* record) {
     isFirstTimeDraft = opts->isFirstTimeDraft;
     costToDisplay = 0;
     GameObject* row = Part("OtherPlayerContainer/ScrollView/Viewport/TopRow");
+    // The chosen cards side by side in the row, at least four cells wide.
+    const int cells = std::max<int>(4, static_cast<int>(selectedDraftPlayers.size()));
+    int cell = 0;
     for (const auto& [data, level] : selectedDraftPlayers) {
         if (row && AddressablesController::Instance) {
             const std::int32_t rating = data.Rating;
+            const int at = cell++;
             AddressablesController::Instance->CreatePlayerCard(data, CardConstants::CardSize::Small, row->transform(), {},
-                                                              [rating](GameObject* card) {
+                                                              [rating, at, cells](GameObject* card) {
                                                                   if (!card) return;
+                                                                  CardInHolder::FitInCell(card, at, cells, 1);
                                                                   if (auto* view = card->GetComponentInChildren<PlayerCardView>(true))
                                                                       view->UpdateRating(rating);
                                                               });

@@ -8,6 +8,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 #include "ui/modals/ModalController.h"
+#include "ui/modals/club/CardInHolder.h"
 #include "ui/shell/UIController.h"
 #include "ui/widgets/PageUI.h"
 
@@ -82,13 +83,15 @@ void PaginatedPlayersModalBase::PopulateCurrentPagesCards() {
     const std::uint64_t generation = ++pageGeneration_;
     Handle<PaginatedPlayersModalBase> self(this);
     if (AddressablesController::Instance && playerListContainer) {
+        int slot = 0;
         for (const Player& player : page) {
+            const int cell = slot++;
             AddressablesController::Instance->CreateUsersPlayerCard(
                 player, CardConstants::CardSize::Small, playerListContainer->transform(),
                 [self, player] {
                     if (self) self->OnCardPressed(player);
                 },
-                [self, generation](GameObject* card) {
+                [self, generation, cell](GameObject* card) {
                     if (!card) {
                         Debug::LogError("A player card of the list could not be made");
                         return;
@@ -98,10 +101,14 @@ void PaginatedPlayersModalBase::PopulateCurrentPagesCards() {
                         Object::Destroy(card);
                         return;
                     }
+                    CardInHolder::FitInCell(card, cell, kPageColumns, kPageRows);
                     self->playerCardInstances.push_back(card);
                 });
         }
     }
+    // The no-players note stands where the cards would, so it shows only
+    // while the list has none.
+    if (GameObject* note = Part("Content/PlayersAvailable/PlayerList/NoPlayers")) note->SetActive(page.empty());
     if (pageUI) pageUI->UpdateDisplay(static_cast<int>(bestPlayersPlayerList.size()));
 }
 

@@ -19,6 +19,9 @@ namespace GVX {
 class PaginatedPlayersModalBase : public BaseModalUI {
 public:
     static constexpr int kPlayersPerPage = 15;
+    // A page's cards stand in a grid of this many columns and rows.
+    static constexpr int kPageColumns = 5;
+    static constexpr int kPageRows = 3;
 
     std::int32_t Position = 0;
     std::int32_t PlayerID = -1;

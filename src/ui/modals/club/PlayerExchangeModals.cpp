@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/modals/ModalRecords.h"
+#include "ui/modals/club/CardInHolder.h"
 #include "ui/modals/club/SquadSearchModals.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/TextCase.h"
@@ -289,7 +290,9 @@ void PlayerExchangeRewardModal::InitModal(const EventBase* record) {
     if (GameObject* holder = Part("Reward/PlayerCardContainer"); holder && AddressablesController::Instance)
         AddressablesController::Instance->CreatePlayerCard(recordOf(player->second), CardConstants::CardSize::Large, holder->transform(), {},
                                                           [](GameObject* card) {
-                                                              if (card) card->SetActive(true);
+                                                              if (!card) return;
+                                                              CardInHolder::Fit(card);
+                                                              card->SetActive(true);
                                                           });
 }
 

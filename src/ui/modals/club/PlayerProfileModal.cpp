@@ -11,6 +11,7 @@
 #include "ui/club/tactics/AutoPick.h"
 #include "ui/club/tactics/TacticsEvents.h"
 #include "ui/modals/ModalController.h"
+#include "ui/modals/club/CardInHolder.h"
 #include "ui/modals/club/ClubModalRecords.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/UIController.h"
@@ -91,6 +92,7 @@ void PlayerProfileModal::InitModal(const EventBase* record) {
         AddressablesController::Instance->CreateUsersPlayerCard(*player, CardConstants::CardSize::Large, holder->transform(), {},
                                                                [id](GameObject* card) {
                                                                    if (!card) return;
+                                                                   CardInHolder::Fit(card);
                                                                    auto& fresh = GVXController::GVXaccount.newPlayersIDsList;
                                                                    fresh.erase(std::remove(fresh.begin(), fresh.end(), id), fresh.end());
                                                                });

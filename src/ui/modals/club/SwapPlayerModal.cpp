@@ -10,6 +10,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "ui/modals/club/CardInHolder.h"
 #include "ui/modals/club/ClubModalRecords.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/UIController.h"
@@ -106,7 +107,8 @@ void SwapPlayerModal::InitReferences() {
     if (const auto p = players.find(PlayerID); p != players.end() && playerCardContainer && AddressablesController::Instance) {
         if (emptySlotContainer) emptySlotContainer->SetActive(false);
         AddressablesController::Instance->CreateUsersPlayerCard(p->second, CardConstants::CardSize::Large,
-                                                               playerCardContainer->transform(), {}, [](GameObject*) {});
+                                                               playerCardContainer->transform(), {},
+                                                               [](GameObject* card) { CardInHolder::Fit(card); });
     } else if (emptySlotContainer) {
         emptySlotContainer->SetActive(true);
     }

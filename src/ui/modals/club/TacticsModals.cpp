@@ -14,6 +14,7 @@
 #include "ui/club/tactics/TacticsController.h"
 #include "ui/club/tactics/TacticsEvents.h"
 #include "ui/modals/ModalController.h"
+#include "ui/modals/club/CardInHolder.h"
 #include "ui/shell/AppBus.h"
 
 namespace GVX {
@@ -161,7 +162,9 @@ void TacticsValidationModal::PopulateDivisionInvalidations() {
                     Handle<TacticsValidationModal> self(this);
                     AddressablesController::Instance->CreateUsersPlayerCard(
                         p->second, CardConstants::CardSize::Small, holder->transform(), {}, [self](GameObject* card) {
-                            if (self && card) self->playerCardInstances.push_back(card);
+                            if (!card) return;
+                            CardInHolder::Fit(card);
+                            if (self) self->playerCardInstances.push_back(card);
                         });
                 }
     }

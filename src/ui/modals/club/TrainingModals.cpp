@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "ui/club/map/TrainingEvents.h"
 #include "ui/club/map/TrainingRecords.h"
+#include "ui/modals/club/CardInHolder.h"
 #include "ui/shell/TextCase.h"
 
 #include <algorithm>
@@ -81,7 +82,8 @@ void TrainingDrillsSelectionModal::InitModal(const EventBase* record) {
     const auto player = players.find(playerID);
     if (player != players.end() && playerCardContainer && AddressablesController::Instance)
         AddressablesController::Instance->CreateUsersPlayerCard(player->second, CardConstants::CardSize::Large,
-                                                               playerCardContainer->transform(), {}, [](GameObject*) {});
+                                                               playerCardContainer->transform(), {},
+                                                               [](GameObject* card) { CardInHolder::Fit(card); });
     std::int32_t mask = 0;
     if (player != players.end()) {
         try {

@@ -1090,3 +1090,234 @@ TEST_F(ClubModalScreenshot, TheExchangePickAndAStadiumConfirmation) {
     EXPECT_TRUE(Find(g, "Modal_Template/Buttons/x_Button_Cash")->activeSelf());
     EXPECT_GT(Brightest(s, Find(g, "Modal_Template/Buttons/x_Button_Cash/ButtonText")), 0.5f);
 }
+
+// --- The dialogs' player cards ---------------------------------------------------------------
+
+#include "platform/AssetCatalogue.h"
+#include "ui/widgets/PlayerCardLarge.h"
+#include "ui/widgets/PlayerCardLargeElite.h"
+#include "ui/widgets/PlayerCardSmall.h"
+
+namespace {
+// The cards a dialog shows, in tree order.
+std::vector<PlayerCardView*> cardsOf(GameObject* root) {
+    return root ? root->GetComponentsInChildren<PlayerCardView>(false) : std::vector<PlayerCardView*>{};
+}
+std::string textOf(PlayerCardView* card, const char* path) {
+    Transform* t = card->transform()->Find(path);
+    auto* text = t ? t->gameObject()->GetComponent<ui::Text>() : nullptr;
+    return text ? text->text : "<none>";
+}
+const char* nameOn(PlayerCardView* card) {
+    return dynamic_cast<PlayerCardLargeElite*>(card) ? "PlayerInfoBar/PlayerName" : "PlayerName";
+}
+bool inside(const ui::Rect& inner, const ui::Rect& outer) {
+    constexpr float slack = 1.0f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.xMax() <= outer.xMax() + slack &&
+           inner.yMax() <= outer.yMax() + slack;
+}
+bool overlap(const ui::Rect& a, const ui::Rect& b) {
+    return a.x < b.xMax() - 1 && b.x < a.xMax() - 1 && a.y < b.yMax() - 1 && b.y < a.yMax() - 1;
+}
+}  // namespace
+
+struct DialogCards : ClubModalScreenshot {
+    // Each card shows the player's short name and rating as drawn text,
+    // lies whole inside `holder` and overlaps no other card.
+    void expectDrawn(const render::Texture& f, const std::vector<PlayerCardView*>& cards, GameObject* holder,
+                     const std::vector<std::pair<std::string, std::string>>& nameAndRating) {
+        ASSERT_EQ(cards.size(), nameAndRating.size());
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            PlayerCardView* card = cards[i];
+            SCOPED_TRACE(nameAndRating[i].first);
+            EXPECT_EQ(textOf(card, nameOn(card)), nameAndRating[i].first);
+            EXPECT_EQ(textOf(card, "PlayerRating/InnerContainer/Rating"), nameAndRating[i].second);
+            EXPECT_GT(Brightest(f, Find(card->gameObject(), nameOn(card))), 0.7f) << "the name is drawn";
+            EXPECT_GT(Brightest(f, Find(card->gameObject(), "PlayerRating/InnerContainer/Rating")), 0.7f) << "the rating is drawn";
+            EXPECT_TRUE(inside(OnScreen(card->gameObject()), OnScreen(holder))) << "whole inside its holder";
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(overlap(OnScreen(card->gameObject()), OnScreen(cards[j]->gameObject())));
+        }
+    }
+};
+
+TEST_F(DialogCards, TheProfileTheSwapAndItsPagedListDrawTheirCards) {
+    // 24 outfield players outside the line-up: a full first page of 15.
+    std::vector<std::int32_t> ids;
+    for (int i = 1; i <= 16; ++i) ids.push_back(i);
+    account(squad(40, 2), ids);
+    bus().Emit(PlayerProfileModalOpts(owned(5), false));
+    for (int i = 0; i < 5; ++i) frame();
+    GameObject* profile = modal("PlayerProfileModal");
+    ASSERT_TRUE(profile);
+    GameObject* holder = Find(profile, "Modal_Template/Content/PlayerInfoContainer/PlayerCard");
+    const render::Texture& p = Draw("profile-card");
+    expectDrawn(p, cardsOf(holder), holder, {{"B. Card5", "45"}});
+    ASSERT_TRUE(Find(holder, "Player5")) << "the card is named after its player";
+    EXPECT_TRUE(dynamic_cast<PlayerCardLarge*>(cardsOf(holder)[0]));
+    EXPECT_GT(OnScreen(cardsOf(holder)[0]->gameObject()).height, 0.9f * OnScreen(holder).height) << "as large as it fits";
+    modals().CloseAllModal();
+    frame();
+
+    bus().Emit(SwapPlayerModalOpts(4, 5, 5));
+    for (int i = 0; i < 5; ++i) frame();
+    GameObject* swap = modal("SwapPlayerModal");
+    ASSERT_TRUE(swap);
+    const render::Texture& s = Draw("swap-cards");
+    GameObject* subject = Find(swap, "Modal_Template/Content/PlayerInfoContainer/PlayerCardHolder");
+    expectDrawn(s, cardsOf(subject), subject, {{"B. Card5", "45"}});
+    std::vector<std::pair<std::string, std::string>> page;
+    for (int id = 40; id > 25; --id) page.push_back({"B. Card" + std::to_string(id), std::to_string(40 + id)});
+    GameObject* list = Find(swap, "Modal_Template/Content/PlayersAvailable/PlayerList/Viewport");
+    expectDrawn(s, cardsOf(list), list, page);
+    EXPECT_FALSE(Find(swap, "Modal_Template/Content/PlayersAvailable/PlayerList/NoPlayers")->activeSelf())
+        << "no note over a list of players";
+    // The next page replaces the cards with the rest, in the same grid.
+    Find(swap, "Modal_Template/Content/PlayersAvailable/PlayerList/PageUI/x_Button_Right")->GetComponent<ui::Button>()->onClick.Invoke();
+    for (int i = 0; i < 5; ++i) frame();
+    const render::Texture& n = Draw("swap-cards-page-2");
+    page.clear();
+    for (int id = 25; id > 16; --id) page.push_back({"B. Card" + std::to_string(id), std::to_string(40 + id)});
+    expectDrawn(n, cardsOf(list), list, page);
+}
+
+TEST_F(DialogCards, TheDraftChoiceDrawsTheStarAndTheCandidates) {
+    account(squad(17));
+    draftCosts();
+    using T = CardConstants::PlayerCardType;
+    bus().Emit(SelectDraftPlayerModalOpts(
+        {{candidateRecord(301, 70, T::Blue), 1}, {candidateRecord(302, 90, T::Gold), 1}, {candidateRecord(303, 61, T::Silver), 1}},
+        500, 0, 9));
+    for (int i = 0; i < 5; ++i) frame();
+    GameObject* m = modal("SelectDraftPlayerModal");
+    ASSERT_TRUE(m);
+    const render::Texture& d = Draw("draft-cards");
+    const std::string options = "Modal_Template/Content/DraftOptions/CardContainer/";
+    GameObject* star = Find(m, options + "StarPlayer/CardContainer");
+    expectDrawn(d, cardsOf(star), star, {{"D. Draft302", "90"}});
+    EXPECT_TRUE(dynamic_cast<PlayerCardLargeElite*>(cardsOf(star)[0])) << "a gold star is the elite card";
+    for (auto [slot, name, rating] : {std::tuple{"Candidate0", "D. Draft301", "70"}, std::tuple{"Candidate1", "D. Draft303", "61"}}) {
+        GameObject* holder = Find(m, options + "OtherPlayerContainer/TopRow/" + slot + "/CardContainer");
+        expectDrawn(d, cardsOf(holder), holder, {{name, rating}});
+        EXPECT_TRUE(dynamic_cast<PlayerCardSmall*>(cardsOf(holder)[0]));
+    }
+    GVXMetaData::Sections.clear();
+    GVXMetaData::PlayerData = PlayerDataContainer{};
+}
+
+TEST_F(DialogCards, EveryOtherDialogWithACardDrawsIt) {
+    std::vector<Card> cards = squad(20, 2);
+    cards[18].cardType = 4;  // id 19: gold
+    std::vector<std::int32_t> ids;
+    for (int i = 1; i <= 16; ++i) ids.push_back(i);
+    account(cards, ids);
+    StaticData::PlayerDataDict[19].CardType = 4;  // the reward's card is made from the static record
+    using T = CardConstants::PlayerCardType;
+    StaticData::TrainingDrills = {{1, "Tackling drills", 7, 0}, {1, "Defensive shape", 8, 1}};
+    FacilitiesDataJSONobj level1;
+    level1.BoostDuration = 3;
+    StaticData::FacilitiesUpgradeData = {level1};
+    draftCosts();
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        const char* modalName;
+        const char* holder;  // below the modal
+        std::vector<std::pair<std::string, std::string>> shown;
+    };
+    const std::vector<Case> cases = {
+        {"exchange pick", [&] { bus().Emit(PlayerExchangePickPlayerModalOpts(-1, 0, {}, PlayerExchangeRequirementsInfo{})); },
+         "PlayerExchangePickPlayerModal", "Modal_Template/Content/PlayersAvailable/PlayerList/Viewport", {}},
+        {"exchange reward", [&] { bus().Emit(RewardedPlayerModalEvent(PlayerExchangeRewardInfo(19))); },
+         "PlayerExchangeRewardModal", "Modal_Template/Reward/PlayerCardContainer", {{"B. Card19", "59"}}},
+        {"training drill", [&] { bus().Emit(TrainingDrillsSelectionModalOpts(5, 2)); }, "TrainingDrillsSelectionModal",
+         "Modal_Template/Content/PlayerCardContainer/PlayerCard", {{"B. Card5", "45"}}},
+        {"release confirmation", [&] { bus().Emit(ReleasePlayerOpts(owned(17), false)); }, "GenericModal",
+         "Modal_Template/Content/ImageContainer", {{"B. Card17", "57"}}},
+        {"swap confirmation", [&] { bus().Emit(SwapPlayerOpts(5, 18, 4)); }, "GenericModal",
+         "Modal_Template/Content/ImageContainer", {{"B. Card5", "45"}, {"B. Card18", "58"}}},
+        {"draft confirmation",
+         [&] {
+             bus().Emit(ConfirmDraftSelectionModalOpts({{candidateRecord(301, 70, T::Blue), 2}, {candidateRecord(303, 61, T::Silver), 1}},
+                                                       false));
+         },
+         "ConfirmDraftSelectionModal", "Modal_Template/OtherPlayerContainer/ScrollView/Viewport",
+         {{"D. Draft301", "70"}, {"D. Draft303", "61"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        for (int i = 0; i < 5; ++i) frame();
+        GameObject* m = modal(c.modalName);
+        ASSERT_TRUE(m);
+        GameObject* holder = Find(m, c.holder);
+        ASSERT_TRUE(holder);
+        const render::Texture& f = Draw(std::string("cards-") + c.what);
+        std::vector<PlayerCardView*> shown = cardsOf(holder);
+        std::vector<std::pair<std::string, std::string>> expected = c.shown;
+        // The pick's list is its own (tested above): its first page is drawn.
+        if (auto* pick = m->GetComponent<PlayerExchangePickPlayerModal>()) {
+            ASSERT_GE(pick->bestPlayersPlayerList.size(), 15u);
+            for (std::size_t i = 0; i < 15; ++i) {
+                const std::int32_t id = pick->bestPlayersPlayerList[i].PlayerID;
+                expected.push_back({"B. Card" + std::to_string(id), std::to_string(40 + id)});
+            }
+        }
+        // The reward is the gold card: the elite size.
+        if (std::string(c.what) == "exchange reward" && !shown.empty()) {
+            EXPECT_TRUE(dynamic_cast<PlayerCardLargeElite*>(shown[0]));
+        }
+        expectDrawn(f, shown, holder, expected);
+        modals().CloseAllModal();
+        frame();
+    }
+    GVXMetaData::Sections.clear();
+    GVXMetaData::PlayerData = PlayerDataContainer{};
+}
+
+TEST_F(ClubModals, TheDialogsCardsAreTheWidgetsCardsCountedAndGivenBackWithTheDialog) {
+    auto* assets = GameObject::Create("Assets")->AddComponent<AddressablesController>();
+    std::vector<Card> cards = squad(17);
+    cards[16].cardType = 4;  // id 17: gold
+    account(cards);
+    using Size = CardConstants::CardSize;
+    struct Case { std::int32_t id; Size size; const char* part; };
+    for (const Case& c : {Case{5, Size::Large, "Attributes/left"}, Case{17, Size::LargeElite, "AttributesBtn"}}) {
+        SCOPED_TRACE(c.id);
+        bus().Emit(PlayerProfileModalOpts(owned(c.id), false));
+        for (int i = 0; i < 3; ++i) frame();
+        GameObject* card = Find(modal("PlayerProfileModal"), "Modal_Template/Content/PlayerInfoContainer/PlayerCard/Player" +
+                                                                 std::to_string(c.id));
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(Find(card, c.part)) << "the widgets' part tree of the size";
+        EXPECT_EQ(assets->LoadedCardCount().at(c.size), 1);
+        EXPECT_TRUE(assets->HasCardHandle(c.size));
+        EXPECT_EQ(AssetCatalogue::ReferenceCount(AddressablesController::CardTemplateKey(c.size)), 0) << "no catalogue asset asked for";
+        modals().CloseAllModal();
+        frame();
+        EXPECT_EQ(assets->LoadedCardCount().at(c.size), 0) << "the closed dialog's card is given back";
+        EXPECT_FALSE(assets->HasCardHandle(c.size)) << "and the template with it";
+    }
+    // A blank card of the widgets' small tree takes its frame on its own image.
+    GameObject* blank = nullptr;
+    GameObject* holder = GameObject::Create("Holder");
+    assets->CreateBlankPlayerCard(Size::Small, CardConstants::PlayerCardType::Blue, holder->transform(),
+                                  [&](GameObject* made) { blank = made; });
+    for (int i = 0; i < 2; ++i) frame();
+    ASSERT_TRUE(blank);
+    auto* small = blank->GetComponent<PlayerCardSmall>();
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->card, blank->GetComponent<ui::Image>()) << "the frame is the card's own image";
+    EXPECT_EQ(small->shownCardType, CardConstants::PlayerCardType::Blue);
+    EXPECT_EQ(assets->LoadedCardCount().at(Size::Small), 1);
+    Object::Destroy(blank);
+    frame();
+    EXPECT_EQ(assets->LoadedCardCount().at(Size::Small), 0);
+    // Without the templates installed the dialog asks the catalogue, which
+    // has none: no card.
+    AddressablesController::CardTemplateMakers.clear();
+    bus().Emit(PlayerProfileModalOpts(owned(5), false));
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_TRUE(cardsOf(modal("PlayerProfileModal")).empty());
+    EXPECT_FALSE(assets->HasCardHandle(Size::Large));
+}

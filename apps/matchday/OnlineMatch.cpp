@@ -1,0 +1,330 @@
+#include "OnlineMatch.h"
+
+#include "MatchOverlay.h"
+#include "MatchScene.h"
+
+#include "app/account/CustomerDataController.h"
+#include "app/assets/ResourceController.h"
+#include "app/backend/AjaxRequest.h"
+#include "app/backend/FirebaseControllerAuthentication.h"
+#include "app/backend/ServerCallServices.h"
+#include "app/backend/requests/GetMatchReadyData.h"
+#include "app/core/GVXController.h"
+#include "app/launch/MatchDayFlow.h"
+#include "app/launch/PostMatchController.h"
+#include "app/launch/RemoteConfig.h"
+#include "match/day/MatchdayConstants.h"
+#include "match/day/MatchdayContext.h"
+#include "me/flow/cMatch.h"
+#include "me/flow/periodVar.h"
+#include "me/interaction/InteractionChain.h"
+#include "me/interaction/InteractionPause.h"
+#include "me/interaction/MatchInputPass.h"
+#include "me/interaction/MatchInputShoot.h"
+#include "me/interaction/MatchInteractions.h"
+#include "me/setup/cMatchStats.h"
+#include "net/client/GameLiftClient.h"
+#include "net/client/MatchClient.h"
+#include "platform/Debug.h"
+#include "platform/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "ui/club/match/PreMatchScreen.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+using QuillonSpace::GameLiftClient;
+using QuillonSpace::MatchClient;
+
+// Pixels of a swipe per metre of the kick's way on the pitch, and the
+// shortest swipe that is not a tap.
+constexpr float PIXELS_PER_METRE = 10.0f;
+constexpr float SWIPE_PIXELS = 20.0f;
+// Where a swiped kick may aim: inside the pitch's lines.
+constexpr float PITCH_HALF_LENGTH = 52.0f, PITCH_HALF_WIDTH = 33.0f;
+
+// The match clock the panel shows: from the kick-off on.
+float clockShown(const ME::cMatch& match, float playTime) {
+    const float kickOff = match.periods[0][ME::periodVar::SIM_START];
+    return kickOff > 0.0f && playTime >= kickOff ? match.simTimeToMatchTime(playTime) : 0.0f;
+}
+
+}  // namespace
+
+OnlineMatch::OnlineMatch(Options options) : options_(options) {}
+
+OnlineMatch::~OnlineMatch() {
+    GVX::PreMatchScreen::links() = {};
+    // A search still running is cancelled before the game goes, so that no
+    // ticket is left searching for the user.
+    if (client_ && !client_->connectionInfo() && GameLiftClient::Running())
+        GameLiftClient::CancelAndWait(std::chrono::seconds(5));
+    client_.reset();
+    GameLiftClient::TerminateThread();
+}
+
+void OnlineMatch::Install() {
+    auto previous = GVX::MatchDayFlow::hooks.StartMatch;
+    GVX::MatchDayFlow::hooks.StartMatch = [this, previous](GVX::GVXConstants::MatchType type,
+                                                           const std::string& homeUser) {
+        if (type != GVX::GVXConstants::MatchType::Division) {
+            if (previous) previous(type, homeUser);
+            return;
+        }
+        start();
+    };
+    auto& links = GVX::PreMatchScreen::links();
+    links.status = [] {
+        return static_cast<GVX::PreMatchScreen::MatchmakingStatus>(GameLiftClient::status.load());
+    };
+    links.failed = [this] { return client_ && GameLiftClient::failed.load(); };
+    links.cancelFindingGame = [this] { cancel(); };
+    links.loadMatchScene = [this] {
+        if (!client_) return;
+        // The menus go; the match scene shows the match the server streams.
+        inMatchScene_ = true;
+        SceneManager::LoadScene(ME::MatchdayConstants::MATCH_SCENE, LoadSceneMode::Single);
+        client_->plug().LoadMatchScene();
+    };
+}
+
+void OnlineMatch::start() {
+    if (client_) return;  // one match at a time
+    const auto user = FirebaseControllerAuthentication::CurrentUser();
+    if (!user) {
+        Debug::LogError("OnlineMatch: nobody is signed in; no online match can start");
+        return;
+    }
+    if (onStart) onStart();
+    MatchClient::Options options;
+    // The user answers the pauses of his side in the window; the client
+    // says when each pause is reached and keeps the tactics at a tactics stop.
+    options.answerPauses = true;
+    GVX::GVXAccount& account = GVX::GVXController::GVXaccount;
+    options.clubName = account.Club().Name;
+    options.onOpponent = [](const GVX::TeamData& opponent) {
+        // The pre-match screen draws him, and loads the match five seconds later.
+        GVX::TeamData shown = opponent;
+        GVX::PreMatchScreen::OpponentFound(shown);
+        std::printf("online opponent %s\n", opponent.Name.c_str());
+    };
+    client_ = std::make_unique<MatchClient>(options);
+    client_->UseAppSignIn(user->uid);
+    client_->plug().identity.matchTimeSetting =
+        GVX::FirebaseController::GetRemoteConfigValue(GVX::RemoteKeys::MatchTime, std::string("3.0"));
+    GameLiftClient::divisionId = account.Division().DivisionID;
+    finished_ = counted_ = playing_ = false;
+    failure_.clear();
+    homeScore_ = awayScore_ = 0;
+    signalledPause_ = answeredPause_ = -1;
+    pauses_ = answers_ = 0;
+    shown_ = 0.0f;
+    lastFrame_ = -1.0;
+    std::printf("online search\n");
+    client_->Matchmake();
+}
+
+void OnlineMatch::cancel() {
+    if (!client_ || client_->connectionInfo()) return;
+    // The cancel goes, and is acknowledged, before the client goes.
+    const bool acknowledged = GameLiftClient::CancelAndWait(std::chrono::seconds(5));
+    std::printf("online search cancelled%s\n", acknowledged ? "" : " (not acknowledged)");
+    client_.reset();
+}
+
+bool OnlineMatch::Showing() const { return options_.window && playing_ && view_ && !finished_; }
+
+render::RenderScene& OnlineMatch::scene() { return view_->scene(); }
+
+void OnlineMatch::Update(double now) {
+    if (client_ && !finished_) {
+        client_->Step(now);
+        // A failed search ends on the pre-match screen (its toast, back to
+        // the landing screen); the client goes.
+        if (!client_->connectionInfo() && GameLiftClient::failed.load() && !GameLiftClient::Running()) {
+            std::printf("online search failed: %s\n", GameLiftClient::failureMessage().c_str());
+            client_.reset();
+            return;
+        }
+        ME::cMatch* match = client_->match();
+        if (match && ME::MatchdayContext::instance().multiplayerMatchReady()) play(*match, now);
+        if (client_->ended()) finish();
+    }
+    if (reloading_ && !CustomerDataController::Instance().LoadRunning()) {
+        reloading_ = false;
+        // A match the backend decided after the connection was lost shows
+        // the score the backend recorded for it, the user's last result.
+        const std::vector<GVX::PastFixture> results = GVX::GVXController::GVXaccount.LastFixtures();
+        if (decided_ && GVX::PostMatchController::Current && !results.empty()) {
+            GVX::PostMatchController& played = *GVX::PostMatchController::Current;
+            const bool home = !played.PostMatchData || played.PostMatchData->userAtHome;
+            played.homeScore = home ? results.back().goalsScored : results.back().goalsConceded;
+            played.awayScore = home ? results.back().goalsConceded : results.back().goalsScored;
+            std::printf("online match decided score %d-%d\n", played.homeScore, played.awayScore);
+        }
+        GVX::GVXController* app = GVX::GVXController::Instance.get();
+        if (!app || !app->ServerCallController) return;
+        askedMatchReady_ = true;
+        app->ServerCallController->RequestServerCall(std::make_shared<GVX::GetMatchReadyData>([this] { toPostMatch(); }));
+    }
+    if (askedMatchReady_ && AjaxRequest::InFlight() == 0) {
+        Debug::LogError("The match-ready data did not arrive; the post-match steps go on without it");
+        toPostMatch();
+    }
+}
+
+void OnlineMatch::play(ME::cMatch& match, double now) {
+    const float dt = lastFrame_ < 0 ? 0.0f : static_cast<float>(now - lastFrame_);
+    lastFrame_ = now;
+    if (!playing_) {
+        playing_ = true;
+        std::printf("online match started\n");
+        if (onPlaying) onPlaying();
+    }
+    // The states are played back as they come: the display moves on in
+    // real time and stays short of the newest state received.
+    try {
+        shown_ = match.update(shown_ + dt, dt);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("OnlineMatch: the received match cannot be played back: ") + e.what());
+    }
+    if (match.matchStats) {
+        homeScore_ = match.matchStats->team(ME::TeamID::HOME).score;
+        awayScore_ = match.matchStats->team(ME::TeamID::AWAY).score;
+    }
+    if (const ME::InteractionPause* open = openUserPause(match); open && open->pauseID != signalledPause_) {
+        signalledPause_ = open->pauseID;
+        ++pauses_;
+        if (onPause) onPause();
+    }
+    answerFromWindow(match);
+    if (!options_.window) return;
+    if (!view_) view_ = std::make_unique<matchview::MatchScene>();
+    if (!overlay_) {
+        std::array<std::string, 2> names{"HOM", "AWY"};
+        if (match.fixtureInfo && match.fixtureInfo->home && match.fixtureInfo->away)
+            names = {match.fixtureInfo->home->nameShort, match.fixtureInfo->away->nameShort};
+        overlay_ = std::make_unique<matchview::MatchOverlay>(options_.width, options_.height, names);
+    }
+    view_->Show(match, shown_, dt);
+    overlay_->Set(homeScore_, awayScore_, clockShown(match, shown_));
+}
+
+const ME::InteractionPause* OnlineMatch::openUserPause(const ME::cMatch& match) const {
+    if (!match.interactions) return nullptr;
+    const ME::TeamID own = ME::MatchdayContext::instance().isHomeTeam() ? ME::TeamID::HOME : ME::TeamID::AWAY;
+    for (const auto& pause : match.interactions->pendingPauses)
+        if (pause && !pause->interacted && pause->chain && pause->chain->team == own && pause->pauseID != answeredPause_ &&
+            pause->pauseID > 0)
+            return pause.get();
+    return nullptr;
+}
+
+void OnlineMatch::answerFromWindow(ME::cMatch& match) {
+    // The gesture: a press and its release, by mouse or by touch.
+    std::optional<std::pair<float, float>> released;
+    const auto down = [this](float x, float y) {
+        pressed_ = true;
+        downX_ = x;
+        downY_ = y;
+    };
+    if (Input::GetMouseButtonDown(0)) down(Input::mousePosition().x, Input::mousePosition().y);
+    if (Input::GetMouseButtonUp(0) && pressed_) released = {{Input::mousePosition().x, Input::mousePosition().y}};
+    for (const Touch& touch : Input::touches()) {
+        if (touch.phase == TouchPhase::Began && !pressed_) down(touch.position.x, touch.position.y);
+        if ((touch.phase == TouchPhase::Ended) && pressed_ && !released) released = {{touch.position.x, touch.position.y}};
+    }
+    if (!released) return;
+    pressed_ = false;
+    const ME::InteractionPause* pause = openUserPause(match);
+    if (!pause || !client_) return;
+    ME::Ref<ME::MatchInput> answer = MatchClient::AnswerTo(*pause);
+    const float dx = released->first - downX_, dy = released->second - downY_;
+    if (std::hypot(dx, dy) >= SWIPE_PIXELS && pause->position) {
+        // The kick the swipe's way, seen from the main stand: right is up
+        // the pitch's length, up the screen is across it away from the stand.
+        const float x = std::clamp(static_cast<float>(pause->position->vx) + dx / PIXELS_PER_METRE, -PITCH_HALF_LENGTH,
+                                   PITCH_HALF_LENGTH);
+        const float y = std::clamp(static_cast<float>(pause->position->vy) + dy / PIXELS_PER_METRE, -PITCH_HALF_WIDTH,
+                                   PITCH_HALF_WIDTH);
+        if (auto* shot = dynamic_cast<ME::MatchInputShoot*>(answer.get())) {
+            shot->target.vx = x;
+            shot->target.vy = y;
+        } else if (auto* pass = dynamic_cast<ME::MatchInputPass*>(answer.get())) {
+            pass->target.vx = x;
+            pass->target.vy = y;
+        }
+    }
+    answeredPause_ = pause->pauseID;
+    ++answers_;
+    std::printf("online answer pause %d\n", pause->pauseID);
+    client_->SendInput(answer);
+}
+
+void OnlineMatch::finish() {
+    finished_ = true;
+    const QuillonSpace::ClientPlug& plug = client_->plug();
+    counted_ = plug.matchEnded;
+    decided_ = counted_ && plug.decision.has_value();
+    std::string end = plug.decision ? "decided" : "MatchEnd";
+    if (!counted_) {
+        failure_ = plug.failure.value_or(client_->lost() ? "The connection to the match server was lost."
+                                                         : "The match server could not be reached.");
+        end = failure_;
+    }
+    std::printf("online match end %s score %d-%d pauses %d answers %d states %zu\n", end.c_str(), homeScore_,
+                awayScore_, pauses_, answers_, client_->statesApplied());
+    std::fflush(stdout);
+    if (onReport) onReport(homeScore_, awayScore_, end, pauses_, answers_);
+    returnToMenus();
+}
+
+void OnlineMatch::returnToMenus() {
+    const bool home = ME::MatchdayContext::instance().isHomeTeam();
+    client_.reset();
+    if (counted_) {
+        // The match's record for the post-match steps; the backend applied its result.
+        auto played = std::make_shared<GVX::PostMatchController>();
+        played->homeScore = homeScore_;
+        played->awayScore = awayScore_;
+        GVX::PostMatchData data;
+        data.userAtHome = home;
+        data.matchType = GVX::GVXConstants::MatchType::Division;
+        played->SetPostMatchData(data);
+        played->SetResultData(GVX::ResultData{});
+        GVX::PostMatchController::Current = played;
+    } else {
+        // A match that does not count has no post-match steps.
+        GVX::PostMatchController::Current = nullptr;
+    }
+    GVX::ResourceController::LoadGVXMainScene([this] {
+        view_.reset();
+        overlay_.reset();
+        playing_ = false;
+        inMatchScene_ = false;
+        if (!counted_) GVX::ServerCallServices::ShowToast(failure_);
+        // The account as the backend has it now, then the match-ready data,
+        // then the flow's post-match state (which, without a match, goes idle).
+        CustomerDataController::Instance().GetCustomerData();
+        reloading_ = true;
+    });
+}
+
+void OnlineMatch::toPostMatch() {
+    if (!askedMatchReady_) return;
+    askedMatchReady_ = false;
+    finished_ = false;
+    GVX::GVXController::PostMatchScene();
+}
+
+}  // namespace game

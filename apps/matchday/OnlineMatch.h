@@ -1,0 +1,108 @@
+#pragma once
+// The game's online division match: the match-day entry's division start
+// goes through the backend's matchmaking (which pairs the user with another
+// user or gives the user the computer), and the match is played on the
+// match server the fleet hands over, through the one online client
+// (`QuillonSpace::MatchClient`) the headless client plays with too. The
+// pre-match screen follows the search and draws the opponent the server
+// names; five seconds later the client asks for the fixture. The received
+// states are played back in the window through the match view's scene and
+// overlay; at each interaction pause of the user's side a tap or swipe in
+// the window answers it (a tap with the kick the engine planned, a swipe
+// with a pass or shot the swipe's way). At the end, the server's end or the
+// backend's decision when the match was lost on the way, the main scene is
+// loaded again: a result that counted is read back from the backend and
+// shown on the post-match screen, a match that does not count returns to
+// the menus with its reason as a toast.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace QuillonSpace {
+class MatchClient;
+}
+
+namespace ME {
+class cMatch;
+class InteractionPause;
+}  // namespace ME
+
+namespace render {
+class RenderScene;
+}
+
+namespace matchview {
+class MatchScene;
+class MatchOverlay;
+}  // namespace matchview
+
+namespace game {
+
+class OnlineMatch {
+public:
+    struct Options {
+        int width = 1280, height = 720;
+        bool window = true;
+    };
+    explicit OnlineMatch(Options options);
+    ~OnlineMatch();
+    OnlineMatch(const OnlineMatch&) = delete;
+    OnlineMatch& operator=(const OnlineMatch&) = delete;
+
+    // Takes over the match-day entry's division start (other matches keep
+    // the start installed before) and links the pre-match screen to the
+    // search.
+    void Install();
+    // Once a frame after the frame loop, `now` in seconds of the program's clock.
+    void Update(double now);
+    // An online match is on show this frame.
+    bool Showing() const;
+    // An online match holds the match scene (from its loading to the way back).
+    bool InMatchScene() const { return inMatchScene_; }
+    render::RenderScene& scene();
+    matchview::MatchOverlay* overlay() { return overlay_.get(); }
+
+    // A search starts.
+    std::function<void()> onStart;
+    // The match is under way (the first state is played back).
+    std::function<void()> onPlaying;
+    // An interaction pause of the user's side is open for the user's answer.
+    std::function<void()> onPause;
+    // The match ended: the score, how it ended ("MatchEnd", "decided" or the
+    // reason it does not count), the pauses opened to the user and the
+    // answers sent.
+    std::function<void(int home, int away, const std::string& end, int pauses, int answers)> onReport;
+
+private:
+    void start();
+    void cancel();
+    void play(ME::cMatch& match, double now);
+    void answerFromWindow(ME::cMatch& match);
+    void finish();
+    void returnToMenus();
+    void toPostMatch();
+    const ME::InteractionPause* openUserPause(const ME::cMatch& match) const;
+
+    Options options_;
+    std::unique_ptr<QuillonSpace::MatchClient> client_;
+    std::unique_ptr<matchview::MatchScene> view_;
+    std::unique_ptr<matchview::MatchOverlay> overlay_;
+    double lastFrame_ = -1.0;
+    float shown_ = 0.0f;
+    bool playing_ = false;
+    bool inMatchScene_ = false;
+    bool finished_ = false;
+    bool counted_ = false;
+    bool decided_ = false;  // counted by the backend's decision, not the server's end
+    bool reloading_ = false;
+    bool askedMatchReady_ = false;
+    std::string failure_;
+    int homeScore_ = 0, awayScore_ = 0;
+    int signalledPause_ = -1, answeredPause_ = -1;
+    int pauses_ = 0, answers_ = 0;
+    // A gesture under way: where it went down (window pixels, Y up).
+    bool pressed_ = false;
+    float downX_ = 0, downY_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,227 @@
+#include "economy/screens/SpotlightScreen.h"
+
+#include "app/assets/AddressablesController.h"
+#include "app/backend/ServerCallServices.h"
+#include "app/backend/requests/GetSpotlightPlayers.h"
+#include "app/backend/requests/PurchasePlayers.h"
+#include "app/core/GVXController.h"
+#include "app/core/Translation.h"
+#include "app/events/AppEvents.h"
+#include "platform/Debug.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/shell/AnimationEvents.h"
+#include "ui/shell/AppBus.h"
+#include "ui/shell/TextCase.h"
+#include "ui/widgets/PlayerCardTemplates.h"
+#include "ui/widgets/PlayerCardView.h"
+
+#include "app/analytics/FirebaseEventLogger.h"
+
+namespace GVX {
+
+namespace {
+
+using CardSize = CardConstants::CardSize;
+
+GameObject* below(GameObject* root, const std::string& path) {
+    Transform* t = root ? root->transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+void write(GameObject* root, const std::string& path, const std::string& text) {
+    GameObject* go = path.empty() ? root : below(root, path);
+    if (auto* t = go ? go->GetComponent<ui::Text>() : nullptr) t->text = text;
+}
+std::string upper(const char* key) { return ToUpperText(Translation::GetText(key)); }
+GVXAccount& account() { return GVXController::GVXaccount; }
+// The offers best first, kept so in the account as the shop home keeps them
+// (equal ratings keep their order), so both screens show the same order.
+std::vector<SpotlightPlayer> orderedOffers() {
+    std::vector<SpotlightPlayer> offers = SpotlightPlayer::SortByRating(account().SpotlightPlayer());
+    account().SetSpotlightPlayer(offers);
+    return offers;
+}
+
+void request(const std::shared_ptr<ServerCallBase>& call) {
+    GVXController* app = GVXController::Instance.get();
+    if (!app || !app->ServerCallController) return;
+    try {
+        app->ServerCallController->RequestServerCall(call);
+    } catch (const ServerCallException& refused) {
+        // The request's own check (the coins it needs) has said why.
+        Debug::Log(std::string("SpotlightScreen: ") + refused.what());
+    }
+}
+
+}  // namespace
+
+std::function<void(const PlayerData&, CardSize, Transform*, std::function<void(GameObject*)>)> SpotlightScreen::MakeCard =
+    [](const PlayerData& data, CardSize size, Transform* holder, std::function<void(GameObject*)> done) {
+        if (AddressablesController* assets = AddressablesController::Instance.get()) {
+            assets->CreatePlayerCard(data, size, holder, {}, std::move(done));
+            return;
+        }
+        // Without the asset service: the card's own part tree.
+        PlayerCardView* card = holder ? BuildPlayerCard(size, holder) : nullptr;
+        if (card) card->InitPlayerCard(data);
+        done(card ? card->gameObject() : nullptr);
+    };
+
+std::function<void()> SpotlightScreen::ShowRewardVideo = [] {};
+
+void SpotlightScreen::Awake() {
+    BaseScreenUI::Awake();
+    cardContainer = below(gameObject(), "ScreenContainer/CardContainer/OtherPlayerContainer/TopRow");
+    starPlayerContainer = below(gameObject(), "ScreenContainer/CardContainer/StarPlayer");
+    GameObject* refresh = below(starPlayerContainer.get(), "RefreshSpotlight");
+    refreshSpotlightButton = refresh ? refresh->GetComponent<ui::Button>() : nullptr;
+    GameObject* counter = below(refresh, "RefreshCounterText");
+    refreshCounterText = counter ? counter->GetComponent<ui::Text>() : nullptr;
+    InstantiatePlayerCards();
+    ListenOnAppBus(this, true, listening_, &SpotlightScreen::SetupPlayerCardsEntry);
+}
+
+void SpotlightScreen::OnEnable() {
+    BaseScreenUI::OnEnable();
+    EmitOnAppBus(ScreenAnimation(ScreenID, nullptr));
+    FirebaseEventLogger::LogEvent("visitShopSpotlight", false);
+}
+
+void SpotlightScreen::OnDestroy() {
+    *alive_ = false;
+    ListenOnAppBus(this, false, listening_, &SpotlightScreen::SetupPlayerCardsEntry);
+}
+
+void SpotlightScreen::InstantiatePlayerCards() {
+    SetupSpotlightValues();
+    makeCard(0);
+}
+
+// The cards are made one after another, each once the one before is.
+void SpotlightScreen::makeCard(std::size_t position) {
+    if (position > static_cast<std::size_t>(playerpotlightAmount)) {
+        InitButtonOnclicks();
+        return;
+    }
+    GameObject* holder = position == 0 ? starPlayerContainer.get()
+                                       : below(cardContainer.get(), "Player" + std::to_string(position));
+    if (!holder) {
+        makeCard(position + 1);
+        return;
+    }
+    const auto offers = orderedOffers();
+    PlayerData data;
+    if (position < offers.size() && offers[position].PlayerData) data = *offers[position].PlayerData;
+    GameObject* cardParent = position == 0 ? below(holder, "StarPlayerContainer") : holder;
+    const CardSize size = position == 0 ? CardSize::LargeElite : CardSize::Small;
+    std::weak_ptr<bool> alive = alive_;
+    Handle<GameObject> at(holder);
+    MakeCard(data, size, cardParent ? cardParent->transform() : holder->transform(),
+             [this, alive, at, position](GameObject* card) {
+                 if (auto a = alive.lock(); !a || !*a || !at) return;
+                 if (card) {
+                     card->name = position == 0 ? "ElitePlayerCard" : "SmallPlayerCard";
+                     if (auto* view = card->GetComponent<PlayerCardView>()) view->DisableTrainingObject();
+                     // The card is not a button of its own here.
+                     if (auto* b = card->GetComponent<ui::Button>()) b->SetInteractable(false);
+                 }
+                 playerCardInstances.push_back(at);
+                 GameObject* buy = below(at.get(), "x_Button_Coins");
+                 purchaseButtons[position] = buy ? buy->GetComponent<ui::Button>() : nullptr;
+                 fill(position);
+                 makeCard(position + 1);
+             });
+}
+
+void SpotlightScreen::fill(std::size_t position) {
+    const auto offers = orderedOffers();
+    GameObject* holder = position < playerCardInstances.size() ? playerCardInstances[position].get() : nullptr;
+    if (!holder) return;
+    // A position without an offer shows nothing.
+    const bool offered = position < offers.size() && offers[position].PlayerData;
+    GameObject* card = below(holder, position == 0 ? "StarPlayerContainer/ElitePlayerCard" : "SmallPlayerCard");
+    if (card) card->SetActive(offered);
+    if (GameObject* buy = below(holder, "x_Button_Coins")) buy->SetActive(offered);
+    if (!offered || !card) return;
+    if (auto* view = card->GetComponent<PlayerCardView>()) {
+        view->InitPlayerCard(*offers[position].PlayerData);
+        view->DisableTrainingObject();
+    }
+}
+
+void SpotlightScreen::SetupPlayerCardsEntry(const RefreshSpotlight&) {
+    SetupSpotlightValues();
+    for (std::size_t i = 0; i < playerCardInstances.size(); ++i) {
+        GameObject* buy = below(playerCardInstances[i].get(), "x_Button_Coins");
+        purchaseButtons[i] = buy ? buy->GetComponent<ui::Button>() : nullptr;
+        fill(i);
+    }
+    InitButtonOnclicks();
+}
+
+void SpotlightScreen::SetupSpotlightValues() {
+    purchaseButtons = {};
+    SetRefreshCounterButton();
+}
+
+void SpotlightScreen::InitButtonOnclicks() {
+    const auto offers = orderedOffers();
+    const auto owned = account().Players();
+    for (std::size_t i = 0; i < purchaseButtons.size(); ++i) {
+        ui::Button* button = purchaseButtons[i].get();
+        if (!button || i >= offers.size()) continue;
+        button->onClick.RemoveAllListeners();
+        const SpotlightPlayer& offer = offers[i];
+        GameObject* go = button->gameObject();
+        if (offer.Purchased) {
+            write(go, "ButtonText", upper("gvx-purchased"));
+        } else if (owned.count(offer.PlayerID)) {
+            write(go, "ButtonText", upper("gvx-already-owned"));
+        } else {
+            write(go, "ButtonText", offer.Cost < 1 ? Translation::GetText("gvx-free") : std::to_string(offer.Cost));
+            const int cost = offer.Cost, id = offer.PlayerID;
+            button->onClick.AddListener([this, cost, id] { PurchaseSpotlightPlayer(cost, id); });
+        }
+    }
+}
+
+void SpotlightScreen::SetRefreshCounterButton() {
+    const int count = account().SpotlightRefreshCount();
+    if (ui::Text* counter = refreshCounterText.get())
+        counter->text = upper("gvx-remaining") + ": " + std::to_string(6 - count);
+    SetRefreshButtonState();
+}
+
+void SpotlightScreen::SetRefreshButtonState() {
+    ui::Button* button = refreshSpotlightButton.get();
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    GameObject* go = button->gameObject();
+    write(go, "RefreshPlayerTitle", upper("gvx-refresh-players"));
+    const int count = account().SpotlightRefreshCount();
+    if (count <= 0) {
+        write(go, "ButtonText", upper("gvx-watch-video"));
+        button->onClick.AddListener([] { ShowRewardVideo(); });
+    } else if (count < static_cast<int>(refreshCost.size())) {
+        write(go, "ButtonText", std::to_string(refreshCost[static_cast<std::size_t>(count)]));
+        const int left = 6 - count;
+        button->onClick.AddListener([left] {
+            request(std::make_shared<GetSpotlightPlayers>(std::make_shared<RefreshSpotlight>(), left, "credits"));
+        });
+    } else {
+        // Six refreshes used (or more than the table holds): none left.
+        write(go, "ButtonText", upper("gvx-not-available"));
+    }
+}
+
+void SpotlightScreen::PurchaseSpotlightPlayer(int playerCost, int playerID) {
+    const auto [warning, state] = account().GetAccountPlayerCountState();
+    if (state == GVXAccount::AccountPlayerCapState::Full) {
+        ServerCallServices::ShowToast(Translation::GetText(warning));
+        return;
+    }
+    request(std::make_shared<PurchasePlayers>(playerCost, playerID, std::make_shared<RefreshSpotlight>()));
+}
+
+}  // namespace GVX

@@ -1,0 +1,113 @@
+// An advice on the assistant panel in a played match in the window: the
+// window plays seed 7 with the AssistantManager feature on, an advice with
+// two actions reaches the panel, and the frame written next shows its card:
+// the counter, the match-clock time, the text and the two action buttons,
+// read back as pixels.
+#include "ControlledMatch.h"
+#include "MatchViewer.h"
+#include "match/assistant/AssistantManagerAction_Warning.h"
+#include "match/assistant/AssistantPanelView.h"
+#include "match/day/MatchdayFeatures.h"
+#include "match/scene/MatchSceneController.h"
+#include "platform/Clock.h"
+#include "platform/FrameLoop.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Text.h"
+#include "support/PitchPixels.h"
+#include "support/XvfbDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Color at(const render::Texture& t, int x, int yFromTop) { return t.GetPixel(x, t.height() - 1 - yFromTop); }
+bool near(const Color& a, const Color& b, float tolerance) {
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+int brightIn(const render::Texture& f, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Color c = at(f, x, y);
+            if (c.r > 0.8f && c.g > 0.8f && c.b > 0.8f) ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+TEST(MatchViewAssistant, AnAdviceCardIsDrawnInAPlayedMatch) {
+    testsupport::XvfbDisplay display;
+    const fs::path folder = fs::temp_directory_path() / ("matchday_view_assistant_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    auto clock = std::make_shared<ManualClock>();
+    FrameLoop::Instance().Reset(clock);
+    MatchdayFeatures::Instance().AddFeature(MatchdayFeature::AssistantManager);
+    {
+        matchview::ViewOptions options;
+        options.seed = 7;
+        options.pngFolder = folder.string();
+        options.dataFolder = TEST_DATA_DIR;
+        matchview::MatchViewer viewer(options);
+        matchview::ControlledMatchOptions play;
+        play.seed = 7;
+        play.dataFolder = TEST_DATA_DIR;
+        play.speedLevel = 0;
+        play.holdAtUserPauses = false;
+        matchview::ControlledMatch match(play);
+        ME::MatchSceneController& c = match.controller();
+        c.onMessage = [&](std::span<const std::uint8_t>, const ME::cState* state) {
+            if (state) viewer.OnState(match.match(), *state);
+        };
+        auto frame = [&] {
+            clock->Advance(options.frameStep);
+            FrameLoop::Instance().RunFrame();
+            match.UpdateClock();
+            return viewer.Show(match.match(), c.MatchTime(), match.homeScore(), match.awayScore(), match.shownClock(),
+                               c.visuals());
+        };
+        for (int n = 0; n < 40; ++n) ASSERT_TRUE(frame());
+        ASSERT_NE(viewer.overlay(), nullptr);
+        AssistantPanelView* panel = viewer.overlay()->assistant();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(&AssistantManager_UI2::Instance(), panel);
+        auto advice = std::make_shared<AssistantManagerAction_Warning>(5, 0.0f, "Our Midfielders keep giving the ball away.",
+                                                                      ShoutContent::PassAccuracy, Mood::Neutral);
+        advice->SetPrimaryAction("Make a change", [] {});
+        advice->SetSecondaryAction("Not now", [] {});
+        AssistantManager_UI2::Instance().RenderAction(advice);
+        ASSERT_TRUE(frame());
+        EXPECT_TRUE(panel->cardShown());
+        EXPECT_EQ(panel->counter().text, "1/1");
+        EXPECT_EQ(panel->message().text, "Our Midfielders keep giving the ball away.");
+        EXPECT_EQ(panel->actionLabel(0).text, "MAKE A CHANGE");
+        EXPECT_EQ(panel->actionLabel(1).text, "NOT NOW");
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%04d.png", viewer.framesShown());
+        const render::Texture f = testsupport::LoadPng(folder / name);
+        // The panel: 380 x 190 in the top-right corner (its left edge at 884,
+        // its top at 16); the card below its 40-pixel title row.
+        const Color card = at(f, 1255, 120);
+        EXPECT_TRUE(card.r < 0.15f && card.g < 0.15f && card.b < 0.2f);
+        EXPECT_GT(brightIn(f, 1160, 22, 1220, 50), 10) << "the counter";
+        EXPECT_GT(brightIn(f, 896, 84, 1250, 150), 150) << "the advice's text";
+        // The two action buttons' plates, with their labels' glyphs.
+        for (int x0 : {896, 1080}) {
+            EXPECT_TRUE(near(at(f, x0 + 4, 164), AssistantPanelView::BUTTON_COLOUR, 0.04f)) << x0;
+            EXPECT_GT(brightIn(f, x0, 160, x0 + 172, 196), 20) << x0;
+        }
+        // The navigation buttons stay grey: one advice, nothing either way.
+        const Color grey = at(f, 1137, 28);
+        EXPECT_TRUE(std::fabs(grey.r - grey.b) < 0.06f && grey.r > 0.2f && grey.r < 0.45f);
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}

@@ -1,0 +1,287 @@
+// The game's online division match, every part a real process on loopback:
+// the backend (pairing through the fleet), the fleet with its match servers,
+// a headless match client as the opponent, and the game in a window under a
+// virtual X server, driven by taps. A new user's first division match goes
+// through the backend's matchmaking and is paired with the headless user;
+// the game plays the match the server streams, the user's pauses answered
+// by swipes in the window, and shows the result on the post-match screen.
+// A match whose server dies, and one the game stood still in past the
+// reconnection window, end in the game with the backend's decision.
+#include "support/BackendUserCalls.h"
+#include "support/FileText.h"
+#include "support/OnlineMatchRig.h"
+#include "support/XvfbDisplay.h"
+
+#include "platform/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <span>
+#include <sstream>
+
+using nlohmann::json;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A new user's way from the splash to the first division match (taps on the
+// real screens' buttons in the 1280 x 720 window), then the match: each of
+// the user's pauses answered by a swipe up the screen.
+constexpr const char* NEW_USER_ONLINE =
+    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
+    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
+    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
+    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
+    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
+    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
+    "once screen:ClubCreationScreen after 1.3 text \"Online FC\"\n"
+    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
+    "once screen:PackOpeningScreen after 0.6 tap 640 446\n"
+    "once screen:PreMatchScreen after 0.2 shot pre-match.png\n"
+    "once online:match after 6 shot match.png\n"
+    "on pause after 0.5 swipe 640 385 700 300 0.3\n";
+
+// The game, started as a user starts it, in the virtual X server's window.
+std::unique_ptr<ProgramProcess> startGame(OnlineMatchRig& rig, const fs::path& folder, const std::string& script) {
+    const fs::path scriptFile = folder / "game.script";
+    std::ofstream(scriptFile) << script;
+    // Mesa leaves its drivers' allocations at exit: no leak check for a
+    // windowed program in the sanitizer build.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string kept = asan ? asan : "";
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    auto game = std::make_unique<ProgramProcess>(
+        MATCHDAY_BINARY,
+        std::vector<std::string>{"--backend", rig.backend().baseAddress(), "--ca", rig.backend().caFile().string(),
+                                 "--app-data", (folder / "app").string(), "--script", scriptFile.string(), "--shots",
+                                 folder.string(), "--online", "--match-speed", "6"},
+        folder / "game.out");
+    if (asan) ::setenv("ASAN_OPTIONS", kept.c_str(), 1);
+    else ::unsetenv("ASAN_OPTIONS");
+    return game;
+}
+
+// The screens and modals the game announced, in order.
+std::vector<std::string> shown(const std::string& output) {
+    std::vector<std::string> names;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("shown ", 0) == 0) names.push_back(line.substr(6));
+    return names;
+}
+
+std::string gameUid(const fs::path& folder) {
+    const json identity = json::parse(FileText(folder / "app" / "identity.json"), nullptr, false);
+    return identity.is_object() ? identity.value("uid", std::string()) : std::string();
+}
+
+render::Texture loadPng(const fs::path& file) {
+    render::Texture picture(1, 1);
+    const std::string png = FileText(file);
+    EXPECT_TRUE(picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()))) << file;
+    return picture;
+}
+
+// The share of the lower half's pixels that are grass: green well above red
+// and blue (the match's pitch seen from the stand fills it; the menus do not).
+double grassShare(const render::Texture& picture) {
+    int grass = 0, all = 0;
+    for (int y = 0; y < picture.height() / 2; y += 4)
+        for (int x = 0; x < picture.width(); x += 4) {
+            const Color c = picture.GetPixel(x, y);
+            ++all;
+            if (c.g > c.r + 0.08f && c.g > c.b + 0.08f) ++grass;
+        }
+    return all ? static_cast<double>(grass) / all : 0.0;
+}
+
+// Waits until the game has written a line matching the pattern.
+bool waitForLine(ProgramProcess& game, const std::regex& pattern, std::chrono::seconds limit) {
+    try {
+        game.waitFor(pattern, limit);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The game's user as the backend knows him, with a fresh identity token.
+BackendUser gameUser(const BackendProcess& backend, const fs::path& folder) {
+    const json identity = json::parse(FileText(folder / "app" / "identity.json"), nullptr, false);
+    const json reply = BackendUserCalls(backend).post(
+        "RefreshIdToken", {{"uid", identity.value("uid", "")}, {"refreshToken", identity.value("refreshToken", "")}});
+    return {identity.value("uid", ""), reply.value("idToken", "")};
+}
+
+json lastBody(const BackendProcess& backend, const std::string& target) {
+    const json request = backend.lastRequest(target);
+    return request.is_null() ? request : json::parse(request["body"].get<std::string>());
+}
+
+}  // namespace
+
+TEST(OnlineGame, TheGameIsPairedWithAHeadlessUserPlaysTheMatchToItsEndAndShowsTheResult) {
+    testsupport::XvfbDisplay display;
+    // No computer opponent: the two users are paired with each other.
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    auto game = startGame(rig, folder,
+                          std::string(NEW_USER_ONLINE) + "once screen:PostMatchScreen after 1.0 shot post-match.png\n"
+                                                         "once screen:PostMatchScreen after 1.5 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+    auto opponent = rig.client("b");
+
+    // Paired: the pre-match screen drew the opponent, and the match played
+    // to its end in the window.
+    ASSERT_TRUE(waitForLine(*game, std::regex("online opponent "), std::chrono::seconds(60)))
+        << game->output() << opponent->output();
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end ([^ ]+) score ([0-9]+)-([0-9]+)"),
+                            std::chrono::seconds(600)))
+        << game->output();
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
+    const std::string output = game->output();
+    std::smatch end;
+    ASSERT_TRUE(std::regex_search(output, end, std::regex("online match end ([^ ]+) score ([0-9]+)-([0-9]+) pauses "
+                                                          "([0-9]+) answers ([0-9]+) states ([0-9]+)")));
+    EXPECT_EQ(end[1], "MatchEnd");
+    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
+    // The game took in every state the server sent, as the headless user did.
+    const auto sent = rig.serverSent();
+    ASSERT_GT(sent.size(), 50u);
+    EXPECT_EQ(std::stoul(end[6]), sent.size()) << output;
+    EXPECT_TRUE(rig.received("b") == sent);
+
+    // The server played these two users, and the game showed the score the
+    // backend recorded.
+    const std::string uid = gameUid(folder);
+    ASSERT_FALSE(uid.empty());
+    EXPECT_EQ(rig.result("b")["opponent"], uid);
+    const json result = lastBody(rig.backend(), "/GVXMatchEnd");
+    ASSERT_TRUE(result.is_object());
+    EXPECT_EQ((std::set<std::string>{result["homeData"]["uid"], result["awayData"]["uid"]}),
+              (std::set<std::string>{uid, rig.result("b")["uid"]}));
+    EXPECT_EQ(std::stoi(end[2]), result["homeGoals"].get<int>()) << output;
+    EXPECT_EQ(std::stoi(end[3]), result["awayGoals"].get<int>()) << output;
+    // The user's pauses were opened in the window and answered there.
+    EXPECT_GT(std::stoi(end[4]), 0) << output;
+    EXPECT_EQ(std::stoi(end[5]), std::stoi(end[4])) << output;
+
+    // From the pre-match screen to the post-match screen, with the match in
+    // the window between them.
+    const auto names = shown(output);
+    const auto pre = std::find(names.begin(), names.end(), "PreMatchScreen");
+    ASSERT_NE(pre, names.end()) << output;
+    EXPECT_NE(std::find(pre, names.end(), "PostMatchScreen"), names.end()) << output;
+    EXPECT_GT(grassShare(loadPng(folder / "match.png")), 0.6);
+    EXPECT_LT(grassShare(loadPng(folder / "pre-match.png")), 0.4);
+
+    // The result counted for the game's user: the backend recorded it.
+    const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
+    ASSERT_FALSE(data["GVX_LastFixtures"].empty()) << data.dump();
+}
+
+TEST(OnlineGame, AMatchWhoseServerDiesEndsInTheGameWithTheBackendsDecision) {
+    testsupport::XvfbDisplay display;
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    auto game = startGame(rig, folder, std::string(NEW_USER_ONLINE) + "once online:end after 2.5 shot menus.png\nonce online:end after 4 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+    auto opponent = rig.client("b");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+
+    const auto servers = rig.fleet().waitForServers("Allocated", 1);
+    ASSERT_EQ(servers.size(), 1u);
+    const pid_t server = servers[0]["pid"].get<pid_t>();
+    ASSERT_GT(server, 0);
+    const auto killedAt = std::chrono::steady_clock::now();
+    ::kill(server, SIGKILL);
+
+    // The game noticed, asked the backend and ended with its decision: the
+    // match does not count, the reason shows, and the menus are back.
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end The match server stopped. The match does not count."),
+                            std::chrono::seconds(60)))
+        << game->output();
+    EXPECT_LT(std::chrono::steady_clock::now() - killedAt, std::chrono::seconds(30));
+    const std::string uid = gameUid(folder);
+    std::set<std::string> asking;
+    for (const json& request : rig.backend().requests())
+        if (request.value("target", std::string()) == "/GetMatchDecision")
+            asking.insert(json::parse(request["body"].get<std::string>())["uid"]);
+    EXPECT_TRUE(asking.count(uid)) << game->output();
+    EXPECT_EQ(rig.backend().lastRequest("/GVXMatchEnd"), json());
+    opponent->waitForExit(std::chrono::seconds(60));
+    EXPECT_EQ(rig.result("b")["decision"], (json{{"outcome", "failed"}, {"reason", "The match server stopped."}}));
+
+    // Back at the landing screen after the match; the match counted for nobody.
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    const auto names = shown(game->output());
+    const auto pre = std::find(names.begin(), names.end(), "PreMatchScreen");
+    ASSERT_NE(pre, names.end());
+    EXPECT_NE(std::find(pre, names.end(), "LandingScreen"), names.end()) << game->output();
+    EXPECT_EQ(std::find(pre, names.end(), "PostMatchScreen"), names.end()) << game->output();
+    const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
+    EXPECT_TRUE(data["GVX_LastFixtures"].empty()) << data.dump();
+}
+
+TEST(OnlineGame, AGameThatStoodStillPastTheReconnectionWindowShowsTheBackendsDecisionOnThePostMatchScreen) {
+    testsupport::XvfbDisplay display;
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    auto game = startGame(rig, folder,
+                          std::string(NEW_USER_ONLINE) + "once screen:PostMatchScreen after 1.0 shot post-match.png\n"
+                                                         "once screen:PostMatchScreen after 1.5 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+    auto opponent = rig.client("b");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+
+    // The game stops (a phone put away): the server loses it, waits out the
+    // reconnection window and ends the match for the one who stayed.
+    ::kill(game->pid(), SIGSTOP);
+    const int opponentEnd = opponent->waitForExit(std::chrono::seconds(180));
+    ::kill(game->pid(), SIGCONT);
+    ASSERT_EQ(opponentEnd, 0) << opponent->output();
+    EXPECT_EQ(rig.result("b")["end"], "EndMatchDueToReconnectTimeout");
+
+    // Back, the game finds its match gone, asks the backend and shows the
+    // result it recorded: a loss for the user who left.
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end decided"), std::chrono::seconds(90)))
+        << game->output();
+    std::smatch score;
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    const std::string all = game->output();
+    ASSERT_TRUE(std::regex_search(all, score, std::regex("online match decided score ([0-9]+)-([0-9]+)"))) << all;
+    const json result = lastBody(rig.backend(), "/GVXMatchEnd");
+    ASSERT_TRUE(result.is_object());
+    const std::string uid = gameUid(folder);
+    const bool home = result["homeData"]["uid"] == uid;
+    EXPECT_EQ(result[home ? "homeData" : "awayData"]["disconnected"], true);
+    std::set<std::string> asking;
+    for (const json& request : rig.backend().requests())
+        if (request.value("target", std::string()) == "/GetMatchDecision")
+            asking.insert(json::parse(request["body"].get<std::string>())["uid"]);
+    EXPECT_TRUE(asking.count(uid)) << all;
+    const auto names = shown(all);
+    const auto pre = std::find(names.begin(), names.end(), "PreMatchScreen");
+    ASSERT_NE(pre, names.end());
+    EXPECT_NE(std::find(pre, names.end(), "PostMatchScreen"), names.end()) << all;
+    const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
+    ASSERT_FALSE(data["GVX_LastFixtures"].empty()) << data.dump();
+    const json last = data["GVX_LastFixtures"].back();
+    EXPECT_EQ(last["Result"], 1) << data.dump();  // lost
+    // The post-match screen showed the score the backend recorded (the
+    // quitter's rule), home first.
+    EXPECT_EQ(std::stoi(score[home ? 1 : 2]), last["goalsScored"].get<int>()) << all;
+    EXPECT_EQ(std::stoi(score[home ? 2 : 1]), last["goalsConceded"].get<int>()) << all;
+}

@@ -1,0 +1,118 @@
+// The coins and cash tabs from the shipped shop group against the real
+// backend: each lists the backend's bundles smallest first with its amount
+// and price, drawn and read back as pixels; cash bought for coins by taps is
+// the backend's (its coins price taken, the cash paid) and a purchase it
+// refuses leaves the account as it was with the tile buyable again; a coin
+// bundle goes to the real-money store, and without one its purchase ends
+// with the spinner gone and nothing charged; the embedded coins shop shows
+// only its first tiles.
+#include "economy/screens/CashScreen.h"
+#include "economy/screens/CoinsScreen.h"
+#include "support/ShopTabScene.h"
+
+#include <gtest/gtest.h>
+
+using namespace GVX;
+using nlohmann::json;
+using S = UIConstants::Screen;
+using M = UIConstants::Modal;
+
+namespace {
+
+struct CurrencyTabs : shoptest::ShopTabScene {
+    CurrencyTabs() : ShopTabScene("currency-tabs") {}
+    static int spinners(GameObject* tile) {
+        int n = 0;
+        for (Transform* child : tile->transform()->children())
+            if (child->gameObject()->name == "Spinner") ++n;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(CurrencyTabs, TheCashTabListsTheBundlesForCoinsAndABuyByTapsIsTheBackends) {
+    auto* screen = open<CashScreen>(S::Cash);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->productTiles.size(), 3u);
+    struct Row {
+        const char *amount, *price;
+    };
+    const Row rows[] = {{"1,000", "100"}, {"5,500", "500"}, {"12,000", "1,000"}};
+    frame();
+    const render::Texture& f = Draw("shop-cash");
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        GameObject* tile = screen->productTiles[i].get();
+        EXPECT_EQ(textAt(tile, "Image/ProductAmount"), rows[i].amount);
+        EXPECT_EQ(textAt(tile, "x_Button_Coins/ButtonText"), rows[i].price);
+        const ui::Rect r = OnScreen(tile);
+        EXPECT_TRUE(Near(At(f, r.x + 6, r.y + r.height - 6), Hex("#196F3D"), 0.05f));
+        EXPECT_TRUE(Near(Centre(f, Find(tile, "x_Button_Coins")), Hex("#B7950B"), 0.3f) ||
+                    Brightest(f, Find(tile, "x_Button_Coins/ButtonText")) > 0.7f);
+        EXPECT_GT(Brightest(f, Find(tile, "Image/ProductAmount")), 0.7f);
+    }
+    GameObject* wad = screen->productTiles[0].get();
+    Tap(Find(wad, "x_Button_Coins"));
+    ASSERT_TRUE(genericModal()) << "the cash confirmation opens";
+    EXPECT_EQ(textAt(genericModal(), "Modal_Template/Buttons/ConfirmButton/ButtonText"), "100") << "a coins price";
+    Confirm();
+    ASSERT_TRUE(BackendMenuSession::pump([&] { return account().GVXCash() == 1000; }));
+    json stored = session.stored();
+    EXPECT_EQ(stored["Credits"].get<std::int64_t>(), 50);
+    EXPECT_EQ(stored["GVX_Cash"].get<std::int64_t>(), 1000);
+    EXPECT_EQ(account().PremiumCurrency(), 50);
+    frame();
+    EXPECT_TRUE(buttonAt(wad, "x_Button_Coins")->interactable());
+    EXPECT_EQ(spinners(wad), 0);
+
+    // The account believes in coins the backend does not hold: it refuses.
+    account().UpdatePremiumCurrency(1000);
+    GameObject* roll = screen->productTiles[1].get();
+    Tap(Find(roll, "x_Button_Coins"));
+    Confirm();
+    EXPECT_FALSE(buttonAt(roll, "x_Button_Coins")->interactable()) << "while the purchase runs";
+    EXPECT_EQ(spinners(roll), 1);
+    ASSERT_TRUE(BackendMenuSession::pump([&] { return buttonAt(roll, "x_Button_Coins")->interactable(); }));
+    frame();
+    EXPECT_EQ(spinners(roll), 0);
+    EXPECT_EQ(session.stored(), stored) << "the account is as it was";
+}
+
+TEST_F(CurrencyTabs, TheCoinsTabListsTheStoresBundlesAndAPurchaseWithoutAStoreEndsChargingNothing) {
+    auto* screen = open<CoinsScreen>(S::Coins);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->isInitialised);
+    ASSERT_EQ(screen->packTiles.size(), 3u);
+    struct Row {
+        const char *amount, *price;
+    };
+    const Row rows[] = {{"100", "0.99"}, {"550", "4.99"}, {"1,200", "9.99"}};
+    frame();
+    const render::Texture& f = Draw("shop-coins");
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        GameObject* tile = screen->packTiles[i].get();
+        ASSERT_TRUE(tile->activeInHierarchy());
+        EXPECT_EQ(textAt(tile, "Image/ProductAmount"), rows[i].amount);
+        EXPECT_EQ(textAt(tile, "x_Button_Coins/ButtonText"), rows[i].price);
+        const ui::Rect r = OnScreen(tile);
+        EXPECT_TRUE(Near(At(f, r.x + 6, r.y + r.height - 6), Hex("#7D6608"), 0.05f));
+        EXPECT_GT(Brightest(f, Find(tile, "x_Button_Coins/ButtonText")), 0.7f);
+    }
+    // The default showcase names no bundle of this backend: its tiles stay as they are.
+    EXPECT_FALSE(Find(screen->scrollViewContent.get(), "CashRow2/Credits5")->activeSelf());
+    const json stored = session.stored();
+    GameObject* first = screen->packTiles[0].get();
+    Tap(Find(first, "x_Button_Coins"));
+    frame();
+    ASSERT_TRUE(BackendMenuSession::pump([&] {
+        frame();
+        return spinners(first) == 0;
+    })) << "the purchase ended";
+    EXPECT_EQ(session.stored(), stored);
+    screen->RepopulateShop(2);
+    EXPECT_TRUE(screen->packTiles[1]->activeSelf());
+    EXPECT_FALSE(screen->packTiles[2]->activeSelf());
+    EXPECT_EQ(screen->scrollViewContent->transform()->childCount(), 2);
+}

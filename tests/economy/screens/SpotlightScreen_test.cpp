@@ -1,0 +1,148 @@
+// The spotlight tab from the shipped shop group against the real backend:
+// the backend's offers on the cards with their prices, the refresh controls
+// by the refresh count, drawn and read back as pixels; an offer bought by a
+// tap is the backend's (its price taken, the player in the squad) and shows
+// purchased; a purchase the backend refuses leaves the account as it was;
+// a refresh for coins is the backend's and moves the count on.
+#include "app/backend/ServerCallServices.h"
+#include "app/events/AppEvents.h"
+#include "economy/screens/SpotlightScreen.h"
+#include "support/ShopTabScene.h"
+#include "ui/shell/TextCase.h"
+
+#include <gtest/gtest.h>
+
+using namespace GVX;
+using nlohmann::json;
+using S = UIConstants::Screen;
+using M = UIConstants::Modal;
+
+namespace {
+
+struct SpotlightScene : shoptest::ShopTabScene {
+    explicit SpotlightScene(int refreshCount = 0) : ShopTabScene("spotlight", 5000) {
+        session.postAsUser("GetSpotlightPlayers", json::object());
+        editStoredRecord(*session.backend, session.uid, [refreshCount](json& r) {
+            r["Userdata"]["SpotlightRefreshCount"] = refreshCount;
+        });
+        session.load();
+    }
+    SpotlightScreen* open() {
+        auto* screen = ShopTabScene::open<SpotlightScreen>(S::Spotlight);
+        BackendMenuSession::pump([&] { return screen && screen->playerCardInstances.size() == 9; });
+        return screen;
+    }
+    static std::string upper(const char* key) { return ToUpperText(Translation::GetText(key)); }
+};
+
+struct SpotlightRefreshScene : SpotlightScene {
+    SpotlightRefreshScene() : SpotlightScene(1) {}
+};
+
+}  // namespace
+
+TEST_F(SpotlightScene, TheOffersShowOnTheCardsWithTheirPricesAndTheRefreshOffersTheVideo) {
+    SpotlightScreen* screen = open();
+    ASSERT_TRUE(screen);
+    const auto offers = account().SpotlightPlayer();
+    ASSERT_FALSE(offers.empty());
+    ASSERT_LT(offers.size(), 9u) << "the backend offers fewer than nine";
+    frame();
+    const render::Texture& f = Draw("shop-spotlight");
+    for (std::size_t i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        GameObject* holder = screen->playerCardInstances[i].get();
+        ASSERT_TRUE(holder);
+        GameObject* card = Find(holder, i == 0 ? "StarPlayerContainer/ElitePlayerCard" : "SmallPlayerCard");
+        ASSERT_TRUE(card);
+        GameObject* buy = Find(holder, "x_Button_Coins");
+        // Positions without an offer show nothing.
+        EXPECT_EQ(card->activeSelf(), i < offers.size());
+        EXPECT_EQ(buy->activeSelf(), i < offers.size());
+        if (i >= offers.size()) continue;
+        EXPECT_EQ(textAt(buy, "ButtonText"), std::to_string(offers[i].Cost));
+        const ui::Rect r = OnScreen(buy);
+        EXPECT_TRUE(Near(At(f, r.x + 4, r.y + 4), Hex("#B7950B"), 0.06f));
+        EXPECT_GT(Brightest(f, Find(buy, "ButtonText")), 0.7f);
+        GameObject* name = Find(card, i == 0 ? "PlayerInfoBar/PlayerName" : "PlayerName");
+        ASSERT_TRUE(name);
+        EXPECT_GT(Brightest(f, name), 0.6f);
+    }
+    GameObject* refresh = screen->refreshSpotlightButton->gameObject();
+    EXPECT_EQ(textAt(refresh, "ButtonText"), upper("gvx-watch-video"));
+    EXPECT_EQ(textAt(refresh, "RefreshCounterText"), upper("gvx-remaining") + ": 6");
+    EXPECT_EQ(textAt(refresh, "RefreshPlayerTitle"), upper("gvx-refresh-players"));
+    EXPECT_TRUE(Near(Centre(f, Find(refresh, "ButtonText")), Hex("#2471A3"), 0.3f) ||
+                Brightest(f, Find(refresh, "ButtonText")) > 0.7f);
+    int videos = 0;
+    SpotlightScreen::ShowRewardVideo = [&videos] { ++videos; };
+    Tap(refresh);
+    SpotlightScreen::ShowRewardVideo = [] {};
+    EXPECT_EQ(videos, 1);
+}
+
+TEST_F(SpotlightScene, AnOfferBoughtByATapIsTheBackendsAndARefusalLeavesTheAccountAsItWas) {
+    SpotlightScreen* screen = open();
+    ASSERT_TRUE(screen);
+    const auto offers = account().SpotlightPlayer();
+    ASSERT_GE(offers.size(), 3u);
+    const json before = session.stored();
+    GameObject* buy = Find(screen->playerCardInstances[1].get(), "x_Button_Coins");
+    Tap(buy);
+    ASSERT_TRUE(BackendMenuSession::pump([&] { return account().SpotlightPlayer()[1].Purchased; }));
+    frame();
+    json stored = session.stored();
+    EXPECT_EQ(stored["Credits"].get<std::int64_t>(), before["Credits"].get<std::int64_t>() - offers[1].Cost);
+    EXPECT_TRUE(stored["GVX_Players"].contains(std::to_string(offers[1].PlayerID)));
+    EXPECT_EQ(textAt(buy, "ButtonText"), upper("gvx-purchased"));
+    Tap(buy);
+    frame();
+    EXPECT_EQ(session.stored(), stored) << "a purchased offer cannot be bought again";
+
+    // The backend holds no coins though the account believes it does: it refuses.
+    editStoredRecord(*session.backend, session.uid, [](json& r) { r["Userdata"]["Credits"] = 0; });
+    stored = session.stored();
+    Tap(Find(screen->playerCardInstances[2].get(), "x_Button_Coins"));
+    ASSERT_TRUE(BackendMenuSession::pump([&] { return modals().CheckModalActive(M::ServerFail); }));
+    EXPECT_EQ(session.stored(), stored);
+    EXPECT_FALSE(account().SpotlightPlayer()[2].Purchased);
+}
+
+TEST_F(SpotlightRefreshScene, ARefreshForCoinsIsTheBackendsAndMovesTheCountOn) {
+    SpotlightScreen* screen = open();
+    ASSERT_TRUE(screen);
+    GameObject* refresh = screen->refreshSpotlightButton->gameObject();
+    EXPECT_EQ(textAt(refresh, "ButtonText"), "50");
+    EXPECT_EQ(textAt(refresh, "RefreshCounterText"), upper("gvx-remaining") + ": 5");
+    const std::int64_t coins = session.stored()["Credits"].get<std::int64_t>();
+    Tap(refresh);
+    ASSERT_TRUE(BackendMenuSession::pump([&] { return account().SpotlightRefreshCount() == 2; }));
+    frame();
+    EXPECT_EQ(session.stored()["Credits"].get<std::int64_t>(), coins - 50);
+    EXPECT_EQ(account().PremiumCurrency(), coins - 50);
+    EXPECT_EQ(textAt(refresh, "ButtonText"), "100");
+    EXPECT_EQ(textAt(refresh, "RefreshCounterText"), upper("gvx-remaining") + ": 4");
+}
+
+TEST_F(SpotlightScene, AtTheSquadCapABuyShowsTheSquadFullNoticeAndSendsNothing) {
+    SpotlightScreen* screen = open();
+    ASSERT_TRUE(screen);
+    auto full = account().Players();
+    for (std::int32_t i = 0; static_cast<int>(full.size()) < 550; ++i) {
+        Player p;
+        p.PlayerID = 900000 + i;
+        full[p.PlayerID] = p;
+    }
+    account().SetPlayers(full);
+    std::vector<std::string> toasts;
+    const auto keep = ServerCallServices::ShowToast;
+    ServerCallServices::ShowToast = [&toasts](const std::string& t) { toasts.push_back(t); };
+    const json stored = session.stored();
+    Tap(Find(screen->playerCardInstances[0].get(), "x_Button_Coins"));
+    frame();
+    ServerCallServices::ShowToast = keep;
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0], Translation::GetText("gvx-squad-full"));
+    EXPECT_EQ(session.stored(), stored);
+    EXPECT_FALSE(account().SpotlightPlayer()[0].Purchased);
+}
