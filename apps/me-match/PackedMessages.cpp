@@ -64,8 +64,14 @@ PackedMessages::~PackedMessages() {
 void PackedMessages::store(std::span<const std::uint8_t> packed, std::size_t& offset) {
     offset = end_;
     if (file_ && !packed.empty()) {
-        const bool written = std::fseek(file_, static_cast<long>(end_), SEEK_SET) == 0 &&
-                             std::fwrite(packed.data(), 1, packed.size(), file_) == packed.size();
+        // A seek empties the stream's buffer, a write call a message: the
+        // file is only moved to where the store ends when it is not there
+        // (after a drop, or a read).
+        const bool there = (filePos_ == end_ && !reading_) || std::fseek(file_, static_cast<long>(end_), SEEK_SET) == 0;
+        reading_ = false;
+        filePos_ = there ? end_ : UNKNOWN_POS;
+        const bool written = there && std::fwrite(packed.data(), 1, packed.size(), file_) == packed.size();
+        if (written) filePos_ += packed.size();
         if (!written) leaveFile();
     }
     if (!file_) {
@@ -92,10 +98,21 @@ PackedMessages::Bytes PackedMessages::packedOf(std::size_t i) const {
         return Bytes(from, from + static_cast<std::ptrdiff_t>(e.packedSize));
     }
     Bytes out(e.packedSize);
-    if (e.packedSize != 0 &&
-        (std::fflush(file_) != 0 || std::fseek(file_, static_cast<long>(e.offset), SEEK_SET) != 0 ||
-         std::fread(out.data(), 1, out.size(), file_) != out.size()))
+    if (e.packedSize == 0) return out;
+    // Read on from where the last read ended without a seek, which would
+    // drop what the stream has read ahead.
+    const bool there = filePos_ == e.offset && reading_;
+    if (!there) {
+        filePos_ = UNKNOWN_POS;
+        if (std::fflush(file_) != 0 || std::fseek(file_, static_cast<long>(e.offset), SEEK_SET) != 0)
+            throw std::runtime_error("a kept state message could not be read back from its file");
+        reading_ = true;
+    }
+    if (std::fread(out.data(), 1, out.size(), file_) != out.size()) {
+        filePos_ = UNKNOWN_POS;
         throw std::runtime_error("a kept state message could not be read back from its file");
+    }
+    filePos_ = e.offset + e.packedSize;
     return out;
 }
 

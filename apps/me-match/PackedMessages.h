@@ -84,6 +84,11 @@ private:
     std::FILE* file_ = nullptr;
     Bytes memory_;
     std::size_t end_ = 0;  // the bytes in use, at the start of the store
+    // Where the file stands, and whether a read left it there (a write after
+    // a read, or a read after a write, needs a seek between them).
+    static constexpr std::size_t UNKNOWN_POS = static_cast<std::size_t>(-1);
+    mutable std::size_t filePos_ = 0;
+    mutable bool reading_ = false;
     bool lost_ = false;
 };
 

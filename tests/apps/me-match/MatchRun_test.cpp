@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -206,9 +207,14 @@ TEST(MatchRun, OnlyStatesNoRollbackCanReachLetGoOfTheirRecords) {
         options.seed = seed;
         int mostDropped = 0;
         std::size_t kept = 0, held = 0;
+        // The reach of a rollback as far as generation has got: a rollback
+        // makes the newest states again, and the newest may then end earlier
+        // than the one it replaced, but the viewer it is a reach behind does
+        // not go back with it.
+        float reach = -std::numeric_limits<float>::infinity();
         options.onFrame = [&](cMatch& m) {
-            const float reach =
-                m.stateHistory.back()->nextStateTime - m.aheadTime - cMatch::ROLLBACK_RECORDS_KEPT;
+            reach = std::max(reach, m.stateHistory.back()->nextStateTime - m.aheadTime -
+                                        cMatch::ROLLBACK_RECORDS_KEPT);
             int dropped = 0;
             for (const Ref<cState>& s : m.stateHistory) {
                 if (s->recordsDropped) {
@@ -575,14 +581,15 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
 // 45 m. Seed 70: a defender in his own goal mouth carried back up the pitch
 // at an interception; seed 57: substitutes come on during a kick-off's
 // preparation put on their places; seed 23: a player who fell carried back
-// to where a run of an earlier state began.
+// to where a run of an earlier state began; seed 43 with the squads: a ball
+// that went out over a touch line stood 947 m up until the throw-in.
 TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     struct Named {
         int seed;
         bool squads;
     };
-    for (const Named& n : {Named{70, false}, Named{57, false}, Named{23, false}}) {
+    for (const Named& n : {Named{70, false}, Named{57, false}, Named{23, false}, Named{43, true}}) {
         SCOPED_TRACE("seed " + std::to_string(n.seed) + (n.squads ? " with the squads" : ""));
         matchrun::RunOptions options;
         options.seed = n.seed;

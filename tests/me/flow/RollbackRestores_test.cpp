@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <vector>
 #include <limits>
+#include <memory>
 
 using namespace ME;
 
@@ -387,23 +388,29 @@ TEST(RollbackRestores, ARollbackIntoAnEndedPeriodLeavesTheMatchAsItStands) {
 // future, a set piece that no longer happens would shape every player's run.
 TEST(RollbackRestores, ARollbackPutsBackTheGoalMouthShapeOfTheLoadedState) {
     QuietSink quiet;
-    auto engine = enginetest::makeServer(20);
-    cMatch& m = *engine->match;
-    enginetest::PauseTimeout timeout;
-    auto firstShaped = [&]() -> std::size_t {
-        for (std::size_t i = 1; i < m.stateHistory.size(); ++i)
-            if (m.stateHistory[i]->afterGoalmouthDeadball != 0) return i;
-        return 0;
-    };
-    for (float t = 0.0f; t < 1800.0f; t += 0.5f) {
-        m.update(t, 0.5f);
-        enginetest::releaseHalfTime(m);
-        timeout.frame(m);
-        const std::size_t i = firstShaped();
-        if (i != 0 && i + 2 < m.stateHistory.size()) break;
+    // The first of a few seeds whose first half hour has one.
+    std::unique_ptr<cSoccerEngine> engine;
+    std::size_t i = 0;
+    for (int seed = 20; seed < 28 && i == 0; ++seed) {
+        engine = enginetest::makeServer(seed);
+        cMatch& m = *engine->match;
+        enginetest::PauseTimeout timeout;
+        auto firstShaped = [&]() -> std::size_t {
+            for (std::size_t k = 1; k < m.stateHistory.size(); ++k)
+                if (m.stateHistory[k]->afterGoalmouthDeadball != 0) return k;
+            return 0;
+        };
+        for (float t = 0.0f; t < 1800.0f; t += 0.5f) {
+            m.update(t, 0.5f);
+            enginetest::releaseHalfTime(m);
+            timeout.frame(m);
+            const std::size_t k = firstShaped();
+            if (k != 0 && k + 2 < m.stateHistory.size()) break;
+        }
+        i = firstShaped();
     }
-    const std::size_t i = firstShaped();
-    ASSERT_NE(i, 0u) << "no corner or free kick at a goal in the first half hour";
+    ASSERT_NE(i, 0u) << "no corner or free kick at a goal in the first half hour of seeds 20 to 27";
+    cMatch& m = *engine->match;
     ASSERT_LT(i + 1, m.stateHistory.size());
     const Ref<cState> shaped = m.stateHistory[i];
     const float afterShaped = m.stateHistory[i + 1]->time;
