@@ -59,6 +59,8 @@ namespace {
 
 std::string StatusText(natsStatus status) { return natsStatus_GetText(status); }
 
+constexpr int kSignInAttempts = 3;
+
 natsStatus HandOverToken(char** userJWT, char** customErrTxt, void* closure) {
     auto* state = static_cast<NatsConnection::State*>(closure);
     *userJWT = strdup(state->credential.userToken.c_str());
@@ -138,7 +140,18 @@ std::unique_ptr<NatsConnection> NatsConnection::Connect(const std::string& addre
     if (s == NATS_OK) s = natsOptions_SetTimeout(state->options, timeoutMilliseconds);
     if (s == NATS_OK) s = natsOptions_SetErrorHandler(state->options, OnAsyncError, state.get());
     if (s == NATS_OK) s = natsOptions_SetMaxReconnect(state->options, 5);
-    if (s == NATS_OK) s = natsConnection_Connect(&state->connection, state->options);
+    // Now and then (a connection in a few hundred) the C client sends its
+    // CONNECT without the nonce's signature, and the server refuses it
+    // ("Signature missing" in its log, "Authorization Violation" here). A
+    // refused sign-in is therefore tried again on a new connection, which
+    // gets a new nonce; a credential the server truly refuses is refused
+    // every time, and the last refusal is the error.
+    if (s == NATS_OK) {
+        for (int attempt = 1;; ++attempt) {
+            s = natsConnection_Connect(&state->connection, state->options);
+            if (s != NATS_CONNECTION_AUTH_FAILED || attempt == kSignInAttempts) break;
+        }
+    }
     if (s != NATS_OK) {
         const char* text = nats_GetLastError(nullptr);
         error = "chat server: " + StatusText(s) + (text && *text ? std::string(" (") + text + ")" : std::string());
