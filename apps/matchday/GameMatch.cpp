@@ -210,15 +210,7 @@ void GameMatch::returnToMain() {
     scene3d_.reset();
     sound_.reset();
     // The match's record for the post-match steps.
-    auto played = std::make_shared<GVX::PostMatchController>();
-    played->homeScore = homeScore_;
-    played->awayScore = awayScore_;
-    GVX::PostMatchData data;
-    data.userAtHome = true;
-    data.matchType = GVX::GVXConstants::MatchType::Division;
-    played->SetPostMatchData(data);
-    played->SetResultData(GVX::ResultData{});
-    GVX::PostMatchController::Current = played;
+    GVX::PostMatchController::SetPlayedDivisionMatch(homeScore_, awayScore_, true);
     GVX::ResourceController::LoadGVXMainScene([this] {
         view_.reset();
         overlay_.reset();

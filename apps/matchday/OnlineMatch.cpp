@@ -296,15 +296,7 @@ void OnlineMatch::returnToMenus() {
     client_.reset();
     if (counted_) {
         // The match's record for the post-match steps; the backend applied its result.
-        auto played = std::make_shared<GVX::PostMatchController>();
-        played->homeScore = homeScore_;
-        played->awayScore = awayScore_;
-        GVX::PostMatchData data;
-        data.userAtHome = home;
-        data.matchType = GVX::GVXConstants::MatchType::Division;
-        played->SetPostMatchData(data);
-        played->SetResultData(GVX::ResultData{});
-        GVX::PostMatchController::Current = played;
+        GVX::PostMatchController::SetPlayedDivisionMatch(homeScore_, awayScore_, home);
     } else {
         // A match that does not count has no post-match steps.
         GVX::PostMatchController::Current = nullptr;

@@ -14,6 +14,18 @@ GVXConstants::MatchResult PostMatchController::GetResultForCurrentUser() const {
     return won ? GVXConstants::MatchResult::Win : GVXConstants::MatchResult::Lose;
 }
 
+void PostMatchController::SetPlayedDivisionMatch(std::int32_t home, std::int32_t away, bool userAtHome) {
+    auto played = std::make_shared<PostMatchController>();
+    played->homeScore = home;
+    played->awayScore = away;
+    GVX::PostMatchData data;
+    data.userAtHome = userAtHome;
+    data.matchType = GVXConstants::MatchType::Division;
+    played->SetPostMatchData(data);
+    played->SetResultData(ResultData{});
+    Current = std::move(played);
+}
+
 void PostMatchController::PostMatchUpdate() {
     const auto type = PostMatchData ? PostMatchData->matchType : GVXConstants::MatchType::Division;
     if (type != GVXConstants::MatchType::Division) {

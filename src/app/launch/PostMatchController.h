@@ -24,6 +24,10 @@ public:
     // The app controller's post-match controller: none until a match ended
     // in this run.
     static inline std::shared_ptr<PostMatchController> Current;
+    // Makes the current one for a division match played to its end, with
+    // its score and the user's side, and no rewards of its own (the
+    // backend applied them to the account).
+    static void SetPlayedDivisionMatch(std::int32_t home, std::int32_t away, bool userAtHome);
 
     void SetResultData(ResultData result) { PostMatchRewards.ResultRewards = std::move(result); }
     void SetBattlePassReward(AfterMatchBattlePassData rewards) { PostMatchRewards.BattlePassRewards = std::move(rewards); }
