@@ -82,6 +82,11 @@ void GameMatch::Install() {
     };
     SceneManager::RegisterScene(ME::MatchdayConstants::MATCH_SCENE, [this](Scene&) {
         if (onlineMatchOn && onlineMatchOn()) return;
+        // Whatever the last match left of its picture goes with it.
+        view_.reset();
+        overlay_.reset();
+        shown_ = -1.0f;
+        returning_ = false;
         Preferences::SetInt(ME::MatchdayConstants::PREFS_MATCH_SPEED, options_.speedLevel);
         auto* c = GameObject::Create("MatchController")->AddComponent<ME::MatchSceneController>();
         // The computer answers the away side's pauses; the user the home side's.
@@ -201,7 +206,11 @@ void GameMatch::onCompleted(const ME::MatchdayEvent::MatchCompleted& e) {
     if (onReport) onReport(homeScore_, awayScore_, hash, userPauses_, answers);
 }
 
-void GameMatch::returnToMain() {
+bool GameMatch::ScriptPoint(const std::string& name, float& x, float& y) const {
+    return touch_ && touch_->ScriptPoint(name, static_cast<float>(options_.height), x, y);
+}
+
+void GameMatch::Leave() {
     returning_ = true;
     if (view_) view_->ReleaseTouchLines();
     if (ME::MatchSceneController* c = controller()) c->onMessage = nullptr;
@@ -209,6 +218,10 @@ void GameMatch::returnToMain() {
     touch_.reset();
     scene3d_.reset();
     sound_.reset();
+}
+
+void GameMatch::returnToMain() {
+    Leave();
     // The match's record for the post-match steps.
     GVX::PostMatchController::SetPlayedDivisionMatch(homeScore_, awayScore_, true);
     GVX::ResourceController::LoadGVXMainScene([this] {

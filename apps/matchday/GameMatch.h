@@ -65,6 +65,11 @@ public:
     render::Camera& camera();
     // The score and clock panel over it.
     matchview::MatchOverlay* overlay() { return overlay_.get(); }
+    // The swipe input's points a script aims at ("ball", "aim"), in window
+    // pixels from the top left, while the input runs.
+    bool ScriptPoint(const std::string& name, float& x, float& y) const;
+    // The match scene is being left: its picture, sounds and pause objects go.
+    void Leave();
 
     // Once a match ended: its score, trace hash (hexadecimal), the count of
     // the user's pauses the window held at and of the user's answers the

@@ -9,6 +9,7 @@
 #include "ClientServer.h"
 #include "GameMatch.h"
 #include "GameScreens.h"
+#include "GameTutorialMatch.h"
 #include "GameUi.h"
 #include "OnlineMatch.h"
 #include "SessionReport.h"
@@ -304,7 +305,24 @@ int run(const Options& options) {
     match.onReport = [&report](int home, int away, const std::string& hash, int pauses, int answers) {
         report.Match(home, away, hash, pauses, answers);
     };
-    match.onPause = [&signal] { signal("pause"); };
+    match.onPause = [&signal] {
+        // The tutorial match signals its pauses by the step they teach.
+        if (!GVX::GVXController::launchTutorial) signal("pause");
+    };
+    // The guided tutorial match, from the captain choice when the remote
+    // configuration's "MatchTutorial" is on.
+    game::GameTutorialMatch tutorial({options.width, options.height});
+    tutorial.Install();
+    tutorial.onSignal = signal;
+    tutorial.onReached = [&report, &signal](const std::string& name) {
+        std::printf("shown %s\n", name.c_str());
+        report.Reached(name);
+        signal("screen:" + name);
+    };
+    tutorial.onLeave = [&match] { match.Leave(); };
+    if (script) script->onPoint = [&tutorial, &match](const std::string& name, float& x, float& y) {
+        return tutorial.ScriptPoint(name, x, y) || match.ScriptPoint(name, x, y);
+    };
     // With --online the division matches go through the backend's matchmaking.
     std::unique_ptr<game::OnlineMatch> online;
     if (options.online) {
@@ -353,6 +371,7 @@ int run(const Options& options) {
 
         screens.Update();
         match.Update();
+        tutorial.Update();
         if (online) online->Update(now);
 
         if (window) {

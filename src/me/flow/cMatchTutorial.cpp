@@ -94,6 +94,15 @@ Ref<cPlayResult> cMatch::processTutorialPassShoot() {
     auto lastInteractedPause = [this]() -> InteractionPause* {
         return interactions ? interactions->GetLastInteractedPause(0.0f) : nullptr;
     };
+    auto lastPassPause = [this]() -> InteractionPause* {
+        InteractionPause* best = nullptr;
+        if (!interactions) return best;
+        for (const Ref<InteractionPause>& p : interactions->pendingPauses) {
+            if (!p->interacted || !(p->stateTime > 0.0f) || p->engineState == engineStates::TUTORIAL_SHOOT) continue;
+            if (!best || p->stateTime > best->stateTime) best = p;
+        }
+        return best;
+    };
     auto takeResult = [&out](const cPlayResult& r) {
         out->t = r.t;
         out->teamInPlay = r.teamInPlay;
@@ -195,7 +204,11 @@ Ref<cPlayResult> cMatch::processTutorialPassShoot() {
                 next(engineStates::TUTORIAL_PASSSHOOT_PREPARE, 0.01f);
                 break;
             }
-            if (!WasSwipeResultCloseEnoughToPassMarker(pause->endPosition)) {
+            // The swipe whose result is tested is the pass that set the shot
+            // up: once the shot's own pause is answered (its end is the goal)
+            // it is the last answered pause made before this stage.
+            if (pause->engineState == engineStates::TUTORIAL_SHOOT) pause = lastPassPause();
+            if (!pause || !WasSwipeResultCloseEnoughToPassMarker(pause->endPosition)) {
                 next(engineStates::TUTORIAL_PAUSE, 0.01f);
                 break;
             }

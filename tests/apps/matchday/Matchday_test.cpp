@@ -333,6 +333,63 @@ TEST(Matchday, WithTheBackendDownTheFailureModalShowsUntilItIsBack) {
     EXPECT_EQ(names.back(), "TemporaryOnboardingScreen");
 }
 
+// With the remote configuration's "MatchTutorial" on, a new user skips the
+// onboarding screen and the captain choice's "Continue" starts the guided
+// tutorial match: the match scene with the drill, the tutorial's message
+// panel over the pitch (its gold title on the navy plate) and the window
+// held at the drill's first pause; the launch flow's club step stays
+// current, so the same device started again is at the captain choice.
+TEST(Matchday, WithTheTutorialMatchOnTheCaptainChoiceLeadsIntoTheGuidedTutorialMatch) {
+    BackendProcess::Options options;
+    options.config = {{"remoteConfig", {{"MatchTutorial", "true"}}}};
+    BackendProcess backend(options);
+    testsupport::XvfbDisplay display;
+    const fs::path dir = freshFolder("tutorial");
+    const auto script = writeScript(dir, "s.txt",
+                                    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
+                                    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
+                                    "once tutorial:pass after 1.5 shot pause.png\n"
+                                    "once tutorial:pass after 1.8 quit\nat 90 quit\n");
+    std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
+                                     (dir / "app").string(), "--script", script.string(), "--shots", dir.string(),
+                                     "--session-report", (dir / "session.json").string()};
+    {
+        GameRun game(args, dir / "out.txt", display.display());
+        ASSERT_EQ(game.waitExit(std::chrono::seconds(120)), 0) << game.output();
+        EXPECT_EQ(shown(game.output()),
+                  (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen", "TutorialMatch"}))
+            << game.output();
+        const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
+        EXPECT_EQ(session["screens"].back(), "TutorialMatch");
+        EXPECT_TRUE(session["matches"].empty()) << "the tutorial match is no match of the account";
+    }
+    const std::string events = readFile(dir / "app" / "events.jsonl");
+    EXPECT_NE(events.find(R"("event":"onboardingTutorialStart")"), std::string::npos) << events;
+    EXPECT_EQ(events.find(R"("event":"onboardingIntroModal")"), std::string::npos) << "the onboarding screen was skipped";
+    {
+        const render::Texture picture = loadPng(dir / "pause.png");
+        ASSERT_EQ(picture.width(), 1280);
+        auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+        // The message panel's plate at the top and its gold title; the pitch below.
+        const Color plate = at(300, 160);
+        EXPECT_LT(plate.r + plate.g + plate.b, 0.6f);
+        int gold = 0;
+        for (int y = 64; y < 96; ++y)
+            for (int x = 540; x < 740; ++x) {
+                const Color c = at(x, y);
+                if (c.r > 0.8f && c.g > 0.6f && c.b < 0.4f) ++gold;
+            }
+        EXPECT_GT(gold, 40) << "no title on the tutorial's panel";
+        const Color grass = at(900, 600);
+        EXPECT_TRUE(grass.g > 0.45f && grass.g > grass.r * 1.4f);
+    }
+    // Started again: the club step is still the flow's, at the captain choice.
+    const auto again = writeScript(dir, "again.txt", "once screen:ChooseCaptainTCScreen after 0.3 quit\nat 30 quit\n");
+    GameRun second(gameArgs(backend, dir / "app", again), dir / "second.txt");
+    ASSERT_EQ(second.waitExit(), 0) << second.output();
+    EXPECT_EQ(shown(second.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen"}));
+}
+
 #if MATCHDAY_DEVELOPER_TOOLS
 // Developer builds: the game-mode select's "Skip game state" takes a new
 // user to the landing screen without a launch-flow step, and its "New

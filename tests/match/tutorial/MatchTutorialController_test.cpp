@@ -12,6 +12,11 @@
 #include "match/loaders/MatchSceneHost.h"
 #include "match/scene/MatchSceneController.h"
 #include "match/touch/SwipeKickInputController.h"
+#include "match/touch/SwipeKickActions.h"
+#include "me/interaction/InteractionOverlay.h"
+#include <sstream>
+#include <cstdlib>
+#include <cstdio>
 #include "match/tutorial/MatchPropSpawner.h"
 #include "match/tutorial/MatchTutorialController.h"
 #include "match/tutorial/MatchTutorialEndScreen.h"
@@ -41,6 +46,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -377,3 +383,70 @@ TEST_F(TutorialProps, TheEndScreensContinueButtonEndsTheTutorialOnce) {
 }
 
 }  // namespace
+
+// The drill played through: at each of its pauses the user's kick, as the
+// touch layer hands it over (a pass moves the pause's end to where the
+// swipe ended): a first pass to the first-pass marker, a dribble to the
+// dribble marker, a swipe pass to the pass marker, then the shot.
+struct TutorialDrill : TutorialMatch {
+    struct Move {
+        char kind;  // P pass, D dribble, S shot, T timed out
+        Vector3 at;
+    };
+    std::size_t played = 0;
+    std::set<int> states;
+
+    void play(const Move& last) {
+        using A = ME::InteractionOverlay::eAction;
+        const std::vector<Move> moves{{'P', {-6.0f, 0.0f, -15.5f}},
+                                      {'D', {-20.0f, 0.0f, -19.0f}},
+                                      {'P', {-35.0f, 0.0f, 3.0f}},
+                                      last};
+        std::set<int> answered;
+        for (int n = 0; n < 30 * 60 && !tutorial().reachedEndState; ++n) {
+            playFrame();
+            cMatch* m = match();
+            if (!m) continue;
+            states.insert(m->engineState);
+            InteractionPause* p = m->interactions->GetNextUnresolvedPause();
+            const int chosen = tutorial().chosenIndex();
+            if (!p || p->interacted || answered.count(p->pauseID) || chosen == 5 || chosen == -1 || !p->chain ||
+                p->chain->team != TeamID::HOME || played >= moves.size())
+                continue;
+            answered.insert(p->pauseID);
+            const Move move = moves[played++];
+            if (move.kind == 'T') {
+                p->TimedOut();
+                m->interactions->liveData.prePause = false;
+                m->interactions->liveData.pause = false;
+                continue;
+            }
+            ME::InteractionOverlay::SwipeData d;
+            d.HitPoint = makeRef<v3d>(move.at.x, 0.0f, move.at.z);
+            d.Curl = makeRef<v3d>();
+            d.Speed = 1.0f;
+            if (move.kind == 'P') p->endPosition = GVX::SwipeKickActions::PitchOf(d.HitPoint.get());
+            GVX::SwipeKickActions::PerformAction(*p, move.kind == 'P' ? A::Pass : move.kind == 'D' ? A::Dribble : A::Shoot,
+                                                 d);
+        }
+    }
+};
+
+// Shooting at the goal after the swipe pass ends the drill: the shot's own
+// pause (its end the goal) is not taken for the swipe pass.
+TEST_F(TutorialDrill, AFirstPassADribbleASwipePassAndAShotEndIt) {
+    play({'S', {-52.0f, 0.0f, -3.0f}});
+    EXPECT_EQ(played, 4u) << "every stage had its pause";
+    EXPECT_TRUE(states.count(MatchTutorialController::TUTORIAL_SHOOT));
+    EXPECT_TRUE(tutorial().reachedEndState);
+    EXPECT_TRUE(states.count(MatchTutorialController::TUTORIAL_END));
+}
+
+// A shot's pause that timed out is no shot: the drill starts again.
+TEST_F(TutorialDrill, AShotPauseLeftToTimeOutStartsItAgain) {
+    play({'T', {}});
+    EXPECT_EQ(played, 4u);
+    EXPECT_TRUE(states.count(MatchTutorialController::TUTORIAL_PAUSE));
+    EXPECT_FALSE(tutorial().reachedEndState);
+    EXPECT_FALSE(states.count(MatchTutorialController::TUTORIAL_END));
+}
