@@ -69,6 +69,7 @@
 #include "ui/launch/VersionControlModalUI.h"
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
@@ -151,6 +152,11 @@ int run(const Options& options) {
     if (!options.headless) {
         window = std::make_unique<gl::GlWindow>("Matchday", options.width, options.height);
         renderer = std::make_unique<gl::GlRenderer>();
+        // The splash keeps the screen from dimming or sleeping while the game runs.
+        GVX::SplashController::KeepScreenAwake = [] {
+            SDL_DisableScreenSaver();
+            std::printf("screen sleep %s\n", SDL_IsScreenSaverEnabled() ? "on" : "off");
+        };
     }
 
     std::optional<InputScript> script;

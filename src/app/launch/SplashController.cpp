@@ -2,12 +2,14 @@
 
 #include "app/core/Translation.h"
 #include "app/launch/InitGameSplashScreen.h"
+#include "platform/Debug.h"
 #include "platform/Time.h"
 #include "platform/scene/SceneManager.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 namespace GVX {
 
@@ -32,7 +34,31 @@ std::string SplashController::PercentText(float from, float to, float dt) {
     return grouped(static_cast<long long>(std::nearbyint(value))) + "%";
 }
 
+bool SplashController::IsThaiCulture(const std::string& culture) {
+    if (culture.size() < 2) return false;
+    const bool th = std::tolower(static_cast<unsigned char>(culture[0])) == 't' &&
+                    std::tolower(static_cast<unsigned char>(culture[1])) == 'h';
+    return th && (culture.size() == 2 || !std::isalpha(static_cast<unsigned char>(culture[2])));
+}
+
+void SplashController::Awake() {
+    std::string culture;
+    if (DeviceCulture) {
+        culture = DeviceCulture();
+    } else {
+        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
+            if (const char* value = std::getenv(name); value && *value) {
+                culture = value;
+                break;
+            }
+    }
+    // The run's numbers and dates are formatted by the program itself, in
+    // the en-GB way, whatever the device's culture.
+    if (IsThaiCulture(culture)) Debug::Log("Changing th-TH CurrentCulture to en-GB");
+}
+
 void SplashController::Start() {
+    if (KeepScreenAwake) KeepScreenAwake();
     std::string loading = Translation::GetText("gvx-loading");
     for (char& c : loading) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     countdownText = loading;

@@ -83,6 +83,36 @@ TEST_F(StartupServices, TheSplashBarTextIsAWholePercentage) {
     EXPECT_EQ(SplashController::PercentText(0.135f, 0.135f, 0.0f), "14%");
 }
 
+// The splash on a Thai device says the run's formats are en-GB (any other
+// culture is left alone), and once it starts the screen's sleep is off.
+TEST_F(StartupServices, TheSplashSwitchesAThaiCultureAndKeepsTheScreenAwake) {
+    struct Case {
+        const char* culture;
+        bool thai;
+    };
+    for (const Case& c : {Case{"th_TH.UTF-8", true}, Case{"th-TH", true}, Case{"TH", true}, Case{"en_GB.UTF-8", false},
+                          Case{"thx", false}, Case{"", false}, Case{"C", false}}) {
+        SCOPED_TRACE(c.culture);
+        EXPECT_EQ(SplashController::IsThaiCulture(c.culture), c.thai);
+        LogLines log;
+        SplashController::DeviceCulture = [&c] { return std::string(c.culture); };
+        GameObject* splash = GameObject::Create("SplashController");
+        splash->AddComponent<SplashController>();
+        EXPECT_EQ(log.count("Changing th-TH CurrentCulture to en-GB"), c.thai ? 1u : 0u);
+        Object::Destroy(splash);
+    }
+    SplashController::DeviceCulture = nullptr;
+    // The screen is kept awake once, when the splash starts.
+    int awake = 0;
+    SplashController::KeepScreenAwake = [&awake] { ++awake; };
+    GameObject::Create("SplashController")->AddComponent<SplashController>();
+    EXPECT_EQ(awake, 0);
+    FrameLoop::Instance().RunFrame();
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(awake, 1);
+    SplashController::KeepScreenAwake = nullptr;
+}
+
 TEST_F(StartupServices, TheErrorHandlerKeepsTheLastHundredLinesAndWritesThemOnAnError) {
     const auto dir = std::filesystem::temp_directory_path() / ("launch_errors_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);

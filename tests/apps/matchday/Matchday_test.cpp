@@ -338,7 +338,8 @@ TEST(Matchday, WithTheBackendDownTheFailureModalShowsUntilItIsBack) {
 // tutorial match: the match scene with the drill, the tutorial's message
 // panel over the pitch (its gold title on the navy plate) and the window
 // held at the drill's first pause; the launch flow's club step stays
-// current, so the same device started again is at the captain choice.
+// current, so the same device started again is at the captain choice. The
+// splash also turned the screen's sleep off for the run.
 TEST(Matchday, WithTheTutorialMatchOnTheCaptainChoiceLeadsIntoTheGuidedTutorialMatch) {
     BackendProcess::Options options;
     options.config = {{"remoteConfig", {{"MatchTutorial", "true"}}}};
@@ -359,6 +360,8 @@ TEST(Matchday, WithTheTutorialMatchOnTheCaptainChoiceLeadsIntoTheGuidedTutorialM
         EXPECT_EQ(shown(game.output()),
                   (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen", "TutorialMatch"}))
             << game.output();
+        // In the window the splash turned the screen's sleep off.
+        EXPECT_NE(game.output().find("screen sleep off"), std::string::npos) << game.output();
         const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
         EXPECT_EQ(session["screens"].back(), "TutorialMatch");
         EXPECT_TRUE(session["matches"].empty()) << "the tutorial match is no match of the account";
