@@ -8,15 +8,19 @@
 #include "BackendCalls.h"
 
 #include "DivisionTable.h"
+#include "JwtRs256.h"
 #include "SeasonEnd.h"
 
 #include "app/account/CustomerDataController.h"
 #include "app/account/GVXAccount.h"
 #include "app/account/GVXMetaData.h"
+#include "app/json/JsonFields.h"
+#include "app/records/ResultData.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -262,4 +266,32 @@ TEST(BackendSeasonEnd, TheDatedSeasonEndsOnceOnTheBackendsClockAndTheGameReadsIt
     const auto newcomersEnd = club.load(newcomer);
     EXPECT_EQ(newcomersEnd.body["Userdata"]["SeasonNumber"], 1);
     EXPECT_EQ(newcomersEnd.body["seasonResetData"]["endSeasonData"]["DivisionData"], (json{{"Highest", 0}, {"Current", 0}}));
+}
+
+TEST(BackendSeasonEnd, TheMatchServersResultThatEndsTheDivisionSeasonCarriesTheUpdate) {
+    Club club;
+    const std::int64_t now = std::time(nullptr);
+    auto end = [&](const std::string& matchId, int homeGoals, int awayGoals) {
+        const std::string token = backend::signRs256({{"home", club.user.uid}, {"away", ""}, {"matchId", matchId},
+                                                      {"isBot", true}, {"iat", now}, {"exp", now + 3600}},
+                                                     club.backend.matchServerPrivateKey());
+        return club.calls.post("GVXMatchEnd", {{"isBot", true}, {"homeGoals", homeGoals}, {"awayGoals", awayGoals}},
+                               {{"Authorization", "Bearer " + token}});
+    };
+    editStoredRecord(club.backend, club.user.uid,
+                     [](json& record) { record["Userdata"]["GVX_Division"] = divisionAt(2, 4, 1, 3); });
+    const auto before = end("c-ninth", 0, 0);
+    ASSERT_TRUE(before.body.value("success", false)) << before.text;
+    EXPECT_FALSE(before.body["resultData"]["homeRewards"].contains("divisionUpdate")) << "a game is left";
+    // 14 points and a win: 17, over division 2's promotion line of 16.
+    const auto last = end("c-tenth", 3, 1);
+    const json& rewards = last.body["resultData"]["homeRewards"];
+    ASSERT_EQ(rewards["divisionUpdate"], (json{{"reward", ""}, {"promoType", 2}})) << last.text;
+    EXPECT_EQ(club.load().body["Userdata"]["GVX_Division"]["DivisionID"], 3);
+    // The game reads the update the match server passes on.
+    GVX::ResultData read;
+    GVX::Json::Read(rewards, read);
+    ASSERT_TRUE(read.divisionUpdate);
+    EXPECT_EQ(read.divisionUpdate->promoType, GVX::DivisionUpdate::PromotionType::Promotion);
+    EXPECT_FALSE(read.HasDivisionReward()) << "no division pack";
 }
