@@ -35,7 +35,6 @@
 namespace backend {
 
 struct BackendConfig;
-class AccountStore;
 
 // The division update's kinds, as the game reads them.
 enum class PromotionType : std::int32_t { Relegation = 0, NoChange = 1, Promotion = 2, Champions = 3 };
