@@ -140,14 +140,17 @@ json endDatedSeason(json& record, std::int64_t nowMs, const std::string& uid) {
     return reset;
 }
 
+bool mendDivisionId(json& record) {
+    if (!record.is_object() || !record.contains("Userdata") || !record["Userdata"].is_object()) return false;
+    auto& division = userData(record)["GVX_Division"];
+    if (!division.is_object() || inTable(number(division, "DivisionID", -1))) return false;
+    division["DivisionID"] = kBottomDivision;
+    return true;
+}
+
 bool mendOnLoad(json& record, const BackendConfig& config, std::int64_t nowMs, const std::string& uid) {
     if (!record.is_object() || !record.contains("Userdata") || !record["Userdata"].is_object()) return false;
-    bool changed = false;
-    auto& division = userData(record)["GVX_Division"];
-    if (division.is_object() && !inTable(number(division, "DivisionID", -1))) {
-        division["DivisionID"] = kBottomDivision;
-        changed = true;
-    }
+    bool changed = mendDivisionId(record);
     // The last finish the clock has passed: this season's, or the one
     // before it while this season runs.
     const std::int64_t window = std::max<std::int64_t>(config.seasonEndTime - config.seasonFinishTime, 0);

@@ -53,6 +53,9 @@ DivisionFinish divisionFinish(std::int32_t division, std::int64_t points);
 // null.
 nlohmann::json endDivisionSeasonIfPlayed(nlohmann::json& record);
 
+// A division id outside the table made the bottom one; true when it was.
+bool mendDivisionId(nlohmann::json& record);
+
 // What a record needs when it is loaded: a division id outside the table
 // made the bottom one, and the dated season's end applied once the
 // backend's clock is past the season's finish. True when it changed the

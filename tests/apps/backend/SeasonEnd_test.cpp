@@ -187,6 +187,15 @@ TEST(BackendSeasonEnd, AnAccountOfAnEarlierBackendIsInTheBottomDivisionOnLoad) {
         EXPECT_EQ(shownDivision(loaded.body), 10) << old;
         EXPECT_EQ(club.stored()["Userdata"]["GVX_Division"]["DivisionID"], 0) << "the mend is kept: " << old;
     }
+    // A user not seen since is shown to the match server in the bottom division as well.
+    editStoredRecord(club.backend, club.user.uid, [&](json& record) { record["Userdata"]["GVX_Division"]["DivisionID"] = 10; });
+    const std::int64_t now = std::time(nullptr);
+    const std::string token = backend::signRs256(
+        {{"home", club.user.uid}, {"away", ""}, {"matchId", "c-old"}, {"isBot", true}, {"iat", now}, {"exp", now + 3600}},
+        club.backend.matchServerPrivateKey());
+    const auto pre = club.calls.post("GVXPreMatch", {{"isBot", true}}, {{"Authorization", "Bearer " + token}});
+    ASSERT_TRUE(pre.body.value("success", false)) << pre.text;
+    EXPECT_EQ(pre.body["home"]["GVX_Division"]["DivisionID"], 0) << pre.text;
     // A division inside the table is left as it is.
     editStoredRecord(club.backend, club.user.uid, [&](json& record) { record["Userdata"]["GVX_Division"] = divisionAt(6, 0, 0, 0); });
     EXPECT_EQ(club.load().body["Userdata"]["GVX_Division"]["DivisionID"], 6);
