@@ -17,8 +17,6 @@ using nlohmann::json;
 constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
 constexpr std::int64_t kSeasonDays = 30;
 constexpr std::int32_t kDivisionGames = 10;
-// The launch flow's state of a new season (its first step the summary).
-constexpr std::int64_t kNewSeasonDraftState = 2;
 
 // The record's own bookkeeping, beside the user-data document.
 constexpr const char* kFinishApplied = "SeasonFinishApplied"; // the finish time whose end was applied
@@ -162,10 +160,9 @@ bool mendOnLoad(json& record, const BackendConfig& config, std::int64_t nowMs, c
         record[kFinishApplied] = passed;
         changed = true;
     } else if (number(record, kFinishApplied) < passed) {
-        if (hasClub(record)) {
-            endDatedSeason(record, nowMs, uid);
-            userData(record)["GameStage"] = {{"State", kNewSeasonDraftState}, {"StateStep", 0}, {"Data", nullptr}};
-        }
+        // The game stage is left as it is: the game has no end-of-season
+        // screens to run its new season's steps on yet.
+        if (hasClub(record)) endDatedSeason(record, nowMs, uid);
         record[kFinishApplied] = passed;
         changed = true;
     }

@@ -19,8 +19,9 @@
 // the highest and the current division of the season and the season-pass
 // level reached are summed up ("seasonResetData", sent with every customer
 // record until the next season's end), the season's results are cleared,
-// an end-of-season pick is opened and the game stage becomes the new
-// season's, so the game's launch flow shows the summary. A division season
+// an end-of-season pick is opened. The game stage stays: the game's
+// end-of-season screens have no layouts yet, so a launch flow sent to the
+// new season's steps would wait on nothing. A division season
 // that has games left runs on into the next season. Once the end time has
 // passed, the backend's window moves on: the next finish thirty days after
 // the end, and a reset window as long as the last.

@@ -231,7 +231,7 @@ TEST(BackendSeasonEnd, TheDatedSeasonEndsOnceOnTheBackendsClockAndTheGameReadsIt
     const json& data = ended.body["Userdata"];
     EXPECT_EQ(data["SeasonNumber"], 1);
     EXPECT_EQ(data["SeasonalData"], (json{{"Wins", 0}, {"Losses", 0}, {"Draws", 0}}));
-    EXPECT_EQ(data["GameStage"]["State"], 2) << "the launch flow's new season";
+    EXPECT_EQ(data["GameStage"], running.body["Userdata"]["GameStage"]) << "the game stage stays";
     EXPECT_EQ(data["EndOfSeasonData"]["playerPicks"][0]["Candidates"].size(), 3u);
     EXPECT_EQ(ended.body["seasonResetData"]["playerData"].size(), 3u);
     EXPECT_EQ(data["GVX_Division"]["DivisionID"], 4) << "the division season runs on";
@@ -257,8 +257,6 @@ TEST(BackendSeasonEnd, TheDatedSeasonEndsOnceOnTheBackendsClockAndTheGameReadsIt
     const auto fresh = club.load(newcomer);
     EXPECT_EQ(fresh.body["Userdata"]["SeasonNumber"], 0) << fresh.text;
     EXPECT_FALSE(fresh.body.contains("seasonResetData"));
-    const json& stage = fresh.body["Userdata"]["GameStage"];
-    EXPECT_TRUE(!stage.is_object() || stage.value("State", -1) != 2) << stage;
 
     // Past the end the next season's dates are served: thirty days on.
     club.advance(60 * kMinute);
