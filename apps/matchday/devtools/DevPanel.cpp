@@ -48,7 +48,11 @@ void DevPanel::Destroy(GameObject*& root) {
 
 GameObject* DevPanel::Layer(GameObject* parent, const std::string& name) const {
     GameObject* go = GameObject::Create(name, parent->transform());
-    go->AddComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    auto* rt = go->AddComponent<ui::RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    rt->SetSizeDelta({0, 0});
     return go;
 }
 

@@ -58,14 +58,16 @@ void TuningEditor::ToggleSection(int index) {
     DrawDecisionWeightParameters();
 }
 
-void TuningEditor::SetUpDecisionInput(ME::EditableFloat* parameter, const std::string& text) {
+void TuningEditor::SetUpDecisionInput(ME::EditableFloat* parameter, const std::string& text, const std::string& label) {
     if (!parameter) return;
     const std::optional<float> number = ParseNumber(text);
     if (!number) {
-        Debug::LogWarning("tuning editor: '" + text + "' is not a number; the value stays " + ValueText(parameter->Value()));
+        Debug::LogWarning("tuning editor: '" + text + "' is not a number; '" + label + "' stays " +
+                          ValueText(parameter->Value()));
         DrawDecisionWeightParameters();
         return;
     }
+    Debug::Log("tuning editor: '" + label + "' set to " + ValueText(*number));
     FloatModified(*parameter, *number);
     decisionWeightModded_ = true;
 }
@@ -77,16 +79,17 @@ void TuningEditor::FloatModified(ME::EditableFloat& value, float inputVal) {
 
 void TuningEditor::Revert(ME::EditableFloat& value) {
     value.RevertValue();
+    Debug::Log("tuning editor: a value put back to " + ValueText(value.Value()));
     DrawDecisionWeightParameters();
 }
 
 void TuningEditor::row(GameObject* parent, const std::string& name, float x, float y, float labelWidth,
-                       const std::string& label, ME::EditableFloat* value) {
+                       const std::string& shown, ME::EditableFloat* value, const std::string& label) {
     GameObject* r = panel_.Layer(parent, name);
-    if (!label.empty()) panel_.Label(r, "Name", x, y + 6, labelWidth, ROW_H, label, 18);
+    if (!shown.empty()) panel_.Label(r, "Name", x, y + 6, labelWidth, ROW_H, shown, 18);
     const float fx = x + labelWidth + 4;
     panel_.Field(r, "Field", fx, y, FIELD_W, ROW_H, ValueText(value->Value()),
-                 [this, value](const std::string& text) { SetUpDecisionInput(value, text); });
+                 [this, value, label](const std::string& text) { SetUpDecisionInput(value, text, label); });
     if (value->IsModifiedByMatchEditor()) {
         ui::Button* mark = panel_.Button(r, "Modified", fx + FIELD_W + 6, y, MARK_W, ROW_H, "Revert",
                                          [this, value] { Revert(*value); });
@@ -107,7 +110,7 @@ void TuningEditor::DrawDecisionWeightParameters() {
         const bool open = expanded_ == index;
         panel_.Button(top, "Toggle", 20, y, 180, ROW_H, std::string(open ? "v " : "> ") + s.label,
                       [this, index] { ToggleSection(index); });
-        if (s.header) row(top, "Header", 200, y, 0, "", s.header);
+        if (s.header) row(top, "Header", 200, y, 0, "", s.header, s.label);
         if (!open) continue;
         GameObject* contents = panel_.Layer(drawer, "Contents");
         float gy = 60;
@@ -121,7 +124,7 @@ void TuningEditor::DrawDecisionWeightParameters() {
             for (std::size_t r = 0; r < grid.rows.size(); ++r) {
                 const float x = r % 2 == 0 ? 400.0f : 830.0f;
                 row(gridObject, "Row" + std::to_string(r), x, gy + static_cast<float>(r / 2) * ROW_STEP, 240,
-                    grid.rows[r].label + ":", grid.rows[r].value);
+                    grid.rows[r].label + ":", grid.rows[r].value, grid.rows[r].label);
             }
             gy += static_cast<float>((grid.rows.size() + 1) / 2) * ROW_STEP + 14;
         }

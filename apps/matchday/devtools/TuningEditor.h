@@ -32,8 +32,9 @@ public:
 
     // Rebuilds all sections from the values in force.
     void DrawDecisionWeightParameters();
-    // Applies an edit: the parsed number, or nothing for text that is not one.
-    void SetUpDecisionInput(ME::EditableFloat* parameter, const std::string& text);
+    // Applies an edit: the parsed number, or nothing for text that is not
+    // one (either way a log line names the row).
+    void SetUpDecisionInput(ME::EditableFloat* parameter, const std::string& text, const std::string& label = "");
     void FloatModified(ME::EditableFloat& value, float inputVal);
     void Revert(ME::EditableFloat& value);
     // A section's header pressed: it expands, or collapses when it was expanded.
@@ -47,8 +48,9 @@ public:
     static std::string ValueText(float value);
 
 private:
+    // A number row: `shown` beside the field (none when empty), `label` in the log.
     void row(GameObject* parent, const std::string& name, float x, float y, float labelWidth,
-             const std::string& label, ME::EditableFloat* value);
+             const std::string& shown, ME::EditableFloat* value, const std::string& label);
 
     DevPanel& panel_;
     std::vector<TuningSection> sections_;
