@@ -48,16 +48,24 @@ bool DevTools::OnKey(const std::string& key, double now) {
         }
         return true;
     }
+    if (key == "F5") {
+        decisions_.Toggle();
+        Debug::Log(decisions_.on() ? "decision view on" : "decision view off");
+        return true;
+    }
     return false;
 }
 
 void DevTools::Update(double now) {
     memory_.Update(now);
+    const bool inMatch = hooks_.inMatch && hooks_.inMatch();
+    decisions_.Update(inMatch && hooks_.shownScene ? hooks_.shownScene() : nullptr);
     // A match starting closes the editor: the match plays under the values in force at its start.
     if (tuning_.open() && hooks_.inMatch && hooks_.inMatch()) tuning_.Close();
 }
 
 void DevTools::AfterFrame(int width, int height, double now, const std::function<void(render::Texture&)>& read) {
+    decisions_.AfterFrame();
     ScreenRecorder& recorder = ScreenRecorder::Instance();
     if (!recorder.IsRecording) return;
     recorder.OnRenderImage(width, height, now, [&](std::vector<std::uint8_t>& rgb) {

@@ -1,9 +1,11 @@
 #pragma once
 // The game's developer tools (developer builds only), opened by keys:
 // F2 the memory viewer, F3 the tuning editor (between matches), F4 starts
-// and stops the frame recorder (into the app data's "Recording" folder).
+// and stops the frame recorder (into the app data's "Recording" folder),
+// F5 shows and hides the decision view in a match.
 // Each panel is announced when it opens ("MemoryViewerModal",
 // "TuningEditorModal"), as the game's other screens are.
+#include "devtools/DecisionInspector.h"
 #include "devtools/DevPanel.h"
 #include "devtools/MemoryViewerScreen.h"
 #include "devtools/TuningEditor.h"
@@ -40,12 +42,14 @@ public:
 
     MemoryViewerScreen& memoryViewer() { return memory_; }
     TuningEditor& tuningEditor() { return tuning_; }
+    DecisionInspector& decisionInspector() { return decisions_; }
 
 private:
     Hooks hooks_;
     DevPanel panel_;
     MemoryViewerScreen memory_;
     TuningEditor tuning_;
+    DecisionInspector decisions_;
 };
 
 }  // namespace game::dev

@@ -8,6 +8,7 @@
 #include "devtools/DevPanel.h"
 #include "devtools/MemoryOptionsPanel.h"
 #include "devtools/MemoryViewer.h"
+#include "devtools/PitchDecisionObject.h"
 #include "devtools/ScreenRecorder.h"
 #include "devtools/TuningEditor.h"
 #include "devtools/TuningSections.h"
@@ -344,6 +345,119 @@ TEST(ScreenRecorder, RepeatsASlowFrameStopsPastTheLastFrameAndRefusesAResizedPic
     recorder.Wait();
     EXPECT_FALSE(recorder.threadIsProcessing());
     fs::remove_all(dir);
+}
+
+Vector3 identity(const ME::v3d& p, bool useHeight) { return {p.vx, useHeight ? p.vz : 0.0f, -p.vy}; }
+
+TEST(PitchDecisionObject, SelectionHoverAndTheMarkersLook) {
+    game::dev::PitchDecisionObject o(identity);
+    using O = game::dev::PitchDecisionObject;
+    o.SetSelected(true);
+    o.SetSelected(true);
+    EXPECT_EQ(o.materialChanges(), 1);
+    EXPECT_EQ(o.buttonTint(), "2AD93D");
+    // Hovered while selected keeps the selected look.
+    o.SetHovered(true);
+    EXPECT_EQ(o.materialChanges(), 1);
+    EXPECT_TRUE(o.hovered());
+    EXPECT_EQ(o.markerColour().g, O::SELECTED.g);
+    o.SetSelected(false);
+    EXPECT_EQ(o.buttonTint(), "E5E5E5");
+    o.SetHovered(true);
+    EXPECT_EQ(o.buttonTint(), "E1DFAE");
+    o.SetHovered(false);
+    EXPECT_EQ(o.buttonTint(), "E5E5E5");
+}
+
+TEST(PitchDecisionObject, LinesArcsBandsAndThePathsPoints) {
+    game::dev::PitchDecisionObject o(identity);
+    o.SetPosition({0, 0, 0});
+    // Along the ground a segment; in the air an 11-point arc whose apex is 0.11 of the span.
+    o.ShowLineDestination({10, 0, 0}, true, true, 0, 0);
+    ASSERT_EQ(o.line(0).positionCount(), 2);
+    EXPECT_FLOAT_EQ(o.line(0).positions[1].x, 10.0f);
+    EXPECT_FLOAT_EQ(o.line(0).positions[1].y, 0.01f);
+    o.ShowLineDestination({0, 0, 0}, {20, 0, 0}, false, false, 1, 0);
+    ASSERT_EQ(o.line(1).positionCount(), 11);
+    EXPECT_NEAR(o.line(1).positions[5].y, 0.01f + 0.11f * 20.0f, 1e-4f);
+    EXPECT_NEAR(o.line(1).positions[5].x, 10.0f, 1e-4f);
+    o.HideLine(1);
+    EXPECT_FALSE(o.line(1).enabled);
+    EXPECT_TRUE(o.line(0).enabled);
+
+    // Six values: three bands; a band whose value is 0 stays hidden.
+    const ME::cScoreArrayData bands("pass", {8, 1, 0, 0.5f, 20, 0.2f}, 0.5f, false);
+    o.DrawDistanceBands(bands);
+    ASSERT_EQ(o.bands().copies.size(), 3u);
+    EXPECT_TRUE(o.bands().copies[0]->enabled);
+    EXPECT_FALSE(o.bands().copies[1]->enabled);
+    EXPECT_NEAR(o.bands().copies[0]->positions[0].x, 4.0f, 1e-4f) << "radius value / 2";
+    ASSERT_EQ(o.bands().copies[2]->positionCount(), 32);
+    // The same data again: nothing is redone; normalised values are times 52.
+    o.bands().copies[0]->positions.clear();
+    o.DrawDistanceBands(bands);
+    EXPECT_TRUE(o.bands().copies[0]->positions.empty());
+    o.HideDistanceBands();
+    const ME::cScoreArrayData normalised("n", {0.5f, 1}, 1, true);
+    o.DrawDistanceBands(normalised);
+    EXPECT_NEAR(o.bands().copies[0]->positions[0].x, 13.0f, 1e-4f);
+
+    // Ball points 0.2 m apart along a line: every second one is kept.
+    std::vector<ME::Ref<ME::v3d>> points;
+    for (int i = 0; i < 9; ++i) points.push_back(ME::makeRef<ME::v3d>(0.2f * static_cast<float>(i), 0.0f, 0.0f));
+    const auto kept = game::dev::PitchDecisionObject::BallPathPoints(points, 9);
+    ASSERT_EQ(kept.size(), 5u);
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_NEAR(kept[i].vx, 0.4f * static_cast<float>(i), 1e-4f);
+    EXPECT_EQ(game::dev::PitchDecisionObject::BallPathPoints(points, 3).size(), 2u);
+    o.DrawBallPoints(points, 9);
+    EXPECT_EQ(o.ballPath().positionCount(), 5);
+}
+
+TEST(PitchDecisionObject, ThresholdLinesArrowsAndTheTargetRectangle) {
+    using O = game::dev::PitchDecisionObject;
+    using Op = ME::cDecisionOperator;
+    using Axis = ME::cDecisionAxis;
+    struct Case {
+        Op op;
+        Axis axis;
+        float angle;
+        Vector3 at;
+    };
+    for (const Case& c : {Case{Op::GREATER_THAN, Axis::Y, 0, {0, 0.01f, 12}}, Case{Op::GREATER_THAN, Axis::X, 270, {-12, 0.01f, 0}},
+                          Case{Op::LESS_THAN, Axis::Y, 180, {0, 0.01f, 12}}, Case{Op::LESS_THAN, Axis::X, 90, {-12, 0.01f, 0}}}) {
+        const ME::cDecisionLine line("zone", c.op, 12, c.axis);
+        EXPECT_EQ(O::DecisionLineAngle(line), c.angle);
+        const Vector3 at = O::DecisionLinePosition(line);
+        EXPECT_EQ(at.x, c.at.x);
+        EXPECT_EQ(at.y, c.at.y);
+        EXPECT_EQ(at.z, c.at.z);
+    }
+    O o(identity);
+    std::vector<ME::cDecisionLine> lines{ME::cDecisionLine("a", Op::GREATER_THAN, 5, Axis::Y)};
+    lines[0].valid = true;
+    o.DrawDecisionLines(lines);
+    ASSERT_EQ(o.decisionLines().copies.size(), 1u);
+    EXPECT_GT(o.decisionLines().copies[0]->startColor.g, 0.8f) << "green when valid";
+
+    EXPECT_NEAR(O::ArrowHeadRotation({0, 1, 0}).z, -90.0f, 1e-4f);
+    EXPECT_NEAR(O::ArrowHeadRotation({1, 0, 0}).z, 0.0f, 1e-4f);
+    o.DrawDirectionArrows({ME::v3d(1, 0, 0)});
+    ASSERT_EQ(o.arrows().copies.size(), 2u);
+    EXPECT_NEAR(o.arrows().copies[0]->positions[1].x, 2.5f, 1e-4f);
+    EXPECT_NEAR(o.arrows().copies[1]->positions[1].x, 3.2f, 1e-4f);
+
+    o.DrawPitchTargetRect({10, 4, 6, 2}, "target");
+    EXPECT_EQ(o.targetRect().positions[0].x, -10.0f);
+    EXPECT_EQ(o.targetRect().positions[0].z, 4.0f);
+    EXPECT_EQ(o.colliderCentre.x, -3.0f);
+    EXPECT_EQ(o.colliderCentre.y, 1.0f);
+    EXPECT_EQ(o.colliderSize.z, 0.01f);
+    // A container of more than 49 children is left as it is.
+    std::vector<O::Line> many(60);
+    o.DrawLines(many);
+    EXPECT_EQ(o.lines().copies.size(), 60u);
+    o.DrawLines({O::Line{}});
+    EXPECT_EQ(o.lines().copies.size(), 60u);
 }
 
 }  // namespace
