@@ -8,6 +8,7 @@
 #include "me/player/cPlayer.h"
 #include "me/player/cPlayerDecisions.h"
 #include "me/team/cTeam.h"
+#include "platform/Debug.h"
 #include "platform/render/RenderScene.h"
 #include "platform/scene/GameObject.h"
 
@@ -96,6 +97,7 @@ void DecisionInspector::Update(render::RenderScene* matchScene) {
             kept[player] = std::move(o);
         }
     }
+    if (kept.size() != objects_.size()) Debug::Log("decision view: " + std::to_string(kept.size()) + " players");
     objects_ = std::move(kept);
     for (auto& [player, o] : objects_) o->AddTo(*matchScene);
     added_ = matchScene;

@@ -197,5 +197,36 @@ TEST(DevToolsScreens, TheFrameRecorderWritesTheWindowAsNumberedBitmaps) {
     EXPECT_GT(same, 120) << "of 144 sample points";
 }
 
+// The first match of a new user, reached through the onboarding, the club
+// creation and the first pack; in it F5 shows the decision view: a ring
+// at each player's feet, the player on the ball's green, and the lines of
+// his decision.
+TEST(DevToolsScreens, TheDecisionViewRingsThePlayersInTheMatch) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("decisions");
+    const std::string out = playInWindow(backend, dir,
+                                         "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
+                                         "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
+                                         "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
+                                         "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
+                                         "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
+                                         "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
+                                         "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
+                                         "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
+                                         "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
+                                         "once scene:Match after 6 shot before.png\n"
+                                         "once scene:Match after 6.05 key F5\n"
+                                         "once scene:Match after 6.1 shot after.png\n"
+                                         "once scene:Match after 6.3 quit\n"
+                                         "at 90 quit\n");
+    ASSERT_NE(out.find("decision view on"), std::string::npos) << out;
+    EXPECT_NE(out.find("decision view: 22 players"), std::string::npos) << out;
+    const Picture before(dir / "before.png"), after(dir / "after.png");
+    // The rings' light grey over the grass, below the stands.
+    auto ring = [](const Color& c) { return near(c, 0.898f, 0.898f, 0.898f); };
+    const int ringsBefore = before.count(0, 120, 1280, 720, ring), ringsAfter = after.count(0, 120, 1280, 720, ring);
+    EXPECT_GT(ringsAfter, ringsBefore + 1500) << ringsBefore << " before, " << ringsAfter << " after";
+}
+
 }  // namespace
 #endif  // MATCHDAY_DEVELOPER_TOOLS
