@@ -200,7 +200,7 @@ TEST(DevToolsScreens, TheFrameRecorderWritesTheWindowAsNumberedBitmaps) {
 // The first match of a new user, reached through the onboarding, the club
 // creation and the first pack; in it F5 shows the decision view: a ring
 // at each player's feet, the player on the ball's green, and the lines of
-// his decision.
+// his decision. The tuning editor does not open in a match.
 TEST(DevToolsScreens, TheDecisionViewRingsThePlayersInTheMatch) {
     BackendProcess backend;
     const fs::path dir = freshFolder("decisions");
@@ -217,10 +217,13 @@ TEST(DevToolsScreens, TheDecisionViewRingsThePlayersInTheMatch) {
                                          "once scene:Match after 6 shot before.png\n"
                                          "once scene:Match after 6.05 key F5\n"
                                          "once scene:Match after 6.1 shot after.png\n"
-                                         "once scene:Match after 6.3 quit\n"
+                                         "once scene:Match after 6.2 key F3\n"
+                                         "once scene:Match after 6.5 quit\n"
                                          "at 90 quit\n");
     ASSERT_NE(out.find("decision view on"), std::string::npos) << out;
     EXPECT_NE(out.find("decision view: 22 players"), std::string::npos) << out;
+    EXPECT_NE(out.find("tuning editor: it opens between matches"), std::string::npos) << out;
+    EXPECT_EQ(out.find("shown TuningEditorModal"), std::string::npos) << out;
     const Picture before(dir / "before.png"), after(dir / "after.png");
     // The rings' light grey over the grass, below the stands.
     auto ring = [](const Color& c) { return near(c, 0.898f, 0.898f, 0.898f); };
