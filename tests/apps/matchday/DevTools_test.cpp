@@ -257,9 +257,12 @@ TEST(TuningEditor, AnEditChangesTheValueAtOnceARevertPutsItBackAndTextThatIsNoNu
     editor.Revert(pass);
     EXPECT_EQ(pass.Value(), 70.0f);
     EXPECT_FALSE(pass.IsModifiedByMatchEditor());
-    // A space-ball row changes the adjustable value only.
+    // A space-ball row changes the adjustable value only: the configuration
+    // keeps the value it copied when it was made.
+    const float copied = ME::cSpaceballConfig::spaceBall.distWeight;
     editor.SetUpDecisionInput(&ME::cSpaceballConfig::SPACE_BALL_DIST_WEIGHT, "2");
     EXPECT_EQ(ME::cSpaceballConfig::SPACE_BALL_DIST_WEIGHT.Value(), 2.0f);
+    EXPECT_EQ(ME::cSpaceballConfig::spaceBall.distWeight, copied);
     editor.Revert(ME::cSpaceballConfig::SPACE_BALL_DIST_WEIGHT);
 }
 
