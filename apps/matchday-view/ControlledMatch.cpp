@@ -1,5 +1,7 @@
 #include "ControlledMatch.h"
 
+#include "BuiltInFixtureModels.h"
+
 #include "match/overlay/MatchScoreTimeUI.h"
 #include "platform/TranslationTable.h"
 
@@ -58,6 +60,8 @@ ControlledMatch::ControlledMatch(const ControlledMatchOptions& options) : loader
     texts_ = TranslationTable::Load(options.dataFolder.empty() ? std::string("data") : options.dataFolder, "en_EN");
     if (texts_) controller_->text = [this](std::string_view key) { return texts_->Text(key); };
     scene3d_ = MatchScene3D::Install(*controller_);
+    // The persons' models of the built-in fixture, in its kits.
+    DressBuiltInFixture(*scene3d_->models(), *record);
     touch_ = MatchTouchScene::Create(options.screenWidth, options.screenHeight);
     // The controller reports itself to the loader on its first frame.
     FrameLoop::Instance().RunFrame();

@@ -6,6 +6,12 @@
 #include "match/camera/SwipeCameraInput.h"
 #include "match/markers/CurrentMatchCamera.h"
 #include "match/markers/Overlay3D.h"
+#include "match/markers/PlayerDetailsCircleController.h"
+#include "platform/scene/GameObject.h"
+#include "match/models/BuiltInPitchPlayer.h"
+#include "match/models/MatchPlayerModels.h"
+#include "match/models/MatchVisualCache.h"
+#include "match/models/PlayerModelSelector.h"
 #include "match/scene/MatchSceneController.h"
 #include "match/scene3d/MatchCamerasInteractionSeam.h"
 #include "match/scene3d/Scene3DCameraRig.h"
@@ -22,6 +28,23 @@ std::unique_ptr<MatchScene3D> MatchScene3D::Install(ME::MatchSceneController& sc
     scene.cameraRig = installed->rig_;
     scene.stadium = std::make_shared<Stadium3DScene>();
     scene.sound = std::make_shared<MatchAudioSound>();
+    // The persons' models, on the project's own template unless the host
+    // gave the builders a template loader of its own.
+    installed->models_ = std::make_shared<MatchPlayerModels>();
+    // Each person's details marker: the circle's controller, with the night
+    // shadow it shows under floodlights (the window draws neither yet).
+    installed->models_->playerDetailsPrefab = []() -> GameObject* {
+        GameObject* details = GameObject::Create("PlayerDetails");
+        details->AddComponent<PlayerDetailsCircleController>();
+        GameObject::Create("NightFootShadow", details->transform())->SetActive(false);
+        return details;
+    };
+    scene.modelBuilder = installed->models_;
+    if (!GVX::PlayerModelSelector::prefabLoader) {
+        GVX::PlayerModelSelector::prefabLoader = BuiltInPitchPlayer::Loader();
+        installed->ownsTemplateLoader_ = true;
+    }
+    MatchVisualCache::ResetCache();
     SwipeCameraInput::Install(std::make_shared<TouchSwipeCameraInput>());
     GVX::InteractionCameraSeam::Install(std::make_shared<MatchCamerasInteractionSeam>());
     MatchCamera2::CheckForIntersection = [](const Vector3& position) {
@@ -48,7 +71,11 @@ void MatchScene3D::Uninstall() {
         if (scene->cameraRig == rig_) scene->cameraRig = std::make_shared<ME::MatchCameraRig>();
         scene->stadium = std::make_shared<ME::MatchStadiumScene>();
         scene->sound = std::make_shared<ME::MatchSound>();
+        if (scene->modelBuilder == models_) scene->modelBuilder = std::make_shared<ME::MatchModelBuilder>();
     }
+    if (ownsTemplateLoader_) GVX::PlayerModelSelector::prefabLoader = nullptr;
+    ownsTemplateLoader_ = false;
+    models_.reset();
     SwipeCameraInput::Install(nullptr);
     GVX::InteractionCameraSeam::Install(nullptr);
     MatchCamera2::CheckForIntersection = nullptr;

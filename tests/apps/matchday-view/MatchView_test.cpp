@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -124,6 +125,34 @@ TEST_F(MatchViewFrames, WritesTheFramesAskedFor) {
     // The frames follow the simulation at a fixed step.
     const float t0 = all["frames"][0]["time"].get<float>(), t1 = all["frames"][44]["time"].get<float>();
     EXPECT_NEAR(t1 - t0, 44.0f / 30.0f, 1e-3f);
+}
+
+TEST_F(MatchViewFrames, EveryPersonIsItsModelAndTheKeepersWearColoursOfTheirOwn) {
+    ASSERT_EQ(status, 0);
+    const nlohmann::json all = frames();
+    const int w = all["width"], h = all["height"];
+    int keepersSeen = 0, keepersApart = 0;
+    for (const nlohmann::json& frame : all["frames"]) {
+        const Color shirts[2] = {chroma({frame["shirts"][0][0], frame["shirts"][0][1], frame["shirts"][0][2], 1}),
+                                 chroma({frame["shirts"][1][0], frame["shirts"][1][1], frame["shirts"][1][2], 1})};
+        const render::Camera cam = cameraOf(frame, w, h);
+        std::optional<render::Texture> pic;
+        for (const auto& p : frame["placed"]) {
+            if (p["kind"] == "ball") continue;
+            // The 3D scene's model of every person, none of the placeholder figures.
+            EXPECT_TRUE(p["model"].get<bool>()) << p["kind"] << " " << p["side"] << " " << p["number"];
+            if (p["kind"] != "player" || !p["keeper"].get<bool>()) continue;
+            const Vector3 s = cam.WorldToScreenPoint(vec(p["position"]) + Vector3(0, 1.3f, 0));
+            if (!onScreen(s, w, h)) continue;
+            if (!pic) pic = picture(frame);
+            ++keepersSeen;
+            // The keeper's shirt is neither side's outfield shirt.
+            const Color c = chroma(pic->GetPixel(static_cast<int>(s.x), static_cast<int>(s.y)));
+            if (distance(c, shirts[0]) > 0.3f && distance(c, shirts[1]) > 0.3f) ++keepersApart;
+        }
+    }
+    ASSERT_GT(keepersSeen, 0);
+    EXPECT_GE(keepersApart, keepersSeen * 3 / 4);
 }
 
 TEST_F(MatchViewFrames, KitsBallAndGrassAreWhereTheStateSays) {
