@@ -6,6 +6,7 @@
 #include "match/kits/PlayerModelData.h"
 #include "match/models/BuiltInPitchPlayer.h"
 #include "match/models/SkinnedMesh.h"
+#include "match/stadium/StadiumRenderer.h"
 #include "match/markers/CurrentMatchCamera.h"
 #include "match/scene/MatchSceneVisuals.h"
 #include "match/scene3d/MatchTouchScene.h"
@@ -99,13 +100,14 @@ MatchScene::MatchScene() {
         r->SetSharedMaterial(std::move(material));
         scene_.Add(r.get());
         statics_.push_back(std::move(r));
+        return statics_.back().get();
     };
-    addStatic(art::GrassMesh(), litColour({1, 1, 1, 1}));
+    placeholderGrass_ = addStatic(art::GrassMesh(), litColour({1, 1, 1, 1}));
     auto lines = std::make_shared<render::Material>("Unlit");
     lines->SetColor("_Color", {0.95f, 0.95f, 0.95f, 1});
     lines->doubleSided = true;
     addStatic(art::MarkingsMesh(), lines);
-    addStatic(art::StandsMesh(), litColour({1, 1, 1, 1}, false, true));
+    placeholderStands_ = addStatic(art::StandsMesh(), litColour({1, 1, 1, 1}, false, true));
     addStatic(art::GoalFramesMesh(), litColour({1, 1, 1, 1}));
     addStatic(art::GoalNetsMesh(), litColour({1, 1, 1, 0.35f}, true, true));
     ball_.mesh = art::BallMesh();
@@ -133,6 +135,25 @@ MatchScene::MatchScene() {
 MatchScene::~MatchScene() {
     ReleaseTouchLines();
     for (render::Renderer* r : modelRenderers_) scene_.Remove(r);
+    for (const auto& r : stadiumRenderers_) scene_.Remove(r.get());
+}
+
+bool MatchScene::showStadium() {
+    for (const auto& r : stadiumRenderers_) scene_.Remove(r.get());
+    stadiumRenderers_.clear();
+    const GameObject* extras = GameObject::Find("PitchExtras");
+    if (!extras || !extras->activeInHierarchy()) return false;
+    bool floor = false;
+    for (StadiumRenderer* r : extras->GetComponentsInChildren<StadiumRenderer>()) {
+        if (!r->renderer || r->shadowsOnly) continue;
+        const Transform* t = r->transform();
+        r->renderer->localToWorld = render::Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
+        scene_.Add(r->renderer.get());
+        stadiumRenderers_.push_back(r->renderer);
+        floor = floor || r->gameObject()->name == "PitchFloor";
+    }
+    // A stadium without its pitch floor leaves the placeholder's in place.
+    return floor;
 }
 
 void MatchScene::setUpKits(const ME::cMatch& match) {
@@ -303,6 +324,8 @@ void MatchScene::show(const ME::cMatch& match, const ME::MatchSceneVisuals* visu
     labels_.clear();
     for (render::Renderer* r : modelRenderers_) scene_.Remove(r);
     modelRenderers_.clear();
+    stadiumShown_ = showStadium();
+    placeholderGrass_->enabled = placeholderStands_->enabled = !stadiumShown_;
     for (auto& f : figures_) f->seen = false;
     // Where a person stands: the visual's transform, or the person's run.
     auto placeVisual = [](const ME::MatchSceneVisuals::PersonVisual& v, Vector3& at, Vector3& velocity) {

@@ -1,6 +1,7 @@
 #pragma once
 // The picture of a match, the one the window and the game's match draw: the
-// pitch, goals and stands, the 3D scene's model of each of the 22 players on
+// 3D stadium's pitch floor and stands (the placeholder ones where the scene
+// has no stadium), the goals, the 3D scene's model of each of the 22 players on
 // the pitch in their side's kit with their number, of the referee and of the
 // two linesmen (a placeholder figure for a person whose model was not built),
 // and the ball, placed every frame where the scene controller's visuals
@@ -80,6 +81,8 @@ public:
     // The camera the picture is seen through, as last shown:
     // "live" (the match cameras'), "interaction" or "stand".
     const char* seenThrough() const { return seenThrough_; }
+    // Whether the last frame showed the 3D stadium (else the placeholder's).
+    bool stadiumShown() const { return stadiumShown_; }
 
     render::RenderScene& scene() { return scene_; }
     render::Camera& camera() { return camera_; }
@@ -128,11 +131,19 @@ private:
     const char* seenThrough_ = "stand";
     render::Light sun_;
     std::vector<std::unique_ptr<render::MeshRenderer>> statics_;
+    // The placeholder grass and stands among them, shown without a stadium.
+    render::MeshRenderer* placeholderGrass_ = nullptr;
+    render::MeshRenderer* placeholderStands_ = nullptr;
     render::MeshRenderer ball_;
     std::vector<std::unique_ptr<Figure>> figures_;
     std::vector<ModelPose> modelPoses_;
     // The models' drawables in the scene this frame (taken out at the next).
     std::vector<render::Renderer*> modelRenderers_;
+    // The 3D stadium's drawables in the scene this frame (kept alive with it).
+    std::vector<std::shared_ptr<render::Renderer>> stadiumRenderers_;
+    // Puts the 3D stadium's objects into the scene; false when there is none.
+    bool showStadium();
+    bool stadiumShown_ = false;
     std::vector<Placed> placed_;
     std::vector<NameLabel> labels_;
     render::LineRenderer pathLine_;

@@ -154,6 +154,7 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, int homeScore, int away
                          {{scene_->shirt(0).r, scene_->shirt(0).g, scene_->shirt(0).b},
                           {scene_->shirt(1).r, scene_->shirt(1).g, scene_->shirt(1).b}}},
                         {"placed", placed},
+                        {"stadium", scene_->stadiumShown()},
                         {"labels", labels},
                         {"pathLine", pathLine}});
     } else {

@@ -16,6 +16,7 @@
 #include "match/scene3d/MatchCamerasInteractionSeam.h"
 #include "match/scene3d/Scene3DCameraRig.h"
 #include "match/scene3d/TouchSwipeCameraInput.h"
+#include "match/stadium/BuiltInStadium.h"
 #include "match/stadium/MatchAudioSound.h"
 #include "match/stadium/Stadium3DScene.h"
 #include "match/stadium/StadiumIntersectionFixer.h"
@@ -26,6 +27,8 @@ std::unique_ptr<MatchScene3D> MatchScene3D::Install(ME::MatchSceneController& sc
     installed->scene_ = &scene;
     installed->rig_ = std::make_shared<Scene3DCameraRig>(MatchSceneCameraRig::PrepareCameras(scene));
     scene.cameraRig = installed->rig_;
+    // The project's own stadium where the scene brings none.
+    if (!GameObject::Find("PitchExtras")) installed->stadiumMade_ = BuiltInStadium::Create();
     scene.stadium = std::make_shared<Stadium3DScene>();
     scene.sound = std::make_shared<MatchAudioSound>();
     // The persons' models, on the project's own template unless the host
@@ -76,6 +79,7 @@ void MatchScene3D::Uninstall() {
     if (ownsTemplateLoader_) GVX::PlayerModelSelector::prefabLoader = nullptr;
     ownsTemplateLoader_ = false;
     models_.reset();
+    if (GameObject* made = stadiumMade_.get()) Object::Destroy(made);
     SwipeCameraInput::Install(nullptr);
     GVX::InteractionCameraSeam::Install(nullptr);
     MatchCamera2::CheckForIntersection = nullptr;

@@ -8,7 +8,8 @@
 //   the overlay's screen wipe (`Overlay3D`) and switches the stadium's
 //   camera stand roof;
 // - the controller's stadium and sound seams: the 3D stadium and the match
-//   audio;
+//   audio (with the project's own stadium content when the scene has no
+//   "PitchExtras");
 // - the cameras read the scene's swipe input (`SwipeCameraInput`), and the
 //   broadcast camera raises the stadium's intersection check each frame;
 // - the swipe input meets the match cameras' interaction and pass cameras
@@ -28,6 +29,7 @@ namespace ME {
 class MatchSceneController;
 }
 
+class GameObject;
 class MatchPlayerModels;
 class Scene3DCameraRig;
 
@@ -49,5 +51,7 @@ private:
     std::shared_ptr<Scene3DCameraRig> rig_;
     std::shared_ptr<MatchPlayerModels> models_;
     bool ownsTemplateLoader_ = false;
+    // The project's own stadium, when the scene brought none.
+    Handle<GameObject> stadiumMade_;
     bool installed_ = false;
 };

@@ -155,6 +155,44 @@ TEST_F(MatchViewFrames, EveryPersonIsItsModelAndTheKeepersWearColoursOfTheirOwn)
     EXPECT_GE(keepersApart, keepersSeen * 3 / 4);
 }
 
+TEST_F(MatchViewFrames, TheStandsAreTheStadiumsPiecesWithSeatsInTheHomeColour) {
+    ASSERT_EQ(status, 0);
+    const nlohmann::json all = frames();
+    const int w = all["width"], h = all["height"];
+    // The stands' faces seen from the pitch: points over each of the four
+    // stands' steps, from the front row to the back.
+    const float sx = 52.0f + 23.7f, sy = 39.0f + 23.7f, tunnel = 39.0f + 28.3f;
+    std::vector<Vector3> stands;
+    for (int step = 1; step < 10; ++step) {
+        const float out = 1.2f * static_cast<float>(step) + 0.6f, up = 0.6f * static_cast<float>(step) + 0.3f;
+        for (float along = -40.0f; along <= 40.0f; along += 4.0f) {
+            stands.push_back({along, up, -(sy + out)});
+            stands.push_back({along, up, tunnel + out});
+            if (std::fabs(along) < 30.0f) {
+                stands.push_back({sx + out, up, along});
+                stands.push_back({-(sx + out), up, along});
+            }
+        }
+    }
+    int sampled = 0, seats = 0;
+    for (const int index : {0, 22, 44}) {
+        const nlohmann::json& frame = all["frames"][static_cast<std::size_t>(index)];
+        EXPECT_TRUE(frame["stadium"].get<bool>()) << "frame " << index;
+        const render::Camera cam = cameraOf(frame, w, h);
+        const render::Texture pic = picture(frame);
+        for (const Vector3& p : stands) {
+            const Vector3 s = cam.WorldToScreenPoint(p);
+            if (!onScreen(s, w, h)) continue;
+            ++sampled;
+            // The seats wear the home side's red (the crowd on them any colour).
+            const Color c = pic.GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
+            if (c.r > 1.6f * c.g && c.r > 1.6f * c.b) ++seats;
+        }
+    }
+    ASSERT_GT(sampled, 50);
+    EXPECT_GT(seats, sampled / 5) << seats << " of " << sampled;
+}
+
 TEST_F(MatchViewFrames, KitsBallAndGrassAreWhereTheStateSays) {
     ASSERT_EQ(status, 0);
     const nlohmann::json all = frames();
