@@ -1,6 +1,7 @@
 #include "MatchOverlay.h"
 
 #include "match/assistant/AssistantPanelView.h"
+#include "platform/ui/EventSystem.h"
 #include "match/commentary/CommenteryUI.h"
 #include "match/commentary/MatchdayUIController_Commentery.h"
 #include "match/day/MatchdayFeatures.h"
@@ -90,6 +91,14 @@ MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> sho
         auto panel = std::make_unique<AssistantPanelView>(root->transform());
         assistant_ = panel.get();
         AssistantManager_UI2::Install(std::move(panel));
+        // The panel's buttons take the pointer: the runtime's input reaches
+        // the overlay's canvas through an event system (the scene's own, or
+        // one made here).
+        if (!ui::EventSystem::current()) {
+            GameObject* events = GameObject::Create("EventSystem");
+            events->AddComponent<ui::EventSystem>();
+            eventSystem_ = events;
+        }
     }
     Set(0, 0, 0);
 }
@@ -101,6 +110,7 @@ MatchOverlay::~MatchOverlay() {
         AssistantManager_UI2::Install(nullptr);
     }
     if (GameObject* root = root_.get()) Object::Destroy(root);
+    if (GameObject* events = eventSystem_.get()) Object::Destroy(events);
 }
 
 void MatchOverlay::Set(int homeScore, int awayScore, float clockSeconds, bool clockShown) {

@@ -4,7 +4,7 @@
 // clock ("RED 1 - 0 BLU  23:41"); the commentary bar along the bottom edge
 // (hidden until the scene controller shows it); and, while the match-day
 // feature AssistantManager is on, the assistant panel in the top-right
-// corner. Each frame it is given what to show and hands its canvas's draw
+// corner, whose buttons take the pointer. Each frame it is given what to show and hands its canvas's draw
 // data to the renderer as an overlay batch.
 #include "platform/gl/UiOverlay.h"
 #include "platform/scene/Handle.h"
@@ -50,6 +50,8 @@ public:
 private:
     std::array<std::string, 2> names_;
     Handle<GameObject> root_;
+    // The event system made for the assistant panel's buttons, if any.
+    Handle<GameObject> eventSystem_;
     ui::Text* label_ = nullptr;
     CommenteryUI* commentary_ = nullptr;
     AssistantPanelView* assistant_ = nullptr;  // the installed panel, owned by its installation
