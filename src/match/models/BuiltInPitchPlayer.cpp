@@ -104,8 +104,9 @@ GameObject* Template() {
     return kept.get();
 }
 
-bool IsBuiltIn(const GameObject& modelRoot) {
-    const Transform* mesh = modelRoot.transform()->Find("MESH_grp/Player_Body");
+bool IsBuiltIn(const GameObject& instance) {
+    const Transform* mesh =
+        instance.transform()->Find(std::string(PitchModelTemplate::MODEL_ROOT) + "/MESH_grp/Player_Body");
     const SkinnedMesh* body = mesh ? mesh->gameObject()->GetComponent<SkinnedMesh>() : nullptr;
     return body && body->renderer().sharedMesh == bodyMesh() &&
            body->bones.size() == art::FigureSkeleton::Standard().names.size();

@@ -25,8 +25,9 @@ namespace BuiltInPitchPlayer {
 
 // The template, made once and kept (a runtime reset drops it).
 GameObject* Template();
-// Whether this body has the skeleton's bones in the figure skeleton's order.
-bool IsBuiltIn(const GameObject& modelRoot);
+// Whether an instance (of the template, or a model built on it) has this
+// body, with the skeleton's bones in the figure skeleton's order.
+bool IsBuiltIn(const GameObject& instance);
 std::function<GameObject*(const std::string& path)> Loader();
 
 }  // namespace BuiltInPitchPlayer
