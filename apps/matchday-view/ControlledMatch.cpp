@@ -1,5 +1,8 @@
 #include "ControlledMatch.h"
 
+#include "BuiltInFixtureModels.h"
+
+#include "match/assistant/AssistantManager.h"
 #include "match/overlay/MatchScoreTimeUI.h"
 #include "platform/TranslationTable.h"
 
@@ -57,7 +60,11 @@ ControlledMatch::ControlledMatch(const ControlledMatchOptions& options) : loader
     // The views' texts in English, from the data folder, as the runner reads them.
     texts_ = TranslationTable::Load(options.dataFolder.empty() ? std::string("data") : options.dataFolder, "en_EN");
     if (texts_) controller_->text = [this](std::string_view key) { return texts_->Text(key); };
+    // The assistant manager hears the match start (with its feature on).
+    controller_->assistantMatchStart = [] { AssistantManager::Instance().OnMatchStart(); };
     scene3d_ = MatchScene3D::Install(*controller_);
+    // The persons' models of the built-in fixture, in its kits.
+    DressBuiltInFixture(*scene3d_->models(), *record);
     touch_ = MatchTouchScene::Create(options.screenWidth, options.screenHeight);
     // The controller reports itself to the loader on its first frame.
     FrameLoop::Instance().RunFrame();

@@ -1,7 +1,10 @@
 #include "MatchOverlay.h"
 
 #include "match/assistant/AssistantPanelView.h"
+#include "platform/ui/EventSystem.h"
+#include "match/commentary/CommenteryParent.h"
 #include "match/commentary/CommenteryUI.h"
+#include "match/scene/MatchSceneController.h"
 #include "match/commentary/MatchdayUIController_Commentery.h"
 #include "match/day/MatchdayFeatures.h"
 #include "match/stats/views/StatsTextures.h"
@@ -15,12 +18,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 namespace matchview {
 
 namespace {
 constexpr float PANEL_X = 16, PANEL_Y = 16, PANEL_W = 300, PANEL_H = 40;
 constexpr float BAR_MARGIN = 16, BAR_H = 44;
+constexpr float LIST_GAP = 8, LIST_ROW_H = 24, LIST_ROWS = 5;
 // The bar's width: most of a narrow screen, at most 760 pixels.
 float BarWidth(int width) { return std::min(760.0f, static_cast<float>(width) - 2 * BAR_MARGIN); }
 }
@@ -86,10 +91,52 @@ MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> sho
     commentary_->CommenteryBG = background;
     commentary_->CommenteryText = text;
     bar->AddComponent<MatchdayUIController_Commentery>();
+    // The list of timed commentary lines above the bar, newest first: rows
+    // of the minute and the line from an inactive template, released as the
+    // shown match reaches their minute.
+    GameObject* list = GameObject::Create("CommentaryList", root->transform());
+    auto* lst = list->AddComponent<ui::RectTransform>();
+    lst->SetAnchors({0, 0}, {0, 0});
+    lst->SetPivot({0, 0});
+    lst->SetAnchoredPosition({BAR_MARGIN, BAR_MARGIN + BAR_H + LIST_GAP});
+    lst->SetSizeDelta({BarWidth(width), LIST_ROW_H * LIST_ROWS});
+    GameObject* row = GameObject::Create("CommentaryRow", list->transform());
+    auto* rrt = row->AddComponent<ui::RectTransform>();
+    rrt->SetAnchors({0, 0}, {1, 0});
+    rrt->SetPivot({0, 0});
+    rrt->SetSizeDelta({0, LIST_ROW_H});
+    for (const auto& [name, x, w] : {std::tuple{"Minute", 0.0f, 48.0f}, std::tuple{"Line", 52.0f, BarWidth(width) - 52.0f}}) {
+        GameObject* cell = GameObject::Create(name, row->transform());
+        auto* ct = cell->AddComponent<ui::RectTransform>();
+        ct->SetAnchors({0, 0}, {0, 1});
+        ct->SetPivot({0, 0});
+        ct->SetAnchoredPosition({x, 0});
+        ct->SetSizeDelta({w, 0});
+        auto* t = cell->AddComponent<ui::Text>();
+        t->fontSize = 16;
+        t->alignment = ui::TextAnchor::MiddleLeft;
+        t->color = {1, 1, 1, 1};
+    }
+    row->SetActive(false);
+    commentaryList_ = list->AddComponent<CommenteryParent>();
+    commentaryList_->contentParent = list->transform();
+    commentaryList_->commenteryTemplate = row;
+    commentaryList_->liveMatchTime = [] {
+        const auto* controller = Object::FindObjectOfType<ME::MatchSceneController>();
+        return controller ? controller->MatchTime() : 0.0f;
+    };
     if (MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::AssistantManager)) {
         auto panel = std::make_unique<AssistantPanelView>(root->transform());
         assistant_ = panel.get();
         AssistantManager_UI2::Install(std::move(panel));
+        // The panel's buttons take the pointer: the runtime's input reaches
+        // the overlay's canvas through an event system (the scene's own, or
+        // one made here).
+        if (!ui::EventSystem::current()) {
+            GameObject* events = GameObject::Create("EventSystem");
+            events->AddComponent<ui::EventSystem>();
+            eventSystem_ = events;
+        }
     }
     Set(0, 0, 0);
 }
@@ -101,6 +148,7 @@ MatchOverlay::~MatchOverlay() {
         AssistantManager_UI2::Install(nullptr);
     }
     if (GameObject* root = root_.get()) Object::Destroy(root);
+    if (GameObject* events = eventSystem_.get()) Object::Destroy(events);
 }
 
 void MatchOverlay::Set(int homeScore, int awayScore, float clockSeconds, bool clockShown) {
@@ -111,6 +159,11 @@ void MatchOverlay::Set(int homeScore, int awayScore, float clockSeconds, bool cl
 const std::string& MatchOverlay::text() const { return label_->text; }
 
 render::OverlayBatch MatchOverlay::Draw() {
+    // The commentary list's rows stand one above another, newest at the bottom.
+    if (Transform* rows = commentaryList_ ? commentaryList_->contentParent : nullptr)
+        for (int i = 1; i < rows->childCount(); ++i)
+            if (auto* rt = rows->GetChild(i)->gameObject()->GetComponent<ui::RectTransform>())
+                rt->SetAnchoredPosition({0, LIST_ROW_H * static_cast<float>(i - 1)});
     render::OverlayBatch batch;
     const ui::UiDrawData data = builder_.Build();
     overlay_.Append(data, batch);

@@ -2,10 +2,12 @@
 // The match view's overlay, built with the UI toolkit: a panel in the
 // top-left corner with both sides' short names, the score and the match
 // clock ("RED 1 - 0 BLU  23:41"); the commentary bar along the bottom edge
-// (hidden until the scene controller shows it); and, while the match-day
-// feature AssistantManager is on, the assistant panel in the top-right
-// corner. Each frame it is given what to show and hands its canvas's draw
-// data to the renderer as an overlay batch.
+// (hidden until the scene controller shows it) with the list of timed
+// commentary lines above it (nothing in the match queues lines into it);
+// and, while the match-day feature AssistantManager is on, the assistant
+// panel in the top-right corner, whose buttons take the pointer. Each frame
+// it is given what to show and hands its canvas's draw data to the renderer
+// as an overlay batch.
 #include "platform/gl/UiOverlay.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/UiDrawBuilder.h"
@@ -14,6 +16,7 @@
 #include <string>
 
 class AssistantPanelView;
+class CommenteryParent;
 class CommenteryUI;
 class GameObject;
 
@@ -43,6 +46,7 @@ public:
     const render::OverlayClip& textBounds() const { return textBounds_; }
     // The commentary bar; the assistant panel (none with the feature off).
     CommenteryUI& commentary() const { return *commentary_; }
+    CommenteryParent& commentaryList() const { return *commentaryList_; }
     AssistantPanelView* assistant() const { return assistant_; }
     // The commentary bar's place on the screen (pixels from the top-left corner).
     static render::OverlayClip CommentaryBarBounds(int width, int height);
@@ -50,8 +54,11 @@ public:
 private:
     std::array<std::string, 2> names_;
     Handle<GameObject> root_;
+    // The event system made for the assistant panel's buttons, if any.
+    Handle<GameObject> eventSystem_;
     ui::Text* label_ = nullptr;
     CommenteryUI* commentary_ = nullptr;
+    CommenteryParent* commentaryList_ = nullptr;
     AssistantPanelView* assistant_ = nullptr;  // the installed panel, owned by its installation
     ui::UiDrawBuilder builder_;
     gl::UiOverlay overlay_;

@@ -3,6 +3,10 @@
 #include "match/art/FigureArt.h"
 #include "match/art/FigureSkeleton.h"
 #include "match/art/PitchArt.h"
+#include "match/kits/PlayerModelData.h"
+#include "match/models/BuiltInPitchPlayer.h"
+#include "match/models/SkinnedMesh.h"
+#include "match/stadium/StadiumRenderer.h"
 #include "match/markers/CurrentMatchCamera.h"
 #include "match/scene/MatchSceneVisuals.h"
 #include "match/scene3d/MatchTouchScene.h"
@@ -96,13 +100,14 @@ MatchScene::MatchScene() {
         r->SetSharedMaterial(std::move(material));
         scene_.Add(r.get());
         statics_.push_back(std::move(r));
+        return statics_.back().get();
     };
-    addStatic(art::GrassMesh(), litColour({1, 1, 1, 1}));
+    placeholderGrass_ = addStatic(art::GrassMesh(), litColour({1, 1, 1, 1}));
     auto lines = std::make_shared<render::Material>("Unlit");
     lines->SetColor("_Color", {0.95f, 0.95f, 0.95f, 1});
     lines->doubleSided = true;
     addStatic(art::MarkingsMesh(), lines);
-    addStatic(art::StandsMesh(), litColour({1, 1, 1, 1}, false, true));
+    placeholderStands_ = addStatic(art::StandsMesh(), litColour({1, 1, 1, 1}, false, true));
     addStatic(art::GoalFramesMesh(), litColour({1, 1, 1, 1}));
     addStatic(art::GoalNetsMesh(), litColour({1, 1, 1, 0.35f}, true, true));
     ball_.mesh = art::BallMesh();
@@ -127,7 +132,29 @@ MatchScene::MatchScene() {
                                   -1);
 }
 
-MatchScene::~MatchScene() { ReleaseTouchLines(); }
+MatchScene::~MatchScene() {
+    ReleaseTouchLines();
+    for (render::Renderer* r : modelRenderers_) scene_.Remove(r);
+    for (const auto& r : stadiumRenderers_) scene_.Remove(r.get());
+}
+
+bool MatchScene::showStadium() {
+    for (const auto& r : stadiumRenderers_) scene_.Remove(r.get());
+    stadiumRenderers_.clear();
+    const GameObject* extras = GameObject::Find("PitchExtras");
+    if (!extras || !extras->activeInHierarchy()) return false;
+    bool floor = false;
+    for (StadiumRenderer* r : extras->GetComponentsInChildren<StadiumRenderer>()) {
+        if (!r->renderer || r->shadowsOnly) continue;
+        const Transform* t = r->transform();
+        r->renderer->localToWorld = render::Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
+        scene_.Add(r->renderer.get());
+        stadiumRenderers_.push_back(r->renderer);
+        floor = floor || r->gameObject()->name == "PitchFloor";
+    }
+    // A stadium without its pitch floor leaves the placeholder's in place.
+    return floor;
+}
 
 void MatchScene::setUpKits(const ME::cMatch& match) {
     kitsReady_ = true;
@@ -174,17 +201,69 @@ MatchScene::Figure& MatchScene::figureFor(const ME::cPerson* person, const rende
     return *figures_.back();
 }
 
-void MatchScene::pose(Figure& f, const Vector3& at, const Vector3& velocity, float dt) {
+namespace {
+
+// The clip a person plays at his speed, his facing and the clip's phase
+// moved on by the frame: the stride keeps time with the ground covered.
+art::FigureClip stride(const Vector3& velocity, float dt, float& yaw, float& phase) {
     const float speed = velocity.magnitude();
-    if (speed > 0.3f) f.yaw = std::atan2(velocity.x, velocity.z) * 57.29578f;
+    if (speed > 0.3f) yaw = std::atan2(velocity.x, velocity.z) * 57.29578f;
     const art::FigureClip clip = speed < 0.4f ? art::FigureClip::Idle
                                  : speed < 4.5f ? art::FigureClip::Jog
                                                 : art::FigureClip::Run;
-    // The stride keeps time with the ground covered.
     const float nominal = clip == art::FigureClip::Run ? 7.0f : clip == art::FigureClip::Jog ? 3.5f : 1.0f;
     const float rate = clip == art::FigureClip::Idle ? 1.0f : speed / nominal;
+    phase += dt * rate;
+    return clip;
+}
+
+}  // namespace
+
+bool MatchScene::showModel(const ME::cPerson* person, GameObject& object, const Vector3& velocity, int number,
+                           float dt) {
+    SkinnedMesh* body = nullptr;
+    for (SkinnedMesh* mesh : object.GetComponentsInChildren<SkinnedMesh>())
+        if (mesh->gameObject()->name == "Player_Body") body = mesh;
+    if (!body) return false;
+    // The model's instance: the object's child that holds the body.
+    Transform* instance = body->transform();
+    while (instance->parent() && instance->parent() != object.transform()) instance = instance->parent();
+    if (instance->parent() != object.transform()) return false;
+    ModelPose* pose = nullptr;
+    for (ModelPose& p : modelPoses_)
+        if (p.person == person) pose = &p;
+    if (!pose) pose = &modelPoses_.emplace_back(ModelPose{person});
+    const art::FigureClip clip = stride(velocity, dt, pose->yaw, pose->phase);
+    instance->SetRotation(Quaternion::AngleAxis(pose->yaw, Vector3::up()));
+    // The project's own model plays the figure clips on its bones.
+    if (BuiltInPitchPlayer::IsBuiltIn(*instance->gameObject())) {
+        const art::FigureSkeleton& skeleton = art::FigureSkeleton::Standard();
+        const art::FigurePose p = art::SampleClip(clip, pose->phase);
+        for (std::size_t i = 0; i < body->bones.size() && i < p.rotations.size(); ++i)
+            if (Transform* bone = body->bones[i]) bone->SetLocalRotation(p.rotations[i]);
+        if (Transform* hips = body->bones.front()) hips->SetLocalPosition(skeleton.localPositions[0] + p.rootOffset);
+    }
+    for (SkinnedMesh* mesh : instance->gameObject()->GetComponentsInChildren<SkinnedMesh>()) {
+        render::SkinnedMeshRenderer& r = mesh->renderer();
+        if (!r.enabled || !r.sharedMesh || r.sharedMesh->vertexCount() == 0) continue;
+        mesh->SyncBones();
+        // The shirt number the kit texts would print, where none was printed.
+        if (mesh == body && number > 0 && !r.sharedMaterials().empty()) {
+            const render::MaterialPtr& kit = r.sharedMaterials().front();
+            if (kit && kit->shader() == "Kit" && !kit->GetTexture("_PlayerNumber"))
+                kit->SetTexture("_PlayerNumber",
+                                art::KitNumberTexture(number, GVX::PlayerModelData::GetBlackOrWhite(
+                                                                  kit->GetColor("_ShirtPrimary"))[0]));
+        }
+        scene_.Add(&r);
+        modelRenderers_.push_back(&r);
+    }
+    return true;
+}
+
+void MatchScene::pose(Figure& f, const Vector3& at, const Vector3& velocity, float dt) {
+    const art::FigureClip clip = stride(velocity, dt, f.yaw, f.phase);
     f.clip = clip;
-    f.phase += dt * rate;
     const art::FigurePose p = art::SampleClip(clip, f.phase);
     const render::Matrix4x4 root =
         render::Matrix4x4::TRS(at + p.rootOffset, Quaternion::AngleAxis(f.yaw, Vector3::up()), Vector3::one());
@@ -243,6 +322,10 @@ void MatchScene::show(const ME::cMatch& match, const ME::MatchSceneVisuals* visu
     AbsoluteTime absolute;
     placed_.clear();
     labels_.clear();
+    for (render::Renderer* r : modelRenderers_) scene_.Remove(r);
+    modelRenderers_.clear();
+    stadiumShown_ = showStadium();
+    placeholderGrass_->enabled = placeholderStands_->enabled = !stadiumShown_;
     for (auto& f : figures_) f->seen = false;
     // Where a person stands: the visual's transform, or the person's run.
     auto placeVisual = [](const ME::MatchSceneVisuals::PersonVisual& v, Vector3& at, Vector3& velocity) {
@@ -265,11 +348,16 @@ void MatchScene::show(const ME::cMatch& match, const ME::MatchSceneVisuals* visu
             }
             const bool keeper = pos == 1;
             const int number = std::clamp(player->playerNum, 0, 18);
-            const render::MaterialPtr& kit =
-                keeper ? kitMaterials_[static_cast<std::size_t>(2 * 19 + s)]
-                       : kitMaterials_[static_cast<std::size_t>(s * 19 + number)];
-            pose(figureFor(player, kit), at, vel, dt);
-            placed_.push_back({"player", side, player->playerNum, keeper, at});
+            const ME::MatchSceneVisuals::PersonVisual* v =
+                visuals ? visuals->GetPlayerVisual(player->playerNum, s == 0) : nullptr;
+            const bool model = v && showModel(player, *v->object, vel, player->playerNum, dt);
+            if (!model) {
+                const render::MaterialPtr& kit =
+                    keeper ? kitMaterials_[static_cast<std::size_t>(2 * 19 + s)]
+                           : kitMaterials_[static_cast<std::size_t>(s * 19 + number)];
+                pose(figureFor(player, kit), at, vel, dt);
+            }
+            placed_.push_back({"player", model, side, player->playerNum, keeper, at});
             if (visuals && visuals->GetPlayerVisual(player->playerNum, s == 0)->nameShown) {
                 const ME::SeFixtureInfo::SePlayerInfo* record = player->playerSetup ? player->playerSetup.get()
                                                                                      : player->attributes.get();
@@ -282,8 +370,9 @@ void MatchScene::show(const ME::cMatch& match, const ME::MatchSceneVisuals* visu
         if (!p) return;
         Vector3 at, vel;
         if (v ? !placeVisual(*v, at, vel) : !placeOf(*p, t, at, vel)) return;
-        pose(figureFor(p, officials_), at, vel, dt);
-        placed_.push_back({kind, ME::TeamID::UNDEFINED, 0, false, at});
+        const bool model = v && showModel(p, *v->object, vel, 0, dt);
+        if (!model) pose(figureFor(p, officials_), at, vel, dt);
+        placed_.push_back({kind, model, ME::TeamID::UNDEFINED, 0, false, at});
     };
     official(match.referee.get(), visuals ? &visuals->referee() : nullptr, "referee");
     for (std::size_t i = 0; i < match.linesmen.size(); ++i)
@@ -304,7 +393,7 @@ void MatchScene::show(const ME::cMatch& match, const ME::MatchSceneVisuals* visu
         ball_.localToWorld = render::Matrix4x4::Translate(ball);
         ball_.enabled = true;
         if (visuals) pathLine_.positions = visuals->ballPathLine();
-        placed_.push_back({"ball", ME::TeamID::UNDEFINED, 0, false, ball});
+        placed_.push_back({"ball", false, ME::TeamID::UNDEFINED, 0, false, ball});
     }
     if (!visuals || !match.ball) pathLine_.positions.clear();
     pathLine_.enabled = pathLine_.positions.size() >= 2;

@@ -1,15 +1,17 @@
 #pragma once
 // The picture of a match, the one the window and the game's match draw: the
-// pitch, goals and stands, a figure for each of the 22 players on the pitch
-// in their side's kit with their number, the referee and the two linesmen,
+// 3D stadium's pitch floor and stands (the placeholder ones where the scene
+// has no stadium), the goals, the 3D scene's model of each of the 22 players on
+// the pitch in their side's kit with their number, of the referee and of the
+// two linesmen (a placeholder figure for a person whose model was not built),
 // and the ball, placed every frame where the scene controller's visuals
 // stand at the display time, with the ball's path line and the name labels
 // they show. It is seen through the match cameras' live camera (the camera
 // controller's current camera, once the 3D scene is installed); while the
 // swipe input of a pause runs, through its interaction camera, the one its
 // rays are cast through, with the zone (its filled mesh and outline) and the
-// swipe's trail. It only reads
-// the match. Without a controller (a match played by the runner alone) the
+// swipe's trail. It only reads the match; of the models it moves only
+// their bones, playing the figure clips by each person's speed. Without a controller (a match played by the runner alone) the
 // persons stand where the engine's runs put them, seen from the main stand.
 #include "match/art/FigureClips.h"
 #include "me/geometry/meConst.h"
@@ -30,6 +32,8 @@ class MatchSceneVisuals;
 }  // namespace ME
 
 class MatchTouchScene;
+class SkinnedMesh;
+class GameObject;
 
 namespace matchview {
 
@@ -37,6 +41,7 @@ namespace matchview {
 // frame files and the tests that look for them in the picture.
 struct Placed {
     std::string kind;  // "player", "referee", "linesman", "ball"
+    bool model = false;  // drawn as the 3D scene's model (else a placeholder figure)
     ME::TeamID side = ME::TeamID::UNDEFINED;
     int number = 0;
     bool keeper = false;
@@ -76,6 +81,8 @@ public:
     // The camera the picture is seen through, as last shown:
     // "live" (the match cameras'), "interaction" or "stand".
     const char* seenThrough() const { return seenThrough_; }
+    // Whether the last frame showed the 3D stadium (else the placeholder's).
+    bool stadiumShown() const { return stadiumShown_; }
 
     render::RenderScene& scene() { return scene_; }
     render::Camera& camera() { return camera_; }
@@ -98,7 +105,17 @@ private:
         bool seen = false;
     };
 
+    // The clip state of a person drawn as a model, by the person.
+    struct ModelPose {
+        const ME::cPerson* person = nullptr;
+        float yaw = 0.0f;
+        float phase = 0.0f;
+    };
+
     Figure& figureFor(const ME::cPerson* person, const render::MaterialPtr& kit);
+    // Poses and shows the model under the person's scene object; false when
+    // it has none.
+    bool showModel(const ME::cPerson* person, GameObject& object, const Vector3& velocity, int number, float dt);
     void pose(Figure& f, const Vector3& at, const Vector3& velocity, float dt);
     void setUpKits(const ME::cMatch& match);
     void show(const ME::cMatch& match, const ME::MatchSceneVisuals* visuals, float t, float dt);
@@ -114,8 +131,19 @@ private:
     const char* seenThrough_ = "stand";
     render::Light sun_;
     std::vector<std::unique_ptr<render::MeshRenderer>> statics_;
+    // The placeholder grass and stands among them, shown without a stadium.
+    render::MeshRenderer* placeholderGrass_ = nullptr;
+    render::MeshRenderer* placeholderStands_ = nullptr;
     render::MeshRenderer ball_;
     std::vector<std::unique_ptr<Figure>> figures_;
+    std::vector<ModelPose> modelPoses_;
+    // The models' drawables in the scene this frame (taken out at the next).
+    std::vector<render::Renderer*> modelRenderers_;
+    // The 3D stadium's drawables in the scene this frame (kept alive with it).
+    std::vector<std::shared_ptr<render::Renderer>> stadiumRenderers_;
+    // Puts the 3D stadium's objects into the scene; false when there is none.
+    bool showStadium();
+    bool stadiumShown_ = false;
     std::vector<Placed> placed_;
     std::vector<NameLabel> labels_;
     render::LineRenderer pathLine_;

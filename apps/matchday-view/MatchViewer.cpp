@@ -102,6 +102,7 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, int homeScore, int away
                               {"side", x.side == ME::TeamID::HOME ? "home" : x.side == ME::TeamID::AWAY ? "away" : ""},
                               {"number", x.number},
                               {"keeper", x.keeper},
+                              {"model", x.model},
                               {"position", vec(x.position)}});
         nlohmann::json labels = nlohmann::json::array();
         for (std::size_t i = 0; i < scene_->labels().size(); ++i) {
@@ -153,6 +154,7 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, int homeScore, int away
                          {{scene_->shirt(0).r, scene_->shirt(0).g, scene_->shirt(0).b},
                           {scene_->shirt(1).r, scene_->shirt(1).g, scene_->shirt(1).b}}},
                         {"placed", placed},
+                        {"stadium", scene_->stadiumShown()},
                         {"labels", labels},
                         {"pathLine", pathLine}});
     } else {

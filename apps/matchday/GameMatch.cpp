@@ -14,6 +14,7 @@
 #include "app/core/Translation.h"
 #include "app/launch/MatchDayFlow.h"
 #include "app/launch/PostMatchController.h"
+#include "match/assistant/AssistantManager.h"
 #include "match/day/MatchdayConstants.h"
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
@@ -99,6 +100,7 @@ void GameMatch::Install() {
         c->dataFolder = options_.dataFolder;
         // The engine's and the match views' texts in the app's language.
         c->text = [](std::string_view key) { return Translation::GetText(key); };
+        c->assistantMatchStart = [] { AssistantManager::Instance().OnMatchStart(); };
         signalledPause_ = -1;
         userPauses_ = 0;
         // The match audio's sounds by their clip names, as the game plays its sounds.

@@ -163,48 +163,76 @@ render::MeshPtr GoalNetsMesh() {
     return named(b, "GoalNets");
 }
 
-render::MeshPtr StandsMesh() {
-    MeshBuilder b;
-    CrowdRandom random;
+namespace {
+
+// One side's stand: its steps into `steps` and the crowd on them (blocks
+// of colour facing the pitch) into `crowd`; `random` colours the crowd.
+void buildStand(StandSide side, MeshBuilder& steps, MeshBuilder& crowd, CrowdRandom& random) {
     const Color concrete{0.55f, 0.56f, 0.6f, 1};
     constexpr int STEPS = 10;
     constexpr float STEP_DEPTH = 1.2f, STEP_HEIGHT = 0.6f, SEAT = 2.0f;
     const float sx = HALF_L + ME::meConst::STADIUM_X, sy = HALF_W + ME::meConst::STADIUM_Y;
     const float sTunnel = HALF_W + ME::meConst::STADIUM_LARGE_Y;
-    // One stand: its front edge from a to b on the ground (scene), rising away from the pitch along `out`.
-    auto stand = [&](const Vector3& a, const Vector3& c, const Vector3& out) {
-        const Vector3 along = (c - a).normalized();
-        const float length = Vector3::Distance(a, c);
-        for (int s = 0; s < STEPS; ++s) {
-            const float y = STEP_HEIGHT * static_cast<float>(s + 1);
-            const Vector3 front = a + out * (STEP_DEPTH * static_cast<float>(s));
-            const Vector3 centre = front + along * (length / 2) + out * (STEP_DEPTH / 2) + Vector3(0, y / 2, 0);
-            const Vector3 half = {std::fabs(along.x) * length / 2 + std::fabs(out.x) * STEP_DEPTH / 2, y / 2,
-                                  std::fabs(along.z) * length / 2 + std::fabs(out.z) * STEP_DEPTH / 2};
-            b.Box(centre, half, concrete);
-            // The crowd on the step: blocks of colour facing the pitch.
-            const int seats = static_cast<int>(length / SEAT);
-            for (int k = 0; k < seats; ++k) {
-                const Color shirt{0.2f + 0.8f * random.next(), 0.2f + 0.8f * random.next(), 0.2f + 0.8f * random.next(),
-                                  1};
-                const Vector3 base = front + along * (SEAT * (static_cast<float>(k) + 0.1f)) + out * 0.3f +
-                                     Vector3(0, y, 0);
-                const Vector3 side = along * (SEAT * 0.8f);
-                const Vector3 up{0, 0.5f, 0};
-                // Seen from the pitch (against `out`): clockwise is base, base+up, base+side+up, base+side
-                // when `side` points to the viewer's right.
-                if (Vector3::Dot(Vector3::Cross(Vector3::up(), -out), along) > 0)
-                    b.Quad(base, base + up, base + side + up, base + side, shirt);
-                else
-                    b.Quad(base + side, base + side + up, base + up, base, shirt);
-            }
+    Vector3 a, c, out;
+    switch (side) {
+        case StandSide::North: a = PitchToScene(-sx, sy, 0), c = PitchToScene(sx, sy, 0), out = {0, 0, -1}; break;
+        case StandSide::South:
+            a = PitchToScene(-sx, -sTunnel, 0), c = PitchToScene(sx, -sTunnel, 0), out = {0, 0, 1};
+            break;
+        case StandSide::East: a = PitchToScene(sx, -sTunnel, 0), c = PitchToScene(sx, sy, 0), out = {1, 0, 0}; break;
+        case StandSide::West: a = PitchToScene(-sx, -sTunnel, 0), c = PitchToScene(-sx, sy, 0), out = {-1, 0, 0}; break;
+    }
+    // The front edge runs from a to c on the ground, the steps rise away from the pitch along `out`.
+    const Vector3 along = (c - a).normalized();
+    const float length = Vector3::Distance(a, c);
+    for (int s = 0; s < STEPS; ++s) {
+        const float y = STEP_HEIGHT * static_cast<float>(s + 1);
+        const Vector3 front = a + out * (STEP_DEPTH * static_cast<float>(s));
+        const Vector3 centre = front + along * (length / 2) + out * (STEP_DEPTH / 2) + Vector3(0, y / 2, 0);
+        const Vector3 half = {std::fabs(along.x) * length / 2 + std::fabs(out.x) * STEP_DEPTH / 2, y / 2,
+                              std::fabs(along.z) * length / 2 + std::fabs(out.z) * STEP_DEPTH / 2};
+        steps.Box(centre, half, concrete);
+        const int seats = static_cast<int>(length / SEAT);
+        for (int k = 0; k < seats; ++k) {
+            const Color shirt{0.2f + 0.8f * random.next(), 0.2f + 0.8f * random.next(), 0.2f + 0.8f * random.next(), 1};
+            const Vector3 base =
+                front + along * (SEAT * (static_cast<float>(k) + 0.1f)) + out * 0.3f + Vector3(0, y, 0);
+            const Vector3 width = along * (SEAT * 0.8f);
+            const Vector3 up{0, 0.5f, 0};
+            // Seen from the pitch (against `out`): clockwise is base, base+up, base+width+up, base+width
+            // when `width` points to the viewer's right.
+            if (Vector3::Dot(Vector3::Cross(Vector3::up(), -out), along) > 0)
+                crowd.Quad(base, base + up, base + width + up, base + width, shirt);
+            else
+                crowd.Quad(base + width, base + width + up, base + up, base, shirt);
         }
-    };
-    stand(PitchToScene(-sx, sy, 0), PitchToScene(sx, sy, 0), {0, 0, -1});
-    stand(PitchToScene(-sx, -sTunnel, 0), PitchToScene(sx, -sTunnel, 0), {0, 0, 1});
-    stand(PitchToScene(sx, -sTunnel, 0), PitchToScene(sx, sy, 0), {1, 0, 0});
-    stand(PitchToScene(-sx, -sTunnel, 0), PitchToScene(-sx, sy, 0), {-1, 0, 0});
+    }
+}
+
+}  // namespace
+
+render::MeshPtr StandsMesh() {
+    MeshBuilder b;
+    CrowdRandom random;
+    for (StandSide side : {StandSide::North, StandSide::South, StandSide::East, StandSide::West})
+        buildStand(side, b, b, random);
     return named(b, "Stands");
+}
+
+render::MeshPtr StandStepsMesh(StandSide side) {
+    MeshBuilder steps, crowd;
+    CrowdRandom random;
+    buildStand(side, steps, crowd, random);
+    return named(steps, "StandSteps");
+}
+
+render::MeshPtr StandCrowdMesh(StandSide side) {
+    MeshBuilder steps, crowd;
+    CrowdRandom random;
+    // Each side's crowd in colours of its own.
+    for (int skip = 0; skip < 97 * static_cast<int>(side); ++skip) random.next();
+    buildStand(side, steps, crowd, random);
+    return named(crowd, "StandCrowd");
 }
 
 render::MeshPtr BallMesh() {

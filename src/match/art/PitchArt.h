@@ -23,6 +23,13 @@ render::MeshPtr GoalNetsMesh();
 // The stands on all four sides, with a crowd of coloured blocks on their
 // steps (placed by a generator of their own with a fixed seed).
 render::MeshPtr StandsMesh();
+// One side of those stands, for a stadium built from pieces: its steps
+// (concrete, vertex-coloured, to be tinted by the seats' material) and,
+// apart, the crowd's blocks on them. North is the pitch's +y touchline,
+// east its +x goal line.
+enum class StandSide { North, East, South, West };
+render::MeshPtr StandStepsMesh(StandSide side);
+render::MeshPtr StandCrowdMesh(StandSide side);
 // The ball: a low-poly sphere of the ball's radius (0.11 m) at the origin.
 render::MeshPtr BallMesh();
 

@@ -25,16 +25,24 @@ void MatchPlayerModels::place(GameObject& object, std::shared_ptr<GVX::PlayerMod
 void MatchPlayerModels::CreateMatchPlayerModel(GameObject& object, const ME::SeFixtureInfo::SePlayerInfo& player,
                                                ME::TeamID team, PitchPlayerType type, int playerIndex) {
     ME::MatchModelBuilder::CreateMatchPlayerModel(object, player, team, type, playerIndex);
-    const auto& dict = GVX::StaticData::PlayerDataDict;
-    auto found = dict.end();
-    if (ME::MatchdayContext::instance().isTutorialMatch()) found = dict.begin();
-    else found = dict.find(player.id);
-    if (found == dict.end()) {
+    std::optional<GVX::PlayerData> given;
+    const GVX::PlayerData* record = nullptr;
+    if (recordOf) {
+        given = recordOf(player, team, type);
+        if (given) record = &*given;
+    } else {
+        const auto& dict = GVX::StaticData::PlayerDataDict;
+        auto found = dict.end();
+        if (ME::MatchdayContext::instance().isTutorialMatch()) found = dict.begin();
+        else found = dict.find(player.id);
+        if (found != dict.end()) record = &found->second;
+    }
+    if (!record) {
         Debug::LogError("MatchPlayerModels: no static player record for player " + std::to_string(player.id));
         return;
     }
     const int side = team == ME::TeamID::AWAY ? 1 : 0;
-    auto builder = std::make_shared<GVX::CreateMatchPlayerModel>(found->second, playerDetailsPrefab, side, type,
+    auto builder = std::make_shared<GVX::CreateMatchPlayerModel>(*record, playerDetailsPrefab, side, type,
                                                                  playerIndex, kitTextCreator.get());
     builder->SetBadgeTexture(side == 1 ? awayBadge : homeBadge);
     builder->SetPlayerType(type);

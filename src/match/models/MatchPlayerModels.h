@@ -9,13 +9,16 @@
 // with the official's builder. A person built again (a line-up change)
 // loses the model he had.
 #include "match/models/PitchModelTemplate.h"
+#include "app/players/PlayerData.h"
 #include "match/models/PlayerVisuals.h"
 #include "match/scene/MatchModelBuilder.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Handle.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,13 @@ public:
     render::TexturePtr homeBadge, awayBadge;
     std::vector<std::shared_ptr<const AnimationClip>> playerIdles;
     bool useFloodLights = false;
+    // The app record a player is dressed from. None (the default): his
+    // static record by the engine record's id, as the app holds them. A
+    // host whose fixture has no static records (a built-in test fixture)
+    // gives them here; an empty answer builds no model.
+    using RecordOf = std::function<std::optional<GVX::PlayerData>(const ME::SeFixtureInfo::SePlayerInfo& player,
+                                                                  ME::TeamID team, PitchPlayerType type)>;
+    RecordOf recordOf;
 
     void CreateMatchPlayerModel(GameObject& object, const ME::SeFixtureInfo::SePlayerInfo& player, ME::TeamID team,
                                 PitchPlayerType type, int playerIndex) override;

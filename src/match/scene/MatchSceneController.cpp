@@ -307,6 +307,8 @@ void MatchSceneController::StartSeController() {
     if (sound) sound->RegisterSeController(*this, *engine_, soundOn);
     context.uiEvents.Emit(E::ControllerReadyForUI(nullptr));
     context.events.Emit(E::TacticsInitialise(nullptr, {}));
+    if (assistantMatchStart && MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::AssistantManager))
+        assistantMatchStart();
     context.events.Emit(E::MatchStarted());
     if (!InFastMode() && cutScenes) cutScenes->StartTZLIntro({});
     started_ = true;

@@ -390,6 +390,11 @@ public:
     // of day and weather. The tutorial's loader installs both.
     std::function<bool()> launchingTutorial;
     std::function<void()> tutorialSetup;
+    // The assistant manager's start of a match, run as the match starts
+    // (before it is announced) while the match-day feature AssistantManager
+    // is on; none: nothing runs (the assistant sits above this layer: its
+    // host installs it).
+    std::function<void()> assistantMatchStart;
 
     // The trace hash of the state messages written so far, and their count.
     // Hears each state message as the driver drains it, with its state.

@@ -8,13 +8,17 @@
 //   the overlay's screen wipe (`Overlay3D`) and switches the stadium's
 //   camera stand roof;
 // - the controller's stadium and sound seams: the 3D stadium and the match
-//   audio;
+//   audio (with the project's own stadium content when the scene has no
+//   "PitchExtras");
 // - the cameras read the scene's swipe input (`SwipeCameraInput`), and the
 //   broadcast camera raises the stadium's intersection check each frame;
 // - the swipe input meets the match cameras' interaction and pass cameras
 //   (`GVX::InteractionCameraSeam`);
 // - labels face the camera controller's current camera
-//   (`CurrentMatchCamera`), and the wipe switches its 3D overlay camera.
+//   (`CurrentMatchCamera`), and the wipe switches its 3D overlay camera;
+// - the controller's model seam: the player and official models
+//   (`MatchPlayerModels`), built on the project's own pitch player
+//   template unless the host installed a template loader.
 // Uninstall (or the destructor) puts every seam back to its headless
 // default. Main thread only; one installed at a time.
 #include "platform/scene/Handle.h"
@@ -25,6 +29,8 @@ namespace ME {
 class MatchSceneController;
 }
 
+class GameObject;
+class MatchPlayerModels;
 class Scene3DCameraRig;
 
 class MatchScene3D {
@@ -36,11 +42,16 @@ public:
 
     void Uninstall();
     const std::shared_ptr<Scene3DCameraRig>& cameraRig() const { return rig_; }
+    const std::shared_ptr<MatchPlayerModels>& models() const { return models_; }
 
 private:
     MatchScene3D() = default;
 
     Handle<ME::MatchSceneController> scene_;
     std::shared_ptr<Scene3DCameraRig> rig_;
+    std::shared_ptr<MatchPlayerModels> models_;
+    bool ownsTemplateLoader_ = false;
+    // The project's own stadium, when the scene brought none.
+    Handle<GameObject> stadiumMade_;
     bool installed_ = false;
 };

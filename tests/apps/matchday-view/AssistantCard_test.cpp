@@ -7,10 +7,13 @@
 #include "MatchViewer.h"
 #include "match/assistant/AssistantManagerAction_Warning.h"
 #include "match/assistant/AssistantPanelView.h"
+#include "match/commentary/CommenteryParent.h"
+#include "platform/scene/Transform.h"
 #include "match/day/MatchdayFeatures.h"
 #include "match/scene/MatchSceneController.h"
 #include "platform/Clock.h"
 #include "platform/FrameLoop.h"
+#include "platform/Input.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Text.h"
 #include "support/PitchPixels.h"
@@ -107,6 +110,119 @@ TEST(MatchViewAssistant, AnAdviceCardIsDrawnInAPlayedMatch) {
         // The navigation buttons stay grey: one advice, nothing either way.
         const Color grey = at(f, 1137, 28);
         EXPECT_TRUE(std::fabs(grey.r - grey.b) < 0.06f && grey.r > 0.2f && grey.r < 0.45f);
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+// The panel's buttons take the pointer in the window: a click on an advice's
+// primary action runs it, a click beside the buttons runs nothing.
+TEST(MatchViewAssistant, AClickOnAnAdvicesActionRunsIt) {
+    testsupport::XvfbDisplay display;
+    const fs::path folder = fs::temp_directory_path() / ("matchday_view_assistant_click_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    auto clock = std::make_shared<ManualClock>();
+    FrameLoop::Instance().Reset(clock);
+    MatchdayFeatures::Instance().AddFeature(MatchdayFeature::AssistantManager);
+    {
+        matchview::ViewOptions options;
+        options.seed = 7;
+        options.pngFolder = folder.string();
+        options.dataFolder = TEST_DATA_DIR;
+        matchview::MatchViewer viewer(options);
+        matchview::ControlledMatchOptions play;
+        play.seed = 7;
+        play.dataFolder = TEST_DATA_DIR;
+        play.speedLevel = 0;
+        play.holdAtUserPauses = false;
+        matchview::ControlledMatch match(play);
+        ME::MatchSceneController& c = match.controller();
+        auto frame = [&] {
+            clock->Advance(options.frameStep);
+            FrameLoop::Instance().RunFrame();
+            match.UpdateClock();
+            return viewer.Show(match.match(), c.MatchTime(), match.homeScore(), match.awayScore(), match.shownClock(),
+                               c.visuals());
+        };
+        for (int n = 0; n < 5; ++n) ASSERT_TRUE(frame());
+        ASSERT_NE(viewer.overlay(), nullptr);
+        int primary = 0, secondary = 0;
+        auto advice = std::make_shared<AssistantManagerAction_Warning>(5, 0.0f, "Our Midfielders keep giving the ball away.",
+                                                                      ShoutContent::PassAccuracy, Mood::Neutral);
+        advice->SetPrimaryAction("Make a change", [&] { ++primary; });
+        advice->SetSecondaryAction("Not now", [&] { ++secondary; });
+        AssistantManager_UI2::Instance().RenderAction(advice);
+        ASSERT_TRUE(frame());
+        ASSERT_TRUE(viewer.overlay()->assistant()->cardShown());
+        // A click: press and release at a point of the window (y up from its
+        // lower-left corner), one frame each.
+        auto click = [&](float x, float yFromTop) {
+            const Vector2 at{x, 720.0f - yFromTop};
+            Input::ReportMouseMove(at);
+            ASSERT_TRUE(frame());
+            Input::ReportMouseButton(0, true);
+            ASSERT_TRUE(frame());
+            Input::ReportMouseButton(0, false);
+            ASSERT_TRUE(frame());
+        };
+        // Beside the buttons, on the card's text: nothing runs.
+        click(1000.0f, 110.0f);
+        EXPECT_EQ(primary + secondary, 0);
+        // The primary action's plate (896 to 1068 across, 160 to 196 down).
+        click(982.0f, 178.0f);
+        EXPECT_EQ(primary, 1);
+        EXPECT_EQ(secondary, 0);
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+// The list of timed commentary lines stands above the bar in the window: a
+// line queued for a minute the shown match has reached becomes a row (its
+// minute and its text, drawn as glyphs), one for a later minute waits.
+TEST(MatchViewCommentaryList, AQueuedLineIsARowOnceTheShownMatchReachesItsMinute) {
+    testsupport::XvfbDisplay display;
+    const fs::path folder = fs::temp_directory_path() / ("matchday_view_commentary_list_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    auto clock = std::make_shared<ManualClock>();
+    FrameLoop::Instance().Reset(clock);
+    {
+        matchview::ViewOptions options;
+        options.seed = 7;
+        options.pngFolder = folder.string();
+        options.dataFolder = TEST_DATA_DIR;
+        matchview::MatchViewer viewer(options);
+        matchview::ControlledMatchOptions play;
+        play.seed = 7;
+        play.dataFolder = TEST_DATA_DIR;
+        play.holdAtUserPauses = false;
+        matchview::ControlledMatch match(play);
+        ME::MatchSceneController& c = match.controller();
+        auto frame = [&] {
+            clock->Advance(options.frameStep);
+            FrameLoop::Instance().RunFrame();
+            match.UpdateClock();
+            return viewer.Show(match.match(), c.MatchTime(), match.homeScore(), match.awayScore(), match.shownClock(),
+                               c.visuals());
+        };
+        ASSERT_TRUE(frame());
+        ASSERT_NE(viewer.overlay(), nullptr);
+        CommenteryParent& list = viewer.overlay()->commentaryList();
+        EXPECT_EQ(CommenteryParent::Instance(), &list);
+        const int rowsBefore = list.contentParent->childCount();
+        list.AddCommentery(0, "Kick-off at the Riverside");
+        list.AddCommentery(90, "The final whistle");
+        for (int n = 0; n < 3; ++n) ASSERT_TRUE(frame());
+        ASSERT_EQ(list.contentParent->childCount(), rowsBefore + 1);
+        Transform* row = list.contentParent->GetChild(1);
+        EXPECT_EQ(row->GetChild(0)->gameObject()->GetComponent<ui::Text>()->text, "0");
+        EXPECT_EQ(row->GetChild(1)->gameObject()->GetComponent<ui::Text>()->text, "Kick-off at the Riverside");
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%04d.png", viewer.framesShown());
+        const render::Texture f = testsupport::LoadPng(folder / name);
+        // The row: just above the bar (its bottom 16 + 44 + 8 pixels up from
+        // the window's lower edge), 24 pixels high, the line from 68 across.
+        EXPECT_GT(brightIn(f, 68, 720 - 68 - 24, 400, 720 - 68), 30);
     }
     std::error_code ignored;
     fs::remove_all(folder, ignored);

@@ -5,6 +5,12 @@
 // stand in the top-right corner; read back as pixels from the frames the
 // program writes. Asking for the lines never changes the match: the window
 // plays the runner's trace.
+#include "ControlledMatch.h"
+#include "match/assistant/AssistantManagerText.h"
+#include "match/day/MatchdayFeatures.h"
+#include "match/scene/MatchSceneController.h"
+#include "platform/Clock.h"
+#include "platform/FrameLoop.h"
 #include "platform/render/Texture.h"
 #include "support/PitchPixels.h"
 #include "support/XvfbDisplay.h"
@@ -154,4 +160,34 @@ TEST(MatchViewCommentary, AskingForTheLinesLeavesTheRunnersTrace) {
     const std::string runner = run(std::string("'") + ME_MATCH_BINARY + "' --seed 7 --hash");
     ASSERT_FALSE(hashLine(runner).empty()) << runner;
     EXPECT_EQ(hashLine(view), hashLine(runner)) << view;
+}
+
+// The assistant manager hears the start of a match in the window only while
+// its feature is on: its phrase lists are loaded then, and left alone
+// otherwise.
+TEST(MatchViewAssistantStart, TheAssistantHearsTheMatchStartOnlyWithItsFeature) {
+    auto clock = std::make_shared<ManualClock>();
+    for (const bool featured : {false, true}) {
+        FrameLoop::Instance().Reset(clock);
+        // A test runs in a process of its own: the feature is off until added.
+        if (featured) MatchdayFeatures::Instance().AddFeature(MatchdayFeature::AssistantManager);
+        AssistantManagerText::Cleanup();
+        ASSERT_EQ(AssistantManagerText::EvenlyMatchedTeams, nullptr);
+        {
+            matchview::ControlledMatchOptions play;
+            play.seed = 7;
+            play.dataFolder = TEST_DATA_DIR;
+            play.holdAtUserPauses = false;
+            matchview::ControlledMatch match(play);
+            ASSERT_TRUE(match.controller().started());
+            if (featured) {
+                ASSERT_NE(AssistantManagerText::EvenlyMatchedTeams, nullptr);
+                EXPECT_FALSE(AssistantManagerText::EvenlyMatchedTeams->empty());
+            } else {
+                EXPECT_EQ(AssistantManagerText::EvenlyMatchedTeams, nullptr);
+            }
+        }
+        FrameLoop::Instance().Reset();
+    }
+    AssistantManagerText::InitTranslations();
 }

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -124,6 +125,72 @@ TEST_F(MatchViewFrames, WritesTheFramesAskedFor) {
     // The frames follow the simulation at a fixed step.
     const float t0 = all["frames"][0]["time"].get<float>(), t1 = all["frames"][44]["time"].get<float>();
     EXPECT_NEAR(t1 - t0, 44.0f / 30.0f, 1e-3f);
+}
+
+TEST_F(MatchViewFrames, EveryPersonIsItsModelAndTheKeepersWearColoursOfTheirOwn) {
+    ASSERT_EQ(status, 0);
+    const nlohmann::json all = frames();
+    const int w = all["width"], h = all["height"];
+    int keepersSeen = 0, keepersApart = 0;
+    for (const nlohmann::json& frame : all["frames"]) {
+        const Color shirts[2] = {chroma({frame["shirts"][0][0], frame["shirts"][0][1], frame["shirts"][0][2], 1}),
+                                 chroma({frame["shirts"][1][0], frame["shirts"][1][1], frame["shirts"][1][2], 1})};
+        const render::Camera cam = cameraOf(frame, w, h);
+        std::optional<render::Texture> pic;
+        for (const auto& p : frame["placed"]) {
+            if (p["kind"] == "ball") continue;
+            // The 3D scene's model of every person, none of the placeholder figures.
+            EXPECT_TRUE(p["model"].get<bool>()) << p["kind"] << " " << p["side"] << " " << p["number"];
+            if (p["kind"] != "player" || !p["keeper"].get<bool>()) continue;
+            const Vector3 s = cam.WorldToScreenPoint(vec(p["position"]) + Vector3(0, 1.3f, 0));
+            if (!onScreen(s, w, h)) continue;
+            if (!pic) pic = picture(frame);
+            ++keepersSeen;
+            // The keeper's shirt is neither side's outfield shirt.
+            const Color c = chroma(pic->GetPixel(static_cast<int>(s.x), static_cast<int>(s.y)));
+            if (distance(c, shirts[0]) > 0.3f && distance(c, shirts[1]) > 0.3f) ++keepersApart;
+        }
+    }
+    ASSERT_GT(keepersSeen, 0);
+    EXPECT_GE(keepersApart, keepersSeen * 3 / 4);
+}
+
+TEST_F(MatchViewFrames, TheStandsAreTheStadiumsPiecesWithSeatsInTheHomeColour) {
+    ASSERT_EQ(status, 0);
+    const nlohmann::json all = frames();
+    const int w = all["width"], h = all["height"];
+    // The stands' faces seen from the pitch: points over each of the four
+    // stands' steps, from the front row to the back.
+    const float sx = 52.0f + 23.7f, sy = 39.0f + 23.7f, tunnel = 39.0f + 28.3f;
+    std::vector<Vector3> stands;
+    for (int step = 1; step < 10; ++step) {
+        const float out = 1.2f * static_cast<float>(step) + 0.6f, up = 0.6f * static_cast<float>(step) + 0.3f;
+        for (float along = -40.0f; along <= 40.0f; along += 4.0f) {
+            stands.push_back({along, up, -(sy + out)});
+            stands.push_back({along, up, tunnel + out});
+            if (std::fabs(along) < 30.0f) {
+                stands.push_back({sx + out, up, along});
+                stands.push_back({-(sx + out), up, along});
+            }
+        }
+    }
+    int sampled = 0, seats = 0;
+    for (const int index : {0, 22, 44}) {
+        const nlohmann::json& frame = all["frames"][static_cast<std::size_t>(index)];
+        EXPECT_TRUE(frame["stadium"].get<bool>()) << "frame " << index;
+        const render::Camera cam = cameraOf(frame, w, h);
+        const render::Texture pic = picture(frame);
+        for (const Vector3& p : stands) {
+            const Vector3 s = cam.WorldToScreenPoint(p);
+            if (!onScreen(s, w, h)) continue;
+            ++sampled;
+            // The seats wear the home side's red (the crowd on them any colour).
+            const Color c = pic.GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
+            if (c.r > 1.6f * c.g && c.r > 1.6f * c.b) ++seats;
+        }
+    }
+    ASSERT_GT(sampled, 50);
+    EXPECT_GT(seats, sampled / 5) << seats << " of " << sampled;
 }
 
 TEST_F(MatchViewFrames, KitsBallAndGrassAreWhereTheStateSays) {

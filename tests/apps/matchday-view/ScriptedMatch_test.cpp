@@ -20,6 +20,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,7 +57,8 @@ bool panel(const Color& c) { return c.r < 0.12f && c.g < 0.12f && c.b < 0.16f; }
 
 TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     testsupport::XvfbDisplay display;
-    const fs::path dir = fs::path(::testing::TempDir()) / "matchday_view_scripted";
+    // A folder of this run's own: other runs of the test may share the machine.
+    const fs::path dir = fs::path(::testing::TempDir()) / ("matchday_view_scripted_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string d = dir.string();
