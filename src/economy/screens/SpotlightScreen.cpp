@@ -189,7 +189,7 @@ void SpotlightScreen::InitButtonOnclicks() {
 void SpotlightScreen::SetRefreshCounterButton() {
     const int count = account().SpotlightRefreshCount();
     if (ui::Text* counter = refreshCounterText.get())
-        counter->text = upper("gvx-remaining") + ": " + std::to_string(6 - count);
+        counter->text = upper("gvx-remaining") + ": " + std::to_string(refreshesPerPeriod - count);
     SetRefreshButtonState();
 }
 
@@ -203,14 +203,15 @@ void SpotlightScreen::SetRefreshButtonState() {
     if (count <= 0) {
         write(go, "ButtonText", upper("gvx-watch-video"));
         button->onClick.AddListener([] { ShowRewardVideo(); });
-    } else if (count < static_cast<int>(refreshCost.size())) {
-        write(go, "ButtonText", std::to_string(refreshCost[static_cast<std::size_t>(count)]));
-        const int left = 6 - count;
+    } else if (count < refreshesPerPeriod) {
+        // The price is the one the backend answered with the count.
+        write(go, "ButtonText", std::to_string(account().SpotlightRefreshCost()));
+        const int left = refreshesPerPeriod - count;
         button->onClick.AddListener([left] {
             request(std::make_shared<GetSpotlightPlayers>(std::make_shared<RefreshSpotlight>(), left, "credits"));
         });
     } else {
-        // Six refreshes used (or more than the table holds): none left.
+        // Six refreshes used: none left until the period's new offers.
         write(go, "ButtonText", upper("gvx-not-available"));
     }
 }

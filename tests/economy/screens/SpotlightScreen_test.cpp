@@ -3,7 +3,8 @@
 // by the refresh count, drawn and read back as pixels; an offer bought by a
 // tap is the backend's (its price taken, the player in the squad) and shows
 // purchased; a purchase the backend refuses leaves the account as it was;
-// a refresh for coins is the backend's and moves the count on.
+// a refresh for coins is the backend's, at the price it answered, and moves
+// the count on; after the sixth none is offered.
 #include "app/backend/ServerCallServices.h"
 #include "app/events/AppEvents.h"
 #include "economy/screens/SpotlightScreen.h"
@@ -25,6 +26,8 @@ struct SpotlightScene : shoptest::ShopTabScene {
         editStoredRecord(*session.backend, session.uid, [refreshCount](json& r) {
             r["Userdata"]["SpotlightRefreshCount"] = refreshCount;
         });
+        // The backend prices the next refresh by the count it holds.
+        session.postAsUser("GetSpotlightPlayers", json::object());
         session.load();
     }
     SpotlightScreen* open() {
@@ -37,6 +40,10 @@ struct SpotlightScene : shoptest::ShopTabScene {
 
 struct SpotlightRefreshScene : SpotlightScene {
     SpotlightRefreshScene() : SpotlightScene(1) {}
+};
+
+struct SpotlightLastRefreshScene : SpotlightScene {
+    SpotlightLastRefreshScene() : SpotlightScene(5) {}
 };
 
 }  // namespace
@@ -145,4 +152,24 @@ TEST_F(SpotlightScene, AtTheSquadCapABuyShowsTheSquadFullNoticeAndSendsNothing) 
     EXPECT_EQ(toasts[0], Translation::GetText("gvx-squad-full"));
     EXPECT_EQ(session.stored(), stored);
     EXPECT_FALSE(account().SpotlightPlayer()[0].Purchased);
+}
+
+TEST_F(SpotlightLastRefreshScene, TheSixthRefreshCostsWhatTheBackendAsksAndThenNoneIsOffered) {
+    SpotlightScreen* screen = open();
+    ASSERT_TRUE(screen);
+    GameObject* refresh = screen->refreshSpotlightButton->gameObject();
+    EXPECT_EQ(account().SpotlightRefreshCost(), 250);
+    EXPECT_EQ(textAt(refresh, "ButtonText"), "250");
+    EXPECT_EQ(textAt(refresh, "RefreshCounterText"), upper("gvx-remaining") + ": 1");
+    const std::int64_t coins = session.stored()["Credits"].get<std::int64_t>();
+    Tap(refresh);
+    ASSERT_TRUE(BackendMenuSession::pump([&] { return account().SpotlightRefreshCount() == 6; }));
+    frame();
+    EXPECT_EQ(session.stored()["Credits"].get<std::int64_t>(), coins - 250);
+    EXPECT_EQ(textAt(refresh, "ButtonText"), upper("gvx-not-available"));
+    EXPECT_EQ(textAt(refresh, "RefreshCounterText"), upper("gvx-remaining") + ": 0");
+    const json stored = session.stored();
+    Tap(refresh);
+    frame();
+    EXPECT_EQ(session.stored(), stored) << "no refresh is asked for after the sixth";
 }
