@@ -16,6 +16,7 @@
 #include "ui/shell/TextCase.h"
 #include "ui/widgets/PlayerCardTemplates.h"
 #include "ui/widgets/PlayerCardView.h"
+#include "ui/widgets/WidgetParts.h"
 
 #include "app/analytics/FirebaseEventLogger.h"
 
@@ -25,12 +26,8 @@ namespace {
 
 using CardSize = CardConstants::CardSize;
 
-GameObject* below(GameObject* root, const std::string& path) {
-    Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
 void write(GameObject* root, const std::string& path, const std::string& text) {
-    GameObject* go = path.empty() ? root : below(root, path);
+    GameObject* go = path.empty() ? root : widgets::PartObject(root, path);
     if (auto* t = go ? go->GetComponent<ui::Text>() : nullptr) t->text = text;
 }
 std::string upper(const char* key) { return ToUpperText(Translation::GetText(key)); }
@@ -72,11 +69,11 @@ std::function<void()> SpotlightScreen::ShowRewardVideo = [] {};
 
 void SpotlightScreen::Awake() {
     BaseScreenUI::Awake();
-    cardContainer = below(gameObject(), "ScreenContainer/CardContainer/OtherPlayerContainer/TopRow");
-    starPlayerContainer = below(gameObject(), "ScreenContainer/CardContainer/StarPlayer");
-    GameObject* refresh = below(starPlayerContainer.get(), "RefreshSpotlight");
+    cardContainer = widgets::PartObject(gameObject(), "ScreenContainer/CardContainer/OtherPlayerContainer/TopRow");
+    starPlayerContainer = widgets::PartObject(gameObject(), "ScreenContainer/CardContainer/StarPlayer");
+    GameObject* refresh = widgets::PartObject(starPlayerContainer.get(), "RefreshSpotlight");
     refreshSpotlightButton = refresh ? refresh->GetComponent<ui::Button>() : nullptr;
-    GameObject* counter = below(refresh, "RefreshCounterText");
+    GameObject* counter = widgets::PartObject(refresh, "RefreshCounterText");
     refreshCounterText = counter ? counter->GetComponent<ui::Text>() : nullptr;
     InstantiatePlayerCards();
     ListenOnAppBus(this, true, listening_, &SpotlightScreen::SetupPlayerCardsEntry);
@@ -105,7 +102,7 @@ void SpotlightScreen::makeCard(std::size_t position) {
         return;
     }
     GameObject* holder = position == 0 ? starPlayerContainer.get()
-                                       : below(cardContainer.get(), "Player" + std::to_string(position));
+                                       : widgets::PartObject(cardContainer.get(), "Player" + std::to_string(position));
     if (!holder) {
         makeCard(position + 1);
         return;
@@ -113,7 +110,7 @@ void SpotlightScreen::makeCard(std::size_t position) {
     const auto offers = orderedOffers();
     PlayerData data;
     if (position < offers.size() && offers[position].PlayerData) data = *offers[position].PlayerData;
-    GameObject* cardParent = position == 0 ? below(holder, "StarPlayerContainer") : holder;
+    GameObject* cardParent = position == 0 ? widgets::PartObject(holder, "StarPlayerContainer") : holder;
     const CardSize size = position == 0 ? CardSize::LargeElite : CardSize::Small;
     std::weak_ptr<bool> alive = alive_;
     Handle<GameObject> at(holder);
@@ -127,7 +124,7 @@ void SpotlightScreen::makeCard(std::size_t position) {
                      if (auto* b = card->GetComponent<ui::Button>()) b->SetInteractable(false);
                  }
                  playerCardInstances.push_back(at);
-                 GameObject* buy = below(at.get(), "x_Button_Coins");
+                 GameObject* buy = widgets::PartObject(at.get(), "x_Button_Coins");
                  purchaseButtons[position] = buy ? buy->GetComponent<ui::Button>() : nullptr;
                  fill(position);
                  makeCard(position + 1);
@@ -140,9 +137,9 @@ void SpotlightScreen::fill(std::size_t position) {
     if (!holder) return;
     // A position without an offer shows nothing.
     const bool offered = position < offers.size() && offers[position].PlayerData;
-    GameObject* card = below(holder, position == 0 ? "StarPlayerContainer/ElitePlayerCard" : "SmallPlayerCard");
+    GameObject* card = widgets::PartObject(holder, position == 0 ? "StarPlayerContainer/ElitePlayerCard" : "SmallPlayerCard");
     if (card) card->SetActive(offered);
-    if (GameObject* buy = below(holder, "x_Button_Coins")) buy->SetActive(offered);
+    if (GameObject* buy = widgets::PartObject(holder, "x_Button_Coins")) buy->SetActive(offered);
     if (!offered || !card) return;
     if (auto* view = card->GetComponent<PlayerCardView>()) {
         view->InitPlayerCard(*offers[position].PlayerData);
@@ -153,7 +150,7 @@ void SpotlightScreen::fill(std::size_t position) {
 void SpotlightScreen::SetupPlayerCardsEntry(const RefreshSpotlight&) {
     SetupSpotlightValues();
     for (std::size_t i = 0; i < playerCardInstances.size(); ++i) {
-        GameObject* buy = below(playerCardInstances[i].get(), "x_Button_Coins");
+        GameObject* buy = widgets::PartObject(playerCardInstances[i].get(), "x_Button_Coins");
         purchaseButtons[i] = buy ? buy->GetComponent<ui::Button>() : nullptr;
         fill(i);
     }
