@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "CustomerRecord.h"
+#include "MatchRewards.h"
 #include "SeasonPassLadder.h"
 
 #include <algorithm>
@@ -74,6 +75,9 @@ nlohmann::json applyMatchResult(nlohmann::json& record, std::int64_t goalsFor, s
                              .levelsGained;
     if (goalsFor > goalsAgainst) grant.pack = addMatchPack(record);
     if (granted) *granted = grant;
+    // Kept for the user's client until it asks for the match-ready data,
+    // which shows the user what this match earned.
+    record[kLastMatchRewards] = matchRewards(grant);
     return fixture;
 }
 

@@ -115,6 +115,9 @@ void RewardPackModal::InitModal(const EventBase* record) {
     std::int32_t xp = account().battlePassData().XP;
     if (level > 0)
         if (const BattlePassLevel* entry = levelEntry(level)) xp -= entry->XPAccumlated;
+    // A pass starts at level 1 before its XP reaches that level's total:
+    // none gathered within the level yet.
+    xp = std::max(xp, 0);
     write(xpBar.get(), "CurrentLevel", numbered("gvx-level", level));
     const BattlePassLevel* next = levelEntry(level + 1);
     const std::int32_t needed = next ? next->XPRequired : 0;
