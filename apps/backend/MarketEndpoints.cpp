@@ -8,6 +8,7 @@
 #include "ClubValueTables.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
+#include "SpotlightRefresh.h"
 
 #include <algorithm>
 #include <array>
@@ -168,6 +169,12 @@ json spotlightRefused(json& data, const std::string& why) {
     return reply;
 }
 
+// The period's time is up, or it holds no offers.
+bool periodDue(const json& data, std::int64_t nowMs) {
+    const json& offers = data.contains("SpotlightPlayers") ? data.at("SpotlightPlayers") : json();
+    return data.value("PlayerSpotlightRefreshTimer", std::int64_t{0}) <= nowMs || !offers.is_array() || offers.empty();
+}
+
 // A period's refreshes are counted on the record. When its time is up (or
 // no offers are held) any request brings the new period's offers, for
 // nothing, and the count starts again. Within a period the first refresh is
@@ -177,8 +184,7 @@ json spotlightRefused(json& data, const std::string& why) {
 // the count, so the client shows what it will be charged.
 json spotlightRefresh(CallContext& call, const std::string& type) {
     auto& data = userData(call.record);
-    const bool due = data.value("PlayerSpotlightRefreshTimer", std::int64_t{0}) <= call.nowMs ||
-                     !data["SpotlightPlayers"].is_array() || data["SpotlightPlayers"].empty();
+    const bool due = periodDue(data, call.nowMs);
     if (type != "credits" && type != "Ads" && type != "free" && !type.empty())
         throw BadRequest("unknown spotlight refresh type \"" + type + "\"");
     if (due) {
@@ -199,6 +205,7 @@ json spotlightRefresh(CallContext& call, const std::string& type) {
 }
 
 json spotlight(CallContext& call) { return spotlightRefresh(call, optionalText(call.body, "type")); }
+
 
 json purchasePlayer(CallContext& call) {
     const auto id = intField(call.body, "playerID");
@@ -252,6 +259,16 @@ json sellPlayers(CallContext& call) {
 }
 
 } // namespace
+
+bool spotlightVideoRefreshOpen(const CallContext& call) {
+    const json& data = call.record.at("Userdata");
+    return !periodDue(data, call.nowMs) && refreshesUsed(data) == 0;
+}
+
+void refreshSpotlightByVideo(CallContext& call) {
+    newOffers(call);
+    setRefreshesUsed(userData(call.record), 1);
+}
 
 void addMarketEndpoints(EndpointTable& table) {
     table["ExchangePlayers"] = {false, Access::User, true, exchangePlayers};

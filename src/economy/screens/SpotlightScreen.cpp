@@ -7,6 +7,7 @@
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
 #include "app/events/AppEvents.h"
+#include "economy/ads/AdsController.h"
 #include "platform/Debug.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
@@ -65,7 +66,7 @@ std::function<void(const PlayerData&, CardSize, Transform*, std::function<void(G
         done(card ? card->gameObject() : nullptr);
     };
 
-std::function<void()> SpotlightScreen::ShowRewardVideo = [] {};
+std::function<void()> SpotlightScreen::ShowRewardVideo = [] { AdsController::ShowRewardVideo(RewardVideoType::PlayerSpotlight); };
 
 void SpotlightScreen::Awake() {
     BaseScreenUI::Awake();

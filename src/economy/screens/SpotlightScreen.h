@@ -42,7 +42,8 @@ public:
     // (or none): the asset service's card by default.
     static std::function<void(const PlayerData&, CardConstants::CardSize, Transform*, std::function<void(GameObject*)>)>
         MakeCard;
-    // Shows the rewarded video that refreshes the offers (the ad service's).
+    // Shows the rewarded video that refreshes the offers (the advert
+    // stand-in's, whose reward the backend grants).
     static std::function<void()> ShowRewardVideo;
 
     void InstantiatePlayerCards();
