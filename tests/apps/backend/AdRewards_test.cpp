@@ -17,11 +17,7 @@ struct AdClub {
     BackendCalls calls{backend};
     SignedInUser user = calls.signIn();
 
-    AdClub() {
-        const json body = {{"clubName", "Club"}, {"stadiumName", "Ground"}, {"badgeID", 1}, {"kitID", 1},
-                           {"bannerID", 1}, {"gdprAccepted", true}, {"selectedPlayer", 5}, {"trackingData", json::object()}};
-        calls.call("InitialiseUserGvx", user, body);
-    }
+    AdClub() { calls.createClub(user); }
     json data() { return calls.call("RetrieveUserData", user).body["Userdata"]; }
     BackendReply call(const std::string& endpoint, json body = json::object()) { return calls.call(endpoint, user, body); }
     void advance(std::int64_t ms) {

@@ -17,11 +17,7 @@ struct SpotlightClub {
     BackendCalls calls{backend};
     SignedInUser user = calls.signIn();
 
-    SpotlightClub() {
-        const json body = {{"clubName", "Club"}, {"stadiumName", "Ground"}, {"badgeID", 1}, {"kitID", 1},
-                           {"bannerID", 1}, {"gdprAccepted", true}, {"selectedPlayer", 5}, {"trackingData", json::object()}};
-        calls.call("InitialiseUserGvx", user, body);
-    }
+    SpotlightClub() { calls.createClub(user); }
     json data() { return calls.call("RetrieveUserData", user).body["Userdata"]; }
     BackendReply refresh(const std::string& type) {
         return calls.call("GetSpotlightPlayers", user, type.empty() ? json::object() : json{{"type", type}});
