@@ -12,16 +12,19 @@
 #include "app/json/JsonFields.h"
 #include "economy/ads/StandInAdvert.h"
 #include "platform/Debug.h"
+#include "platform/Preferences.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/UIController.h"
 
 #include <memory>
+#include <optional>
 
 namespace GVX {
 
 namespace {
 
-bool consent = false;
+// The choice made in this run, if any; else the user's recorded one.
+std::optional<bool> consent;
 bool busy = false;
 
 using json = nlohmann::json;
@@ -89,7 +92,7 @@ void AdsController::ShowRewardVideo(RewardVideoType kind) {
              }
              // A little past the backend's length, so that it has run there too.
              const float seconds = static_cast<float>(view.value("advertMs", 0)) / 1000.0f + 0.25f;
-             StandInAdvert::Show(parent, RewardVideoTypeName(kind), consent, seconds, [kind, id] {
+             StandInAdvert::Show(parent, RewardVideoTypeName(kind), ConsentGiven(), seconds, [kind, id] {
                  post(AjaxRequest::DataTitles::GrantAdReward, {{"viewId", id}},
                       [kind](const json& reply) { rewarded(kind, reply); }, refused);
              });
@@ -100,7 +103,11 @@ void AdsController::ShowRewardVideo(RewardVideoType kind) {
 bool AdsController::IsRewardVideoAvailable() { return !busy; }
 void AdsController::AcceptConsent() { consent = true; }
 void AdsController::RejectConsent() { consent = false; }
-bool AdsController::ConsentGiven() { return consent; }
+bool AdsController::ConsentGiven() {
+    // The profile's consent to targeted adverts, as the customer data load
+    // mirrors it.
+    return consent.value_or(Preferences::GetString("hasacceptedtargetedadsnew", "0") == "1");
+}
 bool AdsController::Busy() { return busy; }
 
 }  // namespace GVX

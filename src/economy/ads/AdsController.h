@@ -23,7 +23,8 @@ public:
     // Whether a video can be asked for (the stand-in always has one).
     static bool IsRewardVideoAvailable();
 
-    // Targeted (personalised) adverts: off until the user agrees.
+    // Targeted (personalised) adverts: off until the user agrees (the
+    // profile's consent, or a choice made here).
     static void AcceptConsent();
     static void RejectConsent();
     static bool ConsentGiven();
