@@ -8,6 +8,7 @@
 #include "app/core/Translation.h"
 #include "app/data/StaticData.h"
 #include "app/images/ImageController.h"
+#include "app/launch/AudioController.h"
 #include "app/records/CardData.h"
 #include "platform/Debug.h"
 #include "platform/scene/Handle.h"
@@ -198,13 +199,13 @@ void PlayerCardView::OverrideCanvasSorting(int value) {
 }
 
 void PlayerCardView::PlayStatUpgradeSFX() {
-    if (PlaySoundCue) PlaySoundCue("PLAYER_UPGRADE_STAT");
+    if (AudioController::Instance) AudioController::Instance->PlaySFX(AudioController::SoundEffect::PLAYER_UPGRADE_STAT);
 }
 void PlayerCardView::PlayCardFlipSFX() {
-    if (PlaySoundCue) PlaySoundCue("PLAYER_CARD_FLIP");
+    if (AudioController::Instance) AudioController::Instance->PlaySFX(AudioController::SoundEffect::PLAYER_CARD_FLIP);
 }
 void PlayerCardView::PlayUpgradeReadySFX() {
-    if (PlaySoundCue) PlaySoundCue("PLAYER_CARD_UPGRADE_READY");
+    if (AudioController::Instance) AudioController::Instance->PlaySFX(AudioController::SoundEffect::PLAYER_CARD_UPGRADE_READY);
 }
 
 }  // namespace GVX

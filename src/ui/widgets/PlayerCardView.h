@@ -38,10 +38,6 @@ public:
     static constexpr Color RatingWhite{1, 1, 1, 1};
     static constexpr Color RatingBoosted{0, 1, 0, 1};
 
-    // Sound cues the card templates' clips ask for; the audio service
-    // installs the player (headless: nothing plays).
-    static inline std::function<void(std::string_view cue)> PlaySoundCue;
-
     std::int32_t PlayerID = 0;
     ui::Text* playerName = nullptr;
     ui::Text* position = nullptr;

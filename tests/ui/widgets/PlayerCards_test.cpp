@@ -7,6 +7,9 @@
 #include "app/core/Helpers.h"
 #include "app/assets/AddressablesController.h"
 #include "app/data/TrainingDataRecords.h"
+#include "app/launch/AudioController.h"
+#include "platform/Preferences.h"
+#include "platform/SqlitePreferenceStore.h"
 #include "support/LogCapture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -210,4 +213,22 @@ TEST_F(PlayerCards, TheSortingHelperRenamesAndPassesTheSwitchToItsFirstCard) {
     EXPECT_TRUE(cardCanvas->overrideSorting);
     helper->OverrideCanvasSorting(2);
     EXPECT_FALSE(cardCanvas->overrideSorting);
+}
+
+TEST_F(PlayerCards, TheClipsSoundCuesPlayThroughTheAudioControllerWhileEffectsAreOn) {
+    Preferences::Install(std::make_shared<SqlitePreferenceStore>(":memory:"));
+    std::vector<std::string> played;
+    AudioController::output.play = [&played](const std::string& clip, float, bool) { played.push_back(clip); };
+    GameObject::Create("AudioController")->AddComponent<AudioController>();
+    played.clear();  // the loading music of its start
+    PlayerCardView* card = Card(CardSize::Large);
+    card->PlayStatUpgradeSFX();
+    card->PlayCardFlipSFX();
+    card->PlayUpgradeReadySFX();
+    EXPECT_EQ(played, (std::vector<std::string>{"Sounds/PlayerUpgradeStat", "Sounds/PlayerCardFlip",
+                                                "Sounds/PlayerCardUpgradeReady"}));
+    Preferences::SetInt("SFX", 1);
+    card->PlayCardFlipSFX();
+    EXPECT_EQ(played.size(), 3u) << "effects switched off";
+    AudioController::output = {};
 }
