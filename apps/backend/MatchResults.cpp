@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "CustomerRecord.h"
 #include "MatchRewards.h"
+#include "SeasonEnd.h"
 #include "SeasonPassLadder.h"
 
 #include <algorithm>
@@ -74,6 +75,7 @@ nlohmann::json applyMatchResult(nlohmann::json& record, std::int64_t goalsFor, s
                                          std::hash<std::string>{}(opponentName) ^ static_cast<std::uint64_t>(grant.xp()), paid)
                              .levelsGained;
     if (goalsFor > goalsAgainst) grant.pack = addMatchPack(record);
+    grant.divisionUpdate = endDivisionSeasonIfPlayed(record);
     if (granted) *granted = grant;
     // Kept for the user's client until it asks for the match-ready data,
     // which shows the user what this match earned.
