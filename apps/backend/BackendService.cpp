@@ -107,6 +107,7 @@ BackendService::BackendService(BackendConfig config) {
     addCatalogueEndpoints(endpoints_);
     addObjectiveEndpoints(endpoints_);
     addMarketEndpoints(endpoints_);
+    addAdEndpoints(endpoints_);
     addPackEndpoints(endpoints_);
     addShopEndpoints(endpoints_);
     addFacilityEndpoints(endpoints_);

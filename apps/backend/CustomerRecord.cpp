@@ -56,6 +56,7 @@ nlohmann::json newCustomerRecord() {
         {"UserClanData", json::object()},
         {"PlayerSpotlightRefreshTimer", 0},
         {"SpotlightRefreshCount", 0},
+        {"SpotlightRefreshCost", 0},
         {"SpotlightPlayers", json::array()},
         {"Banned", false},
         {"EndOfSeasonData", {{"packAchieved", "0"}, {"playerPicks", json::array()}}},

@@ -74,6 +74,7 @@ void addAccountEndpoints(EndpointTable& table);
 void addCatalogueEndpoints(EndpointTable& table);
 void addObjectiveEndpoints(EndpointTable& table);
 void addMarketEndpoints(EndpointTable& table);
+void addAdEndpoints(EndpointTable& table);
 void addPackEndpoints(EndpointTable& table);
 void addShopEndpoints(EndpointTable& table);
 void addFacilityEndpoints(EndpointTable& table);

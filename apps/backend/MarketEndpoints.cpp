@@ -8,8 +8,10 @@
 #include "ClubValueTables.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
+#include "SpotlightRefresh.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace backend {
@@ -19,7 +21,11 @@ using nlohmann::json;
 
 constexpr std::size_t kSpotlightOffers = 4;
 constexpr std::int64_t kSpotlightRefreshMs = 24LL * 3600 * 1000;
-constexpr std::int64_t kSpotlightRefreshCost = 50;
+// The coins a refresh costs by how many refreshes of the period were used:
+// the first is the rewarded video's (no coins), then five for coins; six
+// used leave none until the period's new offers.
+constexpr std::array<std::int64_t, 6> kSpotlightRefreshCosts = {0, 50, 100, 150, 200, 250};
+constexpr std::int64_t kSpotlightRefreshesPerPeriod = static_cast<std::int64_t>(kSpotlightRefreshCosts.size());
 constexpr std::size_t kStandardExchangeCards = 6;
 constexpr std::size_t kSmallestSquadLeft = 16;
 constexpr std::int64_t kTopCardType = 4; // gold cards are not exchanged
@@ -130,29 +136,76 @@ void newOffers(CallContext& call) {
                                      std::hash<std::string>{}(call.uid) + static_cast<std::uint64_t>(call.nowMs)))
         offers.push_back(offer(id));
     data["SpotlightPlayers"] = offers;
-    data["PlayerSpotlightRefreshTimer"] = call.nowMs + kSpotlightRefreshMs;
 }
 
-json spotlight(CallContext& call) {
-    auto& data = userData(call.record);
-    const std::string type = optionalText(call.body, "type");
-    const bool due = data.value("PlayerSpotlightRefreshTimer", std::int64_t{0}) <= call.nowMs ||
-                     data["SpotlightPlayers"].empty();
-    if (type == "credits") {
-        charge(call.record, "Credits", kSpotlightRefreshCost);
-        newOffers(call);
-        data["SpotlightRefreshCount"] = data.value("SpotlightRefreshCount", std::int64_t{0}) + 1;
-    } else if (type.empty() || type == "Ads" || type == "free") {
-        if (due) newOffers(call);
-    } else {
-        throw BadRequest("unknown spotlight refresh type \"" + type + "\"");
-    }
+std::int64_t refreshesUsed(const json& data) {
+    return std::clamp(data.value("SpotlightRefreshCount", std::int64_t{0}), std::int64_t{0}, kSpotlightRefreshesPerPeriod);
+}
+
+// The coins the next refresh for coins costs: nothing while the next one is
+// the video's or none is left.
+std::int64_t nextRefreshCost(std::int64_t used) {
+    return used > 0 && used < kSpotlightRefreshesPerPeriod ? kSpotlightRefreshCosts[static_cast<std::size_t>(used)] : 0;
+}
+
+void setRefreshesUsed(json& data, std::int64_t used) {
+    data["SpotlightRefreshCount"] = used;
+    data["SpotlightRefreshCost"] = nextRefreshCost(used);
+}
+
+json spotlightReply(json& data) {
     return {{"data",
              {{"SpotlightPlayer", data["SpotlightPlayers"]},
               {"SpotlightRefreshTimer", data["PlayerSpotlightRefreshTimer"]},
               {"Credits", data["Credits"]},
-              {"SpotlightRefreshCount", data["SpotlightRefreshCount"]}}}};
+              {"SpotlightRefreshCount", data["SpotlightRefreshCount"]},
+              {"SpotlightRefreshCost", data["SpotlightRefreshCost"]}}}};
 }
+
+// A refresh the rules do not allow now: the reply's "error", nothing changed.
+json spotlightRefused(json& data, const std::string& why) {
+    json reply = spotlightReply(data);
+    reply["data"]["error"] = why;
+    return reply;
+}
+
+// The period's time is up, or it holds no offers.
+bool periodDue(const json& data, std::int64_t nowMs) {
+    const json& offers = data.contains("SpotlightPlayers") ? data.at("SpotlightPlayers") : json();
+    return data.value("PlayerSpotlightRefreshTimer", std::int64_t{0}) <= nowMs || !offers.is_array() || offers.empty();
+}
+
+// A period's refreshes are counted on the record. When its time is up (or
+// no offers are held) any request brings the new period's offers, for
+// nothing, and the count starts again. Within a period the first refresh is
+// the rewarded video's (granted through the ad reward, never by this
+// request), the next five cost the coins of their place in the table, and
+// after the sixth there is none. The price is the backend's and is sent with
+// the count, so the client shows what it will be charged.
+json spotlightRefresh(CallContext& call, const std::string& type) {
+    auto& data = userData(call.record);
+    const bool due = periodDue(data, call.nowMs);
+    if (type != "credits" && type != "Ads" && type != "free" && !type.empty())
+        throw BadRequest("unknown spotlight refresh type \"" + type + "\"");
+    if (due) {
+        newOffers(call);
+        data["PlayerSpotlightRefreshTimer"] = call.nowMs + kSpotlightRefreshMs;
+        setRefreshesUsed(data, 0);
+        return spotlightReply(data);
+    }
+    const std::int64_t used = refreshesUsed(data);
+    setRefreshesUsed(data, used);
+    if (type != "credits") return spotlightReply(data);
+    if (used >= kSpotlightRefreshesPerPeriod) return spotlightRefused(data, "No spotlight refresh is left until the next offers");
+    if (used == 0) return spotlightRefused(data, "The first spotlight refresh is by watching a video");
+    charge(call.record, "Credits", nextRefreshCost(used));
+    newOffers(call);
+    setRefreshesUsed(data, used + 1);
+    return spotlightReply(data);
+}
+
+json spotlight(CallContext& call) { return spotlightRefresh(call, optionalText(call.body, "type")); }
+
 
 json purchasePlayer(CallContext& call) {
     const auto id = intField(call.body, "playerID");
@@ -206,6 +259,16 @@ json sellPlayers(CallContext& call) {
 }
 
 } // namespace
+
+bool spotlightVideoRefreshOpen(const CallContext& call) {
+    const json& data = call.record.at("Userdata");
+    return !periodDue(data, call.nowMs) && refreshesUsed(data) == 0;
+}
+
+void refreshSpotlightByVideo(CallContext& call) {
+    newOffers(call);
+    setRefreshesUsed(userData(call.record), 1);
+}
 
 void addMarketEndpoints(EndpointTable& table) {
     table["ExchangePlayers"] = {false, Access::User, true, exchangePlayers};

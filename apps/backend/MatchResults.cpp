@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "CustomerRecord.h"
+#include "MatchRewards.h"
 #include "SeasonEnd.h"
 #include "SeasonPassLadder.h"
 
@@ -76,6 +77,9 @@ nlohmann::json applyMatchResult(nlohmann::json& record, std::int64_t goalsFor, s
     if (goalsFor > goalsAgainst) grant.pack = addMatchPack(record);
     grant.divisionUpdate = endDivisionSeasonIfPlayed(record);
     if (granted) *granted = grant;
+    // Kept for the user's client until it asks for the match-ready data,
+    // which shows the user what this match earned.
+    record[kLastMatchRewards] = matchRewards(grant);
     return fixture;
 }
 

@@ -5,7 +5,8 @@
 // "goalsScored", "goalsConceded"}, the form the client reads), the result's
 // cash, the season-pass XP it earns (with the rewards of the levels it
 // reaches) and, for a win, a match pack; the same for an online match ended
-// by the match server and for an offline match the user reports.
+// by the match server and for an offline match the user reports. What it
+// granted is kept on the record for the client's post-match rewards.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -42,6 +43,11 @@ struct MatchGrant {
     nlohmann::json divisionUpdate = nullptr;
     std::int64_t xp() const { return playXp + resultXp + cleanSheetXp + goalXp; }
 };
+
+// The record's member holding the rewards of its side's last match (as the
+// match result's rewards: MatchRewards.h) until the match-ready data hands
+// them to the client, once.
+inline constexpr const char* kLastMatchRewards = "LastMatchRewards";
 
 // Goals seen from this side. Gives the fixture entry it added, and what it
 // granted to `granted` when one is given.

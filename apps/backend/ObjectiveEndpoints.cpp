@@ -123,13 +123,20 @@ json dailyObjectives(CallContext& call) {
 json matchReady(CallContext& call) {
     intField(call.body, "callLoc");
     auto& data = userData(call.record);
-    return {{"updateMatchedRelatedData",
-             {{"updatedClub", data["GVX_Club"]},
-              {"updateDivision", data["GVX_Division"]},
-              {"updatedFixtures", data["GVX_LastFixtures"]},
-              {"updatedSeasonalData", data["SeasonalData"]},
-              {"updatedTacticsPlayers", json::array()}}},
-            {"GVX_Clan", data["UserClanData"]}};
+    json reply = {{"updateMatchedRelatedData",
+                   {{"updatedClub", data["GVX_Club"]},
+                    {"updateDivision", data["GVX_Division"]},
+                    {"updatedFixtures", data["GVX_LastFixtures"]},
+                    {"updatedSeasonalData", data["SeasonalData"]},
+                    {"updatedTacticsPlayers", json::array()}}},
+                  {"GVX_Clan", data["UserClanData"]}};
+    // What the last match earned, as the backend granted it: handed over
+    // once, for the post-match reward modal.
+    if (const auto kept = call.record.find(kLastMatchRewards); kept != call.record.end()) {
+        reply["matchRewards"] = *kept;
+        call.record.erase(kept);
+    }
+    return reply;
 }
 
 // A "simulated" match (the developer tester's made-up results, no match
@@ -175,7 +182,7 @@ void addObjectiveEndpoints(EndpointTable& table) {
     table["SeasonalDraftFetchPlayerData"] = {false, Access::User, false, draftPlayerData};
     table["SeasonalDraftPurchasePlayers"] = {false, Access::User, true, draftPurchase};
     table["AddPlayerPick"] = {false, Access::User, true, addPlayerPick};
-    table["GVXGetMatchReadyData"] = {false, Access::User, false, matchReady};
+    table["GVXGetMatchReadyData"] = {false, Access::User, true, matchReady};
     table["StartOfflineMatch"] = {false, Access::User, true, startOfflineMatch};
     table["SubmitOfflineMatchResult"] = {false, Access::User, true, offlineResult};
 }

@@ -275,6 +275,7 @@ void GameScreens::Update() {
         if (std::find(announcedModals_.begin(), announcedModals_.end(), m) == announcedModals_.end())
             shown(GVX::UIConstants::NameOf(m) + "Modal");
     announcedModals_ = open;
+    rewardStep_.Update(current());
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "GameUi.h"
 
 #include "app/records/UIConstants.h"
+#include "economy/screens/PostMatchRewardStep.h"
 
 #include <functional>
 #include <memory>
@@ -90,6 +91,8 @@ private:
     GVX::UIConstants::Screen announcedScreen_ = GVX::UIConstants::Screen::None;
     std::vector<GVX::UIConstants::Modal> announcedModals_;
     bool debuggerOpen_ = false;
+    // After a division match: the post-match reward modal over the landing screen.
+    GVX::PostMatchRewardStep rewardStep_;
 };
 
 }  // namespace game

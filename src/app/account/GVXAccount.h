@@ -149,6 +149,8 @@ public:
     void SetSpotlightPlayer(std::vector<GVX::SpotlightPlayer> v) { doc().SpotlightPlayers = std::move(v); }
     std::int32_t SpotlightRefreshCount() const { return doc().SpotlightRefreshCount; }
     void SetSpotlightRefreshCount(std::int32_t v) { doc().SpotlightRefreshCount = v; }
+    std::int32_t SpotlightRefreshCost() const { return doc().SpotlightRefreshCost; }
+    void SetSpotlightRefreshCost(std::int32_t v) { doc().SpotlightRefreshCost = v; }
     GVX::EndOfSeasonData endOfSeasonData() const { return doc().EndOfSeasonData; }
     void SetendOfSeasonData(GVX::EndOfSeasonData v) { doc().EndOfSeasonData = std::move(v); }
 

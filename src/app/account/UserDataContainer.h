@@ -71,6 +71,8 @@ struct UserDataContainer {
     GVX::UserClanData UserClanData;
     std::int64_t PlayerSpotlightRefreshTimer = 0;
     std::int32_t SpotlightRefreshCount = 0;
+    // The coins the backend asks for the next spotlight refresh for coins.
+    std::int32_t SpotlightRefreshCost = 0;
     std::vector<GVX::SpotlightPlayer> SpotlightPlayers;
     bool Banned = false;
     GVX::EndOfSeasonData EndOfSeasonData;
@@ -129,6 +131,7 @@ struct UserDataContainer {
         v("UserClanData", s.UserClanData);
         v("PlayerSpotlightRefreshTimer", s.PlayerSpotlightRefreshTimer);
         v("SpotlightRefreshCount", s.SpotlightRefreshCount);
+        v("SpotlightRefreshCost", s.SpotlightRefreshCost);
         v("SpotlightPlayers", s.SpotlightPlayers);
         v("Banned", s.Banned);
         v("EndOfSeasonData", s.EndOfSeasonData);

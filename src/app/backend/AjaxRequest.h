@@ -135,7 +135,11 @@ public:
         OpenEOSRewardPack = 100,
         PurchaseNextEOSPack = 101,
         GetDailyObjectives = 102,
-        ClaimCompletedObjective = 103
+        ClaimCompletedObjective = 103,
+        // The rewarded videos of the advert stand-in: a view opened for a
+        // reward kind, and its reward once the advert has run.
+        StartAdView = 104,
+        GrantAdReward = 105
     };
 
     using json = nlohmann::json;

@@ -12,9 +12,9 @@ struct Endpoint {
     const char* path;
 };
 
-// In title order, 0 to 103. The training-facility upgrade completion has an
+// In title order, 0 to 105. The training-facility upgrade completion has an
 // endpoint of its own like every other request.
-constexpr std::array<Endpoint, 104> endpoints{{
+constexpr std::array<Endpoint, 106> endpoints{{
     {"saveGameStageClient", false, "UpdateGameStageClient"},
     {"saveGameStageServer", false, "UpdateGameStageServer"},
     {"tempMethodResetUserAccount", false, "TempDeleteResetUserAccount"},
@@ -118,7 +118,9 @@ constexpr std::array<Endpoint, 104> endpoints{{
     {"OpenEOSRewardPack", false, "OpenEOSRewardPack"},
     {"PurchaseNextEOSPack", false, "PurchaseNextEOSPack"},
     {"GetDailyObjectives", false, ""},
-    {"ClaimCompletedObjective", false, "ClaimCompletedObjective"}
+    {"ClaimCompletedObjective", false, "ClaimCompletedObjective"},
+    {"StartAdView", false, "StartAdView"},
+    {"GrantAdReward", false, "GrantAdReward"}
 }};
 
 }  // namespace

@@ -10,16 +10,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/shell/AppBus.h"
+#include "ui/widgets/WidgetParts.h"
 
 namespace GVX {
-
-namespace {
-GameObject* below(GameObject* root, const char* path) {
-    Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
-}  // namespace
 
 void SelectorModal::Awake() { SetUpModalNew(); }
 
@@ -34,11 +27,11 @@ void SelectorModal::InitModal(const EventBase* record) {
     if (!opts || !opts->UserCreationObject) return;
     creationObject = opts->UserCreationObject;
     GameObject* root = modalTemplate.get();
-    optionsContainer = below(root, "Content/OptionsContainer");
-    GameObject* confirm = below(root, "Buttons/Primary");
+    optionsContainer = widgets::PartObject(root, "Content/OptionsContainer");
+    GameObject* confirm = widgets::PartObject(root, "Buttons/Primary");
     confrimButton = confirm ? confirm->GetComponent<ui::Button>() : nullptr;
-    scrollRect = below(optionsContainer.get(), "CosmeticContainer/ScrollView");
-    GameObject* viewport = below(optionsContainer.get(), "CosmeticContainer/ScrollView/Viewport");
+    scrollRect = widgets::PartObject(optionsContainer.get(), "CosmeticContainer/ScrollView");
+    GameObject* viewport = widgets::PartObject(optionsContainer.get(), "CosmeticContainer/ScrollView/Viewport");
     const int wanted = GetContainer(creationObject.get());
     if (viewport)
         for (int i = 0; i < viewport->transform()->childCount(); ++i) {
@@ -46,7 +39,7 @@ void SelectorModal::InitModal(const EventBase* record) {
             list->SetActive(i == wanted);
             if (i == wanted) buttonContainer = list;
         }
-    if (GameObject* text = below(confirm, "ButtonText"))
+    if (GameObject* text = widgets::PartObject(confirm, "ButtonText"))
         if (auto* t = text->GetComponent<ui::Text>()) t->text = Translation::GetText("confirm");
     creationObject->InitSelectionList(buttonContainer.get());
     if (GameObject* view = scrollRect.get(); view && buttonContainer) {

@@ -12,6 +12,7 @@
 #include "ui/club/map/StadiumRecord.h"
 #include "ui/club/map/StadiumScreen.h"
 #include "ui/shell/AppBus.h"
+#include "ui/widgets/WidgetParts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,10 +20,6 @@
 namespace GVX {
 
 namespace {
-GameObject* below(GameObject* root, const char* path) {
-    Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
 constexpr std::int32_t kCoins = 0;  // the coins currency, premiumCurrency
 }  // namespace
 
@@ -53,9 +50,9 @@ void StadiumCosmeticModal::InitModal(const EventBase* record) {
 }
 
 void StadiumCosmeticModal::InitReferences() {
-    containerParent = below(modalTemplate.get(), "Content/ScrollView/Viewport/CosmeticPanel");
-    GameObject* back = below(gameObject(), "ButtonPanel/BackBtn");
-    GameObject* toggle = below(gameObject(), "ButtonPanel/ToggleUIBtn");
+    containerParent = widgets::PartObject(modalTemplate.get(), "Content/ScrollView/Viewport/CosmeticPanel");
+    GameObject* back = widgets::PartObject(gameObject(), "ButtonPanel/BackBtn");
+    GameObject* toggle = widgets::PartObject(gameObject(), "ButtonPanel/ToggleUIBtn");
     backBtn = back ? back->GetComponent<ui::Button>() : nullptr;
     toggleUIBtn = toggle ? toggle->GetComponent<ui::Button>() : nullptr;
     modalBGImage = gameObject()->GetComponent<ui::Image>();
@@ -65,7 +62,7 @@ void StadiumCosmeticModal::InitReferences() {
 
 void StadiumCosmeticModal::InitProducts() {
     GameObject* container = containerParent.get();
-    GameObject* templ = below(container, "Item");
+    GameObject* templ = widgets::PartObject(container, "Item");
     Shop::ShopController* catalogue = Catalogue ? Catalogue() : nullptr;
     if (!container || !templ || !StadiumCosmeticType || !catalogue) return;
     const std::vector<Shop::Product> products = catalogue->GetProductsByCategoryNameAndType(
@@ -89,20 +86,20 @@ void StadiumCosmeticModal::InitProducts() {
 }
 
 void StadiumCosmeticModal::InitUnlockedCosmetic(GameObject* cell, std::int32_t itemID) {
-    GameObject* image = below(cell, "Image");
+    GameObject* image = widgets::PartObject(cell, "Image");
     StadiumCosmeticType->LoadImageCosmeticByType(image ? image->GetComponent<ui::Image>() : nullptr, itemID);
     auto* button = cell->GetComponent<ui::Button>();
     if (!button) button = cell->AddComponent<ui::Button>();
     button->onClick.AddListener([this, itemID] { SetSelection(itemID); });
-    if (GameObject* coins = below(cell, "x_Button_Coins")) coins->SetActive(false);
-    if (GameObject* padlock = below(cell, "Padlock")) padlock->SetActive(false);
+    if (GameObject* coins = widgets::PartObject(cell, "x_Button_Coins")) coins->SetActive(false);
+    if (GameObject* padlock = widgets::PartObject(cell, "Padlock")) padlock->SetActive(false);
 }
 
 void StadiumCosmeticModal::InitLockedCosmetic(const Shop::Product& product, GameObject* cell) {
-    GameObject* imageObject = below(cell, "Image");
+    GameObject* imageObject = widgets::PartObject(cell, "Image");
     ui::Image* image = imageObject ? imageObject->GetComponent<ui::Image>() : nullptr;
     StadiumCosmeticType->LoadImageCosmeticByType(image, CosmeticIDOf(product));
-    if (GameObject* coins = below(cell, "x_Button_Coins")) {
+    if (GameObject* coins = widgets::PartObject(cell, "x_Button_Coins")) {
         coins->SetActive(true);
         auto* button = coins->GetComponent<ui::Button>();
         if (!button) button = coins->AddComponent<ui::Button>();
@@ -113,10 +110,10 @@ void StadiumCosmeticModal::InitLockedCosmetic(const Shop::Product& product, Game
                                                             imageHandle ? imageHandle->sprite : std::string()));
         });
         const Shop::Price* price = product.GetPriceByType(kCoins);
-        if (GameObject* text = below(coins, "ButtonText"))
+        if (GameObject* text = widgets::PartObject(coins, "ButtonText"))
             if (auto* t = text->GetComponent<ui::Text>()) t->text = std::to_string(price ? price->Cost : 0);
     }
-    if (GameObject* padlock = below(cell, "Padlock")) padlock->SetActive(true);
+    if (GameObject* padlock = widgets::PartObject(cell, "Padlock")) padlock->SetActive(true);
 }
 
 void StadiumCosmeticModal::SetSelection(std::int32_t itemID) {
@@ -127,7 +124,7 @@ void StadiumCosmeticModal::SetSelection(std::int32_t itemID) {
 
 void StadiumCosmeticModal::DisableCellHighlights() {
     for (const auto& cell : cosmeticButtonInstances)
-        if (GameObject* highlight = below(cell.get(), "CellHighlight")) highlight->SetActive(false);
+        if (GameObject* highlight = widgets::PartObject(cell.get(), "CellHighlight")) highlight->SetActive(false);
 }
 
 void StadiumCosmeticModal::SetCellHighlightForUsedCosmetic() {
@@ -135,7 +132,7 @@ void StadiumCosmeticModal::SetCellHighlightForUsedCosmetic() {
     if (!StadiumCosmeticType) return;
     for (std::size_t i = 0; i < cellIDs.size(); ++i)
         if (cellIDs[i] == StadiumCosmeticType->ItemID)
-            if (GameObject* highlight = below(cosmeticButtonInstances[i].get(), "CellHighlight")) highlight->SetActive(true);
+            if (GameObject* highlight = widgets::PartObject(cosmeticButtonInstances[i].get(), "CellHighlight")) highlight->SetActive(true);
 }
 
 void StadiumCosmeticModal::BackToOverview() {

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "ui/shell/AnimationEvents.h"
 #include "ui/shell/AppBus.h"
+#include "ui/widgets/WidgetParts.h"
 
 #include <algorithm>
 
@@ -21,12 +22,8 @@ namespace {
 constexpr std::int32_t kCoins = 0;
 constexpr float kGap = 20;
 
-GameObject* below(GameObject* root, const std::string& path) {
-    Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
 void write(GameObject* root, const std::string& path, const std::string& text) {
-    GameObject* go = below(root, path);
+    GameObject* go = widgets::PartObject(root, path);
     if (auto* t = go ? go->GetComponent<ui::Text>() : nullptr) t->text = text;
 }
 
@@ -43,9 +40,9 @@ void CashScreen::OnEnable() {
 }
 
 void CashScreen::InitReferences() {
-    scrollViewContent = below(gameObject(), "ScreenContainer/CashContainer/Content");
-    tileRow = below(scrollViewContent.get(), "CashRow1");
-    productTile = below(tileRow.get(), "Credits1");
+    scrollViewContent = widgets::PartObject(gameObject(), "ScreenContainer/CashContainer/Content");
+    tileRow = widgets::PartObject(scrollViewContent.get(), "CashRow1");
+    productTile = widgets::PartObject(tileRow.get(), "Credits1");
     GameObject* row = tileRow.get();
     GameObject* tile = productTile.get();
     ShopLoader* loader = ShopInstall::Loader();
@@ -65,16 +62,16 @@ void CashScreen::InitReferences() {
         }
         productTiles.push_back(copy);
         write(copy, "x_Button_Coins/ButtonText", Helpers::FormatNumberString(product.GetCostByType(kCoins)));
-        GameObject* picture = below(copy, "ProductImage");
+        GameObject* picture = widgets::PartObject(copy, "ProductImage");
         if (auto* image = picture ? picture->GetComponent<ui::Image>() : nullptr; image && AddressablesController::Instance)
             AddressablesController::Instance->LoadAddressableByType(AddressableDataLoader::AddressableSpriteType::Cash,
                                                                     static_cast<std::int32_t>(i + 1), image);
-        if (GameObject* buy = below(copy, "x_Button_Coins"))
+        if (GameObject* buy = widgets::PartObject(copy, "x_Button_Coins"))
             if (auto* button = buy->GetComponent<ui::Button>()) {
                 Handle<GameObject> at(copy);
                 button->onClick.AddListener([product, at] {
                     GameObject* t = at.get();
-                    GameObject* p = below(t, "ProductImage");
+                    GameObject* p = widgets::PartObject(t, "ProductImage");
                     auto* image = p ? p->GetComponent<ui::Image>() : nullptr;
                     EmitOnAppBus(ConfirmCashPurcahseModalOpts(product, t, image ? image->sprite : std::string()));
                 });

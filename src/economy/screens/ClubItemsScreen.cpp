@@ -1,24 +1,23 @@
 #include "economy/screens/ClubItemsScreen.h"
 
 #include "app/analytics/FirebaseEventLogger.h"
-#include "app/core/Helpers.h"
 #include "app/core/Translation.h"
 #include "app/events/AppEvents.h"
 #include "economy/cosmetics/CosmeticArt.h"
 #include "economy/cosmetics/CosmeticKinds.h"
 #include "economy/cosmetics/StadiumCosmeticModal.h"
-#include "economy/screens/ShopPurchaseConfirmations.h"
+#include "economy/screens/CosmeticTile.h"
 #include "economy/shop/ShopInstall.h"
 #include "platform/DateTime.h"
 #include "platform/Preferences.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/shell/AnimationEvents.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/TextCase.h"
+#include "ui/widgets/WidgetParts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,34 +27,14 @@ namespace GVX {
 namespace {
 
 using Kind = GVXConstants::CosmeticType;
-constexpr std::int32_t kCoins = 0;
 constexpr float kGap = 12;
 
-GameObject* below(GameObject* root, const std::string& path) {
-    Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-template <class T>
-T* partOf(GameObject* root, const std::string& path) {
-    GameObject* go = below(root, path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
 void write(GameObject* root, const std::string& path, const std::string& text) {
-    if (auto* t = partOf<ui::Text>(root, path)) t->text = text;
+    if (auto* t = widgets::Part<ui::Text>(root, path)) t->text = text;
 }
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
-}
-// The k-th copy stands beside the first (horizontally) or under it.
-void place(GameObject* copy, const GameObject* first, int k, bool horizontal) {
-    auto* rt = copy->GetComponent<ui::RectTransform>();
-    const auto* base = first->GetComponent<ui::RectTransform>();
-    if (!rt || !base) return;
-    ui::Vec2 at = base->anchoredPosition();
-    if (horizontal) at.x += static_cast<float>(k) * (base->sizeDelta().x + kGap);
-    else at.y -= static_cast<float>(k) * (base->sizeDelta().y + kGap);
-    rt->SetAnchoredPosition(at);
 }
 void mark(GameObject* button, const Color& colour) {
     if (auto* image = button ? button->GetComponent<ui::Image>() : nullptr) image->color = colour;
@@ -65,10 +44,10 @@ void mark(GameObject* button, const Color& colour) {
 
 void ClubItemsScreen::Awake() {
     // No base screen set-up: no animator, no first-visit tutorial.
-    topBar = below(gameObject(), "ClubItemsTopBar");
-    sideBar = below(gameObject(), "ClubItemsSidebar");
-    tabButtonHelper = below(sideBar.get(), "Button0");
-    cosmeticsContainer = below(gameObject(), "CosmeticsContainer");
+    topBar = widgets::PartObject(gameObject(), "ClubItemsTopBar");
+    sideBar = widgets::PartObject(gameObject(), "ClubItemsSidebar");
+    tabButtonHelper = widgets::PartObject(sideBar.get(), "Button0");
+    cosmeticsContainer = widgets::PartObject(gameObject(), "CosmeticsContainer");
     SetupScreen();
 }
 
@@ -101,7 +80,7 @@ void ClubItemsScreen::DrawTypeButtons() {
     };
     for (const Entry& e : {Entry{"Button0", Kind::Kit, "gvx-kits-title"}, Entry{"Button1", Kind::Badge, "gvx-badges-title"},
                            Entry{"Button2", Kind::Nameplate, "gvx-nameplates-title"}}) {
-        GameObject* go = below(topBar.get(), e.button);
+        GameObject* go = widgets::PartObject(topBar.get(), e.button);
         auto* button = go ? go->GetComponent<ui::Button>() : nullptr;
         if (!button) continue;
         const Kind kind = e.kind;
@@ -130,7 +109,7 @@ void ClubItemsScreen::DrawSubTypeButtons(Kind type) {
         GameObject* go = k < children.size() ? children[k]->gameObject() : nullptr;
         if (!go) {
             go = Object::Instantiate(helper, bar->transform(), false);
-            place(go, helper, static_cast<int>(k), false);
+            CosmeticTile::PlaceCopy(go, helper, static_cast<int>(k), false, kGap);
         }
         go->SetActive(true);
         const std::string subType = subTypes[k];
@@ -151,10 +130,10 @@ void ClubItemsScreen::SwitchTab(Kind type, const std::string& subType) {
         for (Transform* panel : container->transform()->children()) panel->gameObject()->SetActive(false);
     SetCurrentTabAndSubTypeTab(type, subType);
     const std::string panelName = "ItemContainer-" + CosmeticKinds::Name(type);
-    if (GameObject* panel = below(cosmeticsContainer.get(), panelName)) {
+    if (GameObject* panel = widgets::PartObject(cosmeticsContainer.get(), panelName)) {
         currentPanel = panel;
         panel->SetActive(true);
-        PopulateObjects(below(panel, "ScrollView/Viewport/Content"), type, subType);
+        PopulateObjects(widgets::PartObject(panel, "ScrollView/Viewport/Content"), type, subType);
     }
     FirebaseEventsForTabType(type);
 }
@@ -168,8 +147,8 @@ void ClubItemsScreen::SetTabUI(Kind type, const std::string& subType) {
     for (GameObject* bar : {topBar.get(), sideBar.get()})
         if (bar)
             for (Transform* child : bar->transform()->children()) mark(child->gameObject(), deselectedColour);
-    mark(below(topBar.get(), "Button-" + CosmeticKinds::Name(type)), selectedColour);
-    mark(below(sideBar.get(), "Button-" + subType), selectedColour);
+    mark(widgets::PartObject(topBar.get(), "Button-" + CosmeticKinds::Name(type)), selectedColour);
+    mark(widgets::PartObject(sideBar.get(), "Button-" + subType), selectedColour);
 }
 
 void ClubItemsScreen::FirebaseEventsForTabType(Kind type) {
@@ -193,7 +172,7 @@ void ClubItemsScreen::PopulateObjects(GameObject* container, Kind type, const st
         GameObject* tile = k < children.size() ? children[k]->gameObject() : nullptr;
         if (!tile) {
             tile = Object::Instantiate(first, container->transform(), false);
-            place(tile, first, static_cast<int>(k), true);
+            CosmeticTile::PlaceCopy(tile, first, static_cast<int>(k), true, kGap);
         }
         DrawProduct(tile, products[k], type);
     }
@@ -202,7 +181,7 @@ void ClubItemsScreen::PopulateObjects(GameObject* container, Kind type, const st
 void ClubItemsScreen::DrawProduct(GameObject* item, const Shop::Product& product, Kind type) {
     item->SetActive(true);
     Handle<GameObject> tile(item);
-    auto* picture = partOf<ui::Image>(item, "Image");
+    auto* picture = widgets::Part<ui::Image>(item, "Image");
     const Shop::Product copy = product;
     const int listing = listing_;
     CosmeticArt::Draw(type, StadiumCosmeticModal::CosmeticIDOf(product), picture, [this, tile, copy, listing] {
@@ -211,22 +190,7 @@ void ClubItemsScreen::DrawProduct(GameObject* item, const Shop::Product& product
 }
 
 void ClubItemsScreen::DrawButton(GameObject* item, const Shop::Product& product) {
-    const std::int64_t cost = product.GetCostByType(kCoins);
-    write(item, "x_Button_Coins/ButtonText", Helpers::FormatNumberString(cost));
-    auto* button = partOf<ui::Button>(item, "x_Button_Coins");
-    if (button) button->SetInteractable(!product.Purchased && cost > 0);
-    if (cost < 1) return;
-    if (GameObject* purchased = below(item, "Purchased")) purchased->SetActive(product.Purchased);
-    write(item, "Purchased/Title", ToUpperText(Translation::GetText("gvx-purchased")));
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    Handle<GameObject> tile(item);
-    button->onClick.AddListener([product, tile] {
-        GameObject* t = tile.get();
-        auto* picture = t ? partOf<ui::Image>(t, "Image") : nullptr;
-        EmitOnAppBus(ConfirmCosmeticPurchaseModalOpts(product, kCoins, t, picture ? picture->sprite : std::string(),
-                                                      product.Name == TutorialProduct));
-    });
+    CosmeticTile{.freeNotSold = true, .tutorialPurchase = product.Name == TutorialProduct}.Draw(item, product);
 }
 
 }  // namespace GVX

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "ui/shell/AnimationEvents.h"
 #include "ui/shell/AppBus.h"
+#include "ui/widgets/WidgetParts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,12 +27,8 @@ namespace {
 constexpr std::int32_t kRealCurrency = 3;
 constexpr float kGap = 20;
 
-GameObject* below(GameObject* root, const std::string& path) {
-    Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
 void write(GameObject* root, const std::string& path, const std::string& text) {
-    GameObject* go = below(root, path);
+    GameObject* go = widgets::PartObject(root, path);
     if (auto* t = go ? go->GetComponent<ui::Text>() : nullptr) t->text = text;
 }
 
@@ -52,9 +49,9 @@ std::vector<std::string> showcase() {
 
 void CoinsScreen::Awake() {
     BaseScreenUI::Awake();
-    scrollViewContent = below(gameObject(), "ScreenContainer/CoinsContainer/Content");
-    tileRow = below(scrollViewContent.get(), "CashRow1");
-    productTile = below(tileRow.get(), "Credits1");
+    scrollViewContent = widgets::PartObject(gameObject(), "ScreenContainer/CoinsContainer/Content");
+    tileRow = widgets::PartObject(scrollViewContent.get(), "CashRow1");
+    productTile = widgets::PartObject(tileRow.get(), "Credits1");
     SetScreen();
 }
 
@@ -103,7 +100,7 @@ void CoinsScreen::DrawProducts() {
         const Shop::Product product = category->Products[i];
         GameObject* item = nullptr;
         if (std::find(firebaseOrderList.begin(), firebaseOrderList.end(), product.ExternalIdentifier) != firebaseOrderList.end()) {
-            item = below(scrollViewContent.get(), "CashRow2/Credits" + std::to_string(tileToSearchIndex++));
+            item = widgets::PartObject(scrollViewContent.get(), "CashRow2/Credits" + std::to_string(tileToSearchIndex++));
         } else {
             item = Object::Instantiate(tile, row->transform(), false);
             item->name = "Credits" + std::to_string(i + 2);
@@ -130,11 +127,11 @@ void CoinsScreen::DrawProducts() {
         }
         write(item, "x_Button_Coins/ButtonText", caption);
         write(item, "Image/ProductAmount", Helpers::FormatNumberString(static_cast<std::int64_t>(product.Quantity)));
-        if (GameObject* p = below(item, "ProductImage"))
+        if (GameObject* p = widgets::PartObject(item, "ProductImage"))
             if (auto* image = p->GetComponent<ui::Image>(); image && AddressablesController::Instance)
                 AddressablesController::Instance->LoadAddressableByType(AddressableDataLoader::AddressableSpriteType::Coins,
                                                                         static_cast<std::int32_t>(i + 1), image);
-        if (GameObject* buy = below(item, "x_Button_Coins"))
+        if (GameObject* buy = widgets::PartObject(item, "x_Button_Coins"))
             if (auto* button = buy->GetComponent<ui::Button>()) {
                 button->onClick.RemoveAllListeners();
                 Handle<GameObject> at(item);

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/TextCase.h"
+#include "ui/widgets/WidgetParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,17 +28,8 @@ constexpr std::int32_t kCoins = 0, kCash = 1;
 constexpr float kTileGap = 16;
 constexpr float kCardGap = 6;
 
-GameObject* below(GameObject* root, const std::string& path) {
-    Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-template <class T>
-T* partOf(GameObject* root, const std::string& path) {
-    GameObject* go = below(root, path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
 void write(GameObject* root, const std::string& path, const std::string& text) {
-    if (auto* t = partOf<ui::Text>(root, path)) t->text = text;
+    if (auto* t = widgets::Part<ui::Text>(root, path)) t->text = text;
 }
 std::string upper(const std::string& key) { return ToUpperText(Translation::GetText(key)); }
 
@@ -78,8 +70,8 @@ std::string PackScreen::GetPackColourHex(const std::string& packType) {
 
 void PackScreen::Awake() {
     BaseScreenUI::Awake();
-    scrollViewContent = below(gameObject(), "ScreenContainer/BundlesContainer/Content/ScrollView/Viewport/Content");
-    packTile = below(scrollViewContent.get(), "Pack");
+    scrollViewContent = widgets::PartObject(gameObject(), "ScreenContainer/BundlesContainer/Content/ScrollView/Viewport/Content");
+    packTile = widgets::PartObject(scrollViewContent.get(), "Pack");
     InitPackProducts();
 }
 
@@ -123,7 +115,7 @@ void PackScreen::CreateShopItems() {
         tileProducts_.push_back(product);
         SetupPackButtons(tile, product);
         const std::string tier = tierOf(product);
-        if (auto* picture = partOf<ui::Image>(tile, "ProductImage"))
+        if (auto* picture = widgets::Part<ui::Image>(tile, "ProductImage"))
             if (const auto kind = packSprites.find(tier); kind != packSprites.end() && AddressablesController::Instance)
                 AddressablesController::Instance->LoadAddressableByType(
                     static_cast<AddressablesController::SpriteType>(kind->second), 0, picture);
@@ -137,8 +129,8 @@ void PackScreen::CreateShopItems() {
 }
 
 void PackScreen::fillContents(GameObject* tile, const Shop::Product& product) {
-    GameObject* cards = below(tile, "BottomPanel/ContentsContainer");
-    GameObject* grey = below(tile, "BottomPanel/ContentsContainer/GreyCards");
+    GameObject* cards = widgets::PartObject(tile, "BottomPanel/ContentsContainer");
+    GameObject* grey = widgets::PartObject(tile, "BottomPanel/ContentsContainer/GreyCards");
     if (!cards || !grey) return;
     int shown = 0;
     auto addCard = [&](const std::string& amount) -> GameObject* {
@@ -169,7 +161,7 @@ void PackScreen::fillContents(GameObject* tile, const Shop::Product& product) {
         if (entry.contains("packData")) {
             for (const auto& [cardType, percent] : StaticData::GetCardPercentages(entry)) {
                 GameObject* card = addCard(std::to_string(static_cast<int>(percent)) + "%");
-                if (auto* image = partOf<ui::Image>(card, "CardImage"); image && AddressablesController::Instance)
+                if (auto* image = widgets::Part<ui::Image>(card, "CardImage"); image && AddressablesController::Instance)
                     AddressablesController::Instance->LoadAddressableByType(
                         AddressableDataLoader::AddressableSpriteType::LargePlayerCard,
                         static_cast<CardConstants::PlayerCardType>(cardType), image);
@@ -177,7 +169,7 @@ void PackScreen::fillContents(GameObject* tile, const Shop::Product& product) {
         } else {
             const std::int64_t item = entry.value("itemID", std::int64_t{-1});
             GameObject* card = addCard(std::to_string(static_cast<std::int64_t>(std::llround(entry.value("chance", 0.0)))));
-            if (auto* image = partOf<ui::Image>(card, "CardImage"); image && AddressablesController::Instance && (item == 0 || item == 1))
+            if (auto* image = widgets::Part<ui::Image>(card, "CardImage"); image && AddressablesController::Instance && (item == 0 || item == 1))
                 AddressablesController::Instance->LoadAddressableByType(
                     item == 0 ? AddressableDataLoader::AddressableSpriteType::CashHQ
                               : AddressableDataLoader::AddressableSpriteType::CoinsHQ,
@@ -189,11 +181,11 @@ void PackScreen::fillContents(GameObject* tile, const Shop::Product& product) {
 
 void PackScreen::SetupPackButtons(GameObject* pack, const Shop::Product& product) {
     std::string sprite;
-    if (auto* circle = partOf<ui::Image>(pack, "x_Button_Cash/Circle/Image")) sprite = circle->sprite;
+    if (auto* circle = widgets::Part<ui::Image>(pack, "x_Button_Cash/Circle/Image")) sprite = circle->sprite;
     Handle<GameObject> tile(pack);
     for (const std::int32_t currency : {kCash, kCoins}) {
         const std::int64_t cost = product.GetCostByType(currency);
-        auto* button = partOf<ui::Button>(pack, currency == kCash ? "x_Button_Cash" : "x_Button_Coins");
+        auto* button = widgets::Part<ui::Button>(pack, currency == kCash ? "x_Button_Cash" : "x_Button_Coins");
         if (!button || cost <= 0) continue;
         button->gameObject()->SetActive(true);
         write(button->gameObject(), "ButtonText", Helpers::FormatNumberString(cost));
@@ -216,7 +208,7 @@ void PackScreen::TogglePackButtons(bool enabled) {
         const Shop::Product& product = tileProducts_[i];
         for (const std::int32_t currency : {kCash, kCoins}) {
             const std::string name = currency == kCash ? "x_Button_Cash" : "x_Button_Coins";
-            if (auto* button = partOf<ui::Button>(tile, name)) button->SetInteractable(enabled);
+            if (auto* button = widgets::Part<ui::Button>(tile, name)) button->SetInteractable(enabled);
             write(tile, name + "/ButtonText",
                   enabled ? Helpers::FormatNumberString(product.GetCostByType(currency))
                           : Translation::GetText("gvx-squad-cap-limit"));

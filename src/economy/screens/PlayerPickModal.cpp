@@ -12,20 +12,14 @@
 #include "ui/shell/AppBus.h"
 #include "ui/widgets/PlayerCardTemplates.h"
 #include "ui/widgets/PlayerCardView.h"
+#include "ui/widgets/WidgetParts.h"
 
 namespace GVX {
 
-namespace {
-GameObject* below(GameObject* root, const std::string& path) {
-    Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-}  // namespace
-
 void PlayerPickModal::Awake() {
     SetUpModalNew();
-    cardPickParent = below(modalTemplate.get(), "Content/CardPickParent");
-    GameObject* text = below(modalTemplate.get(), "Content/ContentText");
+    cardPickParent = widgets::PartObject(modalTemplate.get(), "Content/CardPickParent");
+    GameObject* text = widgets::PartObject(modalTemplate.get(), "Content/ContentText");
     pickPlayerText = text ? text->GetComponent<ui::Text>() : nullptr;
     if (ui::Text* t = pickPlayerText.get()) t->text = "Choose a player";
 }
@@ -41,7 +35,7 @@ void PlayerPickModal::InitModal(const EventBase* record) {
         Handle<GameObject> slot(slots[i]->gameObject());
         auto hook = [this, slot, id = data.PlayerID](GameObject*) {
             GameObject* s = slot.get();
-            GameObject* buy = below(s, "x_Button_Primary");
+            GameObject* buy = widgets::PartObject(s, "x_Button_Primary");
             auto* button = buy ? buy->GetComponent<ui::Button>() : nullptr;
             if (!button) return;
             button->onClick.RemoveAllListeners();

@@ -12,17 +12,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/modals/ModalController.h"
+#include "ui/widgets/WidgetParts.h"
 
 namespace GVX {
 
 namespace {
 
-GameObject* below(GameObject* root, const std::string& path) {
-    Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
 void write(GameObject* root, const std::string& path, const std::string& text) {
-    GameObject* go = below(root, path);
+    GameObject* go = widgets::PartObject(root, path);
     if (auto* t = go ? go->GetComponent<ui::Text>() : nullptr) t->text = text;
 }
 std::string numbered(const char* key, std::int64_t n) {
@@ -35,7 +32,7 @@ const BattlePassLevel* levelEntry(std::int32_t level) {
     return &(*table)[static_cast<std::size_t>(level)];
 }
 void crest(GameObject* root, const char* path, std::int32_t division) {
-    GameObject* go = below(root, path);
+    GameObject* go = widgets::PartObject(root, path);
     auto* image = go ? go->GetComponent<ui::Image>() : nullptr;
     if (image && AddressablesController::Instance)
         AddressablesController::Instance->LoadAddressableByType(AddressableDataLoader::AddressableSpriteType::DivisionPatterns,
@@ -48,13 +45,13 @@ void RewardPackModal::Awake() {
     SetUpModalNew();
     CanClick = false;  // no closing by a tap outside
     GameObject* root = modalTemplate.get();
-    matchPackReward = below(root, "Content/Container/MatchReward/MatchPackReward");
-    divisionPackReward = below(root, "Content/Container/MatchReward/DivisionPackReward");
-    freeSeasonPassReward = below(root, "Content/Container/MatchReward/FreeSeasonPassReward");
-    premiumSeasonPassReward = below(root, "Content/Container/MatchReward/PremiumSeasonPassReward");
-    xpBar = below(root, "Content/Container/xpBar");
-    newDivision = below(root, "Content/Divisions/NewDivision");
-    GameObject* confirm = below(root, "Buttons/ConfirmButton");
+    matchPackReward = widgets::PartObject(root, "Content/Container/MatchReward/MatchPackReward");
+    divisionPackReward = widgets::PartObject(root, "Content/Container/MatchReward/DivisionPackReward");
+    freeSeasonPassReward = widgets::PartObject(root, "Content/Container/MatchReward/FreeSeasonPassReward");
+    premiumSeasonPassReward = widgets::PartObject(root, "Content/Container/MatchReward/PremiumSeasonPassReward");
+    xpBar = widgets::PartObject(root, "Content/Container/xpBar");
+    newDivision = widgets::PartObject(root, "Content/Divisions/NewDivision");
+    GameObject* confirm = widgets::PartObject(root, "Buttons/ConfirmButton");
     confirmButton = confirm ? confirm->GetComponent<ui::Button>() : nullptr;
     if (ui::Button* b = confirmButton.get()) b->onClick.AddListener([this] { Confirm(); });
     drawDivisions();
@@ -118,12 +115,15 @@ void RewardPackModal::InitModal(const EventBase* record) {
     std::int32_t xp = account().battlePassData().XP;
     if (level > 0)
         if (const BattlePassLevel* entry = levelEntry(level)) xp -= entry->XPAccumlated;
+    // A pass starts at level 1 before its XP reaches that level's total:
+    // none gathered within the level yet.
+    xp = std::max(xp, 0);
     write(xpBar.get(), "CurrentLevel", numbered("gvx-level", level));
     const BattlePassLevel* next = levelEntry(level + 1);
     const std::int32_t needed = next ? next->XPRequired : 0;
     write(xpBar.get(), "XPAmount", next ? std::to_string(xp) + "/" + std::to_string(needed) : std::to_string(xp));
     const float fill = needed > 0 ? std::clamp(static_cast<float>(xp) / static_cast<float>(needed), 0.0f, 1.0f) : 1.0f;
-    if (GameObject* bar = below(xpBar.get(), "ProgBar/Fill"))
+    if (GameObject* bar = widgets::PartObject(xpBar.get(), "ProgBar/Fill"))
         if (auto* rt = bar->GetComponent<ui::RectTransform>()) rt->SetAnchorMax({fill, 1});
 }
 

@@ -6,34 +6,21 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/modals/ConfirmationPanel.h"
+#include "ui/widgets/WidgetParts.h"
 
 namespace GVX {
 
-namespace {
-template <class T>
-T* part(const Component* c, const char* path) {
-    Transform* t = c->transform()->Find(path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-template <class T>
-T* below(ui::Button* b, const char* path) {
-    if (!b) return nullptr;
-    Transform* t = b->transform()->Find(path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-}  // namespace
-
 void ShopUIContainer::InitReferences() {
-    creditsBtn = part<ui::Button>(this, "x_Purchase_Buttons/ButtonCreditGVX");
-    cashBtn = part<ui::Button>(this, "x_Purchase_Buttons/ButtonCash");
-    creditsBtnText = below<ui::Text>(creditsBtn.get(), "ButtonText");
-    cashBtnText = below<ui::Text>(cashBtn.get(), "ButtonText");
-    titleText = part<ui::Text>(this, "ContentHeader/Text");
-    quantityText = part<ui::Text>(this, "InfoBanner/ContentTextWhite");
-    mainImage = part<ui::Image>(this, "ProductImage");
-    if (Transform* t = transform()->Find("x_Purchase_Buttons")) buttonContainer = t->gameObject();
-    cashImg = below<ui::Image>(cashBtn.get(), "Circle/Image");
-    coinsImg = below<ui::Image>(creditsBtn.get(), "Circle/Image");
+    creditsBtn = widgets::Part<ui::Button>(*this, "x_Purchase_Buttons/ButtonCreditGVX");
+    cashBtn = widgets::Part<ui::Button>(*this, "x_Purchase_Buttons/ButtonCash");
+    creditsBtnText = creditsBtn ? widgets::Part<ui::Text>(*creditsBtn, "ButtonText") : nullptr;
+    cashBtnText = cashBtn ? widgets::Part<ui::Text>(*cashBtn, "ButtonText") : nullptr;
+    titleText = widgets::Part<ui::Text>(*this, "ContentHeader/Text");
+    quantityText = widgets::Part<ui::Text>(*this, "InfoBanner/ContentTextWhite");
+    mainImage = widgets::Part<ui::Image>(*this, "ProductImage");
+    buttonContainer = widgets::PartObject(*this, "x_Purchase_Buttons");
+    cashImg = cashBtn ? widgets::Part<ui::Image>(*cashBtn, "Circle/Image") : nullptr;
+    coinsImg = creditsBtn ? widgets::Part<ui::Image>(*creditsBtn, "Circle/Image") : nullptr;
     CreateCurrencySprites();
 }
 
@@ -46,7 +33,7 @@ void ShopUIContainer::CreateCurrencySprites() {
 }
 
 void ShopUIContainer::ShowConfirmBox(std::function<void()> function, const std::string& text) {
-    auto* box = part<ConfirmBox>(this, "ConfirmBox");
+    auto* box = widgets::Part<ConfirmBox>(*this, "ConfirmBox");
     if (!box) return;
     box->InitReferences();
     box->InitPanel(std::move(function), text, 0);
@@ -54,13 +41,13 @@ void ShopUIContainer::ShowConfirmBox(std::function<void()> function, const std::
 
 void ShopUIContainer::ShowCreditsConfirmBox(std::function<void()> function, const std::string& text) {
     ShowConfirmBox(std::move(function), text);
-    if (auto* box = part<ConfirmBox>(this, "ConfirmBox"))
+    if (auto* box = widgets::Part<ConfirmBox>(*this, "ConfirmBox"))
         box->SetImageSprite(coinsImg ? coinsImg->sprite : CoinsSprite());
 }
 
 void ShopUIContainer::ShowCashConfirmBox(std::function<void()> function, const std::string& text) {
     ShowConfirmBox(std::move(function), text);
-    if (auto* box = part<ConfirmBox>(this, "ConfirmBox"))
+    if (auto* box = widgets::Part<ConfirmBox>(*this, "ConfirmBox"))
         box->SetImageSprite(cashImg ? cashImg->sprite : CashSprite());
 }
 

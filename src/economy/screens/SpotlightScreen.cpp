@@ -7,6 +7,7 @@
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
 #include "app/events/AppEvents.h"
+#include "economy/ads/AdsController.h"
 #include "platform/Debug.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "ui/shell/TextCase.h"
 #include "ui/widgets/PlayerCardTemplates.h"
 #include "ui/widgets/PlayerCardView.h"
+#include "ui/widgets/WidgetParts.h"
 
 #include "app/analytics/FirebaseEventLogger.h"
 
@@ -25,12 +27,8 @@ namespace {
 
 using CardSize = CardConstants::CardSize;
 
-GameObject* below(GameObject* root, const std::string& path) {
-    Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
 void write(GameObject* root, const std::string& path, const std::string& text) {
-    GameObject* go = path.empty() ? root : below(root, path);
+    GameObject* go = path.empty() ? root : widgets::PartObject(root, path);
     if (auto* t = go ? go->GetComponent<ui::Text>() : nullptr) t->text = text;
 }
 std::string upper(const char* key) { return ToUpperText(Translation::GetText(key)); }
@@ -68,15 +66,15 @@ std::function<void(const PlayerData&, CardSize, Transform*, std::function<void(G
         done(card ? card->gameObject() : nullptr);
     };
 
-std::function<void()> SpotlightScreen::ShowRewardVideo = [] {};
+std::function<void()> SpotlightScreen::ShowRewardVideo = [] { AdsController::ShowRewardVideo(RewardVideoType::PlayerSpotlight); };
 
 void SpotlightScreen::Awake() {
     BaseScreenUI::Awake();
-    cardContainer = below(gameObject(), "ScreenContainer/CardContainer/OtherPlayerContainer/TopRow");
-    starPlayerContainer = below(gameObject(), "ScreenContainer/CardContainer/StarPlayer");
-    GameObject* refresh = below(starPlayerContainer.get(), "RefreshSpotlight");
+    cardContainer = widgets::PartObject(gameObject(), "ScreenContainer/CardContainer/OtherPlayerContainer/TopRow");
+    starPlayerContainer = widgets::PartObject(gameObject(), "ScreenContainer/CardContainer/StarPlayer");
+    GameObject* refresh = widgets::PartObject(starPlayerContainer.get(), "RefreshSpotlight");
     refreshSpotlightButton = refresh ? refresh->GetComponent<ui::Button>() : nullptr;
-    GameObject* counter = below(refresh, "RefreshCounterText");
+    GameObject* counter = widgets::PartObject(refresh, "RefreshCounterText");
     refreshCounterText = counter ? counter->GetComponent<ui::Text>() : nullptr;
     InstantiatePlayerCards();
     ListenOnAppBus(this, true, listening_, &SpotlightScreen::SetupPlayerCardsEntry);
@@ -105,7 +103,7 @@ void SpotlightScreen::makeCard(std::size_t position) {
         return;
     }
     GameObject* holder = position == 0 ? starPlayerContainer.get()
-                                       : below(cardContainer.get(), "Player" + std::to_string(position));
+                                       : widgets::PartObject(cardContainer.get(), "Player" + std::to_string(position));
     if (!holder) {
         makeCard(position + 1);
         return;
@@ -113,7 +111,7 @@ void SpotlightScreen::makeCard(std::size_t position) {
     const auto offers = orderedOffers();
     PlayerData data;
     if (position < offers.size() && offers[position].PlayerData) data = *offers[position].PlayerData;
-    GameObject* cardParent = position == 0 ? below(holder, "StarPlayerContainer") : holder;
+    GameObject* cardParent = position == 0 ? widgets::PartObject(holder, "StarPlayerContainer") : holder;
     const CardSize size = position == 0 ? CardSize::LargeElite : CardSize::Small;
     std::weak_ptr<bool> alive = alive_;
     Handle<GameObject> at(holder);
@@ -127,7 +125,7 @@ void SpotlightScreen::makeCard(std::size_t position) {
                      if (auto* b = card->GetComponent<ui::Button>()) b->SetInteractable(false);
                  }
                  playerCardInstances.push_back(at);
-                 GameObject* buy = below(at.get(), "x_Button_Coins");
+                 GameObject* buy = widgets::PartObject(at.get(), "x_Button_Coins");
                  purchaseButtons[position] = buy ? buy->GetComponent<ui::Button>() : nullptr;
                  fill(position);
                  makeCard(position + 1);
@@ -140,9 +138,9 @@ void SpotlightScreen::fill(std::size_t position) {
     if (!holder) return;
     // A position without an offer shows nothing.
     const bool offered = position < offers.size() && offers[position].PlayerData;
-    GameObject* card = below(holder, position == 0 ? "StarPlayerContainer/ElitePlayerCard" : "SmallPlayerCard");
+    GameObject* card = widgets::PartObject(holder, position == 0 ? "StarPlayerContainer/ElitePlayerCard" : "SmallPlayerCard");
     if (card) card->SetActive(offered);
-    if (GameObject* buy = below(holder, "x_Button_Coins")) buy->SetActive(offered);
+    if (GameObject* buy = widgets::PartObject(holder, "x_Button_Coins")) buy->SetActive(offered);
     if (!offered || !card) return;
     if (auto* view = card->GetComponent<PlayerCardView>()) {
         view->InitPlayerCard(*offers[position].PlayerData);
@@ -153,7 +151,7 @@ void SpotlightScreen::fill(std::size_t position) {
 void SpotlightScreen::SetupPlayerCardsEntry(const RefreshSpotlight&) {
     SetupSpotlightValues();
     for (std::size_t i = 0; i < playerCardInstances.size(); ++i) {
-        GameObject* buy = below(playerCardInstances[i].get(), "x_Button_Coins");
+        GameObject* buy = widgets::PartObject(playerCardInstances[i].get(), "x_Button_Coins");
         purchaseButtons[i] = buy ? buy->GetComponent<ui::Button>() : nullptr;
         fill(i);
     }
@@ -189,7 +187,7 @@ void SpotlightScreen::InitButtonOnclicks() {
 void SpotlightScreen::SetRefreshCounterButton() {
     const int count = account().SpotlightRefreshCount();
     if (ui::Text* counter = refreshCounterText.get())
-        counter->text = upper("gvx-remaining") + ": " + std::to_string(6 - count);
+        counter->text = upper("gvx-remaining") + ": " + std::to_string(refreshesPerPeriod - count);
     SetRefreshButtonState();
 }
 
@@ -203,14 +201,15 @@ void SpotlightScreen::SetRefreshButtonState() {
     if (count <= 0) {
         write(go, "ButtonText", upper("gvx-watch-video"));
         button->onClick.AddListener([] { ShowRewardVideo(); });
-    } else if (count < static_cast<int>(refreshCost.size())) {
-        write(go, "ButtonText", std::to_string(refreshCost[static_cast<std::size_t>(count)]));
-        const int left = 6 - count;
+    } else if (count < refreshesPerPeriod) {
+        // The price is the one the backend answered with the count.
+        write(go, "ButtonText", std::to_string(account().SpotlightRefreshCost()));
+        const int left = refreshesPerPeriod - count;
         button->onClick.AddListener([left] {
             request(std::make_shared<GetSpotlightPlayers>(std::make_shared<RefreshSpotlight>(), left, "credits"));
         });
     } else {
-        // Six refreshes used (or more than the table holds): none left.
+        // Six refreshes used: none left until the period's new offers.
         write(go, "ButtonText", upper("gvx-not-available"));
     }
 }

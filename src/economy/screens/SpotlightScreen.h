@@ -2,9 +2,10 @@
 // The shop's spotlight tab: the account's spotlight offers on nine cards
 // (the best-rated large, eight small), each with a coins buy button, and a
 // refresh button that replaces the offers: by a rewarded video at refresh
-// count 0, then for coins up to the sixth refresh. The offers, the count
-// and the coins are the backend's, answered to its requests; every such
-// answer raises RefreshSpotlight, on which the screen redraws.
+// count 0, then for coins up to the sixth refresh. The offers, the count,
+// the price of the next refresh and the coins are the backend's, answered
+// to its requests; every such answer raises RefreshSpotlight, on which the
+// screen redraws.
 #include "app/records/CardConstants.h"
 #include "app/records/SpotlightPlayer.h"
 #include "ui/shell/BaseScreenUI.h"
@@ -28,7 +29,8 @@ class SpotlightScreen : public BaseScreenUI {
 public:
     enum class SpotlightRefreshType : std::int32_t { Ads = 0, credits = 1, free = 2 };
     static constexpr int playerpotlightAmount = 8;
-    static constexpr std::array<int, 6> refreshCost = {0, 50, 100, 150, 200, 250};
+    // Refreshes of a period: the video's, then five for coins.
+    static constexpr int refreshesPerPeriod = 6;
 
     std::array<Handle<ui::Button>, 9> purchaseButtons;
     std::vector<Handle<GameObject>> playerCardInstances;
@@ -40,7 +42,8 @@ public:
     // (or none): the asset service's card by default.
     static std::function<void(const PlayerData&, CardConstants::CardSize, Transform*, std::function<void(GameObject*)>)>
         MakeCard;
-    // Shows the rewarded video that refreshes the offers (the ad service's).
+    // Shows the rewarded video that refreshes the offers (the advert
+    // stand-in's, whose reward the backend grants).
     static std::function<void()> ShowRewardVideo;
 
     void InstantiatePlayerCards();

@@ -36,6 +36,16 @@ inline GameObject* PartObject(const Component& owner, std::string_view path) {
     return PartObject(owner.transform(), path);
 }
 
+// The same below an object that may be missing.
+inline GameObject* PartObject(const GameObject* root, std::string_view path) {
+    return root ? PartObject(root->transform(), path) : nullptr;
+}
+
+template <class T>
+T* Part(const GameObject* root, std::string_view path) {
+    return root ? Part<T>(root->transform(), path) : nullptr;
+}
+
 // Shows or hides an object that may be missing.
 inline void SetShown(GameObject* go, bool shown) {
     if (go) go->SetActive(shown);

@@ -240,6 +240,7 @@ nlohmann::ordered_json fullCustomerRecord() {
     doc["UserClanData"] = {{"CurrentClanEvent", {{"EventID", 3}}}, {"PreviousClanEvent", nullptr}};
     doc["PlayerSpotlightRefreshTimer"] = 1717243380000;
     doc["SpotlightRefreshCount"] = 2;
+    doc["SpotlightRefreshCost"] = 100;
     SpotlightPlayer offer;
     offer.PlayerID = 40;
     offer.Cost = 100;
@@ -350,6 +351,7 @@ TEST_F(GVXAccountTest, EveryPropertyReadsItsDocumentMember) {
          as([](auto& a) { return a.PlayerSpotlightRefreshTimer(); })},
         {"SpotlightPlayer", "SpotlightPlayers", as([](auto& a) { return a.SpotlightPlayer(); })},
         {"SpotlightRefreshCount", "SpotlightRefreshCount", as([](auto& a) { return a.SpotlightRefreshCount(); })},
+        {"SpotlightRefreshCost", "SpotlightRefreshCost", as([](auto& a) { return a.SpotlightRefreshCost(); })},
         {"endOfSeasonData", "EndOfSeasonData", as([](auto& a) { return a.endOfSeasonData(); })},
     };
     for (const Row& row : rows) EXPECT_EQ(row.read(account), doc.at(row.member)) << row.property;

@@ -28,7 +28,9 @@ TEST(BackendEndpoints, TitlesResolveToTheirBaseAddressAndPath) {
         {Titles::gvx_CompleteTrainingFacilityUpgrade, "https://main.example/CompleteTrainingFacilityUpgrade"},
         {Titles::None, "https://main.example/"},
         {Titles::ClaimCompletedObjective, "https://main.example/ClaimCompletedObjective"},
-        {static_cast<Titles>(104), "https://main.example/"},
+        {Titles::StartAdView, "https://main.example/StartAdView"},
+        {Titles::GrantAdReward, "https://main.example/GrantAdReward"},
+        {static_cast<Titles>(106), "https://main.example/"},
         {static_cast<Titles>(-1), "https://main.example/"},
     };
     for (const auto& row : rows) EXPECT_EQ(AjaxRequest::GetServerURL(row.title), row.url) << static_cast<int>(row.title);

@@ -74,6 +74,14 @@ public:
         return {reply.body["uid"], reply.body["idToken"], reply.body["refreshToken"]};
     }
 
+    // The user's club as a new user makes it ("Club" at "Ground"); the
+    // reply's "updatedData" holds the squad.
+    BackendReply createClub(const SignedInUser& user) {
+        return call("InitialiseUserGvx", user,
+                    {{"clubName", "Club"}, {"stadiumName", "Ground"}, {"badgeID", 1}, {"kitID", 1}, {"bannerID", 1},
+                     {"gdprAccepted", true}, {"selectedPlayer", 5}, {"trackingData", nlohmann::json::object()}});
+    }
+
     static nlohmann::json withIdentity(nlohmann::json body, const SignedInUser& user) {
         body["uid"] = user.uid;
         body["token"] = user.token;

@@ -225,6 +225,44 @@ TEST(BackendOfflineMatch, AResultCountsOnlyForTheUsersOpenMatchAndOnlyOnce) {
     EXPECT_EQ(ready.body["updateMatchedRelatedData"]["updatedFixtures"].size(), 1u);
 }
 
+// What a match earned reaches the user's client with the match-ready data
+// after it, once, as the backend granted it: an offline win's match pack,
+// cash and season-pass XP, and the match server's result for each side.
+TEST(BackendMatchRewards, TheMatchReadyDataHandsOverWhatTheLastMatchEarnedOnce) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto user = calls.signIn();
+    const auto ready = [&](const SignedInUser& who) {
+        return calls.call("GVXGetMatchReadyData", who, {{"callLoc", 0}}).body;
+    };
+    EXPECT_FALSE(ready(user).contains("matchRewards")) << "no match played yet";
+    const std::string id = calls.call("StartOfflineMatch", user).body["matchId"];
+    ASSERT_TRUE(calls.call("SubmitOfflineMatchResult", user,
+                           {{"matchId", id}, {"homeGoals", 2}, {"awayGoals", 0}, {"opponentName", "Rovers"}})
+                    .body["success"]
+                    .get<bool>());
+    const json offline = ready(user);
+    ASSERT_TRUE(offline.contains("matchRewards")) << offline.dump();
+    const json& won = offline["matchRewards"];
+    EXPECT_EQ(won["cashAmount"], 100);
+    EXPECT_EQ(won["matchReward"]["packData"]["PackID"], "2#1#4");
+    EXPECT_EQ(won["matchReward"]["slotAvailable"], true);
+    // Playing, the win, the clean sheet and two goals.
+    EXPECT_EQ(won["battlePassData"]["BPXPAdded"], 50 + 50 + 20 + 20);
+    EXPECT_FALSE(ready(user).contains("matchRewards")) << "handed over once";
+
+    const auto away = calls.signIn();
+    const std::int64_t now = std::time(nullptr);
+    const std::string token = backend::signRs256(
+        {{"home", user.uid}, {"away", away.uid}, {"matchId", "m-2"}, {"iat", now}, {"exp", now + 3600}},
+        backend.matchServerPrivateKey());
+    const auto ended = calls.post("GVXMatchEnd", {{"homeGoals", 1}, {"awayGoals", 1}}, bearer(token));
+    ASSERT_TRUE(ended.body["success"].get<bool>()) << ended.text;
+    EXPECT_EQ(ready(user)["matchRewards"], ended.body["resultData"]["homeRewards"]);
+    EXPECT_EQ(ready(away)["matchRewards"], ended.body["resultData"]["awayRewards"]);
+    EXPECT_FALSE(ready(away).contains("matchRewards"));
+}
+
 TEST(BackendOfflineMatch, AResultCountedBeforeTheBackendWasKilledIsNotCountedAgainAfterItsRestart) {
     BackendProcess backend;
     BackendCalls first(backend);

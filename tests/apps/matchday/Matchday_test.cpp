@@ -779,7 +779,7 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
                                                   "ChooseCaptainTCScreen", "ClubCreationScreen", "RewardPackContentsModal",
                                                   "LandingScreen",
                                                   "PreMatchScreen", "PostMatchScreen", "LandingScreen",
-                                                  "TutorialHolderModal"}));
+                                                  "RewardPackModal", "TutorialHolderModal"}));
     ASSERT_EQ(session["matches"].size(), 1u);
     const auto& match = session["matches"][0];
     EXPECT_TRUE(std::regex_match(match["traceHash"].get<std::string>(), std::regex("[0-9a-f]{16}")));
@@ -807,8 +807,36 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
 
     // A picture of every step; the match frame shows the grass.
     for (const char* shot : {"01-splash.png", "02-loading.png", "03-onboarding.png", "04-captain.png",
-                             "04-club-creation.png", "05-first-pack.png", "05-pre-match.png", "06-pause.png", "06-match.png", "07-post-match.png", "08-landing.png", "09-tutorial.png"})
+                             "04-club-creation.png", "05-first-pack.png", "05-pre-match.png", "06-pause.png", "06-match.png", "07-post-match.png",
+                             "08-match-rewards.png", "08-landing.png", "09-tutorial.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+    // What the match earned, over the landing screen once the post-match
+    // screen is left: the modal's white title on its blue bar, its panel,
+    // and the green confirm that the script's tap closed.
+    {
+        const render::Texture rewards = loadPng(dir / "08-match-rewards.png");
+        auto at = [&](int x, int yTop) { return rewards.GetPixel(x, 719 - yTop); };
+        int white = 0, green = 0, panel = 0;
+        for (int y = 125; y < 156; ++y)
+            for (int x = 500; x < 780; ++x) {
+                const Color c = at(x, y);
+                if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++white;
+            }
+        for (int y = 545; y < 596; ++y)
+            for (int x = 540; x < 740; ++x) {
+                const Color c = at(x, y);
+                if (c.g > 0.4f && c.g > 1.5f * c.r && c.g > 1.3f * c.b) ++green;
+            }
+        for (int y = 200; y < 400; y += 4)
+            for (int x = 260; x < 1020; x += 4) {
+                const Color c = at(x, y);
+                if (c.b > c.r && c.b > 0.2f && c.b < 0.5f) ++panel;
+            }
+        EXPECT_GT(white, 300) << "no title on the reward modal";
+        EXPECT_GT(green, 6000) << "of 10000 points of the confirm button";
+        EXPECT_GT(panel, 8000) << "of 9500 sampled points of the modal's panel";
+        EXPECT_TRUE(at(640, 140).b > at(640, 140).r) << "the title bar is blue";
+    }
     // The first pack's contents: the title bar, the best player's golden
     // row at the top of the list, and the green continue.
     {

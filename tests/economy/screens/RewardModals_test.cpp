@@ -5,11 +5,15 @@
 // pixels. The pick modal against the real backend: a card per offered
 // player, a tap picks one, the backend gives him and the modal closes; a
 // pick the backend refuses leaves the account as it was and the modal open.
+// After a match the reward modal opens over the landing screen that follows
+// the post-match screen, with what the backend granted, once.
 #include "app/account/GVXMetaData.h"
 #include "app/data/StaticData.h"
 #include "app/events/AppEvents.h"
 #include "app/records/BattlePassLevel.h"
+#include "app/backend/requests/GetMatchReadyData.h"
 #include "economy/screens/PlayerPickModal.h"
+#include "economy/screens/PostMatchRewardStep.h"
 #include "economy/screens/RewardPackModal.h"
 #include "support/ShopTabScene.h"
 
@@ -215,4 +219,41 @@ TEST_F(PickScene, APickByATapIsTheBackendsAndARefusedOneLeavesTheAccountAndTheMo
     EXPECT_EQ(picked, 1);
     EXPECT_EQ(session.stored(), stored);
     bus().RemoveListener(static_cast<PickScene*>(this), &PickScene::onPicked);
+}
+
+TEST_F(RewardScene, AfterThePostMatchScreenTheLandingScreenShowsWhatTheBackendGrantedOnce) {
+    using S = UIConstants::Screen;
+    PostMatchRewardStep step;
+    // No rewards reported: nothing opens.
+    GetMatchReadyData::MatchRewards.reset();
+    step.Update(S::PostMatch);
+    step.Update(S::Landing);
+    frame();
+    EXPECT_FALSE(modal());
+
+    GetMatchReadyData::MatchRewards = result(true, std::nullopt, 0);
+    // Not before the post-match screen, nor while it shows.
+    step.Update(S::Landing);
+    frame();
+    EXPECT_FALSE(modal());
+    step.Update(S::PostMatch);
+    frame();
+    EXPECT_FALSE(modal());
+    EXPECT_TRUE(step.Waiting());
+    EXPECT_FALSE(GetMatchReadyData::MatchRewards) << "taken once";
+    step.Update(S::Landing);
+    frame();
+    RewardPackModal* m = modal();
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->matchPackReward->activeSelf());
+    EXPECT_FALSE(step.Waiting());
+    ASSERT_TRUE(m->confirmButton);
+    m->confirmButton->onClick.Invoke();
+    frame();
+    EXPECT_FALSE(modal());
+    step.Update(S::Landing);
+    step.Update(S::PostMatch);
+    step.Update(S::Landing);
+    frame();
+    EXPECT_FALSE(modal()) << "opened once";
 }

@@ -3,14 +3,20 @@
 // by the refresh count, drawn and read back as pixels; an offer bought by a
 // tap is the backend's (its price taken, the player in the squad) and shows
 // purchased; a purchase the backend refuses leaves the account as it was;
-// a refresh for coins is the backend's and moves the count on.
+// a refresh for coins is the backend's, at the price it answered, and moves
+// the count on; after the sixth none is offered.
 #include "app/backend/ServerCallServices.h"
 #include "app/events/AppEvents.h"
+#include "economy/ads/AdsController.h"
+#include "economy/ads/StandInAdvert.h"
 #include "economy/screens/SpotlightScreen.h"
 #include "support/ShopTabScene.h"
 #include "ui/shell/TextCase.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
 
 using namespace GVX;
 using nlohmann::json;
@@ -25,6 +31,8 @@ struct SpotlightScene : shoptest::ShopTabScene {
         editStoredRecord(*session.backend, session.uid, [refreshCount](json& r) {
             r["Userdata"]["SpotlightRefreshCount"] = refreshCount;
         });
+        // The backend prices the next refresh by the count it holds.
+        session.postAsUser("GetSpotlightPlayers", json::object());
         session.load();
     }
     SpotlightScreen* open() {
@@ -37,6 +45,10 @@ struct SpotlightScene : shoptest::ShopTabScene {
 
 struct SpotlightRefreshScene : SpotlightScene {
     SpotlightRefreshScene() : SpotlightScene(1) {}
+};
+
+struct SpotlightLastRefreshScene : SpotlightScene {
+    SpotlightLastRefreshScene() : SpotlightScene(5) {}
 };
 
 }  // namespace
@@ -75,9 +87,10 @@ TEST_F(SpotlightScene, TheOffersShowOnTheCardsWithTheirPricesAndTheRefreshOffers
     EXPECT_TRUE(Near(Centre(f, Find(refresh, "ButtonText")), Hex("#2471A3"), 0.3f) ||
                 Brightest(f, Find(refresh, "ButtonText")) > 0.7f);
     int videos = 0;
+    const auto advert = SpotlightScreen::ShowRewardVideo;
     SpotlightScreen::ShowRewardVideo = [&videos] { ++videos; };
     Tap(refresh);
-    SpotlightScreen::ShowRewardVideo = [] {};
+    SpotlightScreen::ShowRewardVideo = advert;
     EXPECT_EQ(videos, 1);
 }
 
@@ -145,4 +158,69 @@ TEST_F(SpotlightScene, AtTheSquadCapABuyShowsTheSquadFullNoticeAndSendsNothing) 
     EXPECT_EQ(toasts[0], Translation::GetText("gvx-squad-full"));
     EXPECT_EQ(session.stored(), stored);
     EXPECT_FALSE(account().SpotlightPlayer()[0].Purchased);
+}
+
+TEST_F(SpotlightLastRefreshScene, TheSixthRefreshCostsWhatTheBackendAsksAndThenNoneIsOffered) {
+    SpotlightScreen* screen = open();
+    ASSERT_TRUE(screen);
+    GameObject* refresh = screen->refreshSpotlightButton->gameObject();
+    EXPECT_EQ(account().SpotlightRefreshCost(), 250);
+    EXPECT_EQ(textAt(refresh, "ButtonText"), "250");
+    EXPECT_EQ(textAt(refresh, "RefreshCounterText"), upper("gvx-remaining") + ": 1");
+    const std::int64_t coins = session.stored()["Credits"].get<std::int64_t>();
+    Tap(refresh);
+    ASSERT_TRUE(BackendMenuSession::pump([&] { return account().SpotlightRefreshCount() == 6; }));
+    frame();
+    EXPECT_EQ(session.stored()["Credits"].get<std::int64_t>(), coins - 250);
+    EXPECT_EQ(textAt(refresh, "ButtonText"), upper("gvx-not-available"));
+    EXPECT_EQ(textAt(refresh, "RefreshCounterText"), upper("gvx-remaining") + ": 0");
+    const json stored = session.stored();
+    Tap(refresh);
+    frame();
+    EXPECT_EQ(session.stored(), stored) << "no refresh is asked for after the sixth";
+}
+
+TEST_F(SpotlightScene, TheVideoRefreshShowsTheStandInAdvertAndTheBackendGrantsTheRefresh) {
+    SpotlightScreen* screen = open();
+    ASSERT_TRUE(screen);
+    GameObject* refresh = screen->refreshSpotlightButton->gameObject();
+    ASSERT_EQ(textAt(refresh, "ButtonText"), upper("gvx-watch-video"));
+    const json before = session.stored();
+    ASSERT_EQ(before["SpotlightRefreshCount"], 0);
+    ASSERT_FALSE(AdsController::ConsentGiven()) << "no targeted adverts until the user agrees";
+    Tap(refresh);
+    StandInAdvert* advert = nullptr;
+    ASSERT_TRUE(BackendMenuSession::pump([&] {
+        advert = Object::FindObjectOfType<StandInAdvert>();
+        return advert != nullptr;
+    }));
+    frame();
+    const render::Texture& f = Draw("spotlight-stand-in-advert");
+    GameObject* card = Find(advert->gameObject(), "Card");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(Near(At(f, OnScreen(card).x + 8, OnScreen(card).y + 8), Color{0.96f, 0.55f, 0.13f, 1}, 0.06f));
+    EXPECT_GT(Brightest(f, Find(card, "Title")), 0.9f);
+    EXPECT_EQ(Find(card, "Targeting")->GetComponent<ui::Text>()->text, "Not personalised");
+    // Over everything: the screen beside the card is dimmed.
+    const Color corner = At(f, 4, 4);
+    EXPECT_LT(std::max({corner.r, corner.g, corner.b}), 0.2f);
+    EXPECT_EQ(session.stored()["SpotlightRefreshCount"], 0) << "nothing is granted while the advert runs";
+    // Once it has run, the backend's refresh: new offers, the count on, no coins.
+    // The advert counts down on the frames, each as long as the real time
+    // that passed (the backend counts its length on its own clock).
+    auto last = std::chrono::steady_clock::now();
+    ASSERT_TRUE(BackendMenuSession::pump([&] {
+        const auto now = std::chrono::steady_clock::now();
+        frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+        return account().SpotlightRefreshCount() == 1;
+    }));
+    frame();
+    EXPECT_FALSE(Object::FindObjectOfType<StandInAdvert>());
+    const json after = session.stored();
+    EXPECT_EQ(after["SpotlightRefreshCount"], 1);
+    EXPECT_EQ(after["Credits"], before["Credits"]);
+    EXPECT_NE(after["SpotlightPlayers"], before["SpotlightPlayers"]);
+    EXPECT_EQ(textAt(refresh, "ButtonText"), "50");
+    EXPECT_EQ(textAt(refresh, "RefreshCounterText"), upper("gvx-remaining") + ": 5");
 }

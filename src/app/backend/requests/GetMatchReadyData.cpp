@@ -21,6 +21,8 @@ void GetMatchReadyData::SetupServerCall() {
 void GetMatchReadyData::ServerCallBack(const json& reply) {
     GVXAccount account;
     if (auto it = reply.find("updatedData"); it != reply.end() && !it->is_null()) AfterMatchBattlePassData = *it;
+    MatchRewards.reset();
+    if (auto it = reply.find("matchRewards"); it != reply.end() && it->is_object()) MatchRewards = Json::ReadAs<ResultData>(*it);
     if (auto it = reply.find("newPlayerData"); it != reply.end() && !it->is_null()) ReplyApplication::RegisterPlayerData(*it);
     auto related = reply.find("updateMatchedRelatedData");
     if (related != reply.end() && related->is_object()) {

@@ -39,6 +39,9 @@ void GetSpotlightPlayers::ServerCallBack(const json& reply) {
     StaticData::AddPlayerData(records);
     account.SetPlayerSpotlightRefreshTimer(timer);
     account.SetSpotlightRefreshCount(count);
+    // The price of the next refresh for coins, as the backend charges it.
+    if (auto cost = data.find("SpotlightRefreshCost"); cost != data.end())
+        account.SetSpotlightRefreshCost(Json::ReadInteger<std::int32_t>(*cost));
     account.SetSpotlightPlayer(SpotlightPlayer::SortByRating(std::move(offers)));
     Events().Emit(CurrencyValueChanged());
     if (refreshNumber > 0) FirebaseEventLogger::LogEvent("refreshSpotlightCredits", "refreshNumber", static_cast<double>(refreshNumber), false);
