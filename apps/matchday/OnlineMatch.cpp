@@ -1,5 +1,6 @@
 #include "OnlineMatch.h"
 
+#include "ConnectionBannerView.h"
 #include "MatchOverlay.h"
 #include "MatchScene.h"
 
@@ -10,12 +11,14 @@
 #include "app/backend/ServerCallServices.h"
 #include "app/backend/requests/GetMatchReadyData.h"
 #include "app/core/GVXController.h"
+#include "app/core/Translation.h"
 #include "app/launch/MatchDayFlow.h"
 #include "app/launch/PostMatchController.h"
 #include "app/launch/RemoteConfig.h"
 #include "match/day/MatchdayConstants.h"
 #include "match/day/MatchdayContext.h"
 #include "me/flow/cMatch.h"
+#include "me/flow/cState.h"
 #include "me/flow/periodVar.h"
 #include "me/interaction/InteractionChain.h"
 #include "me/interaction/InteractionPause.h"
@@ -23,6 +26,7 @@
 #include "me/interaction/MatchInputShoot.h"
 #include "me/interaction/MatchInteractions.h"
 #include "me/setup/cMatchStats.h"
+#include "net/client/ConnectionBanners.h"
 #include "net/client/GameLiftClient.h"
 #include "net/client/MatchClient.h"
 #include "platform/Debug.h"
@@ -52,6 +56,14 @@ constexpr float PIXELS_PER_METRE = 10.0f;
 constexpr float SWIPE_PIXELS = 20.0f;
 // Where a swiped kick may aim: inside the pitch's lines.
 constexpr float PITCH_HALF_LENGTH = 52.0f, PITCH_HALF_WIDTH = 33.0f;
+// After a lost connection the display catches up with the match at this
+// multiple of real time.
+constexpr float CATCH_UP_PACE = 20.0f;
+
+// The start time of the newest state received.
+float newestState(const ME::cMatch& match) {
+    return match.stateHistory.empty() || !match.stateHistory.back() ? 0.0f : match.stateHistory.back()->time;
+}
 
 // The match clock the panel shows: from the kick-off on.
 float clockShown(const ME::cMatch& match, float playTime) {
@@ -65,6 +77,7 @@ OnlineMatch::OnlineMatch(Options options) : options_(options) {}
 
 OnlineMatch::~OnlineMatch() {
     GVX::PreMatchScreen::links() = {};
+    banners_.reset();
     // A search still running is cancelled before the game goes, so that no
     // ticket is left searching for the user.
     if (client_ && !client_->connectionInfo() && GameLiftClient::Running())
@@ -120,6 +133,16 @@ void OnlineMatch::start() {
         if (GVX::PreMatchScreen::Instance) GVX::PreMatchScreen::OpponentFound(shown);
         else if (GVX::PreMatchScreen::links().loadMatchScene) GVX::PreMatchScreen::links().loadMatchScene();
     };
+    options.catchUpPercent = [this] { return catchUpPercent(); };
+    // The banners speak the app's language; they exist once the match is on show.
+    ConnectionBannerText::translate = [](const std::string& key) { return Translation::GetText(key); };
+    DisconnectionUI::Reset();
+    DisconnectionUI::present = ReconnectingUI::present = false;
+    ReconnectingUI::Hide();
+    QuillonSpace::ClientPlug::WasConnectionAReconnect = false;
+    reconnectPending_ = catchingUp_ = false;
+    resumesSeen_ = 0;
+    catchUpTarget_ = 0.0f;
     client_ = std::make_unique<MatchClient>(options);
     client_->UseAppSignIn(user->uid);
     client_->plug().identity.matchTimeSetting =
@@ -185,8 +208,40 @@ void OnlineMatch::Update(double now) {
     }
 }
 
+float OnlineMatch::catchUpPercent() const {
+    if (reconnectPending_) return 0.0f;
+    if (!catchingUp_) return 100.0f;
+    return catchUpTarget_ > 0.0f ? std::clamp(100.0f * shown_ / catchUpTarget_, 0.0f, 99.9f) : 0.0f;
+}
+
+float OnlineMatch::catchUpPace(const ME::cMatch& match) {
+    const QuillonSpace::ClientPlug& plug = client_->plug();
+    // The connection is being made again, or the match is being synchronised.
+    if (!client_->connected() || plug.rejoining || plug.justRejoinedStates) {
+        if (!reconnectPending_) resumesSeen_ = plug.matchResumes;
+        reconnectPending_ = true;
+        catchingUp_ = false;
+        return 1.0f;
+    }
+    // Back: once the server lets the match go on, the display runs up to
+    // where the match then stood.
+    if (reconnectPending_ && plug.matchResumes != resumesSeen_) {
+        reconnectPending_ = false;
+        catchUpTarget_ = newestState(match);
+        catchingUp_ = shown_ < catchUpTarget_;
+        std::printf("online catching up from %.1f to %.1f\n", static_cast<double>(shown_),
+                    static_cast<double>(catchUpTarget_));
+    }
+    if (catchingUp_ && shown_ >= catchUpTarget_) {
+        catchingUp_ = false;
+        std::printf("online caught up at %.1f\n", static_cast<double>(shown_));
+    }
+    return catchingUp_ ? CATCH_UP_PACE : 1.0f;
+}
+
 void OnlineMatch::play(ME::cMatch& match, double now) {
-    const float dt = lastFrame_ < 0 ? 0.0f : static_cast<float>(now - lastFrame_);
+    const float frame = lastFrame_ < 0 ? 0.0f : static_cast<float>(now - lastFrame_);
+    const float dt = frame * catchUpPace(match);
     lastFrame_ = now;
     if (!playing_) {
         playing_ = true;
@@ -217,7 +272,19 @@ void OnlineMatch::play(ME::cMatch& match, double now) {
         if (match.fixtureInfo && match.fixtureInfo->home && match.fixtureInfo->away)
             names = {match.fixtureInfo->home->nameShort, match.fixtureInfo->away->nameShort};
         overlay_ = std::make_unique<matchview::MatchOverlay>(options_.width, options_.height, names);
+        banners_ = std::make_unique<ConnectionBannerView>(options_.width, options_.height);
+        banners_->onChange = [this](ConnectionBannerView::Banner which, const std::string& text) {
+            // The opponent's banner says he is away, or that he is back.
+            const char* name = which == ConnectionBannerView::Banner::Reconnecting ? "reconnecting"
+                               : text == "Opponent reconnected..."                  ? "opponent-back"
+                                                                                    : "opponent-away";
+            std::printf("online banner %s: %s\n", name, text.c_str());
+            if (onBanner) onBanner(name, text);
+        };
+        // The overlay is ready: the server's countdowns reach the banners.
+        client_->plug().MatchUIInitialised = true;
     }
+    banners_->Update();
     view_->Show(match, shown_, dt);
     overlay_->Set(homeScore_, awayScore_, clockShown(match, shown_));
 }
@@ -302,6 +369,7 @@ void OnlineMatch::returnToMenus() {
         GVX::PostMatchController::Current = nullptr;
     }
     GVX::ResourceController::LoadGVXMainScene([this] {
+        banners_.reset();
         view_.reset();
         overlay_.reset();
         playing_ = false;

@@ -314,6 +314,9 @@ int run(const Options& options) {
         online->onStart = [&report] { report.Account(); };
         online->onPause = [&signal] { signal("pause"); };
         online->onPlaying = [&signal] { signal("online:match"); };
+        online->onBanner = [&signal](const std::string& banner, const std::string& text) {
+            if (!text.empty()) signal("online:banner:" + banner);
+        };
         match.onlineMatchOn = [&online] { return online && online->InMatchScene(); };
         online->onReport = [&report, &signal](int home, int away, const std::string& end, int pauses, int answers) {
             (void)end;  // printed by the online match itself

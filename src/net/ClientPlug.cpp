@@ -435,11 +435,15 @@ bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payl
                 return true;
             case S::OpponentLeft:
                 DisconnectionUI::disconnectionState = DisconnectionUI::CurrentDisconnectionState::WaitingForReconnection;
+                // The states received so far: only one that comes later ends
+                // the wait, not a count left from before.
+                DisconnectionUI::prevFrameStateCount = match ? static_cast<int>(match->stateHistory.size()) : 0;
                 return true;
             case S::OpponentReconnected:
                 DisconnectionUI::SetPlayerReconnected();
                 return true;
             case S::MatchResumePostDisconnect:
+                ++matchResumes;
                 DisconnectionUI::OnMatchResumed();
                 return true;
             case S::MatchEnd: {

@@ -120,6 +120,10 @@ public:
     std::int32_t syncedHomeScore = 0, syncedAwayScore = 0;
     bool MatchReadyToStart = false;
     bool MatchUIInitialised = false;
+    // How often the match went on again after a player's return
+    // (`MatchResumePostDisconnect`): a host that plays the match back
+    // catches up from there.
+    int matchResumes = 0;
     std::optional<GVX::TeamData> opponentTeamData;
     bool justRejoinedStates = false;  // the next state sets the expected number
     bool justRejoined = false;        // the next state handed on makes the engine load every state

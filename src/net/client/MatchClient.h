@@ -55,6 +55,10 @@ public:
         // the host loads the match scene (plug().LoadMatchScene()) when it
         // is ready; unset, the match scene loads at once.
         std::function<void(const GVX::TeamData&)> onOpponent;
+        // How far a host that plays the match back has caught up with it
+        // after a lost connection (0 to 100); unset, a headless client is
+        // always caught up.
+        std::function<float()> catchUpPercent;
     };
 
     // Who is signed in: the user, the identity token last had and the
@@ -133,6 +137,7 @@ private:
     std::string ActiveSceneName() const override { return scene_; }
     bool LoadMatchdayData(ClientPlug& plug, ME::EngineMatchRecord& record) override;
     bool SceneControllerStarted() const override { return engine_ != nullptr && started_; }
+    float CatchUpPercent() const override { return options_.catchUpPercent ? options_.catchUpPercent() : 100.0f; }
     // The opponent is known: the match scene loads.
     void SetOppTeamData(const GVX::TeamData& opponent) override;
     void OnTacticsOpen(const ME::MatchdayEvent::TacticsOpen&);

@@ -314,3 +314,124 @@ TEST(OnlineGame, AUserNobodyIsSearchingWithPlaysTheComputerOnTheMatchServer) {
     const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
     EXPECT_FALSE(data["GVX_LastFixtures"].empty()) << data.dump();
 }
+
+namespace {
+
+// The share of a banner's box (window pixels from the top-left corner) in
+// the banner's colour.
+template <class IsColour>
+double bannerShare(const render::Texture& picture, float x, float y, float w, float h, IsColour isColour) {
+    int in = 0, all = 0;
+    // The picture is read back from the window bottom row first.
+    for (int py = static_cast<int>(y) + 4; py < static_cast<int>(y + h) - 4; py += 2)
+        for (int px = static_cast<int>(x) + 4; px < static_cast<int>(x + w) - 4; px += 4) {
+            ++all;
+            if (isColour(picture.GetPixel(px, picture.height() - 1 - py))) ++in;
+        }
+    return all ? static_cast<double>(in) / all : 0.0;
+}
+
+bool amber(const Color& c) { return c.r > 0.6f && c.g > 0.3f && c.g < 0.62f && c.b < 0.3f; }
+bool blue(const Color& c) { return c.b > 0.55f && c.r < 0.3f && c.g < 0.45f; }
+
+// Where the banners stand in the 1280 x 720 window: the opponent's across
+// the top, the user's own below it.
+constexpr float BANNER_X = 320, BANNER_W = 640, BANNER_H = 44, OPPONENT_Y = 16, RECONNECTING_Y = 68;
+
+}  // namespace
+
+TEST(OnlineGame, TheOpponentsBannerCountsDownWhileHeIsAwayAndSaysSoWhenHeIsBack) {
+    testsupport::XvfbDisplay display;
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    auto game = startGame(rig, folder,
+                          std::string(NEW_USER_ONLINE) +
+                              "once online:banner:opponent-away after 0.3 shot away.png\n"
+                              "once online:banner:opponent-back after 0.3 shot back.png\n"
+                              "once screen:PostMatchScreen after 1.5 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+    auto opponent = rig.client("b");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+
+    // The opponent's program stands still (a phone put away): the server
+    // loses him and counts down its reconnection window to the game.
+    ::kill(opponent->pid(), SIGSTOP);
+    const bool away = waitForLine(*game, std::regex("online banner opponent-away: .*\\(([0-9]+)/45\\)"),
+                                  std::chrono::seconds(60));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ::kill(opponent->pid(), SIGCONT);
+    ASSERT_TRUE(away) << game->output();
+
+    // Back in the window: the banner says so, and the match goes on to its end.
+    ASSERT_TRUE(waitForLine(*game, std::regex("online banner opponent-back: Opponent reconnected\\.\\.\\."),
+                            std::chrono::seconds(60)))
+        << game->output() << opponent->output();
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
+        << game->output();
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
+    const std::string output = game->output();
+    std::smatch countdown;
+    ASSERT_TRUE(std::regex_search(output, countdown,
+                                  std::regex("online banner opponent-away: (.*)\\(([0-9]+)/45\\)")));
+    EXPECT_EQ(countdown[1], "Opponent disconnected. Waiting for them to return ") << output;
+    EXPECT_LE(std::stoi(countdown[2]), 45);
+    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
+    // Both took in every state the server sent.
+    const auto sent = rig.serverSent();
+    EXPECT_TRUE(rig.received("b") == sent);
+    std::smatch end;
+    ASSERT_TRUE(std::regex_search(output, end, std::regex("online match end MatchEnd .* states ([0-9]+)")));
+    EXPECT_EQ(std::stoul(end[1]), sent.size()) << output;
+
+    // The banner drawn across the top of the match while he was away, and
+    // when he was back; the user's own banner was not.
+    const render::Texture awayShot = loadPng(folder / "away.png");
+    const render::Texture backShot = loadPng(folder / "back.png");
+    EXPECT_GT(bannerShare(awayShot, BANNER_X, OPPONENT_Y, BANNER_W, BANNER_H, amber), 0.6);
+    EXPECT_GT(bannerShare(backShot, BANNER_X, OPPONENT_Y, BANNER_W, BANNER_H, amber), 0.6);
+    EXPECT_LT(bannerShare(awayShot, BANNER_X, RECONNECTING_Y, BANNER_W, BANNER_H, blue), 0.1);
+    EXPECT_GT(grassShare(awayShot), 0.5);
+}
+
+TEST(OnlineGame, AGameThatLostItsConnectionShowsItReconnectingCatchesUpAndFinishesTheMatch) {
+    testsupport::XvfbDisplay display;
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    auto game = startGame(rig, folder,
+                          std::string(NEW_USER_ONLINE) +
+                              "once online:banner:reconnecting after 0.05 shot reconnecting.png\n"
+                              "once screen:PostMatchScreen after 1.5 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+    auto opponent = rig.client("b");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+
+    // The game stands still well within the reconnection window: back, it
+    // finds its connection gone, makes it again and catches up.
+    ::kill(game->pid(), SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::seconds(15));
+    ::kill(game->pid(), SIGCONT);
+    ASSERT_TRUE(waitForLine(*game, std::regex("online banner reconnecting: Reconnecting\\.\\.\\. syncing the match"),
+                            std::chrono::seconds(30)))
+        << game->output();
+    ASSERT_TRUE(waitForLine(*game, std::regex("online caught up"), std::chrono::seconds(120))) << game->output();
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
+        << game->output();
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
+    const std::string output = game->output();
+    // The banner hid once the display had caught up.
+    EXPECT_NE(output.find("online banner reconnecting: \n"), std::string::npos) << output;
+    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
+    const auto sent = rig.serverSent();
+    EXPECT_TRUE(rig.received("b") == sent);
+    std::smatch end;
+    ASSERT_TRUE(std::regex_search(output, end, std::regex("online match end MatchEnd .* states ([0-9]+)")));
+    EXPECT_EQ(std::stoul(end[1]), sent.size()) << output;
+    const render::Texture shot = loadPng(folder / "reconnecting.png");
+    EXPECT_GT(bannerShare(shot, BANNER_X, RECONNECTING_Y, BANNER_W, BANNER_H, blue), 0.6);
+}
