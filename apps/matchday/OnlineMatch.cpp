@@ -73,7 +73,10 @@ float clockShown(const ME::cMatch& match, float playTime) {
 
 }  // namespace
 
-OnlineMatch::OnlineMatch(Options options) : options_(options) {}
+// A rejoin that has brought no match scene this long after it began has failed.
+constexpr double REJOIN_SECONDS = 20.0;
+
+OnlineMatch::OnlineMatch(Options options) : options_(options), saved_(options_.savedMatchFile) {}
 
 OnlineMatch::~OnlineMatch() {
     GVX::PreMatchScreen::links() = {};
@@ -118,7 +121,18 @@ void OnlineMatch::start() {
         Debug::LogError("OnlineMatch: nobody is signed in; no online match can start");
         return;
     }
+    // A match of this user's still under way is rejoined, not searched anew.
+    if (rejoinSaved()) return;
     if (onStart) onStart();
+    makeClient();
+    GVX::GVXAccount& account = GVX::GVXController::GVXaccount;
+    GameLiftClient::divisionId = account.Division().DivisionID;
+    std::printf("online search\n");
+    client_->Matchmake();
+}
+
+void OnlineMatch::makeClient() {
+    const auto user = FirebaseControllerAuthentication::CurrentUser();
     MatchClient::Options options;
     // The user answers the pauses of his side in the window; the client
     // says when each pause is reached and keeps the tactics at a tactics stop.
@@ -144,19 +158,37 @@ void OnlineMatch::start() {
     resumesSeen_ = 0;
     catchUpTarget_ = 0.0f;
     client_ = std::make_unique<MatchClient>(options);
-    client_->UseAppSignIn(user->uid);
+    if (user) client_->UseAppSignIn(user->uid);
     client_->plug().identity.matchTimeSetting =
         GVX::FirebaseController::GetRemoteConfigValue(GVX::RemoteKeys::MatchTime, std::string("3.0"));
-    GameLiftClient::divisionId = account.Division().DivisionID;
     finished_ = counted_ = decided_ = playing_ = false;
+    savedWritten_ = false;
+    rejoinStartedAt_ = -1;
     failure_.clear();
     homeScore_ = awayScore_ = 0;
     signalledPause_ = answeredPause_ = -1;
     pauses_ = answers_ = 0;
     shown_ = 0.0f;
     lastFrame_ = -1.0;
-    std::printf("online search\n");
-    client_->Matchmake();
+}
+
+bool OnlineMatch::rejoinSaved() {
+    triedSaved_ = true;
+    const auto user = FirebaseControllerAuthentication::CurrentUser();
+    if (client_ || !user) return false;
+    const std::optional<QuillonSpace::ConnectionInfoData> server = saved_.Load(user->uid);
+    if (!server) return false;
+    if (onStart) onStart();
+    makeClient();
+    savedWritten_ = true;
+    rejoinStartedAt_ = now_;
+    // From the first state on, the display catches up with the match once
+    // the server lets it go on.
+    reconnectPending_ = true;
+    std::printf("online rejoin %s:%s\n", server->ipAdress.c_str(), server->port.c_str());
+    GVX::ServerCallServices::ShowToast("Rejoining match...");
+    client_->Rejoin(*server);
+    return true;
 }
 
 void OnlineMatch::cancel() {
@@ -172,8 +204,29 @@ bool OnlineMatch::Showing() const { return options_.window && playing_ && view_ 
 render::RenderScene& OnlineMatch::scene() { return view_->scene(); }
 
 void OnlineMatch::Update(double now) {
+    now_ = now;
+    // A game started again during a match it saved rejoins it once the
+    // game is loaded and its user signed in.
+    if (!triedSaved_ && !client_ && GVX::GVXController::GameLoaded && FirebaseControllerAuthentication::CurrentUser())
+        rejoinSaved();
     if (client_ && !finished_) {
         client_->Step(now);
+        // The match found is kept until it is over.
+        if (!savedWritten_ && client_->connectionInfo()) {
+            saved_.Save(client_->userId(), *client_->connectionInfo());
+            savedWritten_ = true;
+        }
+        // A rejoin that brought no match in its time has failed: the game
+        // goes on in the menus.
+        if (rejoinStartedAt_ >= 0 && !inMatchScene_ && now - rejoinStartedAt_ > REJOIN_SECONDS &&
+            !client_->plug().AwaitingMatchDecision() && !client_->ended()) {
+            std::printf("online rejoin failed\n");
+            GVX::ServerCallServices::ShowToast("Failed to rejoin, resetting Gamestate...");
+            saved_.Forget();
+            client_.reset();
+            rejoinStartedAt_ = -1;
+            return;
+        }
         // A failed search ends on the pre-match screen (its toast, back to
         // the landing screen); the client goes.
         if (!client_->connectionInfo() && GameLiftClient::failed.load() && !GameLiftClient::Running()) {
@@ -342,6 +395,9 @@ void OnlineMatch::answerFromWindow(ME::cMatch& match) {
 
 void OnlineMatch::finish() {
     finished_ = true;
+    rejoinStartedAt_ = -1;
+    // The match is over: a game started again searches anew.
+    saved_.Forget();
     const QuillonSpace::ClientPlug& plug = client_->plug();
     counted_ = plug.matchEnded;
     decided_ = counted_ && plug.decision.has_value();

@@ -16,7 +16,11 @@
 // the menus with its reason as a toast. Connection trouble shows in the
 // match's banners (ConnectionBannerView): the opponent away and back, the
 // user's own connection made again and the match catching up, which the
-// display then does at a multiple of real time.
+// display then does at a multiple of real time. The match found is kept in
+// the game's data folder (SavedOnlineMatch) until it is over: a game started
+// again during it rejoins it rather than searching a new one.
+#include "SavedOnlineMatch.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +52,8 @@ public:
     struct Options {
         int width = 1280, height = 720;
         bool window = true;
+        // Where the match under way is kept for a game started again; "" keeps none.
+        std::string savedMatchFile;
     };
     explicit OnlineMatch(Options options);
     ~OnlineMatch();
@@ -84,6 +90,10 @@ public:
 
 private:
     void start();
+    // The client for a search or a rejoin, set for this match.
+    void makeClient();
+    // Rejoins the match this user's game saved, when there is one.
+    bool rejoinSaved();
     void cancel();
     void play(ME::cMatch& match, double now);
     void answerFromWindow(ME::cMatch& match);
@@ -97,6 +107,11 @@ private:
     float catchUpPace(const ME::cMatch& match);
 
     Options options_;
+    SavedOnlineMatch saved_;
+    bool savedWritten_ = false;   // the match found is saved
+    bool triedSaved_ = false;     // a saved match was looked for at start
+    double rejoinStartedAt_ = -1; // when the saved match's rejoin began; -1: none
+    double now_ = 0;
     std::unique_ptr<QuillonSpace::MatchClient> client_;
     std::unique_ptr<matchview::MatchScene> view_;
     std::unique_ptr<matchview::MatchOverlay> overlay_;

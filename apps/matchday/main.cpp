@@ -309,7 +309,8 @@ int run(const Options& options) {
     std::unique_ptr<game::OnlineMatch> online;
     if (options.online) {
         online = std::make_unique<game::OnlineMatch>(
-            game::OnlineMatch::Options{options.width, options.height, !options.headless});
+            game::OnlineMatch::Options{options.width, options.height, !options.headless,
+                                       (fs::path(options.appData) / "online-match.json").string()});
         online->Install();
         online->onStart = [&report] { report.Account(); };
         online->onPause = [&signal] { signal("pause"); };

@@ -435,3 +435,57 @@ TEST(OnlineGame, AGameThatLostItsConnectionShowsItReconnectingCatchesUpAndFinish
     const render::Texture shot = loadPng(folder / "reconnecting.png");
     EXPECT_GT(bannerShare(shot, BANNER_X, RECONNECTING_Y, BANNER_W, BANNER_H, blue), 0.6);
 }
+
+TEST(OnlineGame, AGameStoppedMidMatchAndStartedAgainRejoinsThatMatchAndFinishesIt) {
+    testsupport::XvfbDisplay display;
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    auto game = startGame(rig, folder, NEW_USER_ONLINE);
+    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+    auto opponent = rig.client("b");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+
+    // The game is gone mid-match (killed: nothing of it runs on its way out).
+    ::kill(game->pid(), SIGKILL);
+    game->waitForExit(std::chrono::seconds(10));
+    const std::string first = game->output();
+    // The match it was in is kept where only its user can read it.
+    const fs::path saved = folder / "app" / "online-match.json";
+    ASSERT_TRUE(fs::exists(saved)) << first;
+    EXPECT_EQ(fs::status(saved).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    const json match = json::parse(FileText(saved), nullptr, false);
+    EXPECT_EQ(match.value("uid", ""), gameUid(folder));
+
+    // Started again, as the same user: it rejoins that match (no new
+    // search), catches up and plays it to its end.
+    game = startGame(rig, folder,
+                     "on pause after 0.5 swipe 640 385 700 300 0.3\n"
+                     "once online:match after 1 shot rejoined.png\n"
+                     "once screen:PostMatchScreen after 1.5 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online rejoin 127\\.0\\.0\\.1:[0-9]+"), std::chrono::seconds(60)))
+        << game->output();
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
+        << game->output();
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
+    const std::string output = game->output();
+    EXPECT_EQ(output.find("online search"), std::string::npos) << output;
+    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
+    EXPECT_EQ(rig.result("b")["opponent"], gameUid(folder));
+    // One match on one server: the game took in every state the server
+    // sent, the first ones again after its start.
+    const auto sent = rig.serverSent();
+    EXPECT_TRUE(rig.received("b") == sent);
+    std::smatch end;
+    ASSERT_TRUE(std::regex_search(output, end, std::regex("online match end MatchEnd .* states ([0-9]+)")));
+    EXPECT_EQ(std::stoul(end[1]), sent.size()) << output;
+    EXPECT_GT(grassShare(loadPng(folder / "rejoined.png")), 0.5);
+    // The result counted, and the game showed it; the saved match is gone.
+    const auto names = shown(output);
+    EXPECT_NE(std::find(names.begin(), names.end(), "PostMatchScreen"), names.end()) << output;
+    EXPECT_FALSE(fs::exists(saved));
+    const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
+    EXPECT_EQ(data["GVX_LastFixtures"].size(), 1u) << data.dump();
+}
