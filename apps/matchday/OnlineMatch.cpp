@@ -1,6 +1,7 @@
 #include "OnlineMatch.h"
 
 #include "ConnectionBannerView.h"
+#include "MatchEmotes.h"
 #include "MatchOverlay.h"
 #include "MatchScene.h"
 
@@ -317,7 +318,7 @@ void OnlineMatch::play(ME::cMatch& match, double now) {
         ++pauses_;
         if (onPause) onPause();
     }
-    answerFromWindow(match);
+    answerFromWindow(match, now);
     if (!options_.window) return;
     if (!view_) view_ = std::make_unique<matchview::MatchScene>();
     if (!overlay_) {
@@ -334,10 +335,18 @@ void OnlineMatch::play(ME::cMatch& match, double now) {
             std::printf("online banner %s: %s\n", name, text.c_str());
             if (onBanner) onBanner(name, text);
         };
+        emotes_ = std::make_unique<MatchEmotes>(options_.width, options_.height);
+        emotes_->send = [this](int id) {
+            if (client_) client_->SendEmote(id);
+        };
+        emotes_->onShown = [this](int side, int id) {
+            if (onEmote) onEmote(side, id);
+        };
         // The overlay is ready: the server's countdowns reach the banners.
         client_->plug().MatchUIInitialised = true;
     }
     banners_->Update();
+    emotes_->Update(now);
     view_->Show(match, shown_, dt);
     overlay_->Set(homeScore_, awayScore_, clockShown(match, shown_));
 }
@@ -352,10 +361,17 @@ const ME::InteractionPause* OnlineMatch::openUserPause(const ME::cMatch& match) 
     return nullptr;
 }
 
-void OnlineMatch::answerFromWindow(ME::cMatch& match) {
-    // The gesture: a press and its release, by mouse or by touch.
+void OnlineMatch::answerFromWindow(ME::cMatch& match, double now) {
+    // The gesture: a press and its release, by mouse or by touch. A press
+    // the emotes take (their button, the open panel) answers no pause.
     std::optional<std::pair<float, float>> released;
-    const auto down = [this](float x, float y) {
+    bool took = false;  // one press reaches the emotes once, by mouse or by touch
+    const auto down = [this, now, &took](float x, float y) {
+        if (took) return;
+        if (emotes_ && emotes_->Press(x, static_cast<float>(options_.height) - y, now)) {
+            took = true;
+            return;
+        }
         pressed_ = true;
         downX_ = x;
         downY_ = y;
@@ -426,6 +442,7 @@ void OnlineMatch::returnToMenus() {
     }
     GVX::ResourceController::LoadGVXMainScene([this] {
         banners_.reset();
+        emotes_.reset();
         view_.reset();
         overlay_.reset();
         playing_ = false;

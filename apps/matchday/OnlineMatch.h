@@ -46,6 +46,7 @@ class MatchOverlay;
 namespace game {
 
 class ConnectionBannerView;
+class MatchEmotes;
 
 class OnlineMatch {
 public:
@@ -87,6 +88,8 @@ public:
     // A connection banner showed or changed ("opponent-away",
     // "opponent-back" or "reconnecting", and what it reads; empty once hidden).
     std::function<void(const std::string& banner, const std::string& text)> onBanner;
+    // An emote the server relayed shows on a side (0 home, 1 away).
+    std::function<void(int side, int id)> onEmote;
 
 private:
     void start();
@@ -96,7 +99,7 @@ private:
     bool rejoinSaved();
     void cancel();
     void play(ME::cMatch& match, double now);
-    void answerFromWindow(ME::cMatch& match);
+    void answerFromWindow(ME::cMatch& match, double now);
     void finish();
     void returnToMenus();
     void toPostMatch();
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<matchview::MatchScene> view_;
     std::unique_ptr<matchview::MatchOverlay> overlay_;
     std::unique_ptr<ConnectionBannerView> banners_;
+    std::unique_ptr<MatchEmotes> emotes_;
     // After a lost connection: the rejoin is under way (the connection is
     // being made again, or the states missed are still coming), then the
     // display runs fast up to where the match stood when they were in.

@@ -318,6 +318,7 @@ int run(const Options& options) {
         online->onBanner = [&signal](const std::string& banner, const std::string& text) {
             if (!text.empty()) signal("online:banner:" + banner);
         };
+        online->onEmote = [&signal](int, int) { signal("online:emote"); };
         match.onlineMatchOn = [&online] { return online && online->InMatchScene(); };
         online->onReport = [&report, &signal](int home, int away, const std::string& end, int pauses, int answers) {
             (void)end;  // printed by the online match itself

@@ -489,3 +489,53 @@ TEST(OnlineGame, AGameStoppedMidMatchAndStartedAgainRejoinsThatMatchAndFinishesI
     const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
     EXPECT_EQ(data["GVX_LastFixtures"].size(), 1u) << data.dump();
 }
+
+TEST(OnlineGame, AnEmoteTheUserSendsGoesThroughTheServerAndShowsOnHisSide) {
+    testsupport::XvfbDisplay display;
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    // The emote button (top-right), emote 3 of the panel below it; again
+    // at once, while the panel is locked.
+    auto game = startGame(rig, folder,
+                          std::string(NEW_USER_ONLINE) +
+                              "once online:match after 2 tap 1209 36\n"
+                              "once online:match after 2.5 shot panel.png\n"
+                              "once online:match after 2.7 tap 1209 200\n"
+                              "once online:emote after 0.3 shot emote.png\n"
+                              "once online:match after 3.5 tap 1209 36\n"
+                              "once online:match after 3.8 tap 1209 200\n"
+                              "once screen:PostMatchScreen after 1.5 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+    auto opponent = rig.client("b");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online emote received side [01] id 3"), std::chrono::seconds(120)))
+        << game->output();
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
+        << game->output();
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
+    const std::string output = game->output();
+
+    // Sent once (the panel was locked for the second tap), and shown on
+    // the side the server says the sender plays.
+    std::size_t sent = 0;
+    for (std::size_t at = output.find("online emote sent 3"); at != std::string::npos;
+         at = output.find("online emote sent", at + 1))
+        ++sent;
+    EXPECT_EQ(sent, 1u) << output;
+    const json result = lastBody(rig.backend(), "/GVXMatchEnd");
+    ASSERT_TRUE(result.is_object());
+    const int side = result["homeData"]["uid"] == gameUid(folder) ? 0 : 1;
+    EXPECT_NE(output.find("online emote received side " + std::to_string(side) + " id 3"), std::string::npos)
+        << output;
+    // As pixels: the open panel's six tiles, then emote 3's green tile in
+    // the sender's bubble below the score panel, the other bubble empty.
+    const auto green = [](const Color& c) { return c.g > 0.6f && c.r < 0.35f && c.b < 0.45f; };
+    const render::Texture panel = loadPng(folder / "panel.png");
+    EXPECT_GT(bannerShare(panel, 1185, 176, 48, 48, green), 0.5);
+    const render::Texture shot = loadPng(folder / "emote.png");
+    const float own = side == 0 ? 16 : 268, other = side == 0 ? 268 : 16;
+    EXPECT_GT(bannerShare(shot, own, 64, 48, 48, green), 0.5);
+    EXPECT_LT(bannerShare(shot, other, 64, 48, 48, green), 0.1);
+    EXPECT_LT(bannerShare(shot, 1185, 176, 48, 48, green), 0.1);  // the panel closed on sending
+}
