@@ -2,6 +2,7 @@
 
 #include "ConnectionBannerView.h"
 #include "MatchEmotes.h"
+#include "MatchTacticsPanel.h"
 #include "MatchOverlay.h"
 #include "MatchScene.h"
 
@@ -149,6 +150,12 @@ void OnlineMatch::makeClient() {
         else if (GVX::PreMatchScreen::links().loadMatchScene) GVX::PreMatchScreen::links().loadMatchScene();
     };
     options.catchUpPercent = [this] { return catchUpPercent(); };
+    // The user answers a tactics pause in the panel; without one (no
+    // window) the tactics stay as they are.
+    options.onTacticsOpen = [this] {
+        if (tactics_) tactics_->Open();
+        else if (client_) client_->SendTacticsCancel();
+    };
     // The banners speak the app's language; they exist once the match is on show.
     ConnectionBannerText::translate = [](const std::string& key) { return Translation::GetText(key); };
     DisconnectionUI::Reset();
@@ -342,11 +349,24 @@ void OnlineMatch::play(ME::cMatch& match, double now) {
         emotes_->onShown = [this](int side, int id) {
             if (onEmote) onEmote(side, id);
         };
+        tactics_ = std::make_unique<MatchTacticsPanel>(options_.width, options_.height);
+        tactics_->askForPause = [this] {
+            if (client_) client_->AskForTacticsPause();
+        };
+        tactics_->send = [this](const ME::Ref<ME::cTactics>& tactics) {
+            if (!client_) return;
+            if (tactics) client_->SendTactics(tactics, std::nullopt);
+            else client_->SendTacticsCancel();
+        };
+        tactics_->onOpen = [this] {
+            if (onTactics) onTactics();
+        };
         // The overlay is ready: the server's countdowns reach the banners.
         client_->plug().MatchUIInitialised = true;
     }
     banners_->Update();
     emotes_->Update(now);
+    tactics_->Update(now);
     view_->Show(match, shown_, dt);
     overlay_->Set(homeScore_, awayScore_, clockShown(match, shown_));
 }
@@ -368,7 +388,8 @@ void OnlineMatch::answerFromWindow(ME::cMatch& match, double now) {
     bool took = false;  // one press reaches the emotes once, by mouse or by touch
     const auto down = [this, now, &took](float x, float y) {
         if (took) return;
-        if (emotes_ && emotes_->Press(x, static_cast<float>(options_.height) - y, now)) {
+        const float top = static_cast<float>(options_.height) - y;
+        if ((tactics_ && tactics_->Press(x, top, now)) || (emotes_ && emotes_->Press(x, top, now))) {
             took = true;
             return;
         }
@@ -443,6 +464,7 @@ void OnlineMatch::returnToMenus() {
     GVX::ResourceController::LoadGVXMainScene([this] {
         banners_.reset();
         emotes_.reset();
+        tactics_.reset();
         view_.reset();
         overlay_.reset();
         playing_ = false;

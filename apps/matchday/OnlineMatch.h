@@ -47,6 +47,7 @@ namespace game {
 
 class ConnectionBannerView;
 class MatchEmotes;
+class MatchTacticsPanel;
 
 class OnlineMatch {
 public:
@@ -88,6 +89,8 @@ public:
     // A connection banner showed or changed ("opponent-away",
     // "opponent-back" or "reconnecting", and what it reads; empty once hidden).
     std::function<void(const std::string& banner, const std::string& text)> onBanner;
+    // The server opened a tactics pause and the tactics panel shows.
+    std::function<void()> onTactics;
     // An emote the server relayed shows on a side (0 home, 1 away).
     std::function<void(int side, int id)> onEmote;
 
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<matchview::MatchOverlay> overlay_;
     std::unique_ptr<ConnectionBannerView> banners_;
     std::unique_ptr<MatchEmotes> emotes_;
+    std::unique_ptr<MatchTacticsPanel> tactics_;
     // After a lost connection: the rejoin is under way (the connection is
     // being made again, or the states missed are still coming), then the
     // display runs fast up to where the match stood when they were in.

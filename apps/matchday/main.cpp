@@ -319,6 +319,7 @@ int run(const Options& options) {
             if (!text.empty()) signal("online:banner:" + banner);
         };
         online->onEmote = [&signal](int, int) { signal("online:emote"); };
+        online->onTactics = [&signal] { signal("online:tactics"); };
         match.onlineMatchOn = [&online] { return online && online->InMatchScene(); };
         online->onReport = [&report, &signal](int home, int away, const std::string& end, int pauses, int answers) {
             (void)end;  // printed by the online match itself

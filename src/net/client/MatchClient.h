@@ -59,6 +59,10 @@ public:
         // after a lost connection (0 to 100); unset, a headless client is
         // always caught up.
         std::function<float()> catchUpPercent;
+        // A host whose user answers the tactics pauses himself: told when
+        // the server opens one, it answers with SendTactics or
+        // SendTacticsCancel (tacticsForPause and the cancel are not used).
+        std::function<void()> onTacticsOpen;
     };
 
     // Who is signed in: the user, the identity token last had and the
@@ -105,6 +109,9 @@ public:
     void SendEmote(std::int32_t id) { plug_.SendEmote(id); }
     void SendSkip(std::int32_t skipID);
     void SendTactics(const ME::Ref<ME::cTactics>& tactics, const std::optional<std::vector<std::int32_t>>& swapped);
+    void SendTacticsCancel();
+    // Asks the server for a tactics pause of the user's side.
+    void AskForTacticsPause();
     void SendInput(const ME::Ref<ME::MatchInput>& input);
     void SendPauseReady(std::int32_t pauseID, float networkTime);
     // The answer of a headless user to a pause, the kick the engine planned

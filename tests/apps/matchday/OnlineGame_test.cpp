@@ -495,20 +495,20 @@ TEST(OnlineGame, AnEmoteTheUserSendsGoesThroughTheServerAndShowsOnHisSide) {
     OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
     const fs::path folder = rig.folder() / "game";
     fs::create_directories(folder);
-    // The emote button (top-right), emote 3 of the panel below it; again
+    // The emote button (top-right), emote 2 of the panel below it; again
     // at once, while the panel is locked.
     auto game = startGame(rig, folder,
                           std::string(NEW_USER_ONLINE) +
                               "once online:match after 2 tap 1209 36\n"
                               "once online:match after 2.5 shot panel.png\n"
-                              "once online:match after 2.7 tap 1209 200\n"
+                              "once online:match after 2.7 tap 1209 144\n"
                               "once online:emote after 0.3 shot emote.png\n"
                               "once online:match after 3.5 tap 1209 36\n"
-                              "once online:match after 3.8 tap 1209 200\n"
+                              "once online:match after 3.8 tap 1209 144\n"
                               "once screen:PostMatchScreen after 1.5 quit\n");
     ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
     auto opponent = rig.client("b");
-    ASSERT_TRUE(waitForLine(*game, std::regex("online emote received side [01] id 3"), std::chrono::seconds(120)))
+    ASSERT_TRUE(waitForLine(*game, std::regex("online emote received side [01] id 2"), std::chrono::seconds(120)))
         << game->output();
     ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
         << game->output();
@@ -519,23 +519,73 @@ TEST(OnlineGame, AnEmoteTheUserSendsGoesThroughTheServerAndShowsOnHisSide) {
     // Sent once (the panel was locked for the second tap), and shown on
     // the side the server says the sender plays.
     std::size_t sent = 0;
-    for (std::size_t at = output.find("online emote sent 3"); at != std::string::npos;
+    for (std::size_t at = output.find("online emote sent 2"); at != std::string::npos;
          at = output.find("online emote sent", at + 1))
         ++sent;
     EXPECT_EQ(sent, 1u) << output;
     const json result = lastBody(rig.backend(), "/GVXMatchEnd");
     ASSERT_TRUE(result.is_object());
     const int side = result["homeData"]["uid"] == gameUid(folder) ? 0 : 1;
-    EXPECT_NE(output.find("online emote received side " + std::to_string(side) + " id 3"), std::string::npos)
+    EXPECT_NE(output.find("online emote received side " + std::to_string(side) + " id 2"), std::string::npos)
         << output;
-    // As pixels: the open panel's six tiles, then emote 3's green tile in
-    // the sender's bubble below the score panel, the other bubble empty.
-    const auto green = [](const Color& c) { return c.g > 0.6f && c.r < 0.35f && c.b < 0.45f; };
+    // As pixels: the open panel's tiles (emote 2 red, emote 5 purple), then
+    // emote 2's red tile in the sender's bubble below the score panel, the
+    // other bubble empty and the panel closed.
+    const auto red = [](const Color& c) { return c.r > 0.7f && c.g < 0.35f && c.b < 0.35f; };
+    const auto purple = [](const Color& c) { return c.r > 0.55f && c.b > 0.65f && c.g < 0.45f; };
     const render::Texture panel = loadPng(folder / "panel.png");
-    EXPECT_GT(bannerShare(panel, 1185, 176, 48, 48, green), 0.5);
+    EXPECT_GT(bannerShare(panel, 1185, 120, 48, 48, red), 0.5);
+    EXPECT_GT(bannerShare(panel, 1185, 288, 48, 48, purple), 0.5);
     const render::Texture shot = loadPng(folder / "emote.png");
     const float own = side == 0 ? 16 : 268, other = side == 0 ? 268 : 16;
-    EXPECT_GT(bannerShare(shot, own, 64, 48, 48, green), 0.5);
-    EXPECT_LT(bannerShare(shot, other, 64, 48, 48, green), 0.1);
-    EXPECT_LT(bannerShare(shot, 1185, 176, 48, 48, green), 0.1);  // the panel closed on sending
+    EXPECT_GT(bannerShare(shot, own, 64, 48, 48, red), 0.5);
+    EXPECT_LT(bannerShare(shot, other, 64, 48, 48, red), 0.1);
+    EXPECT_LT(bannerShare(shot, 1185, 288, 48, 48, purple), 0.1);  // the panel closed on sending
+}
+
+TEST(OnlineGame, TheUserAsksForATacticsPauseAndBringsASubstituteOnThroughTheServer) {
+    testsupport::XvfbDisplay display;
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    // The tactics button, then in the panel the fifth player on the pitch,
+    // the first on the bench, and the confirmation.
+    auto game = startGame(rig, folder,
+                          std::string(NEW_USER_ONLINE) +
+                              "once online:match after 2 tap 1086 36\n"
+                              "once online:tactics after 0.5 shot tactics.png\n"
+                              "once online:tactics after 1 tap 568 224\n"
+                              "once online:tactics after 1.5 tap 280 288\n"
+                              "once online:tactics after 2 shot swapped.png\n"
+                              "once online:tactics after 2.5 tap 530 364\n"
+                              "once screen:PostMatchScreen after 1.5 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+    auto opponent = rig.client("b");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online tactics (taken|refused.*)\n"), std::chrono::seconds(120)))
+        << game->output();
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
+        << game->output();
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
+    const std::string output = game->output();
+    // Asked, opened by the server, sent, and taken: the engine and the
+    // backend made the substitution.
+    for (const char* step : {"online tactics asked", "online tactics open", "online tactics sent", "online tactics taken"})
+        EXPECT_NE(output.find(step), std::string::npos) << step << "\n" << output;
+    const json sub = rig.backend().lastRequest("/GVXMatchSubstitute");
+    ASSERT_TRUE(sub.is_object());
+    const json body = json::parse(sub["body"].get<std::string>());
+    EXPECT_EQ(body["playerIDs"].size(), 1u) << body.dump();
+    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
+    EXPECT_TRUE(rig.received("b") == rig.serverSent());
+    // As pixels: the panel over the match with its sixteen slots; then the
+    // two swapped slots green.
+    const auto green = [](const Color& c) { return c.g > 0.55f && c.r < 0.35f && c.b < 0.45f; };
+    const auto blueTile = [](const Color& c) { return c.b > 0.45f && c.r < 0.2f && c.g < 0.35f; };
+    const render::Texture open = loadPng(folder / "tactics.png");
+    EXPECT_GT(bannerShare(open, 536, 200, 64, 48, blueTile), 0.5);
+    const render::Texture swapped = loadPng(folder / "swapped.png");
+    EXPECT_GT(bannerShare(swapped, 536, 200, 64, 48, green), 0.5);
+    EXPECT_GT(bannerShare(swapped, 248, 264, 64, 48, green), 0.5);
+    EXPECT_GT(bannerShare(swapped, 608, 200, 64, 48, blueTile), 0.5);  // the sixth, unchanged
 }
