@@ -80,7 +80,10 @@ MatchEmotes::MatchEmotes(int width, int height) : width_(width), height_(height)
     button->AddComponent<ui::Image>()->color = {0.05f, 0.07f, 0.12f, 0.8f};
     Label(button, "EMOTE", 20);
     GameObject* panel = GameObject::Create("EmotePanel", root->transform());
-    panel->AddComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    // The panel covers the canvas exactly: its boxes stand where the taps find them.
+    auto* panelRect = panel->AddComponent<ui::RectTransform>();
+    panelRect->SetAnchors({0, 0}, {1, 1});
+    panelRect->SetSizeDelta({0, 0});
     panel_ = panel;
     for (int id = 1; id <= EMOTES; ++id) {
         GameObject* tile = Place("EmoteContainer", panel->transform(), EmoteBounds(id, width, height));

@@ -17,7 +17,7 @@ namespace {
 
 constexpr float MARGIN = 16, BUTTON_W = 120, BUTTON_H = 40, EMOTE_BUTTON_W = 110, GAP = 8;
 constexpr float TILE_W = 64, TILE_H = 48, PANEL_TOP = 140, ROW_1 = 200, ROW_2 = 264, BUTTONS = 340;
-constexpr int ON_PITCH = ME::cTactics::LINEUP_SIZE;
+constexpr int ON_PITCH = ME::cTactics::LINEUP_SIZE, MAX_SUBSTITUTIONS = 3;
 
 constexpr Color PITCH_TILE{0.10f, 0.25f, 0.60f, 1}, BENCH_TILE{0.35f, 0.37f, 0.40f, 1},
     PICKED_TILE{0.95f, 0.80f, 0.10f, 1}, SWAPPED_TILE{0.20f, 0.70f, 0.30f, 1};
@@ -79,7 +79,10 @@ MatchTacticsPanel::MatchTacticsPanel(int width, int height) : width_(width), hei
     Label(Place("TacticsButton", root->transform(), ButtonBounds(width, height), {0.05f, 0.07f, 0.12f, 0.8f}),
           "TACTICS", 20);
     GameObject* panel = GameObject::Create("TacticsPanel", root->transform());
-    panel->AddComponent<ui::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    // The panel covers the canvas exactly: its boxes stand where the taps find them.
+    auto* panelRect = panel->AddComponent<ui::RectTransform>();
+    panelRect->SetAnchors({0, 0}, {1, 1});
+    panelRect->SetSizeDelta({0, 0});
     panel_ = panel;
     const float left = RowLeft(width) - 16, right = static_cast<float>(width) - left;
     Label(Place("Title", panel->transform(), {left, PANEL_TOP, right - left, BUTTONS + 64 - PANEL_TOP},
@@ -152,7 +155,14 @@ bool MatchTacticsPanel::Press(float x, float y, double now) {
         if (!SlotBounds(slot, width_, height_).Holds(x, y)) continue;
         if (slot < ON_PITCH) picked_ = slot == picked_ ? -1 : slot;
         else if (picked_ >= 0) {
-            std::swap(lineUp_[picked_], lineUp_[slot]);
+            // At most three substitutions: a fourth player off the pitch
+            // is refused (a player swapped back again frees his place).
+            std::array<int, SLOTS> next = lineUp_;
+            std::swap(next[picked_], next[slot]);
+            int off = 0;
+            for (int s = 0; s < ON_PITCH; ++s) off += next[s] >= ON_PITCH;
+            if (off <= MAX_SUBSTITUTIONS) lineUp_ = next;
+            else std::printf("online tactics: no more than %d substitutions\n", MAX_SUBSTITUTIONS);
             picked_ = -1;
         }
         paint();
@@ -161,12 +171,15 @@ bool MatchTacticsPanel::Press(float x, float y, double now) {
     const bool confirm = ConfirmBounds(width_, height_).Holds(x, y);
     if (confirm || CancelBounds(width_, height_).Holds(x, y)) {
         ME::Ref<ME::cTactics> tactics;
-        if (confirm) {
+        bool changed = false;
+        for (int slot = 0; slot < SLOTS; ++slot) changed |= lineUp_[slot] != slot;
+        if (confirm && !changed) std::printf("online tactics: no tactical changes\n");
+        if (confirm && changed) {
             tactics = ME::makeRef<ME::cTactics>();
             tactics->lineUp = ME::makeRef<ME::cTactics::LineUp>();
             for (int slot : lineUp_) tactics->lineUp->push_back(slot);
         }
-        std::printf("online tactics %s\n", confirm ? "sent" : "cancelled");
+        std::printf("online tactics %s\n", tactics ? "sent" : "cancelled");
         close();
         if (send) send(tactics);
     }

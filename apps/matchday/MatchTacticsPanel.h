@@ -4,9 +4,10 @@
 // side; when the server opens a tactics pause (the user's, the opponent's
 // or half time's) the panel shows the user's sixteen line-up slots, the
 // eleven on the pitch above the five on the bench. A tap on a player on the
-// pitch and then on one on the bench swaps them (a substitution); "CONFIRM"
-// sends the line-up so changed to the server, which checks it and answers
-// with its result, "CANCEL" leaves the tactics as they are. The panel
+// pitch and then on one on the bench swaps them (a substitution, at most
+// three); "CONFIRM" sends the line-up so changed to the server, which checks
+// it and answers with its result ("CONFIRM" without a change, and "CANCEL",
+// leave the tactics as they are). The panel
 // closes on either, or when the server ends the pause; the result shows
 // under the buttons for 3 s. The view is a canvas of the match scene; its
 // draw data goes out with the match overlay's.
