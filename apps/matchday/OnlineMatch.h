@@ -13,7 +13,14 @@
 // backend's decision when the match was lost on the way, the main scene is
 // loaded again: a result that counted is read back from the backend and
 // shown on the post-match screen, a match that does not count returns to
-// the menus with its reason as a toast.
+// the menus with its reason as a toast. Connection trouble shows in the
+// match's banners (ConnectionBannerView): the opponent away and back, the
+// user's own connection made again and the match catching up, which the
+// display then does at a multiple of real time. The match found is kept in
+// the game's data folder (SavedOnlineMatch) until it is over: a game started
+// again during it rejoins it rather than searching a new one.
+#include "SavedOnlineMatch.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,11 +45,17 @@ class MatchOverlay;
 
 namespace game {
 
+class ConnectionBannerView;
+class MatchEmotes;
+class MatchTacticsPanel;
+
 class OnlineMatch {
 public:
     struct Options {
         int width = 1280, height = 720;
         bool window = true;
+        // Where the match under way is kept for a game started again; "" keeps none.
+        std::string savedMatchFile;
     };
     explicit OnlineMatch(Options options);
     ~OnlineMatch();
@@ -60,6 +73,7 @@ public:
     // An online match holds the match scene (from its loading to the way back).
     bool InMatchScene() const { return inMatchScene_; }
     render::RenderScene& scene();
+    // The overlay; its draw data holds the connection banners' too.
     matchview::MatchOverlay* overlay() { return overlay_.get(); }
 
     // A search starts.
@@ -72,21 +86,51 @@ public:
     // reason it does not count), the pauses opened to the user and the
     // answers sent.
     std::function<void(int home, int away, const std::string& end, int pauses, int answers)> onReport;
+    // A connection banner showed or changed ("opponent-away",
+    // "opponent-back" or "reconnecting", and what it reads; empty once hidden).
+    std::function<void(const std::string& banner, const std::string& text)> onBanner;
+    // The server opened a tactics pause and the tactics panel shows.
+    std::function<void()> onTactics;
+    // An emote the server relayed shows on a side (0 home, 1 away).
+    std::function<void(int side, int id)> onEmote;
 
 private:
     void start();
+    // The client for a search or a rejoin, set for this match.
+    void makeClient();
+    // Rejoins the match this user's game saved, when there is one.
+    bool rejoinSaved();
     void cancel();
     void play(ME::cMatch& match, double now);
-    void answerFromWindow(ME::cMatch& match);
+    void answerFromWindow(ME::cMatch& match, double now);
     void finish();
     void returnToMenus();
     void toPostMatch();
     const ME::InteractionPause* openUserPause(const ME::cMatch& match) const;
+    // The display's pace after a lost connection: how far it has caught up
+    // (0 to 100) and the real-time factor of this frame.
+    float catchUpPercent() const;
+    float catchUpPace(const ME::cMatch& match);
 
     Options options_;
+    SavedOnlineMatch saved_;
+    bool savedWritten_ = false;   // the match found is saved
+    bool triedSaved_ = false;     // a saved match was looked for at start
+    double rejoinStartedAt_ = -1; // when the saved match's rejoin began; -1: none
+    double now_ = 0;
     std::unique_ptr<QuillonSpace::MatchClient> client_;
     std::unique_ptr<matchview::MatchScene> view_;
     std::unique_ptr<matchview::MatchOverlay> overlay_;
+    std::unique_ptr<ConnectionBannerView> banners_;
+    std::unique_ptr<MatchEmotes> emotes_;
+    std::unique_ptr<MatchTacticsPanel> tactics_;
+    // After a lost connection: the rejoin is under way (the connection is
+    // being made again, or the states missed are still coming), then the
+    // display runs fast up to where the match stood when they were in.
+    bool reconnectPending_ = false;
+    int resumesSeen_ = 0;  // the server's resumes before the connection was lost
+    bool catchingUp_ = false;
+    float catchUpTarget_ = 0.0f;
     double lastFrame_ = -1.0;
     float shown_ = 0.0f;
     bool playing_ = false;

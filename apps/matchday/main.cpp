@@ -337,11 +337,17 @@ int run(const Options& options) {
     std::unique_ptr<game::OnlineMatch> online;
     if (options.online) {
         online = std::make_unique<game::OnlineMatch>(
-            game::OnlineMatch::Options{options.width, options.height, !options.headless});
+            game::OnlineMatch::Options{options.width, options.height, !options.headless,
+                                       (fs::path(options.appData) / "online-match.json").string()});
         online->Install();
         online->onStart = [&report] { report.Account(); };
         online->onPause = [&signal] { signal("pause"); };
         online->onPlaying = [&signal] { signal("online:match"); };
+        online->onBanner = [&signal](const std::string& banner, const std::string& text) {
+            if (!text.empty()) signal("online:banner:" + banner);
+        };
+        online->onEmote = [&signal](int, int) { signal("online:emote"); };
+        online->onTactics = [&signal] { signal("online:tactics"); };
         match.onlineMatchOn = [&online] { return online && online->InMatchScene(); };
         online->onReport = [&report, &signal](int home, int away, const std::string& end, int pauses, int answers) {
             (void)end;  // printed by the online match itself

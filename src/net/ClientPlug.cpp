@@ -285,6 +285,8 @@ void ClientPlug::ResetPerMatchState() {
     waitingStates.clear();
     stateId = 1;
     askedFor_.clear();
+    openEndedFrom_ = std::numeric_limits<std::int32_t>::max();
+    highestSeen_ = 0;
     gapSince_.reset();
     streamLost = false;
     MatchReadyToStart = false;
@@ -435,16 +437,20 @@ bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payl
                 return true;
             case S::OpponentLeft:
                 DisconnectionUI::disconnectionState = DisconnectionUI::CurrentDisconnectionState::WaitingForReconnection;
+                // The states received so far: only one that comes later ends
+                // the wait, not a count left from before.
+                DisconnectionUI::prevFrameStateCount = match ? static_cast<int>(match->stateHistory.size()) : 0;
                 return true;
             case S::OpponentReconnected:
                 DisconnectionUI::SetPlayerReconnected();
                 return true;
             case S::MatchResumePostDisconnect:
+                ++matchResumes;
                 DisconnectionUI::OnMatchResumed();
                 return true;
             case S::MatchEnd: {
                 auto [result] = C::MatchEnd::Decode(payload);
-                if (!waitingStates.empty() || !askedFor_.empty())
+                if (!waitingStates.empty() || (!askedFor_.empty() && stillMissing(askedFor_.begin()->first)))
                     Debug::LogError("ClientPlug: the match ended with state " + std::to_string(stateId) +
                                     " still missing");
                 lastResult = result;
@@ -704,8 +710,13 @@ void ClientPlug::CheckWaitingStates() {
     }
 }
 
+bool ClientPlug::stillMissing(std::int32_t id) const {
+    return askedFor_.count(id) != 0 && (id < openEndedFrom_ || id <= highestSeen_);
+}
+
 void ClientPlug::askAgain(std::int32_t first, std::int32_t last, const std::string& why) {
     for (std::int32_t n = first; n <= last && n - first < 4096; ++n) askedFor_.emplace(n, why);
+    if (last == std::numeric_limits<std::int32_t>::max()) openEndedFrom_ = std::min(openEndedFrom_, first);
     lastAsk_ = now_;
     Debug::LogError("ClientPlug: asked the server again for state" +
                     (first == last ? " " + std::to_string(first)
@@ -724,6 +735,11 @@ void ClientPlug::watchStream(double now) {
         gapSince_.reset();
         return;
     }
+    // The newest state known to exist: one applied, waiting or under way.
+    highestSeen_ = std::max(highestSeen_, stateId - 1);
+    if (!waitingStates.empty()) highestSeen_ = std::max(highestSeen_, waitingStates.rbegin()->first);
+    if (!LNTState.clientTransmissionData.empty())
+        highestSeen_ = std::max(highestSeen_, LNTState.clientTransmissionData.rbegin()->first);
     // A transfer that stalled, and chunks of transfers never announced,
     // show what is missing as well as states waiting behind a gap.
     for (auto& [number, transfer] : LNTState.clientTransmissionData)
@@ -735,6 +751,7 @@ void ClientPlug::watchStream(double now) {
     // unless it has been announced since or was just asked for.
     for (const std::int32_t number : LNTState.TakeUnannounced()) {
         if (number < stateId || waitingStates.count(number) || LNTState.clientTransmissionData.count(number)) continue;
+        highestSeen_ = std::max(highestSeen_, number);
         if (askedFor_.count(number) && now - lastAsk_ < STATE_REASK_SECONDS) continue;
         askAgain(number, number, "a chunk came without its announcement");
     }
@@ -745,8 +762,9 @@ void ClientPlug::watchStream(double now) {
         gapSince_.reset();
         return;
     }
-    const bool missing = (!waitingStates.empty() && waitingStates.begin()->first > stateId) ||
-                         askedFor_.count(stateId) != 0;
+    // Once a catch-up has brought every state there is, the next one asked
+    // for is not missing: a match that stands still is no gap.
+    const bool missing = (!waitingStates.empty() && waitingStates.begin()->first > stateId) || stillMissing(stateId);
     if (!missing) {
         gapSince_.reset();
         return;
@@ -768,7 +786,7 @@ void ClientPlug::watchStream(double now) {
         askAgain(stateId, std::numeric_limits<std::int32_t>::max(), "a catch-up from state " + std::to_string(stateId));
         return;
     }
-    if (gap < STATE_REASK_SECONDS && !askedFor_.count(stateId)) return;
+    if (gap < STATE_REASK_SECONDS && !stillMissing(stateId)) return;
     // Up to the first state there, else as far as was asked (a catch-up).
     const std::int32_t last = !waitingStates.empty() ? waitingStates.begin()->first - 1
                               : !askedFor_.empty()   ? askedFor_.rbegin()->first

@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -120,6 +121,10 @@ public:
     std::int32_t syncedHomeScore = 0, syncedAwayScore = 0;
     bool MatchReadyToStart = false;
     bool MatchUIInitialised = false;
+    // How often the match went on again after a player's return
+    // (`MatchResumePostDisconnect`): a host that plays the match back
+    // catches up from there.
+    int matchResumes = 0;
     std::optional<GVX::TeamData> opponentTeamData;
     bool justRejoinedStates = false;  // the next state sets the expected number
     bool justRejoined = false;        // the next state handed on makes the engine load every state
@@ -271,6 +276,12 @@ private:
     void askAgain(std::int32_t first, std::int32_t last, const std::string& why);
     void watchStream(double now);
     std::map<std::int32_t, std::string> askedFor_;  // states asked for again, and why
+    // An ask "to the newest" (a rejoin, a catch-up) names states that may
+    // not exist yet: from `openEndedFrom_` on, a state asked for counts as
+    // missing only once a later one has been seen (`highestSeen_`).
+    std::int32_t openEndedFrom_ = std::numeric_limits<std::int32_t>::max();
+    std::int32_t highestSeen_ = 0;
+    bool stillMissing(std::int32_t id) const;
     std::optional<double> gapSince_;                 // since when state `gapAt_` is missing
     std::int32_t gapAt_ = 0;
     double lastAsk_ = -1.0e9;

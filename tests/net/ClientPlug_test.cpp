@@ -2,6 +2,7 @@
 // plug's match; skip periods and how the engine reads them.
 #include "net/ClientPlug.h"
 #include "net/wire/FixtureMessage.h"
+#include "net/wire/MatchCalls.h"
 #include "net/NetEngineHooks.h"
 #include "net/TZLSkip.h"
 #include "net/client/ConnectionBanners.h"
@@ -190,4 +191,33 @@ TEST(ClientPlug, AFixtureThatBuildsNoMatchEndsTheJoinWithAReason) {
     EXPECT_EQ(*plug.failure, "The match could not be built.");
     EXPECT_TRUE(errors.mentions("builds no match"));
     plug.matchdayLoader = nullptr;
+}
+
+// The opponent's banner, when the opponent drops after an earlier wait:
+// the count of states that earlier countdown left does not end the new
+// wait before its first countdown, which shows; a state after it ends it.
+TEST(ClientPlug, AnOpponentWhoDropsAgainGetsHisCountdownShown) {
+    using State = DisconnectionUI::CurrentDisconnectionState;
+    namespace Calls = QuillonSpace::Calls;
+    OnlineClient client;
+    QuillonSpace::ClientPlug plug;
+    plug.match = client.engine->match.get();
+    plug.MatchUIInitialised = true;
+    DisconnectionUI::Reset();
+    const int states = static_cast<int>(plug.match->stateHistory.size());
+    DisconnectionUI::prevFrameStateCount = states + 5;  // from the wait before
+    ConnectionBannerText::translate = [](const std::string&) { return std::string("Waiting "); };
+
+    ASSERT_TRUE(plug.HandleCall(Calls::OpponentLeft::id, Calls::OpponentLeft::Encode()));
+    plug.Update(0.0);  // a frame between the drop and its first countdown
+    EXPECT_EQ(DisconnectionUI::disconnectionState, State::WaitingForReconnection);
+    ASSERT_TRUE(plug.HandleCall(Calls::PauseTimerUpdated::id,
+                                Calls::PauseTimerUpdated::Encode(std::int64_t{44}, std::int32_t{45})));
+    EXPECT_TRUE(DisconnectionUI::shown);
+    EXPECT_EQ(DisconnectionUI::text, "Waiting (44/45)");
+    plug.Update(0.1);
+    EXPECT_TRUE(DisconnectionUI::shown);
+    ConnectionBannerText::translate = nullptr;
+    DisconnectionUI::Reset();
+    plug.match = nullptr;
 }

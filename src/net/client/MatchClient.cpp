@@ -171,6 +171,10 @@ bool MatchClient::LoadMatchdayData(ClientPlug& plug, ME::EngineMatchRecord& reco
 
 void MatchClient::OnTacticsOpen(const ME::MatchdayEvent::TacticsOpen&) {
     if (!plug_.localPlayer) return;
+    if (options_.onTacticsOpen) {
+        options_.onTacticsOpen();
+        return;
+    }
     if (options_.tacticsForPause)
         if (const ME::Ref<ME::cTactics> tactics = options_.tacticsForPause()) {
             plug_.localPlayer->UserMsgTactics(tactics, std::nullopt);
@@ -255,6 +259,14 @@ void MatchClient::SendSkip(std::int32_t skipID) {
 void MatchClient::SendTactics(const ME::Ref<ME::cTactics>& tactics,
                               const std::optional<std::vector<std::int32_t>>& swapped) {
     if (plug_.localPlayer) plug_.localPlayer->UserMsgTactics(tactics, swapped);
+}
+
+void MatchClient::SendTacticsCancel() {
+    if (plug_.localPlayer) plug_.localPlayer->UserMsgTacticsCancel();
+}
+
+void MatchClient::AskForTacticsPause() {
+    if (plug_.localPlayer) plug_.localPlayer->UserMsgTacticsPause(userId_, false);
 }
 
 void MatchClient::SendInput(const ME::Ref<ME::MatchInput>& input) {

@@ -55,6 +55,14 @@ public:
         // the host loads the match scene (plug().LoadMatchScene()) when it
         // is ready; unset, the match scene loads at once.
         std::function<void(const GVX::TeamData&)> onOpponent;
+        // How far a host that plays the match back has caught up with it
+        // after a lost connection (0 to 100); unset, a headless client is
+        // always caught up.
+        std::function<float()> catchUpPercent;
+        // A host whose user answers the tactics pauses himself: told when
+        // the server opens one, it answers with SendTactics or
+        // SendTacticsCancel (tacticsForPause and the cancel are not used).
+        std::function<void()> onTacticsOpen;
     };
 
     // Who is signed in: the user, the identity token last had and the
@@ -101,6 +109,9 @@ public:
     void SendEmote(std::int32_t id) { plug_.SendEmote(id); }
     void SendSkip(std::int32_t skipID);
     void SendTactics(const ME::Ref<ME::cTactics>& tactics, const std::optional<std::vector<std::int32_t>>& swapped);
+    void SendTacticsCancel();
+    // Asks the server for a tactics pause of the user's side.
+    void AskForTacticsPause();
     void SendInput(const ME::Ref<ME::MatchInput>& input);
     void SendPauseReady(std::int32_t pauseID, float networkTime);
     // The answer of a headless user to a pause, the kick the engine planned
@@ -133,6 +144,7 @@ private:
     std::string ActiveSceneName() const override { return scene_; }
     bool LoadMatchdayData(ClientPlug& plug, ME::EngineMatchRecord& record) override;
     bool SceneControllerStarted() const override { return engine_ != nullptr && started_; }
+    float CatchUpPercent() const override { return options_.catchUpPercent ? options_.catchUpPercent() : 100.0f; }
     // The opponent is known: the match scene loads.
     void SetOppTeamData(const GVX::TeamData& opponent) override;
     void OnTacticsOpen(const ME::MatchdayEvent::TacticsOpen&);

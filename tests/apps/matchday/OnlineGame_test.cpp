@@ -314,3 +314,278 @@ TEST(OnlineGame, AUserNobodyIsSearchingWithPlaysTheComputerOnTheMatchServer) {
     const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
     EXPECT_FALSE(data["GVX_LastFixtures"].empty()) << data.dump();
 }
+
+namespace {
+
+// The share of a banner's box (window pixels from the top-left corner) in
+// the banner's colour.
+template <class IsColour>
+double bannerShare(const render::Texture& picture, float x, float y, float w, float h, IsColour isColour) {
+    int in = 0, all = 0;
+    // The picture is read back from the window bottom row first.
+    for (int py = static_cast<int>(y) + 4; py < static_cast<int>(y + h) - 4; py += 2)
+        for (int px = static_cast<int>(x) + 4; px < static_cast<int>(x + w) - 4; px += 4) {
+            ++all;
+            if (isColour(picture.GetPixel(px, picture.height() - 1 - py))) ++in;
+        }
+    return all ? static_cast<double>(in) / all : 0.0;
+}
+
+bool amber(const Color& c) { return c.r > 0.6f && c.g > 0.3f && c.g < 0.62f && c.b < 0.3f; }
+bool blue(const Color& c) { return c.b > 0.55f && c.r < 0.3f && c.g < 0.45f; }
+
+// Where the banners stand in the 1280 x 720 window: the opponent's across
+// the top, the user's own below it.
+constexpr float BANNER_X = 320, BANNER_W = 640, BANNER_H = 44, OPPONENT_Y = 16, RECONNECTING_Y = 68;
+
+}  // namespace
+
+TEST(OnlineGame, TheOpponentsBannerCountsDownWhileHeIsAwayAndSaysSoWhenHeIsBack) {
+    testsupport::XvfbDisplay display;
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    auto game = startGame(rig, folder,
+                          std::string(NEW_USER_ONLINE) +
+                              "once online:banner:opponent-away after 0.3 shot away.png\n"
+                              "once online:banner:opponent-back after 0.3 shot back.png\n"
+                              "once screen:PostMatchScreen after 1.5 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+    auto opponent = rig.client("b");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+
+    // The opponent's program stands still (a phone put away): the server
+    // loses him and counts down its reconnection window to the game.
+    ::kill(opponent->pid(), SIGSTOP);
+    const bool away = waitForLine(*game, std::regex("online banner opponent-away: .*\\(([0-9]+)/45\\)"),
+                                  std::chrono::seconds(60));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ::kill(opponent->pid(), SIGCONT);
+    ASSERT_TRUE(away) << game->output();
+
+    // Back in the window: the banner says so, and the match goes on to its end.
+    ASSERT_TRUE(waitForLine(*game, std::regex("online banner opponent-back: Opponent reconnected\\.\\.\\."),
+                            std::chrono::seconds(60)))
+        << game->output() << opponent->output();
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
+        << game->output();
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
+    const std::string output = game->output();
+    std::smatch countdown;
+    ASSERT_TRUE(std::regex_search(output, countdown,
+                                  std::regex("online banner opponent-away: (.*)\\(([0-9]+)/45\\)")));
+    EXPECT_EQ(countdown[1], "Opponent disconnected. Waiting for them to return ") << output;
+    EXPECT_LE(std::stoi(countdown[2]), 45);
+    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
+    // Both took in every state the server sent.
+    const auto sent = rig.serverSent();
+    EXPECT_TRUE(rig.received("b") == sent);
+    std::smatch end;
+    ASSERT_TRUE(std::regex_search(output, end, std::regex("online match end MatchEnd .* states ([0-9]+)")));
+    EXPECT_EQ(std::stoul(end[1]), sent.size()) << output;
+
+    // The banner drawn across the top of the match while he was away, and
+    // when he was back; the user's own banner was not.
+    const render::Texture awayShot = loadPng(folder / "away.png");
+    const render::Texture backShot = loadPng(folder / "back.png");
+    EXPECT_GT(bannerShare(awayShot, BANNER_X, OPPONENT_Y, BANNER_W, BANNER_H, amber), 0.6);
+    EXPECT_GT(bannerShare(backShot, BANNER_X, OPPONENT_Y, BANNER_W, BANNER_H, amber), 0.6);
+    EXPECT_LT(bannerShare(awayShot, BANNER_X, RECONNECTING_Y, BANNER_W, BANNER_H, blue), 0.1);
+    EXPECT_GT(grassShare(awayShot), 0.5);
+}
+
+TEST(OnlineGame, AGameThatLostItsConnectionShowsItReconnectingCatchesUpAndFinishesTheMatch) {
+    testsupport::XvfbDisplay display;
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    auto game = startGame(rig, folder,
+                          std::string(NEW_USER_ONLINE) +
+                              "once online:banner:reconnecting after 0.05 shot reconnecting.png\n"
+                              "once screen:PostMatchScreen after 1.5 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+    auto opponent = rig.client("b");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+
+    // The game stands still well within the reconnection window: back, it
+    // finds its connection gone, makes it again and catches up.
+    ::kill(game->pid(), SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::seconds(15));
+    ::kill(game->pid(), SIGCONT);
+    ASSERT_TRUE(waitForLine(*game, std::regex("online banner reconnecting: Reconnecting\\.\\.\\. syncing the match"),
+                            std::chrono::seconds(30)))
+        << game->output();
+    ASSERT_TRUE(waitForLine(*game, std::regex("online caught up"), std::chrono::seconds(120))) << game->output();
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
+        << game->output();
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
+    const std::string output = game->output();
+    // The banner hid once the display had caught up.
+    EXPECT_NE(output.find("online banner reconnecting: \n"), std::string::npos) << output;
+    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
+    const auto sent = rig.serverSent();
+    EXPECT_TRUE(rig.received("b") == sent);
+    std::smatch end;
+    ASSERT_TRUE(std::regex_search(output, end, std::regex("online match end MatchEnd .* states ([0-9]+)")));
+    EXPECT_EQ(std::stoul(end[1]), sent.size()) << output;
+    const render::Texture shot = loadPng(folder / "reconnecting.png");
+    EXPECT_GT(bannerShare(shot, BANNER_X, RECONNECTING_Y, BANNER_W, BANNER_H, blue), 0.6);
+}
+
+TEST(OnlineGame, AGameStoppedMidMatchAndStartedAgainRejoinsThatMatchAndFinishesIt) {
+    testsupport::XvfbDisplay display;
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    auto game = startGame(rig, folder, NEW_USER_ONLINE);
+    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+    auto opponent = rig.client("b");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+
+    // The game is gone mid-match (killed: nothing of it runs on its way out).
+    ::kill(game->pid(), SIGKILL);
+    game->waitForExit(std::chrono::seconds(10));
+    const std::string first = game->output();
+    // The match it was in is kept where only its user can read it.
+    const fs::path saved = folder / "app" / "online-match.json";
+    ASSERT_TRUE(fs::exists(saved)) << first;
+    EXPECT_EQ(fs::status(saved).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    const json match = json::parse(FileText(saved), nullptr, false);
+    EXPECT_EQ(match.value("uid", ""), gameUid(folder));
+
+    // Started again, as the same user: it rejoins that match (no new
+    // search), catches up and plays it to its end.
+    game = startGame(rig, folder,
+                     "on pause after 0.5 swipe 640 385 700 300 0.3\n"
+                     "once online:match after 1 shot rejoined.png\n"
+                     "once screen:PostMatchScreen after 1.5 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online rejoin 127\\.0\\.0\\.1:[0-9]+"), std::chrono::seconds(60)))
+        << game->output();
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
+        << game->output();
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
+    const std::string output = game->output();
+    EXPECT_EQ(output.find("online search"), std::string::npos) << output;
+    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
+    EXPECT_EQ(rig.result("b")["opponent"], gameUid(folder));
+    // One match on one server: the game took in every state the server
+    // sent, the first ones again after its start.
+    const auto sent = rig.serverSent();
+    EXPECT_TRUE(rig.received("b") == sent);
+    std::smatch end;
+    ASSERT_TRUE(std::regex_search(output, end, std::regex("online match end MatchEnd .* states ([0-9]+)")));
+    EXPECT_EQ(std::stoul(end[1]), sent.size()) << output;
+    EXPECT_GT(grassShare(loadPng(folder / "rejoined.png")), 0.5);
+    // The result counted, and the game showed it; the saved match is gone.
+    const auto names = shown(output);
+    EXPECT_NE(std::find(names.begin(), names.end(), "PostMatchScreen"), names.end()) << output;
+    EXPECT_FALSE(fs::exists(saved));
+    const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
+    EXPECT_EQ(data["GVX_LastFixtures"].size(), 1u) << data.dump();
+}
+
+TEST(OnlineGame, AnEmoteTheUserSendsGoesThroughTheServerAndShowsOnHisSide) {
+    testsupport::XvfbDisplay display;
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    // The emote button (top-right), emote 2 of the panel below it; again
+    // at once, while the panel is locked.
+    auto game = startGame(rig, folder,
+                          std::string(NEW_USER_ONLINE) +
+                              "once online:match after 2 tap 1209 36\n"
+                              "once online:match after 2.5 shot panel.png\n"
+                              "once online:match after 2.7 tap 1209 144\n"
+                              "once online:emote after 0.3 shot emote.png\n"
+                              "once online:match after 3.5 tap 1209 36\n"
+                              "once online:match after 3.8 tap 1209 144\n"
+                              "once screen:PostMatchScreen after 1.5 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+    auto opponent = rig.client("b");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online emote received side [01] id 2"), std::chrono::seconds(120)))
+        << game->output();
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
+        << game->output();
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
+    const std::string output = game->output();
+
+    // Sent once (the panel was locked for the second tap), and shown on
+    // the side the server says the sender plays.
+    std::size_t sent = 0;
+    for (std::size_t at = output.find("online emote sent 2"); at != std::string::npos;
+         at = output.find("online emote sent", at + 1))
+        ++sent;
+    EXPECT_EQ(sent, 1u) << output;
+    const json result = lastBody(rig.backend(), "/GVXMatchEnd");
+    ASSERT_TRUE(result.is_object());
+    const int side = result["homeData"]["uid"] == gameUid(folder) ? 0 : 1;
+    EXPECT_NE(output.find("online emote received side " + std::to_string(side) + " id 2"), std::string::npos)
+        << output;
+    // As pixels: the open panel's tiles (emote 2 red, emote 5 purple), then
+    // emote 2's red tile in the sender's bubble below the score panel, the
+    // other bubble empty and the panel closed.
+    const auto red = [](const Color& c) { return c.r > 0.7f && c.g < 0.35f && c.b < 0.35f; };
+    const auto purple = [](const Color& c) { return c.r > 0.55f && c.b > 0.65f && c.g < 0.45f; };
+    const render::Texture panel = loadPng(folder / "panel.png");
+    EXPECT_GT(bannerShare(panel, 1185, 120, 48, 48, red), 0.5);
+    EXPECT_GT(bannerShare(panel, 1185, 288, 48, 48, purple), 0.5);
+    const render::Texture shot = loadPng(folder / "emote.png");
+    const float own = side == 0 ? 16 : 268, other = side == 0 ? 268 : 16;
+    EXPECT_GT(bannerShare(shot, own, 64, 48, 48, red), 0.5);
+    EXPECT_LT(bannerShare(shot, other, 64, 48, 48, red), 0.1);
+    EXPECT_LT(bannerShare(shot, 1185, 288, 48, 48, purple), 0.1);  // the panel closed on sending
+}
+
+TEST(OnlineGame, TheUserAsksForATacticsPauseAndBringsASubstituteOnThroughTheServer) {
+    testsupport::XvfbDisplay display;
+    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
+    const fs::path folder = rig.folder() / "game";
+    fs::create_directories(folder);
+    // The tactics button, then in the panel the fifth player on the pitch,
+    // the first on the bench, and the confirmation.
+    auto game = startGame(rig, folder,
+                          std::string(NEW_USER_ONLINE) +
+                              "once online:match after 2 tap 1086 36\n"
+                              "once online:tactics after 0.5 shot tactics.png\n"
+                              "once online:tactics after 1 tap 568 224\n"
+                              "once online:tactics after 1.5 tap 280 288\n"
+                              "once online:tactics after 2 shot swapped.png\n"
+                              "once online:tactics after 2.5 tap 530 364\n"
+                              "once screen:PostMatchScreen after 1.5 quit\n");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+    auto opponent = rig.client("b");
+    ASSERT_TRUE(waitForLine(*game, std::regex("online tactics (taken|refused.*)\n"), std::chrono::seconds(120)))
+        << game->output();
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
+        << game->output();
+    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
+    const std::string output = game->output();
+    // Asked, opened by the server, sent, and taken: the engine and the
+    // backend made the substitution.
+    for (const char* step : {"online tactics asked", "online tactics open", "online tactics sent", "online tactics taken"})
+        EXPECT_NE(output.find(step), std::string::npos) << step << "\n" << output;
+    const json sub = rig.backend().lastRequest("/GVXMatchSubstitute");
+    ASSERT_TRUE(sub.is_object());
+    const json body = json::parse(sub["body"].get<std::string>());
+    EXPECT_EQ(body["playerIDs"].size(), 1u) << body.dump();
+    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
+    EXPECT_TRUE(rig.received("b") == rig.serverSent());
+    // As pixels: the panel over the match with its sixteen slots; then the
+    // two swapped slots green.
+    const auto green = [](const Color& c) { return c.g > 0.55f && c.r < 0.35f && c.b < 0.45f; };
+    const auto blueTile = [](const Color& c) { return c.b > 0.45f && c.r < 0.2f && c.g < 0.35f; };
+    const render::Texture open = loadPng(folder / "tactics.png");
+    EXPECT_GT(bannerShare(open, 536, 200, 64, 48, blueTile), 0.5);
+    const render::Texture swapped = loadPng(folder / "swapped.png");
+    EXPECT_GT(bannerShare(swapped, 536, 200, 64, 48, green), 0.5);
+    EXPECT_GT(bannerShare(swapped, 248, 264, 64, 48, green), 0.5);
+    EXPECT_GT(bannerShare(swapped, 608, 200, 64, 48, blueTile), 0.5);  // the sixth, unchanged
+}

@@ -140,3 +140,34 @@ TEST(StateStream, ARefusedStateIsAskedForAgainAndNothingIsAppliedOnTopOfIt) {
         client.plug.StateUpdateCompletelyReceived(id, Bytes{});
     EXPECT_EQ(client.plug.waitingStates.size(), ClientPlug::MAX_WAITING_STATES);
 }
+
+// Once a rejoin's catch-up has brought every state there is, a match that
+// stands still (both players away, a long pause) is no gap: nothing is
+// asked for again and the stream is not given up; a state after a real gap
+// still is asked for.
+TEST(StateStream, AfterARejoinsCatchUpAMatchThatStandsStillIsNoGap) {
+    Client client;
+    std::vector<std::pair<std::int32_t, std::int32_t>> asked;
+    client.plug.requestStates = [&](std::int32_t first, std::int32_t last) { asked.emplace_back(first, last); };
+    QuietLog quiet;
+    client.arrive(1);
+    ASSERT_TRUE(client.plug.HandleCall(Calls::RejoinMatch::id, Calls::RejoinMatch::Encode(GameType::Exhibition, false)));
+    client.plug.OnSceneLoaded("Match");
+    ASSERT_EQ(asked.size(), 1u);
+    for (std::int32_t id = 2; id <= 30; ++id) client.arrive(id);
+    client.endOfFrame();
+    ASSERT_EQ(client.applied.size(), 30u);
+    for (double t = 0.0; t < 60.0; t += 0.5) client.plug.Update(t);
+    EXPECT_EQ(asked.size(), 1u) << asked.back().first << " to " << asked.back().second;
+    EXPECT_FALSE(client.plug.streamLost);
+    EXPECT_FALSE(client.plug.failure.has_value());
+    // The match goes on with a state lost on the way: it is asked for.
+    client.arrive(32);
+    client.endOfFrame();
+    for (double t = 60.0; t < 62.0; t += 0.5) client.plug.Update(t);
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked.back().first, 31);
+    client.arrive(31);
+    client.endOfFrame();
+    EXPECT_EQ(client.applied.back(), 32);
+}
