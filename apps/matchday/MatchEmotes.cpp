@@ -1,5 +1,7 @@
 #include "MatchEmotes.h"
 
+#include "WindowBox.h"
+
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "platform/scene/GameObject.h"
@@ -27,31 +29,6 @@ constexpr std::array<Color, MatchEmotes::EMOTES> COLOURS{{{0.95f, 0.80f, 0.10f, 
                                                           {0.70f, 0.30f, 0.85f, 1},
                                                           {0.95f, 0.50f, 0.10f, 1}}};
 
-// A box of the canvas, placed by its top-left corner in window pixels (the UI counts Y up).
-GameObject* Place(const char* name, Transform* parent, const MatchEmotes::Box& box) {
-    GameObject* object = GameObject::Create(name, parent);
-    auto* rt = object->AddComponent<ui::RectTransform>();
-    rt->SetAnchors({0, 1}, {0, 1});
-    rt->SetPivot({0, 1});
-    rt->SetAnchoredPosition({box.x, -box.y});
-    rt->SetSizeDelta({box.width, box.height});
-    return object;
-}
-
-ui::Text* Label(GameObject* parent, const std::string& text, int size) {
-    GameObject* line = GameObject::Create("Text", parent->transform());
-    auto* rt = line->AddComponent<ui::RectTransform>();
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    auto* t = line->AddComponent<ui::Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->bold = true;
-    t->alignment = ui::TextAnchor::MiddleCenter;
-    t->color = {1, 1, 1, 1};
-    return t;
-}
-
 }  // namespace
 
 MatchEmotes::Box MatchEmotes::ButtonBounds(int width, int) {
@@ -76,9 +53,9 @@ MatchEmotes::MatchEmotes(int width, int height) : width_(width), height_(height)
     root_ = root;
     root->AddComponent<ui::RectTransform>();
     root->AddComponent<ui::Canvas>();
-    GameObject* button = Place("EmoteButton", root->transform(), ButtonBounds(width, height));
+    GameObject* button = PlaceBox("EmoteButton", root->transform(), ButtonBounds(width, height));
     button->AddComponent<ui::Image>()->color = {0.05f, 0.07f, 0.12f, 0.8f};
-    Label(button, "EMOTE", 20);
+    FillingLabel(button, "EMOTE", 20);
     GameObject* panel = GameObject::Create("EmotePanel", root->transform());
     // The panel covers the canvas exactly: its boxes stand where the taps find them.
     auto* panelRect = panel->AddComponent<ui::RectTransform>();
@@ -86,21 +63,21 @@ MatchEmotes::MatchEmotes(int width, int height) : width_(width), height_(height)
     panelRect->SetSizeDelta({0, 0});
     panel_ = panel;
     for (int id = 1; id <= EMOTES; ++id) {
-        GameObject* tile = Place("EmoteContainer", panel->transform(), EmoteBounds(id, width, height));
+        GameObject* tile = PlaceBox("EmoteContainer", panel->transform(), EmoteBounds(id, width, height));
         auto* image = tile->AddComponent<ui::Image>();
         image->color = COLOURS[id - 1];
         tiles_[id - 1] = image;
-        Label(tile, std::to_string(id), 22);
+        FillingLabel(tile, std::to_string(id), 22);
     }
     panel->SetActive(false);
     for (int side = 0; side < 2; ++side) {
         Bubble& bubble = bubbles_[side];
-        GameObject* object = Place(side == 0 ? "HomeEmote" : "AwayEmote", root->transform(),
+        GameObject* object = PlaceBox(side == 0 ? "HomeEmote" : "AwayEmote", root->transform(),
                                    BubbleBounds(side, width, height));
         bubble.object = object;
         auto* image = object->AddComponent<ui::Image>();
         bubble.tile = image;
-        bubble.label = Label(object, "", 22);
+        bubble.label = FillingLabel(object, "", 22);
         object->SetActive(false);
     }
     ME::MatchdayContext::instance().uiEvents.AddListener(this, &MatchEmotes::OnEmoteReceived);

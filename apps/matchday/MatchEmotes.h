@@ -8,6 +8,7 @@
 // panel: the home side's on the left, the away side's on the right. Each
 // emote is a coloured tile with its number. The view is a canvas of the
 // match scene; its draw data goes out with the match overlay's.
+#include "WindowBox.h"
 #include "platform/scene/Handle.h"
 
 #include <array>
@@ -32,10 +33,7 @@ public:
     static constexpr int EMOTES = 6;
     static constexpr double LOCK_SECONDS = 4.0, SHOW_SECONDS = 2.5;
 
-    struct Box {
-        float x, y, width, height;  // pixels from the top-left corner
-        bool Holds(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
-    };
+    using Box = WindowBox;
     static Box ButtonBounds(int width, int height);
     // Emote `id` (1 to 6) in the open panel.
     static Box EmoteBounds(int id, int width, int height);

@@ -1,5 +1,7 @@
 #include "MatchTacticsPanel.h"
 
+#include "WindowBox.h"
+
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "platform/scene/GameObject.h"
@@ -25,29 +27,12 @@ constexpr Color PITCH_TILE{0.10f, 0.25f, 0.60f, 1}, BENCH_TILE{0.35f, 0.37f, 0.4
 float RowLeft(int width) { return (static_cast<float>(width) - (ON_PITCH * (TILE_W + GAP) - GAP)) / 2; }
 
 GameObject* Place(const char* name, Transform* parent, const MatchTacticsPanel::Box& box, Color colour) {
-    GameObject* object = GameObject::Create(name, parent);
-    auto* rt = object->AddComponent<ui::RectTransform>();
-    rt->SetAnchors({0, 1}, {0, 1});
-    rt->SetPivot({0, 1});
-    rt->SetAnchoredPosition({box.x, -box.y});
-    rt->SetSizeDelta({box.width, box.height});
+    GameObject* object = PlaceBox(name, parent, box);
     object->AddComponent<ui::Image>()->color = colour;
     return object;
 }
 
-ui::Text* Label(GameObject* parent, const std::string& text, int size) {
-    GameObject* line = GameObject::Create("Text", parent->transform());
-    auto* rt = line->AddComponent<ui::RectTransform>();
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({-8, 0});
-    auto* t = line->AddComponent<ui::Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->bold = true;
-    t->alignment = ui::TextAnchor::MiddleCenter;
-    t->color = {1, 1, 1, 1};
-    return t;
-}
+ui::Text* Label(GameObject* parent, const std::string& text, int size) { return FillingLabel(parent, text, size, 4); }
 
 }  // namespace
 

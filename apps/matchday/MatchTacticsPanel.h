@@ -11,6 +11,7 @@
 // closes on either, or when the server ends the pause; the result shows
 // under the buttons for 3 s. The view is a canvas of the match scene; its
 // draw data goes out with the match overlay's.
+#include "WindowBox.h"
 #include "me/setup/cTactics.h"
 #include "platform/scene/Handle.h"
 
@@ -37,10 +38,7 @@ public:
     static constexpr int SLOTS = ME::cTactics::NUM_SLOTS;
     static constexpr double RESULT_SECONDS = 3.0;
 
-    struct Box {
-        float x, y, width, height;  // pixels from the top-left corner
-        bool Holds(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
-    };
+    using Box = WindowBox;
     static Box ButtonBounds(int width, int height);
     static Box SlotBounds(int slot, int width, int height);
     static Box ConfirmBounds(int width, int height);
