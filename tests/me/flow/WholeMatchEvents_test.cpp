@@ -341,20 +341,18 @@ const Event kEvents[] = {
     {"KeeperKick", match(1), restart(es::KEEPER_KICK_PREPARE)},
     {"Corner", match(44), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
-    // (none in the 3-minute matches of seeds 1 to 2350); seed 52 gives one
-    // in a 30-minute match, the only one a search of seeds 1 to 200 found
-    // (since an outfield player, not the keeper, takes the free kicks of
-    // equally skilled sides).
-    {"FreeKickWithAWall", match(52, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // (none in the 3-minute matches of seeds 1 to 2350); seed 13 gives one
+    // in a 30-minute match, the first of the two a search of seeds 1 to 150
+    // found (since the built-in squads play with their skills).
+    {"FreeKickWithAWall", match(13, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     // Yellow cards are rare in short matches too (none in the 3-minute
     // matches of seeds 95 to 250); seed 130 gives one in a 10-minute match,
     // the first of seeds 95 to 160.
     {"YellowCard", match(130, 10.0f), yellowCard},
-    // A sending-off is rare in short matches too: seed 1931 gives the first
-    // of the 3-minute matches of seeds 1 to 2500 (since a ball behind the
-    // boards meets the end stand and runs that end while a player's speed
-    // still changes slow him to a standstill).
-    {"SendingOff", match(1931), sendingOff},
+    // A sending-off is rare in short matches too: seed 16 gives the first
+    // of the 3-minute matches of seeds 1 to 3000, which show 14 (since the
+    // built-in squads play with their skills).
+    {"SendingOff", match(16), sendingOff},
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
