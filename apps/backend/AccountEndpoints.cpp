@@ -14,6 +14,7 @@
 #include "LineUpRules.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
+#include "SeasonEnd.h"
 
 #include "app/account/UserDataSchema.h"
 
@@ -67,11 +68,13 @@ json remoteConfig(CallContext& call) {
 void stripPrivate(json& reply) {
     reply.erase("ClanID");
     reply.erase("OfflineMatch");
+    stripSeasonBookkeeping(reply);
 }
 
 json retrieveUserData(CallContext& call) {
     json reply = call.record;
     stripPrivate(reply);
+    if (const json reset = seasonResetData(call.record); !reset.is_null()) reply["seasonResetData"] = reset;
     reply["metaData"] = metaData(call.state, call.nowMs);
     reply["GVXMetaData"] = clubValueTables();
     reply["GVXMetaData"]["DivisionData"] = divisionTable();
@@ -219,29 +222,12 @@ json resetAccount(CallContext& call) {
     return json::object();
 }
 
+// The test accounts' season reset: the season's end now, whatever the dates.
 json seasonReset(CallContext& call) {
-    auto& data = userData(call.record);
-    const json seasonal = data["SeasonalData"];
-    data["GVX_PreviousSeason"] = data["GVX_CurrentSeason"];
-    data["GVX_CurrentSeason"] = json::object();
-    data["SeasonNumber"] = data.value("SeasonNumber", std::int64_t{0}) + 1;
-    data["SeasonalData"] = {{"Wins", 0}, {"Losses", 0}, {"Draws", 0}};
-    json candidates = json::array();
-    for (const auto id : drawPlayers(playersOf(call.record), 3, std::hash<std::string>{}(call.uid) + call.nowMs))
-        candidates.push_back(id);
-    // Each pick carries the static records of its candidates, which the app
-    // shows and registers, beside the backend's own bookkeeping of them.
-    json offered = json::array();
-    for (const auto& id : candidates) offered.push_back(playerRecord(id.get<std::int32_t>()));
-    data["EndOfSeasonData"] = {{"packAchieved", "1"},
-                               {"playerPicks",
-                                json::array({{{"Picked", false},
-                                              {"PlayerData", offered},
-                                              {"Candidates", candidates},
-                                              {"PickedPlayerID", -1}}})}};
+    const json reset = endDatedSeason(call.record, call.nowMs, call.uid);
     json reply = call.record;
     stripPrivate(reply);
-    reply["seasonResetData"] = {{"PreviousSeasonalData", seasonal}, {"PlayerData", json::object()}};
+    reply["seasonResetData"] = reset;
     return reply;
 }
 

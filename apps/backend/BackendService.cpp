@@ -2,6 +2,7 @@
 #include "ImageEndpoint.h"
 
 #include "CustomerRecord.h"
+#include "SeasonEnd.h"
 #include "DivisionTable.h"
 #include "IdentityTokens.h"
 #include "JsonText.h"
@@ -224,6 +225,8 @@ void BackendService::handle(const httplib::Request& request, httplib::Response& 
             if (auto parsed = parseJsonText(it->get_ref<const std::string&>())) call.jsonTexts[key] = std::move(*parsed);
 
     std::lock_guard<std::mutex> guard(state_.lock);
+    // The season's dates are the backend's: past the end, the next season's.
+    moveSeasonWindow(state_.config, call.nowMs);
     try {
         // The record is read inside the request's transaction, so a store
         // shared by several services holds it until the change is kept.
@@ -243,6 +246,16 @@ void BackendService::handle(const httplib::Request& request, httplib::Response& 
                 }
                 call.testAccount = account->testAccount;
                 call.record = nlohmann::json::parse(account->customerRecord);
+                // What a record needs on load (an old division id, the
+                // season's end) is kept even by a request that changes
+                // nothing else: read again under the account's lock first.
+                if (mendOnLoad(call.record, state_.config, call.nowMs, call.uid) && !endpoint.changesRecord) {
+                    if (auto locked = state_.loadRecordForUpdate(call.uid)) {
+                        call.record = std::move(*locked);
+                        mendOnLoad(call.record, state_.config, call.nowMs, call.uid);
+                        state_.saveRecord(call.uid, call.record);
+                    }
+                }
             }
             answer = endpoint.handle(call);
             if (endpoint.changesRecord && !call.dropAccount && !call.uid.empty())

@@ -14,6 +14,7 @@
 #include "RequestFields.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <functional>
 
@@ -117,18 +118,27 @@ std::string lower(std::string text) {
     return text;
 }
 
+// The level requirements a clan may ask, as the create screen and the edit
+// modal offer them (0: none).
+constexpr std::array<std::int64_t, 8> kLevelRequirements{0, 10, 25, 50, 100, 250, 500, 1000};
+// A user joins a clan only after this many matches of his club.
+constexpr std::int64_t kMatchesToJoin = 10;
+
 json clanFields(const json& body) {
     const std::string name = textField(body, "clanName");
     if (name.empty() || name.size() > 40) throw BadRequest("\"clanName\" must be 1 to 40 characters");
     const std::string description = optionalText(body, "clanDescription");
     if (description.size() > 400) throw BadRequest("\"clanDescription\" is longer than 400 characters");
+    const std::int64_t levelReq = intField(body, "levelReq");
+    if (std::find(kLevelRequirements.begin(), kLevelRequirements.end(), levelReq) == kLevelRequirements.end())
+        throw BadRequest("\"levelReq\" must be 0, 10, 25, 50, 100, 250, 500 or 1000");
     return {{"ClanName", name},
             {"ClanDescription", description},
             {"BadgeID", intField(body, "badgeID")},
             {"NameplateID", intField(body, "nameplateID")},
             {"KitID", intField(body, "kitID")},
             {"Country", intField(body, "country")},
-            {"LevelReq", intField(body, "levelReq")},
+            {"LevelReq", levelReq},
             {"Type", intField(body, "type")}};
 }
 
@@ -211,6 +221,18 @@ json joinClan(CallContext& call) {
     if (!text) return {{"data", {{"error", "No clan with this ID"}}}};
     Clan clan{id, json::parse(*text)};
     if (clan.data["Members"].size() >= kMostMembers) return {{"data", {{"error", "This clan is full"}}}};
+    // The clan's requirements, read from the caller's own record.
+    json& data = userData(call.record);
+    const json& pass = data["GVX_BattlePass"];
+    const std::int64_t level = pass.is_object() ? pass.value("Level", std::int64_t{0}) : 0;
+    if (level < clan.data.value("LevelReq", std::int64_t{0}))
+        throw Refusal("this clan asks for season-pass level " + std::to_string(clan.data.value("LevelReq", std::int64_t{0})));
+    const json& club = data["GVX_Club"];
+    std::int64_t played = 0;
+    if (club.is_object())
+        for (const char* tally : {"TotalWins", "TotalDraws", "TotalLosses"}) played += club.value(tally, std::int64_t{0});
+    if (played < kMatchesToJoin)
+        throw Refusal("a club joins a clan after " + std::to_string(kMatchesToJoin) + " matches");
     clan.data["Members"].push_back(memberOf(call, kMember));
     saveClan(call, clan);
     call.record["ClanID"] = id;

@@ -44,7 +44,7 @@ nlohmann::json newCustomerRecord() {
         {"GVX_Tactics", json::object()},
         {"GVX_Players", json::object()},
         {"GVX_Division", {{"DivisionID", kBottomDivision}, {"TotalPoints", 0}, {"GamesPlayed", 0}, {"Wins", 0}, {"Draws", 0},
-                          {"Losses", 0}, {"GamesInDivision", 10}, {"MatchHistory", json::array()}}},
+                          {"Losses", 0}, {"overallDivGames", 10}, {"MatchHistory", json::array()}}},
         {"GVX_Packs", json::object()},
         {"GVX_DivisionTrackedData", json::object()},
         {"GVX_TimesInDivision", json::object()},

@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "CustomerRecord.h"
+#include "SeasonEnd.h"
 #include "SeasonPassLadder.h"
 
 #include <algorithm>
@@ -73,6 +74,7 @@ nlohmann::json applyMatchResult(nlohmann::json& record, std::int64_t goalsFor, s
                                          std::hash<std::string>{}(opponentName) ^ static_cast<std::uint64_t>(grant.xp()), paid)
                              .levelsGained;
     if (goalsFor > goalsAgainst) grant.pack = addMatchPack(record);
+    grant.divisionUpdate = endDivisionSeasonIfPlayed(record);
     if (granted) *granted = grant;
     return fixture;
 }

@@ -37,6 +37,9 @@ struct MatchGrant {
     // The season-pass progress ("battlePassData" of the match result).
     std::int64_t playXp = 0, resultXp = 0, cleanSheetXp = 0, goalXp = 0;
     std::int32_t levelsGained = 0;
+    // The division update {"reward", "promoType"} when the result ended the
+    // division season (`SeasonEnd.h`), else null.
+    nlohmann::json divisionUpdate = nullptr;
     std::int64_t xp() const { return playXp + resultXp + cleanSheetXp + goalXp; }
 };
 

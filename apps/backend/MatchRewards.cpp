@@ -8,6 +8,7 @@ nlohmann::json matchRewards(const MatchGrant& grant) {
         rewards["matchReward"] = {
             {"packData", {{"PackID", grant.pack->packId}, {"PackOpenTime", 0}, {"ExpirationTime", 0}}},
             {"slotAvailable", grant.pack->inTimedSlot}};
+    if (!grant.divisionUpdate.is_null()) rewards["divisionUpdate"] = grant.divisionUpdate;
     rewards["cashAmount"] = grant.cash;
     if (grant.xp() > 0)
         rewards["battlePassData"] = {{"BPXPAdded", grant.xp()},

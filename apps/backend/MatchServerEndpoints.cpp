@@ -15,6 +15,7 @@
 #include "MatchRewards.h"
 #include "MatchServerTokens.h"
 #include "RequestFields.h"
+#include "SeasonEnd.h"
 
 #include <optional>
 
@@ -44,6 +45,8 @@ json computerSide(const CallContext& call) {
 json side(CallContext& call, const std::string& uid) {
     auto record = call.state.loadRecord(uid);
     if (!record) throw Refusal("no account for user " + uid);
+    // A user not seen since an earlier backend is shown in his division too.
+    mendDivisionId(*record);
     auto& data = userData(*record);
     return {{"uid", uid},
             {"GVX_Club", data["GVX_Club"]},

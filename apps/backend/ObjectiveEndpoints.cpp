@@ -154,14 +154,17 @@ json offlineResult(CallContext& call) {
         throw Refusal("no offline match with this ID is open for this user");
     if (call.nowMs - open.value("startedMs", std::int64_t{0}) > kOfflineMatchLifetimeMs)
         throw Refusal("this offline match started too long ago");
-    const json fixture = applyMatchResult(call.record, homeGoals, awayGoals, opponent);
+    MatchGrant granted;
+    const json fixture = applyMatchResult(call.record, homeGoals, awayGoals, opponent, &granted);
     call.record.erase("OfflineMatch");
     auto& data = userData(call.record);
-    return {{"fixture", fixture},
-            {"updatedSeasonalData", data["SeasonalData"]},
-            {"updateDivision", data["GVX_Division"]},
-            {"updatedBattlePass", data["GVX_BattlePass"]},
-            {"balances", balances(call.record)}};
+    json reply = {{"fixture", fixture},
+                  {"updatedSeasonalData", data["SeasonalData"]},
+                  {"updateDivision", data["GVX_Division"]},
+                  {"updatedBattlePass", data["GVX_BattlePass"]},
+                  {"balances", balances(call.record)}};
+    if (!granted.divisionUpdate.is_null()) reply["divisionUpdate"] = granted.divisionUpdate;
+    return reply;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "SessionReport.h"
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "GameModeSelect.h"
+#include "devtools/DevTools.h"
 #endif
 
 #include "app/account/CustomerDataController.h"
@@ -202,9 +203,12 @@ int run(const Options& options) {
     };
     game::SessionReport report(options.sessionReport);
 #if MATCHDAY_DEVELOPER_TOOLS
-    // The Up-arrow key shows and hides the game-stage debugger.
-    if (script) script->onKey = [&screens](const std::string& key) {
+    // The Up-arrow key shows and hides the game-stage debugger; the
+    // function keys open the other developer tools (devtools/DevTools.h).
+    std::unique_ptr<game::dev::DevTools> devtools;
+    if (script) script->onKey = [&screens, &devtools](const std::string& key) {
         if (key == "Up") screens.ToggleStageDebugger();
+        else if (devtools) devtools->OnKey(key, Time::unscaledTime());
     };
 #endif
     screens.onShown = [&signal, &report](const std::string& name) {
@@ -339,6 +343,17 @@ int run(const Options& options) {
     camera.backgroundColor = {0.04f, 0.06f, 0.12f, 1};
     scene.Add(&camera);
     gl::UiOverlay overlay;
+#if MATCHDAY_DEVELOPER_TOOLS
+    devtools = std::make_unique<game::dev::DevTools>(game::dev::DevTools::Hooks{
+        [&screens](const std::string& name) { screens.Announce(name); },
+        [&match, &scene]() -> render::RenderScene* {
+            if (match.Showing()) return &match.scene();
+            GVX::TZLMap* map = GVX::TZLMap::Instance.get();
+            return map ? &map->scene : &scene;
+        },
+        [&match, &online] { return match.Showing() || (online && online->Showing()); },
+        (std::filesystem::path(options.appData) / "Recording").string(), options.width, options.height});
+#endif
 
     const auto start = std::chrono::steady_clock::now();
     while (!quit) {
@@ -354,6 +369,9 @@ int run(const Options& options) {
         screens.Update();
         match.Update();
         if (online) online->Update(now);
+#if MATCHDAY_DEVELOPER_TOOLS
+        devtools->Update(Time::unscaledTime());
+#endif
 
         if (window) {
             const bool onlineMatch = online && online->Showing();
@@ -373,6 +391,11 @@ int run(const Options& options) {
                 overlay.Append(ui.Draw(), batch);
                 renderer->DrawOverlay(batch, window->width(), window->height());
             }
+#if MATCHDAY_DEVELOPER_TOOLS
+            devtools->AfterFrame(window->width(), window->height(), Time::unscaledTime(), [&](render::Texture& into) {
+                renderer->ReadWindow(into, window->width(), window->height());
+            });
+#endif
             for (const std::string& shot : shots) {
                 render::Texture pixels(window->width(), window->height());
                 renderer->ReadWindow(pixels, window->width(), window->height());
@@ -392,6 +415,10 @@ int run(const Options& options) {
     }
     report.Account();
     report.Write();
+#if MATCHDAY_DEVELOPER_TOOLS
+    if (script) script->onKey = nullptr;
+    devtools.reset();
+#endif
     online.reset();
     // Leaving the app: the reminders for while it is away.
     FrameLoop::Instance().SetApplicationPaused(true);

@@ -35,3 +35,8 @@ inline void editStoredRecord(const BackendProcess& backend, const std::string& u
     sqlite3_close(db);
     if (written != SQLITE_DONE) throw std::runtime_error("cannot write the account " + uid);
 }
+
+// A club with the ten matches a clan asks of a new member behind it.
+inline void giveClanJoiningMatches(const BackendProcess& backend, const std::string& uid) {
+    editStoredRecord(backend, uid, [](nlohmann::json& r) { r["Userdata"]["GVX_Club"]["TotalWins"] = 10; });
+}

@@ -63,8 +63,8 @@ void AddressablesController::Awake() {
     // The card and loader components that card and screen templates name.
     if (!ComponentTypes::Has("PlayerCardBase")) {
         ComponentTypes::Register<PlayerCardBase>("PlayerCardBase");
-        ComponentTypes::Register<TacticsPlayer>("TacticsPlayer");
-        ComponentTypes::Register<TacticsMatchPlayer>("TacticsMatchPlayer");
+        ComponentTypes::Register<TacticsCardRelease>("TacticsPlayer");
+        ComponentTypes::Register<MatchTacticsCardRelease>("TacticsMatchPlayer");
         ComponentTypes::Register<AddressablesSpriteLoader>("AddressablesSpriteLoader");
     }
     sprites_->onLoaded = [](const std::string& key, const render::TexturePtr& t) {
@@ -382,8 +382,8 @@ void AddressablesController::CreateTacticsCard(Transform* container, CardSize si
         };
         if (size == CardSize::SmallTactics) {
             card->SetActive(false);
-            if (auto* c = card->GetComponentInChildren<TacticsPlayer>(true)) c->Destroyed.AddListener(release);
-        } else if (auto* c = card->GetComponentInChildren<TacticsMatchPlayer>(true)) {
+            if (auto* c = card->GetComponentInChildren<TacticsCardRelease>(true)) c->Destroyed.AddListener(release);
+        } else if (auto* c = card->GetComponentInChildren<MatchTacticsCardRelease>(true)) {
             c->Destroyed.AddListener(release);
         }
         if (done) done(card);

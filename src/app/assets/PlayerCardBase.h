@@ -47,22 +47,25 @@ protected:
     void OnDestroy() override { Destroyed.Invoke(cardSize); }
 };
 
-// A tactics card of the tactics screen: gives its count back as SmallTactics.
-class TacticsPlayer : public Component {
+// The count keeper of a tactics screen card's template (layout type
+// "TacticsPlayer"): gives its count back as SmallTactics when the card goes.
+// The card itself is the UI's.
+class TacticsCardRelease : public Component {
 public:
-    TacticsPlayer() = default;
-    TacticsPlayer(const TacticsPlayer& o) : Component(o) {}  // a copy is not counted
+    TacticsCardRelease() = default;
+    TacticsCardRelease(const TacticsCardRelease& o) : Component(o) {}  // a copy is not counted
     ui::Signal<CardConstants::CardSize> Destroyed;
 
 protected:
     void OnDestroy() override { Destroyed.Invoke(CardConstants::CardSize::SmallTactics); }
 };
 
-// A tactics card of the match tactics view: gives its count back as MatchTactics.
-class TacticsMatchPlayer : public Component {
+// The count keeper of a match tactics card's template (layout type
+// "TacticsMatchPlayer"): gives its count back as MatchTactics.
+class MatchTacticsCardRelease : public Component {
 public:
-    TacticsMatchPlayer() = default;
-    TacticsMatchPlayer(const TacticsMatchPlayer& o) : Component(o) {}  // a copy is not counted
+    MatchTacticsCardRelease() = default;
+    MatchTacticsCardRelease(const MatchTacticsCardRelease& o) : Component(o) {}  // a copy is not counted
     ui::Signal<CardConstants::CardSize> Destroyed;
 
 protected:

@@ -115,7 +115,7 @@ void CreateJoinClanScreen::OnCreateClicked() {
     clan.ClanName = name;
     clan.Description = description;
     clan.BadgeID = clan.KitID = clan.NameplateID = 1;
-    clan.LevelReq = levelSelector ? levelSelector->CurrentIndex : 0; // the position, as the backend reads it
+    clan.LevelReq = levelSelector ? levelSelector->CurrentValue() : 0; // the level shown, which the backend checks
     clan.Country = chosenCountryIndex != 0 ? chosenCountryIndex : kDefaultCountry;
     clan.Type = 0;
     ClanScreens::CreateClan(clan);

@@ -132,7 +132,7 @@ void EditClanModal::OnConfirmEdit() {
     edit.NameplateID = editCosmetics.NewNamePlate ? editCosmetics.NewNamePlate->ItemID : club.BannerID;
     edit.KitID = editCosmetics.NewKit ? editCosmetics.NewKit->ItemID : club.Kit.HomeID;
     edit.Country = chosenCountryIndex;
-    edit.LevelReq = levelSelector ? levelSelector->CurrentIndex : 0;
+    edit.LevelReq = levelSelector ? levelSelector->CurrentValue() : 0;
     edit.Type = 0;
     if (!UserNameChecker::CheckBannedWordFromInputField([name] { if (name) name->SetText(""); }, "gvx-clan-name", edit.ClanName))
         return;

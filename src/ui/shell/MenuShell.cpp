@@ -2,6 +2,7 @@
 
 #include "app/backend/ServerCallServices.h"
 #include "app/core/AppControllerServices.h"
+#include "app/core/UIRoot.h"
 #include "platform/Debug.h"
 #include "platform/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -10,9 +11,32 @@
 #include "ui/modals/ModalController.h"
 #include "ui/modals/settings/DataConsent.h"
 #include "ui/shell/AnimationController.h"
+#include "ui/shell/UIConstantsTables.h"
 #include "ui/shell/UIController.h"
 
 namespace GVX::MenuShell {
+
+namespace {
+
+// A template made under a part of the menus, or nothing when either is
+// missing.
+GameObject* makeUnder(const std::string& path, GameObject* parent) {
+    GameObject* original = Resources::Load(path);
+    if (!original || !parent) return nullptr;
+    return Object::Instantiate(original, parent->transform());
+}
+
+GameObject* screenContainer() {
+    if (UIRoot::screenContainer) return UIRoot::screenContainer.get();
+    return UIController::Instance ? UIController::Instance->ScreenContainer.get() : nullptr;
+}
+
+GameObject* modalPanel() {
+    if (UIRoot::modalPanel) return UIRoot::modalPanel.get();
+    return UIController::Instance ? UIController::Instance->ModalPanel.get() : nullptr;
+}
+
+}  // namespace
 
 GameObject* Create() {
     UiLayoutTypes::Register();
@@ -55,6 +79,15 @@ void InstallHooks() {
     AppControllerServices::CloseModal = [](UIConstants::Modal m) {
         if (ModalController::Instance) ModalController::Instance->CloseModal(m);
     };
+    UIRoot::LoadScreen = [](UIConstants::Screen s) {
+        return makeUnder(std::string(UIConstants::ScreenResourcePath) + UIConstants::NameOf(s) + "Screen", screenContainer());
+    };
+    UIRoot::LoadModal = [](UIConstants::Modal m) {
+        return makeUnder(std::string(UIConstants::ModalResourcePath) + UIConstants::NameOf(m) + "Modal", modalPanel());
+    };
+    UIRoot::LoadModalByName = [](const std::string& name) {
+        return makeUnder(std::string(UIConstants::ModalResourcePath) + name, modalPanel());
+    };
 }
 
 void UninstallHooks() {
@@ -65,6 +98,9 @@ void UninstallHooks() {
     AppControllerServices::OpenModal = [](UIConstants::Modal) {};
     AppControllerServices::CloseAllModals = [] {};
     AppControllerServices::CloseModal = [](UIConstants::Modal) {};
+    UIRoot::LoadScreen = [](UIConstants::Screen) -> GameObject* { return nullptr; };
+    UIRoot::LoadModal = [](UIConstants::Modal) -> GameObject* { return nullptr; };
+    UIRoot::LoadModalByName = [](const std::string&) -> GameObject* { return nullptr; };
 }
 
 }  // namespace GVX::MenuShell

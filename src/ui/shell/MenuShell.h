@@ -4,7 +4,8 @@
 // top and bottom bars, the modal panel and the toast), the event system, and
 // the controller object with the screen controller, the modal stack and the
 // animation controller; and installs the shell into the app core's screen,
-// modal, spinner and toast hooks. Uninstall puts the hooks back.
+// modal, spinner and toast hooks and the UI root's template loaders.
+// Uninstall puts the hooks back.
 class GameObject;
 
 namespace GVX::MenuShell {

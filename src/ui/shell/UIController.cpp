@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/club/tactics/TacticsPlayer.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/BaseScreenUI.h"
 #include "ui/shell/MatchScoreFacts.h"
@@ -71,6 +72,7 @@ void UIController::Awake() {
     if (EventManager* bus = AppBus()) {
         bus->AddListener(this, &UIController::ToggleWifiIcon);
         bus->AddListener(this, &UIController::ShowPlayerScoreCard);
+        bus->AddListener(this, &UIController::ShowControledPlayerCard);
     }
 }
 
@@ -79,6 +81,7 @@ void UIController::OnDestroy() {
     if (EventManager* bus = AppBus()) {
         bus->RemoveListener(this, &UIController::ToggleWifiIcon);
         bus->RemoveListener(this, &UIController::ShowPlayerScoreCard);
+        bus->RemoveListener(this, &UIController::ShowControledPlayerCard);
     }
     if (Instance.get() == this) Instance = nullptr;
 }
@@ -365,6 +368,37 @@ void UIController::ShowPlayerScoreCard(const PlayerScoredEvent& e) {
     playerScorePopup_->SetTeamData(e.teamScored);
     playerScorePopup_->ShowGoalScorer(e.playerNumber);
     playerScorePopup_->OverridePlayerRating(rating);
+}
+
+GVX::TacticsPlayer* UIController::PlayerInControlCard() const { return playerInControl_.get(); }
+
+void UIController::ShowControledPlayerCard(const PlayerPossessionEvent& e) {
+    if (!playerPosetionOverlay_) {
+        GameObject* original = Resources::Load("UI/PlayerInControlContainer");
+        if (!original || !OverlayCanvas) {
+            Debug::LogError("The player-in-control card has no layout \"UI/PlayerInControlContainer\" or no canvas");
+            return;
+        }
+        GameObject* made = Instantiate(original, OverlayCanvas->transform());
+        made->name = "PlayerInControlContainer";
+        playerPosetionOverlay_ = made;
+        GameObject* slot = childOf(made, "CardSlot");
+        playerInControl_ = TacticsPlayer::Build((slot ? slot : made)->transform());
+        if (auto* rect = playerInControl_ ? playerInControl_->GetComponent<ui::RectTransform>() : nullptr) {
+            rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rect->SetPivot({0.5f, 0.5f});
+            rect->SetAnchoredPosition({0, 0});
+        }
+        made->SetActive(false);
+    }
+    GameObject* overlay = playerPosetionOverlay_.get();
+    if (e.playerID == 0) {
+        overlay->SetActive(false);
+        return;
+    }
+    overlay->SetActive(true);
+    if (playerInControl_ && playerInControl_->state.PlayerID != e.playerID)
+        playerInControl_->InitPlayer(e.playerID, 0, TacticsPlayer::Area::SQUAD);
 }
 
 }  // namespace GVX

@@ -27,6 +27,7 @@ namespace GVX {
 
 class PlayerScorePopup;
 class ScreenGroup;
+class TacticsPlayer;
 class Toast;
 
 class UIController : public Component {
@@ -79,6 +80,12 @@ public:
     // shows a goal.
     void ShowPlayerScoreCard(const PlayerScoredEvent& e);
     GVX::PlayerScorePopup* ScorePopup() const;
+    // The match's "player in control" card, made once from
+    // "UI/PlayerInControlContainer" on the overlay canvas: shown with the
+    // event's player (a tactics card of the squad), hidden for player 0.
+    void ShowControledPlayerCard(const PlayerPossessionEvent& e);
+    GameObject* PlayerInControlContainer() const { return playerPosetionOverlay_.get(); }
+    GVX::TacticsPlayer* PlayerInControlCard() const;
     // The nameplate cosmetic of the id into the image.
     void PopulateNameplate(ui::Image* image, std::int32_t nameplateID);
 
@@ -109,6 +116,8 @@ private:
     bool isInstance_ = false;
     Handle<GVX::Toast> toast_;
     Handle<GVX::PlayerScorePopup> playerScorePopup_;
+    Handle<GameObject> playerPosetionOverlay_;
+    Handle<GVX::TacticsPlayer> playerInControl_;
 };
 
 }  // namespace GVX

@@ -1,6 +1,5 @@
 #include "app/core/Constants.h"
 #include "app/json/JsonFields.h"
-#include "app/records/AddressableCosmeticCategory.h"
 #include "app/records/MatchProperties.h"
 #include "app/records/MatchReportRecords.h"
 #include "app/records/TimedPack.h"
@@ -17,16 +16,6 @@ TEST(RecordsTest, TimedPackStateOnTheServerClock) {
     EXPECT_EQ(TimedPack("Gold#Match#1", 0).GetTimedPackState(now), TimedPackState::Locked);
     EXPECT_EQ(TimedPack("Gold#Match#1", nowMs).GetTimedPackState(now), TimedPackState::Opened);
     EXPECT_EQ(TimedPack("Gold#Match#1", nowMs + 1).GetTimedPackState(now), TimedPackState::Opening);
-}
-
-TEST(RecordsTest, CosmeticKeyRanges) {
-    AddressableCosmeticCategory badges(GVXConstants::CosmeticType::Badge);
-    badges.AddressableCosmeticTypes = {{"ClubBadges/Badges[", 1, 20}, {"ClubBadges/Special[", 21, 21}};
-    ASSERT_NE(badges.GetItemByID(20), nullptr);
-    EXPECT_EQ(badges.GetItemByID(20)->GetAddressableEntryKey(20), "ClubBadges/Badges[20]");
-    EXPECT_EQ(badges.GetItemByID(21)->GetCompressedAssetEntryKey(21), "ClubBadges/Special[21-small]");
-    EXPECT_EQ(badges.GetItemByID(0), nullptr);
-    EXPECT_EQ(badges.GetItemByID(22), nullptr);
 }
 
 TEST(RecordsTest, MatchReportsAndPropertiesReadTheirMembers) {

@@ -82,6 +82,7 @@ struct ChatClan {
         return nc;
     }
     void join() {
+        giveClanJoiningMatches(backend, member.uid);
         const auto joined = calls.call("JoinClan", member, {{"clanID", clanId}});
         memberToken = joined.body["data"]["pubnubToken"];
     }

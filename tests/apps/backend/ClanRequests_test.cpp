@@ -36,8 +36,10 @@ struct ClanSetup {
         setCredits(leader, 200);
         const auto created = calls.call("CreateClan", leader, clanBody("Cats & Dogs = Friends"));
         clanId = created.body["data"]["clan"]["ClanID"];
-        calls.call("JoinClan", officer, {{"clanID", clanId}});
-        calls.call("JoinClan", member, {{"clanID", clanId}});
+        for (const auto* joiner : {&officer, &member}) {
+            giveClanJoiningMatches(backend, joiner->uid);
+            calls.call("JoinClan", *joiner, {{"clanID", clanId}});
+        }
         calls.call("PromoteClanMember", leader, {{"clanID", clanId}, {"memberID", officer.uid}, {"demote", false}});
     }
     void setCredits(const SignedInUser& user, int credits) {
@@ -149,4 +151,41 @@ TEST(BackendClans, WagersAreTakenOnAcceptanceAndTheChallengersOwnReportPaysNothi
     EXPECT_FALSE(broke.body["success"].get<bool>());
     EXPECT_EQ(broke.body["balances"]["GVX_Cash"], 150);
     EXPECT_EQ(setup.data(setup.leader)["Userdata"]["GVX_Cash"], 150);
+}
+
+// The join requirements are the backend's, read from the joiner's own
+// record: the clan's season-pass level and ten matches of his club. A level
+// requirement is one the screens offer, for the create and the edit alike.
+TEST(BackendClans, AJoinNeedsTheClansLevelAndTenMatchesAndALevelRequirementIsOneOnOffer) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto leader = calls.signIn(), joiner = calls.signIn();
+    editStoredRecord(backend, leader.uid, [](json& r) { r["Userdata"]["Credits"] = 200; });
+    json body = clanBody("Climbers");
+    for (int refused : {3, -1, 1001}) {
+        body["levelReq"] = refused;
+        EXPECT_FALSE(calls.call("CreateClan", leader, body).body.value("success", false)) << refused;
+    }
+    body["levelReq"] = 25;
+    const auto created = calls.call("CreateClan", leader, body);
+    ASSERT_TRUE(created.body.value("success", false)) << created.text;
+    const std::int64_t clanId = created.body["data"]["clan"]["ClanID"];
+    json edit = clanBody("Climbers");
+    edit["clanID"] = clanId;
+    edit["levelReq"] = 7;
+    EXPECT_FALSE(calls.call("EditClan", leader, edit).body.value("success", false)) << "the edit keeps the same rule";
+
+    struct Case {
+        int level, wins, draws;
+        bool joins;
+    };
+    for (const Case c : {Case{30, 5, 4, false}, Case{24, 10, 0, false}, Case{25, 6, 4, true}}) {
+        editStoredRecord(backend, joiner.uid, [c](json& r) {
+            r["Userdata"]["GVX_BattlePass"]["Level"] = c.level;
+            r["Userdata"]["GVX_Club"]["TotalWins"] = c.wins;
+            r["Userdata"]["GVX_Club"]["TotalDraws"] = c.draws;
+        });
+        const auto joined = calls.call("JoinClan", joiner, {{"clanID", clanId}});
+        EXPECT_EQ(joined.body.value("success", false), c.joins) << c.level << " " << c.wins << " " << c.draws << joined.text;
+    }
 }

@@ -24,6 +24,7 @@ TEST(BackendFriendlyResults, AFriendlyNotPairedOntoTheMatchCountsAsADivisionMatc
                                          {{"clanName", "Rivals"}, {"clanDescription", "d"}, {"badgeID", 1},
                                           {"nameplateID", 1}, {"kitID", 1}, {"country", 44}, {"levelReq", 0}, {"type", 0}})
                                   .body["data"]["clan"]["ClanID"];
+    giveClanJoiningMatches(backend, away.uid);
     calls.call("JoinClan", away, {{"clanID", clan}});
     const std::string ticket = calls.call("CreateClanFriendlyMatch", home, {{"clanID", clan}, {"wager", 0}})
                                    .body["friendlyMatchID"];

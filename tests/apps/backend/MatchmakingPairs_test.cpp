@@ -99,8 +99,10 @@ TEST(BackendMatchmaking, AClanFriendlyPairsOnlyItsTwoPlayersAndNeverTheComputer)
     const json clanBody = {{"clanName", "Friendlies"}, {"clanDescription", "d"}, {"badgeID", 1}, {"nameplateID", 1},
                            {"kitID", 1}, {"country", 44}, {"levelReq", 0}, {"type", 0}};
     const std::int64_t clan = calls.call("CreateClan", challenger, clanBody).body["data"]["clan"]["ClanID"];
-    calls.call("JoinClan", opponent, {{"clanID", clan}});
-    calls.call("JoinClan", clanmate, {{"clanID", clan}});
+    for (const auto* joiner : {&opponent, &clanmate}) {
+        giveClanJoiningMatches(backend, joiner->uid);
+        calls.call("JoinClan", *joiner, {{"clanID", clan}});
+    }
     const auto created =
         calls.call("CreateClanFriendlyMatch", challenger, {{"clanID", clan}, {"wager", 0}, {"opponentUid", opponent.uid}});
     ASSERT_TRUE(created.body.value("success", false)) << created.text;

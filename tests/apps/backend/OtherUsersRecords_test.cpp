@@ -65,6 +65,10 @@ struct LeaderAndMember {
         json record = json::parse(store.account(leader.uid).value().customerRecord);
         record["Userdata"]["Credits"] = 200;
         store.saveCustomerRecord(leader.uid, record.dump());
+        // The member's club has the ten matches a clan asks of a new member.
+        json joiner = json::parse(store.account(member.uid).value().customerRecord);
+        joiner["Userdata"]["GVX_Club"]["TotalWins"] = 10;
+        store.saveCustomerRecord(member.uid, joiner.dump());
         const auto created = calls.call("CreateClan", leader, clanBody(clanName));
         if (!created.body.value("success", false)) throw std::runtime_error("no clan: " + created.text);
         clanId = created.body["data"]["clan"]["ClanID"];

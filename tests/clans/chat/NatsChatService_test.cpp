@@ -67,6 +67,7 @@ struct TwoMembers {
         const json created = calls.call("CreateClan", leader, clanBody("Talkers"));
         clanId = created["data"]["clan"]["ClanID"];
         leaderToken = created["data"]["pubnubToken"];
+        giveClanJoiningMatches(backend, member.uid);
         memberToken = calls.call("JoinClan", member, {{"clanID", clanId}})["data"]["pubnubToken"];
     }
     std::string address() const { return "nats://127.0.0.1:" + std::to_string(chatPort); }

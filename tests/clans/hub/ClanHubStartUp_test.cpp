@@ -92,6 +92,7 @@ TEST_F(ClanHubStartUpTest, TheChainMakesASubscribedHubThatHearsANewMemberAndHisL
     // Another user joins; the backend tells the clan, and the hub adds him.
     BackendUserCalls others(*backend);
     const BackendUser member = others.signIn();
+    giveClanJoiningMatches(*backend, member.uid);
     const nlohmann::json joined = others.call("JoinClan", member, {{"clanID", clanId}});
     ASSERT_TRUE(run([&] { return hub->GetMemberByUID(member.uid) != nullptr; }));
     EXPECT_EQ(hub->Clan()->Members.size(), 2u);

@@ -130,7 +130,7 @@ constexpr const char* kChat = "Container/ClanChat/ChatBox/ScrollView/Viewport/Op
 
 }  // namespace
 
-TEST_F(ClanScene, CreatingSendsThePositionOfTheLevelAndTheDefaultCountryAndKeepsTheNameRules) {
+TEST_F(ClanScene, CreatingSendsTheLevelShownAndTheDefaultCountryAndKeepsTheNameRules) {
     shell().ChangeScreen(S::CreateJoinClan);
     frame();
     GameObject* s = screen("CreateJoinClanScreen");
@@ -158,7 +158,7 @@ TEST_F(ClanScene, CreatingSendsThePositionOfTheLevelAndTheDefaultCountryAndKeeps
         EXPECT_EQ(created.size(), c.sent ? 1u : 0u) << "\"" << c.name << "\"";
     }
     ASSERT_EQ(created.size(), 1u);
-    EXPECT_EQ(created[0].LevelReq, 3) << "the selector's position, not the value shown";
+    EXPECT_EQ(created[0].LevelReq, 100) << "the level shown, not the selector's position";
     EXPECT_EQ(created[0].Country, 61) << "no country chosen";
     EXPECT_EQ(created[0].Description, "We play on Sundays");
     bus().Emit(SearchCountryCriteraSet(12));

@@ -43,6 +43,7 @@ std::int64_t clanOfTwo(OnlineMatchRig& rig, const BackendUserCalls& calls, const
     const json clanBody = {{"clanName", "Friendly Rivals"}, {"clanDescription", "d"}, {"badgeID", 1},
                            {"nameplateID", 1}, {"kitID", 1}, {"country", 44}, {"levelReq", 0}, {"type", 0}};
     const std::int64_t clan = calls.call("CreateClan", leader, clanBody)["data"]["clan"]["ClanID"];
+    giveClanJoiningMatches(rig.backend(), member.uid);
     calls.call("JoinClan", member, {{"clanID", clan}});
     return clan;
 }

@@ -148,6 +148,54 @@ TEST_F(LandingScreenshot, ANewClubOfTheBackendIsInTheBottomOfItsTenDivisions) {
     EXPECT_FALSE(Find(base, "Promotion")->activeSelf());
 }
 
+TEST_F(LandingScreenshot, ATitleWonOnTheBackendShowsTheDivisionAboveWithItsGamesToPlay) {
+    BackendProcess backend;
+    auto post = [&](const std::string& endpoint, const nlohmann::json& body) {
+        HttpRequest request;
+        request.method = "POST";
+        request.url = backend.baseAddress() + endpoint;
+        request.body = body.dump();
+        request.headers = {{"Content-Type", "application/json"}};
+        request.caFile = backend.caFile().string();
+        return nlohmann::json::parse(HttpExchange::Perform(request).body, nullptr, false);
+    };
+    const auto signedIn = post("SignInAnonymously", {{"deviceId", "landing-device"}, {"testAccount", true}});
+    ASSERT_TRUE(signedIn.value("success", false)) << signedIn;
+    const nlohmann::json identity = {{"uid", signedIn["uid"]}, {"token", signedIn["idToken"]}, {"platform", "Android"}, {"version", "1.0.0"}};
+    auto with = [&](nlohmann::json body) {
+        body.update(identity);
+        return body;
+    };
+    // Seven wins and three defeats: the bottom division's title, won with the tenth result.
+    nlohmann::json last;
+    for (int game = 1; game <= 10; ++game) {
+        const auto started = post("StartOfflineMatch", with(nlohmann::json::object()));
+        ASSERT_TRUE(started.value("success", false)) << started;
+        last = post("SubmitOfflineMatchResult", with({{"matchId", started["matchId"]}, {"homeGoals", game <= 7 ? 2 : 0},
+                                                      {"awayGoals", game <= 7 ? 0 : 1}, {"opponentName", "Rovers"}}));
+        ASSERT_TRUE(last.value("success", false)) << last;
+    }
+    ASSERT_EQ(last["divisionUpdate"]["promoType"], 3) << last;
+    const auto reply = post("RetrieveUserData", with(nlohmann::json::object()));
+    ASSERT_TRUE(reply.value("success", false)) << reply;
+    GVXMetaData::UpdateMetaData(reply);
+    user["GVX_Division"] = reply["Userdata"]["GVX_Division"];
+    Start();
+    shell().ChangeScreen(S::Landing);
+    frames(3);
+    const render::Texture& frame = Draw("landing-after-a-title");
+    GameObject* label = Find(landing(), "LandingOverlay/CentrePanel/DivisionInfo/DivisionValue");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetComponent<ui::Text>()->text, "Division 9");
+    EXPECT_EQ(Find(landing(), "LandingOverlay/CentrePanel/DivisionInfo/GamesRemaining")->GetComponent<ui::Text>()->text,
+              "10/10 games left");
+    EXPECT_GT(Brightest(frame, label), 0.8f);
+    // Above the bottom division a club can go down: the relegation mark shows.
+    GameObject* base = Find(landing(), "LandingOverlay/CentrePanel/DivProgress/BaselineInfo");
+    EXPECT_TRUE(Find(base, "Relegation")->activeSelf());
+    EXPECT_FALSE(Find(base, "Points")->activeSelf()) << "no points yet";
+}
+
 TEST_F(LandingScreenshot, TheTopDivisionHasNoPromotionMarkAndNoPointsHideTheMarker) {
     OpenLanding(0, 4);
     Draw("landing-top-division");

@@ -6,6 +6,7 @@
 
 #include "app/backend/ServerCallServices.h"
 #include "app/core/AppControllerServices.h"
+#include "app/core/UIRoot.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerEventData.h"
@@ -287,6 +288,20 @@ TEST_F(Navigation, TheAppCoresHooksReachTheShell) {
     EXPECT_EQ(modals().ActiveModals(), (std::vector<M>{M::Banned}));
     AppControllerServices::CloseAllModals();
     EXPECT_EQ(modals().ModalCount(), 0);
+
+    // The UI root's template loaders make a template under its part, or
+    // nothing when there is no such template.
+    GameObject* squad = UIRoot::LoadScreen(S::Squad);
+    ASSERT_NE(squad, nullptr);
+    EXPECT_EQ(squad->transform()->parent()->gameObject(), shell().ScreenContainer.get());
+    GameObject* banned = UIRoot::LoadModal(M::Banned);
+    ASSERT_NE(banned, nullptr);
+    EXPECT_EQ(banned->transform()->parent()->gameObject(), shell().ModalPanel.get());
+    GameObject* byName = UIRoot::LoadModalByName("BannedModal");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(byName->transform()->parent()->gameObject(), shell().ModalPanel.get());
+    EXPECT_EQ(UIRoot::LoadModal(M::DailyLogin), nullptr) << "no such layout";
+    EXPECT_EQ(UIRoot::LoadModalByName("NoSuchModal"), nullptr);
 }
 
 TEST_F(Navigation, DeepLinkNumbersOutsideTheAllowedScreensAndModalsAreRefused) {

@@ -10,6 +10,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Text.h"
 #include "ui/shell/MatchScoreFacts.h"
+#include "ui/club/tactics/TacticsPlayer.h"
 #include "ui/shell/PlayerScorePopup.h"
 #include "ui/widgets/PlayerCardSmall.h"
 
@@ -151,4 +152,29 @@ TEST_F(ScorePopup, WithoutAMatchThePopupKnowsNoClubAndHidesAtOnce) {
     EXPECT_EQ(text("Nameplate/PlayerName"), "DEFAULT TEAM");
     frame();
     EXPECT_FALSE(popup().gameObject()->activeSelf());
+}
+
+// The player the user controls in the match: one tactics card on the
+// overlay canvas, set up again only for another player, hidden for player 0.
+TEST_F(ScorePopup, ThePlayerInControlShowsHisTacticsCardAndHidesForNobody) {
+    Footballer(9, 71, true);
+    Footballer(10, 64, true);
+    bus().Emit(PlayerPossessionEvent(9));
+    GameObject* container = shell().PlayerInControlContainer();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->transform()->parent()->gameObject(), shell().OverlayCanvas.get());
+    EXPECT_TRUE(container->activeSelf());
+    TacticsPlayer* card = shell().PlayerInControlCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->state.PlayerID, 9);
+    EXPECT_EQ(card->state.TacticsArea, TacticsConstants::TacticsUsage::SQUAD);
+    auto name = [&] { return Find(card->gameObject(), "PlayerInfo/PlayerName")->GetComponent<ui::Text>()->text; };
+    EXPECT_EQ(name(), "Scorer9");
+    bus().Emit(PlayerPossessionEvent(0));
+    EXPECT_FALSE(container->activeSelf());
+    bus().Emit(PlayerPossessionEvent(10));
+    EXPECT_TRUE(container->activeSelf());
+    EXPECT_EQ(shell().PlayerInControlContainer(), container) << "made once";
+    EXPECT_EQ(card->state.PlayerID, 10);
+    EXPECT_EQ(name(), "Scorer10");
 }

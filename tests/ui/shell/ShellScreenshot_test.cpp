@@ -22,6 +22,7 @@
 #include "ui/modals/GenericModalOpts.h"
 #include "ui/modals/ModalRecords.h"
 #include "ui/modals/RatingSliderModal.h"
+#include "ui/club/tactics/TacticsPlayer.h"
 #include "ui/shell/MatchScoreFacts.h"
 #include "ui/shell/ObjectiveToast.h"
 #include "ui/shell/PlayerScorePopup.h"
@@ -321,6 +322,31 @@ TEST_F(ShellScreenshot, TheGoalScorerPopupShowsTheCardTheClubAndTheCount) {
     EXPECT_GT(Brightest(f, popup->goalInfo->gameObject()), 0.5f) << "the count in gold";
     EXPECT_GT(Brightest(f, popup->playerCard->rating->gameObject()), 0.6f) << "the card's rating";
     MatchScoreFacts::Reset();
+    ResetStaticData();
+}
+
+TEST_F(ShellScreenshot, ThePlayerInControlCardStandsOnItsPlateOverTheScreen) {
+    PlayerData& p = StaticData::PlayerDataDict[9];
+    p.PlayerID = 9;
+    p.Rating = 71;
+    p.Surname = "Striker";
+    CustomerDataController::Instance().CustomerDataHolder->Userdata.GVX_Players[9] = Player(p);
+    shell().ChangeScreen(S::Squad);
+    bus().Emit(PlayerPossessionEvent(9));
+    frame();
+    const render::Texture& f = Draw("player-in-control");
+    GameObject* container = shell().PlayerInControlContainer();
+    ASSERT_NE(container, nullptr);
+    const ui::Rect plate = OnScreen(container);
+    EXPECT_GT(plate.x, 1280 / 2) << "on the right, clear of the goal-scorer pop-up";
+    EXPECT_TRUE(near(At(f, plate.x + 4, plate.y + 4), scaled(hex("#101A2E"), 0.9f), 0.06f)) << "the plate over the screen";
+    GameObject* card = shell().PlayerInControlCard()->gameObject();
+    EXPECT_GT(Brightest(f, Find(card, "PlayerInfo/PlayerRating/InnerContainer/Rating")), 0.6f) << "the card's rating";
+    EXPECT_GT(Brightest(f, Find(card, "PlayerInfo/PlayerName")), 0.6f) << "the card's name";
+    bus().Emit(PlayerPossessionEvent(0));
+    frame();
+    const render::Texture& hidden = Draw("player-in-control-hidden");
+    EXPECT_FALSE(near(At(hidden, plate.x + 4, plate.y + 4), scaled(hex("#101A2E"), 0.9f), 0.02f)) << "gone for player 0";
     ResetStaticData();
 }
 

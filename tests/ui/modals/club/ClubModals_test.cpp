@@ -431,10 +431,14 @@ TEST_F(ClubModals, TheFormationIsWrittenOnConfirmationAndATutorialStageSetsItsOw
 }
 
 TEST_F(ClubModals, TheValidationListCountsTheEmptyPlaces) {
-    struct Case { int filled; const char* text; };
-    for (const Case& c : {Case{13, "3 places of your line-up are empty."}, Case{15, "1 place of your line-up is empty."}, Case{16, nullptr}}) {
+    // The validation names no reason but an empty place, so no card is
+    // listed, not even for a footballer fielded twice.
+    struct Case { int filled; const char* text; bool twice; };
+    for (const Case& c : {Case{13, "3 places of your line-up are empty.", false}, Case{15, "1 place of your line-up is empty.", false},
+                          Case{16, nullptr, false}, Case{16, nullptr, true}, Case{15, "1 place of your line-up is empty.", true}}) {
         std::vector<std::int32_t> ids(16, -1);
         for (int i = 0; i < c.filled; ++i) ids[static_cast<std::size_t>(i)] = i + 1;
+        if (c.twice) ids[9] = ids[3];
         account(squad(17), ids);
         modals().ShowModal(M::TacticsInvalid);
         frame();
@@ -446,6 +450,7 @@ TEST_F(ClubModals, TheValidationListCountsTheEmptyPlaces) {
         if (c.text) {
             EXPECT_EQ(text->GetComponent<ui::Text>()->text, c.text);
         }
+        EXPECT_FALSE(Find(m, "Modal_Template/Content/Lineup")->activeSelf()) << c.filled << (c.twice ? " twice" : "");
         modals().CloseAllModal();
         frame();
     }

@@ -1,0 +1,55 @@
+#pragma once
+// The game's developer tools (developer builds only), opened by keys:
+// F2 the memory viewer, F3 the tuning editor (between matches), F4 starts
+// and stops the frame recorder (into the app data's "Recording" folder),
+// F5 shows and hides the decision view in a match.
+// Each panel is announced when it opens ("MemoryViewerModal",
+// "TuningEditorModal"), as the game's other screens are.
+#include "devtools/DecisionInspector.h"
+#include "devtools/DevPanel.h"
+#include "devtools/MemoryViewerScreen.h"
+#include "devtools/TuningEditor.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace render {
+class RenderScene;
+class Texture;
+}
+
+namespace game::dev {
+
+class DevTools {
+public:
+    struct Hooks {
+        std::function<void(const std::string& name)> announce;
+        // The 3D scene on show (the memory viewer's textures, materials and meshes).
+        std::function<render::RenderScene*()> shownScene;
+        std::function<bool()> inMatch;
+        std::string recordingFolder;
+        int width = 1280, height = 720;
+    };
+    explicit DevTools(Hooks hooks);
+
+    // A key by name; true when a tool took it.
+    bool OnKey(const std::string& key, double now);
+    void Update(double now);
+    // After a frame was drawn: the recorder's copy of it. `read` fills an
+    // RGBA picture of the window, rows bottom-up.
+    void AfterFrame(int width, int height, double now, const std::function<void(render::Texture&)>& read);
+
+    MemoryViewerScreen& memoryViewer() { return memory_; }
+    TuningEditor& tuningEditor() { return tuning_; }
+    DecisionInspector& decisionInspector() { return decisions_; }
+
+private:
+    Hooks hooks_;
+    DevPanel panel_;
+    MemoryViewerScreen memory_;
+    TuningEditor tuning_;
+    DecisionInspector decisions_;
+};
+
+}  // namespace game::dev

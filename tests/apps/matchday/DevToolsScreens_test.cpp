@@ -1,0 +1,235 @@
+// The game's developer tools as a developer reaches them (developer builds
+// only): the game started against a real backend in a window under a
+// virtual X server, a tool opened by its key over the onboarding screen and
+// driven by scripted taps, keys and typed text, and checked as pixels of
+// the screenshots it asked for (window pixels from the top left).
+#if MATCHDAY_DEVELOPER_TOOLS
+#include "support/BackendProcess.h"
+#include "support/ProgramProcess.h"
+#include "support/XvfbDisplay.h"
+
+#include "platform/render/Texture.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path freshFolder(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / ("matchday_devtools_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The game in a window on the virtual display, playing `script`; waits for its end.
+std::string playInWindow(const BackendProcess& backend, const fs::path& dir, const std::string& script) {
+    testsupport::XvfbDisplay display;
+    std::ofstream(dir / "script.txt") << script;
+    ::setenv("DISPLAY", display.display().c_str(), 1);
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    ProgramProcess game(MATCHDAY_BINARY,
+                        {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
+                         "--script", (dir / "script.txt").string(), "--shots", dir.string()},
+                        dir / "out.txt");
+    EXPECT_EQ(game.waitForExit(std::chrono::seconds(60)), 0) << game.output();
+    return game.output();
+}
+
+struct Picture {
+    render::Texture texture{1, 1};
+    explicit Picture(const fs::path& file) {
+        const std::string png = readFile(file);
+        EXPECT_TRUE(texture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()))) << file;
+    }
+    Color at(int x, int yTop) const { return texture.GetPixel(x, texture.height() - 1 - yTop); }
+    // Pixels of a rectangle that pass the test.
+    int count(int x0, int y0, int x1, int y1, const std::function<bool(const Color&)>& test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (test(at(x, y))) ++n;
+        return n;
+    }
+};
+
+bool near(const Color& c, float r, float g, float b) {
+    return std::abs(c.r - r) < 0.06f && std::abs(c.g - g) < 0.06f && std::abs(c.b - b) < 0.06f;
+}
+bool bright(const Color& c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.7f; }
+bool yellow(const Color& c) { return c.r > 0.7f && c.g > 0.55f && c.b < 0.4f; }
+
+// F2 opens the memory viewer; "GameObject" then "Refresh" lists the scene
+// objects (one batch: the header reads all found, the list fills), and
+// "Options" shows the five memory switches, the lowest graphics quality on;
+// a tap switches the simple player visuals on.
+TEST(DevToolsScreens, TheMemoryViewerListsTheSceneObjectsAndItsOptionsSwitch) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("memory");
+    const std::string out = playInWindow(backend, dir,
+                                         "once screen:TemporaryOnboardingScreen after 0.5 key F2\n"
+                                         "once modal:MemoryViewerModal after 0.3 shot empty.png\n"
+                                         "once modal:MemoryViewerModal after 0.5 tap 105 237\n"
+                                         "once modal:MemoryViewerModal after 0.7 tap 105 117\n"
+                                         "once modal:MemoryViewerModal after 2.0 shot listed.png\n"
+                                         "once modal:MemoryViewerModal after 2.2 tap 105 477\n"
+                                         "once modal:MemoryViewerModal after 2.5 tap 423 117\n"
+                                         "once modal:MemoryViewerModal after 2.8 shot options.png\n"
+                                         "once modal:MemoryViewerModal after 3.0 quit\n"
+                                         "at 40 quit\n");
+    ASSERT_NE(out.find("shown MemoryViewerModal"), std::string::npos) << out;
+    const Picture empty(dir / "empty.png"), listed(dir / "listed.png"), options(dir / "options.png");
+    // The dark backdrop over the onboarding screen, the buttons down the left.
+    EXPECT_LT(listed.at(8, 700).r + listed.at(8, 700).g, 0.3f);
+    EXPECT_TRUE(yellow(listed.at(30, 117)));
+    EXPECT_TRUE(yellow(listed.at(360, 317)));
+    // Before the analysis the object view is empty; after it the header
+    // and the list are written, and the kind reads "GameObject".
+    EXPECT_LT(empty.count(400, 58, 1250, 248, bright), 20);
+    EXPECT_LT(empty.count(400, 256, 1250, 700, bright), 20);
+    EXPECT_GT(listed.count(400, 58, 1250, 248, bright), 300);
+    EXPECT_GT(listed.count(400, 256, 1250, 700, bright), 1500);
+    EXPECT_GT(listed.count(200, 346, 380, 372, yellow), 20);
+    // The options: the first switch (tapped on) and the fifth (on by
+    // default) show their green check, the second stays off.
+    for (int row : {0, 4}) EXPECT_TRUE(near(options.at(423, 117 + 44 * row), 0.1f, 0.65f, 0.25f)) << row;
+    EXPECT_TRUE(near(options.at(423, 161), 0.85f, 0.85f, 0.85f));
+    EXPECT_GT(options.count(452, 100, 840, 330, bright), 500);
+}
+
+// F3 opens the tuning editor; the "Other" section's " Pass Weight " field
+// edited to 100 changes the value (the red "Revert" marker shows beside
+// it), the marker puts 70 back and hides, and text that is not a number
+// changes nothing.
+TEST(DevToolsScreens, TheTuningEditorChangesAValueAndPutsItBack) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("tuning");
+    const std::string out = playInWindow(backend, dir,
+                                         "once screen:TemporaryOnboardingScreen after 0.5 key F3\n"
+                                         "once modal:TuningEditorModal after 0.3 shot dribble.png\n"
+                                         "once modal:TuningEditorModal after 0.5 tap 110 277\n"
+                                         "once modal:TuningEditorModal after 0.8 tap 694 77\n"
+                                         "once modal:TuningEditorModal after 1.0 key Backspace\n"
+                                         "once modal:TuningEditorModal after 1.1 key Backspace\n"
+                                         "once modal:TuningEditorModal after 1.2 text \"100\"\n"
+                                         "once modal:TuningEditorModal after 1.4 key Return\n"
+                                         "once modal:TuningEditorModal after 1.7 shot edited.png\n"
+                                         "once modal:TuningEditorModal after 1.9 tap 785 77\n"
+                                         "once modal:TuningEditorModal after 2.2 shot reverted.png\n"
+                                         "once modal:TuningEditorModal after 2.4 tap 694 77\n"
+                                         "once modal:TuningEditorModal after 2.6 text \"x\"\n"
+                                         "once modal:TuningEditorModal after 2.8 key Return\n"
+                                         "once modal:TuningEditorModal after 3.1 shot refused.png\n"
+                                         "once modal:TuningEditorModal after 3.3 quit\n"
+                                         "at 40 quit\n");
+    ASSERT_NE(out.find("shown TuningEditorModal"), std::string::npos) << out;
+    EXPECT_NE(out.find("tuning editor: ' Pass Weight ' set to 100"), std::string::npos) << out;
+    EXPECT_NE(out.find("tuning editor: a value put back to 70"), std::string::npos) << out;
+    EXPECT_NE(out.find("tuning editor: '70x' is not a number; ' Pass Weight ' stays 70"), std::string::npos) << out;
+    const Picture dribble(dir / "dribble.png"), edited(dir / "edited.png"), reverted(dir / "reverted.png"),
+        refused(dir / "refused.png");
+    // The first section is open at the start: its fields stand in the right part.
+    EXPECT_TRUE(near(dribble.at(700, 66), 0.93f, 0.93f, 0.9f));
+    // The nine section headers down the left.
+    for (int i = 0; i < 9; ++i) EXPECT_TRUE(yellow(dribble.at(30, 63 + 50 * i))) << i;
+    // The changed value's marker, red; gone once put back, and after the refused text.
+    EXPECT_TRUE(near(edited.at(785, 66), 0.9f, 0.3f, 0.25f));
+    EXPECT_FALSE(near(reverted.at(785, 66), 0.9f, 0.3f, 0.25f));
+    EXPECT_FALSE(near(refused.at(785, 66), 0.9f, 0.3f, 0.25f));
+    // The field itself, light, in each.
+    for (const Picture* p : {&edited, &reverted, &refused}) EXPECT_TRUE(near(p->at(700, 66), 0.93f, 0.93f, 0.9f));
+}
+
+// F4 starts the frame recorder and F4 again stops it: the window's
+// pictures are written as numbered 32-bit BMP files of the window's size.
+TEST(DevToolsScreens, TheFrameRecorderWritesTheWindowAsNumberedBitmaps) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("recorder");
+    const std::string out = playInWindow(backend, dir,
+                                         "once screen:TemporaryOnboardingScreen after 0.5 key F4\n"
+                                         "once screen:TemporaryOnboardingScreen after 1.5 key F4\n"
+                                         "once screen:TemporaryOnboardingScreen after 2.0 shot screen.png\n"
+                                         "once screen:TemporaryOnboardingScreen after 2.5 quit\n"
+                                         "at 40 quit\n");
+    ASSERT_NE(out.find("recording stopped"), std::string::npos) << out;
+    const fs::path folder = dir / "app" / "Recording";
+    int frames = 0;
+    while (fs::exists(folder / ("frame" + std::to_string(frames) + ".bmp"))) ++frames;
+    ASSERT_GE(frames, 1) << out;
+    // Numbered without a gap.
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(folder)) files += e.path().extension() == ".bmp" ? 1 : 0;
+    EXPECT_EQ(files, frames);
+    const std::string bmp = readFile(folder / "frame0.bmp");
+    ASSERT_EQ(bmp.size(), 1280u * 720u * 4u + 54u);
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    EXPECT_EQ(static_cast<unsigned char>(bmp[28]), 32);
+    render::Texture frame(1, 1);
+    ASSERT_TRUE(frame.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bmp.data()), bmp.size())));
+    ASSERT_EQ(frame.width(), 1280);
+    ASSERT_EQ(frame.height(), 720);
+    // The recorded picture is the onboarding screen the window showed.
+    const Picture screen(dir / "screen.png");
+    int same = 0;
+    for (int y = 40; y < 720; y += 80)
+        for (int x = 40; x < 1280; x += 80) {
+            const Color a = frame.GetPixel(x, 719 - y), b = screen.at(x, y);
+            if (std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f) ++same;
+        }
+    EXPECT_GT(same, 120) << "of 144 sample points";
+}
+
+// The first match of a new user, reached through the onboarding, the club
+// creation and the first pack; in it F5 shows the decision view: a ring
+// at each player's feet, the player on the ball's green, and the lines of
+// his decision. The tuning editor does not open in a match.
+TEST(DevToolsScreens, TheDecisionViewRingsThePlayersInTheMatch) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("decisions");
+    const std::string out = playInWindow(backend, dir,
+                                         "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
+                                         "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
+                                         "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
+                                         "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
+                                         "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
+                                         "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
+                                         "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
+                                         "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
+                                         "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
+                                         "once scene:Match after 6 shot before.png\n"
+                                         "once scene:Match after 6.05 key F5\n"
+                                         "once scene:Match after 6.1 shot after.png\n"
+                                         "once scene:Match after 6.2 key F3\n"
+                                         "once scene:Match after 6.5 quit\n"
+                                         "at 90 quit\n");
+    ASSERT_NE(out.find("decision view on"), std::string::npos) << out;
+    EXPECT_NE(out.find("decision view: 22 players"), std::string::npos) << out;
+    EXPECT_NE(out.find("tuning editor: it opens between matches"), std::string::npos) << out;
+    EXPECT_EQ(out.find("shown TuningEditorModal"), std::string::npos) << out;
+    const Picture before(dir / "before.png"), after(dir / "after.png");
+    // The rings' light grey over the grass, below the stands.
+    auto ring = [](const Color& c) { return near(c, 0.898f, 0.898f, 0.898f); };
+    const int ringsBefore = before.count(0, 120, 1280, 720, ring), ringsAfter = after.count(0, 120, 1280, 720, ring);
+    EXPECT_GT(ringsAfter, ringsBefore + 1500) << ringsBefore << " before, " << ringsAfter << " after";
+}
+
+}  // namespace
+#endif  // MATCHDAY_DEVELOPER_TOOLS
