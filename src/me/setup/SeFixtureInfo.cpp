@@ -62,6 +62,22 @@ struct TestTeam {
     std::array<std::array<const char*, 2>, 18> squad;  // fore-name and surname of numbers 1 to 18
 };
 
+// A fixture keeps its skills on a scale of 0 to 20; a new player record's
+// values are fractions of that scale, so the built-in squads give each skill
+// as that many twentieths.
+constexpr float FIXTURE_SKILL_SCALE = 20.0f;
+
+void onFixtureScale(SeFixtureInfo::SePlayerInfo& p) {
+    for (SeFixtureInfo::PlayerAttribute* a :
+         {&p.aerialAbility, &p.pace,         &p.strength,     &p.aggression, &p.composure,   &p.concentration,
+          &p.creativity,    &p.leadership,   &p.movement,     &p.positioning, &p.workRate,   &p.commandOfArea,
+          &p.distribution,  &p.handling,     &p.oneOnOnes,    &p.shotStopping, &p.flair,     &p.marking,
+          &p.tackling,      &p.finishing,    &p.dribbling,    &p.longshots,  &p.crossing,    &p.control,
+          &p.longPassing,   &p.passing,      &p.corners,      &p.freekicks,  &p.penalties,   &p.stamina,
+          &p.volleying,     &p.workrate,     &p.savingPenalties})
+        *a = SeFixtureInfo::PlayerAttribute(a->value * FIXTURE_SKILL_SCALE);
+}
+
 std::string upper(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -91,6 +107,7 @@ Ref<SeFixtureInfo::SeFixtureInfoTeamData> buildTestTeam(const TestTeam& t) {
         player->foreName = foreName;
         player->surName = surName;
         player->kitName = upper(surName);
+        onFixtureScale(*player);
         // The first of the line-up keeps goal.
         if (n == 1) player->pos = 1;
         team->players[static_cast<std::size_t>(n)] = player;

@@ -272,9 +272,9 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    // Injuries are rare in short matches: seed 294 gives one in a 30-minute
+    // Injuries are rare in short matches: seed 242 gives one in a 30-minute
     // match nobody touches, the first of seeds 8 to 300.
-    options.seed = 294;
+    options.seed = 242;
     options.lengthMinutes = 30.0f;
     options.unattended = true;
     const matchrun::MatchResult r = matchrun::playMatch(options);

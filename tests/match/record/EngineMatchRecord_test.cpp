@@ -51,7 +51,8 @@ TEST(EngineMatchRecord, DefaultRecordGoldenBytes) {
     const std::vector<std::uint8_t> tail = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.end() - static_cast<long>(tail.size()), bytes.end()), tail);
     EXPECT_EQ(bytes.size(), 14681u);
-    EXPECT_EQ(fnv(bytes), 6841377437888257936ULL);
+    // The built-in squads' skills on the fixture's scale of 0 to 20 set it.
+    EXPECT_EQ(fnv(bytes), 3646719684639861398ULL);
 }
 
 TEST(EngineMatchRecord, RoundTripReproducesEveryWireField) {
@@ -81,7 +82,7 @@ TEST(EngineMatchRecord, RoundTripReproducesEveryWireField) {
     EXPECT_EQ(g.home->clubDataID, -2);
     EXPECT_EQ(g.home->players[3]->surName, "Ünal");
     EXPECT_TRUE(g.home->players[3]->pace.modded);
-    EXPECT_FLOAT_EQ(g.home->players[3]->pace.unmoddedValue, 0.6f);
+    EXPECT_FLOAT_EQ(g.home->players[3]->pace.unmoddedValue, 12.0f);  // the built-in 0.6 on the scale of 20
     EXPECT_EQ(g.home->players[0], nullptr);  // entry 0 stays empty
     // Not part of the wire form: ready flags and the stored short name.
     EXPECT_FALSE(got->record->homeReady);

@@ -148,9 +148,10 @@ public:
 // The ball in a holder's hands sits in the palm of the hand his animation
 // uses; a diving keeper is not marked as holding; a release once his
 // animation shows it, and the ball leaves the palm in the first frame
-// without a holder.
+// without a holder. Seed 9: the first from 7 on whose match shows a hold
+// and its release at this speed.
 TEST_F(ControllerScene, TheBallInHandsSitsInThePalmUntilItIsReleased) {
-    startMatch(7, 3, 1);
+    startMatch(9, 3, 1);
     auto calls = std::make_shared<HandsCalls>();
     MatchSceneVisuals mine(calls, 1u);
     auto holderNow = [&]() -> MatchSceneVisuals::PersonVisual* {

@@ -17,6 +17,7 @@
 #include "me/interaction/InteractionPause.h"
 #include "me/interaction/MatchInteractions.h"
 #include "me/setup/MatchDebugSettings.h"
+#include "me/setup/MatchdayData.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/setup/cSquad.h"
 #include "me/setup/cTactics.h"
@@ -137,6 +138,10 @@ Played play(const MatchSetup& s) {
     {
         ErrorLog log;
         SeFixtureInfo fixture = enginetest::squadFixture(s.seed);
+        // The match-day generator (the computer manager's substitutions draw
+        // from it) starts from the fixture's seed, as the match server starts
+        // it: a match is the same whatever this program played before it.
+        MatchdayData::Random.SetSeed(s.seed);
         fixture.fixtureInfo->extraTime = s.cupTie;
         fixture.fixtureInfo->penalties = s.cupTie;
         auto engine = std::make_unique<cSoccerEngine>(s.seed, fixture, nullptr);
@@ -341,34 +346,32 @@ const Event kEvents[] = {
     {"KeeperKick", match(1), restart(es::KEEPER_KICK_PREPARE)},
     {"Corner", match(44), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
-    // (none in the 3-minute matches of seeds 1 to 2350); seed 52 gives one
-    // in a 30-minute match, the only one a search of seeds 1 to 200 found
-    // (since an outfield player, not the keeper, takes the free kicks of
-    // equally skilled sides).
-    {"FreeKickWithAWall", match(52, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // (none in the 3-minute matches of seeds 1 to 2350); seed 251 gives one
+    // in a 30-minute match, the first of the five a search of seeds 1 to
+    // 400 found (since the built-in squads play with their skills).
+    {"FreeKickWithAWall", match(251, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     // Yellow cards are rare in short matches too (none in the 3-minute
     // matches of seeds 95 to 250); seed 130 gives one in a 10-minute match,
     // the first of seeds 95 to 160.
     {"YellowCard", match(130, 10.0f), yellowCard},
-    // A sending-off is rare in short matches too: seed 1931 gives the first
-    // of the 3-minute matches of seeds 1 to 2500 (since a ball behind the
-    // boards meets the end stand and runs that end while a player's speed
-    // still changes slow him to a standstill).
-    {"SendingOff", match(1931), sendingOff},
+    // A sending-off is rare in short matches too: seed 16 gives the first
+    // of the 3-minute matches of seeds 1 to 3000, which show 14 (since the
+    // built-in squads play with their skills).
+    {"SendingOff", match(16), sendingOff},
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
-    // gave none). Since a ball beyond a touch line crosses it where it lies,
-    // no 30-minute match of seeds 489 to 1090 and 2300 to 3500 shows one, nor
-    // a 90-minute one of seeds 1 to 100; seed 271 gives one in a 90-minute
-    // match, the only one a search of seeds 101 to 300 found. The developer
-    // setting that places every foul in front of the fouler's goal plays one
-    // through in a short match.
-    {"Penalty", match(271, 90.0f), penalty},
+    // gave none). Since the built-in squads play with their skills, seed 159
+    // gives one in a 90-minute match, the first of the two a search of seeds
+    // 1 to 400 found. The developer setting that places every foul in front
+    // of the fouler's goal plays one through in a short match.
+    {"Penalty", match(159, 90.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(20), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
-    // of seeds 1 to 9000); seed 1 gives one in a 30-minute match.
-    {"Injury", match(1, 30.0f), injury},
+    // of seeds 1 to 9000); seed 242 gives one in a 30-minute match, the
+    // first of the four a search of seeds 1 to 400 found (since the built-in
+    // squads play with their skills).
+    {"Injury", match(242, 30.0f), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };

@@ -37,6 +37,26 @@ TEST(SeFixtureInfo, DefaultRecordHoldsTwoTestTeams) {
     EXPECT_NE(SeFixtureInfo().fixtureInfo.get(), record.fixtureInfo.get());
 }
 
+// The built-in squads keep their skills on the fixture's scale of 0 to 20:
+// each is twenty times a new record's fraction, fitness stays a percentage.
+TEST(SeFixtureInfo, TheBuiltInSquadsSkillsAreOnTheFixturesScale) {
+    SeFixtureInfo record;
+    const SeFixtureInfo::SePlayerInfo fresh;
+    for (const auto* team : {record.fixtureInfo->home.get(), record.fixtureInfo->away.get()})
+        for (std::size_t n = 1; n < team->players.size(); ++n) {
+            const auto& p = *team->players[n];
+            EXPECT_FLOAT_EQ(p.passing.value, 20.0f * fresh.passing.value);
+            EXPECT_FLOAT_EQ(p.handling.value, 20.0f * fresh.handling.value);
+            EXPECT_FLOAT_EQ(p.finishing.value, 20.0f * fresh.finishing.value);
+            EXPECT_FLOAT_EQ(p.pace.value, 12.0f);
+            EXPECT_EQ(p.corners.value, 0.0f);
+            EXPECT_FALSE(p.passing.modded);
+            EXPECT_EQ(p.fitness.value, 100.0f);
+        }
+    // A new record keeps its fractions.
+    EXPECT_FLOAT_EQ(fresh.passing.value, 0.7f);
+}
+
 TEST(SeFixtureInfo, ShortNameIsBuiltOnlyWhileItIsTheDefault) {
     SeFixtureInfo::SePlayerInfo player;
     player.foreName = "Alex";
