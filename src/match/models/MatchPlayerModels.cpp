@@ -7,6 +7,7 @@
 #include "match/markers/PlayerPuck.h"
 #include "match/models/CreateMatchPlayerModel.h"
 #include "match/models/CreateRefereeModel.h"
+#include "match/models/PitchModelTemplate.h"
 #include "platform/Debug.h"
 #include "platform/scene/GameObject.h"
 
@@ -56,6 +57,9 @@ void MatchPlayerModels::CreateMatchPlayerModel(GameObject& object, const ME::SeF
         });
     }
     place(object, std::move(builder));
+    // The player's object is on the players' layer as his model is: the
+    // swipe input's tap finds him by a capsule on this object.
+    object.layer = PitchModelTemplate::PITCH_PLAYERS_LAYER;
 }
 
 void MatchPlayerModels::CreateRefereePlayerModel(GameObject& object, PitchPlayerType type) {

@@ -393,6 +393,47 @@ TEST(Matchday, WithTheTutorialMatchOnTheCaptainChoiceLeadsIntoTheGuidedTutorialM
     EXPECT_EQ(shown(second.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen"}));
 }
 
+// The drill of the tutorial match played by taps and swipes as a user
+// plays it: a tap on the receiver (the first pass), a tap on the dribble
+// marker, a swipe pass to the pass marker and a swipe shot into the goal;
+// the end screen's "Continue" leads to the club creation.
+TEST(Matchday, TheTutorialMatchsDrillIsPlayedToItsEndAndTheClubCreationFollows) {
+    BackendProcess::Options options;
+    options.config = {{"remoteConfig", {{"MatchTutorial", "true"}}}};
+    BackendProcess backend(options);
+    testsupport::XvfbDisplay display;
+    const fs::path dir = freshFolder("drill");
+    const auto script = writeScript(dir, "s.txt",
+                                    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
+                                    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
+                                    "on tutorial:pass after 1.5 tap @guide\n"
+                                    "on tutorial:dribble after 1.5 tap @guide\n"
+                                    "on tutorial:swipe-pass after 1.5 swipe @ball @guide 0.3\n"
+                                    "on tutorial:shoot after 1.5 swipe @ball @guide 0.3\n"
+                                    "once tutorial:end after 0.5 shot end.png\n"
+                                    "once tutorial:end after 1.0 tap 640 460\n"
+                                    "once screen:ClubCreationScreen after 0.5 quit\nat 120 quit\n");
+    std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
+                                     (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
+    GameRun game(args, dir / "out.txt", display.display());
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(170)), 0) << game.output();
+    EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen", "TutorialMatch",
+                                                              "TutorialMatchEndScreen", "ClubCreationScreen"}))
+        << game.output();
+    // The end screen over the pitch: its gold title and the green "Continue".
+    const render::Texture picture = loadPng(dir / "end.png");
+    ASSERT_EQ(picture.width(), 1280);
+    auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+    int gold = 0;
+    for (int y = 250; y < 290; ++y)
+        for (int x = 520; x < 760; ++x) {
+            const Color c = at(x, y);
+            if (c.r > 0.8f && c.g > 0.6f && c.b < 0.4f) ++gold;
+        }
+    EXPECT_GT(gold, 100) << "no title on the end screen";
+    EXPECT_TRUE(near(at(540, 440), 0.18f, 0.62f, 0.357f)) << "no continue button";
+}
+
 #if MATCHDAY_DEVELOPER_TOOLS
 // Developer builds: the game-mode select's "Skip game state" takes a new
 // user to the landing screen without a launch-flow step, and its "New
