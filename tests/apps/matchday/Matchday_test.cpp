@@ -805,7 +805,10 @@ namespace {
 // and the script's swipes answering them, and its result applied by the
 // backend.
 TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
-    BackendProcess backend;
+    // The tutorial match on, as the backend serves it by default.
+    BackendProcess::Options options;
+    options.config = {{"remoteConfig", {{"MatchTutorial", "true"}}}};
+    BackendProcess backend(options);
     testsupport::XvfbDisplay display;
     const fs::path dir = freshFolder("first");
     const std::string script = std::string(MATCHDAY_SOURCE_DIR) + "/apps/matchday/first-session.script";
@@ -816,12 +819,12 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     ASSERT_EQ(game.waitExit(std::chrono::seconds(180)), 0) << game.output();
     const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
     const std::vector<std::string> screens = session["screens"];
-    EXPECT_EQ(screens, (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen",
-                                                  "ChooseCaptainTCScreen", "ClubCreationScreen", "RewardPackContentsModal",
+    EXPECT_EQ(screens, (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen", "TutorialMatch",
+                                                  "TutorialMatchEndScreen", "ClubCreationScreen", "RewardPackContentsModal",
                                                   "LandingScreen",
                                                   "PreMatchScreen", "PostMatchScreen", "LandingScreen",
                                                   "RewardPackModal", "TutorialHolderModal"}));
-    ASSERT_EQ(session["matches"].size(), 1u);
+    ASSERT_EQ(session["matches"].size(), 1u) << "the division match alone: the tutorial match is none of the account's";
     const auto& match = session["matches"][0];
     EXPECT_TRUE(std::regex_match(match["traceHash"].get<std::string>(), std::regex("[0-9a-f]{16}")));
     EXPECT_GE(match["userPauses"].get<int>(), 1);
@@ -847,8 +850,8 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     EXPECT_TRUE(reported);
 
     // A picture of every step; the match frame shows the grass.
-    for (const char* shot : {"01-splash.png", "02-loading.png", "03-onboarding.png", "04-captain.png",
-                             "04-club-creation.png", "05-first-pack.png", "05-pre-match.png", "06-pause.png", "06-match.png", "07-post-match.png",
+    for (const char* shot : {"01-splash.png", "02-loading.png", "03-captain.png", "04-tutorial.png",
+                             "04-tutorial-end.png", "04-club-creation.png", "05-first-pack.png", "05-pre-match.png", "06-pause.png", "06-match.png", "07-post-match.png",
                              "08-match-rewards.png", "08-landing.png", "09-tutorial.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
     // What the match earned, over the landing screen once the post-match
