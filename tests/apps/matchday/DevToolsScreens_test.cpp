@@ -47,7 +47,8 @@ bool yellow(const Color& c) { return c.r > 0.7f && c.g > 0.55f && c.b < 0.4f; }
 // F2 opens the memory viewer; "GameObject" then "Refresh" lists the scene
 // objects (one batch: the header reads all found, the list fills), and
 // "Options" shows the five memory switches, the lowest graphics quality on;
-// a tap switches the simple player visuals on.
+// a tap switches the simple player visuals on. Below the buttons the memory
+// statistics show the allocator's totals; "Stats" hides them.
 TEST(DevToolsScreens, TheMemoryViewerListsTheSceneObjectsAndItsOptionsSwitch) {
     BackendProcess backend;
     const fs::path dir = FreshFolder("devtools_memory");
@@ -60,10 +61,13 @@ TEST(DevToolsScreens, TheMemoryViewerListsTheSceneObjectsAndItsOptionsSwitch) {
                                          "once modal:MemoryViewerModal after 2.2 tap 105 477\n"
                                          "once modal:MemoryViewerModal after 2.5 tap 423 117\n"
                                          "once modal:MemoryViewerModal after 2.8 shot options.png\n"
-                                         "once modal:MemoryViewerModal after 3.0 quit\n"
+                                         "once modal:MemoryViewerModal after 3.0 tap 285 67\n"
+                                         "once modal:MemoryViewerModal after 3.3 shot hidden.png\n"
+                                         "once modal:MemoryViewerModal after 3.5 quit\n"
                                          "at 40 quit\n");
     ASSERT_NE(out.find("shown MemoryViewerModal"), std::string::npos) << out;
-    const Picture empty(dir / "empty.png"), listed(dir / "listed.png"), options(dir / "options.png");
+    const Picture empty(dir / "empty.png"), listed(dir / "listed.png"), options(dir / "options.png"),
+        hidden(dir / "hidden.png");
     // The dark backdrop over the onboarding screen, the buttons down the left.
     EXPECT_LT(listed.at(8, 700).r + listed.at(8, 700).g, 0.3f);
     EXPECT_TRUE(yellow(listed.at(30, 117)));
@@ -80,6 +84,11 @@ TEST(DevToolsScreens, TheMemoryViewerListsTheSceneObjectsAndItsOptionsSwitch) {
     for (int row : {0, 4}) EXPECT_TRUE(Near(options.at(423, 117 + 44 * row), 0.1f, 0.65f, 0.25f)) << row;
     EXPECT_TRUE(Near(options.at(423, 161), 0.85f, 0.85f, 0.85f));
     EXPECT_GT(options.count(452, 100, 840, 330, bright), 500);
+    // The statistics' two lines in their box, gone once hidden.
+    EXPECT_GT(empty.count(30, 548, 360, 692, bright), 150);
+    EXPECT_TRUE(Near(empty.at(365, 695), 0.1f, 0.12f, 0.18f));
+    EXPECT_LT(hidden.count(30, 548, 360, 692, bright), 10);
+    EXPECT_FALSE(Near(hidden.at(365, 695), 0.1f, 0.12f, 0.18f));
 }
 
 // F3 opens the tuning editor; the "Other" section's " Pass Weight " field
