@@ -6,6 +6,7 @@
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "devtools/BitmapEncoder.h"
 #include "devtools/DevPanel.h"
+#include "devtools/GameObjectCatalogue.h"
 #include "devtools/MemoryOptionsPanel.h"
 #include "devtools/MemoryProfiler.h"
 #include "devtools/MemoryViewerScreen.h"
@@ -264,6 +265,21 @@ TEST(MemoryProfiler, TheViewerShowsTheAllocatorsTotalsAndTheFirstProfilerStays) 
         EXPECT_EQ(game::dev::MemoryProfiler::Instance(), profiler) << "it lives across scene loads";
     }
     FrameLoop::Instance().Reset();
+}
+
+// The game's memory totals are its allocator's: blocks held make them
+// grow, whichever allocator serves the program.
+TEST(MemoryProfiler, TheGamesTotalsCountWhatTheProgramHolds) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address checker's allocator serves the program; the C library's totals do not see it";
+#endif
+    const game::dev::LoadedObjects game = game::dev::GameObjectCatalogue::Make(nullptr);
+    const std::int64_t before = game.allocated();
+    std::vector<std::unique_ptr<std::vector<char>>> held;
+    for (int i = 0; i < 64; ++i) held.push_back(std::make_unique<std::vector<char>>(1 << 20, static_cast<char>(i)));
+    EXPECT_GE(game.allocated(), before + (32 << 20));
+    EXPECT_GE(game.heapTotal(), game.allocated() / 2);
+    EXPECT_GT(game.heapTotal(), 32 << 20);
 }
 
 TEST(TuningEditor, TheSectionsBindTheirLabelsToTheEnginesValues) {
