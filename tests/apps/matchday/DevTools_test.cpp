@@ -269,8 +269,15 @@ TEST(MemoryProfiler, TheViewerShowsTheAllocatorsTotalsAndTheFirstProfilerStays) 
 
 // The game's memory totals are its allocator's: blocks held make them
 // grow, whichever allocator serves the program.
-TEST(MemoryProfiler, TheGamesTotalsCountWhatTheProgramHolds) {
 #if defined(__SANITIZE_ADDRESS__)
+#define ADDRESS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_CHECKED 1
+#endif
+#endif
+TEST(MemoryProfiler, TheGamesTotalsCountWhatTheProgramHolds) {
+#if ADDRESS_CHECKED
     GTEST_SKIP() << "the address checker's allocator serves the program; the C library's totals do not see it";
 #endif
     const game::dev::LoadedObjects game = game::dev::GameObjectCatalogue::Make(nullptr);
