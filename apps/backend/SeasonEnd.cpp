@@ -4,6 +4,7 @@
 #include "CustomerRecord.h"
 #include "DivisionTable.h"
 #include "PlayerPool.h"
+#include "SeasonEndPacks.h"
 #include "SeasonPassLadder.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ using nlohmann::json;
 constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
 constexpr std::int64_t kSeasonDays = 30;
 constexpr std::int32_t kDivisionGames = 10;
+constexpr std::int64_t kNewSeasonStage = 2; // the game's new-season launch flow
 
 // The record's own bookkeeping, beside the user-data document.
 constexpr const char* kFinishApplied = "SeasonFinishApplied"; // the finish time whose end was applied
@@ -116,7 +118,8 @@ json endDatedSeason(json& record, std::int64_t nowMs, const std::string& uid) {
         offered.push_back(playerRecord(id.get<std::int32_t>()));
         offeredById[std::to_string(id.get<std::int32_t>())] = offered.back();
     }
-    data["EndOfSeasonData"] = {{"packAchieved", "1"},
+    const std::int64_t pack = seasonEndPackFor(number(data, "Club_Value"));
+    data["EndOfSeasonData"] = {{"packAchieved", std::to_string(pack)},
                                {"playerPicks",
                                 json::array({{{"Picked", false},
                                               {"PlayerData", offered},
@@ -130,9 +133,16 @@ json endDatedSeason(json& record, std::int64_t nowMs, const std::string& uid) {
            {{"Draws", number(seasonal, "Draws")}, {"Wins", number(seasonal, "Wins")}, {"Losses", number(seasonal, "Losses")}}},
           {"DivisionData", {{"Highest", highest}, {"Current", current}}},
           {"BattlePassLevel", passLevel},
-          {"RewardedPack", "1"},
+          {"RewardedPack", std::to_string(pack)},
           {"RewardedDraftPoints", 0}}}};
     record[kResetData] = reset;
+    // The new season's pass starts afresh: level 1, no XP, nothing paid,
+    // not premium; its first grant pays level 1 again.
+    data["GVX_BattlePass"] = json::object();
+    seasonPassOf(record);
+    // The game runs its new season's steps at its next start: the summary,
+    // the ladder with its picks, the pack.
+    data["GameStage"] = {{"State", kNewSeasonStage}, {"StateStep", 0}, {"Data", nullptr}};
     // The next season's highest division starts at the one the club is in.
     record[kHighestDivision] = current;
     return reset;
@@ -160,8 +170,6 @@ bool mendOnLoad(json& record, const BackendConfig& config, std::int64_t nowMs, c
         record[kFinishApplied] = passed;
         changed = true;
     } else if (number(record, kFinishApplied) < passed) {
-        // The game stage is left as it is: the game has no end-of-season
-        // screens to run its new season's steps on yet.
         if (hasClub(record)) endDatedSeason(record, nowMs, uid);
         record[kFinishApplied] = passed;
         changed = true;

@@ -19,9 +19,10 @@
 // the highest and the current division of the season and the season-pass
 // level reached are summed up ("seasonResetData", sent with every customer
 // record until the next season's end), the season's results are cleared,
-// an end-of-season pick is opened. The game stage stays: the game's
-// end-of-season screens have no layouts yet, so a launch flow sent to the
-// new season's steps would wait on nothing. A division season
+// an end-of-season pick is opened with the pack the club value reaches
+// (SeasonEndPacks), the season pass starts afresh and the game stage is the
+// new season's, so the game shows the summary, the ladder, the pick and the
+// pack at its next start. A division season
 // that has games left runs on into the next season. Once the end time has
 // passed, the backend's window moves on: the next finish thirty days after
 // the end, and a reset window as long as the last.

@@ -217,6 +217,12 @@ TEST(BackendSeasonEnd, TheDatedSeasonEndsOnceOnTheBackendsClockAndTheGameReadsIt
     for (const char* own : {"SeasonFinishApplied", "SeasonHighestDivision", "SeasonResetData"})
         EXPECT_FALSE(running.body.contains(own)) << own;
 
+    // A pass part way up the ladder, premium, some levels paid.
+    editStoredRecord(club.backend, club.user.uid, [](json& record) {
+        record["Userdata"]["GVX_BattlePass"] = {{"Level", 7}, {"XP", 1500}, {"IsPremium", true},
+                                                {"ClaimedFree", json::array({1, 2, 3, 4, 5, 6, 7})},
+                                                {"ClaimedPrem", json::array({1, 2, 3, 4, 5, 6, 7})}};
+    });
     club.advance(61 * kMinute);
     // A user who makes his club in the reset window starts the new season.
     const auto newcomer = club.calls.signIn();
@@ -227,11 +233,19 @@ TEST(BackendSeasonEnd, TheDatedSeasonEndsOnceOnTheBackendsClockAndTheGameReadsIt
     const json& summary = ended.body["seasonResetData"]["endSeasonData"];
     EXPECT_EQ(summary["Stats"], (json{{"Draws", 1}, {"Wins", 0}, {"Losses", 1}}));
     EXPECT_EQ(summary["DivisionData"], (json{{"Highest", 5}, {"Current", 4}}));
-    EXPECT_EQ(summary["BattlePassLevel"], ended.body["Userdata"]["GVX_BattlePass"].value("Level", 1));
+    EXPECT_EQ(summary["BattlePassLevel"], 7) << "the level the season reached";
     const json& data = ended.body["Userdata"];
     EXPECT_EQ(data["SeasonNumber"], 1);
     EXPECT_EQ(data["SeasonalData"], (json{{"Wins", 0}, {"Losses", 0}, {"Draws", 0}}));
-    EXPECT_EQ(data["GameStage"], running.body["Userdata"]["GameStage"]) << "the game stage stays";
+    EXPECT_EQ(data["GameStage"], (json{{"State", 2}, {"StateStep", 0}, {"Data", nullptr}}))
+        << "the game runs the new season's steps";
+    // The new season's pass starts afresh.
+    EXPECT_EQ(data["GVX_BattlePass"], (json{{"Level", 1}, {"XP", 0}, {"IsPremium", false},
+                                            {"ClaimedFree", json::array()}, {"ClaimedPrem", json::array()}}));
+    // The pack the club value reaches (a new club's 1000: the second), and the ladder the game draws.
+    EXPECT_EQ(data["EndOfSeasonData"]["packAchieved"], "2");
+    ASSERT_EQ(ended.body["endOfSeasonPackData"].size(), 5u) << ended.text;
+    EXPECT_EQ(ended.body["endOfSeasonPackData"][1]["ClubValue"], 1000);
     EXPECT_EQ(data["EndOfSeasonData"]["playerPicks"][0]["Candidates"].size(), 3u);
     EXPECT_EQ(ended.body["seasonResetData"]["playerData"].size(), 3u);
     EXPECT_EQ(data["GVX_Division"]["DivisionID"], 4) << "the division season runs on";
@@ -254,6 +268,7 @@ TEST(BackendSeasonEnd, TheDatedSeasonEndsOnceOnTheBackendsClockAndTheGameReadsIt
     const auto again = club.load();
     EXPECT_EQ(again.body["Userdata"]["SeasonNumber"], 1);
     EXPECT_EQ(again.body["seasonResetData"], ended.body["seasonResetData"]);
+    EXPECT_EQ(again.body["Userdata"]["GVX_BattlePass"], data["GVX_BattlePass"]) << "reset once";
     const auto fresh = club.load(newcomer);
     EXPECT_EQ(fresh.body["Userdata"]["SeasonNumber"], 0) << fresh.text;
     EXPECT_FALSE(fresh.body.contains("seasonResetData"));
