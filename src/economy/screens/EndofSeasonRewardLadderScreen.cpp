@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/club/screens/ScreenParts.h"
+#include "ui/modals/ModalController.h"
 #include "ui/shell/TextCase.h"
 
 #include <map>
@@ -75,6 +76,10 @@ void setCardImagesForPanel(GameObject* container, const std::vector<std::pair<st
     grey->gameObject()->SetActive(false);
 }
 
+void closeConfirmation() {
+    if (ModalController::Instance) ModalController::Instance->CloseModal(UIConstants::Modal::Generic);
+}
+
 void request(const std::shared_ptr<ServerCallBase>& call) {
     GVXController* app = GVXController::Instance.get();
     if (!app || !app->ServerCallController) return;
@@ -90,7 +95,9 @@ void request(const std::shared_ptr<ServerCallBase>& call) {
 ConfirmRankUpModalOpts::ConfirmRankUpModalOpts(std::int64_t coins) : coinsNeeded(coins) {
     isPurchase = false;
     cancelButtonEnabled = true;
+    // The buttons keep copies of the actions, not the record.
     OnConfirm = [] {
+        closeConfirmation();
         ScreenParts::Bus().Emit(RankUpPurchaseConfirmed());
     };
 }
@@ -103,8 +110,8 @@ void ConfirmRankUpModalOpts::InitModalData() const {
 ConfirmShowCoinsScreenModalOpts::ConfirmShowCoinsScreenModalOpts(std::int64_t coins) : coinsNeeded(coins) {
     isPurchase = false;
     cancelButtonEnabled = true;
-    OnConfirm = [this] {
-        CloseModal();
+    OnConfirm = [] {
+        closeConfirmation();
         ScreenParts::Bus().Emit(ShowCoinsScreen());
     };
 }
