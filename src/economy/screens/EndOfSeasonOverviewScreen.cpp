@@ -4,6 +4,7 @@
 #include "app/account/GVXAccount.h"
 #include "app/account/GVXMetaData.h"
 #include "app/analytics/FirebaseEventLogger.h"
+#include "app/assets/AddressablesController.h"
 #include "app/core/Translation.h"
 #include "app/data/StaticData.h"
 #include "app/events/AppEvents.h"
@@ -31,6 +32,12 @@ std::string numbered(const char* key, std::int64_t n) {
 
 std::string upper(const std::string& key) { return ToUpperText(Translation::GetText(key)); }
 
+// The asset service's sprite of that kind and number, when it runs.
+void loadSprite(GameObject* root, const std::string& path, AddressableDataLoader::AddressableSpriteType kind, std::int32_t id) {
+    ui::Image* image = ScreenParts::Image(root, path);
+    if (image && AddressablesController::Instance) AddressablesController::Instance->LoadAddressableByType(kind, id, image);
+}
+
 // The summary of a user who has none: an empty season.
 SeasonEndData CreateMockSeasonalData() {
     SeasonEndData mock;
@@ -56,7 +63,10 @@ std::string EndOfSeasonOverviewScreen::PackName(const std::string& packAchieved)
         if (static_cast<std::size_t>(place) <= tiers.size())
             return Translation::GetText(tiers[static_cast<std::size_t>(place - 1)].value("PackName", std::string()));
     }
-    return Translation::GetText(packAchieved);
+    // No pack reached (none yet, or opened): a dash; a place the ladder
+    // does not hold, its number.
+    if (packAchieved.empty() || (numbered && place < 1)) return "-";
+    return numbered ? packAchieved : Translation::GetText(packAchieved);
 }
 
 void EndOfSeasonOverviewScreen::Awake() {
@@ -96,6 +106,8 @@ void EndOfSeasonOverviewScreen::SetupScreenValues() {
 void EndOfSeasonOverviewScreen::SetupDivision() {
     const EndSeasondata& season = *seasonEndData->SeasonalEndData;
     const std::int32_t highest = season.EndSeasonDivisionData ? season.EndSeasonDivisionData->HighestDivision : 0;
+    loadSprite(gameObject(), at(Criteria, "DivisionInfo/DivisionCrest"), AddressableDataLoader::AddressableSpriteType::DivisionPatterns,
+               highest + 1);
     const auto divisions = static_cast<std::int64_t>(GVXMetaData::DivisionData.Divisions.size());
     ScreenParts::SetText(gameObject(), at(Criteria, "DivisionInfo/DivisionPlacement"),
                          numbered("gvx-division", divisions - highest));
@@ -110,6 +122,7 @@ void EndOfSeasonOverviewScreen::SetupBattlePass() {
 }
 
 void EndOfSeasonOverviewScreen::SetupDraftPoints() {
+    loadSprite(gameObject(), at(Rewards, "RewardPackName"), AddressableDataLoader::AddressableSpriteType::DiamondPack, 0);
     ScreenParts::SetText(gameObject(), at(Criteria, "DraftPointsAwarded/ScreenTitle"),
                          std::to_string(ScreenParts::Account().Club_Value()) + " " + Translation::GetText("gvx-points"));
 }

@@ -20,7 +20,9 @@ public:
 
     void ContinueButtonPressed();
     // The text of the pack earned ("packAchieved"): a pack of the ladder
-    // named by its place (1 for the lowest), shown by its name.
+    // named by its place (1 for the lowest), shown by its name; none
+    // reached (empty, 0), a dash; a place the ladder lacks, its number;
+    // any other text translated.
     static std::string PackName(const std::string& packAchieved);
 
 protected:

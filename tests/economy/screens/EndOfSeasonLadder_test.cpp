@@ -11,6 +11,8 @@
 #include "app/events/AppEvents.h"
 #include "app/account/GVXAccount.h"
 #include "app/data/StaticData.h"
+#include "app/core/Translation.h"
+#include "economy/screens/EndOfSeasonOverviewScreen.h"
 #include "economy/screens/EndofSeasonRewardLadderScreen.h"
 #include "economy/screens/PlayerPickModal.h"
 #include "platform/scene/Transform.h"
@@ -203,4 +205,18 @@ TEST_F(LadderScene, TheLaddersRowsPricesAndPicksFollowItsRules) {
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_TRUE(std::any_cast<FlowStepCompletedDebug>(&steps[0]));
     EXPECT_FALSE(modals().CheckModalActive(M::PlayerPick));
+}
+
+// The overview names the pack earned by its place on the backend's ladder.
+TEST(EndOfSeasonOverview, ThePackEarnedIsNamedByItsPlaceOnTheLadder) {
+    Translation::LoadTranslationFromFile();
+    StaticData::EndOfSeasonPacksMeta = json::array({tier(2000, "gvx-eos-pack-gold"), tier(0, "gvx-eos-pack-bronze"),
+                                                    tier(1000, "gvx-eos-pack-silver")});
+    const std::pair<const char*, const char*> cases[] = {
+        {"1", "Bronze pack"}, {"2", "Silver pack"}, {"3", "Gold pack"}, {"4", "4"},
+        {"0", "-"},           {"", "-"},            {"gvx-eos-pack-gold", "Gold pack"},
+    };
+    for (const auto& [achieved, name] : cases) EXPECT_EQ(EndOfSeasonOverviewScreen::PackName(achieved), name) << achieved;
+    StaticData::EndOfSeasonPacksMeta.reset();
+    EXPECT_EQ(EndOfSeasonOverviewScreen::PackName("2"), "2") << "without the ladder";
 }
