@@ -178,6 +178,10 @@ void EndofSeasonRewardLadderScreen::SetCredits() {
 }
 
 void EndofSeasonRewardLadderScreen::PopulateUI() {
+    // Drawn anew each time: the rows of an earlier showing go first.
+    for (auto& row : rewardObjectsList)
+        if (GameObject* go = row.get()) Object::Destroy(go);
+    rewardObjectsList.clear();
     const auto current = GetEndOfSeasonRewardsDataForClubValue(ScreenParts::Account().Club_Value());
     const std::vector<nlohmann::json> list = tiers();
     allTiersCounter = static_cast<std::int32_t>(list.size());
@@ -263,9 +267,6 @@ void EndofSeasonRewardLadderScreen::RankUpConfirmed(const RankUpPurchaseConfirme
 void EndofSeasonRewardLadderScreen::RefreshTiersUI(const RefreshTiers&) {
     if (ui::Text* t = currentClubValueAmountText.get()) t->text = std::to_string(ScreenParts::Account().Club_Value());
     SetCredits();
-    for (auto& row : rewardObjectsList)
-        if (GameObject* go = row.get()) Object::Destroy(go);
-    rewardObjectsList.clear();
     PopulateUI();
 }
 

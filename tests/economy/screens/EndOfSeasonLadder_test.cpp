@@ -134,6 +134,18 @@ TEST_F(LadderScene, TheNextPackComesFirstAndItsRankUpIsTheBackendsAtItsPrice) {
     modals().CloseModal(M::Generic);
     frame();
     EXPECT_EQ(session.stored()["Club_Value"], 2000);
+
+    // Shown again, the ladder is drawn once more, not twice.
+    shell().ChangeScreen(S::Landing, true);
+    frame();
+    l = ladder();
+    ASSERT_TRUE(l);
+    frame();
+    int shownRows = 0;
+    for (Transform* child : l->rewardTierBoxParent->transform()->children())
+        if (child->gameObject()->activeSelf() && !child->gameObject()->IsDestroying()) ++shownRows;
+    EXPECT_EQ(shownRows, 5);
+    EXPECT_EQ(thresholds(l), (std::vector<std::string>{"4000", "2000", "0", "1000", "8000"}));
 }
 
 TEST_F(LadderScene, ThePickByTapsAndThePackAreTheBackendsAndFinishTheStep) {
