@@ -1,6 +1,7 @@
 #include "SeasonEnd.h"
 
 #include "BackendConfig.h"
+#include "Catalogue.h"
 #include "CustomerRecord.h"
 #include "DivisionTable.h"
 #include "PlayerPool.h"
@@ -92,7 +93,20 @@ json endDivisionSeasonIfPlayed(json& record) {
     noteHighest(record, was);
     noteHighest(record, finish.division);
     division = freshDivision(finish.division);
-    return {{"reward", ""}, {"promoType", static_cast<std::int32_t>(finish.kind)}};
+    // The division pack of the finish, held until the user opens it: gold
+    // for the title, silver for a promotion, bronze otherwise.
+    const char* tier = finish.kind == PromotionType::Champions   ? "gold"
+                       : finish.kind == PromotionType::Promotion ? "silver"
+                                                                 : "bronze";
+    std::string reward;
+    if (const auto pack = packOfTierName(tier)) {
+        reward = fullPackId(*pack);
+        auto& packs = data["GVX_Packs"];
+        if (!packs.is_object()) packs = json::object();
+        const std::string key = divisionPackKey(*pack, was);
+        packs[key] = number(packs, key.c_str()) + 1;
+    }
+    return {{"reward", reward}, {"promoType", static_cast<std::int32_t>(finish.kind)}};
 }
 
 json endDatedSeason(json& record, std::int64_t nowMs, const std::string& uid) {

@@ -10,9 +10,11 @@
 // relegated (below it: down one; nobody goes down from the bottom, whose
 // line is 0). The finish is counted in the division's history
 // ("GVX_DivisionTrackedData"), the club starts the next division season in
-// its new division with no games and no points, and the result carries the
-// division update {"reward", "promoType"} (the backend has no division
-// pack, so the reward is empty).
+// its new division with no games and no points, the club holds the
+// finish's division pack (gold for the title, silver for a promotion,
+// bronze otherwise, under "<Tier>#Division#<division>" until opened), and
+// the result carries the division update {"reward": the pack's full ID,
+// "promoType"}.
 //
 // The dated season (the backend's finish and end times) ends for an
 // account at its first request after the finish time, once: its results,

@@ -125,7 +125,8 @@ TEST(BackendSeasonEnd, TheTenthResultEndsTheDivisionSeasonAndTheGameShowsTheNewD
             EXPECT_EQ(reply.body["updateDivision"]["DivisionID"], 0);
             continue;
         }
-        EXPECT_EQ(reply.body["divisionUpdate"], (json{{"reward", ""}, {"promoType", 3}})) << reply.text;
+        // The title's gold pack ("1#3#3"), held until opened.
+        EXPECT_EQ(reply.body["divisionUpdate"], (json{{"reward", "1#3#3"}, {"promoType", 3}})) << reply.text;
         EXPECT_EQ(reply.body["updateDivision"]["DivisionID"], 1);
         EXPECT_EQ(reply.body["updateDivision"]["TotalPoints"], 0);
         EXPECT_EQ(reply.body["updateDivision"]["Wins"], 0);
@@ -134,6 +135,12 @@ TEST(BackendSeasonEnd, TheTenthResultEndsTheDivisionSeasonAndTheGameShowsTheNewD
     const json& data = loaded.body["Userdata"];
     EXPECT_EQ(data["GVX_Division"]["DivisionID"], 1);
     EXPECT_EQ(data["GVX_DivisionTrackedData"]["0"]["Champions"], 1) << data["GVX_DivisionTrackedData"];
+    EXPECT_EQ(data["GVX_Packs"]["Gold#Division#0"], 1) << data["GVX_Packs"];
+    // The user opens it once.
+    const auto opened = club.calls.call("OpenPackGVX", club.user, {{"packID", "Gold#Division#0"}});
+    ASSERT_TRUE(opened.body.value("success", false)) << opened.text;
+    EXPECT_FALSE(club.calls.call("OpenPackGVX", club.user, {{"packID", "Gold#Division#0"}}).body.value("success", false));
+    EXPECT_FALSE(club.load().body["Userdata"]["GVX_Packs"].contains("Gold#Division#0"));
     // The season's results are the dated season's and stay.
     EXPECT_EQ(data["SeasonalData"]["Wins"], 7);
     EXPECT_EQ(shownDivision(loaded.body), 9) << "the landing's \"Division 9\"";
@@ -165,6 +172,8 @@ TEST(BackendSeasonEnd, TheTenthResultEndsTheDivisionSeasonAndTheGameShowsTheNewD
         const auto reply = club.play(c.home, c.away);
         ASSERT_TRUE(reply.body.value("success", false)) << c.what << ": " << reply.text;
         EXPECT_EQ(reply.body["divisionUpdate"]["promoType"], c.promoType) << c.what;
+        const char* pack = c.promoType == 3 ? "1#3#3" : c.promoType == 2 ? "1#2#2" : "1#1#1";
+        EXPECT_EQ(reply.body["divisionUpdate"]["reward"], pack) << c.what;
         EXPECT_EQ(reply.body["updateDivision"]["DivisionID"], c.next) << c.what;
         const json after = club.load().body["Userdata"];
         EXPECT_EQ(after["GVX_Division"]["DivisionID"], c.next) << c.what;
@@ -308,12 +317,13 @@ TEST(BackendSeasonEnd, TheMatchServersResultThatEndsTheDivisionSeasonCarriesTheU
     // 14 points and a win: 17, over division 2's promotion line of 16.
     const auto last = end("c-tenth", 3, 1);
     const json& rewards = last.body["resultData"]["homeRewards"];
-    ASSERT_EQ(rewards["divisionUpdate"], (json{{"reward", ""}, {"promoType", 2}})) << last.text;
+    ASSERT_EQ(rewards["divisionUpdate"], (json{{"reward", "1#2#2"}, {"promoType", 2}})) << last.text;
     EXPECT_EQ(club.load().body["Userdata"]["GVX_Division"]["DivisionID"], 3);
     // The game reads the update the match server passes on.
     GVX::ResultData read;
     GVX::Json::Read(rewards, read);
     ASSERT_TRUE(read.divisionUpdate);
     EXPECT_EQ(read.divisionUpdate->promoType, GVX::DivisionUpdate::PromotionType::Promotion);
-    EXPECT_FALSE(read.HasDivisionReward()) << "no division pack";
+    EXPECT_TRUE(read.HasDivisionReward()) << "the promotion's silver pack";
+    EXPECT_EQ(club.load().body["Userdata"]["GVX_Packs"]["Silver#Division#2"], 1);
 }
