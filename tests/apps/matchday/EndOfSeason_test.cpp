@@ -6,7 +6,8 @@
 // contents and then the landing screen; the account after a reload holds
 // the pick and a fresh season pass, and a third start goes straight to the
 // landing screen. The two screens are checked as pixels of their shots
-// (window pixels from the top left).
+// (window pixels from the top left). And the offline match that ends a
+// division season: the reward modal shows the division.
 #include "support/BackendProcess.h"
 #include "support/ProgramProcess.h"
 #include "support/StoredRecord.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <span>
 #include <sstream>
 #include <string>
@@ -196,4 +198,49 @@ TEST(EndOfSeasonGame, ASeasonsEndRunsTheOverviewTheLadderThePickAndThePackOnce) 
     // Started again, the user is at the landing screen: the season's end ran once.
     const std::string again = play(backend, dir, "again", "once screen:LandingScreen after 0.5 quit\nat 40 quit\n");
     EXPECT_EQ(shown(again), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen"})) << again;
+}
+
+// The division season's last game played offline in the game: the club is
+// at nine games with the bottom division's title points when its first
+// match starts; the backend ends the division season with the result, and
+// after the post-match screen the reward modal over the landing screen
+// shows the division panel, drawn in the window; the club is in the next
+// division and holds the title's division pack.
+TEST(EndOfSeasonGame, TheOfflineMatchThatEndsADivisionSeasonShowsTheDivisionInTheRewards) {
+    BackendProcess backend;
+    testsupport::XvfbDisplay display;
+    const fs::path dir = freshFolder("division");
+    std::ofstream(dir / "match.txt")
+        << std::string(NEW_USER).substr(0, std::string(NEW_USER).find("once screen:PreMatchScreen"))
+        << "on pause after 1.2 swipe 640 385 640 300 0.3\n"
+           "once screen:PostMatchScreen after 0.8 tap 140 666\n"
+           "once modal:RewardPackModal after 0.8 shot rewards.png\n"
+           "once modal:RewardPackModal after 1.1 quit\n"
+           "at 200 quit\n";
+    ::setenv("DISPLAY", display.display().c_str(), 1);
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    ProgramProcess game(MATCHDAY_BINARY,
+                        {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
+                         "--script", (dir / "match.txt").string(), "--shots", dir.string(), "--match-speed", "5"},
+                        dir / "match.out");
+    game.waitFor(std::regex("shown PreMatchScreen"), std::chrono::seconds(60));
+    const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
+    // Seven wins and two defeats: 21 points, the bottom division's title line.
+    editStoredRecord(backend, uid, [](nlohmann::json& r) {
+        r["Userdata"]["GVX_Division"] = {{"DivisionID", 0}, {"TotalPoints", 21}, {"Wins", 7}, {"Draws", 0},
+                                         {"Losses", 2}, {"GamesPlayed", 9}, {"overallDivGames", 10},
+                                         {"MatchHistory", nlohmann::json::array()}};
+    });
+    ASSERT_EQ(game.waitForExit(std::chrono::seconds(220)), 0) << game.output();
+    const std::vector<std::string> names = shown(game.output());
+    ASSERT_NE(std::find(names.begin(), names.end(), "RewardPackModal"), names.end()) << game.output();
+
+    nlohmann::json stored;
+    editStoredRecord(backend, uid, [&](nlohmann::json& r) { stored = r["Userdata"]; });
+    EXPECT_EQ(stored["GVX_Division"]["DivisionID"], 1) << stored["GVX_Division"];
+    EXPECT_EQ(stored["GVX_Packs"]["Gold#Division#0"], 1) << stored["GVX_Packs"];
+    // The reward modal's division panel, its navy beside the modal's slate.
+    const Picture rewards(dir / "rewards.png");
+    EXPECT_TRUE(near(rewards.at(760, 200), 0x14325C)) << "the division panel";
+    EXPECT_TRUE(near(rewards.at(300, 600), 0x1C2A44)) << "the modal";
 }
