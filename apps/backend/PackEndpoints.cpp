@@ -9,6 +9,9 @@
 #include "PackOpening.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
+#include "SeasonEndPacks.h"
+
+#include <algorithm>
 
 namespace backend {
 namespace {
@@ -20,8 +23,6 @@ constexpr std::int64_t kFreePackCash = 100;
 constexpr std::int64_t kTimedPackUnlockMs = 3LL * 3600 * 1000;
 constexpr std::int64_t kTimedSlots = 4;
 constexpr std::int64_t kExtraSlotOpenCost = 50;
-constexpr std::int64_t kTopEndOfSeasonPack = 5;
-constexpr std::int64_t kEndOfSeasonStepCost = 100; // club value per step, times the step
 
 std::uint64_t seedOf(const CallContext& call, std::int64_t salt) {
     return std::hash<std::string>{}(call.uid) ^ static_cast<std::uint64_t>(call.nowMs) ^
@@ -116,12 +117,17 @@ json openLastChance(CallContext& call) {
     return reply;
 }
 
+// The next pack of the ladder: credits for the club value missing to its
+// threshold, which the club value is then lifted to.
 json raiseEndOfSeasonPack(CallContext& call) {
     auto& data = userData(call.record);
     auto& season = data["EndOfSeasonData"];
     const std::int64_t achieved = endOfSeasonStep(season);
-    if (achieved >= kTopEndOfSeasonPack) throw Refusal("the end-of-season pack is at its top already");
-    charge(call.record, "Club_Value", kEndOfSeasonStepCost * (achieved + 1));
+    if (achieved < 1) throw Refusal("no end-of-season pack to raise");
+    if (achieved >= kSeasonEndPackCount) throw Refusal("the end-of-season pack is at its top already");
+    const std::int64_t clubValue = data.value("Club_Value", std::int64_t{0});
+    charge(call.record, "Credits", seasonEndRankUpPrice(clubValue, achieved + 1));
+    data["Club_Value"] = std::max(clubValue, seasonEndPackThreshold(achieved + 1));
     setEndOfSeasonStep(season, achieved + 1);
     return {{"data",
              {{"updatedEndOfSeason", season},
@@ -136,7 +142,7 @@ json openEndOfSeasonPack(CallContext& call) {
     if (achieved < 1) throw Refusal("no end-of-season pack to open");
     auto& players = playersOf(call.record);
     json updated = json::object();
-    for (const auto id : drawPlayers(players, static_cast<std::size_t>(achieved + 1), seedOf(call, achieved))) {
+    for (const auto id : drawPlayers(players, static_cast<std::size_t>(seasonEndPackPlayers(achieved)), seedOf(call, achieved))) {
         players[std::to_string(id)] = playerCard(id);
         updated[std::to_string(id)] = playerRecord(id);
     }

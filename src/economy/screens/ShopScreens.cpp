@@ -3,6 +3,8 @@
 #include "economy/screens/CashScreen.h"
 #include "economy/screens/ClubItemsScreen.h"
 #include "economy/screens/CoinsScreen.h"
+#include "economy/screens/EndOfSeasonOverviewScreen.h"
+#include "economy/screens/EndofSeasonRewardLadderScreen.h"
 #include "economy/screens/FreePack.h"
 #include "economy/screens/PackScreen.h"
 #include "economy/screens/PlayerPickModal.h"
@@ -31,6 +33,10 @@ void Register() {
     if (!ComponentTypes::Has("GVX.SpotlightScreen")) ComponentTypes::Register<SpotlightScreen>("GVX.SpotlightScreen");
     if (!ComponentTypes::Has("GVX.ClubItemsScreen")) ComponentTypes::Register<ClubItemsScreen>("GVX.ClubItemsScreen");
     if (!ComponentTypes::Has("GVX.StadiumItemsScreen")) ComponentTypes::Register<StadiumItemsScreen>("GVX.StadiumItemsScreen");
+    if (!ComponentTypes::Has("GVX.EndOfSeasonOverviewScreen"))
+        ComponentTypes::Register<EndOfSeasonOverviewScreen>("GVX.EndOfSeasonOverviewScreen");
+    if (!ComponentTypes::Has("GVX.EndofSeasonRewardLadderScreen"))
+        ComponentTypes::Register<EndofSeasonRewardLadderScreen>("GVX.EndofSeasonRewardLadderScreen");
     // The tabs' purchase confirmations open the generic modal from their records.
     static const bool once = [] {
         ModalController::ListenFor<ConfirmPackPurchaseModalOpts>();
@@ -39,6 +45,8 @@ void Register() {
         ModalController::ListenFor<ConfirmStadiumCosmeticPurchaseOpts>();
         ModalController::ListenFor<RewardPackModalOpts>();
         ModalController::ListenFor<PlayerPickModalOpts>();
+        ModalController::ListenFor<ConfirmRankUpModalOpts>();
+        ModalController::ListenFor<ConfirmShowCoinsScreenModalOpts>();
         return true;
     }();
     (void)once;

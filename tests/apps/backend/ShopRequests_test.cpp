@@ -273,8 +273,9 @@ TEST_P(BackendShop, AnObjectivesRewardIsPaidOnceWhateverItsKind) {
 
 // The game's level table (data/addressables/BattlePassJson.json), the one the
 // backend pays by: level 1 pays 5 coins free and a silver pack premium,
-// level 2 nothing free and two contract cards premium; level 2 is reached
-// at 220 XP, level 49 at 28,420 and level 50 at 29,500.
+// level 2 nothing free and two contract cards premium; level 1 is where a
+// pass starts (0 XP), level 2 is reached at 120 XP, level 49 at 28,320 and
+// level 50 at 29,400.
 TEST_P(BackendShop, TheSeasonPassPaysEachLevelsRewardsOnce) {
     Shop shop(GetParam());
     shop.setBalances(2000, 0);
@@ -282,7 +283,7 @@ TEST_P(BackendShop, TheSeasonPassPaysEachLevelsRewardsOnce) {
     const auto boost = shop.call("GVXBuyNonIapItems", {{"productType", "SeasonPass"}, {"productID", 502}, {"purchaseType", 0}});
     ASSERT_TRUE(succeeded(boost)) << boost.text;
     EXPECT_EQ(boost.body["addedItems"]["battlePass"]["BPLevelUpAmt"], 1);
-    EXPECT_EQ(boost.body["addedItems"]["battlePass"]["BPXPAdded"], 220);
+    EXPECT_EQ(boost.body["addedItems"]["battlePass"]["BPXPAdded"], 120);
     json pass = boost.body["updatedData"]["GVX_BattlePass"];
     EXPECT_EQ(pass["Level"], 2);
     EXPECT_EQ(pass["ClaimedFree"], json({1, 2}));
@@ -306,13 +307,13 @@ TEST_P(BackendShop, TheSeasonPassPaysEachLevelsRewardsOnce) {
     // Climbing on pays both sides of each new level; the top level is refused before any charge.
     shop.edit([](json& d) {
         d["GVX_BattlePass"]["Level"] = 49;
-        d["GVX_BattlePass"]["XP"] = 28420;
+        d["GVX_BattlePass"]["XP"] = 28320;
     });
     const auto toTop = shop.call("GVXBuyNonIapItems", {{"productType", "SeasonPass"}, {"productID", 502}, {"purchaseType", 0}});
     ASSERT_TRUE(succeeded(toTop)) << toTop.text;
     pass = toTop.body["updatedData"]["GVX_BattlePass"];
     EXPECT_EQ(pass["Level"], 50);
-    EXPECT_EQ(pass["XP"], 29500);
+    EXPECT_EQ(pass["XP"], 29400);
     EXPECT_EQ(pass["ClaimedFree"].size(), 50u);
     EXPECT_EQ(pass["ClaimedPrem"].size(), 50u);
     const auto credits = shop.data()["Credits"];
@@ -446,14 +447,15 @@ TEST_P(BackendShop, AMatchEarnsSeasonPassXpAndPaysTheLevelsItReaches) {
         EXPECT_TRUE(succeeded(reply)) << reply.text;
         return reply.body["updatedBattlePass"];
     };
-    // 3-0: playing 50, the win 50, the clean sheet 20, three goals 30; level 1's 5 coins paid.
-    json pass = play(3, 0);
-    EXPECT_EQ(pass["XP"], 150);
+    // 1-1: playing 50, the draw 25, a goal 10: 85, still level 1; its 5 coins paid.
+    json pass = play(1, 1);
+    EXPECT_EQ(pass["XP"], 85);
     EXPECT_EQ(pass["Level"], 1);
     EXPECT_EQ(pass["ClaimedFree"], json({1}));
     EXPECT_EQ(shop.data()["Credits"], credits + 5);
-    // A 1-1 draw: 50 + 25 + 10 = 85, 235 in all: level 2 (220), which pays nothing free.
-    pass = play(1, 1);
+    // 3-0: 50 + 50, the clean sheet 20, three goals 30: 150, 235 in all:
+    // level 2 (120), which pays nothing free; level 3 is at 260.
+    pass = play(3, 0);
     EXPECT_EQ(pass["XP"], 235);
     EXPECT_EQ(pass["Level"], 2);
     EXPECT_EQ(pass["ClaimedFree"], json({1, 2}));
