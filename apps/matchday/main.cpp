@@ -12,6 +12,7 @@
 #include "GameTutorialMatch.h"
 #include "GameUi.h"
 #include "OnlineMatch.h"
+#include "PackOpeningView.h"
 #include "SessionReport.h"
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "GameModeSelect.h"
@@ -190,6 +191,7 @@ int run(const Options& options) {
     game::GameUi ui(options.width, options.height);
     game::GameScreens screens(ui);
     screens.Install();
+    game::PackOpeningView::Install(screens, window != nullptr);
     // The clans: the screens' types and records before the shell starts,
     // and the hub the start-up data chain makes from the customer record,
     // on the chat server --chat-server names (else the remote configuration).
@@ -411,7 +413,8 @@ int run(const Options& options) {
             // The club map stands behind the menus while it lives.
             GVX::TZLMap* map = GVX::TZLMap::Instance.get();
             if (map && !inMatch) map->MapCamera.SetSurfaceSize(window->width(), window->height());
-            renderer->Render(onlineMatch ? online->scene() : inMatch ? match.scene() : map ? map->scene : scene,
+            render::RenderScene* opening = inMatch ? nullptr : game::PackOpeningView::Scene(window->width(), window->height());
+            renderer->Render(onlineMatch ? online->scene() : inMatch ? match.scene() : opening ? *opening : map ? map->scene : scene,
                              window->width(), window->height());
             if (onlineMatch && online->overlay()) {
                 renderer->DrawOverlay(online->overlay()->Draw(), window->width(), window->height());
@@ -464,6 +467,7 @@ int run(const Options& options) {
     }
     GVX::ClanHub::Uninstall();
     GVX::ShopInstall::Uninstall();
+    game::PackOpeningView::Uninstall();
     GVX::MaintenanceModeScreen::QuitApplication = nullptr;
     FrameLoop::Instance().Reset();
     Debug::SetSink({});
