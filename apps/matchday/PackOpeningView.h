@@ -6,14 +6,19 @@
 // place of the club map.
 #include "platform/render/RenderScene.h"
 
+#include <functional>
+#include <string>
+
 namespace game {
 
 class GameScreens;
 
 class PackOpeningView {
 public:
-    // Puts the cut-scene into the pack-opening hooks (in a window only).
-    static void Install(GameScreens& screens, bool windowed);
+    // Puts the cut-scene into the pack-opening hooks (in a window only);
+    // `signal` hears its stages as "pack:burst", "pack:walk-out",
+    // "pack:card" (each card) and "pack:end".
+    static void Install(GameScreens& screens, bool windowed, std::function<void(const std::string&)> signal);
     static void Uninstall();
     // The cut-scene's render scene for a surface of that size; null when
     // no cut-scene shows.

@@ -191,7 +191,6 @@ int run(const Options& options) {
     game::GameUi ui(options.width, options.height);
     game::GameScreens screens(ui);
     screens.Install();
-    game::PackOpeningView::Install(screens, window != nullptr);
     // The clans: the screens' types and records before the shell starts,
     // and the hub the start-up data chain makes from the customer record,
     // on the chat server --chat-server names (else the remote configuration).
@@ -220,6 +219,7 @@ int run(const Options& options) {
         else if (devtools) devtools->OnKey(key, Time::unscaledTime());
     };
 #endif
+    game::PackOpeningView::Install(screens, window != nullptr, signal);
     screens.onShown = [&signal, &report](const std::string& name) {
         report.Reached(name);
         const bool modal = name.size() > 5 && name.compare(name.size() - 5, 5, "Modal") == 0;

@@ -231,3 +231,18 @@ TEST_F(PackOpeningScreenshot, TheHookLoadsTheSceneAndItsEndUnloadsItBeforeTheCon
     EXPECT_EQ(contents[2].playerIds, std::vector<std::int32_t>{22});
     PackOpeningLoader::Uninstall();
 }
+
+TEST_F(PackOpeningScreenshot, ABigPacksCardsShareTheirSeconds) {
+    json pack = {{"updatedData", {{"GVX_Players", json::object()}}}, {"newPlayerData", json::object()}};
+    for (int id = 1; id <= 20; ++id) {
+        pack["updatedData"]["GVX_Players"][std::to_string(id)] = {{"PlayerID", id}};
+        pack["newPlayerData"][std::to_string(id)] = record(id, 40 + id, 0, "P" + std::to_string(id));
+    }
+    Open(pack, "Gold#1#Shop");
+    EXPECT_FLOAT_EQ(cutscene->cardSeconds(), PackOpeningScene::CardsAtMostSeconds / 20);
+    To(Rise + Burst + Walk + PackOpeningScene::CardsAtMostSeconds - 0.01f);
+    EXPECT_EQ(cutscene->currentCard(), 19);
+    To(Rise + Burst + Walk + PackOpeningScene::CardsAtMostSeconds + 0.01f);
+    EXPECT_EQ(ends, std::vector<bool>{false});
+}
+

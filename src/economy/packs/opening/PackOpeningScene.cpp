@@ -63,7 +63,6 @@ float smooth(float t) {
 Color darker(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, 1}; }
 
 constexpr int FlameCount = 14;
-constexpr float CardSeconds = PackOpeningScene::CardTurnSeconds + PackOpeningScene::CardHoldSeconds;
 // Where the walk-out starts and ends, and where the featured card stands.
 constexpr float WalkFrom = -16, WalkTo = -1.5f;
 const Vector3 PackCentre{0, 1.4f, 0};
@@ -177,16 +176,24 @@ void PackOpeningScene::InitialiseScene(PackReveal reveal, Color kitColour, std::
     kitColour_ = kitColour;
     onEnd_ = std::move(onEnd);
     build();
-    // The menus give way to the scene while it shows.
-    for (ui::Canvas* other : ui::Canvas::SortedCanvases())
-        if (other->isRootCanvas() && other->enabled()) {
-            other->SetEnabled(false);
-            hidden_.emplace_back(other);
-        }
+    hideMenus();
     buildCanvas();
+    const float cards = static_cast<float>(reveal_.cards.size());
+    cardSeconds_ = std::min(CardTurnSeconds + CardHoldSeconds, cards > 0 ? CardsAtMostSeconds / cards : 1.0f);
     stage_ = Stage::Rising;
     stageTime_ = time_ = 0;
     pose();
+}
+
+void PackOpeningScene::hideMenus() {
+    // The menus give way to the scene while it shows, those shown meanwhile
+    // (a spinner, a notice) too.
+    for (ui::Canvas* other : ui::Canvas::SortedCanvases()) {
+        // Every canvas drawn on its own: the roots and the modals' canvases inside them.
+        if (!other->drawsSeparately() || !other->enabled() || (canvas && other->gameObject() == canvas.get())) continue;
+        other->SetEnabled(false);
+        hidden_.emplace_back(other);
+    }
 }
 
 void PackOpeningScene::SkipAmimation() {
@@ -197,11 +204,12 @@ void PackOpeningScene::SkipAmimation() {
 void PackOpeningScene::Tap() {
     if (stage_ != Stage::Cards) return;
     // The card on show has been seen: the next one turns.
-    stageTime_ = std::max(stageTime_, static_cast<float>(cardIndex_ + 1) * CardSeconds);
+    stageTime_ = std::max(stageTime_, static_cast<float>(cardIndex_ + 1) * cardSeconds_);
 }
 
 void PackOpeningScene::Update() {
     if (stage_ == Stage::Ended) return;
+    hideMenus();
     if (Input::GetMouseButtonDown(0)) Tap();
     for (const Touch& touch : Input::touches())
         if (touch.phase == TouchPhase::Began) Tap();
@@ -217,6 +225,7 @@ void PackOpeningScene::Advance(float seconds) {
         if (stage_ == Stage::Rising && stageTime_ >= RiseSeconds) {
             stageTime_ -= RiseSeconds;
             stage_ = Stage::Burst;
+            announce("burst");
         } else if (stage_ == Stage::Burst && stageTime_ >= BurstSeconds) {
             if (!reveal_.HasPlayers()) {
                 end(false);
@@ -224,18 +233,25 @@ void PackOpeningScene::Advance(float seconds) {
             }
             stageTime_ -= BurstSeconds;
             stage_ = Stage::WalkOut;
+            announce("walk-out");
         } else if (stage_ == Stage::WalkOut && stageTime_ >= WalkOutSeconds) {
             stageTime_ -= WalkOutSeconds;
             stage_ = Stage::Cards;
         } else if (stage_ == Stage::Cards &&
-                   stageTime_ >= CardSeconds * static_cast<float>(reveal_.cards.size())) {
+                   stageTime_ >= cardSeconds_ * static_cast<float>(reveal_.cards.size())) {
             end(false);
             return;
         } else {
             break;
         }
     }
-    if (stage_ == Stage::Cards) cardIndex_ = std::min(static_cast<int>(stageTime_ / CardSeconds), static_cast<int>(reveal_.cards.size()) - 1);
+    if (stage_ == Stage::Cards) {
+        const int card = std::min(static_cast<int>(stageTime_ / cardSeconds_), static_cast<int>(reveal_.cards.size()) - 1);
+        if (card != cardIndex_) {
+            cardIndex_ = card;
+            announce("card");
+        }
+    }
     pose();
 }
 
@@ -308,9 +324,9 @@ void PackOpeningScene::pose() {
     } else if (stage_ == Stage::Cards && cardIndex_ >= 0) {
         shown = &reveal_.cards[static_cast<std::size_t>(cardIndex_)];
         cardAt = CardCentre;
-        const float local = s - static_cast<float>(cardIndex_) * CardSeconds;
-        turn = 180 * (1 - smooth(local / CardTurnSeconds));
-        if (local < CardTurnSeconds) shown = nullptr;  // its texts once it faces the camera
+        const float local = s - static_cast<float>(cardIndex_) * cardSeconds_;
+        turn = 180 * (1 - smooth(local / cardTurnSeconds()));
+        if (local < cardTurnSeconds()) shown = nullptr;  // its texts once it faces the camera
     }
     const bool cardShown = (stage_ == Stage::WalkOut && featured) || stage_ == Stage::Cards;
     card->enabled = cardFace->enabled = cardShown;
@@ -324,8 +340,13 @@ void PackOpeningScene::pose() {
     showCardTexts(shown);
 }
 
+void PackOpeningScene::announce(const char* stage) {
+    if (StageStarted) StageStarted(stage);
+}
+
 void PackOpeningScene::end(bool skipped) {
     stage_ = Stage::Ended;
+    announce("end");
     skipped_ = skipped;
     showCardTexts(nullptr);
     for (Handle<Component>& c : hidden_)

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -37,8 +38,17 @@ public:
     // How long each stage takes (seconds).
     static constexpr float RiseSeconds = 1.0f, BurstSeconds = 0.6f, WalkOutSeconds = 2.2f;
     static constexpr float CardTurnSeconds = 0.35f, CardHoldSeconds = 0.45f;
+    // A big pack's cards share this many seconds (each turns and holds for
+    // its share of the usual times).
+    static constexpr float CardsAtMostSeconds = 8.0f;
+    // How long each card of this pack turns, and turns and holds.
+    float cardTurnSeconds() const { return cardSeconds_ * CardTurnSeconds / (CardTurnSeconds + CardHoldSeconds); }
+    float cardSeconds() const { return cardSeconds_; }
 
     static inline Handle<PackOpeningScene> Instance;
+    // Hears each stage as it starts ("burst", "walk-out", "card" for each
+    // card, "end"); the program passes them on to its scripts.
+    static inline std::function<void(const std::string& stage)> StageStarted;
 
     PackOpeningScene() = default;
     // One scene, never copied (its renderers are its own).
@@ -86,9 +96,11 @@ private:
     render::MeshRenderer* add(const render::MeshPtr& mesh, const Color& colour, bool lit = true);
     void build();
     void buildCanvas();
+    void hideMenus();
     void pose();
     void showCardTexts(const PackRevealCard* c);
     void end(bool skipped);
+    static void announce(const char* stage);
 
     std::vector<std::unique_ptr<render::MeshRenderer>> parts_;
     PackReveal reveal_;
@@ -96,6 +108,7 @@ private:
     Stage stage_ = Stage::Rising;
     float stageTime_ = 0, time_ = 0;
     int cardIndex_ = -1;
+    float cardSeconds_ = CardTurnSeconds + CardHoldSeconds;
     bool skipped_ = false;
     Color flamesColour_{1, 1, 1, 1};
     Color kitColour_{0.8f, 0.1f, 0.1f, 1};
