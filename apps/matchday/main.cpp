@@ -97,6 +97,7 @@ struct Options {
     std::string device = "matchday-device";
     std::string sessionReport;
     std::string chatServer;
+    std::string store;
     bool headless = false;
     bool testAccount = false;
     bool gameModeSelect = false;
@@ -272,7 +273,7 @@ int run(const Options& options) {
     // backend's products; its purchases are the backend's requests.
     GVX::ShopInstall::Install([controller] { return &controller->Events; }, [controller]() -> GVX::ShopInstall::Send {
         return [controller](const auto& request) { controller->ServerCallController->RequestServerCall(request); };
-    });
+    }, options.store);
 
     SceneManager::RegisterScene("Splash", [&](Scene&) {
         GameObject::Create("SplashController")->AddComponent<GVX::SplashController>();
@@ -498,6 +499,8 @@ int main(int argc, char** argv) {
                  "division matches through the backend's matchmaking, on the match server it hands over");
     app.add_option("--chat-server", options.chatServer,
                    "the clan chat server's address (nats://host:port); default: the remote configuration's");
+    app.add_option("--store", options.store,
+                   "the in-app store stand-in's address (http://127.0.0.1:PORT/), which sells the coin and cash bundles");
     app.add_option("--session-report", options.sessionReport,
                    "write the screens reached, the matches and the account before and after to this JSON file");
     app.add_flag("--headless", options.headless, "no window: the same program, nothing drawn");
