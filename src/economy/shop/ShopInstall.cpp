@@ -40,7 +40,7 @@ void Install(std::function<EventManager*()> appBus, std::function<Send()> send, 
         loader.Controller.RegisterProductHandler(Shop::ProductHandler::Purchaser, state.purchaser, {1, 0});
         if (!storeAddress.empty()) {
             state.store = std::make_shared<StorePurchaser>(loader, storeAddress);
-            loader.Controller.RegisterProductHandler(Shop::ProductHandler::StorePurchaser, state.store, {3, 4});
+            loader.Controller.RegisterProductHandler(Shop::ProductHandler::StorePurchaser, state.store, {3});
         }
     };
     AppControllerServices::ValidateShop = [] {

@@ -4,7 +4,7 @@
 // for the currency types 1 and 0; the shop check then loads the fetched
 // products into its catalogue (sale and ownership flags included) and
 // validates it. With the address of the in-app store stand-in it registers
-// the store purchaser for real money (currency types 3 and 4) too; without
+// the store purchaser for real money (currency type 3) too; without
 // one a real-money purchase ends in "no purchaser". The loader lives until
 // Uninstall.
 #include "app/backend/ServerCallBase.h"

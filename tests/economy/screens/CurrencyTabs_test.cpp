@@ -11,6 +11,7 @@
 #include "economy/screens/CashScreen.h"
 #include "economy/screens/CoinsScreen.h"
 #include "support/ShopTabScene.h"
+#include "support/LogCapture.h"
 #include "support/StoreProcess.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,11 @@ struct StoreFront {
 
 struct StoreCurrencyTabs : StoreFront, shoptest::ShopTabScene {
     StoreCurrencyTabs() : ShopTabScene("store-currency-tabs", 150, withStore(), store.address()) {}
+};
+
+// The tabs with a store address where no store answers.
+struct DeadStoreTabs : shoptest::ShopTabScene {
+    DeadStoreTabs() : ShopTabScene("dead-store-tabs", 150, {}, "http://127.0.0.1:9/") {}
 };
 
 }  // namespace
@@ -158,4 +164,21 @@ TEST_F(StoreCurrencyTabs, ACoinBundleBoughtByTapsIsSoldByTheStoreAndGrantedByThe
     EXPECT_EQ(session.stored()["Credits"].get<std::int64_t>(), 800);
     EXPECT_EQ(account().PremiumCurrency(), 800);
     EXPECT_TRUE(buttonAt(bag, "x_Button_Coins")->interactable());
+}
+
+TEST_F(DeadStoreTabs, ABundleWhoseStoreDoesNotAnswerEndsInAnErrorWithItsReasonChargingNothing) {
+    LogLines log;
+    auto* screen = open<CoinsScreen>(S::Coins);
+    ASSERT_TRUE(screen);
+    const json stored = session.stored();
+    GameObject* handful = screen->packTiles[0].get();
+    Tap(Find(handful, "x_Button_Coins"));
+    ASSERT_TRUE(BackendMenuSession::pump([&] {
+        frame();
+        return CurrencyTabs::spinners(handful) == 0;
+    })) << "the purchase ended";
+    EXPECT_TRUE(log.mentions("Store purchase of Handful of Coins failed: the store refused")) << (log.lines.empty() ? "" : log.lines.back());
+    EXPECT_EQ(session.stored(), stored);
+    EXPECT_EQ(account().PremiumCurrency(), 150);
+    EXPECT_TRUE(buttonAt(handful, "x_Button_Coins")->interactable());
 }
