@@ -9,7 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
-#include <cstdio>
+#include <string>
 #include "ui/launch/PackContentsModal.h"
 
 namespace GVX {
@@ -110,12 +110,12 @@ void PackOpeningLoader::LoadPackOpeningCutscene() {
     cutscene->InitialiseScene(PackReveal::Of(packData, packType, players), kit, [self](bool skipped) {
         if (self) self->ended(skipped);
     });
-    std::printf("pack opening %s: %zu cards\n", packType.c_str(), cutscene->reveal().cards.size());
+    Debug::Log("pack opening " + packType + ": " + std::to_string(cutscene->reveal().cards.size()) + " cards");
 }
 
 void PackOpeningLoader::ended(bool skipped) {
     const RewardPackContentsModalOpts record = contentsOf(packData, packType, players, skipped);
-    std::printf("pack opening %s\n", skipped ? "skipped" : "played");
+    Debug::Log(std::string("pack opening ") + (skipped ? "skipped" : "played"));
     AsyncOperation unload = SceneManager::UnloadSceneAsync(SceneName);
     unload.OnCompleted([record](const AsyncOperation&) {
         state().busy = false;
