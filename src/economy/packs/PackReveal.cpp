@@ -92,6 +92,15 @@ PackReveal PackReveal::Of(const json& pack, const std::string& packType, const s
             }
         }
     }
+    if (packType != "Initial") {
+        const json* added = Shop::FindMember(pack, "addedItems");
+        const auto amountOf = [&](const char* key) -> std::int64_t {
+            const json* v = added && added->is_object() ? Shop::FindMember(*added, key) : nullptr;
+            return v && v->is_number() ? v->get<std::int64_t>() : 0;
+        };
+        if (const auto cash = amountOf("FreeCurrency"); cash > 0) reveal.currencies.push_back({true, cash});
+        if (const auto coins = amountOf("PremiumCurrency"); coins > 0) reveal.currencies.push_back({false, coins});
+    }
     std::stable_sort(reveal.cards.begin(), reveal.cards.end(),
                      [](const PackRevealCard& a, const PackRevealCard& b) { return a.rating < b.rating; });
     if (!reveal.cards.empty()) reveal.bestCardType = reveal.cards.back().cardType;

@@ -27,8 +27,16 @@ struct PackRevealCard {
     std::int32_t countryId = 0;
 };
 
+struct PackRevealCurrency {
+    bool cash = false;  // cash, else coins
+    std::int64_t amount = 0;
+};
+
 struct PackReveal {
     std::string packType;
+    // What the pack added of each currency, cash first ("addedItems"); none
+    // for a first-time opening (type "Initial").
+    std::vector<PackRevealCurrency> currencies;
     // Reveal order: lowest level rating first.
     std::vector<PackRevealCard> cards;
     // The card type of the highest-rated player given; -1 when none.

@@ -167,8 +167,8 @@ TEST(PackOpening, TheFirstPackPlaysItsCutSceneAndItsSkipLeadsToTheContentsAndOnT
 }
 
 // A returning user buys a pack on the packs tab: its cut-scene plays to its
-// end, every card turned over, and the contents follow with what the
-// backend gave.
+// end, its cash shown and every card turned over, and the contents follow
+// with what the backend gave.
 TEST(PackOpening, ABoughtPackPlaysItsCutSceneToTheEndBeforeItsContents) {
     BackendProcess backend;
     testsupport::XvfbDisplay display;
@@ -198,7 +198,10 @@ TEST(PackOpening, ABoughtPackPlaysItsCutSceneToTheEndBeforeItsContents) {
     ASSERT_NE(at("pack opening played"), std::string::npos) << out;
     EXPECT_EQ(at("pack opening skipped"), std::string::npos);
     EXPECT_LT(at("pack opening: end"), at("shown RewardPackContentsModal"));
-    // Four cards turned over, one after the other.
+    // The pack's cash first, then four cards turned over, one after the other.
+    ASSERT_NE(at("pack opening: currency"), std::string::npos) << out;
+    EXPECT_LT(at("pack opening: walk-out"), at("pack opening: currency"));
+    EXPECT_LT(at("pack opening: currency"), at("pack opening: card"));
     std::size_t turned = 0;
     for (std::size_t i = out.find("pack opening: card"); i != std::string::npos; i = out.find("pack opening: card", i + 1)) ++turned;
     EXPECT_EQ(turned, 4u);

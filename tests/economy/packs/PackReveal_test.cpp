@@ -100,3 +100,15 @@ TEST(PackReveal, TheFlamesTakeTheBestCardTypesColour) {
         EXPECT_NEAR(colour->b, (*c.rgb)[2] / 255.0f, 1e-4);
     }
 }
+
+TEST(PackReveal, TheCurrenciesAddedCashFirstAndNoneForAFirstTimeOpening) {
+    const json pack = {{"addedItems", {{"PremiumCurrency", 30}, {"FreeCurrency", 200}}}};
+    const PackReveal bought = PackReveal::Of(pack, "Gold#2#Shop");
+    ASSERT_EQ(bought.currencies.size(), 2u);
+    EXPECT_TRUE(bought.currencies[0].cash);
+    EXPECT_EQ(bought.currencies[0].amount, 200);
+    EXPECT_FALSE(bought.currencies[1].cash);
+    EXPECT_EQ(bought.currencies[1].amount, 30);
+    EXPECT_TRUE(PackReveal::Of(pack, "Initial").currencies.empty());
+    EXPECT_TRUE(PackReveal::Of({{"addedItems", {{"FreeCurrency", 0}}}}, "Free").currencies.empty());
+}

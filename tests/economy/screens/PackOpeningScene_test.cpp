@@ -1,7 +1,8 @@
 // The pack opening's 3D cut-scene drawn by the renderer in a window of a
 // virtual X server and read back as pixels: the pack rising in its tier's
 // colour inside flames of the best card's colour, the best player walking
-// out beside his card, each card turned over lowest first with its rating,
+// out beside his card, the cash the pack gave, each card turned over
+// lowest first with its rating,
 // a tap moving on from a card, the skip, and the menus hidden only while it
 // shows; and the scene "PackOpeningScene" loaded by the pack-opening hook
 // and unloaded before the pack's contents open. The frames go to the
@@ -89,7 +90,8 @@ struct PackOpeningScreenshot : widgettest::WidgetScene, testsupport::OverlayPixe
 
 constexpr float Rise = PackOpeningScene::RiseSeconds, Burst = PackOpeningScene::BurstSeconds,
                 Walk = PackOpeningScene::WalkOutSeconds,
-                Card = PackOpeningScene::CardTurnSeconds + PackOpeningScene::CardHoldSeconds;
+                Card = PackOpeningScene::CardTurnSeconds + PackOpeningScene::CardHoldSeconds,
+                Cur = PackOpeningScene::CurrencySeconds;
 
 bool Bluish(const Color& c) { return c.b > c.r + 0.2f && c.b > 0.4f; }
 bool Golden(const Color& c) { return c.r > 0.45f && c.g > 0.35f && c.b < c.g - 0.15f; }
@@ -134,6 +136,17 @@ TEST_F(PackOpeningScreenshot, TheBestPlayerWalksOutBesideHisCardThenEachCardTurn
     EXPECT_EQ(Text("CanvasPlayerCard/Name")->text, "SAM STAR");
     EXPECT_GT(Brightest(walk, Text("CanvasRating/Rating")->gameObject()), 0.7f) << "the rating drawn";
 
+    // The pack's 50 cash: its green plate risen, its amount written.
+    To(Rise + Burst + Walk + Cur * 0.6f);
+    ASSERT_EQ(cutscene->stage(), PackOpeningScene::Stage::Currencies);
+    EXPECT_EQ(cutscene->currentCurrency(), 0);
+    const render::Texture& cash = Shot("currency");
+    EXPECT_EQ(Text("CanvasRating/Rating")->text, "+ 50");
+    EXPECT_EQ(Text("CanvasPosition/Position")->text, "CASH");
+    const Color plate = At3D(cash, {0.5f, 1.45f, 1.27f});
+    EXPECT_TRUE(plate.g > plate.r + 0.3f && plate.g > plate.b + 0.2f) << "the cash plate";
+    EXPECT_GT(Brightest(cash, Text("CanvasRating/Rating")->gameObject()), 0.7f);
+
     // The cards: 61 (silver), 74 (blue), 88 (gold), each facing the camera after its turn.
     const std::pair<const char*, bool (*)(const Color&)> cards[] = {
         {"61", [](const Color& c) { return !Golden(c) && !Bluish(c) && c.r > 0.3f && std::fabs(c.r - c.g) < 0.08f; }},
@@ -141,7 +154,7 @@ TEST_F(PackOpeningScreenshot, TheBestPlayerWalksOutBesideHisCardThenEachCardTurn
         {"88", Golden}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        To(Rise + Burst + Walk + Card * static_cast<float>(i) + PackOpeningScene::CardTurnSeconds + 0.2f);
+        To(Rise + Burst + Walk + Cur + Card * static_cast<float>(i) + PackOpeningScene::CardTurnSeconds + 0.2f);
         ASSERT_EQ(cutscene->stage(), PackOpeningScene::Stage::Cards);
         EXPECT_EQ(cutscene->currentCard(), i);
         const render::Texture& f = Shot("card-" + std::to_string(i));
@@ -150,7 +163,7 @@ TEST_F(PackOpeningScreenshot, TheBestPlayerWalksOutBesideHisCardThenEachCardTurn
         EXPECT_GT(Brightest(f, Text("CanvasRating/Rating")->gameObject()), 0.7f);
     }
     EXPECT_TRUE(ends.empty());
-    To(Rise + Burst + Walk + Card * 3 + 0.01f);
+    To(Rise + Burst + Walk + Cur + Card * 3 + 0.01f);
     EXPECT_EQ(cutscene->stage(), PackOpeningScene::Stage::Ended);
     EXPECT_EQ(ends, std::vector<bool>{false});
     EXPECT_TRUE(menus->enabled()) << "the menus are back";
@@ -162,14 +175,21 @@ TEST_F(PackOpeningScreenshot, ATapMovesOnFromTheCardOnShowAndTheSkipEndsAtOnce) 
     cutscene->Tap();
     To(Rise + Burst + 0.1f);
     EXPECT_EQ(cutscene->stage(), PackOpeningScene::Stage::WalkOut);
-    To(Rise + Burst + Walk + PackOpeningScene::CardTurnSeconds + 0.05f);
+    // A tap on the currency: the first card comes at once.
+    To(Rise + Burst + Walk + 0.2f);
+    ASSERT_EQ(cutscene->stage(), PackOpeningScene::Stage::Currencies);
+    cutscene->Tap();
+    To(Rise + Burst + Walk + 0.25f);
+    ASSERT_EQ(cutscene->stage(), PackOpeningScene::Stage::Cards);
+    EXPECT_EQ(cutscene->currentCard(), 0);
+    To(Rise + Burst + Walk + 0.25f + PackOpeningScene::CardTurnSeconds + 0.05f);
     EXPECT_EQ(cutscene->currentCard(), 0);
     cutscene->Tap();
-    To(Rise + Burst + Walk + PackOpeningScene::CardTurnSeconds + 0.1f);
+    To(Rise + Burst + Walk + 0.25f + PackOpeningScene::CardTurnSeconds + 0.1f);
     EXPECT_EQ(cutscene->currentCard(), 1) << "the next card turns at once";
     // A tap while it turns moves on too; before the cards a tap does nothing.
     cutscene->Tap();
-    To(Rise + Burst + Walk + PackOpeningScene::CardTurnSeconds + 0.15f);
+    To(Rise + Burst + Walk + 0.25f + PackOpeningScene::CardTurnSeconds + 0.15f);
     EXPECT_EQ(cutscene->currentCard(), 2);
     // The skip button ends the scene, once.
     Transform* skip = cutscene->canvas->transform()->Find("SkipButton");
@@ -181,12 +201,17 @@ TEST_F(PackOpeningScreenshot, ATapMovesOnFromTheCardOnShowAndTheSkipEndsAtOnce) 
     EXPECT_TRUE(canvas->GetComponent<ui::Canvas>()->enabled());
 }
 
-TEST_F(PackOpeningScreenshot, APackWithoutPlayersBurnsWhiteAndEndsAfterTheBurst) {
+TEST_F(PackOpeningScreenshot, APackWithoutPlayersBurnsWhiteAndShowsItsCashAfterTheBurst) {
     Open({{"updatedData", {{"GVX_Cash", 900}}}, {"addedItems", {{"FreeCurrency", 100}}}}, "Free");
     To(Rise * 0.999f);
     const render::Texture& f = Shot("pack-free");
     EXPECT_GT(Count(f, {1, 1, 1, 1}), 2000) << "white flames";
-    To(Rise + Burst + 0.01f);
+    // No walk-out: the 100 cash after the burst, then the end.
+    To(Rise + Burst + 0.5f);
+    EXPECT_EQ(cutscene->stage(), PackOpeningScene::Stage::Currencies);
+    EXPECT_EQ(Text("CanvasRating/Rating")->text, "+ 100");
+    EXPECT_FALSE(cutscene->figure[0]->enabled);
+    To(Rise + Burst + Cur + 0.01f);
     EXPECT_EQ(cutscene->stage(), PackOpeningScene::Stage::Ended);
     EXPECT_EQ(ends, std::vector<bool>{false});
 }

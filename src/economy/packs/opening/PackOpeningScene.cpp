@@ -136,6 +136,7 @@ void PackOpeningScene::build() {
     // The card: its frame in the card type's colour and its face.
     card = add(box(1.3f, 1.8f, 0.06f), PackReveal::CardColour(reveal_.bestCardType));
     cardFace = add(box(1.06f, 1.1f, 0.07f), {0.12f, 0.12f, 0.16f, 1});
+    currencyPlate = add(box(1.6f, 0.9f, 0.12f), {0.18f, 0.8f, 0.44f, 1});
 }
 
 void PackOpeningScene::buildCanvas() {
@@ -202,9 +203,34 @@ void PackOpeningScene::SkipAmimation() {
 }
 
 void PackOpeningScene::Tap() {
-    if (stage_ != Stage::Cards) return;
-    // The card on show has been seen: the next one turns.
-    stageTime_ = std::max(stageTime_, static_cast<float>(cardIndex_ + 1) * cardSeconds_);
+    // What is on show has been seen: the next one comes.
+    if (stage_ == Stage::Cards) stageTime_ = std::max(stageTime_, static_cast<float>(cardIndex_ + 1) * cardSeconds_);
+    if (stage_ == Stage::Currencies) stageTime_ = std::max(stageTime_, static_cast<float>(currencyIndex_ + 1) * CurrencySeconds);
+}
+
+PackOpeningScene::Stage PackOpeningScene::after(Stage stage) const {
+    switch (stage) {
+        case Stage::Rising: return Stage::Burst;
+        case Stage::Burst:
+            if (reveal_.HasPlayers()) return Stage::WalkOut;
+            [[fallthrough]];
+        case Stage::WalkOut:
+            if (!reveal_.currencies.empty()) return Stage::Currencies;
+            [[fallthrough]];
+        case Stage::Currencies: return reveal_.HasPlayers() ? Stage::Cards : Stage::Ended;
+        default: return Stage::Ended;
+    }
+}
+
+float PackOpeningScene::length(Stage stage) const {
+    switch (stage) {
+        case Stage::Rising: return RiseSeconds;
+        case Stage::Burst: return BurstSeconds;
+        case Stage::WalkOut: return WalkOutSeconds;
+        case Stage::Currencies: return CurrencySeconds * static_cast<float>(reveal_.currencies.size());
+        case Stage::Cards: return cardSeconds_ * static_cast<float>(reveal_.cards.size());
+        default: return 0;
+    }
 }
 
 void PackOpeningScene::Update() {
@@ -221,28 +247,21 @@ void PackOpeningScene::Advance(float seconds) {
     time_ += seconds;
     stageTime_ += seconds;
     // Each stage hands over when its time is up (a long step may pass several).
-    for (;;) {
-        if (stage_ == Stage::Rising && stageTime_ >= RiseSeconds) {
-            stageTime_ -= RiseSeconds;
-            stage_ = Stage::Burst;
-            announce("burst");
-        } else if (stage_ == Stage::Burst && stageTime_ >= BurstSeconds) {
-            if (!reveal_.HasPlayers()) {
-                end(false);
-                return;
-            }
-            stageTime_ -= BurstSeconds;
-            stage_ = Stage::WalkOut;
-            announce("walk-out");
-        } else if (stage_ == Stage::WalkOut && stageTime_ >= WalkOutSeconds) {
-            stageTime_ -= WalkOutSeconds;
-            stage_ = Stage::Cards;
-        } else if (stage_ == Stage::Cards &&
-                   stageTime_ >= cardSeconds_ * static_cast<float>(reveal_.cards.size())) {
+    while (stageTime_ >= length(stage_)) {
+        stageTime_ -= length(stage_);
+        stage_ = after(stage_);
+        if (stage_ == Stage::Ended) {
             end(false);
             return;
-        } else {
-            break;
+        }
+        if (stage_ == Stage::Burst) announce("burst");
+        if (stage_ == Stage::WalkOut) announce("walk-out");
+    }
+    if (stage_ == Stage::Currencies) {
+        const int at = std::min(static_cast<int>(stageTime_ / CurrencySeconds), static_cast<int>(reveal_.currencies.size()) - 1);
+        if (at != currencyIndex_) {
+            currencyIndex_ = at;
+            announce("currency");
         }
     }
     if (stage_ == Stage::Cards) {
@@ -295,12 +314,12 @@ void PackOpeningScene::pose() {
 
     // The featured player walks out of the tunnel, his card turning in beside him.
     const PackRevealCard* featured = reveal_.Featured();
-    const bool walking = stage_ == Stage::WalkOut || stage_ == Stage::Cards;
+    const bool walking = reveal_.HasPlayers() && (stage_ == Stage::WalkOut || stage_ == Stage::Currencies || stage_ == Stage::Cards);
     for (render::MeshRenderer* r : figure) r->enabled = walking && featured;
     if (walking && featured) {
         const float k = stage_ == Stage::WalkOut ? std::min(1.0f, s / (WalkOutSeconds * 0.8f)) : 1.0f;
         const float z = WalkFrom + (WalkTo - WalkFrom) * k;
-        const float x = stage_ == Stage::Cards ? -1.9f : -0.9f;
+        const float x = stage_ == Stage::WalkOut ? -0.9f : -1.9f;
         const float swing = k < 1 ? 35 * std::sin(time_ * 9.0f) : 0;
         const Vector3 hip{x, 0.95f, z};
         auto limb = [](Vector3 pivot, float angle, float length) {
@@ -336,6 +355,22 @@ void PackOpeningScene::pose() {
         const Quaternion r = Quaternion::Euler(0, turn, 0);
         card->localToWorld = at(cardAt, r);
         cardFace->localToWorld = at(cardAt, r) * Matrix4x4::Translate({0, 0.2f, 0.01f});
+    }
+    // A currency: its plate rises from where the pack opened, in cash's
+    // green or the coins' gold, its amount written over the scene.
+    currencyPlate->enabled = stage_ == Stage::Currencies && currencyIndex_ >= 0;
+    if (currencyPlate->enabled) {
+        const PackRevealCurrency& c = reveal_.currencies[static_cast<std::size_t>(currencyIndex_)];
+        const float local = s - static_cast<float>(currencyIndex_) * CurrencySeconds;
+        const float k = smooth(local / (CurrencySeconds * 0.4f));
+        currencyPlate->sharedMaterial()->SetColor("_Color", CurrencyColour(c.cash));
+        currencyPlate->localToWorld = at({0, 0.4f + 1.05f * k, 1.2f}, Quaternion::Euler(0, 360 * (1 - k), 0));
+        if (rating_) {
+            rating_->text = "+ " + Helpers::FormatNumberString(c.amount);
+            position_->text = ToUpperText(Translation::GetText(c.cash ? "gvx-cash" : "gvx-credits"));
+            name_->text = "";
+        }
+        return;
     }
     showCardTexts(shown);
 }
