@@ -12,6 +12,7 @@
 #include "GameTutorialMatch.h"
 #include "GameUi.h"
 #include "OnlineMatch.h"
+#include "PackOpeningView.h"
 #include "SessionReport.h"
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "GameModeSelect.h"
@@ -96,6 +97,7 @@ struct Options {
     std::string device = "matchday-device";
     std::string sessionReport;
     std::string chatServer;
+    std::string store;
     bool headless = false;
     bool testAccount = false;
     bool gameModeSelect = false;
@@ -218,6 +220,7 @@ int run(const Options& options) {
         else if (devtools) devtools->OnKey(key, Time::unscaledTime());
     };
 #endif
+    game::PackOpeningView::Install(screens, window != nullptr, signal);
     screens.onShown = [&signal, &report](const std::string& name) {
         report.Reached(name);
         const bool modal = name.size() > 5 && name.compare(name.size() - 5, 5, "Modal") == 0;
@@ -270,7 +273,7 @@ int run(const Options& options) {
     // backend's products; its purchases are the backend's requests.
     GVX::ShopInstall::Install([controller] { return &controller->Events; }, [controller]() -> GVX::ShopInstall::Send {
         return [controller](const auto& request) { controller->ServerCallController->RequestServerCall(request); };
-    });
+    }, options.store);
 
     SceneManager::RegisterScene("Splash", [&](Scene&) {
         GameObject::Create("SplashController")->AddComponent<GVX::SplashController>();
@@ -411,7 +414,8 @@ int run(const Options& options) {
             // The club map stands behind the menus while it lives.
             GVX::TZLMap* map = GVX::TZLMap::Instance.get();
             if (map && !inMatch) map->MapCamera.SetSurfaceSize(window->width(), window->height());
-            renderer->Render(onlineMatch ? online->scene() : inMatch ? match.scene() : map ? map->scene : scene,
+            render::RenderScene* opening = inMatch ? nullptr : game::PackOpeningView::Scene(window->width(), window->height());
+            renderer->Render(onlineMatch ? online->scene() : inMatch ? match.scene() : opening ? *opening : map ? map->scene : scene,
                              window->width(), window->height());
             if (onlineMatch && online->overlay()) {
                 renderer->DrawOverlay(online->overlay()->Draw(), window->width(), window->height());
@@ -464,6 +468,7 @@ int run(const Options& options) {
     }
     GVX::ClanHub::Uninstall();
     GVX::ShopInstall::Uninstall();
+    game::PackOpeningView::Uninstall();
     GVX::MaintenanceModeScreen::QuitApplication = nullptr;
     FrameLoop::Instance().Reset();
     Debug::SetSink({});
@@ -494,6 +499,8 @@ int main(int argc, char** argv) {
                  "division matches through the backend's matchmaking, on the match server it hands over");
     app.add_option("--chat-server", options.chatServer,
                    "the clan chat server's address (nats://host:port); default: the remote configuration's");
+    app.add_option("--store", options.store,
+                   "the in-app store stand-in's address (http://127.0.0.1:PORT/), which sells the coin and cash bundles");
     app.add_option("--session-report", options.sessionReport,
                    "write the screens reached, the matches and the account before and after to this JSON file");
     app.add_flag("--headless", options.headless, "no window: the same program, nothing drawn");

@@ -33,9 +33,10 @@ struct BackendMenuSession {
     std::string uid, idToken;
 
     // `bus` is the app controller's; the club gets the name and stadium given.
+    // `options` configure the backend process (a store key, say).
     explicit BackendMenuSession(GVX::EventManager& bus, const std::string& clubName = "Harbour Rovers",
-                                const std::string& stadiumName = "The Quay")
-        : internet(bus) {
+                                const std::string& stadiumName = "The Quay", BackendProcess::Options options = {})
+        : backend(std::make_unique<BackendProcess>(std::move(options))), internet(bus) {
         GVX::BackendConfig config;
         config.mainBaseAddress = backend->baseAddress();
         config.datapackBaseAddress = backend->baseAddress();

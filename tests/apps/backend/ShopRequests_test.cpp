@@ -6,6 +6,7 @@
 #include "JwtRs256.h"
 #include "PostgresAccountStore.h"
 #include "support/PostgresProcess.h"
+#include "support/StoreProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -460,4 +461,52 @@ TEST_P(BackendShop, AMatchEarnsSeasonPassXpAndPaysTheLevelsItReaches) {
     EXPECT_EQ(pass["Level"], 2);
     EXPECT_EQ(pass["ClaimedFree"], json({1, 2}));
     EXPECT_EQ(shop.data()["Credits"], credits + 5);
+}
+
+// The store stand-in as the game uses it: a receipt bought from its process
+// over HTTP goes with the direct purchase of that bundle for real money; the
+// backend grants it once, and refuses it for another product, a receipt of
+// another user, and a real-money bundle without a receipt.
+TEST_P(BackendShop, ABundleSoldByTheStoreStandInIsGrantedWithTheDirectPurchaseOnce) {
+    StoreProcess store;
+    Shop shop(GetParam(), shopOptions(json::object(), store.publicKeyFile().string()));
+    const SignedInUser other = shop.calls.signIn(true, "other-device");
+    const std::string address = store.address();
+    httplib::Client client(address.substr(0, address.size() - 1));
+    auto buy = [&client](const std::string& uid, const std::string& product) {
+        const auto reply = client.Post("/purchase", json{{"userId", uid}, {"productId", product}}.dump(), "application/json");
+        return reply ? json::parse(reply->body, nullptr, false) : json();
+    };
+    auto direct = [&shop](const json& fields) {
+        json body = {{"productType", "Credits"}, {"productID", 602}, {"purchaseType", 3}};
+        body.update(fields);
+        return shop.call("GVXBuyNonIapItems", body);
+    };
+    // The store refuses what it does not sell.
+    EXPECT_TRUE(buy(shop.user.uid, "tzl_gems").contains("error"));
+    const auto credits = shop.data()["Credits"].get<std::int64_t>();
+    const json sale = buy(shop.user.uid, "tzl_credits_medium");
+    ASSERT_TRUE(sale.value("receipt", json()).is_string()) << sale.dump() << store.output();
+    const auto granted = direct({{"receipt", sale["receipt"]}});
+    ASSERT_TRUE(succeeded(granted)) << granted.text;
+    EXPECT_EQ(granted.body["updatedData"]["Credits"], credits + 550);
+    EXPECT_EQ(granted.body["addedItems"]["PremiumCurrency"], 550);
+    struct Refused {
+        const char* why;
+        json fields;
+    };
+    const Refused refused[] = {
+        {"the same receipt again", {{"receipt", sale["receipt"]}}},
+        {"the receipt of a bag for a chest", {{"receipt", buy(shop.user.uid, "tzl_credits_medium")["receipt"]}, {"productID", 603}}},
+        {"another user's receipt", {{"receipt", buy(other.uid, "tzl_credits_large")["receipt"]}, {"productID", 603}}},
+        {"no receipt", json::object()},
+        {"coins for a coin bundle", {{"purchaseType", 0}}},
+    };
+    for (const auto& r : refused) EXPECT_FALSE(succeeded(direct(r.fields))) << r.why;
+    EXPECT_EQ(shop.data()["Credits"], credits + 550);
+    // A cash bundle the same way.
+    const auto cash = shop.data()["GVX_Cash"].get<std::int64_t>();
+    const auto wad = direct({{"productType", "Cash"}, {"productID", 701}, {"receipt", buy(shop.user.uid, "tzl_cash_small")["receipt"]}});
+    ASSERT_TRUE(succeeded(wad)) << wad.text;
+    EXPECT_EQ(shop.data()["GVX_Cash"], cash + 1000);
 }
