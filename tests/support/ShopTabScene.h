@@ -32,10 +32,12 @@ struct Registered {
 
 struct ShopTabScene : Registered, shelltest::MenuShellScene, testsupport::OverlayPixels {
     using json = nlohmann::json;
-    BackendMenuSession session{bus()};
+    BackendMenuSession session;
     std::vector<std::string> packScenes;
 
-    explicit ShopTabScene(const char* title, std::int64_t coins = 150) : OverlayPixels(title, "economy-frames") {
+    // `backend`: the options of the backend process (its clock made movable, say).
+    explicit ShopTabScene(const char* title, std::int64_t coins = 150, BackendProcess::Options backend = {})
+        : OverlayPixels(title, "economy-frames"), session(bus(), std::move(backend)) {
         using namespace GVX;
         std::ifstream shipped(std::string(TEST_DATA_DIR) + "/ScreenGroups/ShopScreenGroup.json", std::ios::binary);
         data.write("ScreenGroups/ShopScreenGroup", std::string(std::istreambuf_iterator<char>(shipped), {}));

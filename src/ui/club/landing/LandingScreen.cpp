@@ -113,13 +113,16 @@ void LandingScreen::SetDivisionInfo(const UpdateDivisionInfo&) {
 void LandingScreen::SetMatchPacks(const UpdateMatchPacks&) {
     GVXAccount& account = ScreenParts::Account();
     const bool unlocking = account.IsPackOpening();
-    // The n-th slot of the account, in key order, is drawn by the n-th slot view.
+    // The n-th slot of the account, in key order, is drawn by the n-th slot
+    // view; the views past the account's slots are empty.
     int n = 0;
     for (const auto& [key, pack] : account.TimedPacks()) {
         if (!packsContainer || n >= packsContainer->transform()->childCount()) break;
         if (LandingPackSlot* view = PackSlotView(n)) view->InitPack(key, pack, unlocking);
         ++n;
     }
+    for (; packsContainer && n < packsContainer->transform()->childCount(); ++n)
+        if (LandingPackSlot* view = PackSlotView(n)) view->InitPack(n, std::nullopt, unlocking);
 }
 
 LandingPackSlot* LandingScreen::PackSlotView(int index) {
