@@ -98,3 +98,38 @@ TEST_F(MatchPackSlotsScreenshot, TheCountdownRunsOnTheServerClockAndTurnsToClaim
     // The other three slots are empty.
     for (int i = 1; i < 4; ++i) EXPECT_EQ(views[static_cast<std::size_t>(i)]->CurrentLook(), MatchPack::Look::Empty);
 }
+
+// What a tap on a slot does, by the pack's state on the server clock and
+// whether another slot's timer runs; the countdown never shows a sign.
+TEST_F(MatchPackSlotsScreenshot, EachStateHasItsTapAndTheTimerShowsNoSign) {
+    using Tap = MatchPack::TapAction;
+    using Look = MatchPack::Look;
+    struct Case {
+        const char* why;
+        std::optional<TimedPack> pack;
+        bool anotherUnlocking;
+        Look look;
+        Tap tap;
+    };
+    const Case cases[] = {
+        {"no pack", std::nullopt, false, Look::Empty, Tap::None},
+        {"locked, nothing unlocking: start its timer", TimedPack{"Gold#1#3", 0}, false, Look::Locked, Tap::StartTimer},
+        {"locked while another unlocks: the modal", TimedPack{"Gold#1#3", 0}, true, Look::Locked, Tap::OpenModal},
+        {"unlocking: the modal", TimedPack{"Silver#1#2", kNow + 29'000}, true, Look::Unlocking, Tap::OpenModal},
+        {"ready: claim it", TimedPack{"Bronze#1#1", kNow}, false, Look::Unlocked, Tap::Claim},
+        {"minus one reads as ready", TimedPack{"Bronze#1#1", -1}, false, Look::Unlocked, Tap::Claim},
+        {"a day and more left", TimedPack{"Diamond#1", kNow + 26LL * 3600 * 1000}, true, Look::Unlocking, Tap::OpenModal},
+    };
+    for (const auto& c : cases) {
+        views[0]->InitPack(0, c.pack, c.anotherUnlocking, kNow);
+        EXPECT_EQ(views[0]->CurrentLook(), c.look) << c.why;
+        EXPECT_EQ(views[0]->CurrentTapAction(), c.tap) << c.why;
+        if (c.look == Look::Unlocking) EXPECT_EQ(views[0]->TimerText().find('-'), std::string::npos) << c.why;
+    }
+    EXPECT_EQ(views[0]->TimerText(), "01:02:00:00");
+    views[0]->InitPack(0, TimedPack{"Silver#1#2", kNow + 29'000}, false, kNow);
+    EXPECT_EQ(views[0]->TimerText(), "00:00:29");
+    // Its time come, the slot turns to claim.
+    EXPECT_TRUE(views[0]->Tick(kNow + 29'000));
+    EXPECT_EQ(views[0]->CurrentTapAction(), Tap::Claim);
+}
