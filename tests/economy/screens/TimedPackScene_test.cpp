@@ -5,17 +5,19 @@
 // countdown on the server clock, the slot's modal with its time and price,
 // an early opening paid for with the coins the backend holds, refusals
 // beyond the balance that leave the account and the backend as they were,
-// and the last-chance modal of a pack that found every slot full. Drawn
+// the watch-video button's ten minutes, and the last-chance modal of a pack
+// that found every slot full. Drawn
 // under a virtual X server and checked as pixels ("economy-frames").
 #include "support/ShopTabScene.h"
 
 #include "app/backend/RequestModalOptions.h"
 #include "app/backend/requests/TimedPackOpenSlot.h"
 #include "app/events/AppEvents.h"
+#include "economy/ads/StandInAdvert.h"
+#include "economy/screens/CoinsScreen.h"
 #include "economy/screens/MatchPackSlots.h"
 #include "economy/screens/MatchPacksFullModal.h"
 #include "economy/screens/OpenMatchPackModal.h"
-#include "economy/screens/CoinsScreen.h"
 #include "platform/ui/Image.h"
 #include "ui/club/landing/LandingScreen.h"
 #include "ui/club/landing/LandingScreenAnimatorController.h"
@@ -321,4 +323,32 @@ TEST_F(TimedPackScene, APackArrivingInAnEmptySlotPlaysItsArrival) {
     EXPECT_FALSE(scene.slot(1)->ArrivalPlaying());
     EXPECT_FALSE(arrival->queuePackAnimation);
     EXPECT_EQ(arrival->packSlotKey, 0);
+}
+
+// The watch-video button of an unlocking slot's modal: the stand-in advert
+// runs, and the backend then takes ten minutes off that slot's timer, which
+// the slot shows.
+TEST_F(TimedPackScene, AVideoTakesTenMinutesOffTheUnlockingSlotsTimerOnTheBackend) {
+    Hold(100, {{"0", {{"PackID", "2#1#4"}, {"PackOpenTime", 0}}}});
+    landing();
+    Tap(slotObject(1));
+    settle();
+    ASSERT_EQ(slot(1)->CurrentLook(), MatchPack::Look::Unlocking);
+    const std::int64_t openAt = session.stored()["TimedPacks"]["0"]["PackOpenTime"].get<std::int64_t>();
+    Tap(slotObject(1));
+    GameObject* open = modal("OpenMatchPackModal");
+    ASSERT_TRUE(open);
+    Tap(Find(open, "Modal_Template/Buttons/x_Button_Video"));
+    ASSERT_TRUE(BackendMenuSession::pump([] { return Object::FindObjectOfType<StandInAdvert>() != nullptr; }));
+    // The advert runs its length on both clocks.
+    ASSERT_TRUE(session.postAsUser("AdvanceTestClock", {{"milliseconds", 5000}}).contains("serverTime"));
+    ASSERT_TRUE(BackendMenuSession::pump([&] {
+        frame(1.0);
+        return account().TimedPacks()[0]->PackOpenTime != openAt;
+    }));
+    settle();
+    EXPECT_EQ(session.stored()["TimedPacks"]["0"]["PackOpenTime"], openAt - 10 * kMinute);
+    EXPECT_EQ(account().TimedPacks()[0]->PackOpenTime, openAt - 10 * kMinute);
+    EXPECT_EQ(account().PremiumCurrency(), 100);
+    EXPECT_LT(secondsOf(slot(1)->TimerText()), 3 * 3600 - 10 * 60 + 1);
 }
