@@ -12,6 +12,7 @@
 #include "app/core/Translation.h"
 #include "app/events/AppEvents.h"
 #include "economy/packs/TimedPackCost.h"
+#include "economy/screens/MatchPackNotification.h"
 #include "economy/screens/OpenMatchPackModal.h"
 #include "platform/Debug.h"
 #include "platform/Time.h"
@@ -181,6 +182,7 @@ void MatchPack::InitPack(std::int32_t key, const std::optional<TimedPack>& p, bo
         tapAction_ = TapAction::OpenModal;
         startTimer();
         Tick(nowMs);
+        MatchPackNotification::Schedule(*pack, key, nowMs);
         break;
     case TimedPackState::Opened: {
         show(Look::Unlocked);
@@ -251,7 +253,14 @@ void MatchPack::openModal() {
 
 void MatchPack::claim() {
     if (!pack) return;
-    request(std::make_shared<TimedPackOpenSlot>(keyID, false, pack->PackID, &MatchPack::OpenedTimedPack), "MatchPack");
+    request(std::make_shared<TimedPackOpenSlot>(keyID, false, pack->PackID, OpenedCallback(keyID)), "MatchPack");
+}
+
+std::function<void(const std::any&, const std::string&)> MatchPack::OpenedCallback(std::int32_t slot) {
+    return [slot](const std::any& result, const std::string& packType) {
+        MatchPackNotification::AttemptToCancel(slot);
+        OpenedTimedPack(result, packType);
+    };
 }
 
 void MatchPack::OpenedTimedPack(const std::any& result, const std::string& packType) {

@@ -16,6 +16,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -65,6 +66,9 @@ public:
     // The reply of a claim or an opening: the pack opening shows it, then the
     // slots and the balances redraw.
     static void OpenedTimedPack(const std::any& result, const std::string& packType);
+    // The reply of a claim or an opening of a slot: its reminder cancelled,
+    // then OpenedTimedPack.
+    static std::function<void(const std::any&, const std::string&)> OpenedCallback(std::int32_t slot);
 
     void PlayArrival() override;
     bool ArrivalPlaying() const override { return arrivalLeft_ > 0; }

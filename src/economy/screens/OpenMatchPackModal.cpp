@@ -199,7 +199,7 @@ OpenMatchPackModal::OpenResult OpenMatchPackModal::OpenPack() {
     if (GVXController* app = GVXController::Instance.get(); app && app->ServerCallController) {
         try {
             app->ServerCallController->RequestServerCall(
-                std::make_shared<TimedPackOpenSlot>(slotID, pay, packData.PackID, &MatchPack::OpenedTimedPack));
+                std::make_shared<TimedPackOpenSlot>(slotID, pay, packData.PackID, MatchPack::OpenedCallback(slotID)));
         } catch (const std::exception& refused) {
             Debug::Log(std::string("OpenMatchPackModal: ") + refused.what());
         }

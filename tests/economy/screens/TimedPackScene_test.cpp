@@ -11,6 +11,7 @@
 #include "support/ShopTabScene.h"
 
 #include "app/backend/RequestModalOptions.h"
+#include "app/backend/ServerCallServices.h"
 #include "app/backend/requests/TimedPackOpenSlot.h"
 #include "app/events/AppEvents.h"
 #include "economy/ads/StandInAdvert.h"
@@ -23,6 +24,7 @@
 #include "ui/club/landing/LandingScreenAnimatorController.h"
 #include "ui/club/screens/ClubScreenTypes.h"
 
+#include <algorithm>
 #include <fstream>
 
 using namespace GVX;
@@ -121,6 +123,13 @@ TEST_F(TimedPackScene, ALockedSlotStartsOnTheBackendCountsDownAndOpensEarlyForIt
     TimedPackScene& scene = *this;
     scene.Hold(1000, {{"0", {{"PackID", "2#1#4"}, {"PackOpenTime", 0}}},
                                 {"1", {{"PackID", "2#1#4"}, {"PackOpenTime", 0}}}});
+    // The local reminders asked for and cancelled.
+    std::vector<std::pair<int, int>> reminders;  // type, seconds
+    std::vector<int> cancelled;
+    AppControllerServices::ScheduleNotification = [&](int seconds, const std::string&, const std::string&, int type) {
+        reminders.emplace_back(type, seconds);
+    };
+    ServerCallServices::CancelNotification = [&](int type) { cancelled.push_back(type); };
     GameObject* root = scene.landing();
     ASSERT_TRUE(root);
     ASSERT_TRUE(scene.slot(1) && scene.slot(2) && scene.slot(3) && scene.slot(4));
@@ -146,6 +155,11 @@ TEST_F(TimedPackScene, ALockedSlotStartsOnTheBackendCountsDownAndOpensEarlyForIt
     EXPECT_LE(secondsOf(scene.slot(1)->TimerText()), 3 * 3600);
     EXPECT_GT(secondsOf(scene.slot(1)->TimerText()), 3 * 3600 - 60);
     EXPECT_EQ(scene.slot(2)->CurrentTapAction(), MatchPack::TapAction::OpenModal);
+    // One reminder, due when the slot's timer runs out, however often the slots redraw.
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_EQ(reminders[0].first, 2);
+    EXPECT_GT(reminders[0].second, 3 * 3600 - 60);
+    EXPECT_LE(reminders[0].second, 3 * 3600);
     const render::Texture& counting = scene.Draw("timed-slots-counting");
     EXPECT_GT(scene.Brightest(counting, scene.slot(1)->timerText->gameObject()), 0.8f);
 
@@ -189,6 +203,11 @@ TEST_F(TimedPackScene, ALockedSlotStartsOnTheBackendCountsDownAndOpensEarlyForIt
     EXPECT_EQ(scene.packScenes[0], "2#1#4");
     EXPECT_EQ(scene.slot(1)->CurrentLook(), MatchPack::Look::Empty);
     EXPECT_EQ(scene.slot(2)->CurrentTapAction(), MatchPack::TapAction::StartTimer);
+    // The opened slot's reminder is cancelled, and no other was asked for.
+    EXPECT_EQ(reminders.size(), 1u);
+    EXPECT_EQ(std::count(cancelled.begin(), cancelled.end(), 2), 2) << "replaced when made, cancelled when opened";
+    AppControllerServices::ScheduleNotification = [](int, const std::string&, const std::string&, int) {};
+    ServerCallServices::CancelNotification = [](int) {};
 }
 
 // A locked slot while another unlocks: its modal says so, offers no video
