@@ -23,6 +23,8 @@ constexpr std::int64_t kFreePackCash = 100;
 constexpr std::int64_t kTimedPackUnlockMs = 3LL * 3600 * 1000;
 constexpr std::int64_t kTimedSlots = 4;
 constexpr std::int64_t kExtraSlotOpenCost = 50;
+constexpr std::int64_t kTopEndOfSeasonPack = 5;
+constexpr std::int64_t kEndOfSeasonStepCost = 100; // club value per step, times the step
 
 std::uint64_t seedOf(const CallContext& call, std::int64_t salt) {
     return std::hash<std::string>{}(call.uid) ^ static_cast<std::uint64_t>(call.nowMs) ^
@@ -96,9 +98,14 @@ json openTimedSlot(CallContext& call) {
     if (!pack) throw Refusal("the pack in timed slot " + std::to_string(slot) + " is not one this backend has");
     if (!ready) charge(call.record, "Credits", timedPackOpenPrice(*pack, openTime, call.nowMs));
     userData(call.record)["TimedPacks"].erase(std::to_string(slot));
-    return openPack(call.record, *pack, seedOf(call, slot));
+    json reply = openPack(call.record, *pack, seedOf(call, slot));
+    // The emptied slot, so that the client's slots follow the store's.
+    reply["updatedData"]["TimedPacks"] = {{std::to_string(slot), nullptr}};
+    return reply;
 }
 
+// The extra slot's pack opens at once for the price of a timed pack whose
+// timer has not run: its tier's full price.
 json openLastChance(CallContext& call) {
     const bool opening = boolField(call.body, "isOpening");
     auto& extra = userData(call.record)["ExtraSlotPack"];
@@ -106,11 +113,12 @@ json openLastChance(CallContext& call) {
     if (packId == 0 || packId == "" || packId.is_null()) throw Refusal("no pack waiting in the extra slot");
     json reply = {{"wasOpened", opening}};
     if (opening) {
-        charge(call.record, "Credits", kExtraSlotOpenCost);
         const auto pack = packId.is_string() ? packOfFullId(packId.get<std::string>())
                                              : findPack(packId.is_number_integer() ? packId.get<std::int64_t>() : -1);
-        if (pack) reply.update(openPack(call.record, *pack, seedOf(call, pack->id)));
-        else reply.update(packResult(call.record, json::object(), 0, 0));
+        // A pack this backend does not know is refused, never opened for nothing.
+        if (!pack) throw Refusal("the pack in the extra slot is not one this backend has");
+        charge(call.record, "Credits", timedPackOpenPrice(*pack, 0, call.nowMs));
+        reply.update(openPack(call.record, *pack, seedOf(call, pack->id)));
     }
     extra = {{"PackID", 0}, {"ExpirationTime", 0}};
     reply["updatedData"]["Credits"] = userData(call.record)["Credits"];

@@ -39,7 +39,7 @@ struct ShopTabScene : Registered, shelltest::MenuShellScene, testsupport::Overla
     // store stand-in's, with which real-money bundles are bought there.
     explicit ShopTabScene(const char* title, std::int64_t coins = 150, BackendProcess::Options backendOptions = {},
                           const std::string& storeAddress = {})
-        : OverlayPixels(title, "economy-frames"), session(bus(), "Harbour Rovers", "The Quay", std::move(backendOptions)) {
+        : OverlayPixels(title, "economy-frames"), session(bus(), std::move(backendOptions)) {
         using namespace GVX;
         std::ifstream shipped(std::string(TEST_DATA_DIR) + "/ScreenGroups/ShopScreenGroup.json", std::ios::binary);
         data.write("ScreenGroups/ShopScreenGroup", std::string(std::istreambuf_iterator<char>(shipped), {}));

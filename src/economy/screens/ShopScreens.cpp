@@ -6,6 +6,9 @@
 #include "economy/screens/EndOfSeasonOverviewScreen.h"
 #include "economy/screens/EndofSeasonRewardLadderScreen.h"
 #include "economy/screens/FreePack.h"
+#include "economy/screens/MatchPackSlots.h"
+#include "economy/screens/MatchPacksFullModal.h"
+#include "economy/screens/OpenMatchPackModal.h"
 #include "economy/screens/PackScreen.h"
 #include "economy/screens/PlayerPickModal.h"
 #include "economy/screens/RewardPackModal.h"
@@ -37,6 +40,10 @@ void Register() {
         ComponentTypes::Register<EndOfSeasonOverviewScreen>("GVX.EndOfSeasonOverviewScreen");
     if (!ComponentTypes::Has("GVX.EndofSeasonRewardLadderScreen"))
         ComponentTypes::Register<EndofSeasonRewardLadderScreen>("GVX.EndofSeasonRewardLadderScreen");
+    if (!ComponentTypes::Has("GVX.OpenMatchPackModal")) ComponentTypes::Register<OpenMatchPackModal>("GVX.OpenMatchPackModal");
+    if (!ComponentTypes::Has("GVX.MatchPacksFullModal")) ComponentTypes::Register<MatchPacksFullModal>("GVX.MatchPacksFullModal");
+    // The landing screen's timed slots are the match-pack views.
+    MatchPack::InstallOnLanding();
     // The tabs' purchase confirmations open the generic modal from their records.
     static const bool once = [] {
         ModalController::ListenFor<ConfirmPackPurchaseModalOpts>();
@@ -47,6 +54,8 @@ void Register() {
         ModalController::ListenFor<PlayerPickModalOpts>();
         ModalController::ListenFor<ConfirmRankUpModalOpts>();
         ModalController::ListenFor<ConfirmShowCoinsScreenModalOpts>();
+        ModalController::ListenFor<OpenMatchPackModalOpts>();
+        ModalController::ListenFor<LastChancePackExitConfirmationModalOpts>();
         return true;
     }();
     (void)once;

@@ -233,6 +233,42 @@ TEST_P(BackendShop, ATimedSlotCountsDownOnTheBackendsClockAndOpensEarlyForItsPri
     EXPECT_TRUE(shop.data()["TimedPacks"].contains("3"));
 }
 
+// An opened slot comes back emptied in the reply, so the client's slots
+// follow the store's. The extra slot's pack opens for its tier's full price
+// (the match pack is a bronze: 60 coins); beyond the balance it is refused
+// and nothing changes; one the backend does not know is refused too.
+TEST_P(BackendShop, AClaimedSlotIsEmptiedInTheReplyAndTheLastChancePackCostsItsTiersPrice) {
+    Shop shop(GetParam());
+    shop.edit([](json& d) {
+        d["TimedPacks"]["2"] = {{"PackID", "2#1#4"}, {"PackOpenTime", 0}};
+        d["ExtraSlotPack"] = {{"PackID", 4}, {"ExpirationTime", 0}};
+        d["Credits"] = 59;
+    });
+    ASSERT_TRUE(succeeded(shop.call("StartTimedPackSlot", {{"slotID", 2}})));
+    shop.call("AdvanceTestClock", {{"milliseconds", 3 * 3600 * 1000}});
+    const auto claimed = shop.call("OpenTimedPackSlot", {{"slotID", 2}, {"payedToOpen", false}});
+    ASSERT_TRUE(succeeded(claimed)) << claimed.text;
+    ASSERT_TRUE(claimed.body["updatedData"]["TimedPacks"].contains("2")) << claimed.text;
+    EXPECT_TRUE(claimed.body["updatedData"]["TimedPacks"]["2"].is_null());
+
+    const json before = shop.data();
+    EXPECT_FALSE(succeeded(shop.call("OpenLastChanceMatchPack", {{"isOpening", true}})));
+    EXPECT_EQ(shop.data(), before);
+    shop.edit([](json& d) { d["Credits"] = 100; });
+    const auto opened = shop.call("OpenLastChanceMatchPack", {{"isOpening", true}});
+    ASSERT_TRUE(succeeded(opened)) << opened.text;
+    EXPECT_EQ(opened.body["wasOpened"], true);
+    EXPECT_EQ(opened.body["updatedData"]["Credits"], 40);
+    EXPECT_EQ(opened.body["updatedData"]["GVX_Players"].size(), 2u);
+    EXPECT_EQ(shop.data()["ExtraSlotPack"]["PackID"], 0);
+    EXPECT_FALSE(succeeded(shop.call("OpenLastChanceMatchPack", {{"isOpening", true}})));
+
+    shop.edit([](json& d) { d["ExtraSlotPack"] = {{"PackID", 99}, {"ExpirationTime", 0}}; });
+    const json unknown = shop.data();
+    EXPECT_FALSE(succeeded(shop.call("OpenLastChanceMatchPack", {{"isOpening", true}})));
+    EXPECT_EQ(shop.data(), unknown);
+}
+
 TEST_P(BackendShop, TheFreePackComesOnItsTimeOnly) {
     Shop shop(GetParam());
     const auto first = shop.call("GiveFreePack");

@@ -588,6 +588,40 @@ TEST(Matchday, TheShopHomesTileLeadsToATabWhereAKitIsBoughtByTaps) {
     EXPECT_EQ(stored["Cosmetics_Kits"], nlohmann::json::array({1}));
 }
 
+// The landing's timed match-pack slots in the game: a tap on the first
+// locked slot starts its timer on the backend; a tap on the second, locked
+// while the first unlocks, opens its modal, whose open button pays the
+// match pack's price (a bronze's 60 coins) to the backend, and the pack
+// opening shows what it gave.
+TEST(Matchday, ALandingSlotsTimerStartsByATapAndAnotherPackOpensForCoins) {
+    BackendProcess backend;
+    const fs::path dir = freshFolder("timed-packs");
+    makeUserAtTheLandingScreen(backend, dir);
+    const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
+    editStoredRecord(backend, uid, [](nlohmann::json& r) {
+        r["Userdata"]["Credits"] = 300;
+        r["Userdata"]["TimedPacks"] = {{"0", {{"PackID", "2#1#4"}, {"PackOpenTime", 0}}},
+                                       {"1", {{"PackID", "2#1#4"}, {"PackOpenTime", 0}}}};
+    });
+    // The first two slots, then the slot modal's open button.
+    const auto script = writeScript(dir, "s.txt",
+                                    "once screen:LandingScreen after 0.8 tap 100 540\n"
+                                    "once screen:LandingScreen after 2.5 tap 243 540\n"
+                                    "once modal:OpenMatchPackModal after 0.6 tap 500 430\n"
+                                    "once modal:RewardPackContentsModal after 0.5 quit\nat 30 quit\n");
+    GameRun game(gameArgs(backend, dir / "app", script), dir / "out.txt");
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    EXPECT_EQ(shown(game.output()),
+              (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "OpenMatchPackModal",
+                                        "RewardPackContentsModal"}))
+        << game.output();
+    nlohmann::json stored;
+    editStoredRecord(backend, uid, [&](nlohmann::json& r) { stored = r["Userdata"]; });
+    EXPECT_GT(stored["TimedPacks"]["0"]["PackOpenTime"].get<std::int64_t>(), 0) << stored["TimedPacks"].dump();
+    EXPECT_FALSE(stored["TimedPacks"].contains("1")) << stored["TimedPacks"].dump();
+    EXPECT_EQ(stored["Credits"].get<std::int64_t>(), 240);
+}
+
 // The club map's area labels over the overview: a tap flies the camera to
 // the area and opens its screen.
 TEST(Matchday, TheClubMapsLabelsOpenTheirAreasScreens) {
