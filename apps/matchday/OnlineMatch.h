@@ -5,11 +5,14 @@
 // match server the fleet hands over, through the one online client
 // (`QuillonSpace::MatchClient`) the headless client plays with too. The
 // pre-match screen follows the search and draws the opponent the server
-// names; five seconds later the client asks for the fixture. The received
-// states are played back in the window through the match view's scene and
-// overlay; at each interaction pause of the user's side a tap or swipe in
-// the window answers it (a tap with the kick the engine planned, a swipe
-// with a pass or shot the swipe's way). At the end, the server's end or the
+// names; five seconds later the client asks for the fixture. The match is
+// shown by the one match scene: its controller runs the client's engine in
+// the online client's role (the display following the engine's prediction
+// of the server's time), with the 3D scene's cameras and cut-scenes, the
+// match sound and the statistics views ("v"), drawn through the match
+// view's picture and overlay; at each interaction pause of the user's side
+// the display holds and the swipe-kick input takes the user's swipe, which
+// goes to the server as the user's input. At the end, the server's end or the
 // backend's decision when the match was lost on the way, the main scene is
 // loaded again: a result that counted is read back from the backend and
 // shown on the post-match screen, a match that does not count returns to
@@ -31,8 +34,14 @@ class MatchClient;
 
 namespace ME {
 class cMatch;
-class InteractionPause;
+class MatchSceneController;
+namespace MatchdayEvent {
+class MatchInputEvent;
+}
 }  // namespace ME
+
+class MatchScene3D;
+class MatchTouchScene;
 
 namespace render {
 class RenderScene;
@@ -41,6 +50,8 @@ class RenderScene;
 namespace matchview {
 class MatchScene;
 class MatchOverlay;
+class MatchSoundDevice;
+class StatsPanel;
 }  // namespace matchview
 
 namespace game {
@@ -56,6 +67,8 @@ public:
         bool window = true;
         // Where the match under way is kept for a game started again; "" keeps none.
         std::string savedMatchFile;
+        // The engine's data folder (the match sound's clips); empty for its default.
+        std::string dataFolder;
     };
     explicit OnlineMatch(Options options);
     ~OnlineMatch();
@@ -102,11 +115,19 @@ private:
     bool rejoinSaved();
     void cancel();
     void play(ME::cMatch& match, double now);
-    void answerFromWindow(ME::cMatch& match, double now);
+    // The match scene's controller, made and started on the client's engine.
+    ME::MatchSceneController* sceneController();
+    // The controller lets go of the client's engine, and the 3D scene's,
+    // touch, sound and statistics objects go.
+    void leaveScene();
+    // The client goes (the controller let go of its engine first).
+    void dropClient();
+    // Presses of the emotes' and tactics panel's buttons.
+    void pressesFromWindow(double now);
+    void onInput(const ME::MatchdayEvent::MatchInputEvent& e);
     void finish();
     void returnToMenus();
     void toPostMatch();
-    const ME::InteractionPause* openUserPause(const ME::cMatch& match) const;
     // The display's pace after a lost connection: how far it has caught up
     // (0 to 100) and the real-time factor of this frame.
     float catchUpPercent() const;
@@ -124,6 +145,12 @@ private:
     std::unique_ptr<ConnectionBannerView> banners_;
     std::unique_ptr<MatchEmotes> emotes_;
     std::unique_ptr<MatchTacticsPanel> tactics_;
+    std::unique_ptr<MatchScene3D> scene3d_;
+    std::unique_ptr<MatchTouchScene> touch_;
+    std::unique_ptr<matchview::MatchSoundDevice> sound_;
+    std::unique_ptr<matchview::StatsPanel> stats_;
+    float statsFedTo_ = -1.0f;  // the newest state the statistics took in
+    float pace_ = 1.0f;         // the display's pace the controller takes next frame
     // After a lost connection: the rejoin is under way (the connection is
     // being made again, or the states missed are still coming), then the
     // display runs fast up to where the match stood when they were in.
@@ -142,11 +169,8 @@ private:
     bool askedMatchReady_ = false;
     std::string failure_;
     int homeScore_ = 0, awayScore_ = 0;
-    int signalledPause_ = -1, answeredPause_ = -1;
+    int signalledPause_ = -1;
     int pauses_ = 0, answers_ = 0;
-    // A gesture under way: where it went down (window pixels, Y up).
-    bool pressed_ = false;
-    float downX_ = 0, downY_ = 0;
 };
 
 }  // namespace game

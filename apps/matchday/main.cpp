@@ -338,7 +338,7 @@ int run(const Options& options) {
     if (options.online) {
         online = std::make_unique<game::OnlineMatch>(
             game::OnlineMatch::Options{options.width, options.height, !options.headless,
-                                       (fs::path(options.appData) / "online-match.json").string()});
+                                       (fs::path(options.appData) / "online-match.json").string(), options.dataFolder});
         online->Install();
         online->onStart = [&report] { report.Account(); };
         online->onPause = [&signal] { signal("pause"); };
