@@ -33,6 +33,7 @@
 #include "me/flow/periodVar.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/interaction/MatchInput.h"
+#include "me/interaction/PauseOverlay.h"
 #include "me/setup/cMatchStats.h"
 #include "net/client/ConnectionBanners.h"
 #include "net/client/GameLiftClient.h"
@@ -141,9 +142,10 @@ void OnlineMatch::start() {
 void OnlineMatch::makeClient() {
     const auto user = FirebaseControllerAuthentication::CurrentUser();
     MatchClient::Options options;
-    // The user answers the pauses of his side in the window; the client
-    // says when each pause is reached and keeps the tactics at a tactics stop.
-    options.answerPauses = true;
+    // The match scene's display says when it reaches each pause (the server
+    // starts the pause's countdown then), and the user answers the pauses of
+    // his side and the tactics stops in the window.
+    options.answerPauses = false;
     GVX::GVXAccount& account = GVX::GVXController::GVXaccount;
     options.clubName = account.Club().Name;
     options.onOpponent = [](const GVX::TeamData& opponent) {
@@ -317,7 +319,9 @@ ME::MatchSceneController* OnlineMatch::sceneController() {
     ME::MatchdayContext& context = ME::MatchdayContext::instance();
     context.SetIsMultiplayerMatch(true);
     c->userSide = context.isHomeTeam() ? ME::TeamID::HOME : ME::TeamID::AWAY;
-    c->holdAtUserPauses = options_.window;
+    // The display holds at every pause until the server resolves it; the
+    // server hears when it is reached.
+    c->holdAtUserPauses = true;
     c->dataFolder = options_.dataFolder;
     c->text = [](std::string_view key) { return Translation::GetText(key); };
     c->onlineClientPace = [this] { return pace_; };
@@ -336,10 +340,16 @@ ME::MatchSceneController* OnlineMatch::sceneController() {
         statsFedTo_ = -1.0f;
     }
     c->StartOnlineClient(*engine, client_->fixture()->record);
+    // The display reached a pause: the online client tells the server.
+    ME::PauseOverlay::current().onPauseReady = [](const ME::PauseOverlay::PauseReady& ready) {
+        ME::MatchdayContext::instance().events.Emit(
+            ME::MatchdayEvent::MatchPauseReadyEvent({ready.pauseID, ready.networkTime}));
+    };
     return c;
 }
 
 void OnlineMatch::leaveScene() {
+    ME::PauseOverlay::current().onPauseReady = nullptr;
     if (view_) view_->ReleaseTouchLines();
     if (auto* c = Object::FindObjectOfType<ME::MatchSceneController>()) c->LeaveOnlineClient();
     stats_.reset();
