@@ -348,6 +348,10 @@ ME::MatchSceneController* OnlineMatch::sceneController() {
     return c;
 }
 
+bool OnlineMatch::ScriptPoint(const std::string& name, float& x, float& y) const {
+    return touch_ && touch_->ScriptPoint(name, static_cast<float>(options_.height), x, y);
+}
+
 void OnlineMatch::leaveScene() {
     ME::PauseOverlay::current().onPauseReady = nullptr;
     if (view_) view_->ReleaseTouchLines();

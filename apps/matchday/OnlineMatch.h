@@ -88,6 +88,9 @@ public:
     render::RenderScene& scene();
     // The overlay; its draw data holds the connection banners' too.
     matchview::MatchOverlay* overlay() { return overlay_.get(); }
+    // The swipe input's points a script aims at ("ball", "aim"), in window
+    // pixels from the top left, while the input runs.
+    bool ScriptPoint(const std::string& name, float& x, float& y) const;
 
     // A search starts.
     std::function<void()> onStart;

@@ -33,9 +33,8 @@ namespace fs = std::filesystem;
 
 // A new user's way from the splash to the first division match (taps on the
 // real screens' buttons in the 1280 x 720 window), then the match: each of
-// the user's pauses answered by a swipe from the ball up the screen, once
-// the interaction camera has settled (again a little later, should the
-// first miss the ball).
+// the user's pauses answered by a swipe from the ball into the pause's
+// zone, once the interaction camera has settled.
 constexpr const char* NEW_USER_ONLINE =
     "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
     "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
@@ -48,8 +47,7 @@ constexpr const char* NEW_USER_ONLINE =
     "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
     "once screen:PreMatchScreen after 0.2 shot pre-match.png\n"
     "once online:match after 6 shot match.png\n"
-    "on pause after 1.0 swipe 640 385 700 300 0.3\n"
-    "on pause after 1.7 swipe 640 385 600 310 0.3\n";
+    "on pause after 1.2 swipe @ball @aim 0.3\n";
 
 // The game, started as a user starts it, in the virtual X server's window.
 std::unique_ptr<ProgramProcess> startGame(OnlineMatchRig& rig, const fs::path& folder, const std::string& script) {
@@ -447,8 +445,7 @@ TEST_F(OnlineGame, AGameStoppedMidMatchAndStartedAgainRejoinsThatMatchAndFinishe
     // Started again, as the same user: it rejoins that match (no new
     // search), catches up and plays it to its end.
     game = startGame(*rig, folder,
-                     "on pause after 1.0 swipe 640 385 700 300 0.3\n"
-                     "on pause after 1.7 swipe 640 385 600 310 0.3\n"
+                     "on pause after 1.2 swipe @ball @aim 0.3\n"
                      "once online:match after 1 shot rejoined.png\n"
                      "once screen:PostMatchScreen after 1.5 quit\n");
     ASSERT_TRUE(waitForLine(*game, std::regex("online rejoin 127\\.0\\.0\\.1:[0-9]+"), std::chrono::seconds(60)))
