@@ -20,6 +20,8 @@
 #include "app/launch/MatchDayFlow.h"
 #include "app/launch/PostMatchController.h"
 #include "app/launch/RemoteConfig.h"
+#include "clans/hub/ClanController.h"
+#include "clans/hub/ClanHub.h"
 #include "match/day/MatchdayConstants.h"
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
@@ -101,11 +103,18 @@ void OnlineMatch::Install() {
     auto previous = GVX::MatchDayFlow::hooks.StartMatch;
     GVX::MatchDayFlow::hooks.StartMatch = [this, previous](GVX::GVXConstants::MatchType type,
                                                            const std::string& homeUser) {
-        if (type != GVX::GVXConstants::MatchType::Division) {
+        if (type != GVX::GVXConstants::MatchType::Division && type != GVX::GVXConstants::MatchType::Friendly) {
             if (previous) previous(type, homeUser);
             return;
         }
-        start();
+        start(type);
+    };
+    // A friendly's search names the accepted friendly the clan hub knows.
+    GameLiftClient::friendlyMatch = [] {
+        GVX::ClanController* hub = GVX::ClanHub::Controller();
+        if (!hub || !hub->Clan() || !hub->activeChallengeMessage) return GameLiftClient::FriendlyMatch{};
+        return GameLiftClient::FriendlyMatch{hub->FriendlyTicketID, hub->Clan()->ClanID,
+                                             hub->activeChallengeMessage->wagerTier};
     };
     auto& links = GVX::PreMatchScreen::links();
     links.status = [] {
@@ -122,7 +131,7 @@ void OnlineMatch::Install() {
     };
 }
 
-void OnlineMatch::start() {
+void OnlineMatch::start(GVX::GVXConstants::MatchType type) {
     if (client_) return;  // one match at a time
     const auto user = FirebaseControllerAuthentication::CurrentUser();
     if (!user) {
@@ -135,6 +144,13 @@ void OnlineMatch::start() {
     makeClient();
     GVX::GVXAccount& account = GVX::GVXController::GVXaccount;
     GameLiftClient::divisionId = account.Division().DivisionID;
+    if (type == GVX::GVXConstants::MatchType::Friendly) {
+        // The clan friendly the user's challenge or acceptance made.
+        const std::string ticket = GameLiftClient::friendlyMatch().ticketId;
+        std::printf("online search friendly %s\n", ticket.c_str());
+        client_->Matchmake(type, ticket);
+        return;
+    }
     std::printf("online search\n");
     client_->Matchmake();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The game's online division match: the match-day entry's division start
-// goes through the backend's matchmaking (which pairs the user with another
-// user or gives the user the computer), and the match is played on the
+// The game's online match: the match-day entry's division start goes
+// through the backend's matchmaking (which pairs the user with another user
+// or gives the user the computer), a clan friendly's start (its challenge
+// accepted in the clan screens) searches that friendly's two players, and
+// the match is played on the
 // match server the fleet hands over, through the one online client
 // (`QuillonSpace::MatchClient`) the headless client plays with too. The
 // pre-match screen follows the search and draws the opponent the server
@@ -23,6 +25,8 @@
 // the game's data folder (SavedOnlineMatch) until it is over: a game started
 // again during it rejoins it rather than searching a new one.
 #include "SavedOnlineMatch.h"
+
+#include "app/core/GVXConstants.h"
 
 #include <functional>
 #include <memory>
@@ -111,7 +115,7 @@ public:
     std::function<void(int side, int id)> onEmote;
 
 private:
-    void start();
+    void start(GVX::GVXConstants::MatchType type);
     // The client for a search or a rejoin, set for this match.
     void makeClient();
     // Rejoins the match this user's game saved, when there is one.

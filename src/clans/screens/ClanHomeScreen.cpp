@@ -259,7 +259,10 @@ void ClanHomeScreen::onSendChallenge(const SendClanChallenge& e) {
     challengeTimerStart = Time::time();
 }
 
-void ClanHomeScreen::onFriendlyJoined(const OnFriendlyMatchJoined&) { challengeTimerStart.reset(); }
+void ClanHomeScreen::onFriendlyJoined(const OnFriendlyMatchJoined& e) {
+    challengeTimerStart.reset();
+    ClanHub::FriendlyMatchAccepted(e.TicketId);
+}
 
 void ClanHomeScreen::OnLeaveClicked() {
     ClanController* hub = Hub();
