@@ -109,7 +109,13 @@ void OnlineMatch::Install() {
         }
         start(type);
     };
-    // A friendly's search names the accepted friendly the clan hub knows.
+    // A friendly is against the challenger of the clan hub's active
+    // challenge, and its search names the accepted friendly the hub knows.
+    GVX::MatchDayFlow::hooks.FriendlyHomeUserId = [] {
+        GVX::ClanController* hub = GVX::ClanHub::Controller();
+        return hub && hub->activeChallengeMessage ? hub->activeChallengeMessage->friendlyMatchData.homeUID
+                                                  : std::string();
+    };
     GameLiftClient::friendlyMatch = [] {
         GVX::ClanController* hub = GVX::ClanHub::Controller();
         if (!hub || !hub->Clan() || !hub->activeChallengeMessage) return GameLiftClient::FriendlyMatch{};

@@ -18,7 +18,6 @@
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
-#include "app/launch/MatchDayFlow.h"
 #include "app/json/JsonFields.h"
 #include "app/json/TacticsJson.h"
 #include "app/records/GetClanMembersOpts.h"
@@ -149,12 +148,6 @@ json SettingsJson(const ClanData& c) {
 void ClanHub::Install(std::function<std::string()> chatAddress) {
     Hub().chatAddress = std::move(chatAddress);
     AppControllerServices::CreateClanController = CreateHub;
-    // A friendly's match is against the challenger of the active challenge.
-    MatchDayFlow::hooks.FriendlyHomeUserId = [] {
-        ClanController* hub = Controller();
-        return hub && hub->activeChallengeMessage ? hub->activeChallengeMessage->friendlyMatchData.homeUID
-                                                  : std::string();
-    };
 }
 
 void ClanHub::Uninstall() {
@@ -288,12 +281,6 @@ void ClanHub::OnFriendlyMatchAccepted(const std::string& ticket) {
             std::map<std::string, std::string>{{"clandID", std::to_string(clanId)}, {"creditsWager", std::to_string(cost)}},
             false);
     }));
-}
-
-void ClanHub::FriendlyMatchAccepted(const std::string& ticket) {
-    ClanController* hub = Controller();
-    if (!hub || ticket.empty() || ticket != hub->FriendlyTicketID) return;
-    MatchDayFlow::StartMatchFlowForType(GVXConstants::MatchType::Friendly);
 }
 
 void ClanHub::SoftDeleteChallengeMessage(const std::string& ticket) {

@@ -38,9 +38,6 @@ public:
     // challenger and the wager are checked first, each with its toast; the
     // backend's acceptance makes it the user's active challenge.
     static void OnFriendlyMatchAccepted(const std::string& ticket);
-    // A friendly of the user's was accepted (the challenger's or the
-    // acceptor's): the match flow starts a friendly for it.
-    static void FriendlyMatchAccepted(const std::string& ticket);
     static void SoftDeleteChallengeMessage(const std::string& ticket);
     static void DeleteActiveChallenge();
     static void GrantToken();

@@ -24,6 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/club/screens/ClubScreenHooks.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/UIController.h"
 
@@ -261,7 +262,11 @@ void ClanHomeScreen::onSendChallenge(const SendClanChallenge& e) {
 
 void ClanHomeScreen::onFriendlyJoined(const OnFriendlyMatchJoined& e) {
     challengeTimerStart.reset();
-    ClanHub::FriendlyMatchAccepted(e.TicketId);
+    // The user's friendly was accepted: its match flow starts.
+    ClanController* hub = Hub();
+    if (!hub || e.TicketId.empty() || e.TicketId != hub->FriendlyTicketID) return;
+    if (ClubScreenHooks::Current().startMatchFlow)
+        ClubScreenHooks::Current().startMatchFlow(GVXConstants::MatchType::Friendly);
 }
 
 void ClanHomeScreen::OnLeaveClicked() {

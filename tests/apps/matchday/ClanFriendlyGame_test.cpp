@@ -90,9 +90,12 @@ bool waitForLine(ProgramProcess& program, const std::regex& pattern, std::chrono
 }
 
 // The landing screen's "CLANS" and, in the clan screen's chat, the accept
-// button of the challenge at the top of the chat.
+// button of the challenge when it is the chat's first line and when it is
+// its second (below the challenger's joining, which the chat may list
+// first); a tap beside it lands on the other line and does nothing.
 constexpr const char* CLANS = "239 345";
-constexpr const char* ACCEPT = "1000 200";
+constexpr const char* ACCEPT_FIRST = "773 314";
+constexpr const char* ACCEPT_SECOND = "773 362";
 
 }  // namespace
 
@@ -114,9 +117,14 @@ TEST(ClanFriendlyGame, AChallengeAcceptedInTheClanScreenIsPlayedOnlineAndTheServ
     // His clan, founded for the credits he is given, which the headless
     // challenger joins; the challenger posts a friendly for a wager of 50.
     const BackendUser challenger = signInAs(rig, calls, "home");
+    // His line-up: sixteen of his players (a friendly needs a full one).
     editStoredRecord(rig.backend(), player.uid, [](json& r) {
         r["Userdata"]["Credits"] = 200;
         r["Userdata"]["GVX_Cash"] = 1000;
+        json lineUp = json::array();
+        for (const auto& [id, owned] : r["Userdata"]["GVX_Players"].items())
+            if (lineUp.size() < 16) lineUp.push_back(std::stoi(id));
+        r["Userdata"]["GVX_Tactics"]["LineUp"] = lineUp;
     });
     const json clanBody = {{"clanName", "Friendly Rivals"}, {"clanDescription", "d"}, {"badgeID", 1},
                            {"nameplateID", 1}, {"kitID", 1}, {"country", 44}, {"levelReq", 0}, {"type", 0}};
@@ -134,14 +142,20 @@ TEST(ClanFriendlyGame, AChallengeAcceptedInTheClanScreenIsPlayedOnlineAndTheServ
     auto game = startGame(rig, folder, "friendly",
                           std::string("once screen:LandingScreen after 0.5 tap ") + CLANS + "\n"
                           "once screen:ClanHomeScreen after 2.5 shot clan.png\n"
-                          "once screen:ClanHomeScreen after 3.0 tap " + ACCEPT + "\n"
+                          "once screen:ClanHomeScreen after 3.0 tap " + ACCEPT_FIRST + "\n"
+                          "once screen:ClanHomeScreen after 3.6 tap " + ACCEPT_SECOND + "\n"
                           "on pause after 1.2 swipe @ball @aim 0.3\n"
                           "once online:match after 3 shot match.png\n"
                           "once screen:PostMatchScreen after 1.5 quit\n",
                           {"--shots", folder.string(), "--online", "--match-speed", "6", "--chat-server",
                            "nats://127.0.0.1:" + std::to_string(chatPort)});
+    const auto asked = [&rig] {
+        std::string targets;
+        for (const json& request : rig.backend().requests()) targets += request.value("target", std::string()) + " ";
+        return targets;
+    };
     ASSERT_TRUE(waitForLine(*game, std::regex("online search friendly " + friendly), std::chrono::seconds(90)))
-        << game->output();
+        << game->output() << "\nthe backend was asked: " << asked();
     auto opponent = rig.client("home", {"--friendly", friendly, "--clan", std::to_string(clan), "--wager-tier", "1"});
     ASSERT_TRUE(waitForLine(*game, std::regex("online match end ([^ ]+) score"), std::chrono::seconds(600)))
         << game->output() << opponent->output();
