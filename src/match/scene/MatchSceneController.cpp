@@ -922,7 +922,7 @@ void MatchSceneController::Update() {
     steps_.push_back("scene-speeds");
     setSceneSpeeds();
     deltaTime_ *= timeScale_;
-    if (!matchFinished_ && !matchRunning_) {
+    if (!matchFinished_ && !matchRunning_ && !onlineClient_) {
         // A tactics stop: the display time moves on, the engine is not asked for states.
         steps_.push_back("engine-held");
         time_ += deltaTime_;
@@ -963,7 +963,8 @@ void MatchSceneController::Update() {
         announceTacticsAllowed();
         steps_.push_back("live-states");
         announceLiveStates();
-        if (forcedRequest_ != meConst::Tactics::eRequestType::None && !tacticsOpen_ && !IsInReplay())
+        // Online the tactics stops are the server's tactics pauses.
+        if (forcedRequest_ != meConst::Tactics::eRequestType::None && !tacticsOpen_ && !IsInReplay() && !onlineClient_)
             CheckForcedTactics();
         steps_.push_back("replay");
         checkReplay();
