@@ -57,7 +57,12 @@ public:
 
 SceneHost sceneHost;
 
-ME::MatchSceneController* controller() { return Object::FindObjectOfType<ME::MatchSceneController>(); }
+// The match scene's controller of a match played on the device (an online
+// match's is the online match's).
+ME::MatchSceneController* controller() {
+    ME::MatchSceneController* c = Object::FindObjectOfType<ME::MatchSceneController>();
+    return c && !c->onlineClient() ? c : nullptr;
+}
 
 float clockShown(const ME::cMatch& match, float playTime) {
     const float kickOff = match.periods[0][ME::periodVar::SIM_START];

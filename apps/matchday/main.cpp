@@ -333,15 +333,16 @@ int run(const Options& options) {
         signal("screen:" + name);
     };
     tutorial.onLeave = [&match] { match.Leave(); };
-    if (script) script->onPoint = [&tutorial, &match](const std::string& name, float& x, float& y) {
-        return tutorial.ScriptPoint(name, x, y) || match.ScriptPoint(name, x, y);
+    std::unique_ptr<game::OnlineMatch> online;
+    if (script) script->onPoint = [&tutorial, &match, &online](const std::string& name, float& x, float& y) {
+        return tutorial.ScriptPoint(name, x, y) || match.ScriptPoint(name, x, y) ||
+               (online && online->ScriptPoint(name, x, y));
     };
     // With --online the division matches go through the backend's matchmaking.
-    std::unique_ptr<game::OnlineMatch> online;
     if (options.online) {
         online = std::make_unique<game::OnlineMatch>(
             game::OnlineMatch::Options{options.width, options.height, !options.headless,
-                                       (fs::path(options.appData) / "online-match.json").string()});
+                                       (fs::path(options.appData) / "online-match.json").string(), options.dataFolder});
         online->Install();
         online->onStart = [&report] { report.Account(); };
         online->onPause = [&signal] { signal("pause"); };
