@@ -315,6 +315,7 @@ int run(const Options& options) {
     match.onReport = [&report](int home, int away, const std::string& hash, int pauses, int answers) {
         report.Match(home, away, hash, pauses, answers);
     };
+    match.onTactics = [&signal] { signal("tactics"); };
     match.onPause = [&signal] {
         // The tutorial match signals its pauses by the step they teach.
         if (!GVX::GVXController::launchTutorial) signal("pause");
