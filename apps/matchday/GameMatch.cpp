@@ -106,6 +106,9 @@ void GameMatch::Install() {
             tactics_->onOpen = [this] {
                 if (onTactics) onTactics();
             };
+            tactics_->onAllowed = [this] {
+                if (onTacticsAllowed) onTacticsAllowed();
+            };
         }
         c->dataFolder = options_.dataFolder;
         // The engine's and the match views' texts in the app's language.

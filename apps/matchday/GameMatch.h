@@ -84,8 +84,9 @@ public:
     std::function<void()> onPause;
     // A match is about to start.
     std::function<void()> onStart;
-    // The in-match tactics screen opened at a tactics stop of the user's side.
-    std::function<void()> onTactics;
+    // The in-match tactics screen opened at a tactics stop of the user's
+    // side; its "TACTICS" button has just become usable.
+    std::function<void()> onTactics, onTacticsAllowed;
     // The match scene loads for an online match: the scene shows the match
     // the server streams, and no match is made on the device.
     std::function<bool()> onlineMatchOn;

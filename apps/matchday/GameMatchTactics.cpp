@@ -20,6 +20,9 @@
 #include "ui/club/ClubServices.h"
 #include "ui/club/tactics/TacticsMatchScreen.h"
 #include "ui/club/tactics/TacticsPlayer.h"
+#include "ui/widgets/WidgetBuilder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -30,6 +33,11 @@ namespace game {
 namespace {
 
 constexpr const char* Content = "ScreenContainer/ScreenContent/";
+// The "TACTICS" button, in canvas units from the top-right corner (left of
+// where the online match keeps its emotes).
+constexpr float ButtonRight = 200, ButtonTop = 24;
+constexpr ui::Vec2 ButtonSize{180, 60};
+constexpr Color ButtonColour{0.05f, 0.07f, 0.12f, 0.85f};
 
 ME::Ref<ME::cTactics> copyOf(const ME::cTactics& source) {
     auto copy = ME::makeRef<ME::cTactics>(true);
@@ -103,12 +111,11 @@ void GameMatchTactics::build() {
     scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1920, 1080};
     scaler->matchWidthOrHeight = 0.5f;
-    // The cards take the pointer through the event system.
-    if (!ui::EventSystem::current()) {
-        GameObject* events = GameObject::Create("MatchTacticsEvents");
-        events->AddComponent<ui::EventSystem>();
-        events_ = events;
-    }
+    // The cards and the button take the pointer through an event system of
+    // the match's own (the menus' goes with the main scene).
+    GameObject* events = GameObject::Create("MatchTacticsEvents");
+    events->AddComponent<ui::EventSystem>();
+    events_ = events;
     auto& links = GVX::TacticsMatchScreen::links();
     links = {};
     links.isTutorial = [] { return GVX::GVXController::launchTutorial; };
@@ -116,6 +123,29 @@ void GameMatchTactics::build() {
     links.applyTacticsChanges = [this](GVX::MatchTacticsState& state) { apply(state); };
     panel_ = GVX::TacticsMatchScreen::Create(root->transform());
     if (!panel_) std::printf("match tactics: the panel's layout is missing\n");
+    else panel_->gameObject()->SetActive(false);
+    // The "TACTICS" button in the top-right corner: a tactics stop of the
+    // user's own, while a change may start (dimmed otherwise).
+    using widgets::Place;
+    ui::Image* button = widgets::MakeImage(root->transform(), "TacticsButton",
+                                           Place{{1, 1}, {1, 1}, {-ButtonRight, -ButtonTop}, ButtonSize, {1, 1}},
+                                           ButtonColour);
+    button_ = button->gameObject();
+    buttonImage_ = button;
+    widgets::MakeText(button->transform(), "Text", Place::Fill(), "TACTICS", 30, {1, 1, 1, 1},
+                      ui::TextAnchor::MiddleCenter, true);
+    button->gameObject()->AddComponent<ui::Button>()->onClick.AddListener([this] { ask(); });
+}
+
+void GameMatchTactics::ask() {
+    ME::MatchSceneController* controller = controller_;
+    if (!controller || open_ || controller->tacticsOpen()) return;
+    if (!controller->tacticsAllowed() || controller->heldUserPause() || controller->IsMatchOver()) {
+        std::printf("match tactics: no change may start now\n");
+        return;
+    }
+    std::printf("match tactics asked\n");
+    controller->OpenTacticsScreen();
 }
 
 GameObject* GameMatchTactics::part(const std::string& path) const {
@@ -133,6 +163,14 @@ void GameMatchTactics::Update(ME::MatchSceneController& controller) {
         userTactics->ModifiedMatchTactics = edited() ? copyOf(*state_.ModifiedMatchTactics) : ME::Ref<ME::cTactics>{};
     if (open_ && !controller.tacticsOpen()) finish(controller);
     if (!open_ && controller.tacticsOpen()) open(controller);
+    if (!canvas_ && controller.started() && !GVX::GVXController::launchTutorial) build();
+    if (GameObject* button = button_.get()) {
+        button->SetActive(!open_ && !controller.IsMatchOver());
+        const bool allowed = controller.tacticsAllowed() && !controller.tacticsOpen() && !controller.heldUserPause();
+        if (buttonImage_) buttonImage_->color.a = allowed ? 1.0f : 0.4f;
+        if (allowed && !allowed_ && onAllowed) onAllowed();
+        allowed_ = allowed;
+    }
 }
 
 void GameMatchTactics::open(ME::MatchSceneController& controller) {
@@ -160,7 +198,6 @@ void GameMatchTactics::open(ME::MatchSceneController& controller) {
     ++stops_;
     refused_.clear();
     open_ = true;
-    canvas_->SetActive(true);
     panel_->Open(state_);
     // Each stop is confirmed by the panel's own continue: its controls show
     // again after an earlier stop's continue hid them.
@@ -186,7 +223,7 @@ void GameMatchTactics::open(ME::MatchSceneController& controller) {
 
 void GameMatchTactics::close() {
     open_ = false;
-    if (GameObject* c = canvas_.get()) c->SetActive(false);
+    if (panel_) panel_->gameObject()->SetActive(false);
 }
 
 void GameMatchTactics::OnResult(const ME::MatchdayEvent::TacticsResult& e) {
@@ -201,6 +238,8 @@ void GameMatchTactics::apply(GVX::MatchTacticsState& state) {
     // change nothing there) and the stop ends.
     userTactics->ModifiedMatchTactics = edited() ? copyOf(*state.ModifiedMatchTactics) : ME::Ref<ME::cTactics>{};
     handedAfter_ = controller->messages();
+    if (ME::cSoccerEngine* engine = controller->SoccerEngine(); engine && engine->match && !engine->match->stateHistory.empty())
+        handedAtState_ = engine->match->stateHistory.back()->stateCount;
     controller->ConfirmTacticChanges();
     finish(*controller);
 }
@@ -212,6 +251,9 @@ void GameMatchTactics::finish(ME::MatchSceneController& controller) {
     const bool changed = edited();
     const bool confirmed = userTactics && !userTactics->ModifiedMatchTactics;
     if (userTactics) userTactics->ModifiedMatchTactics = {};
+    if (handedAtState_ < 0)
+        if (ME::cSoccerEngine* engine = controller.SoccerEngine(); engine && engine->match && !engine->match->stateHistory.empty())
+            handedAtState_ = engine->match->stateHistory.back()->stateCount;
     if (!changed) {
         std::printf("match tactics unchanged: stop %d\n", stops_);
         tactics.CancelTactics();
@@ -220,8 +262,9 @@ void GameMatchTactics::finish(ME::MatchSceneController& controller) {
         tactics.ConfirmedTactics();
         ME::RecordByteWriter inst;
         ME::cInstructions::write(inst, handed->inst.get());
-        std::printf("match tactics taken: stop %d%s after %zu messages, line-up %s, slots %s, instructions %s\n", stops_,
-                    halfTimeStop_ ? " (half time)" : "", handedAfter_ ? handedAfter_ : controller.messages(),
+        std::printf("match tactics taken: stop %d%s after %zu messages at state %d, line-up %s, slots %s, instructions %s\n",
+                    stops_, halfTimeStop_ ? " (half time)" : "", handedAfter_ ? handedAfter_ : controller.messages(),
+                    handedAtState_,
                     joined(*state_.MatchPlayerIdTactics->lineUp).c_str(), joined(*handed->lineUp).c_str(),
                     hex(inst.bytes).c_str());
     } else {
@@ -233,6 +276,7 @@ void GameMatchTactics::finish(ME::MatchSceneController& controller) {
     // The end of the half-time break: three substitutions again.
     if (halfTimeStop_) tactics.ResetSubValues();
     handedAfter_ = 0;
+    handedAtState_ = -1;
     close();
 }
 
@@ -260,6 +304,7 @@ bool GameMatchTactics::centreOf(GameObject* object, float& x, float& y) const {
 }
 
 bool GameMatchTactics::ScriptPoint(const std::string& name, float& x, float& y) const {
+    if (name == "tactics-button") return button_ && button_->activeSelf() && centreOf(button_.get(), x, y);
     if (!open_ || !panel_) return false;
     auto numberAfter = [&name](const std::string& prefix, int& n) {
         if (name.rfind(prefix, 0) != 0) return false;

@@ -9,7 +9,9 @@
 // three at most in a half). Continue hands the edited tactics to the
 // engine, which brings the change on at the restart; the controller books
 // what the engine took, and the end of the half-time break counts the
-// substitutions afresh. Each stop shows the panel's controls again.
+// substitutions afresh. Each stop shows the panel's controls again. The
+// "TACTICS" button in the top-right corner opens a stop of the user's own
+// while a change may start (it is dimmed while none may).
 //
 // Every change handed over is printed with the stop it was made at, and at
 // the end of the match the engine's match record, the match length and the
@@ -24,6 +26,10 @@
 #include <vector>
 
 class GameObject;
+
+namespace ui {
+class Image;
+}
 
 namespace ME {
 class MatchSceneController;
@@ -52,16 +58,21 @@ public:
     bool IsOpen() const { return open_; }
     // The points a script aims at while the panel is open, in window pixels
     // from the top left: "tactics-pitch-N" (slot N, 0-10), "tactics-bench-N"
-    // (0-4), "tactics-continue", "tactics-undo".
+    // (0-4), "tactics-continue", "tactics-undo"; and "tactics-button" while
+    // the button shows.
     bool ScriptPoint(const std::string& name, float& x, float& y) const;
     // The replay lines of the match that ended (record, length, inputs).
     void PrintReplay(ME::MatchSceneController& controller) const;
 
     // The panel opened at a stop.
     std::function<void()> onOpen;
+    // The button has just become usable (a change may start now).
+    std::function<void()> onAllowed;
 
 private:
     void open(ME::MatchSceneController& controller);
+    // The "TACTICS" button: a stop of the user's own when a change may start.
+    void ask();
     void build();
     void close();
     void apply(GVX::MatchTacticsState& state);
@@ -76,7 +87,8 @@ private:
     bool centreOf(GameObject* object, float& x, float& y) const;
 
     int width_, height_;
-    Handle<GameObject> canvas_, events_;
+    Handle<GameObject> canvas_, events_, button_;
+    ui::Image* buttonImage_ = nullptr;
     GVX::TacticsMatchScreen* panel_ = nullptr;
     GVX::MatchTacticsState state_;
     ME::MatchSceneController* controller_ = nullptr;
@@ -84,9 +96,11 @@ private:
     std::function<void(const std::string&)> savedToast_;
     bool started_ = false;  // the match's tactics were set up
     bool open_ = false;
+    bool allowed_ = false;
     bool halfTimeStop_ = false;
     int stops_ = 0;
     std::size_t handedAfter_ = 0;  // the messages written when continue handed the edit over
+    int handedAtState_ = -1;       // the newest state's count then
     std::vector<std::string> refused_;
 };
 

@@ -316,6 +316,7 @@ int run(const Options& options) {
         report.Match(home, away, hash, pauses, answers);
     };
     match.onTactics = [&signal] { signal("tactics"); };
+    match.onTacticsAllowed = [&signal] { signal("tactics-allowed"); };
     match.onPause = [&signal] {
         // The tutorial match signals its pauses by the step they teach.
         if (!GVX::GVXController::launchTutorial) signal("pause");
