@@ -8,6 +8,7 @@
 // and writes the screenshots it asks for.
 #include "ClientServer.h"
 #include "GameMatch.h"
+#include "MatchTacticsPanel.h"
 #include "GameScreens.h"
 #include "GameTutorialMatch.h"
 #include "GameUi.h"
@@ -333,7 +334,8 @@ int run(const Options& options) {
     };
     tutorial.onLeave = [&match] { match.Leave(); };
     if (script) script->onPoint = [&tutorial, &match](const std::string& name, float& x, float& y) {
-        return tutorial.ScriptPoint(name, x, y) || match.ScriptPoint(name, x, y);
+        return tutorial.ScriptPoint(name, x, y) || match.ScriptPoint(name, x, y) ||
+               game::MatchTacticsPanel::ScriptPoint(name, x, y);
     };
     // With --online the division matches go through the backend's matchmaking.
     std::unique_ptr<game::OnlineMatch> online;
