@@ -445,6 +445,7 @@ void OnlineMatch::play(ME::cMatch& match, double now) {
             if (onEmote) onEmote(side, id);
         };
         tactics_ = std::make_unique<MatchTacticsPanel>(options_.width, options_.height);
+        tactics_->matchOf = [this]() -> ME::cMatch* { return client_ ? client_->match() : nullptr; };
         tactics_->askForPause = [this] {
             if (client_) client_->AskForTacticsPause();
         };

@@ -510,14 +510,13 @@ TEST_F(OnlineGame, AnEmoteTheUserSendsGoesThroughTheServerAndShowsOnHisSide) {
 }
 
 TEST_F(OnlineGame, TheUserAsksForATacticsPauseAndBringsASubstituteOnThroughTheServer) {
-    // The tactics button, then in the panel the fifth player on the pitch,
-    // the first on the bench, and the confirmation.
+    // The tactics button, then in the in-match tactics screen the third
+    // card of the bench dragged onto the sixth on the pitch, and continue.
     ASSERT_NO_FATAL_FAILURE(Play("once online:match after 2 tap 1086 36\n"
                                  "once online:tactics after 0.5 shot tactics.png\n"
-                                 "once online:tactics after 1 tap 568 224\n"
-                                 "once online:tactics after 1.5 tap 280 288\n"
-                                 "once online:tactics after 2 shot swapped.png\n"
-                                 "once online:tactics after 2.5 tap 530 364\n"
+                                 "once online:tactics after 1 swipe @tactics-bench-2 @tactics-pitch-5 0.6\n"
+                                 "once online:tactics after 2.2 shot swapped.png\n"
+                                 "once online:tactics after 2.6 tap @tactics-continue\n"
                                  "once screen:PostMatchScreen after 1.5 quit\n"));
     ASSERT_TRUE(waitForLine(*game, std::regex("online tactics (taken|refused.*)\n"), std::chrono::seconds(120)))
         << game->output();
@@ -533,14 +532,35 @@ TEST_F(OnlineGame, TheUserAsksForATacticsPauseAndBringsASubstituteOnThroughTheSe
     EXPECT_EQ(body["playerIDs"].size(), 1u) << body.dump();
     EXPECT_EQ(rig->result("b")["end"], "MatchEnd");
     EXPECT_TRUE(rig->received("b") == rig->serverSent());
-    // As pixels: the panel over the match with its sixteen slots; then the
-    // two swapped slots green.
-    const auto green = [](const Color& c) { return c.g > 0.55f && c.r < 0.35f && c.b < 0.45f; };
-    const auto blueTile = [](const Color& c) { return c.b > 0.45f && c.r < 0.2f && c.g < 0.35f; };
+    // As pixels: the screen's pitch over the match; after the drop the
+    // sixth pitch card shows another player while the fifth keeps its own
+    // (where the game said they stand).
+    std::smatch where;
+    ASSERT_TRUE(std::regex_search(output, where, std::regex("online tactics points([^\n]*)\n")));
+    auto pointOf = [&where](const std::string& name) {
+        std::smatch p;
+        const std::string line = where[1];
+        EXPECT_TRUE(std::regex_search(line, p, std::regex(" " + name + "=(\\d+),(\\d+)"))) << name;
+        return std::pair<int, int>{std::stoi(p[1]), std::stoi(p[2])};
+    };
+    const auto [p5x, p5y] = pointOf("tactics-pitch-5");
+    const auto [p4x, p4y] = pointOf("tactics-pitch-4");
+    const auto pitch = [](const Color& c) {
+        return std::abs(c.r - 0x2E / 255.0f) < 0.06f && std::abs(c.g - 0x7D / 255.0f) < 0.06f &&
+               std::abs(c.b - 0x32 / 255.0f) < 0.06f;
+    };
     const render::Texture open = loadPng(folder / "tactics.png");
-    EXPECT_GT(bannerShare(open, 536, 200, 64, 48, blueTile), 0.5);
+    EXPECT_GT(bannerShare(open, 300, 100, 100, 60, pitch), 0.5);
     const render::Texture swapped = loadPng(folder / "swapped.png");
-    EXPECT_GT(bannerShare(swapped, 536, 200, 64, 48, green), 0.5);
-    EXPECT_GT(bannerShare(swapped, 248, 264, 64, 48, green), 0.5);
-    EXPECT_GT(bannerShare(swapped, 608, 200, 64, 48, blueTile), 0.5);  // the sixth, unchanged
+    auto differing = [&](int cx, int cy) {
+        int n = 0;
+        for (int y = cy - 40; y < cy + 40; ++y)
+            for (int x = cx - 30; x < cx + 30; ++x) {
+                const Color a = open.GetPixel(x, 719 - y), b = swapped.GetPixel(x, 719 - y);
+                n += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+            }
+        return n;
+    };
+    EXPECT_GT(differing(p5x, p5y), 40) << "the substitute's card stands at the sixth place";
+    EXPECT_LT(differing(p4x, p4y), 10) << "the fifth place keeps its card";
 }
