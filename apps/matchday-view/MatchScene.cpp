@@ -5,6 +5,7 @@
 #include "match/art/PitchArt.h"
 #include "match/kits/PlayerModelData.h"
 #include "match/models/BuiltInPitchPlayer.h"
+#include "match/models/LodGroup.h"
 #include "match/models/SkinnedMesh.h"
 #include "match/stadium/StadiumRenderer.h"
 #include "match/markers/CurrentMatchCamera.h"
@@ -24,6 +25,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -219,6 +221,22 @@ art::FigureClip stride(const Vector3& velocity, float dt, float& yaw, float& pha
 
 }  // namespace
 
+namespace {
+
+// A person's height in the picture, for the level-of-detail groups.
+constexpr float PERSON_HEIGHT = 1.85f;
+
+// Whether the group culls the mesh at this share of the screen's height:
+// a mesh of a level whose transition height lies above it is not drawn.
+bool culledByLod(const LodGroup& group, const SkinnedMesh& mesh, float screenHeight) {
+    for (const LodGroup::LOD& level : group.GetLODs())
+        for (const SkinnedMesh* m : level.renderers)
+            if (m == &mesh) return screenHeight < level.screenRelativeTransitionHeight;
+    return false;
+}
+
+}  // namespace
+
 bool MatchScene::showModel(const ME::cPerson* person, GameObject& object, const Vector3& velocity, int number,
                            float dt) {
     SkinnedMesh* body = nullptr;
@@ -243,9 +261,18 @@ bool MatchScene::showModel(const ME::cPerson* person, GameObject& object, const 
             if (Transform* bone = body->bones[i]) bone->SetLocalRotation(p.rotations[i]);
         if (Transform* hips = body->bones.front()) hips->SetLocalPosition(skeleton.localPositions[0] + p.rootOffset);
     }
+    // How much of the picture's height the person takes (seen through the
+    // camera as last placed): a level of a level-of-detail group is culled
+    // below its transition height.
+    const float distance = std::max(Vector3::Distance(camera_.position, instance->position()), 0.1f);
+    const float screenHeight =
+        PERSON_HEIGHT / (2.0f * distance * std::tan(camera_.fieldOfView * 0.5f * 3.14159265f / 180.0f));
     for (SkinnedMesh* mesh : instance->gameObject()->GetComponentsInChildren<SkinnedMesh>()) {
         render::SkinnedMeshRenderer& r = mesh->renderer();
         if (!r.enabled || !r.sharedMesh || r.sharedMesh->vertexCount() == 0) continue;
+        if (const Transform* parent = mesh->transform()->parent())
+            if (const LodGroup* lod = parent->gameObject()->GetComponent<LodGroup>())
+                if (culledByLod(*lod, *mesh, screenHeight)) continue;
         mesh->SyncBones();
         // The shirt number the kit texts would print, where none was printed.
         if (mesh == body && number > 0 && !r.sharedMaterials().empty()) {
@@ -255,6 +282,12 @@ bool MatchScene::showModel(const ME::cPerson* person, GameObject& object, const 
                                 art::KitNumberTexture(number, GVX::PlayerModelData::GetBlackOrWhite(
                                                                   kit->GetColor("_ShirtPrimary"))[0]));
         }
+        // The builders colour hair and beard parts by "_Hair_Colour"; the
+        // kit shader paints the hair region by "_HairColour".
+        if (mesh != body)
+            for (const render::MaterialPtr& m : r.sharedMaterials())
+                if (m && m->shader() == "Kit" && m->HasProperty("_Hair_Colour"))
+                    m->SetColor("_HairColour", m->GetColor("_Hair_Colour"));
         scene_.Add(&r);
         modelRenderers_.push_back(&r);
     }

@@ -3,6 +3,7 @@
 #include "match/art/FigureArt.h"
 #include "match/art/FigureSkeleton.h"
 #include "match/kits/BoneReferences.h"
+#include "match/models/BuiltInModelParts.h"
 #include "match/models/PitchModelTemplate.h"
 #include "match/models/SkinnedMesh.h"
 #include "platform/Resources.h"
@@ -117,7 +118,8 @@ std::function<GameObject*(const std::string& path)> Loader() {
         if (path == PitchModelTemplate::RESOURCE) return Template();
         if (!Resources::IsResourcePath(path)) return nullptr;
         std::error_code error;
-        if (!std::filesystem::exists(Resources::DataFolder() / (path + ".json"), error)) return nullptr;
+        if (!std::filesystem::exists(Resources::DataFolder() / (path + ".json"), error))
+            return BuiltInModelParts::Template(path);
         return Resources::Load(path);
     };
 }
