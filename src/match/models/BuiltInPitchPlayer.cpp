@@ -12,6 +12,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -50,12 +51,15 @@ render::MaterialPtr kitMaterial(const char* name) {
     return m;
 }
 
-GameObject* make() {
+// The model under `root` at `modelRoot`, a path of names.
+void build(GameObject* root, const std::string& modelRoot) {
     const art::FigureSkeleton& s = art::FigureSkeleton::Standard();
-    GameObject* root = GameObject::CreateTemplate("PitchPlayer4Modular");
-    GameObject* pivot = GameObject::Create("PlayerPivot", root->transform());
-    GameObject* player = GameObject::Create("Player", pivot->transform());
-    GameObject* model = GameObject::Create("Vexo24_Player", player->transform());
+    GameObject* model = root;
+    for (std::size_t from = 0; from <= modelRoot.size();) {
+        const std::size_t to = std::min(modelRoot.find('/', from), modelRoot.size());
+        model = GameObject::Create(modelRoot.substr(from, to - from), model->transform());
+        from = to + 1;
+    }
     model->AddComponent<Animator>();
     std::vector<Transform*> bones;
     for (int i = 0; i < s.boneCount(); ++i) {
@@ -94,10 +98,17 @@ GameObject* make() {
     headMesh->bones = bones;
     headMesh->rootBone = bones.front();
     headMesh->SetSharedMaterials({kitMaterial("PitchPlayerHeadHair"), kitMaterial("PitchPlayerHeadSkin")});
+}
+
+GameObject* make() {
+    GameObject* root = GameObject::CreateTemplate("PitchPlayer4Modular");
+    build(root, PitchModelTemplate::MODEL_ROOT);
     return root;
 }
 
 }  // namespace
+
+void BuildInto(GameObject& person, const std::string& modelRoot) { build(&person, modelRoot); }
 
 GameObject* Template() {
     static Handle<GameObject> kept;

@@ -27,6 +27,10 @@ namespace BuiltInPitchPlayer {
 
 // The template, made once and kept (a runtime reset drops it).
 GameObject* Template();
+// The same model made under a person of other content, such as a
+// cut-scene's people, with its model root at `modelRoot` (a path of names
+// below the person), for the builders to dress there.
+void BuildInto(GameObject& person, const std::string& modelRoot);
 // Whether an instance (of the template, or a model built on it) has this
 // body, with the skeleton's bones in the figure skeleton's order.
 bool IsBuiltIn(const GameObject& instance);
