@@ -20,6 +20,7 @@
 #include "match/scene3d/TouchSwipeCameraInput.h"
 #include "match/stadium/BuiltInStadium.h"
 #include "match/stadium/MatchAudioSound.h"
+#include "match/stadium/MatchTimeOfDay.h"
 #include "match/stadium/Stadium3DScene.h"
 #include "match/stadium/StadiumIntersectionFixer.h"
 #include "platform/render/SceneCamera.h"
@@ -43,6 +44,12 @@ std::unique_ptr<MatchScene3D> MatchScene3D::Install(ME::MatchSceneController& sc
         details->AddComponent<PlayerDetailsCircleController>();
         GameObject::Create("NightFootShadow", details->transform())->SetActive(false);
         return details;
+    };
+    // The models take the floodlights the time of day chose for the match.
+    installed->models_->floodLit = [] {
+        const GameObject* sun = GameObject::Find("PitchExtras/SunRotationCorrector/Sun");
+        const MatchTimeOfDay* time = sun ? sun->GetComponent<MatchTimeOfDay>() : nullptr;
+        return time && time->useFloodLights;
     };
     scene.modelBuilder = installed->models_;
     if (!GVX::PlayerModelSelector::prefabLoader) {
