@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace matchview {
 
@@ -60,10 +61,14 @@ GVX::PlayerData RecordOf(const ME::SeFixtureInfo::SePlayerInfo& player) {
     data.Forename = player.foreName;
     data.Surname = player.surName;
     data.Height = static_cast<std::int32_t>(std::lround(player.height * 100.0f));
-    // A look of his own, fixed by his id: hair, its colour, a beard, skin.
+    // A look of his own, fixed by his name (the built-in fixture's players
+    // share one id): hair, its colour, a beard, skin.
     constexpr std::array<std::int32_t, 10> HAIR = {1, 7, 2, 3, 8, 6, 10, 11, 12, 5};
     constexpr std::array<std::int32_t, 7> BEARD = {1, 3, 1, 5, 1, 6, 2};
-    const auto id = static_cast<std::size_t>(std::max(player.id, 0));
+    std::uint32_t hash = 2166136261u;
+    for (const char c : player.foreName + " " + player.surName)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const std::size_t id = hash >> 8;
     data.HairStyle = HAIR[id % HAIR.size()];
     data.HairColour = static_cast<std::int32_t>(1 + (id / 3) % 8);
     data.FacialHair = BEARD[(id / 2) % BEARD.size()];

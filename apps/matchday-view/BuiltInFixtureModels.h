@@ -19,7 +19,7 @@ namespace matchview {
 // Before the match starts: the models' records, the two kit cosmetics
 // (added once) and the match-day teams' kit ids.
 void DressBuiltInFixture(MatchPlayerModels& models, const ME::SeFixtureInfo& record);
-// A player's record, with a look of his own fixed by his id.
+// A player's record, with a look of his own fixed by his name.
 GVX::PlayerData RecordOf(const ME::SeFixtureInfo::SePlayerInfo& player);
 
 // The kit cosmetics' ids the window uses for the two sides.

@@ -2,9 +2,9 @@
 // virtual X server: a played match opens with the match cameras' sweep
 // (the project's intro cut-scene ends at once) and ends with its
 // post-match line-up, seen through the cut-scene camera with the pitch
-// players hidden; a goal's celebration shows the scorer's
-// side dressed in their kit in a huddle by the corner flag; and the match
-// the window shows is the runner's, cut-scenes or not.
+// players hidden; a goal's celebration (started through the scene's seam,
+// and by the goal of a played match) shows the scorer's side dressed in
+// their kit in a huddle by the corner flag.
 #include "ControlledMatch.h"
 #include "MatchScene.h"
 #include "match/cutscenes/CutScenesController.h"
@@ -167,6 +167,41 @@ TEST_F(CutScenesInTheView, AGoalsCelebrationShowsTheScorersSideInTheirKitByTheCo
     for (int k = 0; k < 200 && d->IsPlaying(); ++k) Frame();
     EXPECT_FALSE(d->IsPlaying());
     EXPECT_STRNE(scene.seenThrough(), "cutscene");
+}
+
+// Seed 13 of the built-in fixture has a home goal (as the runner plays it,
+// both sides computer-managed): the played match shows its celebration.
+struct CutScenesInAMatchWithAGoal : CutScenesInTheView {
+    void SetUp() override {
+        FrameLoop::Instance().Reset(clock);
+        matchview::ControlledMatchOptions play;
+        // At speed 3 (faster speeds skip the celebrations).
+        play.seed = 13;
+        play.dataFolder = TEST_DATA_DIR;
+        play.holdAtUserPauses = false;
+        play.speedLevel = 3;
+        match = std::make_unique<matchview::ControlledMatch>(play);
+    }
+};
+
+TEST_F(CutScenesInAMatchWithAGoal, TheGoalOfAPlayedMatchShowsItsCelebration) {
+    int framesOfCelebration = 0;
+    bool checked = false;
+    for (int n = 0; n < 40000 && !match->finished(); ++n) {
+        Frame();
+        const CutScenesController* d = CutScenesController::instance();
+        if (!d || !d->IsPlaying() || d->Current != K::GoalCelebration) continue;
+        if (std::string(scene.seenThrough()) != "cutscene" || ++framesOfCelebration != 30) continue;
+        const render::Texture frame = Draw();
+        Save(frame, "goal-of-seed-13.png");
+        ASSERT_EQ(People().size(), 5u);
+        EXPECT_GE(PeopleInTheirShirts(frame), 4) << "the scorer's side in its shirts";
+        checked = true;
+    }
+    EXPECT_TRUE(checked) << "the goal's celebration was seen";
+    const std::vector<std::string>& asked = match->controller().cutScenes->asked();
+    EXPECT_NE(std::find_if(asked.begin(), asked.end(), [](const std::string& a) { return a.rfind("goal", 0) == 0; }),
+              asked.end());
 }
 
 }  // namespace
