@@ -60,7 +60,7 @@ constexpr Color GLOVE_COLOUR{0.78f, 0.95f, 0.25f, 1.0f};
 // The head's hair cap of the figure, a little larger so it shows over it.
 void cap(art::MeshBuilder& b, float grow, float lower) {
     b.Ellipsoid(at("head") + Vector3(0, 0.15f - lower, -0.012f), {0.112f + grow, 0.085f + grow + lower, 0.118f + grow},
-                10, 5, HAIR, 0);
+                8, 4, HAIR, 0);
 }
 
 const std::map<std::string, PartShape>& shapes() {
@@ -79,14 +79,14 @@ const std::map<std::string, PartShape>& shapes() {
         hair("Hair_M_HTCS", [](art::MeshBuilder& b) { cap(b, 0.004f, 0.005f); });
         hair("Hair_M_STCS", [](art::MeshBuilder& b) { cap(b, 0.008f, 0.0f); });
         hair("Hair_M_SACS", [head](art::MeshBuilder& b) {
-            b.Ellipsoid(head + Vector3(0, 0.17f, -0.01f), {0.13f, 0.11f, 0.13f}, 10, 6, HAIR, 0);
+            b.Ellipsoid(head + Vector3(0, 0.17f, -0.01f), {0.13f, 0.11f, 0.13f}, 8, 5, HAIR, 0);
         });
         hair("Hair_M_LTSS", [head](art::MeshBuilder& b) {
             // A crest from the brow over the crown to the nape.
             b.Box(head + Vector3(0, 0.21f, -0.01f), {0.025f, 0.04f, 0.11f}, HAIR, 0);
         });
         hair("Hair_M_HA", [head](art::MeshBuilder& b) {
-            b.Ellipsoid(head + Vector3(0, 0.18f, -0.02f), {0.15f, 0.13f, 0.15f}, 12, 7, HAIR, 0);
+            b.Ellipsoid(head + Vector3(0, 0.18f, -0.02f), {0.15f, 0.13f, 0.15f}, 10, 6, HAIR, 0);
         });
         hair("Hair_M_Long", [head](art::MeshBuilder& b) {
             cap(b, 0.006f, 0.01f);
@@ -97,7 +97,7 @@ const std::map<std::string, PartShape>& shapes() {
         });
         hair("Hair_M_Bun", [head](art::MeshBuilder& b) {
             cap(b, 0.0f, 0.0f);
-            b.Ellipsoid(head + Vector3(0, 0.2f, -0.12f), {0.045f, 0.045f, 0.045f}, 6, 4, HAIR, 0);
+            b.Ellipsoid(head + Vector3(0, 0.2f, -0.12f), {0.045f, 0.045f, 0.045f}, 6, 3, HAIR, 0);
         });
         hair("Hair_M_Curly", [head](art::MeshBuilder& b) {
             cap(b, 0.01f, 0.02f);
@@ -105,7 +105,7 @@ const std::map<std::string, PartShape>& shapes() {
             for (int i = 0; i < 7; ++i) {
                 const float a = -1.6f + 0.533f * static_cast<float>(i);
                 const Vector3 top = head + Vector3(0.11f * std::sin(a), 0.15f, -0.11f * std::cos(a));
-                b.Tube(top, top + Vector3(0, -0.14f, -0.015f), 0.018f, 0.014f, 5, 1, HAIR, 0);
+                b.Tube(top, top + Vector3(0, -0.14f, -0.015f), 0.018f, 0.014f, 4, 1, HAIR, 0);
             }
         });
         auto beard = [&](const char* name, float depth, float drop) {
@@ -113,7 +113,7 @@ const std::map<std::string, PartShape>& shapes() {
                 PartShape{"neck", {"head"}, [head, depth, drop](art::MeshBuilder& b) {
                               // Round the jaw and chin, below the mouth.
                               b.Ellipsoid(head + Vector3(0, 0.035f - drop * 0.5f, 0.045f),
-                                          {0.092f, 0.05f + drop * 0.5f, 0.07f + depth}, 8, 4, HAIR, 0);
+                                          {0.092f, 0.05f + drop * 0.5f, 0.07f + depth}, 6, 3, HAIR, 0);
                           }};
         };
         beard("Beard_Short", 0.0f, 0.0f);
@@ -163,7 +163,13 @@ GameObject* make(const std::string& path, const PartShape& shape) {
         material->name = "PitchPlayerGloves";
         material->SetColor("_Color", GLOVE_COLOUR);
     }
-    part->SetSharedMaterials({material});
+    // The builders give the shadowless copy of hair and beards slot 1, and
+    // long hair slot 2: each slot paints the part the same way.
+    if (shape.hair)
+        part->SetSharedMaterials({material, std::make_shared<render::Material>(*material),
+                                  std::make_shared<render::Material>(*material)});
+    else
+        part->SetSharedMaterials({material});
     return root;
 }
 

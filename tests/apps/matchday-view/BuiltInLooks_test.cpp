@@ -160,6 +160,18 @@ TEST_F(BuiltInLooks, AKeeperWearsHisHairBeardAndGloves) {
         if (name == "Player_Goalkeeper_Gloves") gloves = m;
     }
     ASSERT_TRUE(body && hair && gloves);
+    // Both copies of the hair (the second, shadowless one in its level of
+    // detail) painted in the hair's colour.
+    int hairCopies = 0;
+    for (SkinnedMesh* m : keeper->object->GetComponentsInChildren<SkinnedMesh>()) {
+        if (m->gameObject()->name.rfind("Hair_M_", 0) != 0) continue;
+        ++hairCopies;
+        ASSERT_FALSE(m->sharedMaterials().empty());
+        const render::MaterialPtr& material = m->sharedMaterials().front();
+        EXPECT_EQ(material->shader(), "Kit") << m->gameObject()->name;
+        EXPECT_TRUE(material->HasProperty("_Hair_Colour")) << m->gameObject()->name;
+    }
+    EXPECT_EQ(hairCopies, 2);
     // Bound to his own head and hands.
     ASSERT_EQ(hair->bones.size(), 1u);
     EXPECT_EQ(hair->bones[0]->gameObject()->name, "head");
