@@ -1,6 +1,7 @@
 #include "match/art/StadiumArt.h"
 
 #include "match/art/MeshBuilder.h"
+#include "me/flow/cSoccerEngine.h"
 
 #include <array>
 #include <cmath>
@@ -116,6 +117,30 @@ render::MeshPtr TownBackdropMesh(TownPart part) {
         case TownPart::SouthWest: corner(west, west.a, south); break;
     }
     return named(b, "TownBackdrop");
+}
+
+Vector3 DugoutPlace(bool home) {
+    return PitchToScene(home ? -9.0f : 9.0f, -(ME::cSoccerEngine::pitchHalfWidth + 3.0f), 0.0f);
+}
+
+render::MeshPtr DugoutMesh(bool home, int variant) {
+    const Vector3 at = DugoutPlace(home);
+    const float half = variant == 0 ? 3.0f : 5.0f, depth = variant == 2 ? 2.6f : 1.6f;
+    const Color seat{0.85f, 0.85f, 0.88f, 1}, frame{0.25f, 0.27f, 0.3f, 1};
+    MeshBuilder b;
+    // Facing the pitch (-z): the bench, the back wall and the two ends.
+    b.Box(at + Vector3(0, 0.25f, depth * 0.6f), {half, 0.25f, depth * 0.3f}, seat);
+    b.Box(at + Vector3(0, 1.0f, depth), {half, 1.0f, 0.08f}, frame);
+    for (const float side : {-1.0f, 1.0f}) b.Box(at + Vector3(side * half, 1.0f, depth / 2), {0.08f, 1.0f, depth / 2}, frame);
+    return named(b, "Dugout");
+}
+
+render::MeshPtr DugoutCoverMesh(bool home, int variant) {
+    const Vector3 at = DugoutPlace(home);
+    const float half = variant == 0 ? 3.0f : 5.0f, depth = variant == 2 ? 2.6f : 1.6f;
+    MeshBuilder b;
+    b.Box(at + Vector3(0, 2.05f, depth / 2), {half + 0.1f, 0.05f, depth / 2 + 0.1f}, {0.55f, 0.7f, 0.85f, 1});
+    return named(b, "DugoutCover");
 }
 
 }  // namespace art

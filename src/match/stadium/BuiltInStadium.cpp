@@ -101,6 +101,19 @@ GameObject* Create() {
                                      std::pair{"BackgroundSW", art::TownPart::SouthWest},
                                      std::pair{"BackgroundW", art::TownPart::West}})
         withMesh(*GameObject::Create(name, town->transform()), art::TownBackdropMesh(part), lit({1, 1, 1, 1}, false));
+    // The dugouts by the halfway line, each with its three sizes (the
+    // smallest shown, as the set-up leaves them), each size's cover apart.
+    GameObject* benches = GameObject::Create("Benches", extras->transform());
+    for (const bool home : {true, false}) {
+        GameObject* dugout = GameObject::Create(home ? "HomeDugout" : "AwayDugout", benches->transform());
+        for (int variant = 0; variant < 3; ++variant) {
+            GameObject* size = GameObject::Create("Dugout" + std::to_string(variant), dugout->transform());
+            withMesh(*size, art::DugoutMesh(home, variant), lit({1, 1, 1, 1}, false));
+            withMesh(*GameObject::Create("Cover", size->transform()), art::DugoutCoverMesh(home, variant),
+                     lit({1, 1, 1, 1}, true));
+            size->SetActive(variant == 0);
+        }
+    }
     GameObject* corrector = GameObject::Create("SunRotationCorrector", extras->transform());
     GameObject::Create("Sun", corrector->transform());
     return extras;

@@ -4,8 +4,9 @@
 // generator with its crowd and the eight piece slots, the pitch floor with
 // the grass, the sun's holder "SunRotationCorrector/Sun") and, on the
 // stadium's content shelf, the piece models it generates from and the
-// seats' material, and the town around the stadium
-// ("StadiumTownBackground" with its five parts). The pieces are made from
+// seats' material, the town around the stadium ("StadiumTownBackground"
+// with its five parts) and the dugouts ("Benches" with "HomeDugout" and
+// "AwayDugout", each with its three sizes, the smallest shown). The pieces are made from
 // the figure art of this project: each stand is the stepped stand of its
 // side under its roof, with its crowd of coloured blocks (moved by its
 // side's action, `BuiltInCrowdMotion`), at every level (the art has one

@@ -1,6 +1,6 @@
 // The project's own art in the window's picture, checked as pixels under a
-// virtual X server: the stands' roofs and the town behind the stands are
-// drawn where the stadium puts them (each part taken away changes what
+// virtual X server: the stands' roofs, the town behind the stands and the
+// dugouts are drawn where the stadium puts them (each part taken away changes what
 // that point of the picture shows, and the roof is light metal); a keeper
 // of the built-in fixture wears his hair and beard, and his gloves in their
 // colour; and the crowd rises and bobs by what its side acts out.
@@ -142,6 +142,33 @@ TEST_F(BuiltInLooks, TheStandsHaveRoofsAndTheTownStandsBehindThem) {
         for (int x = 0; x < W; x += 2)
             changed += distance(townWith.GetPixel(x, y), townWithout.GetPixel(x, y)) > 0.1f;
     EXPECT_GT(changed, 400) << "the town shows over the east stand";
+
+    // The home dugout by the halfway line, its smallest size shown.
+    Transform* dugout = extras->transform()->Find("Benches/HomeDugout");
+    ASSERT_NE(dugout, nullptr);
+    ASSERT_EQ(dugout->childCount(), 3);
+    EXPECT_TRUE(dugout->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_FALSE(dugout->GetChild(1)->gameObject()->activeSelf());
+    EXPECT_FALSE(dugout->GetChild(2)->gameObject()->activeSelf());
+    auto* bench = dugout->GetChild(0)->gameObject()->GetComponent<StadiumRenderer>();
+    ASSERT_TRUE(bench && bench->renderer);
+    const render::Bounds d = bench->renderer->worldBounds();
+    const Vector3 bench0{d.center.x, 1.0f, d.center.z};
+    const Vector3 over = bench0 + Vector3(2.0f, 4.0f, -14.0f);
+    const render::Texture dugoutWith = Draw(over, bench0, 40.0f);
+    Save(dugoutWith, "dugout.png");
+    bench->renderer->enabled = false;
+    const render::Texture dugoutWithout = Draw(over, bench0, 40.0f);
+    bench->renderer->enabled = true;
+    const Vector3 p2 = Screen(bench0);
+    int near = 0;
+    for (int dy = -20; dy <= 20; ++dy)
+        for (int dx = -40; dx <= 40; ++dx) {
+            const int x = static_cast<int>(p2.x) + dx, y = static_cast<int>(p2.y) + dy;
+            if (x >= 0 && y >= 0 && x < W && y < H)
+                near += distance(dugoutWith.GetPixel(x, y), dugoutWithout.GetPixel(x, y)) > 0.1f;
+        }
+    EXPECT_GT(near, 200) << "the dugout shows where it stands";
 }
 
 TEST_F(BuiltInLooks, AKeeperWearsHisHairBeardAndGloves) {
