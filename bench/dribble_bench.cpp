@@ -3,6 +3,7 @@
 // the opponents within 13 m. These measure one call of the option's score,
 // of the search for each intent, and of the fallback direction, for a
 // midfielder on the ball at the edge of a crowded final third.
+#include "PlacedSides.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/geometry/cNewRun.h"
@@ -24,51 +25,18 @@ using namespace ME;
 
 namespace {
 
-constexpr float kStateTime = 40.0f;
+// Home attacking +x, away defending a block in front of its box.
+constexpr benchscene::Spots kHome = {{-45, 0},  {-10, -25}, {-15, -8}, {-15, 8}, {-10, 25}, {14, -20},
+                                     {12, -4},  {16, 9},    {20, 22},  {28, -6}, {30, 5}};
+constexpr benchscene::Spots kAway = {{49, 0},   {33, -14}, {34, -4}, {34, 6},  {33, 15}, {25, -12},
+                                     {23, 0},   {24, 10},  {26, 20}, {10, -3}, {8, 6}};
 
-struct FinalThird {
-    SeFixtureInfo fixture;
-    std::unique_ptr<cSoccerEngine> engine;
-    cMatch* m = nullptr;
+struct FinalThird : benchscene::PlacedSides {
     cPlayer* dribbler = nullptr;
 
-    FinalThird() {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
-        engine = std::make_unique<cSoccerEngine>(5, fixture, nullptr);
-        m = engine->match.get();
-        m->team(TeamID::HOME)->setGoalDirection(1);
-        m->team(TeamID::AWAY)->setGoalDirection(-1);
-        m->time = m->clockTime = cMatch::simTime = kStateTime;
-        m->teamInPlay = TeamID::HOME;
-        // Home attacking +x, away defending a block in front of its box.
-        const float home[11][2] = {{-45, 0},  {-10, -25}, {-15, -8}, {-15, 8}, {-10, 25}, {14, -20},
-                                   {12, -4},  {16, 9},    {20, 22},  {28, -6}, {30, 5}};
-        const float away[11][2] = {{49, 0},   {33, -14}, {34, -4}, {34, 6},  {33, 15}, {25, -12},
-                                   {23, 0},   {24, 10},  {26, 20}, {10, -3}, {8, 6}};
-        int i = 0;
-        for (const auto& [pos, p] : m->team(TeamID::HOME)->teamPos) place(p, home[i][0], home[i][1], 2.0f), ++i;
-        i = 0;
-        for (const auto& [pos, p] : m->team(TeamID::AWAY)->teamPos) place(p, away[i][0], away[i][1], -1.0f), ++i;
-        dribbler = m->team(TeamID::HOME)->teamPos.get(7);
-        cMatch::simTime = kStateTime - 1.0f;
-        m->ball->move(makeRef<v3d>(16.4f, 9.0f, 0.0f));
-        cMatch::simTime = kStateTime;
-        m->playerOnBall = dribbler->playerNum;
+    FinalThird() : PlacedSides(kHome, kAway, 2.0f, -1.0f) {
+        dribbler = GiveBall(7, 16.4f, 9.0f);
         m->prevPlayerOnBall = dribbler->playerNum;
-    }
-    ~FinalThird() { Debug::SetSink({}); }
-
-    static void place(cPlayer* p, float x, float y, float vx) {
-        Ref<v3d> pos = makeRef<v3d>(x - vx, y, 0.0f);
-        p->newRun = makeRef<cNewRun>(pos, kStateTime - 1.0f);
-        p->newRun->sections.clear();
-        p->newRun->sections.push_back(
-            makeRef<cRunSection>(kStateTime - 1.0f, pos, makeRef<v3d>(vx, 0.0f, 0.0f), makeRef<v3d>()));
-        p->newRun->stop = kStateTime;
-        p->run = makeRef<cRun>(makeRef<v3d>(x, y, 0.0f), makeRef<v3d>(vx, 0.0f, 0.0f), 0.0f);
-        p->run->used = false;
-        p->startPosition = makeRef<v3d>(x, y, 0.0f);
-        p->rot = makeRef<cRot>(1.5707964f, 0.0f, 0.0f, 0.0f);
     }
 };
 

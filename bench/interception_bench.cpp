@@ -1,6 +1,7 @@
 // The interception search runs for every kick a player considers, and pass
 // scoring runs it for every team-mate in range; these measure one call of
 // each with both sides spread over one half in an open-play shape.
+#include "PlacedSides.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/geometry/cNewRun.h"
@@ -24,48 +25,16 @@ using namespace ME;
 
 namespace {
 
-constexpr float kStateTime = 40.0f;
+// Home in a 4-4-2 building up, away in a block in front of it.
+constexpr benchscene::Spots kHome = {{-48, 0},  {-25, -20}, {-28, -7}, {-28, 7},  {-25, 20}, {-8, -22},
+                                     {-10, -6}, {-10, 8},   {-6, 24},  {8, -4},   {10, 6}};
+constexpr benchscene::Spots kAway = {{48, 0},   {20, -20}, {18, -7}, {18, 7},  {20, 20}, {5, -18},
+                                     {2, -6},   {2, 6},    {5, 18},  {-12, -3}, {-14, 5}};
 
-struct OpenPlay {
-    SeFixtureInfo fixture;
-    std::unique_ptr<cSoccerEngine> engine;
-    cMatch* m = nullptr;
+struct OpenPlay : benchscene::PlacedSides {
     cPlayer* passer = nullptr;
 
-    OpenPlay() {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
-        engine = std::make_unique<cSoccerEngine>(5, fixture, nullptr);
-        m = engine->match.get();
-        m->team(TeamID::HOME)->setGoalDirection(1);
-        m->team(TeamID::AWAY)->setGoalDirection(-1);
-        m->time = m->clockTime = cMatch::simTime = kStateTime;
-        m->teamInPlay = TeamID::HOME;
-        // Home in a 4-4-2 building up, away in a block in front of it.
-        const float home[11][2] = {{-48, 0},  {-25, -20}, {-28, -7}, {-28, 7},  {-25, 20}, {-8, -22},
-                                   {-10, -6}, {-10, 8},   {-6, 24},  {8, -4},   {10, 6}};
-        const float away[11][2] = {{48, 0},   {20, -20}, {18, -7}, {18, 7},  {20, 20}, {5, -18},
-                                   {2, -6},   {2, 6},    {5, 18},  {-12, -3}, {-14, 5}};
-        int i = 0;
-        for (const auto& [pos, p] : m->team(TeamID::HOME)->teamPos) place(p, home[i][0], home[i][1]), ++i;
-        i = 0;
-        for (const auto& [pos, p] : m->team(TeamID::AWAY)->teamPos) place(p, away[i][0], away[i][1]), ++i;
-        passer = m->team(TeamID::HOME)->teamPos.get(7);
-        cMatch::simTime = kStateTime - 1.0f;
-        m->ball->move(makeRef<v3d>(-9.4f, -6.0f, 0.0f));
-        cMatch::simTime = kStateTime;
-        m->playerOnBall = passer->playerNum;
-    }
-    ~OpenPlay() { Debug::SetSink({}); }
-
-    static void place(cPlayer* p, float x, float y) {
-        Ref<v3d> pos = makeRef<v3d>(x, y, 0.0f);
-        p->newRun = makeRef<cNewRun>(pos, kStateTime - 1.0f);
-        p->newRun->stop = kStateTime;
-        p->run = makeRef<cRun>(makeRef<v3d>(x, y, 0.0f), makeRef<v3d>(), 0.0f);
-        p->run->used = false;
-        p->startPosition = makeRef<v3d>(x, y, 0.0f);
-        p->rot = makeRef<cRot>(1.5707964f, 0.0f, 0.0f, 0.0f);
-    }
+    OpenPlay() : PlacedSides(kHome, kAway) { passer = GiveBall(7, -9.4f, -6.0f); }
 
     std::vector<cPlayer*> everybody() const {
         std::vector<cPlayer*> out;

@@ -7,6 +7,7 @@
 // queries) and the long-ball receiver are left out while they are not part
 // of the engine; the decision sets are switched here as the team workload
 // would switch them.
+#include "SidesInShape.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
@@ -26,56 +27,13 @@ using namespace ME;
 
 namespace {
 
-constexpr float kStateTime = 40.0f;
-constexpr float kStateLength = 1.0f;
+constexpr float kStateLength = benchscene::SidesInShape::kStateLength;
 
-struct OpenPlayState {
-    SeFixtureInfo fixture;
-    std::unique_ptr<cSoccerEngine> engine;
-    cMatch* m = nullptr;
-    cTeam* home = nullptr;
-    cTeam* away = nullptr;
-    Ref<v3d> ball = makeRef<v3d>(8.0f, -6.0f, 0.0f);
+struct OpenPlayState : benchscene::SidesInShape {
     cFormationParams params;
 
     OpenPlayState() {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
-        engine = std::make_unique<cSoccerEngine>(5, fixture, nullptr);
-        m = engine->match.get();
-        home = m->team(TeamID::HOME);
-        away = m->team(TeamID::AWAY);
-        home->setGoalDirection(1);
-        away->setGoalDirection(-1);
-        m->time = m->clockTime = cMatch::simTime = kStateTime;
-        m->nextStateTime = kStateTime + kStateLength;
         m->engineState = engineStates::PLAYER_IN_CONTROL;
-        m->teamInPlay = m->nextTeamInPlay = TeamID::HOME;
-        m->ball->move(ball);
-        for (cTeam* t : {home, away}) {
-            t->currentStateTactics = m->getTeamTactics(t->homeAway, true);
-            for (const auto& [pos, p] : t->teamPos) {
-                p->currentTacticalPos = p->GetTacticalPos();
-                p->currentTacticalRole = p->GetPlayerRole(true);
-            }
-        }
-        // Both sides standing in their dead-ball shape around the ball, jogging upfield.
-        for (cTeam* t : {home, away}) {
-            const float dir = static_cast<float>(t->goalDirection);
-            Ref<v3d> teamBall = v3d::pitchPos(t->goalDirection, ball, true);
-            const std::vector<v2d> shape = t->formationToPos(teamBall, TeamID::HOME, 0.0f);
-            for (const auto& [pos, p] : t->teamPos) {
-                const v2d& place = shape[static_cast<std::size_t>(pos - 1)];
-                Ref<v3d> at = makeRef<v3d>(place.x * dir, place.y * dir, 0.0f);
-                Ref<v3d> vel = makeRef<v3d>(2.0f * dir, 0.0f, 0.0f);
-                p->startPosition = at;
-                p->startVelocity = vel;
-                p->newRun->teleport(at, vel, kStateTime);
-            }
-        }
-        home->prevFormationFromX = 30.0f;
-        home->prevFormationToX = 75.0f;
-        away->prevFormationFromX = 22.0f;
-        away->prevFormationToX = 68.0f;
         // The holder is the home side's player nearest the ball.
         cPlayer* holder = home->teamPos.get(9);
         m->playerOnBall = m->nextPlayerOnBall = holder->playerNum;
@@ -83,29 +41,16 @@ struct OpenPlayState {
         m->currentlyPlayerWithBall = true;
         params.Set(FormationScenario::PlayerInControl, home, kStateLength, ball, TeamID::HOME, 0.0f, 0.0f);
     }
-    ~OpenPlayState() {
-        Debug::SetSink({});
-        cMatch::simTime = 0.0f;
-    }
-    OpenPlayState(const OpenPlayState&) = delete;
-    OpenPlayState& operator=(const OpenPlayState&) = delete;
 
     // What the preparation of a new state and the decision-set switch leave.
     void newState() {
-        for (const auto& g : m->gatheredData) g->time = cMatch::DATA_GATHER_IS_EMPTY;
-        for (cTeam* t : {home, away}) {
-            const bool attacking = t == home;
+        SidesInShape::newState();
+        for (cTeam* t : {home, away})
             for (const auto& [pos, p] : t->teamPos) {
-                p->moved = false;
-                p->oldRun = nullptr;
-                p->run = makeRef<cRun>(p->startPosition, p->startVelocity, 0.0f);
-                p->currentFormationData.Clear();
-                p->prevFormationNoise = p->formationNoise;
-                p->playerDecisions = attacking ? p->attackingPlayerDecisions : p->defendingPlayerDecisions;
+                p->playerDecisions = t == home ? p->attackingPlayerDecisions : p->defendingPlayerDecisions;
                 p->playerDecisions->Reset();
                 p->makeNewDecision = true;
             }
-        }
     }
 
     void oneState() {

@@ -3,6 +3,7 @@
 // mouth the ball sees, the aim with its blocker tests and the open-goal
 // test. These measure one SHOOT option and one strike's score with both
 // sides packed around the penalty area.
+#include "PlacedSides.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/geometry/cNewRun.h"
@@ -25,53 +26,23 @@ using namespace ME;
 
 namespace {
 
-constexpr float kStateTime = 40.0f;
+// Home pressing high, away defending its box.
+constexpr benchscene::Spots kHome = {{-40, 0}, {0, -25}, {-5, -8}, {-5, 8},  {0, 25},  {20, -22},
+                                     {22, -5}, {24, 8},  {28, 24}, {33, 6},  {38, -6}};
+constexpr benchscene::Spots kAway = {{51, 0},  {40, -14}, {43, -5}, {43, 5},  {40, 14}, {30, -18},
+                                     {28, -3}, {30, 8},   {32, 20}, {15, -5}, {12, 6}};
 
-struct Attack {
-    SeFixtureInfo fixture;
-    std::unique_ptr<cSoccerEngine> engine;
-    cMatch* m = nullptr;
+struct Attack : benchscene::PlacedSides {
     cPlayer* striker = nullptr;
     Ref<cControlInfo> arriving = makeRef<cControlInfo>();
 
-    Attack() {
-        Debug::SetSink([](Debug::Level, std::string_view) {});
-        engine = std::make_unique<cSoccerEngine>(5, fixture, nullptr);
-        m = engine->match.get();
-        m->team(TeamID::HOME)->setGoalDirection(1);
-        m->team(TeamID::AWAY)->setGoalDirection(-1);
-        m->time = m->clockTime = cMatch::simTime = kStateTime;
-        m->teamInPlay = TeamID::HOME;
-        // Home pressing high, away defending its box.
-        const float home[11][2] = {{-40, 0}, {0, -25}, {-5, -8}, {-5, 8},  {0, 25},  {20, -22},
-                                   {22, -5}, {24, 8},  {28, 24}, {33, 6},  {38, -6}};
-        const float away[11][2] = {{51, 0},  {40, -14}, {43, -5}, {43, 5},  {40, 14}, {30, -18},
-                                   {28, -3}, {30, 8},   {32, 20}, {15, -5}, {12, 6}};
-        int i = 0;
-        for (const auto& [pos, p] : m->team(TeamID::HOME)->teamPos) place(p, home[i][0], home[i][1]), ++i;
-        i = 0;
-        for (const auto& [pos, p] : m->team(TeamID::AWAY)->teamPos) place(p, away[i][0], away[i][1]), ++i;
-        striker = m->team(TeamID::HOME)->teamPos.get(10);
-        cMatch::simTime = kStateTime - 1.0f;
-        m->ball->move(makeRef<v3d>(33.5f, 6.0f, 0.0f));
-        cMatch::simTime = kStateTime;
-        m->playerOnBall = striker->playerNum;
+    Attack() : PlacedSides(kHome, kAway) {
+        striker = GiveBall(10, 33.5f, 6.0f);
         // A pass arriving at his feet, to be controlled before the strike.
         arriving->relSpeed = 20.0f;
         arriving->ballTime = 0.5f;
         arriving->myGoalDist = 80.0f;
         arriving->height = controlHeight::FOOT;
-    }
-    ~Attack() { Debug::SetSink({}); }
-
-    static void place(cPlayer* p, float x, float y) {
-        Ref<v3d> pos = makeRef<v3d>(x, y, 0.0f);
-        p->newRun = makeRef<cNewRun>(pos, kStateTime - 1.0f);
-        p->newRun->stop = kStateTime;
-        p->run = makeRef<cRun>(makeRef<v3d>(x, y, 0.0f), makeRef<v3d>(), 0.0f);
-        p->run->used = false;
-        p->startPosition = makeRef<v3d>(x, y, 0.0f);
-        p->rot = makeRef<cRot>(1.5707964f, 0.0f, 0.0f, 0.0f);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawBuilder.h"
 #include "support/MesaLeakSuppressions.h"
+#include "support/OverlayPixels.h"
 #include "support/XvfbDisplay.h"
 #include "app/events/AppEvents.h"
 #include "platform/ui/Slider.h"
@@ -48,49 +49,9 @@ Color scaled(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, 1}; }
 Color plus(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, 1}; }
 float light(const Color& c) { return (c.r + c.g + c.b) / 3; }
 
-struct ShellScreenshot : shelltest::MenuShellScene {
-    testsupport::XvfbDisplay display;
-    gl::GlWindow window{"shell", W, H, true};
-    gl::GlRenderer renderer;
-    render::RenderTarget target{W, H};
-
-    ~ShellScreenshot() override { renderer.ReleaseTarget(&target); }
-
-    const render::Texture& Draw(const std::string& name) {
-        target.colour().Fill({0, 0, 0, 1});
-        ui::UiDrawBuilder builder;
-        gl::UiOverlay overlay;
-        render::OverlayBatch batch;
-        overlay.Append(builder.Build(), batch);
-        renderer.DrawOverlay(batch, W, H, &target);
-        const auto dir = std::filesystem::temp_directory_path() / "ui-shell-frames";
-        std::filesystem::create_directories(dir);
-        target.colour().WritePNG((dir / (name + ".png")).string());
-        return target.colour();
-    }
-    // The screen rectangle of a part, in pixels.
-    static ui::Rect OnScreen(GameObject* go) {
-        auto* rt = go->GetComponent<ui::RectTransform>();
-        const float k = rt->gameObject()->GetComponentInParent<ui::Canvas>()->rootCanvas()->scaleFactor();
-        const ui::Rect r = rt->canvasRect();
-        return {r.x * k, r.y * k, r.width * k, r.height * k};
-    }
-    static Color At(const render::Texture& f, float x, float y) {
-        return f.GetPixel(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
-    }
-    static Color Centre(const render::Texture& f, GameObject* go) {
-        const ui::Rect r = OnScreen(go);
-        return At(f, r.x + r.width / 2, r.y + r.height / 2);
-    }
-    // The brightest pixel inside a part (its text strokes).
-    static float Brightest(const render::Texture& f, GameObject* go) {
-        const ui::Rect r = OnScreen(go);
-        float best = 0;
-        for (int y = static_cast<int>(r.y) + 1; y < static_cast<int>(r.y + r.height) - 1; y += 1)
-            for (int x = static_cast<int>(r.x) + 1; x < static_cast<int>(r.x + r.width) - 1; x += 1)
-                best = std::max(best, light(f.GetPixel(x, y)));
-        return best;
-    }
+// The menu shell drawn for real, each frame written under "ui-shell-frames".
+struct ShellScreenshot : shelltest::MenuShellScene, testsupport::OverlayPixels {
+    ShellScreenshot() : OverlayPixels("shell", "ui-shell-frames", W, H) {}
 };
 
 struct AskToRelease : GenericModalOpts {

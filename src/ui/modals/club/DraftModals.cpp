@@ -10,6 +10,7 @@
 #include "app/core/Translation.h"
 #include "app/events/AppEvents.h"
 #include "app/launch/MatchDayFlow.h"
+#include "app/launch/Tutorial.h"
 #include "app/records/DraftPointsCost.h"
 #include "platform/Debug.h"
 #include "platform/ui/Button.h"
@@ -141,7 +142,7 @@ void SelectDraftPlayerModal::OnDestroy() {
 }
 
 // The tutorial's highlight follows the star's card once it is loaded.
-void SelectDraftPlayerModal::onStarLoaded(const DraftSelectionPlayerFullyLoaded&) {}
+void SelectDraftPlayerModal::onStarLoaded(const DraftSelectionPlayerFullyLoaded&) { EmitOnAppBus(TutorialHighlightEvent()); }
 
 void SelectDraftPlayerModal::writePoints() {
     setText(Part(std::string(kCards) + "PointsRemaining/PointsTotal"), points(draftPointsRemaining));

@@ -7,6 +7,7 @@
 #include "app/backend/requests/SaveUserProfile.h"
 #include "app/core/GVXController.h"
 #include "app/core/MainSceneLaunchFlowController.h"
+#include "app/launch/Tutorial.h"
 #include "app/core/Translation.h"
 #include "me/setup/FormationData.h"
 #include "platform/ui/Button.h"
@@ -67,7 +68,10 @@ void TacticsFormationModal::InitModal(const EventBase* record) {
     InitReferences();
     formationIDSelected = formation();
     InitFormationPanel();
-    if (newUser()) EmitOnAppBus(TacticsChange(formationIDSelected));
+    if (newUser()) {
+        EmitOnAppBus(TacticsChange(formationIDSelected));
+        EmitOnAppBus(TutorialHighlightEvent());
+    }
 }
 
 void TacticsFormationModal::InitReferences() {

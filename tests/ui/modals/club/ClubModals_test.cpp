@@ -721,6 +721,51 @@ TEST_F(ClubModalScreenshot, TheDraftChoice) {
     GVXMetaData::PlayerData = PlayerDataContainer{};
 }
 
+// A running tutorial waits for its targets: a new user's formation choice
+// asks for the highlight as it opens, the draft choice once its star's card
+// has loaded; a returning user's formation choice asks for none.
+#include "app/core/MainSceneLaunchFlowController.h"
+#include "app/launch/Tutorial.h"
+
+namespace {
+struct Highlights {
+    int heard = 0;
+    void on(const TutorialHighlightEvent&) { ++heard; }
+};
+}  // namespace
+
+TEST_F(ClubModals, ANewUsersFormationChoiceAndTheDraftsStarCardAskTheTutorialToHighlight) {
+    Highlights h;
+    bus().AddListener(&h, &Highlights::on);
+    GVXController::Instance->MainSceneLaunchFlow = std::make_unique<MainSceneLaunchFlowController>();
+    for (GameStatePending s : {GameStatePending::ReturningUser, GameStatePending::NewUser}) {
+        h.heard = 0;
+        GVXController::Instance->MainSceneLaunchFlow->pendingState = s;
+        account(squad(17));
+        bus().Emit(TacticsFormationModalOpts());
+        frame();
+        ASSERT_TRUE(modal("TacticsFormationModal"));
+        EXPECT_EQ(h.heard, s == GameStatePending::NewUser ? 1 : 0);
+        modals().CloseAllModal();
+        frame();
+    }
+    h.heard = 0;
+    GameObject::Create("Assets")->AddComponent<AddressablesController>();
+    account(squad(17));
+    draftCosts();
+    using T = CardConstants::PlayerCardType;
+    bus().Emit(SelectDraftPlayerModalOpts({{candidateRecord(301, 70, T::Blue), 1}, {candidateRecord(302, 90, T::Gold), 1}}, 500, 0, 9));
+    for (int i = 0; i < 5; ++i) frame();
+    ASSERT_TRUE(modal("SelectDraftPlayerModal"));
+    EXPECT_EQ(h.heard, 1) << "the star's card, and only it, loaded";
+    modals().CloseAllModal();
+    frame();
+    bus().RemoveListener(&h, &Highlights::on);
+    GVXController::Instance->MainSceneLaunchFlow.reset();
+    GVXMetaData::Sections.clear();
+    GVXMetaData::PlayerData = PlayerDataContainer{};
+}
+
 // --- Squad search --------------------------------------------------------------------------
 
 #include "ui/modals/club/SquadSearchModals.h"
