@@ -45,7 +45,9 @@ TEST_F(BuiltInCutScenesTest, EveryNameGivesAScriptOnATimelineThatEndsWithReactio
             EXPECT_EQ(track->name.rfind("Varlo Track ", 0), 0u) << track->name;
             for (const TimelineClip& clip : track->clips) EXPECT_TRUE(clip.camera) << clip.name;
         }
-        if (kind != K::PrematchLineup) EXPECT_FALSE(timeline.GetOutputTracks().empty());
+        if (kind != K::PrematchLineup) {
+            EXPECT_FALSE(timeline.GetOutputTracks().empty());
+        }
     }
     EXPECT_EQ(BuiltInCutScenes::Template("Cutscenes/SubsCutscene"), nullptr);
     EXPECT_EQ(BuiltInCutScenes::Template("Cutscenes/NoSuchScene"), nullptr);
