@@ -9,6 +9,8 @@
 // (window pixels from the top left). And the offline match that ends a
 // division season: the reward modal shows the division.
 #include "support/BackendProcess.h"
+#include "support/FileText.h"
+#include "support/GameProgram.h"
 #include "support/ProgramProcess.h"
 #include "support/StoredRecord.h"
 #include "support/XvfbDisplay.h"
@@ -32,28 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshFolder(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("matchday_season_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The screens and modals the game announced, in order.
-std::vector<std::string> shown(const std::string& output) {
-    std::vector<std::string> names;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("shown ", 0) == 0) names.push_back(line.substr(6));
-    return names;
-}
+fs::path freshFolder(const std::string& name) { return gametest::FreshFolder("season_" + name); }
+using gametest::Shown;
 
 // The game playing `script`, in a window of the display when one is given;
 // its output once it ended.
@@ -77,7 +59,7 @@ std::string play(const BackendProcess& backend, const fs::path& dir, const std::
 struct Picture {
     render::Texture texture{1, 1};
     explicit Picture(const fs::path& file) {
-        const std::string png = readFile(file);
+        const std::string png = FileText(file);
         EXPECT_TRUE(texture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()))) << file;
     }
     Color at(int x, int yTop) const { return texture.GetPixel(x, texture.height() - 1 - yTop); }
@@ -130,8 +112,8 @@ TEST(EndOfSeasonGame, ASeasonsEndRunsTheOverviewTheLadderThePickAndThePackOnce) 
     BackendProcess backend;
     const fs::path dir = freshFolder("end");
     const std::string made = play(backend, dir, "new", NEW_USER);
-    ASSERT_NE(shown(made).back(), "") << made;
-    const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
+    ASSERT_NE(Shown(made).back(), "") << made;
+    const std::string uid = nlohmann::json::parse(FileText(dir / "app" / "identity.json"))["uid"];
     // While the user is away the season's finish passes (the record was last
     // seen in the season before), with a season behind it: six wins, two
     // draws, a defeat, the pass at level 5 and premium.
@@ -146,7 +128,7 @@ TEST(EndOfSeasonGame, ASeasonsEndRunsTheOverviewTheLadderThePickAndThePackOnce) 
     {
         testsupport::XvfbDisplay display;
         const std::string out = play(backend, dir, "season", NEW_SEASON, display.display());
-        EXPECT_EQ(shown(out), (std::vector<std::string>{"LaunchLoadingScreen", "EndOfSeasonOverviewScreen",
+        EXPECT_EQ(Shown(out), (std::vector<std::string>{"LaunchLoadingScreen", "EndOfSeasonOverviewScreen",
                                                         "EndofSeasonRewardLadderScreen", "PlayerPickModal",
                                                         "RewardPackContentsModal", "LandingScreen"}))
             << out;
@@ -197,7 +179,7 @@ TEST(EndOfSeasonGame, ASeasonsEndRunsTheOverviewTheLadderThePickAndThePackOnce) 
 
     // Started again, the user is at the landing screen: the season's end ran once.
     const std::string again = play(backend, dir, "again", "once screen:LandingScreen after 0.5 quit\nat 40 quit\n");
-    EXPECT_EQ(shown(again), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen"})) << again;
+    EXPECT_EQ(Shown(again), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen"})) << again;
 }
 
 // The division season's last game played offline in the game: the club is
@@ -213,6 +195,7 @@ TEST(EndOfSeasonGame, TheOfflineMatchThatEndsADivisionSeasonShowsTheDivisionInTh
     std::ofstream(dir / "match.txt")
         << std::string(NEW_USER).substr(0, std::string(NEW_USER).find("once screen:PreMatchScreen"))
         << "on pause after 1.2 swipe 640 385 640 300 0.3\n"
+           "on tactics after 1.0 tap @tactics-continue\n"
            "once screen:PostMatchScreen after 0.8 tap 140 666\n"
            "once modal:RewardPackModal after 0.8 shot rewards.png\n"
            "once modal:RewardPackModal after 1.1 quit\n"
@@ -224,7 +207,7 @@ TEST(EndOfSeasonGame, TheOfflineMatchThatEndsADivisionSeasonShowsTheDivisionInTh
                          "--script", (dir / "match.txt").string(), "--shots", dir.string(), "--match-speed", "5"},
                         dir / "match.out");
     game.waitFor(std::regex("shown PreMatchScreen"), std::chrono::seconds(60));
-    const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
+    const std::string uid = nlohmann::json::parse(FileText(dir / "app" / "identity.json"))["uid"];
     // Seven wins and two defeats: 21 points, the bottom division's title line.
     editStoredRecord(backend, uid, [](nlohmann::json& r) {
         r["Userdata"]["GVX_Division"] = {{"DivisionID", 0}, {"TotalPoints", 21}, {"Wins", 7}, {"Draws", 0},
@@ -232,7 +215,7 @@ TEST(EndOfSeasonGame, TheOfflineMatchThatEndsADivisionSeasonShowsTheDivisionInTh
                                          {"MatchHistory", nlohmann::json::array()}};
     });
     ASSERT_EQ(game.waitForExit(std::chrono::seconds(220)), 0) << game.output();
-    const std::vector<std::string> names = shown(game.output());
+    const std::vector<std::string> names = Shown(game.output());
     ASSERT_NE(std::find(names.begin(), names.end(), "RewardPackModal"), names.end()) << game.output();
 
     nlohmann::json stored;
