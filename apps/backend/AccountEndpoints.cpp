@@ -15,6 +15,7 @@
 #include "PlayerPool.h"
 #include "RequestFields.h"
 #include "SeasonEnd.h"
+#include "SeasonEndPacks.h"
 
 #include "app/account/UserDataSchema.h"
 
@@ -78,6 +79,7 @@ json retrieveUserData(CallContext& call) {
     reply["metaData"] = metaData(call.state, call.nowMs);
     reply["GVXMetaData"] = clubValueTables();
     reply["GVXMetaData"]["DivisionData"] = divisionTable();
+    reply["endOfSeasonPackData"] = seasonEndPacks();
     reply["timerData"] = timerData(call.state, call.nowMs);
     reply["playerExchangeChallenges"] = call.state.config.exchangeChallenges;
     reply["playerExchangePlayerData"] = challengeFootballers(call.state.config.exchangeChallenges);
@@ -228,6 +230,7 @@ json seasonReset(CallContext& call) {
     json reply = call.record;
     stripPrivate(reply);
     reply["seasonResetData"] = reset;
+    reply["endOfSeasonPackData"] = seasonEndPacks();
     return reply;
 }
 

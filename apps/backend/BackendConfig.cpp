@@ -9,7 +9,8 @@ namespace backend {
 namespace {
 
 nlohmann::json defaultRemoteConfig() {
-    return {{"MatchTime", "3.0"}};
+    // A new user plays the guided tutorial match in his first session.
+    return {{"MatchTime", "3.0"}, {"MatchTutorial", "true"}};
 }
 
 nlohmann::json defaultAcceptedVersions() {

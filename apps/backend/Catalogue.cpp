@@ -180,9 +180,14 @@ std::string rewardPackKey(const std::string& tierName, std::int64_t packType) {
     return name + "#SeasonPass#" + std::to_string(packType);
 }
 
+std::string divisionPackKey(const PackDefinition& pack, std::int32_t division) {
+    return pack.tierName + "#Division#" + std::to_string(division);
+}
+
 std::optional<PackDefinition> packOfHeldKey(const std::string& key) {
     if (auto pack = packOfFullId(key)) return pack;
-    const auto mark = key.find("#SeasonPass#");
+    auto mark = key.find("#SeasonPass#");
+    if (mark == std::string::npos) mark = key.find("#Division#");
     if (mark == std::string::npos || mark == 0) return std::nullopt;
     return packOfTierName(key.substr(0, mark));
 }

@@ -41,7 +41,11 @@ std::optional<PackDefinition> packOfTierName(const std::string& tierName);
 // name with its first letter upper-cased, "#SeasonPass#", the reward's pack
 // type ("Gold#SeasonPass#3").
 std::string rewardPackKey(const std::string& tierName, std::int64_t packType);
-// The pack an unopened pack key names: a full pack ID or a reward pack key.
+// The key a division pack is held under: the pack's tier name,
+// "#Division#", the division whose season it ended ("Gold#Division#3").
+std::string divisionPackKey(const PackDefinition& pack, std::int32_t division);
+// The pack an unopened pack key names: a full pack ID, a reward pack key or
+// a division pack key.
 std::optional<PackDefinition> packOfHeldKey(const std::string& key);
 
 struct CosmeticDefinition {

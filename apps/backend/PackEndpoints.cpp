@@ -9,6 +9,9 @@
 #include "PackOpening.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
+#include "SeasonEndPacks.h"
+
+#include <algorithm>
 
 namespace backend {
 namespace {
@@ -95,9 +98,14 @@ json openTimedSlot(CallContext& call) {
     if (!pack) throw Refusal("the pack in timed slot " + std::to_string(slot) + " is not one this backend has");
     if (!ready) charge(call.record, "Credits", timedPackOpenPrice(*pack, openTime, call.nowMs));
     userData(call.record)["TimedPacks"].erase(std::to_string(slot));
-    return openPack(call.record, *pack, seedOf(call, slot));
+    json reply = openPack(call.record, *pack, seedOf(call, slot));
+    // The emptied slot, so that the client's slots follow the store's.
+    reply["updatedData"]["TimedPacks"] = {{std::to_string(slot), nullptr}};
+    return reply;
 }
 
+// The extra slot's pack opens at once for the price of a timed pack whose
+// timer has not run: its tier's full price.
 json openLastChance(CallContext& call) {
     const bool opening = boolField(call.body, "isOpening");
     auto& extra = userData(call.record)["ExtraSlotPack"];
@@ -105,23 +113,29 @@ json openLastChance(CallContext& call) {
     if (packId == 0 || packId == "" || packId.is_null()) throw Refusal("no pack waiting in the extra slot");
     json reply = {{"wasOpened", opening}};
     if (opening) {
-        charge(call.record, "Credits", kExtraSlotOpenCost);
         const auto pack = packId.is_string() ? packOfFullId(packId.get<std::string>())
                                              : findPack(packId.is_number_integer() ? packId.get<std::int64_t>() : -1);
-        if (pack) reply.update(openPack(call.record, *pack, seedOf(call, pack->id)));
-        else reply.update(packResult(call.record, json::object(), 0, 0));
+        // A pack this backend does not know is refused, never opened for nothing.
+        if (!pack) throw Refusal("the pack in the extra slot is not one this backend has");
+        charge(call.record, "Credits", timedPackOpenPrice(*pack, 0, call.nowMs));
+        reply.update(openPack(call.record, *pack, seedOf(call, pack->id)));
     }
     extra = {{"PackID", 0}, {"ExpirationTime", 0}};
     reply["updatedData"]["Credits"] = userData(call.record)["Credits"];
     return reply;
 }
 
+// The next pack of the ladder: credits for the club value missing to its
+// threshold, which the club value is then lifted to.
 json raiseEndOfSeasonPack(CallContext& call) {
     auto& data = userData(call.record);
     auto& season = data["EndOfSeasonData"];
     const std::int64_t achieved = endOfSeasonStep(season);
-    if (achieved >= kTopEndOfSeasonPack) throw Refusal("the end-of-season pack is at its top already");
-    charge(call.record, "Club_Value", kEndOfSeasonStepCost * (achieved + 1));
+    if (achieved < 1) throw Refusal("no end-of-season pack to raise");
+    if (achieved >= kSeasonEndPackCount) throw Refusal("the end-of-season pack is at its top already");
+    const std::int64_t clubValue = data.value("Club_Value", std::int64_t{0});
+    charge(call.record, "Credits", seasonEndRankUpPrice(clubValue, achieved + 1));
+    data["Club_Value"] = std::max(clubValue, seasonEndPackThreshold(achieved + 1));
     setEndOfSeasonStep(season, achieved + 1);
     return {{"data",
              {{"updatedEndOfSeason", season},
@@ -136,7 +150,7 @@ json openEndOfSeasonPack(CallContext& call) {
     if (achieved < 1) throw Refusal("no end-of-season pack to open");
     auto& players = playersOf(call.record);
     json updated = json::object();
-    for (const auto id : drawPlayers(players, static_cast<std::size_t>(achieved + 1), seedOf(call, achieved))) {
+    for (const auto id : drawPlayers(players, static_cast<std::size_t>(seasonEndPackPlayers(achieved)), seedOf(call, achieved))) {
         players[std::to_string(id)] = playerCard(id);
         updated[std::to_string(id)] = playerRecord(id);
     }

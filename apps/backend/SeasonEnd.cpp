@@ -1,9 +1,11 @@
 #include "SeasonEnd.h"
 
 #include "BackendConfig.h"
+#include "Catalogue.h"
 #include "CustomerRecord.h"
 #include "DivisionTable.h"
 #include "PlayerPool.h"
+#include "SeasonEndPacks.h"
 #include "SeasonPassLadder.h"
 
 #include <algorithm>
@@ -17,6 +19,7 @@ using nlohmann::json;
 constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
 constexpr std::int64_t kSeasonDays = 30;
 constexpr std::int32_t kDivisionGames = 10;
+constexpr std::int64_t kNewSeasonStage = 2; // the game's new-season launch flow
 
 // The record's own bookkeeping, beside the user-data document.
 constexpr const char* kFinishApplied = "SeasonFinishApplied"; // the finish time whose end was applied
@@ -90,7 +93,20 @@ json endDivisionSeasonIfPlayed(json& record) {
     noteHighest(record, was);
     noteHighest(record, finish.division);
     division = freshDivision(finish.division);
-    return {{"reward", ""}, {"promoType", static_cast<std::int32_t>(finish.kind)}};
+    // The division pack of the finish, held until the user opens it: gold
+    // for the title, silver for a promotion, bronze otherwise.
+    const char* tier = finish.kind == PromotionType::Champions   ? "gold"
+                       : finish.kind == PromotionType::Promotion ? "silver"
+                                                                 : "bronze";
+    std::string reward;
+    if (const auto pack = packOfTierName(tier)) {
+        reward = fullPackId(*pack);
+        auto& packs = data["GVX_Packs"];
+        if (!packs.is_object()) packs = json::object();
+        const std::string key = divisionPackKey(*pack, was);
+        packs[key] = number(packs, key.c_str()) + 1;
+    }
+    return {{"reward", reward}, {"promoType", static_cast<std::int32_t>(finish.kind)}};
 }
 
 json endDatedSeason(json& record, std::int64_t nowMs, const std::string& uid) {
@@ -116,7 +132,8 @@ json endDatedSeason(json& record, std::int64_t nowMs, const std::string& uid) {
         offered.push_back(playerRecord(id.get<std::int32_t>()));
         offeredById[std::to_string(id.get<std::int32_t>())] = offered.back();
     }
-    data["EndOfSeasonData"] = {{"packAchieved", "1"},
+    const std::int64_t pack = seasonEndPackFor(number(data, "Club_Value"));
+    data["EndOfSeasonData"] = {{"packAchieved", std::to_string(pack)},
                                {"playerPicks",
                                 json::array({{{"Picked", false},
                                               {"PlayerData", offered},
@@ -130,9 +147,16 @@ json endDatedSeason(json& record, std::int64_t nowMs, const std::string& uid) {
            {{"Draws", number(seasonal, "Draws")}, {"Wins", number(seasonal, "Wins")}, {"Losses", number(seasonal, "Losses")}}},
           {"DivisionData", {{"Highest", highest}, {"Current", current}}},
           {"BattlePassLevel", passLevel},
-          {"RewardedPack", "1"},
+          {"RewardedPack", std::to_string(pack)},
           {"RewardedDraftPoints", 0}}}};
     record[kResetData] = reset;
+    // The new season's pass starts afresh: level 1, no XP, nothing paid,
+    // not premium; its first grant pays level 1 again.
+    data["GVX_BattlePass"] = json::object();
+    seasonPassOf(record);
+    // The game runs its new season's steps at its next start: the summary,
+    // the ladder with its picks, the pack.
+    data["GameStage"] = {{"State", kNewSeasonStage}, {"StateStep", 0}, {"Data", nullptr}};
     // The next season's highest division starts at the one the club is in.
     record[kHighestDivision] = current;
     return reset;
@@ -160,8 +184,6 @@ bool mendOnLoad(json& record, const BackendConfig& config, std::int64_t nowMs, c
         record[kFinishApplied] = passed;
         changed = true;
     } else if (number(record, kFinishApplied) < passed) {
-        // The game stage is left as it is: the game has no end-of-season
-        // screens to run its new season's steps on yet.
         if (hasClub(record)) endDatedSeason(record, nowMs, uid);
         record[kFinishApplied] = passed;
         changed = true;

@@ -10,18 +10,21 @@
 // relegated (below it: down one; nobody goes down from the bottom, whose
 // line is 0). The finish is counted in the division's history
 // ("GVX_DivisionTrackedData"), the club starts the next division season in
-// its new division with no games and no points, and the result carries the
-// division update {"reward", "promoType"} (the backend has no division
-// pack, so the reward is empty).
+// its new division with no games and no points, the club holds the
+// finish's division pack (gold for the title, silver for a promotion,
+// bronze otherwise, under "<Tier>#Division#<division>" until opened), and
+// the result carries the division update {"reward": the pack's full ID,
+// "promoType"}.
 //
 // The dated season (the backend's finish and end times) ends for an
 // account at its first request after the finish time, once: its results,
 // the highest and the current division of the season and the season-pass
 // level reached are summed up ("seasonResetData", sent with every customer
 // record until the next season's end), the season's results are cleared,
-// an end-of-season pick is opened. The game stage stays: the game's
-// end-of-season screens have no layouts yet, so a launch flow sent to the
-// new season's steps would wait on nothing. A division season
+// an end-of-season pick is opened with the pack the club value reaches
+// (SeasonEndPacks), the season pass starts afresh and the game stage is the
+// new season's, so the game shows the summary, the ladder, the pick and the
+// pack at its next start. A division season
 // that has games left runs on into the next season. Once the end time has
 // passed, the backend's window moves on: the next finish thirty days after
 // the end, and a reset window as long as the last.

@@ -3,7 +3,8 @@
 // switches (a client's "onSale" or price is never read), each charged
 // against the stored balance in the one transaction that grants it. Coin
 // and cash bundles are real-money products, granted for a verified store
-// receipt (VerifyStorePurchase); cash bundles are also sold for coins by the
+// receipt (VerifyStorePurchase, or the direct purchase of the bundle for
+// real money with its receipt); cash bundles are also sold for coins by the
 // direct purchase, coin bundles never.
 #include "Catalogue.h"
 #include "CustomerRecord.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace backend {
 namespace {
@@ -86,6 +88,8 @@ json buySeasonPass(CallContext& call, const SeasonPassProduct& product, std::int
     return reply;
 }
 
+json grantStoreReceipt(CallContext& call, const std::string& receipt, std::optional<std::int64_t> productId);
+
 // The direct purchase: "productType" names what is bought, "productID" the
 // shop product. A client's "onSale" is accepted and not read.
 json buyNonIapItem(CallContext& call) {
@@ -94,6 +98,9 @@ json buyNonIapItem(CallContext& call) {
     const auto purchaseType = intField(call.body, "purchaseType");
     if (call.body.contains("onSale") && !call.body["onSale"].is_boolean())
         throw BadRequest("\"onSale\" must be true or false");
+    // A real-money bundle comes with the store's receipt for it.
+    if ((purchaseType == 3 || purchaseType == 4) && (lower(type) == "credits" || lower(type) == "cash"))
+        return grantStoreReceipt(call, textField(call.body, "receipt"), productId);
     if (const auto cosmetic = cosmeticOfProduct(type, productId)) return buyCosmetic(call, *cosmetic, purchaseType);
     if (lower(type) == "seasonpass") {
         const auto product = findSeasonPassProduct(productId);
@@ -113,8 +120,10 @@ json buyNonIapItem(CallContext& call) {
     throw Refusal("no " + type + " product with ID " + std::to_string(productId));
 }
 
-json verifyStorePurchase(CallContext& call) {
-    const std::string receipt = textField(call.body, "receipt");
+// Grants the bundle of a store receipt that verifies with the store
+// stand-in's key, names the caller and whose transaction has not been
+// granted; `productId`, when given, is the shop product it must be for.
+json grantStoreReceipt(CallContext& call, const std::string& receipt, std::optional<std::int64_t> productId) {
     if (call.state.storePublicKey.empty()) throw Refusal("this backend takes no store purchases (no store key)");
     std::string why;
     const auto claims = storeReceiptClaims(call.state.storePublicKey, receipt, call.nowMs / 1000, why);
@@ -122,6 +131,8 @@ json verifyStorePurchase(CallContext& call) {
     if (claims->value("sub", std::string()) != call.uid) throw Refusal("store receipt refused: it names another user");
     const auto bundle = findStoreBundle(claims->value("productId", std::string()));
     if (!bundle) throw Refusal("store receipt refused: it names no product this backend sells");
+    if (productId && bundle->id != *productId)
+        throw Refusal("store receipt refused: it is for another product", {{"balances", balances(call.record)}});
     // A receipt is granted once: its transaction is kept with the account.
     const std::string transaction = claims->value("transactionId", std::string());
     if (transaction.empty()) throw Refusal("store receipt refused: it has no transaction");
@@ -133,6 +144,10 @@ json verifyStorePurchase(CallContext& call) {
     const bool coins = bundle->category == "Credits";
     credit(call.record, coins ? "Credits" : "GVX_Cash", bundle->quantity);
     return packResult(call.record, json::object(), coins ? 0 : bundle->quantity, coins ? bundle->quantity : 0);
+}
+
+json verifyStorePurchase(CallContext& call) {
+    return grantStoreReceipt(call, textField(call.body, "receipt"), std::nullopt);
 }
 
 } // namespace

@@ -84,6 +84,8 @@ void GameScreens::Install() {
     GVX::LaunchFlowServices::ChangeScreen = [this](Screen s, bool) { ShowScreen(s); };
     GVX::LaunchFlowServices::CurrentScreen = [this] { return current(); };
     GVX::LaunchFlowServices::ShowModal = [this](Modal m) { ShowModal(m); };
+    // The flow's way back to the club map is the shell's, which brings the landing screen up.
+    GVX::LaunchFlowServices::PanToMapOverview = [] { GVX::ShellServices::PanToMapOverview(); };
     // The pack opening goes straight to the pack's contents.
     GVX::AppControllerServices::LoadPackOpeningScene = [this](const nlohmann::json& pack, const std::string& type) {
         ShowPackContents(GVX::RewardPackContentsModalOpts(pack, type, true));

@@ -39,6 +39,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -232,6 +233,10 @@ void GameTutorialMatch::buildModal() {
     canvas->AddComponent<ui::RectTransform>();
     auto* c = canvas->AddComponent<ui::Canvas>();
     c->sortingOrder = 10;
+    // The menus' event system is hidden with the game's panels while a match
+    // shows: the modal's buttons are pressed through one of its own, which
+    // goes with the match scene.
+    canvas->AddComponent<ui::EventSystem>();
     GameObject* modal = uiObject("TutorialHolderModal", canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     // The message panel at the top of the screen: the title in gold, one
     // page of the message, the page number and its buttons.

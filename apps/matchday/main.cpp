@@ -8,10 +8,12 @@
 // and writes the screenshots it asks for.
 #include "ClientServer.h"
 #include "GameMatch.h"
+#include "MatchTacticsPanel.h"
 #include "GameScreens.h"
 #include "GameTutorialMatch.h"
 #include "GameUi.h"
 #include "OnlineMatch.h"
+#include "PackOpeningView.h"
 #include "SessionReport.h"
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "GameModeSelect.h"
@@ -96,6 +98,7 @@ struct Options {
     std::string device = "matchday-device";
     std::string sessionReport;
     std::string chatServer;
+    std::string store;
     bool headless = false;
     bool testAccount = false;
     bool gameModeSelect = false;
@@ -218,6 +221,7 @@ int run(const Options& options) {
         else if (devtools) devtools->OnKey(key, Time::unscaledTime());
     };
 #endif
+    game::PackOpeningView::Install(screens, window != nullptr, signal);
     screens.onShown = [&signal, &report](const std::string& name) {
         report.Reached(name);
         const bool modal = name.size() > 5 && name.compare(name.size() - 5, 5, "Modal") == 0;
@@ -270,7 +274,7 @@ int run(const Options& options) {
     // backend's products; its purchases are the backend's requests.
     GVX::ShopInstall::Install([controller] { return &controller->Events; }, [controller]() -> GVX::ShopInstall::Send {
         return [controller](const auto& request) { controller->ServerCallController->RequestServerCall(request); };
-    });
+    }, options.store);
 
     SceneManager::RegisterScene("Splash", [&](Scene&) {
         GameObject::Create("SplashController")->AddComponent<GVX::SplashController>();
@@ -315,6 +319,8 @@ int run(const Options& options) {
     match.onReport = [&report](int home, int away, const std::string& hash, int pauses, int answers) {
         report.Match(home, away, hash, pauses, answers);
     };
+    match.onTactics = [&signal] { signal("tactics"); };
+    match.onTacticsAllowed = [&signal] { signal("tactics-allowed"); };
     match.onPause = [&signal] {
         // The tutorial match signals its pauses by the step they teach.
         if (!GVX::GVXController::launchTutorial) signal("pause");
@@ -330,15 +336,16 @@ int run(const Options& options) {
         signal("screen:" + name);
     };
     tutorial.onLeave = [&match] { match.Leave(); };
-    if (script) script->onPoint = [&tutorial, &match](const std::string& name, float& x, float& y) {
-        return tutorial.ScriptPoint(name, x, y) || match.ScriptPoint(name, x, y);
+    std::unique_ptr<game::OnlineMatch> online;
+    if (script) script->onPoint = [&tutorial, &match, &online](const std::string& name, float& x, float& y) {
+        return tutorial.ScriptPoint(name, x, y) || match.ScriptPoint(name, x, y) ||
+               (online && online->ScriptPoint(name, x, y)) || game::MatchTacticsPanel::ScriptPoint(name, x, y);
     };
     // With --online the division matches go through the backend's matchmaking.
-    std::unique_ptr<game::OnlineMatch> online;
     if (options.online) {
         online = std::make_unique<game::OnlineMatch>(
             game::OnlineMatch::Options{options.width, options.height, !options.headless,
-                                       (fs::path(options.appData) / "online-match.json").string()});
+                                       (fs::path(options.appData) / "online-match.json").string(), options.dataFolder});
         online->Install();
         online->onStart = [&report] { report.Account(); };
         online->onPause = [&signal] { signal("pause"); };
@@ -411,7 +418,8 @@ int run(const Options& options) {
             // The club map stands behind the menus while it lives.
             GVX::TZLMap* map = GVX::TZLMap::Instance.get();
             if (map && !inMatch) map->MapCamera.SetSurfaceSize(window->width(), window->height());
-            renderer->Render(onlineMatch ? online->scene() : inMatch ? match.scene() : map ? map->scene : scene,
+            render::RenderScene* opening = inMatch ? nullptr : game::PackOpeningView::Scene(window->width(), window->height());
+            renderer->Render(onlineMatch ? online->scene() : inMatch ? match.scene() : opening ? *opening : map ? map->scene : scene,
                              window->width(), window->height());
             if (onlineMatch && online->overlay()) {
                 renderer->DrawOverlay(online->overlay()->Draw(), window->width(), window->height());
@@ -464,6 +472,7 @@ int run(const Options& options) {
     }
     GVX::ClanHub::Uninstall();
     GVX::ShopInstall::Uninstall();
+    game::PackOpeningView::Uninstall();
     GVX::MaintenanceModeScreen::QuitApplication = nullptr;
     FrameLoop::Instance().Reset();
     Debug::SetSink({});
@@ -494,6 +503,8 @@ int main(int argc, char** argv) {
                  "division matches through the backend's matchmaking, on the match server it hands over");
     app.add_option("--chat-server", options.chatServer,
                    "the clan chat server's address (nats://host:port); default: the remote configuration's");
+    app.add_option("--store", options.store,
+                   "the in-app store stand-in's address (http://127.0.0.1:PORT/), which sells the coin and cash bundles");
     app.add_option("--session-report", options.sessionReport,
                    "write the screens reached, the matches and the account before and after to this JSON file");
     app.add_flag("--headless", options.headless, "no window: the same program, nothing drawn");

@@ -28,14 +28,18 @@
 struct BackendMenuSession {
     using json = nlohmann::json;
 
-    std::unique_ptr<BackendProcess> backend = std::make_unique<BackendProcess>();
+    std::unique_ptr<BackendProcess> backend;
     GVX::InternetHandler internet;
     std::string uid, idToken;
 
     // `bus` is the app controller's; the club gets the name and stadium given.
     explicit BackendMenuSession(GVX::EventManager& bus, const std::string& clubName = "Harbour Rovers",
                                 const std::string& stadiumName = "The Quay")
-        : internet(bus) {
+        : BackendMenuSession(bus, BackendProcess::Options{}, clubName, stadiumName) {}
+    // The same on a backend started with these options (a store key, its clock made movable).
+    BackendMenuSession(GVX::EventManager& bus, BackendProcess::Options options, const std::string& clubName = "Harbour Rovers",
+                       const std::string& stadiumName = "The Quay")
+        : backend(std::make_unique<BackendProcess>(std::move(options))), internet(bus) {
         GVX::BackendConfig config;
         config.mainBaseAddress = backend->baseAddress();
         config.datapackBaseAddress = backend->baseAddress();

@@ -53,7 +53,9 @@ public:
     struct Options {
         bool allowTestAccounts = true;
         bool recordRequests = true;
-        nlohmann::json config = nlohmann::json::object(); // laid over the fixture's configuration
+        // Laid over the fixture's configuration, whose remote configuration
+        // has "MatchTutorial" off unless this one sets it.
+        nlohmann::json config = nlohmann::json::object();
     };
 
     BackendProcess() : BackendProcess(Options{}) {}
@@ -203,6 +205,9 @@ private:
                                  {"threads", 16}};
         if (options_.recordRequests) config["recordRequests"] = requestRecordFile().string();
         config.update(options_.config);
+        // A test's new users skip the tutorial match unless the test turns it on.
+        if (!config.contains("remoteConfig")) config["remoteConfig"] = nlohmann::json::object();
+        if (!config["remoteConfig"].contains("MatchTutorial")) config["remoteConfig"]["MatchTutorial"] = "false";
         std::ofstream(folder_ / "config.json") << config.dump(2);
     }
 

@@ -32,10 +32,14 @@ struct Registered {
 
 struct ShopTabScene : Registered, shelltest::MenuShellScene, testsupport::OverlayPixels {
     using json = nlohmann::json;
-    BackendMenuSession session{bus()};
+    BackendMenuSession session;
     std::vector<std::string> packScenes;
 
-    explicit ShopTabScene(const char* title, std::int64_t coins = 150) : OverlayPixels(title, "economy-frames") {
+    // `backendOptions` configure the backend; `storeAddress` is the in-app
+    // store stand-in's, with which real-money bundles are bought there.
+    explicit ShopTabScene(const char* title, std::int64_t coins = 150, BackendProcess::Options backendOptions = {},
+                          const std::string& storeAddress = {})
+        : OverlayPixels(title, "economy-frames"), session(bus(), std::move(backendOptions)) {
         using namespace GVX;
         std::ifstream shipped(std::string(TEST_DATA_DIR) + "/ScreenGroups/ShopScreenGroup.json", std::ios::binary);
         data.write("ScreenGroups/ShopScreenGroup", std::string(std::istreambuf_iterator<char>(shipped), {}));
@@ -51,7 +55,7 @@ struct ShopTabScene : Registered, shelltest::MenuShellScene, testsupport::Overla
             return ShopInstall::Send([](const std::shared_ptr<ServerCallBase>& request) {
                 GVXController::Instance->ServerCallController->RequestServerCall(request);
             });
-        });
+        }, storeAddress);
         AppControllerServices::CreateShopLoader();
         GetUpdatedShopProducts::Categories.clear();
         bool loaded = false;

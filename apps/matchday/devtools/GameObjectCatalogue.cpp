@@ -13,6 +13,9 @@
 
 #include <cxxabi.h>
 #include <malloc.h>
+#if MATCHDAY_MIMALLOC
+#include <mimalloc.h>
+#endif
 
 #include <cstdlib>
 #include <memory>
@@ -175,6 +178,18 @@ LoadedObjects GameObjectCatalogue::Make(std::function<render::RenderScene*()> sh
         }
         return out;
     };
+#if MATCHDAY_MIMALLOC
+    // mimalloc serves the program's allocations (the C library's heap then
+    // holds next to nothing) and counts no bytes in use: its committed
+    // memory now, and the most it has committed.
+    const auto committed = [](bool peak) {
+        std::size_t elapsed = 0, user = 0, system = 0, rss = 0, peakRss = 0, now = 0, most = 0, faults = 0;
+        mi_process_info(&elapsed, &user, &system, &rss, &peakRss, &now, &most, &faults);
+        return static_cast<std::int64_t>(peak ? most : now);
+    };
+    objects.allocated = [committed] { return committed(false); };
+    objects.heapTotal = [committed] { return committed(true); };
+#else
     objects.allocated = [] {
         const struct mallinfo2 info = mallinfo2();
         return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
@@ -183,6 +198,7 @@ LoadedObjects GameObjectCatalogue::Make(std::function<render::RenderScene*()> sh
         const struct mallinfo2 info = mallinfo2();
         return static_cast<std::int64_t>(info.arena + info.hblkhd);
     };
+#endif
     return objects;
 }
 

@@ -1,6 +1,10 @@
 #include "devtools/MemoryViewerScreen.h"
 
 #include "devtools/DevPanel.h"
+#include "devtools/MemoryProfiler.h"
+#include "devtools/MemoryProfilerUI.h"
+
+#include "app/core/MemoryValueConversion.h"
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -19,7 +23,8 @@ ui::Text* labelOf(ui::Button* b) {
 
 }  // namespace
 
-MemoryViewerScreen::MemoryViewerScreen(DevPanel& panel, LoadedObjects source) : panel_(panel), viewer_(std::move(source)) {}
+MemoryViewerScreen::MemoryViewerScreen(DevPanel& panel, LoadedObjects source)
+    : panel_(panel), allocated_(source.allocated), heapTotal_(source.heapTotal), viewer_(std::move(source)) {}
 
 MemoryViewerScreen::~MemoryViewerScreen() = default;
 
@@ -94,6 +99,16 @@ void MemoryViewerScreen::build() {
     panel_.Label(memoryOptions_, "Title", 406, 60, 420, 28, "Memory options", 22);
     options_.Start(panel_, memoryOptions_, 406, 100);
     memoryOptions_->SetActive(false);
+
+    // The memory statistics below the buttons: the profiler's text in a box
+    // of its own, which the button beside the title shows and hides.
+    if (!MemoryProfiler::Instance()) GameObject::Create("MemoryProfiler")->AddComponent<MemoryProfiler>();
+    ui::Button* hide = panel_.Button(root_, "hide", 200, 50, 170, 34, "Stats", [] {});
+    GameObject* stats = panel_.Layer(root_, "MemoryStats");
+    panel_.Backdrop(stats, 20, 540, 350, 160, {0.1f, 0.12f, 0.18f, 1});
+    auto* profilerUi = root_->AddComponent<MemoryProfilerUI>();
+    profilerUi->memoryDisp = panel_.Label(stats, "memoryDisp", 30, 548, 330, 144, "", 17);
+    profilerUi->hide = hide;
 }
 
 void MemoryViewerScreen::SwitchParent() {
@@ -120,6 +135,12 @@ void MemoryViewerScreen::Update(double now) {
     now_ = now;
     viewer_.Update(now);
     if (!root_) return;
+    if (MemoryProfiler* profiler = MemoryProfiler::Instance(); profiler && open_) {
+        const auto size = [](const std::function<std::int64_t()>& f) {
+            return MemoryValueConversion::ToPrettySize(f ? f() : 0, 1);
+        };
+        profiler->_statsText = "Memory in use " + size(allocated_) + "\nAllocator holds " + size(heapTotal_);
+    }
     display_->text = viewer_.display;
     allObjectsDisplay_->text = viewer_.allObjectsDisplay;
     comparisonDisplay_->text = viewer_.comparisonDisplay;

@@ -3,12 +3,16 @@
 // and close, refresh, the eight kinds, pause, snapshot, the comparison and
 // object views, clear, total sizes, the memory options), the object view
 // (the analysis header and the list of objects) or the comparison view
-// (its overview and the coloured list), and the memory options panel
-// toggled over them. Each frame it shows the viewer's texts and runs its
+// (its overview and the coloured list), the memory options panel toggled
+// over them, and below the buttons the memory statistics (the allocator's
+// totals, MemoryProfiler's text in MemoryProfilerUI's box) with the button
+// that hides them. Each frame it shows the viewer's texts and runs its
 // passes on the frame clock.
 #include "devtools/MemoryOptionsPanel.h"
 #include "devtools/MemoryViewer.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 class GameObject;
@@ -45,6 +49,8 @@ private:
     void build();
 
     DevPanel& panel_;
+    // The allocator's totals for the statistics text.
+    std::function<std::int64_t()> allocated_, heapTotal_;
     MemoryViewer viewer_;
     MemoryOptionsPanel options_;
     double now_ = 0;

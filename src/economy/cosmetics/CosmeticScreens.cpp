@@ -3,6 +3,7 @@
 #include "economy/cosmetics/ColourSelectModal.h"
 #include "economy/cosmetics/CosmeticModalRecords.h"
 #include "economy/cosmetics/EditClubModal.h"
+#include "economy/cosmetics/ObjectiveTab.h"
 #include "economy/cosmetics/SelectorModal.h"
 #include "economy/cosmetics/StadiumCosmeticModal.h"
 #include "platform/scene/ComponentTypes.h"
@@ -20,6 +21,7 @@ void add(const char* name) {
 void Register() {
     add<ColourSelectModal>("GVX.ColourSelectModal");
     add<EditClubModal>("GVX.EditClubModal");
+    add<ObjectiveTab>("GVX.ObjectiveTab");
     add<SelectorModal>("GVX.SelectorModal");
     add<StadiumCosmeticModal>("GVX.StadiumCosmeticModal");
     static const bool once = [] {

@@ -1,11 +1,34 @@
 #include "economy/packs/TimedPackCost.h"
 
+#include "economy/packs/PackCatalogueRecord.h"
+
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
 namespace GVX::TimedPackCost {
 
-std::string TierOf(const std::string& packID) { return packID.substr(0, packID.find('#')); }
+namespace {
+
+constexpr std::array<const char*, 4> kTiers = {"Bronze", "Silver", "Gold", "Diamond"};
+
+bool isTier(const std::string& text) {
+    for (const char* tier : kTiers)
+        if (text == tier) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string TierOf(const std::string& packID) {
+    std::string first = packID.substr(0, packID.find('#'));
+    if (isTier(first)) return first;
+    // The backend's full pack ID ("type#tier#id") names no tier: the shop
+    // catalogue's record of the pack does.
+    if (const auto record = PackCatalogueRecord(packID); record && record->metaData && isTier(record->metaData->SubType))
+        return record->metaData->SubType;
+    return first;
+}
 
 std::int64_t GetMaxCostForPackType(const std::string& packID) {
     const std::string tier = TierOf(packID);

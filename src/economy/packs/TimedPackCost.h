@@ -1,7 +1,8 @@
 #pragma once
 // What opening a timed match pack costs and when it may be claimed, on the
 // server clock (ms after the Unix epoch). The coins shown are the client's
-// reckoning for the slot's modal; the backend prices the opening itself.
+// reckoning for the slot's modal by the backend's own rules and tiers; the
+// backend prices the opening itself.
 #include "app/records/TimedPack.h"
 
 #include <cstdint>
@@ -9,7 +10,9 @@
 
 namespace GVX::TimedPackCost {
 
-// The tier of a pack ID: its part before the first "#".
+// The tier of a pack ID: its part before the first "#" when that is a tier
+// name; for the backend's full IDs ("type#tier#id") the tier of the pack's
+// record in the shop catalogue; else the part before the first "#".
 std::string TierOf(const std::string& packID);
 // The most an opening costs by tier: Bronze 60, Silver 120, Gold 360,
 // Diamond 720; any other tier 0.

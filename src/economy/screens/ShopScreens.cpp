@@ -3,7 +3,12 @@
 #include "economy/screens/CashScreen.h"
 #include "economy/screens/ClubItemsScreen.h"
 #include "economy/screens/CoinsScreen.h"
+#include "economy/screens/EndOfSeasonOverviewScreen.h"
+#include "economy/screens/EndofSeasonRewardLadderScreen.h"
 #include "economy/screens/FreePack.h"
+#include "economy/screens/MatchPackSlots.h"
+#include "economy/screens/MatchPacksFullModal.h"
+#include "economy/screens/OpenMatchPackModal.h"
 #include "economy/screens/PackScreen.h"
 #include "economy/screens/PlayerPickModal.h"
 #include "economy/screens/RewardPackModal.h"
@@ -31,6 +36,14 @@ void Register() {
     if (!ComponentTypes::Has("GVX.SpotlightScreen")) ComponentTypes::Register<SpotlightScreen>("GVX.SpotlightScreen");
     if (!ComponentTypes::Has("GVX.ClubItemsScreen")) ComponentTypes::Register<ClubItemsScreen>("GVX.ClubItemsScreen");
     if (!ComponentTypes::Has("GVX.StadiumItemsScreen")) ComponentTypes::Register<StadiumItemsScreen>("GVX.StadiumItemsScreen");
+    if (!ComponentTypes::Has("GVX.EndOfSeasonOverviewScreen"))
+        ComponentTypes::Register<EndOfSeasonOverviewScreen>("GVX.EndOfSeasonOverviewScreen");
+    if (!ComponentTypes::Has("GVX.EndofSeasonRewardLadderScreen"))
+        ComponentTypes::Register<EndofSeasonRewardLadderScreen>("GVX.EndofSeasonRewardLadderScreen");
+    if (!ComponentTypes::Has("GVX.OpenMatchPackModal")) ComponentTypes::Register<OpenMatchPackModal>("GVX.OpenMatchPackModal");
+    if (!ComponentTypes::Has("GVX.MatchPacksFullModal")) ComponentTypes::Register<MatchPacksFullModal>("GVX.MatchPacksFullModal");
+    // The landing screen's timed slots are the match-pack views.
+    MatchPack::InstallOnLanding();
     // The tabs' purchase confirmations open the generic modal from their records.
     static const bool once = [] {
         ModalController::ListenFor<ConfirmPackPurchaseModalOpts>();
@@ -39,6 +52,10 @@ void Register() {
         ModalController::ListenFor<ConfirmStadiumCosmeticPurchaseOpts>();
         ModalController::ListenFor<RewardPackModalOpts>();
         ModalController::ListenFor<PlayerPickModalOpts>();
+        ModalController::ListenFor<ConfirmRankUpModalOpts>();
+        ModalController::ListenFor<ConfirmShowCoinsScreenModalOpts>();
+        ModalController::ListenFor<OpenMatchPackModalOpts>();
+        ModalController::ListenFor<LastChancePackExitConfirmationModalOpts>();
         return true;
     }();
     (void)once;

@@ -4,6 +4,7 @@
 #include "app/backend/requests/GetUpdatedShopProducts.h"
 #include "app/core/AppControllerServices.h"
 #include "economy/shop/ServerPurchaser.h"
+#include "economy/shop/StorePurchaser.h"
 
 namespace GVX::ShopInstall {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 struct Installed {
     std::unique_ptr<ShopLoader> loader;
     std::shared_ptr<ServerPurchaser> purchaser;
+    std::shared_ptr<StorePurchaser> store;
 };
 
 Installed& installed() {
@@ -20,10 +22,11 @@ Installed& installed() {
 
 }  // namespace
 
-void Install(std::function<EventManager*()> appBus, std::function<Send()> send) {
-    AppControllerServices::CreateShopLoader = [appBus, send] {
+void Install(std::function<EventManager*()> appBus, std::function<Send()> send, std::string storeAddress) {
+    AppControllerServices::CreateShopLoader = [appBus, send, storeAddress] {
         auto& state = installed();
         state.purchaser.reset();
+        state.store.reset();
         state.loader = std::make_unique<ShopLoader>(*appBus());
         auto& loader = *state.loader;
         loader.ShowSpinner = [] { ServerCallServices::ShowSpinner(); };
@@ -35,6 +38,10 @@ void Install(std::function<EventManager*()> appBus, std::function<Send()> send) 
         };
         state.purchaser = std::make_shared<ServerPurchaser>(loader, *appBus(), send());
         loader.Controller.RegisterProductHandler(Shop::ProductHandler::Purchaser, state.purchaser, {1, 0});
+        if (!storeAddress.empty()) {
+            state.store = std::make_shared<StorePurchaser>(loader, storeAddress);
+            loader.Controller.RegisterProductHandler(Shop::ProductHandler::StorePurchaser, state.store, {3});
+        }
     };
     AppControllerServices::ValidateShop = [] {
         auto* loader = installed().loader.get();
@@ -51,6 +58,7 @@ void Uninstall() {
     AppControllerServices::CreateShopLoader = [] {};
     AppControllerServices::ValidateShop = &AppControllerServices::DefaultValidateShop;
     installed().purchaser.reset();
+    installed().store.reset();
     installed().loader.reset();
 }
 

@@ -148,8 +148,8 @@ void ShopLoader::OnPurchaseComplete(const Shop::Events::PurchaseComplete& e) {
     switch (product.CategoryID) {
     case 0:
         ShowToast(purchased);
+        // The coins are what the backend's reply says (applied by the purchaser).
         logOffer("purchaseCredits", product);
-        a.AddPremiumCurrency(product.Quantity);
         break;
     case 1:
         ShowToast(purchased);

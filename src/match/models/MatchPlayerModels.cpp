@@ -7,6 +7,7 @@
 #include "match/markers/PlayerPuck.h"
 #include "match/models/CreateMatchPlayerModel.h"
 #include "match/models/CreateRefereeModel.h"
+#include "match/models/PitchModelTemplate.h"
 #include "platform/Debug.h"
 #include "platform/scene/GameObject.h"
 
@@ -47,7 +48,7 @@ void MatchPlayerModels::CreateMatchPlayerModel(GameObject& object, const ME::SeF
     builder->SetBadgeTexture(side == 1 ? awayBadge : homeBadge);
     builder->SetPlayerType(type);
     builder->SetPlayerIdleAnimations(playerIdles);
-    builder->SetFloodLitConditions(useFloodLights);
+    builder->SetFloodLitConditions(floodLit ? floodLit() : useFloodLights);
     builder->ApplyPlayerVisuals();
     if (GameObject* model = builder->PlayerVisuals().playerObject) {
         std::weak_ptr<GVX::CreateMatchPlayerModel> weak = builder;
@@ -56,12 +57,15 @@ void MatchPlayerModels::CreateMatchPlayerModel(GameObject& object, const ME::SeF
         });
     }
     place(object, std::move(builder));
+    // The player's object is on the players' layer as his model is: the
+    // swipe input's tap finds him by a capsule on this object.
+    object.layer = PitchModelTemplate::PITCH_PLAYERS_LAYER;
 }
 
 void MatchPlayerModels::CreateRefereePlayerModel(GameObject& object, PitchPlayerType type) {
     ME::MatchModelBuilder::CreateRefereePlayerModel(object, type);
     auto builder = std::make_shared<GVX::CreateRefereeModel>(type, playerDetailsPrefab);
-    builder->SetFloodLitConditions(useFloodLights);
+    builder->SetFloodLitConditions(floodLit ? floodLit() : useFloodLights);
     builder->ApplyPlayerVisuals();
     place(object, std::move(builder));
 }

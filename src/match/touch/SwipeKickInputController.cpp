@@ -518,14 +518,30 @@ void SwipeKickInputController::ReadInput() {
         PrevY = touch.position.y;
     } else if (Input::mousePresent()) {
         const Vector3 mouse = Input::mousePosition();
-        if (Input::GetMouseButtonDown(0)) {
+        const auto fillPrev = [&] {
             if (!PrevX) PrevX = mouse.x;
             if (!PrevY) PrevY = mouse.y;
+        };
+        const bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0);
+        // A quick click can go down and up within one frame; both halves
+        // count, in the order they came: with the button still held the
+        // release came first (ending the press before it), else the press.
+        if (down && up && Input::GetMouseButton(0)) {
+            if (Touching) {
+                fillPrev();
+                EndShot(mouse);
+            }
+            fillPrev();
             StartShot(mouse);
-        } else if (Input::GetMouseButtonUp(0) && Touching) {
-            if (!PrevX) PrevX = mouse.x;
-            if (!PrevY) PrevY = mouse.y;
-            EndShot(mouse);
+        } else {
+            if (down) {
+                fillPrev();
+                StartShot(mouse);
+            }
+            if (up && Touching) {
+                fillPrev();
+                EndShot(mouse);
+            }
         }
     }
     if (Input::mousePresent() && Input::GetMouseButton(0)) {

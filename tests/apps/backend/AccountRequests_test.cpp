@@ -156,13 +156,28 @@ TEST(BackendAccount, EndOfSeasonPicksAndPackFollowTheSeasonReset) {
     EXPECT_EQ(picked.body["data"]["End_of_Season"]["playerPicks"][0]["PickedPlayerID"], candidates[1]);
     EXPECT_FALSE(calls.call("AddPlayerPick", tester, {{"playerID", candidates[2]}}).body["success"].get<bool>());
 
-    // Raising the pack costs club value (none held); opening it gives its players once.
+    // Raising the pack costs credits, a twentieth of the club value missing
+    // to the next pack's threshold, and lifts the club value to it: from 0
+    // to 1000 for 50 of the 100 credits, to 2000 for the other 50; the
+    // next, to 4000, costs 100 and is refused with nothing changed.
     const auto raise = calls.call("PurchaseNextEOSPack", tester);
-    EXPECT_FALSE(raise.body["success"].get<bool>());
-    EXPECT_EQ(raise.body["balances"]["Club_Value"], 0);
+    ASSERT_TRUE(raise.body["success"].get<bool>()) << raise.text;
+    EXPECT_EQ(raise.body["data"]["updatedCredits"], 50);
+    EXPECT_EQ(raise.body["data"]["updatedClubValue"], 1000);
+    EXPECT_EQ(raise.body["data"]["updatedEndOfSeason"]["packAchieved"], "2");
+    const auto second = calls.call("PurchaseNextEOSPack", tester);
+    ASSERT_TRUE(second.body["success"].get<bool>()) << second.text;
+    EXPECT_EQ(second.body["data"]["updatedCredits"], 0);
+    EXPECT_EQ(second.body["data"]["updatedClubValue"], 2000);
+    const json before = userdata(calls, tester);
+    const auto third = calls.call("PurchaseNextEOSPack", tester);
+    EXPECT_FALSE(third.body["success"].get<bool>()) << third.text;
+    EXPECT_EQ(userdata(calls, tester), before);
+    // Opening it gives its players (the third pack: four) once.
     const auto opened = calls.call("OpenEOSRewardPack", tester);
     ASSERT_TRUE(opened.body["success"].get<bool>()) << opened.text;
-    EXPECT_EQ(opened.body["data"]["updatedPlayers"].size(), 2u);
+    EXPECT_EQ(opened.body["data"]["updatedPlayers"].size(), 4u);
     EXPECT_FALSE(calls.call("OpenEOSRewardPack", tester).body["success"].get<bool>());
-    EXPECT_EQ(userdata(calls, tester)["GVX_Players"].size(), 3u);
+    EXPECT_FALSE(calls.call("PurchaseNextEOSPack", tester).body["success"].get<bool>()) << "no pack left to raise";
+    EXPECT_EQ(userdata(calls, tester)["GVX_Players"].size(), 5u);
 }

@@ -307,7 +307,8 @@ TEST(BackendEconomy, TheExtraSlotPackOpensForCreditsOrIsDiscarded) {
     const auto opened = club.call("OpenLastChanceMatchPack", {{"isOpening", true}});
     ASSERT_TRUE(opened.body["success"].get<bool>()) << opened.text;
     EXPECT_TRUE(opened.body["wasOpened"].get<bool>());
-    EXPECT_EQ(opened.body["updatedData"]["Credits"], 50);
+    // The match pack is a bronze: its tier's full price, 60 of the 100 coins.
+    EXPECT_EQ(opened.body["updatedData"]["Credits"], 40);
     EXPECT_EQ(club.data()["ExtraSlotPack"]["PackID"], 0);
 
     editStoredRecord(club.backend, club.user.uid, [](json& r) { r["Userdata"]["ExtraSlotPack"] = {{"PackID", 4}, {"ExpirationTime", 0}}; });
@@ -315,5 +316,5 @@ TEST(BackendEconomy, TheExtraSlotPackOpensForCreditsOrIsDiscarded) {
     EXPECT_FALSE(discarded.body["wasOpened"].get<bool>());
     const json data = club.data();
     EXPECT_EQ(data["ExtraSlotPack"]["PackID"], 0);
-    EXPECT_EQ(data["Credits"], 50);
+    EXPECT_EQ(data["Credits"], 40);
 }

@@ -102,7 +102,8 @@ TEST(BackendMatchServer, MatchEndAppliesTheResultToBothSidesOnce) {
                        {{"packData", {{"PackID", "2#1#4"}, {"PackOpenTime", 0}, {"ExpirationTime", 0}}},
                         {"slotAvailable", true}}},
                       {"cashAmount", 100},
-                      {"battlePassData", {{"BPXPAdded", 120}, {"BPLevelUpAmt", 0}, {"BPXPDetailed", {{"playGameXP", 50}, {"matchResultXP", 50}, {"cleanSheetXP", 0}, {"goalXP", 20}}}}}}},
+                      // 120 XP: level 2 of the season pass.
+                      {"battlePassData", {{"BPXPAdded", 120}, {"BPLevelUpAmt", 1}, {"BPXPDetailed", {{"playGameXP", 50}, {"matchResultXP", 50}, {"cleanSheetXP", 0}, {"goalXP", 20}}}}}}},
                     {"awayRewards", {{"cashAmount", 20}, {"battlePassData", {{"BPXPAdded", 60}, {"BPLevelUpAmt", 0}, {"BPXPDetailed", {{"playGameXP", 50}, {"matchResultXP", 0}, {"cleanSheetXP", 0}, {"goalXP", 10}}}}}}}}))
         << ended.text;
     const json winner = userdata(calls, home);

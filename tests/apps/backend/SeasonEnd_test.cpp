@@ -125,7 +125,8 @@ TEST(BackendSeasonEnd, TheTenthResultEndsTheDivisionSeasonAndTheGameShowsTheNewD
             EXPECT_EQ(reply.body["updateDivision"]["DivisionID"], 0);
             continue;
         }
-        EXPECT_EQ(reply.body["divisionUpdate"], (json{{"reward", ""}, {"promoType", 3}})) << reply.text;
+        // The title's gold pack ("1#3#3"), held until opened.
+        EXPECT_EQ(reply.body["divisionUpdate"], (json{{"reward", "1#3#3"}, {"promoType", 3}})) << reply.text;
         EXPECT_EQ(reply.body["updateDivision"]["DivisionID"], 1);
         EXPECT_EQ(reply.body["updateDivision"]["TotalPoints"], 0);
         EXPECT_EQ(reply.body["updateDivision"]["Wins"], 0);
@@ -134,6 +135,12 @@ TEST(BackendSeasonEnd, TheTenthResultEndsTheDivisionSeasonAndTheGameShowsTheNewD
     const json& data = loaded.body["Userdata"];
     EXPECT_EQ(data["GVX_Division"]["DivisionID"], 1);
     EXPECT_EQ(data["GVX_DivisionTrackedData"]["0"]["Champions"], 1) << data["GVX_DivisionTrackedData"];
+    EXPECT_EQ(data["GVX_Packs"]["Gold#Division#0"], 1) << data["GVX_Packs"];
+    // The user opens it once.
+    const auto opened = club.calls.call("OpenPackGVX", club.user, {{"packID", "Gold#Division#0"}});
+    ASSERT_TRUE(opened.body.value("success", false)) << opened.text;
+    EXPECT_FALSE(club.calls.call("OpenPackGVX", club.user, {{"packID", "Gold#Division#0"}}).body.value("success", false));
+    EXPECT_FALSE(club.load().body["Userdata"]["GVX_Packs"].contains("Gold#Division#0"));
     // The season's results are the dated season's and stay.
     EXPECT_EQ(data["SeasonalData"]["Wins"], 7);
     EXPECT_EQ(shownDivision(loaded.body), 9) << "the landing's \"Division 9\"";
@@ -165,6 +172,8 @@ TEST(BackendSeasonEnd, TheTenthResultEndsTheDivisionSeasonAndTheGameShowsTheNewD
         const auto reply = club.play(c.home, c.away);
         ASSERT_TRUE(reply.body.value("success", false)) << c.what << ": " << reply.text;
         EXPECT_EQ(reply.body["divisionUpdate"]["promoType"], c.promoType) << c.what;
+        const char* pack = c.promoType == 3 ? "1#3#3" : c.promoType == 2 ? "1#2#2" : "1#1#1";
+        EXPECT_EQ(reply.body["divisionUpdate"]["reward"], pack) << c.what;
         EXPECT_EQ(reply.body["updateDivision"]["DivisionID"], c.next) << c.what;
         const json after = club.load().body["Userdata"];
         EXPECT_EQ(after["GVX_Division"]["DivisionID"], c.next) << c.what;
@@ -217,6 +226,12 @@ TEST(BackendSeasonEnd, TheDatedSeasonEndsOnceOnTheBackendsClockAndTheGameReadsIt
     for (const char* own : {"SeasonFinishApplied", "SeasonHighestDivision", "SeasonResetData"})
         EXPECT_FALSE(running.body.contains(own)) << own;
 
+    // A pass part way up the ladder, premium, some levels paid.
+    editStoredRecord(club.backend, club.user.uid, [](json& record) {
+        record["Userdata"]["GVX_BattlePass"] = {{"Level", 7}, {"XP", 1500}, {"IsPremium", true},
+                                                {"ClaimedFree", json::array({1, 2, 3, 4, 5, 6, 7})},
+                                                {"ClaimedPrem", json::array({1, 2, 3, 4, 5, 6, 7})}};
+    });
     club.advance(61 * kMinute);
     // A user who makes his club in the reset window starts the new season.
     const auto newcomer = club.calls.signIn();
@@ -227,11 +242,19 @@ TEST(BackendSeasonEnd, TheDatedSeasonEndsOnceOnTheBackendsClockAndTheGameReadsIt
     const json& summary = ended.body["seasonResetData"]["endSeasonData"];
     EXPECT_EQ(summary["Stats"], (json{{"Draws", 1}, {"Wins", 0}, {"Losses", 1}}));
     EXPECT_EQ(summary["DivisionData"], (json{{"Highest", 5}, {"Current", 4}}));
-    EXPECT_EQ(summary["BattlePassLevel"], ended.body["Userdata"]["GVX_BattlePass"].value("Level", 1));
+    EXPECT_EQ(summary["BattlePassLevel"], 7) << "the level the season reached";
     const json& data = ended.body["Userdata"];
     EXPECT_EQ(data["SeasonNumber"], 1);
     EXPECT_EQ(data["SeasonalData"], (json{{"Wins", 0}, {"Losses", 0}, {"Draws", 0}}));
-    EXPECT_EQ(data["GameStage"], running.body["Userdata"]["GameStage"]) << "the game stage stays";
+    EXPECT_EQ(data["GameStage"], (json{{"State", 2}, {"StateStep", 0}, {"Data", nullptr}}))
+        << "the game runs the new season's steps";
+    // The new season's pass starts afresh.
+    EXPECT_EQ(data["GVX_BattlePass"], (json{{"Level", 1}, {"XP", 0}, {"IsPremium", false},
+                                            {"ClaimedFree", json::array()}, {"ClaimedPrem", json::array()}}));
+    // The pack the club value reaches (a new club's 1000: the second), and the ladder the game draws.
+    EXPECT_EQ(data["EndOfSeasonData"]["packAchieved"], "2");
+    ASSERT_EQ(ended.body["endOfSeasonPackData"].size(), 5u) << ended.text;
+    EXPECT_EQ(ended.body["endOfSeasonPackData"][1]["ClubValue"], 1000);
     EXPECT_EQ(data["EndOfSeasonData"]["playerPicks"][0]["Candidates"].size(), 3u);
     EXPECT_EQ(ended.body["seasonResetData"]["playerData"].size(), 3u);
     EXPECT_EQ(data["GVX_Division"]["DivisionID"], 4) << "the division season runs on";
@@ -254,6 +277,7 @@ TEST(BackendSeasonEnd, TheDatedSeasonEndsOnceOnTheBackendsClockAndTheGameReadsIt
     const auto again = club.load();
     EXPECT_EQ(again.body["Userdata"]["SeasonNumber"], 1);
     EXPECT_EQ(again.body["seasonResetData"], ended.body["seasonResetData"]);
+    EXPECT_EQ(again.body["Userdata"]["GVX_BattlePass"], data["GVX_BattlePass"]) << "reset once";
     const auto fresh = club.load(newcomer);
     EXPECT_EQ(fresh.body["Userdata"]["SeasonNumber"], 0) << fresh.text;
     EXPECT_FALSE(fresh.body.contains("seasonResetData"));
@@ -293,12 +317,13 @@ TEST(BackendSeasonEnd, TheMatchServersResultThatEndsTheDivisionSeasonCarriesTheU
     // 14 points and a win: 17, over division 2's promotion line of 16.
     const auto last = end("c-tenth", 3, 1);
     const json& rewards = last.body["resultData"]["homeRewards"];
-    ASSERT_EQ(rewards["divisionUpdate"], (json{{"reward", ""}, {"promoType", 2}})) << last.text;
+    ASSERT_EQ(rewards["divisionUpdate"], (json{{"reward", "1#2#2"}, {"promoType", 2}})) << last.text;
     EXPECT_EQ(club.load().body["Userdata"]["GVX_Division"]["DivisionID"], 3);
     // The game reads the update the match server passes on.
     GVX::ResultData read;
     GVX::Json::Read(rewards, read);
     ASSERT_TRUE(read.divisionUpdate);
     EXPECT_EQ(read.divisionUpdate->promoType, GVX::DivisionUpdate::PromotionType::Promotion);
-    EXPECT_FALSE(read.HasDivisionReward()) << "no division pack";
+    EXPECT_TRUE(read.HasDivisionReward()) << "the promotion's silver pack";
+    EXPECT_EQ(club.load().body["Userdata"]["GVX_Packs"]["Silver#Division#2"], 1);
 }

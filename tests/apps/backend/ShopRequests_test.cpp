@@ -6,6 +6,7 @@
 #include "JwtRs256.h"
 #include "PostgresAccountStore.h"
 #include "support/PostgresProcess.h"
+#include "support/StoreProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,42 @@ TEST_P(BackendShop, ATimedSlotCountsDownOnTheBackendsClockAndOpensEarlyForItsPri
     EXPECT_TRUE(shop.data()["TimedPacks"].contains("3"));
 }
 
+// An opened slot comes back emptied in the reply, so the client's slots
+// follow the store's. The extra slot's pack opens for its tier's full price
+// (the match pack is a bronze: 60 coins); beyond the balance it is refused
+// and nothing changes; one the backend does not know is refused too.
+TEST_P(BackendShop, AClaimedSlotIsEmptiedInTheReplyAndTheLastChancePackCostsItsTiersPrice) {
+    Shop shop(GetParam());
+    shop.edit([](json& d) {
+        d["TimedPacks"]["2"] = {{"PackID", "2#1#4"}, {"PackOpenTime", 0}};
+        d["ExtraSlotPack"] = {{"PackID", 4}, {"ExpirationTime", 0}};
+        d["Credits"] = 59;
+    });
+    ASSERT_TRUE(succeeded(shop.call("StartTimedPackSlot", {{"slotID", 2}})));
+    shop.call("AdvanceTestClock", {{"milliseconds", 3 * 3600 * 1000}});
+    const auto claimed = shop.call("OpenTimedPackSlot", {{"slotID", 2}, {"payedToOpen", false}});
+    ASSERT_TRUE(succeeded(claimed)) << claimed.text;
+    ASSERT_TRUE(claimed.body["updatedData"]["TimedPacks"].contains("2")) << claimed.text;
+    EXPECT_TRUE(claimed.body["updatedData"]["TimedPacks"]["2"].is_null());
+
+    const json before = shop.data();
+    EXPECT_FALSE(succeeded(shop.call("OpenLastChanceMatchPack", {{"isOpening", true}})));
+    EXPECT_EQ(shop.data(), before);
+    shop.edit([](json& d) { d["Credits"] = 100; });
+    const auto opened = shop.call("OpenLastChanceMatchPack", {{"isOpening", true}});
+    ASSERT_TRUE(succeeded(opened)) << opened.text;
+    EXPECT_EQ(opened.body["wasOpened"], true);
+    EXPECT_EQ(opened.body["updatedData"]["Credits"], 40);
+    EXPECT_EQ(opened.body["updatedData"]["GVX_Players"].size(), 2u);
+    EXPECT_EQ(shop.data()["ExtraSlotPack"]["PackID"], 0);
+    EXPECT_FALSE(succeeded(shop.call("OpenLastChanceMatchPack", {{"isOpening", true}})));
+
+    shop.edit([](json& d) { d["ExtraSlotPack"] = {{"PackID", 99}, {"ExpirationTime", 0}}; });
+    const json unknown = shop.data();
+    EXPECT_FALSE(succeeded(shop.call("OpenLastChanceMatchPack", {{"isOpening", true}})));
+    EXPECT_EQ(shop.data(), unknown);
+}
+
 TEST_P(BackendShop, TheFreePackComesOnItsTimeOnly) {
     Shop shop(GetParam());
     const auto first = shop.call("GiveFreePack");
@@ -273,8 +310,9 @@ TEST_P(BackendShop, AnObjectivesRewardIsPaidOnceWhateverItsKind) {
 
 // The game's level table (data/addressables/BattlePassJson.json), the one the
 // backend pays by: level 1 pays 5 coins free and a silver pack premium,
-// level 2 nothing free and two contract cards premium; level 2 is reached
-// at 220 XP, level 49 at 28,420 and level 50 at 29,500.
+// level 2 nothing free and two contract cards premium; level 1 is where a
+// pass starts (0 XP), level 2 is reached at 120 XP, level 49 at 28,320 and
+// level 50 at 29,400.
 TEST_P(BackendShop, TheSeasonPassPaysEachLevelsRewardsOnce) {
     Shop shop(GetParam());
     shop.setBalances(2000, 0);
@@ -282,7 +320,7 @@ TEST_P(BackendShop, TheSeasonPassPaysEachLevelsRewardsOnce) {
     const auto boost = shop.call("GVXBuyNonIapItems", {{"productType", "SeasonPass"}, {"productID", 502}, {"purchaseType", 0}});
     ASSERT_TRUE(succeeded(boost)) << boost.text;
     EXPECT_EQ(boost.body["addedItems"]["battlePass"]["BPLevelUpAmt"], 1);
-    EXPECT_EQ(boost.body["addedItems"]["battlePass"]["BPXPAdded"], 220);
+    EXPECT_EQ(boost.body["addedItems"]["battlePass"]["BPXPAdded"], 120);
     json pass = boost.body["updatedData"]["GVX_BattlePass"];
     EXPECT_EQ(pass["Level"], 2);
     EXPECT_EQ(pass["ClaimedFree"], json({1, 2}));
@@ -306,13 +344,13 @@ TEST_P(BackendShop, TheSeasonPassPaysEachLevelsRewardsOnce) {
     // Climbing on pays both sides of each new level; the top level is refused before any charge.
     shop.edit([](json& d) {
         d["GVX_BattlePass"]["Level"] = 49;
-        d["GVX_BattlePass"]["XP"] = 28420;
+        d["GVX_BattlePass"]["XP"] = 28320;
     });
     const auto toTop = shop.call("GVXBuyNonIapItems", {{"productType", "SeasonPass"}, {"productID", 502}, {"purchaseType", 0}});
     ASSERT_TRUE(succeeded(toTop)) << toTop.text;
     pass = toTop.body["updatedData"]["GVX_BattlePass"];
     EXPECT_EQ(pass["Level"], 50);
-    EXPECT_EQ(pass["XP"], 29500);
+    EXPECT_EQ(pass["XP"], 29400);
     EXPECT_EQ(pass["ClaimedFree"].size(), 50u);
     EXPECT_EQ(pass["ClaimedPrem"].size(), 50u);
     const auto credits = shop.data()["Credits"];
@@ -446,16 +484,65 @@ TEST_P(BackendShop, AMatchEarnsSeasonPassXpAndPaysTheLevelsItReaches) {
         EXPECT_TRUE(succeeded(reply)) << reply.text;
         return reply.body["updatedBattlePass"];
     };
-    // 3-0: playing 50, the win 50, the clean sheet 20, three goals 30; level 1's 5 coins paid.
-    json pass = play(3, 0);
-    EXPECT_EQ(pass["XP"], 150);
+    // 1-1: playing 50, the draw 25, a goal 10: 85, still level 1; its 5 coins paid.
+    json pass = play(1, 1);
+    EXPECT_EQ(pass["XP"], 85);
     EXPECT_EQ(pass["Level"], 1);
     EXPECT_EQ(pass["ClaimedFree"], json({1}));
     EXPECT_EQ(shop.data()["Credits"], credits + 5);
-    // A 1-1 draw: 50 + 25 + 10 = 85, 235 in all: level 2 (220), which pays nothing free.
-    pass = play(1, 1);
+    // 3-0: 50 + 50, the clean sheet 20, three goals 30: 150, 235 in all:
+    // level 2 (120), which pays nothing free; level 3 is at 260.
+    pass = play(3, 0);
     EXPECT_EQ(pass["XP"], 235);
     EXPECT_EQ(pass["Level"], 2);
     EXPECT_EQ(pass["ClaimedFree"], json({1, 2}));
     EXPECT_EQ(shop.data()["Credits"], credits + 5);
+}
+
+// The store stand-in as the game uses it: a receipt bought from its process
+// over HTTP goes with the direct purchase of that bundle for real money; the
+// backend grants it once, and refuses it for another product, a receipt of
+// another user, and a real-money bundle without a receipt.
+TEST_P(BackendShop, ABundleSoldByTheStoreStandInIsGrantedWithTheDirectPurchaseOnce) {
+    StoreProcess store;
+    Shop shop(GetParam(), shopOptions(json::object(), store.publicKeyFile().string()));
+    const SignedInUser other = shop.calls.signIn(true, "other-device");
+    const std::string address = store.address();
+    httplib::Client client(address.substr(0, address.size() - 1));
+    auto buy = [&client](const std::string& uid, const std::string& product) {
+        const auto reply = client.Post("/purchase", json{{"userId", uid}, {"productId", product}}.dump(), "application/json");
+        return reply ? json::parse(reply->body, nullptr, false) : json();
+    };
+    auto direct = [&shop](const json& fields) {
+        json body = {{"productType", "Credits"}, {"productID", 602}, {"purchaseType", 3}};
+        body.update(fields);
+        return shop.call("GVXBuyNonIapItems", body);
+    };
+    // The store refuses what it does not sell.
+    EXPECT_TRUE(buy(shop.user.uid, "tzl_gems").contains("error"));
+    const auto credits = shop.data()["Credits"].get<std::int64_t>();
+    const json sale = buy(shop.user.uid, "tzl_credits_medium");
+    ASSERT_TRUE(sale.value("receipt", json()).is_string()) << sale.dump() << store.output();
+    const auto granted = direct({{"receipt", sale["receipt"]}});
+    ASSERT_TRUE(succeeded(granted)) << granted.text;
+    EXPECT_EQ(granted.body["updatedData"]["Credits"], credits + 550);
+    EXPECT_EQ(granted.body["addedItems"]["PremiumCurrency"], 550);
+    struct Refused {
+        const char* why;
+        json fields;
+    };
+    const Refused refused[] = {
+        {"the same receipt again", {{"receipt", sale["receipt"]}}},
+        {"the receipt of a bag for a chest", {{"receipt", buy(shop.user.uid, "tzl_credits_medium")["receipt"]}, {"productID", 603}}},
+        {"another user's receipt", {{"receipt", buy(other.uid, "tzl_credits_large")["receipt"]}, {"productID", 603}}},
+        {"no receipt", json::object()},
+        {"coins for a coin bundle", {{"purchaseType", 0}}},
+    };
+    for (const auto& r : refused) EXPECT_FALSE(succeeded(direct(r.fields))) << r.why;
+    EXPECT_EQ(shop.data()["Credits"], credits + 550);
+    // A cash bundle the same way.
+    const auto cash = shop.data()["GVX_Cash"].get<std::int64_t>();
+    const auto wad = direct({{"productType", "Cash"}, {"productID", 701}, {"receipt", buy(shop.user.uid, "tzl_cash_small")["receipt"]}});
+    ASSERT_TRUE(succeeded(wad)) << wad.text;
+    EXPECT_EQ(shop.data()["GVX_Cash"], cash + 1000);
 }

@@ -5,8 +5,7 @@
 // the screenshots it asked for (window pixels from the top left).
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "support/BackendProcess.h"
-#include "support/ProgramProcess.h"
-#include "support/XvfbDisplay.h"
+#include "support/GameProgram.h"
 
 #include "platform/render/Texture.h"
 
@@ -25,41 +24,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace gametest;
 
-fs::path freshFolder(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("matchday_devtools_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The game in a window on the virtual display, playing `script`; waits for its end.
-std::string playInWindow(const BackendProcess& backend, const fs::path& dir, const std::string& script) {
-    testsupport::XvfbDisplay display;
-    std::ofstream(dir / "script.txt") << script;
-    ::setenv("DISPLAY", display.display().c_str(), 1);
-    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    ProgramProcess game(MATCHDAY_BINARY,
-                        {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
-                         "--script", (dir / "script.txt").string(), "--shots", dir.string()},
-                        dir / "out.txt");
-    EXPECT_EQ(game.waitForExit(std::chrono::seconds(60)), 0) << game.output();
-    return game.output();
-}
-
+// A screenshot with its pixels read from the top left.
 struct Picture {
-    render::Texture texture{1, 1};
-    explicit Picture(const fs::path& file) {
-        const std::string png = readFile(file);
-        EXPECT_TRUE(texture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()))) << file;
-    }
+    render::Texture texture;
+    explicit Picture(const fs::path& file) : texture(LoadPng(file)) {}
     Color at(int x, int yTop) const { return texture.GetPixel(x, texture.height() - 1 - yTop); }
     // Pixels of a rectangle that pass the test.
     int count(int x0, int y0, int x1, int y1, const std::function<bool(const Color&)>& test) const {
@@ -71,20 +41,18 @@ struct Picture {
     }
 };
 
-bool near(const Color& c, float r, float g, float b) {
-    return std::abs(c.r - r) < 0.06f && std::abs(c.g - g) < 0.06f && std::abs(c.b - b) < 0.06f;
-}
 bool bright(const Color& c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.7f; }
 bool yellow(const Color& c) { return c.r > 0.7f && c.g > 0.55f && c.b < 0.4f; }
 
 // F2 opens the memory viewer; "GameObject" then "Refresh" lists the scene
 // objects (one batch: the header reads all found, the list fills), and
 // "Options" shows the five memory switches, the lowest graphics quality on;
-// a tap switches the simple player visuals on.
+// a tap switches the simple player visuals on. Below the buttons the memory
+// statistics show the allocator's totals; "Stats" hides them.
 TEST(DevToolsScreens, TheMemoryViewerListsTheSceneObjectsAndItsOptionsSwitch) {
     BackendProcess backend;
-    const fs::path dir = freshFolder("memory");
-    const std::string out = playInWindow(backend, dir,
+    const fs::path dir = FreshFolder("devtools_memory");
+    const std::string out = PlayInWindow(backend, dir,
                                          "once screen:TemporaryOnboardingScreen after 0.5 key F2\n"
                                          "once modal:MemoryViewerModal after 0.3 shot empty.png\n"
                                          "once modal:MemoryViewerModal after 0.5 tap 105 237\n"
@@ -93,10 +61,13 @@ TEST(DevToolsScreens, TheMemoryViewerListsTheSceneObjectsAndItsOptionsSwitch) {
                                          "once modal:MemoryViewerModal after 2.2 tap 105 477\n"
                                          "once modal:MemoryViewerModal after 2.5 tap 423 117\n"
                                          "once modal:MemoryViewerModal after 2.8 shot options.png\n"
-                                         "once modal:MemoryViewerModal after 3.0 quit\n"
+                                         "once modal:MemoryViewerModal after 3.0 tap 285 67\n"
+                                         "once modal:MemoryViewerModal after 3.3 shot hidden.png\n"
+                                         "once modal:MemoryViewerModal after 3.5 quit\n"
                                          "at 40 quit\n");
     ASSERT_NE(out.find("shown MemoryViewerModal"), std::string::npos) << out;
-    const Picture empty(dir / "empty.png"), listed(dir / "listed.png"), options(dir / "options.png");
+    const Picture empty(dir / "empty.png"), listed(dir / "listed.png"), options(dir / "options.png"),
+        hidden(dir / "hidden.png");
     // The dark backdrop over the onboarding screen, the buttons down the left.
     EXPECT_LT(listed.at(8, 700).r + listed.at(8, 700).g, 0.3f);
     EXPECT_TRUE(yellow(listed.at(30, 117)));
@@ -110,9 +81,14 @@ TEST(DevToolsScreens, TheMemoryViewerListsTheSceneObjectsAndItsOptionsSwitch) {
     EXPECT_GT(listed.count(200, 346, 380, 372, yellow), 20);
     // The options: the first switch (tapped on) and the fifth (on by
     // default) show their green check, the second stays off.
-    for (int row : {0, 4}) EXPECT_TRUE(near(options.at(423, 117 + 44 * row), 0.1f, 0.65f, 0.25f)) << row;
-    EXPECT_TRUE(near(options.at(423, 161), 0.85f, 0.85f, 0.85f));
+    for (int row : {0, 4}) EXPECT_TRUE(Near(options.at(423, 117 + 44 * row), 0.1f, 0.65f, 0.25f)) << row;
+    EXPECT_TRUE(Near(options.at(423, 161), 0.85f, 0.85f, 0.85f));
     EXPECT_GT(options.count(452, 100, 840, 330, bright), 500);
+    // The statistics' two lines in their box, gone once hidden.
+    EXPECT_GT(empty.count(30, 548, 360, 692, bright), 150);
+    EXPECT_TRUE(Near(empty.at(365, 695), 0.1f, 0.12f, 0.18f));
+    EXPECT_LT(hidden.count(30, 548, 360, 692, bright), 10);
+    EXPECT_FALSE(Near(hidden.at(365, 695), 0.1f, 0.12f, 0.18f));
 }
 
 // F3 opens the tuning editor; the "Other" section's " Pass Weight " field
@@ -121,8 +97,8 @@ TEST(DevToolsScreens, TheMemoryViewerListsTheSceneObjectsAndItsOptionsSwitch) {
 // changes nothing.
 TEST(DevToolsScreens, TheTuningEditorChangesAValueAndPutsItBack) {
     BackendProcess backend;
-    const fs::path dir = freshFolder("tuning");
-    const std::string out = playInWindow(backend, dir,
+    const fs::path dir = FreshFolder("devtools_tuning");
+    const std::string out = PlayInWindow(backend, dir,
                                          "once screen:TemporaryOnboardingScreen after 0.5 key F3\n"
                                          "once modal:TuningEditorModal after 0.3 shot dribble.png\n"
                                          "once modal:TuningEditorModal after 0.5 tap 110 277\n"
@@ -147,23 +123,23 @@ TEST(DevToolsScreens, TheTuningEditorChangesAValueAndPutsItBack) {
     const Picture dribble(dir / "dribble.png"), edited(dir / "edited.png"), reverted(dir / "reverted.png"),
         refused(dir / "refused.png");
     // The first section is open at the start: its fields stand in the right part.
-    EXPECT_TRUE(near(dribble.at(700, 66), 0.93f, 0.93f, 0.9f));
+    EXPECT_TRUE(Near(dribble.at(700, 66), 0.93f, 0.93f, 0.9f));
     // The nine section headers down the left.
     for (int i = 0; i < 9; ++i) EXPECT_TRUE(yellow(dribble.at(30, 63 + 50 * i))) << i;
     // The changed value's marker, red; gone once put back, and after the refused text.
-    EXPECT_TRUE(near(edited.at(785, 66), 0.9f, 0.3f, 0.25f));
-    EXPECT_FALSE(near(reverted.at(785, 66), 0.9f, 0.3f, 0.25f));
-    EXPECT_FALSE(near(refused.at(785, 66), 0.9f, 0.3f, 0.25f));
+    EXPECT_TRUE(Near(edited.at(785, 66), 0.9f, 0.3f, 0.25f));
+    EXPECT_FALSE(Near(reverted.at(785, 66), 0.9f, 0.3f, 0.25f));
+    EXPECT_FALSE(Near(refused.at(785, 66), 0.9f, 0.3f, 0.25f));
     // The field itself, light, in each.
-    for (const Picture* p : {&edited, &reverted, &refused}) EXPECT_TRUE(near(p->at(700, 66), 0.93f, 0.93f, 0.9f));
+    for (const Picture* p : {&edited, &reverted, &refused}) EXPECT_TRUE(Near(p->at(700, 66), 0.93f, 0.93f, 0.9f));
 }
 
 // F4 starts the frame recorder and F4 again stops it: the window's
 // pictures are written as numbered 32-bit BMP files of the window's size.
 TEST(DevToolsScreens, TheFrameRecorderWritesTheWindowAsNumberedBitmaps) {
     BackendProcess backend;
-    const fs::path dir = freshFolder("recorder");
-    const std::string out = playInWindow(backend, dir,
+    const fs::path dir = FreshFolder("devtools_recorder");
+    const std::string out = PlayInWindow(backend, dir,
                                          "once screen:TemporaryOnboardingScreen after 0.5 key F4\n"
                                          "once screen:TemporaryOnboardingScreen after 1.5 key F4\n"
                                          "once screen:TemporaryOnboardingScreen after 2.0 shot screen.png\n"
@@ -178,7 +154,7 @@ TEST(DevToolsScreens, TheFrameRecorderWritesTheWindowAsNumberedBitmaps) {
     int files = 0;
     for (const auto& e : fs::directory_iterator(folder)) files += e.path().extension() == ".bmp" ? 1 : 0;
     EXPECT_EQ(files, frames);
-    const std::string bmp = readFile(folder / "frame0.bmp");
+    const std::string bmp = FileText(folder / "frame0.bmp");
     ASSERT_EQ(bmp.size(), 1280u * 720u * 4u + 54u);
     EXPECT_EQ(bmp.substr(0, 2), "BM");
     EXPECT_EQ(static_cast<unsigned char>(bmp[28]), 32);
@@ -203,8 +179,8 @@ TEST(DevToolsScreens, TheFrameRecorderWritesTheWindowAsNumberedBitmaps) {
 // his decision. The tuning editor does not open in a match.
 TEST(DevToolsScreens, TheDecisionViewRingsThePlayersInTheMatch) {
     BackendProcess backend;
-    const fs::path dir = freshFolder("decisions");
-    const std::string out = playInWindow(backend, dir,
+    const fs::path dir = FreshFolder("devtools_decisions");
+    const std::string out = PlayInWindow(backend, dir,
                                          "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
                                          "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
                                          "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
@@ -226,7 +202,7 @@ TEST(DevToolsScreens, TheDecisionViewRingsThePlayersInTheMatch) {
     EXPECT_EQ(out.find("shown TuningEditorModal"), std::string::npos) << out;
     const Picture before(dir / "before.png"), after(dir / "after.png");
     // The rings' light grey over the grass, below the stands.
-    auto ring = [](const Color& c) { return near(c, 0.898f, 0.898f, 0.898f); };
+    auto ring = [](const Color& c) { return Near(c, 0.898f, 0.898f, 0.898f); };
     const int ringsBefore = before.count(0, 120, 1280, 720, ring), ringsAfter = after.count(0, 120, 1280, 720, ring);
     EXPECT_GT(ringsAfter, ringsBefore + 1500) << ringsBefore << " before, " << ringsAfter << " after";
 }

@@ -6,7 +6,10 @@
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "devtools/BitmapEncoder.h"
 #include "devtools/DevPanel.h"
+#include "devtools/GameObjectCatalogue.h"
 #include "devtools/MemoryOptionsPanel.h"
+#include "devtools/MemoryProfiler.h"
+#include "devtools/MemoryViewerScreen.h"
 #include "devtools/MemoryViewer.h"
 #include "devtools/PitchDecisionObject.h"
 #include "devtools/ScreenRecorder.h"
@@ -15,7 +18,15 @@
 
 #include "me/setup/cMatchSetupTuning.h"
 #include "me/setup/cSpaceballConfig.h"
+#include "platform/Clock.h"
+#include "platform/FrameLoop.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -203,6 +214,79 @@ TEST(MemoryViewer, SizesAndNamesOfEachKindOfObject) {
     EXPECT_EQ(MemoryViewer::GetNameOfObject(&component), "Ball ON Ball BallView");
     EXPECT_EQ(MemoryViewer::GetNameOfObject(nullptr), "NULL OBJECT");
     EXPECT_EQ(MemoryViewer::GetRichColouredText("x", 0x00FFFFFF), "<color=#00FFFFFF>x</color>");
+}
+
+// The memory statistics on the open viewer: the allocator's totals in the
+// profiler's text, copied into the display each frame; its button hides and
+// shows the display's box. The first profiler stays, across scene loads; a
+// later one removes its own object.
+TEST(MemoryProfiler, TheViewerShowsTheAllocatorsTotalsAndTheFirstProfilerStays) {
+    auto clock = std::make_shared<ManualClock>();
+    FrameLoop::Instance().Reset(clock);
+    SceneManager::RegisterScene("Elsewhere", [](Scene&) {});
+    {
+        std::vector<LoadedObject> all;
+        std::int64_t allocated = 3 * 1024 * 1024;
+        game::dev::DevPanel panel(1280, 720);
+        game::dev::MemoryViewerScreen screen(panel, source(&all, &allocated));
+        const auto frame = [&] {
+            clock->Advance(0.1);
+            FrameLoop::Instance().RunFrame();
+            screen.Update(clock->Now());
+        };
+        EXPECT_EQ(game::dev::MemoryProfiler::GetStatsText(), "");
+        screen.Open();
+        frame();
+        frame();
+        game::dev::MemoryProfiler* profiler = game::dev::MemoryProfiler::Instance();
+        ASSERT_NE(profiler, nullptr);
+        GameObject* label = GameObject::Find("memoryDisp");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<ui::Text>()->text, "Memory in use 3Mb\nAllocator holds 4Kb");
+        allocated = 1536;
+        frame();
+        frame();
+        EXPECT_EQ(label->GetComponent<ui::Text>()->text, "Memory in use 1.5Kb\nAllocator holds 4Kb");
+
+        GameObject* box = label->transform()->parent()->gameObject();
+        ui::Button* hide = GameObject::Find("hide")->GetComponent<ui::Button>();
+        hide->onClick.Invoke();
+        EXPECT_FALSE(box->activeSelf());
+        hide->onClick.Invoke();
+        EXPECT_TRUE(box->activeSelf());
+
+        GameObject* second = GameObject::Create("MemoryProfiler2");
+        second->AddComponent<game::dev::MemoryProfiler>();
+        frame();
+        EXPECT_EQ(GameObject::Find("MemoryProfiler2"), nullptr) << "a later profiler removes its object";
+        EXPECT_EQ(game::dev::MemoryProfiler::Instance(), profiler);
+        SceneManager::LoadScene("Elsewhere");
+        frame();
+        EXPECT_EQ(game::dev::MemoryProfiler::Instance(), profiler) << "it lives across scene loads";
+    }
+    FrameLoop::Instance().Reset();
+}
+
+// The game's memory totals are its allocator's: blocks held make them
+// grow, whichever allocator serves the program.
+#if defined(__SANITIZE_ADDRESS__)
+#define ADDRESS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_CHECKED 1
+#endif
+#endif
+TEST(MemoryProfiler, TheGamesTotalsCountWhatTheProgramHolds) {
+#if ADDRESS_CHECKED
+    GTEST_SKIP() << "the address checker's allocator serves the program; the C library's totals do not see it";
+#endif
+    const game::dev::LoadedObjects game = game::dev::GameObjectCatalogue::Make(nullptr);
+    const std::int64_t before = game.allocated();
+    std::vector<std::unique_ptr<std::vector<char>>> held;
+    for (int i = 0; i < 64; ++i) held.push_back(std::make_unique<std::vector<char>>(1 << 20, static_cast<char>(i)));
+    EXPECT_GE(game.allocated(), before + (32 << 20));
+    EXPECT_GE(game.heapTotal(), game.allocated() / 2);
+    EXPECT_GT(game.heapTotal(), 32 << 20);
 }
 
 TEST(TuningEditor, TheSectionsBindTheirLabelsToTheEnginesValues) {

@@ -7,6 +7,7 @@
 // under a virtual X server is checked as pixels.
 #include "support/BackendProcess.h"
 #include "support/ChatServerProcess.h"
+#include "support/GameProgram.h"
 #include "support/StoredRecord.h"
 #include "support/XvfbDisplay.h"
 
@@ -15,10 +16,6 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <fcntl.h>
-#include <csignal>
 #include <unistd.h>
 
 #include <chrono>
@@ -36,111 +33,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path freshFolder(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("matchday_game_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The screens and modals the game announced, in order.
-std::vector<std::string> shown(const std::string& output) {
-    std::vector<std::string> names;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("shown ", 0) == 0) names.push_back(line.substr(6));
-    return names;
-}
-
-// One run of the game: the program with its arguments, its output kept.
-class GameRun {
-public:
-    GameRun(std::vector<std::string> args, const fs::path& outputFile, const std::string& display = "")
-        : output_(outputFile) {
-        args.insert(args.begin(), MATCHDAY_BINARY);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            const int fd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(fd, 1);
-            ::dup2(fd, 2);
-            if (!display.empty()) {
-                ::setenv("DISPLAY", display.c_str(), 1);
-                // In the sanitizer build a windowed game's leak check is off:
-                // Mesa unloads its drivers at exit, after which their
-                // allocations can no longer be told from ours. The renderer's
-                // own tests check for leaks in process, with the drivers
-                // kept loaded.
-                ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-            }
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-    }
-    ~GameRun() {
-        if (pid_ > 0 && !ended_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    std::string output() const { return readFile(output_); }
-    // Waits until a screen or modal was shown; false on time-out.
-    bool waitShown(const std::string& name, std::chrono::seconds limit = std::chrono::seconds(30)) const {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            const auto names = shown(output());
-            if (std::find(names.begin(), names.end(), name) != names.end()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-    // The exit status once ended within the limit, else -1.
-    int waitExit(std::chrono::seconds limit = std::chrono::seconds(40)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                ended_ = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return -1;
-    }
-
-private:
-    fs::path output_;
-    pid_t pid_ = -1;
-    bool ended_ = false;
-};
-
-render::Texture loadPng(const fs::path& file) {
-    render::Texture picture(1, 1);
-    const std::string png = readFile(file);
-    EXPECT_TRUE(picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()))) << file;
-    return picture;
-}
-
-bool near(const Color& c, float r, float g, float b) {
-    return std::abs(c.r - r) < 0.06f && std::abs(c.g - g) < 0.06f && std::abs(c.b - b) < 0.06f;
-}
-
-fs::path writeScript(const fs::path& dir, const std::string& name, const std::string& text) {
-    const fs::path file = dir / name;
-    std::ofstream(file) << text;
-    return file;
-}
+using namespace gametest;
 
 std::vector<std::string> gameArgs(const BackendProcess& backend, const fs::path& appData, const fs::path& script,
                                   const std::string& baseAddress = "") {
@@ -187,12 +80,12 @@ std::string tap(const char* at) { return std::string("tap ") + at; }
 
 TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain) {
     BackendProcess backend;
-    const fs::path dir = freshFolder("new");
-    const auto script = writeScript(dir, "new.txt", NEW_USER_UP_TO_MATCH_DAY);
+    const fs::path dir = FreshFolder("game_new");
+    const auto script = WriteScript(dir, "new.txt", NEW_USER_UP_TO_MATCH_DAY);
     {
         GameRun game(gameArgs(backend, dir / "app", script), dir / "first.txt");
         ASSERT_EQ(game.waitExit(), 0) << game.output();
-        EXPECT_EQ(shown(game.output()),
+        EXPECT_EQ(Shown(game.output()),
                   (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen", "ChooseCaptainTCScreen",
                                             "ClubCreationScreen", "RewardPackContentsModal", "LandingScreen", "PreMatchScreen"}))
             << game.output();
@@ -209,7 +102,7 @@ TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain
     EXPECT_TRUE(idle);
     // The event log: the onboarding's analytics event, and no attribution
     // copy of the match start, as the user never allowed tracking.
-    const std::string events = readFile(dir / "app" / "events.jsonl");
+    const std::string events = FileText(dir / "app" / "events.jsonl");
     EXPECT_NE(events.find(R"({"service":"analytics","event":"onboardingIntroModal")"), std::string::npos) << events;
     EXPECT_NE(events.find(R"("event":"matchPlay")"), std::string::npos) << events;
     EXPECT_EQ(events.find(R"("service":"attribution")"), std::string::npos) << events;
@@ -218,7 +111,7 @@ TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain
     // the top bar shows the landing tutorial: every page finds its target
     // on show (the play button, the pack slots, the season pass and both
     // bars), and "next" turns the pages one by one.
-    const auto again = writeScript(dir, "again.txt",
+    const auto again = WriteScript(dir, "again.txt",
                                    "once screen:LandingScreen after 0.5 " + tap(TOOLTIP) + "\n"
                                    "once modal:TutorialHolderModal after 0.3 " + tap(NEXT_TOP_CENTRE) + "\n"
                                    "once modal:TutorialHolderModal after 0.6 " + tap(NEXT_TOP_CENTRE) + "\n"
@@ -229,29 +122,29 @@ TEST(Matchday, ANewUserReachesTheMatchDayAndIsAtTheLandingScreenWhenStartedAgain
                                    "once modal:TutorialHolderModal after 2.4 quit\nat 30 quit\n");
     GameRun second(gameArgs(backend, dir / "app", again), dir / "second.txt");
     ASSERT_EQ(second.waitExit(), 0) << second.output();
-    EXPECT_EQ(shown(second.output()),
+    EXPECT_EQ(Shown(second.output()),
               (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "TutorialHolderModal", "TutorialHolderModal"}))
         << "the fifth page's close ends the tutorial, and the tooltip shows it again";
     const std::string out = second.output();
     EXPECT_EQ(out.find("is not on show"), std::string::npos) << out;
-    EXPECT_NE(readFile(dir / "app" / "events.jsonl").find(R"("event":"faq/tutorial","params":{"screen":"Landing")"),
+    EXPECT_NE(FileText(dir / "app" / "events.jsonl").find(R"("event":"faq/tutorial","params":{"screen":"Landing")"),
               std::string::npos);
 }
 
 TEST(Matchday, AUserWhoLeftDuringOnboardingResumesAtTheClubCreation) {
     BackendProcess backend;
-    const fs::path dir = freshFolder("resume");
-    const auto first = writeScript(dir, "first.txt",
+    const fs::path dir = FreshFolder("game_resume");
+    const auto first = WriteScript(dir, "first.txt",
                                    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
                                    "once screen:ChooseCaptainTCScreen after 0.5 quit\nat 30 quit\n");
     {
         GameRun game(gameArgs(backend, dir / "app", first), dir / "first.out");
         ASSERT_EQ(game.waitExit(), 0) << game.output();
     }
-    const auto second = writeScript(dir, "second.txt", "once screen:ChooseCaptainTCScreen after 0.3 quit\nat 30 quit\n");
+    const auto second = WriteScript(dir, "second.txt", "once screen:ChooseCaptainTCScreen after 0.3 quit\nat 30 quit\n");
     GameRun game(gameArgs(backend, dir / "app", second), dir / "second.out");
     ASSERT_EQ(game.waitExit(), 0) << game.output();
-    EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen"}));
+    EXPECT_EQ(Shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen"}));
 }
 
 // In the window: start-up stays behind the panel, drawn over the splash
@@ -259,8 +152,8 @@ TEST(Matchday, AUserWhoLeftDuringOnboardingResumesAtTheClubCreation) {
 TEST(Matchday, AnOutdatedVersionStopsAtTheVersionPanel) {
     BackendProcess backend;
     testsupport::XvfbDisplay display;
-    const fs::path dir = freshFolder("version");
-    const auto script = writeScript(dir, "s.txt", "once modal:VersionControlModal after 1.5 shot version.png\n"
+    const fs::path dir = FreshFolder("game_version");
+    const auto script = WriteScript(dir, "s.txt", "once modal:VersionControlModal after 1.5 shot version.png\n"
                                                   "once modal:VersionControlModal after 1.7 tap 640 527\n"
                                                   "once modal:VersionControlModal after 2 quit\nat 30 quit\n");
     std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
@@ -268,15 +161,15 @@ TEST(Matchday, AnOutdatedVersionStopsAtTheVersionPanel) {
                                      "--app-version", "0.9.0"};
     GameRun game(args, dir / "out.txt", display.display());
     ASSERT_EQ(game.waitExit(), 0) << game.output();
-    EXPECT_EQ(shown(game.output()), std::vector<std::string>{"VersionControlModal"}) << game.output();
+    EXPECT_EQ(Shown(game.output()), std::vector<std::string>{"VersionControlModal"}) << game.output();
     // Its update button asks for the store page.
     EXPECT_NE(game.output().find("store page asked for"), std::string::npos) << game.output();
-    const render::Texture picture = loadPng(dir / "version.png");
+    const render::Texture picture = LoadPng(dir / "version.png");
     ASSERT_EQ(picture.width(), 1280);
     auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
     // The panel's plate and its golden update button under the texts.
-    EXPECT_TRUE(near(at(250, 600), 0.12f, 0.14f, 0.2f));
-    EXPECT_TRUE(near(at(480, 527), 0.95f, 0.78f, 0.2f));
+    EXPECT_TRUE(Near(at(250, 600), 0.12f, 0.14f, 0.2f));
+    EXPECT_TRUE(Near(at(480, 527), 0.95f, 0.78f, 0.2f));
 }
 
 int freePort() {
@@ -300,8 +193,8 @@ TEST(Matchday, WithTheBackendDownTheFailureModalShowsUntilItIsBack) {
     const std::string address = backend.baseAddress();
     backend.stop();
     testsupport::XvfbDisplay display;
-    const fs::path dir = freshFolder("down");
-    const auto script = writeScript(dir, "s.txt", "once modal:ServerFailModal after 0.3 shot fail.png\n"
+    const fs::path dir = FreshFolder("game_down");
+    const auto script = WriteScript(dir, "s.txt", "once modal:ServerFailModal after 0.3 shot fail.png\n"
                                                   "once screen:TemporaryOnboardingScreen after 0.3 quit\nat 40 quit\n");
     std::vector<std::string> args = {"--backend", address, "--ca", backend.caFile(), "--app-data",
                                      (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
@@ -313,20 +206,20 @@ TEST(Matchday, WithTheBackendDownTheFailureModalShowsUntilItIsBack) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     {
-        const render::Texture picture = loadPng(dir / "fail.png");
+        const render::Texture picture = LoadPng(dir / "fail.png");
         ASSERT_EQ(picture.width(), 1280);
         auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
         // The modal's plate, its title bar, and the green retry at its foot.
-        EXPECT_TRUE(near(at(300, 400), 0.11f, 0.165f, 0.267f));
-        EXPECT_TRUE(near(at(300, 140), 0.153f, 0.25f, 0.42f));
-        EXPECT_TRUE(near(at(545, 570), 0.18f, 0.62f, 0.357f));
+        EXPECT_TRUE(Near(at(300, 400), 0.11f, 0.165f, 0.267f));
+        EXPECT_TRUE(Near(at(300, 140), 0.153f, 0.25f, 0.42f));
+        EXPECT_TRUE(Near(at(545, 570), 0.18f, 0.62f, 0.357f));
         // The splash dimmed behind it.
         const Color corner = at(5, 5);
         EXPECT_LT(corner.r + corner.g + corner.b, 0.15f);
     }
     backend.restart();
     ASSERT_EQ(game.waitExit(), 0) << game.output();
-    const auto names = shown(game.output());
+    const auto names = Shown(game.output());
     ASSERT_GE(names.size(), 3u) << game.output();
     EXPECT_EQ(names.front(), "ServerFailModal");
     EXPECT_EQ(names[names.size() - 2], "LaunchLoadingScreen");
@@ -345,8 +238,8 @@ TEST(Matchday, WithTheTutorialMatchOnTheCaptainChoiceLeadsIntoTheGuidedTutorialM
     options.config = {{"remoteConfig", {{"MatchTutorial", "true"}}}};
     BackendProcess backend(options);
     testsupport::XvfbDisplay display;
-    const fs::path dir = freshFolder("tutorial");
-    const auto script = writeScript(dir, "s.txt",
+    const fs::path dir = FreshFolder("game_tutorial");
+    const auto script = WriteScript(dir, "s.txt",
                                     "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
                                     "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
                                     "once tutorial:pass after 1.5 shot pause.png\n"
@@ -357,20 +250,20 @@ TEST(Matchday, WithTheTutorialMatchOnTheCaptainChoiceLeadsIntoTheGuidedTutorialM
     {
         GameRun game(args, dir / "out.txt", display.display());
         ASSERT_EQ(game.waitExit(std::chrono::seconds(120)), 0) << game.output();
-        EXPECT_EQ(shown(game.output()),
+        EXPECT_EQ(Shown(game.output()),
                   (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen", "TutorialMatch"}))
             << game.output();
         // In the window the splash turned the screen's sleep off.
         EXPECT_NE(game.output().find("screen sleep off"), std::string::npos) << game.output();
-        const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
+        const auto session = nlohmann::json::parse(FileText(dir / "session.json"));
         EXPECT_EQ(session["screens"].back(), "TutorialMatch");
         EXPECT_TRUE(session["matches"].empty()) << "the tutorial match is no match of the account";
     }
-    const std::string events = readFile(dir / "app" / "events.jsonl");
+    const std::string events = FileText(dir / "app" / "events.jsonl");
     EXPECT_NE(events.find(R"("event":"onboardingTutorialStart")"), std::string::npos) << events;
     EXPECT_EQ(events.find(R"("event":"onboardingIntroModal")"), std::string::npos) << "the onboarding screen was skipped";
     {
-        const render::Texture picture = loadPng(dir / "pause.png");
+        const render::Texture picture = LoadPng(dir / "pause.png");
         ASSERT_EQ(picture.width(), 1280);
         auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
         // The message panel's plate at the top and its gold title; the pitch below.
@@ -387,10 +280,51 @@ TEST(Matchday, WithTheTutorialMatchOnTheCaptainChoiceLeadsIntoTheGuidedTutorialM
         EXPECT_TRUE(grass.g > 0.45f && grass.g > grass.r * 1.4f);
     }
     // Started again: the club step is still the flow's, at the captain choice.
-    const auto again = writeScript(dir, "again.txt", "once screen:ChooseCaptainTCScreen after 0.3 quit\nat 30 quit\n");
+    const auto again = WriteScript(dir, "again.txt", "once screen:ChooseCaptainTCScreen after 0.3 quit\nat 30 quit\n");
     GameRun second(gameArgs(backend, dir / "app", again), dir / "second.txt");
     ASSERT_EQ(second.waitExit(), 0) << second.output();
-    EXPECT_EQ(shown(second.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen"}));
+    EXPECT_EQ(Shown(second.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen"}));
+}
+
+// The drill of the tutorial match played by taps and swipes as a user
+// plays it: a tap on the receiver (the first pass), a tap on the dribble
+// marker, a swipe pass to the pass marker and a swipe shot into the goal;
+// the end screen's "Continue" leads to the club creation.
+TEST(Matchday, TheTutorialMatchsDrillIsPlayedToItsEndAndTheClubCreationFollows) {
+    BackendProcess::Options options;
+    options.config = {{"remoteConfig", {{"MatchTutorial", "true"}}}};
+    BackendProcess backend(options);
+    testsupport::XvfbDisplay display;
+    const fs::path dir = FreshFolder("game_drill");
+    const auto script = WriteScript(dir, "s.txt",
+                                    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
+                                    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
+                                    "on tutorial:pass after 1.5 tap @guide\n"
+                                    "on tutorial:dribble after 1.5 tap @guide\n"
+                                    "on tutorial:swipe-pass after 1.5 swipe @ball @guide 0.3\n"
+                                    "on tutorial:shoot after 1.5 swipe @ball @guide 0.3\n"
+                                    "once tutorial:end after 0.5 shot end.png\n"
+                                    "once tutorial:end after 1.0 tap 640 460\n"
+                                    "once screen:ClubCreationScreen after 0.5 quit\nat 120 quit\n");
+    std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
+                                     (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
+    GameRun game(args, dir / "out.txt", display.display());
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(170)), 0) << game.output();
+    EXPECT_EQ(Shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen", "TutorialMatch",
+                                                              "TutorialMatchEndScreen", "ClubCreationScreen"}))
+        << game.output();
+    // The end screen over the pitch: its gold title and the green "Continue".
+    const render::Texture picture = LoadPng(dir / "end.png");
+    ASSERT_EQ(picture.width(), 1280);
+    auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+    int gold = 0;
+    for (int y = 250; y < 290; ++y)
+        for (int x = 520; x < 760; ++x) {
+            const Color c = at(x, y);
+            if (c.r > 0.8f && c.g > 0.6f && c.b < 0.4f) ++gold;
+        }
+    EXPECT_GT(gold, 100) << "no title on the end screen";
+    EXPECT_TRUE(Near(at(540, 440), 0.18f, 0.62f, 0.357f)) << "no continue button";
 }
 
 #if MATCHDAY_DEVELOPER_TOOLS
@@ -407,30 +341,30 @@ TEST(Matchday, TheGameModeSelectSkipsTheFlowOrStartsANewSeason) {
     for (const Case& c : {Case{"skip", 2, {"GameModeSelectScreen", "LaunchLoadingScreen", "LandingScreen"}},
                           Case{"season", 1, {"GameModeSelectScreen", "LaunchLoadingScreen", "EndOfSeasonOverviewScreen"}}}) {
         SCOPED_TRACE(c.name);
-        const fs::path dir = freshFolder(std::string("mode_") + c.name);
+        const fs::path dir = FreshFolder(std::string("game_mode_") + c.name);
         const std::string tap = "tap 640 " + std::to_string(446 + 84 * c.button);
-        const auto script = writeScript(dir, "s.txt",
+        const auto script = WriteScript(dir, "s.txt",
                                         "once screen:GameModeSelectScreen after 0.3 " + tap + "\n"
                                         "once screen:" + c.shown.back() + " after 0.3 quit\nat 30 quit\n");
         auto args = gameArgs(backend, dir / "app", script);
         args.push_back("--game-mode-select");
         GameRun game(args, dir / "out.txt");
         ASSERT_EQ(game.waitExit(), 0) << game.output();
-        EXPECT_EQ(shown(game.output()), c.shown) << game.output();
+        EXPECT_EQ(Shown(game.output()), c.shown) << game.output();
     }
 }
 // Developer builds: the Up key shows the game-stage debugger over the
 // onboarding screen; its "Next Flow Step" finishes the step by hand.
 TEST(Matchday, TheStageDebuggerFinishesAStepByHand) {
     BackendProcess backend;
-    const fs::path dir = freshFolder("debugger");
-    const auto script = writeScript(dir, "s.txt",
+    const fs::path dir = FreshFolder("game_debugger");
+    const auto script = WriteScript(dir, "s.txt",
                                     "once screen:TemporaryOnboardingScreen after 0.3 key Up\n"
                                     "once modal:GamestageDebuggerModal after 0.3 tap 640 446\n"
                                     "once screen:ChooseCaptainTCScreen after 0.3 quit\nat 30 quit\n");
     GameRun game(gameArgs(backend, dir / "app", script), dir / "out.txt");
     ASSERT_EQ(game.waitExit(), 0) << game.output();
-    EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen",
+    EXPECT_EQ(Shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen",
                                                               "GamestageDebuggerModal", "ChooseCaptainTCScreen"}))
         << game.output();
 }
@@ -439,14 +373,14 @@ TEST(Matchday, TheStageDebuggerFinishesAStepByHand) {
 TEST(Matchday, TheSplashShowsTheLogoAndTheLoadingBar) {
     BackendProcess backend;
     testsupport::XvfbDisplay display;
-    const fs::path dir = freshFolder("splash");
-    const auto script = writeScript(dir, "s.txt", "once scene:Splash shot splash.png\nat 1 quit\n");
+    const fs::path dir = FreshFolder("game_splash");
+    const auto script = WriteScript(dir, "s.txt", "once scene:Splash shot splash.png\nat 1 quit\n");
     std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
                                      (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
     GameRun game(args, dir / "out.txt", display.display());
     ASSERT_EQ(game.waitExit(), 0) << game.output();
     render::Texture picture(1, 1);
-    const std::string png = readFile(dir / "splash.png");
+    const std::string png = FileText(dir / "splash.png");
     ASSERT_TRUE(picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size())))
         << game.output();
     ASSERT_EQ(picture.width(), 1280);
@@ -482,25 +416,25 @@ TEST(Matchday, TheSplashShowsTheLogoAndTheLoadingBar) {
 TEST(Matchday, TheLaunchLoadingScreenShowsItsProgressAndItsSettingsOpenTheSettings) {
     BackendProcess backend;
     testsupport::XvfbDisplay display;
-    const fs::path dir = freshFolder("loading");
-    const auto script = writeScript(dir, "s.txt", "once screen:LaunchLoadingScreen shot loading.png\n"
+    const fs::path dir = FreshFolder("game_loading");
+    const auto script = WriteScript(dir, "s.txt", "once screen:LaunchLoadingScreen shot loading.png\n"
                                                   "once screen:LaunchLoadingScreen after 0.02 tap 640 493\n"
                                                   "once modal:SettingsModal after 0.3 quit\nat 30 quit\n");
     std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
                                      (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
     GameRun game(args, dir / "out.txt", display.display());
     ASSERT_EQ(game.waitExit(), 0) << game.output();
-    const auto names = shown(game.output());
+    const auto names = Shown(game.output());
     ASSERT_GE(names.size(), 2u) << game.output();
     EXPECT_EQ(names.front(), "LaunchLoadingScreen");
     EXPECT_NE(std::find(names.begin(), names.end(), "SettingsModal"), names.end()) << game.output();
-    const render::Texture picture = loadPng(dir / "loading.png");
+    const render::Texture picture = LoadPng(dir / "loading.png");
     ASSERT_EQ(picture.width(), 1280);
     auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
     // The panel on the night background, the golden name, the blue button.
-    EXPECT_TRUE(near(at(20, 20), 0.04f, 0.06f, 0.12f));
-    EXPECT_TRUE(near(at(200, 170), 0.078f, 0.13f, 0.24f));
-    EXPECT_TRUE(near(at(520, 493), 0.18f, 0.525f, 0.757f));
+    EXPECT_TRUE(Near(at(20, 20), 0.04f, 0.06f, 0.12f));
+    EXPECT_TRUE(Near(at(200, 170), 0.078f, 0.13f, 0.24f));
+    EXPECT_TRUE(Near(at(520, 493), 0.18f, 0.525f, 0.757f));
     int gold = 0, white = 0;
     for (int y = 215; y < 280; ++y)
         for (int x = 440; x < 840; ++x) {
@@ -520,7 +454,7 @@ TEST(Matchday, TheLaunchLoadingScreenShowsItsProgressAndItsSettingsOpenTheSettin
 // A new user taken through onboarding and club creation (headless): the
 // next start of the same app data is at the landing screen.
 void makeUserAtTheLandingScreen(const BackendProcess& backend, const fs::path& dir) {
-    const auto script = writeScript(dir, "new.txt", NEW_USER_UP_TO_MATCH_DAY);
+    const auto script = WriteScript(dir, "new.txt", NEW_USER_UP_TO_MATCH_DAY);
     GameRun game(gameArgs(backend, dir / "app", script), dir / "new.out");
     ASSERT_EQ(game.waitExit(), 0) << game.output();
     ASSERT_TRUE(game.waitShown("PreMatchScreen", std::chrono::seconds(1))) << game.output();
@@ -531,35 +465,35 @@ void makeUserAtTheLandingScreen(const BackendProcess& backend, const fs::path& d
 // club map.
 TEST(Matchday, TheLandingScreenShowsWithItsBarsOverTheClubMap) {
     BackendProcess backend;
-    const fs::path dir = freshFolder("landing");
+    const fs::path dir = FreshFolder("game_landing");
     makeUserAtTheLandingScreen(backend, dir);
     testsupport::XvfbDisplay display;
-    const auto script = writeScript(dir, "s.txt", "once screen:LandingScreen after 1.0 shot landing.png\n"
+    const auto script = WriteScript(dir, "s.txt", "once screen:LandingScreen after 1.0 shot landing.png\n"
                                                   "once screen:LandingScreen after 1.3 quit\nat 30 quit\n");
     std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
                                      (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
     GameRun game(args, dir / "out.txt", display.display());
     ASSERT_EQ(game.waitExit(), 0) << game.output();
-    const render::Texture picture = loadPng(dir / "landing.png");
+    const render::Texture picture = LoadPng(dir / "landing.png");
     ASSERT_EQ(picture.width(), 1280);
     ASSERT_EQ(picture.height(), 720);
     auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
     // The top bar: its "HOME" button's blue, the club badge's gold, the
     // settings button's slate.
-    EXPECT_TRUE(near(at(30, 25), 0x2F / 255.0f, 0x6F / 255.0f, 0xDB / 255.0f));
-    EXPECT_TRUE(near(at(150, 30), 0xE8 / 255.0f, 0xB9 / 255.0f, 0x23 / 255.0f));
-    EXPECT_TRUE(near(at(1225, 25), 0x46 / 255.0f, 0x54 / 255.0f, 0x6E / 255.0f));
+    EXPECT_TRUE(Near(at(30, 25), 0x2F / 255.0f, 0x6F / 255.0f, 0xDB / 255.0f));
+    EXPECT_TRUE(Near(at(150, 30), 0xE8 / 255.0f, 0xB9 / 255.0f, 0x23 / 255.0f));
+    EXPECT_TRUE(Near(at(1225, 25), 0x46 / 255.0f, 0x54 / 255.0f, 0x6E / 255.0f));
     // The bottom bar: "Back" in slate, "SQUAD" and "TACTICS" in navy, with
     // their white letters.
-    EXPECT_TRUE(near(at(25, 665), 0x46 / 255.0f, 0x54 / 255.0f, 0x6E / 255.0f));
-    EXPECT_TRUE(near(at(395, 665), 0x1C / 255.0f, 0x2A / 255.0f, 0x44 / 255.0f));
+    EXPECT_TRUE(Near(at(25, 665), 0x46 / 255.0f, 0x54 / 255.0f, 0x6E / 255.0f));
+    EXPECT_TRUE(Near(at(395, 665), 0x1C / 255.0f, 0x2A / 255.0f, 0x44 / 255.0f));
     int letters = 0;
     for (int y = 670; y < 696; ++y)
         for (int x = 400; x < 700; ++x)
             if (at(x, y).r > 0.8f && at(x, y).g > 0.8f) ++letters;
     EXPECT_GT(letters, 200);
     // The landing screen's play button's green.
-    EXPECT_TRUE(near(at(930, 530), 0x2F / 255.0f, 0xB4 / 255.0f, 0x5A / 255.0f));
+    EXPECT_TRUE(Near(at(930, 530), 0x2F / 255.0f, 0xB4 / 255.0f, 0x5A / 255.0f));
     // The division label over the centre panel names the bottom of the
     // backend's ten divisions, "Division 10": ten letters and digits drawn
     // apart ("Division 0" would be nine, "Division -10" eleven).
@@ -587,9 +521,9 @@ TEST(Matchday, TheLandingScreenShowsWithItsBarsOverTheClubMap) {
 // opens the create-and-join screen; the program announces each real screen.
 TEST(Matchday, TheBarsAndTheMapTakeTheUserToTheSquadBackAndToTheClans) {
     BackendProcess backend;
-    const fs::path dir = freshFolder("bars");
+    const fs::path dir = FreshFolder("game_bars");
     makeUserAtTheLandingScreen(backend, dir);
-    const auto script = writeScript(dir, "s.txt",
+    const auto script = WriteScript(dir, "s.txt",
                                     "once screen:LandingScreen after 0.5 " + tap(SQUAD) + "\n"
                                     "once screen:SquadScreen after 0.5 " + tap(BACK) + "\n"
                                     // The way back flies the club map to its overview first.
@@ -601,8 +535,8 @@ TEST(Matchday, TheBarsAndTheMapTakeTheUserToTheSquadBackAndToTheClans) {
     ASSERT_EQ(game.waitExit(), 0) << game.output();
     const std::vector<std::string> expected = {"LaunchLoadingScreen", "LandingScreen", "SquadScreen", "LandingScreen",
                                                "CreateJoinClanScreen"};
-    EXPECT_EQ(shown(game.output()), expected) << game.output();
-    const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
+    EXPECT_EQ(Shown(game.output()), expected) << game.output();
+    const auto session = nlohmann::json::parse(FileText(dir / "session.json"));
     EXPECT_EQ(session["screens"].get<std::vector<std::string>>(), expected);
 }
 
@@ -610,15 +544,15 @@ TEST(Matchday, TheBarsAndTheMapTakeTheUserToTheSquadBackAndToTheClans) {
 // home button comes back to the landing screen.
 TEST(Matchday, TheTopBarsShopButtonOpensTheShopsPacksAndHomeComesBack) {
     BackendProcess backend;
-    const fs::path dir = freshFolder("shop");
+    const fs::path dir = FreshFolder("game_shop");
     makeUserAtTheLandingScreen(backend, dir);
-    const auto script = writeScript(dir, "s.txt",
+    const auto script = WriteScript(dir, "s.txt",
                                     "once screen:LandingScreen after 0.5 " + tap(TOP_SHOP) + "\n"
                                     "once screen:PackScreen after 1.0 " + tap(HOME) + "\n"
                                     "once screen:PackScreen after 3.0 quit\nat 30 quit\n");
     GameRun game(gameArgs(backend, dir / "app", script), dir / "out.txt");
     ASSERT_EQ(game.waitExit(), 0) << game.output();
-    EXPECT_EQ(shown(game.output()),
+    EXPECT_EQ(Shown(game.output()),
               (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "PackScreen", "LandingScreen"}))
         << game.output();
 }
@@ -629,13 +563,13 @@ TEST(Matchday, TheTopBarsShopButtonOpensTheShopsPacksAndHomeComesBack) {
 // and holds the kit.
 TEST(Matchday, TheShopHomesTileLeadsToATabWhereAKitIsBoughtByTaps) {
     BackendProcess backend;
-    const fs::path dir = freshFolder("shop-buy");
+    const fs::path dir = FreshFolder("game_shop-buy");
     makeUserAtTheLandingScreen(backend, dir);
-    const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
+    const std::string uid = nlohmann::json::parse(FileText(dir / "app" / "identity.json"))["uid"];
     editStoredRecord(backend, uid, [](nlohmann::json& r) { r["Userdata"]["Credits"] = 300; });
     // The shop tabs' "HOME", the home's club-items tile, the first kit's
     // coins button, the confirmation's buy button.
-    const auto script = writeScript(dir, "s.txt",
+    const auto script = WriteScript(dir, "s.txt",
                                     "once screen:LandingScreen after 0.5 " + tap(TOP_SHOP) + "\n"
                                     "once screen:PackScreen after 1.0 tap 96 116\n"
                                     "once screen:ShopHomeScreen after 0.8 tap 215 500\n"
@@ -644,7 +578,7 @@ TEST(Matchday, TheShopHomesTileLeadsToATabWhereAKitIsBoughtByTaps) {
                                     "once modal:GenericModal after 3.5 quit\nat 30 quit\n");
     GameRun game(gameArgs(backend, dir / "app", script), dir / "out.txt");
     ASSERT_EQ(game.waitExit(), 0) << game.output();
-    EXPECT_EQ(shown(game.output()),
+    EXPECT_EQ(Shown(game.output()),
               (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "PackScreen", "ShopHomeScreen",
                                         "ClubItemsScreen", "GenericModal"}))
         << game.output();
@@ -654,11 +588,45 @@ TEST(Matchday, TheShopHomesTileLeadsToATabWhereAKitIsBoughtByTaps) {
     EXPECT_EQ(stored["Cosmetics_Kits"], nlohmann::json::array({1}));
 }
 
+// The landing's timed match-pack slots in the game: a tap on the first
+// locked slot starts its timer on the backend; a tap on the second, locked
+// while the first unlocks, opens its modal, whose open button pays the
+// match pack's price (a bronze's 60 coins) to the backend, and the pack
+// opening shows what it gave.
+TEST(Matchday, ALandingSlotsTimerStartsByATapAndAnotherPackOpensForCoins) {
+    BackendProcess backend;
+    const fs::path dir = FreshFolder("timed-packs");
+    makeUserAtTheLandingScreen(backend, dir);
+    const std::string uid = nlohmann::json::parse(FileText(dir / "app" / "identity.json"))["uid"];
+    editStoredRecord(backend, uid, [](nlohmann::json& r) {
+        r["Userdata"]["Credits"] = 300;
+        r["Userdata"]["TimedPacks"] = {{"0", {{"PackID", "2#1#4"}, {"PackOpenTime", 0}}},
+                                       {"1", {{"PackID", "2#1#4"}, {"PackOpenTime", 0}}}};
+    });
+    // The first two slots, then the slot modal's open button.
+    const auto script = WriteScript(dir, "s.txt",
+                                    "once screen:LandingScreen after 0.8 tap 100 540\n"
+                                    "once screen:LandingScreen after 2.5 tap 243 540\n"
+                                    "once modal:OpenMatchPackModal after 0.6 tap 500 430\n"
+                                    "once modal:RewardPackContentsModal after 0.5 quit\nat 30 quit\n");
+    GameRun game(gameArgs(backend, dir / "app", script), dir / "out.txt");
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    EXPECT_EQ(Shown(game.output()),
+              (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "OpenMatchPackModal",
+                                        "RewardPackContentsModal"}))
+        << game.output();
+    nlohmann::json stored;
+    editStoredRecord(backend, uid, [&](nlohmann::json& r) { stored = r["Userdata"]; });
+    EXPECT_GT(stored["TimedPacks"]["0"]["PackOpenTime"].get<std::int64_t>(), 0) << stored["TimedPacks"].dump();
+    EXPECT_FALSE(stored["TimedPacks"].contains("1")) << stored["TimedPacks"].dump();
+    EXPECT_EQ(stored["Credits"].get<std::int64_t>(), 240);
+}
+
 // The club map's area labels over the overview: a tap flies the camera to
 // the area and opens its screen.
 TEST(Matchday, TheClubMapsLabelsOpenTheirAreasScreens) {
     BackendProcess backend;
-    const fs::path dir = freshFolder("map");
+    const fs::path dir = FreshFolder("game_map");
     makeUserAtTheLandingScreen(backend, dir);
     struct Case {
         const char* label;
@@ -668,12 +636,12 @@ TEST(Matchday, TheClubMapsLabelsOpenTheirAreasScreens) {
     for (const Case& c : {Case{"training", "407 340", "FacilitiesScreen"}, Case{"tactics", "860 502", "TacticsScreen"},
                           Case{"exchange", "1040 292", "PlayerExchangeOptionsScreen"}}) {
         SCOPED_TRACE(c.label);
-        const auto script = writeScript(dir, std::string(c.label) + ".txt",
+        const auto script = WriteScript(dir, std::string(c.label) + ".txt",
                                         "once screen:LandingScreen after 0.5 tap " + std::string(c.at) + "\n"
                                         "once screen:" + c.screen + " after 0.3 quit\nat 20 quit\n");
         GameRun game(gameArgs(backend, dir / "app", script), dir / (std::string(c.label) + ".out"));
         ASSERT_EQ(game.waitExit(), 0) << game.output();
-        EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", c.screen}))
+        EXPECT_EQ(Shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", c.screen}))
             << game.output();
     }
 }
@@ -689,9 +657,9 @@ TEST(Matchday, AClanMadeInTheGameIsItsUsersClanHomeWhenStartedAgain) {
     options.config = {{"chatPort", chatPort}};
     BackendProcess backend(options);
     ChatServerProcess chat(backend.folder() / "data" / "chat" / "chat.conf", backend.folder());
-    const fs::path dir = freshFolder("clan");
+    const fs::path dir = FreshFolder("game_clan");
     makeUserAtTheLandingScreen(backend, dir);
-    const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
+    const std::string uid = nlohmann::json::parse(FileText(dir / "app" / "identity.json"))["uid"];
     editStoredRecord(backend, uid, [](nlohmann::json& r) { r["Userdata"]["Credits"] = 300; });
     auto args = [&](const fs::path& script) {
         auto a = gameArgs(backend, dir / "app", script);
@@ -699,7 +667,7 @@ TEST(Matchday, AClanMadeInTheGameIsItsUsersClanHomeWhenStartedAgain) {
         return a;
     };
     // "CREATE CLAN", the name field, the name, "200 - CREATE".
-    const auto make = writeScript(dir, "make.txt",
+    const auto make = WriteScript(dir, "make.txt",
                                   "once screen:LandingScreen after 0.5 " + tap(CLANS) + "\n"
                                   "once screen:CreateJoinClanScreen after 0.5 tap 420 366\n"
                                   "once screen:CreateJoinClanScreen after 1.0 tap 426 230\n"
@@ -709,7 +677,7 @@ TEST(Matchday, AClanMadeInTheGameIsItsUsersClanHomeWhenStartedAgain) {
     {
         GameRun game(args(make), dir / "make.out");
         ASSERT_EQ(game.waitExit(), 0) << game.output();
-        EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen",
+        EXPECT_EQ(Shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen",
                                                                   "CreateJoinClanScreen", "ClanHomeScreen"}))
             << game.output();
     }
@@ -722,7 +690,7 @@ TEST(Matchday, AClanMadeInTheGameIsItsUsersClanHomeWhenStartedAgain) {
     // In the window: the user's line, typed in the chat box and sent with
     // its button, comes back from the chat server as his own message.
     testsupport::XvfbDisplay display;
-    const auto again = writeScript(dir, "again.txt",
+    const auto again = WriteScript(dir, "again.txt",
                                    "once screen:LandingScreen after 0.5 " + tap(CLANS) + "\n"
                                    "once screen:ClanHomeScreen after 0.5 tap 700 601\n"
                                    "once screen:ClanHomeScreen after 0.7 text \"hello clan\"\n"
@@ -734,11 +702,11 @@ TEST(Matchday, AClanMadeInTheGameIsItsUsersClanHomeWhenStartedAgain) {
     windowed.insert(windowed.end(), {"--shots", dir.string()});
     GameRun game(windowed, dir / "again.out", display.display());
     ASSERT_EQ(game.waitExit(), 0) << game.output();
-    EXPECT_EQ(shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "ClanHomeScreen"}))
+    EXPECT_EQ(Shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "ClanHomeScreen"}))
         << game.output();
     EXPECT_EQ(game.output().find("chat server: "), std::string::npos) << "the hub reached the chat server";
     EXPECT_EQ(game.output().find("CreateClanMessage"), std::string::npos) << game.output();
-    const render::Texture picture = loadPng(dir / "clan-home.png");
+    const render::Texture picture = LoadPng(dir / "clan-home.png");
     ASSERT_EQ(picture.width(), 1280);
     auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
     // The chat's navy, and the user's own message plate (green) at its top
@@ -764,23 +732,26 @@ namespace {
 // and the script's swipes answering them, and its result applied by the
 // backend.
 TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
-    BackendProcess backend;
+    // The tutorial match on, as the backend serves it by default.
+    BackendProcess::Options options;
+    options.config = {{"remoteConfig", {{"MatchTutorial", "true"}}}};
+    BackendProcess backend(options);
     testsupport::XvfbDisplay display;
-    const fs::path dir = freshFolder("first");
+    const fs::path dir = FreshFolder("game_first");
     const std::string script = std::string(MATCHDAY_SOURCE_DIR) + "/apps/matchday/first-session.script";
     std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
                                      (dir / "app").string(), "--script", script, "--shots", dir.string(),
                                      "--match-speed", "5", "--session-report", (dir / "session.json").string()};
     GameRun game(args, dir / "out.txt", display.display());
     ASSERT_EQ(game.waitExit(std::chrono::seconds(180)), 0) << game.output();
-    const auto session = nlohmann::json::parse(readFile(dir / "session.json"));
+    const auto session = nlohmann::json::parse(FileText(dir / "session.json"));
     const std::vector<std::string> screens = session["screens"];
-    EXPECT_EQ(screens, (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen",
-                                                  "ChooseCaptainTCScreen", "ClubCreationScreen", "RewardPackContentsModal",
+    EXPECT_EQ(screens, (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen", "TutorialMatch",
+                                                  "TutorialMatchEndScreen", "ClubCreationScreen", "RewardPackContentsModal",
                                                   "LandingScreen",
                                                   "PreMatchScreen", "PostMatchScreen", "LandingScreen",
                                                   "RewardPackModal", "TutorialHolderModal"}));
-    ASSERT_EQ(session["matches"].size(), 1u);
+    ASSERT_EQ(session["matches"].size(), 1u) << "the division match alone: the tutorial match is none of the account's";
     const auto& match = session["matches"][0];
     EXPECT_TRUE(std::regex_match(match["traceHash"].get<std::string>(), std::regex("[0-9a-f]{16}")));
     EXPECT_GE(match["userPauses"].get<int>(), 1);
@@ -806,15 +777,15 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     EXPECT_TRUE(reported);
 
     // A picture of every step; the match frame shows the grass.
-    for (const char* shot : {"01-splash.png", "02-loading.png", "03-onboarding.png", "04-captain.png",
-                             "04-club-creation.png", "05-first-pack.png", "05-pre-match.png", "06-pause.png", "06-match.png", "07-post-match.png",
+    for (const char* shot : {"01-splash.png", "02-loading.png", "03-captain.png", "04-tutorial.png",
+                             "04-tutorial-end.png", "04-club-creation.png", "05-first-pack.png", "05-pre-match.png", "06-pause.png", "06-match.png", "07-post-match.png",
                              "08-match-rewards.png", "08-landing.png", "09-tutorial.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
     // What the match earned, over the landing screen once the post-match
     // screen is left: the modal's white title on its blue bar, its panel,
     // and the green confirm that the script's tap closed.
     {
-        const render::Texture rewards = loadPng(dir / "08-match-rewards.png");
+        const render::Texture rewards = LoadPng(dir / "08-match-rewards.png");
         auto at = [&](int x, int yTop) { return rewards.GetPixel(x, 719 - yTop); };
         int white = 0, green = 0, panel = 0;
         for (int y = 125; y < 156; ++y)
@@ -840,10 +811,10 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     // The first pack's contents: the title bar, the best player's golden
     // row at the top of the list, and the green continue.
     {
-        const render::Texture pack = loadPng(dir / "05-first-pack.png");
+        const render::Texture pack = LoadPng(dir / "05-first-pack.png");
         auto at = [&](int x, int yTop) { return pack.GetPixel(x, 719 - yTop); };
-        EXPECT_TRUE(near(at(230, 97), 0.95f, 0.78f, 0.2f));
-        EXPECT_TRUE(near(at(520, 617), 0.18f, 0.62f, 0.357f));
+        EXPECT_TRUE(Near(at(230, 97), 0.95f, 0.78f, 0.2f));
+        EXPECT_TRUE(Near(at(520, 617), 0.18f, 0.62f, 0.357f));
         int gold = 0, white = 0;
         for (int y = 155; y < 187; ++y)
             for (int x = 240; x < 620; ++x) {
@@ -862,10 +833,10 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     // popup's title bar and "next" at the top middle, and the page's target
     // (the play button) framed in gold where it stands.
     {
-        const render::Texture tutorial = loadPng(dir / "09-tutorial.png");
+        const render::Texture tutorial = LoadPng(dir / "09-tutorial.png");
         auto at = [&](int x, int yTop) { return tutorial.GetPixel(x, 719 - yTop); };
-        EXPECT_TRUE(near(at(400, 40), 0.95f, 0.78f, 0.2f));
-        EXPECT_TRUE(near(at(770, 270), 0.18f, 0.62f, 0.357f));
+        EXPECT_TRUE(Near(at(400, 40), 0.95f, 0.78f, 0.2f));
+        EXPECT_TRUE(Near(at(770, 270), 0.18f, 0.62f, 0.357f));
         auto gold = [](const Color& c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.4f; };
         int top = 0, left = 0;
         for (int y = 495; y < 516; ++y) top += gold(at(1080, y));
@@ -874,7 +845,7 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
         EXPECT_GE(left, 2) << "no frame at the play button's left edge";
     }
     render::Texture frame(1, 1);
-    const std::string png = readFile(dir / "06-match.png");
+    const std::string png = FileText(dir / "06-match.png");
     ASSERT_TRUE(frame.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size())));
     int grass = 0;
     for (int y = 0; y < 300; y += 4)
@@ -892,10 +863,10 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
 // holder's navy.
 TEST(Matchday, ASquadCardOpensTheProfileWithThePlayersCard) {
     BackendProcess backend;
-    const fs::path dir = freshFolder("profile");
+    const fs::path dir = FreshFolder("game_profile");
     makeUserAtTheLandingScreen(backend, dir);
     testsupport::XvfbDisplay display;
-    const auto script = writeScript(dir, "s.txt",
+    const auto script = WriteScript(dir, "s.txt",
                                     "once screen:LandingScreen after 0.5 " + tap(SQUAD) + "\n"
                                     "once screen:SquadScreen after 1.75 shot squad.png\n"
                                     "once screen:SquadScreen after 1.8 " + tap(FIRST_SQUAD_CARD) + "\n"
@@ -905,13 +876,13 @@ TEST(Matchday, ASquadCardOpensTheProfileWithThePlayersCard) {
                                      (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
     GameRun game(args, dir / "out.txt", display.display());
     ASSERT_EQ(game.waitExit(), 0) << game.output();
-    const std::vector<std::string> names = shown(game.output());
+    const std::vector<std::string> names = Shown(game.output());
     ASSERT_NE(std::find(names.begin(), names.end(), "PlayerProfileModal"), names.end()) << game.output();
-    const render::Texture picture = loadPng(dir / "profile.png");
+    const render::Texture picture = LoadPng(dir / "profile.png");
     auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
     // The card's holder: its navy around the card, and inside it the card's
     // white texts (rating, position, name, the attribute labels).
-    EXPECT_TRUE(near(at(PROFILE_CARD_HOLDER[0] + 4, PROFILE_CARD_HOLDER[1] + 4), 0x2A / 255.0f, 0x3B / 255.0f, 0x5A / 255.0f));
+    EXPECT_TRUE(Near(at(PROFILE_CARD_HOLDER[0] + 4, PROFILE_CARD_HOLDER[1] + 4), 0x2A / 255.0f, 0x3B / 255.0f, 0x5A / 255.0f));
     int white = 0;
     for (int y = PROFILE_CARD_HOLDER[1]; y < PROFILE_CARD_HOLDER[3]; ++y)
         for (int x = PROFILE_CARD_HOLDER[0]; x < PROFILE_CARD_HOLDER[2]; ++x)

@@ -11,9 +11,11 @@
 #include "app/backend/ServerCallServices.h"
 #include "economy/cosmetics/ClubCosmeticSelectors.h"
 #include "economy/cosmetics/EditClubModal.h"
+#include "economy/cosmetics/ObjectiveTab.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "support/BackendMenuSession.h"
+#include "support/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -215,4 +217,42 @@ TEST_F(BackendProfileScene, ASaveThatNeverReachesTheBackendLeavesTheAccountAsThe
     // The next save finds the change again rather than "no changes".
     click(root(m), "Modal_Template/Content/ConfirmButton");
     EXPECT_TRUE(std::find(toasts.begin(), toasts.end(), Translation::GetText("gvx-no-club-changes")) == toasts.end());
+}
+
+// The objectives tab's claim by a tap: the backend pays it and the row shows
+// it claimed; the same claim from a stale row is refused and the row keeps
+// its claim button with the backend's reason.
+TEST_F(BackendProfileScene, AnObjectiveClaimedByATapIsPaidByTheBackendOnce) {
+    editStoredRecord(*session.backend, session.uid, [](json& r) {
+        r["Userdata"]["ObjcetivesDaily"] = json::array({{{"ID", 4}, {"Category", 0}, {"Name", "gvx-goals-this-match"},
+                                                         {"Description", "gvx-total-number"}, {"complete", true},
+                                                         {"claimed", false}, {"Value", {1, nullptr, nullptr}},
+                                                         {"Reward", {{"itemID", 1}, {"premiumCurrencyAmount", 25}}}}});
+    });
+    session.load();
+    const auto credits = stored()["Credits"].get<std::int64_t>();
+    EditClubModal* m = open();
+    ASSERT_TRUE(m);
+    click(root(m), "Modal_Template/Tabs/ObjAward");
+    GameObject* row = Find(root(m), "Modal_Template/Objectives/ObjectiveScrollView/Viewport/OptionsPanel/Objective0");
+    ASSERT_TRUE(row && row->activeInHierarchy());
+    ASSERT_TRUE(Find(row, "x_Button_Primary")->activeSelf());
+    click(row, "x_Button_Primary");
+    ASSERT_TRUE(pump([&] { return Find(row, "ClaimedIcon")->activeSelf(); }));
+    EXPECT_FALSE(Find(row, "x_Button_Primary")->activeSelf());
+    EXPECT_EQ(stored()["Credits"].get<std::int64_t>(), credits + 25);
+    EXPECT_EQ(account().PremiumCurrency(), credits + 25);
+    EXPECT_TRUE(stored()["ObjcetivesDaily"][0]["claimed"].get<bool>());
+
+    // A stale row claims again: refused, nothing paid, the row not claimed.
+    auto* tab = Find(root(m), "Modal_Template/Objectives")->GetComponent<ObjectiveTab>();
+    ASSERT_TRUE(tab);
+    Objective stale = account().DailyObjectives().at(0);
+    stale.claimed = false;
+    tab->DrawObjectiveRow(0, stale);
+    ASSERT_TRUE(Find(row, "x_Button_Primary")->activeSelf());
+    click(row, "x_Button_Primary");
+    ASSERT_TRUE(pump([&] { return !tab->ClaimReason(0).empty(); }));
+    EXPECT_EQ(tab->ClaimReason(0), "this objective's reward has been claimed already");
+    EXPECT_EQ(stored()["Credits"].get<std::int64_t>(), credits + 25);
 }

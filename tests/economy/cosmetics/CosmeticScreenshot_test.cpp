@@ -2,15 +2,19 @@
 // window under a virtual X server and read back as pixels: each badge
 // button shows its own badge, the club's badge is the one ringed; each
 // stadium cell shows its seat colour, the seat in use is ringed, and the
-// seats not owned carry a padlock and their price.
+// seats not owned carry a padlock and their price; the club profile's
+// objectives tab shows each objective's row with its bar, claim button or
+// claimed mark, and its three tabs reuse the rows.
 #include "CosmeticFixture.h"
 
 #include "economy/cosmetics/ColourSelectModal.h"
 #include "economy/cosmetics/CosmeticModalRecords.h"
 #include "economy/cosmetics/EditCosmetics.h"
+#include "economy/cosmetics/ObjectiveTab.h"
 #include "economy/cosmetics/StadiumCosmeticModal.h"
 #include "economy/shop/ShopLoader.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/MesaLeakSuppressions.h"
 #include "support/OverlayPixels.h"
 #include "ui/shell/AppBus.h"
@@ -153,4 +157,84 @@ TEST_F(CosmeticScreenshot, TheColourModalShowsItsSwatches) {
     }
     EXPECT_GT(Brightest(f, Find(m, "Modal_Template/TopPanel/Text")), 0.7f);
     Object::Destroy(edited);
+}
+
+namespace {
+
+Objective objective(std::int32_t id, int target, int progress, bool complete, bool claimed) {
+    Objective o;
+    o.ID = id;
+    o.Name = "gvx-goals-this-match";
+    o.Description = "gvx-total-number";
+    o.Value = {target, nullptr, nullptr};
+    o.ProgressValue = progress;
+    o.complete = complete;
+    o.claimed = claimed;
+    auto reward = std::make_shared<PremiumCurrencyReward>();
+    reward->itemID = 1;
+    reward->premiumCurrencyAmount = 1500;
+    o.Reward = reward;
+    return o;
+}
+
+}  // namespace
+
+TEST_F(CosmeticScreenshot, TheObjectivesTabShowsEachRowAndItsTabsReuseTheRows) {
+    account().SetDailyObjectives({objective(1, 3, 1, false, false), objective(2, 5, 5, true, false), objective(3, 2, 2, true, true)});
+    account().SetAccountObjectives({objective(9, 10, 4, false, false)});
+    account().SetSeasonalObjectives({});
+    modals().ShowModal(UIConstants::Modal::EditClub);
+    frame();
+    GameObject* m = modal("EditClubModal");
+    ASSERT_TRUE(m);
+    click(m, "Modal_Template/Tabs/ObjAward");
+    frame();
+    GameObject* panel = Find(m, "Modal_Template/Objectives");
+    ASSERT_TRUE(panel && panel->activeInHierarchy());
+    auto* tab = panel->GetComponent<ObjectiveTab>();
+    ASSERT_TRUE(tab);
+    const std::string rows = "ObjectiveScrollView/Viewport/OptionsPanel/";
+    auto row = [&](int i) { return Find(panel, rows + "Objective" + std::to_string(i)); };
+    auto text = [&](int i, const std::string& path) { return Find(row(i), path)->GetComponent<ui::Text>()->text; };
+    ASSERT_TRUE(row(2));
+    EXPECT_EQ(text(0, "Headerbar/Title"), "3 GOALS THIS MATCH");
+    EXPECT_EQ(text(0, "TaskDescription"), "OWNED: 3");
+    EXPECT_EQ(text(0, "RewardImage/RewardAmount"), "1,500");
+    EXPECT_EQ(text(0, "ProgressBar/progressbar/XPAmount"), "1/3");
+    const render::Texture& f = Draw("objectives");
+    // Row 0: its bar a third full in the bar's green; no claim button.
+    GameObject* fill = Find(row(0), "ProgressBar/progressbar/ProgBar/Fill");
+    const ui::Rect bar = OnScreen(fill);
+    EXPECT_TRUE(OverlayPixels::Near(At(f, bar.x + bar.width * 0.15f, bar.y + bar.height / 2), {149 / 255.0f, 1, 121 / 255.0f, 1}, 0.04f));
+    EXPECT_FALSE(OverlayPixels::Near(At(f, bar.x + bar.width * 0.6f, bar.y + bar.height / 2), {149 / 255.0f, 1, 121 / 255.0f, 1}, 0.2f));
+    EXPECT_FALSE(Find(row(0), "x_Button_Primary")->activeSelf());
+    // Row 1: complete, the claim button with its caption, no bar.
+    EXPECT_TRUE(OverlayPixels::Near(Corner(f, Find(row(1), "x_Button_Primary")), Hex("#2FB45A"), 0.04f));
+    EXPECT_GT(Brightest(f, Find(row(1), "x_Button_Primary/ButtonText")), 0.7f);
+    EXPECT_EQ(text(1, "x_Button_Primary/ButtonText"), "CLAIM");
+    EXPECT_FALSE(Find(row(1), "ProgressBar")->activeSelf());
+    // Row 2: claimed, its mark only.
+    EXPECT_TRUE(OverlayPixels::Near(Corner(f, Find(row(2), "ClaimedIcon")), Hex("#566573"), 0.04f));
+    EXPECT_FALSE(Find(row(2), "x_Button_Primary")->activeSelf());
+    // The rows stand one under the other.
+    EXPECT_LT(OnScreen(row(1)).y + 1, OnScreen(row(0)).y + OnScreen(row(0)).height);
+    EXPECT_NE(OnScreen(row(0)).y, OnScreen(row(1)).y);
+
+    // The club tab: one row, the others hidden; the season tab: none, and its notice.
+    click(panel, "Tabs/Club");
+    EXPECT_TRUE(row(0)->activeSelf());
+    EXPECT_EQ(text(0, "ProgressBar/progressbar/XPAmount"), "4/10");
+    EXPECT_FALSE(row(1)->activeSelf());
+    EXPECT_FALSE(row(2)->activeSelf());
+    click(panel, "Tabs/Season");
+    EXPECT_FALSE(Find(panel, "ObjectiveScrollView/Viewport")->activeSelf());
+    GameObject* none = Find(panel, "ObjectiveScrollView/NoObjectives");
+    EXPECT_TRUE(none->activeSelf());
+    EXPECT_EQ(none->GetComponent<ui::Text>()->text, "NO OBJECTIVES RIGHT NOW");
+    frame();
+    EXPECT_GT(Brightest(Draw("objectives-none"), none), 0.6f);
+    click(panel, "Tabs/Daily");
+    EXPECT_TRUE(row(2)->activeSelf());
+    EXPECT_EQ(text(1, "Headerbar/Title"), "5 GOALS THIS MATCH");
+    EXPECT_EQ(Find(panel, "Tabs/Daily/ButtonText")->GetComponent<ui::Text>()->text, "DAILY");
 }

@@ -1,5 +1,10 @@
-// The timed packs' open costs and states on an injected server clock.
+// The timed packs' open costs and states on an injected server clock, and
+// the tier of the backend's pack IDs read from the shop catalogue.
 #include "economy/packs/TimedPackCost.h"
+
+#include "app/core/AppControllerServices.h"
+#include "app/events/EventManager.h"
+#include "economy/shop/ShopInstall.h"
 
 #include <gtest/gtest.h>
 
@@ -46,4 +51,37 @@ TEST(TimedPackCost, TheTimeLeftCountsDownWithTheClock) {
     EXPECT_TRUE(Cost::CanOpenPack(pack, kNow + 10 * kMinute));
     EXPECT_EQ(Cost::GetCreditOpenCost(pack, kNow + 5 * kMinute), 10);
     EXPECT_EQ(Cost::GetCreditOpenCost(pack, kNow + 10 * kMinute), 0);
+}
+
+// The backend's full pack IDs ("type#tier#id") name no tier: the shop
+// catalogue's record of the pack ("Pack#tier#id") gives it, so the coins
+// shown are the backend's; without a record the ID's first part counts.
+TEST(TimedPackCost, ATierlessIDTakesItsTierFromTheShopCatalogue) {
+    GVX::EventManager bus;
+    GVX::ShopInstall::Install([&bus] { return &bus; },
+                              [] { return GVX::ShopInstall::Send([](const std::shared_ptr<GVX::ServerCallBase>&) {}); });
+    GVX::AppControllerServices::CreateShopLoader();
+    Shop::Category& packs = GVX::ShopInstall::Loader()->Controller.GetCategoryOrCreate(1, "Pack", true);
+    Shop::Product matchPack;
+    matchPack.metaData = GVX::ShopDataContainer{"Pack#1#4", "Pack", "Bronze", "Shop", false};
+    packs.AddProduct(matchPack);
+    Shop::Product gold;
+    gold.metaData = GVX::ShopDataContainer{"Pack#1#3", "Pack", "Gold", "Shop", false};
+    packs.AddProduct(gold);
+    struct Case {
+        const char* why;
+        TimedPack pack;
+        std::int64_t coins;
+    };
+    const Case cases[] = {
+        {"the match pack, locked: a bronze's price", {"2#1#4", 0}, 60},
+        {"the gold pack, locked", {"1#1#3", 0}, 360},
+        {"no record: no tier", {"2#1#9", 0}, 0},
+        {"a tier name wins over the record", {"Silver#1#4", 0}, 120},
+        {"unlocking costs by the minute whatever the tier", {"2#1#4", kNow + 10 * kMinute}, 20},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Cost::GetCreditOpenCost(c.pack, kNow), c.coins) << c.why;
+    EXPECT_EQ(Cost::TierOf("2#1#4"), "Bronze");
+    GVX::ShopInstall::Uninstall();
+    EXPECT_EQ(Cost::GetCreditOpenCost({"2#1#4", 0}, kNow), 0) << "no catalogue";
 }

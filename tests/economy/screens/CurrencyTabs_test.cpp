@@ -4,11 +4,15 @@
 // the backend's (its coins price taken, the cash paid) and a purchase it
 // refuses leaves the account as it was with the tile buyable again; a coin
 // bundle goes to the real-money store, and without one its purchase ends
-// with the spinner gone and nothing charged; the embedded coins shop shows
-// only its first tiles.
+// with the spinner gone and nothing charged, while with the local store
+// stand-in (a process of its own) it is bought there and the backend grants
+// it for the store's receipt; the embedded coins shop shows only its first
+// tiles.
 #include "economy/screens/CashScreen.h"
 #include "economy/screens/CoinsScreen.h"
 #include "support/ShopTabScene.h"
+#include "support/LogCapture.h"
+#include "support/StoreProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +31,25 @@ struct CurrencyTabs : shoptest::ShopTabScene {
             if (child->gameObject()->name == "Spinner") ++n;
         return n;
     }
+};
+
+// The tabs with the store stand-in running and the backend holding its key.
+struct StoreFront {
+    StoreProcess store;
+    BackendProcess::Options withStore() const {
+        BackendProcess::Options options;
+        options.config["storePublicKey"] = store.publicKeyFile().string();
+        return options;
+    }
+};
+
+struct StoreCurrencyTabs : StoreFront, shoptest::ShopTabScene {
+    StoreCurrencyTabs() : ShopTabScene("store-currency-tabs", 150, withStore(), store.address()) {}
+};
+
+// The tabs with a store address where no store answers.
+struct DeadStoreTabs : shoptest::ShopTabScene {
+    DeadStoreTabs() : ShopTabScene("dead-store-tabs", 150, {}, "http://127.0.0.1:9/") {}
 };
 
 }  // namespace
@@ -115,4 +138,47 @@ TEST_F(CurrencyTabs, TheCoinsTabListsTheStoresBundlesAndAPurchaseWithoutAStoreEn
     EXPECT_TRUE(screen->packTiles[1]->activeSelf());
     EXPECT_FALSE(screen->packTiles[2]->activeSelf());
     EXPECT_EQ(screen->scrollViewContent->transform()->childCount(), 2);
+}
+
+TEST_F(StoreCurrencyTabs, ACoinBundleBoughtByTapsIsSoldByTheStoreAndGrantedByTheBackend) {
+    auto* screen = open<CoinsScreen>(S::Coins);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->packTiles.size(), 3u);
+    GameObject* handful = screen->packTiles[0].get();
+    Tap(Find(handful, "x_Button_Coins"));
+    EXPECT_EQ(CurrencyTabs::spinners(handful), 1) << "while the purchase runs";
+    ASSERT_TRUE(BackendMenuSession::pump([&] {
+        frame();
+        return CurrencyTabs::spinners(handful) == 0;
+    })) << "the purchase ended";
+    EXPECT_EQ(session.stored()["Credits"].get<std::int64_t>(), 250) << store.output();
+    EXPECT_EQ(account().PremiumCurrency(), 250) << "the account shows the backend's balance, not more";
+    EXPECT_NE(store.output().find("sold tzl_credits_small to " + session.uid), std::string::npos) << store.output();
+    // Again: a new sale, a new receipt, granted too.
+    GameObject* bag = screen->packTiles[1].get();
+    Tap(Find(bag, "x_Button_Coins"));
+    ASSERT_TRUE(BackendMenuSession::pump([&] {
+        frame();
+        return CurrencyTabs::spinners(bag) == 0;
+    }));
+    EXPECT_EQ(session.stored()["Credits"].get<std::int64_t>(), 800);
+    EXPECT_EQ(account().PremiumCurrency(), 800);
+    EXPECT_TRUE(buttonAt(bag, "x_Button_Coins")->interactable());
+}
+
+TEST_F(DeadStoreTabs, ABundleWhoseStoreDoesNotAnswerEndsInAnErrorWithItsReasonChargingNothing) {
+    LogLines log;
+    auto* screen = open<CoinsScreen>(S::Coins);
+    ASSERT_TRUE(screen);
+    const json stored = session.stored();
+    GameObject* handful = screen->packTiles[0].get();
+    Tap(Find(handful, "x_Button_Coins"));
+    ASSERT_TRUE(BackendMenuSession::pump([&] {
+        frame();
+        return CurrencyTabs::spinners(handful) == 0;
+    })) << "the purchase ended";
+    EXPECT_TRUE(log.mentions("Store purchase of Handful of Coins failed: the store refused")) << (log.lines.empty() ? "" : log.lines.back());
+    EXPECT_EQ(session.stored(), stored);
+    EXPECT_EQ(account().PremiumCurrency(), 150);
+    EXPECT_TRUE(buttonAt(handful, "x_Button_Coins")->interactable());
 }

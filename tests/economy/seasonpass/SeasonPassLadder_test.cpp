@@ -3,7 +3,14 @@
 #include "economy/seasonpass/EndOfSeasonTiers.h"
 #include "economy/seasonpass/SeasonPassProgress.h"
 
+#include "app/json/JsonFields.h"
+#include "app/records/BattlePassLevel.h"
+#include "app/records/UsersBattlePass.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 namespace Progress = GVX::SeasonPassProgress;
 using nlohmann::json;
@@ -72,4 +79,32 @@ TEST(SeasonPassLadder, AClubValueBelowEveryThresholdReachesNoTier) {
     for (const auto& c : cases) EXPECT_EQ(GVX::EndOfSeasonTiers::TierForClubValue(tiers, c.value), c.tier) << c.value;
     EXPECT_EQ(tiers[1]["PackName"], "b"); // equal thresholds keep their order
     EXPECT_EQ(tiers[2]["PackName"], "c");
+}
+
+// The game's own level table agrees with a new pass (level 1, no XP): every
+// level's progress runs from 0 to its XP, each level's total is the one
+// before plus its XP, and the XP a level shows is the XP that reaches the next.
+TEST(SeasonPassLadder, TheGamesTableStartsANewPassAtTheFootOfLevelOne) {
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/addressables/BattlePassJson.json");
+    const auto table = GVX::Json::ReadList<BattlePassLevel>(json::parse(in), false);
+    ASSERT_EQ(table.size(), 51u);
+    // The pass the backend makes.
+    GVX::UsersBattlePass pass;
+    pass.Level = 1;
+    pass.XP = 0;
+    const auto fresh = Progress::Progress(table, pass);
+    EXPECT_EQ(fresh.gathered, 0);
+    EXPECT_EQ(fresh.needed, table[2].XPRequired);
+    EXPECT_EQ(Progress::LevelForXP(table, 1, 0), 1);
+    for (std::size_t level = 1; level < table.size(); ++level) {
+        EXPECT_EQ(table[level].XPAccumlated, table[level - 1].XPAccumlated + table[level].XPRequired) << level;
+        // Just short of the next level the bar is all but full, never past it.
+        if (level + 1 == table.size()) continue;
+        pass.Level = static_cast<std::int32_t>(level);
+        pass.XP = table[level + 1].XPAccumlated - 1;
+        EXPECT_EQ(Progress::LevelForXP(table, pass.Level, pass.XP), pass.Level) << level;
+        const auto p = Progress::Progress(table, pass);
+        EXPECT_EQ(p.gathered, p.needed - 1) << level;
+        EXPECT_GE(p.gathered, 0) << level;
+    }
 }

@@ -337,3 +337,63 @@ TEST_F(SwipeKickInput, AQuickShortTouchOverATeamMateIsATapOnHim) {
 }
 
 }  // namespace
+
+namespace {
+
+// A quick click: the mouse goes down and up between two frames, so that one
+// frame reads both. The press and the release both count, in the order
+// they came.
+TEST_F(SwipeKickInput, AClickWhosePressAndReleaseShareAFrameIsATap) {
+    const int mate = onPitch(TeamID::HOME)[4];
+    putModel(TeamID::HOME, mate, at(s * 15.0f, 3.0f));
+    showFor(pause.get());
+    const auto screen = [&](const Vector3& p) {
+        const Vector3 v = interactionCamera().WorldToScreenPoint(p);
+        return Vector2{v.x, v.y};
+    };
+    struct Case {
+        const char* name;
+        Vector3 point;
+        int player;  // -1: a dribble
+    };
+    for (const Case& c : {Case{"on a team-mate", at(s * 15.0f, 3.0f) + Vector3{0, 1, 0}, mate},
+                          Case{"on the pitch", at(s * 20.0f, -5.0f), -1}}) {
+        SCOPED_TRACE(c.name);
+        records.clear();
+        Input::ReportMouseMove(screen(c.point));
+        Input::ReportMouseButton(0, true);
+        Input::ReportMouseButton(0, false);
+        frame();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].PlayerNum, c.player);
+        EXPECT_EQ(records[0].Dribble, c.player < 0);
+        frame();
+        EXPECT_EQ(records.size(), 1u) << "one click, one record";
+    }
+
+    // Held since an earlier frame, then released and pressed again within
+    // one frame: the first press ends there (a swipe from the ball spot),
+    // the second goes on.
+    records.clear();
+    Input::ReportMouseMove(screen(at(0, 0)));
+    Input::ReportMouseButton(0, true);
+    frame();
+    for (float d : {0.5f, 6.0f, 12.0f}) {
+        Input::ReportMouseMove(screen(at(s * d, 0)));
+        frame(0.05f);
+    }
+    Input::ReportMouseButton(0, false);
+    Input::ReportMouseButton(0, true);
+    frame(0.05f);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_FALSE(records[0].Dribble);
+    EXPECT_NEAR(records[0].HitPoint.x, s * 12.0f, 0.2f);
+    // The second press, released where it went down, is a tap on the pitch there.
+    Input::ReportMouseButton(0, false);
+    frame();
+    ASSERT_EQ(records.size(), 2u) << "the second press went on";
+    EXPECT_TRUE(records[1].Dribble);
+    EXPECT_NEAR(records[1].HitPoint.x, s * 12.0f, 0.2f);
+}
+
+}  // namespace

@@ -13,7 +13,9 @@
 #include "support/MesaLeakSuppressions.h"
 #include "platform/ui/Text.h"
 #include "ui/club/landing/DivProgressLandingScreen.h"
+#include "ui/club/landing/LandingPackSlot.h"
 #include "ui/club/landing/LandingScreen.h"
+#include "ui/club/landing/LandingScreenAnimatorController.h"
 #include "ui/club/landing/PlayButtonScript.h"
 #include "ui/club/landing/SeasonPassClaims.h"
 #include "ui/club/screens/ScreenParts.h"
@@ -226,6 +228,66 @@ TEST_F(LandingScreenshot, AnUnopenedDivisionPackTurnsPlayIntoAClaimThatAsksTheBa
     Tap(play);
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_NE(UIController::CurrentScreen, S::Tactics) << "a claim is no play";
+}
+
+namespace {
+// A slot view installed in the landing's seam that notes what it is given.
+struct NotedSlot : Component, LandingPackSlot {
+    std::int32_t key = -1;
+    std::optional<TimedPack> pack;
+    bool another = false;
+    int arrivals = 0;
+    void InitPack(std::int32_t k, const std::optional<TimedPack>& p, bool a) override {
+        key = k;
+        pack = p;
+        another = a;
+    }
+    void PlayArrival() override { ++arrivals; }
+};
+}  // namespace
+
+// The slots are drawn by the views the seam makes, the n-th slot of the
+// account by the n-th view, the views past them empty; without a maker the
+// headless slots show the tier's name. A pack's arrival queues the
+// animation for its slot and plays that slot's arrival.
+TEST_F(LandingScreenshot, TheSlotsAreTheInstalledViewsInKeyOrderAndAnArrivalPlaysOnItsSlot) {
+    const std::int64_t later = 4'000'000'000'000;
+    user["TimedPacks"] = {{"0", {{"PackID", "Gold#1#3"}, {"PackOpenTime", later}}},
+                          {"1", {{"PackID", "Silver#1#2"}, {"PackOpenTime", 0}}}};
+    LandingPackSlots::Install([](GameObject* slot, int) -> LandingPackSlot* { return slot->AddComponent<NotedSlot>(); });
+    OpenLanding(9);
+    GameObject* slots = Find(landing(), "LandingOverlay/LeftPanel/PacksContainer/BottomPanel");
+    auto noted = [&](int n) { return Find(slots, std::to_string(n))->GetComponent<NotedSlot>(); };
+    ASSERT_TRUE(noted(1) && noted(2) && noted(3) && noted(4));
+    EXPECT_EQ(noted(1)->key, 0);
+    EXPECT_EQ(noted(1)->pack->PackID, "Gold#1#3");
+    EXPECT_TRUE(noted(1)->another) << "slot 1 unlocks";
+    EXPECT_EQ(noted(2)->pack->PackID, "Silver#1#2");
+    EXPECT_FALSE(noted(3)->pack.has_value());
+    EXPECT_EQ(noted(4)->key, 3);
+
+    bus().Emit(PlayPackRecieved(2));
+    auto* arrival = landing()->GetComponent<LandingScreenAnimatorController>();
+    ASSERT_TRUE(arrival);
+    EXPECT_TRUE(arrival->queuePackAnimation);
+    EXPECT_EQ(arrival->packSlotKey, 2);
+    EXPECT_EQ(noted(2)->arrivals, 1);
+    EXPECT_EQ(noted(1)->arrivals, 0);
+    // A view without an effect of its own ends the arrival at once.
+    frame();
+    EXPECT_FALSE(arrival->queuePackAnimation);
+    EXPECT_EQ(arrival->packSlotKey, 0);
+    LandingPackSlots::Uninstall();
+}
+
+TEST_F(LandingScreenshot, WithoutAnInstalledViewASlotShowsItsPacksTierName) {
+    user["TimedPacks"] = {{"0", {{"PackID", "Gold#1#3"}, {"PackOpenTime", 0}}}};
+    OpenLanding(9);
+    GameObject* slot = Find(landing(), "LandingOverlay/LeftPanel/PacksContainer/BottomPanel/1");
+    EXPECT_TRUE(Find(slot, "Pack")->activeSelf());
+    EXPECT_FALSE(Find(slot, "Empty")->activeSelf());
+    EXPECT_EQ(Find(slot, "Pack/Name")->GetComponent<ui::Text>()->text, "Gold");
+    EXPECT_TRUE(Find(landing(), "LandingOverlay/LeftPanel/PacksContainer/BottomPanel/2/Empty")->activeSelf());
 }
 
 TEST(SeasonPassClaims, EveryUnopenedPackOfTheLevelsReachedCounts) {

@@ -3,6 +3,7 @@
 #include "app/account/GVXAccount.h"
 #include "app/backend/ReplyApplication.h"
 #include "app/backend/ServerCallServices.h"
+#include "app/core/AppControllerServices.h"
 #include "app/core/Translation.h"
 #include "app/events/AppEvents.h"
 
@@ -43,7 +44,11 @@ void OpenLastChancePack::ServerCallBack(const json& reply) {
         account.SetExtraSlotPack(extra);
     }
     ReplyApplication::UpdateAccountRewardPack(reply);
-    if (reply.contains("addedItems")) Events().Emit(CurrencyValueChanged());
+    if (reply.contains("addedItems")) {
+        // The pack opening shows what the pack gave.
+        AppControllerServices::LoadPackOpeningScene(reply, PackType);
+        Events().Emit(CurrencyValueChanged());
+    }
 }
 
 }  // namespace GVX

@@ -7,6 +7,8 @@
 #include "platform/Preferences.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
+#include "ui/club/landing/LandingPackSlot.h"
+#include "ui/club/landing/LandingScreenAnimatorController.h"
 #include "ui/club/landing/SeasonPassClaims.h"
 #include "ui/club/screens/ScreenParts.h"
 #include "ui/modals/ModalController.h"
@@ -111,24 +113,36 @@ void LandingScreen::SetDivisionInfo(const UpdateDivisionInfo&) {
 void LandingScreen::SetMatchPacks(const UpdateMatchPacks&) {
     GVXAccount& account = ScreenParts::Account();
     const bool unlocking = account.IsPackOpening();
+    // The n-th slot of the account, in key order, is drawn by the n-th slot
+    // view; the views past the account's slots are empty.
     int n = 0;
     for (const auto& [key, pack] : account.TimedPacks()) {
         if (!packsContainer || n >= packsContainer->transform()->childCount()) break;
-        GameObject* slot = packsContainer->transform()->GetChild(n++)->gameObject();
-        // An empty slot shows its "Empty" face, a held pack its name.
-        ScreenParts::SetActive(slot, "Empty", !pack.has_value());
-        ScreenParts::SetActive(slot, "Pack", pack.has_value());
-        if (pack) {
-            ScreenParts::SetText(slot, "Pack/Name", pack->PackID.substr(0, pack->PackID.find('#')));
-            ScreenParts::SetActive(slot, "Pack/Unlocking", unlocking && pack->PackOpenTime != 0);
-        }
-        (void)key;
+        if (LandingPackSlot* view = PackSlotView(n)) view->InitPack(key, pack, unlocking);
+        ++n;
     }
+    for (; packsContainer && n < packsContainer->transform()->childCount(); ++n)
+        if (LandingPackSlot* view = PackSlotView(n)) view->InitPack(n, std::nullopt, unlocking);
+}
+
+LandingPackSlot* LandingScreen::PackSlotView(int index) {
+    if (!packsContainer || index < 0 || index >= packsContainer->transform()->childCount()) return nullptr;
+    return LandingPackSlots::ViewOf(packsContainer->transform()->GetChild(index)->gameObject(), index);
+}
+
+LandingScreenAnimatorController* LandingScreen::AnimatorController() {
+    auto* controller = gameObject()->GetComponent<LandingScreenAnimatorController>();
+    if (!controller) controller = gameObject()->AddComponent<LandingScreenAnimatorController>();
+    if (!controller->SlotView) controller->SlotView = [this](std::int32_t slot) { return PackSlotView(slot - 1); };
+    return controller;
 }
 
 void LandingScreen::PlayPackRecievedAniamtion(const PlayPackRecieved& e) {
     ScreenParts::Bus().Emit(UpdateMatchPacks{});
     queuedPackSlot = e.packslotKey;
+    LandingScreenAnimatorController* controller = AnimatorController();
+    controller->ReadyPackAnimationValues(e.packslotKey);
+    controller->SetAnimatorPackValues();
 }
 
 void LandingScreen::OnEnable() {

@@ -9,6 +9,9 @@
 
 namespace GVX {
 
+class LandingPackSlot;
+class LandingScreenAnimatorController;
+
 class UpdateSeasonPassPackCount : public EventBase {};
 class UpdateFreePack : public EventBase {};
 
@@ -27,6 +30,11 @@ public:
     void SetDivisionInfo(const UpdateDivisionInfo&);
     void SetMatchPacks(const UpdateMatchPacks&);
     void PlayPackRecievedAniamtion(const PlayPackRecieved&);
+
+    // The view of the n-th pack slot (from 0), made on first use.
+    LandingPackSlot* PackSlotView(int index);
+    // The arrival animation's controller on the screen object.
+    LandingScreenAnimatorController* AnimatorController();
 
     // The season-pass packs the claim prompt counted last.
     int seasonPassClaims = 0;
