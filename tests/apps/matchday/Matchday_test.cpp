@@ -595,23 +595,23 @@ TEST(Matchday, TheShopHomesTileLeadsToATabWhereAKitIsBoughtByTaps) {
 // opening shows what it gave.
 TEST(Matchday, ALandingSlotsTimerStartsByATapAndAnotherPackOpensForCoins) {
     BackendProcess backend;
-    const fs::path dir = freshFolder("timed-packs");
+    const fs::path dir = FreshFolder("timed-packs");
     makeUserAtTheLandingScreen(backend, dir);
-    const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
+    const std::string uid = nlohmann::json::parse(FileText(dir / "app" / "identity.json"))["uid"];
     editStoredRecord(backend, uid, [](nlohmann::json& r) {
         r["Userdata"]["Credits"] = 300;
         r["Userdata"]["TimedPacks"] = {{"0", {{"PackID", "2#1#4"}, {"PackOpenTime", 0}}},
                                        {"1", {{"PackID", "2#1#4"}, {"PackOpenTime", 0}}}};
     });
     // The first two slots, then the slot modal's open button.
-    const auto script = writeScript(dir, "s.txt",
+    const auto script = WriteScript(dir, "s.txt",
                                     "once screen:LandingScreen after 0.8 tap 100 540\n"
                                     "once screen:LandingScreen after 2.5 tap 243 540\n"
                                     "once modal:OpenMatchPackModal after 0.6 tap 500 430\n"
                                     "once modal:RewardPackContentsModal after 0.5 quit\nat 30 quit\n");
     GameRun game(gameArgs(backend, dir / "app", script), dir / "out.txt");
     ASSERT_EQ(game.waitExit(), 0) << game.output();
-    EXPECT_EQ(shown(game.output()),
+    EXPECT_EQ(Shown(game.output()),
               (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "OpenMatchPackModal",
                                         "RewardPackContentsModal"}))
         << game.output();

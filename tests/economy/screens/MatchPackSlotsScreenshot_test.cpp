@@ -124,7 +124,9 @@ TEST_F(MatchPackSlotsScreenshot, EachStateHasItsTapAndTheTimerShowsNoSign) {
         views[0]->InitPack(0, c.pack, c.anotherUnlocking, kNow);
         EXPECT_EQ(views[0]->CurrentLook(), c.look) << c.why;
         EXPECT_EQ(views[0]->CurrentTapAction(), c.tap) << c.why;
-        if (c.look == Look::Unlocking) EXPECT_EQ(views[0]->TimerText().find('-'), std::string::npos) << c.why;
+        if (c.look == Look::Unlocking) {
+            EXPECT_EQ(views[0]->TimerText().find('-'), std::string::npos) << c.why;
+        }
     }
     EXPECT_EQ(views[0]->TimerText(), "01:02:00:00");
     views[0]->InitPack(0, TimedPack{"Silver#1#2", kNow + 29'000}, false, kNow);
