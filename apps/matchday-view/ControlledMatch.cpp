@@ -4,12 +4,14 @@
 
 #include "match/assistant/AssistantManager.h"
 #include "match/overlay/MatchScoreTimeUI.h"
+#include "platform/Time.h"
 #include "platform/TranslationTable.h"
 
 #include "match/day/FixtureKitColours.h"
 #include "match/day/MatchdayConstants.h"
 #include "match/touch/InputTimerUI.h"
 #include "match/day/MatchdayContext.h"
+#include "match/scene/MatchCutScenes.h"
 #include "match/loaders/StandaloneMatchLoader.h"
 #include "match/scene/MatchSceneController.h"
 #include "match/scene3d/MatchScene3D.h"
@@ -89,7 +91,14 @@ ControlledMatch::~ControlledMatch() {
 
 const ME::cMatch& ControlledMatch::match() const { return *controller_->SoccerEngine()->match; }
 
-bool ControlledMatch::finished() const { return controller_->matchFinished(); }
+bool ControlledMatch::finished() const {
+    // The end of the match's presentation: the post-match cut-scene, which
+    // starts a moment after the final whistle, plays out.
+    if (!controller_->matchFinished()) return false;
+    if (finishedAt_ < 0.0f) finishedAt_ = Time::time();
+    if (controller_->cutScenes && controller_->cutScenes->IsPlaying()) return false;
+    return Time::time() - finishedAt_ >= POST_MATCH_WAIT;
+}
 
 std::string ControlledMatch::HandleKeys(std::string_view typed) {
     std::string said;

@@ -79,7 +79,12 @@ public:
 
     ME::MatchSceneController& controller() { return *controller_; }
     const ME::cMatch& match() const;
+    // The match is over and its post-match cut-scene has played (or none
+    // started within a moment of the end).
     bool finished() const;
+    // How long after the match's end a post-match cut-scene may yet start
+    // (scaled seconds; it starts 1.5 s after the final whistle).
+    static constexpr float POST_MATCH_WAIT = 1.6f;
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
 
@@ -112,6 +117,7 @@ private:
     bool clockBlank_ = false, clockHidden_ = false;
     std::string failure_;
     std::optional<TranslationTable> texts_;
+    mutable float finishedAt_ = -1.0f;
 };
 
 }  // namespace matchview

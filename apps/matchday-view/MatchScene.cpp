@@ -3,8 +3,10 @@
 #include "match/art/FigureArt.h"
 #include "match/art/FigureSkeleton.h"
 #include "match/art/PitchArt.h"
+#include "match/cutscenes/CutScenesController.h"
 #include "match/kits/PlayerModelData.h"
 #include "match/models/BuiltInPitchPlayer.h"
+#include "match/models/LodGroup.h"
 #include "match/models/SkinnedMesh.h"
 #include "match/stadium/StadiumRenderer.h"
 #include "match/markers/CurrentMatchCamera.h"
@@ -22,8 +24,10 @@
 #include "me/player/cPlayer.h"
 #include "me/team/cTeam.h"
 #include "platform/scene/GameObject.h"
+#include "platform/anim/CameraBrain.h"
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -219,6 +223,22 @@ art::FigureClip stride(const Vector3& velocity, float dt, float& yaw, float& pha
 
 }  // namespace
 
+namespace {
+
+// A person's height in the picture, for the level-of-detail groups.
+constexpr float PERSON_HEIGHT = 1.85f;
+
+// Whether the group culls the mesh at this share of the screen's height:
+// a mesh of a level whose transition height lies above it is not drawn.
+bool culledByLod(const LodGroup& group, const SkinnedMesh& mesh, float screenHeight) {
+    for (const LodGroup::LOD& level : group.GetLODs())
+        for (const SkinnedMesh* m : level.renderers)
+            if (m == &mesh) return screenHeight < level.screenRelativeTransitionHeight;
+    return false;
+}
+
+}  // namespace
+
 bool MatchScene::showModel(const ME::cPerson* person, GameObject& object, const Vector3& velocity, int number,
                            float dt) {
     SkinnedMesh* body = nullptr;
@@ -243,9 +263,18 @@ bool MatchScene::showModel(const ME::cPerson* person, GameObject& object, const 
             if (Transform* bone = body->bones[i]) bone->SetLocalRotation(p.rotations[i]);
         if (Transform* hips = body->bones.front()) hips->SetLocalPosition(skeleton.localPositions[0] + p.rootOffset);
     }
+    // How much of the picture's height the person takes (seen through the
+    // camera as last placed): a level of a level-of-detail group is culled
+    // below its transition height.
+    const float distance = std::max(Vector3::Distance(camera_.position, instance->position()), 0.1f);
+    const float screenHeight =
+        PERSON_HEIGHT / (2.0f * distance * std::tan(camera_.fieldOfView * 0.5f * 3.14159265f / 180.0f));
     for (SkinnedMesh* mesh : instance->gameObject()->GetComponentsInChildren<SkinnedMesh>()) {
         render::SkinnedMeshRenderer& r = mesh->renderer();
         if (!r.enabled || !r.sharedMesh || r.sharedMesh->vertexCount() == 0) continue;
+        if (const Transform* parent = mesh->transform()->parent())
+            if (const LodGroup* lod = parent->gameObject()->GetComponent<LodGroup>())
+                if (culledByLod(*lod, *mesh, screenHeight)) continue;
         mesh->SyncBones();
         // The shirt number the kit texts would print, where none was printed.
         if (mesh == body && number > 0 && !r.sharedMaterials().empty()) {
@@ -255,6 +284,12 @@ bool MatchScene::showModel(const ME::cPerson* person, GameObject& object, const 
                                 art::KitNumberTexture(number, GVX::PlayerModelData::GetBlackOrWhite(
                                                                   kit->GetColor("_ShirtPrimary"))[0]));
         }
+        // The builders colour hair and beard parts by "_Hair_Colour"; the
+        // kit shader paints the hair region by "_HairColour".
+        if (mesh != body)
+            for (const render::MaterialPtr& m : r.sharedMaterials())
+                if (m && m->shader() == "Kit" && m->HasProperty("_Hair_Colour"))
+                    m->SetColor("_HairColour", m->GetColor("_Hair_Colour"));
         scene_.Add(&r);
         modelRenderers_.push_back(&r);
     }
@@ -281,6 +316,9 @@ void MatchScene::Show(const ME::cMatch& match, const ME::MatchSceneVisuals& visu
                       const MatchTouchScene* touch, int width, int height) {
     ReleaseTouchLines();
     show(match, &visuals, visuals.shownTime(), dt);
+    // A cut-scene plays in place of the match camera's picture: seen
+    // through the cut-scene camera, with its own people.
+    if (showCutScene(dt)) return;
     GVX::SwipeKickInputController* input = touch ? touch->input() : nullptr;
     // The swipe input's rays go through the interaction camera in window pixels.
     if (touch) GVX::InteractionCameraSeam::Current().camera().SetSurfaceSize(width, height);
@@ -298,6 +336,47 @@ void MatchScene::Show(const ME::cMatch& match, const ME::MatchSceneVisuals& visu
     } else if (const render::Camera* live = CurrentMatchCamera::Get(); live && live != &camera_) {
         lookThrough(*live, "live");
     }
+}
+
+bool MatchScene::showCutScene(float dt) {
+    const CutScenesController* director = CutScenesController::instance();
+    // Only once the cut-scene's timeline gives the camera a shot.
+    if (!director || !director->IsPlaying() || !director->Camera || !director->Camera->activeInHierarchy() ||
+        !director->CameraBrain || !director->CameraBrain->ActiveVirtualCamera())
+        return false;
+    cutScenePhase_ += dt;
+    for (SkinnedMesh* mesh : director->gameObject()->GetComponentsInChildren<SkinnedMesh>()) {
+        render::SkinnedMeshRenderer& r = mesh->renderer();
+        if (!r.enabled || !r.sharedMesh || r.sharedMesh->vertexCount() == 0) continue;
+        // The people of the project's own model move on the spot (a
+        // celebration's bounce, the others' idling), all their bones posed
+        // by the body.
+        if (mesh->gameObject()->name == "Player_Body" && mesh->bones.size() == art::FigureSkeleton::Standard().names.size()) {
+            const bool celebrating = director->Current == CutScenesController::eCutScene::GoalCelebration;
+            const art::FigurePose p =
+                art::SampleClip(celebrating ? art::FigureClip::Jog : art::FigureClip::Idle, cutScenePhase_);
+            for (std::size_t i = 0; i < mesh->bones.size() && i < p.rotations.size(); ++i)
+                if (Transform* bone = mesh->bones[i]) bone->SetLocalRotation(p.rotations[i]);
+        }
+    }
+    for (SkinnedMesh* mesh : director->gameObject()->GetComponentsInChildren<SkinnedMesh>()) {
+        render::SkinnedMeshRenderer& r = mesh->renderer();
+        if (!r.enabled || !r.sharedMesh || r.sharedMesh->vertexCount() == 0) continue;
+        mesh->SyncBones();
+        for (const render::MaterialPtr& m : r.sharedMaterials())
+            if (m && m->shader() == "Kit" && m->HasProperty("_Hair_Colour") && mesh->gameObject()->name != "Player_Body")
+                m->SetColor("_HairColour", m->GetColor("_Hair_Colour"));
+        scene_.Add(&r);
+        modelRenderers_.push_back(&r);
+    }
+    const CameraState& shot = director->CameraBrain->CurrentState();
+    camera_.position = shot.position;
+    camera_.rotation = shot.rotation;
+    camera_.fieldOfView = shot.fieldOfView;
+    camera_.nearClipPlane = 0.3f;
+    camera_.farClipPlane = 400.0f;
+    seenThrough_ = "cutscene";
+    return true;
 }
 
 void MatchScene::ReleaseTouchLines() {
@@ -334,7 +413,12 @@ void MatchScene::show(const ME::cMatch& match, const ME::MatchSceneVisuals* visu
         velocity = v.velocity;
         return true;
     };
+    // While a cut-scene hides the pitch players they are not drawn, from
+    // the frame it starts (their objects follow a frame later).
+    const CutScenesController* director = CutScenesController::instance();
+    const bool playersHidden = visuals && director && director->IsPlaying() && !director->PlayersVisible();
     for (const auto& [side, team] : match.teams) {
+        if (playersHidden) break;
         if (side != ME::TeamID::HOME && side != ME::TeamID::AWAY) continue;
         const int s = side == ME::TeamID::HOME ? 0 : 1;
         for (const auto& [pos, player] : team->teamPos) {

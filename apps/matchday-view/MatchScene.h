@@ -79,7 +79,7 @@ public:
     // The swipe zone's film over the grass.
     static constexpr Color ZONE_COLOUR{1.0f, 1.0f, 1.0f, 0.35f};
     // The camera the picture is seen through, as last shown:
-    // "live" (the match cameras'), "interaction" or "stand".
+    // "live" (the match cameras'), "interaction", "cutscene" or "stand".
     const char* seenThrough() const { return seenThrough_; }
     // Whether the last frame showed the 3D stadium (else the placeholder's).
     bool stadiumShown() const { return stadiumShown_; }
@@ -120,6 +120,10 @@ private:
     void setUpKits(const ME::cMatch& match);
     void show(const ME::cMatch& match, const ME::MatchSceneVisuals* visuals, float t, float dt);
     void lookThrough(const render::Camera& seen, const char* which);
+    // While the cut-scene director plays: its people posed and put in the
+    // scene, the picture seen through its camera; false when none plays.
+    bool showCutScene(float dt);
+    float cutScenePhase_ = 0.0f;
 
     render::RenderScene scene_;
     render::Camera camera_;

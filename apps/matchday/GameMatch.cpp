@@ -1,5 +1,7 @@
 #include "GameMatch.h"
 
+#include "GameMatchTactics.h"
+
 #include "MatchOverlay.h"
 #include "MatchScene.h"
 #include "MatchSoundDevice.h"
@@ -57,7 +59,12 @@ public:
 
 SceneHost sceneHost;
 
-ME::MatchSceneController* controller() { return Object::FindObjectOfType<ME::MatchSceneController>(); }
+// The match scene's controller of a match played on the device (an online
+// match's is the online match's).
+ME::MatchSceneController* controller() {
+    ME::MatchSceneController* c = Object::FindObjectOfType<ME::MatchSceneController>();
+    return c && !c->onlineClient() ? c : nullptr;
+}
 
 float clockShown(const ME::cMatch& match, float playTime) {
     const float kickOff = match.periods[0][ME::periodVar::SIM_START];
@@ -97,6 +104,17 @@ void GameMatch::Install() {
         ME::MatchdayContext::instance().SetIsMultiplayerMatch(false);
         c->userSide = ME::TeamID::HOME;
         c->holdAtUserPauses = options_.window;
+        // A match of its own: the tactics screen and its bookkeeping start afresh.
+        tactics_.reset();
+        if (options_.window) {
+            tactics_ = std::make_unique<GameMatchTactics>(options_.width, options_.height);
+            tactics_->onOpen = [this] {
+                if (onTactics) onTactics();
+            };
+            tactics_->onAllowed = [this] {
+                if (onTacticsAllowed) onTacticsAllowed();
+            };
+        }
         c->dataFolder = options_.dataFolder;
         // The engine's and the match views' texts in the app's language.
         c->text = [](std::string_view key) { return Translation::GetText(key); };
@@ -135,9 +153,10 @@ render::Camera& GameMatch::camera() { return view_->camera(); }
 
 void GameMatch::Update() {
     ME::MatchSceneController* c = controller();
-    // No tactics screen yet: the half-time tactics stop is confirmed
-    // unchanged as soon as it opens.
-    if (c && c->tacticsOpen()) c->ConfirmTacticChanges();
+    // The user's tactics stops: the in-match tactics screen in the window;
+    // headless, or in the tutorial match, the stop is confirmed unchanged.
+    if (c && tactics_ && !GVX::GVXController::launchTutorial) tactics_->Update(*c);
+    else if (c && c->tacticsOpen()) c->ConfirmTacticChanges();
     if (c && onPause) {
         const ME::InteractionPause* held = c->heldUserPause();
         if (held && held->pauseID != signalledPause_) {
@@ -200,6 +219,7 @@ void GameMatch::onCompleted(const ME::MatchdayEvent::MatchCompleted& e) {
     if (ME::MatchSceneController* c = controller()) {
         hash_ = c->TraceHash();
         answers = static_cast<int>(c->userInputs().size());
+        if (tactics_) tactics_->PrintReplay(*c);
     }
     completed_ = true;
     char hash[24];
@@ -209,6 +229,7 @@ void GameMatch::onCompleted(const ME::MatchdayEvent::MatchCompleted& e) {
 }
 
 bool GameMatch::ScriptPoint(const std::string& name, float& x, float& y) const {
+    if (tactics_ && tactics_->ScriptPoint(name, x, y)) return true;
     return touch_ && touch_->ScriptPoint(name, static_cast<float>(options_.height), x, y);
 }
 
@@ -217,6 +238,7 @@ void GameMatch::Leave() {
     if (view_) view_->ReleaseTouchLines();
     if (ME::MatchSceneController* c = controller()) c->onMessage = nullptr;
     stats_.reset();
+    tactics_.reset();
     touch_.reset();
     scene3d_.reset();
     sound_.reset();

@@ -9,7 +9,10 @@
 // the trail, else through the match cameras' live camera), and the match
 // audio's sounds play through the game's audio output; the "v" key shows
 // and hides the statistics views, as in the match window; headless the
-// pauses time out. When the match is over the main scene is loaded
+// pauses time out. At a tactics stop of the user's side the window shows
+// the in-match tactics screen (GameMatchTactics.h) until the user continues;
+// headless, and in the tutorial match, the stop is confirmed unchanged as it
+// opens. When the match is over the main scene is loaded
 // back, the account is read again from the backend (which applied the
 // result), the match-ready data is asked for and the launch flow goes to
 // its post-match state with the match's record.
@@ -42,6 +45,8 @@ class MatchScene3D;
 class MatchTouchScene;
 
 namespace game {
+
+class GameMatchTactics;
 
 class GameMatch {
 public:
@@ -79,6 +84,9 @@ public:
     std::function<void()> onPause;
     // A match is about to start.
     std::function<void()> onStart;
+    // The in-match tactics screen opened at a tactics stop of the user's
+    // side; its "TACTICS" button has just become usable.
+    std::function<void()> onTactics, onTacticsAllowed;
     // The match scene loads for an online match: the scene shows the match
     // the server streams, and no match is made on the device.
     std::function<bool()> onlineMatchOn;
@@ -99,6 +107,8 @@ private:
     // The statistics views over the match ("v" shows and hides them), fed
     // the states the match writes and showing them as the display reaches them.
     std::unique_ptr<matchview::StatsPanel> stats_;
+    // The in-match tactics screen at the user's tactics stops (in the window).
+    std::unique_ptr<GameMatchTactics> tactics_;
     std::int32_t signalledPause_ = -1;
     int userPauses_ = 0;
     float shown_ = -1.0f;

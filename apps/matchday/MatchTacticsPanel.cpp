@@ -2,27 +2,38 @@
 
 #include "WindowBox.h"
 
+#include "app/core/GVXController.h"
+#include "app/core/Translation.h"
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
+#include "match/record/RecordBytes.h"
+#include "me/setup/SeFixtureInfo.h"
+#include "me/flow/cMatch.h"
+#include "me/setup/cInstructions.h"
+#include "app/account/GVXAccount.h"
+#include "app/players/PlayerData.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/club/ClubServices.h"
+#include "ui/club/tactics/TacticsMatchScreen.h"
+#include "ui/club/tactics/TacticsPlayer.h"
 
 #include <cstdio>
-#include <numeric>
 
 namespace game {
 
 namespace {
 
 constexpr float MARGIN = 16, BUTTON_W = 120, BUTTON_H = 40, EMOTE_BUTTON_W = 110, GAP = 8;
-constexpr float TILE_W = 64, TILE_H = 48, PANEL_TOP = 140, ROW_1 = 200, ROW_2 = 264, BUTTONS = 340;
-constexpr int ON_PITCH = ME::cTactics::LINEUP_SIZE, MAX_SUBSTITUTIONS = 3;
-
-constexpr Color PITCH_TILE{0.10f, 0.25f, 0.60f, 1}, BENCH_TILE{0.35f, 0.37f, 0.40f, 1},
-    PICKED_TILE{0.95f, 0.80f, 0.10f, 1}, SWAPPED_TILE{0.20f, 0.70f, 0.30f, 1};
+constexpr float TILE_W = 64, TILE_H = 48, ROW_1 = 200, ROW_2 = 264, BUTTONS = 340;
+constexpr int ON_PITCH = ME::cTactics::LINEUP_SIZE;
+constexpr const char* Content = "ScreenContainer/ScreenContent/";
 
 float RowLeft(int width) { return (static_cast<float>(width) - (ON_PITCH * (TILE_W + GAP) - GAP)) / 2; }
 
@@ -33,6 +44,18 @@ GameObject* Place(const char* name, Transform* parent, const MatchTacticsPanel::
 }
 
 ui::Text* Label(GameObject* parent, const std::string& text, int size) { return FillingLabel(parent, text, size, 4); }
+
+ME::Ref<ME::cTactics> copyOf(const ME::cTactics& source) {
+    auto copy = ME::makeRef<ME::cTactics>(true);
+    if (source.inst) copy->inst->copy(source.inst.get());
+    if (source.lineUp) copy->lineUp->assign(source.lineUp->begin(), source.lineUp->end());
+    return copy;
+}
+
+MatchTacticsPanel*& current() {
+    static MatchTacticsPanel* panel = nullptr;
+    return panel;
+}
 
 }  // namespace
 
@@ -63,111 +86,201 @@ MatchTacticsPanel::MatchTacticsPanel(int width, int height) : width_(width), hei
     root->AddComponent<ui::Canvas>();
     Label(Place("TacticsButton", root->transform(), ButtonBounds(width, height), {0.05f, 0.07f, 0.12f, 0.8f}),
           "TACTICS", 20);
-    GameObject* panel = GameObject::Create("TacticsPanel", root->transform());
-    // The panel covers the canvas exactly: its boxes stand where the taps find them.
-    auto* panelRect = panel->AddComponent<ui::RectTransform>();
-    panelRect->SetAnchors({0, 0}, {1, 1});
-    panelRect->SetSizeDelta({0, 0});
-    panel_ = panel;
-    const float left = RowLeft(width) - 16, right = static_cast<float>(width) - left;
-    Label(Place("Title", panel->transform(), {left, PANEL_TOP, right - left, BUTTONS + 64 - PANEL_TOP},
-                {0.05f, 0.07f, 0.12f, 0.9f}),
-          "", 20);
-    Label(Place("Heading", panel->transform(), {left, PANEL_TOP + 8, right - left, 40}, {0, 0, 0, 0}),
-          "A player on the pitch, then one on the bench", 20);
-    for (int slot = 0; slot < SLOTS; ++slot) {
-        GameObject* tile = Place("Slot", panel->transform(), SlotBounds(slot, width, height), PITCH_TILE);
-        tiles_[slot] = tile->GetComponent<ui::Image>();
-        Label(tile, std::to_string(slot + 1), 20);
-    }
-    Label(Place("Confirm", panel->transform(), ConfirmBounds(width, height), {0.20f, 0.55f, 0.25f, 1}), "CONFIRM", 20);
-    Label(Place("Cancel", panel->transform(), CancelBounds(width, height), {0.55f, 0.20f, 0.20f, 1}), "CANCEL", 20);
-    panel->SetActive(false);
-    GameObject* result = Place("Result", root->transform(), {RowLeft(width), BUTTONS + 72, ON_PITCH * (TILE_W + GAP) - GAP, 40},
+    GameObject* result = Place("Result", root->transform(),
+                               {RowLeft(width), static_cast<float>(height) - 120, ON_PITCH * (TILE_W + GAP) - GAP, 40},
                                {0.05f, 0.07f, 0.12f, 0.9f});
     result_ = result;
     resultText_ = Label(result, "", 20);
     result->SetActive(false);
+    // The in-match tactics screen on a canvas of its own, laid out for the
+    // menus' 1920 x 1080, above the match overlay.
+    GameObject* canvas = GameObject::Create("MatchTacticsScreen");
+    screenCanvas_ = canvas;
+    canvas->AddComponent<ui::RectTransform>();
+    canvas->AddComponent<ui::Canvas>()->sortingOrder = 10;
+    auto* scaler = canvas->AddComponent<ui::CanvasScaler>();
+    scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 0.5f;
+    // Its cards and buttons take the pointer through an event system of the match's own.
+    GameObject* events = GameObject::Create("MatchTacticsEvents");
+    events->AddComponent<ui::EventSystem>();
+    events_ = events;
+    auto& links = GVX::TacticsMatchScreen::links();
+    links = {};
+    links.isTutorial = [] { return GVX::GVXController::launchTutorial; };
+    links.applyTacticsChanges = [this](GVX::MatchTacticsState& state) { continueMatch(state); };
+    screen_ = GVX::TacticsMatchScreen::Create(canvas->transform());
+    if (screen_) screen_->gameObject()->SetActive(false);
+    else std::printf("online tactics: the panel's layout is missing\n");
     auto& md = ME::MatchdayContext::instance();
     md.events.AddListener(this, &MatchTacticsPanel::OnResult);
     md.events.AddListener(this, &MatchTacticsPanel::OnPauseDone);
+    current() = this;
+    // A refused swap's toast ("No substitutions left") shows on the result
+    // line: the menu shell's toast is not in the match scene.
+    auto& services = GVX::ClubServices::Current();
+    savedToast_ = services.showToast;
+    services.showToast = [this](const std::string& text) {
+        std::printf("online tactics toast: %s\n", text.c_str());
+        showResult(text);
+    };
 }
 
 MatchTacticsPanel::~MatchTacticsPanel() {
+    if (current() == this) current() = nullptr;
+    GVX::ClubServices::Current().showToast = savedToast_;
     auto& md = ME::MatchdayContext::instance();
     md.events.RemoveListener(this, &MatchTacticsPanel::OnResult);
     md.events.RemoveListener(this, &MatchTacticsPanel::OnPauseDone);
-    if (GameObject* root = root_.get()) Object::Destroy(root);
+    GVX::TacticsMatchScreen::links() = {};
+    for (GameObject* object : {root_.get(), screenCanvas_.get(), events_.get()})
+        if (object) Object::Destroy(object);
+}
+
+GameObject* MatchTacticsPanel::part(const std::string& path) const {
+    if (!screen_) return nullptr;
+    Transform* t = screen_->transform()->Find(std::string(Content) + path);
+    return t ? t->gameObject() : nullptr;
 }
 
 void MatchTacticsPanel::Open() {
-    // The line-up as it stands: slot n holds the player of slot n.
-    std::iota(lineUp_.begin(), lineUp_.end(), 0);
-    picked_ = -1;
+    if (!screen_) return;
+    if (!started_) {
+        // The user's side as the match's engine holds it: slot n holds the
+        // player of the kick-off slot its entry names, the record's entry
+        // of that slot + 1; his card is the account's.
+        ME::cMatch* match = matchOf ? matchOf() : nullptr;
+        const bool home = ME::MatchdayContext::instance().isHomeTeam();
+        ME::SeFixtureInfo::SeFixtureInfoTeamData* team =
+            match && match->fixtureInfo ? (home ? match->fixtureInfo->home : match->fixtureInfo->away).get() : nullptr;
+        ME::cTactics byId(true);
+        byId.lineUp->clear();
+        auto engine = ME::makeRef<ME::cTactics>(true);
+        engine->lineUp->clear();
+        ME::Ref<ME::cTactics> inForce;
+        if (match && team) {
+            try {
+                inForce = match->getTeamTactics(home ? ME::TeamID::HOME : ME::TeamID::AWAY, true);
+            } catch (const std::exception&) {
+                inForce = {};
+            }
+        }
+        // The client's match record carries no player ids: the side is the
+        // account's line-up the match was made with, slot by slot.
+        const std::vector<std::int32_t> accountLineUp = GVX::ClubServices::Current().Account().TacticsLineUpIDs();
+        for (int slot = 0; slot < SLOTS; ++slot) {
+            const std::int32_t kickOffSlot =
+                inForce && inForce->lineUp && slot < static_cast<int>(inForce->lineUp->size()) ? (*inForce->lineUp)[static_cast<std::size_t>(slot)] : slot;
+            const std::size_t entry = static_cast<std::size_t>(kickOffSlot);
+            byId.lineUp->push_back(kickOffSlot >= 0 && entry < accountLineUp.size() ? accountLineUp[entry] : -1);
+            engine->lineUp->push_back(kickOffSlot);
+        }
+        if (team && team->inst) {
+            byId.inst->copy(team->inst.get());
+            engine->inst->copy(team->inst.get());
+        }
+        // A footballer the account holds no card of shows as the match
+        // record has him.
+        players_.clear();
+        if (team)
+            for (const auto& info : team->players) {
+                if (!info) continue;
+                GVX::PlayerData record;
+                record.PlayerID = info->id;
+                record.Forename = info->foreName;
+                record.Surname = info->surName;
+                record.Position = info->pos;
+                record.Rating = info->rating;
+                players_.push_back(record);
+            }
+        GVX::TacticsMatchScreen::links().matchPlayer = [this](std::int32_t id) -> const GVX::PlayerData* {
+            if (GVX::ClubServices::Current().Account().GetPlayer(id)) return nullptr;
+            for (const GVX::PlayerData& p : players_)
+                if (p.PlayerID == id) return &p;
+            return nullptr;
+        };
+        std::printf("online tactics line-up %s\n", [&byId] {
+            std::string ids;
+            for (std::int32_t id : *byId.lineUp) ids += (ids.empty() ? "" : " ") + std::to_string(id);
+            return ids;
+        }().c_str());
+        GVX::MatchTacticsController::GetInstance().InitMatchTactics(byId, engine, {}, state_);
+        started_ = true;
+    }
     open_ = true;
-    if (GameObject* panel = panel_.get()) panel->SetActive(true);
-    paint();
+    sent_ = false;
+    screen_->Open(state_);
+    // Each pause is ended by the screen's own continue: its controls show
+    // again after an earlier pause's continue hid them.
+    for (const char* p : {"LeftOptionsPanel/PlayMatchBtn", "LeftOptionsPanel/UndoTactics",
+                          "LeftOptionsPanel/PlayStyleButtonButton/PageNumber", "LeftOptionsPanel/FormationButton",
+                          "LeftOptionsPanel/PlayStyleButtonButton/x_Button_Left",
+                          "LeftOptionsPanel/PlayStyleButtonButton/x_Button_Right"})
+        if (GameObject* g = part(p)) g->SetActive(true);
+    screen_->continued = false;
     std::printf("online tactics open\n");
+    // Where the cards stand, for whoever reads the window.
+    std::string points;
+    for (int slot = 0; slot < SLOTS; ++slot) {
+        const std::string name =
+            slot < ON_PITCH ? "tactics-pitch-" + std::to_string(slot) : "tactics-bench-" + std::to_string(slot - ON_PITCH);
+        float x = 0, y = 0;
+        if (ScriptPoint(name, x, y))
+            points += " " + name + "=" + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+    }
+    std::printf("online tactics points%s\n", points.c_str());
     if (onOpen) onOpen();
 }
 
 void MatchTacticsPanel::close() {
     open_ = false;
-    if (GameObject* panel = panel_.get()) panel->SetActive(false);
+    if (screen_) screen_->gameObject()->SetActive(false);
 }
 
-void MatchTacticsPanel::paint() {
-    for (int slot = 0; slot < SLOTS; ++slot) {
-        ui::Image* tile = tiles_[slot].get();
-        if (!tile) continue;
-        tile->color = slot == picked_             ? PICKED_TILE
-                      : lineUp_[slot] != slot     ? SWAPPED_TILE
-                      : slot < ON_PITCH           ? PITCH_TILE
-                                                  : BENCH_TILE;
+bool MatchTacticsPanel::edited() const {
+    if (!state_.ModifiedMatchTactics || !state_.MatchTactics) return false;
+    const ME::cTactics& now = *state_.ModifiedMatchTactics;
+    const ME::cTactics& committed = *state_.MatchTactics;
+    if (*now.lineUp != *committed.lineUp) return true;
+    ME::RecordByteWriter a, b;
+    ME::cInstructions::write(a, now.inst.get());
+    ME::cInstructions::write(b, committed.inst.get());
+    return a.bytes != b.bytes;
+}
+
+void MatchTacticsPanel::continueMatch(GVX::MatchTacticsState& state) {
+    if (!open_) return;
+    ME::Ref<ME::cTactics> tactics;
+    if (edited()) {
+        // The line-up by slot, and the instructions when they changed.
+        tactics = ME::makeRef<ME::cTactics>();
+        tactics->lineUp = ME::makeRef<ME::cTactics::LineUp>(*state.ModifiedMatchTactics->lineUp);
+        ME::RecordByteWriter a, b;
+        ME::cInstructions::write(a, state.ModifiedMatchTactics->inst.get());
+        ME::cInstructions::write(b, state.MatchTactics->inst.get());
+        if (a.bytes != b.bytes) tactics = copyOf(*state.ModifiedMatchTactics);
+        std::printf("online tactics sent\n");
+        showResult(Translation::GetText("tactics-processing"));
+        sent_ = true;
+    } else {
+        std::printf("online tactics: no tactical changes\n");
+        std::printf("online tactics cancelled\n");
+        showResult(Translation::GetText("no-tactical-changes"));
+        GVX::MatchTacticsController::GetInstance().CancelTactics();
     }
+    close();
+    if (send) send(tactics);
 }
 
 bool MatchTacticsPanel::Press(float x, float y, double now) {
     now_ = now;
-    if (!open_) {
-        if (!ButtonBounds(width_, height_).Holds(x, y)) return false;
-        std::printf("online tactics asked\n");
-        if (askForPause) askForPause();
-        return true;
-    }
-    // While the panel is open every press is its own.
-    for (int slot = 0; slot < SLOTS; ++slot) {
-        if (!SlotBounds(slot, width_, height_).Holds(x, y)) continue;
-        if (slot < ON_PITCH) picked_ = slot == picked_ ? -1 : slot;
-        else if (picked_ >= 0) {
-            // At most three substitutions: a fourth player off the pitch
-            // is refused (a player swapped back again frees his place).
-            std::array<int, SLOTS> next = lineUp_;
-            std::swap(next[picked_], next[slot]);
-            int off = 0;
-            for (int s = 0; s < ON_PITCH; ++s) off += next[s] >= ON_PITCH;
-            if (off <= MAX_SUBSTITUTIONS) lineUp_ = next;
-            else std::printf("online tactics: no more than %d substitutions\n", MAX_SUBSTITUTIONS);
-            picked_ = -1;
-        }
-        paint();
-        return true;
-    }
-    const bool confirm = ConfirmBounds(width_, height_).Holds(x, y);
-    if (confirm || CancelBounds(width_, height_).Holds(x, y)) {
-        ME::Ref<ME::cTactics> tactics;
-        bool changed = false;
-        for (int slot = 0; slot < SLOTS; ++slot) changed |= lineUp_[slot] != slot;
-        if (confirm && !changed) std::printf("online tactics: no tactical changes\n");
-        if (confirm && changed) {
-            tactics = ME::makeRef<ME::cTactics>();
-            tactics->lineUp = ME::makeRef<ME::cTactics::LineUp>();
-            for (int slot : lineUp_) tactics->lineUp->push_back(slot);
-        }
-        std::printf("online tactics %s\n", tactics ? "sent" : "cancelled");
-        close();
-        if (send) send(tactics);
-    }
+    // While the screen is open every press is its own (the cards and its
+    // buttons take it through the event system).
+    if (open_) return true;
+    if (!ButtonBounds(width_, height_).Holds(x, y)) return false;
+    std::printf("online tactics asked\n");
+    if (askForPause) askForPause();
     return true;
 }
 
@@ -177,18 +290,70 @@ void MatchTacticsPanel::Update(double now) {
         result->SetActive(false);
 }
 
-void MatchTacticsPanel::OnResult(const ME::MatchdayEvent::TacticsResult& result) {
-    const std::string text = result.isValid() ? "Tactics changed" : "Tactics refused: " + result.message();
-    std::printf("online tactics %s\n", result.isValid() ? "taken" : ("refused: " + result.message()).c_str());
+void MatchTacticsPanel::showResult(const std::string& text) {
     if (ui::Text* line = resultText_.get()) line->text = text;
     if (GameObject* shown = result_.get()) shown->SetActive(true);
     resultUntil_ = now_ + RESULT_SECONDS;
 }
 
+void MatchTacticsPanel::OnResult(const ME::MatchdayEvent::TacticsResult& result) {
+    std::printf("online tactics %s\n", result.isValid() ? "taken" : ("refused: " + result.message()).c_str());
+    auto& tactics = GVX::MatchTacticsController::GetInstance();
+    if (result.isValid()) {
+        // The server took it: pending substitutions become used.
+        if (sent_) tactics.ConfirmedTactics();
+        showResult("Tactics changed");
+    } else {
+        // The edit stays as it was.
+        showResult("Tactics invalid - " + result.message());
+    }
+    sent_ = false;
+}
+
 void MatchTacticsPanel::OnPauseDone(const ME::MatchdayEvent::OnServerPauseDone&) {
-    // The pause is over: what was not confirmed is not sent.
-    if (open_) std::printf("online tactics closed by the server\n");
+    // The pause is over: what was not sent is thrown away.
+    if (!open_) return;
+    std::printf("online tactics closed by the server\n");
+    GVX::MatchTacticsController::GetInstance().CancelTactics();
     close();
+}
+
+bool MatchTacticsPanel::centreOf(GameObject* object, float& x, float& y) const {
+    auto* rt = object ? object->GetComponent<ui::RectTransform>() : nullptr;
+    ui::Canvas* canvas = object ? object->GetComponentInParent<ui::Canvas>() : nullptr;
+    if (!rt || !canvas) return false;
+    ui::Canvas::UpdateAllLayouts();
+    const float k = canvas->rootCanvas()->scaleFactor();
+    const ui::Rect r = rt->canvasRect();
+    x = (r.x + r.width / 2) * k;
+    y = static_cast<float>(height_) - (r.y + r.height / 2) * k;
+    return true;
+}
+
+bool MatchTacticsPanel::ScriptPoint(const std::string& name, float& x, float& y) {
+    const MatchTacticsPanel* panel = current();
+    if (!panel || !panel->open_ || !panel->screen_) return false;
+    auto numberAfter = [&name](const std::string& prefix, int& n) {
+        if (name.rfind(prefix, 0) != 0) return false;
+        try {
+            n = std::stoi(name.substr(prefix.size()));
+        } catch (const std::exception&) {
+            return false;
+        }
+        return true;
+    };
+    int n = 0;
+    if (numberAfter("tactics-pitch-", n)) {
+        GVX::TacticsPlayer* card = n >= 0 && n < ON_PITCH ? panel->screen_->PitchCard(n) : nullptr;
+        return card && panel->centreOf(card->gameObject(), x, y);
+    }
+    if (numberAfter("tactics-bench-", n)) {
+        GVX::TacticsPlayer* card = n >= 0 && n < SLOTS - ON_PITCH ? panel->screen_->BenchCard(n) : nullptr;
+        return card && panel->centreOf(card->gameObject(), x, y);
+    }
+    if (name == "tactics-continue") return panel->centreOf(panel->part("LeftOptionsPanel/PlayMatchBtn"), x, y);
+    if (name == "tactics-undo") return panel->centreOf(panel->part("LeftOptionsPanel/UndoTactics"), x, y);
+    return false;
 }
 
 }  // namespace game

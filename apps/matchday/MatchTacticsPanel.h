@@ -2,25 +2,33 @@
 // In-match tactics of the game's online match: the "TACTICS" button in the
 // top-right corner asks the match server for a tactics pause of the user's
 // side; when the server opens a tactics pause (the user's, the opponent's
-// or half time's) the panel shows the user's sixteen line-up slots, the
-// eleven on the pitch above the five on the bench. A tap on a player on the
-// pitch and then on one on the bench swaps them (a substitution, at most
-// three); "CONFIRM" sends the line-up so changed to the server, which checks
-// it and answers with its result ("CONFIRM" without a change, and "CANCEL",
-// leave the tactics as they are). The panel
-// closes on either, or when the server ends the pause; the result shows
-// under the buttons for 3 s. The view is a canvas of the match scene; its
+// or half time's) the window shows the in-match tactics screen over the
+// match: the user's line-up as cards, eleven on the pitch and five on the
+// bench. A bench card dragged onto a pitch card is a substitution (three at
+// most), two cards of one area change places; the formation list and the
+// mentality arrows change the instructions. Continue sends the tactics so
+// changed to the server ("Tactics processing..."), which checks them and
+// answers with its verdict; continue without a change sends the cancel
+// ("No tactical changes"). The screen closes on continue, or when the
+// server ends the pause (what was not sent is thrown away); the verdict
+// shows under the button for 3 s. The in-match tactics controller books
+// what the server took. The views are canvases of the match scene; their
 // draw data goes out with the match overlay's.
 #include "WindowBox.h"
 #include "me/setup/cTactics.h"
+#include "ui/club/tactics/MatchTacticsController.h"
 #include "platform/scene/Handle.h"
 
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class GameObject;
 
+namespace ME {
+class cMatch;
+}
 namespace ME::MatchdayEvent {
 class OnServerPauseDone;
 class TacticsResult;
@@ -30,6 +38,11 @@ namespace ui {
 class Image;
 class Text;
 }  // namespace ui
+
+namespace GVX {
+class PlayerData;
+class TacticsMatchScreen;
+}
 
 namespace game {
 
@@ -63,22 +76,36 @@ public:
     std::function<void(const ME::Ref<ME::cTactics>&)> send;
     // The panel opened.
     std::function<void()> onOpen;
+    // The match the client plays (its line-up and records); none before it.
+    std::function<ME::cMatch*()> matchOf;
 
     void OnResult(const ME::MatchdayEvent::TacticsResult& result);
     void OnPauseDone(const ME::MatchdayEvent::OnServerPauseDone&);
 
+    // The points a script aims at while the screen is open, in window pixels
+    // from the top left ("tactics-pitch-N", "tactics-bench-N",
+    // "tactics-continue", "tactics-undo"), of the panel that lives now.
+    static bool ScriptPoint(const std::string& name, float& x, float& y);
+
 private:
     void close();
-    void paint();
+    void continueMatch(GVX::MatchTacticsState& state);
+    void showResult(const std::string& text);
+    bool edited() const;
+    GameObject* part(const std::string& path) const;
+    bool centreOf(GameObject* object, float& x, float& y) const;
 
     int width_, height_;
     double now_ = 0, resultUntil_ = 0;
-    Handle<GameObject> root_, panel_, result_;
+    Handle<GameObject> root_, screenCanvas_, events_, result_;
     Handle<ui::Text> resultText_;
-    std::array<Handle<ui::Image>, SLOTS> tiles_;
-    std::array<int, SLOTS> lineUp_{};
-    int picked_ = -1;  // the player on the pitch picked to come off
+    GVX::TacticsMatchScreen* screen_ = nullptr;
+    GVX::MatchTacticsState state_;
+    bool started_ = false;  // the match's tactics were set up
     bool open_ = false;
+    bool sent_ = false;     // a change waits for the server's verdict
+    std::function<void(const std::string&)> savedToast_;
+    std::vector<GVX::PlayerData> players_;  // the user's side as the match record holds it
 };
 
 }  // namespace game

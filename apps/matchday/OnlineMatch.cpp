@@ -5,6 +5,8 @@
 #include "MatchTacticsPanel.h"
 #include "MatchOverlay.h"
 #include "MatchScene.h"
+#include "MatchSoundDevice.h"
+#include "StatsPanel.h"
 
 #include "app/account/CustomerDataController.h"
 #include "app/assets/ResourceController.h"
@@ -14,25 +16,33 @@
 #include "app/backend/requests/GetMatchReadyData.h"
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
+#include "app/launch/AudioController.h"
 #include "app/launch/MatchDayFlow.h"
 #include "app/launch/PostMatchController.h"
 #include "app/launch/RemoteConfig.h"
+#include "clans/hub/ClanController.h"
+#include "clans/hub/ClanHub.h"
 #include "match/day/MatchdayConstants.h"
 #include "match/day/MatchdayContext.h"
+#include "match/day/MatchdayEvents.h"
+#include "match/scene/MatchSceneController.h"
+#include "match/scene3d/MatchScene3D.h"
+#include "match/scene3d/MatchTouchScene.h"
+#include "match/stats/views/StatsMatchDay.h"
 #include "me/flow/cMatch.h"
+#include "me/flow/cSoccerEngine.h"
 #include "me/flow/cState.h"
 #include "me/flow/periodVar.h"
-#include "me/interaction/InteractionChain.h"
 #include "me/interaction/InteractionPause.h"
-#include "me/interaction/MatchInputPass.h"
-#include "me/interaction/MatchInputShoot.h"
-#include "me/interaction/MatchInteractions.h"
+#include "me/interaction/MatchInput.h"
+#include "me/interaction/PauseOverlay.h"
 #include "me/setup/cMatchStats.h"
 #include "net/client/ConnectionBanners.h"
 #include "net/client/GameLiftClient.h"
 #include "net/client/MatchClient.h"
 #include "platform/Debug.h"
 #include "platform/Input.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/club/match/PreMatchScreen.h"
 
@@ -52,12 +62,6 @@ namespace {
 using QuillonSpace::GameLiftClient;
 using QuillonSpace::MatchClient;
 
-// Pixels of a swipe per metre of the kick's way on the pitch, and the
-// shortest swipe that is not a tap.
-constexpr float PIXELS_PER_METRE = 10.0f;
-constexpr float SWIPE_PIXELS = 20.0f;
-// Where a swiped kick may aim: inside the pitch's lines.
-constexpr float PITCH_HALF_LENGTH = 52.0f, PITCH_HALF_WIDTH = 33.0f;
 // After a lost connection the display catches up with the match at this
 // multiple of real time.
 constexpr float CATCH_UP_PACE = 20.0f;
@@ -81,25 +85,42 @@ constexpr double REJOIN_SECONDS = 20.0;
 OnlineMatch::OnlineMatch(Options options) : options_(options), saved_(options_.savedMatchFile) {}
 
 OnlineMatch::~OnlineMatch() {
+    ME::MatchdayContext::instance().events.RemoveListener(this, &OnlineMatch::onInput);
     GVX::PreMatchScreen::links() = {};
     banners_.reset();
     // A search still running is cancelled before the game goes, so that no
     // ticket is left searching for the user.
     if (client_ && !client_->connectionInfo() && GameLiftClient::Running())
         GameLiftClient::CancelAndWait(std::chrono::seconds(5));
-    client_.reset();
+    dropClient();
     GameLiftClient::TerminateThread();
 }
 
 void OnlineMatch::Install() {
+    // The user's answers at his pauses, as the swipe-kick input gives them
+    // to the online client.
+    ME::MatchdayContext::instance().events.AddListener(this, &OnlineMatch::onInput);
     auto previous = GVX::MatchDayFlow::hooks.StartMatch;
     GVX::MatchDayFlow::hooks.StartMatch = [this, previous](GVX::GVXConstants::MatchType type,
                                                            const std::string& homeUser) {
-        if (type != GVX::GVXConstants::MatchType::Division) {
+        if (type != GVX::GVXConstants::MatchType::Division && type != GVX::GVXConstants::MatchType::Friendly) {
             if (previous) previous(type, homeUser);
             return;
         }
-        start();
+        start(type);
+    };
+    // A friendly is against the challenger of the clan hub's active
+    // challenge, and its search names the accepted friendly the hub knows.
+    GVX::MatchDayFlow::hooks.FriendlyHomeUserId = [] {
+        GVX::ClanController* hub = GVX::ClanHub::Controller();
+        return hub && hub->activeChallengeMessage ? hub->activeChallengeMessage->friendlyMatchData.homeUID
+                                                  : std::string();
+    };
+    GameLiftClient::friendlyMatch = [] {
+        GVX::ClanController* hub = GVX::ClanHub::Controller();
+        if (!hub || !hub->Clan() || !hub->activeChallengeMessage) return GameLiftClient::FriendlyMatch{};
+        return GameLiftClient::FriendlyMatch{hub->FriendlyTicketID, hub->Clan()->ClanID,
+                                             hub->activeChallengeMessage->wagerTier};
     };
     auto& links = GVX::PreMatchScreen::links();
     links.status = [] {
@@ -116,7 +137,7 @@ void OnlineMatch::Install() {
     };
 }
 
-void OnlineMatch::start() {
+void OnlineMatch::start(GVX::GVXConstants::MatchType type) {
     if (client_) return;  // one match at a time
     const auto user = FirebaseControllerAuthentication::CurrentUser();
     if (!user) {
@@ -129,6 +150,13 @@ void OnlineMatch::start() {
     makeClient();
     GVX::GVXAccount& account = GVX::GVXController::GVXaccount;
     GameLiftClient::divisionId = account.Division().DivisionID;
+    if (type == GVX::GVXConstants::MatchType::Friendly) {
+        // The clan friendly the user's challenge or acceptance made.
+        const std::string ticket = GameLiftClient::friendlyMatch().ticketId;
+        std::printf("online search friendly %s\n", ticket.c_str());
+        client_->Matchmake(type, ticket);
+        return;
+    }
     std::printf("online search\n");
     client_->Matchmake();
 }
@@ -136,9 +164,10 @@ void OnlineMatch::start() {
 void OnlineMatch::makeClient() {
     const auto user = FirebaseControllerAuthentication::CurrentUser();
     MatchClient::Options options;
-    // The user answers the pauses of his side in the window; the client
-    // says when each pause is reached and keeps the tactics at a tactics stop.
-    options.answerPauses = true;
+    // The match scene's display says when it reaches each pause (the server
+    // starts the pause's countdown then), and the user answers the pauses of
+    // his side and the tactics stops in the window.
+    options.answerPauses = false;
     GVX::GVXAccount& account = GVX::GVXController::GVXaccount;
     options.clubName = account.Club().Name;
     options.onOpponent = [](const GVX::TeamData& opponent) {
@@ -150,6 +179,8 @@ void OnlineMatch::makeClient() {
         else if (GVX::PreMatchScreen::links().loadMatchScene) GVX::PreMatchScreen::links().loadMatchScene();
     };
     options.catchUpPercent = [this] { return catchUpPercent(); };
+    // The match scene lets go of the engine before it goes.
+    options.onEngineGoing = [this] { leaveScene(); };
     // The user answers a tactics pause in the panel; without one (no
     // window) the tactics stay as they are.
     options.onTacticsOpen = [this] {
@@ -174,7 +205,7 @@ void OnlineMatch::makeClient() {
     rejoinStartedAt_ = -1;
     failure_.clear();
     homeScore_ = awayScore_ = 0;
-    signalledPause_ = answeredPause_ = -1;
+    signalledPause_ = -1;
     pauses_ = answers_ = 0;
     shown_ = 0.0f;
     lastFrame_ = -1.0;
@@ -204,7 +235,7 @@ void OnlineMatch::cancel() {
     // The cancel goes, and is acknowledged, before the client goes.
     const bool acknowledged = GameLiftClient::CancelAndWait(std::chrono::seconds(5));
     std::printf("online search cancelled%s\n", acknowledged ? "" : " (not acknowledged)");
-    client_.reset();
+    dropClient();
 }
 
 bool OnlineMatch::Showing() const { return options_.window && playing_ && view_ && !finished_; }
@@ -231,7 +262,7 @@ void OnlineMatch::Update(double now) {
             std::printf("online rejoin failed\n");
             GVX::ServerCallServices::ShowToast("Failed to rejoin, resetting Gamestate...");
             saved_.Forget();
-            client_.reset();
+            dropClient();
             rejoinStartedAt_ = -1;
             return;
         }
@@ -239,7 +270,7 @@ void OnlineMatch::Update(double now) {
         // the landing screen); the client goes.
         if (!client_->connectionInfo() && GameLiftClient::failed.load() && !GameLiftClient::Running()) {
             std::printf("online search failed: %s\n", GameLiftClient::failureMessage().c_str());
-            client_.reset();
+            dropClient();
             return;
         }
         ME::cMatch* match = client_->match();
@@ -300,32 +331,96 @@ float OnlineMatch::catchUpPace(const ME::cMatch& match) {
     return catchingUp_ ? CATCH_UP_PACE : 1.0f;
 }
 
+ME::MatchSceneController* OnlineMatch::sceneController() {
+    auto* c = Object::FindObjectOfType<ME::MatchSceneController>();
+    if (c && c->onlineClient()) return c;
+    ME::cSoccerEngine* engine = client_ ? client_->engine() : nullptr;
+    if (!engine || !client_->fixture()) return nullptr;
+    // The one match scene, its controller in the online client's role.
+    if (!c) c = GameObject::Create("MatchController")->AddComponent<ME::MatchSceneController>();
+    ME::MatchdayContext& context = ME::MatchdayContext::instance();
+    context.SetIsMultiplayerMatch(true);
+    c->userSide = context.isHomeTeam() ? ME::TeamID::HOME : ME::TeamID::AWAY;
+    // The display holds at every pause until the server resolves it; the
+    // server hears when it is reached.
+    c->holdAtUserPauses = true;
+    c->dataFolder = options_.dataFolder;
+    c->text = [](std::string_view key) { return Translation::GetText(key); };
+    c->onlineClientPace = [this] { return pace_; };
+    // The match audio's sounds by their clip names, as the game plays its sounds.
+    sound_ = matchview::MatchSoundDevice::Create(
+        options_.dataFolder, [](int clip, const std::shared_ptr<audio::AudioClip>&, float volume) {
+            if (GVX::AudioController::output.play)
+                GVX::AudioController::output.play(matchview::MatchSoundDevice::ClipName(clip), volume, false);
+        });
+    scene3d_ = MatchScene3D::Install(*c);
+    touch_ = MatchTouchScene::Create(static_cast<float>(options_.width), static_cast<float>(options_.height));
+    if (options_.window) {
+        stats::StatsMatchDay::Listen();
+        stats_ = std::make_unique<matchview::StatsPanel>();
+        stats_->SetShown(false);
+        statsFedTo_ = -1.0f;
+    }
+    c->StartOnlineClient(*engine, client_->fixture()->record);
+    // The display reached a pause: the online client tells the server.
+    ME::PauseOverlay::current().onPauseReady = [](const ME::PauseOverlay::PauseReady& ready) {
+        ME::MatchdayContext::instance().events.Emit(
+            ME::MatchdayEvent::MatchPauseReadyEvent({ready.pauseID, ready.networkTime}));
+    };
+    return c;
+}
+
+bool OnlineMatch::ScriptPoint(const std::string& name, float& x, float& y) const {
+    return touch_ && touch_->ScriptPoint(name, static_cast<float>(options_.height), x, y);
+}
+
+void OnlineMatch::leaveScene() {
+    ME::PauseOverlay::current().onPauseReady = nullptr;
+    if (view_) view_->ReleaseTouchLines();
+    if (auto* c = Object::FindObjectOfType<ME::MatchSceneController>()) c->LeaveOnlineClient();
+    stats_.reset();
+    touch_.reset();
+    scene3d_.reset();
+    sound_.reset();
+}
+
+void OnlineMatch::dropClient() {
+    if (!client_) return;
+    leaveScene();
+    client_.reset();
+}
+
+void OnlineMatch::onInput(const ME::MatchdayEvent::MatchInputEvent& e) {
+    if (!client_ || !e.matchInput()) return;
+    ++answers_;
+    std::printf("online answer pause %d\n", e.matchInput()->PauseID());
+}
+
 void OnlineMatch::play(ME::cMatch& match, double now) {
-    const float frame = lastFrame_ < 0 ? 0.0f : static_cast<float>(now - lastFrame_);
-    const float dt = frame * catchUpPace(match);
     lastFrame_ = now;
     if (!playing_) {
         playing_ = true;
         std::printf("online match started\n");
         if (onPlaying) onPlaying();
     }
-    // The states are played back as they come: the display moves on in
-    // real time and stays short of the newest state received.
-    try {
-        shown_ = match.update(shown_ + dt, dt);
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("OnlineMatch: the received match cannot be played back: ") + e.what());
-    }
+    ME::MatchSceneController* c = sceneController();
+    if (!c || !c->started()) return;
+    // The controller stepped the display in the frame loop; the pace it
+    // takes next frame follows the catch-up after a lost connection.
+    const float dt = std::max(0.0f, c->MatchTime() - shown_);
+    shown_ = c->MatchTime();
+    pace_ = catchUpPace(match);
     if (match.matchStats) {
         homeScore_ = match.matchStats->team(ME::TeamID::HOME).score;
         awayScore_ = match.matchStats->team(ME::TeamID::AWAY).score;
     }
-    if (const ME::InteractionPause* open = openUserPause(match); open && open->pauseID != signalledPause_) {
-        signalledPause_ = open->pauseID;
+    // The user's pause the display holds at, with the swipe input shown.
+    if (const ME::InteractionPause* held = c->heldUserPause(); held && held->pauseID != signalledPause_) {
+        signalledPause_ = held->pauseID;
         ++pauses_;
         if (onPause) onPause();
     }
-    answerFromWindow(match, now);
+    pressesFromWindow(now);
     if (!options_.window) return;
     if (!view_) view_ = std::make_unique<matchview::MatchScene>();
     if (!overlay_) {
@@ -350,6 +445,7 @@ void OnlineMatch::play(ME::cMatch& match, double now) {
             if (onEmote) onEmote(side, id);
         };
         tactics_ = std::make_unique<MatchTacticsPanel>(options_.width, options_.height);
+        tactics_->matchOf = [this]() -> ME::cMatch* { return client_ ? client_->match() : nullptr; };
         tactics_->askForPause = [this] {
             if (client_) client_->AskForTacticsPause();
         };
@@ -367,67 +463,34 @@ void OnlineMatch::play(ME::cMatch& match, double now) {
     banners_->Update();
     emotes_->Update(now);
     tactics_->Update(now);
-    view_->Show(match, shown_, dt);
+    // The one picture of the match, as the offline match and the match window draw it.
+    if (c->visuals()) view_->Show(match, *c->visuals(), dt, touch_.get(), options_.width, options_.height);
+    else view_->Show(match, shown_, dt);
     overlay_->Set(homeScore_, awayScore_, clockShown(match, shown_));
+    if (stats_) {
+        // The statistics take in each state received, and show what the display has reached.
+        for (const auto& state : match.stateHistory)
+            if (state && state->time > statsFedTo_) {
+                stats_->OnState(match, *state);
+                statsFedTo_ = state->time;
+            }
+        for (char typed : Input::inputString())
+            if (typed == 'v') stats_->SetShown(!stats_->shown());
+        stats_->Reach(match, shown_);
+        if (stats_->shown()) stats_->BeforeDraw();
+    }
 }
 
-const ME::InteractionPause* OnlineMatch::openUserPause(const ME::cMatch& match) const {
-    if (!match.interactions) return nullptr;
-    const ME::TeamID own = ME::MatchdayContext::instance().isHomeTeam() ? ME::TeamID::HOME : ME::TeamID::AWAY;
-    for (const auto& pause : match.interactions->pendingPauses)
-        if (pause && !pause->interacted && pause->chain && pause->chain->team == own && pause->pauseID != answeredPause_ &&
-            pause->pauseID > 0)
-            return pause.get();
-    return nullptr;
-}
-
-void OnlineMatch::answerFromWindow(ME::cMatch& match, double now) {
-    // The gesture: a press and its release, by mouse or by touch. A press
-    // the emotes take (their button, the open panel) answers no pause.
-    std::optional<std::pair<float, float>> released;
-    bool took = false;  // one press reaches the emotes once, by mouse or by touch
-    const auto down = [this, now, &took](float x, float y) {
-        if (took) return;
+void OnlineMatch::pressesFromWindow(double now) {
+    // A press on the emotes' or the tactics panel's buttons, by mouse or by
+    // touch, reaches them once; the swipe input takes the rest.
+    const auto down = [this, now](float x, float y) {
         const float top = static_cast<float>(options_.height) - y;
-        if ((tactics_ && tactics_->Press(x, top, now)) || (emotes_ && emotes_->Press(x, top, now))) {
-            took = true;
-            return;
-        }
-        pressed_ = true;
-        downX_ = x;
-        downY_ = y;
+        return (tactics_ && tactics_->Press(x, top, now)) || (emotes_ && emotes_->Press(x, top, now));
     };
-    if (Input::GetMouseButtonDown(0)) down(Input::mousePosition().x, Input::mousePosition().y);
-    if (Input::GetMouseButtonUp(0) && pressed_) released = {{Input::mousePosition().x, Input::mousePosition().y}};
-    for (const Touch& touch : Input::touches()) {
-        if (touch.phase == TouchPhase::Began && !pressed_) down(touch.position.x, touch.position.y);
-        if ((touch.phase == TouchPhase::Ended) && pressed_ && !released) released = {{touch.position.x, touch.position.y}};
-    }
-    if (!released) return;
-    pressed_ = false;
-    const ME::InteractionPause* pause = openUserPause(match);
-    if (!pause || !client_) return;
-    ME::Ref<ME::MatchInput> answer = MatchClient::AnswerTo(*pause);
-    const float dx = released->first - downX_, dy = released->second - downY_;
-    if (std::hypot(dx, dy) >= SWIPE_PIXELS && pause->position) {
-        // The kick the swipe's way, seen from the main stand: right is up
-        // the pitch's length, up the screen is across it away from the stand.
-        const float x = std::clamp(static_cast<float>(pause->position->vx) + dx / PIXELS_PER_METRE, -PITCH_HALF_LENGTH,
-                                   PITCH_HALF_LENGTH);
-        const float y = std::clamp(static_cast<float>(pause->position->vy) + dy / PIXELS_PER_METRE, -PITCH_HALF_WIDTH,
-                                   PITCH_HALF_WIDTH);
-        if (auto* shot = dynamic_cast<ME::MatchInputShoot*>(answer.get())) {
-            shot->target.vx = x;
-            shot->target.vy = y;
-        } else if (auto* pass = dynamic_cast<ME::MatchInputPass*>(answer.get())) {
-            pass->target.vx = x;
-            pass->target.vy = y;
-        }
-    }
-    answeredPause_ = pause->pauseID;
-    ++answers_;
-    std::printf("online answer pause %d\n", pause->pauseID);
-    client_->SendInput(answer);
+    if (Input::GetMouseButtonDown(0) && down(Input::mousePosition().x, Input::mousePosition().y)) return;
+    for (const Touch& touch : Input::touches())
+        if (touch.phase == TouchPhase::Began && down(touch.position.x, touch.position.y)) return;
 }
 
 void OnlineMatch::finish() {
@@ -453,7 +516,7 @@ void OnlineMatch::finish() {
 
 void OnlineMatch::returnToMenus() {
     const bool home = ME::MatchdayContext::instance().isHomeTeam();
-    client_.reset();
+    dropClient();
     if (counted_) {
         // The match's record for the post-match steps; the backend applied its result.
         GVX::PostMatchController::SetPlayedDivisionMatch(homeScore_, awayScore_, home);

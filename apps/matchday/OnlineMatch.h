@@ -1,15 +1,20 @@
 #pragma once
-// The game's online division match: the match-day entry's division start
-// goes through the backend's matchmaking (which pairs the user with another
-// user or gives the user the computer), and the match is played on the
+// The game's online match: the match-day entry's division start goes
+// through the backend's matchmaking (which pairs the user with another user
+// or gives the user the computer), a clan friendly's start (its challenge
+// accepted in the clan screens) searches that friendly's two players, and
+// the match is played on the
 // match server the fleet hands over, through the one online client
 // (`QuillonSpace::MatchClient`) the headless client plays with too. The
 // pre-match screen follows the search and draws the opponent the server
-// names; five seconds later the client asks for the fixture. The received
-// states are played back in the window through the match view's scene and
-// overlay; at each interaction pause of the user's side a tap or swipe in
-// the window answers it (a tap with the kick the engine planned, a swipe
-// with a pass or shot the swipe's way). At the end, the server's end or the
+// names; five seconds later the client asks for the fixture. The match is
+// shown by the one match scene: its controller runs the client's engine in
+// the online client's role (the display following the engine's prediction
+// of the server's time), with the 3D scene's cameras and cut-scenes, the
+// match sound and the statistics views ("v"), drawn through the match
+// view's picture and overlay; at each interaction pause of the user's side
+// the display holds and the swipe-kick input takes the user's swipe, which
+// goes to the server as the user's input. At the end, the server's end or the
 // backend's decision when the match was lost on the way, the main scene is
 // loaded again: a result that counted is read back from the backend and
 // shown on the post-match screen, a match that does not count returns to
@@ -21,6 +26,8 @@
 // again during it rejoins it rather than searching a new one.
 #include "SavedOnlineMatch.h"
 
+#include "app/core/GVXConstants.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,8 +38,14 @@ class MatchClient;
 
 namespace ME {
 class cMatch;
-class InteractionPause;
+class MatchSceneController;
+namespace MatchdayEvent {
+class MatchInputEvent;
+}
 }  // namespace ME
+
+class MatchScene3D;
+class MatchTouchScene;
 
 namespace render {
 class RenderScene;
@@ -41,6 +54,8 @@ class RenderScene;
 namespace matchview {
 class MatchScene;
 class MatchOverlay;
+class MatchSoundDevice;
+class StatsPanel;
 }  // namespace matchview
 
 namespace game {
@@ -56,6 +71,8 @@ public:
         bool window = true;
         // Where the match under way is kept for a game started again; "" keeps none.
         std::string savedMatchFile;
+        // The engine's data folder (the match sound's clips); empty for its default.
+        std::string dataFolder;
     };
     explicit OnlineMatch(Options options);
     ~OnlineMatch();
@@ -75,6 +92,9 @@ public:
     render::RenderScene& scene();
     // The overlay; its draw data holds the connection banners' too.
     matchview::MatchOverlay* overlay() { return overlay_.get(); }
+    // The swipe input's points a script aims at ("ball", "aim"), in window
+    // pixels from the top left, while the input runs.
+    bool ScriptPoint(const std::string& name, float& x, float& y) const;
 
     // A search starts.
     std::function<void()> onStart;
@@ -95,18 +115,26 @@ public:
     std::function<void(int side, int id)> onEmote;
 
 private:
-    void start();
+    void start(GVX::GVXConstants::MatchType type);
     // The client for a search or a rejoin, set for this match.
     void makeClient();
     // Rejoins the match this user's game saved, when there is one.
     bool rejoinSaved();
     void cancel();
     void play(ME::cMatch& match, double now);
-    void answerFromWindow(ME::cMatch& match, double now);
+    // The match scene's controller, made and started on the client's engine.
+    ME::MatchSceneController* sceneController();
+    // The controller lets go of the client's engine, and the 3D scene's,
+    // touch, sound and statistics objects go.
+    void leaveScene();
+    // The client goes (the controller let go of its engine first).
+    void dropClient();
+    // Presses of the emotes' and tactics panel's buttons.
+    void pressesFromWindow(double now);
+    void onInput(const ME::MatchdayEvent::MatchInputEvent& e);
     void finish();
     void returnToMenus();
     void toPostMatch();
-    const ME::InteractionPause* openUserPause(const ME::cMatch& match) const;
     // The display's pace after a lost connection: how far it has caught up
     // (0 to 100) and the real-time factor of this frame.
     float catchUpPercent() const;
@@ -124,6 +152,12 @@ private:
     std::unique_ptr<ConnectionBannerView> banners_;
     std::unique_ptr<MatchEmotes> emotes_;
     std::unique_ptr<MatchTacticsPanel> tactics_;
+    std::unique_ptr<MatchScene3D> scene3d_;
+    std::unique_ptr<MatchTouchScene> touch_;
+    std::unique_ptr<matchview::MatchSoundDevice> sound_;
+    std::unique_ptr<matchview::StatsPanel> stats_;
+    float statsFedTo_ = -1.0f;  // the newest state the statistics took in
+    float pace_ = 1.0f;         // the display's pace the controller takes next frame
     // After a lost connection: the rejoin is under way (the connection is
     // being made again, or the states missed are still coming), then the
     // display runs fast up to where the match stood when they were in.
@@ -142,11 +176,8 @@ private:
     bool askedMatchReady_ = false;
     std::string failure_;
     int homeScore_ = 0, awayScore_ = 0;
-    int signalledPause_ = -1, answeredPause_ = -1;
+    int signalledPause_ = -1;
     int pauses_ = 0, answers_ = 0;
-    // A gesture under way: where it went down (window pixels, Y up).
-    bool pressed_ = false;
-    float downX_ = 0, downY_ = 0;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 // and writes the screenshots it asks for.
 #include "ClientServer.h"
 #include "GameMatch.h"
+#include "MatchTacticsPanel.h"
 #include "GameScreens.h"
 #include "GameTutorialMatch.h"
 #include "GameUi.h"
@@ -318,6 +319,8 @@ int run(const Options& options) {
     match.onReport = [&report](int home, int away, const std::string& hash, int pauses, int answers) {
         report.Match(home, away, hash, pauses, answers);
     };
+    match.onTactics = [&signal] { signal("tactics"); };
+    match.onTacticsAllowed = [&signal] { signal("tactics-allowed"); };
     match.onPause = [&signal] {
         // The tutorial match signals its pauses by the step they teach.
         if (!GVX::GVXController::launchTutorial) signal("pause");
@@ -333,15 +336,16 @@ int run(const Options& options) {
         signal("screen:" + name);
     };
     tutorial.onLeave = [&match] { match.Leave(); };
-    if (script) script->onPoint = [&tutorial, &match](const std::string& name, float& x, float& y) {
-        return tutorial.ScriptPoint(name, x, y) || match.ScriptPoint(name, x, y);
+    std::unique_ptr<game::OnlineMatch> online;
+    if (script) script->onPoint = [&tutorial, &match, &online](const std::string& name, float& x, float& y) {
+        return tutorial.ScriptPoint(name, x, y) || match.ScriptPoint(name, x, y) ||
+               (online && online->ScriptPoint(name, x, y)) || game::MatchTacticsPanel::ScriptPoint(name, x, y);
     };
     // With --online the division matches go through the backend's matchmaking.
-    std::unique_ptr<game::OnlineMatch> online;
     if (options.online) {
         online = std::make_unique<game::OnlineMatch>(
             game::OnlineMatch::Options{options.width, options.height, !options.headless,
-                                       (fs::path(options.appData) / "online-match.json").string()});
+                                       (fs::path(options.appData) / "online-match.json").string(), options.dataFolder});
         online->Install();
         online->onStart = [&report] { report.Account(); };
         online->onPause = [&signal] { signal("pause"); };

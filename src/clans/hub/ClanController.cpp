@@ -480,8 +480,11 @@ void ClanController::friendlyAction(const clans::ChatMessageAction& action) {
         challenge->friendlyMatchData = *record;
         challenge->friendlyMatchData.MessageTimeToken = action.messageTimetoken;
         if (record->matchState == 1) {
-            if (record->homeUID == services_.plainUid || record->awayUID == services_.plainUid)
+            // The user's friendly was accepted: it is his to play.
+            if (record->homeUID == services_.plainUid || record->awayUID == services_.plainUid) {
+                FriendlyTicketID = record->ticketID;
                 events_.Emit(OnFriendlyMatchJoined(record->ticketID));
+            }
         }
         events_.Emit(UpdateFriendlyMessageEvent(challenge));
         return;

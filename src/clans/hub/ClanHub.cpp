@@ -2,7 +2,9 @@
 
 #include "app/account/CustomerDataController.h"
 #include "app/account/GVXAccount.h"
+#include "app/analytics/FirebaseEventLogger.h"
 #include "app/backend/ServerCallServices.h"
+#include "app/backend/requests/AcceptClanFriendlyMatch.h"
 #include "app/backend/requests/CancelClanFriendlyMatch.h"
 #include "app/backend/requests/ClaimClanEventPack.h"
 #include "app/backend/requests/ClanFriendlyMatch.h"
@@ -242,6 +244,43 @@ void ClanHub::OnCreateFriendlyMatch(std::int32_t wagerTier, const std::string& o
         return;
     }
     Request(std::make_shared<ClanFriendlyMatch>(hub->Clan()->ClanID, wagerTier, [](const std::any&) {}, opponentId));
+}
+
+void ClanHub::OnFriendlyMatchAccepted(const std::string& ticket) {
+    ClanController* hub = Controller();
+    if (!hub || !hub->Clan()) return;
+    std::shared_ptr<ClanFriendlyChallenge> challenge;
+    for (const auto& message : hub->Messages)
+        if (auto c = std::dynamic_pointer_cast<ClanFriendlyChallenge>(message); c && c->friendlyMatchData.ticketID == ticket)
+            challenge = c;
+    if (!challenge) return;
+    const ClanFriendlyMatchData& d = challenge->friendlyMatchData;
+    if (!hub->IsLineupValid()) {
+        ServerCallServices::ShowToast(Translation::GetText("gvx-error-lineup"));
+        return;
+    }
+    if (d.homeUID.empty() || !hub->GetMemberByUID(d.homeUID)) {
+        ServerCallServices::ShowToast(Translation::GetText("gvx-challenger-not-found"));
+        return;
+    }
+    if (hub->IsCurrentUserByUID(hub->FormatPlainUIDToPubNubFormat(d.homeUID))) return;
+    if (GVXController::GVXaccount.GVXCash() < challenge->wagerCost) {
+        ServerCallServices::ShowToast(Translation::GetText("gvx-wager-amount-unavailable"));
+        return;
+    }
+    const std::int64_t clanId = hub->Clan()->ClanID;
+    const std::int32_t cost = challenge->wagerCost;
+    Request(std::make_shared<AcceptClanFriendlyMatch>(ticket, [challenge, clanId, cost](const std::any&) {
+        ClanController* accepted = Controller();
+        if (!accepted) return;
+        // A challenge of the user's own still posted goes.
+        if (accepted->activeChallengeMessage && accepted->activeChallengeMessage != challenge) DeleteActiveChallenge();
+        accepted->activeChallengeMessage = challenge;
+        FirebaseEventLogger::LogEvent(
+            "clanChallengeAccept",
+            std::map<std::string, std::string>{{"clandID", std::to_string(clanId)}, {"creditsWager", std::to_string(cost)}},
+            false);
+    }));
 }
 
 void ClanHub::SoftDeleteChallengeMessage(const std::string& ticket) {

@@ -34,6 +34,10 @@ public:
     static void OnTriggerClanEvent();
     static void OnClaimClanEvent();
     static void OnCreateFriendlyMatch(std::int32_t wagerTier, const std::string& opponentId);
+    // Another member's challenge accepted from its view: the line-up, the
+    // challenger and the wager are checked first, each with its toast; the
+    // backend's acceptance makes it the user's active challenge.
+    static void OnFriendlyMatchAccepted(const std::string& ticket);
     static void SoftDeleteChallengeMessage(const std::string& ticket);
     static void DeleteActiveChallenge();
     static void GrantToken();

@@ -24,6 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/club/screens/ClubScreenHooks.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/UIController.h"
 
@@ -259,7 +260,14 @@ void ClanHomeScreen::onSendChallenge(const SendClanChallenge& e) {
     challengeTimerStart = Time::time();
 }
 
-void ClanHomeScreen::onFriendlyJoined(const OnFriendlyMatchJoined&) { challengeTimerStart.reset(); }
+void ClanHomeScreen::onFriendlyJoined(const OnFriendlyMatchJoined& e) {
+    challengeTimerStart.reset();
+    // The user's friendly was accepted: its match flow starts.
+    ClanController* hub = Hub();
+    if (!hub || e.TicketId.empty() || e.TicketId != hub->FriendlyTicketID) return;
+    if (ClubScreenHooks::Current().startMatchFlow)
+        ClubScreenHooks::Current().startMatchFlow(GVXConstants::MatchType::Friendly);
+}
 
 void ClanHomeScreen::OnLeaveClicked() {
     ClanController* hub = Hub();

@@ -99,6 +99,8 @@ void SetupMessage(const ClanMessages& message, GameObject& view, ClanController&
     } else {
         SetText(&view, "Container/MessageContainer/ChallengeBox/ClubInfo/SubmitButton/ButtonText",
                 Translation::GetText("gvx-acceptchallenge"));
+        OnClick(&view, "Container/MessageContainer/ChallengeBox/ClubInfo/SubmitButton",
+                [ticket] { ClanHub::OnFriendlyMatchAccepted(ticket); });
     }
     UpdateMessage(message, view, hub);
 }

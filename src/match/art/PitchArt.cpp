@@ -169,19 +169,10 @@ namespace {
 // of colour facing the pitch) into `crowd`; `random` colours the crowd.
 void buildStand(StandSide side, MeshBuilder& steps, MeshBuilder& crowd, CrowdRandom& random) {
     const Color concrete{0.55f, 0.56f, 0.6f, 1};
-    constexpr int STEPS = 10;
-    constexpr float STEP_DEPTH = 1.2f, STEP_HEIGHT = 0.6f, SEAT = 2.0f;
-    const float sx = HALF_L + ME::meConst::STADIUM_X, sy = HALF_W + ME::meConst::STADIUM_Y;
-    const float sTunnel = HALF_W + ME::meConst::STADIUM_LARGE_Y;
-    Vector3 a, c, out;
-    switch (side) {
-        case StandSide::North: a = PitchToScene(-sx, sy, 0), c = PitchToScene(sx, sy, 0), out = {0, 0, -1}; break;
-        case StandSide::South:
-            a = PitchToScene(-sx, -sTunnel, 0), c = PitchToScene(sx, -sTunnel, 0), out = {0, 0, 1};
-            break;
-        case StandSide::East: a = PitchToScene(sx, -sTunnel, 0), c = PitchToScene(sx, sy, 0), out = {1, 0, 0}; break;
-        case StandSide::West: a = PitchToScene(-sx, -sTunnel, 0), c = PitchToScene(-sx, sy, 0), out = {-1, 0, 0}; break;
-    }
+    constexpr int STEPS = STAND_STEPS;
+    constexpr float STEP_DEPTH = STAND_STEP_DEPTH, STEP_HEIGHT = STAND_STEP_HEIGHT, SEAT = 2.0f;
+    const StandFrame frame = StandFrameOf(side);
+    const Vector3 a = frame.a, c = frame.c, out = frame.out;
     // The front edge runs from a to c on the ground, the steps rise away from the pitch along `out`.
     const Vector3 along = (c - a).normalized();
     const float length = Vector3::Distance(a, c);
@@ -210,6 +201,18 @@ void buildStand(StandSide side, MeshBuilder& steps, MeshBuilder& crowd, CrowdRan
 }
 
 }  // namespace
+
+StandFrame StandFrameOf(StandSide side) {
+    const float sx = HALF_L + ME::meConst::STADIUM_X, sy = HALF_W + ME::meConst::STADIUM_Y;
+    const float sTunnel = HALF_W + ME::meConst::STADIUM_LARGE_Y;
+    switch (side) {
+        case StandSide::North: return {PitchToScene(-sx, sy, 0), PitchToScene(sx, sy, 0), {0, 0, -1}};
+        case StandSide::South: return {PitchToScene(-sx, -sTunnel, 0), PitchToScene(sx, -sTunnel, 0), {0, 0, 1}};
+        case StandSide::East: return {PitchToScene(sx, -sTunnel, 0), PitchToScene(sx, sy, 0), {1, 0, 0}};
+        case StandSide::West: return {PitchToScene(-sx, -sTunnel, 0), PitchToScene(-sx, sy, 0), {-1, 0, 0}};
+    }
+    return {};
+}
 
 render::MeshPtr StandsMesh() {
     MeshBuilder b;

@@ -29,6 +29,14 @@ render::MeshPtr StandsMesh();
 // east its +x goal line.
 enum class StandSide { North, East, South, West };
 render::MeshPtr StandStepsMesh(StandSide side);
+// Where a side's stand stands: its front edge on the ground from `a` to `c`
+// (scene metres), its steps rising away from the pitch along `out`.
+struct StandFrame {
+    Vector3 a, c, out;
+};
+StandFrame StandFrameOf(StandSide side);
+constexpr int STAND_STEPS = 10;
+constexpr float STAND_STEP_DEPTH = 1.2f, STAND_STEP_HEIGHT = 0.6f;
 render::MeshPtr StandCrowdMesh(StandSide side);
 // The ball: a low-poly sphere of the ball's radius (0.11 m) at the origin.
 render::MeshPtr BallMesh();

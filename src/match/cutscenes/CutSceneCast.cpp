@@ -17,7 +17,6 @@ std::shared_ptr<CutSceneCast>& Installed() {
     return cast;
 }
 
-constexpr const char* MODEL_ROOT = "PlayerPivot/PlayerCenter/PlayerModel NEW";
 
 }  // namespace
 

@@ -26,6 +26,8 @@ public:
     using Side = ME::SeFixtureInfo::SeFixtureInfoTeamData;
     using Player = ME::SeFixtureInfo::SePlayerInfo;
     virtual ~CutSceneCast() = default;
+    // Where a modular person's model root stands below the person.
+    static constexpr const char* MODEL_ROOT = "PlayerPivot/PlayerCenter/PlayerModel NEW";
 
     // The scene's cast (the default one until another is installed).
     static CutSceneCast& Instance();

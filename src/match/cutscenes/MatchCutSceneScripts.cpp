@@ -294,3 +294,45 @@ void PenaltyShootoutCutSceneController::Init(const CutSceneRequest& request) {
                              Badge(losing), false);
     }
 }
+
+// ---- copies of an asset ----
+
+namespace {
+
+template <class T>
+void remap(const CloneMap& map, Handle<T>& h) {
+    h = map.Remap(h.get());
+}
+void remap(const CloneMap& map, CutScenePeople& people) {
+    for (Handle<GameObject>& h : people) remap(map, h);
+}
+
+}  // namespace
+
+void TZLIntroCutsceneController::RemapReferences(const CloneMap& map) {
+    remap(map, HomePlayers), remap(map, AwayPlayers), remap(map, Officials), remap(map, PlayableDirector);
+}
+void GameEntranceCutSceneController::RemapReferences(const CloneMap& map) {
+    remap(map, HomePlayers), remap(map, AwayPlayers), remap(map, Ball), remap(map, RefHand);
+    remap(map, PlayableDirector);
+}
+void PrematchLineupCutSceneController::RemapReferences(const CloneMap& map) {
+    remap(map, HomePlayers), remap(map, AwayPlayers), remap(map, PlayableDirector);
+}
+void TZLGoalCelebrationCutscene::RemapReferences(const CloneMap& map) {
+    remap(map, TeamThatScored), remap(map, TeamThatConceded), remap(map, PlayableDirector);
+}
+void HalfTimeCutSceneController::RemapReferences(const CloneMap& map) {
+    remap(map, HomePlayers), remap(map, AwayPlayers), remap(map, Linesmen), remap(map, Referee);
+    remap(map, PlayableDirector);
+}
+void TZLPostMatchCutSceneController::RemapReferences(const CloneMap& map) {
+    remap(map, WinningPlayers), remap(map, LosingPlayers), remap(map, Linesmen), remap(map, Referee);
+    remap(map, PlayableDirector);
+}
+void TrophyCelebrationCutSceneController::RemapReferences(const CloneMap& map) {
+    remap(map, WinningPlayers), remap(map, PlayableDirector);
+}
+void PenaltyShootoutCutSceneController::RemapReferences(const CloneMap& map) {
+    remap(map, WinningPlayers), remap(map, LosingPlayers);
+}

@@ -47,6 +47,9 @@ public:
     Handle<::PlayableDirector> PlayableDirector;
     void Init(const CutSceneRequest& request) override;
     void AssignCameras(CameraBrain* brain) override;
+protected:
+    // A copy of the asset points at its own people and director.
+    void RemapReferences(const CloneMap& map) override;
 };
 
 // The game entrance: referee and linesmen with the home side, a linesman
@@ -59,6 +62,9 @@ public:
     void Init(const CutSceneRequest& request) override;
     void AssignCameras(CameraBrain* brain) override;
     void RefCollectBall();
+protected:
+    // A copy of the asset points at its own people and director.
+    void RemapReferences(const CloneMap& map) override;
 };
 
 // The game intro's line-up: the home side, then the officials with the
@@ -71,6 +77,9 @@ public:
     Handle<GameObject> BallPrefab;
     void Init(const CutSceneRequest& request) override;
     void AssignCameras(CameraBrain* brain) override;
+protected:
+    // A copy of the asset points at its own people and director.
+    void RemapReferences(const CloneMap& map) override;
 };
 
 // A goal's celebration: the scorer and teammates, the conceding side, one
@@ -81,6 +90,9 @@ public:
     Handle<::PlayableDirector> PlayableDirector;
     void Init(const CutSceneRequest& request) override;
     void AssignCameras(CameraBrain* brain) override;
+protected:
+    // A copy of the asset points at its own people and director.
+    void RemapReferences(const CloneMap& map) override;
 };
 
 // Half time: both sides by slot, the officials; errors end the set-up but
@@ -92,6 +104,9 @@ public:
     Handle<::PlayableDirector> PlayableDirector;
     void Init(const CutSceneRequest& request) override;
     void AssignCameras(CameraBrain* brain) override;
+protected:
+    // A copy of the asset points at its own people and director.
+    void RemapReferences(const CloneMap& map) override;
 };
 
 // The post-match family: winners and losers by slot, the officials; the
@@ -105,6 +120,9 @@ public:
     void AssignCameras(CameraBrain* brain) override;
     bool SetUpSpansFrames() const override { return true; }
     Routine InitRoutine(CutSceneRequest request) override;
+protected:
+    // A copy of the asset points at its own people and director.
+    void RemapReferences(const CloneMap& map) override;
 };
 
 class PostmatchWinCutSceneController : public TZLPostMatchCutSceneController {};
@@ -122,6 +140,9 @@ public:
     CutScenePeople WinningPlayers;
     Handle<::PlayableDirector> PlayableDirector;
     void Init(const CutSceneRequest& request) override;
+protected:
+    // A copy of the asset points at its own people and director.
+    void RemapReferences(const CloneMap& map) override;
 };
 
 // The shoot-out: the celebrating kicker first, then the other winners; the
@@ -133,6 +154,9 @@ public:
     void AssignCameras(CameraBrain* brain) override;
     // Indices (slot - 1) in the winners' order for the kicker's number.
     static std::vector<int> WinningOrder(int kickerNumber, int slots);
+protected:
+    // A copy of the asset points at its own people and director.
+    void RemapReferences(const CloneMap& map) override;
 };
 
 // Referee and foul scenes: a virtual camera, nothing to do.

@@ -1,13 +1,17 @@
 #include "match/cutscenes/MatchSceneCutScenes.h"
 
 #include "match/camera/MatchCameraController.h"
+#include "match/cutscenes/BuiltInCutScenes.h"
 #include "match/cutscenes/CutScenesController.h"
 #include "match/overlay/MatchDayEmotePanel.h"
 #include "match/scene/MatchSceneController.h"
 #include "match/stadium/MatchAudio.h"
 #include "match/stadium/StadiumGenerator.h"
+#include "platform/Resources.h"
 #include "platform/anim/CameraBrain.h"
 #include "platform/scene/GameObject.h"
+
+#include <filesystem>
 
 void MatchSceneCutSceneLinks::EnableMatchCamera(bool enable) {
     CutSceneSceneLinks::EnableMatchCamera(enable);
@@ -42,6 +46,14 @@ bool MatchSceneCutSceneLinks::ShowCameraStandRoof(bool show) {
 void MatchSceneCutSceneLinks::SkipReasonPrematchLineup() {
     CutSceneSceneLinks::SkipReasonPrematchLineup();
     if (scene_) scene_->ShouldShowSkipButton(ME::MatchSceneController::SkipReason::PREMATCH_LINEUP);
+}
+
+GameObject* MatchSceneCutSceneLinks::LoadCutScene(const std::string& path) {
+    std::error_code error;
+    if (Resources::IsResourcePath(path) &&
+        std::filesystem::exists(Resources::DataFolder() / (path + ".json"), error))
+        return CutSceneSceneLinks::LoadCutScene(path);
+    return BuiltInCutScenes::Template(path);
 }
 
 MatchSceneCutScenes::MatchSceneCutScenes(CutScenesController* director) : director_(director) {}

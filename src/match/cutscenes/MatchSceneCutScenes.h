@@ -30,6 +30,9 @@ public:
     void PlayClapping() override;
     bool ShowCameraStandRoof(bool show) override;
     void SkipReasonPrematchLineup() override;
+    // A cut-scene of the data folder where it has the file, else the
+    // project's own of that name (`BuiltInCutScenes`), else none.
+    GameObject* LoadCutScene(const std::string& path) override;
 
 private:
     ME::MatchSceneController* scene_;

@@ -3,6 +3,7 @@
 #include "match/art/FigureArt.h"
 #include "match/art/FigureSkeleton.h"
 #include "match/kits/BoneReferences.h"
+#include "match/models/BuiltInModelParts.h"
 #include "match/models/PitchModelTemplate.h"
 #include "match/models/SkinnedMesh.h"
 #include "platform/Resources.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -49,12 +51,15 @@ render::MaterialPtr kitMaterial(const char* name) {
     return m;
 }
 
-GameObject* make() {
+// The model under `root` at `modelRoot`, a path of names.
+void build(GameObject* root, const std::string& modelRoot) {
     const art::FigureSkeleton& s = art::FigureSkeleton::Standard();
-    GameObject* root = GameObject::CreateTemplate("PitchPlayer4Modular");
-    GameObject* pivot = GameObject::Create("PlayerPivot", root->transform());
-    GameObject* player = GameObject::Create("Player", pivot->transform());
-    GameObject* model = GameObject::Create("Vexo24_Player", player->transform());
+    GameObject* model = root;
+    for (std::size_t from = 0; from <= modelRoot.size();) {
+        const std::size_t to = std::min(modelRoot.find('/', from), modelRoot.size());
+        model = GameObject::Create(modelRoot.substr(from, to - from), model->transform());
+        from = to + 1;
+    }
     model->AddComponent<Animator>();
     std::vector<Transform*> bones;
     for (int i = 0; i < s.boneCount(); ++i) {
@@ -93,10 +98,17 @@ GameObject* make() {
     headMesh->bones = bones;
     headMesh->rootBone = bones.front();
     headMesh->SetSharedMaterials({kitMaterial("PitchPlayerHeadHair"), kitMaterial("PitchPlayerHeadSkin")});
+}
+
+GameObject* make() {
+    GameObject* root = GameObject::CreateTemplate("PitchPlayer4Modular");
+    build(root, PitchModelTemplate::MODEL_ROOT);
     return root;
 }
 
 }  // namespace
+
+void BuildInto(GameObject& person, const std::string& modelRoot) { build(&person, modelRoot); }
 
 GameObject* Template() {
     static Handle<GameObject> kept;
@@ -117,7 +129,8 @@ std::function<GameObject*(const std::string& path)> Loader() {
         if (path == PitchModelTemplate::RESOURCE) return Template();
         if (!Resources::IsResourcePath(path)) return nullptr;
         std::error_code error;
-        if (!std::filesystem::exists(Resources::DataFolder() / (path + ".json"), error)) return nullptr;
+        if (!std::filesystem::exists(Resources::DataFolder() / (path + ".json"), error))
+            return BuiltInModelParts::Template(path);
         return Resources::Load(path);
     };
 }

@@ -11,11 +11,13 @@
 // bones, sub-mesh 0 the kit regions in material slot 0, sub-mesh 1 skin and
 // hair in slot 1, both "Kit" materials) and "Player_Head" (an empty mesh:
 // the head is part of the body; its slots hair and skin stay for the
-// builders). Hair, beard and accessory parts are not part of this model.
+// builders). Hair, beard and glove parts are templates apart
+// (`BuiltInModelParts`), which the builders bind to these bones.
 //
 // `Loader` is the model builders' template loader of a scene that draws
 // these models: the template for its path, a template file of the data
-// folder for any other path that has one, and none, quietly, for the rest.
+// folder for any other path that has one, else the project's own part for
+// a hair, beard or glove path, and none, quietly, for the rest.
 #include <functional>
 #include <string>
 
@@ -25,6 +27,10 @@ namespace BuiltInPitchPlayer {
 
 // The template, made once and kept (a runtime reset drops it).
 GameObject* Template();
+// The same model made under a person of other content, such as a
+// cut-scene's people, with its model root at `modelRoot` (a path of names
+// below the person), for the builders to dress there.
+void BuildInto(GameObject& person, const std::string& modelRoot);
 // Whether an instance (of the template, or a model built on it) has this
 // body, with the skeleton's bones in the figure skeleton's order.
 bool IsBuiltIn(const GameObject& instance);

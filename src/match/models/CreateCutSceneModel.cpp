@@ -32,6 +32,11 @@ void CreateCutSceneModel::InitPlayer() {
             const GVX::Club club = GVXAccount().Club();
             KitID = club.Kit.HomeID;
             BadgeID = club.BadgeID;
+        } else if (const ME::MatchdayFixtureRecord* fixture = ME::MatchdayContext::instance().Fixture();
+                   fixture && fixture->homeTeam) {
+            // No user's record (a match of no account): the match's home side's kit.
+            KitID = fixture->homeTeam->kit.KitID;
+            BadgeID = fixture->homeTeam->badgeID;
         } else {
             Debug::LogError("CreateCutSceneModel: no user's club kit without a customer record");
         }

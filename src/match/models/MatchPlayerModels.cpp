@@ -48,7 +48,7 @@ void MatchPlayerModels::CreateMatchPlayerModel(GameObject& object, const ME::SeF
     builder->SetBadgeTexture(side == 1 ? awayBadge : homeBadge);
     builder->SetPlayerType(type);
     builder->SetPlayerIdleAnimations(playerIdles);
-    builder->SetFloodLitConditions(useFloodLights);
+    builder->SetFloodLitConditions(floodLit ? floodLit() : useFloodLights);
     builder->ApplyPlayerVisuals();
     if (GameObject* model = builder->PlayerVisuals().playerObject) {
         std::weak_ptr<GVX::CreateMatchPlayerModel> weak = builder;
@@ -65,7 +65,7 @@ void MatchPlayerModels::CreateMatchPlayerModel(GameObject& object, const ME::SeF
 void MatchPlayerModels::CreateRefereePlayerModel(GameObject& object, PitchPlayerType type) {
     ME::MatchModelBuilder::CreateRefereePlayerModel(object, type);
     auto builder = std::make_shared<GVX::CreateRefereeModel>(type, playerDetailsPrefab);
-    builder->SetFloodLitConditions(useFloodLights);
+    builder->SetFloodLitConditions(floodLit ? floodLit() : useFloodLights);
     builder->ApplyPlayerVisuals();
     place(object, std::move(builder));
 }

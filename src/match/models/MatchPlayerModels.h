@@ -37,6 +37,10 @@ public:
     render::TexturePtr homeBadge, awayBadge;
     std::vector<std::shared_ptr<const AnimationClip>> playerIdles;
     bool useFloodLights = false;
+    // Whether the match is played under floodlights, asked as each model is
+    // built (the 3D scene's installer reads the time of day); none:
+    // `useFloodLights`.
+    std::function<bool()> floodLit;
     // The app record a player is dressed from. None (the default): his
     // static record by the engine record's id, as the app holds them. A
     // host whose fixture has no static records (a built-in test fixture)

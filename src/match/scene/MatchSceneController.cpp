@@ -281,6 +281,56 @@ void MatchSceneController::StartSeController() {
         return;
     }
     driver_->Attach(*engine_->match);
+    startPresentation();
+    context.uiEvents.Emit(E::ControllerReadyForUI(nullptr));
+    context.events.Emit(E::TacticsInitialise(nullptr, {}));
+    if (assistantMatchStart && MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::AssistantManager))
+        assistantMatchStart();
+    context.events.Emit(E::MatchStarted());
+    if (!InFastMode() && cutScenes) cutScenes->StartTZLIntro({});
+    started_ = true;
+}
+
+void SceneEngineHold::operator()(cSoccerEngine* engine) const {
+    if (owned) delete engine;
+}
+
+void MatchSceneController::StartOnlineClient(cSoccerEngine& engine, std::shared_ptr<SeFixtureInfo> fixture) {
+    MatchdayContext& context = MatchdayContext::instance();
+    resetMatchState();
+    readViewPreferences();
+    fixture_ = std::move(fixture);
+    setUpWeatherAndTimeOfDay();
+    LeaveOnlineClient();
+    if (timeline_ && engine_) timeline_->Uninstall(*engine_->match);
+    timeline_.reset();
+    engine_.reset();
+    driver_.reset();
+    heldPause_ = nullptr;
+    engine_ = std::unique_ptr<cSoccerEngine, SceneEngineHold>(&engine, SceneEngineHold(false));
+    onlineClient_ = true;
+    startPresentation();
+    context.uiEvents.Emit(E::ControllerReadyForUI(nullptr));
+    context.events.Emit(E::TacticsInitialise(nullptr, {}));
+    // The network client announces the match's start itself, once the
+    // server lets it start.
+    if (!InFastMode() && cutScenes) cutScenes->StartTZLIntro({});
+    started_ = true;
+}
+
+void MatchSceneController::LeaveOnlineClient() {
+    if (!onlineClient_) return;
+    if (timeline_ && engine_) timeline_->Uninstall(*engine_->match);
+    timeline_.reset();
+    visuals_.reset();
+    cameraDirector_.reset();
+    engine_.reset();
+    onlineClient_ = false;
+    heldPause_ = nullptr;
+    started_ = false;
+}
+
+void MatchSceneController::startPresentation() {
     // The commentary bar's colours, from each side's first kit colour.
     const FixtureKitColours kits = FixtureKitColours::FromMatchday();
     engine_->match->commentary->SetupHomeAwayColours(kits.homeColour1, kits.awayColour1);
@@ -305,13 +355,6 @@ void MatchSceneController::StartSeController() {
     restartWipe_.Reset();
     currentEvent_ = lastEvent_ = MatchEvent::NONE;
     if (sound) sound->RegisterSeController(*this, *engine_, soundOn);
-    context.uiEvents.Emit(E::ControllerReadyForUI(nullptr));
-    context.events.Emit(E::TacticsInitialise(nullptr, {}));
-    if (assistantMatchStart && MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::AssistantManager))
-        assistantMatchStart();
-    context.events.Emit(E::MatchStarted());
-    if (!InFastMode() && cutScenes) cutScenes->StartTZLIntro({});
-    started_ = true;
 }
 
 void MatchSceneController::readViewPreferences() {
@@ -453,6 +496,10 @@ void MatchSceneController::chooseTimeScale() {
 // break that holds generation becomes a tactics stop; the steps wait until
 // it closes.
 void MatchSceneController::stepEngine() {
+    if (onlineClient_) {
+        stepOnlineClient();
+        return;
+    }
     time_ += deltaTime_;
     runUserPauses();
     // A replay that has run past its end: the display goes on from where
@@ -479,6 +526,21 @@ void MatchSceneController::stepEngine() {
         noteGeneratedStates();
         checkHalfTimeStop();
     }
+}
+
+// The client's display follows the engine's prediction of the server's
+// time, at the host's pace; the engine (which only applies the server's
+// states) stops it at a pause until the server has it answered, and keeps
+// it short of the newest state received.
+void MatchSceneController::stepOnlineClient() {
+    cMatch& m = *engine_->match;
+    float dt = matchPaused_ ? 0.0f : Time::unscaledDeltaTime() * (onlineClientPace ? onlineClientPace() : 1.0f);
+    if (matchRunning_) dt = m.SyncDeltaTimeWithServer(time_, dt);
+    deltaTime_ = std::max(0.0f, dt);
+    time_ += deltaTime_;
+    runUserPauses();
+    time_ = m.update(time_, deltaTime_);
+    noteGeneratedStates();
 }
 
 const InteractionPause* MatchSceneController::userPauseBefore(float stepTime) const {
@@ -517,6 +579,15 @@ void MatchSceneController::runUserPauses() {
     // The countdown's clock (the runtime's unscaled time, as the countdown reads it).
     const float now = Time::unscaledTime();
     const float held = m.interactions->UpdateClient(time_, deltaTime_, now);
+    if (onlineClient_) {
+        // Online every pause is the server's to resolve: the display holds
+        // at each until the server says it was answered or timed out.
+        time_ = held;
+        if (pause && !pause->interacted && !pause->input && pause->chain && pause->chain->team == userSide &&
+            m.interactions->liveData.pause)
+            heldPause_ = pause;
+        return;
+    }
     // The other side's pauses are the driver's: the display never waits for them.
     if (!pause || pause->interacted || pause->input || !driver_->answers().IsUsersPause(*pause)) return;
     const MatchInteractions::LiveData& live = m.interactions->liveData;
@@ -537,7 +608,7 @@ void MatchSceneController::runUserPauses() {
 // when the stop closes; never part-way between frames.
 void MatchSceneController::checkHalfTimeStop() {
     using R = meConst::Tactics::eRequestType;
-    if (!driver_->HeldAtBreak()) return;
+    if (!driver_ || !driver_->HeldAtBreak()) return;
     if (halfTimeTacticsShown_ || extraTimeTacticsShown_ || extraHalfTimeTacticsShown_) return;
     cMatch& m = *engine_->match;
     R request = m.tacticsChangeSuggested;
@@ -570,7 +641,7 @@ void MatchSceneController::closeShownStops() {
         context.uiEvents.Emit(E::TacticsClose(halfTimeTacticsShown_, extraTimeTacticsShown_, extraHalfTimeTacticsShown_));
         *flag = false;
         // The break the stop held goes on.
-        if (engine_) driver_->ReleaseBreak();
+        if (engine_ && driver_) driver_->ReleaseBreak();
     }
 }
 
@@ -636,7 +707,7 @@ void MatchSceneController::CancelTacticsChanges() {
     context.events.Emit(E::ChangeView(context.lastView, true));
     const bool anyShown = halfTimeTacticsShown_ || extraTimeTacticsShown_ || extraHalfTimeTacticsShown_;
     halfTimeTacticsShown_ = extraTimeTacticsShown_ = extraHalfTimeTacticsShown_ = false;
-    if (anyShown && engine_) driver_->ReleaseBreak();
+    if (anyShown && engine_ && driver_) driver_->ReleaseBreak();
     resume();
     context.events.Emit(E::TacticsClose(false, false, false));
     context.uiEvents.Emit(E::TacticsClose(false, false, false));
@@ -801,6 +872,8 @@ void MatchSceneController::startFullTimeCutScene(int homeGoals, int awayGoals) {
 
 void MatchSceneController::finish() {
     matchFinished_ = true;
+    // An online match ends through the network client, at the server's end.
+    if (onlineClient_) return;
     // After a match in fast mode the viewer's highlight mode before it comes back.
     if (highlightMode_ == HIGHLIGHT_NONE)
         Preferences::SetInt(MatchdayConstants::PREFS_HIGHLIGHT_MODE,
@@ -849,7 +922,7 @@ void MatchSceneController::Update() {
     steps_.push_back("scene-speeds");
     setSceneSpeeds();
     deltaTime_ *= timeScale_;
-    if (!matchFinished_ && !matchRunning_) {
+    if (!matchFinished_ && !matchRunning_ && !onlineClient_) {
         // A tactics stop: the display time moves on, the engine is not asked for states.
         steps_.push_back("engine-held");
         time_ += deltaTime_;
@@ -890,7 +963,8 @@ void MatchSceneController::Update() {
         announceTacticsAllowed();
         steps_.push_back("live-states");
         announceLiveStates();
-        if (forcedRequest_ != meConst::Tactics::eRequestType::None && !tacticsOpen_ && !IsInReplay())
+        // Online the tactics stops are the server's tactics pauses.
+        if (forcedRequest_ != meConst::Tactics::eRequestType::None && !tacticsOpen_ && !IsInReplay() && !onlineClient_)
             CheckForcedTactics();
         steps_.push_back("replay");
         checkReplay();

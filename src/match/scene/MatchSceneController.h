@@ -50,6 +50,16 @@ class cState;
 class InteractionPause;
 class SeFixtureInfo;
 
+// How the match scene holds its engine: it owns the one it made, and only
+// shows an online client's.
+struct SceneEngineHold {
+    bool owned = true;
+    SceneEngineHold() = default;
+    explicit SceneEngineHold(bool owns) : owned(owns) {}
+    SceneEngineHold(std::default_delete<cSoccerEngine>) {}
+    void operator()(cSoccerEngine* engine) const;
+};
+
 class MatchSceneController : public Component, public MatchController {
 public:
     // Display seconds per real second by speed level, after and before the kick-off.
@@ -406,6 +416,23 @@ public:
     // the developer overlay).
     const std::vector<const char*>& lastFrameSteps() const { return steps_; }
 
+    // ---- the online client's role ----
+    // The match of an online client: the network client made the engine
+    // from the server's match record and applies the server's states to it.
+    // The controller shows that engine instead of playing a match of its
+    // own: it never generates; each frame the display follows the engine's
+    // prediction of the server's time (the engine stays short of the newest
+    // state received), and the user's pauses run the engine's client pause
+    // logic, the swipe input's answer going to the server on the match-day
+    // bus. The engine stays the client's: LeaveOnlineClient lets go of it
+    // before the client drops it.
+    void StartOnlineClient(cSoccerEngine& engine, std::shared_ptr<SeFixtureInfo> fixture);
+    void LeaveOnlineClient();
+    bool onlineClient() const { return onlineClient_; }
+    // The online display's pace on top of real time (a host catching up
+    // after a lost connection); none: real time.
+    std::function<float()> onlineClientPace;
+
     // ---- MatchController ----
     void StartSeController() override;
     cSoccerEngine* SoccerEngine() override { return engine_.get(); }
@@ -547,7 +574,14 @@ private:
     const InteractionPause* userPauseBefore(float stepTime) const;
     const InteractionPause* heldPause_ = nullptr;
     std::int32_t heldPauseID_ = -1;  // the id of the pause held last frame (-1: none)
-    std::unique_ptr<cSoccerEngine> engine_;
+    // The engine, owned unless it is an online client's.
+    std::unique_ptr<cSoccerEngine, SceneEngineHold> engine_;
+    bool onlineClient_ = false;
+    // The presentation's objects for the engine of this match (the visuals,
+    // the players' timelines, the cameras' director, the sound).
+    void startPresentation();
+    // The client's frame step: the display time only, as the engine allows.
+    void stepOnlineClient();
     std::vector<const char*> steps_;
     std::unique_ptr<MatchSceneVisuals> visuals_;
     std::unique_ptr<MatchCameraDirector> cameraDirector_;

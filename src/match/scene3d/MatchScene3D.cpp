@@ -4,6 +4,8 @@
 #include "match/camera/MatchCameraController.h"
 #include "match/camera/MatchCameraScene.h"
 #include "match/camera/SwipeCameraInput.h"
+#include "match/cutscenes/CutScenesController.h"
+#include "match/cutscenes/MatchSceneCutScenes.h"
 #include "match/markers/CurrentMatchCamera.h"
 #include "match/markers/Overlay3D.h"
 #include "match/markers/PlayerDetailsCircleController.h"
@@ -18,6 +20,7 @@
 #include "match/scene3d/TouchSwipeCameraInput.h"
 #include "match/stadium/BuiltInStadium.h"
 #include "match/stadium/MatchAudioSound.h"
+#include "match/stadium/MatchTimeOfDay.h"
 #include "match/stadium/Stadium3DScene.h"
 #include "match/stadium/StadiumIntersectionFixer.h"
 #include "platform/render/SceneCamera.h"
@@ -42,6 +45,12 @@ std::unique_ptr<MatchScene3D> MatchScene3D::Install(ME::MatchSceneController& sc
         GameObject::Create("NightFootShadow", details->transform())->SetActive(false);
         return details;
     };
+    // The models take the floodlights the time of day chose for the match.
+    installed->models_->floodLit = [] {
+        const GameObject* sun = GameObject::Find("PitchExtras/SunRotationCorrector/Sun");
+        const MatchTimeOfDay* time = sun ? sun->GetComponent<MatchTimeOfDay>() : nullptr;
+        return time && time->useFloodLights;
+    };
     scene.modelBuilder = installed->models_;
     if (!GVX::PlayerModelSelector::prefabLoader) {
         GVX::PlayerModelSelector::prefabLoader = BuiltInPitchPlayer::Loader();
@@ -61,6 +70,12 @@ std::unique_ptr<MatchScene3D> MatchScene3D::Install(ME::MatchSceneController& sc
         const MatchCameraController* controller = MatchCameraController::instance();
         return controller ? controller->UI3DCamera.get() : nullptr;
     };
+    // The cut-scene director, with the project's own cut-scenes where the
+    // content has none.
+    const bool hadDirector = CutScenesController::instance() != nullptr;
+    installed->cutScenes_ = MatchSceneCutScenes::Install(scene);
+    if (!hadDirector && CutScenesController::instance())
+        installed->directorMade_ = CutScenesController::instance()->gameObject();
     installed->installed_ = true;
     return installed;
 }
@@ -75,7 +90,10 @@ void MatchScene3D::Uninstall() {
         scene->stadium = std::make_shared<ME::MatchStadiumScene>();
         scene->sound = std::make_shared<ME::MatchSound>();
         if (scene->modelBuilder == models_) scene->modelBuilder = std::make_shared<ME::MatchModelBuilder>();
+        if (scene->cutScenes == cutScenes_) scene->cutScenes = std::make_shared<ME::MatchCutScenes>();
     }
+    cutScenes_.reset();
+    if (GameObject* made = directorMade_.get()) Object::Destroy(made);
     if (ownsTemplateLoader_) GVX::PlayerModelSelector::prefabLoader = nullptr;
     ownsTemplateLoader_ = false;
     models_.reset();

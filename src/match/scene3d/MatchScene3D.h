@@ -18,7 +18,10 @@
 //   (`CurrentMatchCamera`), and the wipe switches its 3D overlay camera;
 // - the controller's model seam: the player and official models
 //   (`MatchPlayerModels`), built on the project's own pitch player
-//   template unless the host installed a template loader.
+//   template unless the host installed a template loader;
+// - the controller's cut-scene seam: the cut-scene director
+//   (`MatchSceneCutScenes`), playing the content's cut-scenes or the
+//   project's own.
 // Uninstall (or the destructor) puts every seam back to its headless
 // default. Main thread only; one installed at a time.
 #include "platform/scene/Handle.h"
@@ -31,6 +34,7 @@ class MatchSceneController;
 
 class GameObject;
 class MatchPlayerModels;
+class MatchSceneCutScenes;
 class Scene3DCameraRig;
 
 class MatchScene3D {
@@ -43,6 +47,7 @@ public:
     void Uninstall();
     const std::shared_ptr<Scene3DCameraRig>& cameraRig() const { return rig_; }
     const std::shared_ptr<MatchPlayerModels>& models() const { return models_; }
+    const std::shared_ptr<MatchSceneCutScenes>& cutScenes() const { return cutScenes_; }
 
 private:
     MatchScene3D() = default;
@@ -53,5 +58,8 @@ private:
     bool ownsTemplateLoader_ = false;
     // The project's own stadium, when the scene brought none.
     Handle<GameObject> stadiumMade_;
+    std::shared_ptr<MatchSceneCutScenes> cutScenes_;
+    // The cut-scene director, when the scene brought none.
+    Handle<GameObject> directorMade_;
     bool installed_ = false;
 };

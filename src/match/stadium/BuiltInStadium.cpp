@@ -1,6 +1,8 @@
 #include "match/stadium/BuiltInStadium.h"
 
 #include "match/art/PitchArt.h"
+#include "match/art/StadiumArt.h"
+#include "match/stadium/BuiltInCrowdMotion.h"
 #include "match/stadium/StadiumCrowd.h"
 #include "match/stadium/StadiumGenerator.h"
 #include "match/stadium/StadiumPieceModel.h"
@@ -12,6 +14,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <string>
 
 namespace BuiltInStadium {
@@ -59,9 +62,12 @@ GameObject* makePiece(const std::string& name, Transform* slot) {
     }
     model->seats = withMesh(*GameObject::Create("Seats", root->transform()), art::StandStepsMesh(*side),
                             lit({1, 1, 1, 1}, true));
-    withMesh(*GameObject::Create("CrowdBlocks", root->transform()), art::StandCrowdMesh(*side), lit({1, 1, 1, 1}, true));
-    // No roof in this art: the roof object stands empty.
-    model->roof = GameObject::Create("Roof", root->transform())->AddComponent<StadiumRenderer>();
+    // The crowd: its blocks, moved by the side the stadium gives it.
+    GameObject* crowd = GameObject::Create("CrowdBlocks", root->transform());
+    withMesh(*crowd, art::StandCrowdMesh(*side), lit({1, 1, 1, 1}, true));
+    model->crowd.push_back({crowd, nullptr, nullptr, nullptr});
+    crowd->AddComponent<BuiltInCrowdMotion>()->piece = model;
+    model->roof = withMesh(*GameObject::Create("Roof", root->transform()), art::StandRoofMesh(*side), lit({1, 1, 1, 1}, false));
     model->leftSupportParent = GameObject::Create("LeftSupports", root->transform());
     return root;
 }
@@ -87,6 +93,27 @@ GameObject* Create() {
     generator->AddComponent<StadiumCrowd>();
     for (const char* slot : SLOTS) GameObject::Create(slot, generator->transform());
     withMesh(*GameObject::Create("PitchFloor", extras->transform()), art::GrassMesh(), lit({1, 1, 1, 1}, false));
+    // The town around the stadium, behind the east, south and west stands.
+    GameObject* town = GameObject::Create("StadiumTownBackground", extras->transform());
+    for (const auto& [name, part] : {std::pair{"BackgroundE", art::TownPart::East},
+                                     std::pair{"BackgroundSE", art::TownPart::SouthEast},
+                                     std::pair{"BackgroundS", art::TownPart::South},
+                                     std::pair{"BackgroundSW", art::TownPart::SouthWest},
+                                     std::pair{"BackgroundW", art::TownPart::West}})
+        withMesh(*GameObject::Create(name, town->transform()), art::TownBackdropMesh(part), lit({1, 1, 1, 1}, false));
+    // The dugouts by the halfway line, each with its three sizes (the
+    // smallest shown, as the set-up leaves them), each size's cover apart.
+    GameObject* benches = GameObject::Create("Benches", extras->transform());
+    for (const bool home : {true, false}) {
+        GameObject* dugout = GameObject::Create(home ? "HomeDugout" : "AwayDugout", benches->transform());
+        for (int variant = 0; variant < 3; ++variant) {
+            GameObject* size = GameObject::Create("Dugout" + std::to_string(variant), dugout->transform());
+            withMesh(*size, art::DugoutMesh(home, variant), lit({1, 1, 1, 1}, false));
+            withMesh(*GameObject::Create("Cover", size->transform()), art::DugoutCoverMesh(home, variant),
+                     lit({1, 1, 1, 1}, true));
+            size->SetActive(variant == 0);
+        }
+    }
     GameObject* corrector = GameObject::Create("SunRotationCorrector", extras->transform());
     GameObject::Create("Sun", corrector->transform());
     return extras;

@@ -127,18 +127,26 @@ std::size_t cNewRun::firstStartingAfter(float t, std::size_t from) const {
 
 // ---- queries ------------------------------------------------------------------
 
-Ref<v3d> cNewRun::endPosition(v3d* res) const {
+const cRunSection& cNewRun::sectionAtStop() const {
     requireSections(sections);
+    // A run that outlasts the state it was planned in keeps the sections
+    // planned past its stop until something is appended; the run ends in the
+    // section under way at the stop, not in one that has not begun by then.
+    auto at = sections.end() - 1;
+    while (at != sections.begin() && (*at)->t > stop) --at;
+    return **at;
+}
+
+Ref<v3d> cNewRun::endPosition(v3d* res) const {
+    const cRunSection& last = sectionAtStop();
     Ref<v3d> r = resultVector(res);
-    const cRunSection& last = *sections.back();
     last.positionAt(stop - last.t, r);
     return r;
 }
 
 Ref<v3d> cNewRun::endVelocity(v3d* res) const {
-    requireSections(sections);
+    const cRunSection& last = sectionAtStop();
     Ref<v3d> r = resultVector(res);
-    const cRunSection& last = *sections.back();
     last.velocityAt(stop - last.t, r);
     return r;
 }

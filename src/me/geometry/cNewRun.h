@@ -54,6 +54,8 @@ public:
     // Results go into res and are returned; a pooled vector when res is none.
     Ref<v3d> endPosition(v3d* res = nullptr) const;
     Ref<v3d> endVelocity(v3d* res = nullptr) const;
+    // The section the run is in at its stop: the last one that has begun by then.
+    const cRunSection& sectionAtStop() const;
     // At simulation time simTime + t.
     Ref<v3d> position(float t, v3d* res = nullptr);
     Ref<v3d> velocity(float t, v3d* res = nullptr) const;

@@ -63,6 +63,7 @@ MatchClient::~MatchClient() {
     plug_.match = nullptr;
     plug_.Clear();
     manager_.StopClient();
+    if (engine_ && options_.onEngineGoing) options_.onEngineGoing();
     engine_.reset();
     if (recording_) std::fclose(recording_);
 }
@@ -142,6 +143,7 @@ void MatchClient::LoadMatchScene(ClientPlug& plug) {
 }
 
 bool MatchClient::LoadMatchdayData(ClientPlug& plug, ME::EngineMatchRecord& record) {
+    if (engine_ && options_.onEngineGoing) options_.onEngineGoing();
     plug.match = nullptr;
     engine_.reset();
     controller_.reset();

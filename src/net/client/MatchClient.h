@@ -63,6 +63,10 @@ public:
         // the server opens one, it answers with SendTactics or
         // SendTacticsCancel (tacticsForPause and the cancel are not used).
         std::function<void()> onTacticsOpen;
+        // A host that shows the client's engine (the match scene's
+        // controller in the online client's role): told before the engine
+        // goes (a new fixture, or the client going), so that it lets go of it.
+        std::function<void()> onEngineGoing;
     };
 
     // Who is signed in: the user, the identity token last had and the
@@ -123,6 +127,7 @@ public:
     ClientPlug& plug() { return plug_; }
     VexoNetworkManager& manager() { return manager_; }
     ME::cMatch* match() const { return engine_ ? engine_->match.get() : nullptr; }
+    ME::cSoccerEngine* engine() const { return engine_.get(); }
     bool connected() const { return manager_.connected(); }
     // The match ended (its end or an abrupt end), the connection was lost,
     // or the server could not be reached; not while the backend is asked

@@ -33,7 +33,8 @@ namespace fs = std::filesystem;
 
 // A new user's way from the splash to the first division match (taps on the
 // real screens' buttons in the 1280 x 720 window), then the match: each of
-// the user's pauses answered by a swipe up the screen.
+// the user's pauses answered by a swipe from the ball into the pause's
+// zone, once the interaction camera has settled.
 constexpr const char* NEW_USER_ONLINE =
     "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
     "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
@@ -46,7 +47,7 @@ constexpr const char* NEW_USER_ONLINE =
     "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
     "once screen:PreMatchScreen after 0.2 shot pre-match.png\n"
     "once online:match after 6 shot match.png\n"
-    "on pause after 0.5 swipe 640 385 700 300 0.3\n";
+    "on pause after 1.2 swipe @ball @aim 0.3\n";
 
 // The game, started as a user starts it, in the virtual X server's window.
 std::unique_ptr<ProgramProcess> startGame(OnlineMatchRig& rig, const fs::path& folder, const std::string& script) {
@@ -125,19 +126,57 @@ json lastBody(const BackendProcess& backend, const std::string& target) {
     return request.is_null() ? request : json::parse(request["body"].get<std::string>());
 }
 
+// One online division match of the game, every part a real process: the
+// virtual X server, the rig (backend, fleet), the game started as a new user
+// with a script, and the headless user it is paired with.
+class OnlineGame : public ::testing::Test {
+protected:
+    enum class Until { Search, Started };
+    // The rig, the game with the script after the new user's way into the
+    // match, waited for until it searches; then the headless opponent (none
+    // with a computer opponent), and, until Started, the match under way.
+    void Play(const std::string& script, Until until = Until::Search, int computerOpponentAfterSeconds = 0) {
+        rig = std::make_unique<OnlineMatchRig>(json{{"computerOpponentAfterSeconds", computerOpponentAfterSeconds}});
+        folder = rig->folder() / "game";
+        fs::create_directories(folder);
+        game = startGame(*rig, folder, std::string(NEW_USER_ONLINE) + script);
+        ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
+        if (computerOpponentAfterSeconds == 0) opponent = rig->client("b");
+        if (until == Until::Started) {
+            ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90)))
+                << game->output();
+        }
+    }
+    // The match played to its end in the game and by the opponent, both
+    // programs gone; the game's output.
+    void PlayedToTheEnd(std::string& output) {
+        ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
+            << game->output();
+        ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
+        ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
+        output = game->output();
+    }
+    // The game and the opponent took in every state the server sent.
+    void TookEveryState(const std::string& output) {
+        const auto sent = rig->serverSent();
+        EXPECT_TRUE(rig->received("b") == sent);
+        std::smatch end;
+        ASSERT_TRUE(std::regex_search(output, end, std::regex("online match end MatchEnd .* states ([0-9]+)")));
+        EXPECT_EQ(std::stoul(end[1]), sent.size()) << output;
+    }
+
+    testsupport::XvfbDisplay display;
+    std::unique_ptr<OnlineMatchRig> rig;
+    fs::path folder;
+    std::unique_ptr<ProgramProcess> game, opponent;
+};
+
 }  // namespace
 
-TEST(OnlineGame, TheGameIsPairedWithAHeadlessUserPlaysTheMatchToItsEndAndShowsTheResult) {
-    testsupport::XvfbDisplay display;
+TEST_F(OnlineGame, TheGameIsPairedWithAHeadlessUserPlaysTheMatchToItsEndAndShowsTheResult) {
     // No computer opponent: the two users are paired with each other.
-    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
-    const fs::path folder = rig.folder() / "game";
-    fs::create_directories(folder);
-    auto game = startGame(rig, folder,
-                          std::string(NEW_USER_ONLINE) + "once screen:PostMatchScreen after 1.0 shot post-match.png\n"
-                                                         "once screen:PostMatchScreen after 1.5 quit\n");
-    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
-    auto opponent = rig.client("b");
+    ASSERT_NO_FATAL_FAILURE(Play("once screen:PostMatchScreen after 1.0 shot post-match.png\n"
+                                 "once screen:PostMatchScreen after 1.5 quit\n"));
 
     // Paired: the pre-match screen drew the opponent, and the match played
     // to its end in the window.
@@ -153,22 +192,22 @@ TEST(OnlineGame, TheGameIsPairedWithAHeadlessUserPlaysTheMatchToItsEndAndShowsTh
     ASSERT_TRUE(std::regex_search(output, end, std::regex("online match end ([^ ]+) score ([0-9]+)-([0-9]+) pauses "
                                                           "([0-9]+) answers ([0-9]+) states ([0-9]+)")));
     EXPECT_EQ(end[1], "MatchEnd");
-    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
+    EXPECT_EQ(rig->result("b")["end"], "MatchEnd");
     // The game took in every state the server sent, as the headless user did.
-    const auto sent = rig.serverSent();
+    const auto sent = rig->serverSent();
     ASSERT_GT(sent.size(), 50u);
     EXPECT_EQ(std::stoul(end[6]), sent.size()) << output;
-    EXPECT_TRUE(rig.received("b") == sent);
+    EXPECT_TRUE(rig->received("b") == sent);
 
     // The server played these two users, and the game showed the score the
     // backend recorded.
     const std::string uid = gameUid(folder);
     ASSERT_FALSE(uid.empty());
-    EXPECT_EQ(rig.result("b")["opponent"], uid);
-    const json result = lastBody(rig.backend(), "/GVXMatchEnd");
+    EXPECT_EQ(rig->result("b")["opponent"], uid);
+    const json result = lastBody(rig->backend(), "/GVXMatchEnd");
     ASSERT_TRUE(result.is_object());
     EXPECT_EQ((std::set<std::string>{result["homeData"]["uid"], result["awayData"]["uid"]}),
-              (std::set<std::string>{uid, rig.result("b")["uid"]}));
+              (std::set<std::string>{uid, rig->result("b")["uid"]}));
     EXPECT_EQ(std::stoi(end[2]), result["homeGoals"].get<int>()) << output;
     EXPECT_EQ(std::stoi(end[3]), result["awayGoals"].get<int>()) << output;
     // The user's pauses were opened in the window and answered there.
@@ -186,22 +225,16 @@ TEST(OnlineGame, TheGameIsPairedWithAHeadlessUserPlaysTheMatchToItsEndAndShowsTh
     EXPECT_LT(grassShare(loadPng(folder / "post-match.png")), 0.4);
 
     // The result counted for the game's user: the backend recorded it.
-    const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
+    const json data = BackendUserCalls(rig->backend()).call("RetrieveUserData", gameUser(rig->backend(), folder))["Userdata"];
     ASSERT_FALSE(data["GVX_LastFixtures"].empty()) << data.dump();
 }
 
-TEST(OnlineGame, AMatchWhoseServerDiesEndsInTheGameWithTheBackendsDecision) {
-    testsupport::XvfbDisplay display;
-    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
-    const fs::path folder = rig.folder() / "game";
-    fs::create_directories(folder);
-    auto game = startGame(rig, folder, std::string(NEW_USER_ONLINE) + "once online:end after 2.5 shot menus.png\nonce online:end after 4 quit\n");
-    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
-    auto opponent = rig.client("b");
-    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
+TEST_F(OnlineGame, AMatchWhoseServerDiesEndsInTheGameWithTheBackendsDecision) {
+    ASSERT_NO_FATAL_FAILURE(
+        Play("once online:end after 2.5 shot menus.png\nonce online:end after 4 quit\n", Until::Started));
     std::this_thread::sleep_for(std::chrono::seconds(5));
 
-    const auto servers = rig.fleet().waitForServers("Allocated", 1);
+    const auto servers = rig->fleet().waitForServers("Allocated", 1);
     ASSERT_EQ(servers.size(), 1u);
     const pid_t server = servers[0]["pid"].get<pid_t>();
     ASSERT_GT(server, 0);
@@ -216,13 +249,13 @@ TEST(OnlineGame, AMatchWhoseServerDiesEndsInTheGameWithTheBackendsDecision) {
     EXPECT_LT(std::chrono::steady_clock::now() - killedAt, std::chrono::seconds(30));
     const std::string uid = gameUid(folder);
     std::set<std::string> asking;
-    for (const json& request : rig.backend().requests())
+    for (const json& request : rig->backend().requests())
         if (request.value("target", std::string()) == "/GetMatchDecision")
             asking.insert(json::parse(request["body"].get<std::string>())["uid"]);
     EXPECT_TRUE(asking.count(uid)) << game->output();
-    EXPECT_EQ(rig.backend().lastRequest("/GVXMatchEnd"), json());
+    EXPECT_EQ(rig->backend().lastRequest("/GVXMatchEnd"), json());
     opponent->waitForExit(std::chrono::seconds(60));
-    EXPECT_EQ(rig.result("b")["decision"], (json{{"outcome", "failed"}, {"reason", "The match server stopped."}}));
+    EXPECT_EQ(rig->result("b")["decision"], (json{{"outcome", "failed"}, {"reason", "The match server stopped."}}));
 
     // Back at the landing screen after the match; the match counted for nobody.
     ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
@@ -231,21 +264,14 @@ TEST(OnlineGame, AMatchWhoseServerDiesEndsInTheGameWithTheBackendsDecision) {
     ASSERT_NE(pre, names.end());
     EXPECT_NE(std::find(pre, names.end(), "LandingScreen"), names.end()) << game->output();
     EXPECT_EQ(std::find(pre, names.end(), "PostMatchScreen"), names.end()) << game->output();
-    const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
+    const json data = BackendUserCalls(rig->backend()).call("RetrieveUserData", gameUser(rig->backend(), folder))["Userdata"];
     EXPECT_TRUE(data["GVX_LastFixtures"].empty()) << data.dump();
 }
 
-TEST(OnlineGame, AGameThatStoodStillPastTheReconnectionWindowShowsTheBackendsDecisionOnThePostMatchScreen) {
-    testsupport::XvfbDisplay display;
-    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
-    const fs::path folder = rig.folder() / "game";
-    fs::create_directories(folder);
-    auto game = startGame(rig, folder,
-                          std::string(NEW_USER_ONLINE) + "once screen:PostMatchScreen after 1.0 shot post-match.png\n"
-                                                         "once screen:PostMatchScreen after 1.5 quit\n");
-    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
-    auto opponent = rig.client("b");
-    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
+TEST_F(OnlineGame, AGameThatStoodStillPastTheReconnectionWindowShowsTheBackendsDecisionOnThePostMatchScreen) {
+    ASSERT_NO_FATAL_FAILURE(Play("once screen:PostMatchScreen after 1.0 shot post-match.png\n"
+                                 "once screen:PostMatchScreen after 1.5 quit\n",
+                                 Until::Started));
     std::this_thread::sleep_for(std::chrono::seconds(3));
 
     // The game stops (a phone put away): the server loses it, waits out the
@@ -254,7 +280,7 @@ TEST(OnlineGame, AGameThatStoodStillPastTheReconnectionWindowShowsTheBackendsDec
     const int opponentEnd = opponent->waitForExit(std::chrono::seconds(180));
     ::kill(game->pid(), SIGCONT);
     ASSERT_EQ(opponentEnd, 0) << opponent->output();
-    EXPECT_EQ(rig.result("b")["end"], "EndMatchDueToReconnectTimeout");
+    EXPECT_EQ(rig->result("b")["end"], "EndMatchDueToReconnectTimeout");
 
     // Back, the game finds its match gone, asks the backend and shows the
     // result it recorded: a loss for the user who left.
@@ -264,13 +290,13 @@ TEST(OnlineGame, AGameThatStoodStillPastTheReconnectionWindowShowsTheBackendsDec
     ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
     const std::string all = game->output();
     ASSERT_TRUE(std::regex_search(all, score, std::regex("online match decided score ([0-9]+)-([0-9]+)"))) << all;
-    const json result = lastBody(rig.backend(), "/GVXMatchEnd");
+    const json result = lastBody(rig->backend(), "/GVXMatchEnd");
     ASSERT_TRUE(result.is_object());
     const std::string uid = gameUid(folder);
     const bool home = result["homeData"]["uid"] == uid;
     EXPECT_EQ(result[home ? "homeData" : "awayData"]["disconnected"], true);
     std::set<std::string> asking;
-    for (const json& request : rig.backend().requests())
+    for (const json& request : rig->backend().requests())
         if (request.value("target", std::string()) == "/GetMatchDecision")
             asking.insert(json::parse(request["body"].get<std::string>())["uid"]);
     EXPECT_TRUE(asking.count(uid)) << all;
@@ -278,7 +304,7 @@ TEST(OnlineGame, AGameThatStoodStillPastTheReconnectionWindowShowsTheBackendsDec
     const auto pre = std::find(names.begin(), names.end(), "PreMatchScreen");
     ASSERT_NE(pre, names.end());
     EXPECT_NE(std::find(pre, names.end(), "PostMatchScreen"), names.end()) << all;
-    const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
+    const json data = BackendUserCalls(rig->backend()).call("RetrieveUserData", gameUser(rig->backend(), folder))["Userdata"];
     ASSERT_FALSE(data["GVX_LastFixtures"].empty()) << data.dump();
     const json last = data["GVX_LastFixtures"].back();
     EXPECT_EQ(last["Result"], 1) << data.dump();  // lost
@@ -288,30 +314,25 @@ TEST(OnlineGame, AGameThatStoodStillPastTheReconnectionWindowShowsTheBackendsDec
     EXPECT_EQ(std::stoi(score[home ? 2 : 1]), last["goalsConceded"].get<int>()) << all;
 }
 
-TEST(OnlineGame, AUserNobodyIsSearchingWithPlaysTheComputerOnTheMatchServer) {
-    testsupport::XvfbDisplay display;
-    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 3}});
-    const fs::path folder = rig.folder() / "game";
-    fs::create_directories(folder);
-    auto game = startGame(rig, folder,
-                          std::string(NEW_USER_ONLINE) + "once screen:PostMatchScreen after 1.5 quit\n");
+TEST_F(OnlineGame, AUserNobodyIsSearchingWithPlaysTheComputerOnTheMatchServer) {
+    ASSERT_NO_FATAL_FAILURE(Play("once screen:PostMatchScreen after 1.5 quit\n", Until::Search, 3));
     ASSERT_TRUE(waitForLine(*game, std::regex("online match end ([^ ]+) score"), std::chrono::seconds(600)))
         << game->output();
     ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
     const std::string output = game->output();
     EXPECT_NE(output.find("online match end MatchEnd"), std::string::npos) << output;
     // The backend gave the user the computer after its wait, on a server of the fleet.
-    const json pre = lastBody(rig.backend(), "/GVXPreMatch");
+    const json pre = lastBody(rig->backend(), "/GVXPreMatch");
     ASSERT_TRUE(pre.is_object());
     EXPECT_EQ(pre["isBot"], true);
-    const json result = lastBody(rig.backend(), "/GVXMatchEnd");
+    const json result = lastBody(rig->backend(), "/GVXMatchEnd");
     ASSERT_TRUE(result.is_object());
     EXPECT_EQ(result["homeData"]["uid"], gameUid(folder));
     const auto names = shown(output);
     const auto prematch = std::find(names.begin(), names.end(), "PreMatchScreen");
     ASSERT_NE(prematch, names.end());
     EXPECT_NE(std::find(prematch, names.end(), "PostMatchScreen"), names.end()) << output;
-    const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
+    const json data = BackendUserCalls(rig->backend()).call("RetrieveUserData", gameUser(rig->backend(), folder))["Userdata"];
     EXPECT_FALSE(data["GVX_LastFixtures"].empty()) << data.dump();
 }
 
@@ -340,19 +361,11 @@ constexpr float BANNER_X = 320, BANNER_W = 640, BANNER_H = 44, OPPONENT_Y = 16, 
 
 }  // namespace
 
-TEST(OnlineGame, TheOpponentsBannerCountsDownWhileHeIsAwayAndSaysSoWhenHeIsBack) {
-    testsupport::XvfbDisplay display;
-    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
-    const fs::path folder = rig.folder() / "game";
-    fs::create_directories(folder);
-    auto game = startGame(rig, folder,
-                          std::string(NEW_USER_ONLINE) +
-                              "once online:banner:opponent-away after 0.3 shot away.png\n"
-                              "once online:banner:opponent-back after 0.3 shot back.png\n"
-                              "once screen:PostMatchScreen after 1.5 quit\n");
-    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
-    auto opponent = rig.client("b");
-    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
+TEST_F(OnlineGame, TheOpponentsBannerCountsDownWhileHeIsAwayAndSaysSoWhenHeIsBack) {
+    ASSERT_NO_FATAL_FAILURE(Play("once online:banner:opponent-away after 0.3 shot away.png\n"
+                                 "once online:banner:opponent-back after 0.3 shot back.png\n"
+                                 "once screen:PostMatchScreen after 1.5 quit\n",
+                                 Until::Started));
     std::this_thread::sleep_for(std::chrono::seconds(4));
 
     // The opponent's program stands still (a phone put away): the server
@@ -368,23 +381,16 @@ TEST(OnlineGame, TheOpponentsBannerCountsDownWhileHeIsAwayAndSaysSoWhenHeIsBack)
     ASSERT_TRUE(waitForLine(*game, std::regex("online banner opponent-back: Opponent reconnected\\.\\.\\."),
                             std::chrono::seconds(60)))
         << game->output() << opponent->output();
-    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
-        << game->output();
-    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
-    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
-    const std::string output = game->output();
+    std::string output;
+    ASSERT_NO_FATAL_FAILURE(PlayedToTheEnd(output));
     std::smatch countdown;
     ASSERT_TRUE(std::regex_search(output, countdown,
                                   std::regex("online banner opponent-away: (.*)\\(([0-9]+)/45\\)")));
     EXPECT_EQ(countdown[1], "Opponent disconnected. Waiting for them to return ") << output;
     EXPECT_LE(std::stoi(countdown[2]), 45);
-    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
+    EXPECT_EQ(rig->result("b")["end"], "MatchEnd");
     // Both took in every state the server sent.
-    const auto sent = rig.serverSent();
-    EXPECT_TRUE(rig.received("b") == sent);
-    std::smatch end;
-    ASSERT_TRUE(std::regex_search(output, end, std::regex("online match end MatchEnd .* states ([0-9]+)")));
-    EXPECT_EQ(std::stoul(end[1]), sent.size()) << output;
+    TookEveryState(output);
 
     // The banner drawn across the top of the match while he was away, and
     // when he was back; the user's own banner was not.
@@ -396,18 +402,10 @@ TEST(OnlineGame, TheOpponentsBannerCountsDownWhileHeIsAwayAndSaysSoWhenHeIsBack)
     EXPECT_GT(grassShare(awayShot), 0.5);
 }
 
-TEST(OnlineGame, AGameThatLostItsConnectionShowsItReconnectingCatchesUpAndFinishesTheMatch) {
-    testsupport::XvfbDisplay display;
-    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
-    const fs::path folder = rig.folder() / "game";
-    fs::create_directories(folder);
-    auto game = startGame(rig, folder,
-                          std::string(NEW_USER_ONLINE) +
-                              "once online:banner:reconnecting after 0.05 shot reconnecting.png\n"
-                              "once screen:PostMatchScreen after 1.5 quit\n");
-    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
-    auto opponent = rig.client("b");
-    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
+TEST_F(OnlineGame, AGameThatLostItsConnectionShowsItReconnectingCatchesUpAndFinishesTheMatch) {
+    ASSERT_NO_FATAL_FAILURE(Play("once online:banner:reconnecting after 0.05 shot reconnecting.png\n"
+                                 "once screen:PostMatchScreen after 1.5 quit\n",
+                                 Until::Started));
     std::this_thread::sleep_for(std::chrono::seconds(4));
 
     // The game stands still well within the reconnection window: back, it
@@ -419,32 +417,18 @@ TEST(OnlineGame, AGameThatLostItsConnectionShowsItReconnectingCatchesUpAndFinish
                             std::chrono::seconds(30)))
         << game->output();
     ASSERT_TRUE(waitForLine(*game, std::regex("online caught up"), std::chrono::seconds(120))) << game->output();
-    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
-        << game->output();
-    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
-    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
-    const std::string output = game->output();
+    std::string output;
+    ASSERT_NO_FATAL_FAILURE(PlayedToTheEnd(output));
     // The banner hid once the display had caught up.
     EXPECT_NE(output.find("online banner reconnecting: \n"), std::string::npos) << output;
-    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
-    const auto sent = rig.serverSent();
-    EXPECT_TRUE(rig.received("b") == sent);
-    std::smatch end;
-    ASSERT_TRUE(std::regex_search(output, end, std::regex("online match end MatchEnd .* states ([0-9]+)")));
-    EXPECT_EQ(std::stoul(end[1]), sent.size()) << output;
+    EXPECT_EQ(rig->result("b")["end"], "MatchEnd");
+    TookEveryState(output);
     const render::Texture shot = loadPng(folder / "reconnecting.png");
     EXPECT_GT(bannerShare(shot, BANNER_X, RECONNECTING_Y, BANNER_W, BANNER_H, blue), 0.6);
 }
 
-TEST(OnlineGame, AGameStoppedMidMatchAndStartedAgainRejoinsThatMatchAndFinishesIt) {
-    testsupport::XvfbDisplay display;
-    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
-    const fs::path folder = rig.folder() / "game";
-    fs::create_directories(folder);
-    auto game = startGame(rig, folder, NEW_USER_ONLINE);
-    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
-    auto opponent = rig.client("b");
-    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(90))) << game->output();
+TEST_F(OnlineGame, AGameStoppedMidMatchAndStartedAgainRejoinsThatMatchAndFinishesIt) {
+    ASSERT_NO_FATAL_FAILURE(Play("", Until::Started));
     std::this_thread::sleep_for(std::chrono::seconds(4));
 
     // The game is gone mid-match (killed: nothing of it runs on its way out).
@@ -460,61 +444,43 @@ TEST(OnlineGame, AGameStoppedMidMatchAndStartedAgainRejoinsThatMatchAndFinishesI
 
     // Started again, as the same user: it rejoins that match (no new
     // search), catches up and plays it to its end.
-    game = startGame(rig, folder,
-                     "on pause after 0.5 swipe 640 385 700 300 0.3\n"
+    game = startGame(*rig, folder,
+                     "on pause after 1.2 swipe @ball @aim 0.3\n"
                      "once online:match after 1 shot rejoined.png\n"
                      "once screen:PostMatchScreen after 1.5 quit\n");
     ASSERT_TRUE(waitForLine(*game, std::regex("online rejoin 127\\.0\\.0\\.1:[0-9]+"), std::chrono::seconds(60)))
         << game->output();
-    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
-        << game->output();
-    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
-    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
-    const std::string output = game->output();
+    std::string output;
+    ASSERT_NO_FATAL_FAILURE(PlayedToTheEnd(output));
     EXPECT_EQ(output.find("online search"), std::string::npos) << output;
-    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
-    EXPECT_EQ(rig.result("b")["opponent"], gameUid(folder));
+    EXPECT_EQ(rig->result("b")["end"], "MatchEnd");
+    EXPECT_EQ(rig->result("b")["opponent"], gameUid(folder));
     // One match on one server: the game took in every state the server
     // sent, the first ones again after its start.
-    const auto sent = rig.serverSent();
-    EXPECT_TRUE(rig.received("b") == sent);
-    std::smatch end;
-    ASSERT_TRUE(std::regex_search(output, end, std::regex("online match end MatchEnd .* states ([0-9]+)")));
-    EXPECT_EQ(std::stoul(end[1]), sent.size()) << output;
+    TookEveryState(output);
     EXPECT_GT(grassShare(loadPng(folder / "rejoined.png")), 0.5);
     // The result counted, and the game showed it; the saved match is gone.
     const auto names = shown(output);
     EXPECT_NE(std::find(names.begin(), names.end(), "PostMatchScreen"), names.end()) << output;
     EXPECT_FALSE(fs::exists(saved));
-    const json data = BackendUserCalls(rig.backend()).call("RetrieveUserData", gameUser(rig.backend(), folder))["Userdata"];
+    const json data = BackendUserCalls(rig->backend()).call("RetrieveUserData", gameUser(rig->backend(), folder))["Userdata"];
     EXPECT_EQ(data["GVX_LastFixtures"].size(), 1u) << data.dump();
 }
 
-TEST(OnlineGame, AnEmoteTheUserSendsGoesThroughTheServerAndShowsOnHisSide) {
-    testsupport::XvfbDisplay display;
-    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
-    const fs::path folder = rig.folder() / "game";
-    fs::create_directories(folder);
+TEST_F(OnlineGame, AnEmoteTheUserSendsGoesThroughTheServerAndShowsOnHisSide) {
     // The emote button (top-right), emote 2 of the panel below it; again
     // at once, while the panel is locked.
-    auto game = startGame(rig, folder,
-                          std::string(NEW_USER_ONLINE) +
-                              "once online:match after 2 tap 1209 36\n"
-                              "once online:match after 2.5 shot panel.png\n"
-                              "once online:match after 2.7 tap 1209 144\n"
-                              "once online:emote after 0.3 shot emote.png\n"
-                              "once online:match after 3.5 tap 1209 36\n"
-                              "once online:match after 3.8 tap 1209 144\n"
-                              "once screen:PostMatchScreen after 1.5 quit\n");
-    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
-    auto opponent = rig.client("b");
+    ASSERT_NO_FATAL_FAILURE(Play("once online:match after 2 tap 1209 36\n"
+                                 "once online:match after 2.5 shot panel.png\n"
+                                 "once online:match after 2.7 tap 1209 144\n"
+                                 "once online:emote after 0.3 shot emote.png\n"
+                                 "once online:match after 3.5 tap 1209 36\n"
+                                 "once online:match after 3.8 tap 1209 144\n"
+                                 "once screen:PostMatchScreen after 1.5 quit\n"));
     ASSERT_TRUE(waitForLine(*game, std::regex("online emote received side [01] id 2"), std::chrono::seconds(120)))
         << game->output();
-    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
-        << game->output();
-    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
-    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
-    const std::string output = game->output();
+    std::string output;
+    ASSERT_NO_FATAL_FAILURE(PlayedToTheEnd(output));
 
     // Sent once (the panel was locked for the second tap), and shown on
     // the side the server says the sender plays.
@@ -523,7 +489,7 @@ TEST(OnlineGame, AnEmoteTheUserSendsGoesThroughTheServerAndShowsOnHisSide) {
          at = output.find("online emote sent", at + 1))
         ++sent;
     EXPECT_EQ(sent, 1u) << output;
-    const json result = lastBody(rig.backend(), "/GVXMatchEnd");
+    const json result = lastBody(rig->backend(), "/GVXMatchEnd");
     ASSERT_TRUE(result.is_object());
     const int side = result["homeData"]["uid"] == gameUid(folder) ? 0 : 1;
     EXPECT_NE(output.find("online emote received side " + std::to_string(side) + " id 2"), std::string::npos)
@@ -543,49 +509,58 @@ TEST(OnlineGame, AnEmoteTheUserSendsGoesThroughTheServerAndShowsOnHisSide) {
     EXPECT_LT(bannerShare(shot, 1185, 288, 48, 48, purple), 0.1);  // the panel closed on sending
 }
 
-TEST(OnlineGame, TheUserAsksForATacticsPauseAndBringsASubstituteOnThroughTheServer) {
-    testsupport::XvfbDisplay display;
-    OnlineMatchRig rig(json{{"computerOpponentAfterSeconds", 0}});
-    const fs::path folder = rig.folder() / "game";
-    fs::create_directories(folder);
-    // The tactics button, then in the panel the fifth player on the pitch,
-    // the first on the bench, and the confirmation.
-    auto game = startGame(rig, folder,
-                          std::string(NEW_USER_ONLINE) +
-                              "once online:match after 2 tap 1086 36\n"
-                              "once online:tactics after 0.5 shot tactics.png\n"
-                              "once online:tactics after 1 tap 568 224\n"
-                              "once online:tactics after 1.5 tap 280 288\n"
-                              "once online:tactics after 2 shot swapped.png\n"
-                              "once online:tactics after 2.5 tap 530 364\n"
-                              "once screen:PostMatchScreen after 1.5 quit\n");
-    ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
-    auto opponent = rig.client("b");
+TEST_F(OnlineGame, TheUserAsksForATacticsPauseAndBringsASubstituteOnThroughTheServer) {
+    // The tactics button, then in the in-match tactics screen the third
+    // card of the bench dragged onto the sixth on the pitch, and continue.
+    ASSERT_NO_FATAL_FAILURE(Play("once online:match after 2 tap 1086 36\n"
+                                 "once online:tactics after 0.5 shot tactics.png\n"
+                                 "once online:tactics after 1 swipe @tactics-bench-2 @tactics-pitch-5 0.6\n"
+                                 "once online:tactics after 2.2 shot swapped.png\n"
+                                 "once online:tactics after 2.6 tap @tactics-continue\n"
+                                 "once screen:PostMatchScreen after 1.5 quit\n"));
     ASSERT_TRUE(waitForLine(*game, std::regex("online tactics (taken|refused.*)\n"), std::chrono::seconds(120)))
         << game->output();
-    ASSERT_TRUE(waitForLine(*game, std::regex("online match end MatchEnd"), std::chrono::seconds(600)))
-        << game->output();
-    ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
-    ASSERT_EQ(opponent->waitForExit(std::chrono::seconds(60)), 0) << opponent->output();
-    const std::string output = game->output();
+    std::string output;
+    ASSERT_NO_FATAL_FAILURE(PlayedToTheEnd(output));
     // Asked, opened by the server, sent, and taken: the engine and the
     // backend made the substitution.
     for (const char* step : {"online tactics asked", "online tactics open", "online tactics sent", "online tactics taken"})
         EXPECT_NE(output.find(step), std::string::npos) << step << "\n" << output;
-    const json sub = rig.backend().lastRequest("/GVXMatchSubstitute");
+    const json sub = rig->backend().lastRequest("/GVXMatchSubstitute");
     ASSERT_TRUE(sub.is_object());
     const json body = json::parse(sub["body"].get<std::string>());
     EXPECT_EQ(body["playerIDs"].size(), 1u) << body.dump();
-    EXPECT_EQ(rig.result("b")["end"], "MatchEnd");
-    EXPECT_TRUE(rig.received("b") == rig.serverSent());
-    // As pixels: the panel over the match with its sixteen slots; then the
-    // two swapped slots green.
-    const auto green = [](const Color& c) { return c.g > 0.55f && c.r < 0.35f && c.b < 0.45f; };
-    const auto blueTile = [](const Color& c) { return c.b > 0.45f && c.r < 0.2f && c.g < 0.35f; };
+    EXPECT_EQ(rig->result("b")["end"], "MatchEnd");
+    EXPECT_TRUE(rig->received("b") == rig->serverSent());
+    // As pixels: the screen's pitch over the match; after the drop the
+    // sixth pitch card shows another player while the fifth keeps its own
+    // (where the game said they stand).
+    std::smatch where;
+    ASSERT_TRUE(std::regex_search(output, where, std::regex("online tactics points([^\n]*)\n")));
+    auto pointOf = [&where](const std::string& name) {
+        std::smatch p;
+        const std::string line = where[1];
+        EXPECT_TRUE(std::regex_search(line, p, std::regex(" " + name + "=(\\d+),(\\d+)"))) << name;
+        return std::pair<int, int>{std::stoi(p[1]), std::stoi(p[2])};
+    };
+    const auto [p5x, p5y] = pointOf("tactics-pitch-5");
+    const auto [p4x, p4y] = pointOf("tactics-pitch-4");
+    const auto pitch = [](const Color& c) {
+        return std::abs(c.r - 0x2E / 255.0f) < 0.06f && std::abs(c.g - 0x7D / 255.0f) < 0.06f &&
+               std::abs(c.b - 0x32 / 255.0f) < 0.06f;
+    };
     const render::Texture open = loadPng(folder / "tactics.png");
-    EXPECT_GT(bannerShare(open, 536, 200, 64, 48, blueTile), 0.5);
+    EXPECT_GT(bannerShare(open, 300, 100, 100, 60, pitch), 0.5);
     const render::Texture swapped = loadPng(folder / "swapped.png");
-    EXPECT_GT(bannerShare(swapped, 536, 200, 64, 48, green), 0.5);
-    EXPECT_GT(bannerShare(swapped, 248, 264, 64, 48, green), 0.5);
-    EXPECT_GT(bannerShare(swapped, 608, 200, 64, 48, blueTile), 0.5);  // the sixth, unchanged
+    auto differing = [&](int cx, int cy) {
+        int n = 0;
+        for (int y = cy - 40; y < cy + 40; ++y)
+            for (int x = cx - 30; x < cx + 30; ++x) {
+                const Color a = open.GetPixel(x, 719 - y), b = swapped.GetPixel(x, 719 - y);
+                n += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+            }
+        return n;
+    };
+    EXPECT_GT(differing(p5x, p5y), 40) << "the substitute's card stands at the sixth place";
+    EXPECT_LT(differing(p4x, p4y), 10) << "the fifth place keeps its card";
 }

@@ -279,4 +279,26 @@ TEST_F(MatchModels, TheSceneAsksThroughItsModelSeam) {
     EXPECT_TRUE(log.mentions("no static player record for player 99"));
 }
 
+// The floodlights are asked as each model is built: a match under them
+// shows every model's night shadow, one in daylight none.
+TEST_F(MatchModels, TheFloodlightsAreAskedAsEachModelIsBuilt) {
+    GVX::StaticData::PlayerDataDict = {{41, player(41)}};
+    MatchPlayerModels models;
+    models.playerDetailsPrefab = details;
+    models.kitTextCreator = creator;
+    bool lit = false;
+    models.floodLit = [&lit] { return lit; };
+    ME::SeFixtureInfo::SePlayerInfo info;
+    info.id = 41;
+    for (const bool underLights : {false, true}) {
+        lit = underLights;
+        const std::string name = underLights ? "PlayerModelHome1" : "PlayerModelHome0";
+        GameObject* object = GameObject::Create(name);
+        models.CreateMatchPlayerModel(*object, info, ME::TeamID::HOME, T::HOME_PLAYER, 2);
+        const ME::PlayerVisuals* v = models.VisualsOf(name);
+        ASSERT_TRUE(v && v->playerCircle);
+        EXPECT_EQ(v->playerCircle->transform()->Find("NightFootShadow")->gameObject()->activeSelf(), underLights);
+    }
+}
+
 }  // namespace

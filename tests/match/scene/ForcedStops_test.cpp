@@ -31,10 +31,10 @@ struct Heard {
 
 // The request is made here as the engine makes it for an injury of the
 // user's side (the built-in fixture's matches have no injuries): while the
-// engine generates far ahead of the display. Seed 10: the first from 7 on
+// engine generates far ahead of the display. Seed 12: the first from 7 on
 // whose incident the display reaches with no stop of the match's own first.
 TEST_F(ControllerScene, AnInjuryStopsTheMatchWhenTheDisplayReachesIt) {
-    startMatch(10, 3, 1);
+    startMatch(12, 3, 1);
     cMatch& m = *controller->SoccerEngine()->match;
     ASSERT_TRUE(FrameLoop::Instance().RunUntil(
         [&] { return controller->hasKickedOff() && m.stateHistory.back()->time > controller->MatchTime() + 20.0f; },
@@ -86,7 +86,7 @@ TEST_F(ControllerScene, AnInjuryStopsTheMatchWhenTheDisplayReachesIt) {
 // itself half a second after it opens; and the match server's word that it
 // opened a tactics pause marks the engine's request as the server's.
 TEST_F(ControllerScene, ABatchRunClosesItsForcedStopsAndTheServerCanOpenOne) {
-    startMatch(10, 3, 1);
+    startMatch(12, 3, 1);
     cMatch& m = *controller->SoccerEngine()->match;
     ASSERT_TRUE(FrameLoop::Instance().RunUntil(
         [&] { return controller->hasKickedOff() && m.stateHistory.back()->time > controller->MatchTime() + 20.0f; },
@@ -117,10 +117,11 @@ TEST_F(ControllerScene, ABatchRunClosesItsForcedStopsAndTheServerCanOpenOne) {
 
 // A sending-off of the user's side opens the tactics tab over the overview
 // panel once the display reaches it; once the change is made the panel
-// goes, and only once. (Seed 16, nobody answering: a home player is sent
-// off in the 57th minute, after the half-time stop.)
+// goes, and only once. (Seed 1387, nobody answering: a home player is sent
+// off in the 55th minute, after the half-time stop; the first such match
+// from seed 17 on.)
 TEST_F(ControllerScene, ASendingOffOpensTheTacticsTabUntilItsChangeIsDone) {
-    startMatch(16, 3, 1);
+    startMatch(1387, 3, 1);
     auto panels = std::make_shared<MatchOverlayPanels>();
     controller->overlayPanels = panels;
     // Nothing to hide before a sending-off.

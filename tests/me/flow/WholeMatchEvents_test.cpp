@@ -346,18 +346,18 @@ const Event kEvents[] = {
     {"KeeperKick", match(1), restart(es::KEEPER_KICK_PREPARE)},
     {"Corner", match(44), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
-    // (none in the 3-minute matches of seeds 1 to 2350); seed 251 gives one
-    // in a 30-minute match, the first of the five a search of seeds 1 to
-    // 400 found (since the built-in squads play with their skills).
-    {"FreeKickWithAWall", match(251, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // (none in the 3-minute matches of seeds 1 to 2350); seed 64 gives one
+    // in a 30-minute match, the first of the six a search of seeds 1 to 400
+    // found (since a run's end is read where it stands at its stop).
+    {"FreeKickWithAWall", match(64, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     // Yellow cards are rare in short matches too (none in the 3-minute
     // matches of seeds 95 to 250); seed 130 gives one in a 10-minute match,
     // the first of seeds 95 to 160.
     {"YellowCard", match(130, 10.0f), yellowCard},
-    // A sending-off is rare in short matches too: seed 16 gives the first
-    // of the 3-minute matches of seeds 1 to 3000, which show 14 (since the
-    // built-in squads play with their skills).
-    {"SendingOff", match(16), sendingOff},
+    // A sending-off is rare in short matches too: seed 416 gives the only
+    // one of the 3-minute matches of seeds 1 to 800 (since a run's end is
+    // read where it stands at its stop; before, seeds 1 to 3000 showed 14).
+    {"SendingOff", match(416), sendingOff},
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
@@ -368,10 +368,10 @@ const Event kEvents[] = {
     {"Penalty", match(159, 90.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(20), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
-    // of seeds 1 to 9000); seed 242 gives one in a 30-minute match, the
-    // first of the four a search of seeds 1 to 400 found (since the built-in
-    // squads play with their skills).
-    {"Injury", match(242, 30.0f), injury},
+    // of seeds 1 to 9000); seed 24 gives one in a 30-minute match, the
+    // first of the five a search of seeds 1 to 400 found (since a run's end
+    // is read where it stands at its stop).
+    {"Injury", match(24, 30.0f), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };

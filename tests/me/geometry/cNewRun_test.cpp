@@ -231,6 +231,37 @@ TEST_F(NewRunTest, AnAppendAtTheEndReplacesWhatWasPlannedAfterIt) {
     expectVec(run->position(0.0f), 9, 9, 0);
 }
 
+// A run that outlasts the state it was planned in keeps what was planned
+// past its stop; a plan appended at the stop (a player on an action of his
+// own sent to his place without being synchronised first) must start where
+// the run stands at the stop, not where the dropped plan would have ended:
+// read there, the player stood 21 m away in the next frame.
+TEST_F(NewRunTest, TheRunEndsWhereItStandsAtItsStopNotWhereADroppedPlanEnds) {
+    Ref<cNewRun> run = makeRef<cNewRun>(V(-28.71f, 30.69f), 0.0f);
+    run->addSection(1.0f, V(-28.71f, 30.69f), V(0, 0), nullptr);    // standing until 1 s
+    run->addSection(2.0f, V(-28.71f, 30.69f), V(-4, -3), nullptr);  // then a run, 1 to 3 s
+    run->addSection(1.0f, V(-36.71f, 24.69f), V(0, 0), nullptr);    // and standing at its end
+    run->stop = 1.5f;  // the state's end, half a second into the run
+    // Under way at the stop: 0.5 s of the run.
+    expectVec(run->endPosition(), -30.71f, 29.19f, 0.0f);
+    expectVec(run->endVelocity(), -4.0f, -3.0f, 0.0f);
+    // A plan appended there starts there.
+    run->moveTo(V(-20.0f, 30.0f), 6.0f, 9.0f);
+    EXPECT_TRUE(run->inTimeOrder());
+    for (float t = 1.4f; t < 1.8f; t += 0.05f) {
+        const Ref<v3d> a = v3d::clone(run->position(t));
+        const Ref<v3d> b = run->position(t + 0.05f);
+        EXPECT_LT(v3d::dist(a, b), 0.5f) << "a jump between " << t << " and " << t + 0.05f << " s";
+    }
+    // A stop at or past the last section's start reads the last section, as before.
+    Ref<cNewRun> plain = makeRef<cNewRun>(V(0, 0), 0.0f);
+    plain->addSection(1.0f, V(0, 0), V(2, 0), nullptr);
+    plain->addSection(1.0f, V(2, 0), V(1, 0), nullptr);
+    expectVec(plain->endPosition(), 3.0f, 0.0f, 0.0f);
+    plain->stop = 1.0f;
+    expectVec(plain->endPosition(), 2.0f, 0.0f, 0.0f);
+}
+
 TEST_F(NewRunTest, PlannersMatchTheRelativeForms) {
     struct Case {
         float vx, vy, px, py;

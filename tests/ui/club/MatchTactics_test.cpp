@@ -138,3 +138,19 @@ TEST_F(InMatch, BookingsAndSendingsOffReachTheCardsAndTheMatch) {
     EXPECT_EQ(booked, (std::vector<int>{5, 99}));
     EXPECT_EQ(sentOff, std::vector<int>{5});
 }
+
+// The engine's line-up names the kick-off slot whose player stands at each
+// slot. After a substitution came on it is no longer the identity, and a
+// later swap exchanges the two slots' entries: the engine is told the same
+// players as the player-id line-up.
+TEST_F(InMatch, ASwapAfterAConfirmedSubstitutionMovesTheSlotsThePlayersStandIn) {
+    EXPECT_TRUE(swap(2, 12));  // slot 1 now holds the player of slot 11
+    controller.ConfirmedTactics();
+    EXPECT_TRUE(swap(12, 3));  // he and the player of slot 2 change places
+    const std::vector<std::int32_t> engine(state.ModifiedMatchTactics->lineUp->begin(),
+                                           state.ModifiedMatchTactics->lineUp->end());
+    for (std::size_t slot = 0; slot < 16; ++slot)
+        EXPECT_EQ(ids()[slot], engine[slot] + 1) << "slot " << slot;
+    EXPECT_EQ(engine[1], 2);
+    EXPECT_EQ(engine[2], 11);
+}

@@ -126,3 +126,37 @@ TEST_F(MatchTacticsScreenshot, AFormationFromTheSlideRedrawsThePitchAndTheMental
     EXPECT_EQ(panel->instructionMentality, (before + 6) % 5);
     EXPECT_TRUE(part("TacticPitch/Arrows/" + std::to_string(panel->instructionMentality))->activeSelf());
 }
+
+// A match side that is not the account's cards (the game's offline match
+// plays a shipped side): the cards show the match's own records, and a drag
+// still books the substitution.
+TEST_F(MatchTacticsScreenshot, TheCardsShowTheMatchSidesOwnRecords) {
+    std::vector<PlayerData> side;
+    for (int id = 1; id <= 16; ++id) {
+        PlayerData p;
+        p.PlayerID = id;
+        p.Surname = "Side" + std::to_string(id);
+        p.Position = id == 1 || id == 12 ? 1 : 128;
+        p.Rating = 40 + id;
+        p.CardType = static_cast<std::int32_t>(T::Gold);
+        side.push_back(p);
+    }
+    TacticsMatchScreen::links().matchPlayer = [&side](std::int32_t id) -> const PlayerData* {
+        for (const PlayerData& p : side)
+            if (p.PlayerID == id) return &p;
+        return nullptr;
+    };
+    panel->ReInitialiseTactics();
+    frames(2);
+    const render::Texture& f = Draw("match-tactics-side");
+    auto name = [&](TacticsPlayer* card) {
+        return Find(card->gameObject(), "PlayerInfo/PlayerName")->GetComponent<ui::Text>()->text;
+    };
+    EXPECT_EQ(name(panel->PitchCard(5)), "Side6");
+    EXPECT_EQ(name(panel->BenchCard(1)), "Side13");
+    const ui::Rect r = OnScreen(panel->PitchCard(5)->gameObject());
+    EXPECT_TRUE(Near(At(f, r.x + 3, r.y + r.height / 2), CardLooks::FrameOf(T::Gold))) << "the record's card type";
+    Substitute(1, 5);
+    EXPECT_EQ(name(panel->PitchCard(5)), "Side13");
+    EXPECT_EQ(MatchTacticsController::GetInstance().pendingSubCount, 1);
+}

@@ -125,11 +125,16 @@ bool MatchTacticsController::SwapPlayer(TacticsMatchPlayer& a, TacticsMatchPlaye
         services_->Toast(Translation::GetText("swaperr-used-subs"));
         return false;
     }
+    // The engine's line-up names, slot by slot, the player of the kick-off
+    // slot who stands there (the identity until a change came on): the two
+    // slots exchange their entries, which is the exchange of the two slot
+    // numbers while the line-up is still the kick-off's.
     auto& engine = *state_->ModifiedMatchTactics->lineUp;
-    for (auto& entry : engine) {
-        if (entry == a.LineupIndex) entry = b.LineupIndex;
-        else if (entry == b.LineupIndex) entry = a.LineupIndex;
-    }
+    const auto inEngine = [&engine](std::int32_t slot) {
+        return slot >= 0 && slot < static_cast<std::int32_t>(engine.size());
+    };
+    if (inEngine(a.LineupIndex) && inEngine(b.LineupIndex))
+        std::swap(engine[static_cast<std::size_t>(a.LineupIndex)], engine[static_cast<std::size_t>(b.LineupIndex)]);
     auto& ids = *state_->ModifiedMatchPlayerIdTactics->lineUp;
     if (a.LineupIndex >= 0 && a.LineupIndex < static_cast<int>(ids.size())) ids[static_cast<std::size_t>(a.LineupIndex)] = b.PlayerID;
     if (b.LineupIndex >= 0 && b.LineupIndex < static_cast<int>(ids.size())) ids[static_cast<std::size_t>(b.LineupIndex)] = a.PlayerID;

@@ -201,7 +201,9 @@ void TacticsMatchScreen::InitPlayers() {
         if (!c) continue;
         const std::int32_t id = slot < static_cast<int>(ids.size()) ? ids[static_cast<std::size_t>(slot)] : -1;
         const auto area = slot < 11 ? TacticsConstants::TacticsUsage::LINEUP : TacticsConstants::TacticsUsage::SUB;
+        const PlayerData* record = id != -1 && links().matchPlayer ? links().matchPlayer(id) : nullptr;
         if (id == -1) c->InitEmptyLineup(slot);
+        else if (record) c->InitMatchPlayer(*record, slot, area);
         else c->InitPlayer(id, slot, area);
         // A substituted or sent-off player's card is dimmed and takes no drop.
         for (const auto& m : matchCards)

@@ -27,6 +27,7 @@ class Text;
 
 namespace GVX {
 
+class PlayerData;
 class TacticsPlayer;
 
 class TacticsMatchScreen : public Component {
@@ -37,6 +38,9 @@ public:
         std::function<void(MatchTacticsState&)> applyTacticsChanges;
         // The tutorial match has no tactics of its own.
         std::function<bool()> isTutorial;
+        // The record of a footballer of the match's side by player id, when
+        // the side is not the account's own cards (none: the account's card).
+        std::function<const PlayerData*(std::int32_t playerID)> matchPlayer;
     };
     static Links& links();
     // The panel made from "Overlay/TacticsMatchPanel" under the parent.

@@ -86,17 +86,36 @@ void TacticsPlayer::InitPlayer(std::int32_t playerID, std::int32_t lineupIndex, 
     gameObject()->name = "TacticsCard";
 }
 
+void TacticsPlayer::InitMatchPlayer(const PlayerData& record, std::int32_t lineupIndex, Area area) {
+    isSeasonPassCard = false;
+    ScreenParts::SetActive(gameObject(), "PlayerInfo/NewIndicator", false);
+    ScreenParts::SetActive(gameObject(), "PlayerInfo/PlayerFirstXI", false);
+    ScreenParts::SetActive(gameObject(), "TrainingDrillIndicator", false);
+    state.PlayerID = record.PlayerID;
+    state.LineupIndex = lineupIndex;
+    state.TacticsArea = area;
+    state.playerPosition = record.Position;
+    state.allowSwapping = true;
+    positionString = Helpers::GetPlayerPosString(record.Position);
+    playerRating = static_cast<float>(record.Rating);
+    showFace(record, static_cast<CardConstants::PlayerCardType>(record.CardType), false);
+    gameObject()->name = "TacticsCard";
+}
+
 void TacticsPlayer::InitPlayerVisuals(const Player& player) {
-    const PlayerData& record = player.PlayerData();
+    showFace(player.PlayerData(), player.CardType, player.IsTrainingApplied());
+}
+
+void TacticsPlayer::showFace(const PlayerData& record, CardConstants::PlayerCardType type, bool boosted) {
     ScreenParts::SetActive(gameObject(), "PlayerInfo", true);
     ScreenParts::SetActive(gameObject(), "EmptytacticsCard", false);
     ScreenParts::SetText(gameObject(), "PlayerInfo/PlayerName", record.GetSurname(true));
     ScreenParts::SetText(gameObject(), "PlayerInfo/PlayerPosition", positionString);
     if (ui::Text* r = ScreenParts::Text(gameObject(), "PlayerInfo/PlayerRating/InnerContainer/Rating")) {
         r->text = std::to_string(static_cast<int>(playerRating));
-        r->color = player.IsTrainingApplied() ? Boosted : Light;
+        r->color = boosted ? Boosted : Light;
     }
-    if (auto* frame = GetComponent<ui::Image>()) frame->color = CardLooks::FrameOf(player.CardType);
+    if (auto* frame = GetComponent<ui::Image>()) frame->color = CardLooks::FrameOf(type);
 }
 
 void TacticsPlayer::InitEmptyLineup(std::int32_t lineupIndex) {

@@ -56,6 +56,10 @@ public:
     static TacticsPlayer* Build(Transform* parent);
 
     void InitPlayer(std::int32_t playerID, std::int32_t lineupIndex, Area area);
+    // A footballer of a match side that is not the account's cards (the
+    // game's offline match plays a shipped side): his record's face, no
+    // card statistics, no training boost.
+    void InitMatchPlayer(const PlayerData& record, std::int32_t lineupIndex, Area area);
     void InitEmptyLineup(std::int32_t lineupIndex);
     void InitPlayerVisuals(const Player& player);
     // Whether a drop on the other card may exchange them.
@@ -78,6 +82,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void showFace(const PlayerData& record, CardConstants::PlayerCardType type, bool boosted);
     void followPointer(ui::Vec2 screen);
     void returnHome();
     TacticsPlayer* dropTarget(ui::Vec2 screen) const;

@@ -1,0 +1,207 @@
+// The cut-scenes in the window's match scene, checked as pixels under a
+// virtual X server: a played match opens with the match cameras' sweep
+// (the project's intro cut-scene ends at once) and ends with its
+// post-match line-up, seen through the cut-scene camera with the pitch
+// players hidden; a goal's celebration (started through the scene's seam,
+// and by the goal of a played match) shows the scorer's side dressed in
+// their kit in a huddle by the corner flag.
+#include "ControlledMatch.h"
+#include "MatchScene.h"
+#include "match/cutscenes/CutScenesController.h"
+#include "match/models/SkinnedMesh.h"
+#include "match/scene/MatchCutScenes.h"
+#include "match/scene/MatchSceneController.h"
+#include "match/scene/MatchSceneVisuals.h"
+#include "me/flow/cMatch.h"
+#include "platform/Clock.h"
+#include "platform/FrameLoop.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlWindow.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "support/XvfbDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr int W = 640, H = 360;
+using K = CutScenesController::eCutScene;
+
+Color chroma(const Color& c) {
+    const float m = std::max({c.r, c.g, c.b, 1e-3f});
+    return {c.r / m, c.g / m, c.b / m, 1};
+}
+float distance(const Color& a, const Color& b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+struct CutScenesInTheView : ::testing::Test {
+    testsupport::XvfbDisplay display;
+    gl::GlWindow window{"cut-scenes", W, H, true};
+    gl::GlRenderer renderer;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::unique_ptr<matchview::ControlledMatch> match;
+    matchview::MatchScene scene;
+
+    void SetUp() override {
+        FrameLoop::Instance().Reset(clock);
+        matchview::ControlledMatchOptions play;
+        play.seed = 7;
+        play.dataFolder = TEST_DATA_DIR;
+        play.holdAtUserPauses = false;
+        play.speedLevel = 5;
+        match = std::make_unique<matchview::ControlledMatch>(play);
+    }
+    void TearDown() override {
+        match.reset();
+        FrameLoop::Instance().Reset();
+    }
+    // One frame of the window: the loop, then the picture.
+    void Frame() {
+        clock->Advance(1.0 / 30.0);
+        FrameLoop::Instance().RunFrame();
+        if (match->controller().tacticsOpen()) match->controller().ConfirmTacticChanges();
+        if (match->controller().visuals())
+            scene.Show(match->match(), *match->controller().visuals(), 1.0f / 30.0f, nullptr, W, H);
+    }
+    render::Texture Draw() {
+        renderer.Render(scene.scene(), W, H);
+        render::Texture frame(W, H);
+        renderer.ReadWindow(frame, W, H);
+        return frame;
+    }
+    static void Save(const render::Texture& frame, const std::string& name) {
+        const auto dir = std::filesystem::temp_directory_path() / "cut-scenes-in-the-view";
+        std::filesystem::create_directories(dir);
+        frame.WritePNG((dir / name).string());
+    }
+    // The bodies of the people of the playing cut-scene.
+    static std::vector<SkinnedMesh*> People() {
+        std::vector<SkinnedMesh*> out;
+        if (const CutScenesController* d = CutScenesController::instance())
+            for (SkinnedMesh* m : d->gameObject()->GetComponentsInChildren<SkinnedMesh>())
+                if (m->gameObject()->name == "Player_Body") out.push_back(m);
+        return out;
+    }
+    // How many people of the frame show their shirt's colour where their chest is.
+    int PeopleInTheirShirts(const render::Texture& frame) {
+        int dressed = 0;
+        for (SkinnedMesh* body : People()) {
+            const render::MaterialPtr& kit = body->sharedMaterials().at(0);
+            const Color worn = kit->GetColor("_ShirtPrimary");
+            // Dressed: in a side's colours, not the model's plain white.
+            if (worn.r > 0.95f && worn.g > 0.95f && worn.b > 0.95f) continue;
+            const Color shirt = chroma(worn);
+            const Vector3 chest = body->bones.at(2)->position();
+            const Vector3 s = scene.camera().WorldToScreenPoint(chest);
+            if (s.z <= 0 || s.x < 3 || s.y < 3 || s.x > W - 4 || s.y > H - 4) continue;
+            bool found = false;
+            for (int dy = -2; dy <= 2 && !found; ++dy)
+                for (int dx = -2; dx <= 2 && !found; ++dx)
+                    found = distance(chroma(frame.GetPixel(static_cast<int>(s.x) + dx, static_cast<int>(s.y) + dy)),
+                                     shirt) < 0.3f;
+            dressed += found;
+        }
+        return dressed;
+    }
+};
+
+TEST_F(CutScenesInTheView, TheMatchEndsWithTheLineUpSeenThroughTheCutSceneCamera) {
+    ME::MatchSceneController& c = match->controller();
+    std::set<std::string> seen;
+    bool postMatchSeen = false, playersHidden = true;
+    int framesOfPostMatch = 0;
+    for (int n = 0; n < 40000 && !match->finished(); ++n) {
+        Frame();
+        seen.insert(scene.seenThrough());
+        const CutScenesController* d = CutScenesController::instance();
+        if (!d || !d->IsPlaying() || std::string(scene.seenThrough()) != "cutscene") continue;
+        for (const matchview::Placed& p : scene.placed()) playersHidden = playersHidden && p.kind != "player";
+        EXPECT_NE(d->Current, K::PrematchLineup) << "the intro ends before it is seen";
+        if ((d->Current == K::PostMatchDraw || d->Current == K::PostMatchWin) && ++framesOfPostMatch == 45) {
+            postMatchSeen = true;
+            const render::Texture frame = Draw();
+            Save(frame, "post-match.png");
+            ASSERT_EQ(People().size(), 11u);  // both sides' five and the referee
+            EXPECT_GE(PeopleInTheirShirts(frame), 6) << "the two sides in their kits";
+        }
+    }
+    EXPECT_TRUE(c.matchFinished());
+    EXPECT_TRUE(c.cutScenes->asked().size() >= 2 && c.cutScenes->asked().front() == "intro");
+    EXPECT_TRUE(postMatchSeen);
+    EXPECT_TRUE(playersHidden) << "the pitch players are not drawn while a cut-scene plays";
+    EXPECT_TRUE(seen.contains("live"));
+    EXPECT_FALSE(CutScenesController::instance() && CutScenesController::instance()->IsPlaying());
+}
+
+TEST_F(CutScenesInTheView, AGoalsCelebrationShowsTheScorersSideInTheirKitByTheCornerFlag) {
+    ME::MatchSceneController& c = match->controller();
+    for (int n = 0; n < 20000 && c.MatchTime() < 30.0f; ++n) Frame();
+    ASSERT_TRUE(c.visuals());
+    // The scene's seam starts it as the cameras do at a goal, for the home
+    // side's number 9 (the built-in fixture's sides score no goal).
+    const auto& home = *match->match().fixtureInfo->home;
+    ASSERT_GT(home.players.size(), 9u);
+    ASSERT_TRUE(home.players[9]);
+    const int scorer = home.players[9]->id;
+    c.cutScenes->StartTZLGoalCelebration(true, scorer, {});
+    for (int k = 0; k < 40; ++k) Frame();
+    const CutScenesController* d = CutScenesController::instance();
+    ASSERT_TRUE(d && d->IsPlaying());
+    EXPECT_EQ(d->Current, K::GoalCelebration);
+    EXPECT_STREQ(scene.seenThrough(), "cutscene");
+    const render::Texture frame = Draw();
+    Save(frame, "goal.png");
+    ASSERT_EQ(People().size(), 5u);
+    EXPECT_GE(PeopleInTheirShirts(frame), 4) << "the scorer's side in its shirts";
+    // It ends by its timeline: the match camera has the picture back.
+    for (int k = 0; k < 200 && d->IsPlaying(); ++k) Frame();
+    EXPECT_FALSE(d->IsPlaying());
+    EXPECT_STRNE(scene.seenThrough(), "cutscene");
+}
+
+// Seed 13 of the built-in fixture has a home goal (as the runner plays it,
+// both sides computer-managed): the played match shows its celebration.
+struct CutScenesInAMatchWithAGoal : CutScenesInTheView {
+    void SetUp() override {
+        FrameLoop::Instance().Reset(clock);
+        matchview::ControlledMatchOptions play;
+        // At speed 3 (faster speeds skip the celebrations).
+        play.seed = 13;
+        play.dataFolder = TEST_DATA_DIR;
+        play.holdAtUserPauses = false;
+        play.speedLevel = 3;
+        match = std::make_unique<matchview::ControlledMatch>(play);
+    }
+};
+
+TEST_F(CutScenesInAMatchWithAGoal, TheGoalOfAPlayedMatchShowsItsCelebration) {
+    int framesOfCelebration = 0;
+    bool checked = false;
+    for (int n = 0; n < 40000 && !match->finished(); ++n) {
+        Frame();
+        const CutScenesController* d = CutScenesController::instance();
+        if (!d || !d->IsPlaying() || d->Current != K::GoalCelebration) continue;
+        if (std::string(scene.seenThrough()) != "cutscene" || ++framesOfCelebration != 30) continue;
+        const render::Texture frame = Draw();
+        Save(frame, "goal-of-seed-13.png");
+        ASSERT_EQ(People().size(), 5u);
+        EXPECT_GE(PeopleInTheirShirts(frame), 4) << "the scorer's side in its shirts";
+        checked = true;
+    }
+    EXPECT_TRUE(checked) << "the goal's celebration was seen";
+    const std::vector<std::string>& asked = match->controller().cutScenes->asked();
+    EXPECT_NE(std::find_if(asked.begin(), asked.end(), [](const std::string& a) { return a.rfind("goal", 0) == 0; }),
+              asked.end());
+}
+
+}  // namespace
