@@ -1,7 +1,8 @@
 // The post-match screen on the menu shell: the score, names, badges and
 // banner, the experience rows, the pack and the season-pass bar drawn in a
 // window and checked as pixels, for a home win, an away win, a draw and a
-// friendly; continue's cash and the launch-flow step.
+// friendly; continue, which leaves the cash to the backend, and the
+// launch-flow step.
 #include "support/ClubScreenScene.h"
 
 #include "platform/ui/Image.h"
@@ -95,7 +96,7 @@ TEST_F(PostMatchScreenshot, AHomeWinShowsTheScoreTheBannerTheRewardsAndTheLevelB
     EXPECT_EQ(Find(root(), std::string(O) + "MatchEvents/Stats/Panel/MatchEvents")->transform()->childCount(), 2);
     const std::int64_t cash = account().GVXCash();
     Tap(Find(root(), "TopPanel/Continue"));
-    EXPECT_EQ(account().GVXCash(), cash + 750);
+    EXPECT_EQ(account().GVXCash(), cash) << "the backend paid the match's cash with its result";
     EXPECT_FALSE(root()->activeSelf());
 }
 
@@ -122,7 +123,7 @@ TEST_F(PostMatchScreenshot, ADrawAndAFriendly) {
     EXPECT_FALSE(Find(root(), std::string(O) + "DevCrest")->activeSelf());
     const std::int64_t cash = account().GVXCash();
     Tap(Find(root(), "TopPanel/Continue"));
-    EXPECT_EQ(account().GVXCash(), cash) << "a friendly's wager is settled already";
+    EXPECT_EQ(account().GVXCash(), cash) << "a friendly's wager is the backend's too";
 }
 
 TEST_F(PostMatchScreenshot, PastTheTopLevelTheBarIsFullAndGrey) {

@@ -291,9 +291,9 @@ void PostMatchScreen::DrawBattlePassXPBar(bool levelled) {
 
 void PostMatchScreen::Continue() {
     gameObject()->SetActive(false);
-    GVXAccount& account = ScreenParts::Account();
-    if (matchType != GVXConstants::MatchType::Friendly)
-        if (const ResultData* r = result()) account.SetGVXCash(account.GVXCash() + r->cashAmount);
+    // The match's cash is the backend's to pay: it applied the result, and
+    // the account shown here was read from it afterwards, so adding the
+    // result's amount again would count it twice.
     EventManager& bus = ScreenParts::Bus();
     bus.Emit(OnCompletedFlowStep(FlowStepCompletedDebug{}));
     bus.Emit(CurrencyValueChanged{});
