@@ -310,7 +310,10 @@ float OnlineMatch::catchUpPace(const ME::cMatch& match) {
     const QuillonSpace::ClientPlug& plug = client_->plug();
     // The connection is being made again, or the match is being synchronised.
     if (!client_->connected() || plug.rejoining || plug.justRejoinedStates) {
-        if (!reconnectPending_) resumesSeen_ = plug.matchResumes;
+        // States asked for again while the display already catches up
+        // belong to the same rejoin: the server's resume it waits for may
+        // have come already, so the count it was waiting from stays.
+        if (!reconnectPending_ && !catchingUp_) resumesSeen_ = plug.matchResumes;
         reconnectPending_ = true;
         catchingUp_ = false;
         return 1.0f;
