@@ -1,5 +1,7 @@
 #include "GameMatchTactics.h"
 
+#include "TacticsScreenCanvas.h"
+
 #include "app/core/GVXController.h"
 #include "match/UserPauseInputs.h"
 #include "match/day/MatchdayContext.h"
@@ -103,19 +105,10 @@ const GVX::PlayerData* GameMatchTactics::playerOf(std::int32_t id) const {
 
 void GameMatchTactics::build() {
     ui::Canvas::SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
-    GameObject* root = GameObject::Create("MatchTacticsCanvas");
+    const TacticsScreenCanvas made = MakeTacticsScreenCanvas("MatchTacticsCanvas");
+    GameObject* root = made.canvas;
     canvas_ = root;
-    root->AddComponent<ui::RectTransform>();
-    root->AddComponent<ui::Canvas>()->sortingOrder = 10;
-    auto* scaler = root->AddComponent<ui::CanvasScaler>();
-    scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 0.5f;
-    // The cards and the button take the pointer through an event system of
-    // the match's own (the menus' goes with the main scene).
-    GameObject* events = GameObject::Create("MatchTacticsEvents");
-    events->AddComponent<ui::EventSystem>();
-    events_ = events;
+    events_ = made.events;
     auto& links = GVX::TacticsMatchScreen::links();
     links = {};
     links.isTutorial = [] { return GVX::GVXController::launchTutorial; };

@@ -1,5 +1,6 @@
 #include "MatchTacticsPanel.h"
 
+#include "TacticsScreenCanvas.h"
 #include "WindowBox.h"
 
 #include "app/core/GVXController.h"
@@ -94,18 +95,10 @@ MatchTacticsPanel::MatchTacticsPanel(int width, int height) : width_(width), hei
     result->SetActive(false);
     // The in-match tactics screen on a canvas of its own, laid out for the
     // menus' 1920 x 1080, above the match overlay.
-    GameObject* canvas = GameObject::Create("MatchTacticsScreen");
+    const TacticsScreenCanvas made = MakeTacticsScreenCanvas("MatchTacticsScreen");
+    GameObject* canvas = made.canvas;
     screenCanvas_ = canvas;
-    canvas->AddComponent<ui::RectTransform>();
-    canvas->AddComponent<ui::Canvas>()->sortingOrder = 10;
-    auto* scaler = canvas->AddComponent<ui::CanvasScaler>();
-    scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 0.5f;
-    // Its cards and buttons take the pointer through an event system of the match's own.
-    GameObject* events = GameObject::Create("MatchTacticsEvents");
-    events->AddComponent<ui::EventSystem>();
-    events_ = events;
+    events_ = made.events;
     auto& links = GVX::TacticsMatchScreen::links();
     links = {};
     links.isTutorial = [] { return GVX::GVXController::launchTutorial; };
