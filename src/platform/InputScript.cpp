@@ -248,11 +248,30 @@ void InputScript::Update(double now) {
         const Pending p = *due;
         pending_.erase(due);
         fire(p.command, p.time);
-        // A screenshot is of the frame the commands before it made: the
-        // ones due after it wait for the next frame.
-        if (commands_[p.command].action == Action::Shot) break;
+        // A screenshot is of the frame the commands before it made, and a
+        // touch is the screens' to see in this frame, as a finger would give
+        // it: the ones due after either wait for the next frame. On a loaded
+        // machine, where one frame spans several commands' times, a second
+        // tap would otherwise land before the first one's screen has opened,
+        // and a key before the field the tap chose.
+        if (endsFrame(commands_[p.command].action)) break;
     }
     for (ActiveSwipe& s : swipes_) s.downSeen = true;
+}
+
+bool InputScript::endsFrame(Action action) {
+    switch (action) {
+        case Action::Shot:
+        case Action::Swipe:
+        case Action::Tap:
+        case Action::Down:
+        case Action::Move:
+        case Action::Up: return true;
+        case Action::Key:
+        case Action::Text:
+        case Action::Quit: return false;
+    }
+    return false;
 }
 
 bool InputScript::Idle() const { return pending_.empty() && swipes_.empty(); }

@@ -91,6 +91,8 @@ public:
     std::size_t firedCount() const { return fired_; }
 
 private:
+    // A command after which the frame's other due commands wait for the next frame.
+    static bool endsFrame(Action action);
     struct Pending {
         double time;
         std::size_t seq;

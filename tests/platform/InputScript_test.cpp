@@ -253,4 +253,23 @@ TEST_F(InputScriptTest, AShotEndsTheFramesCommands) {
     }
 }
 
+// A frame that spans several commands' times (a loaded machine) gives the
+// screens one touch a frame: a second tap, or a key after a tap, waits for
+// the next frame, so it lands after what the first tap opened or chose.
+TEST_F(InputScriptTest, ATouchEndsTheFramesCommands) {
+    InputScript s = InputScript::Parse("at 1 tap 1 1\nat 1.1 key x\nat 1.2 tap 5 5\nat 1.3 key y\nat 1.4 key z");
+    s.SetScreenHeight(10);
+    std::vector<std::string> keys;
+    s.onKey = [&](const std::string& k) { keys.push_back(k); };
+    Step(s, 5);
+    EXPECT_EQ(Input::mousePosition(), (Vector3{1, 9, 0}));
+    EXPECT_TRUE(keys.empty());
+    Step(s, 5);
+    EXPECT_EQ(keys, std::vector<std::string>{"x"});
+    EXPECT_EQ(Input::mousePosition(), (Vector3{5, 5, 0}));
+    Step(s, 5);
+    EXPECT_EQ(keys, (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_TRUE(s.Idle());
+}
+
 }  // namespace
