@@ -102,9 +102,42 @@ json product(std::int32_t id, const std::string& name, const std::string& type, 
             {"ContentChances", json::array()}, {"OnSale", onSale}, {"Prices", json::array()}};
 }
 
+// The look of each kit the shop sells: its pattern (one of the game's kit
+// styles) and colours, which the game dresses a club and its players in.
+struct KitLook {
+    std::int32_t id;
+    const char* style;
+    const char* shirt;
+    const char* stripe;
+    const char* shorts;
+    const char* socks;
+};
+constexpr KitLook kKitLooks[] = {
+    {1, "verticalStripes", "C8102E", "FFFFFF", "FFFFFF", "C8102E"},
+    {2, "horizontalStripes", "1D428A", "FFFFFF", "1D428A", "FFFFFF"},
+    {3, "halfHalf", "0B6E4F", "111111", "111111", "0B6E4F"},
+};
+
 json cosmeticJson(const CosmeticDefinition& c) {
-    return {{"ID", c.id}, {"Type", c.type}, {"Name", c.type + " " + std::to_string(c.id)},
-            {"CostCredits", c.costCredits}, {"CostCash", c.costCash}};
+    const std::string name = c.type + " " + std::to_string(c.id);
+    json record = {{"ID", c.id},
+                   {"PK", "Cosmetic"},
+                   {"SK", c.type + "#" + std::to_string(c.id)},
+                   {"Type", c.type},
+                   {"Name", name},
+                   {"Description", ""},
+                   // The game finds a cosmetic by its image reference, the cosmetic's ID.
+                   {"ImageReference", c.id},
+                   {"Available", true},
+                   {"CostCredits", c.costCredits},
+                   {"CostCash", c.costCash}};
+    if (c.type == "Kit")
+        for (const KitLook& look : kKitLooks)
+            if (look.id == c.id)
+                record["MetaData"] = {{"style", look.style},   {"shirtColour", look.shirt},
+                                      {"stripeColour", look.stripe}, {"shortsColour", look.shorts},
+                                      {"socksColour", look.socks}};
+    return record;
 }
 
 json packJson(const PackDefinition& p) {
