@@ -13,10 +13,10 @@
 #include "app/backend/requests/LeaveClan.h"
 #include "app/backend/requests/SaveGameStateClient.h"
 #include "app/backend/requests/SaveUserProfile.h"
-#include "app/events/AppEvents.h"
-#include "app/records/ClubRecords.h"
 #include "app/data/StaticData.h"
+#include "app/events/AppEvents.h"
 #include "app/json/JsonFields.h"
+#include "app/records/ClubRecords.h"
 
 #include <csignal>
 
