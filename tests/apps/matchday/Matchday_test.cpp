@@ -353,6 +353,55 @@ TEST(Matchday, TheGameModeSelectSkipsTheFlowOrStartsANewSeason) {
         EXPECT_EQ(Shown(game.output()), c.shown) << game.output();
     }
 }
+// Developer builds: F6 at the landing screen takes the match-day entry's
+// Tutorial route. The tutorial match scene replaces the menus: its card
+// (the gold title and the green "Continue") drawn in the window, and its
+// continue leads back to the menus, where the idle launch flow shows the
+// landing screen again.
+TEST(Matchday, TheTutorialRouteLoadsTheTutorialMatchSceneWhoseContinueLeadsBackToTheLanding) {
+    BackendProcess backend;
+    const fs::path dir = FreshFolder("game_tutorial_route");
+    {
+        GameRun made(gameArgs(backend, dir / "app", WriteScript(dir, "new.txt", NEW_USER_UP_TO_MATCH_DAY)),
+                     dir / "new-out.txt");
+        ASSERT_EQ(made.waitExit(), 0) << made.output();
+    }
+    testsupport::XvfbDisplay display;
+    const auto script = WriteScript(dir, "s.txt",
+                                    "once screen:LandingScreen after 0.5 key F6\n"
+                                    "once screen:TutorialMatchScene after 0.8 shot card.png\n"
+                                    "once screen:TutorialMatchScene after 1.2 tap 640 460\n"
+                                    "once screen:TutorialMatchScene after 4.0 shot back.png\n"
+                                    "once screen:TutorialMatchScene after 4.4 quit\nat 60 quit\n");
+    GameRun game({"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
+                  "--script", script.string(), "--shots", dir.string()},
+                 dir / "out.txt", display.display());
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(90)), 0) << game.output();
+    const std::string out = game.output();
+    EXPECT_EQ(Shown(out), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "TutorialMatchScene",
+                                                    "LandingScreen"}))
+        << out;
+    EXPECT_LT(out.find("scene TutorialMatchScene"), out.find("scene GVXMainScene", out.find("scene TutorialMatchScene")))
+        << "the continue loads the main scene";
+    EXPECT_EQ(out.find("no active ContinueButton"), std::string::npos) << out;
+    {
+        const render::Texture picture = LoadPng(dir / "card.png");
+        ASSERT_EQ(picture.width(), 1280);
+        auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+        int gold = 0;
+        for (int y = 250; y < 290; ++y)
+            for (int x = 520; x < 760; ++x) {
+                const Color c = at(x, y);
+                if (c.r > 0.8f && c.g > 0.6f && c.b < 0.4f) ++gold;
+            }
+        EXPECT_GT(gold, 100) << "no title on the tutorial match scene";
+        EXPECT_TRUE(Near(at(540, 440), 0.18f, 0.62f, 0.357f)) << "no continue button";
+    }
+    // Back in the menus the card is gone: no green button where it stood.
+    const render::Texture back = LoadPng(dir / "back.png");
+    ASSERT_EQ(back.width(), 1280);
+    EXPECT_FALSE(Near(back.GetPixel(540, 719 - 440), 0.18f, 0.62f, 0.357f));
+}
 // Developer builds: the Up key shows the game-stage debugger over the
 // onboarding screen; its "Next Flow Step" finishes the step by hand.
 TEST(Matchday, TheStageDebuggerFinishesAStepByHand) {

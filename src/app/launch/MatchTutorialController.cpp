@@ -1,0 +1,46 @@
+#include "app/launch/MatchTutorialController.h"
+
+#include "app/assets/ResourceController.h"
+#include "platform/Debug.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace GVX {
+
+AsyncOperation MatchTutorialController::LoadMatchTutorialScene() {
+    AsyncOperation op = SceneManager::LoadSceneAsync(SceneName, LoadSceneMode::Single);
+    op.OnCompleted([](const AsyncOperation& done) {
+        if (!done.succeeded()) {
+            Debug::LogError("MatchTutorialController - the scene " + SceneName + " did not load");
+            return;
+        }
+        GameObject* holder = GameObject::Find(ObjectName);
+        auto* controller = holder ? holder->GetComponent<MatchTutorialController>() : nullptr;
+        if (controller) controller->InitScene();
+        else Debug::LogError("MatchTutorialController - the scene " + SceneName + " has no " + ObjectName);
+        if (Scene* scene = SceneManager::GetSceneByName(SceneName)) SceneManager::SetActiveScene(scene);
+    });
+    return op;
+}
+
+void MatchTutorialController::InitScene() {
+    GameObject* button = GameObject::Find(ContinueButtonName);
+    continueButton = button ? button->GetComponent<ui::Button>() : nullptr;
+    if (!continueButton) {
+        Debug::LogError("MatchTutorialController - no active " + ContinueButtonName + " in " + SceneName);
+        return;
+    }
+    continueButton->onClick.AddListener([this] { OnContinue(); });
+}
+
+void MatchTutorialController::OnContinue() {
+    // One press leads back; a second one while the main scene loads does nothing.
+    if (continueButton) continueButton->SetInteractable(false);
+    ResourceController::LoadGVXMainScene(&MatchTutorialController::PostSceneLoad);
+}
+
+void MatchTutorialController::PostSceneLoad() {
+    if (BackInMainScene) BackInMainScene();
+}
+
+}  // namespace GVX
