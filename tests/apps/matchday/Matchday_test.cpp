@@ -41,22 +41,8 @@ std::vector<std::string> gameArgs(const BackendProcess& backend, const fs::path&
             "--app-data", appData.string(), "--script", script.string(), "--headless"};
 }
 
-// The real screens' buttons in the 1280 x 720 window (pixels from the top
-// left): the onboarding's "Confirm", the left captain's "Choose" and the
-// captain screen's "Continue", the club creation's blue colours, its
-// "Continue" and its name field; the first pack's contents' "Continue".
-constexpr const char* NEW_USER_UP_TO_MATCH_DAY =
-    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
-    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
-    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
-    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
-    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
-    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
-    "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
-    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
-    "once screen:PreMatchScreen after 0.3 quit\n"
-    "at 40 quit\n";
+// A new user's way to the first match day (tests/support/GameProgram.h).
+const std::string NEW_USER_UP_TO_MATCH_DAY = NewUserUpToTheMatchDay(40);
 // The bars: the top bar's tooltip "?", the bottom bar's "Back" and "SQUAD".
 constexpr const char* TOOLTIP = "1183 43";
 constexpr const char* BACK = "82 683";
