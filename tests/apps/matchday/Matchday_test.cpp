@@ -681,6 +681,46 @@ TEST(Matchday, TheClubMapsLabelsOpenTheirAreasScreens) {
     }
 }
 
+// The facilities screen's advert button during a stadium upgrade: the
+// stand-in's rewarded video of the stadium's placement shows over the
+// screen for the backend's length, and then the backend, not the game,
+// takes ten minutes off the upgrade, once: a second video for the same
+// upgrade is refused and changes nothing.
+TEST(Matchday, TheFacilitiesAdvertTakesTenMinutesOffTheStadiumUpgradeOnceOnTheBackend) {
+    BackendProcess backend;
+    const fs::path dir = FreshFolder("game_facility_advert");
+    makeUserAtTheLandingScreen(backend, dir);
+    const std::string uid = nlohmann::json::parse(FileText(dir / "app" / "identity.json"))["uid"];
+    const std::int64_t ends = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch()).count() + 20 * 60 * 1000;
+    editStoredRecord(backend, uid, [&](nlohmann::json& r) {
+        r["Userdata"]["GVX_Facility"]["BuildTime"] = ends;
+        r["Userdata"]["GVX_Facility"]["UpgradeTargetLevel"] = 2;
+    });
+    testsupport::XvfbDisplay display;
+    const auto script = WriteScript(dir, "s.txt",
+                                    "once screen:LandingScreen after 0.5 tap 407 340\n"
+                                    "once screen:FacilitiesScreen after 1.0 tap 693 290\n"
+                                    "once screen:FacilitiesScreen after 2.5 shot advert.png\n"
+                                    "once screen:FacilitiesScreen after 6.0 tap 693 290\n"
+                                    "once screen:FacilitiesScreen after 8.0 quit\nat 40 quit\n");
+    GameRun game({"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
+                  "--script", script.string(), "--shots", dir.string()},
+                 dir / "out.txt", display.display());
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(60)), 0) << game.output();
+    const std::string out = game.output();
+    // The stand-in's card over the screen while the advert runs.
+    const render::Texture picture = LoadPng(dir / "advert.png");
+    ASSERT_EQ(picture.width(), 1280);
+    EXPECT_TRUE(Near(picture.GetPixel(380, 719 - 200), 0.96f, 0.55f, 0.13f)) << "no advert";
+    const auto granted = out.find("AdsController: the backend granted the reward of kind StadiumUpgradeTimer");
+    ASSERT_NE(granted, std::string::npos) << out;
+    EXPECT_NE(out.find("no rewarded video: this upgrade has had its rewarded video", granted), std::string::npos) << out;
+    nlohmann::json stored;
+    editStoredRecord(backend, uid, [&](nlohmann::json& r) { stored = r["Userdata"]["GVX_Facility"]; });
+    EXPECT_EQ(stored.value("BuildTime", std::int64_t{0}), ends - 10 * 60 * 1000) << stored.dump();
+}
+
 // The clans in the game, against the backend and a real chat server: a
 // user with the credits makes a clan on the create-and-join screen the
 // club map's clans label opens, and lands on the clan home screen; started
