@@ -6,9 +6,9 @@
 #include "app/assets/ResourceController.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
+#include "app/core/MainSceneLaunchFlowController.h"
 #include "app/core/Translation.h"
 #include "app/data/StaticData.h"
-#include "app/core/MainSceneLaunchFlowController.h"
 #include "app/launch/MatchDayFlow.h"
 #include "app/launch/MatchTutorialController.h"
 #include "app/launch/TutorialLauncher.h"
@@ -172,7 +172,7 @@ void GameTutorialMatch::Install() {
     // The match-day entry's Tutorial route: the tutorial match scene, and
     // from its continue back to the menus where the launch flow stands (its
     // current step again, or the first screen when it is idle).
-    SceneManager::RegisterScene(GVX::MatchTutorialController::SceneName, [this](Scene&) { buildTutorialMatchScene(); });
+    SceneManager::RegisterScene(GVX::MatchTutorialController::SceneName, [](Scene&) { buildTutorialMatchScene(); });
     GVX::MatchTutorialController::BackInMainScene = [] {
         GVX::AppControllerServices::PlayMenuMusic();
         GVX::GVXController* app = GVX::GVXController::Instance.get();

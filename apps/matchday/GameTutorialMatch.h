@@ -65,7 +65,7 @@ private:
     void buildModal();
     void back();
     // The tutorial match scene's content.
-    void buildTutorialMatchScene();
+    static void buildTutorialMatchScene();
 
     Options options_;
     std::unique_ptr<ME::MatchTutorialLoader> loader_;
