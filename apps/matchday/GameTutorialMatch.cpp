@@ -297,6 +297,7 @@ void GameTutorialMatch::buildModal() {
     tutorialUi->EndScreen = end;
 }
 
+#if MATCHDAY_DEVELOPER_TOOLS
 void GameTutorialMatch::TakeTutorialRoute() {
     const Scene* active = SceneManager::GetActiveScene();
     if (!active || active->name() != GVX::ResourceController::MainScene || GVX::GVXController::launchTutorial) {
@@ -305,6 +306,7 @@ void GameTutorialMatch::TakeTutorialRoute() {
     }
     GVX::MatchDayFlow::StartMatchFlowForType(GVX::GVXConstants::MatchType::Tutorial);
 }
+#endif
 
 void GameTutorialMatch::buildTutorialMatchScene() {
     GameObject* canvas = GameObject::Create("TutorialMatchCanvas");

@@ -47,9 +47,11 @@ public:
     void Update();
     // True from the launch until the main scene is back.
     bool Running() const { return loader_ != nullptr; }
+#if MATCHDAY_DEVELOPER_TOOLS
     // Developer builds: the match-day entry's Tutorial route from the menus
     // (the main scene on show, no match); nothing elsewhere.
     static void TakeTutorialRoute();
+#endif
     // "guide": the shown step's target in window pixels from the top left.
     bool ScriptPoint(const std::string& name, float& x, float& y) const;
 
