@@ -1,7 +1,8 @@
 // The match-day entry's Tutorial route and the tutorial match scene's
 // controller: the route loads "TutorialMatchScene" in place of every other
 // scene and sets up its controller, whose continue button leads back to the
-// main scene once; a scene without the button says so and stays.
+// main scene once; a scene without the button (even with one of that name
+// kept beside it) says so and stays.
 #include "app/launch/MatchDayFlow.h"
 #include "app/launch/MatchTutorialController.h"
 #include "platform/RuntimeFixture.h"
@@ -80,6 +81,10 @@ TEST_F(MatchTutorialSceneTest, ARouteThatTheLineUpStopsLoadsNothingAndASceneWith
     EXPECT_EQ(activeScene(), "GVXMainScene") << "an invalid line-up starts no match of any type";
 
     MatchDayFlow::hooks.CheckLineup = [] { return GVX::LineupCheck::Valid; };
+    // A button of that name kept beside the scene is not the scene's.
+    GameObject* kept = GameObject::Create(MatchTutorialController::ContinueButtonName);
+    kept->AddComponent<ui::Button>();
+    Object::DontDestroyOnLoad(kept);
     MatchDayFlow::EnterMatchTutorial();
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(activeScene(), "TutorialMatchScene");
