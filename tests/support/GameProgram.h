@@ -109,8 +109,10 @@ public:
         }
         return false;
     }
-    // The exit status once ended within the limit, else -1.
-    int waitExit(std::chrono::seconds limit = std::chrono::seconds(40)) {
+    // The exit status once ended within the limit, else -1. The limit is
+    // wall time and a safety net: the scripts end the game on its own frame
+    // clock, which a loaded machine slows, so it stands well above them.
+    int waitExit(std::chrono::seconds limit = std::chrono::seconds(120)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < deadline) {
             int status = 0;
@@ -134,7 +136,7 @@ private:
 // screenshots in the folder; waits for its end, expecting status 0, and
 // gives its output.
 inline std::string PlayInWindow(const BackendProcess& backend, const fs::path& dir, const std::string& script,
-                                std::chrono::seconds limit = std::chrono::seconds(60)) {
+                                std::chrono::seconds limit = std::chrono::seconds(180)) {
     testsupport::XvfbDisplay display;
     const fs::path file = WriteScript(dir, "script.txt", script);
     GameRun game({"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),

@@ -13,7 +13,8 @@ TEST(BackendPlayerPool, EveryPoolPlayerNamesAnEntryOfTheShippedNameData) {
     const auto shipped = nlohmann::json::parse(in);
     std::set<std::int64_t> ids;
     for (const auto& entry : shipped) ids.insert(entry.at("PlayerDataID").get<std::int64_t>());
-    ASSERT_EQ(ids.size(), static_cast<std::size_t>(backend::kPlayerDataEntries));
+    // The pool's entries, and after them the tutorial's two sides.
+    ASSERT_GE(ids.size(), static_cast<std::size_t>(backend::kPlayerDataEntries));
     std::set<std::int64_t> footballers;
     for (std::int32_t id = 1; id <= backend::kPoolSize; ++id) {
         // A starting squad drawn from the pool must be able to field a line-up

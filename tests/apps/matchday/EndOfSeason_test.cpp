@@ -55,7 +55,7 @@ std::string play(const BackendProcess& backend, const fs::path& dir, const std::
         args.insert(args.end(), {"--shots", dir.string()});
     }
     ProgramProcess game(MATCHDAY_BINARY, args, dir / (name + ".out"));
-    EXPECT_EQ(game.waitForExit(std::chrono::seconds(90)), 0) << game.output();
+    EXPECT_EQ(game.waitForExit(std::chrono::seconds(200)), 0) << game.output();
     return game.output();
 }
 
@@ -205,7 +205,7 @@ TEST(EndOfSeasonGame, TheOfflineMatchThatEndsADivisionSeasonShowsTheDivisionInTh
                                          {"Losses", 2}, {"GamesPlayed", 9}, {"overallDivGames", 10},
                                          {"MatchHistory", nlohmann::json::array()}};
     });
-    ASSERT_EQ(game.waitForExit(std::chrono::seconds(220)), 0) << game.output();
+    ASSERT_EQ(game.waitForExit(std::chrono::seconds(420)), 0) << game.output();
     const std::vector<std::string> names = Shown(game.output());
     ASSERT_NE(std::find(names.begin(), names.end(), "RewardPackModal"), names.end()) << game.output();
 

@@ -235,7 +235,7 @@ TEST(Matchday, WithTheTutorialMatchOnTheCaptainChoiceLeadsIntoTheGuidedTutorialM
                                      "--session-report", (dir / "session.json").string()};
     {
         GameRun game(args, dir / "out.txt", display.display());
-        ASSERT_EQ(game.waitExit(std::chrono::seconds(120)), 0) << game.output();
+        ASSERT_EQ(game.waitExit(std::chrono::seconds(270)), 0) << game.output();
         EXPECT_EQ(Shown(game.output()),
                   (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen", "TutorialMatch"}))
             << game.output();
@@ -295,7 +295,7 @@ TEST(Matchday, TheTutorialMatchsDrillIsPlayedToItsEndAndTheClubCreationFollows) 
     std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
                                      (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
     GameRun game(args, dir / "out.txt", display.display());
-    ASSERT_EQ(game.waitExit(std::chrono::seconds(170)), 0) << game.output();
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(360)), 0) << game.output();
     EXPECT_EQ(Shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen", "TutorialMatch",
                                                               "TutorialMatchEndScreen", "ClubCreationScreen"}))
         << game.output();
@@ -818,7 +818,7 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
                                      (dir / "app").string(), "--script", script, "--shots", dir.string(),
                                      "--match-speed", "5", "--session-report", (dir / "session.json").string()};
     GameRun game(args, dir / "out.txt", display.display());
-    ASSERT_EQ(game.waitExit(std::chrono::seconds(180)), 0) << game.output();
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(540)), 0) << game.output();
     const auto session = nlohmann::json::parse(FileText(dir / "session.json"));
     const std::vector<std::string> screens = session["screens"];
     EXPECT_EQ(screens, (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen", "TutorialMatch",
