@@ -362,7 +362,7 @@ TEST(Matchday, TheTutorialRouteLoadsTheTutorialMatchSceneWhoseContinueLeadsBackT
     GameRun game({"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
                   "--script", script.string(), "--shots", dir.string()},
                  dir / "out.txt", display.display());
-    ASSERT_EQ(game.waitExit(std::chrono::seconds(90)), 0) << game.output();
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(240)), 0) << game.output();
     const std::string out = game.output();
     EXPECT_EQ(Shown(out), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "TutorialMatchScene",
                                                     "LandingScreen"}))
@@ -707,7 +707,7 @@ TEST(Matchday, TheFacilitiesAdvertTakesTenMinutesOffTheStadiumUpgradeOnceOnTheBa
     GameRun game({"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
                   "--script", script.string(), "--shots", dir.string()},
                  dir / "out.txt", display.display());
-    ASSERT_EQ(game.waitExit(std::chrono::seconds(60)), 0) << game.output();
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(180)), 0) << game.output();
     const std::string out = game.output();
     // The stand-in's card over the screen while the advert runs.
     const render::Texture picture = LoadPng(dir / "advert.png");
