@@ -850,12 +850,28 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
             reported = body["homeGoals"] == home && body["awayGoals"] == away;
         }
     EXPECT_TRUE(reported);
+    // The left captain, chosen on the captain screen, is in the squad.
+    EXPECT_TRUE(after["GVX_Players"].contains("43493")) << after["GVX_Players"].dump();
 
     // A picture of every step; the match frame shows the grass.
     for (const char* shot : {"01-splash.png", "02-loading.png", "03-captain.png", "04-tutorial.png",
                              "04-tutorial-end.png", "04-club-creation.png", "05-first-pack.png", "05-pre-match.png", "06-pause.png", "06-match.png", "07-post-match.png",
                              "08-match-rewards.png", "08-landing.png", "09-tutorial.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+    // The captain choice shows both footballers' cards: the card's light
+    // name bar in each selector.
+    {
+        const render::Texture captain = LoadPng(dir / "03-captain.png");
+        for (const int x : {360, 920}) {
+            int bar = 0;
+            for (int y = 368; y < 394; ++y)
+                for (int dx = -90; dx < 90; ++dx) {
+                    const Color c = captain.GetPixel(x + dx, 719 - y);
+                    if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++bar;
+                }
+            EXPECT_GT(bar, 40) << "no card name in the selector at x " << x;
+        }
+    }
     // What the match earned, over the landing screen once the post-match
     // screen is left: the modal's white title on its blue bar, its panel,
     // and the green confirm that the script's tap closed.
