@@ -213,11 +213,13 @@ int run(const Options& options) {
     };
     game::SessionReport report(options.sessionReport);
 #if MATCHDAY_DEVELOPER_TOOLS
-    // The Up-arrow key shows and hides the game-stage debugger; the
-    // function keys open the other developer tools (devtools/DevTools.h).
+    // The Up-arrow key shows and hides the game-stage debugger; F6 in the
+    // menus takes the match-day entry's Tutorial route; the other function
+    // keys open the other developer tools (devtools/DevTools.h).
     std::unique_ptr<game::dev::DevTools> devtools;
     if (script) script->onKey = [&screens, &devtools](const std::string& key) {
         if (key == "Up") screens.ToggleStageDebugger();
+        else if (key == "F6") game::GameTutorialMatch::TakeTutorialRoute();
         else if (devtools) devtools->OnKey(key, Time::unscaledTime());
     };
 #endif

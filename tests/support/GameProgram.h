@@ -146,6 +146,30 @@ inline std::string PlayInWindow(const BackendProcess& backend, const fs::path& d
     return game.output();
 }
 
+// A new user's taps from the onboarding to the club's creation, on the real
+// screens' buttons in the 1280 x 720 window: the onboarding's "Confirm",
+// the left captain's "Choose" and the captain screen's "Continue", the club
+// creation's blue colours, its "Continue", its name field, the club's name
+// and "Continue" again. The first pack opens next.
+inline std::string NewUserUpToTheFirstPack(const std::string& clubName = "Rovers FC") {
+    return "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
+           "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
+           "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
+           "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
+           "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
+           "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
+           "once screen:ClubCreationScreen after 1.3 text \"" + clubName + "\"\n"
+           "once screen:ClubCreationScreen after 1.8 tap 1120 647\n";
+}
+// The first pack's contents' "Continue", which leads to the match day.
+inline constexpr const char* FIRST_PACK_CONTINUE = "once modal:RewardPackContentsModal after 0.6 tap 640 617\n";
+// A new user's way up to the first match day, which ends the run (else
+// the run ends at `limit` seconds).
+inline std::string NewUserUpToTheMatchDay(int limit = 40) {
+    return NewUserUpToTheFirstPack() + FIRST_PACK_CONTINUE + "once screen:PreMatchScreen after 0.3 quit\nat " +
+           std::to_string(limit) + " quit\n";
+}
+
 // A screenshot the game wrote.
 inline render::Texture LoadPng(const fs::path& file) {
     render::Texture picture(1, 1);

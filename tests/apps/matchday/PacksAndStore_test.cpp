@@ -8,6 +8,7 @@
 // process of its own) and granted by the backend. The screenshots are read
 // back as pixels.
 #include "support/BackendProcess.h"
+#include "support/GameProgram.h"
 #include "support/ProgramProcess.h"
 #include "support/StoreProcess.h"
 #include "support/StoredRecord.h"
@@ -31,6 +32,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using gametest::NewUserUpToTheFirstPack;
+using gametest::NewUserUpToTheMatchDay;
 
 fs::path freshFolder(const std::string& name) {
     const fs::path dir = fs::temp_directory_path() / ("matchday_pack_" + std::to_string(::getpid()) + "_" + name);
@@ -67,15 +70,7 @@ int count(const render::Texture& f, int left, int top, int width, int height, co
 // left captain and "Continue", the blue colours, the name), then the first
 // pack's cut-scene: shots while the pack rises, during the walk-out and on
 // the first card; the skip button (bottom right); the contents' "Continue".
-constexpr const char* FIRST_PACK =
-    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
-    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
-    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
-    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
-    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
-    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
-    "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
-    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
+const std::string FIRST_PACK = NewUserUpToTheFirstPack() +
     "once pack:burst after 0.1 shot pack-burst.png\n"
     "once pack:walk-out after 1.6 shot pack-walk-out.png\n"
     "once pack:card after 0.3 shot pack-card.png\n"
@@ -86,18 +81,7 @@ constexpr const char* FIRST_PACK =
     "at 120 quit\n";
 
 // A new user up to the match day, headless (the game's first session).
-constexpr const char* NEW_USER =
-    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
-    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
-    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
-    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
-    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
-    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
-    "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
-    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
-    "once screen:PreMatchScreen after 0.3 quit\n"
-    "at 60 quit\n";
+const std::string NEW_USER = NewUserUpToTheMatchDay(60);
 
 std::vector<std::string> gameArgs(const BackendProcess& backend, const fs::path& dir, const fs::path& script) {
     return {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
