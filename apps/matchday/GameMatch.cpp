@@ -114,6 +114,10 @@ void GameMatch::Install() {
             tactics_->onAllowed = [this] {
                 if (onTacticsAllowed) onTacticsAllowed();
             };
+            // The panel's statistics button shows the match's statistics view.
+            tactics_->showStats = [this](bool shown) {
+                if (stats_) stats_->SetShown(shown);
+            };
         }
         c->dataFolder = options_.dataFolder;
         // The engine's and the match views' texts in the app's language.

@@ -8,6 +8,7 @@
 #include "match/day/MatchdayEvents.h"
 #include "match/record/EngineMatchRecord.h"
 #include "match/scene/MatchSceneController.h"
+#include "match/stats/views/StatsOverviewController.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/setup/cTimescale.h"
@@ -90,6 +91,7 @@ GameMatchTactics::GameMatchTactics(int width, int height) : width_(width), heigh
 }
 
 GameMatchTactics::~GameMatchTactics() {
+    statsOff();
     ME::MatchdayContext::instance().events.RemoveListener(this, &GameMatchTactics::OnResult);
     GVX::ClubServices::Current().showToast = savedToast_;
     GVX::TacticsMatchScreen::links() = {};
@@ -114,6 +116,7 @@ void GameMatchTactics::build() {
     links.isTutorial = [] { return GVX::GVXController::launchTutorial; };
     links.matchPlayer = [this](std::int32_t id) { return playerOf(id); };
     links.applyTacticsChanges = [this](GVX::MatchTacticsState& state) { apply(state); };
+    links.openCloseStats = [this] { openCloseStats(); };
     panel_ = GVX::TacticsMatchScreen::Create(root->transform());
     if (!panel_) std::printf("match tactics: the panel's layout is missing\n");
     else panel_->gameObject()->SetActive(false);
@@ -197,7 +200,7 @@ void GameMatchTactics::open(ME::MatchSceneController& controller) {
     for (const char* p : {"LeftOptionsPanel/PlayMatchBtn", "LeftOptionsPanel/UndoTactics",
                           "LeftOptionsPanel/PlayStyleButtonButton/PageNumber", "LeftOptionsPanel/FormationButton",
                           "LeftOptionsPanel/PlayStyleButtonButton/x_Button_Left",
-                          "LeftOptionsPanel/PlayStyleButtonButton/x_Button_Right"})
+                          "LeftOptionsPanel/PlayStyleButtonButton/x_Button_Right", "LeftOptionsPanel/InstructionsButton"})
         if (GameObject* g = part(p)) g->SetActive(true);
     panel_->continued = false;
     ui::Canvas::UpdateAllLayouts();
@@ -214,7 +217,34 @@ void GameMatchTactics::open(ME::MatchSceneController& controller) {
     if (onOpen) onOpen();
 }
 
+void GameMatchTactics::openCloseStats() {
+    if (!open_ || !panel_ || !showStats) return;
+    if (statsOpen_) {
+        statsOff();
+        panel_->gameObject()->SetActive(true);
+        std::printf("match tactics statistics closed\n");
+        return;
+    }
+    statsOpen_ = true;
+    // The view's close button hands back to the panel.
+    savedStatsClose_ = stats::StatsOverviewController::forceTacticsTabOpen;
+    stats::StatsOverviewController::forceTacticsTabOpen = [this] { openCloseStats(); };
+    panel_->gameObject()->SetActive(false);
+    showStats(true);
+    std::printf("match tactics statistics shown\n");
+}
+
+void GameMatchTactics::statsOff() {
+    if (!statsOpen_) return;
+    statsOpen_ = false;
+    stats::StatsOverviewController::forceTacticsTabOpen = savedStatsClose_;
+    savedStatsClose_ = nullptr;
+    if (showStats) showStats(false);
+}
+
 void GameMatchTactics::close() {
+    // A stop ended while the statistics stood in the panel's place.
+    statsOff();
     open_ = false;
     if (panel_) panel_->gameObject()->SetActive(false);
 }
@@ -319,6 +349,23 @@ bool GameMatchTactics::ScriptPoint(const std::string& name, float& x, float& y) 
     }
     if (name == "tactics-continue") return centreOf(part("LeftOptionsPanel/PlayMatchBtn"), x, y);
     if (name == "tactics-undo") return centreOf(part("LeftOptionsPanel/UndoTactics"), x, y);
+    if (name == "tactics-formations") return centreOf(part("LeftOptionsPanel/FormationButton"), x, y);
+    if (name == "tactics-instructions") return centreOf(part("LeftOptionsPanel/InstructionsButton"), x, y);
+    if (name == "tactics-roles") return centreOf(part("LeftOptionsPanel/RolesButton"), x, y);
+    if (name == "tactics-stats") return centreOf(part("LeftOptionsPanel/StatsButton"), x, y);
+    if (name == "tactics-slide-close") {
+        GameObject* formations = part("ModalPanel/FormationSlide");
+        return centreOf(part(formations && formations->activeSelf() ? "ModalPanel/FormationSlide/ModalHeader/CloseBtn"
+                                                                     : "ModalPanel/InstructionSlide/ModalHeader/CloseBtn"),
+                        x, y);
+    }
+    if (numberAfter("tactics-instruction-", n))
+        return n >= 0 && n < GVX::TacticsMatchScreen::MentalityCount &&
+               centreOf(part("ModalPanel/InstructionSlide/Container/Mentality " + std::to_string(n)), x, y);
+    if (name == "tactics-stats-close") {
+        stats::StatsOverviewController* view = statsOpen_ ? stats::StatsOverviewController::Instance() : nullptr;
+        return view && view->closeButton && centreOf(view->closeButton->gameObject(), x, y);
+    }
     return false;
 }
 

@@ -11,7 +11,10 @@
 // what the engine took, and the end of the half-time break counts the
 // substitutions afresh. Each stop shows the panel's controls again. The
 // "TACTICS" button in the top-right corner opens a stop of the user's own
-// while a change may start (it is dimmed while none may).
+// while a change may start (it is dimmed while none may). The panel's
+// statistics button shows the match's statistics view in the panel's place;
+// the view's close button, or the statistics button again, brings the panel
+// back.
 //
 // Every change handed over is printed with the stop it was made at, and at
 // the end of the match the engine's match record, the match length and the
@@ -58,7 +61,10 @@ public:
     bool IsOpen() const { return open_; }
     // The points a script aims at while the panel is open, in window pixels
     // from the top left: "tactics-pitch-N" (slot N, 0-10), "tactics-bench-N"
-    // (0-4), "tactics-continue", "tactics-undo"; and "tactics-button" while
+    // (0-4), "tactics-continue", "tactics-undo", "tactics-formations",
+    // "tactics-instructions", "tactics-roles", "tactics-stats", the slide's
+    // "tactics-slide-close" and entries "tactics-instruction-N" (0-4), the
+    // statistics view's "tactics-stats-close"; and "tactics-button" while
     // the button shows.
     bool ScriptPoint(const std::string& name, float& x, float& y) const;
     // The replay lines of the match that ended (record, length, inputs).
@@ -68,6 +74,8 @@ public:
     std::function<void()> onOpen;
     // The button has just become usable (a change may start now).
     std::function<void()> onAllowed;
+    // Shows or hides the match's statistics view.
+    std::function<void(bool)> showStats;
 
 private:
     void open(ME::MatchSceneController& controller);
@@ -76,6 +84,9 @@ private:
     void build();
     void close();
     void apply(GVX::MatchTacticsState& state);
+    // The statistics view in the panel's place, or the panel back.
+    void openCloseStats();
+    void statsOff();
     // The stop ended: the bookkeeping of what the engine took, or the edit
     // thrown away.
     void finish(ME::MatchSceneController& controller);
@@ -98,6 +109,8 @@ private:
     bool open_ = false;
     bool allowed_ = false;
     bool halfTimeStop_ = false;
+    bool statsOpen_ = false;  // the statistics view stands in the panel's place
+    std::function<void()> savedStatsClose_;
     int stops_ = 0;
     std::size_t handedAfter_ = 0;  // the messages written when continue handed the edit over
     int handedAtState_ = -1;       // the newest state's count then

@@ -127,6 +127,70 @@ TEST_F(MatchTacticsScreenshot, AFormationFromTheSlideRedrawsThePitchAndTheMental
     EXPECT_TRUE(part("TacticPitch/Arrows/" + std::to_string(panel->instructionMentality))->activeSelf());
 }
 
+// The left panel's other three buttons: the instructions list in the slide
+// (the mentalities, chosen like the arrows choose them), the roles toggle
+// with its highlight, and the statistics button handing over to the match's
+// statistics view. The formation button brings the formation list back.
+TEST_F(MatchTacticsScreenshot, TheInstructionsRolesAndStatisticsButtonsReachTheirTargets) {
+    int statsAsked = 0;
+    TacticsMatchScreen::links().openCloseStats = [&statsAsked] { ++statsAsked; };
+    TacticsMatchScreen::RolesMode = false;
+    Tap(part("LeftOptionsPanel/InstructionsButton"));
+    frames(2);
+    const render::Texture& f = Draw("match-tactics-instructions");
+    EXPECT_TRUE(part("ModalPanel")->activeSelf());
+    EXPECT_TRUE(part("ModalPanel/InstructionSlide")->activeSelf());
+    EXPECT_FALSE(part("ModalPanel/FormationSlide")->activeSelf());
+    const char* names[] = {"Very Defensive", "Defensive", "Balanced", "Attacking", "Very Attacking"};
+    for (int i = 0; i < 5; ++i) {
+        GameObject* entry = part("ModalPanel/InstructionSlide/Container/Mentality " + std::to_string(i));
+        ASSERT_TRUE(entry) << i;
+        EXPECT_EQ(Find(entry, "Title")->GetComponent<ui::Text>()->text, names[i]);
+        const ui::Rect r = OnScreen(entry);
+        EXPECT_TRUE(Near(At(f, r.x + 4, r.y + 4), clubtest::Hex("#23406B"))) << "entry " << i << " is drawn";
+        EXPECT_GT(Brightest(f, Find(entry, "Title")), 0.9f) << "its label is drawn";
+    }
+    Tap(part("ModalPanel/InstructionSlide/Container/Mentality 4"));
+    frames(1);
+    EXPECT_EQ(panel->instructionMentality, 4);
+    EXPECT_EQ(state.ModifiedMatchTactics->inst->mentality.value, 4);
+    EXPECT_EQ(part("LeftOptionsPanel/PlayStyleButtonButton/PageNumber")->GetComponent<ui::Text>()->text, "Very Attacking");
+    EXPECT_TRUE(part("TacticPitch/Arrows/4")->activeSelf());
+    EXPECT_TRUE(part("ModalPanel")->activeSelf()) << "the list stays open";
+    Tap(part("ModalPanel/InstructionSlide/ModalHeader/CloseBtn"));
+    EXPECT_FALSE(part("ModalPanel")->activeSelf());
+
+    // Roles: the highlight shows the toggle; the formation list turns it off.
+    GameObject* roles = part("LeftOptionsPanel/RolesButton");
+    Tap(roles);
+    frames(1);
+    EXPECT_TRUE(TacticsMatchScreen::RolesMode);
+    const render::Texture& g = Draw("match-tactics-roles");
+    const ui::Rect rr = OnScreen(roles);
+    EXPECT_TRUE(Near(At(g, rr.x + 4, rr.y + 4), clubtest::Hex("#2FB45A"))) << "the highlight is on";
+    Tap(roles);
+    frames(1);
+    EXPECT_FALSE(TacticsMatchScreen::RolesMode);
+    const render::Texture& h = Draw("match-tactics-roles-off");
+    EXPECT_TRUE(Near(At(h, rr.x + 4, rr.y + 4), clubtest::Hex("#23406B"))) << "the highlight is off";
+    Tap(roles);
+    Tap(part("LeftOptionsPanel/FormationButton"));
+    frames(1);
+    EXPECT_FALSE(TacticsMatchScreen::RolesMode);
+    EXPECT_TRUE(part("ModalPanel/FormationSlide")->activeSelf());
+    EXPECT_FALSE(part("ModalPanel/InstructionSlide")->activeSelf());
+    Tap(part("ModalPanel/FormationSlide/ModalHeader/CloseBtn"));
+
+    // Statistics: the installed view is asked, once a tap.
+    Tap(part("LeftOptionsPanel/StatsButton"));
+    EXPECT_EQ(statsAsked, 1);
+    EXPECT_EQ(Find(part("LeftOptionsPanel/StatsButton"), "Text")->GetComponent<ui::Text>()->text, "Stats");
+    // After continue the instructions go with the mentality arrows.
+    Tap(part("LeftOptionsPanel/PlayMatchBtn"));
+    EXPECT_FALSE(part("LeftOptionsPanel/InstructionsButton")->activeSelf());
+    EXPECT_TRUE(part("LeftOptionsPanel/StatsButton")->activeSelf());
+}
+
 // A match side that is not the account's cards (the game's offline match
 // plays a shipped side): the cards show the match's own records, and a drag
 // still books the substitution.

@@ -5,11 +5,15 @@
 // and the play button's match entry.
 #include "support/ClubScreenScene.h"
 
+#include "app/launch/Tutorial.h"
+#include "app/launch/Tutorials.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/club/tactics/CardLooks.h"
 #include "ui/club/tactics/TacticsPlayer.h"
 #include "ui/club/tactics/TacticsScreen.h"
+#include "ui/club/screens/ClubScreenHooks.h"
+#include "ui/modals/club/TacticsModals.h"
 
 using namespace GVX;
 using S = UIConstants::Screen;
@@ -170,4 +174,126 @@ TEST_F(TacticsScreenshot, ATapAsksForTheSwapDialogAndPlayEntersADivisionMatch) {
     Tap(Find(content(), "LeftOptionsPanel/PlayMatchBtn"));
     EXPECT_EQ(started, std::vector<GVXConstants::MatchType>{GVXConstants::MatchType::Division});
     TacticsScreen::OpenSwapDialog = nullptr;
+}
+
+namespace {
+
+// What the onboarding tutorial hears from the tactics screen.
+struct TutorialEars {
+    int highlights = 0, nextSteps = 0, formationModals = 0;
+    std::vector<std::pair<int, int>> swaps;
+    void highlight(const TutorialHighlightEvent&) { ++highlights; }
+    void next(const OnForceNextTutorialStep&) { ++nextSteps; }
+    void swap(const ForcedTutorialSwap& e) { swaps.push_back({e.star, e.swapWith}); }
+    void formation(const TacticsFormationModalOpts&) { ++formationModals; }
+};
+
+// A new user onboarded: starters 1-11 (1 the goalkeeper, 7 on a season-pass
+// card, the star), bench 12-16, every other card silver.
+struct OnboardingTacticsScreenshot : TacticsScreenshot {
+    TutorialEars ears;
+    int dialogs = 0;
+    void OpenOnboarding() {
+        std::vector<int> ids;
+        for (int id = 1; id <= 16; ++id) {
+            Footballer(id, 60 + id, id == 1 || id == 12 ? 1 : 128, id == 7 ? 6 : 0);
+            ids.push_back(id);
+        }
+        user["GVX_Tactics"] = {{"lineUp", ids}};
+        ClubScreenHooks::Current().isNewUser = [] { return true; };
+        TacticsScreen::OpenSwapDialog = [this](const TacticsSwapRequest&) { ++dialogs; };
+        Start();
+        bus().AddListener(&ears, &TutorialEars::highlight);
+        bus().AddListener(&ears, &TutorialEars::next);
+        bus().AddListener(&ears, &TutorialEars::swap);
+        bus().AddListener(&ears, &TutorialEars::formation);
+        shell().ChangeScreen(S::Tactics);
+        frames(40);
+    }
+    void TearDown() override {
+        TacticsScreen::OpenSwapDialog = nullptr;
+        if (GVXController::Instance) {
+            bus().RemoveListener(&ears, &TutorialEars::highlight);
+            bus().RemoveListener(&ears, &TutorialEars::next);
+            bus().RemoveListener(&ears, &TutorialEars::swap);
+            bus().RemoveListener(&ears, &TutorialEars::formation);
+        }
+    }
+    std::string nameOf(TacticsPlayer* card) { return card ? card->gameObject()->name : "-"; }
+};
+
+}  // namespace
+
+// The first start during onboarding puts the star on the first bench place
+// (the footballer there leaves the line-up); only he and the empty card may
+// be dragged, taps and the formation button open nothing, and the cards
+// carry the names the tutorial looks for.
+TEST_F(OnboardingTacticsScreenshot, TheStarGoesToTheBenchAndOnlyHeAndTheEmptyPlaceMove) {
+    OpenOnboarding();
+    TacticsScreen* s = screen();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->starPlayerID, 7);
+    EXPECT_EQ(lineUp(), (std::vector<int>{1, 2, 3, 4, 5, 6, -1, 8, 9, 10, 11, 7, 13, 14, 15, 16}));
+    EXPECT_EQ(nameOf(s->PitchCard(6)), "SwapSlot");
+    EXPECT_EQ(nameOf(s->BenchCard(0)), "StarPlayer");
+    EXPECT_EQ(nameOf(s->PitchCard(5)), "TacticsCard");
+    const render::Texture& f = Draw("tactics-onboarding");
+    const ui::Rect empty = OnScreen(s->PitchCard(6)->gameObject());
+    EXPECT_TRUE(Near(At(f, empty.x + 3, empty.y + empty.height / 2), CardLooks::EmptyFrame));
+    const ui::Rect star = OnScreen(s->BenchCard(0)->gameObject());
+    EXPECT_TRUE(Near(At(f, star.x + 3, star.y + star.height / 2), CardLooks::FrameOf(T::SeasonPass)));
+    // Fifteen faces loaded (the empty card has none): not yet the
+    // seventeenth, no highlight.
+    EXPECT_EQ(s->fullyLoadedCount, 15);
+    EXPECT_EQ(ears.highlights, 0);
+    // Who may be dragged.
+    EXPECT_TRUE(s->BenchCard(0)->state.allowSwapping);
+    EXPECT_TRUE(s->PitchCard(6)->state.allowSwapping);
+    EXPECT_FALSE(s->PitchCard(5)->state.allowSwapping);
+    Drag(CentreOf(s->PitchCard(5)->gameObject()), CentreOf(s->PitchCard(4)->gameObject()));
+    frames(2);
+    EXPECT_EQ(lineUp()[4], 5) << "an ordinary card does not move during onboarding";
+    EXPECT_EQ(lineUp()[5], 6);
+    EXPECT_EQ(ears.nextSteps, 0);
+    Tap(s->PitchCard(3)->gameObject());
+    Tap(Find(content(), "LeftOptionsPanel/FormationButton"));
+    frames(1);
+    EXPECT_EQ(dialogs, 0) << "a tap opens nothing";
+    EXPECT_EQ(ears.formationModals, 0) << "the tutorial drives the formation button";
+}
+
+// The tutorial's first page: the forced line-up puts the star into the last
+// empty place; a drop of the star on the empty card turns the page and then
+// the star exchanges with "SwapSlot", the drop's one line-up change.
+// Redrawn, the faces counted past the sixteenth tell the tutorial its
+// targets are on show.
+TEST_F(OnboardingTacticsScreenshot, TheForcedLineUpAndTheStarsDropOnTheEmptyPlace) {
+    OpenOnboarding();
+    TacticsScreen* s = screen();
+    ASSERT_TRUE(s);
+    bus().Emit(ForceInitialTutorialSetup());
+    frames(40);
+    EXPECT_EQ(lineUp(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, -1, 13, 14, 15, 16}));
+    EXPECT_EQ(nameOf(s->PitchCard(6)), "StarPlayer");
+    EXPECT_EQ(nameOf(s->BenchCard(0)), "SwapSlot");
+    EXPECT_EQ(s->fullyLoadedCount, 15);
+    EXPECT_EQ(ears.highlights, 0);
+    bus().Emit(TacticsChange(false));
+    frames(2);
+    EXPECT_EQ(s->fullyLoadedCount, 30);
+    EXPECT_EQ(ears.highlights, 14) << "the 17th to the 30th";
+
+    Drag(CentreOf(s->PitchCard(6)->gameObject()), CentreOf(s->BenchCard(0)->gameObject()));
+    frames(40);
+    EXPECT_EQ(ears.nextSteps, 1);
+    ASSERT_EQ(ears.swaps.size(), 1u);
+    EXPECT_EQ(ears.swaps[0], (std::pair<int, int>{7, -1}));
+    EXPECT_EQ(lineUp(), (std::vector<int>{1, 2, 3, 4, 5, 6, -1, 8, 9, 10, 11, 7, 13, 14, 15, 16}));
+    const render::Texture& f = Draw("tactics-onboarding-swapped");
+    EXPECT_EQ(s->BenchCard(0)->state.PlayerID, 7);
+    EXPECT_TRUE(s->PitchCard(6)->state.IsEmpty());
+    const ui::Rect star = OnScreen(s->BenchCard(0)->gameObject());
+    EXPECT_TRUE(Near(At(f, star.x + 3, star.y + star.height / 2), CardLooks::FrameOf(T::SeasonPass)));
+    const ui::Rect empty = OnScreen(s->PitchCard(6)->gameObject());
+    EXPECT_TRUE(Near(At(f, empty.x + 3, empty.y + empty.height / 2), CardLooks::EmptyFrame));
 }

@@ -30,6 +30,10 @@ protected:
 
 class TacticLineupChanged : public EventBase {};
 
+// A tactics card's face has loaded while a new user is onboarded (the
+// screen counts them for the onboarding tutorial's highlight).
+class TacticsPlayerFullyLoaded : public EventBase {};
+
 class TacticPlayerClicked : public EventBase {
 public:
     std::int32_t Position = 0;

@@ -55,6 +55,8 @@ std::string mentalityText(int index) {
 
 }  // namespace
 
+bool TacticsMatchScreen::RolesMode = false;
+
 TacticsMatchScreen::Links& TacticsMatchScreen::links() {
     static Links l;
     return l;
@@ -74,7 +76,10 @@ void TacticsMatchScreen::Awake() {
     subsContainer = ScreenParts::Object(root, content("Subs"));
     modalPanel = ScreenParts::Object(root, content("ModalPanel"));
     arrows = ScreenParts::Object(root, content("TacticPitch/Arrows"));
+    formationSelectPanel = ScreenParts::Object(root, content("ModalPanel/FormationSlide"));
+    instructionSelectPanel = ScreenParts::Object(root, content("ModalPanel/InstructionSlide"));
     if (modalPanel) modalPanel->SetActive(false);
+    showRolesMode();
     if (ui::Button* b = ScreenParts::Button(root, content("LeftOptionsPanel/PlayMatchBtn")))
         b->onClick.AddListener([this] { ContinueMatchButton(); });
     ScreenParts::SetKey(root, content("LeftOptionsPanel/PlayMatchBtn/ButtonText"), "gvx-continue");
@@ -83,12 +88,23 @@ void TacticsMatchScreen::Awake() {
     listening_ = true;
     if (ui::Button* b = ScreenParts::Button(root, content("LeftOptionsPanel/FormationButton")))
         b->onClick.AddListener([this] {
-            if (modalPanel) modalPanel->SetActive(true);
+            CloseAllPanels();
+            ToggleModesOff();
+            ShowFormationPanel();
         });
-    if (ui::Button* b = ScreenParts::Button(root, content("ModalPanel/FormationSlide/ModalHeader/CloseBtn")))
+    if (ui::Button* b = ScreenParts::Button(root, content("LeftOptionsPanel/InstructionsButton")))
         b->onClick.AddListener([this] {
-            if (modalPanel) modalPanel->SetActive(false);
+            CloseAllPanels();
+            ToggleModesOff();
+            ShowInstructionsPanel();
         });
+    if (ui::Button* b = ScreenParts::Button(root, content("LeftOptionsPanel/RolesButton")))
+        b->onClick.AddListener([this] { ToggleRolesMode(); });
+    if (ui::Button* b = ScreenParts::Button(root, content("LeftOptionsPanel/StatsButton")))
+        b->onClick.AddListener([this] { OpenCloseStatsScreen(); });
+    for (const char* slide : {"ModalPanel/FormationSlide/ModalHeader/CloseBtn", "ModalPanel/InstructionSlide/ModalHeader/CloseBtn"})
+        if (ui::Button* b = ScreenParts::Button(root, content(slide)))
+            b->onClick.AddListener([this] { CloseAllPanels(); });
     if (ui::Button* b = ScreenParts::Button(root, content("LeftOptionsPanel/PlayStyleButtonButton/x_Button_Left")))
         b->onClick.AddListener([this] { DecreaseMentality(); });
     if (ui::Button* b = ScreenParts::Button(root, content("LeftOptionsPanel/PlayStyleButtonButton/x_Button_Right")))
@@ -109,6 +125,52 @@ void TacticsMatchScreen::Awake() {
             entry->SetActive(true);
         }
     }
+    // The instructions list: the mentalities, chosen like the arrows choose them.
+    if (GameObject* list = ScreenParts::Object(root, content("ModalPanel/InstructionSlide/Container"))) {
+        for (int index = 0; index < MentalityCount && index < list->transform()->childCount(); ++index) {
+            GameObject* entry = list->transform()->GetChild(index)->gameObject();
+            entry->name = "Mentality " + std::to_string(index);
+            ScreenParts::SetText(entry, "Title", mentalityText(index));
+            if (auto* b = entry->GetComponent<ui::Button>()) b->onClick.AddListener([this, index] { setMentality(index); });
+            entry->SetActive(true);
+        }
+    }
+}
+
+void TacticsMatchScreen::ShowFormationPanel() {
+    if (instructionSelectPanel) instructionSelectPanel->SetActive(false);
+    if (formationSelectPanel) formationSelectPanel->SetActive(true);
+    if (modalPanel) modalPanel->SetActive(true);
+}
+
+void TacticsMatchScreen::ShowInstructionsPanel() {
+    if (formationSelectPanel) formationSelectPanel->SetActive(false);
+    if (instructionSelectPanel) instructionSelectPanel->SetActive(true);
+    if (modalPanel) modalPanel->SetActive(true);
+}
+
+void TacticsMatchScreen::CloseAllPanels() {
+    if (formationSelectPanel) formationSelectPanel->SetActive(false);
+    if (instructionSelectPanel) instructionSelectPanel->SetActive(false);
+    if (modalPanel) modalPanel->SetActive(false);
+}
+
+void TacticsMatchScreen::OpenCloseStatsScreen() {
+    if (links().openCloseStats) links().openCloseStats();
+}
+
+void TacticsMatchScreen::ToggleRolesMode() {
+    RolesMode = !RolesMode;
+    showRolesMode();
+}
+
+void TacticsMatchScreen::ToggleModesOff() {
+    RolesMode = false;
+    showRolesMode();
+}
+
+void TacticsMatchScreen::showRolesMode() {
+    ScreenParts::SetActive(gameObject(), content("LeftOptionsPanel/RolesButton/ButtongreenImage"), RolesMode);
 }
 
 void TacticsMatchScreen::OnDestroy() {
@@ -268,10 +330,11 @@ void TacticsMatchScreen::ContinueMatchButton() {
     if (state && links().applyTacticsChanges) links().applyTacticsChanges(*state);
     continued = true;
     GameObject* root = gameObject();
+    // The instructions list edits what the arrows edit: it goes with them.
     for (const char* p : {"LeftOptionsPanel/PlayMatchBtn", "LeftOptionsPanel/UndoTactics",
                           "LeftOptionsPanel/PlayStyleButtonButton/PageNumber", "LeftOptionsPanel/FormationButton",
                           "LeftOptionsPanel/PlayStyleButtonButton/x_Button_Left",
-                          "LeftOptionsPanel/PlayStyleButtonButton/x_Button_Right"})
+                          "LeftOptionsPanel/PlayStyleButtonButton/x_Button_Right", "LeftOptionsPanel/InstructionsButton"})
         ScreenParts::SetActive(root, content(p), false);
 }
 

@@ -41,7 +41,13 @@ public:
         // The record of a footballer of the match's side by player id, when
         // the side is not the account's own cards (none: the account's card).
         std::function<const PlayerData*(std::int32_t playerID)> matchPlayer;
+        // The statistics button: the match's statistics view shown in the
+        // panel's place, or the panel back when the view is shown (none:
+        // the button does nothing).
+        std::function<void()> openCloseStats;
     };
+    // The roles toggle, shared by every panel; the roles button's highlight shows it.
+    static bool RolesMode;
     static Links& links();
     // The panel made from "Overlay/TacticsMatchPanel" under the parent.
     static TacticsMatchScreen* Create(Transform* parent);
@@ -53,6 +59,9 @@ public:
     bool continued = false;
     std::vector<std::shared_ptr<TacticsMatchPlayer>> matchCards;  // by slot
     Handle<GameObject> formationContainer, subsContainer, modalPanel, arrows;
+    // The two lists of the slide: the formations, and the instructions (the
+    // mentalities, one entry each).
+    Handle<GameObject> formationSelectPanel, instructionSelectPanel;
 
     // Starts a tactics stop on the user's state (the controller set up on it).
     void Open(MatchTacticsState& matchState);
@@ -63,6 +72,12 @@ public:
     void ReInitialiseTactics();
     void ContinueMatchButton();
     void UndoTactics();
+    void ShowFormationPanel();
+    void ShowInstructionsPanel();
+    void CloseAllPanels();
+    void OpenCloseStatsScreen();
+    void ToggleRolesMode();
+    void ToggleModesOff();
     void InitPlayers();
     void SetArrows();
     TacticsPlayer* PitchCard(int slot) const;
@@ -76,6 +91,7 @@ protected:
 private:
     void arrange();
     void setMentality(int index);
+    void showRolesMode();
     bool swap(TacticsPlayer& dragged, TacticsPlayer& target);
     bool listening_ = false;
 };

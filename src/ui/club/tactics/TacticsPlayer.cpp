@@ -4,6 +4,8 @@
 #include "app/core/Helpers.h"
 #include "app/core/Translation.h"
 #include "app/events/EventManager.h"
+#include "app/launch/Tutorial.h"
+#include "app/launch/Tutorials.h"
 #include "me/setup/FormationData.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -83,8 +85,12 @@ void TacticsPlayer::InitPlayer(std::int32_t playerID, std::int32_t lineupIndex, 
     ScreenParts::SetActive(gameObject(), "TrainingDrillIndicator", drill);
     playerRating = static_cast<float>(owned->GetLevelRating() + (drill ? owned->TrainingDrill->Boost : 0));
     InitPlayerVisuals(*owned);
-    gameObject()->name = "TacticsCard";
+    gameObject()->name = onboarding() && isSeasonPassCard ? "StarPlayer" : "TacticsCard";
+    // The face is drawn at once: loaded.
+    if (onboarding()) ScreenParts::Bus().Emit(TacticsPlayerFullyLoaded());
 }
+
+bool TacticsPlayer::onboarding() const { return !swapHandler && TacticsScreen::Onboarding(); }
 
 void TacticsPlayer::InitMatchPlayer(const PlayerData& record, std::int32_t lineupIndex, Area area) {
     isSeasonPassCard = false;
@@ -133,7 +139,8 @@ void TacticsPlayer::InitEmptyLineup(std::int32_t lineupIndex) {
     ScreenParts::SetActive(gameObject(), "PlayerLevel", false);
     ScreenParts::SetActive(gameObject(), "TrainingDrillIndicator", false);
     if (auto* frame = GetComponent<ui::Image>()) frame->color = CardLooks::EmptyFrame;
-    gameObject()->name = "TacticsCard";
+    isSeasonPassCard = false;
+    gameObject()->name = onboarding() ? "SwapSlot" : "TacticsCard";
 }
 
 std::int32_t TacticsPlayer::DialogPosition() const {
@@ -145,6 +152,7 @@ std::int32_t TacticsPlayer::DialogPosition() const {
 void TacticsPlayer::OnPointerClick(ui::PointerEventData& e) {
     if (e.dragging || TacticsScreen::playerDragged) return;
     if (tapHandler) return tapHandler(*this);
+    if (onboarding()) return;
     TacticsScreen::RequestSwapDialog({DialogPosition(), state.PlayerID, state.LineupIndex});
 }
 
@@ -195,6 +203,14 @@ void TacticsPlayer::OnEndDrag(ui::PointerEventData& e) {
     TacticsPlayer* target = dropTarget(e.position);
     returnHome();
     bool swapped = false;
+    if (target && CanSwapWith(*target) && onboarding()) {
+        // The tutorial turns its page, then the star makes the swap itself.
+        TacticsScreen::playerDragged = nullptr;
+        ScreenParts::Bus().Emit(OnForceNextTutorialStep());
+        ScreenParts::Bus().Emit(ForcedTutorialSwap(state.PlayerID, target->state.PlayerID));
+        TacticsScreen::ArrangeAll();
+        return;
+    }
     if (target && CanSwapWith(*target)) {
         if (swapHandler) swapped = swapHandler(*this, *target);
         else {
@@ -202,25 +218,42 @@ void TacticsPlayer::OnEndDrag(ui::PointerEventData& e) {
             swapped = true;
         }
     }
-    if (swapped) {
-        // The two cards exchange containers and places among their siblings.
-        Transform* own = transform()->parent();
-        Transform* other = target->transform()->parent();
-        const int a = transform()->GetSiblingIndex(), b = target->transform()->GetSiblingIndex();
-        if (own && other) {
-            if (other != own) target->transform()->SetParent(own, false);
-            target->transform()->SetSiblingIndex(a);
-            if (other != own) transform()->SetParent(other, false);
-            transform()->SetSiblingIndex(b);
-            originalParent = other->gameObject();
-            childIndex = b;
-            target->originalParent = own->gameObject();
-            target->childIndex = a;
-        }
-    }
+    if (swapped) tradePlaces(*target);
     TacticsScreen::playerDragged = nullptr;
     if (arrangeHandler) arrangeHandler();
     else TacticsScreen::ArrangeAll();
+}
+
+void TacticsPlayer::tradePlaces(TacticsPlayer& target) {
+    // The two cards exchange containers and places among their siblings.
+    Transform* own = transform()->parent();
+    Transform* other = target.transform()->parent();
+    const int a = transform()->GetSiblingIndex(), b = target.transform()->GetSiblingIndex();
+    if (!own || !other) return;
+    if (other != own) target.transform()->SetParent(own, false);
+    target.transform()->SetSiblingIndex(a);
+    if (other != own) transform()->SetParent(other, false);
+    transform()->SetSiblingIndex(b);
+    originalParent = other->gameObject();
+    childIndex = b;
+    target.originalParent = own->gameObject();
+    target.childIndex = a;
+}
+
+void TacticsPlayer::OnForcedSwap(const ForcedTutorialSwap& e) {
+    // The star is the dragged card, or the card an empty one was dropped on.
+    const std::int32_t star = e.star != -1 ? e.star : e.swapWith;
+    if (swapHandler || star == -1 || state.PlayerID != star || !TacticsScreen::Instance) return;
+    TacticsScreen& screen = *TacticsScreen::Instance;
+    TacticsPlayer* slot = nullptr;
+    for (int i = 0; i < 16 && !slot; ++i) {
+        TacticsPlayer* card = i < 11 ? screen.PitchCard(i) : screen.BenchCard(i - 11);
+        if (card && card != this && card->gameObject()->name == "SwapSlot") slot = card;
+    }
+    if (!slot) return;
+    tradePlaces(*slot);
+    TacticsController::GetInstance().SwapPlayer(state, slot->state);
+    TacticsScreen::ArrangeAll();
 }
 
 void TacticsPlayer::OnLineupChanged(const TacticLineupChanged&) {
@@ -239,6 +272,7 @@ void TacticsPlayer::OnEnable() {
     if (listening_) return;
     ScreenParts::Bus().AddListener(this, &TacticsPlayer::OnLineupChanged);
     ScreenParts::Bus().AddListener(this, &TacticsPlayer::OnHighlight);
+    ScreenParts::Bus().AddListener(this, &TacticsPlayer::OnForcedSwap);
     listening_ = true;
 }
 
@@ -246,6 +280,7 @@ void TacticsPlayer::OnDisable() {
     if (!listening_) return;
     ScreenParts::Bus().RemoveListener(this, &TacticsPlayer::OnLineupChanged);
     ScreenParts::Bus().RemoveListener(this, &TacticsPlayer::OnHighlight);
+    ScreenParts::Bus().RemoveListener(this, &TacticsPlayer::OnForcedSwap);
     listening_ = false;
 }
 

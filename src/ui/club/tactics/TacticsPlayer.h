@@ -24,6 +24,7 @@ class Text;
 
 namespace GVX {
 
+class ForcedTutorialSwap;
 class HighlightEmptyPlayerTacticsCard : public EventBase {};
 
 class TacticsPlayer : public Component,
@@ -75,6 +76,8 @@ public:
 
     void OnLineupChanged(const TacticLineupChanged&);
     void OnHighlight(const HighlightEmptyPlayerTacticsCard&);
+    // The onboarding tutorial's swap: the star exchanges with "SwapSlot".
+    void OnForcedSwap(const ForcedTutorialSwap& e);
 
 protected:
     void OnEnable() override;
@@ -85,6 +88,10 @@ private:
     void showFace(const PlayerData& record, CardConstants::PlayerCardType type, bool boosted);
     void followPointer(ui::Vec2 screen);
     void returnHome();
+    // Exchanges this card's container and place among its siblings with the other's.
+    void tradePlaces(TacticsPlayer& other);
+    // A card of the tactics screen (not of a panel of its own) while a new user is onboarded.
+    bool onboarding() const;
     TacticsPlayer* dropTarget(ui::Vec2 screen) const;
     bool listening_ = false;
 };

@@ -4,13 +4,17 @@
 #include "app/core/Constants.h"
 #include "app/core/Translation.h"
 #include "app/events/EventManager.h"
+#include "app/launch/Tutorial.h"
+#include "app/launch/Tutorials.h"
 #include "me/setup/FormationData.h"
+#include "platform/Debug.h"
 #include "platform/Time.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/club/screens/ClubScreenHooks.h"
 #include "ui/club/screens/ScreenParts.h"
 #include "ui/club/tactics/AutoPick.h"
 #include "ui/club/tactics/CardLooks.h"
@@ -55,7 +59,22 @@ void placeAt(TacticsPlayer* card, ui::Vec2 at) {
 
 ME::cTactics& tactics() { return *TacticsController::GetInstance().TacticsObject; }
 
+bool isSeasonPass(std::int32_t id) {
+    if (id == -1) return false;
+    const std::optional<Player> owned = ScreenParts::Account().GetPlayer(id);
+    return owned && owned->CardType == CardConstants::PlayerCardType::SeasonPass;
+}
+
+// The account's line-up with its sixteen places.
+ME::cTactics::LineUp& sixteen() {
+    ME::cTactics::LineUp& lineUp = *tactics().lineUp;
+    if (lineUp.size() < ME::cTactics::NUM_SLOTS) lineUp.resize(ME::cTactics::NUM_SLOTS, -1);
+    return lineUp;
+}
+
 }  // namespace
+
+bool TacticsScreen::Onboarding() { return ClubScreenHooks::Current().IsNewUser(); }
 
 void TacticsScreen::RequestSwapDialog(const SwapRequest& request) {
     lastSwapRequest = request;
@@ -119,23 +138,78 @@ void TacticsScreen::InitTacticsScreen() {
     if (autoPickBtn) autoPickBtn->onClick.AddListener([] { AutoPick::AutoPickTeam(); });
     instructionMentality = tactics().inst ? tactics().inst->mentality.value : balancedMentalityIndex;
     setMentalityText();
+    if (Onboarding()) MoveStarToBench();
     InitPlayers();
     initialised = true;
+}
+
+void TacticsScreen::MoveStarToBench() {
+    ME::cTactics::LineUp& lineUp = sixteen();
+    for (std::size_t slot = 0; slot < ME::cTactics::NUM_SLOTS; ++slot) {
+        if (!isSeasonPass(lineUp[slot])) continue;
+        starPlayerID = lineUp[slot];
+        // A star already on the first bench place stays there.
+        if (slot == 11) return;
+        lineUp[11] = starPlayerID;
+        lineUp[slot] = -1;
+        return;
+    }
+    Debug::LogError("Star player cant be found for tutorial swap");
+}
+
+void TacticsScreen::ForceInitialSetup(const ForceInitialTutorialSetup&) {
+    ME::cTactics::LineUp& lineUp = sixteen();
+    int empty = -1, star = -1;
+    for (int slot = 0; slot < static_cast<int>(ME::cTactics::NUM_SLOTS); ++slot) {
+        if (lineUp[static_cast<std::size_t>(slot)] == -1) empty = slot;
+        else if (isSeasonPass(lineUp[static_cast<std::size_t>(slot)])) star = slot;
+    }
+    if (empty == -1 || star == -1) return;
+    pitchPlayerCardsInstantiated = true;
+    subsPlayerCardsInstantiated = true;
+    fullyLoadedCount = 0;
+    flight = FlightSeconds;
+    lineUp[static_cast<std::size_t>(empty)] = lineUp[static_cast<std::size_t>(star)];
+    lineUp[static_cast<std::size_t>(star)] = -1;
+    TacticsChangedRefresh(TacticsChange(false));
+}
+
+void TacticsScreen::SetIfCardCanBeDragged(TacticsPlayer& card) const {
+    card.state.allowSwapping = !Onboarding() || card.state.IsEmpty() || card.isSeasonPassCard;
+}
+
+void TacticsScreen::OnCardLoaded(const TacticsPlayerFullyLoaded&) {
+    ++fullyLoadedCount;
+    if (fullyLoadedCount >= 17 && Onboarding()) ScreenParts::Bus().Emit(TutorialHighlightEvent());
 }
 
 void TacticsScreen::OnEnable() {
     BaseScreenUI::OnEnable();
     Instance = this;
-    if (formationPanelBtn) {
+    // During onboarding the tutorial drives the formation button.
+    if (formationPanelBtn && !Onboarding()) {
         formationPanelBtn->onClick.RemoveAllListeners();
         formationPanelBtn->onClick.AddListener([] { ScreenParts::Bus().Emit(TacticsFormationModalOpts()); });
+    }
+    if (!listeningShown_) {
+        ScreenParts::Bus().AddListener(this, &TacticsScreen::ForceInitialSetup);
+        ScreenParts::Bus().AddListener(this, &TacticsScreen::OnCardLoaded);
+        listeningShown_ = true;
     }
     if (initialised) TacticsChangedRefresh(TacticsChange(false));
 }
 
-void TacticsScreen::OnDisable() { playerDragged = nullptr; }
+void TacticsScreen::OnDisable() {
+    playerDragged = nullptr;
+    if (listeningShown_) {
+        ScreenParts::Bus().RemoveListener(this, &TacticsScreen::ForceInitialSetup);
+        ScreenParts::Bus().RemoveListener(this, &TacticsScreen::OnCardLoaded);
+        listeningShown_ = false;
+    }
+}
 
 void TacticsScreen::OnDestroy() {
+    OnDisable();
     if (listening_) ScreenParts::Bus().RemoveListener(this, &TacticsScreen::TacticsChangedRefresh);
     listening_ = false;
     if (Instance.get() == this) Instance = nullptr;
@@ -153,6 +227,7 @@ void TacticsScreen::TacticsChangedRefresh(const TacticsChange& e) {
     InitPlayers();
     ScreenParts::SetText(ScreenParts::Object(gameObject(), Content), "LeftOptionsPanel/FormationButton/Text",
                          FormationData::GetName(TacticsController::GetInstance().GetFormationID()));
+    if (Onboarding()) TacticsController::GetInstance().SaveTactics();
 }
 
 void TacticsScreen::setMentalityText() {
@@ -223,6 +298,7 @@ void TacticsScreen::InitPlayers() {
     GVXAccount& account = ScreenParts::Account();
     const std::vector<std::int32_t> lineUp = account.TacticsLineUpIDs();
     auto entry = [&](int slot) { return slot < static_cast<int>(lineUp.size()) ? lineUp[slot] : -1; };
+    const bool firstPitch = !pitchPlayerCardsInstantiated;
     if (!pitchPlayerCardsInstantiated) {
         for (int slot = 0; slot < 11; ++slot) {
             TacticsPlayer* card = TacticsPlayer::Build(formationContainer->transform());
@@ -236,9 +312,12 @@ void TacticsScreen::InitPlayers() {
         if (entry(slot) == -1) card->InitEmptyLineup(slot);
         else card->InitPlayer(entry(slot), slot, TacticsConstants::TacticsUsage::LINEUP);
         std::erase(account.newPlayersIDsList, entry(slot));
+        // The drag permissions are given once, when the cards are made.
+        if (firstPitch) SetIfCardCanBeDragged(*card);
         card->gameObject()->SetActive(true);
     }
     flight = 0;
+    const bool firstBench = !subsPlayerCardsInstantiated;
     if (!subsPlayerCardsInstantiated) {
         for (int i = 0; i < 5; ++i) TacticsPlayer::Build(subsContainer->transform());
         subsPlayerCardsInstantiated = true;
@@ -249,6 +328,7 @@ void TacticsScreen::InitPlayers() {
         const int slot = 11 + i;
         if (entry(slot) == -1) card->InitEmptyLineup(slot);
         else card->InitPlayer(entry(slot), slot, TacticsConstants::TacticsUsage::SUB);
+        if (firstBench) SetIfCardCanBeDragged(*card);
         card->gameObject()->SetActive(true);
     }
     placeBench();

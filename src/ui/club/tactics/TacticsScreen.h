@@ -6,6 +6,14 @@
 // the tactics controller and sends nothing itself: the match-day entry
 // validates and saves when the play button starts a match, auto-pick saves
 // by itself.
+//
+// While the launch flow onboards a new user the screen prepares the
+// onboarding tutorial's swap exercise: the season-pass card (the star)
+// stands on the bench at the first start and goes into the last empty
+// place when the tutorial's first page asks; only he and the empty cards
+// may be dragged, a tap opens nothing, the formation button is the
+// tutorial's, and from the seventeenth loaded card face on the screen tells
+// the tutorial its targets are on show.
 #include "platform/ui/Vec2.h"
 #include "ui/club/tactics/TacticsEvents.h"
 #include "ui/shell/BaseScreenUI.h"
@@ -22,6 +30,7 @@ class Text;
 
 namespace GVX {
 
+class ForceInitialTutorialSetup;
 class TacticsPlayer;
 
 // What a tactics card's tap asks the swap-player dialog for.
@@ -53,6 +62,11 @@ public:
     bool pitchPlayerCardsInstantiated = false;
     bool subsPlayerCardsInstantiated = false;
     float flight = FlightSeconds;  // the cards' flight to their marks; done at FlightSeconds
+    int fullyLoadedCount = 0;          // card faces loaded during onboarding
+    std::int32_t starPlayerID = -1;    // the season-pass card moved to the bench for the onboarding
+
+    // Whether the launch flow is onboarding a new user.
+    static bool Onboarding();
 
     static void RequestSwapDialog(const SwapRequest& request);
     static GameObject* DragLayer();
@@ -72,6 +86,12 @@ public:
     ui::Vec2 BenchSpot(int index) const;
     TacticsPlayer* PitchCard(int slot) const;
     TacticsPlayer* BenchCard(int index) const;
+    // Onboarding: the star to the first bench place; the forced line-up of
+    // the tutorial's first page; who may be dragged; the loaded faces.
+    void MoveStarToBench();
+    void ForceInitialSetup(const ForceInitialTutorialSetup&);
+    void SetIfCardCanBeDragged(TacticsPlayer& card) const;
+    void OnCardLoaded(const TacticsPlayerFullyLoaded&);
 
 protected:
     void Awake() override { SetupScreen(); }
@@ -86,6 +106,7 @@ private:
     void setMentalityText();
     void placeBench();
     bool listening_ = false;
+    bool listeningShown_ = false;
 };
 
 }  // namespace GVX

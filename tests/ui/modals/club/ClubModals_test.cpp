@@ -602,6 +602,24 @@ TEST_F(ClubModalScreenshot, TheDrillChoice) {
                 Brightest(d, Find(m, box + "Drill1/DrillInfoContainer/x_Button_Primary/ButtonText")) > 0.7f);
 }
 
+// The training upgrade's confirmation, opened by its number: its panel,
+// its text and its "COMPLETE" button drawn; a tap beside it leaves it open.
+TEST_F(ClubModalScreenshot, TheTrainingUpgrade) {
+    account(squad(17));
+    modals().ShowModal(UIConstants::Modal::TrainingUpgrade);
+    for (int i = 0; i < 5; ++i) frame();
+    GameObject* m = modal("TrainingUpgradeModal");
+    ASSERT_TRUE(m);
+    const render::Texture& d = Draw("training-upgrade");
+    const ui::Rect panel = OnScreen(Find(m, "Modal_Template"));
+    EXPECT_TRUE(near(At(d, panel.x + 4, panel.y + panel.height / 2), Hex("#1C2A44"))) << "the panel";
+    EXPECT_GT(Brightest(d, Find(m, "Modal_Template/Content/ContentText")), 0.7f) << "its text";
+    const ui::Rect confirm = OnScreen(Find(m, "Modal_Template/Buttons/ConfirmButton"));
+    EXPECT_TRUE(near(At(d, confirm.x + 3, confirm.y + 3), Hex("#2E9E5B"))) << "the confirm button";
+    EXPECT_GT(Brightest(d, Find(m, "Modal_Template/Buttons/ConfirmButton/ButtonText")), 0.7f);
+    EXPECT_FALSE(m->GetComponent<TrainingUpgradeModal>()->CanClick) << "a tap beside it does not close it";
+}
+
 // --- The draft --------------------------------------------------------------------------
 
 #include "ui/modals/club/DraftModals.h"
