@@ -40,8 +40,13 @@ json openOwnedPack(CallContext& call) {
     const auto pack = packOfHeldKey(fullId);
     if (!pack) throw Refusal("no pack with ID " + fullId);
     packs[fullId] = packs[fullId].get<std::int64_t>() - 1;
-    if (packs[fullId] == 0) packs.erase(fullId);
-    return openPack(call.record, *pack, seedOf(call, pack->id));
+    const bool last = packs[fullId] == 0;
+    if (last) packs.erase(fullId);
+    json reply = openPack(call.record, *pack, seedOf(call, pack->id));
+    // The reply's counts overwrite the client's by key: the last one opened
+    // is sent as none left, so the client holds it no more either.
+    if (last) reply["updatedData"]["GVX_Packs"][fullId] = 0;
+    return reply;
 }
 
 json freePack(CallContext& call) {
