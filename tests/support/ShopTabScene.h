@@ -5,6 +5,7 @@
 // holding the backend's products. Taps go through the event system; the
 // pack opening scene's keys are recorded; the frames are drawn under a
 // virtual X server for pixel checks.
+#include "app/backend/requests/GetUpdatedPacks.h"
 #include "app/backend/requests/GetUpdatedShopProducts.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
@@ -67,6 +68,15 @@ struct ShopTabScene : Registered, shelltest::MenuShellScene, testsupport::Overla
     ~ShopTabScene() override {
         GVX::ShopInstall::Uninstall();
         GVX::AppControllerServices::LoadPackOpeningScene = [](const json&, const std::string&) {};
+    }
+
+    // The backend's pack records, loaded by the client as the game loads
+    // them at its start.
+    void LoadPackCatalogue() {
+        bool loaded = false;
+        GVX::GVXController::Instance->ServerCallController->RequestServerCallAsync(
+            std::make_shared<GVX::GetUpdatedPacks>(), [&](std::exception_ptr) { loaded = true; });
+        BackendMenuSession::pump([&] { return loaded; });
     }
 
     static GVX::GVXAccount& account() { return GVX::GVXController::GVXaccount; }
