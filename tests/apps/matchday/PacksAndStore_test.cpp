@@ -233,6 +233,9 @@ TEST(StoreStandIn, ACoinBundleBoughtOnTheCoinsTabIsSoldByTheStoreAndGrantedByThe
                              "once screen:CoinsScreen after 5.3 quit\n"
                              "at 60 quit\n";
     ::setenv("DISPLAY", display.display().c_str(), 1);
+    // Mesa leaves its drivers' allocations at exit: no leak check for the
+    // windowed game in the sanitizer build.
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     std::vector<std::string> args = gameArgs(backend, dir, script);
     args.insert(args.end(), {"--store", store.address()});
     const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
