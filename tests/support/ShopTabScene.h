@@ -83,10 +83,7 @@ struct ShopTabScene : Registered, shelltest::MenuShellScene, testsupport::Overla
     // The screen of that number shown in the shop group, as its component.
     template <class Screen>
     Screen* open(GVX::UIConstants::Screen number) {
-        shell().ChangeScreen(number);
-        frame();
-        GameObject* current = shell().GetCurrentScreen();
-        return current ? current->GetComponent<Screen>() : nullptr;
+        return ShowScreen<Screen>(number);
     }
     static std::string textAt(GameObject* root, const std::string& path) {
         GameObject* go = Find(root, path);

@@ -7,7 +7,7 @@
 // own rules on a made-up ladder (the rows' order, the price, the top pack,
 // the picks' card sums, no picks at all).
 #include "support/ShopTabScene.h"
-#include "support/StoreProcess.h"
+#include "support/StoreFront.h"
 
 #include "app/events/AppEvents.h"
 #include "app/account/GVXAccount.h"
@@ -86,15 +86,7 @@ struct LadderScene : shoptest::ShopTabScene {
 };
 
 // The ladder with the store stand-in running and the backend holding its key.
-struct LadderStore {
-    StoreProcess store;
-    BackendProcess::Options withStore() const {
-        BackendProcess::Options options;
-        options.config["storePublicKey"] = store.publicKeyFile().string();
-        return options;
-    }
-};
-struct StoreLadderScene : LadderStore, LadderScene {
+struct StoreLadderScene : StoreFront, LadderScene {
     StoreLadderScene() : LadderScene(withStore(), store.address()) {}
 };
 

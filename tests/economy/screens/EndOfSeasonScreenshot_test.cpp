@@ -41,13 +41,6 @@ struct EndOfSeasonScreenshot : Registered, shelltest::MenuShellScene, testsuppor
         GVXMetaData::DivisionData.Divisions.clear();
         CustomerDataController::Instance().seasonEndData.reset();
     }
-    template <class Screen>
-    Screen* open(S number) {
-        shell().ChangeScreen(number);
-        frame();
-        GameObject* current = shell().GetCurrentScreen();
-        return current ? current->GetComponent<Screen>() : nullptr;
-    }
     static std::string textAt(GameObject* root, const std::string& path) {
         GameObject* go = Find(root, path);
         return go && go->GetComponent<ui::Text>() ? go->GetComponent<ui::Text>()->text : "<none>";
@@ -72,7 +65,7 @@ TEST_F(EndOfSeasonScreenshot, TheOverviewAndTheClubsTierOnTheLadder) {
     record.SeasonalEndData->EndSeasonDivisionData->HighestDivision = 8;
     record.SeasonalEndData->BattlePassLevel = 12;
     CustomerDataController::Instance().seasonEndData = record;
-    auto* overview = open<EndOfSeasonOverviewScreen>(S::EndOfSeasonOverview);
+    auto* overview = ShowScreen<EndOfSeasonOverviewScreen>(S::EndOfSeasonOverview);
     ASSERT_TRUE(overview);
     GameObject* root = overview->gameObject();
     EXPECT_EQ(textAt(root, std::string(Stats) + "Wins/WinsContainer/Text"), "7");
@@ -84,7 +77,7 @@ TEST_F(EndOfSeasonScreenshot, TheOverviewAndTheClubsTierOnTheLadder) {
 
     // A club value of 650: the silver pack's (500), gold (2000) above it first.
     GVXController::GVXaccount.UpdateClubValue(650);
-    auto* ladder = open<EndofSeasonRewardLadderScreen>(S::EndofSeasonRewardLadder);
+    auto* ladder = ShowScreen<EndofSeasonRewardLadderScreen>(S::EndofSeasonRewardLadder);
     ASSERT_TRUE(ladder);
     ASSERT_EQ(ladder->rewardObjectsList.size(), 3u);
     EXPECT_EQ(ladder->currentTierIndex, 1);
@@ -97,7 +90,7 @@ TEST_F(EndOfSeasonScreenshot, TheOverviewAndTheClubsTierOnTheLadder) {
 
 TEST_F(EndOfSeasonScreenshot, NoRecordShowsThePlaceholderSeasonAndAValueBelowEveryThresholdMarksNoTier) {
     CustomerDataController::Instance().seasonEndData.reset();
-    auto* overview = open<EndOfSeasonOverviewScreen>(S::EndOfSeasonOverview);
+    auto* overview = ShowScreen<EndOfSeasonOverviewScreen>(S::EndOfSeasonOverview);
     ASSERT_TRUE(overview);
     GameObject* root = overview->gameObject();
     // The placeholder season: nothing won, drawn or lost, the first division's
@@ -110,7 +103,7 @@ TEST_F(EndOfSeasonScreenshot, NoRecordShowsThePlaceholderSeasonAndAValueBelowEve
 
     // 40 is below every threshold: no tier is the club's, none marked.
     GVXController::GVXaccount.UpdateClubValue(40);
-    auto* ladder = open<EndofSeasonRewardLadderScreen>(S::EndofSeasonRewardLadder);
+    auto* ladder = ShowScreen<EndofSeasonRewardLadderScreen>(S::EndofSeasonRewardLadder);
     ASSERT_TRUE(ladder);
     EXPECT_EQ(ladder->currentTierIndex, -1);
     ASSERT_EQ(ladder->rewardObjectsList.size(), 3u);
