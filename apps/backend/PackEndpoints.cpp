@@ -22,9 +22,6 @@ constexpr std::int64_t kFreePackEveryMs = 4LL * 3600 * 1000;
 constexpr std::int64_t kFreePackCash = 100;
 constexpr std::int64_t kTimedPackUnlockMs = 3LL * 3600 * 1000;
 constexpr std::int64_t kTimedSlots = 4;
-constexpr std::int64_t kExtraSlotOpenCost = 50;
-constexpr std::int64_t kTopEndOfSeasonPack = 5;
-constexpr std::int64_t kEndOfSeasonStepCost = 100; // club value per step, times the step
 
 std::uint64_t seedOf(const CallContext& call, std::int64_t salt) {
     return std::hash<std::string>{}(call.uid) ^ static_cast<std::uint64_t>(call.nowMs) ^

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-class AnimatorController;
+struct AnimatorController;
 class GameObject;
 
 namespace GVX {
