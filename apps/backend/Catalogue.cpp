@@ -154,7 +154,8 @@ json packProduct(const PackDefinition& p, const SaleState& sale) {
     item["ContentChances"] = json::array({std::to_string(p.players) + " players", std::to_string(p.cash) + " cash"});
     item["Prices"].push_back(price(0, "Coins", p.costCredits, p.saleCredits));
     item["Prices"].push_back(price(1, "Cash", p.costCash, p.saleCash));
-    item["metaData"] = tableData("Pack", "Pack#" + std::to_string(p.tier) + "#" + std::to_string(p.id), p.tierName);
+    // Its type (the pack catalogue's list) and key find its pack record.
+    item["metaData"] = tableData(p.tierName, "Pack#" + std::to_string(p.tier) + "#" + std::to_string(p.id), p.tierName);
     // The pack catalogue's own members, kept for readers of the pack records.
     item.update(packJson(p));
     item["ID"] = p.id;
@@ -205,6 +206,10 @@ std::optional<PackDefinition> packOfTierName(const std::string& tierName) {
     for (const auto& pack : kPacks)
         if (pack.type == 1 && lower(pack.tierName) == lower(tierName)) return pack;
     return std::nullopt;
+}
+
+std::string packLookupId(const PackDefinition& pack) {
+    return pack.tierName + "#" + std::to_string(pack.tier) + "#" + std::to_string(pack.id);
 }
 
 std::string rewardPackKey(const std::string& tierName, std::int64_t packType) {
@@ -325,10 +330,35 @@ json cosmeticCatalogue() {
     return all;
 }
 
+// A pack's record in the game's pack catalogue. Its players are drawn
+// evenly from the pool, whose card type is the player's ID modulo 4, so
+// each of its slots holds each of the four card types with odds of one in
+// four; its cash comes with every pack.
+json packRecord(const PackDefinition& p) {
+    json slots = json::array();
+    for (std::int32_t i = 0; i < p.players; ++i) slots.push_back({{"0", 0.25}, {"1", 0.25}, {"2", 0.25}, {"3", 0.25}});
+    // The players' slots, then the cash (its amount as the entry's chance).
+    const json contents = json::array({json::array({{{"itemID", 6}, {"chance", 100}, {"packData", slots}}}),
+                                       json::array({{{"itemID", 0}, {"chance", p.cash}}})});
+    return {{"Tier", std::to_string(p.tier)},
+            {"SK", "Pack#" + std::to_string(p.tier) + "#" + std::to_string(p.id)},
+            {"PK", p.tierName},
+            {"Type", p.tierName},
+            {"Description", ""},
+            {"ImageReference", p.tierName},
+            {"AssetReference", ""},
+            {"Name", p.name},
+            {"MetaData", {{"contents", contents}}}};
+}
+
 json packCatalogue() {
     json packs = json::array();
     for (const auto& p : kPacks) packs.push_back(packJson(p));
-    return {{"Packs", packs}};
+    json catalogue = {{"Packs", packs}};
+    for (const char* type : {"Tutorial", "Bronze", "Silver", "Gold", "Diamond", "Seasonal", "Custom"})
+        catalogue[type] = json::array();
+    for (const auto& p : kPacks) catalogue[p.tierName].push_back(packRecord(p));
+    return catalogue;
 }
 
 json shopProducts(const SaleState& sale) {

@@ -196,6 +196,17 @@ TEST(PackOpening, ABoughtPackPlaysItsCutSceneToTheEndBeforeItsContents) {
     const render::Texture card = loadPng(dir / "pack-shop-card.png");
     EXPECT_GT(count(card, 540, 30, 200, 110, [](const Color& c) { return c.r > 0.8f && c.g > 0.65f && c.b < 0.5f; }), 300);
     EXPECT_GT(count(card, 540, 220, 200, 260, [](const Color& c) { return c.r + c.g + c.b > 1.2f; }), 4000);
+    // The contents: the currency bar above the modal (cash green, coins
+    // gold) and the pack's cash on its plate after the players.
+    const render::Texture contents = loadPng(dir / "pack-shop-contents.png");
+    const auto green = [](const Color& c) { return c.g > 0.65f && c.r < 0.45f && c.b < 0.55f; };
+    const auto gold = [](const Color& c) { return c.r > 0.85f && c.g > 0.7f && c.b < 0.35f; };
+    EXPECT_GT(count(contents, 395, 10, 236, 40, green), 4000) << "the cash counter";
+    EXPECT_GT(count(contents, 649, 10, 236, 40, gold), 4000) << "the coins counter";
+    EXPECT_GT(count(contents, 249, 469, 196, 49, green), 4000) << "the pack's cash";
+    // The opening's analytics in the game's event log.
+    const std::string events = readFile(dir / "app" / "events.jsonl");
+    EXPECT_NE(events.find("\"event\":\"packOpen\""), std::string::npos) << events;
 }
 
 // With the local store stand-in, a coin bundle bought on the coins tab is
@@ -217,6 +228,9 @@ TEST(StoreStandIn, ACoinBundleBoughtOnTheCoinsTabIsSoldByTheStoreAndGrantedByThe
                              "once screen:CoinsScreen after 5.3 quit\n"
                              "at 60 quit\n";
     ::setenv("DISPLAY", display.display().c_str(), 1);
+    // Mesa leaves its drivers' allocations at exit: no leak check for the
+    // windowed game in the sanitizer build.
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     std::vector<std::string> args = gameArgs(backend, dir, script);
     args.insert(args.end(), {"--store", store.address()});
     const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
