@@ -63,6 +63,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "ui/shell/UIController.h"
 #include "platform/ui/Canvas.h"
 #include "ui/club/map/TZLMap.h"
 #include "ui/club/onboarding/SmallClubScreens.h"
@@ -232,6 +233,16 @@ int run(const Options& options) {
     GVX::ResourceController::hooks.launchLoadingScreen = [&screens] {
         screens.ShowScreen(GVX::UIConstants::Screen::LaunchLoading);
     };
+    GVX::ResourceController::hooks.mainScreenOn = [] {
+        if (GVX::UIController::Instance) GVX::UIController::Instance->MainScreenEnabled(true);
+    };
+    GVX::ResourceController::hooks.clubCreationScreen = [] {
+        if (GVX::UIController::Instance)
+            GVX::UIController::Instance->ChangeScreen(GVX::UIConstants::Screen::ClubCreation, true);
+    };
+    // The player models' scene the tutorial match's return waits for; the
+    // club creation's models are not part of the game, so it holds nothing.
+    SceneManager::RegisterScene(GVX::ResourceController::PlayerModelScene, [](Scene&) {});
 
     // The persistent services: the app controller (its bus hears the
     // customer-data load from the first frame) and the error handler.
