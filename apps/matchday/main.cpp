@@ -12,6 +12,7 @@
 #include "GameScreens.h"
 #include "GameTutorialMatch.h"
 #include "GameUi.h"
+#include "MatchConnectionWarning.h"
 #include "OnlineMatch.h"
 #include "PackOpeningView.h"
 #include "SessionReport.h"
@@ -248,7 +249,11 @@ int run(const Options& options) {
     // customer-data load from the first frame) and the error handler.
     GameObject* container = GameObject::Create("GameContainer");
     auto* controller = container->AddComponent<GVX::GVXController>();
+    // The connectivity check times a TCP connection to the backend itself;
+    // its status loop runs for the whole run (the connection icon, and the
+    // lost-connection warning in a match).
     controller->Internet.pingAddress = hostAndPort(options.backend);
+    controller->Internet.Start();
     auto* errors = container->AddComponent<GVX::RuntimeErrorHandler>();
     errors->dataFolder = options.appData;
     auto* notifications = container->AddComponent<GVX::NotificationController>();
@@ -281,6 +286,13 @@ int run(const Options& options) {
     };
     CustomerDataController::Instance().Events = &controller->Events;
     screens.Listen(controller->Events);
+    // The connectivity check's warning in a match scene, where the menu
+    // shell's modal stack does not live.
+    game::MatchConnectionWarning connectionWarning(controller->Events, options.width, options.height);
+    connectionWarning.onChange = [&signal](const std::string& text) {
+        std::printf("match connection warning %s\n", text.empty() ? "closed" : "shown");
+        signal(text.empty() ? "warning:closed" : "warning:shown");
+    };
     // The shop's loader, which the start-up chain makes and fills with the
     // backend's products; its purchases are the backend's requests.
     GVX::ShopInstall::Install([controller] { return &controller->Events; }, [controller]() -> GVX::ShopInstall::Send {
