@@ -383,16 +383,12 @@ void GameTutorialMatch::back() {
     if (leaving_) return;
     leaving_ = true;
     if (onLeave) onLeave();
-    // Back to the main scene after the tutorial match: the menu music, and
-    // the club creation, where the club step of the launch flow goes on.
-    GVX::ResourceController::LoadGVXMainScene([this] {
-        GVX::AppControllerServices::PlayMenuMusic();
-        GVX::GVXController::launchTutorial = false;
-        if (GVX::UIController::Instance) {
-            GVX::UIController::Instance->MainScreenEnabled(true);
-            GVX::UIController::Instance->ChangeScreen(GVX::UIConstants::Screen::ClubCreation, true);
-        }
-        FirebaseEventLogger::LogEvent("onboardingTutorialEnd", false);
+    // Back to the main scene after the tutorial match; the club creation
+    // shows once the player models' scene is in, where the club step of the
+    // launch flow goes on.
+    AsyncOperation op = GVX::ResourceController::LoadMainScenePostMatchTutorial();
+    op.OnCompleted([this](const AsyncOperation& done) {
+        if (!done.succeeded()) return;
         loader_.reset();
         ME::MatchSceneHost::Install(previousHost_);
     });
