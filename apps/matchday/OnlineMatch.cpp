@@ -152,8 +152,8 @@ void OnlineMatch::start(GVX::GVXConstants::MatchType type) {
         Debug::LogError("OnlineMatch: nobody is signed in; no online match can start");
         return;
     }
-    type_ = GVX::GVXConstants::MatchType::Division;
-    // A match of this user's still under way is rejoined, not searched anew.
+    // A match of this user's still under way is rejoined, not searched anew
+    // (as the kind of match it was saved as).
     if (rejoinSaved()) return;
     type_ = type;
     if (onStart) onStart();
@@ -225,8 +225,11 @@ bool OnlineMatch::rejoinSaved() {
     triedSaved_ = true;
     const auto user = FirebaseControllerAuthentication::CurrentUser();
     if (client_ || !user) return false;
-    const std::optional<QuillonSpace::ConnectionInfoData> server = saved_.Load(user->uid);
+    bool friendly = false;
+    const std::optional<QuillonSpace::ConnectionInfoData> server = saved_.Load(user->uid, &friendly);
     if (!server) return false;
+    // The match's own post-match steps follow it, a friendly's too.
+    type_ = friendly ? GVX::GVXConstants::MatchType::Friendly : GVX::GVXConstants::MatchType::Division;
     if (onStart) onStart();
     makeClient();
     savedWritten_ = true;
@@ -262,7 +265,8 @@ void OnlineMatch::Update(double now) {
         client_->Step(now);
         // The match found is kept until it is over.
         if (!savedWritten_ && client_->connectionInfo()) {
-            saved_.Save(client_->userId(), *client_->connectionInfo());
+            saved_.Save(client_->userId(), *client_->connectionInfo(),
+                        type_ == GVX::GVXConstants::MatchType::Friendly);
             savedWritten_ = true;
         }
         // A rejoin that brought no match in its time has failed: the game

@@ -193,6 +193,12 @@ TEST(ClanFriendlyGame, AChallengeAcceptedInTheClanScreenIsPlayedOnlineAndTheServ
     ASSERT_TRUE(waitForLine(*game, std::regex("online search friendly " + friendly), std::chrono::seconds(90)))
         << game->output() << "\nthe backend was asked: " << asked();
     auto opponent = rig.client("home", {"--friendly", friendly, "--clan", std::to_string(clan), "--wager-tier", "1"});
+    // The match the game is in is kept as a friendly, so that a game
+    // started again during it ends it with a friendly's steps.
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(300)))
+        << game->output() << opponent->output();
+    const json saved = json::parse(FileText(folder / "app" / "online-match.json"), nullptr, false);
+    EXPECT_EQ(saved.value("friendly", false), true) << saved.dump();
     ASSERT_TRUE(waitForLine(*game, std::regex("online match end ([^ ]+) score"), std::chrono::seconds(600)))
         << game->output() << opponent->output();
     ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();

@@ -441,6 +441,7 @@ TEST_F(OnlineGame, AGameStoppedMidMatchAndStartedAgainRejoinsThatMatchAndFinishe
     EXPECT_EQ(fs::status(saved).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     const json match = json::parse(FileText(saved), nullptr, false);
     EXPECT_EQ(match.value("uid", ""), gameUid(folder));
+    EXPECT_EQ(match.value("friendly", true), false) << "a division match is no friendly";
 
     // Started again, as the same user: it rejoins that match (no new
     // search), catches up and plays it to its end.
