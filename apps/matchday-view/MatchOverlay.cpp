@@ -19,6 +19,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -57,7 +58,7 @@ MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> sho
     GameObject* root = GameObject::Create("MatchOverlay");
     root_ = root;
     root->AddComponent<ui::RectTransform>();
-    root->AddComponent<ui::Canvas>();
+    rootCanvas_ = root->AddComponent<ui::Canvas>();
     // The panel: anchored to the screen's top-left corner (the UI counts Y up).
     GameObject* panel = GameObject::Create("ScorePanel", root->transform());
     auto* rt = panel->AddComponent<ui::RectTransform>();
@@ -139,6 +140,11 @@ MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> sho
         GameObject* canvas = GameObject::Create("OverlayCanvasMatch");
         canvas->AddComponent<ui::RectTransform>();
         canvas->AddComponent<ui::Canvas>()->sortingOrder = -1;
+        // Laid out for 1280 x 720 and scaled to the screen's height.
+        auto* scaler = canvas->AddComponent<ui::CanvasScaler>();
+        scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1280, 720};
+        scaler->matchWidthOrHeight = 1.0f;
         matchCanvas_ = canvas;
         GVX::UiLayoutTypes::Register();
         overlay::OverlayComponentTypes::Register();
@@ -239,7 +245,7 @@ render::OverlayBatch MatchOverlay::Draw() {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (const ui::UiCanvasDraw& c : data.canvases)
         for (const ui::UiQuad& q : c.quads) {
-            if (q.kind != ui::UiQuad::Kind::Glyph) continue;
+            if (c.canvas != rootCanvas_ || q.kind != ui::UiQuad::Kind::Glyph) continue;
             // The score panel's glyphs only.
             const float top = static_cast<float>(height_) - (q.rect.y + q.rect.height);
             if (q.rect.x < PANEL_X - 1 || q.rect.x + q.rect.width > PANEL_X + PANEL_W + 1 || top < PANEL_Y - 1 ||

@@ -26,6 +26,7 @@ class CommenteryUI;
 class GameObject;
 
 namespace ui {
+class Canvas;
 class Text;
 }  // namespace ui
 namespace overlay {
@@ -80,6 +81,7 @@ private:
     Handle<GameObject> matchCanvas_;
     Handle<overlay::MatchOverlay> matchUI_;
     Handle<GameObject> root_;
+    const ui::Canvas* rootCanvas_ = nullptr;
     // The event system made for the assistant panel's buttons, if any.
     Handle<GameObject> eventSystem_;
     ui::Text* label_ = nullptr;

@@ -1,5 +1,6 @@
 #include "match/overlay/MatchUILoader.h"
 
+#include "match/day/MatchdayEvents.h"
 #include "match/day/MatchdayFeatures.h"
 #include "match/overlay/MatchMinimap.h"
 #include "match/overlay/MinimapLoader.h"
@@ -113,8 +114,13 @@ MatchOverlay* MatchUILoader::Load(GameObject& canvas) {
     root->name = "MatchOverlay_GVX(Clone)";
     if (auto* map = PartComponent<MatchMinimap>(root, "Minimap")) map->minimapPlayerCircle = Part(root, "Minimap/Circle");
     // The minimap hears the match start, which the scene controller
-    // announces right after it asks for its UI.
-    if (MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::Minimap)) MinimapLoader::Instance().AddEvents();
+    // announces right after it asks for its UI; a UI built once the match
+    // has started makes the markers now.
+    if (MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::Minimap)) {
+        MinimapLoader::Instance().AddEvents();
+        ME::MatchSceneController* scene = SceneController();
+        if (scene && scene->started()) MinimapLoader::Instance().LoadMinimap(ME::MatchdayEvent::MatchStarted());
+    }
     root->SetActive(true);
     auto* overlay = root->GetComponent<MatchOverlay>();
     if (!overlay) {

@@ -7,8 +7,9 @@
 // components; this loader sets the references between their objects by
 // the names the layouts give them (docs/match-overlay.md), wires the
 // panel's play button, the half-time screen's continue button and the
-// score widgets, and writes the team names. The overlay root sets up the
-// rest when it starts (the next frame).
+// score widgets, and lets the minimap hear the match start (or makes its
+// markers at once when the match has started). The overlay root sets up
+// the rest when it starts (the next frame).
 #include <string>
 
 class GameObject;
