@@ -89,7 +89,8 @@ TEST(MatchUIScreens, TheHalfTimeScreenTheOverviewAndTheMinimapShowInAPlayedMatch
 
     // The break: the screen in the middle, its gold title, the score line
     // in white and the green continue button; the pitch around it dimmed
-    // (no bright grass left) and the minimap in the bottom-right corner.
+    // (no bright grass left); the overlay root, minimap and all, is away
+    // while the half-time cut-scene plays.
     const render::Texture half = testsupport::LoadPng(dir / "half-time-screen.png");
     ASSERT_EQ(half.width(), 1280);
     EXPECT_GT(count(half, 300, 210, 980, 420, panel), 60000);
