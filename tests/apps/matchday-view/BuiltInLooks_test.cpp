@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int W = 640, H = 360;
 
 float spread(const Color& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
 using viewtest::chroma;

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int W = 640, H = 360;
 using K = CutScenesController::eCutScene;
 
 using viewtest::chroma;
