@@ -14,14 +14,14 @@ const std::array<const char*, 10> kSurnames = {"Ashford", "Brandt", "Castell", "
 // The captains carry the names of their name data entries, which the
 // captain choice shows as the reply gives them.
 std::string forename(std::int32_t id) {
-    if (id == kClubCreationCaptains[0]) return "Rafael";
-    if (id == kClubCreationCaptains[1]) return "Marek";
+    if (id == kClubCreationCaptains[0]) return "Tiago";
+    if (id == kClubCreationCaptains[1]) return "Lukas";
     return kForenames[static_cast<std::size_t>(id) % kForenames.size()];
 }
 
 std::string surname(std::int32_t id) {
-    if (id == kClubCreationCaptains[0]) return "Duarte";
-    if (id == kClubCreationCaptains[1]) return "Novak";
+    if (id == kClubCreationCaptains[0]) return "Moreno";
+    if (id == kClubCreationCaptains[1]) return "Brenner";
     return kSurnames[static_cast<std::size_t>(id) * 7 % kSurnames.size()];
 }
 
