@@ -1,6 +1,5 @@
 #include "ui/club/ClubServices.h"
 
-#include "app/backend/requests/SaveUserProfile.h"
 #include "app/core/GVXController.h"
 #include "ui/shell/UIController.h"
 
@@ -26,12 +25,6 @@ void ClubServices::Install(ClubServices services) { installed() = std::move(serv
 void ClubServices::Toast(const std::string& text) const {
     if (showToast) showToast(text);
     else if (UIController::Instance) UIController::Instance->ShowToast(text, false);
-}
-
-void ClubServices::Save(std::shared_ptr<EventBase> event) const {
-    if (saveProfile) return saveProfile(std::move(event));
-    if (GVXController::Instance && GVXController::Instance->ServerCallController)
-        GVXController::Instance->ServerCallController->RequestServerCall(std::make_shared<SaveUserProfile>(std::move(event)));
 }
 
 GVXAccount& ClubServices::Account() const { return account ? *account : GVXController::GVXaccount; }

@@ -2,9 +2,8 @@
 // What the club's logic needs of the program around it: the account, the
 // app event bus, the toast, the profile save and analytics. The club logic
 // is headless; the game installs its own services (the controller's bus,
-// the toast of the screen controller, the save-user-profile request) or
-// takes the app's own, and a test installs its own account over a customer
-// record of its own.
+// the toast of the screen controller, the save-user-profile request) and a
+// test installs its own account over a customer record of its own.
 #include "app/account/GVXAccount.h"
 #include "app/events/EventManager.h"
 
@@ -21,7 +20,7 @@ struct ClubServices {
     // menu shell's toast shows it.
     std::function<void(const std::string&)> showToast;
     // Sends the save-user-profile request; the event, when given, follows a
-    // successful reply. Without one the app controller's server calls send it.
+    // successful reply.
     std::function<void(std::shared_ptr<EventBase>)> saveProfile;
     // Logs an analytics event without parameters.
     std::function<void(const std::string&)> logEvent;
@@ -38,8 +37,7 @@ struct ClubServices {
     EventManager& Events() const;
     // Shows the text through the installed hook, else the screen controller's toast.
     void Toast(const std::string& text) const;
-    // Saves the profile through the installed hook, else the app's save-user-profile request.
-    void Save(std::shared_ptr<EventBase> event = nullptr) const;
+    void Save(std::shared_ptr<EventBase> event = nullptr) const { if (saveProfile) saveProfile(std::move(event)); }
     void Log(const std::string& name) const { if (logEvent) logEvent(name); }
     void Error(const std::string& text) const { if (logError) logError(text); }
 };

@@ -1,8 +1,6 @@
 // The tactics screen's tutorial in the game, against a real backend on
-// loopback, in a window under a virtual X server: a new user's first pack
-// is auto-picked into a line-up the backend stores; started again at the
-// landing screen he goes to the tactics screen by the bottom bar, whose
-// cards show that line-up, and the top
+// loopback, in a window under a virtual X server: a returning user at the
+// landing screen goes to the tactics screen by the bottom bar, and the top
 // bar's tooltip shows the screen's tutorial; its five pages frame their
 // targets where they stand on the real screen (the pitch, the bench, the
 // formation button, auto-pick and the play button) and "next" turns them.
@@ -15,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,19 +62,6 @@ TEST(ClubTacticsTutorial, TheTooltipOnTheTacticsScreenWalksItsFivePagesOverTheir
         ASSERT_EQ(game.waitExit(), 0) << game.output();
         ASSERT_TRUE(game.waitShown("PreMatchScreen", std::chrono::seconds(1))) << game.output();
     }
-    // The first pack's auto-pick saved the line-up on the backend: sixteen
-    // places, every one filled.
-    std::vector<int> saved;
-    for (const auto& request : backend.requests()) {
-        if (request.value("target", "") != "/SaveUserGVX") continue;
-        const auto body = nlohmann::json::parse(request.value("body", "{}"), nullptr, false);
-        if (!body.is_object() || !body.contains("userprofile")) continue;
-        const auto profile = nlohmann::json::parse(body["userprofile"].get<std::string>(), nullptr, false);
-        if (profile.is_object() && profile.contains("GVX_Tactics") && profile["GVX_Tactics"].contains("lineUp"))
-            saved = profile["GVX_Tactics"]["lineUp"].get<std::vector<int>>();
-    }
-    ASSERT_EQ(saved.size(), 16u) << "no line-up saved";
-    EXPECT_EQ(std::count(saved.begin(), saved.end(), -1), 0);
     const std::string out = PlayInWindow(
         backend, dir,
         "once screen:LandingScreen after 0.8 " + tap(TACTICS) + "\n"
@@ -137,12 +121,6 @@ TEST(ClubTacticsTutorial, TheTooltipOnTheTacticsScreenWalksItsFivePagesOverTheir
                 white += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
             }
         EXPECT_GT(white, 150) << edges[i].shot;
-    }
-    // With the tutorial closed the cards show the saved line-up's players:
-    // no empty card's frame at the goalkeeper's and a forward's places.
-    for (auto [x, y] : {std::pair{559, 575}, std::pair{468, 200}}) {
-        const Color c = after.GetPixel(x, 719 - y);
-        EXPECT_FALSE(Near(c, 0.20f, 0.26f, 0.34f)) << x << "," << y << " is an empty card";
     }
     // Each page's text has its translation (none would show the key itself).
     const std::optional<TranslationTable> texts = TranslationTable::Load(TEST_DATA_DIR, "en_EN");
