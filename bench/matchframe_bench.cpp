@@ -3,7 +3,7 @@
 // controller with the 3D scene installed, the pitch, goals and stands, 22
 // players and 3 officials (25 skinned figures) and the ball placed where the
 // controller's visuals stand, seen through the live match camera, and the
-// score overlay, drawn by Mesa's software renderer under a virtual X server
+// overlay with the match UI, drawn by Mesa's software renderer under a virtual X server
 // (on four rasteriser threads) and waited for (glFinish). Placing the scene
 // is part of the frame; the match itself stands still while it is measured.
 // Each repetition's match and overlay go with it: what a repetition dropped
@@ -15,6 +15,7 @@
 #include "me/flow/cMatch.h"
 #include "platform/Clock.h"
 #include "platform/FrameLoop.h"
+#include "platform/Resources.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/scene/World.h"
@@ -53,6 +54,8 @@ void BM_MatchViewFrame(benchmark::State& state) {
     gl::GlRenderer renderer;
     auto clock = std::make_shared<ManualClock>();
     FrameLoop::Instance().Reset(clock);
+    // The match UI's layouts, as the window reads them.
+    Resources::SetDataFolder(TEST_DATA_DIR);
     std::uint64_t triangles = 0;
     double processCpu = 0.0;
     std::size_t figures = 0;
@@ -75,7 +78,9 @@ void BM_MatchViewFrame(benchmark::State& state) {
         }
         const auto& info = *match.match().fixtureInfo;
         matchview::MatchScene scene;
-        matchview::MatchOverlay overlay(1280, 720, {info.home->nameShort, info.away->nameShort});
+        // The window's overlay with the match UI (the minimap, the overview
+        // panel and the half-time screen, the latter two closed in open play).
+        matchview::MatchOverlay overlay(1280, 720, {info.home->nameShort, info.away->nameShort}, true);
         auto frame = [&] {
             scene.Show(match.match(), *controller.visuals(), 1.0f / 30.0f, nullptr, 1280, 720);
             renderer.Render(scene.scene(), 1280, 720);

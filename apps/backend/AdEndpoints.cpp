@@ -6,13 +6,17 @@
 // reward cannot be given now opens no view.
 //
 // Kinds (the client's RewardVideoType): 0 to 3 the timed match-pack slots
-// 1 to 4 (ten minutes off the slot's running timer), 7 the spotlight
-// offers (the period's refresh by video). The facility timers have their
-// own request (ClaimRewardedVideoTime).
+// 1 to 4 (ten minutes off the slot's running timer), 5 and 6 the training
+// facility's and the stadium's running upgrade (ten minutes off, once per
+// upgrade, the rule of the facilities' own request ClaimRewardedVideoTime,
+// whose record of granted upgrades both keep), 7 the spotlight offers (the
+// period's refresh by video).
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "RequestFields.h"
 #include "SpotlightRefresh.h"
+
+#include "ui/club/map/FacilityPrices.h"
 
 #include <algorithm>
 
@@ -20,11 +24,14 @@ namespace backend {
 namespace {
 
 using nlohmann::json;
+namespace prices = GVX::FacilityPrices;
 
 constexpr std::int64_t kAdvertMs = 3000;          // how long the stand-in's advert runs
 constexpr std::int64_t kViewLifetimeMs = 600000;  // a view not claimed by then lapses
 constexpr std::int64_t kTimedPackVideoMs = 600000;
 constexpr std::int64_t kSpotlightKind = 7;
+constexpr std::int64_t kTrainingKind = 5;
+constexpr std::int64_t kStadiumKind = 6;
 constexpr const char* kOpenView = "AdView";
 
 // The running timed pack of a match-pack kind's slot, or none.
@@ -37,9 +44,32 @@ json* runningSlot(CallContext& call, std::int64_t kind) {
     return opens > call.nowMs ? &*slot : nullptr;
 }
 
+// A facility kind's upgrade: where its end time is kept and its name in
+// the record of upgrades that had their video.
+const char* facilityTimer(std::int64_t kind) { return kind == kStadiumKind ? "stadium" : "training"; }
+std::int64_t facilityEndMs(const json& data, std::int64_t kind) {
+    const json* end = nullptr;
+    if (kind == kStadiumKind) {
+        const auto facility = data.find("GVX_Facility");
+        if (facility != data.end() && facility->is_object() && facility->contains("BuildTime")) end = &(*facility)["BuildTime"];
+    } else if (const auto training = data.find("GVX_TrainingFacilityUpgradeTime"); training != data.end()) {
+        end = &*training;
+    }
+    return end && end->is_number_integer() ? end->get<std::int64_t>() : 0;
+}
+std::string facilityNotRewardable(CallContext& call, std::int64_t kind) {
+    const std::int64_t end = facilityEndMs(userData(call.record), kind);
+    if (end <= call.nowMs) return "no upgrade is running";
+    const json granted = call.record.value("RewardedVideoTime", json::object());
+    if (granted.is_object() && granted.value(facilityTimer(kind), std::int64_t{0}) == end)
+        return "this upgrade has had its rewarded video";
+    return "";
+}
+
 // Why the kind's reward cannot be given now, or empty.
 std::string notRewardable(CallContext& call, std::int64_t kind) {
     if (kind >= 0 && kind <= 3) return runningSlot(call, kind) ? "" : "no pack is unlocking in this slot";
+    if (kind == kTrainingKind || kind == kStadiumKind) return facilityNotRewardable(call, kind);
     if (kind == kSpotlightKind)
         return spotlightVideoRefreshOpen(call) ? "" : "the spotlight's video refresh is not the next one";
     return "no rewarded video of this kind";
@@ -68,6 +98,14 @@ json grantAdReward(CallContext& call) {
     if (kind == kSpotlightKind) {
         refreshSpotlightByVideo(call);
         reply["SpotlightRefreshCount"] = data["SpotlightRefreshCount"];
+    } else if (kind == kTrainingKind || kind == kStadiumKind) {
+        const std::int64_t end = std::max(call.nowMs, facilityEndMs(data, kind) - prices::RewardedVideoMs);
+        if (kind == kStadiumKind) data["GVX_Facility"]["BuildTime"] = end;
+        else data["GVX_TrainingFacilityUpgradeTime"] = end;
+        json& granted = call.record["RewardedVideoTime"];
+        if (!granted.is_object()) granted = json::object();
+        granted[facilityTimer(kind)] = end;
+        reply[kind == kStadiumKind ? "facilityUpgradeEndTime" : "updatedTrainingFacilityUpgradeTime"] = end;
     } else {
         json& slot = *runningSlot(call, kind);
         slot["PackOpenTime"] = std::max<std::int64_t>(0, slot.value("PackOpenTime", std::int64_t{0}) - kTimedPackVideoMs);

@@ -102,9 +102,42 @@ json product(std::int32_t id, const std::string& name, const std::string& type, 
             {"ContentChances", json::array()}, {"OnSale", onSale}, {"Prices", json::array()}};
 }
 
+// The look of each kit the shop sells: its pattern (one of the game's kit
+// styles) and colours, which the game dresses a club and its players in.
+struct KitLook {
+    std::int32_t id;
+    const char* style;
+    const char* shirt;
+    const char* stripe;
+    const char* shorts;
+    const char* socks;
+};
+constexpr KitLook kKitLooks[] = {
+    {1, "verticalStripes", "C8102E", "FFFFFF", "FFFFFF", "C8102E"},
+    {2, "horizontalStripes", "1D428A", "FFFFFF", "1D428A", "FFFFFF"},
+    {3, "halfHalf", "0B6E4F", "111111", "111111", "0B6E4F"},
+};
+
 json cosmeticJson(const CosmeticDefinition& c) {
-    return {{"ID", c.id}, {"Type", c.type}, {"Name", c.type + " " + std::to_string(c.id)},
-            {"CostCredits", c.costCredits}, {"CostCash", c.costCash}};
+    const std::string name = c.type + " " + std::to_string(c.id);
+    json record = {{"ID", c.id},
+                   {"PK", "Cosmetic"},
+                   {"SK", c.type + "#" + std::to_string(c.id)},
+                   {"Type", c.type},
+                   {"Name", name},
+                   {"Description", ""},
+                   // The game finds a cosmetic by its image reference, the cosmetic's ID.
+                   {"ImageReference", c.id},
+                   {"Available", true},
+                   {"CostCredits", c.costCredits},
+                   {"CostCash", c.costCash}};
+    if (c.type == "Kit")
+        for (const KitLook& look : kKitLooks)
+            if (look.id == c.id)
+                record["MetaData"] = {{"style", look.style},   {"shirtColour", look.shirt},
+                                      {"stripeColour", look.stripe}, {"shortsColour", look.shorts},
+                                      {"socksColour", look.socks}};
+    return record;
 }
 
 json packJson(const PackDefinition& p) {
@@ -121,7 +154,8 @@ json packProduct(const PackDefinition& p, const SaleState& sale) {
     item["ContentChances"] = json::array({std::to_string(p.players) + " players", std::to_string(p.cash) + " cash"});
     item["Prices"].push_back(price(0, "Coins", p.costCredits, p.saleCredits));
     item["Prices"].push_back(price(1, "Cash", p.costCash, p.saleCash));
-    item["metaData"] = tableData("Pack", "Pack#" + std::to_string(p.tier) + "#" + std::to_string(p.id), p.tierName);
+    // Its type (the pack catalogue's list) and key find its pack record.
+    item["metaData"] = tableData(p.tierName, "Pack#" + std::to_string(p.tier) + "#" + std::to_string(p.id), p.tierName);
     // The pack catalogue's own members, kept for readers of the pack records.
     item.update(packJson(p));
     item["ID"] = p.id;
@@ -172,6 +206,10 @@ std::optional<PackDefinition> packOfTierName(const std::string& tierName) {
     for (const auto& pack : kPacks)
         if (pack.type == 1 && lower(pack.tierName) == lower(tierName)) return pack;
     return std::nullopt;
+}
+
+std::string packLookupId(const PackDefinition& pack) {
+    return pack.tierName + "#" + std::to_string(pack.tier) + "#" + std::to_string(pack.id);
 }
 
 std::string rewardPackKey(const std::string& tierName, std::int64_t packType) {
@@ -292,10 +330,35 @@ json cosmeticCatalogue() {
     return all;
 }
 
+// A pack's record in the game's pack catalogue. Its players are drawn
+// evenly from the pool, whose card type is the player's ID modulo 4, so
+// each of its slots holds each of the four card types with odds of one in
+// four; its cash comes with every pack.
+json packRecord(const PackDefinition& p) {
+    json slots = json::array();
+    for (std::int32_t i = 0; i < p.players; ++i) slots.push_back({{"0", 0.25}, {"1", 0.25}, {"2", 0.25}, {"3", 0.25}});
+    // The players' slots, then the cash (its amount as the entry's chance).
+    const json contents = json::array({json::array({{{"itemID", 6}, {"chance", 100}, {"packData", slots}}}),
+                                       json::array({{{"itemID", 0}, {"chance", p.cash}}})});
+    return {{"Tier", std::to_string(p.tier)},
+            {"SK", "Pack#" + std::to_string(p.tier) + "#" + std::to_string(p.id)},
+            {"PK", p.tierName},
+            {"Type", p.tierName},
+            {"Description", ""},
+            {"ImageReference", p.tierName},
+            {"AssetReference", ""},
+            {"Name", p.name},
+            {"MetaData", {{"contents", contents}}}};
+}
+
 json packCatalogue() {
     json packs = json::array();
     for (const auto& p : kPacks) packs.push_back(packJson(p));
-    return {{"Packs", packs}};
+    json catalogue = {{"Packs", packs}};
+    for (const char* type : {"Tutorial", "Bronze", "Silver", "Gold", "Diamond", "Seasonal", "Custom"})
+        catalogue[type] = json::array();
+    for (const auto& p : kPacks) catalogue[p.tierName].push_back(packRecord(p));
+    return catalogue;
 }
 
 json shopProducts(const SaleState& sale) {

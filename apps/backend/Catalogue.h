@@ -33,6 +33,9 @@ struct PackDefinition {
 std::optional<PackDefinition> findPack(std::int64_t id);
 // A full pack ID, "type#tier#id".
 std::string fullPackId(const PackDefinition& pack);
+// The pack as the game's pack catalogue looks it up: its tier name (the
+// catalogue's list), its tier and its ID, "Gold#3#3".
+std::string packLookupId(const PackDefinition& pack);
 // The pack of a full pack ID (its last part), if the backend has it.
 std::optional<PackDefinition> packOfFullId(const std::string& fullId);
 // The shop pack of a tier name ("silver", any case), if there is one.
@@ -116,7 +119,10 @@ std::int64_t cosmeticPrice(const CosmeticDefinition& cosmetic, std::int64_t purc
 std::int64_t seasonPassPrice(const SeasonPassProduct& product, const SaleState& sale);
 
 nlohmann::json cosmeticCatalogue();                    // {"Kit": [...], "Badge": [...], "Nameplate": [...]}
-nlohmann::json packCatalogue();                        // {"Packs": [...]}
+// {"Packs": [...]} and the game's pack catalogue: a list per type name
+// ("Tutorial", "Bronze", "Silver", "Gold", "Diamond", "Seasonal", "Custom")
+// of the pack records, each with its slots' card-type odds.
+nlohmann::json packCatalogue();
 nlohmann::json shopProducts(const SaleState& sale);    // products by category, prices and sale flags included
 nlohmann::json shopMetaData(std::int64_t nowMs);
 

@@ -408,16 +408,33 @@ json acceptFriendly(CallContext& call) {
     return {{"friendlyMatchID", ticket}, {"wager", wager}, {"balances", balances(call.record)}};
 }
 
+// An open challenge is its challenger's to cancel. An accepted one (its
+// opponent was not there when it was accepted) either of its two players
+// cancels until a match server holds it; both wagers go back.
 json cancelFriendly(CallContext& call) {
     const std::string ticket = textField(call.body, "friendlyMatchID");
     Clan clan = callersClan(call, clanOf(call.record));
     auto& match = friendly(clan, ticket);
-    if (match["Home"] != call.uid) throw Refusal("only the challenger cancels a challenge");
-    if (match["State"] != "open") throw Refusal("only an open challenge can be cancelled");
+    const std::string home = match.value("Home", std::string()), away = match.value("Away", std::string());
+    if (match["State"] == "accepted") {
+        if (call.uid != home && call.uid != away) throw Refusal("only its two players cancel an accepted friendly");
+        if (!match.value("GameSessionId", std::string()).empty())
+            throw Refusal("this friendly is being played on a match server");
+        auto other = call.state.loadRecordForUpdate(call.uid == home ? away : home);
+        const std::int64_t wager = match.value("Wager", std::int64_t{0});
+        credit(call.record, "GVX_Cash", wager);
+        if (other) {
+            credit(*other, "GVX_Cash", wager);
+            call.state.saveRecord(call.uid == home ? away : home, *other);
+        }
+    } else {
+        if (home != call.uid) throw Refusal("only the challenger cancels a challenge");
+        if (match["State"] != "open") throw Refusal("only an open challenge can be cancelled");
+    }
     match["State"] = "cancelled";
     saveClan(call, clan);
     tellFriendly(call, clan.id, ticket, match, true);
-    return json::object();
+    return {{"balances", balances(call.record)}};
 }
 
 // The challenger's report of a friendly's score settles nothing: the match
@@ -550,7 +567,7 @@ void addClanEndpoints(EndpointTable& table) {
     table["ClaimClanEventReward"] = {false, Access::User, true, claimEvent};
     table["CreateClanFriendlyMatch"] = {false, Access::User, false, createFriendly};
     table["AcceptClanFriendlyMatch"] = {false, Access::User, true, acceptFriendly};
-    table["CancelClanFriendlyMatch"] = {false, Access::User, false, cancelFriendly};
+    table["CancelClanFriendlyMatch"] = {false, Access::User, true, cancelFriendly};
     table["UpdateClanFriendlyMatch"] = {false, Access::User, false, updateFriendly};
 }
 

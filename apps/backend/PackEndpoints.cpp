@@ -22,9 +22,6 @@ constexpr std::int64_t kFreePackEveryMs = 4LL * 3600 * 1000;
 constexpr std::int64_t kFreePackCash = 100;
 constexpr std::int64_t kTimedPackUnlockMs = 3LL * 3600 * 1000;
 constexpr std::int64_t kTimedSlots = 4;
-constexpr std::int64_t kExtraSlotOpenCost = 50;
-constexpr std::int64_t kTopEndOfSeasonPack = 5;
-constexpr std::int64_t kEndOfSeasonStepCost = 100; // club value per step, times the step
 
 std::uint64_t seedOf(const CallContext& call, std::int64_t salt) {
     return std::hash<std::string>{}(call.uid) ^ static_cast<std::uint64_t>(call.nowMs) ^
@@ -40,8 +37,13 @@ json openOwnedPack(CallContext& call) {
     const auto pack = packOfHeldKey(fullId);
     if (!pack) throw Refusal("no pack with ID " + fullId);
     packs[fullId] = packs[fullId].get<std::int64_t>() - 1;
-    if (packs[fullId] == 0) packs.erase(fullId);
-    return openPack(call.record, *pack, seedOf(call, pack->id));
+    const bool last = packs[fullId] == 0;
+    if (last) packs.erase(fullId);
+    json reply = openPack(call.record, *pack, seedOf(call, pack->id));
+    // The reply's counts overwrite the client's by key: the last one opened
+    // is sent as none left, so the client holds it no more either.
+    if (last) reply["updatedData"]["GVX_Packs"][fullId] = 0;
+    return reply;
 }
 
 json freePack(CallContext& call) {

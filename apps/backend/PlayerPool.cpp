@@ -11,30 +11,53 @@ const std::array<const char*, 12> kForenames = {"Alex", "Ben", "Carlos", "Dario"
 const std::array<const char*, 10> kSurnames = {"Ashford", "Brandt", "Castell", "Dunmore", "Eriksen",
                                                "Fairweather", "Grell", "Holloway", "Ibarra", "Jessup"};
 
+// The captains carry the names of their name data entries, which the
+// captain choice shows as the reply gives them.
+std::string forename(std::int32_t id) {
+    if (id == kClubCreationCaptains[0]) return "Rafael";
+    if (id == kClubCreationCaptains[1]) return "Marek";
+    return kForenames[static_cast<std::size_t>(id) % kForenames.size()];
+}
+
+std::string surname(std::int32_t id) {
+    if (id == kClubCreationCaptains[0]) return "Duarte";
+    if (id == kClubCreationCaptains[1]) return "Novak";
+    return kSurnames[static_cast<std::size_t>(id) * 7 % kSurnames.size()];
+}
+
 } // namespace
 
+bool isClubCreationCaptain(std::int64_t playerId) {
+    for (const std::int32_t captain : kClubCreationCaptains)
+        if (playerId == captain) return true;
+    return false;
+}
+
 std::int32_t playerDataId(std::int32_t playerId) {
+    if (isClubCreationCaptain(playerId)) return playerId;
     return kFirstPlayerDataId + (playerId - 1) % kPlayerDataEntries;
 }
 
-bool inPool(std::int64_t playerId) { return playerId >= 1 && playerId <= kPoolSize; }
+bool inPool(std::int64_t playerId) {
+    return (playerId >= 1 && playerId <= kPoolSize) || isClubCreationCaptain(playerId);
+}
 
 nlohmann::json playerRecord(std::int32_t id) {
-    const auto n = static_cast<std::size_t>(id);
     // Position bits: one keeper in eleven, the rest spread over the outfield bits.
     const std::int32_t position = id % 11 == 1 ? 1 : (1 << (1 + id % 10));
     return {{"PlayerID", id},
             {"PlayerDataID", playerDataId(id)},
             {"CountryDataID", 1 + id % 40},
             {"Position", position},
-            {"Rating", 45 + id * 37 % 50},
-            {"Forename", kForenames[n % kForenames.size()]},
-            {"Surname", kSurnames[n * 7 % kSurnames.size()]},
+            // A captain is among the better players a new club has.
+            {"Rating", isClubCreationCaptain(id) ? 78 + id % 3 : 45 + id * 37 % 50},
+            {"Forename", forename(id)},
+            {"Surname", surname(id)},
             {"Foot", id % 3 == 0 ? 1 : 0},
             {"Height", 170 + id % 25},
             {"Weight", 65 + id % 20},
             {"CardType", id % 4},
-            {"Value", 1000 + id * 10}};
+            {"Value", isClubCreationCaptain(id) ? 5000 : 1000 + id * 10}};
 }
 
 nlohmann::json playerCard(std::int32_t id) {

@@ -7,6 +7,9 @@
 // (data/gvx-playerdata-ref.json, IDs kFirstPlayerDataId on), so that the
 // client finds every pool player's name and photo there. Each pool player
 // is a footballer of his own, so no squad holds one footballer twice.
+// Beside the drawn pool stand the two captains a new user chooses from
+// before founding the club: the game asks for them by their fixed IDs,
+// which are their player data IDs too; they are never drawn.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -16,10 +19,15 @@ namespace backend {
 
 inline constexpr std::int32_t kPoolSize = 400;
 inline constexpr std::int32_t kFirstPlayerDataId = 5001, kPlayerDataEntries = kPoolSize;
+// The club creation's captains, left then right.
+inline constexpr std::int32_t kClubCreationCaptains[] = {43493, 36211};
+
+bool isClubCreationCaptain(std::int64_t playerId);
 
 // The shipped name data entry of a pool player.
 std::int32_t playerDataId(std::int32_t playerId);
 
+// A drawn pool player or a club creation captain.
 bool inPool(std::int64_t playerId);
 // The static record (the client's player data record).
 nlohmann::json playerRecord(std::int32_t playerId);

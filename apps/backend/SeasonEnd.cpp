@@ -100,7 +100,8 @@ json endDivisionSeasonIfPlayed(json& record) {
                                                                  : "bronze";
     std::string reward;
     if (const auto pack = packOfTierName(tier)) {
-        reward = fullPackId(*pack);
+        // Named as the game's pack catalogue finds it, so its name shows.
+        reward = packLookupId(*pack);
         auto& packs = data["GVX_Packs"];
         if (!packs.is_object()) packs = json::object();
         const std::string key = divisionPackKey(*pack, was);

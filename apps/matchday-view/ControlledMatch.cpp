@@ -4,6 +4,7 @@
 
 #include "match/assistant/AssistantManager.h"
 #include "match/overlay/MatchScoreTimeUI.h"
+#include "match/overlay/OverviewTabSelection.h"
 #include "platform/Time.h"
 #include "platform/TranslationTable.h"
 
@@ -116,6 +117,14 @@ std::string ControlledMatch::HandleKeys(std::string_view typed) {
             if (controller_->IsInReplay()) controller_->SkipReplay();
             else controller_->OnSkipButtonPressed();
             said = "skip";
+        } else if (c == 'p' || c == 'P') {
+            // The overview panel's play button: pauses the match (with the
+            // overview up) or plays it on.
+            if (overlay::OverviewTabSelection* tabs = overlay::OverviewTabSelection::Instance()) {
+                const bool wasPaused = controller_->matchPaused();
+                tabs->PlayPauseClick();
+                said = wasPaused ? "play" : "pause";
+            }
         }
     }
     return said;

@@ -5,7 +5,9 @@
 // record of the seed, the scene object with its controller is made, and the
 // controller starts after its first frame. The viewer's keys go to the
 // controller: "1" to "6" choose speed levels 0 to 5, "f" turns fast mode on
-// and off, "s" skips a goal replay or presses skip. The 3D scene's side
+// and off, "s" skips a goal replay or presses skip, "p" presses the overview
+// panel's play button (with the PausingMatch feature it pauses the match,
+// the overview up, and plays it on). The 3D scene's side
 // (cameras, stadium, sound) and the objects of the user's pauses (the swipe
 // input and the countdown) are installed into the controller before its
 // match starts; a side the viewer plays answers its pauses by swipes. What the controller announces on the match-day

@@ -6,11 +6,20 @@
 #include "match/commentary/CommenteryUI.h"
 #include "match/scene/MatchSceneController.h"
 #include "match/commentary/MatchdayUIController_Commentery.h"
+#include "match/day/MatchdayContext.h"
+#include "match/day/MatchdayEvents.h"
 #include "match/day/MatchdayFeatures.h"
+#include "match/overlay/MatchOverlay.h"
+#include "match/overlay/MatchUILoader.h"
+#include "match/overlay/OverlayComponentTypes.h"
+#include "match/overlay/OverlayParts.h"
+#include "match/overlay/OverviewParent.h"
+#include "ui/layout/UiLayoutTypes.h"
 #include "match/stats/views/StatsTextures.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -41,7 +50,7 @@ std::string ClockText(float seconds) {
     return buf;
 }
 
-MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> shortNames)
+MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> shortNames, bool withMatchUI)
     : names_(std::move(shortNames)), height_(height) {
     // Images that name a picture of the statistics views show it.
     overlay_.textureLookup = [](const std::string& key) { return stats::StatsTextures::Find(key); };
@@ -49,7 +58,7 @@ MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> sho
     GameObject* root = GameObject::Create("MatchOverlay");
     root_ = root;
     root->AddComponent<ui::RectTransform>();
-    root->AddComponent<ui::Canvas>();
+    rootCanvas_ = root->AddComponent<ui::Canvas>();
     // The panel: anchored to the screen's top-left corner (the UI counts Y up).
     GameObject* panel = GameObject::Create("ScorePanel", root->transform());
     auto* rt = panel->AddComponent<ui::RectTransform>();
@@ -125,18 +134,37 @@ MatchOverlay::MatchOverlay(int width, int height, std::array<std::string, 2> sho
         const auto* controller = Object::FindObjectOfType<ME::MatchSceneController>();
         return controller ? controller->MatchTime() : 0.0f;
     };
+    bool pointer = false;
+    if (withMatchUI) {
+        // The match canvas under the window's panels, and the match UI on it.
+        GameObject* canvas = GameObject::Create("OverlayCanvasMatch");
+        canvas->AddComponent<ui::RectTransform>();
+        canvas->AddComponent<ui::Canvas>()->sortingOrder = -1;
+        // Laid out for 1280 x 720 and scaled to the screen's height.
+        auto* scaler = canvas->AddComponent<ui::CanvasScaler>();
+        scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1280, 720};
+        scaler->matchWidthOrHeight = 1.0f;
+        matchCanvas_ = canvas;
+        GVX::UiLayoutTypes::Register();
+        overlay::OverlayComponentTypes::Register();
+        matchUI_ = overlay::MatchUILoader::Load(*canvas);
+        ME::MatchdayContext::instance().events.AddListener(this, &MatchOverlay::OnReenableCheck);
+        pointer = true;
+    }
     if (MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::AssistantManager)) {
         auto panel = std::make_unique<AssistantPanelView>(root->transform());
         assistant_ = panel.get();
         AssistantManager_UI2::Install(std::move(panel));
-        // The panel's buttons take the pointer: the runtime's input reaches
-        // the overlay's canvas through an event system (the scene's own, or
-        // one made here).
-        if (!ui::EventSystem::current()) {
-            GameObject* events = GameObject::Create("EventSystem");
-            events->AddComponent<ui::EventSystem>();
-            eventSystem_ = events;
-        }
+        pointer = true;
+    }
+    // The panels' buttons take the pointer: the runtime's input reaches the
+    // overlay's canvases through an event system (the scene's own, or one
+    // made here).
+    if (pointer && !ui::EventSystem::current()) {
+        GameObject* events = GameObject::Create("EventSystem");
+        events->AddComponent<ui::EventSystem>();
+        eventSystem_ = events;
     }
     Set(0, 0, 0);
 }
@@ -147,8 +175,53 @@ MatchOverlay::~MatchOverlay() {
         assistant_->matchQuitting = true;
         AssistantManager_UI2::Install(nullptr);
     }
+    if (matchCanvas_.get()) ME::MatchdayContext::instance().events.RemoveListener(this, &MatchOverlay::OnReenableCheck);
+    if (GameObject* canvas = matchCanvas_.get()) Object::Destroy(canvas);
     if (GameObject* root = root_.get()) Object::Destroy(root);
     if (GameObject* events = eventSystem_.get()) Object::Destroy(events);
+}
+
+void MatchOverlay::OnReenableCheck(const ME::MatchdayEvent::OverviewReenableCheck&) {
+    if (overlay::OverviewParent* panel = overlay::OverviewParent::Instance()) panel->CheckOverviewForReenable();
+}
+
+overlay::MatchOverlay* MatchOverlay::matchUI() const { return matchUI_.get(); }
+
+bool MatchOverlay::halfTimeScreenShown() const {
+    GameObject* screen = matchCanvas_.get() ? overlay::FindOverlayPart("TacticsScreen") : nullptr;
+    return screen && screen->activeInHierarchy();
+}
+
+bool MatchOverlay::overviewShown() const {
+    overlay::OverviewParent* panel = matchCanvas_.get() ? overlay::OverviewParent::Instance() : nullptr;
+    return panel && panel->isOpen();
+}
+
+void MatchOverlay::layOutMatchUI() {
+    GameObject* tabs = overlay::FindOverlayPart("OverviewPanel/Container/Overview/Tabs");
+    if (tabs) {
+        // The shown tab buttons side by side, centred in the strip.
+        std::vector<ui::RectTransform*> shown;
+        for (Transform* child : tabs->transform()->children())
+            if (child->gameObject()->activeSelf())
+                if (auto* rt = child->gameObject()->GetComponent<ui::RectTransform>()) shown.push_back(rt);
+        constexpr float GAP = 8.0f;
+        float total = 0.0f;
+        for (ui::RectTransform* rt : shown) total += rt->sizeDelta().x + GAP;
+        float x = -(total - GAP) / 2.0f;
+        for (ui::RectTransform* rt : shown) {
+            rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rt->SetPivot({0.0f, 0.5f});
+            rt->SetAnchoredPosition({x, 0.0f});
+            x += rt->sizeDelta().x + GAP;
+        }
+    }
+    // The play button says what a press does.
+    if (GameObject* label = overlay::FindOverlayPart("OverviewPanel/Container/Overview/PlayButton/Text")) {
+        const auto* controller = Object::FindObjectOfType<ME::MatchSceneController>();
+        const bool paused = controller && controller->matchPaused();
+        if (auto* text = label->GetComponent<ui::Text>()) text->text = paused ? "PLAY" : "PAUSE";
+    }
 }
 
 void MatchOverlay::Set(int homeScore, int awayScore, float clockSeconds, bool clockShown) {
@@ -159,6 +232,7 @@ void MatchOverlay::Set(int homeScore, int awayScore, float clockSeconds, bool cl
 const std::string& MatchOverlay::text() const { return label_->text; }
 
 render::OverlayBatch MatchOverlay::Draw() {
+    if (matchCanvas_.get()) layOutMatchUI();
     // The commentary list's rows stand one above another, newest at the bottom.
     if (Transform* rows = commentaryList_ ? commentaryList_->contentParent : nullptr)
         for (int i = 1; i < rows->childCount(); ++i)
@@ -171,7 +245,7 @@ render::OverlayBatch MatchOverlay::Draw() {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (const ui::UiCanvasDraw& c : data.canvases)
         for (const ui::UiQuad& q : c.quads) {
-            if (q.kind != ui::UiQuad::Kind::Glyph) continue;
+            if (c.canvas != rootCanvas_ || q.kind != ui::UiQuad::Kind::Glyph) continue;
             // The score panel's glyphs only.
             const float top = static_cast<float>(height_) - (q.rect.y + q.rect.height);
             if (q.rect.x < PANEL_X - 1 || q.rect.x + q.rect.width > PANEL_X + PANEL_W + 1 || top < PANEL_Y - 1 ||

@@ -5,9 +5,14 @@
 // (hidden until the scene controller shows it) with the list of timed
 // commentary lines above it (nothing in the match queues lines into it);
 // and, while the match-day feature AssistantManager is on, the assistant
-// panel in the top-right corner, whose buttons take the pointer. Each frame
-// it is given what to show and hands its canvas's draw data to the renderer
-// as an overlay batch.
+// panel in the top-right corner, whose buttons take the pointer. With the
+// match UI (the window's and the game's offline match), the match canvas
+// "OverlayCanvasMatch" holds the match UI made from the data folder's
+// templates: the overview panel (shown as the scene controller asks, and
+// again after each change of what the match presents), the half-time
+// screen of a break's tactics stop and the minimap. Each frame it is given
+// what to show and hands the draw data of the UI's canvases to the
+// renderer as an overlay batch.
 #include "platform/gl/UiOverlay.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/UiDrawBuilder.h"
@@ -21,14 +26,21 @@ class CommenteryUI;
 class GameObject;
 
 namespace ui {
+class Canvas;
 class Text;
 }  // namespace ui
+namespace overlay {
+class MatchOverlay;
+}  // namespace overlay
+namespace ME::MatchdayEvent {
+class OverviewReenableCheck;
+}  // namespace ME::MatchdayEvent
 
 namespace matchview {
 
 class MatchOverlay {
 public:
-    MatchOverlay(int width, int height, std::array<std::string, 2> shortNames);
+    MatchOverlay(int width, int height, std::array<std::string, 2> shortNames, bool withMatchUI = false);
     // Takes its canvas out of the scene (a later overlay draws alone).
     ~MatchOverlay();
     MatchOverlay(const MatchOverlay&) = delete;
@@ -50,10 +62,26 @@ public:
     AssistantPanelView* assistant() const { return assistant_; }
     // The commentary bar's place on the screen (pixels from the top-left corner).
     static render::OverlayClip CommentaryBarBounds(int width, int height);
+    // The match UI's overlay root (none without the match UI, or when its
+    // templates could not be loaded).
+    overlay::MatchOverlay* matchUI() const;
+    // Whether the half-time screen shows now, and the overview panel.
+    bool halfTimeScreenShown() const;
+    bool overviewShown() const;
+
+    // The scene controller's re-check of the overview panel after a change
+    // of what the match presents (the loaders' part, which this host plays).
+    void OnReenableCheck(const ME::MatchdayEvent::OverviewReenableCheck& e);
 
 private:
+    // Lays the generated tab buttons out in a row and labels the play button.
+    void layOutMatchUI();
+
     std::array<std::string, 2> names_;
+    Handle<GameObject> matchCanvas_;
+    Handle<overlay::MatchOverlay> matchUI_;
     Handle<GameObject> root_;
+    const ui::Canvas* rootCanvas_ = nullptr;
     // The event system made for the assistant panel's buttons, if any.
     Handle<GameObject> eventSystem_;
     ui::Text* label_ = nullptr;

@@ -2,7 +2,11 @@
 
 #include "match/assistant/AssistantPanelView.h"
 #include "match/commentary/CommenteryUI.h"
+#include "match/day/MatchdayContext.h"
+#include "match/day/MatchdayEvents.h"
+#include "match/scene/MatchSceneController.h"
 #include "match/scene3d/MatchTouchScene.h"
+#include "me/flow/cSoccerEngine.h"
 #include "me/interaction/InteractionPause.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cState.h"
@@ -44,10 +48,24 @@ MatchViewer::MatchViewer(const ViewOptions& options) : options_(options) {
         if (!sound_->available()) std::fprintf(stderr, "matchday-view: no sound (%s)\n", sound_->problem().c_str());
     }
     wallStart_ = static_cast<double>(SDL_GetTicks64()) / 1000.0;
+    ME::MatchdayContext::instance().uiEvents.AddListener(this, &MatchViewer::OnControllerReadyForUI);
 }
 
 MatchViewer::~MatchViewer() {
+    ME::MatchdayContext::instance().uiEvents.RemoveListener(this, &MatchViewer::OnControllerReadyForUI);
     if (target_) renderer_->ReleaseTarget(target_.get());
+}
+
+void MatchViewer::OnControllerReadyForUI(const ME::MatchdayEvent::ControllerReadyForUI&) {
+    auto* controller = Object::FindObjectOfType<ME::MatchSceneController>();
+    if (overlay_ || !controller || !controller->SoccerEngine() || !controller->SoccerEngine()->match) return;
+    makeOverlay(*controller->SoccerEngine()->match);
+}
+
+void MatchViewer::makeOverlay(const ME::cMatch& match) {
+    const auto& info = *match.fixtureInfo;
+    overlay_ = std::make_unique<MatchOverlay>(options_.width, options_.height,
+                                              std::array<std::string, 2>{info.home->nameShort, info.away->nameShort}, true);
 }
 
 void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME::MatchSceneVisuals* visuals,
@@ -79,11 +97,7 @@ bool MatchViewer::Show(const ME::cMatch& match, float t, int homeScore, int away
                        float clock, const ME::MatchSceneVisuals* visuals, const MatchTouchScene* touch,
                        bool clockShown) {
     if (done_) return false;
-    if (!overlay_) {
-        const auto& info = *match.fixtureInfo;
-        overlay_ = std::make_unique<MatchOverlay>(options_.width, options_.height,
-                                                  std::array<std::string, 2>{info.home->nameShort, info.away->nameShort});
-    }
+    if (!overlay_) makeOverlay(match);
     if (stats_) stats_->Reach(match, t);
     overlay_->Set(homeScore, awayScore, clock, clockShown);
     DrawFrame(match, t, shown_ < 0.0f ? 0.0f : std::max(0.0f, t - shown_), visuals, touch);

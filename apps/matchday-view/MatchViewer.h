@@ -26,6 +26,9 @@
 #include <string>
 
 namespace ME {
+namespace MatchdayEvent {
+class ControllerReadyForUI;
+}
 class MatchSceneVisuals;
 class cMatch;
 class cState;
@@ -69,6 +72,9 @@ public:
     void OnState(const ME::cMatch& match, const ME::cState& state);
     // The "v" key: shows the statistics views, or hides them.
     void ToggleStats();
+    // The scene controller asks for its UI: the overlay is made, with the
+    // match UI under it, before the match starts.
+    void OnControllerReadyForUI(const ME::MatchdayEvent::ControllerReadyForUI& e);
     // Writes frames.json (with a frame folder).
     void Finish();
 
@@ -86,6 +92,7 @@ public:
 
 private:
     void writeShots();
+    void makeOverlay(const ME::cMatch& match);
 
     ViewOptions options_;
     std::unique_ptr<gl::GlWindow> window_;

@@ -130,6 +130,9 @@ void StatsPanel::SetShown(bool shown) {
 }
 
 void StatsPanel::BeforeDraw() {
+    // The overview is also the overview panel's statistics tab, which the
+    // panel's tab strip closes when it is made: shown here, it is open.
+    if (!overview_->gameObject()->activeSelf()) overview_->gameObject()->SetActive(true);
     if (stats::ArrowRenderer* a = stats::ArrowRenderer::Instance()) a->Paint();
     mini_->Paint();
 }

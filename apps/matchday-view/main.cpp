@@ -60,6 +60,12 @@ const char* displayEvent(int engineState) {
 // Frames a match may take before it counts as stuck: four hours at 30 a second.
 constexpr int MAX_FRAMES = 4 * 60 * 60 * 30;
 
+// How long the window holds a break's half-time screen before it plays on
+// unchanged (real seconds; its continue button plays on at once), and how
+// long it waits for the screen to show at all.
+constexpr float HALF_TIME_SCREEN_SECONDS = 3.0f;
+constexpr float HALF_TIME_SCREEN_WAIT = 5.0f;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,9 +110,10 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     std::vector<std::string> features;
     app.add_option("--feature", features,
-                   "enable a match-day feature the loader does not: Commentery (the commentary bar's lines) or "
-                   "AssistantManager (the assistant panel); may be given more than once")
-        ->check(CLI::IsMember({"Commentery", "AssistantManager"}));
+                   "enable a match-day feature the loader does not: Commentery (the commentary bar's lines), "
+                   "AssistantManager (the assistant panel) or PausingMatch (the p key and the overview's play button "
+                   "pause the match); may be given more than once")
+        ->check(CLI::IsMember({"Commentery", "AssistantManager", "PausingMatch"}));
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -132,7 +139,9 @@ int main(int argc, char** argv) {
         play.screenHeight = static_cast<float>(options.height);
         if (viewer) play.sound = viewer->soundPlayer();
         for (const std::string& f : features)
-            play.features.push_back(f == "Commentery" ? MatchdayFeature::Commentery : MatchdayFeature::AssistantManager);
+            play.features.push_back(f == "Commentery"         ? MatchdayFeature::Commentery
+                                    : f == "AssistantManager" ? MatchdayFeature::AssistantManager
+                                                              : MatchdayFeature::PausingMatch);
         if (!inputsFile.empty()) {
             std::ifstream in(inputsFile);
             std::stringstream text;
@@ -160,6 +169,10 @@ int main(int argc, char** argv) {
         std::int32_t signalled = -1, signalledState = -1;
         const char* lastEvent = nullptr;
         int pausesHeld = 0;
+        // The break being held: real seconds since its stop opened and since
+        // its half-time screen showed (negative: not yet).
+        float stopOpenFor = -1.0f, screenShownFor = -1.0f;
+        bool overviewWasShown = false;
         if (script) {
             script->SetScreenHeight(static_cast<float>(options.height));
             script->onQuit = [&] { quit = true; };
@@ -181,7 +194,7 @@ int main(int argc, char** argv) {
                 // last frame counts its delays from now.
                 const ME::InteractionPause* held = controller.heldUserPause();
                 const double shownNow = static_cast<double>(controller.MatchTime());
-                if (held) scriptClock += static_cast<double>(Time::unscaledDeltaTime());
+                if (held || controller.tacticsOpen() || controller.matchPaused()) scriptClock += static_cast<double>(Time::unscaledDeltaTime());
                 else if (shownNow > lastShown) scriptClock += shownNow - lastShown;
                 lastShown = shownNow;
                 script->Update(scriptClock);
@@ -193,11 +206,36 @@ int main(int argc, char** argv) {
             }
             FrameLoop::Instance().RunFrame();
             match.UpdateClock();
-            // The view has no tactics screen: a break's tactics stop is
-            // confirmed unchanged as soon as it opens, as the runner releases
-            // the break at once.
-            if (controller.tacticsOpen()) controller.ConfirmTacticChanges();
+            // A break's tactics stop shows the half-time screen in the window
+            // and plays on unchanged after a while (or at its continue
+            // button); any other stop, and every stop headless, is confirmed
+            // unchanged as soon as it opens, as the runner releases it at once.
+            const auto stops = controller.ShownBreakStops();
+            const bool breakScreen = viewer && viewer->overlay() && viewer->overlay()->matchUI() &&
+                                     (stops.halfTime || stops.extraTime || stops.extraHalfTime);
+            if (controller.tacticsOpen() && breakScreen) {
+                const float dt = Time::unscaledDeltaTime();
+                stopOpenFor = stopOpenFor < 0.0f ? 0.0f : stopOpenFor + dt;
+                if (viewer->overlay()->halfTimeScreenShown()) {
+                    if (screenShownFor < 0.0f) {
+                        screenShownFor = 0.0f;
+                        if (script) script->Signal("half-time-screen");
+                    } else {
+                        screenShownFor += dt;
+                    }
+                }
+                if (screenShownFor >= HALF_TIME_SCREEN_SECONDS || (screenShownFor < 0.0f && stopOpenFor >= HALF_TIME_SCREEN_WAIT))
+                    controller.ConfirmTacticChanges();
+            } else if (controller.tacticsOpen()) {
+                controller.ConfirmTacticChanges();
+            } else {
+                stopOpenFor = screenShownFor = -1.0f;
+            }
             if (!viewer) continue;
+            // The overview panel opening is a screen opening for the script.
+            const bool overviewShown = viewer->overlay() && viewer->overlay()->overviewShown();
+            if (script && overviewShown && !overviewWasShown) script->Signal("overview");
+            overviewWasShown = overviewShown;
             const std::string said = match.HandleKeys(Input::inputString());
             for (char typed : Input::inputString())
                 if (typed == 'v') viewer->ToggleStats();

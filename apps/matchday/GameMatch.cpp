@@ -174,8 +174,10 @@ void GameMatch::Update() {
         if (!view_) view_ = std::make_unique<matchview::MatchScene>();
         if (!overlay_) {
             const auto& info = *match.fixtureInfo;
+            // With the match UI: the overview panel, the half-time screen and the minimap.
             overlay_ = std::make_unique<matchview::MatchOverlay>(
-                options_.width, options_.height, std::array<std::string, 2>{info.home->nameShort, info.away->nameShort});
+                options_.width, options_.height, std::array<std::string, 2>{info.home->nameShort, info.away->nameShort},
+                true);
         }
         const float t = c->MatchTime();
         const float dt = shown_ < 0 ? 0.0f : std::max(0.0f, t - shown_);

@@ -13,12 +13,14 @@
 #include "app/launch/LaunchLoadingScreen.h"
 #include "app/launch/MatchDayFlow.h"
 #include "app/launch/TutorialController.h"
+#include "economy/ads/AdsController.h"
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "app/launch/GamestageDebugger.h"
 #endif
 #include "platform/Debug.h"
 #include "platform/Resources.h"
 #include "ui/club/ClubHooks.h"
+#include "ui/club/map/FacilitiesScreen.h"
 #include "ui/club/map/TZLMap.h"
 #include "ui/club/screens/ClubScreenHooks.h"
 #include "ui/launch/PackContentsModal.h"
@@ -109,6 +111,9 @@ void GameScreens::Install() {
     GVX::ClubScreenHooks::Current().startMatchFlow = [](GVX::GVXConstants::MatchType type) {
         GVX::MatchDayFlow::StartMatchFlowForType(type);
     };
+    // The facilities screen's advert button: the stand-in's rewarded video
+    // for the stadium's running upgrade, whose ten minutes the backend grants.
+    GVX::FacilitiesScreen::ShowRewardedVideo = [] { GVX::AdsController::ShowRewardVideo(GVX::RewardVideoType::StadiumUpgradeTimer); };
     installShellRoutes();
 }
 

@@ -6,8 +6,11 @@
 #include "app/assets/ResourceController.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
+#include "app/core/MainSceneLaunchFlowController.h"
 #include "app/core/Translation.h"
 #include "app/data/StaticData.h"
+#include "app/launch/MatchDayFlow.h"
+#include "app/launch/MatchTutorialController.h"
 #include "app/launch/TutorialLauncher.h"
 #include "match/day/MatchdayConstants.h"
 #include "match/day/MatchdayContext.h"
@@ -156,6 +159,7 @@ std::optional<DrillStage> stageOf(const ME::InteractionPause& pause) {
 GameTutorialMatch::GameTutorialMatch(Options options) : options_(options) {}
 
 GameTutorialMatch::~GameTutorialMatch() {
+    GVX::MatchTutorialController::BackInMainScene = nullptr;
     GVX::TutorialLauncher::LoadTutorialMatch = [] {};
     GVX::ClubScreenHooks::Current().startTutorialMatch = nullptr;
     if (&ME::MatchSceneHost::Current() == &sceneHost) ME::MatchSceneHost::Install(previousHost_);
@@ -165,7 +169,17 @@ void GameTutorialMatch::Install() {
     GVX::ClubScreenHooks::Current().startTutorialMatch = [] { GVX::TutorialLauncher().StartTutorial(); };
     GVX::TutorialLauncher::LoadTutorialMatch = [this] { launch(); };
     sceneHost.toMain = [this] { back(); };
+    // The match-day entry's Tutorial route: the tutorial match scene, and
+    // from its continue back to the menus where the launch flow stands (its
+    // current step again, or the first screen when it is idle).
+    SceneManager::RegisterScene(GVX::MatchTutorialController::SceneName, [](Scene&) { buildTutorialMatchScene(); });
+    GVX::MatchTutorialController::BackInMainScene = [] {
+        GVX::AppControllerServices::PlayMenuMusic();
+        GVX::GVXController* app = GVX::GVXController::Instance.get();
+        if (app && app->MainSceneLaunchFlow) app->MainSceneLaunchFlow->CheckLaunchFlow();
+    };
     SceneManager::AddSceneLoadedListener([this](Scene& scene, LoadSceneMode) {
+        if (scene.name() == GVX::MatchTutorialController::SceneName && onReached) onReached(scene.name());
         if (!loader_ || scene.name() != ME::MatchdayConstants::MATCH_SCENE) return;
         // The tutorial's drill holds at its pauses as the tutorial loader
         // has it: a match of two sides whose pauses wait for their answer.
@@ -283,6 +297,37 @@ void GameTutorialMatch::buildModal() {
     tutorialUi->EndScreen = end;
 }
 
+#if MATCHDAY_DEVELOPER_TOOLS
+void GameTutorialMatch::TakeTutorialRoute() {
+    const Scene* active = SceneManager::GetActiveScene();
+    if (!active || active->name() != GVX::ResourceController::MainScene || GVX::GVXController::launchTutorial) {
+        Debug::LogWarning("the tutorial route is taken from the menus");
+        return;
+    }
+    GVX::MatchDayFlow::StartMatchFlowForType(GVX::GVXConstants::MatchType::Tutorial);
+}
+#endif
+
+void GameTutorialMatch::buildTutorialMatchScene() {
+    GameObject* canvas = GameObject::Create("TutorialMatchCanvas");
+    canvas->AddComponent<ui::RectTransform>();
+    canvas->AddComponent<ui::Canvas>()->sortingOrder = 10;
+    // The menus' event system went with the main scene: the card's button
+    // is pressed through one of the scene's own.
+    canvas->AddComponent<ui::EventSystem>();
+    GameObject* card = uiObject("TutorialMatchCard", canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    card->AddComponent<ui::Image>()->color = PLATE;
+    text(uiObject("Title", card->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {900, 60}), 40, true, GOLD,
+         ui::TextAnchor::MiddleCenter)
+        ->text = Translation::GetText("gvx-tutmatch-scene-title");
+    text(uiObject("Text", card->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {900, 60}), 22, false, {1, 1, 1, 1},
+         ui::TextAnchor::MiddleCenter)
+        ->text = Translation::GetText("gvx-tutmatch-scene");
+    button(GVX::MatchTutorialController::ContinueButtonName.c_str(), card->transform(), {0, -100}, {260, 60},
+           Translation::GetText("gvx-continue"), GREEN);
+    GameObject::Create(GVX::MatchTutorialController::ObjectName)->AddComponent<GVX::MatchTutorialController>();
+}
+
 void GameTutorialMatch::Update() {
     if (!loader_ || leaving_) return;
     ME::MatchSceneController* c = sceneController();
@@ -338,16 +383,12 @@ void GameTutorialMatch::back() {
     if (leaving_) return;
     leaving_ = true;
     if (onLeave) onLeave();
-    // Back to the main scene after the tutorial match: the menu music, and
-    // the club creation, where the club step of the launch flow goes on.
-    GVX::ResourceController::LoadGVXMainScene([this] {
-        GVX::AppControllerServices::PlayMenuMusic();
-        GVX::GVXController::launchTutorial = false;
-        if (GVX::UIController::Instance) {
-            GVX::UIController::Instance->MainScreenEnabled(true);
-            GVX::UIController::Instance->ChangeScreen(GVX::UIConstants::Screen::ClubCreation, true);
-        }
-        FirebaseEventLogger::LogEvent("onboardingTutorialEnd", false);
+    // Back to the main scene after the tutorial match; the club creation
+    // shows once the player models' scene is in, where the club step of the
+    // launch flow goes on.
+    AsyncOperation op = GVX::ResourceController::LoadMainScenePostMatchTutorial();
+    op.OnCompleted([this](const AsyncOperation& done) {
+        if (!done.succeeded()) return;
         loader_.reset();
         ME::MatchSceneHost::Install(previousHost_);
     });

@@ -11,6 +11,12 @@
 // loaded back and the club creation shows, the launch flow's club step
 // still current.
 //
+// It also makes the tutorial match scene ("TutorialMatchScene") that the
+// match-day entry's Tutorial route loads alone: the tutorial's closing card
+// (its title, its message and "ContinueButton") with the scene's controller,
+// whose continue loads the main scene, which then shows where the launch
+// flow stands. Its scene signals `screen:TutorialMatchScene`.
+//
 // The game signals `tutorial:NAME` when the window holds at one of the
 // drill's pauses (NAME is its stage: pass, dribble, swipe-pass or shoot)
 // and `tutorial:end` when the end screen shows; a script names the spot the
@@ -41,6 +47,11 @@ public:
     void Update();
     // True from the launch until the main scene is back.
     bool Running() const { return loader_ != nullptr; }
+#if MATCHDAY_DEVELOPER_TOOLS
+    // Developer builds: the match-day entry's Tutorial route from the menus
+    // (the main scene on show, no match); nothing elsewhere.
+    static void TakeTutorialRoute();
+#endif
     // "guide": the shown step's target in window pixels from the top left.
     bool ScriptPoint(const std::string& name, float& x, float& y) const;
 
@@ -55,6 +66,8 @@ private:
     void launch();
     void buildModal();
     void back();
+    // The tutorial match scene's content.
+    static void buildTutorialMatchScene();
 
     Options options_;
     std::unique_ptr<ME::MatchTutorialLoader> loader_;

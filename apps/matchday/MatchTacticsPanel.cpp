@@ -10,6 +10,8 @@
 #include "match/record/RecordBytes.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/flow/cMatch.h"
+#include "me/flow/cState.h"
+#include "me/flow/engineStates.h"
 #include "me/setup/cInstructions.h"
 #include "app/account/GVXAccount.h"
 #include "app/players/PlayerData.h"
@@ -304,11 +306,35 @@ void MatchTacticsPanel::OnResult(const ME::MatchdayEvent::TacticsResult& result)
 }
 
 void MatchTacticsPanel::OnPauseDone(const ME::MatchdayEvent::OnServerPauseDone&) {
+    countSubstitutionsAgainAfterHalfTime();
     // The pause is over: what was not sent is thrown away.
     if (!open_) return;
     std::printf("online tactics closed by the server\n");
     GVX::MatchTacticsController::GetInstance().CancelTactics();
     close();
+}
+
+// The server holds the match at the half-time break (no state of the second
+// half is made while its tactics pause runs), so the first pause to end once
+// the stream holds the state after the break is the half-time break: the
+// substitutions count from zero again for the second half. The server's own
+// count stays its own: it refuses what the match no longer allows.
+void MatchTacticsPanel::countSubstitutionsAgainAfterHalfTime() {
+    if (secondHalf_) return;
+    const ME::cMatch* match = matchOf ? matchOf() : nullptr;
+    if (!match) return;
+    bool afterBreak = false;
+    for (const auto& state : match->stateHistory)
+        if (state && state->prevEngineState == ME::engineStates::HALF_END_DEPART_END) {
+            afterBreak = true;
+            break;
+        }
+    if (!afterBreak) return;
+    secondHalf_ = true;
+    auto& tactics = GVX::MatchTacticsController::GetInstance();
+    std::printf("online tactics half time over: substitutions counted again (%d used before)\n",
+                static_cast<int>(tactics.subsUsed));
+    tactics.ResetSubValues();
 }
 
 bool MatchTacticsPanel::centreOf(GameObject* object, float& x, float& y) const {

@@ -5,7 +5,8 @@
 // or half time's) the window shows the in-match tactics screen over the
 // match: the user's line-up as cards, eleven on the pitch and five on the
 // bench. A bench card dragged onto a pitch card is a substitution (three at
-// most), two cards of one area change places; the formation list and the
+// most in each half: the end of the half-time break counts them from zero
+// again), two cards of one area change places; the formation list and the
 // mentality arrows change the instructions. Continue sends the tactics so
 // changed to the server ("Tactics processing..."), which checks them and
 // answers with its verdict; continue without a change sends the cancel
@@ -94,6 +95,7 @@ private:
     bool edited() const;
     GameObject* part(const std::string& path) const;
     bool centreOf(GameObject* object, float& x, float& y) const;
+    void countSubstitutionsAgainAfterHalfTime();
 
     int width_, height_;
     double now_ = 0, resultUntil_ = 0;
@@ -104,6 +106,7 @@ private:
     bool started_ = false;  // the match's tactics were set up
     bool open_ = false;
     bool sent_ = false;     // a change waits for the server's verdict
+    bool secondHalf_ = false;  // the half-time break has ended
     std::function<void(const std::string&)> savedToast_;
     std::vector<GVX::PlayerData> players_;  // the user's side as the match record holds it
 };

@@ -116,6 +116,14 @@ void OnlineMatch::Install() {
         return hub && hub->activeChallengeMessage ? hub->activeChallengeMessage->friendlyMatchData.homeUID
                                                   : std::string();
     };
+    // After a friendly the post-match step leaves the wager to the backend,
+    // which settled it on the server's result (no score goes from here), and
+    // the friendly is over for both players: each may post another.
+    GVX::PostMatchController::ReportFriendlyResult = [](const GVX::PostMatchController&) {
+        GVX::ClanController* hub = GVX::ClanHub::Controller();
+        if (hub) hub->activeChallengeMessage.reset();
+        std::printf("online friendly over: no active challenge\n");
+    };
     GameLiftClient::friendlyMatch = [] {
         GVX::ClanController* hub = GVX::ClanHub::Controller();
         if (!hub || !hub->Clan() || !hub->activeChallengeMessage) return GameLiftClient::FriendlyMatch{};
@@ -144,8 +152,10 @@ void OnlineMatch::start(GVX::GVXConstants::MatchType type) {
         Debug::LogError("OnlineMatch: nobody is signed in; no online match can start");
         return;
     }
-    // A match of this user's still under way is rejoined, not searched anew.
+    // A match of this user's still under way is rejoined, not searched anew
+    // (as the kind of match it was saved as).
     if (rejoinSaved()) return;
+    type_ = type;
     if (onStart) onStart();
     makeClient();
     GVX::GVXAccount& account = GVX::GVXController::GVXaccount;
@@ -215,8 +225,11 @@ bool OnlineMatch::rejoinSaved() {
     triedSaved_ = true;
     const auto user = FirebaseControllerAuthentication::CurrentUser();
     if (client_ || !user) return false;
-    const std::optional<QuillonSpace::ConnectionInfoData> server = saved_.Load(user->uid);
+    bool friendly = false;
+    const std::optional<QuillonSpace::ConnectionInfoData> server = saved_.Load(user->uid, &friendly);
     if (!server) return false;
+    // The match's own post-match steps follow it, a friendly's too.
+    type_ = friendly ? GVX::GVXConstants::MatchType::Friendly : GVX::GVXConstants::MatchType::Division;
     if (onStart) onStart();
     makeClient();
     savedWritten_ = true;
@@ -252,7 +265,8 @@ void OnlineMatch::Update(double now) {
         client_->Step(now);
         // The match found is kept until it is over.
         if (!savedWritten_ && client_->connectionInfo()) {
-            saved_.Save(client_->userId(), *client_->connectionInfo());
+            saved_.Save(client_->userId(), *client_->connectionInfo(),
+                        type_ == GVX::GVXConstants::MatchType::Friendly);
             savedWritten_ = true;
         }
         // A rejoin that brought no match in its time has failed: the game
@@ -290,6 +304,17 @@ void OnlineMatch::Update(double now) {
             std::printf("online match decided score %d-%d\n", played.homeScore, played.awayScore);
         }
         GVX::GVXController* app = GVX::GVXController::Instance.get();
+        if (type_ == GVX::GVXConstants::MatchType::Friendly && counted_) {
+            // A friendly's steps: its own post-match update and screen, then
+            // the main scene; no match-ready data.
+            if (app && app->MainSceneLaunchFlow) {
+                std::printf("online friendly post-match\n");
+                app->MainSceneLaunchFlow->ResubscribeEventsAfterSceneLoad();
+                app->MainSceneLaunchFlow->SetNewFlow(GVX::GameStatePending::PostFriendlyMatch);
+            }
+            finished_ = false;
+            return;
+        }
         if (!app || !app->ServerCallController) return;
         askedMatchReady_ = true;
         app->ServerCallController->RequestServerCall(std::make_shared<GVX::GetMatchReadyData>([this] { toPostMatch(); }));
@@ -520,7 +545,19 @@ void OnlineMatch::finish() {
 void OnlineMatch::returnToMenus() {
     const bool home = ME::MatchdayContext::instance().isHomeTeam();
     dropClient();
-    if (counted_) {
+    if (counted_ && type_ == GVX::GVXConstants::MatchType::Friendly) {
+        // The friendly's own record: its score and the user's side, no
+        // rewards (the backend settled the wager).
+        auto played = std::make_shared<GVX::PostMatchController>();
+        played->homeScore = homeScore_;
+        played->awayScore = awayScore_;
+        GVX::PostMatchData data;
+        data.userAtHome = home;
+        data.matchType = GVX::GVXConstants::MatchType::Friendly;
+        played->SetPostMatchData(data);
+        played->SetResultData(GVX::ResultData{});
+        GVX::PostMatchController::Current = std::move(played);
+    } else if (counted_) {
         // The match's record for the post-match steps; the backend applied its result.
         GVX::PostMatchController::SetPlayedDivisionMatch(homeScore_, awayScore_, home);
     } else {

@@ -174,6 +174,9 @@ private:
     bool decided_ = false;  // counted by the backend's decision, not the server's end
     bool reloading_ = false;
     bool askedMatchReady_ = false;
+    // What the user started (or the saved match rejoined was): a clan
+    // friendly has its own post-match record and steps.
+    GVX::GVXConstants::MatchType type_ = GVX::GVXConstants::MatchType::Division;
     std::string failure_;
     int homeScore_ = 0, awayScore_ = 0;
     int signalledPause_ = -1;

@@ -15,13 +15,15 @@ namespace game {
 
 using nlohmann::json;
 
-void SavedOnlineMatch::Save(const std::string& uid, const QuillonSpace::ConnectionInfoData& server) const {
+void SavedOnlineMatch::Save(const std::string& uid, const QuillonSpace::ConnectionInfoData& server,
+                            bool friendly) const {
     if (file_.empty()) return;
     const std::string text = json{{"uid", uid},
                                   {"ipAddress", server.ipAdress},
                                   {"port", server.port},
                                   {"playerSessionId", server.playerSessionId},
-                                  {"gameSessionId", server.gameSessionId}}
+                                  {"gameSessionId", server.gameSessionId},
+                                  {"friendly", friendly}}
                                  .dump(2);
     // Written aside and moved into place, so that a game stopped while
     // writing leaves the old file or the new one, never half of one.
@@ -41,7 +43,7 @@ void SavedOnlineMatch::Save(const std::string& uid, const QuillonSpace::Connecti
     }
 }
 
-std::optional<QuillonSpace::ConnectionInfoData> SavedOnlineMatch::Load(const std::string& uid) const {
+std::optional<QuillonSpace::ConnectionInfoData> SavedOnlineMatch::Load(const std::string& uid, bool* friendly) const {
     std::error_code error;
     if (file_.empty() || !std::filesystem::exists(file_, error)) return std::nullopt;
     std::ifstream in(file_);
@@ -61,6 +63,8 @@ std::optional<QuillonSpace::ConnectionInfoData> SavedOnlineMatch::Load(const std
     }
     // Another user's match (the device signed in as someone else) is not this one's.
     if (field("uid") != uid) return std::nullopt;
+    // A file saved before the flag was kept is a division match's.
+    if (friendly) *friendly = saved.contains("friendly") && saved["friendly"].is_boolean() && saved["friendly"].get<bool>();
     return server;
 }
 

@@ -12,6 +12,7 @@
 #include "GameScreens.h"
 #include "GameTutorialMatch.h"
 #include "GameUi.h"
+#include "MatchConnectionWarning.h"
 #include "OnlineMatch.h"
 #include "PackOpeningView.h"
 #include "SessionReport.h"
@@ -63,6 +64,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "ui/shell/UIController.h"
 #include "platform/ui/Canvas.h"
 #include "ui/club/map/TZLMap.h"
 #include "ui/club/onboarding/SmallClubScreens.h"
@@ -213,11 +215,13 @@ int run(const Options& options) {
     };
     game::SessionReport report(options.sessionReport);
 #if MATCHDAY_DEVELOPER_TOOLS
-    // The Up-arrow key shows and hides the game-stage debugger; the
-    // function keys open the other developer tools (devtools/DevTools.h).
+    // The Up-arrow key shows and hides the game-stage debugger; F6 in the
+    // menus takes the match-day entry's Tutorial route; the other function
+    // keys open the other developer tools (devtools/DevTools.h).
     std::unique_ptr<game::dev::DevTools> devtools;
     if (script) script->onKey = [&screens, &devtools](const std::string& key) {
         if (key == "Up") screens.ToggleStageDebugger();
+        else if (key == "F6") game::GameTutorialMatch::TakeTutorialRoute();
         else if (devtools) devtools->OnKey(key, Time::unscaledTime());
     };
 #endif
@@ -232,12 +236,26 @@ int run(const Options& options) {
     GVX::ResourceController::hooks.launchLoadingScreen = [&screens] {
         screens.ShowScreen(GVX::UIConstants::Screen::LaunchLoading);
     };
+    GVX::ResourceController::hooks.mainScreenOn = [] {
+        if (GVX::UIController::Instance) GVX::UIController::Instance->MainScreenEnabled(true);
+    };
+    GVX::ResourceController::hooks.clubCreationScreen = [] {
+        if (GVX::UIController::Instance)
+            GVX::UIController::Instance->ChangeScreen(GVX::UIConstants::Screen::ClubCreation, true);
+    };
+    // The player models' scene the tutorial match's return waits for; the
+    // club creation's models are not part of the game, so it holds nothing.
+    SceneManager::RegisterScene(GVX::ResourceController::PlayerModelScene, [](Scene&) {});
 
     // The persistent services: the app controller (its bus hears the
     // customer-data load from the first frame) and the error handler.
     GameObject* container = GameObject::Create("GameContainer");
     auto* controller = container->AddComponent<GVX::GVXController>();
+    // The connectivity check times a TCP connection to the backend itself;
+    // its status loop runs for the whole run (the connection icon, and the
+    // lost-connection warning in a match).
     controller->Internet.pingAddress = hostAndPort(options.backend);
+    controller->Internet.Start();
     auto* errors = container->AddComponent<GVX::RuntimeErrorHandler>();
     errors->dataFolder = options.appData;
     auto* notifications = container->AddComponent<GVX::NotificationController>();
@@ -270,6 +288,13 @@ int run(const Options& options) {
     };
     CustomerDataController::Instance().Events = &controller->Events;
     screens.Listen(controller->Events);
+    // The connectivity check's warning in a match scene, where the menu
+    // shell's modal stack does not live.
+    game::MatchConnectionWarning connectionWarning(controller->Events, options.width, options.height);
+    connectionWarning.onChange = [&signal](const std::string& text) {
+        std::printf("match connection warning %s\n", text.empty() ? "closed" : "shown");
+        signal(text.empty() ? "warning:closed" : "warning:shown");
+    };
     // The shop's loader, which the start-up chain makes and fills with the
     // backend's products; its purchases are the backend's requests.
     GVX::ShopInstall::Install([controller] { return &controller->Events; }, [controller]() -> GVX::ShopInstall::Send {

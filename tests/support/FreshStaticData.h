@@ -27,6 +27,7 @@ inline void ResetStaticData() {
     StaticData::PlayerPhotoImages.clear();
     StaticData::PlayerExchangeChallenges.clear();
     StaticData::PlayerDataDict.clear();
+    StaticData::NamesAwaitingDataPack.clear();
     StaticData::BannedWords.clear();
     StaticData::CharacterPresetData.reset();
     StaticData::DataLoaded = false;

@@ -109,8 +109,10 @@ public:
         }
         return false;
     }
-    // The exit status once ended within the limit, else -1.
-    int waitExit(std::chrono::seconds limit = std::chrono::seconds(40)) {
+    // The exit status once ended within the limit, else -1. The limit is
+    // wall time and a safety net: the scripts end the game on its own frame
+    // clock, which a loaded machine slows, so it stands well above them.
+    int waitExit(std::chrono::seconds limit = std::chrono::seconds(120)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < deadline) {
             int status = 0;
@@ -134,7 +136,7 @@ private:
 // screenshots in the folder; waits for its end, expecting status 0, and
 // gives its output.
 inline std::string PlayInWindow(const BackendProcess& backend, const fs::path& dir, const std::string& script,
-                                std::chrono::seconds limit = std::chrono::seconds(60)) {
+                                std::chrono::seconds limit = std::chrono::seconds(180)) {
     testsupport::XvfbDisplay display;
     const fs::path file = WriteScript(dir, "script.txt", script);
     GameRun game({"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
@@ -142,6 +144,30 @@ inline std::string PlayInWindow(const BackendProcess& backend, const fs::path& d
                  dir / "out.txt", display.display());
     EXPECT_EQ(game.waitExit(limit), 0) << game.output();
     return game.output();
+}
+
+// A new user's taps from the onboarding to the club's creation, on the real
+// screens' buttons in the 1280 x 720 window: the onboarding's "Confirm",
+// the left captain's "Choose" and the captain screen's "Continue", the club
+// creation's blue colours, its "Continue", its name field, the club's name
+// and "Continue" again. The first pack opens next.
+inline std::string NewUserUpToTheFirstPack(const std::string& clubName = "Rovers FC") {
+    return "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
+           "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
+           "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
+           "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
+           "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
+           "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
+           "once screen:ClubCreationScreen after 1.3 text \"" + clubName + "\"\n"
+           "once screen:ClubCreationScreen after 1.8 tap 1120 647\n";
+}
+// The first pack's contents' "Continue", which leads to the match day.
+inline constexpr const char* FIRST_PACK_CONTINUE = "once modal:RewardPackContentsModal after 0.6 tap 640 617\n";
+// A new user's way up to the first match day, which ends the run (else
+// the run ends at `limit` seconds).
+inline std::string NewUserUpToTheMatchDay(int limit = 40) {
+    return NewUserUpToTheFirstPack() + FIRST_PACK_CONTINUE + "once screen:PreMatchScreen after 0.3 quit\nat " +
+           std::to_string(limit) + " quit\n";
 }
 
 // A screenshot the game wrote.

@@ -91,6 +91,14 @@ struct MenuShellScene : testsupport::ManualFrames {
     GVX::UIController& shell() { return *GVX::UIController::Instance; }
     GVX::ModalController& modals() { return *GVX::ModalController::Instance; }
     GVX::EventManager& bus() { return GVX::GVXController::Instance->Events; }
+    // The screen of that number shown by the shell, as its component.
+    template <class Screen>
+    Screen* ShowScreen(GVX::UIConstants::Screen number) {
+        shell().ChangeScreen(number);
+        frame();
+        GameObject* current = shell().GetCurrentScreen();
+        return current ? current->GetComponent<Screen>() : nullptr;
+    }
     // A stand-in modal: a plate under the standard layout's title bar.
     void StandInModal(const std::string& name) {
         data.write("Modals/" + name + "Modal", R"({ "name": ")" + name + R"(Modal", "components": [

@@ -5,6 +5,7 @@
 // holding the backend's products. Taps go through the event system; the
 // pack opening scene's keys are recorded; the frames are drawn under a
 // virtual X server for pixel checks.
+#include "app/backend/requests/GetUpdatedPacks.h"
 #include "app/backend/requests/GetUpdatedShopProducts.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
@@ -69,14 +70,20 @@ struct ShopTabScene : Registered, shelltest::MenuShellScene, testsupport::Overla
         GVX::AppControllerServices::LoadPackOpeningScene = [](const json&, const std::string&) {};
     }
 
+    // The backend's pack records, loaded by the client as the game loads
+    // them at its start.
+    void LoadPackCatalogue() {
+        bool loaded = false;
+        GVX::GVXController::Instance->ServerCallController->RequestServerCallAsync(
+            std::make_shared<GVX::GetUpdatedPacks>(), [&](std::exception_ptr) { loaded = true; });
+        BackendMenuSession::pump([&] { return loaded; });
+    }
+
     static GVX::GVXAccount& account() { return GVX::GVXController::GVXaccount; }
     // The screen of that number shown in the shop group, as its component.
     template <class Screen>
     Screen* open(GVX::UIConstants::Screen number) {
-        shell().ChangeScreen(number);
-        frame();
-        GameObject* current = shell().GetCurrentScreen();
-        return current ? current->GetComponent<Screen>() : nullptr;
+        return ShowScreen<Screen>(number);
     }
     static std::string textAt(GameObject* root, const std::string& path) {
         GameObject* go = Find(root, path);

@@ -131,6 +131,27 @@ void FirebaseEventLogger::LogEvent(const std::string& eventName, const std::vect
     if (logAttribution) Emit("attribution", eventName, params);
 }
 
+void FirebaseEventLogger::LogPackEvent(const std::string& eventName, const std::string& packIdentifier,
+                                       int packRatingValue) {
+    if (packIdentifier.empty() || packIdentifier == "Free" || packIdentifier == "Initial") return;
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = packIdentifier.find('#', from);
+        parts.push_back(packIdentifier.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) break;
+        from = at + 1;
+    }
+    if (parts.size() < 3) {
+        Debug::LogError("Pack can't be logged due to identifier: " + packIdentifier);
+        return;
+    }
+    const std::string rating = std::to_string(packRatingValue);
+    std::vector<Parameter> event{{"type", parts[2] + "-" + parts[0] + "-" + parts[1]}, {"packRating", rating}};
+    LogEvent(eventName, event);
+    std::vector<Parameter> pack{{"packRating", rating}};
+    LogEvent("pack" + parts[2] + parts[0], pack);
+}
+
 void FirebaseEventLogger::LogEvent(const std::string& eventName, const std::map<std::string, std::string>& paramDict,
                                    bool logAttribution) {
     if (!ShouldLog(eventName)) return;

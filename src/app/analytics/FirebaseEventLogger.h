@@ -52,6 +52,13 @@ public:
     // (the form the engine's events arrive in).
     static void LogEvent(const std::string& eventName, const std::vector<Parameter>& params, bool logAttribution);
 
+    // A pack's contents revealed: EVENT with the texts "type" (the key's
+    // id, type and tier joined by "-") and "packRating", then "pack" + id +
+    // type with "packRating"; analytics only. Nothing for an empty key,
+    // "Free" or "Initial"; a key of fewer than three "#" parts is logged as
+    // an error instead.
+    static void LogPackEvent(const std::string& eventName, const std::string& packIdentifier, int packRatingValue);
+
     static bool IsLoggingEnabled() { return true; }
     static bool ShouldLog(const std::string& eventName) { return !eventName.empty(); }
 

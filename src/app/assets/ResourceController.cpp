@@ -1,5 +1,8 @@
 #include "app/assets/ResourceController.h"
 
+#include "app/analytics/FirebaseEventLogger.h"
+#include "app/core/AppControllerServices.h"
+#include "app/core/GVXController.h"
 #include "app/events/AppEvents.h"
 #include "app/events/EventManager.h"
 #include "platform/MainThreadQueue.h"
@@ -58,6 +61,33 @@ AsyncOperation ResourceController::LoadMainScenePostMatch() {
         if (hooks.bus) hooks.bus->Emit(OnCompletedFlowStep(FlowStepCompletedDebug{}));
     });
     return op;
+}
+
+AsyncOperation ResourceController::LoadMainScenePostMatchTutorial() {
+    AsyncOperation op = SceneManager::LoadSceneAsync(MainScene, LoadSceneMode::Single);
+    op.OnCompleted([](const AsyncOperation& done) {
+        if (!done.succeeded()) return;
+        MakeActive(MainScene);
+        Run(hooks.sceneEventsEnabled);
+        Run(hooks.cutSceneOver);
+        Run(hooks.mainCameraOn);
+        AppControllerServices::PlayMenuMusic();
+        GVXController::launchTutorial = false;
+        // The club creation waits for the player models' scene.
+        SceneManager::LoadSceneAsync(PlayerModelScene, LoadSceneMode::Additive);
+        // One subscription, whatever an earlier return left.
+        SceneManager::RemoveSceneLoadedListener(backFromTutorialListener_);
+        backFromTutorialListener_ = SceneManager::AddSceneLoadedListener(&ResourceController::LoadBackFromTutorial);
+    });
+    return op;
+}
+
+void ResourceController::LoadBackFromTutorial(Scene& /*scene*/, LoadSceneMode /*mode*/) {
+    SceneManager::RemoveSceneLoadedListener(backFromTutorialListener_);
+    backFromTutorialListener_ = -1;
+    Run(hooks.mainScreenOn);
+    Run(hooks.clubCreationScreen);
+    FirebaseEventLogger::LogEvent("onboardingTutorialEnd", false);
 }
 
 void ResourceController::LoadStadium(Transform* parent, std::function<void(GameObject*)> postStadiumLoaded) {

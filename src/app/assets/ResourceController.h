@@ -12,7 +12,9 @@
 #include <string>
 
 class GameObject;
+class Scene;
 class Transform;
+enum class LoadSceneMode;
 namespace ui {
 class Image;
 }
@@ -31,6 +33,7 @@ struct SceneHandOver {
     Callback mainCameraOn;          // the controller's main camera object and camera enabled
     Callback mainScreenOn;          // UI root: main screen enabled
     EventManager* bus = nullptr;    // the app bus that hears OnCompletedFlowStep
+    Callback clubCreationScreen;    // UI root: ChangeScreen(ClubCreation, true, none)
 };
 
 class ResourceController {
@@ -38,6 +41,7 @@ public:
     using Callback = std::function<void()>;
 
     static inline const std::string MainScene = "GVXMainScene";
+    static inline const std::string PlayerModelScene = "PlayerModelScene";
     static inline const std::string SpinnerResource = "GameObjects/LoadSpin";
     static inline const std::string StadiumResource = "TZLMap/TZL_Map/Prefabs/Stadiums/Stadium Level ";
     // The networking root scene the start-up loads first.
@@ -54,6 +58,12 @@ public:
     // events, the cut-scene flag, the main camera, the main screen, and the
     // launch flow told its step is done.
     static AsyncOperation LoadMainScenePostMatch();
+    // Back to the main scene after the tutorial match: active, the scene
+    // controller's events, the cut-scene flag, the main camera, the menu
+    // music, the tutorial launch flag cleared, and "PlayerModelScene" loaded
+    // on top; at the next scene loaded the main screen, the club creation
+    // screen and the analytics event "onboardingTutorialEnd", once.
+    static AsyncOperation LoadMainScenePostMatchTutorial();
     static void LoadNoDivisionChangeScene() {}
 
     // The level 10 stadium, whatever the club's levels, instantiated under
@@ -67,6 +77,12 @@ public:
     // shown again (alpha 1) when it still exists.
     static Routine ShowSpinnerDuringSpriteLoad(AsyncOperation task, ui::Image* image);
     static void DestroyGameObject(GameObject* obj);
+
+private:
+    static void LoadBackFromTutorial(Scene& scene, LoadSceneMode mode);
+    // The tutorial return's scene-loaded subscription, from the main scene's
+    // completion to the next scene loaded; -1 when none.
+    static inline int backFromTutorialListener_ = -1;
 };
 
 }  // namespace GVX

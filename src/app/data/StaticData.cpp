@@ -105,6 +105,13 @@ void StaticData::GetDataPackData() {
     ParsedPlayerData = std::move(playerList);
     ParsedClubData = std::move(clubList);
     ParsedLeagueData = std::move(leagueList);
+    // The records registered before the pack was read are named now.
+    if (ParsedPlayerData.empty()) return;
+    for (const std::int32_t id : NamesAwaitingDataPack) {
+        const auto it = PlayerDataDict.find(id);
+        if (it != PlayerDataDict.end()) it->second.SetDataPackData();
+    }
+    NamesAwaitingDataPack.clear();
 }
 
 void StaticData::GetTrainingDrillsData() {
@@ -157,6 +164,10 @@ void StaticData::AddPlayerData(const std::vector<PlayerData>& records) {
 void StaticData::AddPlayerData(const PlayerData& record) {
     auto [it, added] = PlayerDataDict.insert_or_assign(record.PlayerID, record);
     if (!added && !it->second.IsMissingDataPackData()) return;
+    if (ParsedPlayerData.empty()) {
+        NamesAwaitingDataPack.insert(record.PlayerID);
+        return;
+    }
     it->second.SetDataPackData();
 }
 

@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ public:
     static inline std::vector<std::string> BannedWords;
     static inline std::shared_ptr<const CharacterPresetsData> CharacterPresetData;
     static inline bool DataLoaded = false;
+    // Player IDs whose naming waits for the name data pack.
+    static inline std::set<std::int32_t> NamesAwaitingDataPack;
 
     // Loads everything once per process: countries, the name data pack, the
     // drills, facility levels and season-pass table, the default colours,
@@ -106,7 +109,9 @@ public:
 
     // Merges static player records into PlayerDataDict by player ID: a new
     // record is always named from the name data pack; a replacing record
-    // only when it lacks its photo or a name.
+    // only when it lacks its photo or a name. A record that arrives before
+    // the name data pack is read (the sign-in's customer data comes first)
+    // is named once the pack is read, not looked up in an empty list.
     static void AddPlayerData(const std::vector<PlayerData>& records);
     static void AddPlayerData(const PlayerData& record);
 

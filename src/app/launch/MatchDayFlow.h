@@ -3,8 +3,10 @@
 // tactics save, then a route by match type to the pre-match screen and the
 // match start. The line-up check, the tactics save and the match starts
 // belong to the club screens and the match day; each is a hook they
-// install (by default the line-up passes, nothing is saved, no match starts).
+// install (by default the line-up passes, nothing is saved, no match starts;
+// the Tutorial route loads the tutorial match scene).
 #include "app/core/GVXConstants.h"
+#include "app/launch/MatchTutorialController.h"
 
 #include <functional>
 #include <string>
@@ -27,7 +29,8 @@ struct MatchDayFlowHooks {
     std::function<void(GVXConstants::MatchType, const std::string& homeUserId)> StartMatch =
         [](GVXConstants::MatchType, const std::string&) {};
     std::function<void()> CreateOfflineMatch = [] {};
-    std::function<void()> LoadMatchTutorialScene = [] {};
+    // The Tutorial route: the tutorial match scene in place of every other.
+    std::function<void()> LoadMatchTutorialScene = [] { MatchTutorialController::LoadMatchTutorialScene(); };
     std::function<std::string()> FriendlyHomeUserId = [] { return std::string(); };
     std::function<void()> AutoPickTeam;  // default: the app core's auto-pick
 };

@@ -479,17 +479,59 @@ void ClanController::friendlyAction(const clans::ChatMessageAction& action) {
         if (!challenge) break;
         challenge->friendlyMatchData = *record;
         challenge->friendlyMatchData.MessageTimeToken = action.messageTimetoken;
-        if (record->matchState == 1) {
-            // The user's friendly was accepted: it is his to play.
-            if (record->homeUID == services_.plainUid || record->awayUID == services_.plainUid) {
-                FriendlyTicketID = record->ticketID;
-                events_.Emit(OnFriendlyMatchJoined(record->ticketID));
-            }
-        }
         events_.Emit(UpdateFriendlyMessageEvent(challenge));
+        if (record->matchState == 1 && (record->homeUID == services_.plainUid || record->awayUID == services_.plainUid))
+            friendlyAccepted(*record);
+        // A played friendly of the user's is over: he may post another.
+        if (record->matchState == 2 && activeChallengeMessage &&
+            activeChallengeMessage->friendlyMatchData.ticketID == record->ticketID)
+            activeChallengeMessage.reset();
         return;
     }
     Debug::Log("Message already deleted");
+}
+
+// The user's friendly was accepted: it is his to play once his opponent is
+// on the clan's chat channel now. Otherwise (no such member, or not there)
+// the user is told and his active challenge is cancelled. A presence query
+// that fails counts as nobody there, with an error line.
+void ClanController::friendlyAccepted(const ClanFriendlyMatchData& record) {
+    FriendlyTicketID = record.ticketID;
+    const std::string ticket = record.ticketID;
+    const bool home = record.homeUID == services_.plainUid;
+    const std::string opponentId = home ? record.awayUID : record.homeUID;
+    const auto opponent = opponentId.empty() ? nullptr : GetMemberByUID(opponentId);
+    // The friendly accepted is cancelled (either player may, until a match
+    // server holds it), whether or not the accept's reply has made it the
+    // user's active challenge yet.
+    auto cancel = [this, ticket](const char* toast) {
+        services_.toast(toast);
+        services_.cancelFriendly(ticket);
+        if (activeChallengeMessage && activeChallengeMessage->friendlyMatchData.ticketID == ticket)
+            activeChallengeMessage.reset();
+    };
+    if (!opponent) {
+        cancel("gvx-opponent-not-found");
+        return;
+    }
+    const std::string wanted = FormatPlainUIDToPubNubFormat(opponent->UID);
+    chat_.HereNow(channel(CC::ChatChannelSuffix),
+                  [this, alive = std::weak_ptr<int>(alive_), wanted, ticket,
+                   cancel](const clans::ChatStatus& status, const std::vector<clans::ChatOccupant>& occupants) {
+                      if (alive.expired()) return;
+                      if (status.error)
+                          Debug::LogError("###AcceptFriendlyMatchMessageReceivedEvent.Initialise() --- who is online "
+                                          "could not be read: " + status.text);
+                      bool online = false;
+                      for (const auto& o : occupants)
+                          if (FormatPlainUIDToPubNubFormat(o.uuid) == wanted) online = true;
+                      if (!online) {
+                          cancel("gvx-opponent-not-online");
+                          return;
+                      }
+                      services_.toast("gvx-accepted-your-challenge");
+                      events_.Emit(OnFriendlyMatchJoined(ticket));
+                  });
 }
 
 void ClanController::newChallenge(const clans::ChatMessage& message) {

@@ -13,6 +13,10 @@
 // and membership, role, event and friendly notices count only from the
 // backend's own publisher. A chat id is parsed by its exact prefix; a plain
 // id that happens to contain "clan" stays a plain id.
+//
+// A friendly of the user's that the backend marks accepted is played only
+// when the opponent is on the clan's chat channel at that moment; a played
+// one frees the user to post another.
 #include "app/events/EventManager.h"
 #include "app/records/ClanMessages.h"
 #include "clans/chat/ChatService.h"
@@ -137,12 +141,15 @@ private:
     void membershipNotice(const std::string& keyword, const nlohmann::json& metadata);
     void applyMembership(const std::string& keyword, const ClanMember& told);
     void friendlyAction(const clans::ChatMessageAction& action);
+    void friendlyAccepted(const ClanFriendlyMatchData& record);
     void newChallenge(const clans::ChatMessage& message);
     void presence(const clans::ChatPresence& presence);
     void profile(const clans::ChatUserMetadata& metadata);
     void fromHistory(const clans::ChatMessage& message);
 
     std::optional<ClanData> clan_;
+    // Held by the controller alone: an answer that comes after it is gone finds it expired.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::vector<ClanMemberRole> roles_;
     clans::ChatService& chat_;
     EventManager& events_;

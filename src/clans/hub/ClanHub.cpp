@@ -79,7 +79,10 @@ ClanController::Services MakeServices() {
     ClanController::Services s;
     s.plainUid = CustomerDataController::Instance().GetCurUserID();
     s.serverNowMs = [] { return CustomerDataController::Instance().ServerTimeMilliseconds(); };
-    s.toast = [](const std::string& key) { ServerCallServices::ShowToast(Translation::GetText(key)); };
+    s.toast = [](const std::string& key) {
+        Debug::Log("ClanHub - toast " + key);
+        ServerCallServices::ShowToast(Translation::GetText(key));
+    };
     s.accountMember = AccountMember;
     s.lineUp = AccountLineUp;
     s.storeClanEvent = [](const ClanEventData& event) {

@@ -10,6 +10,7 @@
 #include "app/core/Translation.h"
 #include "app/events/AppEvents.h"
 #include "app/json/JsonFields.h"
+#include "app/launch/AudioController.h"
 #include "economy/ads/StandInAdvert.h"
 #include "platform/Debug.h"
 #include "platform/Preferences.h"
@@ -56,6 +57,7 @@ void refused(const std::string& reason) {
 // The reward as the backend granted it.
 void rewarded(RewardVideoType kind, const json& reply) {
     busy = false;
+    Debug::Log("AdsController: the backend granted the reward of kind " + RewardVideoTypeName(kind));
     GVXAccount account;
     if (kind == RewardVideoType::PlayerSpotlight) {
         FirebaseEventLogger::LogEvent("refreshSpotlightAd", false);
@@ -63,6 +65,14 @@ void rewarded(RewardVideoType kind, const json& reply) {
         if (GVXController* app = GVXController::Instance.get(); app && app->ServerCallController)
             app->ServerCallController->RequestServerCall(
                 std::make_shared<GetSpotlightPlayers>(std::make_shared<RefreshSpotlight>(), 0, std::string()));
+    } else if (auto stadium = reply.find("facilityUpgradeEndTime"); stadium != reply.end() && stadium->is_number_integer()) {
+        // The stadium's upgrade ends when the backend now says.
+        ClubStadium record = account.Stadium();
+        record.BuildTime = stadium->get<std::int64_t>();
+        account.SetStadium(record);
+    } else if (auto training = reply.find("updatedTrainingFacilityUpgradeTime");
+               training != reply.end() && training->is_number_integer()) {
+        account.SetTrainingFacilityTimer(training->get<std::int64_t>());
     } else if (auto packs = reply.find("TimedPacks"); packs != reply.end() && packs->is_object()) {
         account.SetTimedPacks(Json::ReadAs<std::map<std::int32_t, std::optional<TimedPack>>>(*packs));
         EmitOnAppBus(UpdateMatchPacks());
@@ -92,7 +102,10 @@ void AdsController::ShowRewardVideo(RewardVideoType kind) {
              }
              // A little past the backend's length, so that it has run there too.
              const float seconds = static_cast<float>(view.value("advertMs", 0)) / 1000.0f + 0.25f;
+             // The sound holds while the advert shows.
+             if (AudioController::Instance) AudioController::Instance->ChangeStateForAdvert(true);
              StandInAdvert::Show(parent, RewardVideoTypeName(kind), ConsentGiven(), seconds, [kind, id] {
+                 if (AudioController::Instance) AudioController::Instance->ChangeStateForAdvert(false);
                  post(AjaxRequest::DataTitles::GrantAdReward, {{"viewId", id}},
                       [kind](const json& reply) { rewarded(kind, reply); }, refused);
              });

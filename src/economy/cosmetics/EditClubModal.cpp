@@ -8,6 +8,7 @@
 #include "app/core/Translation.h"
 #include "app/core/UserNameChecker.h"
 #include "app/events/AppEvents.h"
+#include "economy/cosmetics/CreationAnimation.h"
 #include "app/launch/Tutorials.h"
 #include "app/records/DivisionStats.h"
 #include "economy/cosmetics/ClubProfileSave.h"
@@ -286,12 +287,15 @@ void EditClubModal::ForceBadgeSelectorForTutorial(const ForceBadgeSelectorTutori
 
 void EditClubModal::PlayBadgeCreationAnimation(const BadgeCreationAnimation& e) {
     animationsPlayed.push_back("badge " + e.AnimationName);
+    CreationAnimation::Play(badgeContainer.get(), e.AnimationName);
 }
 void EditClubModal::PlayKitCreationAnimation(const KitCreationAnimation& e) {
     animationsPlayed.push_back("kit " + e.AnimationName);
+    CreationAnimation::Play(kitContainer.get(), e.AnimationName);
 }
 void EditClubModal::PlayNameplateAnimation(const NameplateAnimation& e) {
     animationsPlayed.push_back("name plate " + e.AnimationName);
+    CreationAnimation::Play(namePlateContainer.get(), e.AnimationName);
 }
 
 void EditClubModal::CloseModalSafely() {

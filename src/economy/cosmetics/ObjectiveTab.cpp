@@ -1,10 +1,14 @@
 #include "economy/cosmetics/ObjectiveTab.h"
 
 #include "app/analytics/FirebaseEventLogger.h"
+#include "app/backend/requests/OpenPack.h"
+#include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
 #include "app/core/Helpers.h"
 #include "app/core/Translation.h"
 #include "app/events/AppEvents.h"
+#include "economy/cosmetics/EditClubModal.h"
+#include "economy/shop/PackValueChanged.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
@@ -12,6 +16,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/club/landing/LandingScreen.h"
+#include "ui/club/landing/SeasonPassClaims.h"
+#include "ui/modals/ModalController.h"
 #include "ui/shell/TextCase.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -190,7 +197,34 @@ void ObjectiveTab::ClaimReward(int index, const Objective& objective) {
             case Type::Club: FirebaseEventLogger::LogEvent("claimClubObjective", false); break;
             default: break;
         }
+        // The last step: it closes the modal this tab stands on.
+        if (objective.Reward && objective.Reward->itemID == 2) OpenPack(objective.Reward);
     });
+}
+
+void ObjectiveTab::OpenPack(const std::shared_ptr<BattlePassReward>& reward) {
+    const auto* pack = dynamic_cast<const PackReward*>(reward.get());
+    if (!pack) return;
+    const std::string key = SeasonPassPackKey(*pack);
+    if (GameObject* modal = GameObject::Find("EditClubModal"))
+        if (auto* profile = modal->GetComponent<EditClubModal>()) profile->CloseModalSafely();
+    if (!GVXController::Instance) return;
+    const auto packs = GVXController::GVXaccount.Packs();
+    if (auto it = packs.find(key); it == packs.end() || it->second < 1) return;
+    auto send = Send ? Send : [](const std::shared_ptr<ServerCallBase>& request) {
+        GVXController::Instance->ServerCallController->RequestServerCall(request);
+    };
+    send(std::make_shared<GVX::OpenPack>(key, [](const std::any& result, const std::string& packType) {
+        const auto* reply = std::any_cast<nlohmann::json>(&result);
+        if (!reply || !reply->is_object() || !reply->contains("updatedData") || reply->contains("error")) return;
+        if (ModalController::Instance) ModalController::Instance->CloseAllModal();
+        AppControllerServices::LoadPackOpeningScene(*reply, packType);
+        if (!GVXController::Instance) return;
+        EventManager& bus = GVXController::Instance->Events;
+        bus.Emit(CurrencyValueChanged());
+        bus.Emit(PackValueChanged());
+        bus.Emit(UpdateSeasonPassPackCount());
+    }));
 }
 
 }  // namespace GVX

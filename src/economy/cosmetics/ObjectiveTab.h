@@ -5,7 +5,10 @@
 // bar and claim button or claimed mark (as ObjectiveRows draws them). A
 // claim goes to the backend; the row shows it claimed only once the
 // backend's answer says so, and otherwise keeps its claim button with the
-// reason. Rows are reused by every tab; surplus rows stay hidden.
+// reason. A claimed pack reward is opened at once: the club profile modal
+// closes, the backend opens the pack the claim put on the account, and the
+// game's pack opening shows it. Rows are reused by every tab; surplus rows
+// stay hidden.
 #include "app/core/GVXConstants.h"
 #include "app/records/Objective.h"
 #include "economy/seasonpass/ObjectiveRows.h"
@@ -50,6 +53,11 @@ public:
     GameObject* GetTransformToEdit(int index);
     void DrawObjectiveRow(int index, const Objective& objective);
     void ClaimReward(int index, const Objective& objective);
+    // Opens a claimed reward's pack (none for a reward of another kind, or a
+    // pack the account does not hold): the club profile modal closes, the
+    // backend opens the pack, and its result goes to the game's pack opening
+    // under the pack's key.
+    static void OpenPack(const std::shared_ptr<BattlePassReward>& reward);
     // The reason the last claim of the row's objective did not go through.
     const std::string& ClaimReason(int index) const;
 

@@ -3,6 +3,7 @@
 #include "app/account/GVXAccount.h"
 #include "app/analytics/FirebaseEventLogger.h"
 #include "app/backend/ServerCallController.h"
+#include "app/backend/ServerCallServices.h"
 #include "app/backend/requests/OpenEOSRewardPack.h"
 #include "app/backend/requests/PurchaseNextEOSPack.h"
 #include "app/core/GVXController.h"
@@ -10,8 +11,11 @@
 #include "app/data/StaticData.h"
 #include "app/events/AppEvents.h"
 #include "app/events/EventManager.h"
+#include "economy/screens/CoinsScreen.h"
 #include "economy/screens/PlayerPickModal.h"
 #include "economy/seasonpass/EndOfSeasonTiers.h"
+#include "economy/shop/ShopEvents.h"
+#include "economy/shop/ShopInstall.h"
 #include "platform/Debug.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -141,8 +145,20 @@ void EndofSeasonRewardLadderScreen::Awake() {
     bus.AddListener(this, &EndofSeasonRewardLadderScreen::RefreshTiersUI);
     bus.AddListener(this, &EndofSeasonRewardLadderScreen::OnPlayerPicked);
     bus.AddListener(this, &EndofSeasonRewardLadderScreen::RankUpConfirmed);
+    bus.AddListener(this, &EndofSeasonRewardLadderScreen::onShowCoinsScreen);
     listening_ = true;
     GameObject* root = gameObject();
+    tierList = ScreenParts::Object(root, "Modal_Template/Content/ScrollView");
+    if (GameObject* shop = ScreenParts::Object(root, "Modal_Template/Content/CoinsScreen")) {
+        coinsScreen = shop->GetComponent<CoinsScreen>();
+        shop->SetActive(false);
+    }
+    if (GameObject* toggle = ScreenParts::Object(root, "Modal_Template/TopPanel/ShopToggleButton"))
+        if (auto* button = toggle->GetComponent<ui::Button>()) {
+            toggleShopButton = button;
+            button->onClick.AddListener([this] { ToggleCoinsScreen(); });
+        }
+    captionToggle("gvx-get-more-coins");
     rewardTierBoxParent = ScreenParts::Object(root, OptionsPanel);
     if (GameObject* parent = rewardTierBoxParent.get())
         if (Transform* row = parent->transform()->Find("RewardTierBox")) rewardTierBoxObject = row->gameObject();
@@ -163,14 +179,65 @@ EndofSeasonRewardLadderScreen::~EndofSeasonRewardLadderScreen() {
     bus.RemoveListener(this, &EndofSeasonRewardLadderScreen::RefreshTiersUI);
     bus.RemoveListener(this, &EndofSeasonRewardLadderScreen::OnPlayerPicked);
     bus.RemoveListener(this, &EndofSeasonRewardLadderScreen::RankUpConfirmed);
+    bus.RemoveListener(this, &EndofSeasonRewardLadderScreen::onShowCoinsScreen);
 }
 
 void EndofSeasonRewardLadderScreen::OnEnable() {
     BaseScreenUI::OnEnable();
+    // The purchases of its coins shop, while it shows.
+    if (ShopLoader* loader = ShopInstall::Loader(); loader && !shopBus_) {
+        shopBus_ = &loader->Events;
+        shopBus_->AddListener(this, &EndofSeasonRewardLadderScreen::PurchaseUpgradeCompleted);
+        shopBus_->AddListener(this, &EndofSeasonRewardLadderScreen::PurchaseUpgradeFailed);
+    }
     PopulateUI();
     const auto& picks = ScreenParts::Account().endOfSeasonData().PlayerPicks;
     const bool begun = std::any_of(picks.begin(), picks.end(), [](const PlayerPicks& p) { return p.Picked; });
     if (begun) ShowPlayerPick();
+}
+
+void EndofSeasonRewardLadderScreen::OnDisable() {
+    // Only from the loader it listened to, and only while that loader lives.
+    if (shopBus_ && ShopInstall::Loader() && &ShopInstall::Loader()->Events == shopBus_) {
+        shopBus_->RemoveListener(this, &EndofSeasonRewardLadderScreen::PurchaseUpgradeCompleted);
+        shopBus_->RemoveListener(this, &EndofSeasonRewardLadderScreen::PurchaseUpgradeFailed);
+    }
+    shopBus_ = nullptr;
+}
+
+void EndofSeasonRewardLadderScreen::captionToggle(const char* key) {
+    if (ui::Button* b = toggleShopButton.get())
+        ScreenParts::SetText(b->gameObject(), "Text", Translation::GetText(key));
+}
+
+bool EndofSeasonRewardLadderScreen::CoinsScreenShown() const {
+    const CoinsScreen* shop = coinsScreen.get();
+    return shop && shop->gameObject()->activeSelf();
+}
+
+void EndofSeasonRewardLadderScreen::ToggleCoinsScreen() {
+    CoinsScreen* shop = coinsScreen.get();
+    if (!shop) return;
+    const bool show = !CoinsScreenShown();
+    shop->gameObject()->SetActive(show);
+    if (GameObject* list = tierList.get()) list->SetActive(!show);
+    captionToggle(show ? "gvx-go-back" : "gvx-get-more-coins");
+    if (show && !coinsFilled_) {
+        shop->RepopulateShop(CoinsShown);
+        coinsFilled_ = true;
+    }
+}
+
+void EndofSeasonRewardLadderScreen::PurchaseUpgradeCompleted(const Shop::Events::PurchaseComplete&) {
+    // The balance is the one the backend's reply left on the account.
+    ServerCallServices::ShowToast(Translation::GetText("gvx-purchased"));
+    SetCredits();
+    if (CoinsScreenShown()) ToggleCoinsScreen();
+}
+
+void EndofSeasonRewardLadderScreen::PurchaseUpgradeFailed(const Shop::Events::PurchaseError& e) {
+    ServerCallServices::ShowToast(
+        Translation::TemplateReplace(Translation::GetText("gvx-error-purchasing"), {{"Name", e.reasonString.value_or("")}}));
 }
 
 void EndofSeasonRewardLadderScreen::SetCredits() {

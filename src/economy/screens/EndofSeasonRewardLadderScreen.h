@@ -7,7 +7,10 @@
 // threshold, a twentieth of it in coins); the club's own row opens its
 // pack, which first runs the season's player picks one after the other in
 // the player pick modal. The backend decides each pick and the pack; its
-// opening reply finishes the step.
+// opening reply finishes the step. Its own coins shop (the coins tab's
+// screen in its layout, its first six bundles) stands in for the ladder
+// when the top panel's toggle or the coins confirmation asks for it; a
+// bundle bought there goes back to the ladder with the backend's balance.
 #include "platform/Color.h"
 #include "ui/modals/GenericModalOpts.h"
 #include "ui/shell/BaseScreenUI.h"
@@ -19,11 +22,18 @@
 #include <vector>
 
 namespace ui {
+class Button;
 class Text;
+}
+namespace Shop::Events {
+class PurchaseComplete;
+class PurchaseError;
 }
 
 namespace GVX {
 
+class CoinsScreen;
+class EventManager;
 class PlayerPicked;
 class RefreshTiers;
 
@@ -56,6 +66,10 @@ public:
     Handle<ui::Text> coinsText;
     Handle<ui::Text> currentClubValueAmountText;
     std::vector<Handle<GameObject>> rewardObjectsList;
+    Handle<CoinsScreen> coinsScreen;
+    Handle<GameObject> tierList;
+    Handle<ui::Button> toggleShopButton;
+    static constexpr int CoinsShown = 6;
     std::int32_t currentTierIndex = 0;
     std::int32_t allTiersCounter = 0;
     std::int32_t currentPick = 0;
@@ -71,12 +85,16 @@ public:
     void PopulateUI();
     void RankUpReward();
     void ShowPlayerPick();
+    // Shows the coins shop in place of the tiers, or the tiers again.
+    void ToggleCoinsScreen();
+    bool CoinsScreenShown() const;
 
     ~EndofSeasonRewardLadderScreen() override;
 
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void PopulatePackContentsRow(std::size_t tierIndex, int row);
@@ -84,9 +102,15 @@ private:
     void RefreshTiersUI(const RefreshTiers&);
     void RankUpConfirmed(const RankUpPurchaseConfirmed&);
     void OnPlayerPicked(const PlayerPicked&);
+    void onShowCoinsScreen(const ShowCoinsScreen&) { ToggleCoinsScreen(); }
+    void PurchaseUpgradeCompleted(const Shop::Events::PurchaseComplete&);
+    void PurchaseUpgradeFailed(const Shop::Events::PurchaseError&);
+    void captionToggle(const char* key);
     void OpenPack();
     std::optional<std::size_t> GetLatestNotCompletedPick();
     bool listening_ = false;
+    EventManager* shopBus_ = nullptr;
+    bool coinsFilled_ = false;
     bool opening_ = false;
 };
 

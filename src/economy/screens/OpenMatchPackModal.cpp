@@ -125,10 +125,18 @@ void OpenMatchPackModal::fillContents() {
     GameObject* list = contentsList.get();
     GameObject* templ = rowTemplate.get();
     if (!list || !templ) return;
-    // The pack's odds by card type when the static pack records hold it,
-    // else the catalogue's lines of what it holds.
+    // The pack's odds by card type when the static pack records hold it
+    // (by its ID, or by the type and key of the shop catalogue's record of
+    // it: the backend's IDs name no type), else the catalogue's lines of
+    // what it holds.
     std::vector<std::string> lines;
-    if (const auto record = StaticData::GetPackDataFromFullPackID(packData.PackID)) {
+    const auto product = PackCatalogueRecord(packData.PackID);
+    std::optional<nlohmann::json> record = StaticData::GetPackDataFromFullPackID(packData.PackID);
+    if (!record && product && product->metaData) {
+        const auto key = StaticData::ConvertPackIDToStringArray(product->metaData->SK);
+        if (key.size() >= 3) record = StaticData::GetPackDataByTypeAndID(product->metaData->PK, key[1], key[2]);
+    }
+    if (record) {
         const auto sk = StaticData::ConvertPackIDToStringArray(record->value("SK", std::string()));
         const std::optional<std::string> type = record->contains("Type") && (*record)["Type"].is_string()
                                                     ? std::optional<std::string>((*record)["Type"].get<std::string>())
@@ -136,9 +144,8 @@ void OpenMatchPackModal::fillContents() {
         if (sk.size() >= 3)
             for (const auto& [cardType, percent] : StaticData::GetCardPercentages(type, sk[1], sk[2]))
                 lines.push_back(Helpers::FormatNumberString(static_cast<std::int64_t>(percent)) + "%");
-    } else if (const auto product = PackCatalogueRecord(packData.PackID)) {
-        lines = product->ContentChances;
     }
+    if (lines.empty() && product) lines = product->ContentChances;
     const auto* base = templ->GetComponent<ui::RectTransform>();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         GameObject* row = Object::Instantiate(templ, list->transform(), false);

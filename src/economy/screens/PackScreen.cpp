@@ -6,6 +6,7 @@
 #include "app/core/Translation.h"
 #include "app/data/StaticData.h"
 #include "app/events/AppEvents.h"
+#include "app/json/JsonFields.h"
 #include "economy/screens/ShopPurchaseConfirmations.h"
 #include "economy/shop/ShopInstall.h"
 #include "platform/scene/Transform.h"
@@ -57,6 +58,34 @@ void placeAfter(GameObject* copy, const GameObject* first, int index, bool horiz
     if (horizontal) at.x += static_cast<float>(index) * (size.x + (copy->name == "GreyCards" ? kCardGap : kTileGap));
     else at.y -= static_cast<float>(index) * (size.y + kTileGap);
     rt->SetAnchoredPosition(at);
+}
+
+// Entries that do not fit the tile side by side at their size share its
+// width, the gaps kept.
+void fitCards(const GameObject* tile, const GameObject* first, const std::vector<GameObject*>& cards) {
+    const auto* tileRect = tile->GetComponent<ui::RectTransform>();
+    const auto* base = first->GetComponent<ui::RectTransform>();
+    if (!tileRect || !base || cards.size() < 2) return;
+    const float n = static_cast<float>(cards.size());
+    const float left = base->anchoredPosition().x;
+    const float available = tileRect->sizeDelta().x - 2 * left;
+    if (n * base->sizeDelta().x + (n - 1) * kCardGap <= available) return;
+    const float width = (available - (n - 1) * kCardGap) / n;
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        if (auto* rt = cards[i]->GetComponent<ui::RectTransform>()) {
+            rt->SetSizeDelta({width, base->sizeDelta().y});
+            rt->SetAnchoredPosition({left + static_cast<float>(i) * (width + kCardGap), base->anchoredPosition().y});
+            // The amount stays on one line, centred on the narrower card.
+            if (auto* amount = widgets::Part<ui::Text>(cards[i], "Amount")) {
+                amount->horizontalOverflow = ui::HorizontalOverflow::Overflow;
+                amount->alignment = ui::TextAnchor::MiddleCenter;
+                if (auto* at = amount->gameObject()->GetComponent<ui::RectTransform>()) {
+                    at->SetAnchors({0, 0}, {1, 1});
+                    at->SetOffsetMin({0, 0});
+                    at->SetOffsetMax({0, 0});
+                }
+            }
+        }
 }
 
 }  // namespace
@@ -133,10 +162,12 @@ void PackScreen::fillContents(GameObject* tile, const Shop::Product& product) {
     GameObject* grey = widgets::PartObject(tile, "BottomPanel/ContentsContainer/GreyCards");
     if (!cards || !grey) return;
     int shown = 0;
+    std::vector<GameObject*> made;
     auto addCard = [&](const std::string& amount) -> GameObject* {
         GameObject* copy = Object::Instantiate(grey, cards->transform(), false);
         copy->name = "GreyCards";
         placeAfter(copy, grey, shown++, true);
+        made.push_back(copy);
         copy->SetActive(true);
         write(copy, "Amount", amount);
         return copy;
@@ -146,13 +177,15 @@ void PackScreen::fillContents(GameObject* tile, const Shop::Product& product) {
         product.metaData ? std::optional<std::string>(product.metaData->PK) : std::nullopt;
     const auto pack = StaticData::GetPackDataByTypeAndID(type, keyPart(sk, 1), keyPart(sk, 2));
     const nlohmann::json* slots = nullptr;
-    if (pack) {
-        for (const char* meta : {"MetaData", "metaData"})
-            if (pack->contains(meta) && (*pack)[meta].contains("Contents")) slots = &(*pack)[meta]["Contents"];
+    if (pack && pack->is_object()) {
+        // Keys are matched without regard to letter case ("MetaData"."contents").
+        if (const nlohmann::json* meta = Json::FindMember(*pack, "MetaData"); meta && meta->is_object())
+            slots = Json::FindMember(*meta, "Contents");
     }
     if (!slots || !slots->is_array()) {
         // Without the pack's record the tile lists what the product says it holds.
         for (const auto& line : product.ContentChances) addCard(line);
+        fitCards(tile, grey, made);
         return;
     }
     for (const auto& slot : *slots) {
@@ -177,6 +210,7 @@ void PackScreen::fillContents(GameObject* tile, const Shop::Product& product) {
         }
         ReshPackButtons();
     }
+    fitCards(tile, grey, made);
 }
 
 void PackScreen::SetupPackButtons(GameObject* pack, const Shop::Product& product) {

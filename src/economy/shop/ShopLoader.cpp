@@ -237,9 +237,11 @@ void ShopLoader::OnProductsLoaded() {
             list.emplace();
             for (const auto& name : *names)
                 if (name.is_string()) list->push_back(name.get<std::string>());
-        } else {
+        } else if (!parsed.is_object() || names) {
             Debug::LogError("Individual_Product_Object could not be read: " + *text);
         }
+        // An object without the list (the compiled-in default is a sale
+        // banner's shape) puts nothing on sale.
     }
     const auto listed = [&](const std::string& name) {
         return list && std::find(list->begin(), list->end(), name) != list->end();

@@ -4,6 +4,7 @@
 #include "match/cutscenes/BuiltInCutScenes.h"
 #include "match/cutscenes/CutScenesController.h"
 #include "match/overlay/MatchDayEmotePanel.h"
+#include "match/overlay/MatchOverlay.h"
 #include "match/scene/MatchSceneController.h"
 #include "match/stadium/MatchAudio.h"
 #include "match/stadium/StadiumGenerator.h"
@@ -16,6 +17,26 @@
 void MatchSceneCutSceneLinks::EnableMatchCamera(bool enable) {
     CutSceneSceneLinks::EnableMatchCamera(enable);
     if (MatchCameraController* cameras = MatchCameraController::instance()) cameras->EnableCurrentCam(enable);
+}
+
+void MatchSceneCutSceneLinks::SetMatchOverlayShown(bool shown) {
+    CutSceneSceneLinks::SetMatchOverlayShown(shown);
+    if (overlay::MatchOverlay* root = overlay::MatchOverlay::Instance()) root->gameObject()->SetActive(shown);
+}
+
+void MatchSceneCutSceneLinks::ShowClubLogos() {
+    CutSceneSceneLinks::ShowClubLogos();
+    if (overlay::MatchOverlay* root = overlay::MatchOverlay::Instance()) root->ShowClubLogos();
+}
+
+void MatchSceneCutSceneLinks::ShowTeamLineUps() {
+    CutSceneSceneLinks::ShowTeamLineUps();
+    if (overlay::MatchOverlay* root = overlay::MatchOverlay::Instance()) root->ShowTeamLineUps();
+}
+
+void MatchSceneCutSceneLinks::SkipClubLogos() {
+    CutSceneSceneLinks::SkipClubLogos();
+    if (overlay::MatchOverlay* root = overlay::MatchOverlay::Instance()) root->SkipClubLogos();
 }
 
 void MatchSceneCutSceneLinks::SetEmotesAllowed(bool allowed) {

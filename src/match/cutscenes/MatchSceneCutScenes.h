@@ -17,14 +17,19 @@ namespace ME {
 class MatchSceneController;
 }
 
-// The links of a match scene: the match camera controller, the emote
+// The links of a match scene: the match camera controller, the overlay
+// root (shown and hidden, its club logos and line-ups played), the emote
 // panel, the match audio and the stadium generator of the loaded scene,
-// and the scene controller's skip reason. The overlay itself is shown and
-// hidden through the noted requests until its root installs a link of its own.
+// and the scene controller's skip reason. Without an overlay root the
+// overlay's requests are only noted.
 class MatchSceneCutSceneLinks : public CutSceneSceneLinks {
 public:
     explicit MatchSceneCutSceneLinks(ME::MatchSceneController* scene) : scene_(scene) {}
     void EnableMatchCamera(bool enable) override;
+    void SetMatchOverlayShown(bool shown) override;
+    void ShowClubLogos() override;
+    void ShowTeamLineUps() override;
+    void SkipClubLogos() override;
     void SetEmotesAllowed(bool allowed) override;
     void SetEmoteButtonShown(bool shown) override;
     void PlayClapping() override;

@@ -13,6 +13,8 @@
 
 namespace overlay {
 
+std::function<void()> MatchHalfTimeController::resetSubstitutions;
+
 namespace {
 
 Handle<MatchHalfTimeController> cached;
@@ -90,6 +92,7 @@ void MatchHalfTimeController::EndHalfTime() {
     MatchDayEmotePanel::EnableEmoji();
     MatchDayEmotePanel::ShowButton();
     waitingForKickOff = false;
+    if (resetSubstitutions) resetSubstitutions();
 }
 
 Routine MatchHalfTimeController::HideTacticsNextFrame() {

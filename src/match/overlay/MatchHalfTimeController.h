@@ -8,6 +8,8 @@
 #include "platform/Routine.h"
 #include "platform/scene/Component.h"
 
+#include <functional>
+
 namespace ME::MatchdayEvent {
 class TacticsClose;
 }
@@ -21,6 +23,11 @@ public:
     bool displayedEndSwipe = false;
 
     static MatchHalfTimeController* Instance();
+
+    // Resets the in-match tactics controller's used and pending
+    // substitutions at the end of a stop; installed by whoever owns that
+    // controller (it stands above the overlay). None: nothing is reset.
+    static std::function<void()> resetSubstitutions;
 
     void StartHalfTime();
     void EndHalfTime();

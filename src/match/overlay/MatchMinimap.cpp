@@ -1,6 +1,10 @@
 #include "match/overlay/MatchMinimap.h"
 
+#include "match/day/FixtureKitColours.h"
+#include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
+#include "match/day/MatchdayFixtureRecord.h"
+#include "match/day/MatchdayTeam.h"
 #include "match/day/MatchdayFeatures.h"
 #include "match/overlay/MatchOverlay.h"
 #include "match/overlay/OverlayMatchDay.h"
@@ -44,6 +48,17 @@ Color KeeperColour(TeamID side) {
     return side == TeamID::HOME ? o->fixtureKitHelper.homeKeeperColour : o->fixtureKitHelper.awayKeeperColour;
 }
 
+// A field player's marker: his side's primary colour; where the match day's
+// team has none (a fixture of the engine's own), the first colour of the
+// kit the side wears in this fixture.
+Color FieldColour(TeamID side) {
+    const ME::MatchdayFixtureRecord* fixture = ME::MatchdayContext::instance().Fixture();
+    const ME::MatchdayTeam* team = !fixture ? nullptr : side == TeamID::HOME ? fixture->homeTeam.get() : fixture->awayTeam.get();
+    if (!team || !team->primaryColour.empty()) return TeamColour(side);
+    const ME::FixtureKitColours kits = ME::FixtureKitColours::FromMatchday();
+    return side == TeamID::HOME ? kits.homeColour1 : kits.awayColour1;
+}
+
 }  // namespace
 
 MatchMinimap* MatchMinimap::instance() { return SceneInstance(cached); }
@@ -81,7 +96,7 @@ void MatchMinimap::LoadMinimap() {
         int& count = side == TeamID::HOME ? homeCount : awayCount;
         for (const auto& [number, player] : team->playerCache) {
             if (!player || count >= kCapacity) continue;
-            const Color colour = player->teamPos == 1 ? KeeperColour(side) : TeamColour(side);
+            const Color colour = player->teamPos == 1 ? KeeperColour(side) : FieldColour(side);
             const std::string name = std::string(side == TeamID::HOME ? "HOME" : "AWAY") + "-" + std::to_string(player->teamPos);
             entries[static_cast<std::size_t>(count++)] = MinimapPlayer{player, makeMarker(name, colour), true};
         }

@@ -52,6 +52,21 @@ public:
     int lastAwayScore = 0;
     std::unique_ptr<MatchdayUIController_Score> uiController;
 
+    MatchdayScoreUI() = default;
+    // A copy (of a template) takes the parts and counts but no listener:
+    // the overlay's set-up makes one for it.
+    MatchdayScoreUI(const MatchdayScoreUI& other)
+        : Component(other),
+          HomeAbvrText(other.HomeAbvrText),
+          AwayAbrvText(other.AwayAbrvText),
+          HomeScore(other.HomeScore),
+          AwayScore(other.AwayScore),
+          HomeColour(other.HomeColour),
+          AwayColour(other.AwayColour),
+          lastHomeScore(other.lastHomeScore),
+          lastAwayScore(other.lastAwayScore) {}
+    MatchdayScoreUI& operator=(const MatchdayScoreUI&) = delete;
+
     // A fresh listener; the counts start again at 0.
     void InitListener();
     void RefreshScoreUI();

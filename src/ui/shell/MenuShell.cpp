@@ -6,6 +6,7 @@
 #include "platform/Debug.h"
 #include "platform/Resources.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/layout/UiLayoutTypes.h"
 #include "ui/modals/ModalController.h"
@@ -13,6 +14,7 @@
 #include "ui/shell/AnimationController.h"
 #include "ui/shell/UIConstantsTables.h"
 #include "ui/shell/UIController.h"
+#include "ui/widgets/ParticlesController.h"
 
 namespace GVX::MenuShell {
 
@@ -88,6 +90,11 @@ void InstallHooks() {
     UIRoot::LoadModalByName = [](const std::string& name) {
         return makeUnder(std::string(UIConstants::ModalResourcePath) + name, modalPanel());
     };
+    // XP particles gather on the top bar's XP image.
+    ParticlesController::FindXpImage = []() -> Transform* {
+        GameObject* bar = UIController::Instance ? UIController::Instance->TopBar.get() : nullptr;
+        return bar ? bar->transform()->Find("XPBar/XPBar/XPBarImage/xpImage") : nullptr;
+    };
 }
 
 void UninstallHooks() {
@@ -101,6 +108,7 @@ void UninstallHooks() {
     UIRoot::LoadScreen = [](UIConstants::Screen) -> GameObject* { return nullptr; };
     UIRoot::LoadModal = [](UIConstants::Modal) -> GameObject* { return nullptr; };
     UIRoot::LoadModalByName = [](const std::string&) -> GameObject* { return nullptr; };
+    ParticlesController::FindXpImage = {};
 }
 
 }  // namespace GVX::MenuShell

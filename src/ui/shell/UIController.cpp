@@ -326,7 +326,22 @@ void UIController::ToggleWifiIcon(const WifiConnectionStatusChanged& e) {
     wifiLevel = e.connectionLevel;
     if (!WifiIcon) return;
     WifiIcon->SetActive(true);
-    if (auto* image = WifiIcon->GetComponent<ui::Image>()) image->sprite = "ConnectionIcon_" + std::to_string(wifiLevel);
+    if (auto* image = WifiIcon->GetComponent<ui::Image>()) {
+        image->sprite = "ConnectionIcon_" + std::to_string(wifiLevel);
+        image->color = ConnectionIconColour(wifiLevel);
+    }
+}
+
+Color UIController::ConnectionIconColour(int connectionLevel) {
+    // Without the icon's art the image is its colour, so the level reads
+    // from it: red without a connection, orange for a bad one, yellow for a
+    // moderate one, green above.
+    switch (connectionLevel) {
+    case 1: return {0.88f, 0.31f, 0.31f, 1};
+    case 2: return {0.90f, 0.60f, 0.23f, 1};
+    case 3: return {0.90f, 0.82f, 0.29f, 1};
+    default: return {0.56f, 0.89f, 0.56f, 1};
+    }
 }
 
 GVX::PlayerScorePopup* UIController::ScorePopup() const { return playerScorePopup_.get(); }

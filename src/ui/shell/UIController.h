@@ -8,6 +8,7 @@
 // class-wide so that code without a reference can read and write them.
 #include "app/events/AppEvents.h"
 #include "app/records/UIConstants.h"
+#include "platform/Color.h"
 #include "platform/Vector3.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
@@ -112,6 +113,8 @@ protected:
 
 private:
     void ToggleWifiIcon(const WifiConnectionStatusChanged& e);
+    // The connection icon's colour for a level (1 no connection ... 5 good).
+    static Color ConnectionIconColour(int connectionLevel);
     ScreenGroup* groupHolding(Screen s) const;
     bool isInstance_ = false;
     Handle<GVX::Toast> toast_;

@@ -1,5 +1,6 @@
 // The analytics front: one JSON line per event through the sink, nothing
-// for an empty name, and the attribution copy only when asked for.
+// for an empty name, the attribution copy only when asked for, and a
+// revealed pack's two events.
 #include "app/analytics/FirebaseEventLogger.h"
 
 #include "support/LogCapture.h"
@@ -54,4 +55,40 @@ TEST(FirebaseEventLogger, WithoutASinkTheEventGoesToTheLog) {
     FirebaseEventLogger::LogEvent("matchServerHalfTime", false);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_TRUE(log.mentions("matchServerHalfTime"));
+}
+
+// A revealed pack's events: the caller's with "type" (id-type-tier) and
+// "packRating" as texts, then "pack" + id + type; nothing for an empty key,
+// the free pack or a first pack; a key of fewer than three parts is an
+// error in the log and no event.
+TEST(FirebaseEventLogger, APackEventNamesThePacksPartsAndSkipsWhatIsNoCataloguePack) {
+    struct Case {
+        const char* key;
+        std::vector<std::string> events;
+        bool error;
+    };
+    const Case cases[] = {
+        {"Gold#3#Shop", {"packOpen", "packShopGold"}, false},
+        {"2#1#4", {"packOpen", "pack42"}, false},
+        {"", {}, false},
+        {"Free", {}, false},
+        {"Initial", {}, false},
+        {"Gold#SeasonPass", {}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.key);
+        Capture c;
+        LogLines log;
+        FirebaseEventLogger::LogPackEvent("packOpen", k.key, 87);
+        std::vector<std::string> names;
+        for (const auto& line : c.lines) names.push_back(line["event"]);
+        EXPECT_EQ(names, k.events);
+        EXPECT_EQ(log.mentions(std::string("Pack can't be logged due to identifier: ") + k.key), k.error);
+        if (!c.lines.empty()) {
+            EXPECT_EQ(c.lines[0]["params"]["type"], std::string(k.key) == "2#1#4" ? "4-2-1" : "Shop-Gold-3");
+            EXPECT_EQ(c.lines[0]["params"]["packRating"], "87");
+            EXPECT_EQ(c.lines[1]["params"]["packRating"], "87");
+            EXPECT_FALSE(c.lines[1]["params"].contains("type"));
+        }
+    }
 }

@@ -1,4 +1,7 @@
 #include "app/assets/ResourceController.h"
+#include "app/analytics/FirebaseEventLogger.h"
+#include "app/core/AppControllerServices.h"
+#include "app/core/GVXController.h"
 #include "app/events/AppEvents.h"
 #include "app/events/EventManager.h"
 #include "platform/DataFolderFixture.h"
@@ -28,7 +31,7 @@ protected:
         SceneManager::RegisterScene("NetworkingRoot", [](Scene&) { GameObject::Create("NetRoot"); });
         auto note = [this](std::string s) { return [this, s] { steps.push_back(s); }; };
         ResourceController::hooks = {note("launch loading screen"), note("scene events"), note("cut-scene over"),
-                                     note("main camera"), note("main screen"), &bus};
+                                     note("main camera"), note("main screen"), &bus, {}};
         bus.AddListener(GVX::EventDelegate<GVX::OnCompletedFlowStep>(&HeardFlowStep));
     }
     void TearDown() override {
@@ -56,6 +59,38 @@ TEST_F(ResourceControllerTest, BackFromAMatchInOrderAndTheFlowStepHeard) {
     EXPECT_EQ(steps, (std::vector<std::string>{"scene events", "cut-scene over", "main camera", "main screen",
                                                "flow step done"}));
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "GVXMainScene");
+}
+
+TEST_F(ResourceControllerTest, BackFromTheTutorialShowsTheClubCreationOnlyOnceThePlayerModelsSceneLoaded) {
+    SceneManager::RegisterScene("PlayerModelScene", [](Scene&) { GameObject::Create("ModelsRoot"); });
+    ResourceController::hooks.clubCreationScreen = [this] { steps.push_back("club creation"); };
+    GVX::AppControllerServices::PlayMenuMusic = [this] { steps.push_back("menu music"); };
+    int tutorialEnds = 0;
+    FirebaseEventLogger::SetSink([&](std::string_view line) {
+        if (line.find("onboardingTutorialEnd") != std::string_view::npos) ++tutorialEnds;
+    });
+    GVX::GVXController::launchTutorial = true;
+    ResourceController::LoadMainScenePostMatchTutorial();
+    Frame();
+    // The main scene's steps, the flag cleared, and no flow step told.
+    EXPECT_EQ(steps, (std::vector<std::string>{"scene events", "cut-scene over", "main camera", "menu music"}));
+    EXPECT_FALSE(GVX::GVXController::launchTutorial);
+    EXPECT_EQ(tutorialEnds, 0);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(steps, (std::vector<std::string>{"scene events", "cut-scene over", "main camera", "menu music",
+                                               "main screen", "club creation"}));
+    EXPECT_EQ(tutorialEnds, 1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "GVXMainScene");
+    EXPECT_TRUE(SceneManager::GetSceneByName("PlayerModelScene"));
+
+    // The subscription went with it: a later scene load shows nothing again.
+    steps.clear();
+    SceneManager::LoadScene("NetworkingRoot", LoadSceneMode::Additive);
+    Frame();
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(tutorialEnds, 1);
+    FirebaseEventLogger::SetSink({});
+    GVX::AppControllerServices::PlayMenuMusic = [] {};
 }
 
 TEST_F(ResourceControllerTest, StadiumIsAlwaysLevelTenAndSpinnersGoWithTheirTask) {

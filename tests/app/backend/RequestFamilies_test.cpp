@@ -99,6 +99,22 @@ TEST_F(RequestFamiliesTest, TheClubAndProfileAreSavedAndComeBackWithTheNextLoad)
     reload();
     EXPECT_EQ(GVX::GVXAccount().Club().Name, "Harbour Rovers FC");
     EXPECT_EQ(GVX::GVXAccount().Players().size(), players.size());
+
+    // A profile that breaks the record's rules is refused before anything
+    // is sent, naming what it breaks; the stored club stays.
+    const auto sends = backend->requests().size();
+    club = GVX::GVXAccount().Club();
+    club.Name = std::string(61, 'x');
+    GVX::GVXAccount().SetClub(club);
+    try {
+        calls.RequestServerCall(std::make_shared<GVX::SaveUserProfile>());
+        ADD_FAILURE() << "an over-long club name was sent";
+    } catch (const GVX::ServerCallException& e) {
+        EXPECT_NE(std::string(e.what()).find("Name"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(backend->requests().size(), sends);
+    reload();
+    EXPECT_EQ(GVX::GVXAccount().Club().Name, "Harbour Rovers FC");
 }
 
 TEST_F(RequestFamiliesTest, PrivacyRequestsCheckTheAddressFirst) {

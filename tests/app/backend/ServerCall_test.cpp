@@ -13,8 +13,10 @@
 #include "app/backend/requests/LeaveClan.h"
 #include "app/backend/requests/SaveGameStateClient.h"
 #include "app/backend/requests/SaveUserProfile.h"
+#include "app/data/StaticData.h"
 #include "app/events/AppEvents.h"
 #include "app/json/JsonFields.h"
+#include "app/records/ClubRecords.h"
 
 #include <csignal>
 
@@ -275,6 +277,22 @@ TEST_F(BackendClientTest, AGetKeepsTheBackendsTimeStampOnlyAfterItsReplyWasAppli
     configure([&](GVX::BackendConfig& c) { c.mainBaseAddress = scripted.baseAddress(); });
     fetch();
     EXPECT_EQ(AjaxRequest::GetRequestLastTimeStamp(AjaxRequest::DataTitles::GetUpdatedCosmetics), second);
+}
+
+// The backend's kit records are what the club is dressed in when it takes a
+// kit: found by the kit's ID, with its pattern and colours.
+TEST_F(BackendClientTest, AKitTakenFromTheBackendsCosmeticsDressesTheClub) {
+    loadCustomerRecord();
+    bool ended = false;
+    calls.RequestServerCallAsync(std::make_shared<GVX::GetUpdatedCosmetics>(), [&](std::exception_ptr) { ended = true; });
+    ASSERT_TRUE(pump([&] { return ended; }));
+    ASSERT_FALSE(GVX::StaticData::MetaDataCosmeticKitData.empty());
+    GVX::Kit kit;
+    kit.UpdateKit(2);
+    EXPECT_EQ(kit.HomeID, 2);
+    EXPECT_EQ(kit.HomeKitStyle, "horizontalStripes");
+    EXPECT_EQ(kit.HomePrimaryColour, "1D428A");
+    EXPECT_EQ(kit.HomeSecondaryColour, "FFFFFF");
 }
 
 TEST_F(BackendClientTest, AFailedCosmeticPurchaseIsReportedOnceWithItsTrueReason) {

@@ -220,6 +220,41 @@ TEST_F(StaticDataTest, TheShippedStaticPlayerRecordsResolveThroughTheNamePack) {
         EXPECT_NE(StaticData::GetLeagueName(p.LeagueID), "") << id;
         EXPECT_TRUE(StaticData::Countries.contains(p.CountryDataID)) << id;
     }
+    // The tutorial match's two sides are named by the pack too, as they
+    // stand in the tutorial's data.
+    const json tutorial = json::parse(*Resources::LoadText("TutorialData"));
+    for (const char* side : {"homeData", "awayData"}) {
+        std::vector<PlayerData> players;
+        Json::Read(tutorial.at(side).at("PlayerData"), players);
+        StaticData::AddPlayerData(players);
+        for (const PlayerData& p : players)
+            EXPECT_EQ(StaticData::PlayerDataDict.at(p.PlayerID).ShortName(), p.ShortName()) << p.PlayerID;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The sign-in's customer data registers players before the start-up chain
+// reads the name data pack: they are named once it is read, with no error
+// for the empty list they arrived at; one the pack does not know is still
+// logged then.
+TEST_F(StaticDataTest, PlayersRegisteredBeforeTheNamePackIsReadAreNamedWhenItIs) {
+    TempDataFolder data;
+    PlayerData known, unknown;
+    known.PlayerID = 332;
+    known.PlayerDataID = 5001;
+    unknown.PlayerID = 333;
+    unknown.PlayerDataID = 4242;
+    StaticData::AddPlayerData(std::vector<PlayerData>{known, unknown});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(StaticData::PlayerDataDict.at(332).IsMissingDataPackData());
+    StaticData::PopulateStaticData();
+    EXPECT_EQ(StaticData::PlayerDataDict.at(332).ShortName(), "T. Hartley");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Player Data ID 4242 of Player ID 333"), std::string::npos) << errors[0];
+    // Named once: a later load of the pack looks nothing up again.
+    errors.clear();
+    StaticData::GetDataPackData();
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(StaticDataTest, NationalityTexts) {

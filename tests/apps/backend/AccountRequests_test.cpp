@@ -46,6 +46,31 @@ TEST(BackendAccount, ClubCreationGivesASquadWithTheCaptainOnce) {
     EXPECT_EQ(userdata(calls, user)["GVX_Players"], players);
 }
 
+// The captain choice asks for its two footballers by their fixed IDs and
+// the club creation sends the one chosen: both are the backend's, named by
+// the shipped name data, and the chosen one joins the new squad.
+TEST(BackendAccount, TheCaptainChoicesFootballersAreServedAndTheChosenOneJoinsTheSquad) {
+    BackendProcess backend;
+    BackendCalls calls(backend);
+    const auto user = calls.signIn();
+    const auto offered = calls.call("RetrievePlayerData", user, {{"playerIds", {43493, 36211}}});
+    ASSERT_EQ(offered.status, 200) << offered.text;
+    const json& records = offered.body["playerResults"];
+    ASSERT_EQ(records.size(), 2u) << offered.text;
+    EXPECT_EQ(records[0]["PlayerID"], 43493);
+    EXPECT_EQ(records[0]["PlayerDataID"], 43493);
+    EXPECT_EQ(records[1]["PlayerDataID"], 36211);
+    json body = createClubBody();
+    body["selectedPlayer"] = 36211;
+    const auto created = calls.call("InitialiseUserGvx", user, body);
+    ASSERT_EQ(created.status, 200) << created.text;
+    const json& players = created.body["updatedData"]["GVX_Players"];
+    EXPECT_EQ(players.size(), 18u);
+    ASSERT_TRUE(players.contains("36211"));
+    EXPECT_EQ(players["36211"]["PlayerDataID"], 36211);
+    EXPECT_FALSE(players.contains("43493"));
+}
+
 TEST(BackendAccount, ProfileSaveKeepsTacticsAndLooksButNotTheStadiumLevel) {
     BackendProcess backend;
     BackendCalls calls(backend);

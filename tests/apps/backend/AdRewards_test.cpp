@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 using nlohmann::json;
@@ -88,5 +89,35 @@ TEST(BackendAdRewards, KindsWithNothingToGiveOpenNoView) {
     for (const int kind : {4, 5, 6, 8, -1}) {
         SCOPED_TRACE(kind);
         EXPECT_FALSE(succeeded(club.call("StartAdView", {{"kind", kind}})));
+    }
+}
+
+// The stadium's (6) and the training facility's (5) video: ten minutes off
+// the running upgrade, granted once per upgrade, whether by the advert or
+// by the facilities' own request.
+TEST(BackendAdRewards, AFacilityVideoTakesTenMinutesOffTheRunningUpgradeOncePerUpgrade) {
+    struct Case {
+        int kind;
+        const char* answered;
+    };
+    for (const Case& c : {Case{6, "facilityUpgradeEndTime"}, Case{5, "updatedTrainingFacilityUpgradeTime"}}) {
+        SCOPED_TRACE(c.kind);
+        AdClub club;
+        EXPECT_FALSE(succeeded(club.call("StartAdView", {{"kind", c.kind}}))) << "no upgrade is running";
+        const std::int64_t ends = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::system_clock::now().time_since_epoch()).count() + 20 * 60 * 1000;
+        club.edit([&](json& d) {
+            if (c.kind == 6) d["GVX_Facility"]["BuildTime"] = ends;
+            else d["GVX_TrainingFacilityUpgradeTime"] = ends;
+        });
+        const std::string id = club.view(c.kind);
+        club.advance(3500);
+        const auto granted = club.call("GrantAdReward", {{"viewId", id}});
+        ASSERT_TRUE(succeeded(granted)) << granted.text;
+        EXPECT_EQ(granted.body[c.answered], ends - 600000);
+        const json after = club.data();
+        EXPECT_EQ(c.kind == 6 ? after["GVX_Facility"]["BuildTime"] : after["GVX_TrainingFacilityUpgradeTime"], ends - 600000);
+        EXPECT_FALSE(succeeded(club.call("StartAdView", {{"kind", c.kind}}))) << "once per upgrade";
+        EXPECT_FALSE(succeeded(club.call("ClaimRewardedVideoTime", {{"rewardType", c.kind}}))) << "nor by the facilities' request";
     }
 }

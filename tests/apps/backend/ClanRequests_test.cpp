@@ -153,6 +153,42 @@ TEST(BackendClans, WagersAreTakenOnAcceptanceAndTheChallengersOwnReportPaysNothi
     EXPECT_EQ(setup.data(setup.leader)["Userdata"]["GVX_Cash"], 150);
 }
 
+// A friendly accepted while its opponent was not on the chat channel is
+// cancelled by either of its two players' clients, and both wagers go back;
+// nobody else cancels it, and an open challenge stays its challenger's.
+TEST(BackendClans, AnAcceptedFriendlyEitherPlayerCancelsReturnsBothWagers) {
+    ClanSetup setup;
+    auto& calls = setup.calls;
+    const auto cash = [&](const SignedInUser& u) { return setup.data(u)["Userdata"]["GVX_Cash"].get<std::int64_t>(); };
+    const std::int64_t leaderBefore = cash(setup.leader), memberBefore = cash(setup.member);
+    for (const SignedInUser* canceller : {&setup.member, &setup.leader}) {
+        const auto created = calls.call("CreateClanFriendlyMatch", setup.leader, {{"clanID", setup.clanId}, {"wager", 1}});
+        ASSERT_TRUE(created.body["success"].get<bool>()) << created.text;
+        const std::string ticket = created.body["friendlyMatchID"];
+        EXPECT_FALSE(calls.call("CancelClanFriendlyMatch", setup.member, {{"friendlyMatchID", ticket}})
+                         .body["success"].get<bool>())
+            << "an open challenge is its challenger's to cancel";
+        ASSERT_TRUE(calls.call("AcceptClanFriendlyMatch", setup.member, {{"friendlyMatchID", ticket}})
+                        .body["success"].get<bool>());
+        EXPECT_EQ(cash(setup.leader), leaderBefore - 50);
+        EXPECT_EQ(cash(setup.member), memberBefore - 50);
+        EXPECT_FALSE(calls.call("CancelClanFriendlyMatch", setup.officer, {{"friendlyMatchID", ticket}})
+                         .body["success"].get<bool>())
+            << "only its two players cancel an accepted friendly";
+        const auto cancelled = calls.call("CancelClanFriendlyMatch", *canceller, {{"friendlyMatchID", ticket}});
+        ASSERT_TRUE(cancelled.body["success"].get<bool>()) << cancelled.text;
+        EXPECT_EQ(cancelled.body["balances"]["GVX_Cash"], canceller == &setup.leader ? leaderBefore : memberBefore);
+        EXPECT_EQ(cash(setup.leader), leaderBefore);
+        EXPECT_EQ(cash(setup.member), memberBefore);
+        // Once: a second cancel finds nothing to cancel, and pays nothing.
+        EXPECT_FALSE(calls.call("CancelClanFriendlyMatch", *canceller, {{"friendlyMatchID", ticket}})
+                         .body["success"].get<bool>());
+        EXPECT_FALSE(calls.call("AcceptClanFriendlyMatch", setup.officer, {{"friendlyMatchID", ticket}})
+                         .body["success"].get<bool>());
+        EXPECT_EQ(cash(setup.leader), leaderBefore);
+    }
+}
+
 // The join requirements are the backend's, read from the joiner's own
 // record: the clan's season-pass level and ten matches of his club. A level
 // requirement is one the screens offer, for the create and the edit alike.

@@ -262,6 +262,14 @@ TEST(BackendEconomy, CataloguesAnswerAuthenticatedGetsOnly) {
     }
     const auto cosmetics = club.calls.get("GetUpdatedCosmetics?lastUpdated=0", club.user.token).body["data"];
     for (const char* kind : {"Kit", "Badge", "Nameplate"}) EXPECT_TRUE(cosmetics[kind].is_array()) << kind;
+    // Each kit is found by its image reference and carries the look the game
+    // dresses the club in.
+    ASSERT_FALSE(cosmetics["Kit"].empty());
+    for (const auto& kit : cosmetics["Kit"]) {
+        EXPECT_EQ(kit["ImageReference"], kit["ID"]) << kit.dump();
+        EXPECT_FALSE(kit["MetaData"]["style"].get<std::string>().empty()) << kit.dump();
+        EXPECT_EQ(kit["MetaData"]["shirtColour"].get<std::string>().size(), 6u) << kit.dump();
+    }
     const auto records = club.call("RetrievePlayerData", {{"playerIds", {1, 2, 9999}}});
     EXPECT_EQ(records.body["playerResults"].size(), 2u);
 }

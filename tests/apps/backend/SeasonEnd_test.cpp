@@ -125,8 +125,9 @@ TEST(BackendSeasonEnd, TheTenthResultEndsTheDivisionSeasonAndTheGameShowsTheNewD
             EXPECT_EQ(reply.body["updateDivision"]["DivisionID"], 0);
             continue;
         }
-        // The title's gold pack ("1#3#3"), held until opened.
-        EXPECT_EQ(reply.body["divisionUpdate"], (json{{"reward", "1#3#3"}, {"promoType", 3}})) << reply.text;
+        // The title's gold pack, named as the game's pack catalogue finds it
+        // ("Gold#3#3"), held until opened.
+        EXPECT_EQ(reply.body["divisionUpdate"], (json{{"reward", "Gold#3#3"}, {"promoType", 3}})) << reply.text;
         EXPECT_EQ(reply.body["updateDivision"]["DivisionID"], 1);
         EXPECT_EQ(reply.body["updateDivision"]["TotalPoints"], 0);
         EXPECT_EQ(reply.body["updateDivision"]["Wins"], 0);
@@ -172,7 +173,7 @@ TEST(BackendSeasonEnd, TheTenthResultEndsTheDivisionSeasonAndTheGameShowsTheNewD
         const auto reply = club.play(c.home, c.away);
         ASSERT_TRUE(reply.body.value("success", false)) << c.what << ": " << reply.text;
         EXPECT_EQ(reply.body["divisionUpdate"]["promoType"], c.promoType) << c.what;
-        const char* pack = c.promoType == 3 ? "1#3#3" : c.promoType == 2 ? "1#2#2" : "1#1#1";
+        const char* pack = c.promoType == 3 ? "Gold#3#3" : c.promoType == 2 ? "Silver#2#2" : "Bronze#1#1";
         EXPECT_EQ(reply.body["divisionUpdate"]["reward"], pack) << c.what;
         EXPECT_EQ(reply.body["updateDivision"]["DivisionID"], c.next) << c.what;
         const json after = club.load().body["Userdata"];
@@ -317,7 +318,7 @@ TEST(BackendSeasonEnd, TheMatchServersResultThatEndsTheDivisionSeasonCarriesTheU
     // 14 points and a win: 17, over division 2's promotion line of 16.
     const auto last = end("c-tenth", 3, 1);
     const json& rewards = last.body["resultData"]["homeRewards"];
-    ASSERT_EQ(rewards["divisionUpdate"], (json{{"reward", "1#2#2"}, {"promoType", 2}})) << last.text;
+    ASSERT_EQ(rewards["divisionUpdate"], (json{{"reward", "Silver#2#2"}, {"promoType", 2}})) << last.text;
     EXPECT_EQ(club.load().body["Userdata"]["GVX_Division"]["DivisionID"], 3);
     // The game reads the update the match server passes on.
     GVX::ResultData read;

@@ -4,25 +4,17 @@
 // that point of the picture shows, and the roof is light metal); a keeper
 // of the built-in fixture wears his hair and beard, and his gloves in their
 // colour; and the crowd rises and bobs by what its side acts out.
-#include "ControlledMatch.h"
-#include "MatchScene.h"
+#include "WindowMatchScene.h"
 #include "match/art/StadiumArt.h"
 #include "match/models/SkinnedMesh.h"
-#include "match/scene/MatchSceneController.h"
-#include "match/scene/MatchSceneVisuals.h"
 #include "match/stadium/BuiltInCrowdMotion.h"
 #include "match/stadium/StadiumCrowd.h"
 #include "match/stadium/StadiumPieceModel.h"
 #include "match/stadium/StadiumRenderer.h"
-#include "platform/Clock.h"
-#include "platform/FrameLoop.h"
 #include "platform/Time.h"
-#include "platform/gl/GlRenderer.h"
-#include "platform/gl/GlWindow.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "support/XvfbDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -35,46 +27,20 @@
 
 namespace {
 
-constexpr int W = 640, H = 360;
 
 float spread(const Color& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
-float distance(const Color& a, const Color& b) {
-    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
-}
-Color chroma(const Color& c) {
-    const float m = std::max({c.r, c.g, c.b, 1e-3f});
-    return {c.r / m, c.g / m, c.b / m, 1};
-}
+using viewtest::chroma;
+using viewtest::distance;
 
-struct BuiltInLooks : ::testing::Test {
-    testsupport::XvfbDisplay display;
-    gl::GlWindow window{"looks", W, H, true};
-    gl::GlRenderer renderer;
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::unique_ptr<matchview::ControlledMatch> match;
-    matchview::MatchScene scene;
-
+struct BuiltInLooks : viewtest::WindowMatchScene {
     void SetUp() override {
-        FrameLoop::Instance().Reset(clock);
-        matchview::ControlledMatchOptions play;
-        play.seed = 7;
-        play.dataFolder = TEST_DATA_DIR;
-        play.holdAtUserPauses = false;
-        match = std::make_unique<matchview::ControlledMatch>(play);
+        StartMatch(3);
         ME::MatchSceneController& c = match->controller();
         for (int n = 0; n < 20000 && c.MatchTime() < 30.0f; ++n) Frame();
         ASSERT_TRUE(c.visuals());
         Frame();
     }
-    void TearDown() override {
-        match.reset();
-        FrameLoop::Instance().Reset();
-    }
-    void Frame() {
-        clock->Advance(1.0 / 30.0);
-        FrameLoop::Instance().RunFrame();
-        if (match->controller().tacticsOpen()) match->controller().ConfirmTacticChanges();
-    }
+    void Frame() { Step(); }
     // The picture as the window shows it, then seen through a camera of the test's.
     render::Texture Draw(const Vector3& from, const Vector3& at, float fieldOfView = 50.0f) {
         scene.Show(match->match(), *match->controller().visuals(), 1.0f / 30.0f, nullptr, W, H);
@@ -83,16 +49,11 @@ struct BuiltInLooks : ::testing::Test {
         camera.fieldOfView = fieldOfView;
         camera.nearClipPlane = 0.1f;
         camera.LookAt(at);
-        renderer.Render(scene.scene(), W, H);
-        render::Texture frame(W, H);
-        renderer.ReadWindow(frame, W, H);
-        return frame;
+        return Render();
     }
     Vector3 Screen(const Vector3& world) { return scene.camera().WorldToScreenPoint(world); }
     static void Save(const render::Texture& frame, const std::string& name) {
-        const auto dir = std::filesystem::temp_directory_path() / "built-in-looks";
-        std::filesystem::create_directories(dir);
-        frame.WritePNG((dir / name).string());
+        WindowMatchScene::Save(frame, "built-in-looks", name);
     }
 };
 

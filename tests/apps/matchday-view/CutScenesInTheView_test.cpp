@@ -5,22 +5,14 @@
 // players hidden; a goal's celebration (started through the scene's seam,
 // and by the goal of a played match) shows the scorer's side dressed in
 // their kit in a huddle by the corner flag.
-#include "ControlledMatch.h"
-#include "MatchScene.h"
+#include "WindowMatchScene.h"
 #include "match/cutscenes/CutScenesController.h"
 #include "match/models/SkinnedMesh.h"
 #include "match/scene/MatchCutScenes.h"
-#include "match/scene/MatchSceneController.h"
-#include "match/scene/MatchSceneVisuals.h"
 #include "me/flow/cMatch.h"
-#include "platform/Clock.h"
-#include "platform/FrameLoop.h"
-#include "platform/gl/GlRenderer.h"
-#include "platform/gl/GlWindow.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "support/XvfbDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -33,56 +25,21 @@
 
 namespace {
 
-constexpr int W = 640, H = 360;
 using K = CutScenesController::eCutScene;
 
-Color chroma(const Color& c) {
-    const float m = std::max({c.r, c.g, c.b, 1e-3f});
-    return {c.r / m, c.g / m, c.b / m, 1};
-}
-float distance(const Color& a, const Color& b) {
-    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
-}
+using viewtest::chroma;
+using viewtest::distance;
 
-struct CutScenesInTheView : ::testing::Test {
-    testsupport::XvfbDisplay display;
-    gl::GlWindow window{"cut-scenes", W, H, true};
-    gl::GlRenderer renderer;
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::unique_ptr<matchview::ControlledMatch> match;
-    matchview::MatchScene scene;
-
-    void SetUp() override {
-        FrameLoop::Instance().Reset(clock);
-        matchview::ControlledMatchOptions play;
-        play.seed = 7;
-        play.dataFolder = TEST_DATA_DIR;
-        play.holdAtUserPauses = false;
-        play.speedLevel = 5;
-        match = std::make_unique<matchview::ControlledMatch>(play);
-    }
-    void TearDown() override {
-        match.reset();
-        FrameLoop::Instance().Reset();
-    }
+struct CutScenesInTheView : viewtest::WindowMatchScene {
+    void SetUp() override { StartMatch(5); }
     // One frame of the window: the loop, then the picture.
     void Frame() {
-        clock->Advance(1.0 / 30.0);
-        FrameLoop::Instance().RunFrame();
-        if (match->controller().tacticsOpen()) match->controller().ConfirmTacticChanges();
-        if (match->controller().visuals())
-            scene.Show(match->match(), *match->controller().visuals(), 1.0f / 30.0f, nullptr, W, H);
+        Step();
+        ShowPicture();
     }
-    render::Texture Draw() {
-        renderer.Render(scene.scene(), W, H);
-        render::Texture frame(W, H);
-        renderer.ReadWindow(frame, W, H);
-        return frame;
-    }
+    render::Texture Draw() { return Render(); }
     static void Save(const render::Texture& frame, const std::string& name) {
-        const auto dir = std::filesystem::temp_directory_path() / "cut-scenes-in-the-view";
-        std::filesystem::create_directories(dir);
-        frame.WritePNG((dir / name).string());
+        WindowMatchScene::Save(frame, "cut-scenes-in-the-view", name);
     }
     // The bodies of the people of the playing cut-scene.
     static std::vector<SkinnedMesh*> People() {

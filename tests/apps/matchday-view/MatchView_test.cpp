@@ -225,6 +225,9 @@ TEST_F(MatchViewFrames, KitsBallAndGrassAreWhereTheStateSays) {
             // The shirt: the chest, 1.3 m above the feet.
             const Vector3 s = cam.WorldToScreenPoint(at + Vector3(0, 1.3f, 0));
             if (!onScreen(s, w, h)) continue;
+            // The minimap covers the lower-right corner (256 x 176 of 1280 x 720).
+            const float k = static_cast<float>(h) / 720.0f;
+            if (s.x > static_cast<float>(w) - 256.0f * k && s.y < 176.0f * k) continue;
             ++seen[side];
             if (foundNear(pic, s, 2, [&](const Color& c) { return distance(chroma(c), shirts[side]) < 0.3f; }))
                 ++found[side];

@@ -5,6 +5,7 @@
 // search the friendly, the backend pairs them on one server, the game plays
 // the match the server streams to its end, and the backend settles the wager
 // on the server's signed result.
+#include "clans/chat/NatsChatService.h"
 #include "support/BackendUserCalls.h"
 #include "support/ChatServerProcess.h"
 #include "support/FileText.h"
@@ -14,10 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <set>
+#include <thread>
 
 using nlohmann::json;
 
@@ -97,6 +101,35 @@ constexpr const char* CLANS = "239 345";
 constexpr const char* ACCEPT_FIRST = "773 314";
 constexpr const char* ACCEPT_SECOND = "773 362";
 
+// A member on the clan's chat channel, as his game keeps him there while it
+// runs: his chat, pumped on a thread of its own until he goes.
+class ChatPresence {
+public:
+    ChatPresence(int port, std::int64_t clan, const std::string& uid, const std::string& token)
+        : chat_("nats://127.0.0.1:" + std::to_string(port)) {
+        chat_.SetUserId("clan" + std::to_string(clan) + "." + uid);
+        const clans::ChatStatus status = chat_.SetToken(token);
+        if (status.error) throw std::runtime_error("the chat refused the member's token: " + status.text);
+        chat_.Subscribe({"clan" + std::to_string(clan) + ".chat"}, true);
+        pump_ = std::thread([this] {
+            const auto start = std::chrono::steady_clock::now();
+            while (!stop_) {
+                chat_.Pump(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    }
+    ~ChatPresence() {
+        stop_ = true;
+        pump_.join();
+    }
+
+private:
+    clans::NatsChatService chat_;
+    std::atomic<bool> stop_{false};
+    std::thread pump_;
+};
+
 }  // namespace
 
 TEST(ClanFriendlyGame, AChallengeAcceptedInTheClanScreenIsPlayedOnlineAndTheServersResultSettlesTheWager) {
@@ -130,7 +163,10 @@ TEST(ClanFriendlyGame, AChallengeAcceptedInTheClanScreenIsPlayedOnlineAndTheServ
                            {"nameplateID", 1}, {"kitID", 1}, {"country", 44}, {"levelReq", 0}, {"type", 0}};
     const std::int64_t clan = calls.call("CreateClan", player, clanBody)["data"]["clan"]["ClanID"];
     giveClanJoiningMatches(rig.backend(), challenger.uid);
-    calls.call("JoinClan", challenger, {{"clanID", clan}});
+    const std::string challengerToken = calls.call("JoinClan", challenger, {{"clanID", clan}})["data"]["pubnubToken"];
+    // The challenger stays on the clan's chat channel, where the game looks
+    // for him when the challenge is accepted.
+    const ChatPresence challengerThere(chatPort, clan, challenger.uid, challengerToken);
     const json created = calls.call("CreateClanFriendlyMatch", challenger, {{"clanID", clan}, {"wager", 1}});
     ASSERT_TRUE(created.value("success", false)) << created.dump();
     const std::string friendly = created["friendlyMatchID"];
@@ -157,6 +193,12 @@ TEST(ClanFriendlyGame, AChallengeAcceptedInTheClanScreenIsPlayedOnlineAndTheServ
     ASSERT_TRUE(waitForLine(*game, std::regex("online search friendly " + friendly), std::chrono::seconds(90)))
         << game->output() << "\nthe backend was asked: " << asked();
     auto opponent = rig.client("home", {"--friendly", friendly, "--clan", std::to_string(clan), "--wager-tier", "1"});
+    // The match the game is in is kept as a friendly, so that a game
+    // started again during it ends it with a friendly's steps.
+    ASSERT_TRUE(waitForLine(*game, std::regex("online match started"), std::chrono::seconds(300)))
+        << game->output() << opponent->output();
+    const json saved = json::parse(FileText(folder / "app" / "online-match.json"), nullptr, false);
+    EXPECT_EQ(saved.value("friendly", false), true) << saved.dump();
     ASSERT_TRUE(waitForLine(*game, std::regex("online match end ([^ ]+) score"), std::chrono::seconds(600)))
         << game->output() << opponent->output();
     ASSERT_EQ(game->waitForExit(std::chrono::seconds(60)), 0) << game->output();
@@ -195,4 +237,13 @@ TEST(ClanFriendlyGame, AChallengeAcceptedInTheClanScreenIsPlayedOnlineAndTheServ
     EXPECT_EQ(userdata(calls, player)["GVX_Cash"], cashBefore - 50 + won) << output;
     const json data = userdata(calls, player);
     EXPECT_EQ(data["GVX_Division"].value("GamesPlayed", 0), 0) << data["GVX_Division"].dump();
+
+    // The opponent was found on the chat channel ("accepted" toast), and
+    // after the match the friendly's own post-match steps ran: no division
+    // record, the active challenge cleared.
+    EXPECT_NE(output.find("ClanHub - toast gvx-accepted-your-challenge"), std::string::npos) << output;
+    EXPECT_EQ(output.find("ClanHub - toast gvx-opponent-not"), std::string::npos) << output;
+    EXPECT_LT(output.find("ClanHub - toast gvx-accepted-your-challenge"), output.find("online search friendly")) << output;
+    EXPECT_NE(output.find("online friendly post-match"), std::string::npos) << output;
+    EXPECT_NE(output.find("online friendly over: no active challenge"), std::string::npos) << output;
 }

@@ -181,15 +181,7 @@ TEST(DevToolsScreens, TheDecisionViewRingsThePlayersInTheMatch) {
     BackendProcess backend;
     const fs::path dir = FreshFolder("devtools_decisions");
     const std::string out = PlayInWindow(backend, dir,
-                                         "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
-                                         "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
-                                         "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
-                                         "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
-                                         "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
-                                         "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
-                                         "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
-                                         "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-                                         "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
+                                         NewUserUpToTheFirstPack() + FIRST_PACK_CONTINUE +
                                          "once scene:Match after 6 shot before.png\n"
                                          "once scene:Match after 6.05 key F5\n"
                                          "once scene:Match after 6.1 shot after.png\n"

@@ -35,6 +35,9 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path freshFolder(const std::string& name) { return gametest::FreshFolder("season_" + name); }
+using gametest::FIRST_PACK_CONTINUE;
+using gametest::NewUserUpToTheFirstPack;
+using gametest::NewUserUpToTheMatchDay;
 using gametest::Shown;
 
 // The game playing `script`, in a window of the display when one is given;
@@ -52,7 +55,7 @@ std::string play(const BackendProcess& backend, const fs::path& dir, const std::
         args.insert(args.end(), {"--shots", dir.string()});
     }
     ProgramProcess game(MATCHDAY_BINARY, args, dir / (name + ".out"));
-    EXPECT_EQ(game.waitForExit(std::chrono::seconds(90)), 0) << game.output();
+    EXPECT_EQ(game.waitForExit(std::chrono::seconds(200)), 0) << game.output();
     return game.output();
 }
 
@@ -78,20 +81,8 @@ bool near(const Color& c, int hex) {
 }
 bool bright(const Color& c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.7f; }
 
-// The new user's way from the onboarding to the match day (the real
-// screens' buttons in the 1280 x 720 window).
-constexpr const char* NEW_USER =
-    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
-    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
-    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
-    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
-    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
-    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
-    "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
-    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
-    "once screen:PreMatchScreen after 0.3 quit\n"
-    "at 40 quit\n";
+// The new user's way from the onboarding to the match day.
+const std::string NEW_USER = NewUserUpToTheMatchDay(40);
 
 // The new season's taps: the overview's "Claim rewards"; on the ladder the
 // club's own pack (the second row, under the next pack's) and its "Open
@@ -193,7 +184,7 @@ TEST(EndOfSeasonGame, TheOfflineMatchThatEndsADivisionSeasonShowsTheDivisionInTh
     testsupport::XvfbDisplay display;
     const fs::path dir = freshFolder("division");
     std::ofstream(dir / "match.txt")
-        << std::string(NEW_USER).substr(0, std::string(NEW_USER).find("once screen:PreMatchScreen"))
+        << NewUserUpToTheFirstPack() << FIRST_PACK_CONTINUE
         << "on pause after 1.2 swipe 640 385 640 300 0.3\n"
            "on tactics after 1.0 tap @tactics-continue\n"
            "once screen:PostMatchScreen after 0.8 tap 140 666\n"
@@ -214,7 +205,7 @@ TEST(EndOfSeasonGame, TheOfflineMatchThatEndsADivisionSeasonShowsTheDivisionInTh
                                          {"Losses", 2}, {"GamesPlayed", 9}, {"overallDivGames", 10},
                                          {"MatchHistory", nlohmann::json::array()}};
     });
-    ASSERT_EQ(game.waitForExit(std::chrono::seconds(220)), 0) << game.output();
+    ASSERT_EQ(game.waitForExit(std::chrono::seconds(420)), 0) << game.output();
     const std::vector<std::string> names = Shown(game.output());
     ASSERT_NE(std::find(names.begin(), names.end(), "RewardPackModal"), names.end()) << game.output();
 

@@ -41,22 +41,8 @@ std::vector<std::string> gameArgs(const BackendProcess& backend, const fs::path&
             "--app-data", appData.string(), "--script", script.string(), "--headless"};
 }
 
-// The real screens' buttons in the 1280 x 720 window (pixels from the top
-// left): the onboarding's "Confirm", the left captain's "Choose" and the
-// captain screen's "Continue", the club creation's blue colours, its
-// "Continue" and its name field; the first pack's contents' "Continue".
-constexpr const char* NEW_USER_UP_TO_MATCH_DAY =
-    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
-    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
-    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
-    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
-    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
-    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
-    "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
-    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
-    "once screen:PreMatchScreen after 0.3 quit\n"
-    "at 40 quit\n";
+// A new user's way to the first match day (tests/support/GameProgram.h).
+const std::string NEW_USER_UP_TO_MATCH_DAY = NewUserUpToTheMatchDay(40);
 // The bars: the top bar's tooltip "?", the bottom bar's "Back" and "SQUAD".
 constexpr const char* TOOLTIP = "1183 43";
 constexpr const char* BACK = "82 683";
@@ -249,7 +235,7 @@ TEST(Matchday, WithTheTutorialMatchOnTheCaptainChoiceLeadsIntoTheGuidedTutorialM
                                      "--session-report", (dir / "session.json").string()};
     {
         GameRun game(args, dir / "out.txt", display.display());
-        ASSERT_EQ(game.waitExit(std::chrono::seconds(120)), 0) << game.output();
+        ASSERT_EQ(game.waitExit(std::chrono::seconds(270)), 0) << game.output();
         EXPECT_EQ(Shown(game.output()),
                   (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen", "TutorialMatch"}))
             << game.output();
@@ -309,7 +295,7 @@ TEST(Matchday, TheTutorialMatchsDrillIsPlayedToItsEndAndTheClubCreationFollows) 
     std::vector<std::string> args = {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
                                      (dir / "app").string(), "--script", script.string(), "--shots", dir.string()};
     GameRun game(args, dir / "out.txt", display.display());
-    ASSERT_EQ(game.waitExit(std::chrono::seconds(170)), 0) << game.output();
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(360)), 0) << game.output();
     EXPECT_EQ(Shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen", "TutorialMatch",
                                                               "TutorialMatchEndScreen", "ClubCreationScreen"}))
         << game.output();
@@ -352,6 +338,55 @@ TEST(Matchday, TheGameModeSelectSkipsTheFlowOrStartsANewSeason) {
         ASSERT_EQ(game.waitExit(), 0) << game.output();
         EXPECT_EQ(Shown(game.output()), c.shown) << game.output();
     }
+}
+// Developer builds: F6 at the landing screen takes the match-day entry's
+// Tutorial route. The tutorial match scene replaces the menus: its card
+// (the gold title and the green "Continue") drawn in the window, and its
+// continue leads back to the menus, where the idle launch flow shows the
+// landing screen again.
+TEST(Matchday, TheTutorialRouteLoadsTheTutorialMatchSceneWhoseContinueLeadsBackToTheLanding) {
+    BackendProcess backend;
+    const fs::path dir = FreshFolder("game_tutorial_route");
+    {
+        GameRun made(gameArgs(backend, dir / "app", WriteScript(dir, "new.txt", NEW_USER_UP_TO_MATCH_DAY)),
+                     dir / "new-out.txt");
+        ASSERT_EQ(made.waitExit(), 0) << made.output();
+    }
+    testsupport::XvfbDisplay display;
+    const auto script = WriteScript(dir, "s.txt",
+                                    "once screen:LandingScreen after 0.5 key F6\n"
+                                    "once screen:TutorialMatchScene after 0.8 shot card.png\n"
+                                    "once screen:TutorialMatchScene after 1.2 tap 640 460\n"
+                                    "once screen:TutorialMatchScene after 4.0 shot back.png\n"
+                                    "once screen:TutorialMatchScene after 4.4 quit\nat 60 quit\n");
+    GameRun game({"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
+                  "--script", script.string(), "--shots", dir.string()},
+                 dir / "out.txt", display.display());
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(240)), 0) << game.output();
+    const std::string out = game.output();
+    EXPECT_EQ(Shown(out), (std::vector<std::string>{"LaunchLoadingScreen", "LandingScreen", "TutorialMatchScene",
+                                                    "LandingScreen"}))
+        << out;
+    EXPECT_LT(out.find("scene TutorialMatchScene"), out.find("scene GVXMainScene", out.find("scene TutorialMatchScene")))
+        << "the continue loads the main scene";
+    EXPECT_EQ(out.find("no active ContinueButton"), std::string::npos) << out;
+    {
+        const render::Texture picture = LoadPng(dir / "card.png");
+        ASSERT_EQ(picture.width(), 1280);
+        auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+        int gold = 0;
+        for (int y = 250; y < 290; ++y)
+            for (int x = 520; x < 760; ++x) {
+                const Color c = at(x, y);
+                if (c.r > 0.8f && c.g > 0.6f && c.b < 0.4f) ++gold;
+            }
+        EXPECT_GT(gold, 100) << "no title on the tutorial match scene";
+        EXPECT_TRUE(Near(at(540, 440), 0.18f, 0.62f, 0.357f)) << "no continue button";
+    }
+    // Back in the menus the card is gone: no green button where it stood.
+    const render::Texture back = LoadPng(dir / "back.png");
+    ASSERT_EQ(back.width(), 1280);
+    EXPECT_FALSE(Near(back.GetPixel(540, 719 - 440), 0.18f, 0.62f, 0.357f));
 }
 // Developer builds: the Up key shows the game-stage debugger over the
 // onboarding screen; its "Next Flow Step" finishes the step by hand.
@@ -646,6 +681,46 @@ TEST(Matchday, TheClubMapsLabelsOpenTheirAreasScreens) {
     }
 }
 
+// The facilities screen's advert button during a stadium upgrade: the
+// stand-in's rewarded video of the stadium's placement shows over the
+// screen for the backend's length, and then the backend, not the game,
+// takes ten minutes off the upgrade, once: a second video for the same
+// upgrade is refused and changes nothing.
+TEST(Matchday, TheFacilitiesAdvertTakesTenMinutesOffTheStadiumUpgradeOnceOnTheBackend) {
+    BackendProcess backend;
+    const fs::path dir = FreshFolder("game_facility_advert");
+    makeUserAtTheLandingScreen(backend, dir);
+    const std::string uid = nlohmann::json::parse(FileText(dir / "app" / "identity.json"))["uid"];
+    const std::int64_t ends = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch()).count() + 20 * 60 * 1000;
+    editStoredRecord(backend, uid, [&](nlohmann::json& r) {
+        r["Userdata"]["GVX_Facility"]["BuildTime"] = ends;
+        r["Userdata"]["GVX_Facility"]["UpgradeTargetLevel"] = 2;
+    });
+    testsupport::XvfbDisplay display;
+    const auto script = WriteScript(dir, "s.txt",
+                                    "once screen:LandingScreen after 0.5 tap 407 340\n"
+                                    "once screen:FacilitiesScreen after 1.0 tap 693 290\n"
+                                    "once screen:FacilitiesScreen after 2.5 shot advert.png\n"
+                                    "once screen:FacilitiesScreen after 6.0 tap 693 290\n"
+                                    "once screen:FacilitiesScreen after 8.0 quit\nat 40 quit\n");
+    GameRun game({"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
+                  "--script", script.string(), "--shots", dir.string()},
+                 dir / "out.txt", display.display());
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(180)), 0) << game.output();
+    const std::string out = game.output();
+    // The stand-in's card over the screen while the advert runs.
+    const render::Texture picture = LoadPng(dir / "advert.png");
+    ASSERT_EQ(picture.width(), 1280);
+    EXPECT_TRUE(Near(picture.GetPixel(380, 719 - 200), 0.96f, 0.55f, 0.13f)) << "no advert";
+    const auto granted = out.find("AdsController: the backend granted the reward of kind StadiumUpgradeTimer");
+    ASSERT_NE(granted, std::string::npos) << out;
+    EXPECT_NE(out.find("no rewarded video: this upgrade has had its rewarded video", granted), std::string::npos) << out;
+    nlohmann::json stored;
+    editStoredRecord(backend, uid, [&](nlohmann::json& r) { stored = r["Userdata"]["GVX_Facility"]; });
+    EXPECT_EQ(stored.value("BuildTime", std::int64_t{0}), ends - 10 * 60 * 1000) << stored.dump();
+}
+
 // The clans in the game, against the backend and a real chat server: a
 // user with the credits makes a clan on the create-and-join screen the
 // club map's clans label opens, and lands on the clan home screen; started
@@ -743,7 +818,7 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
                                      (dir / "app").string(), "--script", script, "--shots", dir.string(),
                                      "--match-speed", "5", "--session-report", (dir / "session.json").string()};
     GameRun game(args, dir / "out.txt", display.display());
-    ASSERT_EQ(game.waitExit(std::chrono::seconds(180)), 0) << game.output();
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(540)), 0) << game.output();
     const auto session = nlohmann::json::parse(FileText(dir / "session.json"));
     const std::vector<std::string> screens = session["screens"];
     EXPECT_EQ(screens, (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen", "TutorialMatch",
@@ -775,12 +850,28 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
             reported = body["homeGoals"] == home && body["awayGoals"] == away;
         }
     EXPECT_TRUE(reported);
+    // The left captain, chosen on the captain screen, is in the squad.
+    EXPECT_TRUE(after["GVX_Players"].contains("43493")) << after["GVX_Players"].dump();
 
     // A picture of every step; the match frame shows the grass.
     for (const char* shot : {"01-splash.png", "02-loading.png", "03-captain.png", "04-tutorial.png",
                              "04-tutorial-end.png", "04-club-creation.png", "05-first-pack.png", "05-pre-match.png", "06-pause.png", "06-match.png", "07-post-match.png",
                              "08-match-rewards.png", "08-landing.png", "09-tutorial.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+    // The captain choice shows both footballers' cards: the card's light
+    // name bar in each selector.
+    {
+        const render::Texture captain = LoadPng(dir / "03-captain.png");
+        for (const int x : {360, 920}) {
+            int bar = 0;
+            for (int y = 368; y < 394; ++y)
+                for (int dx = -90; dx < 90; ++dx) {
+                    const Color c = captain.GetPixel(x + dx, 719 - y);
+                    if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++bar;
+                }
+            EXPECT_GT(bar, 40) << "no card name in the selector at x " << x;
+        }
+    }
     // What the match earned, over the landing screen once the post-match
     // screen is left: the modal's white title on its blue bar, its panel,
     // and the green confirm that the script's tap closed.

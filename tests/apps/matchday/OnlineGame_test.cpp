@@ -441,6 +441,7 @@ TEST_F(OnlineGame, AGameStoppedMidMatchAndStartedAgainRejoinsThatMatchAndFinishe
     EXPECT_EQ(fs::status(saved).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     const json match = json::parse(FileText(saved), nullptr, false);
     EXPECT_EQ(match.value("uid", ""), gameUid(folder));
+    EXPECT_EQ(match.value("friendly", true), false) << "a division match is no friendly";
 
     // Started again, as the same user: it rejoins that match (no new
     // search), catches up and plays it to its end.
@@ -511,7 +512,8 @@ TEST_F(OnlineGame, AnEmoteTheUserSendsGoesThroughTheServerAndShowsOnHisSide) {
 
 TEST_F(OnlineGame, TheUserAsksForATacticsPauseAndBringsASubstituteOnThroughTheServer) {
     // The tactics button, then in the in-match tactics screen the third
-    // card of the bench dragged onto the sixth on the pitch, and continue.
+    // card of the bench dragged onto the sixth on the pitch, and continue;
+    // the half-time break that follows counts the substitutions afresh.
     ASSERT_NO_FATAL_FAILURE(Play("once online:match after 2 tap 1086 36\n"
                                  "once online:tactics after 0.5 shot tactics.png\n"
                                  "once online:tactics after 1 swipe @tactics-bench-2 @tactics-pitch-5 0.6\n"
@@ -530,6 +532,13 @@ TEST_F(OnlineGame, TheUserAsksForATacticsPauseAndBringsASubstituteOnThroughTheSe
     ASSERT_TRUE(sub.is_object());
     const json body = json::parse(sub["body"].get<std::string>());
     EXPECT_EQ(body["playerIDs"].size(), 1u) << body.dump();
+    // The first half's substitution counts until the half-time break ends;
+    // then the second half has its three again, once.
+    EXPECT_NE(output.find("online tactics half time over: substitutions counted again (1 used before)"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("substitutions counted again"), output.rfind("substitutions counted again")) << output;
+    EXPECT_LT(output.find("online tactics taken"), output.find("substitutions counted again")) << output;
     EXPECT_EQ(rig->result("b")["end"], "MatchEnd");
     EXPECT_TRUE(rig->received("b") == rig->serverSent());
     // As pixels: the screen's pitch over the match; after the drop the

@@ -8,6 +8,7 @@
 // process of its own) and granted by the backend. The screenshots are read
 // back as pixels.
 #include "support/BackendProcess.h"
+#include "support/GameProgram.h"
 #include "support/ProgramProcess.h"
 #include "support/StoreProcess.h"
 #include "support/StoredRecord.h"
@@ -31,6 +32,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using gametest::NewUserUpToTheFirstPack;
+using gametest::NewUserUpToTheMatchDay;
 
 fs::path freshFolder(const std::string& name) {
     const fs::path dir = fs::temp_directory_path() / ("matchday_pack_" + std::to_string(::getpid()) + "_" + name);
@@ -67,15 +70,7 @@ int count(const render::Texture& f, int left, int top, int width, int height, co
 // left captain and "Continue", the blue colours, the name), then the first
 // pack's cut-scene: shots while the pack rises, during the walk-out and on
 // the first card; the skip button (bottom right); the contents' "Continue".
-constexpr const char* FIRST_PACK =
-    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
-    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
-    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
-    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
-    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
-    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
-    "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
-    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
+const std::string FIRST_PACK = NewUserUpToTheFirstPack() +
     "once pack:burst after 0.1 shot pack-burst.png\n"
     "once pack:walk-out after 1.6 shot pack-walk-out.png\n"
     "once pack:card after 0.3 shot pack-card.png\n"
@@ -86,18 +81,7 @@ constexpr const char* FIRST_PACK =
     "at 120 quit\n";
 
 // A new user up to the match day, headless (the game's first session).
-constexpr const char* NEW_USER =
-    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
-    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
-    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
-    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
-    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
-    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
-    "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
-    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
-    "once screen:PreMatchScreen after 0.3 quit\n"
-    "at 60 quit\n";
+const std::string NEW_USER = NewUserUpToTheMatchDay(60);
 
 std::vector<std::string> gameArgs(const BackendProcess& backend, const fs::path& dir, const fs::path& script) {
     return {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
@@ -212,6 +196,17 @@ TEST(PackOpening, ABoughtPackPlaysItsCutSceneToTheEndBeforeItsContents) {
     const render::Texture card = loadPng(dir / "pack-shop-card.png");
     EXPECT_GT(count(card, 540, 30, 200, 110, [](const Color& c) { return c.r > 0.8f && c.g > 0.65f && c.b < 0.5f; }), 300);
     EXPECT_GT(count(card, 540, 220, 200, 260, [](const Color& c) { return c.r + c.g + c.b > 1.2f; }), 4000);
+    // The contents: the currency bar above the modal (cash green, coins
+    // gold) and the pack's cash on its plate after the players.
+    const render::Texture contents = loadPng(dir / "pack-shop-contents.png");
+    const auto green = [](const Color& c) { return c.g > 0.65f && c.r < 0.45f && c.b < 0.55f; };
+    const auto gold = [](const Color& c) { return c.r > 0.85f && c.g > 0.7f && c.b < 0.35f; };
+    EXPECT_GT(count(contents, 395, 10, 236, 40, green), 4000) << "the cash counter";
+    EXPECT_GT(count(contents, 649, 10, 236, 40, gold), 4000) << "the coins counter";
+    EXPECT_GT(count(contents, 249, 469, 196, 49, green), 4000) << "the pack's cash";
+    // The opening's analytics in the game's event log.
+    const std::string events = readFile(dir / "app" / "events.jsonl");
+    EXPECT_NE(events.find("\"event\":\"packOpen\""), std::string::npos) << events;
 }
 
 // With the local store stand-in, a coin bundle bought on the coins tab is
@@ -233,6 +228,9 @@ TEST(StoreStandIn, ACoinBundleBoughtOnTheCoinsTabIsSoldByTheStoreAndGrantedByThe
                              "once screen:CoinsScreen after 5.3 quit\n"
                              "at 60 quit\n";
     ::setenv("DISPLAY", display.display().c_str(), 1);
+    // Mesa leaves its drivers' allocations at exit: no leak check for the
+    // windowed game in the sanitizer build.
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     std::vector<std::string> args = gameArgs(backend, dir, script);
     args.insert(args.end(), {"--store", store.address()});
     const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];

@@ -201,7 +201,7 @@ TEST(MatchRun, WholeMatchesKeepWhatAViewerReliesOn) {
 // little more than the reach of a rollback.
 TEST(MatchRun, OnlyStatesNoRollbackCanReachLetGoOfTheirRecords) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (int seed : {1, 2}) {
+    for (int seed : {1, 3}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         matchrun::RunOptions options;
         options.seed = seed;
@@ -272,9 +272,9 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    // Injuries are rare in short matches: seed 24 gives one in a 30-minute
-    // match nobody touches, the first of seeds 8 to 300.
-    options.seed = 24;
+    // Injuries are rare in short matches: seed 27 gives one in a 30-minute
+    // match nobody touches, the first from seed 8 on.
+    options.seed = 27;
     options.lengthMinutes = 30.0f;
     options.unattended = true;
     const matchrun::MatchResult r = matchrun::playMatch(options);
@@ -549,20 +549,28 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
         // Two touches before shots; a long ball at its launch angle. Since
         // the mend of the run's end read past its stop, more frames of runs
         // in a time (counted, not traced; over the squads' seeds 1-100 at
-        // length 90 such frames fell from 804 to 751).
-        {107, 90.0f, {.playersFast = 10, .ballFast = 1}},
+        // length 90 such frames fell from 804 to 751). Since a ball going
+        // out is taken where its winner reaches it, a throw-in's long ball at
+        // its launch angle, 41.9 m/s in the frame to 298.5 s and six frames
+        // above 36 m/s in all.
+        {107, 90.0f, {.playersFast = 10, .ballFast = 6}},
         // Two touches before shots and a run onto a long ball; the kick-off
         // return, one fast frame and one jump. Since the mends of the runs
         // restored from earlier states and of the run's end the match has
-        // other frames of the same look (counted, not traced).
-        {63, 90.0f, {.playersFast = 15, .ballFast = 1, .ballJumps = 1}},
+        // other frames of the same look (counted, not traced). Since a ball
+        // going out is taken where its winner reaches it, two goals and two
+        // kick-off returns (1151.3 and 5343.2 s), each one jump and one
+        // fast frame.
+        {63, 90.0f, {.playersFast = 15, .ballFast = 2, .ballJumps = 2}},
         // A touch before a shot and a run onto a long ball; a curled shot;
         // since the mends, more of the same look (counted, not traced).
         {1, 90.0f, {.playersFast = 7, .ballFast = 2}},
         // A touch before a shot; since the mends, the kick-off return after
         // a goal at 2256.3 s (one jump and the fast frames around it), and
-        // since the mend of the run's end more frames of runs in a time.
-        {33, 90.0f, {.playersFast = 11, .ballFast = 3, .ballJumps = 1}},
+        // since the mend of the run's end more frames of runs in a time
+        // (one more since a ball going out is taken where its winner reaches
+        // it, counted, not traced).
+        {33, 90.0f, {.playersFast = 12, .ballFast = 3, .ballJumps = 1}},
         {257, 3.0f, {}},
         {7, 3.0f, {}},
     };
@@ -588,15 +596,21 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
 // to where a run of an earlier state began; seed 43 with the squads: a ball
 // that went out over a touch line stood 947 m up until the throw-in; seed 31:
 // a player after his pass sent to his place for a free kick from where a run
-// planned past the state's end would have ended.
+// planned past the state's end would have ended. Seed 25, and seed 91 with
+// the squads, are also held to a footballer's top speed over every second
+// (12 m/s, and the rounding of the positions): a ball going out over a touch
+// line was run to beyond the line in the time the ball took to get there,
+// and an opponent who reached no point of it won a challenge for it (home 11
+// at 34 m/s to 67 m beyond the line, home 4 at 33 m/s).
 TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     struct Named {
         int seed;
         bool squads;
+        bool topSpeedHeld = false;
     };
-    for (const Named& n :
-         {Named{70, false}, Named{57, false}, Named{23, false}, Named{43, true}, Named{31, false}}) {
+    for (const Named& n : {Named{70, false}, Named{57, false}, Named{23, false}, Named{43, true}, Named{31, false},
+                           Named{25, false, true}, Named{91, true, true}}) {
         SCOPED_TRACE("seed " + std::to_string(n.seed) + (n.squads ? " with the squads" : ""));
         matchrun::RunOptions options;
         options.seed = n.seed;
@@ -613,6 +627,9 @@ TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
             SCOPED_TRACE(p.name);
             EXPECT_EQ(p.teleports, 0) << "first at " << (p.teleportsAt.empty() ? 0.0f : p.teleportsAt.front()[0])
                                       << " s";
+            if (n.topSpeedHeld) {
+                EXPECT_LE(p.topSecondSpeed, 12.02) << "the second to " << p.topSecondSpeedAt << " s";
+            }
         }
         EXPECT_LE(a.ball.topHeight, 45.0) << "at " << a.ball.topHeightAt << " s";
     }

@@ -228,9 +228,18 @@ TEST(ClanTraffic, ChallengesAndTheirUpdatesComeFromTheBackendOnly) {
     accepted["awayUID"] = "m1";
     h.hub->Dispatch(clans::ChatMessageAction{"clan7.friendlies", "updated", accepted.dump(), 17'000'000'000'000'000, "m1"});
     EXPECT_TRUE(joined.empty());
+    EXPECT_TRUE(h.toasts.empty());
     h.hub->Dispatch(clans::ChatMessageAction{"clan7.friendlies", "updated", accepted.dump(), 17'000'000'000'000'000, "_backend"});
-    EXPECT_EQ(joined, (std::vector<std::string>{"t1"}));
+    ASSERT_TRUE(h.hub->activeChallengeMessage);
     EXPECT_EQ(h.hub->activeChallengeMessage->friendlyMatchData.awayUID, "m1");
+    EXPECT_EQ(h.hub->FriendlyTicketID, "t1");
+    // The backend's notice asks who is on the chat channel; without a chat
+    // server nobody is, so the friendly is not played (FriendlyAcceptance
+    // plays it with the opponent there).
+    h.chat.Pump(1.0);
+    EXPECT_TRUE(joined.empty());
+    EXPECT_EQ(h.toasts, (std::vector<std::string>{"gvx-opponent-not-online"}));
+    EXPECT_FALSE(h.hub->activeChallengeMessage);
 }
 
 TEST(ClanHub, RightsFollowTheViewersOwnRole) {

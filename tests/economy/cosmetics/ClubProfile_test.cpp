@@ -9,6 +9,7 @@
 
 #include "app/analytics/FirebaseEventLogger.h"
 #include "app/backend/ServerCallServices.h"
+#include "app/core/AppControllerServices.h"
 #include "economy/cosmetics/ClubCosmeticSelectors.h"
 #include "economy/cosmetics/EditClubModal.h"
 #include "economy/cosmetics/ObjectiveTab.h"
@@ -255,4 +256,74 @@ TEST_F(BackendProfileScene, AnObjectiveClaimedByATapIsPaidByTheBackendOnce) {
     ASSERT_TRUE(pump([&] { return !tab->ClaimReason(0).empty(); }));
     EXPECT_EQ(tab->ClaimReason(0), "this objective's reward has been claimed already");
     EXPECT_EQ(stored()["Credits"].get<std::int64_t>(), credits + 25);
+}
+
+// A claimed pack reward is opened at once: the profile modal closes, the
+// backend opens the pack the claim put on the account (its players the
+// account's), and the result goes to the game's pack opening under the
+// pack's key. The pack is opened once: the account holds it no more.
+TEST_F(BackendProfileScene, AClaimedPackRewardIsOpenedByTheBackendAndGoesToThePackOpening) {
+    editStoredRecord(*session.backend, session.uid, [](json& r) {
+        r["Userdata"]["ObjcetivesDaily"] = json::array({{{"ID", 6}, {"Category", 0}, {"Name", "gvx-goals-this-match"},
+                                                         {"Description", "gvx-total-number"}, {"complete", true},
+                                                         {"claimed", false}, {"Value", {1, nullptr, nullptr}},
+                                                         {"Reward", {{"itemID", 2}, {"packID", "gold"}, {"packType", 3}}}}});
+    });
+    session.load();
+    struct Opening {
+        json pack;
+        std::string key;
+    };
+    std::vector<Opening> openings;
+    AppControllerServices::LoadPackOpeningScene = [&openings](const json& pack, const std::string& key) {
+        openings.push_back({pack, key});
+    };
+    const std::size_t squadBefore = stored()["GVX_Players"].size();
+    EditClubModal* m = open();
+    ASSERT_TRUE(m);
+    click(root(m), "Modal_Template/Tabs/ObjAward");
+    GameObject* row = Find(root(m), "Modal_Template/Objectives/ObjectiveScrollView/Viewport/OptionsPanel/Objective0");
+    ASSERT_TRUE(row && row->activeInHierarchy());
+    click(row, "x_Button_Primary");
+    ASSERT_TRUE(pump([&] {
+        frame();
+        return !openings.empty();
+    }));
+    AppControllerServices::LoadPackOpeningScene = [](const json&, const std::string&) {};
+    frame();
+    EXPECT_FALSE(modals().CheckModalActive(M::EditClub));
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_EQ(openings[0].key, "Gold#SeasonPass#3");
+    const json& given = openings[0].pack["updatedData"]["GVX_Players"];
+    ASSERT_TRUE(given.is_object());
+    EXPECT_FALSE(given.empty());
+    const json data = stored();
+    EXPECT_TRUE(data["ObjcetivesDaily"][0]["claimed"].get<bool>());
+    EXPECT_FALSE(data["GVX_Packs"].contains("Gold#SeasonPass#3")) << data["GVX_Packs"].dump();
+    const auto held = account().Packs();
+    EXPECT_EQ(held.contains("Gold#SeasonPass#3") ? held.at("Gold#SeasonPass#3") : 0, 0) << "none left to open again";
+    EXPECT_EQ(data["GVX_Players"].size(), squadBefore + given.size());
+    for (const auto& [id, card] : given.items()) {
+        EXPECT_TRUE(data["GVX_Players"].contains(id)) << id;
+        EXPECT_TRUE(account().HasPlayer(std::stoi(id))) << id;
+    }
+}
+
+// A pack reward the account does not hold opens nothing (the profile modal
+// still closes).
+TEST_F(BackendProfileScene, APackRewardTheAccountDoesNotHoldOpensNothing) {
+    EditClubModal* m = open();
+    ASSERT_TRUE(m);
+    int openings = 0;
+    AppControllerServices::LoadPackOpeningScene = [&openings](const json&, const std::string&) { ++openings; };
+    auto reward = std::make_shared<PackReward>();
+    reward->itemID = 2;
+    reward->packID = "silver";
+    reward->packType = 1;
+    ObjectiveTab::OpenPack(reward);
+    frame();
+    frame();
+    EXPECT_FALSE(modals().CheckModalActive(M::EditClub));
+    EXPECT_EQ(openings, 0);
+    AppControllerServices::LoadPackOpeningScene = [](const json&, const std::string&) {};
 }

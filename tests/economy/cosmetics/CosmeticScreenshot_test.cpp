@@ -7,8 +7,10 @@
 // claimed mark, and its three tabs reuse the rows.
 #include "CosmeticFixture.h"
 
+#include "app/events/AppEvents.h"
 #include "economy/cosmetics/ColourSelectModal.h"
 #include "economy/cosmetics/CosmeticModalRecords.h"
+#include "economy/cosmetics/EditClubModal.h"
 #include "economy/cosmetics/EditCosmetics.h"
 #include "economy/cosmetics/ObjectiveTab.h"
 #include "economy/cosmetics/StadiumCosmeticModal.h"
@@ -20,6 +22,8 @@
 #include "ui/shell/AppBus.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace GVX;
 using namespace cosmetictest;
@@ -138,6 +142,71 @@ TEST_F(CosmeticScreenshot, TheClubProfileShowsTheClubsBadgeNamesAndRecord) {
     for (int x = static_cast<int>(name.x); x < static_cast<int>(name.x + name.width / 2); ++x)
         darkest = std::min(darkest, Light(At(f, static_cast<float>(x), name.y + name.height / 2)));
     EXPECT_LT(darkest, 0.3f);
+}
+
+// A new choice drawn into a container plays its creation animation: the
+// container pops (larger on screen part way) and rests as laid out at its end;
+// each container plays its own event's animation.
+TEST_F(CosmeticScreenshot, ANewChoicePopsItsContainerAndItRestsAsLaidOut) {
+    account().SetCosmetics_Badges({4});
+    club([](Club& k) { k.BadgeID = 4; });
+    modals().ShowModal(UIConstants::Modal::EditClub);
+    frame();
+    GameObject* m = modal("EditClubModal");
+    ASSERT_TRUE(m);
+    frame();
+    const std::string customise = "Modal_Template/Content/CustomisePanel/";
+    struct Case {
+        const char* container;
+        std::function<void()> emit;
+    };
+    const Case cases[] = {
+        {"BadgeCreation/BadgeSelector/BadgeContainer", [this] { bus().Emit(BadgeCreationAnimation("BadgeElementShow")); }},
+        {"KitPanel/KitSelector", [this] { bus().Emit(KitCreationAnimation("KitElementShow")); }},
+        {"BadgeCreation/NameplateSelection/NameplateContainer",
+         [this] { bus().Emit(NameplateAnimation("NameplateElementShow")); }},
+    };
+    // The badge's colour in and around the image's laid-out place.
+    const auto badgePixels = [&](const render::Texture& f, const ui::Rect& r) {
+        int n = 0;
+        for (int y = static_cast<int>(r.y - r.height * 0.2f); y < static_cast<int>(r.y + r.height * 1.2f); ++y)
+            for (int x = static_cast<int>(r.x - r.width * 0.2f); x < static_cast<int>(r.x + r.width * 1.2f); ++x)
+                if (OverlayPixels::Near(f.GetPixel(x, y), ArtColour(4), 0.04f)) ++n;
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.container);
+        GameObject* container = Find(m, customise + c.container);
+        ASSERT_TRUE(container);
+        const bool badge = std::string(c.container).find("Badge") != std::string::npos &&
+                           std::string(c.container).find("Nameplate") == std::string::npos;
+        ui::Canvas::UpdateAllLayouts();
+        const ui::Rect rest = OnScreen(container);
+        const ui::Rect image = OnScreen(Find(container, "Image"));
+        const int atRest = badge ? badgePixels(Draw("badge-rest"), image) : 0;
+        c.emit();
+        // Part way: larger than laid out.
+        for (int i = 0; i < 13; ++i) frame(1.0 / 60.0);
+        ui::Canvas::UpdateAllLayouts();
+        const ui::Rect popped = OnScreen(container);
+        EXPECT_GT(popped.width, rest.width * 1.03f);
+        EXPECT_GT(popped.height, rest.height * 1.03f);
+        if (badge) {
+            EXPECT_GT(badgePixels(Draw("badge-pop"), image), atRest * 1.08) << atRest;
+        }
+        for (int i = 0; i < 30; ++i) frame(1.0 / 60.0);
+        ui::Canvas::UpdateAllLayouts();
+        const ui::Rect after = OnScreen(container);
+        EXPECT_NEAR(after.x, rest.x, 0.5f);
+        EXPECT_NEAR(after.width, rest.width, 0.5f);
+        EXPECT_NEAR(after.height, rest.height, 0.5f);
+        if (badge) {
+            EXPECT_EQ(badgePixels(Draw("badge-after"), image), atRest);
+        }
+    }
+    auto* profile = m->GetComponent<EditClubModal>();
+    EXPECT_EQ(profile->animationsPlayed, (std::vector<std::string>{"badge BadgeElementShow", "kit KitElementShow",
+                                                                   "name plate NameplateElementShow"}));
 }
 
 TEST_F(CosmeticScreenshot, TheColourModalShowsItsSwatches) {

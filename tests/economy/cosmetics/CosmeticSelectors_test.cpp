@@ -6,6 +6,7 @@
 // write their choice into the club record, and the stadium cosmetic modal's
 // owned and locked cells.
 #include "CosmeticFixture.h"
+#include "support/LogCapture.h"
 
 #include "app/core/MainSceneLaunchFlowController.h"
 #include "economy/cosmetics/ColourSelectModal.h"
@@ -450,5 +451,40 @@ TEST_F(SelectorScene, AColourSwatchClosesTheColourModalAndReplaysTheSelectorsAni
         EXPECT_FALSE(modal("ColourSelectModal"));
         EXPECT_EQ(heard, std::vector<std::string>{"kit BadgeElementShow"});
         EXPECT_EQ(edit.NewKit->ItemID, before) << "nothing else changes";
+    }
+}
+
+// The products named by "Individual_Product_Object" go on sale; its
+// compiled-in default (a sale banner's shape, with no list) puts none on
+// sale and is no error; a text that is not such an object is logged.
+TEST_F(StadiumModalScene, TheIndividuallyListedProductsGoOnSaleAndTheDefaultPutsNoneWithoutAnError) {
+    struct Case {
+        std::optional<std::string> value;
+        std::vector<bool> onSale;  // the fixture's seats 1 to 5
+        bool logged;
+    };
+    const std::string banner = R"({"Header": "iap-sale-bund","Description": "iap-sale-descrip-bund",)"
+                               R"("Sale_Background_Image": "Bundle1","Sale_Product_Image": null,)"
+                               R"("Sale_Start_Timestamp": 1662426797461,"Sale_End_Timestamp": 1667174400000})";
+    const Case cases[] = {
+        {std::nullopt, {false, false, false, false, false}, false},
+        {banner, {false, false, false, false, false}, false},
+        {R"({"IAPSaleProducts": ["Stadium_Seat_2", "Stadium_Seat_5"]})", {false, true, false, false, true}, false},
+        {R"({"IAPSaleProducts": "Stadium_Seat_2"})", {false, false, false, false, false}, true},
+        {"not a list", {false, false, false, false, false}, true},
+    };
+    for (const Case& c : cases) {
+        LogLines log(Debug::Level::Error);
+        loader.RemoteConfigValue = [&](const std::string& key) -> std::optional<std::string> {
+            if (key == "Individual_Product_Object") return c.value;
+            return std::nullopt;
+        };
+        loader.OnProductsLoaded();
+        auto* cosmetics = loader.Controller.GetCategoryByName("Cosmetics");
+        ASSERT_NE(cosmetics, nullptr);
+        std::vector<bool> onSale;
+        for (const auto& product : cosmetics->Products) onSale.push_back(product.OnSale);
+        EXPECT_EQ(onSale, c.onSale) << c.value.value_or("none");
+        EXPECT_EQ(log.mentions("Individual_Product_Object could not be read"), c.logged) << c.value.value_or("none");
     }
 }

@@ -12,7 +12,7 @@
 #include "economy/screens/CoinsScreen.h"
 #include "support/ShopTabScene.h"
 #include "support/LogCapture.h"
-#include "support/StoreProcess.h"
+#include "support/StoreFront.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +34,6 @@ struct CurrencyTabs : shoptest::ShopTabScene {
 };
 
 // The tabs with the store stand-in running and the backend holding its key.
-struct StoreFront {
-    StoreProcess store;
-    BackendProcess::Options withStore() const {
-        BackendProcess::Options options;
-        options.config["storePublicKey"] = store.publicKeyFile().string();
-        return options;
-    }
-};
-
 struct StoreCurrencyTabs : StoreFront, shoptest::ShopTabScene {
     StoreCurrencyTabs() : ShopTabScene("store-currency-tabs", 150, withStore(), store.address()) {}
 };

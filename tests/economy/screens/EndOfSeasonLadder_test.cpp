@@ -7,11 +7,14 @@
 // own rules on a made-up ladder (the rows' order, the price, the top pack,
 // the picks' card sums, no picks at all).
 #include "support/ShopTabScene.h"
+#include "support/StoreFront.h"
 
 #include "app/events/AppEvents.h"
 #include "app/account/GVXAccount.h"
 #include "app/data/StaticData.h"
 #include "app/core/Translation.h"
+#include "app/backend/ServerCallServices.h"
+#include "economy/screens/CoinsScreen.h"
 #include "economy/screens/EndOfSeasonOverviewScreen.h"
 #include "economy/screens/EndofSeasonRewardLadderScreen.h"
 #include "economy/screens/PlayerPickModal.h"
@@ -32,7 +35,9 @@ using M = UIConstants::Modal;
 namespace {
 
 struct LadderScene : shoptest::ShopTabScene {
-    LadderScene() : ShopTabScene("end-of-season-ladder", 150) {
+    // `backendOptions` and `storeAddress` as the shop tab's scene takes them.
+    explicit LadderScene(BackendProcess::Options backendOptions = {}, const std::string& storeAddress = {})
+        : ShopTabScene("end-of-season-ladder", 150, std::move(backendOptions), storeAddress) {
         // The backend ends the test account's season now.
         const json reset = session.postAsUser("SeasonResetOrvexTempTest", json::object());
         EXPECT_TRUE(reset.value("success", false)) << reset.dump();
@@ -78,6 +83,11 @@ struct LadderScene : shoptest::ShopTabScene {
         bus().Emit(RefreshTiers());
         frame();
     }
+};
+
+// The ladder with the store stand-in running and the backend holding its key.
+struct StoreLadderScene : StoreFront, LadderScene {
+    StoreLadderScene() : LadderScene(withStore(), store.address()) {}
 };
 
 json tier(std::int64_t threshold, const char* name, json picks = json::array()) {
@@ -231,4 +241,61 @@ TEST(EndOfSeasonOverview, ThePackEarnedIsNamedByItsPlaceOnTheLadder) {
     for (const auto& [achieved, name] : cases) EXPECT_EQ(EndOfSeasonOverviewScreen::PackName(achieved), name) << achieved;
     StaticData::EndOfSeasonPacksMeta.reset();
     EXPECT_EQ(EndOfSeasonOverviewScreen::PackName("2"), "2") << "without the ladder";
+}
+
+// The ladder's own coins shop: the coins confirmation's confirm and the top
+// panel's toggle show it in place of the tiers with the store's bundles; a
+// bundle bought there is sold by the store and granted by the backend, and
+// the ladder comes back with the backend's balance.
+TEST_F(StoreLadderScene, TheCoinsShopStandsInForTheTiersAndABundleBoughtThereComesBackWithTheBackendsCoins) {
+    std::vector<std::string> toasts;
+    ServerCallServices::ShowToast = [&toasts](const std::string& t) { toasts.push_back(t); };
+    EndofSeasonRewardLadderScreen* l = ladder();
+    ASSERT_TRUE(l);
+    GameObject* root = l->gameObject();
+    const std::string toggle = "Modal_Template/TopPanel/ShopToggleButton";
+    EXPECT_EQ(textAt(root, toggle + "/Text"), Translation::GetText("gvx-get-more-coins"));
+    EXPECT_FALSE(l->CoinsScreenShown());
+    // 20 coins against the next pack's 50: the confirmation for the missing
+    // coins leads to the shop.
+    editStoredRecord(*session.backend, session.uid, [](json& r) { r["Userdata"]["Credits"] = 20; });
+    session.load();
+    redraw();
+    Tap(Find(row(l, 0), "Tierline/x_Button_Primary"));
+    EXPECT_NE(confirmation().find("30 more coins"), std::string::npos) << confirmation();
+    Tap(Find(genericModal(), "Modal_Template/Buttons/ConfirmButton2"));
+    frame();
+    EXPECT_FALSE(genericModal());
+    ASSERT_TRUE(l->CoinsScreenShown());
+    EXPECT_FALSE(on(root, "Modal_Template/Content/ScrollView"));
+    EXPECT_EQ(textAt(root, toggle + "/Text"), Translation::GetText("gvx-go-back"));
+    CoinsScreen* shop = l->coinsScreen.get();
+    ASSERT_TRUE(shop);
+    ASSERT_EQ(shop->packTiles.size(), 3u) << "the store's bundles, six at most";
+    const render::Texture& f = Draw("ladder-coins-shop");
+    EXPECT_GT(Brightest(f, Find(shop->packTiles[0].get(), "x_Button_Coins")), 0.6f);
+
+    // The toggle goes back and forth (pressed: the shell's bar lies over the
+    // ladder's top panel here, which the game hides).
+    buttonAt(root, toggle)->onClick.Invoke();
+    frame();
+    EXPECT_FALSE(l->CoinsScreenShown());
+    EXPECT_TRUE(on(root, "Modal_Template/Content/ScrollView"));
+    EXPECT_EQ(textAt(root, toggle + "/Text"), Translation::GetText("gvx-get-more-coins"));
+    buttonAt(root, toggle)->onClick.Invoke();
+    frame();
+    ASSERT_TRUE(l->CoinsScreenShown());
+
+    // A bundle bought there: the store's sale, the backend's grant.
+    Tap(Find(shop->packTiles[0].get(), "x_Button_Coins"));
+    ASSERT_TRUE(BackendMenuSession::pump([&] {
+        frame();
+        return !l->CoinsScreenShown();
+    })) << store.output();
+    EXPECT_EQ(session.stored()["Credits"].get<std::int64_t>(), 120);
+    EXPECT_EQ(account().PremiumCurrency(), 120);
+    EXPECT_EQ(textAt(root, "Modal_Template/TopPanel/Credits/Left/Amount"), "120");
+    EXPECT_TRUE(on(root, "Modal_Template/Content/ScrollView"));
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), Translation::GetText("gvx-purchased")), toasts.end());
+    ServerCallServices::ShowToast = [](const std::string&) {};
 }

@@ -1,90 +1,115 @@
-// The end of a season drawn for real: the overview of a season record, and
-// the one of no record (dashes, nothing read that is not there); the reward
-// ladder with the club's tier marked, and no tier marked for a club value
-// below every threshold; checked as pixels.
-#include "ui/widgets/WidgetScene.h"
-
-#include "economy/screens/EndOfSeasonViews.h"
+// The end of a season as the game's two screens draw it on the menu shell,
+// checked as pixels: the overview of a season record, and the one of no
+// record (the placeholder season: nothing read that is not there); the
+// reward ladder with the club's tier marked, and no tier marked for a club
+// value below every threshold.
+#include "app/account/CustomerDataController.h"
+#include "app/account/GVXMetaData.h"
+#include "app/data/StaticData.h"
+#include "economy/screens/EndOfSeasonOverviewScreen.h"
+#include "economy/screens/EndofSeasonRewardLadderScreen.h"
+#include "economy/screens/ShopScreens.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/MenuShellScene.h"
 #include "support/OverlayPixels.h"
-#include "ui/widgets/WidgetBuilder.h"
 
-#include <cmath>
+#include <gtest/gtest.h>
 
 using namespace GVX;
 using nlohmann::json;
+using S = UIConstants::Screen;
 
 namespace {
 
-constexpr int W = 640, H = 400;
-constexpr Color Background{0.05f, 0.05f, 0.07f, 1};
+struct Registered {
+    Registered() { ShopScreens::Register(); }
+};
 
-const std::vector<json> kTiers = {{{"ClubValue", 2000}, {"PackName", "gvx-eos-tier-gold"}},
-                                  {{"ClubValue", 100}, {"PackName", "gvx-eos-tier-bronze"}},
-                                  {{"ClubValue", 500}, {"PackName", "gvx-eos-tier-silver"}}};
+json tier(std::int64_t threshold, const char* name) {
+    return {{"ClubValue", threshold}, {"PackName", name}, {"PackContent", json::array()}, {"playerPicks", json::array()}};
+}
+
+struct EndOfSeasonScreenshot : Registered, shelltest::MenuShellScene, testsupport::OverlayPixels {
+    EndOfSeasonScreenshot() : OverlayPixels("end-of-season", "economy-frames") {
+        GVXMetaData::DivisionData.Divisions.resize(10);
+        StaticData::EndOfSeasonPacksMeta =
+            json::array({tier(2000, "gvx-eos-pack-gold"), tier(100, "gvx-eos-pack-bronze"), tier(500, "gvx-eos-pack-silver")});
+    }
+    ~EndOfSeasonScreenshot() override {
+        StaticData::EndOfSeasonPacksMeta.reset();
+        GVXMetaData::DivisionData.Divisions.clear();
+        CustomerDataController::Instance().seasonEndData.reset();
+    }
+    static std::string textAt(GameObject* root, const std::string& path) {
+        GameObject* go = Find(root, path);
+        return go && go->GetComponent<ui::Text>() ? go->GetComponent<ui::Text>()->text : "<none>";
+    }
+    static Color plate(const render::Texture& f, GameObject* row) {
+        const ui::Rect r = OnScreen(row);
+        return At(f, r.x + r.width - 4, r.y + 4);
+    }
+    static constexpr const char* Stats = "SeasonPanel/PlayerStats/";
+};
 
 }  // namespace
-
-struct EndOfSeasonScreenshot : widgettest::WidgetScene, testsupport::OverlayPixels {
-    EndOfSeasonScreenshot() : OverlayPixels("end-of-season", "economy-frames", W, H, Background) {}
-    using OverlayPixels::Near;
-    static bool Near(const Color& a, const Color& b) { return OverlayPixels::Near(a, b, 0.07f); }
-    EndOfSeasonOverview* overview = nullptr;
-    EndOfSeasonLadder* ladder = nullptr;
-
-    void SetUp() override {
-        WidgetScene::SetUp();
-        ui::Canvas::SetScreenSize({W, H});
-        widgets::MakeImage(canvas->transform(), "Backdrop", widgets::Place::Fill(), Background)->raycastTarget = false;
-        overview = EndOfSeasonOverview::Build(canvas->transform(), 20, 40, 280, 320);
-        ladder = EndOfSeasonLadder::Build(canvas->transform(), 330, 40, 290, 320, 4);
-    }
-    static ui::Rect RectOf(const Component* c) { return c->gameObject()->GetComponent<ui::RectTransform>()->canvasRect(); }
-    static Color Left(const render::Texture& f, const ui::Rect& r) {
-        return f.GetPixel(static_cast<int>(r.x + 3), static_cast<int>(r.y + r.height / 2));
-    }
-    template <class Test>
-    static int Count(const render::Texture& f, const ui::Rect& r, Test test) {
-        int n = 0;
-        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
-            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
-                if (test(f.GetPixel(x, y))) ++n;
-        return n;
-    }
-};
 
 TEST_F(EndOfSeasonScreenshot, TheOverviewAndTheClubsTierOnTheLadder) {
     SeasonEndData record;
     record.SeasonalEndData = EndSeasondata{};
+    record.SeasonalEndData->EndSeasonStats = EndOfSeasonStats{};
     record.SeasonalEndData->EndSeasonStats->Wins = 7;
     record.SeasonalEndData->EndSeasonStats->Draws = 2;
     record.SeasonalEndData->EndSeasonStats->Losses = 1;
+    record.SeasonalEndData->EndSeasonDivisionData = EndOfSeasonDivision{};
     record.SeasonalEndData->EndSeasonDivisionData->HighestDivision = 8;
     record.SeasonalEndData->BattlePassLevel = 12;
-    overview->Draw(record, 650);
-    EXPECT_EQ(overview->wins->text, "Wins: 7");
-    EXPECT_EQ(overview->passLevel->text, "Season pass level: 12");
-    const auto tier = ladder->Draw(kTiers, 650);
-    ASSERT_EQ(tier, std::optional<std::size_t>(1)); // bronze 100, silver 500, gold 2000: silver
-    const render::Texture& frame = Draw("end-of-season");
-    EXPECT_TRUE(Near(Left(frame, RectOf(ladder->rows[1])), EndOfSeasonLadder::CurrentTier));
-    EXPECT_TRUE(Near(Left(frame, RectOf(ladder->rows[0])), EndOfSeasonLadder::OtherTier));
-    EXPECT_TRUE(Near(Left(frame, RectOf(ladder->rows[2])), EndOfSeasonLadder::OtherTier));
-    EXPECT_FALSE(ladder->rows[3]->gameObject()->activeInHierarchy());
-    const auto light = [](const Color& c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.7f; };
-    EXPECT_GT(Count(frame, RectOf(overview->wins), light), 40);
-    EXPECT_GT(Count(frame, RectOf(ladder->thresholds[2]), light), 40);
+    CustomerDataController::Instance().seasonEndData = record;
+    auto* overview = ShowScreen<EndOfSeasonOverviewScreen>(S::EndOfSeasonOverview);
+    ASSERT_TRUE(overview);
+    GameObject* root = overview->gameObject();
+    EXPECT_EQ(textAt(root, std::string(Stats) + "Wins/WinsContainer/Text"), "7");
+    EXPECT_EQ(textAt(root, std::string(Stats) + "Draws/DrawsContainer/Text"), "2");
+    EXPECT_EQ(textAt(root, std::string(Stats) + "Loss/LossContainer/Text"), "1");
+    EXPECT_EQ(textAt(root, "SeasonPanel/EndofSeasonCriteria/DivisionInfo/DivisionPlacement"), "Division 2");
+    const render::Texture& summary = Draw("end-of-season-overview");
+    EXPECT_GT(Brightest(summary, Find(root, std::string(Stats) + "Wins/WinsContainer/Text")), 0.7f);
+
+    // A club value of 650: the silver pack's (500), gold (2000) above it first.
+    GVXController::GVXaccount.UpdateClubValue(650);
+    auto* ladder = ShowScreen<EndofSeasonRewardLadderScreen>(S::EndofSeasonRewardLadder);
+    ASSERT_TRUE(ladder);
+    ASSERT_EQ(ladder->rewardObjectsList.size(), 3u);
+    EXPECT_EQ(ladder->currentTierIndex, 1);
+    const render::Texture& f = Draw("end-of-season-ladder");
+    EXPECT_TRUE(Near(plate(f, ladder->rewardObjectsList[0].get()), EndofSeasonRewardLadderScreen::NextTier, 0.06f));
+    EXPECT_TRUE(Near(plate(f, ladder->rewardObjectsList[1].get()), EndofSeasonRewardLadderScreen::CurrentTier, 0.06f));
+    EXPECT_FALSE(Near(plate(f, ladder->rewardObjectsList[2].get()), EndofSeasonRewardLadderScreen::CurrentTier, 0.2f));
+    EXPECT_GT(Brightest(f, Find(ladder->rewardObjectsList[1].get(), "PackImage/ClubValueAmount")), 0.7f);
 }
 
-TEST_F(EndOfSeasonScreenshot, NoRecordShowsDashesAndAValueBelowEveryThresholdMarksNoTier) {
-    overview->Draw(std::nullopt, 40);
-    EXPECT_EQ(overview->wins->text, "Wins: -");
-    EXPECT_EQ(overview->division->text, "Highest division: -");
-    EXPECT_EQ(overview->clubValue->text, "Club value: 40");
-    EXPECT_FALSE(ladder->Draw(kTiers, 40));
-    const render::Texture& frame = Draw("end-of-season-none");
-    for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_TRUE(Near(Left(frame, RectOf(ladder->rows[i])), EndOfSeasonLadder::OtherTier)) << i;
+TEST_F(EndOfSeasonScreenshot, NoRecordShowsThePlaceholderSeasonAndAValueBelowEveryThresholdMarksNoTier) {
+    CustomerDataController::Instance().seasonEndData.reset();
+    auto* overview = ShowScreen<EndOfSeasonOverviewScreen>(S::EndOfSeasonOverview);
+    ASSERT_TRUE(overview);
+    GameObject* root = overview->gameObject();
+    // The placeholder season: nothing won, drawn or lost, the first division's
+    // record (the highest division 1 of ten: "Division 9").
+    EXPECT_EQ(textAt(root, std::string(Stats) + "Wins/WinsContainer/Text"), "0");
+    EXPECT_EQ(textAt(root, std::string(Stats) + "Loss/LossContainer/Text"), "0");
+    EXPECT_EQ(textAt(root, "SeasonPanel/EndofSeasonCriteria/DivisionInfo/DivisionPlacement"), "Division 9");
+    const render::Texture& summary = Draw("end-of-season-overview-none");
+    EXPECT_GT(Brightest(summary, Find(root, std::string(Stats) + "Wins/WinsContainer/Text")), 0.7f);
+
+    // 40 is below every threshold: no tier is the club's, none marked.
+    GVXController::GVXaccount.UpdateClubValue(40);
+    auto* ladder = ShowScreen<EndofSeasonRewardLadderScreen>(S::EndofSeasonRewardLadder);
+    ASSERT_TRUE(ladder);
+    EXPECT_EQ(ladder->currentTierIndex, -1);
+    ASSERT_EQ(ladder->rewardObjectsList.size(), 3u);
+    const render::Texture& f = Draw("end-of-season-ladder-none");
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Near(plate(f, ladder->rewardObjectsList[i].get()), EndofSeasonRewardLadderScreen::CurrentTier, 0.2f)) << i;
+        EXPECT_FALSE(Find(ladder->rewardObjectsList[i].get(), "CurrentRewardImage")->activeInHierarchy()) << i;
+    }
 }

@@ -66,6 +66,35 @@ TEST_F(PackScene, TheTabListsTheBackendsPacksCheapestFirstInTheirTierColours) {
     EXPECT_EQ(shell().CurrentScreen, S::Pack);
 }
 
+// With the backend's pack records loaded (as the game loads them at its
+// start) a tile shows its pack's odds by card type, one card a type (each
+// slot holds each of the four one time in four: 1 - 0.75^players), then its
+// cash.
+TEST_F(PackScene, WithThePackRecordsATileShowsItsSlotsOddsAndItsCash) {
+    LoadPackCatalogue();
+    PackScreen* screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->packTiles.size(), 4u);
+    struct Case {
+        std::size_t tile;
+        const char* header;
+        std::vector<std::string> contents;
+    };
+    const Case cases[] = {{1, "BRONZE PACK", {"58%", "58%", "58%", "58%", "50"}},
+                          {3, "GOLD PACK", {"76%", "76%", "76%", "76%", "200"}}};
+    for (const Case& c : cases) {
+        GameObject* tile = screen->packTiles[c.tile].get();
+        ASSERT_EQ(textAt(tile, "ContentHeader/Text"), c.header);
+        std::vector<std::string> shown;
+        for (Transform* child : Find(tile, "BottomPanel/ContentsContainer")->transform()->children())
+            if (child->gameObject()->activeSelf()) shown.push_back(textAt(child->gameObject(), "Amount"));
+        EXPECT_EQ(shown, c.contents) << c.header;
+    }
+    const render::Texture& f = Draw("shop-packs-odds");
+    GameObject* gold = screen->packTiles[3].get();
+    EXPECT_GT(Brightest(f, Find(gold, "BottomPanel/ContentsContainer")), 0.6f);
+}
+
 TEST_F(PackScene, APackBoughtByTapsIsTheBackendsAndARefusalLeavesTheAccountAsItWas) {
     PackScreen* screen = open();
     ASSERT_TRUE(screen);

@@ -257,3 +257,39 @@ TEST_F(RewardScene, AfterThePostMatchScreenTheLandingScreenShowsWhatTheBackendGr
     frame();
     EXPECT_FALSE(modal()) << "opened once";
 }
+
+// The division pack the backend grants at a season's end is named in the
+// reward modal by the backend's own pack records: its reward names the
+// pack as the game's pack catalogue finds it.
+struct DivisionPackScene : shoptest::ShopTabScene {
+    DivisionPackScene() : ShopTabScene("division-pack") {}
+};
+
+TEST_F(DivisionPackScene, TheDivisionPackIsNamedFromTheBackendsPackRecords) {
+    LoadPackCatalogue();
+    struct Case {
+        const char* reward;
+        const char* name;
+    };
+    const Case cases[] = {{"Gold#3#3", "Gold Pack"}, {"Silver#2#2", "Silver Pack"}, {"Bronze#1#1", "Bronze Pack"},
+                          {"1#3#3", ""}, {"gold#3#3", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        ResultData r;
+        DivisionUpdate update;
+        update.reward = c.reward;
+        update.promoType = DivisionUpdate::PromotionType::Champions;
+        r.divisionUpdate = update;
+        PostMatchRewardsData rewards;
+        rewards.ResultRewards = r;
+        bus().Emit(RewardPackModalOpts(rewards));
+        frame();
+        GameObject* go = Find(shell().ModalPanel.get(), "RewardPackModal");
+        ASSERT_TRUE(go && go->activeInHierarchy());
+        auto* m = go->GetComponent<RewardPackModal>();
+        ASSERT_TRUE(m->divisionPackReward->activeSelf());
+        EXPECT_EQ(textAt(m->divisionPackReward.get(), "PackRewardText"), c.name);
+        modals().CloseModal(UIConstants::Modal::RewardPack);
+        frame();
+    }
+}

@@ -163,7 +163,10 @@ TEST_F(TimedPackScene, ALockedSlotStartsOnTheBackendCountsDownAndOpensEarlyForIt
     const render::Texture& counting = scene.Draw("timed-slots-counting");
     EXPECT_GT(scene.Brightest(counting, scene.slot(1)->timerText->gameObject()), 0.8f);
 
-    // The unlocking slot's modal: the time left and two coins a minute.
+    // The unlocking slot's modal: the time left and two coins a minute, and
+    // the odds of the match pack's two slots by card type from the backend's
+    // pack records (each of the four types one in four a slot: 1 - 0.75²).
+    scene.LoadPackCatalogue();
     scene.Tap(scene.slotObject(1));
     GameObject* open = scene.modal("OpenMatchPackModal");
     ASSERT_TRUE(open);
@@ -173,7 +176,7 @@ TEST_F(TimedPackScene, ALockedSlotStartsOnTheBackendCountsDownAndOpensEarlyForIt
     EXPECT_EQ(view->creditsText->text, "360");
     EXPECT_TRUE(view->videoButton->gameObject()->activeInHierarchy());
     EXPECT_TRUE(view->coinIcon->activeInHierarchy());
-    EXPECT_FALSE(view->ContentRows().empty());
+    EXPECT_EQ(view->ContentRows(), (std::vector<std::string>{"44%", "44%", "44%", "44%"}));
     const render::Texture& modal = scene.Draw("timed-slot-modal");
     EXPECT_GT(count(modal, scene.OnScreen(view->openButton->gameObject()), greenish), 1000);
     EXPECT_GT(scene.Brightest(modal, view->timerText->gameObject()), 0.8f);

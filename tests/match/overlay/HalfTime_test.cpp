@@ -66,6 +66,27 @@ TEST_F(HalfTime, AStopShowsTheTacticsScreenAfterTwoSecondsAndItsEndHidesIt) {
     EXPECT_EQ(tactics->transform()->localScale().x, 0.0f);
 }
 
+// The end of each stop, and only its end, resets the in-match tactics
+// controller's substitutions through the installed hook.
+TEST_F(HalfTime, TheEndOfEachStopResetsTheSubstitutions) {
+    int resets = 0;
+    MatchHalfTimeController::resetSubstitutions = [&] { ++resets; };
+    halfTime->StartHalfTime();
+    Run(2.5);
+    EXPECT_EQ(resets, 0);
+    halfTime->EndHalfTime();
+    EXPECT_EQ(resets, 1);
+    halfTime->StartHalfTime();
+    Run(0.5);
+    EXPECT_EQ(resets, 1);
+    halfTime->EndHalfTime();
+    EXPECT_EQ(resets, 2);
+    MatchHalfTimeController::resetSubstitutions = nullptr;
+    halfTime->StartHalfTime();
+    halfTime->EndHalfTime();  // none installed: nothing to reset
+    EXPECT_EQ(resets, 2);
+}
+
 // Ended within the 2 s, the pending tactics screen still comes up; the
 // per-frame wipe restarts belong to the first stop only.
 TEST_F(HalfTime, AStopEndedEarlyStillShowsTheScreenAndOnlyTheFirstStopRestartsWipes) {

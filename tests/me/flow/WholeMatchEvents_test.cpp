@@ -341,15 +341,15 @@ struct Event {
 
 // Each event and a match that shows it.
 const Event kEvents[] = {
-    {"ThrowIn", match(3), restart(es::THROW_IN_PREPARE)},
+    {"ThrowIn", match(15), restart(es::THROW_IN_PREPARE)},
     {"GoalKick", match(2), restart(es::GOAL_KICK_PREPARE)},
     {"KeeperKick", match(1), restart(es::KEEPER_KICK_PREPARE)},
     {"Corner", match(44), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
-    // (none in the 3-minute matches of seeds 1 to 2350); seed 64 gives one
-    // in a 30-minute match, the first of the six a search of seeds 1 to 400
-    // found (since a run's end is read where it stands at its stop).
-    {"FreeKickWithAWall", match(64, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // (none in the 3-minute matches of seeds 1 to 2350); seed 115 gives one
+    // in a 30-minute match, the first of the three a search of seeds 64 to
+    // 200 found (since a ball going out is taken where its winner reaches it).
+    {"FreeKickWithAWall", match(115, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     // Yellow cards are rare in short matches too (none in the 3-minute
     // matches of seeds 95 to 250); seed 130 gives one in a 10-minute match,
     // the first of seeds 95 to 160.
@@ -361,11 +361,11 @@ const Event kEvents[] = {
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
-    // gave none). Since a run's end is read where it stands at its stop,
-    // seed 422 gives one in a 90-minute match, the first of the four a
-    // search of seeds 1 to 700 found. The developer setting that places every
+    // gave none). Since a ball going out is taken where its winner reaches
+    // it, seed 45 gives one in a 90-minute match, the first of the four a
+    // search of seeds 1 to 450 found. The developer setting that places every
     // foul in front of the fouler's goal plays one through in a short match.
-    {"Penalty", match(422, 90.0f), penalty},
+    {"Penalty", match(45, 90.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(20), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
     // of seeds 1 to 9000); seed 24 gives one in a 30-minute match, the

@@ -23,6 +23,9 @@
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "ui/modals/settings/dev/DevSettings.h"
 #include "ui/modals/settings/dev/LocalMatchIPInputModal.h"
+#include "app/core/AppControllerServices.h"
+#include "app/core/MainSceneLaunchFlowController.h"
+#include "app/launch/TutorialLauncher.h"
 #endif
 #include "ui/shell/Toast.h"
 
@@ -235,5 +238,40 @@ TEST_F(SettingsTest, TheLanAddressModalStartsWithTheServersAddressAndStartsTheMa
     EXPECT_EQ(started, (std::vector<std::string>{"10.0.0.4"}));
     EXPECT_FALSE(modals().CheckModalActive(M::LocalMatchIPInput));
     DevSettings::actions() = {};
+}
+
+TEST_F(SettingsTest, TheDeveloperRowsStartTheNewSeasonTheTestNotificationAndTheTutorialMatch) {
+    GVXController::Instance->MainSceneLaunchFlow = std::make_unique<MainSceneLaunchFlowController>();
+    struct Notice {
+        int seconds;
+        std::string title, text;
+        int id;
+    };
+    std::vector<Notice> scheduled;
+    AppControllerServices::ScheduleNotification = [&](int s, const std::string& t, const std::string& x, int id) {
+        scheduled.push_back({s, t, x, id});
+    };
+    int tutorialLoads = 0;
+    TutorialLauncher::LoadTutorialMatch = [&] { ++tutorialLoads; };
+    using R = DevSettings::DevRows;
+    TabbedModalPanel* dev = open().Panel(Tab::Dev);
+    press(dev, static_cast<std::size_t>(R::NewSeason));
+    EXPECT_EQ(GVXController::Instance->MainSceneLaunchFlow->pendingState, GameStatePending::NewSeasonDraft);
+    press(dev, static_cast<std::size_t>(R::PushNotification));
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled[0].seconds, 20);
+    EXPECT_EQ(scheduled[0].title, "TZL: Vantrel \u2713");
+    EXPECT_EQ(scheduled[0].text, "Test Push Notification \u2713");
+    EXPECT_EQ(scheduled[0].id, 901);
+    EXPECT_TRUE(modals().CheckModalActive(M::Settings)) << "only the tutorial match closes the modal";
+    press(dev, static_cast<std::size_t>(R::TutorialMatch));
+    EXPECT_EQ(tutorialLoads, 1);
+    EXPECT_TRUE(GVXController::launchTutorial);
+    EXPECT_FALSE(modals().CheckModalActive(M::Settings));
+    EXPECT_EQ(toastText().find("not available"), std::string::npos);
+    GVXController::launchTutorial = false;
+    TutorialLauncher::LoadTutorialMatch = [] {};
+    AppControllerServices::ScheduleNotification = [](int, const std::string&, const std::string&, int) {};
+    GVXController::Instance->MainSceneLaunchFlow.reset();
 }
 #endif

@@ -175,3 +175,35 @@ TEST_F(Chrome, TheLandingBarsBackButtonRunsTheCurrentScreensBackBehaviour) {
     EXPECT_EQ(UIController::CurrentScreen, S::Squad);
     EXPECT_EQ(Find(shell().BottomBar.get(), "BackBtn/ButtonText")->GetComponent<ui::Text>()->text, "Back");
 }
+
+TEST_F(Chrome, TheConnectionIconShowsEachLevelInItsOwnColourButNotOnTheLaunchScreen) {
+    using T = InternetHandler::ConnectionType;
+    shell().ChangeScreen(S::Landing);
+    GameObject* icon = shell().WifiIcon.get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->activeSelf()) << "hidden until the check has told a level";
+    struct Case {
+        T type;
+        const char* sprite;
+        bool red, green;
+    };
+    for (const Case c : {Case{T::NoConnection, "ConnectionIcon_1", true, false},
+                         Case{T::BadConnection, "ConnectionIcon_2", true, false},
+                         Case{T::ModerateConnection, "ConnectionIcon_3", true, true},
+                         Case{T::DecentConnection, "ConnectionIcon_4", false, true},
+                         Case{T::GoodConnection, "ConnectionIcon_5", false, true}}) {
+        bus().Emit(WifiConnectionStatusChanged(c.type));
+        EXPECT_TRUE(icon->activeSelf());
+        const auto* image = icon->GetComponent<ui::Image>();
+        EXPECT_EQ(image->sprite, c.sprite);
+        EXPECT_EQ(image->color.r > 0.8f, c.red) << c.sprite;
+        EXPECT_EQ(image->color.g > 0.8f, c.green) << c.sprite;
+    }
+    // A lost connection is never shown in the colour of a good one.
+    const Color lost = icon->GetComponent<ui::Image>()->color;
+    bus().Emit(WifiConnectionStatusChanged(T::NoConnection));
+    EXPECT_NE(icon->GetComponent<ui::Image>()->color.g, lost.g);
+    shell().ChangeScreen(S::LaunchLoading);
+    bus().Emit(WifiConnectionStatusChanged(T::GoodConnection));
+    EXPECT_EQ(icon->GetComponent<ui::Image>()->sprite, "ConnectionIcon_1") << "nothing changes on the launch screen";
+}

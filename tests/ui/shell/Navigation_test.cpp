@@ -15,6 +15,8 @@
 #include "ui/modals/ModalRecords.h"
 #include "ui/shell/ScreenGroup.h"
 
+#include "ui/widgets/ParticlesController.h"
+
 #include <gtest/gtest.h>
 
 using namespace GVX;
@@ -302,6 +304,13 @@ TEST_F(Navigation, TheAppCoresHooksReachTheShell) {
     EXPECT_EQ(byName->transform()->parent()->gameObject(), shell().ModalPanel.get());
     EXPECT_EQ(UIRoot::LoadModal(M::DailyLogin), nullptr) << "no such layout";
     EXPECT_EQ(UIRoot::LoadModalByName("NoSuchModal"), nullptr);
+
+    // XP particles find the top bar's XP image.
+    ASSERT_TRUE(ParticlesController::FindXpImage);
+    Transform* xp = ParticlesController::FindXpImage();
+    ASSERT_NE(xp, nullptr);
+    EXPECT_EQ(xp->gameObject()->name, "xpImage");
+    EXPECT_EQ(xp->parent()->gameObject()->name, "XPBarImage");
 }
 
 TEST_F(Navigation, DeepLinkNumbersOutsideTheAllowedScreensAndModalsAreRefused) {

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/club/map/SceneParts.h"
 #include "ui/shell/TextCase.h"
 #include "ui/widgets/WidgetBuilder.h"
 
@@ -31,27 +32,7 @@ using render::Mesh;
 using render::MeshPtr;
 
 // A box centred on the origin.
-MeshPtr box(float w, float h, float d) {
-    auto m = std::make_shared<Mesh>();
-    const float x0 = -w / 2, x1 = w / 2, y0 = -h / 2, y1 = h / 2, z0 = -d / 2, z1 = d / 2;
-    std::vector<Vector3> v;
-    std::vector<std::uint32_t> t;
-    auto face = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 e) {
-        const auto n = static_cast<std::uint32_t>(v.size());
-        v.insert(v.end(), {a, b, c, e});
-        t.insert(t.end(), {n, n + 1, n + 2, n, n + 2, n + 3});
-    };
-    face({x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0});
-    face({x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1});
-    face({x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0});
-    face({x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, {x0, y0, z1});
-    face({x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0});
-    face({x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1});
-    m->SetVertices(std::move(v));
-    m->SetTriangles(std::move(t));
-    m->RecalculateNormals();
-    return m;
-}
+MeshPtr box(float w, float h, float d) { return SceneParts::Box({-w / 2, -h / 2, -d / 2}, {w / 2, h / 2, d / 2}); }
 
 Matrix4x4 at(Vector3 p, Quaternion r = Quaternion::identity(), Vector3 s = {1, 1, 1}) { return Matrix4x4::TRS(p, r, s); }
 
@@ -72,15 +53,7 @@ const Vector3 FeaturedCard{1.35f, 1.45f, -0.6f};
 }  // namespace
 
 render::MeshRenderer* PackOpeningScene::add(const MeshPtr& mesh, const Color& colour, bool lit) {
-    auto r = std::make_unique<render::MeshRenderer>();
-    r->mesh = mesh;
-    auto m = std::make_shared<render::Material>(lit ? "Lit" : "Unlit");
-    m->SetColor("_Color", colour);
-    r->SetSharedMaterial(m);
-    render::MeshRenderer* raw = r.get();
-    scene.Add(raw);
-    parts_.push_back(std::move(r));
-    return raw;
+    return SceneParts::AddColoured(scene, parts_, mesh, colour, lit);
 }
 
 void PackOpeningScene::Awake() {

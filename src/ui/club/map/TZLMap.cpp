@@ -5,6 +5,7 @@
 #include "platform/math/ColorConversions.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "ui/club/map/SceneParts.h"
 #include "ui/club/screens/ClubScreenHooks.h"
 #include "ui/club/screens/ScreenParts.h"
 #include "ui/shell/ShellServices.h"
@@ -24,25 +25,7 @@ using render::MeshPtr;
 
 // An axis-aligned box standing on y = base (its centre x, z, its size).
 MeshPtr box(float cx, float cz, float w, float h, float d, float base = 0) {
-    auto m = std::make_shared<Mesh>();
-    const float x0 = cx - w / 2, x1 = cx + w / 2, z0 = cz - d / 2, z1 = cz + d / 2, y0 = base, y1 = base + h;
-    std::vector<Vector3> v;
-    std::vector<std::uint32_t> t;
-    auto face = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d2) {
-        const auto n = static_cast<std::uint32_t>(v.size());
-        v.insert(v.end(), {a, b, c, d2});
-        t.insert(t.end(), {n, n + 1, n + 2, n, n + 2, n + 3});
-    };
-    face({x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0});  // top
-    face({x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1});  // bottom
-    face({x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0});  // -z
-    face({x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, {x0, y0, z1});  // +z
-    face({x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0});  // -x
-    face({x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1});  // +x
-    m->SetVertices(std::move(v));
-    m->SetTriangles(std::move(t));
-    m->RecalculateNormals();
-    return m;
+    return SceneParts::Box({cx - w / 2, base, cz - d / 2}, {cx + w / 2, base + h, cz + d / 2});
 }
 
 Color hex(const char* h) { return ColorConversions::ParseHex(h).value_or(Color{1, 0, 1, 1}); }
@@ -70,15 +53,7 @@ std::vector<Waypoint> roads() {
 }  // namespace
 
 render::MeshRenderer* TZLMap::add(const MeshPtr& mesh, const Color& colour, bool lit) {
-    auto r = std::make_unique<render::MeshRenderer>();
-    r->mesh = mesh;
-    auto m = std::make_shared<render::Material>(lit ? "Lit" : "Unlit");
-    m->SetColor("_Color", colour);
-    r->SetSharedMaterial(m);
-    render::MeshRenderer* raw = r.get();
-    scene.Add(raw);
-    parts.push_back(std::move(r));
-    return raw;
+    return SceneParts::AddColoured(scene, parts, mesh, colour, lit);
 }
 
 void TZLMap::buildScene() {

@@ -1,8 +1,12 @@
 #include "ui/modals/settings/dev/DevSettings.h"
 
 #include "app/backend/requests/ResetUsersAccount.h"
+#include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
 #include "app/core/Helpers.h"
+#include "app/launch/NotificationController.h"
+#include "app/launch/TutorialLauncher.h"
+#include "platform/Debug.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Button.h"
 #include "ui/modals/ModalController.h"
@@ -61,15 +65,15 @@ void DevSettings::InitButtonOnclicks() {
                                                [&a] { runOr(a.runSimMatch, "Simulating", 0); },
                                                [&a] { runOr(a.runSimMatch, "Simulating", -1); }});
     at(DevRows::ResetAccount).AddButtonListener(sendResetAccount);
-    at(DevRows::NewSeason).AddButtonListener([&a] { runOr(a.newSeason, "The new season"); });
+    at(DevRows::NewSeason).AddButtonListener([this] { OnSeasonReset(); });
     at(DevRows::DraftPoints).AddButtonListener([this] { OnDraftPoints(); });
     at(DevRows::ClearPlayerPrefs).AddButtonListener([this] { ClearPlayerPrefs(); });
     at(DevRows::NewUser).AddButtonListener([this] { ReplayTutorial(); });
     at(DevRows::LocalNetworkMatch).AddButtonListener([this] { LocalNetworkMatch(); });
     at(DevRows::GamestateDebugger).AddButtonListener([this] { ToggleStateDebugger(); });
-    at(DevRows::PushNotification).AddButtonListener([&a] { runOr(a.pushNotification, "Notifications"); });
-    at(DevRows::PushNotificationsPrintOut).AddButtonListener([&a] { runOr(a.printNotifications, "Notifications"); });
-    at(DevRows::TutorialMatch).AddButtonListener([&a] { runOr(a.tutorialMatch, "The tutorial match"); });
+    at(DevRows::PushNotification).AddButtonListener([this] { PushNotificationTest(); });
+    at(DevRows::PushNotificationsPrintOut).AddButtonListener([this] { PushNotficationsPrintOut(); });
+    at(DevRows::TutorialMatch).AddButtonListener([this] { LaunchTutorialMatch(); });
     at(DevRows::Cutscenes).AddMultipleButtonListeners({[&a] { runOr(a.cutscene, "Cut-scenes", std::string("Relegation")); },
                                                 [&a] { runOr(a.cutscene, "Cut-scenes", std::string("Promotion")); },
                                                 [&a] { runOr(a.cutscene, "Cut-scenes", std::string("Champions")); }});
@@ -105,6 +109,27 @@ void DevSettings::ToggleStateDebugger() {
     if (a.setDebugger) a.setDebugger(next);
     if (!at(DevRows::GamestateDebugger).RowButtons.empty())
         ToggleOnOFFButton(at(DevRows::GamestateDebugger).RowButtons[0].get(), a.debuggerEnabled && a.debuggerEnabled());
+}
+
+void DevSettings::OnSeasonReset() {
+    if (GVXController::Instance && GVXController::Instance->MainSceneLaunchFlow)
+        GVXController::Instance->MainSceneLaunchFlow->SetNewFlow(GameStatePending::NewSeasonDraft);
+}
+
+void DevSettings::PushNotificationTest() {
+    AppControllerServices::ScheduleNotification(20, "TZL: Vantrel \u2713", "Test Push Notification \u2713", 901);
+}
+
+void DevSettings::PushNotficationsPrintOut() {
+    if (!NotificationController::Instance) return;
+    for (const NotificationController::Scheduled& s : NotificationController::Instance->Pending())
+        Debug::Log("Notification " + std::to_string(s.id) + " at " + std::to_string(s.fireAtMs) + ": " + s.title +
+                   " - " + s.text);
+}
+
+void DevSettings::LaunchTutorialMatch() {
+    if (ModalController::Instance) ModalController::Instance->CloseModal();
+    TutorialLauncher().StartTutorial();
 }
 
 }  // namespace GVX

@@ -17,11 +17,10 @@ public:
     enum class DevRows : int { SimMatch, ResetAccount, NewSeason, DraftPoints, ClearPlayerPrefs, NewUser, LocalNetworkMatch,
                    GamestateDebugger, PushNotification, PushNotificationsPrintOut, TutorialMatch, Cutscenes };
 
-    // The developer actions that need features beside the menus; each is
+    // The developer actions that need features above the menus; each is
     // installed by its owner and toasts that it is not there until then.
     struct Actions {
         std::function<void(int forceResult)> runSimMatch;
-        std::function<void()> newSeason, pushNotification, printNotifications, tutorialMatch;
         std::function<void(const std::string& scene)> cutscene;
         std::function<bool()> debuggerEnabled;
         std::function<void(bool)> setDebugger;
@@ -43,6 +42,13 @@ public:
     void OnDraftPoints();
     void LocalNetworkMatch();
     void ToggleStateDebugger();
+    // The launch flow set to the new season's draft.
+    void OnSeasonReset();
+    // A local notification 20 s ahead (id 901), and the scheduled ones logged.
+    void PushNotificationTest();
+    void PushNotficationsPrintOut();
+    // The top modal closed and the onboarding tutorial match started.
+    void LaunchTutorialMatch();
 };
 
 }  // namespace GVX

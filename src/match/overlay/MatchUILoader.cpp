@@ -1,0 +1,135 @@
+#include "match/overlay/MatchUILoader.h"
+
+#include "match/day/MatchdayEvents.h"
+#include "match/day/MatchdayFeatures.h"
+#include "match/overlay/MatchMinimap.h"
+#include "match/overlay/MinimapLoader.h"
+#include "match/overlay/MatchOverlay.h"
+#include "match/overlay/MatchdayScoreUI.h"
+#include "match/overlay/OverlayMatchDay.h"
+#include "match/overlay/OverviewParent.h"
+#include "match/overlay/OverviewTabSelection.h"
+#include "match/overlay/TabSystem_Overview.h"
+#include "match/scene/MatchSceneController.h"
+#include "platform/Debug.h"
+#include "platform/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Handle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <string_view>
+
+namespace overlay {
+
+namespace {
+
+GameObject* Part(GameObject* root, std::string_view path) {
+    Transform* t = root ? root->transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+template <class T>
+T* PartComponent(GameObject* root, std::string_view path) {
+    GameObject* go = Part(root, path);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+// A score widget's texts are its children "HomeScore" and "AwayScore", and
+// the teams' names "HomeName" and "AwayName". Its listener is made now.
+void WireScores(GameObject* root) {
+    if (!root) return;
+    for (MatchdayScoreUI* score : root->GetComponentsInChildren<MatchdayScoreUI>(true)) {
+        GameObject* go = score->gameObject();
+        score->HomeScore = PartComponent<ui::Text>(go, "HomeScore");
+        score->AwayScore = PartComponent<ui::Text>(go, "AwayScore");
+        score->HomeAbvrText = PartComponent<ui::Text>(go, "HomeName");
+        score->AwayAbrvText = PartComponent<ui::Text>(go, "AwayName");
+        score->InitListener();
+    }
+}
+
+void WireOverview(GameObject* screen) {
+    GameObject* overview = Part(screen, "OverviewPanel/Container/Overview");
+    GameObject* panel = overview;
+    if (auto* parent = panel ? panel->GetComponent<OverviewParent>() : nullptr) {
+        parent->homeTeamScore = Part(overview, "Score/HomeScore");
+        parent->awayTeamScore = Part(overview, "Score/AwayScore");
+        parent->pauseTimeText = PartComponent<ui::Text>(overview, "PauseTime");
+    }
+    GameObject* tabs = Part(overview, "Tabs");
+    auto* system = tabs ? tabs->GetComponent<TabSystem_Overview>() : nullptr;
+    if (system) {
+        system->ButtonPrefab = Part(overview, "TabButtonTemplate");
+        system->ButtonParent = tabs->transform();
+        system->overView = Part(overview, "OverviewTab");
+        system->stats = Part(overview, "StatsTab");
+        system->ratings = Part(overview, "RatingsTab");
+        system->settings = Part(overview, "SettingsTab");
+        system->latestScores = Part(overview, "LatestScoresTab");
+    }
+    if (auto* selection = panel ? panel->GetComponent<OverviewTabSelection>() : nullptr) {
+        selection->menu = tabs;
+        if (system) {
+            selection->overView = system->overView;
+            selection->stats = system->stats;
+            selection->ratings = system->ratings;
+            selection->settings = system->settings;
+            selection->latestScores = system->latestScores;
+        }
+        selection->playButton = Part(overview, "PlayButton");
+        selection->play = PartComponent<ui::Button>(overview, "PlayButton");
+        selection->playButtonImage = PartComponent<ui::Image>(overview, "PlayButton");
+        if (selection->play) {
+            Handle<OverviewTabSelection> held(selection);
+            selection->play->onClick.AddListener([held] {
+                if (OverviewTabSelection* s = held.get()) s->PlayPauseClick();
+            });
+        }
+    }
+    // The half-time screen's continue button ends the break's tactics stop unchanged.
+    if (auto* go = PartComponent<ui::Button>(screen, "TacticsParent/TacticsScreen/PlayMatchBtn"))
+        go->onClick.AddListener([] {
+            ME::MatchSceneController* scene = SceneController();
+            if (scene && scene->tacticsOpen()) scene->ConfirmTacticChanges();
+        });
+    WireScores(screen);
+}
+
+}  // namespace
+
+MatchOverlay* MatchUILoader::Load(GameObject& canvas) {
+    GameObject* overviewTemplate = Resources::Load(OVERVIEW_TEMPLATE);
+    GameObject* overlayTemplate = Resources::Load(OVERLAY_TEMPLATE);
+    if (!overviewTemplate || !overlayTemplate) {
+        Debug::LogError("MatchUILoader: the match UI's templates cannot be loaded; the match plays without its overlay");
+        return nullptr;
+    }
+    GameObject* screen = Object::Instantiate(overviewTemplate, canvas.transform());
+    screen->name = std::string(overviewTemplate->name) + "(Clone)";
+    screen->SetActive(true);
+    WireOverview(screen);
+    GameObject* root = Object::Instantiate(overlayTemplate, canvas.transform());
+    root->name = "MatchOverlay_GVX(Clone)";
+    if (auto* map = PartComponent<MatchMinimap>(root, "Minimap")) map->minimapPlayerCircle = Part(root, "Minimap/Circle");
+    // The minimap hears the match start, which the scene controller
+    // announces right after it asks for its UI; a UI built once the match
+    // has started makes the markers now.
+    if (MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::Minimap)) {
+        MinimapLoader::Instance().AddEvents();
+        ME::MatchSceneController* scene = SceneController();
+        if (scene && scene->started()) MinimapLoader::Instance().LoadMinimap(ME::MatchdayEvent::MatchStarted());
+    }
+    root->SetActive(true);
+    auto* overlay = root->GetComponent<MatchOverlay>();
+    if (!overlay) {
+        Debug::LogError(std::string("MatchUILoader: ") + OVERLAY_TEMPLATE + " has no overlay.MatchOverlay at its root");
+        Object::Destroy(root);
+        Object::Destroy(screen);
+        return nullptr;
+    }
+    return overlay;
+}
+
+}  // namespace overlay

@@ -1,0 +1,58 @@
+#include "match/overlay/OverlayComponentTypes.h"
+
+#include "match/overlay/MatchMinimap.h"
+#include "match/overlay/MatchOverlay.h"
+#include "match/overlay/MatchdayScoreUI.h"
+#include "match/overlay/OverviewParent.h"
+#include "match/overlay/OverviewTabSelection.h"
+#include "match/overlay/TabSystem.h"
+#include "match/overlay/TabSystem_Overview.h"
+#include "platform/scene/ComponentTypes.h"
+
+#include <stdexcept>
+
+namespace overlay::OverlayComponentTypes {
+
+namespace {
+
+template <class T>
+void add(const char* name) {
+    if (!ComponentTypes::Has(name)) ComponentTypes::Register<T>(name);
+}
+
+}  // namespace
+
+void Register() {
+    add<MatchOverlay>("overlay.MatchOverlay");
+    add<OverviewParent>("overlay.OverviewParent");
+    add<OverviewTabSelection>("overlay.OverviewTabSelection");
+    add<TabsBlue>("overlay.TabsBlue");
+    add<TabSystemButton_Overview>("overlay.TabSystemButton_Overview");
+    add<MatchdayScoreUI>("overlay.MatchdayScoreUI");
+    if (!ComponentTypes::Has("overlay.TabSystem_Overview"))
+        ComponentTypes::RegisterMaker("overlay.TabSystem_Overview", [](GameObject& go, const nlohmann::json& f) -> Component* {
+            auto* tabs = go.AddComponent<TabSystem_Overview>();
+            tabs->overviewSpr = f.value("overviewSprite", tabs->overviewSpr);
+            tabs->statsSpr = f.value("statsSprite", tabs->statsSpr);
+            tabs->ratingsSpr = f.value("ratingsSprite", tabs->ratingsSpr);
+            tabs->settingsSpr = f.value("settingsSprite", tabs->settingsSpr);
+            tabs->liveGamesSpr = f.value("liveGamesSprite", tabs->liveGamesSpr);
+            tabs->tacticsSpr = f.value("tacticsSprite", tabs->tacticsSpr);
+            return tabs;
+        });
+    // The map's scale: pixels a pitch metre, across and along.
+    if (!ComponentTypes::Has("overlay.MatchMinimap"))
+        ComponentTypes::RegisterMaker("overlay.MatchMinimap", [](GameObject& go, const nlohmann::json& f) -> Component* {
+            auto* map = go.AddComponent<MatchMinimap>();
+            if (f.contains("scale")) {
+                const nlohmann::json& s = f.at("scale");
+                if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number())
+                    throw std::invalid_argument("the minimap's scale is not two numbers: " + s.dump());
+                map->scaleX = s[0].get<float>();
+                map->scaleY = s[1].get<float>();
+            }
+            return map;
+        });
+}
+
+}  // namespace overlay::OverlayComponentTypes

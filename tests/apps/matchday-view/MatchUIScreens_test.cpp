@@ -1,0 +1,123 @@
+// The match UI in the window, as a user meets it in a played match: seed 7
+// with the home side's pauses answered by swipes, the match paused with
+// the p key (the overview panel's play button) a few times, and the
+// half-time break held on its screen. The frames are checked as pixels:
+// the half-time screen over the dimmed pitch with the score and its
+// continue button, the overview panel with its title, tab strip and play
+// button, and the minimap with both sides' markers. The recorded inputs
+// give the runner the same trace hash, so the UI changed nothing of the
+// match.
+#include "platform/render/Texture.h"
+#include "support/PitchPixels.h"
+#include "support/XvfbDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string run(const std::string& command) {
+    std::string out;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return "cannot start " + command;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), p)) out += buffer.data();
+    pclose(p);
+    return out;
+}
+
+std::string hashLine(const std::string& output) {
+    const std::size_t at = output.find("trace hash: ");
+    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+}
+
+// Pixels of a rectangle (top-left origin) that pass the test.
+template <typename Pred>
+int count(const render::Texture& t, int x0, int y0, int x1, int y1, Pred pred) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (pred(t.GetPixel(x, t.height() - 1 - y))) ++n;
+    return n;
+}
+
+bool near(const Color& c, float r, float g, float b) {
+    return std::abs(c.r - r) < 0.06f && std::abs(c.g - g) < 0.06f && std::abs(c.b - b) < 0.06f;
+}
+// The panels' dark blue, the titles' gold, the buttons' green.
+bool panel(const Color& c) { return c.r < 0.09f && c.g < 0.12f && c.b < 0.16f && c.b >= c.r; }
+bool gold(const Color& c) { return c.r > 0.85f && c.g > 0.65f && c.g < 0.85f && c.b < 0.3f; }
+bool button(const Color& c) { return near(c, 0.18f, 0.49f, 0.20f); }
+bool white(const Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
+bool tab(const Color& c) { return near(c, 0.118f, 0.165f, 0.235f); }
+
+TEST(MatchUIScreens, TheHalfTimeScreenTheOverviewAndTheMinimapShowInAPlayedMatch) {
+    testsupport::XvfbDisplay display;
+    const fs::path dir = fs::path(::testing::TempDir()) / ("matchday_view_ui_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string d = dir.string();
+    {
+        std::ofstream script(dir / "play.txt");
+        script << "on pause after 1.6 swipe @ball @aim 0.3\n"
+               << "once half-time-screen after 0.5 shot " << d << "/half-time-screen.png\n"
+               // A pause is refused while a pause, a cut-scene or a camera
+               // change holds the picture: the key is pressed a few times,
+               // and every pause it makes is played on a second later.
+               << "at 30 key p\nat 45 key p\nat 60 key p\nat 75 key p\n"
+               << "once overview after 0.5 shot " << d << "/overview.png\n"
+               << "on overview after 1 key p\n"
+               << "once full-time after 0.5 shot " << d << "/full-time.png\n";
+    }
+    const std::string inputs = (dir / "inputs.txt").string();
+    const std::string view = run(std::string("'") + MATCHDAY_VIEW_BINARY +
+                                 "' --seed 7 --speed 6 --user home --feature PausingMatch --script '" + d +
+                                 "/play.txt' --record-inputs '" + inputs + "' --hash");
+    ASSERT_FALSE(hashLine(view).empty()) << view;
+    EXPECT_NE(view.find("pause\n"), std::string::npos) << view;
+    const std::string runner = std::string("'") + ME_MATCH_BINARY + "' --seed 7 --hash --user home";
+    EXPECT_EQ(hashLine(run(runner + " --inputs '" + inputs + "'")), hashLine(view));
+
+    // The break: the screen in the middle, its gold title, the score line
+    // in white and the green continue button; the pitch around it dimmed
+    // (no bright grass left); the overlay root, minimap and all, is away
+    // while the half-time cut-scene plays.
+    const render::Texture half = testsupport::LoadPng(dir / "half-time-screen.png");
+    ASSERT_EQ(half.width(), 1280);
+    EXPECT_GT(count(half, 300, 210, 980, 420, panel), 60000);
+    EXPECT_GT(count(half, 480, 230, 800, 300, gold), 1500);
+    EXPECT_GT(count(half, 380, 320, 900, 370, white), 1500);
+    EXPECT_GT(count(half, 520, 426, 760, 482, button), 9000);
+    EXPECT_GT(count(half, 540, 436, 740, 472, white), 500);
+    const auto brightGrass = [](const Color& c) { return c.g > 0.5f && c.r < 0.4f && c.b < 0.4f; };
+    EXPECT_LT(count(half, 0, 520, 300, 720, brightGrass), 500);
+
+    // The overview panel of a pause: gold title, the tab strip's buttons,
+    // the play button, over the picture of the paused match.
+    const render::Texture overview = testsupport::LoadPng(dir / "overview.png");
+    EXPECT_GT(count(overview, 260, 140, 1020, 580, panel), 150000);
+    EXPECT_GT(count(overview, 500, 154, 780, 184, gold), 400);
+    EXPECT_GT(count(overview, 290, 250, 990, 290, tab), 4000);
+    EXPECT_GT(count(overview, 836, 512, 996, 560, button), 5000);
+
+    // The minimap while play runs: its grass with markers of both sides'
+    // kit colours on it (at full time the players are walking off; the
+    // overview's frame has them all on the pitch).
+    const auto red = [](const Color& c) { return c.r > 0.6f && c.g < 0.25f && c.b < 0.25f; };
+    const auto yellow = [](const Color& c) { return c.r > 0.8f && c.g > 0.7f && c.b < 0.3f; };
+    EXPECT_GT(count(overview, 1034, 552, 1254, 694, testsupport::Grass), 20000);
+    EXPECT_GT(count(overview, 1034, 552, 1254, 694, red), 100);
+    EXPECT_GT(count(overview, 1034, 552, 1254, 694, yellow), 100);
+    fs::remove_all(dir);
+}
+
+}  // namespace

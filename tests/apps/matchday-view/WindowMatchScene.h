@@ -1,0 +1,88 @@
+#pragma once
+// A match of the built-in fixture played through the window's match scene
+// on a virtual X server, frame by frame on a manual clock: the window and
+// its renderer (640 x 360), the controlled match (seed 7, the display not
+// held at the user's pauses, a break's tactics stop confirmed unchanged as
+// soon as it opens), the window's picture of it, and colour helpers for
+// the pixel checks.
+#include "ControlledMatch.h"
+#include "MatchScene.h"
+#include "match/scene/MatchSceneController.h"
+#include "match/scene/MatchSceneVisuals.h"
+#include "platform/Clock.h"
+#include "platform/FrameLoop.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlWindow.h"
+#include "platform/render/Texture.h"
+#include "support/XvfbDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace viewtest {
+
+inline Color chroma(const Color& c) {
+    const float m = std::max({c.r, c.g, c.b, 1e-3f});
+    return {c.r / m, c.g / m, c.b / m, 1};
+}
+inline float distance(const Color& a, const Color& b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+class WindowMatchScene : public ::testing::Test {
+protected:
+    static constexpr int W = 640, H = 360;
+
+    // Starts the match at the speed level (0 real time, 5 the fastest).
+    void StartMatch(int speedLevel) {
+        FrameLoop::Instance().Reset(clock);
+        matchview::ControlledMatchOptions play;
+        play.seed = 7;
+        play.dataFolder = TEST_DATA_DIR;
+        play.holdAtUserPauses = false;
+        play.speedLevel = speedLevel;
+        match = std::make_unique<matchview::ControlledMatch>(play);
+    }
+    void TearDown() override {
+        match.reset();
+        FrameLoop::Instance().Reset();
+    }
+    // One frame of the loop (1/30 s).
+    void Step() {
+        clock->Advance(1.0 / 30.0);
+        FrameLoop::Instance().RunFrame();
+        if (match->controller().tacticsOpen()) match->controller().ConfirmTacticChanges();
+    }
+    // Places the picture where the controller's visuals stand now.
+    void ShowPicture() {
+        if (match->controller().visuals())
+            scene.Show(match->match(), *match->controller().visuals(), 1.0f / 30.0f, nullptr, W, H);
+    }
+    // Renders the scene through its camera and reads the window back.
+    render::Texture Render() {
+        renderer.Render(scene.scene(), W, H);
+        render::Texture frame(W, H);
+        renderer.ReadWindow(frame, W, H);
+        return frame;
+    }
+    // Keeps a frame for whoever looks into a failure (the temporary folder).
+    static void Save(const render::Texture& frame, const std::string& folder, const std::string& name) {
+        const auto dir = std::filesystem::temp_directory_path() / folder;
+        std::filesystem::create_directories(dir);
+        frame.WritePNG((dir / name).string());
+    }
+
+    testsupport::XvfbDisplay display;
+    gl::GlWindow window{"match view test", W, H, true};
+    gl::GlRenderer renderer;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::unique_ptr<matchview::ControlledMatch> match;
+    matchview::MatchScene scene;
+};
+
+}  // namespace viewtest
