@@ -549,28 +549,20 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
         // Two touches before shots; a long ball at its launch angle. Since
         // the mend of the run's end read past its stop, more frames of runs
         // in a time (counted, not traced; over the squads' seeds 1-100 at
-        // length 90 such frames fell from 804 to 751). Since a ball going
-        // out is taken where its winner reaches it, a throw-in's long ball at
-        // its launch angle, 41.9 m/s in the frame to 298.5 s and six frames
-        // above 36 m/s in all.
-        {107, 90.0f, {.playersFast = 10, .ballFast = 6}},
+        // length 90 such frames fell from 804 to 751).
+        {107, 90.0f, {.playersFast = 10, .ballFast = 1}},
         // Two touches before shots and a run onto a long ball; the kick-off
         // return, one fast frame and one jump. Since the mends of the runs
         // restored from earlier states and of the run's end the match has
-        // other frames of the same look (counted, not traced). Since a ball
-        // going out is taken where its winner reaches it, two goals and two
-        // kick-off returns (1151.3 and 5343.2 s), each one jump and one
-        // fast frame.
-        {63, 90.0f, {.playersFast = 15, .ballFast = 2, .ballJumps = 2}},
+        // other frames of the same look (counted, not traced).
+        {63, 90.0f, {.playersFast = 15, .ballFast = 1, .ballJumps = 1}},
         // A touch before a shot and a run onto a long ball; a curled shot;
         // since the mends, more of the same look (counted, not traced).
         {1, 90.0f, {.playersFast = 7, .ballFast = 2}},
         // A touch before a shot; since the mends, the kick-off return after
         // a goal at 2256.3 s (one jump and the fast frames around it), and
-        // since the mend of the run's end more frames of runs in a time
-        // (one more since a ball going out is taken where its winner reaches
-        // it, counted, not traced).
-        {33, 90.0f, {.playersFast = 12, .ballFast = 3, .ballJumps = 1}},
+        // since the mend of the run's end more frames of runs in a time.
+        {33, 90.0f, {.playersFast = 11, .ballFast = 3, .ballJumps = 1}},
         {257, 3.0f, {}},
         {7, 3.0f, {}},
     };

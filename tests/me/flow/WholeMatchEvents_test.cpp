@@ -361,11 +361,11 @@ const Event kEvents[] = {
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
-    // gave none). Since a ball going out is taken where its winner reaches
-    // it, seed 45 gives one in a 90-minute match, the first of the four a
-    // search of seeds 1 to 450 found. The developer setting that places every
+    // gave none). Since a run's end is read where it stands at its stop,
+    // seed 422 gives one in a 90-minute match, the first of the four a
+    // search of seeds 1 to 700 found. The developer setting that places every
     // foul in front of the fouler's goal plays one through in a short match.
-    {"Penalty", match(45, 90.0f), penalty},
+    {"Penalty", match(422, 90.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(20), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
     // of seeds 1 to 9000); seed 24 gives one in a 30-minute match, the
