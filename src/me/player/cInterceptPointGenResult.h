@@ -35,13 +35,6 @@ public:
     std::optional<cCollisionInfo> collInfo;
     float minInterceptDist = 0.0f;
     float oppositionDelay = 0.0f;
-    // The last sample the winner himself reaches in time, when the search
-    // stopped later (at a sample nobody reaches, or beyond a line): its index
-    // and copies of it and of the sample before. -1 and none when the winner
-    // reaches the stop's own sample.
-    std::int32_t reachedIndex = -1;
-    Ref<v3d> reachedPoint;
-    Ref<v3d> prevReachedPoint;
 
     cInterceptPointGenResult() = default;
 
@@ -59,9 +52,6 @@ public:
         oppositionDelay = oppositionDelay_;
         prevBallInterceptPoint = prevBallInterceptPoint_;
         collInfo = std::move(collInfo_);
-        reachedIndex = -1;
-        reachedPoint = nullptr;
-        prevReachedPoint = nullptr;
     }
 };
 

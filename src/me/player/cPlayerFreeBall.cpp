@@ -139,14 +139,7 @@ Ref<cPlayResult> cPlayer::PerformFreeBallInterception(InterceptFreeBallConfig& c
     if (result->player0) {
         cPlayer* interceptor = result->player0;
         cPlayer* contester = result->player1;
-        // The winner takes the ball at the last sample he reaches in time,
-        // not at a later one where the search stopped because nobody reached
-        // it or the ball had crossed a line: run to that one in its time, he
-        // would have to be faster than any footballer.
-        const bool reachedEarlier = result->reachedIndex >= 0 && result->reachedPoint;
-        v3d* point = reachedEarlier ? result->reachedPoint.get() : result->ballInterceptPoint.get();
-        v3d* prevPoint = reachedEarlier ? result->prevReachedPoint.get() : result->prevBallInterceptPoint.get();
-        const std::int32_t takenAt = reachedEarlier ? result->reachedIndex : result->index1;
+        v3d* point = result->ballInterceptPoint;
         if (!point) throw std::logic_error("cPlayer::PerformFreeBallInterception: the result has no ball point");
 
         // A keeper leaves a contested ball far from his goal to a team-mate who is there in time.
@@ -169,8 +162,9 @@ Ref<cPlayResult> cPlayer::PerformFreeBallInterception(InterceptFreeBallConfig& c
         }
 
         Ref<cStateInfo> info = makeRef<cStateInfo>();
-        const float g = config.timeStep * static_cast<float>(takenAt);
-        const bool descending = prevPoint && point->vz < prevPoint->vz;
+        const float g = config.timeStep * static_cast<float>(result->index1);
+        const bool descending =
+            result->prevBallInterceptPoint && point->vz < result->prevBallInterceptPoint->vz;
         cPlayer* loser = nullptr;
 
         // The challenge.

@@ -405,16 +405,6 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
                     prev, std::move(coll));
         return r;
     };
-    // The last step at which the best option's own player was counted: a
-    // search that stops later (at a step nobody reaches, or at a line) sends
-    // the winner there, where his reach says he gets in time.
-    int bestReached = 0;
-    auto noteReached = [&](cInterceptPointGenResult& r, int n) {
-        if (!r.player0 || bestReached < 1 || bestReached >= n) return;
-        r.reachedIndex = bestReached;
-        r.reachedPoint = v3d::clone(buf[static_cast<std::size_t>(bestReached)]);
-        r.prevReachedPoint = v3d::clone(buf[static_cast<std::size_t>(bestReached - 1)]);
-    };
     auto finalSelection = [&]() -> Ref<cInterceptPointGenResult> {
         cInterceptPointGenResult* kept = nullptr;
         for (const Ref<cInterceptPointGenResult>& r : possibleResults) {
@@ -484,12 +474,7 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
                     // same ones.
                     Ref<v3d> prev = v3d::clone(buf[static_cast<std::size_t>(n - 1)]);
                     Ref<v3d> point = v3d::clone(P);
-                    // An opponent contests the ball only when he reaches it, as at
-                    // every other stop: the nearest of the other side who does
-                    // not would win a challenge for a ball he cannot get to.
-                    r = record(best.player, opposing.intercepted ? opposing.player : nullptr, index0, n, point, prev,
-                               std::nullopt);
-                    noteReached(*r, n);
+                    r = record(best.player, opposing.player, index0, n, point, prev, std::nullopt);
                 } else {
                     Ref<v3d> crossing = coll->pPos ? v3d::clone(coll->pPos) : v3d::clone(P);
                     r = record(nullptr, nullptr, n, n, crossing, crossing, coll);
@@ -558,7 +543,6 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
                     } else if (!sameSide(best.player, p) && r < opposing.timeBeforeIntercept) {
                         opposing.Set(p, r);
                     }
-                    if (best.intercepted && best.player == p) bestReached = n;
                 } else if (!opposing.intercepted && !sameSide(p, this) && r < opposing.timeBeforeIntercept) {
                     opposing.Set(p, r);
                 }
@@ -571,11 +555,8 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
             if (n > index0) opposing.Reset();
             Ref<v3d> prev = v3d::clone(buf[static_cast<std::size_t>(n - 1)]);
             Ref<v3d> point = v3d::clone(P);
-            Ref<cInterceptPointGenResult> r =
-                record(best.intercepted ? best.player : nullptr, opposing.intercepted ? opposing.player : nullptr,
-                       index0, n, point, prev, std::nullopt);
-            noteReached(*r, n);
-            return r;
+            return record(best.intercepted ? best.player : nullptr, opposing.intercepted ? opposing.player : nullptr,
+                          index0, n, point, prev, std::nullopt);
         }
         if (!best.intercepted) continue;
         Ref<v3d> prev = v3d::clone(buf[static_cast<std::size_t>(n - 1)]);
@@ -586,7 +567,6 @@ Ref<cInterceptPointGenResult> cPlayer::interceptPointGen(cInterceptPointGenConfi
         best.Reset();
         opposing.Reset();
         index0 = 0;
-        bestReached = 0;
     }
 }
 

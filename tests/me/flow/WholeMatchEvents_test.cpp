@@ -341,15 +341,15 @@ struct Event {
 
 // Each event and a match that shows it.
 const Event kEvents[] = {
-    {"ThrowIn", match(15), restart(es::THROW_IN_PREPARE)},
+    {"ThrowIn", match(3), restart(es::THROW_IN_PREPARE)},
     {"GoalKick", match(2), restart(es::GOAL_KICK_PREPARE)},
     {"KeeperKick", match(1), restart(es::KEEPER_KICK_PREPARE)},
     {"Corner", match(44), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
-    // (none in the 3-minute matches of seeds 1 to 2350); seed 115 gives one
-    // in a 30-minute match, the first of the three a search of seeds 64 to
-    // 200 found (since a ball going out is taken where its winner reaches it).
-    {"FreeKickWithAWall", match(115, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // (none in the 3-minute matches of seeds 1 to 2350); seed 64 gives one
+    // in a 30-minute match, the first of the six a search of seeds 1 to 400
+    // found (since a run's end is read where it stands at its stop).
+    {"FreeKickWithAWall", match(64, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     // Yellow cards are rare in short matches too (none in the 3-minute
     // matches of seeds 95 to 250); seed 130 gives one in a 10-minute match,
     // the first of seeds 95 to 160.

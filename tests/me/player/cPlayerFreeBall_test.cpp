@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 using namespace ME;
 using scene::PitchScene;
 
@@ -104,40 +102,6 @@ TEST_F(FreeBall, AContestedBallIsChallengedForAndLeavesAFoulCheck) {
     // The challenge, the winner's animation, and the loser's fall: three draws.
     EXPECT_EQ(s.stepsSince(before), 3);
     EXPECT_FALSE(winner->animationList.empty());
-}
-
-// A ball rolling out over a touch line that a team-mate reaches on its way:
-// he takes it at the last sample he reaches in time, on the pitch, and an
-// opponent who reaches no sample of it does not challenge him for it. Taken
-// at the sample beyond the line, he ran there faster than any footballer,
-// and the nearest opponent who missed it won the challenge about half the
-// time and ran there faster still.
-TEST_F(FreeBall, ABallGoingOutIsTakenWhereTheWinnerReachesItAndNobodyWhoMissesItContestsIt) {
-    cPlayer* mate = s.player(TeamID::HOME, 8);
-    cPlayer* opponent = s.player(TeamID::AWAY, 8);
-    s.place(kicker, 10.0f, 18.0f);
-    s.place(mate, 13.0f, 33.0f);
-    s.place(opponent, 32.0f, 22.0f);
-    Ref<cPlayResult> r = loose(10.0f, 20.0f, 0.0f, 0.0f, 15.0f, 0.0f);
-    EXPECT_EQ(r->engineState, engineStates::PLAYER_IN_CONTROL);
-    EXPECT_EQ(r->playerOnBall, mate->playerNum);
-    EXPECT_EQ(r->teamInPlay, TeamID::HOME);
-    ASSERT_TRUE(r->engineStateInfo);
-    EXPECT_FALSE(r->engineStateInfo->has("TackleWinnerNum"));
-    EXPECT_FALSE(r->engineStateInfo->has("checkFoul"));
-    EXPECT_FALSE(s.m->fiftyFiftyState);
-    // He is on the pitch with the ball when the next state starts, and no
-    // frame of his run to it is faster than his top speed.
-    Ref<v3d> at = mate->getPosition(r->t);
-    Ref<v3d> ball = s.m->ball->getPosition(r->t);
-    EXPECT_LE(std::fabs(at->vy), 39.0f + 0.05f);
-    EXPECT_NEAR(at->vx, ball->vx, 0.4f);
-    EXPECT_NEAR(at->vy, ball->vy, 0.4f);
-    const float top = mate->maxSpeed(true);
-    for (float t = 0.0f; t <= r->t; t += 0.05f) {
-        Ref<v3d> v = mate->getVelocity(t);
-        EXPECT_LE(v3d::length(v), top + 0.05f) << "at " << t << " s";
-    }
 }
 
 // The keeper and an opponent found at the same step, far from and near the

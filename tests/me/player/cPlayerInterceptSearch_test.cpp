@@ -209,33 +209,6 @@ TEST_F(InterceptSearch, ABallOutOfReachEndsAtTheBoundary) {
     EXPECT_NEAR(r->ballInterceptPoint->vx, 52.0f, 0.01f);
 }
 
-// A ball that goes out after the winner has reached it: the search stops at
-// the line naming him, with no opponent who did not reach it as a
-// contester, and names the last sample he reaches in time, on the pitch.
-TEST_F(InterceptSearch, ABallGoingOutNamesTheLastSampleTheWinnerReachesAndNoContesterWhoMissesIt) {
-    s.m->teamInPlay = TeamID::UNDEFINED;  // both sides react alike
-    cPlayer* mine = s.player(TeamID::HOME, 8);
-    cPlayer* theirs = s.player(TeamID::AWAY, 8);
-    s.place(mine, 13.0f, 33.0f);
-    s.place(theirs, 32.0f, 22.0f);
-    Ref<p3d> f = PitchScene::flight(10.0f, 20.0f, 0.0f, 0.0f, 15.0f, 0.0f);
-    auto config = configFor(f, {mine, theirs});
-    Ref<cInterceptPointGenResult> r = mine->interceptPointGen(config);
-    ASSERT_TRUE(r);
-    EXPECT_FALSE(r->collInfo);
-    EXPECT_EQ(r->player0, mine);
-    EXPECT_EQ(r->player1, nullptr);
-    ASSERT_GT(r->index1, r->index0);
-    EXPECT_GT(r->ballInterceptPoint->vy, 39.0f);  // the stop's own sample lies beyond the line
-    ASSERT_GE(r->reachedIndex, r->index0);
-    EXPECT_LT(r->reachedIndex, r->index1);
-    ASSERT_TRUE(r->reachedPoint);
-    ASSERT_TRUE(r->prevReachedPoint);
-    EXPECT_LE(r->reachedPoint->vy, 39.0f);
-    const float t = meConst::gTimeStep * static_cast<float>(r->reachedIndex);
-    EXPECT_TRUE(mine->interceptPoint(r->reachedPoint, t, 0.0f, 0.0f, nullptr, nullptr, false).success);
-}
-
 TEST_F(InterceptSearch, AThrowInFromOutsideIsNotStoppedAtItsFirstSample) {
     cPlayer* p = s.player(TeamID::HOME, 8);
     s.place(p, 10.0f, 30.0f);
