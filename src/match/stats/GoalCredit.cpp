@@ -38,6 +38,9 @@ GoalCredit GoalCredit::Decide(ME::TeamID firstTeam, int firstNumber, ME::TeamID 
         c.assister = secondNumber;
         c.goalType = OWN_GOAL;
     }
+    // Nobody assists his own goal: a goal the scorer's own pass or cross
+    // put in names him twice.
+    if (c.assistTeam == c.scorerTeam && c.assister == c.scorer) c.assistTeam = ME::TeamID::UNDEFINED;
     if (c.assistTeam == ME::TeamID::UNDEFINED) c.assister = 0;
     return c;
 }

@@ -42,6 +42,7 @@ TEST(GoalCredit, DecidesScorerAssistAndOwnGoal) {
         {A, 1, A, 5, 0, A, 5, U, 0, 4, "the keeper and a defender: an own goal of the defender"},
         {A, 5, H, 9, 0, H, 9, U, 0, 0, "a defender reported, an attacker beside him: the attacker"},
         {A, 5, A, 6, 0, A, 5, A, 6, 4, "two defenders: an own goal of the first"},
+        {H, 10, H, 10, 0, H, 10, U, 0, 0, "the scorer named twice (his own pass went in): no assist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
