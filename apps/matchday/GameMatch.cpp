@@ -174,10 +174,11 @@ void GameMatch::Update() {
         if (!view_) view_ = std::make_unique<matchview::MatchScene>();
         if (!overlay_) {
             const auto& info = *match.fixtureInfo;
-            // With the match UI: the overview panel, the half-time screen and the minimap.
+            // Without the match UI: the game's own tactics panel answers the
+            // user's stops, and the half-time screen's timing would race it.
             overlay_ = std::make_unique<matchview::MatchOverlay>(
                 options_.width, options_.height, std::array<std::string, 2>{info.home->nameShort, info.away->nameShort},
-                true);
+                false);
         }
         const float t = c->MatchTime();
         const float dt = shown_ < 0 ? 0.0f : std::max(0.0f, t - shown_);
