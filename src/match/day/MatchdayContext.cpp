@@ -14,12 +14,22 @@ void logMissing(const char* name) {
 
 }  // namespace
 
+namespace {
+// Constant-initialised, so it may be read after the context is gone.
+thread_local bool contextAlive = false;
+}  // namespace
+
 MatchdayContext& MatchdayContext::instance() {
     thread_local MatchdayContext context;
     return context;
 }
 
+bool MatchdayContext::Alive() { return contextAlive; }
+
+MatchdayContext::~MatchdayContext() { contextAlive = false; }
+
 MatchdayContext::MatchdayContext() {
+    contextAlive = true;
     Reset();
     // The generator a context starts with keeps the default seed.
     MatchdayData::Random = RNG();

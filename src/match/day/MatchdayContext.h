@@ -42,6 +42,12 @@ public:
 
     // The calling thread's context, made on first use.
     static MatchdayContext& instance();
+    // Whether the calling thread's context exists: false before its first
+    // use and once the thread's end has destroyed it, when objects that
+    // outlive it (the scene's, at the program's exit) must leave its buses
+    // alone.
+    static bool Alive();
+    ~MatchdayContext();
     // The match-day generator (the engine's, seeded from each fixture).
     static RNG& Random();
 

@@ -1,6 +1,7 @@
 #include "match/overlay/MatchDayUIScoreBoard.h"
 
 #include "app/assets/AddressableDataLoader.h"
+#include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "match/overlay/OverlayMatchDay.h"
 #include "platform/Time.h"
@@ -42,7 +43,8 @@ void MatchDayUIControllerScore::OnGoalScored(const ME::MatchdayScoreEvent& e) {
 }
 
 void MatchDayUIControllerScore::RemoveListener() {
-    if (listening_) UIBus().RemoveListener<ME::MatchdayScoreEvent>(this, &MatchDayUIControllerScore::OnGoalScored);
+    if (listening_ && ME::MatchdayContext::Alive())
+        UIBus().RemoveListener<ME::MatchdayScoreEvent>(this, &MatchDayUIControllerScore::OnGoalScored);
     listening_ = false;
 }
 
@@ -141,7 +143,7 @@ Routine MatchDayUIScoreBoard::EmoteTimer(GameObject* bubble) {
 
 void MatchDayUIScoreBoard::OnDestroy() {
     uiController.reset();
-    if (listening_) {
+    if (listening_ && ME::MatchdayContext::Alive()) {
         UIBus().RemoveListener<ME::MatchDayEmoteSendEvent>(this, &MatchDayUIScoreBoard::OnEmoteSelected);
         UIBus().RemoveListener<ME::MatchDayEmoteRecievedEvent>(this, &MatchDayUIScoreBoard::OnEmoteReceived);
         UIBus().RemoveListener<ME::MatchDayReconnectScoreSyncEvent>(this, &MatchDayUIScoreBoard::SetGoalValuesAfterReconnect);

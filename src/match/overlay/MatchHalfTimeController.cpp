@@ -1,5 +1,6 @@
 #include "match/overlay/MatchHalfTimeController.h"
 
+#include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "match/loaders/AppMatchOverlay.h"
 #include "match/markers/Overlay3D.h"
@@ -41,7 +42,7 @@ void MatchHalfTimeController::Start() {
 }
 
 void MatchHalfTimeController::OnDestroy() {
-    if (listening_) EventBus().RemoveListener(this, &MatchHalfTimeController::OnTacticsClose);
+    if (listening_ && ME::MatchdayContext::Alive()) EventBus().RemoveListener(this, &MatchHalfTimeController::OnTacticsClose);
     if (cached.get() == this) cached = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "match/overlay/MatchdayOverviewScoreUI.h"
 
+#include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "match/overlay/OverlayMatchDay.h"
 #include "platform/ui/Text.h"
@@ -28,7 +29,8 @@ void MatchdayOverviewScoreUI::RefreshScoreUI() {
 }
 
 void MatchdayOverviewScoreUI::OnDestroy() {
-    if (listening_) UIBus().RemoveListener<ME::MatchdayScoreEvent>(this, &MatchdayOverviewScoreUI::OnGoalScored);
+    if (listening_ && ME::MatchdayContext::Alive())
+        UIBus().RemoveListener<ME::MatchdayScoreEvent>(this, &MatchdayOverviewScoreUI::OnGoalScored);
     listening_ = false;
 }
 

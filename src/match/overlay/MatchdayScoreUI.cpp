@@ -1,5 +1,6 @@
 #include "match/overlay/MatchdayScoreUI.h"
 
+#include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "match/overlay/OverlayMatchDay.h"
 #include "platform/ui/Image.h"
@@ -31,7 +32,7 @@ void MatchdayUIController_Score::OnGetTeamVisuals() {
 }
 
 void MatchdayUIController_Score::RemoveListener() {
-    if (!listening_) return;
+    if (!listening_ || !ME::MatchdayContext::Alive()) return;
     UIBus().RemoveListener<ME::MatchdayScoreEvent>(this, &MatchdayUIController_Score::OnGoalScored);
     listening_ = false;
 }
