@@ -21,10 +21,6 @@
 namespace GVX::ClanScreens {
 
 namespace {
-template <class T>
-void add(const char* name) {
-    if (!ComponentTypes::Has(name)) ComponentTypes::Register<T>(name);
-}
 
 std::vector<ClanData> clansOf(const std::any& result) {
     std::vector<ClanData> clans;
@@ -51,15 +47,15 @@ std::function<void(const EditClanData&)> EditClan = [](const EditClanData& e) { 
 std::function<void()> GrantToken = [] { ClanHub::GrantToken(); };
 
 void Register() {
-    add<ClanHomeScreen>("GVX.ClanHomeScreen");
-    add<CreateJoinClanScreen>("GVX.CreateJoinClanScreen");
-    add<ClanMemberContainer>("GVX.ClanMemberContainer");
-    add<ClanLevelBar>("GVX.ClanLevelBar");
-    add<ChatReporter>("GVX.ChatReporter");
-    add<ClanParamSelector>("GVX.ClanParamSelector");
-    add<ClanSearchContainer>("GVX.ClanSearchContainer");
-    add<EditClanModal>("GVX.EditClanModal");
-    add<ClanMemberProfileModal>("GVX.ClanMemberProfileModal");
+    ComponentTypes::RegisterOnce<ClanHomeScreen>("GVX.ClanHomeScreen");
+    ComponentTypes::RegisterOnce<CreateJoinClanScreen>("GVX.CreateJoinClanScreen");
+    ComponentTypes::RegisterOnce<ClanMemberContainer>("GVX.ClanMemberContainer");
+    ComponentTypes::RegisterOnce<ClanLevelBar>("GVX.ClanLevelBar");
+    ComponentTypes::RegisterOnce<ChatReporter>("GVX.ChatReporter");
+    ComponentTypes::RegisterOnce<ClanParamSelector>("GVX.ClanParamSelector");
+    ComponentTypes::RegisterOnce<ClanSearchContainer>("GVX.ClanSearchContainer");
+    ComponentTypes::RegisterOnce<EditClanModal>("GVX.EditClanModal");
+    ComponentTypes::RegisterOnce<ClanMemberProfileModal>("GVX.ClanMemberProfileModal");
     static const bool once = [] {
         ModalController::ListenFor<EditClanModalOpts>();
         ModalController::ListenFor<ClanMemberProfileModalOpts>();

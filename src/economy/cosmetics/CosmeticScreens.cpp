@@ -11,19 +11,12 @@
 
 namespace GVX::CosmeticScreens {
 
-namespace {
-template <class T>
-void add(const char* name) {
-    if (!ComponentTypes::Has(name)) ComponentTypes::Register<T>(name);
-}
-}  // namespace
-
 void Register() {
-    add<ColourSelectModal>("GVX.ColourSelectModal");
-    add<EditClubModal>("GVX.EditClubModal");
-    add<ObjectiveTab>("GVX.ObjectiveTab");
-    add<SelectorModal>("GVX.SelectorModal");
-    add<StadiumCosmeticModal>("GVX.StadiumCosmeticModal");
+    ComponentTypes::RegisterOnce<ColourSelectModal>("GVX.ColourSelectModal");
+    ComponentTypes::RegisterOnce<EditClubModal>("GVX.EditClubModal");
+    ComponentTypes::RegisterOnce<ObjectiveTab>("GVX.ObjectiveTab");
+    ComponentTypes::RegisterOnce<SelectorModal>("GVX.SelectorModal");
+    ComponentTypes::RegisterOnce<StadiumCosmeticModal>("GVX.StadiumCosmeticModal");
     static const bool once = [] {
         ModalController::ListenFor<ColourSelectModalOpts>();
         ModalController::ListenFor<EditClubModalOpts>();

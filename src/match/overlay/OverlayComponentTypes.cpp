@@ -13,22 +13,13 @@
 
 namespace overlay::OverlayComponentTypes {
 
-namespace {
-
-template <class T>
-void add(const char* name) {
-    if (!ComponentTypes::Has(name)) ComponentTypes::Register<T>(name);
-}
-
-}  // namespace
-
 void Register() {
-    add<MatchOverlay>("overlay.MatchOverlay");
-    add<OverviewParent>("overlay.OverviewParent");
-    add<OverviewTabSelection>("overlay.OverviewTabSelection");
-    add<TabsBlue>("overlay.TabsBlue");
-    add<TabSystemButton_Overview>("overlay.TabSystemButton_Overview");
-    add<MatchdayScoreUI>("overlay.MatchdayScoreUI");
+    ComponentTypes::RegisterOnce<MatchOverlay>("overlay.MatchOverlay");
+    ComponentTypes::RegisterOnce<OverviewParent>("overlay.OverviewParent");
+    ComponentTypes::RegisterOnce<OverviewTabSelection>("overlay.OverviewTabSelection");
+    ComponentTypes::RegisterOnce<TabsBlue>("overlay.TabsBlue");
+    ComponentTypes::RegisterOnce<TabSystemButton_Overview>("overlay.TabSystemButton_Overview");
+    ComponentTypes::RegisterOnce<MatchdayScoreUI>("overlay.MatchdayScoreUI");
     if (!ComponentTypes::Has("overlay.TabSystem_Overview"))
         ComponentTypes::RegisterMaker("overlay.TabSystem_Overview", [](GameObject& go, const nlohmann::json& f) -> Component* {
             auto* tabs = go.AddComponent<TabSystem_Overview>();

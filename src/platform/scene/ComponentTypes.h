@@ -23,6 +23,12 @@ public:
             return c;
         });
     }
+    // Registers the type unless its name is registered already (a type set
+    // that several scenes install).
+    template <class T>
+    static void RegisterOnce(std::string typeName) {
+        if (!Has(typeName)) Register<T>(std::move(typeName));
+    }
     static void RegisterMaker(std::string typeName, Maker make);
     static bool Has(std::string_view typeName);
     // Adds the named component to the object; null when the type is not

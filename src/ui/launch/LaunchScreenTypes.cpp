@@ -9,19 +9,12 @@
 
 namespace GVX::LaunchScreenTypes {
 
-namespace {
-template <class T>
-void add(const char* name) {
-    if (!ComponentTypes::Has(name)) ComponentTypes::Register<T>(name);
-}
-}  // namespace
-
 void Register() {
-    add<SplashView>("GVX.SplashView");
-    add<LaunchLoadingView>("GVX.LaunchLoadingView");
-    add<VersionControlModalUI>("GVX.VersionControlModalUI");
-    add<PackContentsModal>("GVX.PackContentsModal");
-    add<TutorialHolderModalUI>("GVX.TutorialHolderModalUI");
+    ComponentTypes::RegisterOnce<SplashView>("GVX.SplashView");
+    ComponentTypes::RegisterOnce<LaunchLoadingView>("GVX.LaunchLoadingView");
+    ComponentTypes::RegisterOnce<VersionControlModalUI>("GVX.VersionControlModalUI");
+    ComponentTypes::RegisterOnce<PackContentsModal>("GVX.PackContentsModal");
+    ComponentTypes::RegisterOnce<TutorialHolderModalUI>("GVX.TutorialHolderModalUI");
 }
 
 }  // namespace GVX::LaunchScreenTypes

@@ -23,48 +23,41 @@
 
 namespace GVX::UiLayoutTypes {
 
-namespace {
-template <class T>
-void add(const char* name) {
-    if (!ComponentTypes::Has(name)) ComponentTypes::Register<T>(name);
-}
-}  // namespace
-
 void RegisterShellComponents() {
-    add<BaseScreenUI>("GVX.BaseScreenUI");
-    add<ScreenGroup>("GVX.ScreenGroup");
-    add<Toast>("GVX.Toast");
-    add<ObjectiveToast>("GVX.ObjectiveToast");
-    add<ObjectiveToastController>("GVX.ObjectiveToastController");
-    add<PlayerScorePopup>("GVX.PlayerScorePopup");
-    add<TopBar>("GVX.TopBar");
-    add<CurrencyCounterEffect>("GVX.CurrencyCounterEffect");
-    add<NavBar>("GVX.NavBar");
-    add<BottomBarButton>("GVX.BottomBarButton");
-    add<LandingScreenBottomBar>("GVX.LandingScreenBottomBar");
-    add<AnimationController>("GVX.AnimationController");
-    add<PlainModal>("GVX.PlainModal");
-    add<GenericModal>("GVX.GenericModal");
-    add<ConfirmationPanel>("GVX.ConfirmationPanel");
-    add<ConfirmBox>("GVX.ConfirmBox");
-    add<ServerFailModal>("GVX.ServerFailModal");
-    add<LoadSpinnerModal>("GVX.LoadSpinnerModal");
-    add<SettingsModal>("GVX.SettingsModal");
-    add<GeneralSettings>("GVX.GeneralSettings");
-    add<MatchSettings>("GVX.MatchSettings");
-    add<DataSettings>("GVX.DataSettings");
+    ComponentTypes::RegisterOnce<BaseScreenUI>("GVX.BaseScreenUI");
+    ComponentTypes::RegisterOnce<ScreenGroup>("GVX.ScreenGroup");
+    ComponentTypes::RegisterOnce<Toast>("GVX.Toast");
+    ComponentTypes::RegisterOnce<ObjectiveToast>("GVX.ObjectiveToast");
+    ComponentTypes::RegisterOnce<ObjectiveToastController>("GVX.ObjectiveToastController");
+    ComponentTypes::RegisterOnce<PlayerScorePopup>("GVX.PlayerScorePopup");
+    ComponentTypes::RegisterOnce<TopBar>("GVX.TopBar");
+    ComponentTypes::RegisterOnce<CurrencyCounterEffect>("GVX.CurrencyCounterEffect");
+    ComponentTypes::RegisterOnce<NavBar>("GVX.NavBar");
+    ComponentTypes::RegisterOnce<BottomBarButton>("GVX.BottomBarButton");
+    ComponentTypes::RegisterOnce<LandingScreenBottomBar>("GVX.LandingScreenBottomBar");
+    ComponentTypes::RegisterOnce<AnimationController>("GVX.AnimationController");
+    ComponentTypes::RegisterOnce<PlainModal>("GVX.PlainModal");
+    ComponentTypes::RegisterOnce<GenericModal>("GVX.GenericModal");
+    ComponentTypes::RegisterOnce<ConfirmationPanel>("GVX.ConfirmationPanel");
+    ComponentTypes::RegisterOnce<ConfirmBox>("GVX.ConfirmBox");
+    ComponentTypes::RegisterOnce<ServerFailModal>("GVX.ServerFailModal");
+    ComponentTypes::RegisterOnce<LoadSpinnerModal>("GVX.LoadSpinnerModal");
+    ComponentTypes::RegisterOnce<SettingsModal>("GVX.SettingsModal");
+    ComponentTypes::RegisterOnce<GeneralSettings>("GVX.GeneralSettings");
+    ComponentTypes::RegisterOnce<MatchSettings>("GVX.MatchSettings");
+    ComponentTypes::RegisterOnce<DataSettings>("GVX.DataSettings");
     RegisterDeveloperTab();
-    add<LanguageSelectModal>("GVX.LanguageSelectModal");
-    add<CountrySelectModal>("GVX.CountrySelectModal");
-    add<LeagueSelectModal>("GVX.LeagueSelectModal");
-    add<RatingSliderModal>("GVX.RatingSliderModal");
-    add<AccountDeletionModal>("GVX.AccountDeletionModal");
-    add<DataRequestModal>("GVX.DataRequestModal");
-    add<RemoveTrackingConsentModal>("GVX.RemoveTrackingConsentModal");
-    add<GetHelpModal>("GVX.GetHelpModal");
-    add<CodeOfConductModal>("GVX.CodeOfConductModal");
-    add<BannedModal>("GVX.BannedModal");
-    add<BannedWordModal>("GVX.BannedWordModal");
+    ComponentTypes::RegisterOnce<LanguageSelectModal>("GVX.LanguageSelectModal");
+    ComponentTypes::RegisterOnce<CountrySelectModal>("GVX.CountrySelectModal");
+    ComponentTypes::RegisterOnce<LeagueSelectModal>("GVX.LeagueSelectModal");
+    ComponentTypes::RegisterOnce<RatingSliderModal>("GVX.RatingSliderModal");
+    ComponentTypes::RegisterOnce<AccountDeletionModal>("GVX.AccountDeletionModal");
+    ComponentTypes::RegisterOnce<DataRequestModal>("GVX.DataRequestModal");
+    ComponentTypes::RegisterOnce<RemoveTrackingConsentModal>("GVX.RemoveTrackingConsentModal");
+    ComponentTypes::RegisterOnce<GetHelpModal>("GVX.GetHelpModal");
+    ComponentTypes::RegisterOnce<CodeOfConductModal>("GVX.CodeOfConductModal");
+    ComponentTypes::RegisterOnce<BannedModal>("GVX.BannedModal");
+    ComponentTypes::RegisterOnce<BannedWordModal>("GVX.BannedWordModal");
 }
 
 }  // namespace GVX::UiLayoutTypes

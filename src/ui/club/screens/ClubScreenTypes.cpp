@@ -24,45 +24,38 @@
 
 namespace GVX {
 
-namespace {
-template <class T>
-void add(const char* name) {
-    if (!ComponentTypes::Has(name)) ComponentTypes::Register<T>(name);
-}
-}  // namespace
-
 void RegisterClubScreenTypes() {
-    add<DraftPointsScreen>("GVX.DraftPointsScreen");
-    add<PlayerExchangeOptionsScreen>("GVX.PlayerExchangeOptionsScreen");
-    add<PlayerExchangeScreen>("GVX.PlayerExchangeScreen");
-    add<LandingScreen>("GVX.LandingScreen");
-    add<DivProgressLandingScreen>("GVX.DivProgressLandingScreen");
-    add<PlayButtonScript>("GVX.PlayButtonScript");
-    add<SquadScreen>("GVX.SquadScreen");
-    add<PreMatchScreen>("GVX.PreMatchScreen");
-    add<PostMatchScreen>("GVX.PostMatchScreen");
-    add<StadiumScreen>("GVX.StadiumScreen");
-    add<TZLMap>("GVX.TZLMap");
-    add<FacilitiesScreen>("GVX.FacilitiesScreen");
-    add<ClubCreationScreen>("GVX.ClubCreationScreen");
-    add<ChooseCaptainTCScreen>("GVX.ChooseCaptainTCScreen");
-    add<MaintenanceModeScreen>("GVX.MaintenanceModeScreen");
-    add<TemporaryOnboardingScreen>("GVX.TemporaryOnboardingScreen");
-    add<PromoScreen>("GVX.PromoScreen");
-    add<UpgradeScoutScreen>("GVX.UpgradeScoutScreen");
-    add<TransfersScreen>("GVX.TransfersScreen");
-    add<ManagerScreen>("GVX.ManagerScreen");
-    add<ConfirmTacticsScreen>("GVX.ConfirmTacticsScreen");
-    add<SelectStartingSquadScreen>("GVX.SelectStartingSquadScreen");
-    add<ScoutDiscoveryScreen>("GVX.ScoutDiscoveryScreen");
-    add<ViewOpponentsScreen>("GVX.ViewOpponentsScreen");
-    add<MatchInfoScreen>("GVX.MatchInfoScreen");
-    add<YouthCardsScreen>("GVX.YouthCardsScreen");
-    add<YouthUpgradeScreen>("GVX.YouthUpgradeScreen");
-    add<FormationPitch>("GVX.FormationPitch");
-    add<TacticsScreen>("GVX.TacticsScreen");
-    add<TacticsPlayer>("GVX.TacticsPlayer");
-    add<TacticsMatchScreen>("GVX.TacticsMatchScreen");
+    ComponentTypes::RegisterOnce<DraftPointsScreen>("GVX.DraftPointsScreen");
+    ComponentTypes::RegisterOnce<PlayerExchangeOptionsScreen>("GVX.PlayerExchangeOptionsScreen");
+    ComponentTypes::RegisterOnce<PlayerExchangeScreen>("GVX.PlayerExchangeScreen");
+    ComponentTypes::RegisterOnce<LandingScreen>("GVX.LandingScreen");
+    ComponentTypes::RegisterOnce<DivProgressLandingScreen>("GVX.DivProgressLandingScreen");
+    ComponentTypes::RegisterOnce<PlayButtonScript>("GVX.PlayButtonScript");
+    ComponentTypes::RegisterOnce<SquadScreen>("GVX.SquadScreen");
+    ComponentTypes::RegisterOnce<PreMatchScreen>("GVX.PreMatchScreen");
+    ComponentTypes::RegisterOnce<PostMatchScreen>("GVX.PostMatchScreen");
+    ComponentTypes::RegisterOnce<StadiumScreen>("GVX.StadiumScreen");
+    ComponentTypes::RegisterOnce<TZLMap>("GVX.TZLMap");
+    ComponentTypes::RegisterOnce<FacilitiesScreen>("GVX.FacilitiesScreen");
+    ComponentTypes::RegisterOnce<ClubCreationScreen>("GVX.ClubCreationScreen");
+    ComponentTypes::RegisterOnce<ChooseCaptainTCScreen>("GVX.ChooseCaptainTCScreen");
+    ComponentTypes::RegisterOnce<MaintenanceModeScreen>("GVX.MaintenanceModeScreen");
+    ComponentTypes::RegisterOnce<TemporaryOnboardingScreen>("GVX.TemporaryOnboardingScreen");
+    ComponentTypes::RegisterOnce<PromoScreen>("GVX.PromoScreen");
+    ComponentTypes::RegisterOnce<UpgradeScoutScreen>("GVX.UpgradeScoutScreen");
+    ComponentTypes::RegisterOnce<TransfersScreen>("GVX.TransfersScreen");
+    ComponentTypes::RegisterOnce<ManagerScreen>("GVX.ManagerScreen");
+    ComponentTypes::RegisterOnce<ConfirmTacticsScreen>("GVX.ConfirmTacticsScreen");
+    ComponentTypes::RegisterOnce<SelectStartingSquadScreen>("GVX.SelectStartingSquadScreen");
+    ComponentTypes::RegisterOnce<ScoutDiscoveryScreen>("GVX.ScoutDiscoveryScreen");
+    ComponentTypes::RegisterOnce<ViewOpponentsScreen>("GVX.ViewOpponentsScreen");
+    ComponentTypes::RegisterOnce<MatchInfoScreen>("GVX.MatchInfoScreen");
+    ComponentTypes::RegisterOnce<YouthCardsScreen>("GVX.YouthCardsScreen");
+    ComponentTypes::RegisterOnce<YouthUpgradeScreen>("GVX.YouthUpgradeScreen");
+    ComponentTypes::RegisterOnce<FormationPitch>("GVX.FormationPitch");
+    ComponentTypes::RegisterOnce<TacticsScreen>("GVX.TacticsScreen");
+    ComponentTypes::RegisterOnce<TacticsPlayer>("GVX.TacticsPlayer");
+    ComponentTypes::RegisterOnce<TacticsMatchScreen>("GVX.TacticsMatchScreen");
 }
 
 }  // namespace GVX
