@@ -56,6 +56,15 @@ void LargeNetworkTransmitter::sendToAll(Transport& transport, std::uint16_t mess
 void LargeNetworkTransmitter::ResendToClient(Transport& transport, ConnectionId connection, std::int32_t number,
                                              Bytes data) {
     if (data.empty()) return;
+    // Already on its way to that connection (asked for twice while it was
+    // still being sent): a second copy's chunks would interleave with the
+    // first's under one number and overflow the receiver's buffer.
+    const bool underWay = std::any_of(sending_.begin(), sending_.end(), [&](const auto& entry) {
+        const TransmissionData& t = entry.second;
+        if (t.toAll) return entry.first == number && (!recipients || recipients(connection));
+        return t.numbered && entry.first == number && t.connection == connection;
+    });
+    if (underWay) return;
     const Bytes announce = Calls::RpcPrepareToReceiveBytes::Encode(number, static_cast<std::int32_t>(data.size()));
     transport.Send(connection, slot_, Calls::RpcPrepareToReceiveBytes::id, announce);
     TransmissionData t;

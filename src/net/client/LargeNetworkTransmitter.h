@@ -65,7 +65,8 @@ public:
     std::int32_t SendBytesToClients(Transport& transport, Bytes data);
     std::int32_t SendBytesToClient(Transport& transport, ConnectionId connection, Bytes data);
     // Sends transfer `number` again, under its number, to one connection
-    // (a client that asked for it again).
+    // (a client that asked for it again). A transfer of that number already
+    // on its way to that connection is not sent a second time.
     void ResendToClient(Transport& transport, ConnectionId connection, std::int32_t number, Bytes data);
     // Transfers still being sent to one connection alone.
     std::size_t SendingTo(ConnectionId connection) const;

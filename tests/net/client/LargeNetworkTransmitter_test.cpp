@@ -98,6 +98,33 @@ TEST(LargeNetworkTransmitter, SendsOneChunkPerFrameAndArrivesWhole) {
     EXPECT_EQ(link.completed[1].second, Pattern(3000));
 }
 
+TEST(LargeNetworkTransmitter, ATransferAskedForAgainWhileOnItsWayIsSentOnce) {
+    LogLines log(Debug::Level::Error);
+    Link link;
+    const std::int32_t live = link.sender.SendBytesToClients(*link.server, Pattern(3000));
+    link.frame();
+    // A client catching up asks twice for the same states before the first
+    // copies are through, and once for the live transfer still being sent.
+    link.sender.ResendToClient(*link.server, link.player(), 7, Pattern(2500));
+    link.frame();
+    link.sender.ResendToClient(*link.server, link.player(), 7, Pattern(2500));
+    link.sender.ResendToClient(*link.server, link.player(), live, Pattern(3000));
+    EXPECT_EQ(link.sender.SendingTo(link.player()), 1u);
+    for (int f = 0; f < 4; ++f) link.frame();
+    ASSERT_TRUE(link.waitFor([&] { return link.completed.size() == 2; }));
+    EXPECT_EQ(link.completed[0].first, live);
+    EXPECT_EQ(link.completed[0].second, Pattern(3000));
+    EXPECT_EQ(link.completed[1].first, 7);
+    EXPECT_EQ(link.completed[1].second, Pattern(2500));
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+
+    // Once through, the same transfer may be sent again.
+    link.sender.ResendToClient(*link.server, link.player(), 7, Pattern(2500));
+    for (int f = 0; f < 3; ++f) link.frame();
+    ASSERT_TRUE(link.waitFor([&] { return link.completed.size() == 3; }));
+    EXPECT_EQ(link.completed[2].second, Pattern(2500));
+}
+
 TEST(LargeNetworkTransmitter, RefusesWhatAHostileSenderAnnouncesOrSends) {
     LogLines log(Debug::Level::Error);
     LargeNetworkTransmitter::Limits limits;
