@@ -112,6 +112,8 @@ private:
     std::int32_t signalledPause_ = -1;
     int userPauses_ = 0;
     float shown_ = -1.0f;
+    float shownClock_ = 0.0f;  // the live clock's play time, as last shown
+    bool clockBlank_ = false;
     bool completed_ = false;
     bool returning_ = false;
     bool reloading_ = false;
