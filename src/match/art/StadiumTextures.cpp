@@ -57,8 +57,7 @@ render::TexturePtr GrassCutPattern(int index) {
             switch (((index % GRASS_CUT_PATTERNS) + GRASS_CUT_PATTERNS) % GRASS_CUT_PATTERNS) {
                 case 0: light = (x / band) % 2 == 0; break;
                 case 1: light = (y / band) % 2 == 0; break;
-                case 2: light = ((x / band) + (y / band)) % 2 == 0; break;
-                default: light = ((x + y) / band) % 2 == 0; break;
+                default: light = ((x / band) + (y / band)) % 2 == 0; break;
             }
             t->SetPixel(x, y, {1, 1, 1, light ? 0.35f : 0.0f});
         }
