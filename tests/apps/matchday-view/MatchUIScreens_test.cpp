@@ -42,9 +42,7 @@ bool tab(const Color& c) { return near(c, 0.118f, 0.165f, 0.235f); }
 
 TEST(MatchUIScreens, TheHalfTimeScreenTheOverviewAndTheMinimapShowInAPlayedMatch) {
     testsupport::XvfbDisplay display;
-    const fs::path dir = fs::path(::testing::TempDir()) / ("matchday_view_ui_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = viewtest::FreshFolder("matchday_view_ui");
     const std::string d = dir.string();
     {
         std::ofstream script(dir / "play.txt");

@@ -38,9 +38,7 @@ bool panel(const Color& c) { return c.r < 0.12f && c.g < 0.12f && c.b < 0.16f; }
 TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     testsupport::XvfbDisplay display;
     // A folder of this run's own: other runs of the test may share the machine.
-    const fs::path dir = fs::path(::testing::TempDir()) / ("matchday_view_scripted_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = viewtest::FreshFolder("matchday_view_scripted");
     const std::string d = dir.string();
     {
         std::ofstream script(dir / "play.txt");

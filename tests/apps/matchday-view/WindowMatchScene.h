@@ -28,6 +28,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace viewtest {
 
 // Whether a program's error output is read with its output (the view's
@@ -44,6 +46,16 @@ inline std::string run(const std::string& command, ErrorOutput errors = ErrorOut
     while (std::fgets(buffer.data(), buffer.size(), p)) out += buffer.data();
     pclose(p);
     return out;
+}
+
+// An empty folder of this process under the tests' temporary folder, for a
+// program's frames, script and recorded inputs.
+inline std::filesystem::path FreshFolder(const std::string& name) {
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / (name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
 }
 
 // The "trace hash: ..." line a match program printed, or nothing.
