@@ -21,7 +21,9 @@
 #include "platform/ui/Text.h"
 
 #include <cctype>
+#include <exception>
 #include <memory>
+#include <optional>
 
 namespace GVX {
 
@@ -66,7 +68,23 @@ ui::Image* DivisionSceneLoader::CrestImage(const std::string& name) const {
     return found ? found->GetComponent<ui::Image>() : nullptr;
 }
 
-int DivisionSceneLoader::DivisionID() { return GVXAccount().Division().DivisionID; }
+std::optional<int> DivisionSceneLoader::DivisionID() {
+    try {
+        return GVXAccount().Division().DivisionID;
+    } catch (const std::exception& e) {
+        // The cut-scene plays without its crests.
+        Debug::LogError(std::string("Division cut-scene: no division for the crests: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+void DivisionSceneLoader::ShowCrests(ui::Image* older, ui::Image* newer, DivisionUpdate::PromotionType type) {
+    const std::optional<int> division = DivisionID();
+    if (!division) return;
+    const auto [from, to] = PostMatchCutscene::DivisionCrests(type, *division);
+    ShowCrest(older, from);
+    ShowCrest(newer, to);
+}
 
 void DivisionSceneLoader::ShowCrest(ui::Image* image, int crest) {
     if (!image) return;
@@ -129,9 +147,7 @@ void PromotionSceneLoader::LoadPromotionScenePrefab() {
     FindReferences();
     oldDivision = CrestImage("OldDivision");
     newDivision = CrestImage("NewDivision");
-    const auto [from, to] = PostMatchCutscene::DivisionCrests(DivisionUpdate::PromotionType::Promotion, DivisionID());
-    ShowCrest(oldDivision.get(), from);
-    ShowCrest(newDivision.get(), to);
+    ShowCrests(oldDivision.get(), newDivision.get(), DivisionUpdate::PromotionType::Promotion);
     LoadCutScene(Resource, "PromotedScenePrefab", false, true);
 }
 
@@ -139,9 +155,7 @@ void RelegationSceneLoader::LoadRelegatedScenePrefab() {
     FindReferences();
     oldDivision = CrestImage("OldDivision");
     newDivision = CrestImage("NewDivision");
-    const auto [from, to] = PostMatchCutscene::DivisionCrests(DivisionUpdate::PromotionType::Relegation, DivisionID());
-    ShowCrest(oldDivision.get(), from);
-    ShowCrest(newDivision.get(), to);
+    ShowCrests(oldDivision.get(), newDivision.get(), DivisionUpdate::PromotionType::Relegation);
     LoadCutScene(Resource, "RelegationScenePrefab", true, false);
 }
 
@@ -155,9 +169,7 @@ void ChampionshipSceneLoader::LoadChampionshipScenePrefab() {
     GameObject* newer = normalPanel ? FindBelow(normalPanel->transform(), "NewDivision") : nullptr;
     oldDiv = older ? older->GetComponent<ui::Image>() : nullptr;
     newDiv = newer ? newer->GetComponent<ui::Image>() : nullptr;
-    const auto [from, to] = PostMatchCutscene::DivisionCrests(DivisionUpdate::PromotionType::Champions, DivisionID());
-    ShowCrest(oldDiv.get(), from);
-    ShowCrest(newDiv.get(), to);
+    ShowCrests(oldDiv.get(), newDiv.get(), DivisionUpdate::PromotionType::Champions);
     if (older) older->SetActive(false);
     LoadCutScene(Resource, "ChampionshipScenePrefab", true, true);
 }
@@ -172,7 +184,7 @@ void ChampionshipSceneLoader::SetupDiv1Champions() {
     }
     div1Panel->SetActive(true);
     if (GameObject* badge = FindBelow(div1Panel->transform(), "DivisionBadge"))
-        ShowCrest(badge->GetComponent<ui::Image>(), DivisionID() + 1);
+        if (const std::optional<int> division = DivisionID()) ShowCrest(badge->GetComponent<ui::Image>(), *division + 1);
     if (GameObject* text = FindBelow(div1Panel->transform(), "ChampionsText"))
         if (auto* label = text->GetComponent<ui::Text>())
             label->text = UpperCased(Translation::GetText("tzl-champions-congratulations"));

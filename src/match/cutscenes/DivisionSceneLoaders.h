@@ -13,6 +13,7 @@
 #include "match/cutscenes/DivisionCutScenes.h"
 #include "platform/scene/Handle.h"
 
+#include <optional>
 #include <string>
 
 class GameObject;
@@ -40,9 +41,11 @@ protected:
     void FindReferences();
     // The image of the named object under the overlay canvas (or the scene).
     ui::Image* CrestImage(const std::string& name) const;
-    // The account's division id now.
-    static int DivisionID();
+    // The account's division id now; none (logged) without a readable record.
+    static std::optional<int> DivisionID();
     static void ShowCrest(ui::Image* image, int crest);
+    // The old and the new crest of the change from the account's division.
+    static void ShowCrests(ui::Image* older, ui::Image* newer, DivisionUpdate::PromotionType type);
     // Loads the resource in the next frame; instantiates it, starts its
     // cut-scene with the skip button and names it.
     void LoadCutScene(const std::string& resource, const std::string& instanceName, bool activate, bool cheer);
