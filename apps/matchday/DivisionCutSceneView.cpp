@@ -4,6 +4,7 @@
 #include "app/launch/LaunchFlowServices.h"
 #include "match/cutscenes/DivisionSceneLoaders.h"
 #include "match/cutscenes/MenuCutSceneApp.h"
+#include "platform/AsyncOperation.h"
 #include "platform/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -101,10 +102,17 @@ void DivisionCutSceneView::Install(bool windowed, std::function<void(const std::
         game.scene = scene;
         game.pending = std::move(done);
         std::printf("division cut-scene %s\n", scene.c_str());
-        if (scene == GVX::ResourceController::PromotedScene) GVX::ResourceController::LoadPromotedScene();
-        else if (scene == GVX::ResourceController::RelegatedScene) GVX::ResourceController::LoadRelegationScene();
-        else if (scene == GVX::ResourceController::ChampionshipScene) GVX::ResourceController::LoadChampionshipScene();
-        else game.CompleteFlowStep();
+        AsyncOperation load;
+        if (scene == GVX::ResourceController::PromotedScene) load = GVX::ResourceController::LoadPromotedScene();
+        else if (scene == GVX::ResourceController::RelegatedScene) load = GVX::ResourceController::LoadRelegationScene();
+        else if (scene == GVX::ResourceController::ChampionshipScene) load = GVX::ResourceController::LoadChampionshipScene();
+        else return game.CompleteFlowStep();
+        // A scene that does not load, or holds no loader, shows nothing:
+        // the flow goes on.
+        load.OnCompleted([](const AsyncOperation& done) {
+            if (!app()) return;
+            if (!done.succeeded() || !Object::FindObjectOfType<GVX::DivisionSceneLoader>(true)) app()->CompleteFlowStep();
+        });
     };
 }
 
