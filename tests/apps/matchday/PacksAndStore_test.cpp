@@ -75,8 +75,8 @@ const std::string FIRST_PACK = NewUserUpToTheFirstPack() +
     "once pack:walk-out after 1.6 shot pack-walk-out.png\n"
     "once pack:card after 0.3 shot pack-card.png\n"
     "once pack:card after 0.5 tap 1152 662\n"
-    "once modal:RewardPackContentsModal after 0.4 shot pack-contents.png\n"
-    "once modal:RewardPackContentsModal after 0.7 tap 640 617\n"
+    "once modal:RewardPackContentsModal after 1.0 shot pack-contents.png\n"
+    "once modal:RewardPackContentsModal after 1.3 tap 640 617\n"
     "once screen:PreMatchScreen after 0.3 quit\n"
     "at 120 quit\n";
 
@@ -167,8 +167,8 @@ TEST(PackOpening, ABoughtPackPlaysItsCutSceneToTheEndBeforeItsContents) {
                              "once screen:PackScreen after 1.0 tap 565 363\n"
                              "once modal:GenericModal after 0.5 tap 840 570\n"
                              "once pack:card after 0.5 shot pack-shop-card.png\n"
-                             "once modal:RewardPackContentsModal after 0.4 shot pack-shop-contents.png\n"
-                             "once modal:RewardPackContentsModal after 0.7 quit\n"
+                             "once modal:RewardPackContentsModal after 1.0 shot pack-shop-contents.png\n"
+                             "once modal:RewardPackContentsModal after 1.3 quit\n"
                              "at 90 quit\n";
     ::setenv("DISPLAY", display.display().c_str(), 1);
     ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
