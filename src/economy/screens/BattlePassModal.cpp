@@ -3,6 +3,7 @@
 #include "app/account/CustomerDataController.h"
 #include "app/account/GVXAccount.h"
 #include "app/core/GVXController.h"
+#include "app/core/Helpers.h"
 #include "app/core/Translation.h"
 #include "app/data/StaticData.h"
 #include "app/events/EventManager.h"
@@ -145,9 +146,27 @@ void BattlePassModal::DrawRewards() {
         setupPackOpening(column.premiumCell->gameObject(),
                          column.reached && pass.IsPremium ? entry->PremiumReward : nullptr,
                          column.premiumTick->gameObject());
+        currencyAmount(column.freeCell->gameObject(), entry->FreeReward.get());
+        currencyAmount(column.premiumCell->gameObject(), entry->PremiumReward.get());
         // The current level's number in green.
         column.number->color = column.level == currentLevel ? Color{0, 1, 0, 1} : Color{1, 1, 1, 1};
     }
+}
+
+void BattlePassModal::currencyAmount(GameObject* cell, const BattlePassReward* reward) {
+    std::int64_t amount = -1;
+    if (const auto* cash = dynamic_cast<const FreeCurrencyReward*>(reward)) amount = cash->freeCurrencyAmount;
+    if (const auto* coins = dynamic_cast<const PremiumCurrencyReward*>(reward)) amount = coins->premiumCurrencyAmount;
+    Transform* existing = cell->transform()->Find("CurrencyAmount");
+    if (amount < 0) {
+        if (existing) existing->gameObject()->SetActive(false);
+        return;
+    }
+    ui::Text* text = existing ? existing->gameObject()->GetComponent<ui::Text>()
+                              : widgets::MakeText(cell->transform(), "CurrencyAmount", widgets::Place::Fill(8), "", 34,
+                                                  {0.08f, 0.09f, 0.12f, 1}, ui::TextAnchor::MiddleCenter, true);
+    text->gameObject()->SetActive(true);
+    text->text = Helpers::FormatNumberString(amount);
 }
 
 void BattlePassModal::setupPackOpening(GameObject* cell, const std::shared_ptr<BattlePassReward>& reward,

@@ -78,6 +78,8 @@ private:
     void SeasonPassUpdateUI(const UpdateSeasonPass&);
     void PurchaseComplete(const Shop::Events::PurchaseComplete& e);
     void PurchaseFailed(const Shop::Events::PurchaseError& e);
+    // A currency reward's amount written on its cell.
+    static void currencyAmount(GameObject* cell, const BattlePassReward* reward);
     void setupPackOpening(GameObject* cell, const std::shared_ptr<BattlePassReward>& reward, GameObject* tick);
     void scrollTo(float x, bool glide);
 

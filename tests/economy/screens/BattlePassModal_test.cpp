@@ -72,6 +72,10 @@ TEST_F(SeasonPassScene, TheLadderShowsTheLevelsReachedAndItsRankUpBuysTheNextLev
     const Color contracts = SeasonPassStrip::RewardColour(StaticData::BattlePassData->at(3).FreeReward.get());
     EXPECT_TRUE(Near(Centre(f, column(m, 3).freeCell->gameObject()), contracts, 0.06f));
     EXPECT_TRUE(shown(column(m, 3).freeTick->gameObject()));
+    // A currency reward's amount on its cell (level 1: 5 coins, level 5: 1,250 cash).
+    EXPECT_EQ(textAt(column(m, 1).freeCell->gameObject(), "CurrencyAmount"), "5");
+    EXPECT_EQ(textAt(column(m, 5).premiumCell->gameObject(), "CurrencyAmount"), "1,250");
+    EXPECT_FALSE(shown(Find(column(m, 3).freeCell->gameObject(), "CurrencyAmount")));
     const Color cosmetic = SeasonPassStrip::RewardColour(StaticData::BattlePassData->at(5).FreeReward.get());
     const Color back = Hex("#0F1830");
     const Color half{(cosmetic.r + back.r) / 2, (cosmetic.g + back.g) / 2, (cosmetic.b + back.b) / 2, 1};
