@@ -2,6 +2,7 @@
 
 #include "app/account/CustomerDataController.h"
 #include "app/account/GVXAccount.h"
+#include "app/backend/ServerCallServices.h"
 #include "app/core/GVXController.h"
 #include "app/core/Helpers.h"
 #include "app/core/Translation.h"
@@ -28,7 +29,6 @@
 #include "ui/modals/ModalController.h"
 #include "ui/shell/AppBus.h"
 #include "ui/shell/TextCase.h"
-#include "ui/shell/UIController.h"
 #include "ui/widgets/WidgetBuilder.h"
 
 #include <algorithm>
@@ -196,9 +196,7 @@ void BattlePassModal::setupPackOpening(GameObject* cell, const std::shared_ptr<B
     const auto state = GVXController::GVXaccount.GetAccountPlayerCountState();
     if (state.second == GVXAccount::AccountPlayerCapState::Full) {
         const std::string message = Translation::GetText(state.first);
-        tap->onClick.AddListener([message] {
-            if (UIController::Instance) UIController::Instance->ShowToast(message);
-        });
+        tap->onClick.AddListener([message] { ServerCallServices::ShowToast(message); });
     } else {
         tap->onClick.AddListener([reward] { ObjectiveTab::OpenPack(reward); });
     }

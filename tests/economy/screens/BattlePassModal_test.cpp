@@ -5,6 +5,8 @@
 // coins with the strip drawn again at the level the backend sold; a premium
 // pass scrolled to its level, whose reached packs still held open by a tap
 // through the backend and go to the pack opening.
+#include "app/backend/ServerCallServices.h"
+#include "app/core/Translation.h"
 #include "app/data/StaticData.h"
 #include "app/json/JsonFields.h"
 #include "economy/screens/BattlePassModal.h"
@@ -156,4 +158,31 @@ TEST_F(SeasonPassScene, APremiumPassScrollsToItsLevelAndItsPacksStillHeldOpenThr
     EXPECT_EQ(packScenes[0], "Silver#SeasonPass#2");
     EXPECT_EQ(session.stored()["GVX_Packs"].value("Silver#SeasonPass#2", 0), 0);
     EXPECT_FALSE(modals().CheckModalActive(M::SeasonPass)) << "the pack opening follows";
+}
+
+TEST_F(SeasonPassScene, WithAFullSquadAHeldPacksButtonOnlySaysWhyItCannotOpen) {
+    pass({{"Level", 7}, {"XP", 1100}, {"IsPremium", true}, {"ClaimedFree", json::array()}, {"ClaimedPrem", json::array()}},
+         {{"Silver#SeasonPass#2", 1}});
+    // The squad as the account holds it: full.
+    std::map<std::int32_t, Player> players;
+    for (int i = 0; i < 550; ++i) players[100000 + i] = Player{};
+    account().SetPlayers(std::move(players));
+    std::vector<std::string> toasts;
+    const auto keep = ServerCallServices::ShowToast;
+    ServerCallServices::ShowToast = [&toasts](const std::string& t) { toasts.push_back(t); };
+    BattlePassModal* m = openModal();
+    ASSERT_TRUE(m);
+    GameObject* content = Find(m->gameObject(), "Modal_Template/Content/ScrollView/Viewport/RewardRowContainer");
+    content->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, 0});
+    frame();
+    GameObject* seven = m->OpenPackButton(7, true);
+    ASSERT_TRUE(seven);
+    Tap(seven);
+    for (int i = 0; i < 10; ++i) frame();
+    ServerCallServices::ShowToast = keep;
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0], Translation::GetText(GVXAccount::GetAccountWarningText(GVXAccount::AccountPlayerCapState::Full)));
+    EXPECT_TRUE(packScenes.empty()) << "nothing opened";
+    EXPECT_EQ(session.stored()["GVX_Packs"].value("Silver#SeasonPass#2", 0), 1);
+    EXPECT_TRUE(modals().CheckModalActive(M::SeasonPass));
 }
