@@ -12,8 +12,8 @@
 // pass adds. The rank-up button buys the next level through the shop
 // (the level-boost product, for the backend's coins); once the backend has
 // sold it the strip is drawn again from the account and slides to the new
-// level. Opened by number from the shop home, the landing screen and the
-// reward modal; every opening is built anew.
+// level. Opened by number from the shop home and the landing screen; every
+// opening is built anew.
 #include "app/events/AppEvents.h"
 #include "economy/shop/Product.h"
 #include "economy/shop/ShopEvents.h"

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 
 namespace GVX {
 
@@ -252,7 +253,8 @@ void PackContentsModal::rollCounters() {
         if (!counter) counter = t->gameObject()->AddComponent<CurrencyCounterEffect>();
         counter->formatted = true;
         counter->originalBalance = c.balance;
-        counter->currencyFromPack = static_cast<std::int32_t>(std::clamp<std::int64_t>(c.added, 0, c.balance));
+        const std::int64_t counted = std::min<std::int64_t>(c.balance, std::numeric_limits<std::int32_t>::max());
+        counter->currencyFromPack = static_cast<std::int32_t>(std::clamp<std::int64_t>(c.added, 0, std::max<std::int64_t>(counted, 0)));
         if (counter->currencyFromPack <= 0) continue;
         counter->BeginTheCountEffect();
         PackContentsAnimation::Play(t->gameObject(), PackContentsAnimation::GiveCash);
