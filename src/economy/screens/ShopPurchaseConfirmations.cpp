@@ -123,6 +123,13 @@ ConfirmCashPurcahseModalOpts::ConfirmCashPurcahseModalOpts(Shop::Product product
     ConfirmWith({"x_Button_Coins"}, true, 0);
 }
 
+ConfirmLevelBoostModalOpts::ConfirmLevelBoostModalOpts(Shop::Product product, GameObject* container, std::string sprite)
+    : ConfirmShopPurchaseModalOpts(std::move(product), false) {
+    ButtonContainer = container;
+    CosmeticSprite = std::move(sprite);
+    ConfirmWith({"x_Button_Primary"}, false, 0);
+}
+
 ConfirmPackPurchaseModalOpts::ConfirmPackPurchaseModalOpts(Shop::Product product, GameObject* container,
                                                            std::int32_t currency, std::string sprite)
     : ConfirmShopPurchaseModalOpts(std::move(product), true) {

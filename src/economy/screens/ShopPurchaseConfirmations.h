@@ -57,6 +57,13 @@ public:
     ConfirmCashPurcahseModalOpts(Shop::Product product, GameObject* container, std::string sprite);
 };
 
+// The season pass's next level (the level-boost product), with coins, from
+// the season pass modal's rank-up button.
+class ConfirmLevelBoostModalOpts : public ConfirmShopPurchaseModalOpts {
+public:
+    ConfirmLevelBoostModalOpts(Shop::Product product, GameObject* container, std::string sprite);
+};
+
 // A pack from the packs tab, with coins or cash; the cash purchase shows on
 // the modal's cash button.
 class ConfirmPackPurchaseModalOpts : public ConfirmShopPurchaseModalOpts {

@@ -1,5 +1,6 @@
 #include "economy/screens/ShopScreens.h"
 
+#include "economy/screens/BattlePassModal.h"
 #include "economy/screens/CashScreen.h"
 #include "economy/screens/ClubItemsScreen.h"
 #include "economy/screens/CoinsScreen.h"
@@ -40,6 +41,7 @@ void Register() {
         ComponentTypes::Register<EndOfSeasonOverviewScreen>("GVX.EndOfSeasonOverviewScreen");
     if (!ComponentTypes::Has("GVX.EndofSeasonRewardLadderScreen"))
         ComponentTypes::Register<EndofSeasonRewardLadderScreen>("GVX.EndofSeasonRewardLadderScreen");
+    if (!ComponentTypes::Has("GVX.BattlePassModal")) ComponentTypes::Register<BattlePassModal>("GVX.BattlePassModal");
     if (!ComponentTypes::Has("GVX.OpenMatchPackModal")) ComponentTypes::Register<OpenMatchPackModal>("GVX.OpenMatchPackModal");
     if (!ComponentTypes::Has("GVX.MatchPacksFullModal")) ComponentTypes::Register<MatchPacksFullModal>("GVX.MatchPacksFullModal");
     // The landing screen's timed slots are the match-pack views.
@@ -48,6 +50,7 @@ void Register() {
     static const bool once = [] {
         ModalController::ListenFor<ConfirmPackPurchaseModalOpts>();
         ModalController::ListenFor<ConfirmCashPurcahseModalOpts>();
+        ModalController::ListenFor<ConfirmLevelBoostModalOpts>();
         ModalController::ListenFor<ConfirmCosmeticPurchaseModalOpts>();
         ModalController::ListenFor<ConfirmStadiumCosmeticPurchaseOpts>();
         ModalController::ListenFor<RewardPackModalOpts>();

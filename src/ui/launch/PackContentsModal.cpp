@@ -8,6 +8,7 @@
 #include "app/data/StaticData.h"
 #include "app/events/AppEvents.h"
 #include "app/json/JsonFields.h"
+#include "app/launch/AudioController.h"
 #include "app/launch/LaunchFlow.h"
 #include "platform/Preferences.h"
 #include "platform/scene/Transform.h"
@@ -15,13 +16,16 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/club/screens/ScreenParts.h"
+#include "ui/launch/PackContentsAnimation.h"
 #include "ui/modals/ModalController.h"
+#include "ui/shell/TopBar.h"
 #include "ui/modals/club/SquadCapSellModal.h"
 #include "ui/shell/TextCase.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 
 namespace GVX {
 
@@ -97,6 +101,10 @@ const json* playersGiven(const json& pack) {
 std::string withValue(std::string text, std::int32_t value) {
     if (auto at = text.find("{Value}"); at != std::string::npos) text.replace(at, 7, std::to_string(value));
     return text;
+}
+
+void playSound(AudioController::SoundEffect effect) {
+    if (AudioController::Instance) AudioController::Instance->PlaySFX(effect);
 }
 
 void setText(GameObject* root, const std::string& path, const std::string& value) {
@@ -186,6 +194,7 @@ void PackContentsModal::InitModal(const EventBase* record) {
     }
     SetModalTitle(ToUpperText(Translation::GetText(firstTime_ ? "setting-packing-opening" : "gvx-pack")));
     showCurrencyBar();
+    std::vector<GameObject*> cards;
     GameObject* list = Part("Content/Players");
     if (list) {
         // Two columns of names with their ratings; what does not fit is left out.
@@ -206,10 +215,51 @@ void PackContentsModal::InitModal(const EventBase* record) {
             text->color = i == 0 ? Color{0.95f, 0.78f, 0.2f, 1} : Color{1, 1, 1, 1};
             text->bold = i == 0;
             text->raycastTarget = false;
+            cards.push_back(go);
         }
     }
-    showCurrencyCards(duplicates);
+    for (GameObject* card : showCurrencyCards(duplicates)) cards.push_back(card);
     showSquadCapWarning(duplicates);
+    rollCounters();
+    // The summary comes in: its rows and cards, the warning and the collect
+    // button appear once the panel has settled.
+    auto* timeline = gameObject()->GetComponent<PackSummaryTimeline>();
+    if (!timeline) timeline = gameObject()->AddComponent<PackSummaryTimeline>();
+    PackSummaryTimeline::Parts parts;
+    if (Transform* panel = transform()->Find("Modal_Template")) parts.panel = panel->gameObject();
+    parts.cards = std::move(cards);
+    parts.warning = passedThreshold_ ? Part("Content/WarningText") : nullptr;
+    parts.collect = Part("Buttons/ContinueBtn");
+    timeline->Begin(parts);
+    playSound(AudioController::SoundEffect::PACK_SUMMARY);
+}
+
+void PackContentsModal::rollCounters() {
+    // Each currency the pack added counts up on its bar to the balance the
+    // backend's reply left, from the balance before it.
+    const GVXAccount& account = GVXController::GVXaccount;
+    struct Counter {
+        const char* path;
+        std::int64_t balance, added;
+        AudioController::SoundEffect sound;
+    };
+    const Counter counters[] = {
+        {"CurrencyBar/Cash", account.GVXCash(), cashGiven_, AudioController::SoundEffect::PACK_RECEIEVE_CASH},
+        {"CurrencyBar/Credits", account.PremiumCurrency(), creditsGiven_, AudioController::SoundEffect::PACK_RECEIEVE_COINS}};
+    for (const Counter& c : counters) {
+        Transform* t = transform()->Find(c.path);
+        if (!t) continue;
+        auto* counter = t->gameObject()->GetComponent<CurrencyCounterEffect>();
+        if (!counter) counter = t->gameObject()->AddComponent<CurrencyCounterEffect>();
+        counter->formatted = true;
+        counter->originalBalance = c.balance;
+        const std::int64_t counted = std::min<std::int64_t>(c.balance, std::numeric_limits<std::int32_t>::max());
+        counter->currencyFromPack = static_cast<std::int32_t>(std::clamp<std::int64_t>(c.added, 0, std::max<std::int64_t>(counted, 0)));
+        if (counter->currencyFromPack <= 0) continue;
+        counter->BeginTheCountEffect();
+        PackContentsAnimation::Play(t->gameObject(), PackContentsAnimation::GiveCash);
+        playSound(c.sound);
+    }
 }
 
 void PackContentsModal::showCurrencyBar() {
@@ -219,7 +269,7 @@ void PackContentsModal::showCurrencyBar() {
     setText(gameObject(), "CurrencyBar/Credits/Left/Amount", Helpers::FormatNumberString(account.PremiumCurrency()));
 }
 
-void PackContentsModal::showCurrencyCards(std::int32_t duplicates) {
+std::vector<GameObject*> PackContentsModal::showCurrencyCards(std::int32_t duplicates) {
     struct Card {
         const char* name;
         std::int64_t amount;
@@ -228,17 +278,18 @@ void PackContentsModal::showCurrencyCards(std::int32_t duplicates) {
     const Card cards[] = {{"CashCard", cashGiven_, cashGiven_ > 0},
                           {"CreditsCard", creditsGiven_, creditsGiven_ > 0},
                           {"DraftPointsCard", draftPointsGiven_, duplicates > 0}};
-    int placed = 0;
+    std::vector<GameObject*> shown;
     for (const Card& c : cards) {
         GameObject* card = Part(std::string("Content/Currencies/") + c.name);
         if (!card) continue;
         card->SetActive(c.shown);
         if (!c.shown) continue;
         if (auto* rt = card->GetComponent<ui::RectTransform>())
-            rt->SetAnchoredPosition({static_cast<float>(placed) * CurrencyCardStep, 0});
+            rt->SetAnchoredPosition({static_cast<float>(shown.size()) * CurrencyCardStep, 0});
         setText(card, "Amount", "+ " + Helpers::FormatNumberString(c.amount));
-        ++placed;
+        shown.push_back(card);
     }
+    return shown;
 }
 
 void PackContentsModal::showSquadCapWarning(std::int32_t duplicates) {

@@ -6,7 +6,10 @@
 // then a card for each currency it added (cash, coins, and the draft points
 // when it gave players already owned), the squad-cap warning when the pack
 // moved the squad over one of its thresholds, and the collect button. It
-// closes only by collecting (not by a tap beside it).
+// closes only by collecting (not by a tap beside it). It comes in animated
+// (PackContentsAnimation.h): the counters of the bar roll up to the new
+// balances while the panel settles, then the rows and cards pop into their
+// slots and the collect button slides up.
 //
 // Opened, a pack other than a first-time one is logged ("packOpen" and the
 // pack's own event, "packOpen_animationSkipped" when its opening was
@@ -90,7 +93,9 @@ protected:
 private:
     void logOpening(bool skipped) const;
     void showCurrencyBar();
-    void showCurrencyCards(std::int32_t duplicates);
+    // The currency cards shown, in their order.
+    std::vector<GameObject*> showCurrencyCards(std::int32_t duplicates);
+    void rollCounters();
     void showSquadCapWarning(std::int32_t duplicates);
 
     std::vector<Row> rows_;

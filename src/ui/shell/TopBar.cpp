@@ -148,7 +148,11 @@ void CurrencyCounterEffect::BeginTheCountEffect() {
     startCountDown = true;
     balanceBeforePack = originalBalance - currencyFromPack;
     timerTotal = timerCurrent;
-    if (userBalance) userBalance->text = std::to_string(balanceBeforePack);
+    show(balanceBeforePack);
+}
+
+void CurrencyCounterEffect::show(std::int64_t amount) {
+    if (userBalance) userBalance->text = formatted ? Helpers::FormatNumberString(amount) : std::to_string(amount);
 }
 
 void CurrencyCounterEffect::Update() { Step(Time::deltaTime()); }
@@ -161,9 +165,9 @@ void CurrencyCounterEffect::Step(float dt) {
         const float fraction = std::clamp(1.0f - timerCurrent / timerTotal, 0.0f, 1.0f);
         const double value =
             static_cast<double>(balanceBeforePack) + (static_cast<double>(originalBalance - balanceBeforePack)) * fraction;
-        if (userBalance) userBalance->text = std::to_string(static_cast<std::int64_t>(std::trunc(value)));
+        show(static_cast<std::int64_t>(std::trunc(value)));
     } else {
-        if (userBalance) userBalance->text = std::to_string(originalBalance);
+        show(originalBalance);
         startCountDown = false;
     }
 }

@@ -56,6 +56,8 @@ public:
     float timerCurrent = 3.0f;
     float timerTotal = 0;
     Handle<GameObject> particlesToTrigger;
+    // The amounts written as the bars write balances ("12,500"), not bare.
+    bool formatted = false;
 
     void BeginTheCountEffect();
     void TriggerParticle();
@@ -67,6 +69,7 @@ protected:
     void Update() override;
 
 private:
+    void show(std::int64_t amount);
     float duration_ = 3.0f;
 };
 

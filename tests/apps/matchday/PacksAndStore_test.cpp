@@ -75,8 +75,8 @@ const std::string FIRST_PACK = NewUserUpToTheFirstPack() +
     "once pack:walk-out after 1.6 shot pack-walk-out.png\n"
     "once pack:card after 0.3 shot pack-card.png\n"
     "once pack:card after 0.5 tap 1152 662\n"
-    "once modal:RewardPackContentsModal after 0.4 shot pack-contents.png\n"
-    "once modal:RewardPackContentsModal after 0.7 tap 640 617\n"
+    "once modal:RewardPackContentsModal after 1.0 shot pack-contents.png\n"
+    "once modal:RewardPackContentsModal after 1.3 tap 640 617\n"
     "once screen:PreMatchScreen after 0.3 quit\n"
     "at 120 quit\n";
 
@@ -167,8 +167,8 @@ TEST(PackOpening, ABoughtPackPlaysItsCutSceneToTheEndBeforeItsContents) {
                              "once screen:PackScreen after 1.0 tap 565 363\n"
                              "once modal:GenericModal after 0.5 tap 840 570\n"
                              "once pack:card after 0.5 shot pack-shop-card.png\n"
-                             "once modal:RewardPackContentsModal after 0.4 shot pack-shop-contents.png\n"
-                             "once modal:RewardPackContentsModal after 0.7 quit\n"
+                             "once modal:RewardPackContentsModal after 1.0 shot pack-shop-contents.png\n"
+                             "once modal:RewardPackContentsModal after 1.3 quit\n"
                              "at 90 quit\n";
     ::setenv("DISPLAY", display.display().c_str(), 1);
     ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
@@ -251,4 +251,49 @@ TEST(StoreStandIn, ACoinBundleBoughtOnTheCoinsTabIsSoldByTheStoreAndGrantedByThe
     // The top bar's coins drawn (the backend's balance, 650).
     const render::Texture coins = loadPng(dir / "coins.png");
     EXPECT_GT(count(coins, 470, 25, 150, 36, [](const Color& c) { return c.r > 0.8f && c.g > 0.7f && c.b < 0.5f; }), 100);
+}
+
+// The season pass from the landing screen: its ladder at the account's
+// level, and a level bought by its rank-up and the confirmation's buy
+// button for the backend's coins.
+TEST(SeasonPassGame, TheLandingsPassOpensTheLadderAndItsRankUpBuysALevelFromTheBackend) {
+    BackendProcess backend;
+    testsupport::XvfbDisplay display;
+    const fs::path dir = freshFolder("pass");
+    newUser(backend, dir);
+    const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
+    editStoredRecord(backend, uid, [](nlohmann::json& r) { r["Userdata"]["Credits"] = 200; });
+    // The landing's pass, the modal's rank-up, the confirmation's buy button.
+    const fs::path script = dir / "pass.txt";
+    std::ofstream(script) << "once screen:LandingScreen after 0.8 tap 1133 140\n"
+                             "once modal:SeasonPassModal after 0.5 shot season-pass.png\n"
+                             "once modal:SeasonPassModal after 0.7 tap 773 610\n"
+                             "once modal:GenericModal after 0.5 tap 840 570\n"
+                             "once modal:SeasonPassModal after 3.0 shot season-pass-ranked.png\n"
+                             "once modal:SeasonPassModal after 3.2 quit\n"
+                             "at 60 quit\n";
+    ::setenv("DISPLAY", display.display().c_str(), 1);
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    ProgramProcess game(MATCHDAY_BINARY, gameArgs(backend, dir, script), dir / "out.txt");
+    ASSERT_EQ(game.waitForExit(std::chrono::seconds(90)), 0) << game.output();
+    const std::string out = game.output();
+    ASSERT_NE(out.find("shown SeasonPassModal"), std::string::npos) << out;
+    nlohmann::json stored;
+    editStoredRecord(backend, uid, [&](nlohmann::json& r) { stored = r["Userdata"]; });
+    // The backend's price of a level, 60 coins, and the first grant of the
+    // pass pays level 1's 5 coins.
+    EXPECT_EQ(stored["Credits"].get<std::int64_t>(), 200 - 60 + 5);
+    EXPECT_EQ(stored["GVX_BattlePass"]["Level"], 2);
+    const auto gold = [](const Color& c) { return c.r > 0.85f && c.g > 0.7f && c.b < 0.35f; };
+    const auto green = [](const Color& c) { return c.g > 0.55f && c.r < 0.3f && c.b < 0.45f; };
+    for (const char* shot : {"season-pass.png", "season-pass-ranked.png"}) {
+        SCOPED_TRACE(shot);
+        const render::Texture pass = loadPng(dir / shot);
+        EXPECT_GT(count(pass, 100, 60, 300, 60, gold), 12000) << "the title bar";
+        EXPECT_GT(count(pass, 660, 585, 220, 45, green), 6000) << "the rank-up button";
+    }
+    // Level 2 reached after the purchase: its column in full, level 3's faded.
+    const render::Texture ranked = loadPng(dir / "season-pass-ranked.png");
+    const render::Texture before = loadPng(dir / "season-pass.png");
+    EXPECT_GT(ranked.GetPixel(509, 719 - 398).r, before.GetPixel(509, 719 - 398).r + 0.2f) << "level 2's premium cell";
 }

@@ -62,11 +62,17 @@ struct PackContentsScene : Registered, shelltest::MenuShellScene, testsupport::O
         for (int i = 0; i < owned; ++i) players[100000 + i] = Player{};
         GVXController::GVXaccount.SetPlayers(std::move(players));
     }
-    GameObject* open(const json& pack, const std::string& type, bool skipped = true) {
+    // Opens the modal and, unless asked not to, runs it until its summary
+    // and its counters have come to rest.
+    GameObject* open(const json& pack, const std::string& type, bool skipped = true, bool settle = true) {
         RewardPackContentsModalOpts opts(pack, type, skipped);
         modals().ShowModal(M::RewardPackContents, &opts);
         frame();
+        if (settle) runFor(1.7);
         return Find(shell().ModalPanel.get(), "RewardPackContentsModal");
+    }
+    void runFor(double seconds) {
+        for (double t = 0; t < seconds - 1e-6; t += 1.0 / 60.0) frame();
     }
     static std::string text(GameObject* root, const std::string& path) {
         GameObject* go = Find(root, path);
@@ -138,7 +144,7 @@ TEST(PackContentsThresholds, TheWarningComesOnlyForASquadThatPassedAThreshold) {
 TEST_F(PackContentsScene, TheBarSummaryAndCurrencyCardsShowWhatTheShopPackGave) {
     GameObject* m = open(shopPack(), "gold#3#Shop", true);
     ASSERT_NE(m, nullptr);
-    // The balances the reply left, not counted up from the pack.
+    // The balances the reply left, once counted up.
     EXPECT_EQ(text(m, "CurrencyBar/Cash/Left/Amount"), "12,500");
     EXPECT_EQ(text(m, "CurrencyBar/Credits/Left/Amount"), "340");
     // Every player given, best first, the owned one too (by his ID alone:
@@ -199,6 +205,88 @@ TEST_F(PackContentsScene, TheBarSummaryAndCurrencyCardsShowWhatTheShopPackGave) 
     EXPECT_EQ(playersUpdated, 1);
     // A small squad: no squad-cap dialog.
     EXPECT_TRUE(capWarnings.empty());
+}
+
+// The summary comes in: the bar's counters roll up from the balances before
+// the pack to the ones the reply left while the panel settles, then the
+// rows and cards pop into their slots and the collect button slides up into
+// its place. Drawn at its start, half way through the pop and at rest.
+TEST_F(PackContentsScene, TheCountersRollUpAndTheCardsPopIntoTheirSlotsAfterThePanelSettles) {
+    GameObject* m = open(shopPack(), "gold#3#Shop", true, false);
+    ASSERT_NE(m, nullptr);
+    const auto amount = [&](const char* path) {
+        std::string digits;
+        for (char c : text(m, path))
+            if (c != ',') digits += c;
+        return std::stoll(digits);
+    };
+    const char* cashText = "CurrencyBar/Cash/Left/Amount";
+    const char* coinsText = "CurrencyBar/Credits/Left/Amount";
+    const char* player = "Modal_Template/Content/Players/Player0";
+    const char* cashCard = "Modal_Template/Content/Currencies/CashCard";
+    const char* collect = "Modal_Template/Buttons/ContinueBtn";
+    const Color green = Hex("#4CC26B"), button = Hex("#2E9E5B");
+    const auto count = [&](const render::Texture& f, const ui::Rect& r, const Color& c) {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+                if (Near(f.GetPixel(x, y), c, 0.06f)) ++n;
+        return n;
+    };
+
+    // At its start: the counters from the balances before the pack, no row,
+    // card or collect button yet.
+    EXPECT_GE(amount(cashText), 11500);
+    EXPECT_LT(amount(cashText), 11600);
+    EXPECT_GE(amount(coinsText), 315);
+    EXPECT_LT(amount(coinsText), 317);
+    for (const char* part : {player, cashCard, collect}) {
+        EXPECT_FALSE(shown(m, part)) << part;
+    }
+    const render::Texture& start = Draw("summary-start");
+    EXPECT_FALSE(Near(At(start, 520, 103), button, 0.06f)) << "no collect button yet";
+
+    // Half way through the pop: every part shown, smaller than its slot, the
+    // collect button below its place; the counters on their way.
+    runFor(0.56);
+    for (const char* part : {player, cashCard, collect}) {
+        EXPECT_TRUE(shown(m, part)) << part;
+    }
+    const std::int64_t cashMid = amount(cashText), coinsMid = amount(coinsText);
+    EXPECT_GT(cashMid, 11600);
+    EXPECT_LT(cashMid, 12500);
+    EXPECT_GT(coinsMid, 316);
+    EXPECT_LT(coinsMid, 340);
+    const render::Texture& midFrame = Draw("summary-mid");
+    const ui::Rect cardMid = OnScreen(Find(m, cashCard)), playerMid = OnScreen(Find(m, player));
+    const ui::Rect collectMid = OnScreen(Find(m, collect));
+    const int greenMid = count(midFrame, {cardMid.x - 200, cardMid.y - 60, cardMid.width + 400, cardMid.height + 120}, green);
+    EXPECT_GT(greenMid, 500) << "the cash card on its way in";
+    EXPECT_TRUE(Near(At(midFrame, collectMid.x + 12, collectMid.y + collectMid.height / 2), button, 0.06f))
+        << "the collect button rising";
+
+    // At rest: the balances the reply left, each part in its slot.
+    runFor(1.2);
+    EXPECT_EQ(text(m, cashText), "12,500");
+    EXPECT_EQ(text(m, coinsText), "340");
+    const render::Texture& end = Draw("summary-end");
+    const ui::Rect cardEnd = OnScreen(Find(m, cashCard)), playerEnd = OnScreen(Find(m, player));
+    const ui::Rect collectEnd = OnScreen(Find(m, collect));
+    EXPECT_LT(cardMid.width, cardEnd.width - 20);
+    EXPECT_LT(playerMid.width, playerEnd.width - 20);
+    EXPECT_LT(collectMid.y, collectEnd.y - 5) << "the collect button rises into its place";
+    EXPECT_NEAR(collectMid.x, collectEnd.x, 0.5f);
+    EXPECT_NEAR(collectEnd.y + collectEnd.height / 2, 103, 1.5f) << "its laid-out place";
+    const int greenEnd = count(end, {cardEnd.x - 200, cardEnd.y - 60, cardEnd.width + 400, cardEnd.height + 120}, green);
+    EXPECT_GT(greenEnd, greenMid + 3000) << "the whole card";
+    EXPECT_TRUE(Near(At(end, cardEnd.x + 6, cardEnd.y + 6), green, 0.06f));
+    EXPECT_TRUE(Near(At(end, 520, 103), button, 0.06f));
+    EXPECT_GT(Brightest(end, Find(m, player)), 0.6f);
+
+    // Collecting works at any point of it (the button is tapped once shown).
+    Find(m, collect)->GetComponent<ui::Button>()->onClick.Invoke();
+    frame();
+    EXPECT_FALSE(modals().CheckModalActive(M::RewardPackContents));
 }
 
 TEST_F(PackContentsScene, APackThatFillsTheSquadWarnsInTheSummaryAndOpensTheSquadCapDialog) {
