@@ -289,6 +289,7 @@ void ClientPlug::ResetPerMatchState() {
     openEndedFrom_ = std::numeric_limits<std::int32_t>::max();
     highestSeen_ = 0;
     gapSince_.reset();
+    answeredSinceAsk_ = false;
     streamLost = false;
     MatchReadyToStart = false;
     spectating = false;
@@ -678,6 +679,7 @@ bool ClientPlug::ApplyState(std::int32_t id, const Bytes& compressed) {
         return false;
     }
     if (const auto asked = askedFor_.find(id); asked != askedFor_.end()) {
+        answeredSinceAsk_ = true;
         recoveredFrom.push_back("state " + std::to_string(id) + " after: " + asked->second);
         Debug::Log("ClientPlug: state " + std::to_string(id) + " recovered (" + asked->second + ")");
         askedFor_.erase(asked);
@@ -729,6 +731,12 @@ void ClientPlug::CheckWaitingStates() {
     }
 }
 
+bool ClientPlug::askedUnderWay() const {
+    for (const auto& entry : LNTState.clientTransmissionData)
+        if (entry.first >= stateId && askedFor_.count(entry.first)) return true;
+    return false;
+}
+
 bool ClientPlug::stillMissing(std::int32_t id) const {
     return askedFor_.count(id) != 0 && (id < openEndedFrom_ || id <= highestSeen_);
 }
@@ -737,6 +745,7 @@ void ClientPlug::askAgain(std::int32_t first, std::int32_t last, const std::stri
     for (std::int32_t n = first; n <= last && n - first < 4096; ++n) askedFor_.emplace(n, why);
     if (last == std::numeric_limits<std::int32_t>::max()) openEndedFrom_ = std::min(openEndedFrom_, first);
     lastAsk_ = now_;
+    answeredSinceAsk_ = false;
     Debug::LogError("ClientPlug: asked the server again for state" +
                     (first == last ? " " + std::to_string(first)
                                    : "s " + std::to_string(first) + " to " +
@@ -762,7 +771,7 @@ void ClientPlug::watchStream(double now) {
     // A transfer that stalled, and chunks of transfers never announced,
     // show what is missing as well as states waiting behind a gap.
     for (auto& [number, transfer] : LNTState.clientTransmissionData)
-        if (number >= stateId && now - transfer.lastActivity >= STATE_REASK_SECONDS) {
+        if (number >= stateId && LNTState.Stalled(number, now, STATE_REASK_SECONDS)) {
             askedFor_.emplace(number, "its transfer stalled");
             break;
         }
@@ -774,10 +783,10 @@ void ClientPlug::watchStream(double now) {
         if (askedFor_.count(number) && now - lastAsk_ < STATE_REASK_SECONDS) continue;
         askAgain(number, number, "a chunk came without its announcement");
     }
-    // The state due still coming in, chunk by chunk, is not missing.
-    if (const auto live = LNTState.clientTransmissionData.find(stateId);
-        live != LNTState.clientTransmissionData.end() && now - live->second.lastActivity < STATE_REASK_SECONDS &&
-        !askedFor_.count(stateId)) {
+    // The state due still coming in, chunk by chunk, is not missing, also
+    // when it is the answer to an ask: asked for again while it is on its
+    // way, it would come twice.
+    if (LNTState.clientTransmissionData.count(stateId) && !LNTState.Stalled(stateId, now, STATE_REASK_SECONDS)) {
         gapSince_.reset();
         return;
     }
@@ -791,6 +800,7 @@ void ClientPlug::watchStream(double now) {
     if (!gapSince_ || gapAt_ != stateId) {
         gapSince_ = now;
         gapAt_ = stateId;
+        asksForGap_ = 0;
     }
     const double gap = now - *gapSince_;
     if (gap >= STATE_GIVE_UP_SECONDS) {
@@ -800,16 +810,29 @@ void ClientPlug::watchStream(double now) {
                         std::to_string(static_cast<int>(gap)) + " s; the stream is lost");
         return;
     }
-    if (now - lastAsk_ < STATE_REASK_SECONDS) return;
+    // The server answers an ask with a window of states: once all of it has
+    // come and nothing asked for is on its way, the next is asked for at
+    // once, within the server's quota of asks.
+    // Otherwise each ask for the same missing state waits twice as long as
+    // the one before: on a slow link the answer may be on its way still,
+    // and every copy asked for again takes its share of the link.
+    const bool answerIn = answeredSinceAsk_ && !askedUnderWay();
+    const double wait = answerIn ? STATE_NEXT_WINDOW_SECONDS : STATE_REASK_SECONDS * (1 << std::min(asksForGap_, 3));
+    if (now - lastAsk_ < wait) return;
+    ++asksForGap_;
     if (gap >= STATE_CATCH_UP_SECONDS) {
         askAgain(stateId, std::numeric_limits<std::int32_t>::max(), "a catch-up from state " + std::to_string(stateId));
         return;
     }
     if (gap < STATE_REASK_SECONDS && !stillMissing(stateId)) return;
-    // Up to the first state there, else as far as was asked (a catch-up).
-    const std::int32_t last = !waitingStates.empty() ? waitingStates.begin()->first - 1
-                              : !askedFor_.empty()   ? askedFor_.rbegin()->first
-                                                     : stateId;
+    // Up to the first state there or on its way, else as far as was asked
+    // (a catch-up).
+    std::int32_t last = !waitingStates.empty() ? waitingStates.begin()->first - 1
+                        : !askedFor_.empty()   ? askedFor_.rbegin()->first
+                                               : stateId;
+    if (const auto underWay = LNTState.clientTransmissionData.upper_bound(stateId);
+        underWay != LNTState.clientTransmissionData.end())
+        last = std::min(last, underWay->first - 1);
     const auto known = askedFor_.find(stateId);
     const std::string why = known != askedFor_.end() ? known->second : "it did not arrive";
     LNTState.Forget(stateId);

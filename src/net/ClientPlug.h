@@ -157,6 +157,13 @@ public:
     static constexpr double STATE_REASK_SECONDS = 1.0;
     static constexpr double STATE_CATCH_UP_SECONDS = 8.0;
     static constexpr double STATE_GIVE_UP_SECONDS = 45.0;
+    // A state under way (its transfer announced and not stalled) is never
+    // asked for again, and each further ask for the same missing state
+    // waits twice as long as the one before (at most 8 x
+    // STATE_REASK_SECONDS). The server answers an ask with a window of
+    // states; once the whole answer has come, the rest is asked for after
+    // STATE_NEXT_WINDOW_SECONDS (the server takes four asks a second).
+    static constexpr double STATE_NEXT_WINDOW_SECONDS = 0.3;
     // How the client asks the server for the states `first` to `last`
     // again; unset: through the local player object.
     std::function<void(std::int32_t first, std::int32_t last)> requestStates;
@@ -284,7 +291,11 @@ private:
     bool stillMissing(std::int32_t id) const;
     std::optional<double> gapSince_;                 // since when state `gapAt_` is missing
     std::int32_t gapAt_ = 0;
+    int asksForGap_ = 0;  // asks made while state `gapAt_` has been missing
     double lastAsk_ = -1.0e9;
+    bool answeredSinceAsk_ = false;  // a state asked for has been applied since the last ask
+    // Whether a transfer of a state asked for is on its way.
+    bool askedUnderWay() const;
     std::string refusedWhy_;
     // Pause calls that came while a rejoin waited for its first state: the
     // server may settle the pause the display stands at in that time (the

@@ -211,4 +211,11 @@ inline bool Near(const Color& c, float r, float g, float b) {
     return std::abs(c.r - r) < 0.06f && std::abs(c.g - g) < 0.06f && std::abs(c.b - b) < 0.06f;
 }
 
+// A new user's way up to the first match day with a club of the given
+// name, which ends the run (else the run ends at `limit` seconds).
+inline std::string NewUserUpToTheMatchDayWithClub(const std::string& clubName, int limit = 40) {
+    return NewUserUpToTheFirstPack(clubName) + FIRST_PACK_CONTINUE + "once screen:PreMatchScreen after 0.3 quit\nat " +
+           std::to_string(limit) + " quit\n";
+}
+
 }  // namespace gametest

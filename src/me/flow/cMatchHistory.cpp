@@ -397,14 +397,23 @@ void cMatch::RollBackStates(float t) {
         return;
     }
     // Real time does not roll back: the states made again read the grace at
-    // the end of the period as the ones dropped here were made with it.
-    graceReplay.clear();
+    // the end of the period as the ones dropped here were made with it. A
+    // rollback that comes while an earlier one's states are being made
+    // again (a pause among them answered) keeps the notes of those not made
+    // again yet, which come after the ones it drops, and the grace as it
+    // stood when the earlier rollback came: the grace read now is a replayed
+    // one.
+    std::vector<std::pair<float, RealtimeGraceNote>> replay;
     for (std::size_t i = 1; i < stateHistory.size(); ++i) {
         const cState* dropped = stateHistory[i];
         if (dropped->timelineID <= newestTimelineID && dropped->time >= t - 0.001f)
-            graceReplay.emplace_back(dropped->time, dropped->realtimeGrace);
+            replay.emplace_back(dropped->time, dropped->realtimeGrace);
     }
-    graceAtRollback = {true, RealtimePeriodPassed, RealtimeCountdown::Capture(), 0.0};
+    const bool replaying = !graceReplay.empty();
+    for (auto& pending : graceReplay)
+        if (replay.empty() || pending.first > replay.back().first) replay.push_back(std::move(pending));
+    graceReplay = std::move(replay);
+    if (!replaying) graceAtRollback = {true, RealtimePeriodPassed, RealtimeCountdown::Capture(), 0.0};
     chopHistory(t, 0.001f);
     if (stateHistory.empty()) throw std::logic_error("cMatch::RollBackStates: the history is empty");
     loadState(stateHistory.back());

@@ -168,6 +168,7 @@ void LargeNetworkTransmitter::Prepare(std::int32_t number, std::int32_t expected
     TransmissionData t;
     t.data.assign(static_cast<std::size_t>(expectedSize), 0);
     t.lastActivity = now;
+    t.chunksBefore = chunksReceived_;
     clientTransmissionData.emplace(number, std::move(t));
 }
 
@@ -193,12 +194,22 @@ void LargeNetworkTransmitter::Receive(std::int32_t number, const std::optional<B
     std::copy(chunk->begin(), chunk->end(), t.data.begin() + t.curDataIndex);
     t.curDataIndex += static_cast<std::int32_t>(n);
     t.lastActivity = now;
+    t.chunksBefore = ++chunksReceived_;
+    lastChunkAt_ = now;
     Notify(OnDataFragmentReceived, number, *chunk);
     if (static_cast<std::size_t>(t.curDataIndex) == t.data.size()) {
         Bytes whole = std::move(t.data);
         clientTransmissionData.erase(it);
         Notify(OnDataCompletelyReceived, number, whole);
     }
+}
+
+bool LargeNetworkTransmitter::Stalled(std::int32_t number, double now, double quietSeconds) const {
+    const auto it = clientTransmissionData.find(number);
+    if (it == clientTransmissionData.end() || now - it->second.lastActivity < quietSeconds) return false;
+    if (now - lastChunkAt_ >= quietSeconds) return true;
+    const std::uint64_t turns = 2 * clientTransmissionData.size() + 8;
+    return chunksReceived_ - it->second.chunksBefore > turns;
 }
 
 void LargeNetworkTransmitter::ExpireStale(double now) {

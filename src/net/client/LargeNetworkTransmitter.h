@@ -41,6 +41,7 @@ public:
         std::int32_t curDataIndex = 0;
         Bytes data;
         double lastActivity = 0.0;  // receiver: when a chunk last came
+        std::uint64_t chunksBefore = 0;  // receiver: the chunks it had received by then, of every transfer
         // sender: where the transfer goes
         bool toAll = true;
         bool numbered = false;  // to one connection, under its number
@@ -92,6 +93,13 @@ public:
     // since the last call (at most 64 are kept).
     std::vector<std::int32_t> TakeUnannounced();
     std::size_t ReceivingCount() const { return clientTransmissionData.size(); }
+    // Whether unfinished transfer `number` has stalled: nothing came for it
+    // for `quietSeconds` while the stream went on without it (the sender
+    // sends a chunk of every running transfer in turn, so more chunks of
+    // others than two turns of every unfinished one would bring), or nothing
+    // at all came for that long. A transfer waiting its turn behind many
+    // others on a slow link has not stalled. False for one not held.
+    bool Stalled(std::int32_t number, double now, double quietSeconds) const;
 
     std::map<std::int32_t, TransmissionData> clientTransmissionData;
     std::vector<Listener> OnDataComepletelySent;
@@ -109,6 +117,8 @@ private:
     Limits limits_;
     std::vector<std::pair<std::int32_t, TransmissionData>> sending_;  // in the order started
     std::vector<std::int32_t> unannounced_;
+    std::uint64_t chunksReceived_ = 0;  // chunks taken into a transfer, of every transfer
+    double lastChunkAt_ = -1.0e9;
 };
 
 }  // namespace QuillonSpace

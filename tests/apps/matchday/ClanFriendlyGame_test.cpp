@@ -9,6 +9,7 @@
 #include "support/BackendUserCalls.h"
 #include "support/ChatServerProcess.h"
 #include "support/FileText.h"
+#include "support/GameProgram.h"
 #include "support/OnlineMatchRig.h"
 #include "support/StoredRecord.h"
 #include "support/XvfbDisplay.h"
@@ -30,19 +31,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // A new user's way from the splash to the first match day (taps on the real
-// screens' buttons in the 1280 x 720 window); the game stops there.
-constexpr const char* NEW_USER_UP_TO_MATCH_DAY =
-    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
-    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
-    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
-    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
-    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
-    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
-    "once screen:ClubCreationScreen after 1.3 text \"Friendly FC\"\n"
-    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
-    "once screen:PreMatchScreen after 0.3 quit\n"
-    "at 40 quit\n";
+// screens' buttons in the 1280 x 720 window, tests/support/GameProgram.h);
+// the game stops there.
+const std::string NEW_USER_UP_TO_MATCH_DAY = gametest::NewUserUpToTheMatchDayWithClub("Friendly FC");
 
 // The game with a script, headless or in the virtual X server's window.
 std::unique_ptr<ProgramProcess> startGame(OnlineMatchRig& rig, const fs::path& folder, const std::string& name,

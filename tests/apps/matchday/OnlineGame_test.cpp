@@ -10,6 +10,7 @@
 // user nobody else is searching with plays the computer on the match server.
 #include "support/BackendUserCalls.h"
 #include "support/FileText.h"
+#include "support/GameProgram.h"
 #include "support/OnlineMatchRig.h"
 #include "support/XvfbDisplay.h"
 
@@ -32,22 +33,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // A new user's way from the splash to the first division match (taps on the
-// real screens' buttons in the 1280 x 720 window), then the match: each of
-// the user's pauses answered by a swipe from the ball into the pause's
-// zone, once the interaction camera has settled.
-constexpr const char* NEW_USER_ONLINE =
-    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
-    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
-    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
-    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
-    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
-    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
-    "once screen:ClubCreationScreen after 1.3 text \"Online FC\"\n"
-    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
-    "once screen:PreMatchScreen after 0.2 shot pre-match.png\n"
-    "once online:match after 6 shot match.png\n"
-    "on pause after 1.2 swipe @ball @aim 0.3\n";
+// real screens' buttons in the 1280 x 720 window, tests/support/GameProgram.h),
+// then the match: each of the user's pauses answered by a swipe from the
+// ball into the pause's zone, once the interaction camera has settled.
+const std::string NEW_USER_ONLINE = gametest::NewUserUpToTheFirstPack("Online FC") + gametest::FIRST_PACK_CONTINUE +
+                                    "once screen:PreMatchScreen after 0.2 shot pre-match.png\n"
+                                    "once online:match after 6 shot match.png\n"
+                                    "on pause after 1.2 swipe @ball @aim 0.3\n";
 
 // The game, started as a user starts it, in the virtual X server's window.
 std::unique_ptr<ProgramProcess> startGame(OnlineMatchRig& rig, const fs::path& folder, const std::string& script) {
@@ -139,7 +131,7 @@ protected:
         rig = std::make_unique<OnlineMatchRig>(json{{"computerOpponentAfterSeconds", computerOpponentAfterSeconds}});
         folder = rig->folder() / "game";
         fs::create_directories(folder);
-        game = startGame(*rig, folder, std::string(NEW_USER_ONLINE) + script);
+        game = startGame(*rig, folder, NEW_USER_ONLINE + script);
         ASSERT_TRUE(waitForLine(*game, std::regex("online search"), std::chrono::seconds(90))) << game->output();
         if (computerOpponentAfterSeconds == 0) opponent = rig->client("b");
         if (until == Until::Started) {

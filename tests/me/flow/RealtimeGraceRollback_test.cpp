@@ -6,6 +6,17 @@
 // as it first did, so the whistle comes at the same state and the rest of
 // the match is written byte for byte as the first time. The matches here
 // run on a clock the frames advance, as the server's and the runner's do.
+//
+// Real time must also pass as it did the first time after the rollback:
+// the match server times a pause out by the clients' playback, which a
+// rollback does not move. So the pauses nobody answers here time out a
+// number of frames after generation first stopped at them, a pause made
+// again keeping its count, and a rollback is answered within the frame
+// that takes it, generation getting as far in that frame as it did the
+// first time. A rollback long before the end of a half (seed 630) then
+// leaves the grace as it was, and one whose states made again hold a pause
+// that is answered in turn (seed 605) keeps the grace of those not yet
+// made again.
 #include "me/flow/ManualClock.h"
 #include "me/flow/RealtimeCountdown.h"
 #include "me/flow/cMatch.h"
@@ -37,6 +48,7 @@ struct Written {
 
 struct Played {
     std::vector<Written> states;
+    std::vector<float> generated;  // how far generation had got at the end of each frame
     bool rolledBack = false;
     bool ended = false;
 };
@@ -51,7 +63,7 @@ bool isWhistle(int code) {
 // whistle's. Each frame is three seconds of real time, as when pauses hold
 // generation while real time runs on: the 30 s grace then runs out in the
 // wait for a good moment.
-Played play(int seed, std::optional<float> rollbackTo) {
+Played play(int seed, std::optional<float> rollbackTo, const Played* first = nullptr) {
     constexpr float frame = 0.5f;
     constexpr double realSecondsPerFrame = 3.0;
     constexpr float kRollbackAfter = 8.0f;
@@ -72,20 +84,40 @@ Played play(int seed, std::optional<float> rollbackTo) {
             m.matchStateOriginalList.pop_front();
         }
     };
-    enginetest::PauseTimeout timeout;
+    enginetest::FirstSeenPauseTimeout timeout;
     std::optional<float> finalWhistle;
+    bool catchingUp = false;  // a rollback has just come
     for (float t = 0.0f; t < 3600.0f; t += frame) {
         clock.Advance(realSecondsPerFrame);
         m.update(t, frame);
         enginetest::releaseHalfTime(m);
         drain();
+        // The rollback is answered within the frame that takes it: the
+        // states it drops are made again (the pauses among them timed out
+        // again, as they were) until generation has got as far as it had in
+        // this frame the first time; so every later state is made in the
+        // frame, and at the real time, it was first.
+        if (catchingUp && first && out.generated.size() < first->generated.size()) {
+            const float target = first->generated[out.generated.size()];
+            for (int again = 0, idle = 0; m.time < target && again < 1000 && idle < 3; ++again) {
+                const float before = m.time;
+                const bool timedOut = timeout.timeOutDue(m);
+                m.update(t, 0.0f);
+                enginetest::releaseHalfTime(m);
+                drain();
+                idle = timedOut || m.time != before ? 0 : idle + 1;
+            }
+        }
+        catchingUp = false;
         // The rollback comes once generation is well past the time, as an
         // answer to a pause does while generation runs ahead.
         if (rollbackTo && !out.rolledBack && m.time > *rollbackTo + kRollbackAfter) {
             m.rollbacks->AddRollback(*rollbackTo, MatchRollback::Reason::INPUT, nullptr);
             out.rolledBack = true;
+            catchingUp = true;
         }
         timeout.frame(m);
+        out.generated.push_back(m.time);
         if (!finalWhistle)
             for (const Written& w : out.states)
                 if (w.engineState == engineStates::MATCH_END || w.engineState == engineStates::MATCH_END_DEPART) {
@@ -133,7 +165,7 @@ int sweep(int seed, float lastSeconds, std::size_t step, std::size_t everyNth, i
     EXPECT_TRUE(first.ended) << "seed " << seed;
     int differ = 0;
     for (const std::size_t i : momentsOf(first, lastSeconds, step, everyNth)) {
-        const Played again = play(seed, first.states[i].time);
+        const Played again = play(seed, first.states[i].time, &first);
         ++tried;
         if (again.states != first.states) {
             ++differ;
@@ -148,10 +180,12 @@ int sweep(int seed, float lastSeconds, std::size_t step, std::size_t everyNth, i
 
 TEST(RealtimeGraceRollback, ARollbackIntoTheLastSecondsOfAHalfBlowsTheWhistleAtTheSameState) {
     // A bounded form of the sweep below: every third state of the last
-    // twelve seconds before each whistle, of a few seeds.
+    // twelve seconds before each whistle, of a few seeds, and for seed 630,
+    // whose full-time whistle waits out the grace, every 40th state before.
     int tried = 0;
-    for (const int seed : {600, 610, 617}) sweep(seed, 12.0f, 3, 0, tried);
-    EXPECT_GT(tried, 12);
+    for (const int seed : {600, 605, 610, 617}) sweep(seed, 12.0f, 3, 0, tried);
+    sweep(630, 12.0f, 3, 40, tried);
+    EXPECT_GT(tried, 20);
 }
 
 // The full sweep: every third state of seeds 600 to 639 (ROLLBACK_GRACE_SEEDS=A-B).

@@ -175,3 +175,41 @@ TEST(LargeNetworkTransmitter, RefusesWhatAHostileSenderAnnouncesOrSends) {
     ASSERT_TRUE(link.waitFor([&] { return link.completed.size() == 1; }));
     EXPECT_EQ(link.completed[0].first, 6);
 }
+
+// A transfer has stalled only when nothing came for it for the quiet time
+// while the others went on (more chunks of them than two turns of every
+// unfinished transfer), or nothing came at all: one waiting its turn behind
+// many others on a slow link has not.
+TEST(LargeNetworkTransmitter, ATransferWaitingItsTurnOnASlowLinkHasNotStalled) {
+    struct Case {
+        const char* what;
+        int others;          // other unfinished transfers, each given chunks in turn
+        int turnsWithout;    // turns of the others that pass without a chunk of transfer 1
+        double gapSeconds;   // from transfer 1's last chunk to the question
+        double othersSeconds;  // from the others' last chunk to the question
+        bool stalled;
+    };
+    const Case cases[] = {
+        {"recent", 3, 0, 0.5, 0.0, false},
+        {"waiting its turn behind many on a slow link", 40, 1, 3.0, 0.0, false},
+        {"skipped while the others went on", 3, 8, 1.5, 0.0, true},
+        {"nothing at all came", 3, 0, 1.5, 1.5, true},
+    };
+    for (const Case& c : cases) {
+        LargeNetworkTransmitter receiver{NetObject::StateTransmitter};
+        const auto announce = [&](std::int32_t n) {
+            receiver.HandleFrame(Calls::RpcPrepareToReceiveBytes::id, Calls::RpcPrepareToReceiveBytes::Encode(n, 100 * 1024), 0.0);
+        };
+        const auto chunk = [&](std::int32_t n, double at) {
+            receiver.HandleFrame(Calls::RpcReceiveBytes::id, Calls::RpcReceiveBytes::Encode(n, Pattern(1024)), at);
+        };
+        for (std::int32_t n = 1; n <= c.others + 1; ++n) announce(n);
+        const double last = 10.0;
+        chunk(1, last);
+        for (int turn = 0; turn < c.turnsWithout; ++turn)
+            for (std::int32_t n = 2; n <= c.others + 1; ++n) chunk(n, last + c.gapSeconds - c.othersSeconds);
+        EXPECT_EQ(receiver.Stalled(1, last + c.gapSeconds, 1.0), c.stalled) << c.what;
+    }
+    LargeNetworkTransmitter none{NetObject::StateTransmitter};
+    EXPECT_FALSE(none.Stalled(1, 100.0, 1.0)) << "a transfer not held";
+}

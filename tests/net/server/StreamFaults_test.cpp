@@ -16,10 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <numeric>
 
 using namespace QuillonSpace;
 
@@ -302,4 +304,82 @@ TEST(StreamFaults, AGapThatNeverClosesEndsTheStreamWithAnErrorNotASilentStall) {
     EXPECT_TRUE(errors.mentions("asked the server again"));
     EXPECT_TRUE(errors.mentions("the stream is lost"));
     ASSERT_TRUE(plug.failure);
+}
+
+// A client that rejoins a match its server has played on asks for every
+// state it lacks; the answers (a window of 64 states an ask) and the live
+// stream share a slow link, on which each transfer gets a chunk in turn
+// with every other, so a state may take well over a second to come. No
+// state on its way is asked for again (a second copy's chunks would
+// interleave with the first's under its number), the windows follow each
+// other, and the client ends with the clean run's states.
+TEST(StreamFaults, ARejoinsCatchUpOverASlowLinkAsksForNoStateOnItsWayAgain) {
+    const std::vector<Bytes> stream = RealStream(7);
+    ASSERT_EQ(stream.size(), kMessages);
+    const auto passes = Passes(stream);
+    ME::SeFixtureInfo fixture;
+    ME::SeController controller{&fixture};
+    QuietLog quiet;
+    auto engine = std::make_unique<ME::cSoccerEngine>(3, &controller, ME::cSoccerEngine::OnlineClient{});
+    ClientPlug plug;
+    plug.match = engine->match.get();
+    std::vector<std::int32_t> applied;
+    bool rightBytes = true;
+    plug.onStateApplied = [&](std::int32_t id, std::span<const std::uint8_t> received, const Bytes&) {
+        applied.push_back(id);
+        rightBytes = rightBytes && Bytes(received.begin(), received.end()) == stream[static_cast<std::size_t>(id - 1)];
+    };
+    // The link: what the server sends, in order, a few frames a pass.
+    constexpr std::size_t kFramesPerPass = 2;
+    std::deque<Frame> link;
+    std::vector<Sending> resending;
+    std::size_t livePass = 40;  // the match has been played this far when the client comes back
+    std::map<std::int32_t, int> askedOnItsWay, askedWhileReceiving;
+    std::vector<std::pair<std::int32_t, std::int32_t>> asks;
+    plug.requestStates = [&](std::int32_t first, std::int32_t last) {
+        asks.emplace_back(first, last);
+        // As the match server: at most 64 states, of those sent so far, and
+        // none already on its way to the client, sent again or still live.
+        last = std::min({last, static_cast<std::int32_t>(std::min(livePass, stream.size())), first + 63});
+        for (std::int32_t n = first; n <= last; ++n) {
+            // The client holds its announcement and its chunks are still coming.
+            if (plug.LNTState.clientTransmissionData.count(n) &&
+                std::any_of(link.begin(), link.end(), [&](const Frame& f) { return f.number == n; }))
+                ++askedWhileReceiving[n];
+            if (std::any_of(resending.begin(), resending.end(), [&](const Sending& s) { return s.number == n; })) {
+                ++askedOnItsWay[n];
+                continue;
+            }
+            if (FramesOf(passes, n, false).back().first >= livePass) continue;
+            link.push_back(Announce(n, stream[static_cast<std::size_t>(n - 1)]));
+            resending.push_back({n, &stream[static_cast<std::size_t>(n - 1)]});
+        }
+    };
+    ASSERT_TRUE(plug.HandleCall(Calls::RejoinMatch::id, Calls::RejoinMatch::Encode(GameType::Exhibition, false)));
+    plug.OnSceneLoaded("Match");
+    ASSERT_EQ(asks.size(), 1u);
+    double now = 0.0;
+    for (; now < 120.0 && applied.size() < stream.size() && !plug.streamLost; now += 0.05) {
+        Pass pass = livePass < passes.size() ? passes[livePass] : Pass{};
+        ++livePass;
+        StepChunks(resending, pass);
+        link.insert(link.end(), pass.begin(), pass.end());
+        plug.SetFrameTime(now);
+        for (std::size_t f = 0; f < kFramesPerPass && !link.empty(); ++f) {
+            plug.HandleTransmitterFrame(NetObject::StateTransmitter, link.front().id, link.front().payload);
+            link.pop_front();
+        }
+        plug.Update(now);
+    }
+    EXPECT_FALSE(plug.streamLost);
+    std::vector<std::int32_t> all(stream.size());
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(applied, all);
+    EXPECT_TRUE(rightBytes);
+    for (const auto& [n, times] : askedOnItsWay)
+        ADD_FAILURE() << "state " << n << " was asked for " << times << " times while it was sent again";
+    for (const auto& [n, times] : askedWhileReceiving)
+        ADD_FAILURE() << "state " << n << " was asked for " << times << " times while it was being received";
+    EXPECT_GE(asks.size(), 2u);  // more than one window
+    EXPECT_LT(now, 60.0);
 }
