@@ -21,6 +21,7 @@
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "match/loaders/MatchSceneHost.h"
+#include "match/overlay/MatchScoreTimeUI.h"
 #include "match/scene/MatchSceneController.h"
 #include "match/scene3d/MatchScene3D.h"
 #include "match/scene3d/MatchTouchScene.h"
@@ -94,6 +95,8 @@ void GameMatch::Install() {
         view_.reset();
         overlay_.reset();
         shown_ = -1.0f;
+        shownClock_ = 0.0f;
+        clockBlank_ = false;
         returning_ = false;
         Preferences::SetInt(ME::MatchdayConstants::PREFS_MATCH_SPEED, options_.speedLevel);
         auto* c = GameObject::Create("MatchController")->AddComponent<ME::MatchSceneController>();
@@ -174,18 +177,25 @@ void GameMatch::Update() {
         if (!view_) view_ = std::make_unique<matchview::MatchScene>();
         if (!overlay_) {
             const auto& info = *match.fixtureInfo;
-            // Without the match UI: the game's own tactics panel answers the
-            // user's stops, and the half-time screen's timing would race it.
+            // With the match UI: the overview panel, the half-time screen and
+            // the minimap; the game's own tactics panel answers the user's stops.
             overlay_ = std::make_unique<matchview::MatchOverlay>(
                 options_.width, options_.height, std::array<std::string, 2>{info.home->nameShort, info.away->nameShort},
-                false);
+                true);
         }
         const float t = c->MatchTime();
         const float dt = shown_ < 0 ? 0.0f : std::max(0.0f, t - shown_);
         // The one picture of the match, as the match window draws it.
         if (c->visuals()) view_->Show(match, *c->visuals(), dt, touch_.get(), options_.width, options_.height);
         else view_->Show(match, t, dt);
-        overlay_->Set(homeScore_, awayScore_, clockShown(match, t));
+        // The live clock, as the overlay's clock widget shows it: the play
+        // time on display, kept while play is stopped, blank at a goal,
+        // around kick-offs and at half and full time, gone once it is over.
+        if (!overlay::MatchScoreTimeUI::ShouldPauseOnCurrentTime()) {
+            clockBlank_ = !overlay::MatchScoreTimeUI::ShouldDisplayTime();
+            if (!clockBlank_) shownClock_ = c->PlayTime();
+        }
+        overlay_->Set(homeScore_, awayScore_, clockShown(match, shownClock_), !clockBlank_ && !c->IsMatchOver());
         shown_ = t;
         if (stats_) {
             for (char typed : Input::inputString())

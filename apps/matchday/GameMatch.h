@@ -3,7 +3,9 @@
 // standalone match runner (the user's offline match, opened with and
 // reported to the backend), the match scene is the scene controller that
 // steps the engine every frame, and the window shows it through the match
-// view's scene and overlay. The user plays the home side: at each of its
+// view's scene and overlay, with the match UI (the minimap, the overview
+// panel, the half-time screen behind the tactics panel at a break) and the
+// live clock as the overlay's clock widget shows it. The user plays the home side: at each of its
 // interaction pauses the window holds until the user swipes (the match
 // view's picture, seen through the swipe input's camera with the zone and
 // the trail, else through the match cameras' live camera), and the match
@@ -112,6 +114,8 @@ private:
     std::int32_t signalledPause_ = -1;
     int userPauses_ = 0;
     float shown_ = -1.0f;
+    float shownClock_ = 0.0f;  // the live clock's play time, as last shown
+    bool clockBlank_ = false;
     bool completed_ = false;
     bool returning_ = false;
     bool reloading_ = false;

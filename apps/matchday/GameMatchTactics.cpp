@@ -6,6 +6,7 @@
 #include "match/UserPauseInputs.h"
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
+#include "match/overlay/MatchHalfTimeController.h"
 #include "match/record/EngineMatchRecord.h"
 #include "match/scene/MatchSceneController.h"
 #include "match/stats/views/StatsOverviewController.h"
@@ -88,10 +89,21 @@ GameMatchTactics::GameMatchTactics(int width, int height) : width_(width), heigh
     auto& services = GVX::ClubServices::Current();
     savedToast_ = services.showToast;
     services.showToast = [](const std::string& text) { std::printf("match tactics toast: %s\n", text.c_str()); };
+    // The end of a break's stop counts the substitutions afresh, as the
+    // half-time screen's end asks; what the engine took at the stop is
+    // booked first.
+    savedResetSubstitutions_ = overlay::MatchHalfTimeController::resetSubstitutions;
+    overlay::MatchHalfTimeController::resetSubstitutions = [this] {
+        if (open_ && controller_.get()) finish(*controller_.get());
+        GVX::MatchTacticsController::GetInstance().ResetSubValues();
+        std::printf("match tactics substitutions reset\n");
+    };
 }
 
 GameMatchTactics::~GameMatchTactics() {
     statsOff();
+    overlay::MatchHalfTimeController::resetSubstitutions = savedResetSubstitutions_;
+    if (ME::MatchSceneController* c = controller_.get()) c->beforeTacticsConfirmed = nullptr;
     ME::MatchdayContext::instance().events.RemoveListener(this, &GameMatchTactics::OnResult);
     GVX::ClubServices::Current().showToast = savedToast_;
     GVX::TacticsMatchScreen::links() = {};
@@ -134,7 +146,7 @@ void GameMatchTactics::build() {
 }
 
 void GameMatchTactics::ask() {
-    ME::MatchSceneController* controller = controller_;
+    ME::MatchSceneController* controller = controller_.get();
     if (!controller || open_ || controller->tacticsOpen()) return;
     if (!controller->tacticsAllowed() || controller->heldUserPause() || controller->IsMatchOver()) {
         std::printf("match tactics: no change may start now\n");
@@ -151,14 +163,17 @@ GameObject* GameMatchTactics::part(const std::string& path) const {
 }
 
 void GameMatchTactics::Update(ME::MatchSceneController& controller) {
-    controller_ = &controller;
-    ME::MatchdayTactics* userTactics = ME::MatchdayContext::instance().GetUserTactics();
-    if (open_ && controller.tacticsOpen() && userTactics)
-        // Whoever ends the stop (the continue, the overlay's countdown) hands
-        // the engine the edit as it stands, when it changes anything.
-        userTactics->ModifiedMatchTactics = edited() ? copyOf(*state_.ModifiedMatchTactics) : ME::Ref<ME::cTactics>{};
-    if (open_ && !controller.tacticsOpen()) finish(controller);
-    if (!open_ && controller.tacticsOpen()) open(controller);
+    if (controller_.get() != &controller) {
+        controller_ = &controller;
+        // Whoever ends the stop (the continue, the half-time screen's
+        // button, a countdown) hands the engine the edit as it stands then.
+        controller.beforeTacticsConfirmed = [this] { handOver(); };
+    }
+    // A stop is on until it is confirmed or cancelled: the half second
+    // after a confirmation, before the match runs again, is no new stop.
+    const bool stopOn = controller.tacticsOpen() && !controller.tacticsClosing();
+    if (open_ && !stopOn) finish(controller);
+    if (!open_ && stopOn) open(controller);
     if (!canvas_ && controller.started() && !GVX::GVXController::launchTutorial) build();
     if (GameObject* button = button_.get()) {
         button->SetActive(!open_ && !controller.IsMatchOver());
@@ -253,26 +268,36 @@ void GameMatchTactics::OnResult(const ME::MatchdayEvent::TacticsResult& e) {
     if (!e.isValid()) refused_.push_back(e.message());
 }
 
-void GameMatchTactics::apply(GVX::MatchTacticsState& state) {
-    ME::MatchSceneController* controller = controller_;
-    ME::MatchdayTactics* userTactics = ME::MatchdayContext::instance().GetUserTactics();
-    if (!controller || !controller->tacticsOpen() || !userTactics) return;
-    // The engine takes the edit for the user's side (unchanged tactics
-    // change nothing there) and the stop ends.
-    userTactics->ModifiedMatchTactics = edited() ? copyOf(*state.ModifiedMatchTactics) : ME::Ref<ME::cTactics>{};
-    handedAfter_ = controller->messages();
-    if (ME::cSoccerEngine* engine = controller->SoccerEngine(); engine && engine->match && !engine->match->stateHistory.empty())
-        handedAtState_ = engine->match->stateHistory.back()->stateCount;
+void GameMatchTactics::apply(GVX::MatchTacticsState&) {
+    ME::MatchSceneController* controller = controller_.get();
+    if (!controller || !controller->tacticsOpen() || controller->tacticsClosing()) return;
+    // The engine takes the edit for the user's side (handed over as the
+    // stop is confirmed) and the stop ends.
     controller->ConfirmTacticChanges();
     finish(*controller);
 }
 
+void GameMatchTactics::handOver() {
+    ME::MatchSceneController* controller = controller_.get();
+    ME::MatchdayTactics* userTactics = ME::MatchdayContext::instance().GetUserTactics();
+    if (!open_ || !controller || !userTactics) return;
+    // Unchanged tactics change nothing in the engine.
+    userTactics->ModifiedMatchTactics = edited() ? copyOf(*state_.ModifiedMatchTactics) : ME::Ref<ME::cTactics>{};
+    handed_ = true;
+    handedAfter_ = controller->messages();
+    if (ME::cSoccerEngine* engine = controller->SoccerEngine(); engine && engine->match && !engine->match->stateHistory.empty())
+        handedAtState_ = engine->match->stateHistory.back()->stateCount;
+}
+
 void GameMatchTactics::finish(ME::MatchSceneController& controller) {
+    // Once a stop: the end of a break's stop may book it before the frame sees it end.
+    if (!open_) return;
     ME::MatchdayTactics* userTactics = ME::MatchdayContext::instance().GetUserTactics();
     auto& tactics = GVX::MatchTacticsController::GetInstance();
-    // A confirmation used the edit up; a cancel left it where it was.
+    // A confirmation handed the edit over and the engine used it up; a
+    // cancel handed nothing.
     const bool changed = edited();
-    const bool confirmed = userTactics && !userTactics->ModifiedMatchTactics;
+    const bool confirmed = handed_ && userTactics && !userTactics->ModifiedMatchTactics;
     if (userTactics) userTactics->ModifiedMatchTactics = {};
     if (handedAtState_ < 0)
         if (ME::cSoccerEngine* engine = controller.SoccerEngine(); engine && engine->match && !engine->match->stateHistory.empty())
@@ -296,8 +321,7 @@ void GameMatchTactics::finish(ME::MatchSceneController& controller) {
         if (!refused_.empty()) std::printf("match tactics toast: Tactics invalid - %s\n", refused_.front().c_str());
         else std::printf("match tactics cancelled: stop %d\n", stops_);
     }
-    // The end of the half-time break: three substitutions again.
-    if (halfTimeStop_) tactics.ResetSubValues();
+    handed_ = false;
     handedAfter_ = 0;
     handedAtState_ = -1;
     close();

@@ -6,10 +6,12 @@
 // The cards are the user's match line-up, slot by slot as the engine holds
 // it; a card dragged onto another exchanges the two through the in-match
 // tactics controller (a bench card onto a pitch card is a substitution,
-// three at most in a half). Continue hands the edited tactics to the
-// engine, which brings the change on at the restart; the controller books
-// what the engine took, and the end of the half-time break counts the
-// substitutions afresh. Each stop shows the panel's controls again. The
+// three at most in a half). Continue (or whatever else confirms the stop,
+// such as the half-time screen's button) hands the edited tactics to the
+// engine as the stop is confirmed, which brings the change on at the
+// restart; the controller books what the engine took, and the end of a
+// break's stop (the half-time screen's reset of the substitutions) counts
+// the substitutions afresh. Each stop shows the panel's controls again. The
 // "TACTICS" button in the top-right corner opens a stop of the user's own
 // while a change may start (it is dimmed while none may). The panel's
 // statistics button shows the match's statistics view in the panel's place;
@@ -84,6 +86,8 @@ private:
     void build();
     void close();
     void apply(GVX::MatchTacticsState& state);
+    // The stop is being confirmed: the edit goes to the user's match-day tactics.
+    void handOver();
     // The statistics view in the panel's place, or the panel back.
     void openCloseStats();
     void statsOff();
@@ -102,7 +106,7 @@ private:
     ui::Image* buttonImage_ = nullptr;
     GVX::TacticsMatchScreen* panel_ = nullptr;
     GVX::MatchTacticsState state_;
-    ME::MatchSceneController* controller_ = nullptr;
+    Handle<ME::MatchSceneController> controller_;
     std::vector<GVX::PlayerData> players_;
     std::function<void(const std::string&)> savedToast_;
     bool started_ = false;  // the match's tactics were set up
@@ -112,6 +116,8 @@ private:
     bool statsOpen_ = false;  // the statistics view stands in the panel's place
     std::function<void()> savedStatsClose_;
     int stops_ = 0;
+    bool handed_ = false;            // the edit was handed over as the stop was confirmed
+    std::function<void()> savedResetSubstitutions_;
     std::size_t handedAfter_ = 0;  // the messages written when continue handed the edit over
     int handedAtState_ = -1;       // the newest state's count then
     std::vector<std::string> refused_;

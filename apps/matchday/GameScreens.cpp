@@ -5,6 +5,7 @@
 #include "app/analytics/FirebaseEventLogger.h"
 #include "app/backend/RequestModalOptions.h"
 #include "app/backend/ServerCallServices.h"
+#include "app/backend/requests/SaveUserProfile.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
 #include "app/events/AppEvents.h"
@@ -20,6 +21,7 @@
 #include "platform/Debug.h"
 #include "platform/Resources.h"
 #include "ui/club/ClubHooks.h"
+#include "ui/club/ClubServices.h"
 #include "ui/club/map/FacilitiesScreen.h"
 #include "ui/club/map/TZLMap.h"
 #include "ui/club/screens/ClubScreenHooks.h"
@@ -108,6 +110,15 @@ void GameScreens::Install() {
     };
     // The club's logic in the app core's seams, and the screens' way into a match.
     GVX::InstallClubHooks();
+    // The club's profile save (auto-pick's among others) is the app's
+    // save-user-profile request through the controller's server calls.
+    GVX::ClubServices::Current().saveProfile = [](std::shared_ptr<GVX::EventBase> event) {
+        if (GVX::GVXController::Instance && GVX::GVXController::Instance->ServerCallController)
+            GVX::GVXController::Instance->ServerCallController->RequestServerCall(
+                std::make_shared<GVX::SaveUserProfile>(std::move(event)));
+        else
+            Debug::LogError("club: no server calls to save the profile with");
+    };
     GVX::ClubScreenHooks::Current().startMatchFlow = [](GVX::GVXConstants::MatchType type) {
         GVX::MatchDayFlow::StartMatchFlowForType(type);
     };

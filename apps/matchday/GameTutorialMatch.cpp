@@ -249,52 +249,10 @@ void GameTutorialMatch::buildModal() {
     c->sortingOrder = 10;
     // The menus' event system is hidden with the game's panels while a match
     // shows: the modal's buttons are pressed through one of its own, which
-    // goes with the match scene.
+    // goes with the match scene. The tutorial loader puts the modal
+    // ("Modals/TutorialHolderModal_Vurn": the message panel at the top of the
+    // screen, the end screen) on this canvas once the match is ready.
     canvas->AddComponent<ui::EventSystem>();
-    GameObject* modal = uiObject("TutorialHolderModal", canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    // The message panel at the top of the screen: the title in gold, one
-    // page of the message, the page number and its buttons.
-    GameObject* info = uiObject("TutorialInfoDisplay", modal->transform(), {0.5f, 1}, {0.5f, 1}, {0, -120}, {720, 124});
-    // The plate lets touches through to the pitch; only its buttons take them.
-    auto* plate = info->AddComponent<ui::Image>();
-    plate->color = PLATE;
-    plate->raycastTarget = false;
-    auto* panel = info->AddComponent<MatchTutorialMessage>();
-    panel->title = text(uiObject("Title", info->transform(), {0, 1}, {1, 1}, {0, -22}, {-100, 34}), 24, true, GOLD,
-                        ui::TextAnchor::MiddleCenter);
-    panel->message = text(uiObject("Text", info->transform(), {0, 0}, {1, 1}, {0, -14}, {-120, -52}), 18, false,
-                          {1, 1, 1, 1}, ui::TextAnchor::MiddleCenter);
-    panel->pageNumber = text(uiObject("Page", info->transform(), {0.5f, 0}, {0.5f, 0}, {0, 14}, {120, 24}), 14, false,
-                             {0.8f, 0.8f, 0.8f, 1}, ui::TextAnchor::MiddleCenter);
-    auto corner = [&](const char* name, ui::Vec2 anchor, ui::Vec2 at, const char* label) {
-        GameObject* o = uiObject(name, info->transform(), anchor, anchor, at, {44, 36});
-        o->AddComponent<ui::Image>()->color = {0.15f, 0.25f, 0.42f, 1};
-        GameObject* caption = uiObject("Text", o->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-        text(caption, 20, true, {1, 1, 1, 1}, ui::TextAnchor::MiddleCenter)->text = label;
-        return o->AddComponent<ui::Button>();
-    };
-    panel->Close = corner("Close", {1, 1}, {-30, -24}, "X");
-    panel->PrevMessage = corner("Prev", {0, 0}, {34, 24}, "<");
-    panel->NextMessage = corner("Next", {1, 0}, {-34, 24}, ">");
-    // The end screen: the drill done, its continue leads back to the menus.
-    GameObject* end = uiObject("EndScreen", modal->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    end->SetActive(false);
-    end->AddComponent<ui::Image>()->color = PLATE;
-    text(uiObject("Title", end->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {900, 60}), 40, true, GOLD,
-         ui::TextAnchor::MiddleCenter)
-        ->text = Translation::GetText("gvx-tutmatch-end-title");
-    text(uiObject("Text", end->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {900, 60}), 22, false, {1, 1, 1, 1},
-         ui::TextAnchor::MiddleCenter)
-        ->text = Translation::GetText("gvx-tutmatch-end");
-    auto* endScreen = end->AddComponent<MatchTutorialEndScreen>();
-    endScreen->ContinueButton = button("ContinueButton", end->transform(), {0, -100}, {260, 60},
-                                       Translation::GetText("gvx-continue"), GREEN);
-    GameObject* loading = uiObject("LoadingText", end->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -100}, {400, 60});
-    text(loading, 24, true, {1, 1, 1, 1}, ui::TextAnchor::MiddleCenter)->text = Translation::GetText("gvx-loading");
-    endScreen->LoadingText = loading->GetComponent<ui::Text>();
-    auto* tutorialUi = modal->AddComponent<MatchTutorialUI>();
-    tutorialUi->TutorialInfoDisplay = info;
-    tutorialUi->EndScreen = end;
 }
 
 #if MATCHDAY_DEVELOPER_TOOLS

@@ -366,6 +366,15 @@ bool MatchTacticsPanel::ScriptPoint(const std::string& name, float& x, float& y)
         GVX::TacticsPlayer* card = n >= 0 && n < ON_PITCH ? panel->screen_->PitchCard(n) : nullptr;
         return card && panel->centreOf(card->gameObject(), x, y);
     }
+    if (numberAfter("tactics-bench-for-", n)) {
+        // The first bench card the swap rule lets onto that pitch place (a
+        // keeper only for a keeper): which cards those are is the squad's.
+        GVX::TacticsPlayer* target = n >= 0 && n < ON_PITCH ? panel->screen_->PitchCard(n) : nullptr;
+        for (int b = 0; target && b < SLOTS - ON_PITCH; ++b)
+            if (GVX::TacticsPlayer* card = panel->screen_->BenchCard(b); card && card->CanSwapWith(*target))
+                return panel->centreOf(card->gameObject(), x, y);
+        return false;
+    }
     if (numberAfter("tactics-bench-", n)) {
         GVX::TacticsPlayer* card = n >= 0 && n < SLOTS - ON_PITCH ? panel->screen_->BenchCard(n) : nullptr;
         return card && panel->centreOf(card->gameObject(), x, y);

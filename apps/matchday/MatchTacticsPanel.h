@@ -85,7 +85,8 @@ public:
 
     // The points a script aims at while the screen is open, in window pixels
     // from the top left ("tactics-pitch-N", "tactics-bench-N",
-    // "tactics-continue", "tactics-undo"), of the panel that lives now.
+    // "tactics-bench-for-N": the first bench card that may replace pitch
+    // card N, "tactics-continue", "tactics-undo"), of the panel that lives now.
     static bool ScriptPoint(const std::string& name, float& x, float& y);
 
 private:

@@ -14,6 +14,7 @@
 #include "GameUi.h"
 #include "MatchConnectionWarning.h"
 #include "OnlineMatch.h"
+#include "DivisionCutSceneView.h"
 #include "PackOpeningView.h"
 #include "SessionReport.h"
 #if MATCHDAY_DEVELOPER_TOOLS
@@ -226,6 +227,7 @@ int run(const Options& options) {
     };
 #endif
     game::PackOpeningView::Install(screens, window != nullptr, signal);
+    game::DivisionCutSceneView::Install(window != nullptr, signal);
     screens.onShown = [&signal, &report](const std::string& name) {
         report.Reached(name);
         const bool modal = name.size() > 5 && name.compare(name.size() - 5, 5, "Modal") == 0;
@@ -498,6 +500,7 @@ int run(const Options& options) {
     GVX::ClanHub::Uninstall();
     GVX::ShopInstall::Uninstall();
     game::PackOpeningView::Uninstall();
+    game::DivisionCutSceneView::Uninstall();
     GVX::MaintenanceModeScreen::QuitApplication = nullptr;
     FrameLoop::Instance().Reset();
     Debug::SetSink({});

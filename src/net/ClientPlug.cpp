@@ -283,6 +283,7 @@ void ClientPlug::ResetPerMatchState() {
     rejoinsThisMatch_ = 0;
     rejoiningSaved_ = false;
     waitingStates.clear();
+    pauseCallsAfterRejoin_.clear();
     stateId = 1;
     askedFor_.clear();
     openEndedFrom_ = std::numeric_limits<std::int32_t>::max();
@@ -352,12 +353,22 @@ void ClientPlug::Synchronise() {
 
 // ---- the calls --------------------------------------------------------------------------------
 
+bool ClientPlug::keepUntilRejoined(std::uint16_t call, std::span<const std::uint8_t> payload) {
+    if (pauseCallsAfterRejoin_.size() >= MAX_PAUSE_CALLS_AFTER_REJOIN) {
+        Debug::LogError("ClientPlug: too many pause calls wait for the rejoin's first state; one is dropped");
+        return true;
+    }
+    pauseCallsAfterRejoin_.emplace_back(call, Bytes(payload.begin(), payload.end()));
+    return true;
+}
+
 bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payload) {
     using S = ServerCall;
     namespace C = Calls;
     auto& md = Matchday();
-    // The calls that reach the engine do nothing without one, nor while a
-    // rejoin waits for its first state (the pause and time calls).
+    // The calls that reach the engine do nothing without one. While a
+    // rejoin waits for its first state the time calls do nothing and the
+    // pause calls wait for that state.
     const bool engine = match != nullptr;
     try {
         switch (static_cast<S>(id)) {
@@ -545,12 +556,14 @@ bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payl
             case S::SetPausesCompleted:
             case S::SetPausesCompleted_Target: {
                 auto [pauses] = C::SetPausesCompleted::Decode(payload);
+                if (engine && justRejoinedStates) return keepUntilRejoined(id, payload);
                 if (engine && !justRejoinedStates && pauses && match->interactions)
                     match->interactions->SetPausesInteracted(*pauses);
                 return true;
             }
             case S::SetPauseCompleted: {
                 auto [pauseID] = C::SetPauseCompleted::Decode(payload);
+                if (engine && justRejoinedStates) return keepUntilRejoined(id, payload);
                 if (engine && !justRejoinedStates && match->interactions)
                     match->interactions->SetPausesInteracted(
                         {ME::MatchInteractions::InteractionUnpause(pauseID, ME::MatchInteractions::eType::Unknown)});
@@ -558,6 +571,7 @@ bool ClientPlug::HandleCall(std::uint16_t id, std::span<const std::uint8_t> payl
             }
             case S::SetPausesActivated: {
                 auto [activations] = C::SetPausesActivated::Decode(payload);
+                if (engine && justRejoinedStates) return keepUntilRejoined(id, payload);
                 if (engine && !justRejoinedStates && activations && match->interactions)
                     match->interactions->SetPausesActivated(*activations);
                 return true;
@@ -671,6 +685,11 @@ bool ClientPlug::ApplyState(std::int32_t id, const Bytes& compressed) {
     askedFor_.erase(askedFor_.begin(), askedFor_.lower_bound(id));
     ++stateId;
     justRejoinedStates = false;
+    if (!pauseCallsAfterRejoin_.empty()) {
+        std::vector<std::pair<std::uint16_t, Bytes>> calls;
+        calls.swap(pauseCallsAfterRejoin_);
+        for (const auto& [call, payload] : calls) HandleCall(call, payload);
+    }
     return true;
 }
 

@@ -286,6 +286,13 @@ private:
     std::int32_t gapAt_ = 0;
     double lastAsk_ = -1.0e9;
     std::string refusedWhy_;
+    // Pause calls that came while a rejoin waited for its first state: the
+    // server may settle the pause the display stands at in that time (the
+    // user answered it at once), and a settlement dropped would hold the
+    // display there for good. They reach the engine once that state is on.
+    std::vector<std::pair<std::uint16_t, Bytes>> pauseCallsAfterRejoin_;
+    static constexpr std::size_t MAX_PAUSE_CALLS_AFTER_REJOIN = 64;
+    bool keepUntilRejoined(std::uint16_t call, std::span<const std::uint8_t> payload);
 
     bool syncOnSceneLoad_ = false;
     double now_ = 0.0;

@@ -10,8 +10,11 @@
 
 #include "platform/render/Texture.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,6 +60,31 @@ inline std::vector<std::string> Shown(const std::string& output) {
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("shown ", 0) == 0) names.push_back(line.substr(6));
     return names;
+}
+
+// A free TCP port on loopback (a backend given it can be stopped and
+// started again at the same address).
+inline int FreePort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t n = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+    const int port = ntohs(a.sin_port);
+    ::close(s);
+    return port;
+}
+
+// Waits until the game wrote the file (a screenshot); false on time-out.
+inline bool WaitForFile(const fs::path& file, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The picture is written in full a moment after it appears.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return fs::exists(file);
 }
 
 // One run of the game: the program with its arguments, its output (both

@@ -1,14 +1,17 @@
 #include "app/assets/ResourceController.h"
 
 #include "app/analytics/FirebaseEventLogger.h"
+#include "app/assets/SceneLoader.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
 #include "app/events/AppEvents.h"
 #include "app/events/EventManager.h"
+#include "platform/Debug.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
@@ -80,6 +83,39 @@ AsyncOperation ResourceController::LoadMainScenePostMatchTutorial() {
         backFromTutorialListener_ = SceneManager::AddSceneLoadedListener(&ResourceController::LoadBackFromTutorial);
     });
     return op;
+}
+
+AsyncOperation ResourceController::LoadSceneWithLoader(const std::string& scene, const std::string& loaderObject) {
+    AsyncOperation op = SceneManager::LoadSceneAsync(scene, LoadSceneMode::Additive);
+    op.OnCompleted([scene, loaderObject](const AsyncOperation& done) {
+        if (!done.succeeded()) {
+            Debug::LogError("The scene " + scene + " could not be loaded: " + done.error());
+            return;
+        }
+        SceneLoader* loader = nullptr;
+        if (Scene* loaded = SceneManager::GetSceneByName(scene))
+            for (GameObject* root : loaded->GetRootGameObjects())
+                if (root && root->name == loaderObject && (loader = root->GetComponent<SceneLoader>())) break;
+        if (!loader) {
+            Debug::LogError("The scene " + scene + " has no loader object \"" + loaderObject + "\"");
+            SceneManager::UnloadSceneAsync(scene);
+            return;
+        }
+        loader->gameObject()->SetActive(true);
+        MakeActive(scene);
+        loader->LoadScenePrefab();
+    });
+    return op;
+}
+
+AsyncOperation ResourceController::LoadPromotedScene() { return LoadSceneWithLoader(PromotedScene, "PromotionSceneLoader"); }
+
+AsyncOperation ResourceController::LoadRelegationScene() {
+    return LoadSceneWithLoader(RelegatedScene, "RelegationSceneLoader");
+}
+
+AsyncOperation ResourceController::LoadChampionshipScene() {
+    return LoadSceneWithLoader(ChampionshipScene, "ChampionshipSceneLoader");
 }
 
 void ResourceController::LoadBackFromTutorial(Scene& /*scene*/, LoadSceneMode /*mode*/) {

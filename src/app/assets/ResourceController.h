@@ -65,6 +65,18 @@ public:
     // screen and the analytics event "onboardingTutorialEnd", once.
     static AsyncOperation LoadMainScenePostMatchTutorial();
     static void LoadNoDivisionChangeScene() {}
+    // The division cut-scenes: "PromotedScene", "RelegatedScene" or
+    // "ChampionshipScene" loaded on top; once in, its loader object
+    // ("PromotionSceneLoader", "RelegationSceneLoader",
+    // "ChampionshipSceneLoader") is made active, the scene active, and the
+    // loader loads the cut-scene. A scene without its loader is logged and
+    // unloaded again.
+    static inline const std::string PromotedScene = "PromotedScene";
+    static inline const std::string RelegatedScene = "RelegatedScene";
+    static inline const std::string ChampionshipScene = "ChampionshipScene";
+    static AsyncOperation LoadPromotedScene();
+    static AsyncOperation LoadRelegationScene();
+    static AsyncOperation LoadChampionshipScene();
 
     // The level 10 stadium, whatever the club's levels, instantiated under
     // the parent as "Stadium"; none when the resource is missing.
@@ -79,6 +91,7 @@ public:
     static void DestroyGameObject(GameObject* obj);
 
 private:
+    static AsyncOperation LoadSceneWithLoader(const std::string& scene, const std::string& loaderObject);
     static void LoadBackFromTutorial(Scene& scene, LoadSceneMode mode);
     // The tutorial return's scene-loaded subscription, from the main scene's
     // completion to the next scene loaded; -1 when none.

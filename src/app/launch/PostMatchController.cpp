@@ -1,5 +1,6 @@
 #include "app/launch/PostMatchController.h"
 
+#include "app/backend/requests/GetMatchReadyData.h"
 #include "app/core/GVXController.h"
 #include "app/launch/LaunchFlowServices.h"
 #include "platform/scene/Scene.h"
@@ -34,6 +35,15 @@ void PostMatchController::PostMatchUpdate() {
         ReportFriendlyResult(*this);
     } else {
         GVXController::GVXaccount.UpdateAccountAfterMatch(PostMatchRewards);
+        // The division's change the backend decided with this match (its
+        // match-ready reply), for the post-match cut-scene; taken after the
+        // account's update, which the backend's record holds already.
+        const auto& granted = GetMatchReadyData::MatchRewards;
+        if (granted && granted->divisionUpdate) {
+            if (!PostMatchRewards.ResultRewards) PostMatchRewards.ResultRewards = ResultData{};
+            if (!PostMatchRewards.ResultRewards->divisionUpdate)
+                PostMatchRewards.ResultRewards->divisionUpdate = granted->divisionUpdate;
+        }
     }
     InitPostMatchScreen();
 }

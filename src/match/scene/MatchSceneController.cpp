@@ -205,7 +205,7 @@ void MatchSceneController::resetMatchState() {
     replayRequested_ = prevInReplay_ = replayGoalLocation_ = false;
     replayBeginTime_ = replayEndTime_ = replayResetTime_ = 0.0f;
     lastReplayTime_ = -1.0f;
-    tacticsOpen_ = false;
+    tacticsOpen_ = tacticsConfirmed_ = false;
     tacticsAllowed_ = false;
     halfTimeTacticsShown_ = extraTimeTacticsShown_ = extraHalfTimeTacticsShown_ = false;
     breaksStopped_ = 0;
@@ -628,6 +628,7 @@ void MatchSceneController::OpenTacticsScreen() {
     MatchdayContext& context = MatchdayContext::instance();
     matchRunning_ = false;
     tacticsOpen_ = true;
+    tacticsConfirmed_ = false;
     context.lastView = context.currentView;
     context.currentView = MatchView::Tactics;
     context.events.Emit(E::ChangeView(MatchView::Tactics, false));
@@ -649,7 +650,7 @@ void MatchSceneController::resume() {
     MatchdayContext& context = MatchdayContext::instance();
     matchRunning_ = true;
     matchPaused_ = false;
-    tacticsOpen_ = false;
+    tacticsOpen_ = tacticsConfirmed_ = false;
     context.currentView = context.lastView;
 }
 
@@ -668,7 +669,10 @@ Routine MatchSceneController::ResumeAfterTactics() {
 }
 
 void MatchSceneController::ConfirmTacticChanges() {
-    if (!tacticsOpen_) return;
+    // Confirmed already: the match runs again when the first confirmation says.
+    if (!tacticsOpen_ || tacticsConfirmed_) return;
+    tacticsConfirmed_ = true;
+    if (beforeTacticsConfirmed) beforeTacticsConfirmed();
     // The change the tactics screen made goes to the engine for the user's
     // side; unchanged tactics leave the engine as it was.
     if (MatchdayTactics* tactics = MatchdayContext::instance().GetUserTactics();

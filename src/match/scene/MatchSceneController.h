@@ -177,11 +177,22 @@ public:
     // Opens the tactics view: the engine is not stepped while it is open.
     void OpenTacticsScreen();
     // Closes the stop: each shown break is announced closed, and the match
-    // runs again half a second later.
+    // runs again half a second later. A stop is confirmed once: a second
+    // confirmation while it closes changes nothing.
     void ConfirmTacticChanges();
     // Closes the view without changes; the match runs again at once.
     void CancelTacticsChanges();
+    // Open from OpenTacticsScreen until the match runs again, so it stays
+    // set through the half second after a confirmation; tacticsClosing()
+    // is that half second, when the user's change is already the engine's.
     bool tacticsOpen() const { return tacticsOpen_; }
+    bool tacticsClosing() const { return tacticsOpen_ && tacticsConfirmed_; }
+    // Called as a stop is confirmed, whoever confirms it (a continue
+    // button, a countdown's end), before the user's change is read: the
+    // screen that holds the edit puts it in the user's match-day tactics
+    // (ModifiedMatchTactics) then, so the engine takes the edit as it
+    // stands at that moment. None: the tactics are read as they are.
+    std::function<void()> beforeTacticsConfirmed;
     // Whether a tactics change may start now: the match has started, no
     // substitution is on display and neither the state on display nor the
     // next one forbids it (penalties, cards, the shoot-out). Announced on
@@ -528,6 +539,7 @@ private:
     bool completedFirstUpdate_ = false;
     bool quickMatchShowingHighlight_ = false;
     bool tacticsOpen_ = false;
+    bool tacticsConfirmed_ = false;  // the open stop is confirmed, the match runs again soon
     // The commentary bar's visibility as last announced.
     bool commentaryBarShown_ = false;
     bool tacticsAllowed_ = false;

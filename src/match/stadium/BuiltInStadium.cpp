@@ -2,6 +2,7 @@
 
 #include "match/art/PitchArt.h"
 #include "match/art/StadiumArt.h"
+#include "match/art/StadiumTextures.h"
 #include "match/stadium/BuiltInCrowdMotion.h"
 #include "match/stadium/StadiumCrowd.h"
 #include "match/stadium/StadiumGenerator.h"
@@ -75,6 +76,23 @@ GameObject* makePiece(const std::string& name, Transform* slot) {
 void shelve() {
     if (!StadiumResources::HasPiece("StadiumPieces/StandLevel0"))
         StadiumResources::AddMaterial("StadiumSeat", lit({1, 1, 1, 1}, true));
+    // The textures the stadium asks for by name, made here: the grass
+    // cuts and the crowd's sheet, mask and material.
+    for (int cut = 0; cut < art::GRASS_CUT_PATTERNS; ++cut) {
+        const std::string name = std::string(StadiumGenerator::RESOURCE_PITCH_PATTERN_PREFIX) + std::to_string(cut);
+        if (!StadiumResources::HasTexture(name)) StadiumResources::AddTexture(name, art::GrassCutPattern(cut));
+    }
+    if (!StadiumResources::HasTexture("Vexo21Crowd/CrowdTex"))
+        StadiumResources::AddTexture("Vexo21Crowd/CrowdTex", art::CrowdSheet());
+    if (!StadiumResources::HasTexture("Vexo21Crowd/CrowdMask"))
+        StadiumResources::AddTexture("Vexo21Crowd/CrowdMask", art::CrowdMask());
+    if (!StadiumResources::HasMaterial("ParticleCrowd")) {
+        render::MaterialPtr crowd = lit({1, 1, 1, 1}, true);
+        crowd->name = "ParticleCrowd";
+        crowd->SetTexture("_MainTex", StadiumResources::LoadTexture("Vexo21Crowd/CrowdTex"));
+        crowd->SetTexture("_MaskTex", StadiumResources::LoadTexture("Vexo21Crowd/CrowdMask"));
+        StadiumResources::AddMaterial("ParticleCrowd", crowd);
+    }
     for (int level = 0; level < LEVELS; ++level)
         for (const std::string& name :
              {"StadiumPieces/StandLevel" + std::to_string(level), "StadiumPieces/StandLevel" + std::to_string(level) + "T",

@@ -53,6 +53,8 @@ render::TexturePtr StadiumResources::LoadTexture(std::string_view name) {
 }
 
 bool StadiumResources::HasPiece(std::string_view name) { return shelf().pieces.contains(name); }
+bool StadiumResources::HasMaterial(std::string_view name) { return shelf().materials.contains(name); }
+bool StadiumResources::HasTexture(std::string_view name) { return shelf().textures.contains(name); }
 
 GameObject* StadiumResources::InstantiatePiece(std::string_view name, Transform* parent) {
     auto& pieces = shelf().pieces;

@@ -32,6 +32,8 @@ public:
     static render::MaterialPtr LoadMaterial(std::string_view name);
     static render::TexturePtr LoadTexture(std::string_view name);
     static bool HasPiece(std::string_view name);
+    static bool HasMaterial(std::string_view name);
+    static bool HasTexture(std::string_view name);
     // A new piece model under the parent; null when there is none by that name.
     static GameObject* InstantiatePiece(std::string_view name, Transform* parent);
 };

@@ -3,6 +3,7 @@
 #include "platform/Debug.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
+#include "platform/scene/ComponentTypes.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Transform.h"
@@ -15,6 +16,7 @@ thread_local Handle<FingerImpactUI> instance;
 
 FingerImpactUI* FingerImpactUI::Instance() {
     if (instance) return instance.get();
+    ComponentTypes::RegisterOnce<FingerImpactUI>("FingerImpactUI");
     GameObject* original = Resources::Load(RESOURCE);
     if (!original) {
         Debug::LogError("FingerImpactUI.Instance(): the resource \"FingerImpactUI\" could not be loaded");
@@ -28,6 +30,18 @@ FingerImpactUI* FingerImpactUI::Instance() {
     }
     instance = ui;
     return ui;
+}
+
+void FingerImpactUI::ReadFields(const nlohmann::json& fields) {
+    auto vector = [&fields](const char* name, Vector3& into) {
+        const auto it = fields.find(name);
+        if (it == fields.end() || !it->is_array() || it->size() != 3) return;
+        into = Vector3{(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+    };
+    vector("startScale", startScale);
+    vector("endScale", endScale);
+    effectLength = fields.value("effectLength", effectLength);
+    pointToReduceTransparency = fields.value("pointToReduceTransparency", pointToReduceTransparency);
 }
 
 void FingerImpactUI::Awake() {

@@ -9,9 +9,20 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 
+#include <nlohmann/json.hpp>
+
 class FingerImpactUI : public Component {
 public:
     static constexpr const char* RESOURCE = "FingerImpactUI";
+
+    FingerImpactUI() = default;
+    // A copy (Instantiate) keeps the settings and the sprite, not running.
+    FingerImpactUI(const FingerImpactUI& o)
+        : Component(o), startScale(o.startScale), endScale(o.endScale), effectLength(o.effectLength),
+          pointToReduceTransparency(o.pointToReduceTransparency), speed(o.speed) {
+        sr.sprite = o.sr.sprite;
+        sr.color = o.sr.color;
+    }
 
     Vector3 startScale{1, 1, 1};
     Vector3 endScale{1, 1, 1};
@@ -25,6 +36,9 @@ public:
     // The scene's ripple; made from its resource when there is none (null,
     // with an error logged, when the resource cannot be had).
     static FingerImpactUI* Instance();
+    // The template's fields: "startScale" and "endScale" ([x, y, z]),
+    // "effectLength" and "pointToReduceTransparency" (seconds).
+    void ReadFields(const nlohmann::json& fields);
 
     void ShowImpactEffect(const Vector3& pos);
     // Hides the ripple unless it is running.

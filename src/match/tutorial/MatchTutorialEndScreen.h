@@ -7,10 +7,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+#include <nlohmann/json.hpp>
+#include <string>
+
 class MatchTutorialEndScreen : public Component {
 public:
     Handle<ui::Button> ContinueButton;
     Handle<ui::Text> LoadingText;
+    // In a template, the two by their paths below the screen
+    // ("continueButton", "loadingText").
+    std::string continueButtonPath, loadingTextPath;
+    void ReadFields(const nlohmann::json& fields);
 
     // Announces the tutorial match completed; the button goes, the loading text shows.
     void CompleteTutorial();

@@ -8,12 +8,16 @@
 #include "match/loaders/MatchSceneHost.h"
 #include "match/scene/MatchSceneController.h"
 #include "match/tutorial/MatchTutorialController.h"
+#include "match/tutorial/MatchTutorialEndScreen.h"
+#include "match/tutorial/MatchTutorialMessage.h"
+#include "match/tutorial/MatchTutorialUI.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
 #include "me/team/cTeam.h"
 #include "platform/Debug.h"
 #include "platform/Resources.h"
 #include "me/interaction/InteractionPause.h"
+#include "platform/scene/ComponentTypes.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -89,6 +93,10 @@ void MatchTutorialLoader::OnControllerReadyForUI(const E::ControllerReadyForUI& 
     MatchDayLoaderBase::OnControllerReadyForUI(e);
     events.Emit(E::ChangeView(MatchView::Pitch, false));
     if (GameObject* canvas = GameObject::Find(OVERLAY_CANVAS)) {
+        // The modal's own components by the names its template uses.
+        ComponentTypes::RegisterOnce<MatchTutorialUI>("MatchTutorialUI");
+        ComponentTypes::RegisterOnce<MatchTutorialMessage>("MatchTutorialMessage");
+        ComponentTypes::RegisterOnce<MatchTutorialEndScreen>("MatchTutorialEndScreen");
         if (GameObject* modal = Resources::Load(MODAL_RESOURCE)) {
             if (GameObject* made = Object::Instantiate(modal)) made->transform()->SetParent(canvas->transform());
         }

@@ -3,6 +3,7 @@
 #include "match/tutorial/MatchTutorialUI.h"
 #include "me/interaction/InteractionPause.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 #include <utility>
 
@@ -19,8 +20,31 @@ MatchTutorialMessage* MatchTutorialMessage::Instance() {
     return instance.get();
 }
 
+void MatchTutorialMessage::ReadFields(const nlohmann::json& fields) {
+    titlePath = fields.value("title", titlePath);
+    messagePath = fields.value("message", messagePath);
+    pageNumberPath = fields.value("pageNumber", pageNumberPath);
+    closePath = fields.value("close", closePath);
+    nextPath = fields.value("next", nextPath);
+    prevPath = fields.value("prev", prevPath);
+}
+
+namespace {
+template <class T>
+void findPart(Transform* root, const std::string& path, Handle<T>& into) {
+    if (into || path.empty()) return;
+    if (Transform* t = root->Find(path)) into = t->gameObject()->GetComponent<T>();
+}
+}  // namespace
+
 void MatchTutorialMessage::Awake() {
     if (!instance) instance = this;
+    findPart(transform(), titlePath, title);
+    findPart(transform(), messagePath, message);
+    findPart(transform(), pageNumberPath, pageNumber);
+    findPart(transform(), closePath, Close);
+    findPart(transform(), nextPath, NextMessage);
+    findPart(transform(), prevPath, PrevMessage);
 }
 
 // The buttons are wired once the panel's references are in place (a panel

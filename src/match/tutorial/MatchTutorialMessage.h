@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ class MatchTutorialMessage : public Component {
 public:
     Handle<ui::Button> Close, NextMessage, PrevMessage;
     Handle<ui::Text> title, message, pageNumber;
+    // In a template, the parts by their paths below the panel ("title",
+    // "message", "pageNumber", "close", "next", "prev"), found when the copy
+    // wakes.
+    std::string titlePath, messagePath, pageNumberPath, closePath, nextPath, prevPath;
+    void ReadFields(const nlohmann::json& fields);
     std::vector<std::string> currentMessages;
     int currentMessageIndex = 0;
 

@@ -6,6 +6,7 @@
 #include "match/tutorial/TutorialState.h"
 #include "me/interaction/InteractionPause.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 #include <utility>
 
@@ -18,8 +19,17 @@ MatchTutorialUI* MatchTutorialUI::Instance() {
     return instance.get();
 }
 
+void MatchTutorialUI::ReadFields(const nlohmann::json& fields) {
+    infoDisplayPath = fields.value("infoDisplay", infoDisplayPath);
+    endScreenPath = fields.value("endScreen", endScreenPath);
+}
+
 void MatchTutorialUI::Awake() {
     if (!instance) instance = this;
+    if (!TutorialInfoDisplay && !infoDisplayPath.empty())
+        if (Transform* t = transform()->Find(infoDisplayPath)) TutorialInfoDisplay = t->gameObject();
+    if (!EndScreen && !endScreenPath.empty())
+        if (Transform* t = transform()->Find(endScreenPath)) EndScreen = t->gameObject();
 }
 
 // The references are read once they are in place (a modal made in code

@@ -9,6 +9,8 @@
 #include "platform/scene/Handle.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 
 class GameObject;
 class TutorialState;
@@ -20,6 +22,10 @@ public:
 
     Handle<GameObject> TutorialInfoDisplay;
     Handle<GameObject> EndScreen;
+    // In a template, the two by their paths below the modal ("infoDisplay",
+    // "endScreen"), found when the copy wakes.
+    std::string infoDisplayPath, endScreenPath;
+    void ReadFields(const nlohmann::json& fields);
     Handle<ClipAnimation> ResetTransition;
     std::shared_ptr<TutorialState> lastDisplayedState;
 

@@ -5,6 +5,7 @@
 // stand in the top-right corner; read back as pixels from the frames the
 // program writes. Asking for the lines never changes the match: the window
 // plays the runner's trace.
+#include "WindowMatchScene.h"
 #include "ControlledMatch.h"
 #include "match/assistant/AssistantManagerText.h"
 #include "match/day/MatchdayFeatures.h"
@@ -31,6 +32,10 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using viewtest::hashLine;
+// Only the programs' printed results matter here.
+std::string run(const std::string& command) { return viewtest::run(command, viewtest::ErrorOutput::Dropped); }
 
 // A pixel counted from the top-left corner.
 Color at(const render::Texture& t, int x, int yFromTop) { return t.GetPixel(x, t.height() - 1 - yFromTop); }
@@ -62,21 +67,6 @@ BarPixels barPixels(const render::Texture& f, const nlohmann::json& bounds, cons
     return p;
 }
 
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* p = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!p) return "cannot start " + command;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), p)) out += buffer.data();
-    pclose(p);
-    return out;
-}
-
-std::string hashLine(const std::string& output) {
-    const std::size_t at = output.find("trace hash: ");
-    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
-}
-
 }  // namespace
 
 TEST(MatchViewCommentary, TheBarShowsTheLinesAndTheAssistantPanelStandsInTheCorner) {
@@ -97,7 +87,7 @@ TEST(MatchViewCommentary, TheBarShowsTheLinesAndTheAssistantPanelStandsInTheCorn
     ASSERT_EQ(frames.size(), 240u);
 
     std::set<std::string> lines;
-    int hidden = 0, shown = 0;
+    int hidden = 0, shown = 0, hiddenLines = 0;
     for (const nlohmann::json& frame : frames) {
         SCOPED_TRACE(frame["file"].get<std::string>());
         const nlohmann::json& bar = frame["commentary"];
@@ -117,6 +107,8 @@ TEST(MatchViewCommentary, TheBarShowsTheLinesAndTheAssistantPanelStandsInTheCorn
             ++hidden;
             continue;
         }
+        // A line on the bar shows it: none is set on a hidden bar.
+        if (bar["alpha"] == 0.0f && !bar["flashing"].get<bool>()) ++hiddenLines;
         if (bar["alpha"] != 1.0f || text.empty() || bar["flashing"].get<bool>()) continue;
         lines.insert(text);
         if (shown++ % 20 != 0) continue;
@@ -126,8 +118,9 @@ TEST(MatchViewCommentary, TheBarShowsTheLinesAndTheAssistantPanelStandsInTheCorn
         EXPECT_GT(p.other, 40) << text;    // and the line's glyphs stand on it
     }
     // (The bar follows the match from its start: a frame from 40 s on may
-    // find it hidden between two lines, or never.)
-    EXPECT_GE(hidden, 0);
+    // find it hidden between two lines, or never; each such frame's place
+    // showed the match, checked above.)
+    EXPECT_EQ(hiddenLines, 0) << hidden << " frames with the bar hidden and no line";
     EXPECT_GT(shown, 20);
     EXPECT_GE(lines.size(), 2u);
 

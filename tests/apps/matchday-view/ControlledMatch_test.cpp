@@ -1,6 +1,7 @@
 // The match view plays through the standalone loader and the scene
 // controller: headless it prints the runner's trace hash for the same seed
 // (both programs run for real), and the viewer's keys reach the controller.
+#include "WindowMatchScene.h"
 #include "ControlledMatch.h"
 #include "StatsPanel.h"
 #include "match/stadium/MatchAudio.h"
@@ -26,21 +27,9 @@
 
 namespace {
 
-// The program's output, or what it said when it could not be started.
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* p = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!p) return "cannot start " + command;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), p)) out += buffer.data();
-    pclose(p);
-    return out;
-}
-
-std::string hashLine(const std::string& output) {
-    const std::size_t at = output.find("trace hash: ");
-    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
-}
+using viewtest::hashLine;
+// Only the programs' printed results matter here.
+std::string run(const std::string& command) { return viewtest::run(command, viewtest::ErrorOutput::Dropped); }
 
 TEST(MatchViewHeadless, PrintsTheRunnersTraceHash) {
     struct Case {

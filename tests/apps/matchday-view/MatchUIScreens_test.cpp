@@ -7,6 +7,7 @@
 // button, and the minimap with both sides' markers. The recorded inputs
 // give the runner the same trace hash, so the UI changed nothing of the
 // match.
+#include "WindowMatchScene.h"
 #include "platform/render/Texture.h"
 #include "support/PitchPixels.h"
 #include "support/XvfbDisplay.h"
@@ -23,32 +24,11 @@
 
 namespace {
 
+using viewtest::hashLine;
+using viewtest::count;
+using viewtest::run;
+
 namespace fs = std::filesystem;
-
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return "cannot start " + command;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), p)) out += buffer.data();
-    pclose(p);
-    return out;
-}
-
-std::string hashLine(const std::string& output) {
-    const std::size_t at = output.find("trace hash: ");
-    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
-}
-
-// Pixels of a rectangle (top-left origin) that pass the test.
-template <typename Pred>
-int count(const render::Texture& t, int x0, int y0, int x1, int y1, Pred pred) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (pred(t.GetPixel(x, t.height() - 1 - y))) ++n;
-    return n;
-}
 
 bool near(const Color& c, float r, float g, float b) {
     return std::abs(c.r - r) < 0.06f && std::abs(c.g - g) < 0.06f && std::abs(c.b - b) < 0.06f;
@@ -62,9 +42,7 @@ bool tab(const Color& c) { return near(c, 0.118f, 0.165f, 0.235f); }
 
 TEST(MatchUIScreens, TheHalfTimeScreenTheOverviewAndTheMinimapShowInAPlayedMatch) {
     testsupport::XvfbDisplay display;
-    const fs::path dir = fs::path(::testing::TempDir()) / ("matchday_view_ui_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = viewtest::FreshFolder("matchday_view_ui");
     const std::string d = dir.string();
     {
         std::ofstream script(dir / "play.txt");

@@ -6,6 +6,7 @@
 // checked as pixels: the countdown and the swipe's trail at a pause, the
 // half-time break, the statistics view opened there with its key, and the
 // full time, with no countdown left over.
+#include "WindowMatchScene.h"
 #include "platform/render/Texture.h"
 #include "support/PitchPixels.h"
 #include "support/XvfbDisplay.h"
@@ -24,32 +25,11 @@
 
 namespace {
 
+using viewtest::hashLine;
+using viewtest::count;
+using viewtest::run;
+
 namespace fs = std::filesystem;
-
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return "cannot start " + command;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), p)) out += buffer.data();
-    pclose(p);
-    return out;
-}
-
-std::string hashLine(const std::string& output) {
-    const std::size_t at = output.find("trace hash: ");
-    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
-}
-
-// Pixels of a rectangle (top-left origin) that pass the test.
-template <typename Pred>
-int count(const render::Texture& t, int x0, int y0, int x1, int y1, Pred pred) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (pred(t.GetPixel(x, t.height() - 1 - y))) ++n;
-    return n;
-}
 
 bool red(const Color& c) { return c.r > 0.7f && c.g < 0.2f && c.b < 0.2f; }
 bool white(const Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
@@ -58,9 +38,7 @@ bool panel(const Color& c) { return c.r < 0.12f && c.g < 0.12f && c.b < 0.16f; }
 TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     testsupport::XvfbDisplay display;
     // A folder of this run's own: other runs of the test may share the machine.
-    const fs::path dir = fs::path(::testing::TempDir()) / ("matchday_view_scripted_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = viewtest::FreshFolder("matchday_view_scripted");
     const std::string d = dir.string();
     {
         std::ofstream script(dir / "play.txt");

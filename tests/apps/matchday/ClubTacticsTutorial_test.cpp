@@ -22,21 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace gametest;
 
-// A new user from the splash through club creation and the first pack
-// (headless); the next start of the same app data is at the landing screen.
-constexpr const char* NEW_USER_UP_TO_MATCH_DAY =
-    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
-    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
-    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
-    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
-    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
-    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
-    "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
-    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
-    "once screen:PreMatchScreen after 0.3 quit\n"
-    "at 40 quit\n";
-
 // In the 1280 x 720 window: the bottom bar's "TACTICS", the top bar's
 // tooltip "?", and the tutorial popup's "next" where a page's popup stands
 // (top right, top left, bottom right, middle).
@@ -55,7 +40,9 @@ TEST(ClubTacticsTutorial, TheTooltipOnTheTacticsScreenWalksItsFivePagesOverTheir
     BackendProcess backend;
     const fs::path dir = FreshFolder("club_tactics_tutorial");
     {
-        const auto script = WriteScript(dir, "new.txt", NEW_USER_UP_TO_MATCH_DAY);
+        // Headless through club creation and the first pack; the next start
+        // of the same app data is at the landing screen.
+        const auto script = WriteScript(dir, "new.txt", NewUserUpToTheMatchDay(40));
         GameRun game({"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
                       (dir / "app").string(), "--script", script.string(), "--headless"},
                      dir / "new.out");

@@ -7,7 +7,8 @@
 // the pick and a fresh season pass, and a third start goes straight to the
 // landing screen. The two screens are checked as pixels of their shots
 // (window pixels from the top left). And the offline match that ends a
-// division season: the reward modal shows the division.
+// division season: the title's cut-scene, skipped, and then the reward
+// modal shows the division.
 #include "support/BackendProcess.h"
 #include "support/FileText.h"
 #include "support/GameProgram.h"
@@ -188,6 +189,8 @@ TEST(EndOfSeasonGame, TheOfflineMatchThatEndsADivisionSeasonShowsTheDivisionInTh
         << "on pause after 1.2 swipe 640 385 640 300 0.3\n"
            "on tactics after 1.0 tap @tactics-continue\n"
            "once screen:PostMatchScreen after 0.8 tap 140 666\n"
+           "once cutscene:ChampionshipScene after 0.8 shot champions.png\n"
+           "once cutscene:ChampionshipScene after 1.2 tap 1147 660\n"
            "once modal:RewardPackModal after 0.8 shot rewards.png\n"
            "once modal:RewardPackModal after 1.1 quit\n"
            "at 200 quit\n";
@@ -214,6 +217,20 @@ TEST(EndOfSeasonGame, TheOfflineMatchThatEndsADivisionSeasonShowsTheDivisionInTh
     EXPECT_EQ(stored["GVX_Division"]["DivisionID"], 1) << stored["GVX_Division"];
     EXPECT_EQ(stored["GVX_Packs"]["Gold#Division#0"], 1) << stored["GVX_Packs"];
     // The reward modal's division panel, its navy beside the modal's slate.
+    // The title's cut-scene over the menus, between the post-match screen
+    // and the rewards: its backdrop where the old division's crest is
+    // hidden, the new division's crest, and the skip that ended it.
+    const std::string out = game.output();
+    const auto cut = out.find("division cut-scene ChampionshipScene playing");
+    ASSERT_NE(cut, std::string::npos) << out;
+    EXPECT_LT(out.find("shown PostMatchScreen"), cut);
+    EXPECT_LT(cut, out.find("division cut-scene ChampionshipScene ended"));
+    EXPECT_LT(out.find("division cut-scene ChampionshipScene ended"), out.find("shown RewardPackModal"));
+    const Picture title(dir / "champions.png");
+    EXPECT_TRUE(near(title.at(640, 120), 0x2A210B)) << "the cut-scene's backdrop";
+    EXPECT_TRUE(near(title.at(360, 333), 0x2A210B)) << "the old division's crest, hidden";
+    EXPECT_TRUE(near(title.at(640, 333), 0xF2C744)) << "the new division's crest";
+    EXPECT_TRUE(near(title.at(1147, 672), 0x33384A)) << "the skip button";
     const Picture rewards(dir / "rewards.png");
     EXPECT_TRUE(near(rewards.at(760, 200), 0x14325C)) << "the division panel";
     EXPECT_TRUE(near(rewards.at(300, 600), 0x1C2A44)) << "the modal";

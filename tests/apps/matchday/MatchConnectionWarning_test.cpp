@@ -12,13 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <thread>
+#include <string>
 
 namespace fs = std::filesystem;
 using namespace gametest;
@@ -27,49 +22,13 @@ namespace {
 
 // A new user from the splash to his first division match; its first pause
 // is left unanswered, so the window holds there.
-constexpr const char* TO_THE_FIRST_PAUSE =
-    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
-    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
-    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
-    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
-    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
-    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
-    "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
-    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
-    "once pause after 0.5 shot paused.png\n"
-    "once warning:shown after 0.5 shot warning.png\n"
-    "once warning:closed after 0.5 shot back.png\n"
-    "once warning:closed after 0.8 quit\n"
-    "at 200 quit\n";
-
-int freePort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    const int port = ntohs(a.sin_port);
-    ::close(s);
-    return port;
-}
-
-bool waitFor(const fs::path& file, std::chrono::seconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    // The picture is written in full a moment after it appears.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return fs::exists(file);
-}
-
-render::Texture loadPng(const fs::path& file) {
-    render::Texture picture(1, 1);
-    const std::string png = FileText(file);
-    EXPECT_TRUE(picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()))) << file;
-    return picture;
+std::string toTheFirstPause() {
+    return NewUserUpToTheFirstPack() + FIRST_PACK_CONTINUE +
+           "once pause after 0.5 shot paused.png\n"
+           "once warning:shown after 0.5 shot warning.png\n"
+           "once warning:closed after 0.5 shot back.png\n"
+           "once warning:closed after 0.8 quit\n"
+           "at 200 quit\n";
 }
 
 // The share of pixels of the plate's red in a box of the picture (top-left
@@ -89,18 +48,18 @@ double plateShare(const render::Texture& picture, int x0, int y0, int x1, int y1
 
 TEST(MatchConnectionWarning, ALostBackendInAMatchShowsTheWarningOverTheMatchUntilItIsBack) {
     BackendProcess::Options options;
-    options.config = {{"port", freePort()}};
+    options.config = {{"port", FreePort()}};
     BackendProcess backend(options);
     testsupport::XvfbDisplay display;
     const fs::path dir = FreshFolder("game_match_warning");
-    const auto script = WriteScript(dir, "script.txt", TO_THE_FIRST_PAUSE);
+    const auto script = WriteScript(dir, "script.txt", toTheFirstPause());
     GameRun game({"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
                   "--script", script.string(), "--shots", dir.string(), "--match-speed", "6"},
                  dir / "out.txt", display.display());
-    ASSERT_TRUE(waitFor(dir / "paused.png", std::chrono::seconds(150))) << game.output();
+    ASSERT_TRUE(WaitForFile(dir / "paused.png", std::chrono::seconds(150))) << game.output();
     EXPECT_EQ(game.output().find("match connection warning"), std::string::npos) << "no warning while it is reachable";
     backend.stop();
-    ASSERT_TRUE(waitFor(dir / "warning.png", std::chrono::seconds(30))) << game.output();
+    ASSERT_TRUE(WaitForFile(dir / "warning.png", std::chrono::seconds(30))) << game.output();
     backend.restart();
     ASSERT_EQ(game.waitExit(std::chrono::seconds(40)), 0) << game.output();
     const std::string out = game.output();
@@ -109,7 +68,7 @@ TEST(MatchConnectionWarning, ALostBackendInAMatchShowsTheWarningOverTheMatchUnti
 
     // The plate across the middle of the picture over the held match, its
     // white lines on it; gone again once the backend answers.
-    const render::Texture shown = loadPng(dir / "warning.png");
+    const render::Texture shown = LoadPng(dir / "warning.png");
     ASSERT_EQ(shown.width(), 1280);
     EXPECT_GT(plateShare(shown, 400, 320, 880, 400), 0.6);
     int white = 0;
@@ -119,8 +78,8 @@ TEST(MatchConnectionWarning, ALostBackendInAMatchShowsTheWarningOverTheMatchUnti
             if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++white;
         }
     EXPECT_GT(white, 200) << "the warning's text";
-    const render::Texture before = loadPng(dir / "paused.png");
-    const render::Texture after = loadPng(dir / "back.png");
+    const render::Texture before = LoadPng(dir / "paused.png");
+    const render::Texture after = LoadPng(dir / "back.png");
     EXPECT_LT(plateShare(before, 400, 320, 880, 400), 0.2);
     EXPECT_LT(plateShare(after, 400, 320, 880, 400), 0.2);
 }

@@ -14,8 +14,6 @@
 #include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -158,23 +156,11 @@ TEST(Matchday, AnOutdatedVersionStopsAtTheVersionPanel) {
     EXPECT_TRUE(Near(at(480, 527), 0.95f, 0.78f, 0.2f));
 }
 
-int freePort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    const int port = ntohs(a.sin_port);
-    ::close(s);
-    return port;
-}
 
 // In the window: the failure modal over the splash, with its retry.
 TEST(Matchday, WithTheBackendDownTheFailureModalShowsUntilItIsBack) {
     BackendProcess::Options options;
-    options.config = {{"port", freePort()}};
+    options.config = {{"port", FreePort()}};
     BackendProcess backend(options);
     const std::string address = backend.baseAddress();
     backend.stop();

@@ -511,12 +511,13 @@ TEST_F(OnlineGame, AnEmoteTheUserSendsGoesThroughTheServerAndShowsOnHisSide) {
 }
 
 TEST_F(OnlineGame, TheUserAsksForATacticsPauseAndBringsASubstituteOnThroughTheServer) {
-    // The tactics button, then in the in-match tactics screen the third
-    // card of the bench dragged onto the sixth on the pitch, and continue;
-    // the half-time break that follows counts the substitutions afresh.
+    // The tactics button, then in the in-match tactics screen a bench card
+    // the swap rule allows there (the saved line-up's bench may hold a
+    // keeper) dragged onto the sixth on the pitch, and continue; the
+    // half-time break that follows counts the substitutions afresh.
     ASSERT_NO_FATAL_FAILURE(Play("once online:match after 2 tap 1086 36\n"
                                  "once online:tactics after 0.5 shot tactics.png\n"
-                                 "once online:tactics after 1 swipe @tactics-bench-2 @tactics-pitch-5 0.6\n"
+                                 "once online:tactics after 1 swipe @tactics-bench-for-5 @tactics-pitch-5 0.6\n"
                                  "once online:tactics after 2.2 shot swapped.png\n"
                                  "once online:tactics after 2.6 tap @tactics-continue\n"
                                  "once screen:PostMatchScreen after 1.5 quit\n"));

@@ -284,10 +284,23 @@ TEST_F(ControllerScene, AHalfTimeTacticsStopConfirmedOrCancelled) {
         EXPECT_EQ(controller->SoccerEngine()->match->time, generated);
         EXPECT_EQ(controller->messages(), messages);
         if (confirm) {
+            // Whoever confirms, the screen holding the edit is asked for it
+            // first; a second confirmation while the stop closes is nothing.
+            int asked = 0;
+            controller->beforeTacticsConfirmed = [&asked] { ++asked; };
+            EXPECT_FALSE(controller->tacticsClosing());
             controller->ConfirmTacticChanges();
+            EXPECT_EQ(asked, 1);
             EXPECT_EQ(closes.halfTime, (std::vector<bool>{true, true}));
+            EXPECT_TRUE(controller->tacticsOpen());
+            EXPECT_TRUE(controller->tacticsClosing());
+            controller->ConfirmTacticChanges();
+            EXPECT_EQ(asked, 1);
+            EXPECT_EQ(closes.halfTime, (std::vector<bool>{true, true}));
+            controller->beforeTacticsConfirmed = nullptr;
             frame(0.25);
             EXPECT_FALSE(controller->matchRunning());  // half a second later
+            EXPECT_TRUE(controller->tacticsClosing());
             frame(0.3);
             frame();
         } else {
@@ -298,6 +311,7 @@ TEST_F(ControllerScene, AHalfTimeTacticsStopConfirmedOrCancelled) {
         }
         EXPECT_TRUE(controller->matchRunning());
         EXPECT_FALSE(controller->tacticsOpen());
+        EXPECT_FALSE(controller->tacticsClosing());
         EXPECT_GT(controller->SoccerEngine()->match->time, generated);
         EXPECT_EQ(context.currentView, MatchView::Pitch);
         context.events.RemoveListener(&closes, &Closes::OnClose);

@@ -15,6 +15,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,21 @@ TEST_F(SwipeWidgets, TheFingerImpactPeaksAtItsTurnAndHidesAtItsEnd) {
     EXPECT_FALSE(ui->running);
     EXPECT_FALSE(go->activeSelf());
     EXPECT_NEAR(go->transform()->localScale().x, 3.0f, 1e-5f);
+}
+
+TEST_F(SwipeWidgets, WithoutOneInTheSceneTheFingerImpactIsMadeFromTheShippedResource) {
+    TempDataFolder data;
+    FingerImpactUI* ui = FingerImpactUI::Instance();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(FingerImpactUI::Instance(), ui);  // one per scene
+    EXPECT_FALSE(ui->gameObject()->activeSelf());  // hidden until shown
+    EXPECT_LT(ui->startScale.x, ui->endScale.x);
+    EXPECT_GT(ui->effectLength, ui->pointToReduceTransparency);
+    ui->ShowImpactEffect({1, 0, 1});
+    EXPECT_TRUE(ui->gameObject()->activeSelf());
+    for (int i = 0; i < 60 && ui->running; ++i) frame(0.05);
+    EXPECT_FALSE(ui->running);
+    EXPECT_FALSE(ui->gameObject()->activeSelf());
 }
 
 TEST_F(SwipeWidgets, TheArrowBouncesAboveItsBaseAndTheFollowCameraClosesATenth) {

@@ -7,6 +7,7 @@
 
 #include "app/data/StaticData.h"
 #include "match/day/MatchdayContext.h"
+#include "me/interaction/MatchInteractions.h"
 #include "me/setup/cMatchStats.h"
 #include "me/setup/cTimescale.h"
 #include "net/TZLSkip.h"
@@ -305,6 +306,38 @@ TEST(MatchClient, ARestartedClientRejoinsAndReceivesEveryStateOfTheMatch) {
     run.until([] { return false; }, 100);
     EXPECT_EQ(home, 2);
     EXPECT_EQ(run.client.match()->matchStats->team(ME::TeamID::AWAY).score, 0);
+}
+
+TEST(MatchClient, APauseSettledBeforeTheRejoinsFirstStateIsSettledOnceThatStateIsOn) {
+    ME::MatchdayContext::instance().Reset();
+    ClientRun run(MatchClient::Options{});
+    run.client.Join("127.0.0.1", run.server.host->port());
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::InitialPlayerData); }));
+    run.server.call<Calls::FoundOpp>(std::optional<GVX::TeamData>(GVX::TeamData{}));
+    run.server.call<Calls::RejoinMatch>(GameType::Exhibition, false);
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::RequestFixtureInfo); }));
+    ME::EngineMatchRecord record;
+    run.server.fixture.SendBytesToClient(*run.server.host, run.server.player, WriteFixtureMessage(&record));
+    ASSERT_TRUE(run.until([&] { return run.server.got(ClientCommand::FixtureAccepted); }));
+    ASSERT_TRUE(run.client.plug().justRejoinedStates);
+
+    // The display stands at a pause the user answers at once; the server
+    // settles it and says so before the first state sent again is through.
+    ME::cMatch& match = *run.client.match();
+    auto pause = ME::makeRef<ME::InteractionPause>();
+    pause->pauseID = 5;
+    match.interactions->pendingPauses.push_back(pause);
+    using Unpause = ME::MatchInteractions::InteractionUnpause;
+    run.server.call<Calls::SetPausesCompleted>(
+        std::optional<std::vector<Unpause>>(std::vector<Unpause>{{5, ME::MatchInteractions::eType::Unknown}}));
+    run.until([] { return false; }, 300);
+    EXPECT_FALSE(pause->interacted);
+
+    // Once that state is on, the settlement reaches the engine.
+    run.server.states.ResendToClient(*run.server.host, run.server.player, 1, Deflated(StateBytes(60, 1)));
+    ASSERT_TRUE(run.until([&] { return run.client.statesApplied() == 1; }));
+    EXPECT_FALSE(run.client.plug().justRejoinedStates);
+    EXPECT_TRUE(pause->interacted);
 }
 
 TEST(MatchClient, TheUserPlaysTheSideTheFixtureGivesItsId) {

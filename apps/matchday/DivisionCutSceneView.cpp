@@ -1,0 +1,126 @@
+#include "DivisionCutSceneView.h"
+
+#include "app/assets/ResourceController.h"
+#include "app/launch/LaunchFlowServices.h"
+#include "match/cutscenes/DivisionSceneLoaders.h"
+#include "match/cutscenes/MenuCutSceneApp.h"
+#include "platform/AsyncOperation.h"
+#include "platform/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "ui/layout/UiLayoutTypes.h"
+#include "ui/shell/UIController.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace game {
+
+namespace {
+
+using Done = GVX::LaunchFlowServices::Done;
+
+// What the cut-scenes ask of the game: the shell's cut-scene flag and main
+// screen, the skip button of the scene on show, the scene's unload, and the
+// flow step the cut-scene started from, finished once at its end.
+class GameCutSceneApp : public MenuCutSceneApp {
+public:
+    std::function<void(const std::string&)> signal;
+    Done pending;
+    std::string scene;
+
+    void CutSceneStarted() override {
+        note("cut-scene started");
+        if (GVX::UIController::Instance) GVX::UIController::Instance->CutScenePlaying = true;
+        std::printf("division cut-scene %s playing\n", scene.c_str());
+        if (signal) signal("cutscene:" + scene);
+    }
+    void CutSceneEnded() override {
+        note("cut-scene ended");
+        if (GVX::UIController::Instance) GVX::UIController::Instance->CutScenePlaying = false;
+    }
+    void SetSkipButtonShown(bool shown) override {
+        note(shown ? "skip shown" : "skip hidden");
+        auto* loader = Object::FindObjectOfType<GVX::DivisionSceneLoader>(true);
+        if (loader && loader->skipAnimationButton) loader->skipAnimationButton->gameObject()->SetActive(shown);
+    }
+    void SetMainScreenShown(bool shown) override {
+        note(shown ? "main screen shown" : "main screen hidden");
+        if (GVX::UIController::Instance) GVX::UIController::Instance->MainScreenEnabled(shown);
+    }
+    bool MatchSceneLoaded() const override { return SceneManager::GetSceneByName("Match") != nullptr; }
+    void LoadMainScenePostMatch() override {
+        note("main scene post match");
+        GVX::ResourceController::LoadMainScenePostMatch();
+    }
+    void UnloadScene(const std::string& name, std::function<void()> unloaded) override {
+        note("unload " + name);
+        SceneManager::UnloadSceneAsync(name).OnCompleted([unloaded](const AsyncOperation&) {
+            if (unloaded) unloaded();
+        });
+    }
+    void CompleteFlowStep() override {
+        note("flow step");
+        std::printf("division cut-scene %s ended\n", scene.c_str());
+        if (signal) signal("cutscene:end");
+        // The step the cut-scene was started from goes on, once.
+        Done done = std::move(pending);
+        pending = nullptr;
+        if (done) done();
+    }
+};
+
+std::shared_ptr<GameCutSceneApp>& app() {
+    static std::shared_ptr<GameCutSceneApp> installed;
+    return installed;
+}
+
+// The scene's canvas from its layout and its loader object.
+template <class Loader>
+void registerScene(const std::string& scene, const std::string& loaderObject) {
+    SceneManager::RegisterScene(scene, [scene, loaderObject](Scene&) {
+        GVX::UiLayoutTypes::Register();
+        if (GameObject* canvas = Resources::Load("Scenes/" + scene)) Object::Instantiate(canvas)->name = "OverlayCutsceneCanvas";
+        GameObject::Create(loaderObject)->AddComponent<Loader>();
+    });
+}
+
+}  // namespace
+
+void DivisionCutSceneView::Install(bool windowed, std::function<void(const std::string&)> signal) {
+    if (!windowed) return;
+    GVX::RegisterDivisionCutSceneTypes();
+    registerScene<GVX::PromotionSceneLoader>(GVX::ResourceController::PromotedScene, "PromotionSceneLoader");
+    registerScene<GVX::RelegationSceneLoader>(GVX::ResourceController::RelegatedScene, "RelegationSceneLoader");
+    registerScene<GVX::ChampionshipSceneLoader>(GVX::ResourceController::ChampionshipScene, "ChampionshipSceneLoader");
+    app() = std::make_shared<GameCutSceneApp>();
+    app()->signal = std::move(signal);
+    MenuCutSceneApp::Install(app());
+    GVX::LaunchFlowServices::LoadCutScene = [](const std::string& scene, Done done) {
+        GameCutSceneApp& game = *app();
+        game.scene = scene;
+        game.pending = std::move(done);
+        std::printf("division cut-scene %s\n", scene.c_str());
+        AsyncOperation load;
+        if (scene == GVX::ResourceController::PromotedScene) load = GVX::ResourceController::LoadPromotedScene();
+        else if (scene == GVX::ResourceController::RelegatedScene) load = GVX::ResourceController::LoadRelegationScene();
+        else if (scene == GVX::ResourceController::ChampionshipScene) load = GVX::ResourceController::LoadChampionshipScene();
+        else return game.CompleteFlowStep();
+        // A scene that does not load, or holds no loader, shows nothing:
+        // the flow goes on.
+        load.OnCompleted([](const AsyncOperation& done) {
+            if (!app()) return;
+            if (!done.succeeded() || !Object::FindObjectOfType<GVX::DivisionSceneLoader>(true)) app()->CompleteFlowStep();
+        });
+    };
+}
+
+void DivisionCutSceneView::Uninstall() {
+    if (!app()) return;
+    GVX::LaunchFlowServices::LoadCutScene = [](const std::string&, Done done) { done(); };
+    MenuCutSceneApp::Install(nullptr);
+    app().reset();
+}
+
+}  // namespace game

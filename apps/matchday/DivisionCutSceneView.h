@@ -1,0 +1,24 @@
+#pragma once
+// The game's division-change cut-scenes: after a match whose result moves
+// the club up, down or to the title, the post-match cut-scene step loads
+// the scene ("PromotedScene", "RelegatedScene", "ChampionshipScene") on top
+// of the menus. Its canvas (`data/Scenes/<scene>`) stands above the menus
+// with the old and the new division's crests and the skip button; its
+// loader starts the cut-scene (`data/CutscenePrefabs/...`), whose end
+// unloads the scene, brings the menus back and finishes the step. In a
+// window only: without one there is nothing to show it on and the step
+// goes on at once, as after a skip.
+#include <functional>
+#include <string>
+
+namespace game {
+
+class DivisionCutSceneView {
+public:
+    // `signal` hears "cutscene:SCENE" when a cut-scene starts playing and
+    // "cutscene:end" when its scene is gone.
+    static void Install(bool windowed, std::function<void(const std::string&)> signal);
+    static void Uninstall();
+};
+
+}  // namespace game
