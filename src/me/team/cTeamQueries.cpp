@@ -28,11 +28,25 @@ bool ignored(const std::vector<int>* ignore, int playerNum) {
                                         : "cTeam quick query: a player has no state end position yet");
 }
 
-// The start or end position a quick query reads; a missing one is a fault of the caller's order.
+// A player on the side's quick list with no position stored for the query:
+// one who came on after the last pass that stored the side's end positions
+// (the shape around a goal mouth after a set piece lists the players again
+// but stores none). His is taken from his run and kept, at the state's
+// start or end, as GetScaledClosePlayerDistanceQuick takes a missing one.
+[[gnu::noinline, gnu::cold]] v3d* missingQuickPosition(cPlayer* player, bool startOfState) {
+    cMatch* m = player->match;
+    if (!m) noQuickPosition(startOfState);
+    Ref<v3d>& held = startOfState ? player->startPosition : player->stateEndPosition;
+    held = player->getPosition(startOfState ? 0.0f : m->nextStateTime - m->time);
+    if (!held) noQuickPosition(startOfState);
+    return held.get();
+}
+
+// The start or end position a quick query reads.
 inline v3d* quickPosition(cPlayer* player, bool startOfState) {
     v3d* pos = startOfState ? player->startPosition.get() : player->stateEndPosition.get();
     if (!pos) [[unlikely]]
-        noQuickPosition(startOfState);
+        return missingQuickPosition(player, startOfState);
     return pos;
 }
 

@@ -138,6 +138,31 @@ TEST_F(TeamQueriesTest, CirclesAndCrowding) {
     EXPECT_EQ(team->players.get(6)->startPosition->vx, 3.0f);
 }
 
+// A player on the quick list with no end position stored (a substitute who
+// came on after the side's end positions were last stored: a match stopped
+// on it) is read where his run has him at the state's end, as the scaled
+// distance reads him; a missing start position likewise.
+TEST_F(TeamQueriesTest, AMissingEndPositionIsReadWhereTheStateEndsHim) {
+    cMatch::simTime = 10.0f;
+    match->time = 10.0f;
+    match->nextStateTime = 12.0f;
+    cPlayer* sub = place(8, 0.0f, 0.0f);
+    sub->newRun = makeRef<cNewRun>(V(0, 0), 10.0f);
+    sub->newRun->addSection(4.0f, V(0, 0), V(2, 0));  // 4 m on at the state's end
+    sub->stateEndPosition = nullptr;
+    Ref<v3d> origin = V(0, 0);
+    EXPECT_TRUE(team->GetPlayersInCircleQuick(origin, 3.0f, -1, false).empty());
+    ASSERT_TRUE(sub->stateEndPosition);
+    EXPECT_FLOAT_EQ(sub->stateEndPosition->vx, 4.0f);
+    EXPECT_EQ(team->GetPlayersInCircleQuick(V(4, 0), 1.0f, -1, false), (std::vector<cPlayer*>{sub}));
+    // A missing start position likewise, where he is at the state's start.
+    sub->startPosition = nullptr;
+    EXPECT_EQ(team->GetPlayersInCircleQuick(origin, 1.0f, -1, true), (std::vector<cPlayer*>{sub}));
+    ASSERT_TRUE(sub->startPosition);
+    EXPECT_FLOAT_EQ(sub->startPosition->vx, 0.0f);
+    cMatch::simTime = 0.0f;
+}
+
 // The crowding query works on locals and writes the side's loop fields once
 // at its end: they must hold what a loop writing them at every step leaves
 // (the last slot looked at, the last distance measured, the count), also when
