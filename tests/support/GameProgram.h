@@ -189,8 +189,9 @@ inline std::string NewUserUpToTheFirstPack(const std::string& clubName = "Rovers
            "once screen:ClubCreationScreen after 1.3 text \"" + clubName + "\"\n"
            "once screen:ClubCreationScreen after 1.8 tap 1120 647\n";
 }
-// The first pack's contents' "Continue", which leads to the match day.
-inline constexpr const char* FIRST_PACK_CONTINUE = "once modal:RewardPackContentsModal after 0.6 tap 640 617\n";
+// The first pack's contents' "Continue", which leads to the match day. The
+// button slides in after the summary settles: the tap waits until it stands.
+inline constexpr const char* FIRST_PACK_CONTINUE = "once modal:RewardPackContentsModal after 1.2 tap 640 617\n";
 // A new user's way up to the first match day, which ends the run (else
 // the run ends at `limit` seconds).
 inline std::string NewUserUpToTheMatchDay(int limit = 40) {

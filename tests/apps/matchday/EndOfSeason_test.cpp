@@ -94,7 +94,7 @@ constexpr const char* NEW_SEASON =
     "once screen:EndofSeasonRewardLadderScreen after 1.0 shot ladder.png\n"
     "once screen:EndofSeasonRewardLadderScreen after 1.3 tap 930 286\n"
     "once modal:PlayerPickModal after 1.5 tap 640 566\n"
-    "once modal:RewardPackContentsModal after 0.8 tap 640 617\n"
+    "once modal:RewardPackContentsModal after 1.2 tap 640 617\n"
     "once screen:LandingScreen after 0.5 quit\n"
     "at 60 quit\n";
 

@@ -46,7 +46,7 @@ constexpr const char* TO_THE_MATCH =
     "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
     "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
     "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
+    "once modal:RewardPackContentsModal after 1.2 tap 640 617\n"
     "on pause after 1.2 swipe 640 385 640 300 0.3\n"
     "once screen:PostMatchScreen after 0.3 quit\n"
     "at 200 quit\n";

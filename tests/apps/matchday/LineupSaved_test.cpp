@@ -37,7 +37,7 @@ constexpr const char* NEW_USER_UP_TO_MATCH_DAY =
     "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
     "once screen:ClubCreationScreen after 1.3 text \"Lineup FC\"\n"
     "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
+    "once modal:RewardPackContentsModal after 1.2 tap 640 617\n"
     "once screen:PreMatchScreen after 0.3 quit\n"
     "at 40 quit\n";
 
