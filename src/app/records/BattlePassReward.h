@@ -5,8 +5,8 @@
 // (the account document kept on the device) writes the reward's own members
 // through RewardMember.
 //
-// Showing a reward in an image and granting it locally belong to the season
-// pass and the account updates, which are not built yet.
+// Showing a reward belongs to the season pass and pack screens of the
+// economy; granting one is the backend's alone.
 #include "app/core/GVXConstants.h"
 #include "app/json/JsonCreationConverter.h"
 
