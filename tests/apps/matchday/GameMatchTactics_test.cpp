@@ -8,6 +8,7 @@
 // the break, plays the same match to the trace hash.
 #include "support/BackendProcess.h"
 #include "support/FileText.h"
+#include "support/GameProgram.h"
 #include "support/ProgramProcess.h"
 #include "support/XvfbDisplay.h"
 
@@ -37,19 +38,10 @@ namespace {
 
 // A new user from the splash to his first division match, whose pauses are
 // answered by swipes up the screen; the post-match screen ends the run.
-constexpr const char* TO_THE_MATCH =
-    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
-    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
-    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
-    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
-    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
-    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
-    "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
-    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once modal:RewardPackContentsModal after 1.2 tap 640 617\n"
-    "on pause after 1.2 swipe 640 385 640 300 0.3\n"
-    "once screen:PostMatchScreen after 0.3 quit\n"
-    "at 200 quit\n";
+const std::string TO_THE_MATCH = gametest::NewUserUpToTheFirstPack("Rovers FC") + gametest::FIRST_PACK_CONTINUE +
+                                 "on pause after 1.2 swipe 640 385 640 300 0.3\n"
+                                 "once screen:PostMatchScreen after 0.3 quit\n"
+                                 "at 200 quit\n";
 // At the first tactics stop: a picture, the third bench card dragged onto
 // the sixth pitch card (Pryce for Birch), a picture, continue; every later
 // stop is continued unchanged.

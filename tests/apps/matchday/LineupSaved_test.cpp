@@ -26,21 +26,6 @@ namespace fs = std::filesystem;
 using namespace gametest;
 using nlohmann::json;
 
-// A new user from the splash through club creation and the first pack
-// (headless), up to the first match's pre-match screen.
-constexpr const char* NEW_USER_UP_TO_MATCH_DAY =
-    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
-    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
-    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
-    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
-    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
-    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
-    "once screen:ClubCreationScreen after 1.3 text \"Lineup FC\"\n"
-    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once modal:RewardPackContentsModal after 1.2 tap 640 617\n"
-    "once screen:PreMatchScreen after 0.3 quit\n"
-    "at 40 quit\n";
-
 // The bottom bar's "TACTICS" in the 1280 x 720 window.
 constexpr const char* TACTICS = "640 683";
 
@@ -75,7 +60,7 @@ TEST(LineupSaved, ANewUsersAutoPickedLineUpIsStoredByTheBackendAndShownWhenTheGa
     BackendProcess backend;
     const fs::path dir = FreshFolder("lineup_saved");
     {
-        const auto script = WriteScript(dir, "new.txt", NEW_USER_UP_TO_MATCH_DAY);
+        const auto script = WriteScript(dir, "new.txt", gametest::NewUserUpToTheMatchDayWithClub("Lineup FC"));
         GameRun game({"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
                       (dir / "app").string(), "--script", script.string(), "--headless"},
                      dir / "new.out");
