@@ -66,8 +66,8 @@ void GameMatchScorer::Install(ME::MatchSceneController& controller) {
         club.Name = team->name;
         return club;
     };
-    // What the display has reached: the engine plays ahead of it, so goals
-    // later than the clock on display are not counted yet.
+    // The engine clock at the display time: the engine plays ahead of the
+    // display, so the last goal is the last one the display has reached.
     Facts::MatchClock = [c] {
         const ME::MatchSceneController* s = c.get();
         return s ? s->PlayTime() : 0.0f;
@@ -75,13 +75,8 @@ void GameMatchScorer::Install(ME::MatchSceneController& controller) {
     Facts::GoalsOf = [c](ME::TeamID side, std::int32_t number) {
         const ME::cMatch* match = matchOf(c);
         if (!match || !match->matchStats || number < 0 || number >= ME::cTeamStats::NUMBER_SLOTS) return 0;
-        const float clock = Facts::MatchClock();
         const auto& goals = match->matchStats->team(side).scorerInfo[static_cast<std::size_t>(number)];
-        int n = 0;
-        if (goals)
-            for (const ME::cScorerInfo& g : *goals)
-                if (g.time <= clock) ++n;
-        return n;
+        return goals ? static_cast<int>(goals->size()) : 0;
     };
     Facts::LastGoalTime = [c]() -> std::optional<float> {
         const ME::cMatch* match = matchOf(c);
