@@ -161,7 +161,8 @@ TEST(GameGoalScorerPopup, AGoalOnDisplayBringsUpTheScorersPopupOverTheMatchAndIt
         return picture.GetPixel(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
     };
     const Color plate{0x10 / 255.0f * 0.9f, 0x1A / 255.0f * 0.9f, 0x2E / 255.0f * 0.9f, 1};
-    EXPECT_TRUE(near(at(shown->x + 6, shown->y + 6), plate, 0.08f)) << "the pop-up's plate over the match";
+    // The plate lets a tenth of the match through.
+    EXPECT_TRUE(near(at(shown->x + 6, shown->y + 6), plate, 0.11f)) << "the pop-up's plate over the match";
     float brightest = 0.0f;
     for (float y = shown->y; y < shown->y + shown->h; y += 1.0f)
         for (float x = shown->x; x < shown->x + shown->w; x += 1.0f) brightest = std::max(brightest, brightness(at(x, y)));
