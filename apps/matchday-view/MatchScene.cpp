@@ -7,6 +7,7 @@
 #include "match/kits/PlayerModelData.h"
 #include "match/models/BuiltInPitchPlayer.h"
 #include "match/models/LodGroup.h"
+#include "match/markers/PlayerPuck.h"
 #include "match/models/SkinnedMesh.h"
 #include "match/stadium/StadiumRenderer.h"
 #include "match/markers/CurrentMatchCamera.h"
@@ -292,6 +293,18 @@ bool MatchScene::showModel(const ME::cPerson* person, GameObject& object, const 
                     m->SetColor("_HairColour", m->GetColor("_Hair_Colour"));
         scene_.Add(&r);
         modelRenderers_.push_back(&r);
+    }
+    // His rating puck, flat on the grass under him (own players only).
+    for (PlayerPuck* puck : object.GetComponentsInChildren<PlayerPuck>()) {
+        if (!puck->Drawn()) continue;
+        const render::Matrix4x4 flat = render::Matrix4x4::TRS(
+            puck->transform()->position(), Quaternion::AngleAxis(90.0f, Vector3::right()), Vector3::one());
+        for (render::SpriteRenderer* sprite : puck->Sprites()) {
+            if (!sprite->enabled) continue;
+            sprite->localToWorld = flat;
+            scene_.Add(sprite);
+            modelRenderers_.push_back(sprite);
+        }
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "GameMatch.h"
 
+#include "GameMatchScorer.h"
 #include "GameMatchTactics.h"
 
 #include "MatchOverlay.h"
@@ -21,6 +22,7 @@
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "match/loaders/MatchSceneHost.h"
+#include "match/markers/PlayerPuck.h"
 #include "match/overlay/MatchScoreTimeUI.h"
 #include "match/scene/MatchSceneController.h"
 #include "match/scene3d/MatchScene3D.h"
@@ -126,6 +128,16 @@ void GameMatch::Install() {
         // The engine's and the match views' texts in the app's language.
         c->text = [](std::string_view key) { return Translation::GetText(key); };
         c->assistantMatchStart = [] { AssistantManager::Instance().OnMatchStart(); };
+        // The goal-scorer pop-up over the match's overlay.
+        scorer_.Install(*c);
+        // The user's players' rating pucks take their colours from his cards.
+        PlayerPuck::accountPlayer = [](int playerID) -> std::optional<PlayerPuck::OwnedPlayer> {
+            if (!CustomerDataController::Instance().CustomerDataHolder) return std::nullopt;
+            const std::optional<GVX::Player> owned = GVX::GVXController::GVXaccount.GetPlayer(playerID);
+            if (!owned) return std::nullopt;
+            const std::optional<GVX::PlayerData> record = GVX::GVXController::GVXaccount.GetPlayerData(playerID);
+            return PlayerPuck::OwnedPlayer{static_cast<int>(owned->CardType), record ? record->Position : 0};
+        };
         signalledPause_ = -1;
         userPauses_ = 0;
         // The match audio's sounds by their clip names, as the game plays its sounds.
@@ -197,6 +209,7 @@ void GameMatch::Update() {
         }
         overlay_->Set(homeScore_, awayScore_, clockShown(match, shownClock_), !clockBlank_ && !c->IsMatchOver());
         shown_ = t;
+        if (scorer_.Update() && onScorer) onScorer();
         if (stats_) {
             for (char typed : Input::inputString())
                 if (typed == 'v') stats_->SetShown(!stats_->shown());
@@ -254,6 +267,7 @@ void GameMatch::Leave() {
     returning_ = true;
     if (view_) view_->ReleaseTouchLines();
     if (ME::MatchSceneController* c = controller()) c->onMessage = nullptr;
+    scorer_.Uninstall();
     stats_.reset();
     tactics_.reset();
     touch_.reset();

@@ -18,6 +18,8 @@
 // back, the account is read again from the backend (which applied the
 // result), the match-ready data is asked for and the launch flow goes to
 // its post-match state with the match's record.
+#include "GameMatchScorer.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -84,6 +86,8 @@ public:
     std::function<void(int home, int away, const std::string& hash, int pauses, int answers)> onReport;
     // A pause the user answers has started (the window holds at it).
     std::function<void()> onPause;
+    // The goal-scorer pop-up has come up over the match.
+    std::function<void()> onScorer;
     // A match is about to start.
     std::function<void()> onStart;
     // The in-match tactics screen opened at a tactics stop of the user's
@@ -111,6 +115,8 @@ private:
     std::unique_ptr<matchview::StatsPanel> stats_;
     // The in-match tactics screen at the user's tactics stops (in the window).
     std::unique_ptr<GameMatchTactics> tactics_;
+    // The goal-scorer pop-up's seams, while a match scene is on.
+    GameMatchScorer scorer_;
     std::int32_t signalledPause_ = -1;
     int userPauses_ = 0;
     float shown_ = -1.0f;

@@ -348,6 +348,7 @@ int run(const Options& options) {
     };
     match.onTactics = [&signal] { signal("tactics"); };
     match.onTacticsAllowed = [&signal] { signal("tactics-allowed"); };
+    match.onScorer = [&signal] { signal("scorer"); };
     match.onPause = [&signal] {
         // The tutorial match signals its pauses by the step they teach.
         if (!GVX::GVXController::launchTutorial) signal("pause");

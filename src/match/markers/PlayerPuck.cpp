@@ -1,6 +1,8 @@
 #include "match/markers/PlayerPuck.h"
 
+#include "match/art/PuckArt.h"
 #include "match/day/MatchdayContext.h"
+#include "platform/render/Material.h"
 #include "platform/Resources.h"
 #include "platform/scene/Handle.h"
 
@@ -27,10 +29,36 @@ PlayerPuck* PlayerPuck::GeneratePuckForPlayer(GameObject& player, int playerID, 
     if (!puck) puck = GameObject::Create(PUCK_RESOURCE, player.transform());
     puck->transform()->SetLocalPosition({0.0f, 0.1f, 0.0f});
     PlayerPuck* component = puck->GetComponent<PlayerPuck>();
-    if (!component) component = puck->AddComponent<PlayerPuck>();
+    if (!component) {
+        component = puck->AddComponent<PlayerPuck>();
+        component->UseDrawnLooks();
+    }
     component->SetPlayerID(playerID, team == GetMyTeam());
     component->bootColourCallback = std::move(ratingsCallback);
     return component;
+}
+
+void PlayerPuck::UseDrawnLooks() {
+    // Rings of the square's half side: the outline's rim, the card disc
+    // inside it, the position disc and the ring around it.
+    struct Look {
+        render::SpriteRenderer* sprite;
+        float inner, outer;
+    };
+    static const render::MaterialPtr material = [] {
+        auto m = std::make_shared<render::Material>("Sprite");
+        m->transparent = true;
+        m->doubleSided = true;
+        return m;
+    }();
+    int order = 0;
+    for (const Look& look : {Look{&rating, 0.0f, 0.86f}, Look{&outline1, 0.84f, 1.0f}, Look{&role, 0.0f, 0.46f},
+                             Look{&outline2, 0.44f, 0.56f}}) {
+        look.sprite->sprite.texture = art::PuckRing(look.inner, look.outer);
+        look.sprite->sprite.pixelsPerUnit = static_cast<float>(art::PUCK_TEXTURE_SIZE) / DRAWN_WIDTH;
+        look.sprite->SetSharedMaterial(material);
+        look.sprite->sortingOrder = order++;
+    }
 }
 
 int PlayerPuck::GetMyTeam() {

@@ -5,6 +5,10 @@
 // every player; an opponent's comes from the colours the pre-match screen
 // left for the opponent's players (black when it left none).
 //
+// Without the resource "PlayerPuck" the puck wears the project's own art:
+// a disc in the card colour inside an outline ring, and a smaller disc in
+// the position colour inside a second ring, lying flat on the grass.
+//
 // The puck takes its colours once. For an own player it waits, trying again
 // every frame, until the account has the player; the app installs how the
 // account is asked (`accountPlayer`).
@@ -12,6 +16,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -31,6 +36,8 @@ public:
     static constexpr const char* PUCK_RESOURCE = "PlayerPuck";
 
     render::SpriteRenderer rating, role, outline1, outline2;
+    // The puck's width on the grass, in metres, in the project's own art.
+    static constexpr float DRAWN_WIDTH = 1.2f;
     std::function<void(const Color&)> bootColourCallback;
     bool setColours = false;
     bool hasGotData = false;
@@ -59,6 +66,13 @@ public:
     // Once per puck: the rating colour to the callback; an own player's
     // disc coloured, an opponent's switched off.
     void SetPuckColours(const Color& ratingColour, const Color& roleColour, const Color& outline);
+    // Gives the four sprites the project's own art (what the resource would
+    // hold): their rings, sizes, draw order and material.
+    void UseDrawnLooks();
+    // The sprites, in their draw order.
+    std::array<render::SpriteRenderer*, 4> Sprites() { return {&rating, &outline1, &role, &outline2}; }
+    // Whether the puck is drawn: it has its colours and its art.
+    bool Drawn() const { return setColours && isMyPlayer && rating.sprite.texture != nullptr; }
 
 protected:
     void Update() override;

@@ -352,13 +352,18 @@ void UIController::PopulateNameplate(ui::Image* image, std::int32_t nameplateID)
 }
 
 void UIController::ShowPlayerScoreCard(const PlayerScoredEvent& e) {
+    ShowPlayerScoreCardOn(OverlayCanvas.get(), playerScorePopup_, e);
+}
+
+void UIController::ShowPlayerScoreCardOn(GameObject* canvas, Handle<PlayerScorePopup>& playerScorePopup_,
+                                         const PlayerScoredEvent& e) {
     if (!playerScorePopup_) {
         GameObject* original = Resources::Load("GameObjects/PlayerScorePopup");
-        if (!original || !OverlayCanvas) {
+        if (!original || !canvas) {
             Debug::LogError("The goal-scorer pop-up has no layout \"GameObjects/PlayerScorePopup\" or no canvas");
             return;
         }
-        GameObject* made = Instantiate(original, OverlayCanvas->transform());
+        GameObject* made = Instantiate(original, canvas->transform());
         made->name = "PlayerScorePopup";
         playerScorePopup_ = made->GetComponent<PlayerScorePopup>();
         made->SetActive(false);

@@ -80,6 +80,10 @@ public:
     // "GameObjects/PlayerScorePopup" on the overlay canvas; ignored while it
     // shows a goal.
     void ShowPlayerScoreCard(const PlayerScoredEvent& e);
+    // The same on the canvas given, with the pop-up kept in the handle: the
+    // match's overlay shows it where the menus' controller does not live.
+    static void ShowPlayerScoreCardOn(GameObject* canvas, Handle<GVX::PlayerScorePopup>& popup,
+                                      const PlayerScoredEvent& e);
     GVX::PlayerScorePopup* ScorePopup() const;
     // The match's "player in control" card, made once from
     // "UI/PlayerInControlContainer" on the overlay canvas: shown with the

@@ -1,0 +1,151 @@
+// The goal-scorer pop-up in the game's own match, against a real backend on
+// loopback, in a window under a virtual X server: a new user's first
+// division match is played to its end, and at the first goal the display
+// reaches the pop-up comes up over the match, on the match's overlay, with
+// the scoring club's name from the fixture and its goal line, and the
+// script is signalled; it goes again once the goal is behind the match clock.
+#include "support/BackendProcess.h"
+#include "support/ProgramProcess.h"
+#include "support/XvfbDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A new user from the splash to his first division match, whose pauses are
+// answered by swipes from the ball toward the pause's aim and whose tactics stops are continued
+// unchanged; at the pop-up a picture; the post-match
+// screen ends the run.
+constexpr const char* SCRIPT =
+    "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
+    "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
+    "once screen:ChooseCaptainTCScreen after 1.4 tap 1146 647\n"
+    "once screen:ClubCreationScreen after 0.5 tap 667 333\n"
+    "once screen:ClubCreationScreen after 0.8 tap 1120 647\n"
+    "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
+    "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
+    "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
+    "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
+    "on pause after 1.2 swipe @ball @aim 0.3\n"
+    "on tactics after 1.0 tap @tactics-continue\n"
+    "once scorer after 0.3 shot scorer.png\n"
+    "once screen:PostMatchScreen after 0.3 quit\n"
+    "at 200 quit\n";
+
+struct Shown {
+    int side = -1, number = -1;
+    std::string club, goals;
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+std::vector<std::string> linesOf(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::optional<Shown> firstShown(const std::string& out) {
+    const std::regex form(
+        "scorer pop-up shown: side (\\d+) number (-?\\d+) club \"([^\"]*)\" goals \"([^\"]*)\" at "
+        "(-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)");
+    for (const std::string& line : linesOf(out)) {
+        if (line.rfind("scorer pop-up shown: ", 0) != 0) continue;
+        std::smatch m;
+        if (!std::regex_match(line, m, form)) {
+            ADD_FAILURE() << "a pop-up line of another form: " << line;
+            return std::nullopt;
+        }
+        Shown s;
+        s.side = std::stoi(m[1]);
+        s.number = std::stoi(m[2]);
+        s.club = m[3];
+        s.goals = m[4];
+        s.x = std::stof(m[5]);
+        s.y = std::stof(m[6]);
+        s.w = std::stof(m[7]);
+        s.h = std::stof(m[8]);
+        return s;
+    }
+    return std::nullopt;
+}
+
+// The match's final score, as the game wrote it.
+std::optional<std::pair<int, int>> finalScore(const std::string& out) {
+    const std::regex form("match score (\\d+)-(\\d+) .*");
+    for (const std::string& line : linesOf(out)) {
+        std::smatch m;
+        if (line.rfind("match score ", 0) == 0 && std::regex_match(line, m, form))
+            return std::pair{std::stoi(m[1]), std::stoi(m[2])};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TEST(GameGoalScorerPopup, AGoalOnDisplayBringsUpTheScorersPopupOverTheMatchAndItGoesAgain) {
+    BackendProcess backend;
+    testsupport::XvfbDisplay display;
+    const fs::path dir = fs::temp_directory_path() / ("matchday_scorer_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "script.txt") << SCRIPT;
+    ::setenv("DISPLAY", display.display().c_str(), 1);
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    ProgramProcess game(MATCHDAY_BINARY,
+                        {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
+                         (dir / "app").string(), "--script", (dir / "script.txt").string(), "--shots", dir.string(),
+                         "--match-speed", "5"},
+                        dir / "out.txt");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+    std::string out;
+    bool over = false;
+    while (!over && std::chrono::steady_clock::now() < deadline) {
+        out = game.output();
+        const std::size_t at = out.find("\nmatch score ");
+        over = at != std::string::npos && out.find('\n', at + 1) != std::string::npos;
+        if (!over && !game.running()) break;
+        if (!over) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    out = game.output();
+    ASSERT_TRUE(over) << "the match did not end; the game wrote:\n" << out;
+    const auto score = finalScore(out);
+    ASSERT_TRUE(score);
+    // The match's answers at the pauses follow the window's timing, so its
+    // result may differ from run to run: a goalless match has nothing to show.
+    if (score->first + score->second == 0) GTEST_SKIP() << "this match ended goalless";
+
+    const std::optional<Shown> shown = firstShown(out);
+    ASSERT_TRUE(shown) << "no pop-up came up at a goal; the game wrote:\n" << out;
+    EXPECT_TRUE(shown->side == 0 || shown->side == 1);
+    EXPECT_GT(shown->number, 0) << "the scorer's shirt number";
+    // The club of the scoring side, from the match's fixture, not the
+    // pop-up's default; the count of this match's goals so far.
+    EXPECT_FALSE(shown->club.empty());
+    EXPECT_NE(shown->club, "DEFAULT TEAM");
+    EXPECT_FALSE(shown->goals.empty());
+    // It does not stay: it hides once the goal is two seconds behind the clock.
+    const std::size_t up = out.find("scorer pop-up shown: ");
+    EXPECT_NE(out.find("scorer pop-up hidden", up), std::string::npos) << "the pop-up stayed up";
+
+    // The rectangle lies in the window.
+    EXPECT_GT(shown->w, 20.0f);
+    EXPECT_GT(shown->h, 20.0f);
+    EXPECT_GE(shown->x, 0.0f);
+    EXPECT_GE(shown->y, 0.0f);
+    EXPECT_LE(shown->x + shown->w, 1280.0f);
+    EXPECT_LE(shown->y + shown->h, 720.0f);
+    EXPECT_TRUE(fs::exists(dir / "scorer.png")) << "the script's picture at the pop-up";
+    if (!HasFailure()) fs::remove_all(dir);
+}
