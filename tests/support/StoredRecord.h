@@ -18,10 +18,22 @@ inline void editStoredRecord(const BackendProcess& backend, const std::string& u
     sqlite3* db = nullptr;
     if (sqlite3_open(backend.databaseFile().c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open the database");
     sqlite3_busy_timeout(db, 5000);
+    // Read and written in one transaction, as the service does its own
+    // requests: a request the game makes meanwhile (a match opened) waits
+    // for the edit instead of being written over by it.
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot lock the database");
+    }
     sqlite3_stmt* read = nullptr;
     sqlite3_prepare_v2(db, "SELECT customer_record FROM accounts WHERE uid = ?1", -1, &read, nullptr);
     sqlite3_bind_text(read, 1, uid.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(read) != SQLITE_ROW) throw std::runtime_error("no account " + uid);
+    if (sqlite3_step(read) != SQLITE_ROW) {
+        sqlite3_finalize(read);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        throw std::runtime_error("no account " + uid);
+    }
     nlohmann::json record = nlohmann::json::parse(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)));
     sqlite3_finalize(read);
     edit(record);
@@ -32,6 +44,7 @@ inline void editStoredRecord(const BackendProcess& backend, const std::string& u
     sqlite3_bind_text(write, 2, text.c_str(), -1, SQLITE_TRANSIENT);
     const int written = sqlite3_step(write);
     sqlite3_finalize(write);
+    sqlite3_exec(db, written == SQLITE_DONE ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     if (written != SQLITE_DONE) throw std::runtime_error("cannot write the account " + uid);
 }
