@@ -98,6 +98,28 @@ void newUser(const BackendProcess& backend, const fs::path& dir) {
     ASSERT_EQ(game.waitForExit(std::chrono::seconds(90)), 0) << game.output();
 }
 
+// A returning user with `coins` plays `script` in a window of the display:
+// his id and the game's output once it ended (empty when it did not end well).
+struct WindowedRun {
+    std::string uid, out;
+};
+WindowedRun playWithCoins(const BackendProcess& backend, const testsupport::XvfbDisplay& display, const fs::path& dir,
+                          std::int64_t coins, const std::string& name, const std::string& script, int limitSeconds) {
+    WindowedRun run;
+    newUser(backend, dir);
+    run.uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
+    editStoredRecord(backend, run.uid, [coins](nlohmann::json& r) { r["Userdata"]["Credits"] = coins; });
+    const fs::path file = dir / (name + ".txt");
+    std::ofstream(file) << script;
+    ::setenv("DISPLAY", display.display().c_str(), 1);
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    ProgramProcess game(MATCHDAY_BINARY, gameArgs(backend, dir, file), dir / "out.txt");
+    const int exit = game.waitForExit(std::chrono::seconds(limitSeconds));
+    EXPECT_EQ(exit, 0) << game.output();
+    if (exit == 0) run.out = game.output();
+    return run;
+}
+
 }  // namespace
 
 TEST(PackOpening, TheFirstPackPlaysItsCutSceneAndItsSkipLeadsToTheContentsAndOnToTheMatchDay) {
@@ -157,24 +179,20 @@ TEST(PackOpening, ABoughtPackPlaysItsCutSceneToTheEndBeforeItsContents) {
     BackendProcess backend;
     testsupport::XvfbDisplay display;
     const fs::path dir = freshFolder("shop");
-    newUser(backend, dir);
-    const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
-    editStoredRecord(backend, uid, [](nlohmann::json& r) { r["Userdata"]["Credits"] = 1000; });
     // The top bar's shop button, the silver pack's coins button, the
     // confirmation's buy button.
-    const fs::path script = dir / "shop.txt";
-    std::ofstream(script) << "once screen:LandingScreen after 0.8 tap 1110 42\n"
-                             "once screen:PackScreen after 1.0 tap 565 363\n"
-                             "once modal:GenericModal after 0.5 tap 840 570\n"
-                             "once pack:card after 0.5 shot pack-shop-card.png\n"
-                             "once modal:RewardPackContentsModal after 1.0 shot pack-shop-contents.png\n"
-                             "once modal:RewardPackContentsModal after 1.3 quit\n"
-                             "at 90 quit\n";
-    ::setenv("DISPLAY", display.display().c_str(), 1);
-    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    ProgramProcess game(MATCHDAY_BINARY, gameArgs(backend, dir, script), dir / "out.txt");
-    ASSERT_EQ(game.waitForExit(std::chrono::seconds(120)), 0) << game.output();
-    const std::string out = game.output();
+    const WindowedRun run = playWithCoins(backend, display, dir, 1000, "shop",
+                                          "once screen:LandingScreen after 0.8 tap 1110 42\n"
+                                          "once screen:PackScreen after 1.0 tap 565 363\n"
+                                          "once modal:GenericModal after 0.5 tap 840 570\n"
+                                          "once pack:card after 0.5 shot pack-shop-card.png\n"
+                                          "once modal:RewardPackContentsModal after 1.0 shot pack-shop-contents.png\n"
+                                          "once modal:RewardPackContentsModal after 1.3 quit\n"
+                                          "at 90 quit\n",
+                                          120);
+    ASSERT_FALSE(run.out.empty());
+    const std::string& out = run.out;
+    const std::string& uid = run.uid;
     std::smatch cards;
     ASSERT_TRUE(std::regex_search(out, cards, std::regex("pack opening Silver#[0-9]+#Shop: ([0-9]+) cards"))) << out;
     EXPECT_EQ(cards[1], "4");
@@ -260,23 +278,19 @@ TEST(SeasonPassGame, TheLandingsPassOpensTheLadderAndItsRankUpBuysALevelFromTheB
     BackendProcess backend;
     testsupport::XvfbDisplay display;
     const fs::path dir = freshFolder("pass");
-    newUser(backend, dir);
-    const std::string uid = nlohmann::json::parse(readFile(dir / "app" / "identity.json"))["uid"];
-    editStoredRecord(backend, uid, [](nlohmann::json& r) { r["Userdata"]["Credits"] = 200; });
     // The landing's pass, the modal's rank-up, the confirmation's buy button.
-    const fs::path script = dir / "pass.txt";
-    std::ofstream(script) << "once screen:LandingScreen after 0.8 tap 1133 140\n"
-                             "once modal:SeasonPassModal after 0.5 shot season-pass.png\n"
-                             "once modal:SeasonPassModal after 0.7 tap 773 610\n"
-                             "once modal:GenericModal after 0.5 tap 840 570\n"
-                             "once modal:SeasonPassModal after 3.0 shot season-pass-ranked.png\n"
-                             "once modal:SeasonPassModal after 3.2 quit\n"
-                             "at 60 quit\n";
-    ::setenv("DISPLAY", display.display().c_str(), 1);
-    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    ProgramProcess game(MATCHDAY_BINARY, gameArgs(backend, dir, script), dir / "out.txt");
-    ASSERT_EQ(game.waitForExit(std::chrono::seconds(90)), 0) << game.output();
-    const std::string out = game.output();
+    const WindowedRun run = playWithCoins(backend, display, dir, 200, "pass",
+                                          "once screen:LandingScreen after 0.8 tap 1133 140\n"
+                                          "once modal:SeasonPassModal after 0.5 shot season-pass.png\n"
+                                          "once modal:SeasonPassModal after 0.7 tap 773 610\n"
+                                          "once modal:GenericModal after 0.5 tap 840 570\n"
+                                          "once modal:SeasonPassModal after 3.0 shot season-pass-ranked.png\n"
+                                          "once modal:SeasonPassModal after 3.2 quit\n"
+                                          "at 60 quit\n",
+                                          90);
+    ASSERT_FALSE(run.out.empty());
+    const std::string& out = run.out;
+    const std::string& uid = run.uid;
     ASSERT_NE(out.find("shown SeasonPassModal"), std::string::npos) << out;
     nlohmann::json stored;
     editStoredRecord(backend, uid, [&](nlohmann::json& r) { stored = r["Userdata"]; });
