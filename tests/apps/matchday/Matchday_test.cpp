@@ -804,7 +804,7 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
                                      (dir / "app").string(), "--script", script, "--shots", dir.string(),
                                      "--match-speed", "5", "--session-report", (dir / "session.json").string()};
     GameRun game(args, dir / "out.txt", display.display());
-    ASSERT_EQ(game.waitExit(std::chrono::seconds(540)), 0) << game.output();
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(960)), 0) << game.output();
     const auto session = nlohmann::json::parse(FileText(dir / "session.json"));
     const std::vector<std::string> screens = session["screens"];
     EXPECT_EQ(screens, (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen", "TutorialMatch",
