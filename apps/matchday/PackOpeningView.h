@@ -17,7 +17,9 @@ class PackOpeningView {
 public:
     // Puts the cut-scene into the pack-opening hooks (in a window only);
     // `signal` hears its stages as "pack:burst", "pack:walk-out",
-    // "pack:currency" and "pack:card" (each one) and "pack:end".
+    // "pack:currency" and "pack:card" (each one) and "pack:end", and each
+    // card once it faces the camera with its rating as "pack:walk-out-rating"
+    // and "pack:card-rating".
     static void Install(GameScreens& screens, bool windowed, std::function<void(const std::string&)> signal);
     static void Uninstall();
     // The cut-scene's render scene for a surface of that size; null when

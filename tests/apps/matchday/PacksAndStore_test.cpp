@@ -72,9 +72,9 @@ int count(const render::Texture& f, int left, int top, int width, int height, co
 // the first card; the skip button (bottom right); the contents' "Continue".
 const std::string FIRST_PACK = NewUserUpToTheFirstPack() +
     "once pack:burst after 0.1 shot pack-burst.png\n"
-    "once pack:walk-out after 1.6 shot pack-walk-out.png\n"
-    "once pack:card after 0.3 shot pack-card.png\n"
-    "once pack:card after 0.5 tap 1152 662\n"
+    "once pack:walk-out-rating after 0.1 shot pack-walk-out.png\n"
+    "once pack:card-rating after 0.05 shot pack-card.png\n"
+    "once pack:card-rating after 0.2 tap 1152 662\n"
     "once modal:RewardPackContentsModal after 1.0 shot pack-contents.png\n"
     "once modal:RewardPackContentsModal after 1.3 tap 640 617\n"
     "once screen:PreMatchScreen after 0.3 quit\n"
@@ -185,7 +185,7 @@ TEST(PackOpening, ABoughtPackPlaysItsCutSceneToTheEndBeforeItsContents) {
                                           "once screen:LandingScreen after 0.8 tap 1110 42\n"
                                           "once screen:PackScreen after 1.0 tap 565 363\n"
                                           "once modal:GenericModal after 0.5 tap 840 570\n"
-                                          "once pack:card after 0.5 shot pack-shop-card.png\n"
+                                          "once pack:card-rating after 0.1 shot pack-shop-card.png\n"
                                           "once modal:RewardPackContentsModal after 1.0 shot pack-shop-contents.png\n"
                                           "once modal:RewardPackContentsModal after 1.3 quit\n"
                                           "at 90 quit\n",
@@ -205,7 +205,7 @@ TEST(PackOpening, ABoughtPackPlaysItsCutSceneToTheEndBeforeItsContents) {
     EXPECT_LT(at("pack opening: walk-out"), at("pack opening: currency"));
     EXPECT_LT(at("pack opening: currency"), at("pack opening: card"));
     std::size_t turned = 0;
-    for (std::size_t i = out.find("pack opening: card"); i != std::string::npos; i = out.find("pack opening: card", i + 1)) ++turned;
+    for (std::size_t i = out.find("pack opening: card\n"); i != std::string::npos; i = out.find("pack opening: card\n", i + 1)) ++turned;
     EXPECT_EQ(turned, 4u);
     nlohmann::json stored;
     editStoredRecord(backend, uid, [&](nlohmann::json& r) { stored = r["Userdata"]; });

@@ -169,6 +169,35 @@ TEST_F(PackOpeningScreenshot, TheBestPlayerWalksOutBesideHisCardThenEachCardTurn
     EXPECT_TRUE(menus->enabled()) << "the menus are back";
 }
 
+// What a script can wait for: each stage as it starts, and each card once it
+// has turned to face the camera, whatever steps the frames take.
+TEST_F(PackOpeningScreenshot, ItsStagesAndEachCardFacingTheCameraAreAnnouncedOnceInOrder) {
+    for (const float step : {0.05f, 0.3f}) {
+        SCOPED_TRACE(step);
+        std::vector<std::pair<std::string, float>> heard;
+        float at = 0;
+        PackOpeningScene::StageStarted = [&](const std::string& stage) { heard.emplace_back(stage, at); };
+        Open(goldPack(), "Gold#2#Shop");
+        elapsed_ = 0;
+        while (cutscene->stage() != PackOpeningScene::Stage::Ended && at < 30) {
+            at += step;
+            To(at);
+        }
+        PackOpeningScene::StageStarted = nullptr;
+        std::vector<std::string> names;
+        for (const auto& [name, time] : heard) names.push_back(name);
+        EXPECT_EQ(names, (std::vector<std::string>{"burst", "walk-out", "walk-out-rating", "currency", "card",
+                                                   "card-rating", "card", "card-rating", "card", "card-rating",
+                                                   "end"}));
+        // The featured card faces the camera once its turn in the walk-out is done.
+        ASSERT_EQ(heard.size(), 11u);
+        EXPECT_GE(heard[2].second - heard[1].second, Walk * 0.7f - step);
+        // A card is announced facing only once its turn is over.
+        for (const std::size_t i : {4u, 6u, 8u})
+            EXPECT_GE(heard[i + 1].second - heard[i].second, PackOpeningScene::CardTurnSeconds - step - 0.001f);
+    }
+}
+
 TEST_F(PackOpeningScreenshot, ATapMovesOnFromTheCardOnShowAndTheSkipEndsAtOnce) {
     Open(goldPack(), "Gold#2#Shop");
     To(Rise + Burst);

@@ -310,15 +310,18 @@ void PackOpeningScene::pose() {
     const PackRevealCard* shown = nullptr;
     Vector3 cardAt = FeaturedCard;
     float turn = 180;
+    bool faced = false;
     if (stage_ == Stage::WalkOut && featured) {
         shown = s > WalkOutSeconds * 0.5f ? featured : nullptr;
         turn = 180 * (1 - smooth((s - WalkOutSeconds * 0.3f) / (WalkOutSeconds * 0.4f)));
+        faced = s >= WalkOutSeconds * 0.7f;
     } else if (stage_ == Stage::Cards && cardIndex_ >= 0) {
         shown = &reveal_.cards[static_cast<std::size_t>(cardIndex_)];
         cardAt = CardCentre;
         const float local = s - static_cast<float>(cardIndex_) * cardSeconds_;
         turn = 180 * (1 - smooth(local / cardTurnSeconds()));
         if (local < cardTurnSeconds()) shown = nullptr;  // its texts once it faces the camera
+        faced = shown != nullptr;
     }
     const bool cardShown = (stage_ == Stage::WalkOut && featured) || stage_ == Stage::Cards;
     card->enabled = cardFace->enabled = cardShown;
@@ -346,6 +349,11 @@ void PackOpeningScene::pose() {
         return;
     }
     showCardTexts(shown);
+    const int rated = stage_ == Stage::WalkOut ? -1 : cardIndex_;
+    if (faced && rated != ratedCard_) {
+        ratedCard_ = rated;
+        announce(stage_ == Stage::WalkOut ? "walk-out-rating" : "card-rating");
+    }
 }
 
 void PackOpeningScene::announce(const char* stage) {

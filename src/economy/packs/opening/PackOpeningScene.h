@@ -49,7 +49,10 @@ public:
 
     static inline Handle<PackOpeningScene> Instance;
     // Hears each stage as it starts ("burst", "walk-out", "currency" and
-    // "card" for each one, "end"); the program passes them on to its scripts.
+    // "card" for each one, "end"), and each card once it has turned to face the
+    // camera with its rating written above it ("walk-out-rating" for the
+    // featured card, "card-rating" for each card); the program passes them on to its
+    // scripts.
     static inline std::function<void(const std::string& stage)> StageStarted;
 
     PackOpeningScene() = default;
@@ -119,6 +122,9 @@ private:
     float stageTime_ = 0, time_ = 0;
     int cardIndex_ = -1;
     int currencyIndex_ = -1;
+    // The card last announced as facing the camera: -1 the featured card of the
+    // walk-out, else its index among the cards (-2 none yet).
+    int ratedCard_ = -2;
     float cardSeconds_ = CardTurnSeconds + CardHoldSeconds;
     bool skipped_ = false;
     Color flamesColour_{1, 1, 1, 1};
