@@ -128,7 +128,7 @@ void BattlePassModal::DrawRewards() {
         if (rt) rt->SetSizeDelta({width, height});
         strip_ = SeasonPassStrip::Build(content->transform(), 0, 0, width, height, count);
         // The level bar stands above the view, not on the scrolled strip.
-        if (GameObject* holder = Part("Content/LevelBar"))
+        if (GameObject* holder = Part("Content/x_LevelProg"))
             if (Transform* bar = strip_->progressFill->transform()->parent()) {
                 bar->SetParent(holder->transform(), false);
                 if (auto* barRect = bar->gameObject()->GetComponent<ui::RectTransform>()) barRect->Stretch();

@@ -12,8 +12,10 @@
 // pass adds. The rank-up button buys the next level through the shop
 // (the level-boost product, for the backend's coins); once the backend has
 // sold it the strip is drawn again from the account and slides to the new
-// level. Opened by number from the shop home and the landing screen; every
-// opening is built anew.
+// level. The top panel's tooltip shows the pass's tutorial, which points at
+// the level bar ("x_LevelProg"), the strip's rows of levels ahead and the
+// rank-up. Opened by number from the shop home, the landing screen and the
+// post-match reward modal; every opening is built anew.
 #include "app/events/AppEvents.h"
 #include "economy/shop/Product.h"
 #include "economy/shop/ShopEvents.h"

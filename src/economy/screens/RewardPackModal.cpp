@@ -6,13 +6,15 @@
 #include "app/core/Translation.h"
 #include "app/data/StaticData.h"
 #include "platform/scene/Transform.h"
-#include <algorithm>
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/modals/ModalController.h"
+#include "ui/shell/TextCase.h"
 #include "ui/widgets/WidgetParts.h"
+
+#include <algorithm>
 
 namespace GVX {
 
@@ -54,6 +56,12 @@ void RewardPackModal::Awake() {
     GameObject* confirm = widgets::PartObject(root, "Buttons/ConfirmButton");
     confirmButton = confirm ? confirm->GetComponent<ui::Button>() : nullptr;
     if (ui::Button* b = confirmButton.get()) b->onClick.AddListener([this] { Confirm(); });
+    GameObject* pass = widgets::PartObject(root, "Buttons/SeasonPassButton");
+    seasonPassButton = pass ? pass->GetComponent<ui::Button>() : nullptr;
+    if (ui::Button* b = seasonPassButton.get()) {
+        b->onClick.AddListener([] { OpenSeasonPass(); });
+        write(pass, "ButtonText", ToUpperText(Translation::GetText("gvx-season-pass")));
+    }
     drawDivisions();
 }
 
@@ -125,6 +133,11 @@ void RewardPackModal::InitModal(const EventBase* record) {
     const float fill = needed > 0 ? std::clamp(static_cast<float>(xp) / static_cast<float>(needed), 0.0f, 1.0f) : 1.0f;
     if (GameObject* bar = widgets::PartObject(xpBar.get(), "ProgBar/Fill"))
         if (auto* rt = bar->GetComponent<ui::RectTransform>()) rt->SetAnchorMax({fill, 1});
+}
+
+void RewardPackModal::OpenSeasonPass() {
+    // Over the rewards, which stand again once the pass is closed.
+    if (ModalController::Instance) ModalController::Instance->ShowModal(UIConstants::Modal::SeasonPass);
 }
 
 void RewardPackModal::Confirm() {

@@ -2,7 +2,9 @@
 
 #include "economy/seasonpass/SeasonPassProgress.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/widgets/WidgetBuilder.h"
 
@@ -68,6 +70,15 @@ SeasonPassStrip* SeasonPassStrip::Build(Transform* parent, float x, float y, flo
         column.padlock = widgets::MakeImage(column.premiumCell->transform(), "Locked", Place::At({0.2f, 0.8f}, {12, 12}), kPadlock);
         strip->columns.push_back(column);
     }
+    // The levels ahead as rows (free rewards, level numbers, premium
+    // rewards): drawn nothing of their own, they are what the season pass's
+    // tutorial frames. Placed by each drawing.
+    strip->lockedRows = widgets::MakeRect(root, "Locked", box(0, 0, 0, h));
+    widgets::MakeRect(strip->lockedRows->transform(), "RewardRowFree", fromTop(0, top, 0, cell));
+    widgets::MakeRect(strip->lockedRows->transform(), "RewardLevelRow", fromTop(0, top + cell, 0, 30));
+    widgets::MakeRect(strip->lockedRows->transform(), "RewardRowPaid", fromTop(0, top + cell + 30, 0, cell));
+    strip->stripWidth_ = w;
+    strip->columnWidth_ = columnW;
     return strip;
 }
 
@@ -91,6 +102,23 @@ void SeasonPassStrip::Draw(const std::vector<BattlePassLevel>& table, const User
         column.premiumTick->gameObject()->SetActive(column.reached && pass.IsPremium && entry->PremiumReward != nullptr);
         column.padlock->gameObject()->SetActive(!pass.IsPremium);
     }
+    placeLockedRows();
+}
+
+void SeasonPassStrip::placeLockedRows() {
+    if (!lockedRows) return;
+    // From the first column ahead to the strip's end; none ahead: no width.
+    std::size_t first = 0;
+    while (first < columns.size() && (columns[first].reached || !columns[first].freeCell->gameObject()->activeSelf()))
+        ++first;
+    const float left = 10 + static_cast<float>(first) * columnWidth_;
+    const float width = first < columns.size() ? std::max(0.0f, stripWidth_ - 10 - left) : 0.0f;
+    if (auto* rt = lockedRows->GetComponent<ui::RectTransform>()) {
+        rt->SetAnchoredPosition({left, rt->anchoredPosition().y});
+        rt->SetSizeDelta({width, rt->sizeDelta().y});
+    }
+    for (Transform* row : lockedRows->transform()->children())
+        if (auto* rt = row->gameObject()->GetComponent<ui::RectTransform>()) rt->SetSizeDelta({width, rt->sizeDelta().y});
 }
 
 }  // namespace GVX

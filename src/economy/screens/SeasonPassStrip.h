@@ -4,7 +4,9 @@
 // reward's cell below. Reached levels are drawn in full with a tick on each
 // reward granted; levels ahead at half opacity; premium cells carry a
 // padlock while the pass is not premium. Above the strip the progress bar
-// of the current level (full at the top level). Built from code parts.
+// of the current level (full at the top level). The levels ahead are also
+// spanned by the rows of "Locked", the parts the season pass's tutorial
+// points at. Built from code parts.
 #include "app/records/BattlePassLevel.h"
 #include "app/records/UsersBattlePass.h"
 #include "platform/Color.h"
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+class GameObject;
 class Transform;
 
 namespace ui {
@@ -47,6 +50,13 @@ public:
     std::vector<Column> columns;
     ui::Image* progressFill = nullptr;
     ui::Text* progressText = nullptr;
+    // "Locked" with the rows "RewardRowFree", "RewardLevelRow" and
+    // "RewardRowPaid" over the levels ahead (no width when none lies ahead).
+    GameObject* lockedRows = nullptr;
+
+private:
+    void placeLockedRows();
+    float stripWidth_ = 0, columnWidth_ = 0;
 };
 
 }  // namespace GVX

@@ -6,11 +6,15 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/club/screens/ScreenParts.h"
 #include "ui/modals/ModalController.h"
 #include "ui/shell/UIController.h"
+
+#include <string>
+#include <vector>
 
 namespace GVX {
 
@@ -31,7 +35,9 @@ bool screenRect(GameObject* target, ui::Rect& out) {
     auto* rt = target->GetComponent<ui::RectTransform>();
     auto* canvas = target->GetComponentInParent<ui::Canvas>();
     if (!rt || !canvas) return false;
-    const ui::Rect r = rt->canvasRect();
+    ui::Rect r = rt->canvasRect();
+    // Inside a scroll view only the part in its viewport is on show.
+    if (ui::Rect clip; ui::RectMask2D::ClipFor(target, clip)) r = ui::Rect::Intersect(r, clip);
     const float s = canvas->rootCanvas()->scaleFactor();
     out = ui::Rect(r.x * s, r.y * s, r.width * s, r.height * s);
     return r.width > 0 && r.height > 0;
@@ -41,14 +47,28 @@ bool screenRect(GameObject* target, ui::Rect& out) {
 
 GameObject* TutorialHolderModalUI::FindTarget(const std::string& name) {
     auto* shell = UIController::Instance.get();
-    if (!shell) return nullptr;
-    for (GameObject* root : {shell->GameCanvas.get(), shell->OverlayCanvas.get()}) {
-        if (!root) continue;
-        if (root->name == name && root->activeInHierarchy()) return root;
-        // The holder's own parts are never a page's target.
+    if (!shell || name.empty()) return nullptr;
+    // A name is one object's; a path "Parent/Child" names an object by the
+    // last names of its own path, wherever its parents stand.
+    std::vector<std::string> path;
+    for (std::size_t from = 0;;) {
+        const std::size_t slash = name.find('/', from);
+        path.push_back(name.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    const auto matches = [&path](Transform* t) {
+        for (auto part = path.rbegin(); part != path.rend(); ++part, t = t->parent())
+            if (!t || t->gameObject()->name != *part) return false;
+        return true;
+    };
+    // The open modals first, then the screens, then the rest of both
+    // canvases (the bars). The holder's own parts are never a page's target.
+    for (GameObject* root : {shell->ModalPanel.get(), shell->ScreenContainer.get(), shell->GameCanvas.get(),
+                             shell->OverlayCanvas.get()}) {
+        if (!root || !root->activeInHierarchy()) continue;
         for (Transform* t : root->transform()->GetComponentsInChildren<Transform>(false))
-            if (t->gameObject()->name == name && !t->gameObject()->GetComponentInParent<TutorialHolderModalUI>())
-                return t->gameObject();
+            if (matches(t) && !t->gameObject()->GetComponentInParent<TutorialHolderModalUI>()) return t->gameObject();
     }
     return nullptr;
 }

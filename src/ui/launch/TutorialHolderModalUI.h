@@ -3,7 +3,7 @@
 // 10): a popup with the tutorial's title, the page number, the page's text,
 // "previous", "next" and close, standing at the page's one of nine anchors
 // ("PopupPositions" in its layout), and a frame
-// around each target the page highlights. On a page the user must press,
+// around the part on show of each target the page highlights. On a page the user must press,
 // a press inside a target's frame presses the target's own button. The
 // paging, the skipped pages and the flow step at the end are the holder's
 // logic; this modal draws it and answers its questions about the shell.
@@ -21,8 +21,9 @@ public:
     void CloseModalSafely() override;
     TutorialHolderModal* holder() const { return holder_.get(); }
 
-    // A part of the shell's screens and bars by name (a page's target), when
-    // it is on show.
+    // A part of the shell's modals, screens and bars by name or by the last
+    // names of its path ("Locked/RewardRowFree"; a page's target), when it
+    // is on show: the open modals are searched first, then the screens.
     static GameObject* FindTarget(const std::string& name);
 
 protected:

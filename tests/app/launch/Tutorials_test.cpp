@@ -123,6 +123,13 @@ TEST_F(Tutorials, TheRegistryFindsEachTutorialByKindWithItsTitleAndPages) {
     EXPECT_EQ(registry->FindScreenGroupTutorial(Group::Shop, true)->TutorialSteps.size(), 10u);
     ASSERT_TRUE(registry->FindModalTutorial(Modal::SeasonPass));
     EXPECT_FALSE(registry->FindModalTutorial(Modal::SeasonPass)->Title);
+    // The season pass's pages and the shop tabs' have their English texts.
+    std::vector<const Tutorial*> worded = {registry->FindModalTutorial(Modal::SeasonPass)};
+    for (Screen s : {Screen::Pack, Screen::Cash, Screen::Coins, Screen::ClubItems, Screen::StadiumItems})
+        worded.push_back(registry->FindScreenTutorial(s, false));
+    for (const Tutorial* t : worded)
+        for (const TutorialStep& step : t->TutorialSteps)
+            EXPECT_EQ(Translation::GetText(step.Text).find("###"), std::string::npos) << step.Text;
     // A stadium at level 8 leaves the training tutorial two pages.
     EXPECT_EQ(TrainingUpgradeTutorial(Screen::UpgradeTraining).TutorialSteps.size(), 3u);
     auto record = CustomerDataController::Instance().CustomerDataHolder;

@@ -178,8 +178,9 @@ TEST(EndOfSeasonGame, ASeasonsEndRunsTheOverviewTheLadderThePickAndThePackOnce) 
 // at nine games with the bottom division's title points when its first
 // match starts; the backend ends the division season with the result, and
 // after the post-match screen the reward modal over the landing screen
-// shows the division panel, drawn in the window; the club is in the next
-// division and holds the title's division pack.
+// shows the division panel, drawn in the window, and its season-pass button
+// opens the season pass over it; the club is in the next division and holds
+// the title's division pack.
 TEST(EndOfSeasonGame, TheOfflineMatchThatEndsADivisionSeasonShowsTheDivisionInTheRewards) {
     BackendProcess backend;
     testsupport::XvfbDisplay display;
@@ -192,7 +193,9 @@ TEST(EndOfSeasonGame, TheOfflineMatchThatEndsADivisionSeasonShowsTheDivisionInTh
            "once cutscene:ChampionshipScene after 0.8 shot champions.png\n"
            "once cutscene:ChampionshipScene after 1.2 tap 1147 660\n"
            "once modal:RewardPackModal after 0.8 shot rewards.png\n"
-           "once modal:RewardPackModal after 1.1 quit\n"
+           "once modal:RewardPackModal after 1.1 tap 913 570\n"
+           "once modal:SeasonPassModal after 0.6 shot rewards-pass.png\n"
+           "once modal:SeasonPassModal after 0.8 quit\n"
            "at 200 quit\n";
     ::setenv("DISPLAY", display.display().c_str(), 1);
     ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
@@ -234,4 +237,10 @@ TEST(EndOfSeasonGame, TheOfflineMatchThatEndsADivisionSeasonShowsTheDivisionInTh
     const Picture rewards(dir / "rewards.png");
     EXPECT_TRUE(near(rewards.at(760, 200), 0x14325C)) << "the division panel";
     EXPECT_TRUE(near(rewards.at(300, 600), 0x1C2A44)) << "the modal";
+    EXPECT_TRUE(near(rewards.at(830, 570), 0xF2C733)) << "the season-pass button";
+    // Its season-pass button opens the pass over the rewards: its gold title
+    // bar where the rewards' navy one stood.
+    EXPECT_LT(out.find("shown RewardPackModal"), out.find("shown SeasonPassModal"));
+    const Picture pass(dir / "rewards-pass.png");
+    EXPECT_GT(pass.count(300, 60, 600, 120, [](const Color& c) { return near(c, 0xF2C733); }), 12000) << "the pass's title bar";
 }

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -272,8 +273,8 @@ TEST(StoreStandIn, ACoinBundleBoughtOnTheCoinsTabIsSoldByTheStoreAndGrantedByThe
 }
 
 // The season pass from the landing screen: its ladder at the account's
-// level, and a level bought by its rank-up and the confirmation's buy
-// button for the backend's coins.
+// level, a level bought by its rank-up and the confirmation's buy button
+// for the backend's coins, and its tutorial paged through from its "?".
 TEST(SeasonPassGame, TheLandingsPassOpensTheLadderAndItsRankUpBuysALevelFromTheBackend) {
     BackendProcess backend;
     testsupport::XvfbDisplay display;
@@ -285,7 +286,17 @@ TEST(SeasonPassGame, TheLandingsPassOpensTheLadderAndItsRankUpBuysALevelFromTheB
                                           "once modal:SeasonPassModal after 0.7 tap 773 610\n"
                                           "once modal:GenericModal after 0.5 tap 840 570\n"
                                           "once modal:SeasonPassModal after 3.0 shot season-pass-ranked.png\n"
-                                          "once modal:SeasonPassModal after 3.2 quit\n"
+                                          "once modal:SeasonPassModal after 3.2 tap 93 90\n"
+                                          "once modal:TutorialHolderModal after 0.5 shot tutorial-1.png\n"
+                                          "once modal:TutorialHolderModal after 0.7 tap 487 670\n"
+                                          "once modal:TutorialHolderModal after 1.2 shot tutorial-2.png\n"
+                                          "once modal:TutorialHolderModal after 1.4 tap 813 670\n"
+                                          "once modal:TutorialHolderModal after 1.9 shot tutorial-3.png\n"
+                                          "once modal:TutorialHolderModal after 2.1 tap 1140 470\n"
+                                          "once modal:TutorialHolderModal after 2.6 shot tutorial-4.png\n"
+                                          "once modal:TutorialHolderModal after 2.8 tap 813 270\n"
+                                          "once modal:TutorialHolderModal after 3.3 shot tutorial-closed.png\n"
+                                          "once modal:TutorialHolderModal after 3.5 quit\n"
                                           "at 60 quit\n",
                                           90);
     ASSERT_FALSE(run.out.empty());
@@ -310,4 +321,35 @@ TEST(SeasonPassGame, TheLandingsPassOpensTheLadderAndItsRankUpBuysALevelFromTheB
     const render::Texture ranked = loadPng(dir / "season-pass-ranked.png");
     const render::Texture before = loadPng(dir / "season-pass.png");
     EXPECT_GT(ranked.GetPixel(509, 719 - 398).r, before.GetPixel(509, 719 - 398).r + 0.2f) << "level 2's premium cell";
+
+    // The top panel's "?" showed the pass's tutorial, every page framing its
+    // part of the modal: the level bar, the free rewards ahead (from level
+    // 3), the rank-up, the premium rewards ahead; closed on its last page.
+    EXPECT_NE(out.find("shown TutorialHolderModal"), std::string::npos) << out;
+    EXPECT_EQ(out.find("is not on show"), std::string::npos) << out;
+    const std::string events = readFile(dir / "app" / "events.jsonl");
+    EXPECT_NE(events.find("\"event\":\"faq/tutorial\",\"params\":{\"screen\":\"SeasonPass\""), std::string::npos) << events;
+    const auto frame = [](const Color& c) {
+        return std::abs(c.r - 0.95f) < 0.08f && std::abs(c.g - 0.78f) < 0.08f && std::abs(c.b - 0.2f) < 0.1f;
+    };
+    struct Edge {
+        const char* shot;
+        const char* what;
+        int left, top, width, height, least;
+    };
+    const Edge edges[] = {
+        {"tutorial-1.png", "the level bar's top edge", 360, 146, 830, 12, 2400},
+        {"tutorial-2.png", "the free rows' left edge at level 3", 560, 225, 15, 90, 250},
+        {"tutorial-3.png", "the rank-up's left edge", 640, 585, 12, 50, 140},
+        {"tutorial-4.png", "the premium rows' top edge", 580, 337, 620, 12, 1800},
+    };
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(e.shot);
+        const render::Texture page = loadPng(dir / e.shot);
+        EXPECT_GT(count(page, e.left, e.top, e.width, e.height, frame), e.least) << e.what;
+        EXPECT_LT(count(ranked, e.left, e.top, e.width, e.height, frame), e.least / 4) << e.what << ", not framed before";
+    }
+    const render::Texture closed = loadPng(dir / "tutorial-closed.png");
+    EXPECT_LT(count(closed, 360, 146, 830, 12, frame), 600) << "no frame once closed";
+    EXPECT_GT(count(closed, 100, 60, 300, 60, gold), 12000) << "the pass stands";
 }

@@ -4,7 +4,8 @@
 // pass that is not premium, the rank-up bought by taps for the backend's
 // coins with the strip drawn again at the level the backend sold; a premium
 // pass scrolled to its level, whose reached packs still held open by a tap
-// through the backend and go to the pack opening.
+// through the backend and go to the pack opening; at the top level no
+// rank-up and the last level in view; the tooltip asks for its tutorial.
 #include "app/backend/ServerCallServices.h"
 #include "app/core/Translation.h"
 #include "app/data/StaticData.h"
@@ -13,10 +14,13 @@
 #include "economy/screens/SeasonPassStrip.h"
 #include "platform/ui/Image.h"
 #include "support/ShopTabScene.h"
+#include "ui/shell/ShellServices.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
+#include <vector>
 
 using namespace GVX;
 using nlohmann::json;
@@ -185,4 +189,33 @@ TEST_F(SeasonPassScene, WithAFullSquadAHeldPacksButtonOnlySaysWhyItCannotOpen) {
     EXPECT_TRUE(packScenes.empty()) << "nothing opened";
     EXPECT_EQ(session.stored()["GVX_Packs"].value("Silver#SeasonPass#2", 0), 1);
     EXPECT_TRUE(modals().CheckModalActive(M::SeasonPass));
+}
+
+// At the top level nothing lies ahead: the rank-up is hidden, the view shows
+// the last level's column, the level bar is full without an XP count, and
+// the rows of the levels ahead (the tutorial's) have no width.
+TEST_F(SeasonPassScene, AtTheTopLevelTheRankUpIsHiddenAndTheViewShowsTheLastLevel) {
+    pass({{"Level", 50}, {"XP", 29400}, {"IsPremium", false}, {"ClaimedFree", json::array()}, {"ClaimedPrem", json::array()}});
+    BattlePassModal* m = openModal();
+    ASSERT_TRUE(m);
+    GameObject* root = m->gameObject();
+    const render::Texture& f = Draw("season-pass-top");
+    EXPECT_FALSE(shown(m->rankUpParent.get()));
+    EXPECT_EQ(m->ScrollTargetLevel(), 50);
+    const ui::Rect view = OnScreen(Find(root, "Modal_Template/Content/ScrollView"));
+    const ui::Rect last = OnScreen(column(m, 50).freeCell->gameObject());
+    EXPECT_GE(last.x, view.x);
+    EXPECT_LE(last.x + last.width, view.x + view.width + 1);
+    EXPECT_EQ(m->strip()->progressText->text, "");
+    const ui::Rect bar = OnScreen(Find(root, "Modal_Template/Content/x_LevelProg/ProgressBar/Fill"));
+    EXPECT_TRUE(Near(At(f, bar.x + bar.width - 3, bar.y + bar.height / 2), Color{0.58f, 1.00f, 0.47f, 1}, 0.08f));
+    for (const char* row : {"RewardRowFree", "RewardRowPaid"})
+        EXPECT_EQ(OnScreen(m->strip()->lockedRows->transform()->Find(row)->gameObject()).width, 0) << row;
+    // The tooltip asks for the pass's tutorial, shown every time (not once only).
+    std::vector<std::pair<M, bool>> asked;
+    const auto keep = ShellServices::ShowTutorialForModal;
+    ShellServices::ShowTutorialForModal = [&asked](M modal, bool once) { asked.emplace_back(modal, once); };
+    Tap(Find(root, "Modal_Template/TopPanel/x_ToolTip"));
+    ShellServices::ShowTutorialForModal = keep;
+    EXPECT_EQ(asked, (std::vector<std::pair<M, bool>>{{M::SeasonPass, false}}));
 }

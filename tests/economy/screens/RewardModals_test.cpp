@@ -1,8 +1,8 @@
 // The post-match reward modal and the player pick modal on the menu shell:
 // the reward modal shows what the match earned (table of results: match
 // pack, division pack and change, season-pass rewards, the XP bar) and its
-// confirm puts the match pack into one timed slot; drawn and read back as
-// pixels. The pick modal against the real backend: a card per offered
+// confirm puts the match pack into one timed slot; its season-pass button
+// opens the season pass over it; drawn and read back as pixels. The pick modal against the real backend: a card per offered
 // player, a tap picks one, the backend gives him and the modal closes; a
 // pick the backend refuses leaves the account as it was and the modal open.
 // After a match the reward modal opens over the landing screen that follows
@@ -133,6 +133,21 @@ TEST_F(RewardScene, TheRewardModalShowsWhatTheMatchEarnedAndItsConfirmFillsOneSl
             EXPECT_TRUE(Near(At(f, bar.x + 2, bar.y + bar.height / 2), Hex("#2E86C1"), 0.05f));
             EXPECT_EQ(textAt(m->newDivision.get(), "CurrentDiv/CurrentDivText"), "Division 6");
             EXPECT_EQ(textAt(m->newDivision.get(), "NewDiv/NewDivText"), "Division 5");
+            // The season-pass button opens the pass over the rewards, which
+            // stand again once it is closed.
+            GameObject* pass = Find(m->gameObject(), "Modal_Template/Buttons/SeasonPassButton");
+            ASSERT_TRUE(pass && m->seasonPassButton);
+            const ui::Rect button = OnScreen(pass);
+            EXPECT_TRUE(Near(At(f, button.x + 4, button.y + 4), Hex("#F2C733"), 0.1f)) << "drawn gold";
+            EXPECT_EQ(textAt(pass, "ButtonText"), "SEASON PASS");
+            m->seasonPassButton->onClick.Invoke();
+            frame();
+            EXPECT_TRUE(modals().CheckModalActive(M::SeasonPass));
+            EXPECT_EQ(modals().ActiveModals().back(), M::SeasonPass);
+            modals().CloseModal(M::SeasonPass);
+            frame();
+            EXPECT_FALSE(modals().CheckModalActive(M::SeasonPass));
+            ASSERT_EQ(modal(), m) << "the rewards stand again";
         }
         const auto slotsHolding = [] {
             int n = 0;

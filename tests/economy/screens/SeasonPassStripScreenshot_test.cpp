@@ -1,7 +1,8 @@
 // The season pass's ladder drawn for real from the game's level table:
 // reached levels in full with their ticks, levels ahead at half opacity,
 // padlocks on the premium side of a pass that is not premium, and the
-// progress bar of the level, full at the top level; checked as pixels.
+// progress bar of the level, full at the top level; checked as pixels. The
+// rows the tutorial frames span the levels ahead.
 #include "ui/widgets/WidgetScene.h"
 
 #include "app/json/JsonFields.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <tuple>
 
 using namespace GVX;
 
@@ -77,6 +79,22 @@ TEST_F(SeasonPassStripScreenshot, ReachedLevelsAreFullAndTickedAndLevelsAheadFad
         EXPECT_EQ(column.freeTick->gameObject()->activeInHierarchy(), column.reached && entry.FreeReward != nullptr)
             << column.level;
     }
+    // The rows the tutorial frames span the levels ahead, 4 to 6, and no reached one.
+    const auto row = [this](const char* name) {
+        return RectOf(strip->lockedRows->transform()->Find(name)->gameObject()->GetComponent<ui::RectTransform>());
+    };
+    for (const auto& [name, first, last] :
+         {std::tuple{"RewardRowFree", RectOf(strip->columns[3].freeCell), RectOf(strip->columns[5].freeCell)},
+          std::tuple{"RewardLevelRow", RectOf(strip->columns[3].number), RectOf(strip->columns[5].number)},
+          std::tuple{"RewardRowPaid", RectOf(strip->columns[3].premiumCell), RectOf(strip->columns[5].premiumCell)}}) {
+        SCOPED_TRACE(name);
+        const ui::Rect r = row(name);
+        EXPECT_LE(r.xMin(), first.xMin());
+        EXPECT_GE(r.xMin(), RectOf(strip->columns[2].freeCell).xMax());
+        EXPECT_GE(r.xMax(), last.xMax());
+        EXPECT_NEAR(r.yMin(), first.yMin(), 0.5f);
+        EXPECT_NEAR(r.yMax(), first.yMax(), 0.5f);
+    }
     // Level 1 pays a free reward: its tick is drawn.
     EXPECT_TRUE(Near(Centre(frame, RectOf(strip->columns[0].freeTick)), {0.15f, 0.85f, 0.30f, 1}));
     // Half of level 4's XP: the bar's fill ends near its middle.
@@ -103,4 +121,8 @@ TEST_F(SeasonPassStripScreenshot, AtTheTopLevelTheBarIsFullAndNothingLiesBeyond)
     }
     for (std::size_t i = 4; i < 6; ++i) EXPECT_FALSE(strip->columns[i].premiumCell->gameObject()->activeInHierarchy());
     EXPECT_TRUE(Near(Centre(frame, RectOf(strip->columns[5].premiumCell)), {0.10f, 0.12f, 0.18f, 1}));
+    // No level lies ahead: the rows of the levels ahead have no width.
+    for (const char* name : {"RewardRowFree", "RewardRowPaid"})
+        EXPECT_EQ(RectOf(strip->lockedRows->transform()->Find(name)->gameObject()->GetComponent<ui::RectTransform>()).width, 0)
+            << name;
 }

@@ -1,7 +1,8 @@
 // The start-up's modals on the menu shell: the pack's contents (best player
 // first; only a first-time opening finishes the flow step, once), the
 // tutorial holder (its pages, a page whose target is not on show skipped, and a
-// forced press inside a target's frame pressing the target's own button),
+// forced press inside a target's frame pressing the target's own button;
+// targets by path, modals first, framed where a scroll view shows them),
 // and the modals shown before the shell (the failure modal's retry closes
 // it first; the version panel's texts and store button).
 #include "support/MenuShellScene.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/launch/LaunchScreenTypes.h"
@@ -185,6 +187,58 @@ TEST_F(LaunchModals, TheTutorialHolderPagesSkipsAMissingTargetAndAForcedPressPre
     frame();
     EXPECT_EQ(pressed, 1);
     EXPECT_FALSE(modals().CheckModalActive(M::TutorialHolder));
+}
+
+// A page's target named by a path is the object whose own path ends in it,
+// wherever its parents stand; a name found in an open modal wins over the
+// same name on a screen; and a target inside a scroll view is framed where
+// its viewport shows it.
+TEST_F(LaunchModals, TheTutorialHolderFindsTargetsByPathModalsFirstAndFramesTheirPartOnShow) {
+    const auto rect = [](GameObject* parent, const std::string& name, ui::Vec2 position, ui::Vec2 size) {
+        GameObject* go = GameObject::Create(name, parent->transform());
+        auto* rt = go->AddComponent<ui::RectTransform>();
+        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt->SetAnchoredPosition(position);
+        rt->SetSizeDelta(size);
+        return go;
+    };
+    // A view 400 wide on the screen canvas, its row from its middle to 1200 past its right edge.
+    GameObject* view = rect(shell().GameCanvas.get(), "View", {0, 0}, {400, 200});
+    view->AddComponent<ui::RectMask2D>();
+    GameObject* locked = rect(view, "Locked", {0, 0}, {400, 200});
+    GameObject* row = rect(locked, "RewardRowFree", {700, 0}, {1400, 100});
+    // The same last name under another parent, and a twin on the screen.
+    rect(shell().GameCanvas.get(), "RewardRowFree", {-700, -400}, {100, 100});
+    GameObject* screenTwin = rect(shell().GameCanvas.get(), "Twin", {-700, 300}, {100, 100});
+    EXPECT_EQ(TutorialHolderModalUI::FindTarget("Locked/RewardRowFree"), row);
+    EXPECT_EQ(TutorialHolderModalUI::FindTarget("View/Locked/RewardRowFree"), row);
+    EXPECT_EQ(TutorialHolderModalUI::FindTarget("Other/RewardRowFree"), nullptr);
+    EXPECT_EQ(TutorialHolderModalUI::FindTarget("Twin"), screenTwin);
+
+    using P = UIConstants::TutorialPosition;
+    using I = TutorialStep::TutorialInteractionType;
+    std::vector<TutorialStep> steps;
+    steps.emplace_back("first", P::TopLeft, std::vector<std::string>{"Locked/RewardRowFree"}, std::nullopt,
+                       I::NoInteraction, nullptr, true);
+    TutorialModalOpts opts(steps, std::string("gvx-tutorial"), nullptr);
+    modals().ShowModal(M::TutorialHolder, &opts);
+    GameObject* modalTwin = rect(shell().ModalPanel.get(), "Twin", {700, 300}, {100, 100});
+    EXPECT_EQ(TutorialHolderModalUI::FindTarget("Twin"), modalTwin);
+    ui::Canvas::UpdateAllLayouts();
+    frame();
+    ui::Canvas::UpdateAllLayouts();
+    GameObject* m = modal("TutorialHolderModal");
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(Find(m, "TutorialModalPopUp/Modal_Template/BottomPanel/Panel/NextButton")->activeSelf());
+    GameObject* frameOver = Find(m, "Highlights")->transform()->GetChild(0)->gameObject();
+    ASSERT_TRUE(frameOver->activeSelf());
+    const ui::Rect framed = frameOver->GetComponent<ui::RectTransform>()->canvasRect();
+    const ui::Rect shown = ui::Rect::Intersect(row->GetComponent<ui::RectTransform>()->canvasRect(),
+                                               view->GetComponent<ui::RectTransform>()->canvasRect());
+    EXPECT_NEAR(framed.x, shown.x, 1.0f);
+    EXPECT_NEAR(framed.width, 200.0f, 1.0f) << "the row's part inside the view";
+    EXPECT_NEAR(framed.y, shown.y, 1.0f);
+    EXPECT_NEAR(framed.height, shown.height, 1.0f);
 }
 
 // Opened by number alone it has no tutorial to show: it closes again, with
