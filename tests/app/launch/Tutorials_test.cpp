@@ -94,6 +94,8 @@ TEST_F(Tutorials, TheRegistryFindsEachTutorialByKindWithItsTitleAndPages) {
         std::string title;
         std::size_t pages;
     };
+    // Every page's text, checked below, has its English wording.
+    std::vector<const Tutorial*> worded;
     for (const Case& c : {Case{Screen::DraftPoints, false, "Draft Points Screen", 4},
                           Case{Screen::Landing, false, "Landing Screen", 5}, Case{Screen::Squad, false, "Squad Screen", 3},
                           Case{Screen::UpgradeTraining, false, "Upgrade Training Screen", 3},
@@ -110,6 +112,7 @@ TEST_F(Tutorials, TheRegistryFindsEachTutorialByKindWithItsTitleAndPages) {
         EXPECT_EQ(t->Title, c.title);
         EXPECT_EQ(t->TutorialSteps.size(), c.pages);
         EXPECT_EQ(t->onlyShowWhenOnboarding, c.onboarding);
+        worded.push_back(t);
     }
     // Tactics: the normal lookup finds the tour, the onboarding one the forced set-up.
     EXPECT_TRUE(dynamic_cast<TacticsTutorial*>(registry->FindScreenTutorial(Screen::Tactics, false)));
@@ -123,10 +126,8 @@ TEST_F(Tutorials, TheRegistryFindsEachTutorialByKindWithItsTitleAndPages) {
     EXPECT_EQ(registry->FindScreenGroupTutorial(Group::Shop, true)->TutorialSteps.size(), 10u);
     ASSERT_TRUE(registry->FindModalTutorial(Modal::SeasonPass));
     EXPECT_FALSE(registry->FindModalTutorial(Modal::SeasonPass)->Title);
-    // The season pass's pages and the shop tabs' have their English texts.
-    std::vector<const Tutorial*> worded = {registry->FindModalTutorial(Modal::SeasonPass)};
-    for (Screen s : {Screen::Pack, Screen::Cash, Screen::Coins, Screen::ClubItems, Screen::StadiumItems})
-        worded.push_back(registry->FindScreenTutorial(s, false));
+    worded.push_back(registry->FindModalTutorial(Modal::SeasonPass));
+    worded.push_back(registry->FindScreenGroupTutorial(Group::Shop, true));
     for (const Tutorial* t : worded)
         for (const TutorialStep& step : t->TutorialSteps)
             EXPECT_EQ(Translation::GetText(step.Text).find("###"), std::string::npos) << step.Text;
