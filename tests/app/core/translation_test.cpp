@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -232,4 +235,33 @@ TEST(ShippedTranslations, EveryKeyIsWrittenOnce) {
     });
     EXPECT_TRUE(parsed.is_object());
     EXPECT_TRUE(twice.empty()) << ::testing::PrintToString(twice);
+}
+
+// A key the code asks for by name with no English text shows as "###key###"
+// wherever it is drawn: every such key of the sources is in the shipped file.
+TEST(ShippedTranslations, EveryKeyTheCodeAsksForByNameHasAnEnglishText) {
+    namespace fs = std::filesystem;
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/Translation_File_en_EN.json");
+    ASSERT_TRUE(in) << "the shipped English file";
+    const auto shipped = nlohmann::json::parse(in);
+    // The hours-and-minutes text is asked for by a routine no screen calls,
+    // with two sets of placeholders no one text can hold.
+    const std::set<std::string> unused = {"gvx-hours-for-action"};
+    const std::regex asked(R"re(GetText\("([^"]+)"\))re");
+    std::vector<std::string> missing;
+    std::size_t keys = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(TEST_DATA_DIR).parent_path() / "src")) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator m(text.begin(), text.end(), asked), end; m != end; ++m) {
+            ++keys;
+            const std::string key = (*m)[1];
+            if (!shipped.contains(key) && !unused.count(key))
+                missing.push_back(key + " (" + entry.path().filename().string() + ")");
+        }
+    }
+    EXPECT_GT(keys, 100u) << "the sources were not found";
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
