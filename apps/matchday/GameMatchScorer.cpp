@@ -44,15 +44,20 @@ void GameMatchScorer::Install(ME::MatchSceneController& controller) {
     // The display reached a goal: the scorer goes on the app bus, every frame
     // of the goal (a pop-up already showing ignores the repeats). The match's
     // statistics take the goal in when the engine's live update reaches its
-    // state, which can be a frame or more after the display first shows it;
-    // until then the scorer waits, so that the card counts this goal too.
-    controller.playerScored = [c](int playerId, ME::TeamID side, int number) {
+    // state, which can be a frame or more after the display first shows it
+    // (at a high speed the display may be past the goal by then): until then
+    // the scorer waits, so that the card counts this goal too.
+    controller.playerScored = [this, c](int playerId, ME::TeamID side, int number) {
         const ME::MatchSceneController* s = c.get();
         const ME::cState* shown = s ? s->shownState() : nullptr;
-        if (shown && !shown->liveUpdated) return;
-        if (GVX::GVXController* app = GVX::GVXController::Instance.get())
-            app->Events.Emit(GVX::PlayerScoredEvent(playerId, side, number));
+        if (shown && !shown->liveUpdated) {
+            if (!waiting_) waiting_ = Waiting{GVX::PlayerScoredEvent(playerId, side, number), shown->time};
+            return;
+        }
+        waiting_.reset();
+        emitScorer(GVX::PlayerScoredEvent(playerId, side, number));
     };
+    controller_ = c;
     // The app controller listens for the scorer once the match scene loaded,
     // and takes the match's overlay canvas as the UI root's.
     GVX::GVXController::SubscribeReAssignModalControllerCanvas();
@@ -114,7 +119,25 @@ void GameMatchScorer::Install(ME::MatchSceneController& controller) {
     };
 }
 
+void GameMatchScorer::emitScorer(const GVX::PlayerScoredEvent& e) {
+    if (GVX::GVXController* app = GVX::GVXController::Instance.get()) app->Events.Emit(e);
+}
+
+void GameMatchScorer::releaseWaitingScorer() {
+    if (!waiting_) return;
+    const ME::cMatch* match = matchOf(controller_);
+    bool taken = true;
+    if (match)
+        for (const auto& state : match->stateHistory)
+            if (state && state->time == waiting_->stateTime) taken = state->liveUpdated;
+    if (!taken) return;
+    const GVX::PlayerScoredEvent e = waiting_->event;
+    waiting_.reset();
+    emitScorer(e);
+}
+
 bool GameMatchScorer::Update() {
+    releaseWaitingScorer();
     GVX::PlayerScorePopup* p = popup_.get();
     const bool showing = p && p->gameObject()->activeInHierarchy();
     if (showing == shown_) return false;
@@ -141,6 +164,8 @@ void GameMatchScorer::Uninstall() {
     if (!installed_) return;
     installed_ = false;
     shown_ = false;
+    waiting_.reset();
+    controller_ = nullptr;
     GVX::MatchScoreFacts::Reset();
     GVX::UIRoot::ShowPlayerScoreCard = [](const GVX::PlayerScoredEvent&) {};
     popup_ = nullptr;
