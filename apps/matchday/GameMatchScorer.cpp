@@ -6,6 +6,7 @@
 #include "match/scene/MatchSceneController.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
+#include "me/flow/cState.h"
 #include "me/flow/GoalScoredData.h"
 #include "me/setup/cMatchStats.h"
 #include "me/setup/SeFixtureInfo.h"
@@ -41,11 +42,22 @@ void GameMatchScorer::Install(ME::MatchSceneController& controller) {
     installed_ = true;
     Handle<ME::MatchSceneController> c(&controller);
     // The display reached a goal: the scorer goes on the app bus, every frame
-    // of the goal (a pop-up already showing ignores the repeats).
-    controller.playerScored = [](int playerId, ME::TeamID side, int number) {
-        if (GVX::GVXController* app = GVX::GVXController::Instance.get())
-            app->Events.Emit(GVX::PlayerScoredEvent(playerId, side, number));
+    // of the goal (a pop-up already showing ignores the repeats). The match's
+    // statistics take the goal in when the engine's live update reaches its
+    // state, which can be a frame or more after the display first shows it
+    // (at a high speed the display may be past the goal by then): until then
+    // the scorer waits, so that the card counts this goal too.
+    controller.playerScored = [this, c](int playerId, ME::TeamID side, int number) {
+        const ME::MatchSceneController* s = c.get();
+        const ME::cState* shown = s ? s->shownState() : nullptr;
+        if (shown && !shown->liveUpdated) {
+            if (!waiting_) waiting_ = Waiting{GVX::PlayerScoredEvent(playerId, side, number), shown->time};
+            return;
+        }
+        waiting_.reset();
+        emitScorer(GVX::PlayerScoredEvent(playerId, side, number));
     };
+    controller_ = c;
     // The app controller listens for the scorer once the match scene loaded,
     // and takes the match's overlay canvas as the UI root's.
     GVX::GVXController::SubscribeReAssignModalControllerCanvas();
@@ -66,8 +78,7 @@ void GameMatchScorer::Install(ME::MatchSceneController& controller) {
         club.Name = team->name;
         return club;
     };
-    // The engine clock at the display time: the engine plays ahead of the
-    // display, so the last goal is the last one the display has reached.
+    // The play clock on display: it stands at every stoppage, a goal's too.
     Facts::MatchClock = [c] {
         const ME::MatchSceneController* s = c.get();
         return s ? s->PlayTime() : 0.0f;
@@ -78,14 +89,25 @@ void GameMatchScorer::Install(ME::MatchSceneController& controller) {
         const auto& goals = match->matchStats->team(side).scorerInfo[static_cast<std::size_t>(number)];
         return goals ? static_cast<int>(goals->size()) : 0;
     };
+    // The last goal the display has reached (the engine plays ahead of it),
+    // read on the play clock: the goals are kept at their simulation times,
+    // which the clock falls behind at each stoppage, so the goal's moment is
+    // read off the clock of the state it stands in.
     Facts::LastGoalTime = [c]() -> std::optional<float> {
+        const ME::MatchSceneController* s = c.get();
         const ME::cMatch* match = matchOf(c);
-        if (!match) return std::nullopt;
-        const float clock = Facts::MatchClock();
+        if (!s || !match) return std::nullopt;
+        const float shown = s->MatchTime();
         std::optional<float> last;
         for (const auto& goal : match->goalsScored)
-            if (goal && goal->time <= clock) last = goal->time;
-        return last;
+            if (goal && goal->time <= shown) last = goal->time;
+        if (!last) return std::nullopt;
+        float clock = *last;
+        for (const auto& state : match->stateHistory) {
+            if (!state || state->time > *last) break;
+            clock = state->clockTime;
+        }
+        return clock;
     };
     Facts::ReplayOrHighlight = [c] {
         const ME::MatchSceneController* s = c.get();
@@ -97,7 +119,25 @@ void GameMatchScorer::Install(ME::MatchSceneController& controller) {
     };
 }
 
+void GameMatchScorer::emitScorer(const GVX::PlayerScoredEvent& e) {
+    if (GVX::GVXController* app = GVX::GVXController::Instance.get()) app->Events.Emit(e);
+}
+
+void GameMatchScorer::releaseWaitingScorer() {
+    if (!waiting_) return;
+    const ME::cMatch* match = matchOf(controller_);
+    bool taken = true;
+    if (match)
+        for (const auto& state : match->stateHistory)
+            if (state && state->time == waiting_->stateTime) taken = state->liveUpdated;
+    if (!taken) return;
+    const GVX::PlayerScoredEvent e = waiting_->event;
+    waiting_.reset();
+    emitScorer(e);
+}
+
 bool GameMatchScorer::Update() {
+    releaseWaitingScorer();
     GVX::PlayerScorePopup* p = popup_.get();
     const bool showing = p && p->gameObject()->activeInHierarchy();
     if (showing == shown_) return false;
@@ -124,6 +164,8 @@ void GameMatchScorer::Uninstall() {
     if (!installed_) return;
     installed_ = false;
     shown_ = false;
+    waiting_.reset();
+    controller_ = nullptr;
     GVX::MatchScoreFacts::Reset();
     GVX::UIRoot::ShowPlayerScoreCard = [](const GVX::PlayerScoredEvent&) {};
     popup_ = nullptr;

@@ -9,8 +9,11 @@
 // fixture's clubs, the scorer's goals so far, the last goal's time, the
 // clock on display, replays and highlights). Everything is put back when the
 // match is left.
+#include "app/events/AppEvents.h"
 #include "platform/scene/Handle.h"
 #include "ui/shell/PlayerScorePopup.h"
+
+#include <optional>
 
 namespace ME {
 class MatchSceneController;
@@ -31,11 +34,25 @@ public:
     void Uninstall();
 
     GVX::PlayerScorePopup* popup() const { return popup_.get(); }
-    // Once a frame: whether the pop-up has just come up. Its coming and going
-    // are written to the output, with what it shows and where on the screen.
+    // Once a frame: a scorer waiting for the statistics goes out once they
+    // hold his goal; then whether the pop-up has just come up. Its coming and
+    // going are written to the output, with what it shows and where on the
+    // screen.
     bool Update();
 
 private:
+    // A scorer on display whose goal the statistics do not hold yet, and the
+    // time of the goal's state.
+    struct Waiting {
+        GVX::PlayerScoredEvent event;
+        float stateTime = 0.0f;
+    };
+    static void emitScorer(const GVX::PlayerScoredEvent& e);
+    // Sends the waiting scorer once the engine took his goal's state in.
+    void releaseWaitingScorer();
+
+    Handle<ME::MatchSceneController> controller_;
+    std::optional<Waiting> waiting_;
     Handle<GVX::PlayerScorePopup> popup_;
     bool installed_ = false;
     bool shown_ = false;

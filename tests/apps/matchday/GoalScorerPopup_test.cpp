@@ -1,12 +1,16 @@
 // The goal-scorer pop-up in the game's own match, against a real backend on
 // loopback, in a window under a virtual X server: a new user's first
-// division match is played to its end, and at the first goal the display
-// reaches the pop-up comes up over the match, on the match's overlay, with
-// the scoring club's name from the fixture and its goal line, and the
-// script is signalled; it goes again once the goal is behind the match clock.
+// division match is played, and at the first goal the display reaches the
+// pop-up comes up over the match, on the match's overlay, with the scoring
+// club's name from the fixture and the scorer's goals so far, and is seen in
+// the window; it goes again once the goal is behind the display.
 #include "support/BackendProcess.h"
 #include "support/ProgramProcess.h"
 #include "support/XvfbDisplay.h"
+
+#include "support/FileText.h"
+
+#include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +28,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // A new user from the splash to his first division match, whose pauses are
-// answered by swipes from the ball toward the pause's aim and whose tactics stops are continued
-// unchanged; at the pop-up a picture; the post-match
-// screen ends the run.
+// answered by swipes from the ball toward the pause's aim and whose tactics
+// stops are continued unchanged; a picture once the pop-up is up; the
+// post-match screen ends the run.
 constexpr const char* SCRIPT =
     "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
     "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
@@ -36,7 +40,7 @@ constexpr const char* SCRIPT =
     "once screen:ClubCreationScreen after 1.1 tap 840 353\n"
     "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
     "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
-    "once modal:RewardPackContentsModal after 0.6 tap 640 617\n"
+    "once modal:RewardPackContentsModal after 1.2 tap 640 617\n"
     "on pause after 1.2 swipe @ball @aim 0.3\n"
     "on tactics after 1.0 tap @tactics-continue\n"
     "once scorer after 0.3 shot scorer.png\n"
@@ -81,18 +85,14 @@ std::optional<Shown> firstShown(const std::string& out) {
     return std::nullopt;
 }
 
-// The match's final score, as the game wrote it.
-std::optional<std::pair<int, int>> finalScore(const std::string& out) {
-    const std::regex form("match score (\\d+)-(\\d+) .*");
-    for (const std::string& line : linesOf(out)) {
-        std::smatch m;
-        if (line.rfind("match score ", 0) == 0 && std::regex_match(line, m, form))
-            return std::pair{std::stoi(m[1]), std::stoi(m[2])};
-    }
-    return std::nullopt;
-}
-
 }  // namespace
+
+// The count that opens the pop-up's goal line ("N goals this match" or
+// "N goals scored for CLUB").
+int goalsIn(const std::string& line) {
+    const std::size_t digit = line.find_first_of("0123456789");
+    return digit == std::string::npos ? -1 : std::stoi(line.substr(digit));
+}
 
 TEST(GameGoalScorerPopup, AGoalOnDisplayBringsUpTheScorersPopupOverTheMatchAndItGoesAgain) {
     BackendProcess backend;
@@ -108,44 +108,59 @@ TEST(GameGoalScorerPopup, AGoalOnDisplayBringsUpTheScorersPopupOverTheMatchAndIt
                          (dir / "app").string(), "--script", (dir / "script.txt").string(), "--shots", dir.string(),
                          "--match-speed", "5"},
                         dir / "out.txt");
+    // Until the pop-up has come, been pictured and gone, or the match is over.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
     std::string out;
-    bool over = false;
-    while (!over && std::chrono::steady_clock::now() < deadline) {
+    bool gone = false, over = false;
+    while (!gone && !over && game.running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         out = game.output();
-        const std::size_t at = out.find("\nmatch score ");
-        over = at != std::string::npos && out.find('\n', at + 1) != std::string::npos;
-        if (!over && !game.running()) break;
-        if (!over) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::size_t up = out.find("scorer pop-up shown: ");
+        gone = up != std::string::npos && out.find("scorer pop-up hidden", up) != std::string::npos &&
+               out.find("scorer.png\n") != std::string::npos;
+        const std::size_t end = out.find("\nmatch score ");
+        over = end != std::string::npos && out.find('\n', end + 1) != std::string::npos;
     }
     out = game.output();
-    ASSERT_TRUE(over) << "the match did not end; the game wrote:\n" << out;
-    const auto score = finalScore(out);
-    ASSERT_TRUE(score);
+    const std::optional<Shown> shown = firstShown(out);
     // The match's answers at the pauses follow the window's timing, so its
     // result may differ from run to run: a goalless match has nothing to show.
-    if (score->first + score->second == 0) GTEST_SKIP() << "this match ended goalless";
-
-    const std::optional<Shown> shown = firstShown(out);
+    if (!shown && out.find("\nmatch score 0-0 ") != std::string::npos) GTEST_SKIP() << "this match ended goalless";
     ASSERT_TRUE(shown) << "no pop-up came up at a goal; the game wrote:\n" << out;
+    ASSERT_TRUE(gone) << "the pop-up stayed up, or was not pictured; the game wrote:\n" << out;
     EXPECT_TRUE(shown->side == 0 || shown->side == 1);
     EXPECT_GT(shown->number, 0) << "the scorer's shirt number";
     // The club of the scoring side, from the match's fixture, not the
-    // pop-up's default; the count of this match's goals so far.
+    // pop-up's default; the count of this match's goals so far, this one in.
     EXPECT_FALSE(shown->club.empty());
     EXPECT_NE(shown->club, "DEFAULT TEAM");
-    EXPECT_FALSE(shown->goals.empty());
-    // It does not stay: it hides once the goal is two seconds behind the clock.
-    const std::size_t up = out.find("scorer pop-up shown: ");
-    EXPECT_NE(out.find("scorer pop-up hidden", up), std::string::npos) << "the pop-up stayed up";
+    EXPECT_GE(goalsIn(shown->goals), 1) << shown->goals;
 
     // The rectangle lies in the window.
-    EXPECT_GT(shown->w, 20.0f);
-    EXPECT_GT(shown->h, 20.0f);
+    ASSERT_GT(shown->w, 20.0f);
+    ASSERT_GT(shown->h, 20.0f);
     EXPECT_GE(shown->x, 0.0f);
     EXPECT_GE(shown->y, 0.0f);
     EXPECT_LE(shown->x + shown->w, 1280.0f);
     EXPECT_LE(shown->y + shown->h, 720.0f);
-    EXPECT_TRUE(fs::exists(dir / "scorer.png")) << "the script's picture at the pop-up";
+
+    // The picture: the pop-up's dark plate where it stands, with the club
+    // name and the goal line lit on it. The rectangle and the picture both
+    // count rows from the bottom.
+    ASSERT_TRUE(fs::exists(dir / "scorer.png")) << "the script's picture at the pop-up";
+    render::Texture picture(1, 1);
+    const std::string png = FileText(dir / "scorer.png");
+    ASSERT_TRUE(picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size())));
+    int plate = 0, lit = 0, points = 0;
+    for (int y = static_cast<int>(shown->y) + 2; y < static_cast<int>(shown->y + shown->h) - 2; y += 2)
+        for (int x = static_cast<int>(shown->x) + 2; x < static_cast<int>(shown->x + shown->w) - 2; x += 2) {
+            const Color c = picture.GetPixel(x, y);
+            ++points;
+            // The plate's navy (#101A2E, nearly opaque), or the nameplate's blue.
+            if (c.b > c.r && c.b > c.g && c.b < 0.5f && c.r < 0.2f) ++plate;
+            if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++lit;
+        }
+    EXPECT_GT(plate, points / 2) << "of " << points << " points of the pop-up: its plate is not seen";
+    EXPECT_GT(lit, 40) << "no text lit on the pop-up";
     if (!HasFailure()) fs::remove_all(dir);
 }
