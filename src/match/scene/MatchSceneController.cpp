@@ -18,6 +18,7 @@
 #include "me/flow/engineStates.h"
 #include "me/interaction/InteractionChain.h"
 #include "me/interaction/InteractionPause.h"
+#include "me/interaction/InteractionPhase.h"
 #include "me/interaction/MatchInteractions.h"
 #include "me/setup/EngineHooks.h"
 #include "me/setup/MatchDebugSettings.h"
@@ -34,6 +35,7 @@
 #include "platform/Random.h"
 #include "platform/RandomGenerator.h"
 #include "match/day/MatchdayColours.h"
+#include "match/scene/OnlineHighlightStates.h"
 #include "match/scene/PostMatchCutScene.h"
 #include "me/flow/MatchEvent.h"
 #include "platform/Time.h"
@@ -529,18 +531,41 @@ void MatchSceneController::stepEngine() {
 }
 
 // The client's display follows the engine's prediction of the server's
-// time, at the host's pace; the engine (which only applies the server's
-// states) stops it at a pause until the server has it answered, and keeps
-// it short of the newest state received.
+// time, at the host's pace and the frame's time scale; the engine (which
+// only applies the server's states) stops it at a pause until the server
+// has it answered, and keeps it short of the newest state received.
+// Between highlight windows the display goes no further than the start of
+// the next state shown in one, where the window opens. During a replay the
+// prediction stands at the replay's resume time, and a replay that has run
+// past its end resumes there.
 void MatchSceneController::stepOnlineClient() {
     cMatch& m = *engine_->match;
     float dt = matchPaused_ ? 0.0f : Time::unscaledDeltaTime() * (onlineClientPace ? onlineClientPace() : 1.0f);
-    if (matchRunning_) dt = m.SyncDeltaTimeWithServer(time_, dt);
-    deltaTime_ = std::max(0.0f, dt);
+    if (IsInReplay()) m.serverTimePrediction = replayResetTime_;
+    else if (matchRunning_) dt = m.SyncDeltaTimeWithServer(time_, dt);
+    float target = time_ + std::max(0.0f, dt) * timeScale_;
+    if (highlightState_ == 0 && !IsInReplay())
+        if (const std::optional<float> next = nextWindowStateStart()) target = std::min(target, *next);
+    deltaTime_ = std::max(0.0f, target - time_);
     time_ += deltaTime_;
+    if (IsInReplay() && time_ > replayEndTime_) time_ = EndReplay();
     runUserPauses();
     time_ = m.update(time_, deltaTime_);
     noteGeneratedStates();
+}
+
+bool MatchSceneController::IsTZLGamePlayState(int engineState) {
+    return OnlineHighlightStates::IsTZLGamePlayState(engineState);
+}
+
+bool MatchSceneController::IsRealtimeEngineState(int engineState) {
+    return OnlineHighlightStates::IsRealtimeEngineState(engineState);
+}
+
+std::optional<float> MatchSceneController::nextWindowStateStart() const {
+    for (const auto& state : engine_->match->stateHistory)
+        if (state->time > time_ && OnlineHighlightStates::OpensAWindow(state->engineState)) return state->time;
+    return std::nullopt;
 }
 
 const InteractionPause* MatchSceneController::userPauseBefore(float stepTime) const {
@@ -1386,6 +1411,10 @@ void MatchSceneController::updateHighlightWindows(bool skipApplied) {
     if (currentSkip_ == SkipReason::REFEREE || currentSkip_ == SkipReason::REPLAY_1 ||
         currentSkip_ == SkipReason::REPLAY_2)
         return;
+    if (onlineClient_) {
+        updateOnlineHighlightWindows(skipApplied);
+        return;
+    }
     cMatch& m = *engine_->match;
     const Ref<cMinorityReport::Report> live = m.minorityReport->GetLiveReport(time_);
     // Fast mode has no highlight reports of its own.
@@ -1405,6 +1434,40 @@ void MatchSceneController::updateHighlightWindows(bool skipApplied) {
         }
     } else if (highlightState_ == 1 && !tacticsOpen_) {
         if (highlightType_ == HighlightType::MinorityReport && live) time_ = std::max(time_, live->endTime);
+        if (highlightType_ == HighlightType::Replay) time_ = replayResetTime_;
+        highlightState_ = 0;
+    }
+}
+
+// Highlight windows of an online match: the play states, the interactions
+// (inside a live phase, or a pause coming or held, but not the rest of a
+// goal's celebration a replay resumed in), the walk-out and departures, and
+// the replays. Closing an interaction's window puts the display at the
+// phase's end when it is not past it already, a replay's at its resume time.
+void MatchSceneController::updateOnlineHighlightWindows(bool skipApplied) {
+    cMatch& m = *engine_->match;
+    const cState* shown = shownState();
+    const int state = shown ? shown->engineState : 0;
+    const InteractionPhase* phase = m.interactions->GetLivePhase(time_);
+    const bool inPhase = phase && phase->startTime < time_ && time_ <= phase->endTime;
+    const MatchInteractions::LiveData& live = m.interactions->liveData;
+    const bool resumedCelebration = phase && phase->type == InteractionPhase::ePhaseType::Celebration &&
+                                    phase->startTime <= replayResetTime_ && replayResetTime_ <= phase->endTime;
+    const bool interactive = ((live.prePause || live.pause || inPhase) && !resumedCelebration) || IsTZLGamePlayState(state);
+    const bool realtime = IsRealtimeEngineState(state) && !skipApplied;
+    const bool replay = currentReplayPhase_ != 0;
+    if (realtime || replay || interactive) {
+        if (highlightState_ == 0 && state != engineStates::HALF_END_DEPART && state != engineStates::HALF_END_DEPART_END) {
+            highlightState_ = 1;
+            highlightType_ = replay ? HighlightType::Replay : interactive ? HighlightType::Interactive : HighlightType::Realtime;
+            resetPlayerAnimations(time_);
+            MatchdayContext& context = MatchdayContext::instance();
+            const MatchView before = context.currentView;
+            context.events.Emit(E::ChangeView(MatchView::Pitch, false));
+            context.currentView = before;
+        }
+    } else if (highlightState_ == 1 && !tacticsOpen_) {
+        if (highlightType_ == HighlightType::Interactive && phase) time_ = std::max(time_, phase->endTime);
         if (highlightType_ == HighlightType::Replay) time_ = replayResetTime_;
         highlightState_ = 0;
     }

@@ -336,6 +336,13 @@ public:
     enum class HighlightType { MinorityReport = 0, Interactive = 1, Realtime = 2, Replay = 3 };
     bool inHighlightWindow() const { return highlightState_ != 0; }
     HighlightType highlightType() const { return highlightType_; }
+    // What an online match shows in a highlight window, at real time: the
+    // play states (every state from 1 to 16 but 4 and 14), and the walk-out,
+    // the line-up before the kick-off and the players leaving at half time
+    // and at the end (OnlineHighlightStates, by which the match server
+    // counts its clients' playback too).
+    static bool IsTZLGamePlayState(int engineState);
+    static bool IsRealtimeEngineState(int engineState);
 
     // ---- per-match state ----
     bool matchRunning() const { return matchRunning_; }
@@ -432,11 +439,17 @@ public:
     // from the server's match record and applies the server's states to it.
     // The controller shows that engine instead of playing a match of its
     // own: it never generates; each frame the display follows the engine's
-    // prediction of the server's time (the engine stays short of the newest
-    // state received), and the user's pauses run the engine's client pause
-    // logic, the swipe input's answer going to the server on the match-day
-    // bus. The engine stays the client's: LeaveOnlineClient lets go of it
-    // before the client drops it.
+    // prediction of the server's time times the frame's time scale (the
+    // engine stays short of the newest state received), and the user's
+    // pauses run the engine's client pause logic, the swipe input's answer
+    // going to the server on the match-day bus. The play states, the
+    // interactions, the walk-out and departures and the goal replays are
+    // highlight windows shown at real time (a replay at its own pace);
+    // between them the display passes the stoppage at the speed table's
+    // top level (4 before the kick-off) up to the start of the next state
+    // shown in a window, as far as the states received let it go. The
+    // engine stays the client's: LeaveOnlineClient lets go of it before the
+    // client drops it.
     void StartOnlineClient(cSoccerEngine& engine, std::shared_ptr<SeFixtureInfo> fixture);
     void LeaveOnlineClient();
     bool onlineClient() const { return onlineClient_; }
@@ -594,6 +607,11 @@ private:
     void startPresentation();
     // The client's frame step: the display time only, as the engine allows.
     void stepOnlineClient();
+    // The online client's highlight windows.
+    void updateOnlineHighlightWindows(bool skipApplied);
+    // The start of the first state after the display time that an online
+    // match shows in a highlight window; none.
+    std::optional<float> nextWindowStateStart() const;
     std::vector<const char*> steps_;
     std::unique_ptr<MatchSceneVisuals> visuals_;
     std::unique_ptr<MatchCameraDirector> cameraDirector_;

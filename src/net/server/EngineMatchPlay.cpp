@@ -5,6 +5,7 @@
 #include "match/MatchFrameDriver.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
+#include "me/flow/cState.h"
 #include "me/flow/engineStates.h"
 #include "me/geometry/ThreadPools.h"
 #include "me/interaction/InteractionChain.h"
@@ -63,6 +64,7 @@ void EngineMatchPlay::Start(int seed, double lengthMinutes, std::shared_ptr<cons
     playerOfTheMatch_ = 0;
     goalTimes_.clear();
     stretches_.clear();
+    marks_ = {};
     time_ = 0.0f;
     userSides_ = userSides;
     const float length = std::isfinite(lengthMinutes)
@@ -92,6 +94,14 @@ void EngineMatchPlay::park(ME::cMatch& match, std::unique_lock<std::mutex>& lock
         match.forceSub = true;
         match.clearSuggestedTacticsChange();
     }
+    // The clients know the phases of the chains they were told of.
+    marks_.phases.clear();
+    if (match.interactions)
+        for (const auto& chain : match.interactions->interactionChains)
+            if (chain->sentToClients)
+                for (const auto& phase : chain->phases)
+                    marks_.phases.push_back({phase->startTime, phase->endTime,
+                                             phase->type == ME::InteractionPhase::ePhaseType::Celebration});
     parked_ = &match;
     frameDone_ = true;
     changed_.notify_all();
@@ -145,6 +155,7 @@ void EngineMatchPlay::play(int seed, float lengthMinutes, std::shared_ptr<const 
                 if (!state) return;
                 std::lock_guard lock(mutex_);
                 messages_.emplace_back(bytes.begin(), bytes.end());
+                marks_.states.push_back({state->time, state->engineState, state->prevEngineState});
             };
             auto between = [&] {
                 std::unique_lock lock(mutex_);
@@ -388,6 +399,14 @@ std::vector<ServerMatchPlay::SkipStretch> EngineMatchPlay::TakeSkipStretches() {
     std::lock_guard lock(mutex_);
     std::vector<SkipStretch> taken;
     taken.swap(stretches_);
+    return taken;
+}
+
+ServerMatchPlay::PlaybackMarks EngineMatchPlay::TakePlaybackMarks() {
+    std::lock_guard lock(mutex_);
+    PlaybackMarks taken;
+    taken.states.swap(marks_.states);
+    taken.phases = marks_.phases;
     return taken;
 }
 

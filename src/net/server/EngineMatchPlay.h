@@ -55,6 +55,7 @@ public:
     HighlightFacts Highlight() override;
     void SetHighlight(int state, int type) override;
     std::vector<SkipStretch> TakeSkipStretches() override;
+    PlaybackMarks TakePlaybackMarks() override;
 
     // Why the last match stopped short ("" when it reached its end or runs).
     std::string stopReason() const;
@@ -92,6 +93,7 @@ private:
     std::int32_t playerOfTheMatch_ = 0;
     std::vector<float> goalTimes_;  // as of the newest frame
     std::vector<SkipStretch> stretches_;  // marked by the engine, not yet taken
+    PlaybackMarks marks_;  // the states generated not yet taken, the phases as of the newest frame
 };
 
 }  // namespace net::server

@@ -8,6 +8,7 @@
 // Generation also waits at the half-time break until the runner releases
 // it. The dedicated server installs the engine in its server role behind
 // this seam.
+#include "net/server/ClientPlaybackClock.h"
 #include "me/setup/SeFixtureInfo.h"
 #include "me/interaction/MatchInput.h"
 #include "me/interaction/eInteractionType.h"
@@ -112,6 +113,16 @@ public:
         float end = 0.0f;
     };
     virtual std::vector<SkipStretch> TakeSkipStretches() { return {}; }
+    // What the clients' display goes by, for the runner's count of their
+    // playback: each state generated since the last call, in order (its
+    // start, its engine state and the one before it), and every interaction
+    // phase the match holds now. None by default: the playback is counted in
+    // real time.
+    struct PlaybackMarks {
+        std::vector<ClientPlaybackClock::StateMark> states;
+        std::vector<ClientPlaybackClock::PhaseMark> phases;
+    };
+    virtual PlaybackMarks TakePlaybackMarks() { return {}; }
 };
 
 }  // namespace net::server

@@ -586,13 +586,13 @@ void ServerSide::Tick(Clock::time_point now) {
     lastNow_ = now;
     closeUnjoined(now);
     sendLogLines();
-    // The clients play the match back in real time while the runner holds
-    // no pause (a stall counts as little).
+    // The clients play the match back as their displays go while the
+    // runner holds no pause (a stall counts as little).
     const auto sinceLast = lastTick_ ? std::chrono::duration<double>(now - *lastTick_).count() : 0.0;
     const auto stepped = lastTick_ ? now - *lastTick_ : Clock::duration::zero();
     lastTick_ = now;
     if (matchRunning_ && !matchEnded_ && pauseGame_ == 0 && !(answerWait_ && answerWait_->readyAt))
-        playbackSeconds_ += sinceLast > 0.5 ? 0.01 : sinceLast;
+        playback_.Advance(sinceLast > 0.5 ? 0.01 : sinceLast);
     // A user's time to answer stands still while the runner holds a pause of its own.
     if (pauseGame_ != 0 && answerWait_ && answerWait_->readyAt) *answerWait_->readyAt += stepped;
     if (waitingForSecondClient_ && now - waitStarted_ > config_.secondClientWait) {
@@ -601,7 +601,7 @@ void ServerSide::Tick(Clock::time_point now) {
     }
     if (!matchRunning_ && !matchEnded_ && fixtureReady_ && allClientsReady_) {
         matchRunning_ = true;
-        playbackSeconds_ = 0.0;
+        playback_.Reset();
         // Against the computer one vote skips a stretch.
         skips_.OnNewMatch();
         skips_.awayIsComputerManaged = config_.againstComputer;
@@ -684,6 +684,7 @@ void ServerSide::Tick(Clock::time_point now) {
     if (advance) {
         for (const auto& state : play_.Advance()) sendState(state);
         takeSkipStretches();
+        takePlaybackMarks();
     }
     switchHighlight();
     performVotedSkip();
@@ -703,17 +704,18 @@ void ServerSide::checkReplay(Clock::time_point now) {
     if (!replayRequested_ && replayPhase_ == 0) {
         std::optional<float> goal;
         for (const float time : play_.GoalTimes())
-            if (time <= playbackSeconds_) goal = time;
-        if (goal && goal != lastReplayedGoal_ && playbackSeconds_ > *goal + REPLAY_CELEBRATION) {
+            if (time <= playback_.Seconds()) goal = time;
+        if (goal && goal != lastReplayedGoal_ && playback_.Seconds() > *goal + REPLAY_CELEBRATION) {
             lastReplayedGoal_ = goal;
             replayRequested_ = true;
-            replayBeginTime_ = playbackSeconds_ + REPLAY_REQUEST_DELAY;
+            replayBeginTime_ = playback_.Seconds() + REPLAY_REQUEST_DELAY;
         }
     }
     // It starts once no other pause runs.
-    if (replayRequested_ && pauseGame_ == 0 && playbackSeconds_ > replayBeginTime_) {
+    if (replayRequested_ && pauseGame_ == 0 && playback_.Seconds() > replayBeginTime_) {
         replayRequested_ = false;
-        replayResetTime_ = playbackSeconds_ + REPLAY_RESET;
+        replayResetTime_ = playback_.Seconds() + REPLAY_RESET;
+        playback_.SetReplayResume(replayResetTime_);
         replayPhase_ = 1;
         pauseGame_ = PAUSE_REPLAY;
         replayStarted_ = now;
@@ -742,6 +744,12 @@ void ServerSide::switchHighlight() {
     }
 }
 
+void ServerSide::takePlaybackMarks() {
+    ServerMatchPlay::PlaybackMarks marks = play_.TakePlaybackMarks();
+    for (const auto& state : marks.states) playback_.AddState(state);
+    playback_.SetPhases(std::move(marks.phases));
+}
+
 void ServerSide::takeSkipStretches() {
     for (const auto& stretch : play_.TakeSkipStretches()) {
         const SkipPeriod* period = skips_.AddSkip(stretch.start, stretch.end);
@@ -751,13 +759,13 @@ void ServerSide::takeSkipStretches() {
 
 void ServerSide::performVotedSkip() {
     // The stretch the clients' playback is in, once the votes have passed.
-    SkipPeriod* period = skips_.GetCurrentSkip(static_cast<float>(playbackSeconds_) - 0.1f, false);
+    SkipPeriod* period = skips_.GetCurrentSkip(static_cast<float>(playback_.Seconds()) - 0.1f, false);
     if (!period || !period->HasBeenSkipped() || period->PerformedOnServer) return;
     period->PerformedOnServer = true;
     if (replayPhase_ != 0)
         endReplay();
     else
-        playbackSeconds_ = std::max(playbackSeconds_, static_cast<double>(period->endTime));
+        playback_.JumpTo(static_cast<double>(period->endTime));
     // The pause the match stands in ends; a goal in the stretch is not replayed later.
     if (pauseGame_ == PAUSE_TACTICS) {
         sendToPlayers(Calls::UserMsgTacticsUnpause::id, Calls::UserMsgTacticsUnpause::Encode(play_.Time()));
@@ -774,7 +782,7 @@ void ServerSide::endReplay() {
     replayPhase_ = 0;
     if (pauseGame_ == PAUSE_REPLAY) pauseGame_ = 0;
     // The clients go on from a little after where the replay began.
-    playbackSeconds_ = std::max(playbackSeconds_, replayResetTime_);
+    playback_.JumpTo(replayResetTime_);
 }
 
 void ServerSide::endMatch(EndCause cause) {
@@ -954,7 +962,7 @@ bool ServerSide::settleUserPause(Clock::time_point now) {
         now - *answerWait_->readyAt >= std::chrono::duration<double>(std::max(0.0f, held->duration));
     const bool neverReached =
         !answerWait_->readyAt &&
-        playbackSeconds_ > held->pauseTime + std::chrono::duration<double>(PAUSE_REACH_GRACE).count();
+        playback_.Seconds() > held->pauseTime + std::chrono::duration<double>(PAUSE_REACH_GRACE).count();
     if (!answerTimeUp && !neverReached) return false;
     log_.Info("interaction pause " + std::to_string(held->pauseId) + " of side " + std::to_string(held->side) +
               (answerTimeUp ? " timed out without an input" : " timed out: the client never reached it"));

@@ -34,6 +34,7 @@
 #include "net/client/LargeNetworkTransmitter.h"
 #include "net/hosting/PlayerSessionBook.h"
 #include "net/hosting/ServerLog.h"
+#include "net/server/ClientPlaybackClock.h"
 #include "net/server/MatchFixture.h"
 #include "net/server/MatchResultOutbox.h"
 #include "net/server/ServerMatchPlay.h"
@@ -184,7 +185,7 @@ public:
     static constexpr int HIGHLIGHT_REPLAY = 3;
     int highlightState() const { return highlightState_; }
     int highlightType() const { return highlightType_; }
-    double playbackSeconds() const { return playbackSeconds_; }
+    double playbackSeconds() const { return playback_.Seconds(); }
     // The players each side brought on, as the backend confirmed them.
     const std::array<std::vector<std::int32_t>, 2>& subsMade() const { return subsMade_; }
     bool againstComputer() const { return config_.againstComputer; }
@@ -300,10 +301,11 @@ private:
     // answered or timed out).
     bool settleUserPause(Clock::time_point now);
     void noteReady(const Player& player, std::int32_t pauseId, Clock::time_point now);
-    // Seconds of the match a client has had time to play back: real time
-    // of the running match outside the runner's pauses and user pauses
-    // already reached.
-    double playbackSeconds_ = 0.0;
+    // The match time a client has had time to play back, counted as its
+    // display goes while the runner holds no pause and no user pause
+    // already reached holds it.
+    ClientPlaybackClock playback_;
+    void takePlaybackMarks();
     std::optional<Clock::time_point> lastTick_;
     Clock::time_point lastNow_;
     nlohmann::json resultBody_;

@@ -3,9 +3,12 @@
 // is shown by a second controller that never generates on it: the display
 // moves on with the frames and stays short of the newest state received,
 // the statistics recorder takes the states in, and the controller lets go
-// of the engine when asked and never frees it.
+// of the engine when asked and never frees it. In a multiplayer match the
+// play is shown in highlight windows at real time and the stoppages pass
+// at the speed table's pace.
 #include "match/day/MatchdayContext.h"
 #include "match/scene/MatchSceneController.h"
+#include "match/scene/OnlineHighlightStates.h"
 #include "me/flow/SeController.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cSoccerEngine.h"
@@ -13,15 +16,18 @@
 #include "me/setup/SeFixtureInfo.h"
 #include "platform/scene/GameObject.h"
 #include "support/ControllerScene.h"
+#include "support/OnlineClientScene.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
 
 using namespace ME;
 using testsupport::ControllerScene;
+using testsupport::OnlineClientScene;
 
 namespace {
 
@@ -104,4 +110,74 @@ TEST_F(ControllerScene, InTheOnlineClientsRoleTheControllerShowsTheClientsEngine
     frame(1.0 / 30.0);
     EXPECT_EQ(engine->match.get(), &match);
     match.InjectServerStates(last);
+}
+
+namespace {
+bool shownInAWindow(int state) { return OnlineHighlightStates::OpensAWindow(state); }
+}  // namespace
+
+TEST_F(OnlineClientScene, OnlineThePlayIsShownInHighlightWindowsAtRealTimeAndTheStoppagesPassAtTheSpeedTablesPace) {
+    ASSERT_NO_FATAL_FAILURE(playServerMatch(7, 1000));
+    ASSERT_GE(messages.size(), 300u);
+    ASSERT_NO_FATAL_FAILURE(startClient(7));
+    EXPECT_EQ(client->speedLevel(), 5);
+    EXPECT_EQ(client->highlightMode(), SeController::HIGHLIGHT_GVX);
+    cMatch& match = clientMatch();
+    constexpr double dt = 1.0 / 30.0;
+    // The states as the match server sends them outside its own highlights,
+    // ten seconds of the match a real second, while its pauses keep it
+    // within 45 s of the display.
+    std::size_t given = 0;
+    float sent = 0.0f;
+    int fastFrames = 0, preKickOffFrames = 0, windowFrames = 0, closed = 0;
+    bool wasOpen = false, interactive = false;
+    int n = 0;
+    for (; n < 20000 && !client->matchFinished(); ++n) {
+        sent = std::min(sent + static_cast<float>(dt * 10.0), client->MatchTime() + 45.0f);
+        for (; given < messages.size() && sentStates[given].time < sent; ++given)
+            match.InsertNewlyReceivedState(messages[given]);
+        const float before = client->MatchTime();
+        frame(dt);
+        const float after = client->MatchTime();
+        const cState* shown = client->shownState();
+        ASSERT_NE(shown, nullptr);
+        if (client->IsInReplay()) continue;
+        const float scale = client->timeScale();
+        if (scale == 1.0f) {
+            // A window: real time (the prediction of the server's time moves it a little more or less).
+            ++windowFrames;
+            EXPECT_LE(after - before, 2.0 * dt) << "frame " << n;
+        } else if (scale == 9999.0f) {
+            ++fastFrames;
+            // A stoppage passes in a frame, but never into the play after it.
+            if (shownInAWindow(shown->engineState)) {
+                EXPECT_LT(after - shown->time, 0.02f) << "frame " << n << " state " << shown->engineState;
+            }
+        } else if (scale == 4.0f) {
+            ++preKickOffFrames;
+            EXPECT_FALSE(client->hasKickedOff());
+            EXPECT_LE(after - before, 4.0 * dt + 0.01) << "frame " << n;
+        } else {
+            ADD_FAILURE() << "frame " << n << " at time scale " << scale;
+        }
+        // The play on display is in a window (opened by the play, or by the
+        // line-up before it).
+        if (MatchSceneController::IsTZLGamePlayState(shown->engineState)) {
+            EXPECT_TRUE(client->inHighlightWindow()) << "frame " << n;
+            interactive = interactive || client->highlightType() == MatchSceneController::HighlightType::Interactive;
+        }
+        if (wasOpen && !client->inHighlightWindow()) ++closed;
+        wasOpen = client->inHighlightWindow();
+    }
+    EXPECT_GT(windowFrames, 1000);
+    EXPECT_TRUE(interactive);
+    // The stoppages of this match: the line-up's end and the kick-off's
+    // decision before the kick-off (at 4); an out of play, a goal kick not
+    // taken and the half-time break up to the second half's kick-off, and
+    // the full-time whistle up to the players leaving (a frame each).
+    EXPECT_GT(preKickOffFrames, 10);
+    EXPECT_GE(fastFrames, 2);
+    EXPECT_GE(closed, 3);
+    // Over them the display went faster than real time.
+    EXPECT_GT(client->MatchTime(), n * dt + 15.0);
 }
