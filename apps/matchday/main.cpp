@@ -47,6 +47,7 @@
 #include "economy/cosmetics/CosmeticScreens.h"
 #include "economy/screens/ShopScreens.h"
 #include "economy/shop/ShopInstall.h"
+#include "match/cutscenes/OnboardingModelScene.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -245,9 +246,12 @@ int run(const Options& options) {
         if (GVX::UIController::Instance)
             GVX::UIController::Instance->ChangeScreen(GVX::UIConstants::Screen::ClubCreation, true);
     };
-    // The player models' scene the tutorial match's return waits for; the
-    // club creation's models are not part of the game, so it holds nothing.
-    SceneManager::RegisterScene(GVX::ResourceController::PlayerModelScene, [](Scene&) {});
+    // The player models' scene the captain choice loads and the tutorial
+    // match's return waits for: in a window the captain options' 3D models
+    // (the club creation's model is not part of the game); headless it
+    // holds nothing.
+    if (window) GVX::OnboardingModelScene::Register();
+    else SceneManager::RegisterScene(GVX::ResourceController::PlayerModelScene, [](Scene&) {});
 
     // The persistent services: the app controller (its bus hears the
     // customer-data load from the first frame) and the error handler.
@@ -457,6 +461,11 @@ int run(const Options& options) {
                 render::OverlayBatch batch;
                 overlay.Append(ui.Draw(), batch);
                 renderer->DrawOverlay(batch, window->width(), window->height());
+                // The captain options stand on the captain choice screen.
+                if (!opening && GVX::UIController::CurrentScreen == GVX::UIConstants::Screen::ChooseCaptainTC)
+                    for (render::RenderScene* side :
+                         GVX::OnboardingModelScene::Frame(window->width(), window->height(), Time::unscaledDeltaTime()))
+                        renderer->Render(*side, window->width(), window->height());
             }
 #if MATCHDAY_DEVELOPER_TOOLS
             devtools->AfterFrame(window->width(), window->height(), Time::unscaledTime(), [&](render::Texture& into) {

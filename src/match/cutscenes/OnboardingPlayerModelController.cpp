@@ -4,6 +4,7 @@
 #include "app/core/GVXController.h"
 #include "app/data/StaticData.h"
 #include "app/events/EventManager.h"
+#include "app/players/CaptainOptions.h"
 #include "match/models/CreateCutSceneModel.h"
 #include "platform/Debug.h"
 #include "platform/scene/GameObject.h"
@@ -71,14 +72,20 @@ void OnboardingPlayerModelController::CreateModelsBasedOnScreenType(const Player
         Debug::LogWarning("Onboarding: no static player record for the captain " + std::to_string(captain));
         return;
     }
-    for (auto [model, key] : {std::pair{captainSelectionPlayerModelLeft.get(), 0},
-                              std::pair{captainSelectionPlayerModelRight.get(), 1}}) {
-        auto it = StaticData::PlayerDataDict.find(key);
-        if (it == StaticData::PlayerDataDict.end()) {
-            Debug::LogWarning("Onboarding: no static player record " + std::to_string(key));
+    // The two captain options, each on its side of the screen.
+    for (auto [model, id] : {std::pair{captainSelectionPlayerModelLeft.get(), CaptainOptions::Left},
+                             std::pair{captainSelectionPlayerModelRight.get(), CaptainOptions::Right}}) {
+        const PlayerData* found = nullptr;
+        for (const auto& [key, record] : StaticData::PlayerDataDict)
+            if (record.PlayerDataID == id) {
+                found = &record;
+                break;
+            }
+        if (!found) {
+            Debug::LogWarning("Onboarding: no static player record for the captain option " + std::to_string(id));
             continue;
         }
-        SetupPlayerModel(model, it->second);
+        SetupPlayerModel(model, *found);
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The player-model scene of onboarding: on the club creation screen one
 // footballer (the captain picked earlier) in the kit and badge being
-// chosen; on the captain selection screen two candidates with a spotlight
-// on the one picked. It hears three app events: the screen showing, a kit
+// chosen; on the captain selection screen the two captain options
+// (`CaptainOptions`, left and right) with a spotlight on the one picked. It hears three app events: the screen showing, a kit
 // and badge choice (queued while no model exists yet) and the captain
 // picked. Each model is built once the user's badge (3) has loaded.
 #include "app/players/PlayerData.h"
-#include "match/cutscenes/OnboardingModelEvents.h"
-#include "match/models/CaptainPlayerSelected.h"
+#include "app/events/OnboardingModelEvents.h"
+#include "app/events/CaptainPlayerSelected.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 

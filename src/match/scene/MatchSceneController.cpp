@@ -654,7 +654,9 @@ void MatchSceneController::OpenTacticsScreen() {
     matchRunning_ = false;
     tacticsOpen_ = true;
     tacticsConfirmed_ = false;
-    context.lastView = context.currentView;
+    ++tacticsStop_;
+    // A stop opened while the last one closes goes back to the view before both.
+    if (context.currentView != MatchView::Tactics) context.lastView = context.currentView;
     context.currentView = MatchView::Tactics;
     context.events.Emit(E::ChangeView(MatchView::Tactics, false));
 }
@@ -688,9 +690,9 @@ void MatchSceneController::TacticsOpened(int) {
     if (engine_) engine_->match->tacticsChangeSuggested = meConst::Tactics::eRequestType::Server;
 }
 
-Routine MatchSceneController::ResumeAfterTactics() {
+Routine MatchSceneController::ResumeAfterTactics(int stop) {
     co_await WaitForSeconds{0.5f};
-    resume();
+    if (stop == tacticsStop_) resume();
 }
 
 void MatchSceneController::ConfirmTacticChanges() {
@@ -726,7 +728,7 @@ void MatchSceneController::ConfirmTacticChanges() {
     }
     injuredPlayer_ = playerSentOff_ = false;
     closeShownStops();
-    StartCoroutine(ResumeAfterTactics());
+    StartCoroutine(ResumeAfterTactics(tacticsStop_));
 }
 
 void MatchSceneController::CancelTacticsChanges() {
@@ -734,12 +736,12 @@ void MatchSceneController::CancelTacticsChanges() {
     MatchdayContext& context = MatchdayContext::instance();
     context.events.Emit(E::OnTacticsCancel(false));
     context.events.Emit(E::ChangeView(context.lastView, true));
-    const bool anyShown = halfTimeTacticsShown_ || extraTimeTacticsShown_ || extraHalfTimeTacticsShown_;
-    halfTimeTacticsShown_ = extraTimeTacticsShown_ = extraHalfTimeTacticsShown_ = false;
-    if (anyShown && engine_ && driver_) driver_->ReleaseBreak();
     resume();
     context.events.Emit(E::TacticsClose(false, false, false));
     context.uiEvents.Emit(E::TacticsClose(false, false, false));
+    // The break the stop held ends as after a confirmation: the half-time
+    // display hears it closed and the break goes on.
+    closeShownStops();
 }
 
 // The intro's hand-over, and the end: once the players walking off after the

@@ -180,7 +180,8 @@ public:
     // runs again half a second later. A stop is confirmed once: a second
     // confirmation while it closes changes nothing.
     void ConfirmTacticChanges();
-    // Closes the view without changes; the match runs again at once.
+    // Closes the view without changes; the match runs again at once. A
+    // break the stop held is announced closed, as a confirmation does.
     void CancelTacticsChanges();
     // Open from OpenTacticsScreen until the match runs again, so it stays
     // set through the half second after a confirmation; tacticsClosing()
@@ -509,7 +510,9 @@ private:
     void resume();
     // Announces each shown break as closed and clears its flag.
     void closeShownStops();
-    Routine ResumeAfterTactics();
+    // Resumes the stop it was started for, half a second on; a stop opened
+    // meanwhile is another one and stays open.
+    Routine ResumeAfterTactics(int stop);
     // Batch runs: the stop's tactics confirmed half a second after it opens.
     Routine AutoCloseTactics();
     Routine PauseRoutine();
@@ -553,6 +556,7 @@ private:
     bool quickMatchShowingHighlight_ = false;
     bool tacticsOpen_ = false;
     bool tacticsConfirmed_ = false;  // the open stop is confirmed, the match runs again soon
+    int tacticsStop_ = 0;  // counts the stops opened
     // The commentary bar's visibility as last announced.
     bool commentaryBarShown_ = false;
     bool tacticsAllowed_ = false;

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -856,6 +857,24 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
                     if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++bar;
                 }
             EXPECT_GT(bar, 40) << "no card name in the selector at x " << x;
+        }
+        // The two captain options stand as 3D models in the margins beside
+        // the selectors, on the screen's dark green; the left one, picked,
+        // is in its spotlight and brighter than the right one.
+        const Color ground{0x14 / 255.0f, 0x26 / 255.0f, 0x1C / 255.0f, 1};
+        double light[2] = {0, 0};
+        int model[2] = {0, 0};
+        for (int side = 0; side < 2; ++side)
+            for (int y = 150; y < 590; y += 2)
+                for (int x = side == 0 ? 8 : 1112; x < (side == 0 ? 168 : 1272); x += 2) {
+                    const Color c = captain.GetPixel(x, 719 - y);
+                    if (std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) < 0.12f) continue;
+                    ++model[side];
+                    light[side] += c.r + c.g + c.b;
+                }
+        for (int side = 0; side < 2; ++side) EXPECT_GT(model[side], 2500) << "no model on side " << side << " of 17600 points";
+        if (model[0] > 0 && model[1] > 0) {
+            EXPECT_GT(light[0] / model[0], light[1] / model[1] + 0.15) << "the spotlight";
         }
     }
     // What the match earned, over the landing screen once the post-match

@@ -42,10 +42,14 @@ struct Onboarding : testsupport::ManualFrames {
         Person("CutscenePlayerModular", scene->transform(), "Directional Light");
         Person("CaptainSelectionPlayerModelLeft", scene->transform(), "SpotLight");
         Person("CaptainSelectionPlayerModelRight", scene->transform(), "SpotLight");
-        PlayerData a, b;
-        a.PlayerDataID = 70;
-        b.PlayerDataID = 71;
-        StaticData::PlayerDataDict = {{0, a}, {1, b}};
+        // Keyed by player ID, as the backend's records arrive: the captain
+        // options are found by their IDs, whatever the keys' order, beside
+        // a record of another footballer under key 0.
+        PlayerData other, left, right;
+        other.PlayerDataID = 70;
+        left.PlayerDataID = 43493;
+        right.PlayerDataID = 36211;
+        StaticData::PlayerDataDict = {{0, other}, {36211, right}, {43493, left}};
         scene->SetActive(false);
         controller = scene->AddComponent<OnboardingPlayerModelController>();
         controller->bus = &bus;
@@ -82,7 +86,8 @@ TEST_F(Onboarding, AKitChoiceBeforeTheModelIsQueuedTheLaterOneWinsAndAHalfChoice
     bus.Emit(UpdateModelAppearance(4, 22));
     EXPECT_TRUE(built.empty());
     badgesLoad();
-    EXPECT_EQ(built, (std::vector<std::string>{"CaptainSelectionPlayerModelLeft 70", "CaptainSelectionPlayerModelRight 71"}));
+    EXPECT_EQ(built, (std::vector<std::string>{"CaptainSelectionPlayerModelLeft 43493",
+                                                "CaptainSelectionPlayerModelRight 36211"}));
     EXPECT_TRUE(active("CaptainSelectionPlayerModelLeft/PlayerPivot/PlayerCenter/PlayerModel"));
     // The queued choice went to the first model finished, once.
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{4, 22}}));

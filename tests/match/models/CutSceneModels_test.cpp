@@ -14,7 +14,7 @@
 #include "match/kits/KitTextCreator.h"
 #include "match/kits/SimpleFixtureKitHelper.h"
 #include "match/kits/RenderTextureGenerator.h"
-#include "match/models/CaptainPlayerSelected.h"
+#include "app/events/CaptainPlayerSelected.h"
 #include "match/models/CreateCutSceneModel.h"
 #include "match/models/CutScenePlayerModelUpdater.h"
 

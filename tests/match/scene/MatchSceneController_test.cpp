@@ -254,7 +254,9 @@ TEST_F(ControllerScene, TheSkipButtonIsOfferedOnlyWhereItMayBe) {
 
 // The half-time break becomes a tactics stop: the engine is not stepped while
 // it is open; confirming announces the closed break and runs on half a second
-// later, cancelling runs on at once; each closes on both buses.
+// later, cancelling runs on at once and announces the closed break too; each
+// closes on both buses. A stop opened in the half second after a
+// confirmation is a stop of its own: the first one's resume leaves it open.
 TEST_F(ControllerScene, AHalfTimeTacticsStopConfirmedOrCancelled) {
     struct Closes {
         std::vector<bool> halfTime;
@@ -262,8 +264,10 @@ TEST_F(ControllerScene, AHalfTimeTacticsStopConfirmedOrCancelled) {
         void OnClose(const MatchdayEvent::TacticsClose& e) { halfTime.push_back(e.halfTimeTacticsShown()); }
         void OnView(const MatchdayEvent::ChangeView& e) { views.push_back(e.matchview()); }
     };
-    for (bool confirm : {true, false}) {
-        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+    enum class End { Confirmed, Cancelled, ReopenedAtOnce };
+    for (End end : {End::Confirmed, End::Cancelled, End::ReopenedAtOnce}) {
+        const bool confirm = end != End::Cancelled;
+        SCOPED_TRACE(static_cast<int>(end));
         FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
         startMatch(7, 4, 1);
         Closes closes;
@@ -298,6 +302,17 @@ TEST_F(ControllerScene, AHalfTimeTacticsStopConfirmedOrCancelled) {
             EXPECT_EQ(asked, 1);
             EXPECT_EQ(closes.halfTime, (std::vector<bool>{true, true}));
             controller->beforeTacticsConfirmed = nullptr;
+            if (end == End::ReopenedAtOnce) {
+                frame(0.25);
+                controller->OpenTacticsScreen();
+                EXPECT_FALSE(controller->tacticsClosing());
+                frame(0.3);
+                frame();
+                EXPECT_TRUE(controller->tacticsOpen()) << "the first stop's resume closed the second";
+                EXPECT_FALSE(controller->matchRunning());
+                EXPECT_EQ(context.currentView, MatchView::Tactics);
+                controller->ConfirmTacticChanges();
+            }
             frame(0.25);
             EXPECT_FALSE(controller->matchRunning());  // half a second later
             EXPECT_TRUE(controller->tacticsClosing());
@@ -305,7 +320,9 @@ TEST_F(ControllerScene, AHalfTimeTacticsStopConfirmedOrCancelled) {
             frame();
         } else {
             controller->CancelTacticsChanges();
-            EXPECT_EQ(closes.halfTime, (std::vector<bool>{false, false}));
+            // The cancel's own close, then the break's on both buses.
+            EXPECT_EQ(closes.halfTime, (std::vector<bool>{false, false, true, true}));
+            EXPECT_FALSE(controller->halfTimeTacticsShown());
             EXPECT_EQ(closes.views.back(), MatchView::Pitch);
             frame();
         }

@@ -8,7 +8,11 @@
 
 #include "app/backend/requests/CreateClub.h"
 #include "app/backend/requests/GetSpecificPlayerData.h"
+#include "app/assets/ResourceController.h"
 #include "app/core/AppControllerServices.h"
+#include "app/events/OnboardingModelEvents.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -52,7 +56,17 @@ TEST_F(OnboardingScreenshot, TheCaptainCandidatesAreShownChosenAndHandedOn) {
         reminders.push_back(text);
         reminderTimes.push_back(seconds * 1000 + type);
     };
+    // The player-model scene, as a program with a window has one: it is
+    // loaded once the records are there, and hears the captain selection.
+    SceneManager::RegisterScene(ResourceController::PlayerModelScene, [](Scene&) {});
     Open(S::ChooseCaptainTC);
+    struct Modes {
+        std::vector<PlayerModelSceneLoaded::ScreenModeModelType> seen;
+        void On(const PlayerModelSceneLoaded& e) { seen.push_back(e.screenModeModelType); }
+    } modes;
+    GVXController::Instance->Events.AddListener(&modes, &Modes::On);
+    frames(2);
+    EXPECT_TRUE(modes.seen.empty()) << "no scene before the records";
     ASSERT_EQ(calls.size(), 1u);
     auto* fetch = dynamic_cast<GetSpecificPlayerData*>(calls[0].get());
     ASSERT_TRUE(fetch);
@@ -68,6 +82,9 @@ TEST_F(OnboardingScreenshot, TheCaptainCandidatesAreShownChosenAndHandedOn) {
     records[1].Rating = 84;
     fetch->UpdateUICallback(std::any(records));
     frames(2);
+    EXPECT_EQ(modes.seen, (std::vector{PlayerModelSceneLoaded::ScreenModeModelType::CaptainSelection}));
+    EXPECT_TRUE(SceneManager::GetSceneByName(ResourceController::PlayerModelScene));
+    GVXController::Instance->Events.RemoveListener(&modes, &Modes::On);
     auto* s = Screen(S::ChooseCaptainTC)->GetComponent<ChooseCaptainTCScreen>();
     ASSERT_TRUE(s->leftCaptainObj && s->rightCaptainObj);
     const render::Texture& f = Draw("captain-choice");
@@ -83,11 +100,18 @@ TEST_F(OnboardingScreenshot, TheCaptainCandidatesAreShownChosenAndHandedOn) {
     EXPECT_FALSE(confirm->activeSelf());
     s->ContinueToTutorial();
     EXPECT_EQ(toast(), "No captain selected");
+    // The sides picked, as the onboarding models hear them on the app bus.
+    struct Picks {
+        std::vector<CaptainPlayerSelected::CaptainPosition> seen;
+        void On(const CaptainPlayerSelected& e) { seen.push_back(e.position); }
+    } picks;
+    GVXController::Instance->Events.AddListener(&picks, &Picks::On);
     Tap(Find(Screen(S::ChooseCaptainTC), "ChooseCaptain/Right/ChooseButton"));
     Tap(Find(Screen(S::ChooseCaptainTC), "ChooseCaptain/Right/ChooseButton"));
-    EXPECT_EQ(s->selections.size(), 1u);
+    EXPECT_EQ(picks.seen.size(), 1u);
     Tap(Find(Screen(S::ChooseCaptainTC), "ChooseCaptain/Left/ChooseButton"));
-    EXPECT_EQ(s->selections.back(), ChooseCaptainTCScreen::CaptainPosition::Left);
+    EXPECT_EQ(picks.seen, (std::vector{CaptainPlayerSelected::CaptainPosition::Right, CaptainPlayerSelected::CaptainPosition::Left}));
+    GVXController::Instance->Events.RemoveListener(&picks, &Picks::On);
     const render::Texture& g = Draw("captain-chosen");
     EXPECT_TRUE(Near(Centre(g, Find(Screen(S::ChooseCaptainTC), "ChooseCaptain/Left/Picked")), Hex("#E8B923")));
     Tap(confirm);

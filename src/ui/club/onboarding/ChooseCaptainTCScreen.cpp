@@ -3,14 +3,19 @@
 #include "app/analytics/FirebaseEventLogger.h"
 #include "app/backend/requests/GetSpecificPlayerData.h"
 #include "app/core/AppControllerServices.h"
+#include "app/assets/ResourceController.h"
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
+#include "app/events/OnboardingModelEvents.h"
 #include "platform/Debug.h"
 #include "platform/ui/Button.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/club/CaptainReminder.h"
 #include "ui/club/screens/ClubScreenHooks.h"
 #include "ui/club/screens/ScreenParts.h"
+#include "ui/shell/AppBus.h"
 #include "ui/shell/TextCase.h"
 #include "ui/shell/UIController.h"
 #include "ui/widgets/PlayerCardTemplates.h"
@@ -74,6 +79,25 @@ void ChooseCaptainTCScreen::PlayerDataCallback(const std::any& reply) {
             ReminderType);
     }
     serverCallComplete = true;
+    // The models' scene, where the program has one (a window's).
+    if (sceneListener_ >= 0 || !SceneManager::HasScene(ResourceController::PlayerModelScene)) return;
+    Handle<ChooseCaptainTCScreen> self(this);
+    sceneListener_ = SceneManager::AddSceneLoadedListener([self](Scene& scene, LoadSceneMode mode) {
+        if (self) self->LoadPlayerModels(scene, mode);
+    });
+    SceneManager::LoadSceneAsync(ResourceController::PlayerModelScene, LoadSceneMode::Additive);
+}
+
+void ChooseCaptainTCScreen::LoadPlayerModels(Scene& scene, LoadSceneMode) {
+    if (scene.name() != ResourceController::PlayerModelScene) return;
+    EmitOnAppBus(PlayerModelSceneLoaded(PlayerModelSceneLoaded::ScreenModeModelType::CaptainSelection));
+    SceneManager::RemoveSceneLoadedListener(sceneListener_);
+    sceneListener_ = -1;
+}
+
+void ChooseCaptainTCScreen::OnDestroy() {
+    if (sceneListener_ >= 0) SceneManager::RemoveSceneLoadedListener(sceneListener_);
+    sceneListener_ = -1;
 }
 
 void ChooseCaptainTCScreen::PlayAnimAfterServerCall() {
@@ -98,7 +122,7 @@ void ChooseCaptainTCScreen::OnSelectCaptain(std::int32_t id) {
     if (!right && id != LeftCaptainID) return;
     ScreenParts::SetActive(rightSelector.get(), "Picked", right);
     ScreenParts::SetActive(leftSelector.get(), "Picked", !right);
-    selections.push_back(right ? CaptainPosition::Right : CaptainPosition::Left);
+    EmitOnAppBus(CaptainPlayerSelected(right ? CaptainPosition::Right : CaptainPosition::Left));
 }
 
 void ChooseCaptainTCScreen::ContinueToTutorial() {

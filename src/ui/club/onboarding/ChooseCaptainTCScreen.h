@@ -1,15 +1,21 @@
 #pragma once
 // The captain choice of a new user's onboarding: the two candidates' records
-// fetched from the backend and shown as elite large cards with their names,
-// a choice between them, a reminder notification naming both, and on
-// continue the choice kept for the club creation request, then the club
-// creation screen (or first the tutorial match, when the remote
-// configuration asks for it).
+// fetched from the backend and shown as elite large cards with their names
+// (and, once they are there, as 3D models in the player-model scene, which
+// hears which side is picked), a choice between them, a reminder
+// notification naming both, and on continue the choice kept for the club
+// creation request, then the club creation screen (or first the tutorial
+// match, when the remote configuration asks for it).
+#include "app/events/CaptainPlayerSelected.h"
+#include "app/players/CaptainOptions.h"
 #include "app/players/PlayerData.h"
 #include "ui/shell/BaseScreenUI.h"
 
 #include <any>
 #include <vector>
+
+class Scene;
+enum class LoadSceneMode;
 
 namespace ui {
 class Button;
@@ -21,9 +27,9 @@ class PlayerCardView;
 
 class ChooseCaptainTCScreen : public BaseScreenUI {
 public:
-    enum class CaptainPosition : std::int32_t { Left = 0, Right = 1 };
-    static constexpr std::int32_t LeftCaptainID = 43493;
-    static constexpr std::int32_t RightCaptainID = 36211;
+    using CaptainPosition = CaptainPlayerSelected::CaptainPosition;
+    static constexpr std::int32_t LeftCaptainID = CaptainOptions::Left;
+    static constexpr std::int32_t RightCaptainID = CaptainOptions::Right;
     static constexpr int ReminderType = 401;
     static constexpr int ReminderSeconds = 64800;
 
@@ -33,8 +39,6 @@ public:
     std::int32_t SelectedCaptainID = -1;
     std::vector<PlayerData> captainPlayerData;
     bool serverCallComplete = false;
-    // The side last lit, for the onboarding models.
-    std::vector<CaptainPosition> selections;
 
     void InitReferences();
     void PopulatePlayerData();
@@ -42,10 +46,17 @@ public:
     void PlayAnimAfterServerCall();
     void OnSelectCaptain(std::int32_t captainID);
     void ContinueToTutorial();
+    // A scene has loaded: the player-model scene hears that it shows the
+    // captain selection, and the screen stops listening.
+    void LoadPlayerModels(Scene& scene, LoadSceneMode mode);
 
 protected:
     void Start() override { InitReferences(); }
     void Update() override;
+    void OnDestroy() override;
+
+private:
+    int sceneListener_ = -1;
 };
 
 }  // namespace GVX
