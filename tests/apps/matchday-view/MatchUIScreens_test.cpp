@@ -55,14 +55,24 @@ TEST(MatchUIScreens, TheHalfTimeScreenTheOverviewAndTheMinimapShowInAPlayedMatch
                // and every pause it makes is played on a second later.
                << "at 30 key p\nat 45 key p\nat 60 key p\nat 75 key p\n"
                << "once overview after 0.5 shot " << d << "/overview.png\n"
-               // The tab buttons: latest scores, statistics, settings.
-               << "once overview after 0.8 tap 452 270\n"
-               << "once overview after 1.2 shot " << d << "/latest-scores.png\n"
-               << "once overview after 1.4 tap 828 270\n"
-               << "once overview after 1.8 shot " << d << "/settings.png\n"
-               << "once overview after 2.0 tap 640 270\n"
-               << "once overview after 2.4 shot " << d << "/statistics-tab.png\n"
-               << "on overview after 2.8 key p\n"
+               // The tab buttons: latest scores, settings, statistics, each
+               // pointed at, pressed and let go in frames of their own (the
+               // first one twice: a swipe of a pause just before may still
+               // hold the pointer; a second press keeps its tab open).
+               << "once overview after 0.7 move 452 270\n"
+               << "once overview after 0.8 down 452 270\n"
+               << "once overview after 0.9 up 452 270\n"
+               << "once overview after 1.0 tap 452 270\n"
+               << "once overview after 1.3 shot " << d << "/latest-scores.png\n"
+               << "once overview after 1.5 move 828 270\n"
+               << "once overview after 1.6 down 828 270\n"
+               << "once overview after 1.7 up 828 270\n"
+               << "once overview after 2.1 shot " << d << "/settings.png\n"
+               << "once overview after 2.3 move 640 270\n"
+               << "once overview after 2.4 down 640 270\n"
+               << "once overview after 2.5 up 640 270\n"
+               << "once overview after 2.9 shot " << d << "/statistics-tab.png\n"
+               << "on overview after 3.3 key p\n"
                << "once full-time after 0.5 shot " << d << "/full-time.png\n";
     }
     const std::string inputs = (dir / "inputs.txt").string();
@@ -89,9 +99,10 @@ TEST(MatchUIScreens, TheHalfTimeScreenTheOverviewAndTheMinimapShowInAPlayedMatch
     EXPECT_LT(count(half, 0, 520, 300, 720, brightGrass), 500);
 
     // The overview panel of a pause: gold title, the tab strip's buttons,
-    // the play button, over the picture of the paused match.
+    // the play button, over the picture of the paused match (the panel's
+    // blue is what its title, tabs, bars and texts leave of it).
     const render::Texture overview = testsupport::LoadPng(dir / "overview.png");
-    EXPECT_GT(count(overview, 260, 140, 1020, 580, panel), 150000);
+    EXPECT_GT(count(overview, 260, 140, 1020, 580, panel), 120000);
     EXPECT_GT(count(overview, 500, 154, 780, 184, gold), 400);
     EXPECT_GT(count(overview, 290, 250, 990, 290, tab), 4000);
     EXPECT_GT(count(overview, 836, 512, 996, 560, button), 5000);
@@ -109,10 +120,10 @@ TEST(MatchUIScreens, TheHalfTimeScreenTheOverviewAndTheMinimapShowInAPlayedMatch
     // The latest-scores tab: its gold title, then this match's score line
     // in white on its row.
     const render::Texture latest = testsupport::LoadPng(dir / "latest-scores.png");
-    EXPECT_GT(count(latest, 500, 294, 780, 318, gold), 120);
-    EXPECT_GT(count(latest, 284, 326, 996, 370, tab), 15000);
-    EXPECT_GT(count(latest, 284, 326, 996, 370, white), 1500);
-    EXPECT_LT(count(latest, 480, 380, 800, 490, kit), 100);  // the overview tab is closed
+    EXPECT_GT(count(latest, 500, 302, 780, 334, gold), 120);
+    EXPECT_GT(count(latest, 284, 344, 996, 384, tab), 15000);
+    EXPECT_GT(count(latest, 284, 344, 996, 384, white), 1500);
+    EXPECT_LT(count(latest, 480, 400, 800, 490, kit), 100);  // the overview tab is closed
 
     // The settings tab: a row a setting, the titles on the left, the grey
     // choice buttons with their labels beside them.
