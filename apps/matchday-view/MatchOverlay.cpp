@@ -216,6 +216,25 @@ void MatchOverlay::layOutMatchUI() {
             x += rt->sizeDelta().x + GAP;
         }
     }
+    // The overview tab's event rows, one below another from the top of
+    // each side's column in the order the list sorted them; the settings
+    // tab's rows likewise, each row's buttons side by side.
+    const auto stack = [](GameObject* go, bool across, float gap) {
+        float at = 0.0f;
+        for (Transform* child : go->transform()->children())
+            if (auto* rt = child->gameObject()->GetComponent<ui::RectTransform>(); rt && child->gameObject()->activeSelf()) {
+                rt->SetAnchoredPosition(across ? ui::Vec2{at, 0.0f} : ui::Vec2{0.0f, -at});
+                at += (across ? rt->sizeDelta().x : rt->sizeDelta().y) + gap;
+            }
+    };
+    constexpr const char* TABS = "OverviewPanel/Container/Overview/";
+    for (const char* column : {"OverviewTab/Events/Home", "OverviewTab/Events/Away"})
+        if (GameObject* go = overlay::FindOverlayPart(std::string(TABS) + column)) stack(go, false, 0.0f);
+    if (GameObject* rows = overlay::FindOverlayPart(std::string(TABS) + "SettingsTab/Rows"); rows && rows->activeInHierarchy()) {
+        stack(rows, false, 0.0f);
+        for (Transform* row : rows->transform()->children())
+            if (Transform* buttons = row->Find("Buttons")) stack(buttons->gameObject(), true, 6.0f);
+    }
     // The play button says what a press does.
     if (GameObject* label = overlay::FindOverlayPart("OverviewPanel/Container/Overview/PlayButton/Text")) {
         const auto* controller = Object::FindObjectOfType<ME::MatchSceneController>();

@@ -74,7 +74,9 @@ public:
     void OnReenableCheck(const ME::MatchdayEvent::OverviewReenableCheck& e);
 
 private:
-    // Lays the generated tab buttons out in a row and labels the play button.
+    // Lays the generated tab buttons out in a row, the overview tab's event
+    // rows down their columns and the settings tab's rows with their
+    // buttons side by side, and labels the play button.
     void layOutMatchUI();
 
     std::array<std::string, 2> names_;

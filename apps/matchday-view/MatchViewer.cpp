@@ -89,7 +89,7 @@ void MatchViewer::DrawFrame(const ME::cMatch& match, float t, float dt, const ME
         nameLabels_.Append(scene_->camera(), w, h, labels, batch);
         renderer_->DrawOverlay(batch, w, h, target_.get());
     }
-    if (stats_ && stats_->shown()) stats_->BeforeDraw();
+    if (stats_) stats_->BeforeDraw();
     if (overlay_) renderer_->DrawOverlay(overlay_->Draw(), w, h, target_.get());
 }
 

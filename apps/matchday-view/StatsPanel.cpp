@@ -1,6 +1,7 @@
 #include "StatsPanel.h"
 
 #include "match/day/MatchdayContext.h"
+#include "match/overlay/OverviewParent.h"
 
 #include "match/stats/MatchEventManager.h"
 #include "match/stats/StatsMatch.h"
@@ -94,10 +95,12 @@ void StatsPanel::Reach(const ME::cMatch& match, float displayTime) {
                 for (const auto& [num, player] : t->playerCache) overview_->CreateNewPlayerButton(num, side, false);
         overview_->optionsSelectDropdown->SetValue(6);
         mini_->Init({0, 0}, {1, 1}, 9, ME::TeamID::HOME, displayTime_, stats::MiniStatsType::Shot, true, 0);
-        // What the views made as they started is hidden with them.
+        // What the views made as they started is hidden with them, and
+        // the overview waits for the overview panel's statistics tab.
         if (!shown_) {
             canvas_->SetActive(true);
             canvas_->SetActive(false);
+            overview_->gameObject()->SetActive(false);
         }
     }
     while (!waiting_.empty() && waiting_.front().time <= displayTime) {
@@ -125,13 +128,25 @@ void StatsPanel::Reach(const ME::cMatch& match, float displayTime) {
 void StatsPanel::SetShown(bool shown) {
     shown_ = shown;
     canvas_->SetActive(shown);
+    // Hidden, the overview shows again only when the statistics tab opens it.
+    if (!shown && overview_->init) overview_->gameObject()->SetActive(false);
     // With the overview shown the match is seen in the overview, else in the pitch view.
     ME::MatchdayContext::instance().currentView = shown ? ME::MatchView::Overview : ME::MatchView::Pitch;
 }
 
+bool StatsPanel::openByTab() const {
+    const overlay::OverviewParent* panel = overlay::OverviewParent::Instance();
+    return !shown_ && overview_->gameObject()->activeSelf() && panel && panel->isOpen();
+}
+
 void StatsPanel::BeforeDraw() {
-    // The overview is also the overview panel's statistics tab, which the
-    // panel's tab strip closes when it is made: shown here, it is open.
+    // The overview is also the overview panel's statistics tab: opened by
+    // the tab it shows (without the mini view) while the panel is open.
+    // Shown here, it stays open whatever the tab strip does.
+    const bool byTab = openByTab();
+    canvas_->SetActive(shown_ || byTab);
+    mini_->gameObject()->SetActive(shown_);
+    if (!shown_ && !byTab) return;
     if (!overview_->gameObject()->activeSelf()) overview_->gameObject()->SetActive(true);
     if (stats::ArrowRenderer* a = stats::ArrowRenderer::Instance()) a->Paint();
     mini_->Paint();

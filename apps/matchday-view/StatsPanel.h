@@ -11,7 +11,8 @@
 // drawn, once the display reaches them. A state written again after a
 // rollback replaces the ones not yet reached from its time on, and the
 // events not yet counted from its time on go. Drawn with the overlay (its images look their pictures up in the
-// statistics' textures).
+// statistics' textures). The overview is also the overview panel's
+// statistics tab: hidden here, it shows while that tab has it open.
 #include "match/stats/MatchStatisticsStep.h"
 #include "match/stats/positions/StatePositions.h"
 #include "platform/scene/Handle.h"
@@ -47,8 +48,11 @@ public:
     // The states taken in and not yet reached by the display; reached.
     std::size_t waiting() const { return waiting_.size(); }
     int reached() const { return states_; }
-    // Before each frame is drawn: repaints what changed.
+    // Before each frame is drawn: shows the overview while the overview
+    // panel's statistics tab has it open, and repaints what changed.
     void BeforeDraw();
+    // Whether the overview shows as the overview panel's statistics tab.
+    bool openByTab() const;
     // Shows or hides both views (they go on recording while hidden); the
     // match day's current view becomes the overview, or the pitch view.
     void SetShown(bool shown);

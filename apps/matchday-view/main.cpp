@@ -111,9 +111,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> features;
     app.add_option("--feature", features,
                    "enable a match-day feature the loader does not: Commentery (the commentary bar's lines), "
-                   "AssistantManager (the assistant panel) or PausingMatch (the p key and the overview's play button "
-                   "pause the match); may be given more than once")
-        ->check(CLI::IsMember({"Commentery", "AssistantManager", "PausingMatch"}));
+                   "AssistantManager (the assistant panel), PausingMatch (the p key and the overview's play button "
+                   "pause the match), LiveTable (the overview's latest-scores tab) or Settings (its settings tab); may be "
+                   "given more than once")
+        ->check(CLI::IsMember({"Commentery", "AssistantManager", "PausingMatch", "LiveTable", "Settings"}));
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
         for (const std::string& f : features)
             play.features.push_back(f == "Commentery"         ? MatchdayFeature::Commentery
                                     : f == "AssistantManager" ? MatchdayFeature::AssistantManager
+                                    : f == "LiveTable"        ? MatchdayFeature::LiveTable
+                                    : f == "Settings"         ? MatchdayFeature::Settings
                                                               : MatchdayFeature::PausingMatch);
         if (!inputsFile.empty()) {
             std::ifstream in(inputsFile);

@@ -214,7 +214,7 @@ void GameMatch::Update() {
             for (char typed : Input::inputString())
                 if (typed == 'v') stats_->SetShown(!stats_->shown());
             stats_->Reach(match, t);
-            if (stats_->shown()) stats_->BeforeDraw();
+            stats_->BeforeDraw();
         }
     }
     if (completed_ && !returning_ && !Object::FindObjectOfType<ME::MatchGVXStandalone>()) returnToMain();

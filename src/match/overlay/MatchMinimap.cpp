@@ -48,17 +48,6 @@ Color KeeperColour(TeamID side) {
     return side == TeamID::HOME ? o->fixtureKitHelper.homeKeeperColour : o->fixtureKitHelper.awayKeeperColour;
 }
 
-// A field player's marker: his side's primary colour; where the match day's
-// team has none (a fixture of the engine's own), the first colour of the
-// kit the side wears in this fixture.
-Color FieldColour(TeamID side) {
-    const ME::MatchdayFixtureRecord* fixture = ME::MatchdayContext::instance().Fixture();
-    const ME::MatchdayTeam* team = !fixture ? nullptr : side == TeamID::HOME ? fixture->homeTeam.get() : fixture->awayTeam.get();
-    if (!team || !team->primaryColour.empty()) return TeamColour(side);
-    const ME::FixtureKitColours kits = ME::FixtureKitColours::FromMatchday();
-    return side == TeamID::HOME ? kits.homeColour1 : kits.awayColour1;
-}
-
 }  // namespace
 
 MatchMinimap* MatchMinimap::instance() { return SceneInstance(cached); }
@@ -96,7 +85,7 @@ void MatchMinimap::LoadMinimap() {
         int& count = side == TeamID::HOME ? homeCount : awayCount;
         for (const auto& [number, player] : team->playerCache) {
             if (!player || count >= kCapacity) continue;
-            const Color colour = player->teamPos == 1 ? KeeperColour(side) : FieldColour(side);
+            const Color colour = player->teamPos == 1 ? KeeperColour(side) : SideColour(side);
             const std::string name = std::string(side == TeamID::HOME ? "HOME" : "AWAY") + "-" + std::to_string(player->teamPos);
             entries[static_cast<std::size_t>(count++)] = MinimapPlayer{player, makeMarker(name, colour), true};
         }

@@ -2,13 +2,21 @@
 
 #include "match/day/MatchdayEvents.h"
 #include "match/day/MatchdayFeatures.h"
+#include "match/overlay/InMatchSettings.h"
+#include "match/overlay/LatestScoresParent.h"
+#include "match/overlay/MatchEventParent.h"
 #include "match/overlay/MatchMinimap.h"
 #include "match/overlay/MinimapLoader.h"
 #include "match/overlay/MatchOverlay.h"
 #include "match/overlay/MatchdayScoreUI.h"
+#include "match/overlay/MatchdayStatsBar.h"
+#include "match/overlay/MatchdayUIController_StatBarCorners.h"
+#include "match/overlay/MatchdayUIController_StatBarPossession.h"
+#include "match/overlay/MatchdayUIController_StatBarShots.h"
 #include "match/overlay/OverlayMatchDay.h"
 #include "match/overlay/OverviewParent.h"
 #include "match/overlay/OverviewTabSelection.h"
+#include "match/overlay/SettingsOptionRow.h"
 #include "match/overlay/TabSystem_Overview.h"
 #include "match/scene/MatchSceneController.h"
 #include "platform/Debug.h"
@@ -50,6 +58,30 @@ void WireScores(GameObject* root) {
     }
 }
 
+// The overview tab: the event list's columns and row templates, and the
+// statistic bars of its controllers, by their names.
+void WireOverviewTab(GameObject* tab) {
+    if (auto* list = PartComponent<MatchEventParent>(tab, "Events")) {
+        GameObject* events = list->gameObject();
+        if (GameObject* home = Part(events, "Home")) list->homeEventParent = home->transform();
+        if (GameObject* away = Part(events, "Away")) list->awayEventParent = away->transform();
+        list->homeEventPrefab = Part(events, "HomeRow");
+        list->awayEventPrefab = Part(events, "AwayRow");
+        list->InitListener();
+    }
+    GameObject* stats = Part(tab, "Stats");
+    if (!stats) return;
+    if (auto* c = stats->GetComponent<MatchdayUIController_StatBarPossession>())
+        c->bar = PartComponent<MatchdayStatsBar>(stats, "Possession");
+    if (auto* c = stats->GetComponent<MatchdayUIController_StatBarShots>()) {
+        c->TotalBar = PartComponent<MatchdayStatsBar>(stats, "Shots");
+        c->OnTargetBar = PartComponent<MatchdayStatsBar>(stats, "OnTarget");
+        c->BlockedBar = PartComponent<MatchdayStatsBar>(stats, "Blocked");
+    }
+    if (auto* c = stats->GetComponent<MatchdayUIController_StatBarCorners>())
+        c->cornersBar = PartComponent<MatchdayStatsBar>(stats, "Corners");
+}
+
 void WireOverview(GameObject* screen) {
     GameObject* overview = Part(screen, "OverviewPanel/Container/Overview");
     GameObject* panel = overview;
@@ -68,6 +100,21 @@ void WireOverview(GameObject* screen) {
         system->ratings = Part(overview, "RatingsTab");
         system->settings = Part(overview, "SettingsTab");
         system->latestScores = Part(overview, "LatestScoresTab");
+    }
+    WireOverviewTab(Part(overview, "OverviewTab"));
+    if (auto* scores = PartComponent<LatestScoresParent>(overview, "LatestScoresTab")) {
+        scores->scoresPanel = Part(overview, "LatestScoresTab/Scores");
+        scores->tableEntry = Part(overview, "LatestScoresTab/Scores/Score");
+    }
+    // The settings tab's rows, from its row and button templates, made
+    // before the tab first shows.
+    if (auto* settings = PartComponent<InMatchSettings>(overview, "SettingsTab")) {
+        GameObject* rows = Part(overview, "SettingsTab/Rows");
+        settings->ScreenParent = rows ? rows->transform() : nullptr;
+        settings->rowPrefab = Part(overview, "SettingsTab/RowTemplate");
+        if (auto* row = PartComponent<SettingsOptionRow>(overview, "SettingsTab/RowTemplate"))
+            row->buttonPrefab = Part(overview, "SettingsTab/ButtonTemplate");
+        if (MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::Settings)) settings->GenerateVexo22Options();
     }
     if (auto* selection = panel ? panel->GetComponent<OverviewTabSelection>() : nullptr) {
         selection->menu = tabs;

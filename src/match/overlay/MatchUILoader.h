@@ -7,9 +7,11 @@
 // components; this loader sets the references between their objects by
 // the names the layouts give them (docs/match-overlay.md), wires the
 // panel's play button, the half-time screen's continue button and the
-// score widgets, and lets the minimap hear the match start (or makes its
-// markers at once when the match has started). The overlay root sets up
-// the rest when it starts (the next frame).
+// score widgets, the overview tab's event list and statistic bars, the
+// latest-scores block and the settings tab (whose rows it makes with the
+// Settings feature), and lets the minimap hear the match start (or makes
+// its markers at once when the match has started). The overlay root sets
+// up the rest when it starts (the next frame).
 #include <string>
 
 class GameObject;

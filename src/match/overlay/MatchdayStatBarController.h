@@ -18,10 +18,11 @@ namespace overlay {
 template <class Event>
 class MatchdayStatBarController : public Component {
 public:
-    // Colours every bar in the home and away primary colours.
+    // Colours every bar in the home and away primary colours (the kits'
+    // first colours for teams without one).
     void OnGetTeamVisuals() {
         for (auto& [bar, key] : NamedBars())
-            if (bar) bar->SetVisuals(TeamColour(TeamID::HOME), TeamColour(TeamID::AWAY));
+            if (bar) bar->SetVisuals(SideColour(TeamID::HOME), SideColour(TeamID::AWAY));
     }
     // Adds 0 to each value and redraws.
     void ResetValues() {

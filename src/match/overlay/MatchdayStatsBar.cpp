@@ -1,13 +1,39 @@
 #include "match/overlay/MatchdayStatsBar.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace overlay {
+
+namespace {
+template <class T>
+T* Part(Transform* root, std::string_view path) {
+    Transform* t = root->Find(path);
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void MatchdayStatsBar::Awake() {
+    // A part found by its name replaces what the bar held (a copy holds its original's).
+    Transform* t = transform();
+    const auto find = [t]<class T>(T*& part, std::string_view path) {
+        if (T* found = Part<T>(t, path)) part = found;
+    };
+    find(StatName, "Name");
+    find(HomeText, "HomeValue");
+    find(AwayText, "AwayValue");
+    find(StatBar, "Bar");
+    find(HomeBar, "Bar/Home");
+    find(AwayBar, "Bar/Away");
+    find(HomeBarImage, "Bar/Home");
+    find(AwayBarImage, "Bar/Away");
+}
 
 float MatchdayStatsBar::StatContainerWidth() const { return StatBar ? StatBar->rect().width : 0.0f; }
 

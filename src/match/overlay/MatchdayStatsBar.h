@@ -4,7 +4,9 @@
 // their container in proportion to the values (half each while both are
 // 0), 5 units short of their share so that a gap stays between them. By
 // default the texts are each side's share in percent; a bar set to counts
-// shows the values themselves.
+// shows the values themselves. As it wakes it takes the parts it finds
+// among its children: the texts "Name", "HomeValue" and "AwayValue", the
+// container "Bar" and its halves "Bar/Home" and "Bar/Away".
 #include "platform/Color.h"
 #include "platform/scene/Component.h"
 
@@ -55,6 +57,7 @@ public:
     Color GetAwayColour() const;
 
 protected:
+    void Awake() override;
     void Start() override { UpdateBars(); }
 
 private:

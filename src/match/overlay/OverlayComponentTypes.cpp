@@ -1,10 +1,18 @@
 #include "match/overlay/OverlayComponentTypes.h"
 
+#include "match/overlay/InMatchSettings.h"
+#include "match/overlay/LatestScoresParent.h"
+#include "match/overlay/MatchEventParent.h"
 #include "match/overlay/MatchMinimap.h"
 #include "match/overlay/MatchOverlay.h"
 #include "match/overlay/MatchdayScoreUI.h"
+#include "match/overlay/MatchdayStatsBar.h"
+#include "match/overlay/MatchdayUIController_StatBarCorners.h"
+#include "match/overlay/MatchdayUIController_StatBarPossession.h"
+#include "match/overlay/MatchdayUIController_StatBarShots.h"
 #include "match/overlay/OverviewParent.h"
 #include "match/overlay/OverviewTabSelection.h"
+#include "match/overlay/SettingsOptionRow.h"
 #include "match/overlay/TabSystem.h"
 #include "match/overlay/TabSystem_Overview.h"
 #include "platform/scene/ComponentTypes.h"
@@ -20,6 +28,20 @@ void Register() {
     ComponentTypes::RegisterOnce<TabsBlue>("overlay.TabsBlue");
     ComponentTypes::RegisterOnce<TabSystemButton_Overview>("overlay.TabSystemButton_Overview");
     ComponentTypes::RegisterOnce<MatchdayScoreUI>("overlay.MatchdayScoreUI");
+    ComponentTypes::RegisterOnce<MatchEventParent>("overlay.MatchEventParent");
+    ComponentTypes::RegisterOnce<LatestScoresParent>("overlay.LatestScoresParent");
+    ComponentTypes::RegisterOnce<InMatchSettings>("overlay.InMatchSettings");
+    ComponentTypes::RegisterOnce<SettingsOptionRow>("overlay.SettingsOptionRow");
+    ComponentTypes::RegisterOnce<MatchdayUIController_StatBarPossession>("overlay.MatchdayUIController_StatBarPossession");
+    ComponentTypes::RegisterOnce<MatchdayUIController_StatBarShots>("overlay.MatchdayUIController_StatBarShots");
+    ComponentTypes::RegisterOnce<MatchdayUIController_StatBarCorners>("overlay.MatchdayUIController_StatBarCorners");
+    // A bar shows each side's share in percent, or with "percentage": false the counts.
+    if (!ComponentTypes::Has("overlay.MatchdayStatsBar"))
+        ComponentTypes::RegisterMaker("overlay.MatchdayStatsBar", [](GameObject& go, const nlohmann::json& f) -> Component* {
+            auto* bar = go.AddComponent<MatchdayStatsBar>();
+            bar->IsPercentage = f.value("percentage", bar->IsPercentage);
+            return bar;
+        });
     if (!ComponentTypes::Has("overlay.TabSystem_Overview"))
         ComponentTypes::RegisterMaker("overlay.TabSystem_Overview", [](GameObject& go, const nlohmann::json& f) -> Component* {
             auto* tabs = go.AddComponent<TabSystem_Overview>();

@@ -1,6 +1,7 @@
 #include "match/overlay/OverlayMatchDay.h"
 
 #include "app/core/GVXController.h"
+#include "match/day/FixtureKitColours.h"
 #include "match/day/MatchdayColours.h"
 #include "match/day/MatchdayContext.h"
 #include "match/scene/MatchSceneController.h"
@@ -131,6 +132,13 @@ Color TeamColour(TeamID side) {
     const ME::MatchdayTeam* team = Team(side);
     if (!team || team->primaryColour.empty()) return ME::MatchdayColours::DefaultColour;
     return ME::MatchdayColours::HexToColour(team->primaryColour);
+}
+
+Color SideColour(TeamID side) {
+    const ME::MatchdayTeam* team = Team(side);
+    if (!team || !team->primaryColour.empty()) return TeamColour(side);
+    const ME::FixtureKitColours kits = ME::FixtureKitColours::FromMatchday();
+    return side == TeamID::HOME ? kits.homeColour1 : kits.awayColour1;
 }
 
 int CompetitionType() {

@@ -85,6 +85,10 @@ std::string TeamName(TeamID side);
 // The current fixture's team primary colour; the match day's default colour
 // (yellow) without a fixture, a team or a colour.
 Color TeamColour(TeamID side);
+// The side's primary colour; where the match day's team has none (a
+// fixture of the engine's own), the first colour of the kit the side
+// wears in the fixture.
+Color SideColour(TeamID side);
 // The fixture's competition type; 0 without a fixture.
 int CompetitionType();
 

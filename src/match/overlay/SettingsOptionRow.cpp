@@ -7,18 +7,23 @@
 
 namespace overlay {
 
-void SettingsOptionRow::Awake() {
+void SettingsOptionRow::Awake() { FindParts(); }
+
+void SettingsOptionRow::FindParts() {
     if (Transform* t = transform()->Find("Title")) title = t->gameObject()->GetComponent<ui::Text>();
     if (Transform* b = transform()->Find("Buttons")) buttonParent = b;
 }
 
 void SettingsOptionRow::SetTitle(const std::string& text) {
+    // A row made inside a hidden tab has not woken yet.
+    if (!title) FindParts();
     id = text;
     if (title) title->text = text;
 }
 
 ui::Button* SettingsOptionRow::AddButton(const std::string& label, std::function<void()> onSelect) {
     if (!buttonPrefab) return nullptr;
+    if (!buttonParent) FindParts();
     for (const Option& o : options_)
         if (o.label == label) return nullptr;
     GameObject* go = Object::Instantiate(buttonPrefab, buttonParent ? buttonParent : transform());

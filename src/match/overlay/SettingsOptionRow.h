@@ -31,7 +31,7 @@ public:
     static constexpr Color kUnselected{86 / 255.0f, 86 / 255.0f, 86 / 255.0f, 1.0f};
 
     // The row's child "Title" and its child "Buttons" (none: the row
-    // itself), found when the row wakes.
+    // itself), found when the row wakes or first used.
     ui::Text* title = nullptr;
     Transform* buttonParent = nullptr;
     GameObject* buttonPrefab = nullptr;  // a button with an image and a text child "Text"
@@ -47,6 +47,7 @@ protected:
     void Awake() override;
 
 private:
+    void FindParts();
     std::vector<Option> options_;
 };
 

@@ -4,6 +4,8 @@
 #include "me/setup/cInstructions.h"
 #include "platform/Resources.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string>
 
@@ -77,6 +79,7 @@ Ref<SeFixtureInfo::SeFixtureInfoTeamData> TeamRecord(const GVX::TeamData& team) 
     auto record = makeRef<SeFixtureInfo::SeFixtureInfoTeamData>();
     record->isAI = false;
     record->name = team.Name;
+    record->nameShort = ShortName(team.Name);
     record->kitID = "0";
     record->kitIDAway = "0";
     const std::string primary = team.Kit ? team.Kit->PrimaryColour : std::string();
@@ -93,6 +96,26 @@ Ref<SeFixtureInfo::SeFixtureInfoTeamData> TeamRecord(const GVX::TeamData& team) 
     record->direction = 1;
     record->players = PlayerInfos(team);
     return record;
+}
+
+std::string ShortName(const std::string& name) {
+    std::string out;
+    int letters = 0;
+    for (std::size_t i = 0; i < name.size() && letters < 3;) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        // A letter's bytes: one below 0x80, else as many as its lead byte's high bits say.
+        std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        length = std::min(length, name.size() - i);
+        if (byte >= 0x80) {
+            out.append(name, i, length);
+            ++letters;
+        } else if (std::isalnum(byte)) {
+            out += static_cast<char>(std::toupper(byte));
+            ++letters;
+        }
+        i += length;
+    }
+    return out;
 }
 
 std::vector<Ref<SeFixtureInfo::SePlayerInfo>> PlayerInfos(const GVX::TeamData& team) {

@@ -42,10 +42,17 @@ std::vector<std::int32_t> LineupPlayerIds(const GVX::TeamData& team);
 // The team's present player records, in their order.
 std::vector<const GVX::PlayerData*> PlayerRecords(const GVX::TeamData& team);
 
-// The engine's team record of a team, players included: kit ids "0", the
-// kit's colours, formations "442", direction 1, fresh instructions with the
-// team's formation id; no user id.
+// The engine's team record of a team, players included: the club's name
+// and its short name, kit ids "0", the kit's colours, formations "442",
+// direction 1, fresh instructions with the team's formation id; no user id.
 Ref<SeFixtureInfo::SeFixtureInfoTeamData> TeamRecord(const GVX::TeamData& team);
+
+// A club's short name, shown where its full name does not fit (the score
+// panel): the name's first three letters (a letter of several bytes kept
+// whole; digits count, blanks and other marks are left out), the plain
+// letters in capitals.
+// "Home Town" is "HOM", "St. Ives" "STI".
+std::string ShortName(const std::string& name);
 
 // One engine player record per player record, in the records' order, in
 // slots 1 to n (slot 0 empty); attributes scaled by 0.01 x 20, the engine's scale (75 enters as 15). A player whose

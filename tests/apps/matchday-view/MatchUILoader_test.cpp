@@ -1,13 +1,24 @@
 // The match UI from the shipped layouts, headless: the loader builds the
 // overview-mode screen and the overlay root under the match canvas and sets
-// the references their components need by the layouts' names; a data
+// the references their components need by the layouts' names; the overview
+// panel's tabs hold their content (the event list and the statistic bars,
+// which follow the UI bus, the latest score, the settings rows); a data
 // folder without the layouts gives no UI, a logged reason and nothing left
 // under the canvas.
 #include "match/day/MatchdayContext.h"
+#include "app/core/Translation.h"
+#include "match/day/MatchdayEvents.h"
+#include "match/day/MatchdayFeatures.h"
+#include "match/overlay/InMatchSettings.h"
+#include "match/overlay/LatestScoresParent.h"
+#include "match/overlay/MatchEventParent.h"
 #include "match/overlay/MatchMinimap.h"
 #include "match/overlay/MatchOverlay.h"
 #include "match/overlay/MatchUILoader.h"
 #include "match/overlay/MatchdayScoreUI.h"
+#include "match/overlay/MatchdayStatsBar.h"
+#include "match/overlay/OverlayMatchDay.h"
+#include "match/overlay/SettingsOptionRow.h"
 #include "match/overlay/OverlayComponentTypes.h"
 #include "match/overlay/OverviewParent.h"
 #include "match/overlay/OverviewTabSelection.h"
@@ -20,6 +31,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/LogCapture.h"
 #include "support/TempDataFolder.h"
 #include "ui/layout/UiLayoutTypes.h"
@@ -27,6 +39,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -84,7 +98,8 @@ TEST_F(MatchUILoaderTest, TheShippedLayoutsGiveTheOverviewTheHalfTimeScreenAndTh
     EXPECT_FALSE(screen->gameObject()->activeSelf());
     EXPECT_NE(screen->Find("PlayMatchBtn")->gameObject()->GetComponent<ui::Button>(), nullptr);
     const auto scores = canvas->GetComponentsInChildren<overlay::MatchdayScoreUI>(true);
-    EXPECT_EQ(scores.size(), 2u);
+    // The overview, the half-time screen and the latest-scores tab.
+    EXPECT_EQ(scores.size(), 3u);
     for (const overlay::MatchdayScoreUI* s : scores) {
         EXPECT_NE(s->HomeScore, nullptr);
         EXPECT_NE(s->AwayScore, nullptr);
@@ -101,6 +116,74 @@ TEST_F(MatchUILoaderTest, TheShippedLayoutsGiveTheOverviewTheHalfTimeScreenAndTh
     EXPECT_NE(map->playerArea, nullptr);
     EXPECT_FLOAT_EQ(map->scaleX, 2.1f);
     EXPECT_FLOAT_EQ(map->scaleY, 2.1f);
+}
+
+TEST_F(MatchUILoaderTest, TheOverviewsTabsHoldTheEventListTheStatisticBarsTheLatestScoreAndTheSettings) {
+    TempDataFolder data;
+    MatchdayFeatures::Instance().AddFeature(MatchdayFeature::Settings);
+    ASSERT_NE(overlay::MatchUILoader::Load(*canvas), nullptr);
+    auto* system = overlay::OverviewParent::Instance()->gameObject()->GetComponentInChildren<overlay::TabSystem_Overview>(true);
+    ASSERT_NE(system, nullptr);
+
+    // The overview tab shows first: the event list with a column and a
+    // row template a side, and its listener made.
+    ASSERT_NE(system->overView, nullptr);
+    EXPECT_TRUE(system->overView->activeSelf());
+    auto* list = system->overView->GetComponentInChildren<overlay::MatchEventParent>(true);
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list->homeEventParent, nullptr);
+    EXPECT_NE(list->awayEventParent, nullptr);
+    ASSERT_NE(list->homeEventPrefab, nullptr);
+    EXPECT_FALSE(list->homeEventPrefab->activeSelf());
+    EXPECT_NE(list->awayEventPrefab, nullptr);
+    EXPECT_NE(overlay::MatchEventParent::eventsController, nullptr);
+
+    // Its statistic bars: named once they start, and counting the events
+    // of the UI bus (possession in percent, shots and corners as counts).
+    FrameLoop::Instance().RunFrame();
+    std::map<std::string, overlay::MatchdayStatsBar*> bars;
+    for (auto* bar : system->overView->GetComponentsInChildren<overlay::MatchdayStatsBar>(true)) {
+        bars[bar->gameObject()->name] = bar;
+        EXPECT_NE(bar->HomeBar, nullptr);
+        EXPECT_NE(bar->AwayBarImage, nullptr);
+    }
+    ASSERT_EQ(bars.size(), 4u);
+    EXPECT_EQ(bars["Possession"]->GetName(), Translation::GetText("possession"));
+    EXPECT_EQ(bars["Corners"]->GetName(), Translation::GetText("attr-corners"));
+    overlay::UIBus().Emit(ME::MatchdayPossessionEvent(30.0f, ME::TeamID::HOME, 5));
+    overlay::UIBus().Emit(ME::MatchdayPossessionEvent(10.0f, ME::TeamID::AWAY, 2));
+    overlay::UIBus().Emit(ME::MatchdayShotEvent(true, 9, 60.0f, true, false, false));
+    overlay::UIBus().Emit(ME::MatchdayCornerEvent(false, 7, 70.0f));
+    const struct {
+        const char* bar;
+        const char *home, *away;
+    } cases[] = {{"Possession", "75%", "25%"}, {"Shots", "1", "0"}, {"OnTarget", "1", "0"}, {"Corners", "0", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bar);
+        EXPECT_EQ(bars[c.bar]->HomeText->text, c.home);
+        EXPECT_EQ(bars[c.bar]->AwayText->text, c.away);
+    }
+
+    // The latest-scores tab: its block and this match's score line.
+    auto* latest = system->latestScores->GetComponent<overlay::LatestScoresParent>();
+    ASSERT_NE(latest, nullptr);
+    ASSERT_NE(latest->tableEntry, nullptr);
+    EXPECT_NE(latest->tableEntry->GetComponent<overlay::MatchdayScoreUI>(), nullptr);
+
+    // The settings tab's rows, made before it first shows, each titled and
+    // with its buttons in its "Buttons" part (the speeds come from the
+    // scene controller's table: none here).
+    auto* settings = system->settings->GetComponent<overlay::InMatchSettings>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->optionsRows.size(), 8u);
+    for (const auto& [title, row] : settings->optionsRows) {
+        SCOPED_TRACE(title);
+        ASSERT_NE(row->title, nullptr);
+        EXPECT_EQ(row->title->text, title);
+        EXPECT_EQ(row->options().empty(), title == Translation::GetText("speed"));
+        for (const auto& option : row->options())
+            EXPECT_EQ(option.button->transform()->parent(), row->buttonParent);
+    }
 }
 
 TEST_F(MatchUILoaderTest, WithoutItsLayoutsNoUIIsMadeAndTheReasonIsLogged) {

@@ -176,7 +176,8 @@ TEST(DevToolsScreens, TheFrameRecorderWritesTheWindowAsNumberedBitmaps) {
 // The first match of a new user, reached through the onboarding, the club
 // creation and the first pack; in it F5 shows the decision view: a ring
 // at each player's feet, the player on the ball's green, and the lines of
-// his decision. The tuning editor does not open in a match.
+// his decision. The tuning editor does not open in a match. The score
+// panel in the top-left corner begins with the home club's short name.
 TEST(DevToolsScreens, TheDecisionViewRingsThePlayersInTheMatch) {
     BackendProcess backend;
     const fs::path dir = FreshFolder("devtools_decisions");
@@ -197,6 +198,9 @@ TEST(DevToolsScreens, TheDecisionViewRingsThePlayersInTheMatch) {
     auto ring = [](const Color& c) { return Near(c, 0.898f, 0.898f, 0.898f); };
     const int ringsBefore = before.count(0, 120, 1280, 720, ring), ringsAfter = after.count(0, 120, 1280, 720, ring);
     EXPECT_GT(ringsAfter, ringsBefore + 1500) << ringsBefore << " before, " << ringsAfter << " after";
+    // The panel's text starts at its left edge with the short name ("HOM
+    // 0 - 0 HAR"); without one the score stood two blanks in.
+    EXPECT_GT(before.count(24, 20, 34, 52, bright), 25);
 }
 
 }  // namespace

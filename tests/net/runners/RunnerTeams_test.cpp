@@ -55,6 +55,7 @@ TEST(RunnerTeams, EveryPlayerRecordBecomesAnEnginePlayerInOrder) {
     EXPECT_FLOAT_EQ(record->players[1]->pace.value, (40 + 100 % 31 + 10) * 0.01f * 20.0f);
     EXPECT_FLOAT_EQ(record->players[2]->pace.value, (40 + 102 % 31) * 0.01f * 20.0f);
     EXPECT_EQ(record->name, "Home Town");
+    EXPECT_EQ(record->nameShort, "HOM");
     EXPECT_EQ(record->kitID, "0");
     EXPECT_EQ(record->colour, "#FF0000");
     EXPECT_EQ(record->numberColour, "#FFFFFF");
@@ -65,6 +66,19 @@ TEST(RunnerTeams, EveryPlayerRecordBecomesAnEnginePlayerInOrder) {
     EXPECT_EQ(record->direction, 1);
     EXPECT_TRUE(record->uid.empty());
     EXPECT_FALSE(record->isAI);
+}
+
+// A club's short name is its first three letters in capitals, whatever
+// stands between them, a letter of several bytes kept whole.
+TEST(RunnerTeams, TheShortNameIsTheClubsFirstThreeLetters) {
+    const struct {
+        const char* name;
+        const char* shortName;
+    } cases[] = {
+        {"Harbour Rovers", "HAR"}, {"St. Ives", "STI"},   {"FC 1904", "FC1"}, {"\xC3\x9C" "berlingen", "\xC3\x9C" "BE"},
+        {"Al", "AL"},              {"", ""},              {"  - ", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RunnerTeams::ShortName(c.name), c.shortName) << c.name;
 }
 
 // The posted players map names every player record, the last one too.
