@@ -1,6 +1,6 @@
 #pragma once
 // Turns engine states the viewer reaches into the overlay's UI events (score,
-// shot, corner, tactics, possession). Each state gives its events once, however
+// shot, corner, card, tactics, possession). Each state gives its events once, however
 // often it is handed over. The overlay installs the listener that receives
 // them; without an overlay (the server, headless runs) nothing listens.
 #include <cstdint>

@@ -9,6 +9,8 @@
 #include "platform/Debug.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <variant>
 
 namespace overlay {
@@ -59,6 +61,20 @@ void MatchStateUIEvents::Generate(const ME::cState& state) {
                                        state.nextEngineState == S::GOAL));
     }
     if (state.engineState == S::CORNER) bus.Emit(ME::MatchdayCornerEvent(team == TeamID::HOME, player, time));
+    // A card shown: the booked player's side and number are the state's
+    // own ("team", "playerNum"), not the side in play. A second booking
+    // sends him off, so it counts as a red card.
+    if (state.engineState == S::YELLOW_CARD || state.engineState == S::SECOND_YELLOW_CARD ||
+        state.engineState == S::RED_CARD) {
+        std::optional<TeamID> booked = info ? info->tryTeam("team") : std::nullopt;
+        if (!booked && info)
+            if (const std::optional<std::int32_t> n = info->tryInt("team")) booked = static_cast<TeamID>(*n);
+        const std::optional<std::int32_t> number = info ? info->tryInt("playerNum") : std::nullopt;
+        if (booked && number && *number >= 0)
+            bus.Emit(ME::MatchdayCardEvent(*booked == TeamID::HOME, *number, time, state.engineState != S::YELLOW_CARD));
+        else
+            Debug::LogError("MatchStateUIEvents.Generate(): a card state without its booked player; no card event");
+    }
     if (state.engineState == S::SUB_END || state.engineState == S::TACTICS_END)
         bus.Emit(ME::MatchdayEvent::TacticsImplemented());
     // The spell's length in match-clock seconds, like its time.

@@ -26,6 +26,7 @@ struct Heard {
     void Score(const ME::MatchdayScoreEvent& e) { events.push_back(e.ToString()); }
     void Shot(const ME::MatchdayShotEvent& e) { events.push_back(e.ToString()); }
     void Corner(const ME::MatchdayCornerEvent& e) { events.push_back(e.ToString()); }
+    void Card(const ME::MatchdayCardEvent& e) { events.push_back(e.ToString()); }
     void Tactics(const ME::MatchdayEvent::TacticsImplemented&) { events.push_back("TacticsImplemented"); }
     void Possession(const ME::MatchdayPossessionEvent& e) { events.push_back(e.ToString()); }
     std::vector<std::string> kinds() const {
@@ -56,6 +57,7 @@ struct UIEvents : OverlayScene {
         ui.AddListener(&heard, &Heard::Score);
         ui.AddListener(&heard, &Heard::Shot);
         ui.AddListener(&heard, &Heard::Corner);
+        ui.AddListener(&heard, &Heard::Card);
         ui.AddListener(&heard, &Heard::Tactics);
         ui.AddListener(&heard, &Heard::Possession);
     }
@@ -83,6 +85,13 @@ TEST_F(UIEvents, EachStateGivesItsEventsInOrder) {
         s->nextEngineState = S::GOAL;
         return s;
     };
+    // The booked player is the state's own, whichever side is in play.
+    auto card = [&](int engineState, int side, int number) {
+        auto s = State(engineState, TeamID::HOME, 9, 50);
+        s->engineStateInfo->set("team", side);
+        s->engineStateInfo->set("playerNum", number);
+        return s;
+    };
     const std::vector<Case> cases = {
         {"goal after a shot", goal(TeamID::HOME, 0, true), {"MatchdayScoreEvent", "MatchdayPossessionEvent"}},
         {"shot", shot(S::PLAYER_IN_CONTROL, false, true), {"MatchdayShotEvent", "MatchdayPossessionEvent"}},
@@ -91,6 +100,8 @@ TEST_F(UIEvents, EachStateGivesItsEventsInOrder) {
         {"substitution done", State(S::SUB_END, TeamID::HOME, 1, 30), {"TacticsImplemented", "MatchdayPossessionEvent"}},
         {"tactics done", State(S::TACTICS_END, TeamID::HOME, 1, 30), {"TacticsImplemented", "MatchdayPossessionEvent"}},
         {"play", State(S::PLAYER_IN_CONTROL, TeamID::HOME, 1, 30), {"MatchdayPossessionEvent"}},
+        {"booking", card(S::YELLOW_CARD, 1, 6), {"MatchdayCardEvent", "MatchdayPossessionEvent"}},
+        {"card without its player", State(S::RED_CARD, TeamID::HOME, 1, 30), {"MatchdayPossessionEvent"}},
     };
     for (const Case& c : cases) {
         heard.events.clear();
@@ -106,6 +117,13 @@ TEST_F(UIEvents, EachStateGivesItsEventsInOrder) {
     MatchStateUIEvents::Generate(*shot(S::PLAYER_IN_CONTROL, true, true));
     // A blocked shot is never on target; it led to the goal that follows.
     EXPECT_EQ(heard.events[0], ME::MatchdayShotEvent(false, 7, 20 * scale, false, true, true).ToString());
+    // A booking is yellow; a second booking and a sending-off are red.
+    for (const auto& [engineState, red] : {std::pair{S::YELLOW_CARD, false}, std::pair{S::SECOND_YELLOW_CARD, true},
+                                           std::pair{S::RED_CARD, true}}) {
+        heard.events.clear();
+        MatchStateUIEvents::Generate(*card(engineState, 1, 6));
+        EXPECT_EQ(heard.events[0], ME::MatchdayCardEvent(false, 6, 50 * scale, red).ToString()) << engineState;
+    }
 }
 
 TEST_F(UIEvents, AGoalStateWithoutItsScorerIsLoggedAndGivesNoScore) {
