@@ -118,6 +118,23 @@ constexpr KitLook kKitLooks[] = {
     {3, "halfHalf", "0B6E4F", "111111", "111111", "0B6E4F"},
 };
 
+// The looks of the six kits a new club is founded in (one with each badge
+// of the club creation's colour schemes): plain shirts in the schemes'
+// colours over white shorts. They are not sold.
+constexpr KitLook kFoundingKitLooks[] = {
+    {15, "noStripes", "C0392B", "FFFFFF", "FFFFFF", "C0392B"}, {19, "noStripes", "2E86C1", "FFFFFF", "FFFFFF", "2E86C1"},
+    {17, "noStripes", "27AE60", "FFFFFF", "FFFFFF", "27AE60"}, {36, "noStripes", "F1C40F", "FFFFFF", "FFFFFF", "F1C40F"},
+    {30, "noStripes", "8E44AD", "FFFFFF", "FFFFFF", "8E44AD"}, {12, "noStripes", "E67E22", "FFFFFF", "FFFFFF", "E67E22"},
+};
+
+json kitLookJson(const KitLook& look) {
+    return {{"style", look.style},
+            {"shirtColour", look.shirt},
+            {"stripeColour", look.stripe},
+            {"shortsColour", look.shorts},
+            {"socksColour", look.socks}};
+}
+
 json cosmeticJson(const CosmeticDefinition& c) {
     const std::string name = c.type + " " + std::to_string(c.id);
     json record = {{"ID", c.id},
@@ -134,9 +151,7 @@ json cosmeticJson(const CosmeticDefinition& c) {
     if (c.type == "Kit")
         for (const KitLook& look : kKitLooks)
             if (look.id == c.id)
-                record["MetaData"] = {{"style", look.style},   {"shirtColour", look.shirt},
-                                      {"stripeColour", look.stripe}, {"shortsColour", look.shorts},
-                                      {"socksColour", look.socks}};
+                record["MetaData"] = kitLookJson(look);
     return record;
 }
 
@@ -327,6 +342,16 @@ json cosmeticCatalogue() {
     json all = {{"Kit", json::array()}, {"Badge", json::array()}, {"Nameplate", json::array()}};
     for (const auto& c : kCosmetics)
         if (all.contains(c.type)) all[c.type].push_back(cosmeticJson(c));
+    for (const KitLook& look : kFoundingKitLooks)
+        all["Kit"].push_back({{"ID", look.id},
+                              {"PK", "Cosmetic"},
+                              {"SK", "Kit#" + std::to_string(look.id)},
+                              {"Type", "Kit"},
+                              {"Name", "Kit " + std::to_string(look.id)},
+                              {"Description", ""},
+                              {"ImageReference", look.id},
+                              {"Available", false},
+                              {"MetaData", kitLookJson(look)}});
     return all;
 }
 

@@ -68,6 +68,7 @@
 #include "platform/scene/SceneManager.h"
 #include "ui/shell/UIController.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/club/map/TZLMap.h"
 #include "ui/club/onboarding/SmallClubScreens.h"
 #include "ui/club/screens/ClubScreenHooks.h"
@@ -129,6 +130,26 @@ void openEventLog(const std::filesystem::path& file) {
         *out << line << "\n";
         out->flush();
     });
+}
+
+// Where the club creation screen keeps its captain's 3D model, in window
+// pixels from the top left; empty on another screen.
+GVX::OnboardingModelScene::Place clubModelPlace(int windowHeight) {
+    GVX::OnboardingModelScene::Place place{};
+    if (GVX::UIController::CurrentScreen != GVX::UIConstants::Screen::ClubCreation || !GVX::UIController::Instance)
+        return place;
+    GameObject* screen = GVX::UIController::Instance->GetCurrentScreen();
+    Transform* part = screen ? screen->transform()->Find("Content/3DModelPlaceholder/Model") : nullptr;
+    auto* rect = part ? part->gameObject()->GetComponent<ui::RectTransform>() : nullptr;
+    auto* canvas = part ? part->gameObject()->GetComponentInParent<ui::Canvas>() : nullptr;
+    if (!rect || !canvas || !part->gameObject()->activeInHierarchy()) return place;
+    const float k = canvas->rootCanvas()->scaleFactor();
+    const ui::Rect r = rect->canvasRect();
+    place.x = r.x * k;
+    place.y = static_cast<float>(windowHeight) - (r.y + r.height) * k;
+    place.width = r.width * k;
+    place.height = r.height * k;
+    return place;
 }
 
 std::string hostAndPort(const std::string& url) {
@@ -461,10 +482,14 @@ int run(const Options& options) {
                 render::OverlayBatch batch;
                 overlay.Append(ui.Draw(), batch);
                 renderer->DrawOverlay(batch, window->width(), window->height());
-                // The captain options stand on the captain choice screen.
-                if (!opening && GVX::UIController::CurrentScreen == GVX::UIConstants::Screen::ChooseCaptainTC)
-                    for (render::RenderScene* side :
-                         GVX::OnboardingModelScene::Frame(window->width(), window->height(), Time::unscaledDeltaTime()))
+                // The captain options stand on the captain choice screen, the
+                // picked captain in the club's kit on the club creation's.
+                const GVX::UIConstants::Screen showing = GVX::UIController::CurrentScreen;
+                if (!opening && (showing == GVX::UIConstants::Screen::ChooseCaptainTC ||
+                                 showing == GVX::UIConstants::Screen::ClubCreation))
+                    for (render::RenderScene* side : GVX::OnboardingModelScene::Frame(
+                             window->width(), window->height(), Time::unscaledDeltaTime(),
+                             clubModelPlace(window->height())))
                         renderer->Render(*side, window->width(), window->height());
             }
 #if MATCHDAY_DEVELOPER_TOOLS

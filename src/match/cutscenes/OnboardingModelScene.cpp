@@ -13,6 +13,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
+#include <cmath>
+
 namespace GVX {
 
 namespace {
@@ -67,25 +69,29 @@ void build(Scene&) {
 void OnboardingModelScene::Register() { SceneManager::RegisterScene(ResourceController::PlayerModelScene, build); }
 
 OnboardingModelScene::OnboardingModelScene() {
-    for (Side& side : sides_) {
+    for (Side* side : {&sides_[0], &sides_[1], &club_}) {
         // Drawn over the screen: only the depth is cleared.
-        side.camera.clearFlags = render::Camera::ClearFlags::Depth;
-        side.camera.fieldOfView = 30.0f;
-        side.camera.position = {0.0f, 0.95f, -6.0f};
-        side.camera.nearClipPlane = 0.3f;
-        side.camera.farClipPlane = 50.0f;
-        side.scene.Add(&side.camera);
-        side.scene.ambientLight = {0.25f, 0.25f, 0.27f, 1.0f};
-        side.key.rotation = Quaternion::Euler(25.0f, 20.0f, 0.0f);
-        side.key.intensity = 0.45f;
+        side->camera.clearFlags = render::Camera::ClearFlags::Depth;
+        side->camera.fieldOfView = FieldOfView;
+        side->camera.position = {0.0f, 0.95f, -6.0f};
+        side->camera.nearClipPlane = 0.3f;
+        side->camera.farClipPlane = 50.0f;
+        side->scene.Add(&side->camera);
+        side->scene.ambientLight = {0.25f, 0.25f, 0.27f, 1.0f};
+        side->key.rotation = Quaternion::Euler(25.0f, 20.0f, 0.0f);
+        side->key.intensity = 0.45f;
         // The spotlight shines down on the model from in front.
-        side.spot.rotation = Quaternion::Euler(50.0f, 0.0f, 0.0f);
-        side.spot.color = {1.0f, 0.95f, 0.8f, 1.0f};
-        side.spot.intensity = 0.55f;
-        side.spot.enabled = false;
-        side.scene.Add(&side.key);
-        side.scene.Add(&side.spot);
+        side->spot.rotation = Quaternion::Euler(50.0f, 0.0f, 0.0f);
+        side->spot.color = {1.0f, 0.95f, 0.8f, 1.0f};
+        side->spot.intensity = 0.55f;
+        side->spot.enabled = false;
+        side->scene.Add(&side->key);
+        side->scene.Add(&side->spot);
     }
+    // The club model's own light is a white one from above his right.
+    club_.spot.rotation = Quaternion::Euler(35.0f, -25.0f, 0.0f);
+    club_.spot.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    club_.spot.intensity = 0.5f;
 }
 
 OnboardingModelScene& OnboardingModelScene::stage() {
@@ -93,47 +99,62 @@ OnboardingModelScene& OnboardingModelScene::stage() {
     return kept;
 }
 
-const std::vector<render::RenderScene*>& OnboardingModelScene::Frame(int width, int height, float dt) {
+bool OnboardingModelScene::pose(GameObject* person, Side& side) {
+    if (!person || !person->activeInHierarchy()) return false;
+    Transform* model = person->transform()->Find(MODEL_ROOT);
+    if (!model || !model->gameObject()->activeInHierarchy()) return false;
+    for (const char* light : {"SpotLight", "Directional Light"})
+        if (Transform* t = person->transform()->Find(light)) side.spot.enabled = t->gameObject()->activeSelf();
+    const art::FigureSkeleton& skeleton = art::FigureSkeleton::Standard();
+    const std::vector<SkinnedMesh*> meshes = model->gameObject()->GetComponentsInChildren<SkinnedMesh>();
+    for (SkinnedMesh* mesh : meshes)
+        if (mesh->gameObject()->name == "Player_Body" && mesh->bones.size() == skeleton.names.size())
+            for (std::size_t i = 0; i < mesh->bones.size() && i < idle_.rotations.size(); ++i)
+                if (Transform* bone = mesh->bones[i]) bone->SetLocalRotation(idle_.rotations[i]);
+    for (SkinnedMesh* mesh : meshes) {
+        render::SkinnedMeshRenderer& r = mesh->renderer();
+        if (!r.enabled || !r.sharedMesh || r.sharedMesh->vertexCount() == 0) continue;
+        mesh->SyncBones();
+        // The builders colour hair and beard parts by "_Hair_Colour";
+        // the kit shader paints the hair region by "_HairColour".
+        if (mesh->gameObject()->name != "Player_Body")
+            for (const render::MaterialPtr& m : r.sharedMaterials())
+                if (m && m->shader() == "Kit" && m->HasProperty("_Hair_Colour"))
+                    m->SetColor("_HairColour", m->GetColor("_Hair_Colour"));
+        side.scene.Add(&r);
+        side.shown.push_back(&r);
+    }
+    return !side.shown.empty();
+}
+
+const std::vector<render::RenderScene*>& OnboardingModelScene::Frame(int width, int height, float dt, const Place& club) {
     OnboardingModelScene& s = stage();
     s.drawn_.clear();
-    for (Side& side : s.sides_) {
-        side.camera.SetSurfaceSize(width, height);
-        for (render::Renderer* r : side.shown) side.scene.Remove(r);
-        side.shown.clear();
-        side.spot.enabled = false;
+    for (Side* side : {&s.sides_[0], &s.sides_[1], &s.club_}) {
+        side->camera.SetSurfaceSize(width, height);
+        for (render::Renderer* r : side->shown) side->scene.Remove(r);
+        side->shown.clear();
+        side->spot.enabled = false;
     }
     auto* controller = Object::FindObjectOfType<OnboardingPlayerModelController>();
-    if (!controller || controller->currentScreenMode != PlayerModelSceneLoaded::ScreenModeModelType::CaptainSelection)
-        return s.drawn_;
+    if (!controller || width <= 0 || height <= 0) return s.drawn_;
     s.phase_ += dt;
-    const art::FigureSkeleton& skeleton = art::FigureSkeleton::Standard();
-    const art::FigurePose idle = art::SampleClip(art::FigureClip::Idle, s.phase_);
-    for (auto [option, side] : {std::pair{controller->captainSelectionPlayerModelLeft.get(), &s.sides_[0]},
-                                std::pair{controller->captainSelectionPlayerModelRight.get(), &s.sides_[1]}}) {
-        if (!option || !option->activeInHierarchy()) continue;
-        Transform* model = option->transform()->Find(MODEL_ROOT);
-        if (!model || !model->gameObject()->activeInHierarchy()) continue;
-        if (Transform* light = option->transform()->Find("SpotLight")) side->spot.enabled = light->gameObject()->activeSelf();
-        const std::vector<SkinnedMesh*> meshes = model->gameObject()->GetComponentsInChildren<SkinnedMesh>();
-        for (SkinnedMesh* mesh : meshes)
-            if (mesh->gameObject()->name == "Player_Body" && mesh->bones.size() == skeleton.names.size())
-                for (std::size_t i = 0; i < mesh->bones.size() && i < idle.rotations.size(); ++i)
-                    if (Transform* bone = mesh->bones[i]) bone->SetLocalRotation(idle.rotations[i]);
-        for (SkinnedMesh* mesh : meshes) {
-            render::SkinnedMeshRenderer& r = mesh->renderer();
-            if (!r.enabled || !r.sharedMesh || r.sharedMesh->vertexCount() == 0) continue;
-            mesh->SyncBones();
-            // The builders colour hair and beard parts by "_Hair_Colour";
-            // the kit shader paints the hair region by "_HairColour".
-            if (mesh->gameObject()->name != "Player_Body")
-                for (const render::MaterialPtr& m : r.sharedMaterials())
-                    if (m && m->shader() == "Kit" && m->HasProperty("_Hair_Colour"))
-                        m->SetColor("_HairColour", m->GetColor("_Hair_Colour"));
-            side->scene.Add(&r);
-            side->shown.push_back(&r);
-        }
-        if (!side->shown.empty()) s.drawn_.push_back(&side->scene);
+    s.idle_ = art::SampleClip(art::FigureClip::Idle, s.phase_);
+    if (controller->currentScreenMode == PlayerModelSceneLoaded::ScreenModeModelType::ClubCreation) {
+        if (club.height <= 0 || !s.pose(controller->clubCreationModel.get(), s.club_)) return s.drawn_;
+        // The camera looks straight on from as far as makes the figure as
+        // tall as the place, at the height and across that put him in it.
+        const float slope = std::tan(FieldOfView * 0.5f * 3.14159265f / 180.0f);
+        const float distance = FigureHeight * static_cast<float>(height) / (2.0f * slope * club.height);
+        const float metresPerPixel = 2.0f * distance * slope / static_cast<float>(height);
+        const float feet = club.y + club.height, middle = club.x + club.width * 0.5f;
+        s.club_.camera.position = {-(middle - width * 0.5f) * metresPerPixel, (feet - height * 0.5f) * metresPerPixel,
+                                   -distance};
+        s.drawn_.push_back(&s.club_.scene);
+        return s.drawn_;
     }
+    if (s.pose(controller->captainSelectionPlayerModelLeft.get(), s.sides_[0])) s.drawn_.push_back(&s.sides_[0].scene);
+    if (s.pose(controller->captainSelectionPlayerModelRight.get(), s.sides_[1])) s.drawn_.push_back(&s.sides_[1].scene);
     return s.drawn_;
 }
 

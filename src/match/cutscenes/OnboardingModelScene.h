@@ -8,16 +8,22 @@
 // app bus. While the scene lives, the model builders take their parts from
 // the project's own template loader unless the host set one.
 //
-// `Frame` gives the render scene the window draws over the captain choice
-// screen (clearing only the depth): the dressed captain options idling in
-// the screen's margins either side of its two selectors, the left one
-// left, facing the user, each with its spotlight (a light on its own side's
-// model alone) on while its "SpotLight" is on.
+// `Frame` gives the render scenes the window draws over the screen showing
+// (clearing only the depth). Over the captain choice: the dressed captain
+// options idling in the screen's margins either side of its two selectors,
+// the left one left, facing the user, each with its spotlight (a light on
+// its own side's model alone) on while its "SpotLight" is on. Over the club
+// creation: the picked captain in the club's chosen kit, idling and facing
+// the user in the place the screen keeps for him, lit by his "Directional
+// Light" while it is on.
+#include "match/art/FigureClips.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderScene.h"
 
 #include <vector>
+
+class GameObject;
 
 namespace GVX {
 
@@ -26,14 +32,26 @@ public:
     // Where the captain options stand (scene metres): either side of the
     // middle, seen from the camera in front of them.
     static constexpr float OptionX = 2.45f;
+    // The cameras' vertical field of view (degrees), and the height the
+    // club model is framed by (metres, his head's top over his feet).
+    static constexpr float FieldOfView = 30.0f;
+    static constexpr float FigureHeight = 1.85f;
 
     // Registers the scene's builder under its name.
     static void Register();
-    // The pictures of the loaded scene's dressed captain options, posed for
-    // `dt` seconds on, at the picture's size: one render scene a side (its
-    // model, the key light and its spotlight), drawn in turn; none while
-    // there are no options.
-    static const std::vector<render::RenderScene*>& Frame(int width, int height, float dt);
+    // Where on the picture the club model stands, in pixels from its top
+    // left: his feet on the bottom edge, his head at the top one, in the
+    // middle across.
+    struct Place {
+        float x, y, width, height;
+    };
+
+    // The pictures of the loaded scene's dressed models of the screen it
+    // shows, posed for `dt` seconds on, at the picture's size: for the
+    // captain selection one render scene a side (its model, the key light
+    // and its spotlight), drawn in turn; for the club creation the club
+    // model's, standing at `club`; none while there is no model.
+    static const std::vector<render::RenderScene*>& Frame(int width, int height, float dt, const Place& club = Place{});
 
 private:
     struct Side {
@@ -45,9 +63,15 @@ private:
     OnboardingModelScene();
     static OnboardingModelScene& stage();
 
+    // Poses the dressed model at `person` into `side`: false when there is
+    // none to draw.
+    bool pose(GameObject* person, Side& side);
+
     Side sides_[2];
+    Side club_;
     std::vector<render::RenderScene*> drawn_;
     float phase_ = 0.0f;
+    art::FigurePose idle_;
 };
 
 }  // namespace GVX

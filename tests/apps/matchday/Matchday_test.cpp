@@ -877,6 +877,26 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
             EXPECT_GT(light[0] / model[0], light[1] / model[1] + 0.15) << "the spotlight";
         }
     }
+    // The club creation shows the captain picked as a 3D model in the
+    // place under the badge, in the kit of the blue scheme the script
+    // chose: blue shirt and socks, white shorts, on the place's navy; no
+    // red of the first scheme's kit is left on him.
+    {
+        const render::Texture club = LoadPng(dir / "04-club-creation.png");
+        int model = 0, blue = 0, red = 0;
+        for (int y = 280; y < 600; y += 2)
+            for (int x = 140; x < 300; x += 2) {
+                const Color c = club.GetPixel(x, 719 - y);
+                if (std::abs(c.r - 0x0F / 255.0f) + std::abs(c.g - 0x1B / 255.0f) + std::abs(c.b - 0x2D / 255.0f) < 0.12f)
+                    continue;
+                ++model;
+                if (c.b > 0.45f && c.b > c.r + 0.25f) ++blue;
+                if (c.r > 0.45f && c.r > c.b + 0.25f) ++red;
+            }
+        EXPECT_GT(model, 1500) << "no model of 12800 points";
+        EXPECT_GT(blue, 600) << "no blue kit on the model";
+        EXPECT_LT(red, 20) << "the first scheme's red kit";
+    }
     // What the match earned, over the landing screen once the post-match
     // screen is left: the modal's white title on its blue bar, its panel,
     // and the green confirm that the script's tap closed.

@@ -121,16 +121,35 @@ TEST_F(OnboardingScreenshot, TheCaptainCandidatesAreShownChosenAndHandedOn) {
 
 TEST_F(OnboardingScreenshot, TheClubIsMadeFromTheChosenColoursAndAValidName) {
     DataConsent::SetAnalytics(true);
-    Open(S::ClubCreation);
+    // What the onboarding model hears: the screen showing, then each scheme
+    // chosen, the first one's at once.
+    struct Heard {
+        std::vector<std::string> seen;
+        void Mode(const PlayerModelSceneLoaded& e) {
+            seen.push_back("mode " + std::to_string(static_cast<int>(e.screenModeModelType)));
+        }
+        void Kit(const UpdateModelAppearance& e) { seen.push_back(std::to_string(e.badgeID) + "/" + std::to_string(e.kitID)); }
+    } heard;
+    ClubScreenHooks::Current().requestServerCall = [this](std::shared_ptr<ServerCallBase> c) { calls.push_back(c); };
+    user.erase("GVX_Players");
+    Start();
+    bus().AddListener(&heard, &Heard::Mode);
+    bus().AddListener(&heard, &Heard::Kit);
+    shell().ChangeScreen(S::ClubCreation);
+    frames(3);
     GameObject* root = Screen(S::ClubCreation);
     auto* s = root->GetComponent<ClubCreationScreen>();
     const render::Texture& f = Draw("club-creation-colours");
     EXPECT_TRUE(Near(Centre(f, Find(root, "Content/3DModelPlaceholder/Badge")), Hex("#C0392B"))) << "the first scheme";
+    EXPECT_TRUE(Find(root, "Content/3DModelPlaceholder/Kit")->activeSelf()) << "no model scene: the kit plate stands in";
     Tap(Find(root, "Content/CosmeticCreation/ColourSelector/ColourList/Viewport/Container/C2"));
     const render::Texture& g = Draw("club-creation-green");
     EXPECT_TRUE(Near(Centre(g, Find(root, "Content/3DModelPlaceholder/Badge")), Hex("#27AE60")));
     EXPECT_EQ(s->selectedBadgeID, 5);
     EXPECT_EQ(s->selectedKitID, 17);
+    EXPECT_EQ(heard.seen, (std::vector<std::string>{"mode 1", "3/15", "5/17"}));
+    bus().RemoveListener(&heard, &Heard::Mode);
+    bus().RemoveListener(&heard, &Heard::Kit);
     Tap(Find(root, "ConfirmButton"));
     EXPECT_TRUE(calls.empty()) << "the colour step only moves on";
     EXPECT_TRUE(Find(root, "Content/NameEntry")->activeSelf());

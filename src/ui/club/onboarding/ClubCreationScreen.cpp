@@ -2,11 +2,14 @@
 
 #include "app/account/GVXAccount.h"
 #include "app/analytics/FirebaseEventLogger.h"
+#include "app/assets/ResourceController.h"
 #include "app/backend/requests/CreateClub.h"
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
 #include "app/core/UserNameChecker.h"
+#include "app/events/OnboardingModelEvents.h"
 #include "platform/math/ColorConversions.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -16,6 +19,7 @@
 #include "ui/club/screens/ScreenParts.h"
 #include "ui/modals/ModalController.h"
 #include "ui/modals/settings/DataConsent.h"
+#include "ui/shell/AppBus.h"
 #include "ui/shell/TextCase.h"
 #include "ui/shell/UIController.h"
 
@@ -32,6 +36,8 @@ std::string trim(const std::string& s) {
 void ClubCreationScreen::Awake() {
     ShowTopBar = false;
     SetupScreen();
+    // The onboarding model shows the captain picked earlier.
+    EmitOnAppBus(PlayerModelSceneLoaded(PlayerModelSceneLoaded::ScreenModeModelType::ClubCreation));
     GameObject* root = gameObject();
     cosmeticSelectionContainer = ScreenParts::Object(root, "Content/CosmeticCreation");
     nameEntryContainer = ScreenParts::Object(root, "Content/NameEntry");
@@ -69,8 +75,13 @@ void ClubCreationScreen::UpdateSelection(std::int32_t badgeID, std::int32_t kitI
         if (s.badgeID == badgeID) {
             const Color c = ColorConversions::ParseHex(s.colour).value_or(Color{1, 1, 1, 1});
             if (auto* badge = ScreenParts::Image(gameObject(), "Content/3DModelPlaceholder/Badge")) badge->color = c;
-            if (auto* kit = ScreenParts::Image(gameObject(), "Content/3DModelPlaceholder/Kit")) kit->color = c;
+            // The kit plate stands in for the 3D model where no model scene is loaded.
+            if (auto* kit = ScreenParts::Image(gameObject(), "Content/3DModelPlaceholder/Kit")) {
+                kit->color = c;
+                kit->gameObject()->SetActive(!SceneManager::GetSceneByName(ResourceController::PlayerModelScene));
+            }
         }
+    EmitOnAppBus(UpdateModelAppearance(badgeID, kitID));
 }
 
 void ClubCreationScreen::CheckClubInput(const std::string& text) {
@@ -124,6 +135,8 @@ void ClubCreationScreen::CreateClub() {
     // Consent is what the user chose in the data settings; no age has been
     // asked, so the user is not taken for an adult.
     const bool consent = DataConsent::Analytics();
+    if (SceneManager::GetSceneByName(ResourceController::PlayerModelScene))
+        SceneManager::UnloadSceneAsync(ResourceController::PlayerModelScene);
     const std::int32_t captain = GVXController::Instance ? GVXController::Instance->captainTempID : 0;
     creating = true;
     if (continueBtn) continueBtn->SetInteractable(false);
