@@ -16,7 +16,8 @@ layout(location = 3) in vec4 aColour;
 #if SKINNED
 layout(location = 4) in vec4 aBoneIndex;
 layout(location = 5) in vec4 aBoneWeight;
-uniform mat4 uBones[32];
+// Each bone's skin matrix as its first three rows (the fourth is 0 0 0 1).
+uniform vec4 uBones[96];
 #else
 uniform mat4 uModel;
 #endif
@@ -36,10 +37,14 @@ out vec4 vColour;
 #endif
 void main() {
 #if SKINNED
-    mat4 skin = aBoneWeight.x * uBones[int(aBoneIndex.x)] + aBoneWeight.y * uBones[int(aBoneIndex.y)] +
-                aBoneWeight.z * uBones[int(aBoneIndex.z)] + aBoneWeight.w * uBones[int(aBoneIndex.w)];
-    vec4 world = skin * vec4(aPosition, 1.0);
-    vec3 normal = mat3(skin) * aNormal;
+    ivec4 b = ivec4(aBoneIndex) * 3;
+    vec4 w = aBoneWeight;
+    vec4 row0 = w.x * uBones[b.x] + w.y * uBones[b.y] + w.z * uBones[b.z] + w.w * uBones[b.w];
+    vec4 row1 = w.x * uBones[b.x + 1] + w.y * uBones[b.y + 1] + w.z * uBones[b.z + 1] + w.w * uBones[b.w + 1];
+    vec4 row2 = w.x * uBones[b.x + 2] + w.y * uBones[b.y + 2] + w.z * uBones[b.z + 2] + w.w * uBones[b.w + 2];
+    vec4 p = vec4(aPosition, 1.0);
+    vec4 world = vec4(dot(row0, p), dot(row1, p), dot(row2, p), w.x + w.y + w.z + w.w);
+    vec3 normal = vec3(dot(row0.xyz, aNormal), dot(row1.xyz, aNormal), dot(row2.xyz, aNormal));
 #else
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 normal = mat3(uModel) * aNormal;

@@ -355,12 +355,15 @@ void GlRenderer::drawCamera(render::RenderScene& scene, render::Camera& camera, 
         GpuMesh& g = upload(mesh);
         glBindVertexArray(g.vao);
         const bool gpuSkin = skinned && g.skinned;
-        std::vector<float> flat16;
+        // The skin matrices as the first three rows of each (they are affine).
+        std::vector<float> boneRows;
         if (gpuSkin) {
             std::vector<Matrix4x4> skin = skinned->SkinMatrices();
             skin.resize(std::min<std::size_t>(skin.size(), GlProgram::MAX_BONES));
-            flat16.reserve(skin.size() * 16);
-            for (const Matrix4x4& s : skin) flat16.insert(flat16.end(), s.m.begin(), s.m.end());
+            boneRows.reserve(skin.size() * 12);
+            for (const Matrix4x4& m : skin)
+                for (int row = 0; row < 3; ++row)
+                    for (int col = 0; col < 4; ++col) boneRows.push_back(m(row, col));
         }
         const auto& mats = r->sharedMaterials();
         for (std::size_t s = 0; s < g.subMeshes.size(); ++s) {
@@ -368,9 +371,8 @@ void GlRenderer::drawCamera(render::RenderScene& scene, render::Camera& camera, 
             const render::MaterialPtr& m = mats.empty() ? nullptr : mats[std::min(s, mats.size() - 1)];
             GlProgram& program = m ? setMaterial(*m, gpuSkin) : setMaterial(Material("Lit"), gpuSkin);
             if (gpuSkin) {
-                if (!flat16.empty())
-                    glUniformMatrix4fv(program.uBones, static_cast<GLsizei>(flat16.size() / 16), GL_FALSE,
-                                       flat16.data());
+                if (!boneRows.empty())
+                    glUniform4fv(program.uBones, static_cast<GLsizei>(boneRows.size() / 4), boneRows.data());
             } else {
                 glUniformMatrix4fv(program.uModel, 1, GL_FALSE, r->localToWorld.m.data());
             }
