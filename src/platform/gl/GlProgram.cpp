@@ -13,92 +13,111 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColour;
+#if SKINNED
 layout(location = 4) in vec4 aBoneIndex;
 layout(location = 5) in vec4 aBoneWeight;
+// Each bone's skin matrix as its first three rows (the fourth is 0 0 0 1).
+uniform vec4 uBones[96];
+#else
 uniform mat4 uModel;
+#endif
 uniform mat4 uViewProj;
-uniform bool uSkinned;
-uniform mat4 uBones[32];
+uniform vec4 uColor;
 uniform vec4 uAmbient;
-uniform int uLightCount;
 uniform vec3 uLightDir[4];
 uniform vec4 uLightColor[4];
+#if TEXTURED
 out vec2 vUv;
-out vec4 vColour;
-out vec3 vLight;
-void main() {
-    vec4 world;
-    vec3 normal;
-    if (uSkinned) {
-        mat4 skin = aBoneWeight.x * uBones[int(aBoneIndex.x)] + aBoneWeight.y * uBones[int(aBoneIndex.y)] +
-                    aBoneWeight.z * uBones[int(aBoneIndex.z)] + aBoneWeight.w * uBones[int(aBoneIndex.w)];
-        world = skin * vec4(aPosition, 1.0);
-        normal = mat3(skin) * aNormal;
-    } else {
-        world = uModel * vec4(aPosition, 1.0);
-        normal = mat3(uModel) * aNormal;
-    }
-    vLight = vec3(1.0);
-#if KIND == 1 || KIND == 2
-    vec3 n = normalize(normal);
-    vLight = uAmbient.rgb;
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uLightCount) break;
-        vLight += max(dot(n, -uLightDir[i]), 0.0) * uLightColor[i].rgb;
-    }
 #endif
+#if KIND == 2
+out float vRegion;
+out vec3 vLight;
+#else
+out vec4 vColour;
+#endif
+void main() {
+#if SKINNED
+    ivec4 b = ivec4(aBoneIndex) * 3;
+    vec4 w = aBoneWeight;
+    vec4 row0 = w.x * uBones[b.x] + w.y * uBones[b.y] + w.z * uBones[b.z] + w.w * uBones[b.w];
+    vec4 row1 = w.x * uBones[b.x + 1] + w.y * uBones[b.y + 1] + w.z * uBones[b.z + 1] + w.w * uBones[b.w + 1];
+    vec4 row2 = w.x * uBones[b.x + 2] + w.y * uBones[b.y + 2] + w.z * uBones[b.z + 2] + w.w * uBones[b.w + 2];
+    vec4 p = vec4(aPosition, 1.0);
+    vec4 world = vec4(dot(row0, p), dot(row1, p), dot(row2, p), w.x + w.y + w.z + w.w);
+    vec3 normal = vec3(dot(row0.xyz, aNormal), dot(row1.xyz, aNormal), dot(row2.xyz, aNormal));
+#else
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 normal = mat3(uModel) * aNormal;
+#endif
+#if KIND == 1 || KIND == 2
+    // Every light slot is summed: the ones not in use are black.
+    vec3 n = normalize(normal);
+    vec3 light = uAmbient.rgb + max(dot(n, -uLightDir[0]), 0.0) * uLightColor[0].rgb +
+                 max(dot(n, -uLightDir[1]), 0.0) * uLightColor[1].rgb +
+                 max(dot(n, -uLightDir[2]), 0.0) * uLightColor[2].rgb +
+                 max(dot(n, -uLightDir[3]), 0.0) * uLightColor[3].rgb;
+#endif
+#if TEXTURED
     vUv = aUv;
+#endif
+    // What does not change over a triangle's pixels is worked out here, once
+    // a vertex: the material's colour, and the light on a lit one.
+#if KIND == 2
+    // The vertex colour's red channel names the kit region.
+    vRegion = aColour.r;
+    vLight = light;
+#elif KIND == 1
+    vColour = uColor * aColour * vec4(light, 1.0);
+#elif KIND == 4
     vColour = aColour;
+#else
+    vColour = uColor * aColour;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* FRAGMENT = R"(
 precision mediump float;
+#if TEXTURED
 in vec2 vUv;
-in vec4 vColour;
+#endif
+#if KIND == 2
+in float vRegion;
 in vec3 vLight;
-uniform vec4 uColor;
+#else
+in vec4 vColour;
+#endif
 uniform sampler2D uTex;
-uniform bool uHasTex;
 uniform bool uTexAlphaOnly;
 uniform vec4 uKit[8];
 uniform sampler2D uNumberTex;
-uniform bool uHasNumber;
 out vec4 fragColour;
 void main() {
 #if KIND == 2
-    // The vertex colour's red channel names the kit region.
-    int region = int(vColour.r * 255.0 + 0.5);
+    int region = int(vRegion * 255.0 + 0.5);
     vec4 base = uKit[clamp(region, 0, 7)];
-    if (region == 6 && uHasNumber) {
+#if TEXTURED
+    if (region == 6) {
         vec4 number = texture(uNumberTex, vUv);
         base = vec4(mix(uKit[0].rgb, number.rgb, number.a), 1.0);
     }
-    fragColour = vec4(base.rgb * vLight, base.a);
-#else
-    vec4 tex = vec4(1.0);
-    if (uHasTex) {
-        tex = texture(uTex, vUv);
-        if (uTexAlphaOnly) tex = vec4(1.0, 1.0, 1.0, tex.r);
-    }
-#if KIND == 4
-    fragColour = vColour * tex;
-#elif KIND == 3
-    fragColour = vColour * uColor * tex;
-#elif KIND == 0
-    fragColour = uColor * tex * vColour;
-#else
-    vec4 base = uColor * tex * vColour;
-    fragColour = vec4(base.rgb * vLight, base.a);
 #endif
+    fragColour = vec4(base.rgb * vLight, base.a);
+#elif TEXTURED
+    vec4 tex = texture(uTex, vUv);
+    if (uTexAlphaOnly) tex = vec4(1.0, 1.0, 1.0, tex.r);
+    fragColour = vColour * tex;
+#else
+    fragColour = vColour;
 #endif
 }
 )";
 
-// The shader's source for one kind: the version line, the kind, the body.
-std::string withKind(const char* body, GlProgram::Kind kind) {
-    return "#version 300 es\n#define KIND " + std::to_string(static_cast<int>(kind)) + "\n" + body;
+// The shader's source for one variant: the version line, its switches, the body.
+std::string withVariant(const char* body, GlProgram::Kind kind, bool skinned, bool textured) {
+    return "#version 300 es\n#define KIND " + std::to_string(static_cast<int>(kind)) + "\n#define SKINNED " +
+           (skinned ? "1" : "0") + "\n#define TEXTURED " + (textured ? "1" : "0") + "\n" + body;
 }
 
 GLuint compile(GLenum type, const std::string& text) {
@@ -121,9 +140,9 @@ GLuint compile(GLenum type, const std::string& text) {
 
 }  // namespace
 
-GlProgram::GlProgram(Kind kind) : kind_(kind) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, withKind(VERTEX, kind));
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, withKind(FRAGMENT, kind));
+GlProgram::GlProgram(Kind kind, bool skinned, bool textured) : kind_(kind), skinned_(skinned), textured_(textured) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, withVariant(VERTEX, kind, skinned, textured));
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, withVariant(FRAGMENT, kind, skinned, textured));
     program_ = glCreateProgram();
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);
@@ -143,19 +162,15 @@ GlProgram::GlProgram(Kind kind) : kind_(kind) {
     auto at = [this](const char* n) { return glGetUniformLocation(program_, n); };
     uModel = at("uModel");
     uViewProj = at("uViewProj");
-    uSkinned = at("uSkinned");
     uBones = at("uBones");
     uColor = at("uColor");
     uTex = at("uTex");
-    uHasTex = at("uHasTex");
     uTexAlphaOnly = at("uTexAlphaOnly");
     uAmbient = at("uAmbient");
-    uLightCount = at("uLightCount");
     uLightDir = at("uLightDir");
     uLightColor = at("uLightColor");
     uKit = at("uKit");
     uNumberTex = at("uNumberTex");
-    uHasNumber = at("uHasNumber");
     Use();
     glUniform1i(uTex, 0);
     glUniform1i(uNumberTex, 1);

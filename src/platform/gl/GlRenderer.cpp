@@ -95,8 +95,6 @@ void GlRenderer::deleteBuffers(GpuMesh& g) {
 }
 
 GlRenderer::GlRenderer() {
-    for (int k = 0; k < GlProgram::KIND_COUNT; ++k)
-        programs_[static_cast<std::size_t>(k)] = std::make_unique<GlProgram>(static_cast<GlProgram::Kind>(k));
     createBuffers(stream_);
     glBindVertexArray(0);
     // A one-pixel white texture stands in for none.
@@ -212,8 +210,11 @@ GlRenderer::GpuTarget& GlRenderer::bindTarget(render::RenderTarget* target) {
     return targets_.back();
 }
 
-GlProgram& GlRenderer::use(int kind) {
-    GlProgram& p = *programs_[static_cast<std::size_t>(kind)];
+GlProgram& GlRenderer::use(int kind, bool skinned, bool textured) {
+    const auto k = static_cast<GlProgram::Kind>(kind);
+    std::unique_ptr<GlProgram>& slot = programs_[static_cast<std::size_t>(GlProgram::Variant(k, skinned, textured))];
+    if (!slot) slot = std::make_unique<GlProgram>(k, skinned, textured);
+    GlProgram& p = *slot;
     if (current_ != &p) {
         p.Use();
         current_ = &p;
@@ -223,23 +224,25 @@ GlProgram& GlRenderer::use(int kind) {
         const FrameUniforms& f = frameUniforms_;
         glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, f.viewProj.m.data());
         glUniform4f(p.uAmbient, f.ambient.r, f.ambient.g, f.ambient.b, 1.0f);
-        glUniform1i(p.uLightCount, f.lights);
         glUniform3fv(p.uLightDir, GlProgram::MAX_LIGHTS, f.dirs.data());
         glUniform4fv(p.uLightColor, GlProgram::MAX_LIGHTS, f.colours.data());
     }
     return p;
 }
 
-GlProgram& GlRenderer::setMaterial(const Material& m) {
+GlProgram& GlRenderer::setMaterial(const Material& m, bool skinned) {
     const int kind = kindOf(m.shader());
-    GlProgram& program = use(kind);
+    // A kit's texture is its number; the other kinds sample the main one.
+    const render::TexturePtr main = kind == GlProgram::Kit ? nullptr : m.GetTexture("_MainTex");
+    const render::TexturePtr number = kind == GlProgram::Kit ? m.GetTexture("_PlayerNumber") : nullptr;
+    GlProgram& program = use(kind, skinned, main || number);
     const Color c = m.HasProperty("_Color") ? m.GetColor("_Color") : Color{1, 1, 1, 1};
     glUniform4f(program.uColor, c.r, c.g, c.b, c.a);
-    const render::TexturePtr main = m.GetTexture("_MainTex");
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture(main));
-    glUniform1i(program.uHasTex, main ? 1 : 0);
-    glUniform1i(program.uTexAlphaOnly, main && main->format() == render::TextureFormat::Alpha8 ? 1 : 0);
+    if (main) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture(main));
+        glUniform1i(program.uTexAlphaOnly, main->format() == render::TextureFormat::Alpha8 ? 1 : 0);
+    }
     if (kind == GlProgram::Kit) {
         std::array<float, 32> kit{};
         for (std::size_t i = 0; i < KIT_PROPERTIES.size(); ++i) {
@@ -247,11 +250,11 @@ GlProgram& GlRenderer::setMaterial(const Material& m) {
             kit[i * 4] = k.r, kit[i * 4 + 1] = k.g, kit[i * 4 + 2] = k.b, kit[i * 4 + 3] = 1.0f;
         }
         glUniform4fv(program.uKit, 8, kit.data());
-        const render::TexturePtr number = m.GetTexture("_PlayerNumber");
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, texture(number));
-        glUniform1i(program.uHasNumber, number ? 1 : 0);
-        glActiveTexture(GL_TEXTURE0);
+        if (number) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, texture(number));
+            glActiveTexture(GL_TEXTURE0);
+        }
     }
     if (m.doubleSided || m.transparent)
         glDisable(GL_CULL_FACE);
@@ -265,18 +268,14 @@ void GlRenderer::drawStream(const Mesh& mesh, const Material* m) {
     uploadInto(stream_, mesh);
     GlProgram* chosen = nullptr;
     if (m) {
-        chosen = &setMaterial(*m);
+        chosen = &setMaterial(*m, false);
     } else {
-        chosen = &use(GlProgram::VertexColour);
+        chosen = &use(GlProgram::VertexColour, false, false);
         glUniform4f(chosen->uColor, 1, 1, 1, 1);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, white_);
-        glUniform1i(chosen->uHasTex, 0);
     }
     GlProgram& program = *chosen;
     // Lines and sprites are flat: both faces show.
     glDisable(GL_CULL_FACE);
-    glUniform1i(program.uSkinned, 0);
     const Matrix4x4 id;
     glUniformMatrix4fv(program.uModel, 1, GL_FALSE, id.m.data());
     const auto count = static_cast<GLsizei>(mesh.GetTriangles(0).size());
@@ -327,7 +326,6 @@ void GlRenderer::drawCamera(render::RenderScene& scene, render::Camera& camera, 
         colours[i * 4 + 2] = l->color.b * l->intensity, colours[i * 4 + 3] = 1.0f;
         ++lights;
     }
-    f.lights = lights;
 
     // Opaque meshes first, in the scene's order; the rest afterwards.
     struct Later {
@@ -357,22 +355,27 @@ void GlRenderer::drawCamera(render::RenderScene& scene, render::Camera& camera, 
         GpuMesh& g = upload(mesh);
         glBindVertexArray(g.vao);
         const bool gpuSkin = skinned && g.skinned;
-        std::vector<float> flat16;
+        // The skin matrices as the first three rows of each (they are affine).
+        std::vector<float> boneRows;
         if (gpuSkin) {
             std::vector<Matrix4x4> skin = skinned->SkinMatrices();
             skin.resize(std::min<std::size_t>(skin.size(), GlProgram::MAX_BONES));
-            flat16.reserve(skin.size() * 16);
-            for (const Matrix4x4& s : skin) flat16.insert(flat16.end(), s.m.begin(), s.m.end());
+            boneRows.reserve(skin.size() * 12);
+            for (const Matrix4x4& m : skin)
+                for (int row = 0; row < 3; ++row)
+                    for (int col = 0; col < 4; ++col) boneRows.push_back(m(row, col));
         }
         const auto& mats = r->sharedMaterials();
         for (std::size_t s = 0; s < g.subMeshes.size(); ++s) {
             if (g.subMeshes[s].second == 0) continue;
             const render::MaterialPtr& m = mats.empty() ? nullptr : mats[std::min(s, mats.size() - 1)];
-            GlProgram& program = m ? setMaterial(*m) : setMaterial(Material("Lit"));
-            glUniform1i(program.uSkinned, gpuSkin ? 1 : 0);
-            if (!flat16.empty())
-                glUniformMatrix4fv(program.uBones, static_cast<GLsizei>(flat16.size() / 16), GL_FALSE, flat16.data());
-            glUniformMatrix4fv(program.uModel, 1, GL_FALSE, r->localToWorld.m.data());
+            GlProgram& program = m ? setMaterial(*m, gpuSkin) : setMaterial(Material("Lit"), gpuSkin);
+            if (gpuSkin) {
+                if (!boneRows.empty())
+                    glUniform4fv(program.uBones, static_cast<GLsizei>(boneRows.size() / 4), boneRows.data());
+            } else {
+                glUniformMatrix4fv(program.uModel, 1, GL_FALSE, r->localToWorld.m.data());
+            }
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g.subMeshes[s].second), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(g.subMeshes[s].first) *
                                                          sizeof(std::uint32_t)));
@@ -451,10 +454,10 @@ void GlRenderer::DrawOverlay(const render::OverlayBatch& batch, int width, int h
     ++frameStamp_;
     frameUniforms_.viewProj =
         Matrix4x4::Ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
-    GlProgram& program = use(GlProgram::Overlay);
+    // The overlay's draws sample their texture, or the white one in its stead.
+    GlProgram& program = use(GlProgram::Overlay, false, true);
     const Matrix4x4 id;
     glUniformMatrix4fv(program.uModel, 1, GL_FALSE, id.m.data());
-    glUniform1i(program.uSkinned, 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -479,7 +482,6 @@ void GlRenderer::DrawOverlay(const render::OverlayBatch& batch, int width, int h
     for (const render::OverlayDraw& d : batch.draws) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture(d.texture));
-        glUniform1i(program.uHasTex, d.texture ? 1 : 0);
         glUniform1i(program.uTexAlphaOnly,
                     d.texture && d.texture->format() == render::TextureFormat::Alpha8 ? 1 : 0);
         if (d.clip) {

@@ -77,21 +77,22 @@ private:
     GLuint texture(const std::shared_ptr<render::Texture>& tex);
     GpuTarget& bindTarget(render::RenderTarget* target);
     void drawCamera(render::RenderScene& scene, render::Camera& camera, bool clearDepthOnly);
-    // Binds the program of the kind, with the current camera's uniforms.
-    GlProgram& use(int kind);
-    // Binds the material's program and sets its uniforms; the program.
-    GlProgram& setMaterial(const render::Material& m);
+    // Binds the program of the variant (built on first use), with the
+    // current camera's uniforms.
+    GlProgram& use(int kind, bool skinned, bool textured);
+    // Binds the material's program for a plain or skinned mesh and sets its
+    // uniforms; the program.
+    GlProgram& setMaterial(const render::Material& m, bool skinned);
     void drawStream(const render::Mesh& mesh, const render::Material* m);
     void collect();
 
-    std::array<std::unique_ptr<GlProgram>, GlProgram::KIND_COUNT> programs_;
+    std::array<std::unique_ptr<GlProgram>, GlProgram::VARIANT_COUNT> programs_;
     GlProgram* current_ = nullptr;
     // The uniforms every program takes from the camera drawing (or the
     // overlay's), and their mark.
     struct FrameUniforms {
         render::Matrix4x4 viewProj;
         Color ambient{0, 0, 0, 1};
-        int lights = 0;
         std::array<float, 12> dirs{};
         std::array<float, 16> colours{};
     } frameUniforms_;
