@@ -344,8 +344,11 @@ Ref<cState> cMatch::GetServerState() {
         if (pos) goalsScored.push_back(makeRef<GoalScoredData>(s->time, pos.get()));
         else Debug::LogError("cMatch::GetServerState: a received goal state has no ball position (\"pPos\")");
     }
+    // Nothing the viewer has not got to yet is freed: the server may run
+    // further ahead of the display than the minute kept behind the newest
+    // state.
     if (s->engineState != engineStates::MATCH_END_DEPART)
-        freeOldStates(std::min(t - 0.1f, stateHistory.back()->nextStateTime - 60.0f));
+        freeOldStates(std::min({t - 0.1f, stateHistory.back()->nextStateTime - 60.0f, liveMatchTime}));
     return s;
 }
 

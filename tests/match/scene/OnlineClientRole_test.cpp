@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -180,4 +181,50 @@ TEST_F(OnlineClientScene, OnlineThePlayIsShownInHighlightWindowsAtRealTimeAndThe
     EXPECT_GE(closed, 3);
     // Over them the display went faster than real time.
     EXPECT_GT(client->MatchTime(), n * dt + 15.0);
+}
+
+TEST_F(OnlineClientScene, AClientFedStatesFarAheadOfItsDisplayKeepsEveryStateUntilItHasShownIt) {
+    // A server that has run minutes ahead of the display: the client has the
+    // whole stream at once, far more than the minute kept behind the newest
+    // state.
+    ASSERT_NO_FATAL_FAILURE(playServerMatch(7, 700));
+    ASSERT_GE(messages.size(), 300u);
+    ASSERT_GT(sentStates.back().time, 200.0f);
+    ASSERT_NO_FATAL_FAILURE(startClient(7));
+    cMatch& match = clientMatch();
+    for (const auto& message : messages) match.InsertNewlyReceivedState(message);
+    // The state the server sent last for each start (a new timeline sends a
+    // start again).
+    std::map<float, int> sentAt;
+    for (const auto& sent : sentStates) sentAt[sent.time] = sent.engineState;
+    constexpr double dt = 1.0 / 30.0;
+    float last = 0.0f;
+    for (int n = 0; n < 20000 && last < 200.0f && !client->matchFinished(); ++n) {
+        frame(dt);
+        const float shownAt = client->MatchTime();
+        // The display goes on through the states it was sent; none it has
+        // not got to has been freed, and the one it shows is the server's.
+        ASSERT_GE(shownAt, last) << "frame " << n;
+        last = shownAt;
+        ASSERT_FALSE(match.stateHistory.empty());
+        ASSERT_LE(match.stateHistory.front()->time, shownAt) << "frame " << n;
+        const cState* shown = client->shownState();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_LE(shown->time, shownAt) << "frame " << n;
+        // The newest state the server sent that starts by the display's time
+        // (before the first one, the client's own first state).
+        auto sent = sentAt.upper_bound(shownAt);
+        if (sent == sentAt.begin()) continue;
+        --sent;
+        ASSERT_EQ(shown->time, sent->first) << "frame " << n;
+        EXPECT_EQ(shown->engineState, sent->second) << "frame " << n;
+    }
+    EXPECT_GE(last, 200.0f);
+    // Every state ahead of the display is still held.
+    for (const auto& [start, engineState] : sentAt) {
+        if (start < last) continue;
+        const bool held = std::any_of(match.stateHistory.begin(), match.stateHistory.end(),
+                                      [start = start](const Ref<cState>& s) { return s->time == start; });
+        EXPECT_TRUE(held) << start;
+    }
 }
