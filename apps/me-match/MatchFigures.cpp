@@ -206,9 +206,12 @@ void ReceivedMatch::Receive(std::vector<std::uint8_t> message) {
     ME::cMatch& match = *engine_->match;
     match.InsertNewlyReceivedState(std::move(message));
     match.InjectServerStates(match.time);
+    // The viewer stands at the newest state: a client frees no state its
+    // viewer has not reached, and this one has reached every state it holds.
+    if (!match.stateHistory.empty()) match.liveMatchTime = match.stateHistory.back()->nextStateTime;
     match.GetServerState();
-    // The viewer stands at the newest state, and a client drops what lies
-    // further behind its viewer than a rollback reaches, as its frames do.
+    // A client drops what lies further behind its viewer than a rollback
+    // reaches, as its frames do.
     if (!match.stateHistory.empty()) match.removeOldSections(match.stateHistory.back()->time - VIEWER_SECTIONS_KEPT);
 }
 
