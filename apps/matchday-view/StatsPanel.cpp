@@ -14,6 +14,7 @@
 #include "match/stats/views/StatsOverviewController.h"
 #include "me/flow/cMatch.h"
 #include "me/flow/cState.h"
+#include "me/flow/cStateInfo.h"
 #include "me/team/cTeam.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -81,7 +82,17 @@ void StatsPanel::OnState(const ME::cMatch& match, const ME::cState& state) {
     step_.aheadTime = std::numeric_limits<float>::infinity();
     writtenTime_ = state.time;
     stats::MatchEventManager::Instance().countOnReach = true;
-    step_.ProcessStatChanges(const_cast<ME::cState*>(&state));
+    // The step writes a goal's credit into the state's information ("players"
+    // and "goalType"). The state is the engine's own, and its information goes
+    // out again in the next state's message, as that state's previous one:
+    // written there, the message would hold the credit or not by whether the
+    // display had taken the goal in before the next state was made, and the
+    // window's match would leave another trace than the runner's. The step
+    // reads a copy with an information of its own.
+    ME::cState own = state;
+    own.message.clear();
+    if (state.engineStateInfo) own.engineStateInfo = makeRef<ME::cStateInfo>(*state.engineStateInfo);
+    step_.ProcessStatChanges(&own);
 }
 
 void StatsPanel::Reach(const ME::cMatch& match, float displayTime) {
