@@ -1,5 +1,6 @@
 #include "match/overlay/MatchdayUIController_MatchEvents.h"
 
+#include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "match/overlay/MatchEventsGenerator.h"
 #include "match/overlay/OverlayMatchDay.h"
@@ -15,6 +16,9 @@ MatchdayUIController_MatchEvents::MatchdayUIController_MatchEvents() {
 }
 
 MatchdayUIController_MatchEvents::~MatchdayUIController_MatchEvents() {
+    // Held by the event list's class, it can outlive the thread's match-day
+    // context at the program's exit, and with it the bus it listens on.
+    if (!ME::MatchdayContext::Alive()) return;
     UIBus().RemoveListener<ME::MatchdayScoreEvent>(this, &MatchdayUIController_MatchEvents::OnGoalScored);
     UIBus().RemoveListener<ME::MatchdayCardEvent>(this, &MatchdayUIController_MatchEvents::OnCard);
 }
