@@ -1423,19 +1423,32 @@ void MatchSceneController::updateHighlightWindows(bool skipApplied) {
     const bool inside = highlightMode_ != HIGHLIGHT_NONE && live && live->startTime < time_ &&
                         time_ <= live->endTime && !skipApplied;
     const bool replay = currentReplayPhase_ != 0;
+    updateHighlightWindow(inside || replay, replay ? HighlightType::Replay : HighlightType::MinorityReport,
+                          highlightType_ == HighlightType::MinorityReport && live ? std::optional<float>(live->endTime)
+                                                                                   : std::nullopt);
+}
+
+// The window itself, for both roles: opened while `open` holds (never at a
+// half's departures) with the players' animations reset to the display
+// time and the pitch view announced, the view on record kept; closed
+// otherwise, unless the tactics view is open. Closing an interaction's or
+// a report's window puts the display at `end` when it is not past it, a
+// replay's at its resume time.
+void MatchSceneController::updateHighlightWindow(bool open, HighlightType type, std::optional<float> end) {
     const cState* shown = shownState();
     const int state = shown ? shown->engineState : 0;
-    if (inside || replay) {
+    if (open) {
         if (highlightState_ == 0 && state != engineStates::HALF_END_DEPART && state != engineStates::HALF_END_DEPART_END) {
             highlightState_ = 1;
-            highlightType_ = replay ? HighlightType::Replay : HighlightType::MinorityReport;
+            highlightType_ = type;
+            resetPlayerAnimations(time_);
             MatchdayContext& context = MatchdayContext::instance();
             const MatchView before = context.currentView;
             context.events.Emit(E::ChangeView(MatchView::Pitch, false));
             context.currentView = before;
         }
     } else if (highlightState_ == 1 && !tacticsOpen_) {
-        if (highlightType_ == HighlightType::MinorityReport && live) time_ = std::max(time_, live->endTime);
+        if (end) time_ = std::max(time_, *end);
         if (highlightType_ == HighlightType::Replay) time_ = replayResetTime_;
         highlightState_ = 0;
     }
@@ -1458,21 +1471,10 @@ void MatchSceneController::updateOnlineHighlightWindows(bool skipApplied) {
     const bool interactive = ((live.prePause || live.pause || inPhase) && !resumedCelebration) || IsTZLGamePlayState(state);
     const bool realtime = IsRealtimeEngineState(state) && !skipApplied;
     const bool replay = currentReplayPhase_ != 0;
-    if (realtime || replay || interactive) {
-        if (highlightState_ == 0 && state != engineStates::HALF_END_DEPART && state != engineStates::HALF_END_DEPART_END) {
-            highlightState_ = 1;
-            highlightType_ = replay ? HighlightType::Replay : interactive ? HighlightType::Interactive : HighlightType::Realtime;
-            resetPlayerAnimations(time_);
-            MatchdayContext& context = MatchdayContext::instance();
-            const MatchView before = context.currentView;
-            context.events.Emit(E::ChangeView(MatchView::Pitch, false));
-            context.currentView = before;
-        }
-    } else if (highlightState_ == 1 && !tacticsOpen_) {
-        if (highlightType_ == HighlightType::Interactive && phase) time_ = std::max(time_, phase->endTime);
-        if (highlightType_ == HighlightType::Replay) time_ = replayResetTime_;
-        highlightState_ = 0;
-    }
+    const HighlightType type = replay ? HighlightType::Replay : interactive ? HighlightType::Interactive : HighlightType::Realtime;
+    updateHighlightWindow(realtime || replay || interactive, type,
+                          highlightType_ == HighlightType::Interactive && phase ? std::optional<float>(phase->endTime)
+                                                                                : std::nullopt);
 }
 
 void MatchSceneController::OnDestroy() {

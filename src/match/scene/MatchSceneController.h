@@ -613,6 +613,8 @@ private:
     void stepOnlineClient();
     // The online client's highlight windows.
     void updateOnlineHighlightWindows(bool skipApplied);
+    // Opens or closes the highlight window as either role decided.
+    void updateHighlightWindow(bool open, HighlightType type, std::optional<float> end);
     // The start of the first state after the display time that an online
     // match shows in a highlight window; none.
     std::optional<float> nextWindowStateStart() const;
