@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 
 #include <cctype>
 
@@ -75,8 +76,9 @@ void MatchDayUIScoreBoard::InitReferences() {
 }
 
 std::string MatchDayUIScoreBoard::ShortName(const std::string& name) {
-    std::string s = name.substr(0, 3);
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string s = ui::FirstCharacters(name, 3);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 

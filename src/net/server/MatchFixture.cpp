@@ -39,7 +39,8 @@ void fillTeam(ME::SeFixtureInfo::SeFixtureInfoTeamData& record, const GVX::TeamD
     record.uid = team.uid;
     if (!team.Name.empty()) {
         record.name = team.Name;
-        record.nameShort = team.Name.substr(0, 3);
+        // The short name the offline match gives the same club.
+        record.nameShort = ME::RunnerTeams::ShortName(team.Name);
     }
     record.isAI = computer;
     record.formationID = team.Tactics ? team.Tactics->FormationID : 0;

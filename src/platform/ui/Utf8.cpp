@@ -59,4 +59,14 @@ size_t LastCharacterBytes(std::string_view s) {
     return n;
 }
 
+std::string FirstCharacters(std::string_view s, size_t count) {
+    size_t end = 0;
+    for (size_t n = 0; n < count && end < s.size(); ++n) {
+        ++end;
+        // A character's continuation bytes go with it.
+        while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) ++end;
+    }
+    return std::string(s.substr(0, end));
+}
+
 }  // namespace ui

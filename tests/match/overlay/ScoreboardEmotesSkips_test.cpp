@@ -68,6 +68,9 @@ TEST_F(Scoreboard, ShowsShortNamesColoursAndCountsGoalsAndTakesTheScoreAfterARec
     EXPECT_EQ(board->homeColour->color, TeamColour(ME::TeamID::HOME));
     EXPECT_EQ(MatchDayUIScoreBoard::ShortName("Ab"), "AB");
     EXPECT_EQ(MatchDayUIScoreBoard::ShortName("fc x"), "FC ");
+    // A letter of several bytes is one of the three, kept whole.
+    EXPECT_EQ(MatchDayUIScoreBoard::ShortName("\xC3\x89" "toile"), "\xC3\x89" "TO");
+    EXPECT_EQ(MatchDayUIScoreBoard::ShortName("a\xE2\x82\xAC" "bc"), "A\xE2\x82\xAC" "B");
     ui.Emit(ME::MatchdayScoreEvent(true, 9, 100));
     ui.Emit(ME::MatchdayScoreEvent(false, 9, 200));
     ui.Emit(ME::MatchdayScoreEvent(false, 9, 300));

@@ -41,6 +41,8 @@ TEST(MatchFixture, LineupEntriesNamePlayersAndEmptySlotsKeepTheSquad) {
     EXPECT_EQ(info.seed, 4242);
     EXPECT_EQ(info.home->uid, "h");
     EXPECT_EQ(info.home->name, "Club h");
+    // The short name is the offline match's: the first three letters in capitals.
+    EXPECT_EQ(info.home->nameShort, "CLU");
     EXPECT_EQ(info.away->uid, "a");
     EXPECT_EQ(info.home->formationID, 0);
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 #include "ui/club/screens/ScreenParts.h"
 #include "ui/shell/TextCase.h"
 #include "ui/widgets/WidgetBuilder.h"
@@ -126,8 +127,8 @@ void PostMatchScreen::SetScore(int home, int away) {
 }
 
 void PostMatchScreen::SetFixtureInfo() {
-    ScreenParts::SetText(gameObject(), path(Board, "HomeNamePlate/PlayerName"), ToUpperText(homeName.substr(0, 3)));
-    ScreenParts::SetText(gameObject(), path(Board, "AwayNamePlate/PlayerName"), ToUpperText(awayName.substr(0, 3)));
+    ScreenParts::SetText(gameObject(), path(Board, "HomeNamePlate/PlayerName"), ToUpperText(ui::FirstCharacters(homeName, 3)));
+    ScreenParts::SetText(gameObject(), path(Board, "AwayNamePlate/PlayerName"), ToUpperText(ui::FirstCharacters(awayName, 3)));
 }
 
 void PostMatchScreen::DrawFixtureInfo() {
