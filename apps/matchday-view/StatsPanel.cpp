@@ -51,9 +51,21 @@ StatsPanel::StatsPanel() {
     mrt->SetAnchoredPosition({-16, 16});
     mrt->SetSizeDelta({208, 156});
     mini_ = mini->AddComponent<stats::MiniStatsView>();
+    // The close button hides the view the v key showed; opened by the
+    // overview panel's tab, it goes back to the panel's tactics tab as before.
+    savedClose_ = stats::StatsOverviewController::forceTacticsTabOpen;
+    stats::StatsOverviewController::forceTacticsTabOpen = [this] {
+        if (shown_)
+            SetShown(false);
+        else if (savedClose_)
+            savedClose_();
+        else
+            ME::MatchdayContext::instance().events.Emit(ME::MatchdayEvent::TacticsOpen());
+    };
 }
 
 StatsPanel::~StatsPanel() {
+    stats::StatsOverviewController::forceTacticsTabOpen = savedClose_;
     stats::StatsMatch::Detach();
     stats::PlayerPositionRecorder::Cleanup();
     stats::HeatmapController::Cleanup();

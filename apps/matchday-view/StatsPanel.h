@@ -12,12 +12,14 @@
 // rollback replaces the ones not yet reached from its time on, and the
 // events not yet counted from its time on go. Drawn with the overlay (its images look their pictures up in the
 // statistics' textures). The overview is also the overview panel's
-// statistics tab: hidden here, it shows while that tab has it open.
+// statistics tab: hidden here, it shows while that tab has it open. The
+// overview's close button hides what the v key showed.
 #include "match/stats/MatchStatisticsStep.h"
 #include "match/stats/positions/StatePositions.h"
 #include "platform/scene/Handle.h"
 
 #include <deque>
+#include <functional>
 
 namespace ME {
 class cMatch;
@@ -77,6 +79,8 @@ private:
     std::size_t miniEvents_ = 0;
     stats::MatchStatisticsStep step_;
     std::deque<stats::StatePositions> waiting_;
+    // The overview's close action before the panel took it over.
+    std::function<void()> savedClose_;
 };
 
 }  // namespace matchview

@@ -326,6 +326,11 @@ void InputScript::advanceSwipes(double now) {
             continue;
         }
         const Command& c = commands_[s.command];
+        // A named end point is followed where the host has it now, as a
+        // finger follows a target the camera moves; the start stays where
+        // the pointer went down.
+        float x1 = 0, y1 = 0;
+        if (!c.to.empty() && !s.atEnd && onPoint && onPoint(c.to, x1, y1)) s.x1 = x1, s.y1 = y1;
         const double f = std::clamp((now - s.start) / c.duration, 0.0, 1.0);
         const float x = s.x0 + static_cast<float>(f) * (s.x1 - s.x0);
         const float y = s.y0 + static_cast<float>(f) * (s.y1 - s.y0);

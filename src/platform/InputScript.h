@@ -103,7 +103,8 @@ private:
         double start;
         bool downSeen;  // the down went out in an earlier frame
         bool atEnd;     // the pointer moved to the end point in an earlier frame
-        float x0, y0, x1, y1;  // its points as they were when it started
+        float x0, y0;  // where it went down
+        float x1, y1;  // where it goes: a named end point as the host last had it
     };
 
     void fire(std::size_t command, double at);

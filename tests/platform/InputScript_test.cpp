@@ -205,8 +205,9 @@ TEST_F(InputScriptTest, KeysTextShotsAndQuitGoToTheirPlaces) {
     EXPECT_TRUE(s.Idle());
 }
 
-// A named point is the host's, read when its command fires; a point the
-// host has not got then leaves the command out and says which line it was.
+// A named point is the host's, read when its command fires (a swipe's named
+// end point again at each of its moves); a point the host has not got then
+// leaves the command out and says which line it was.
 TEST_F(InputScriptTest, NamedPointsAreTheHostsWhenTheCommandFires) {
     InputScript s = InputScript::Parse("at 1 swipe @ball @aim 0.1\nat 2 tap @ball\nat 3 tap @gone\nat 4 swipe 1 2 @aim 0.1");
     ASSERT_EQ(s.commands().size(), 4u);
@@ -214,20 +215,25 @@ TEST_F(InputScriptTest, NamedPointsAreTheHostsWhenTheCommandFires) {
     EXPECT_EQ(s.commands()[0].to, "aim");
     EXPECT_EQ(s.commands()[3].from, "");
     s.SetScreenHeight(100);
-    Vector2 ball{10, 20};
+    Vector2 ball{10, 20}, aim{60, 20};
     s.onPoint = [&](const std::string& name, float& x, float& y) {
         if (name == "ball") x = ball.x, y = ball.y;
-        else if (name == "aim") x = 60, y = 20;
+        else if (name == "aim") x = aim.x, y = aim.y;
         else return false;
         return true;
     };
     Step(s, 1.0);
     EXPECT_EQ(Input::mousePosition(), (Vector3{10, 80, 0}));
-    ball = {30, 30};  // the swipe keeps the points it started with
+    // The swipe keeps where it started, and follows its end point as it moves.
+    ball = {30, 30};
+    aim = {70, 10};
+    Step(s, 1.05);
+    EXPECT_EQ(Input::mousePosition(), (Vector3{40, 85, 0}));
     Step(s, 1.2);
     Step(s, 1.3);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
-    EXPECT_EQ(Input::mousePosition(), (Vector3{60, 80, 0}));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{70, 90, 0}));
+    aim = {60, 20};
     Step(s, 2.0);
     EXPECT_EQ(Input::mousePosition(), (Vector3{30, 70, 0}));
     Step(s, 3.0);

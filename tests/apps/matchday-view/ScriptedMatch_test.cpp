@@ -4,8 +4,9 @@
 // inputs the engine took are recorded, and the headless runner given them
 // plays the same match (the same trace hash). Frames of that match are
 // checked as pixels: the countdown and the swipe's trail at a pause, the
-// half-time break, the statistics view opened there with its key, and the
-// full time, with no countdown left over.
+// half-time break, the statistics view opened there with its key (and
+// closed by its close button), and the full time, with no countdown left
+// over.
 #include "WindowMatchScene.h"
 #include "platform/render/Texture.h"
 #include "support/PitchPixels.h"
@@ -48,7 +49,8 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
                << "once half-time after 0.5 shot " << d << "/half-time.png\n"
                << "once half-time after 1 key v\n"
                << "once half-time after 1.5 shot " << d << "/statistics.png\n"
-               << "once half-time after 2 key v\n"
+               // The view's close button, at its top right.
+               << "once half-time after 2 tap 1095 107\n"
                << "once full-time after 0.5 shot " << d << "/full-time.png\n";
     }
     const std::string inputs = (dir / "inputs.txt").string();
@@ -110,7 +112,8 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
 
     // The break: the statistics
     // view opened by its key covers the middle of the screen, with the
-    // pitch and its players' heatmaps, and is gone again at full time.
+    // pitch and its players' heatmaps, and is gone again at full time, closed
+    // by its button.
     const render::Texture half = testsupport::LoadPng(dir / "half-time.png");
     const render::Texture stats = testsupport::LoadPng(dir / "statistics.png");
     const render::Texture end = testsupport::LoadPng(dir / "full-time.png");
