@@ -191,6 +191,7 @@ TEST_F(OnboardingModels, ARetryAfterARefusedCreationShowsTheCaptainsModelAgain) 
     ASSERT_TRUE(create);
     frames(3);
     EXPECT_FALSE(SceneManager::GetSceneByName(ResourceController::PlayerModelScene)) << "unloaded at the submit";
+    EXPECT_TRUE(shell().BackgroundCanvas->activeSelf()) << "no models: the shell's backdrop is back";
 
     // The backend refused: no squad came; the screen stays for a retry.
     create->PostSerCallDel();
@@ -198,6 +199,7 @@ TEST_F(OnboardingModels, ARetryAfterARefusedCreationShowsTheCaptainsModelAgain) 
     EXPECT_EQ(shell().Toast()->messageText->text, "Your club could not be created. Please try again.");
     EXPECT_TRUE(Find(root, "Content/NameEntry")->activeSelf());
     ASSERT_TRUE(SceneManager::GetSceneByName(ResourceController::PlayerModelScene)) << "loaded again";
+    EXPECT_FALSE(shell().BackgroundCanvas->activeSelf()) << "the models' room shows through the screen";
     const render::Texture retry = Frame("onboarding-models-retry");
     int same = 0;
     for (auto [x, y] : model.at) same += Near(retry.GetPixel(x, y), chosen.GetPixel(x, y), 0.1f);

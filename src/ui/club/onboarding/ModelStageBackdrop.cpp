@@ -1,26 +1,35 @@
 #include "ui/club/onboarding/ModelStageBackdrop.h"
 
 #include "app/assets/ResourceController.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "ui/club/screens/ScreenParts.h"
 #include "ui/shell/UIController.h"
 
 namespace GVX {
 
-void ModelStageBackdrop::set(bool on) {
+namespace {
+GameObject* backgroundCanvas() {
     UIController* shell = UIController::Instance.get();
-    if (!shell || !shell->BackgroundCanvas) return;
-    ScreenParts::SetActive(shell->BackgroundCanvas.get(), "Backdrop", on);
-    off_ = !on;
+    return shell ? shell->BackgroundCanvas.get() : nullptr;
 }
+}  // namespace
 
 void ModelStageBackdrop::Follow() {
     const bool loaded = SceneManager::GetSceneByName(ResourceController::PlayerModelScene) != nullptr;
-    if (loaded != off_) set(!loaded);
+    if (!loaded) {
+        Release();
+        return;
+    }
+    GameObject* canvas = backgroundCanvas();
+    if (off_ || !canvas || !canvas->activeSelf()) return;
+    canvas->SetActive(false);
+    off_ = true;
 }
 
 void ModelStageBackdrop::Release() {
-    if (off_) set(true);
+    if (!off_) return;
+    off_ = false;
+    if (GameObject* canvas = backgroundCanvas()) canvas->SetActive(true);
 }
 
 }  // namespace GVX
