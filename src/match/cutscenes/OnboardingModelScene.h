@@ -15,9 +15,10 @@
 // On the captain choice: the dressed captain options idling in the
 // screen's margins either side of its two selectors, the left one left,
 // facing the user, each with its spotlight (a light on its own side's
-// model alone) on while its "SpotLight" is on. On the club creation: the picked captain in the club's chosen kit, idling and facing
-// the user in the place the screen keeps for him, lit by his "Directional
-// Light" while it is on.
+// model alone) on while its "SpotLight" is on. On the club creation: the
+// picked captain in the club's chosen kit, idling and facing the user in
+// the place the screen keeps for him, lit by his "Directional Light" while
+// it is on.
 #include "match/art/FigureClips.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"

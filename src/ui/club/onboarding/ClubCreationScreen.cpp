@@ -140,7 +140,11 @@ void ClubCreationScreen::CreateClub() {
     // Consent is what the user chose in the data settings; no age has been
     // asked, so the user is not taken for an adult.
     const bool consent = DataConsent::Analytics();
-    modelsAtSubmit_ = SceneManager::GetSceneByName(ResourceController::PlayerModelScene) != nullptr;
+    // The model scene goes while the request runs; one loaded again for a
+    // retry and not there yet goes as well (its load completes first).
+    const bool reloading = sceneListener_ >= 0;
+    stopListening();
+    modelsAtSubmit_ = reloading || SceneManager::GetSceneByName(ResourceController::PlayerModelScene) != nullptr;
     if (modelsAtSubmit_) SceneManager::UnloadSceneAsync(ResourceController::PlayerModelScene);
     const std::int32_t captain = GVXController::Instance ? GVXController::Instance->captainTempID : 0;
     creating = true;
