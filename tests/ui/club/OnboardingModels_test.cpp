@@ -95,22 +95,7 @@ struct OnboardingModels : clubtest::ClubScreenshot {
         pixels.WritePNG((dir / (name + ".png")).string());
         return pixels;
     }
-
-    // The pixels of a frame (from the bottom left) that are not the room's
-    // colour inside a box: where a model is drawn there.
-    struct Box {
-        int x0, y0, x1, y1;
-    };
-    static std::vector<std::pair<int, int>> NotRoom(const render::Texture& f, Box b) {
-        std::vector<std::pair<int, int>> found;
-        for (int y = b.y0; y < b.y1; ++y)
-            for (int x = b.x0; x < b.x1; ++x)
-                if (!Near(f.GetPixel(x, y), OnboardingModelScene::Room, 0.05f)) found.push_back({x, y});
-        return found;
-    }
 };
-
-}  // namespace
 
 // The models' bright pixels (skin, boots' edges, hair's light) of a frame
 // inside a box, and what each became in a later frame.
@@ -131,6 +116,8 @@ struct Lit {
         return at.empty() ? 0.0f : static_cast<float>(dimmed) / static_cast<float>(at.size());
     }
 };
+
+}  // namespace
 
 TEST_F(OnboardingModels, AToastAndTheSpinnerAreDrawnOverTheCaptainModels) {
     OpenCaptainChoice();
