@@ -59,6 +59,7 @@
 #include "MatchOverlay.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
+#include "platform/gl/InterfaceFrame.h"
 #include "platform/gl/UiOverlay.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderScene.h"
@@ -472,25 +473,31 @@ int run(const Options& options) {
             GVX::TZLMap* map = GVX::TZLMap::Instance.get();
             if (map && !inMatch) map->MapCamera.SetSurfaceSize(window->width(), window->height());
             render::RenderScene* opening = inMatch ? nullptr : game::PackOpeningView::Scene(window->width(), window->height());
-            renderer->Render(onlineMatch ? online->scene() : inMatch ? match.scene() : opening ? *opening : map ? map->scene : scene,
-                             window->width(), window->height());
+            render::RenderScene& behind =
+                onlineMatch ? online->scene() : inMatch ? match.scene() : opening ? *opening : map ? map->scene : scene;
             if (onlineMatch && online->overlay()) {
+                renderer->Render(behind, window->width(), window->height());
                 renderer->DrawOverlay(online->overlay()->Draw(), window->width(), window->height());
             } else if (inMatch && match.overlay()) {
+                renderer->Render(behind, window->width(), window->height());
                 renderer->DrawOverlay(match.overlay()->Draw(), window->width(), window->height());
             } else {
                 render::OverlayBatch batch;
                 overlay.Append(ui.Draw(), batch);
-                renderer->DrawOverlay(batch, window->width(), window->height());
                 // The captain options stand on the captain choice screen, the
-                // picked captain in the club's kit on the club creation's.
+                // picked captain in the club's kit on the club creation's:
+                // behind the interface, which draws its toasts and dialogs
+                // over them.
+                static const std::vector<render::RenderScene*> none;
                 const GVX::UIConstants::Screen showing = GVX::UIController::CurrentScreen;
-                if (!opening && (showing == GVX::UIConstants::Screen::ChooseCaptainTC ||
-                                 showing == GVX::UIConstants::Screen::ClubCreation))
-                    for (render::RenderScene* side : GVX::OnboardingModelScene::Frame(
-                             window->width(), window->height(), Time::unscaledDeltaTime(),
-                             clubModelPlace(window->height())))
-                        renderer->Render(*side, window->width(), window->height());
+                const bool models = !opening && (showing == GVX::UIConstants::Screen::ChooseCaptainTC ||
+                                                 showing == GVX::UIConstants::Screen::ClubCreation);
+                gl::DrawInterfaceFrame(*renderer, behind,
+                                       models ? GVX::OnboardingModelScene::Frame(window->width(), window->height(),
+                                                                                 Time::unscaledDeltaTime(),
+                                                                                 clubModelPlace(window->height()))
+                                              : none,
+                                       batch, window->width(), window->height());
             }
 #if MATCHDAY_DEVELOPER_TOOLS
             devtools->AfterFrame(window->width(), window->height(), Time::unscaledTime(), [&](render::Texture& into) {

@@ -69,8 +69,12 @@ void build(Scene&) {
 void OnboardingModelScene::Register() { SceneManager::RegisterScene(ResourceController::PlayerModelScene, build); }
 
 OnboardingModelScene::OnboardingModelScene() {
+    // The room clears the picture; the models are drawn into it.
+    roomCamera_.clearFlags = render::Camera::ClearFlags::Color;
+    roomCamera_.backgroundColor = Room;
+    room_.Add(&roomCamera_);
     for (Side* side : {&sides_[0], &sides_[1], &club_}) {
-        // Drawn over the screen: only the depth is cleared.
+        // Drawn over the room: only the depth is cleared.
         side->camera.clearFlags = render::Camera::ClearFlags::Depth;
         side->camera.fieldOfView = FieldOfView;
         side->camera.position = {0.0f, 0.95f, -6.0f};
@@ -130,6 +134,8 @@ bool OnboardingModelScene::pose(GameObject* person, Side& side) {
 const std::vector<render::RenderScene*>& OnboardingModelScene::Frame(int width, int height, float dt, const Place& club) {
     OnboardingModelScene& s = stage();
     s.drawn_.clear();
+    s.roomCamera_.SetSurfaceSize(width, height);
+    s.drawn_.push_back(&s.room_);
     for (Side* side : {&s.sides_[0], &s.sides_[1], &s.club_}) {
         side->camera.SetSurfaceSize(width, height);
         for (render::Renderer* r : side->shown) side->scene.Remove(r);

@@ -8,14 +8,17 @@
 // app bus. While the scene lives, the model builders take their parts from
 // the project's own template loader unless the host set one.
 //
-// `Frame` gives the render scenes the window draws over the screen showing
-// (clearing only the depth). Over the captain choice: the dressed captain
-// options idling in the screen's margins either side of its two selectors,
-// the left one left, facing the user, each with its spotlight (a light on
-// its own side's model alone) on while its "SpotLight" is on. Over the club
-// creation: the picked captain in the club's chosen kit, idling and facing
-// the user in the place the screen keeps for him, lit by his "Directional
-// Light" while it is on.
+// `Frame` gives the render scenes the window draws behind the screen
+// showing, under every canvas: first the room the models stand in (the
+// menus' plain backdrop colour, which the screens leave clear while the
+// scene is loaded), then the models' scenes, each clearing only the depth.
+// On the captain choice: the dressed captain options idling in the
+// screen's margins either side of its two selectors, the left one left,
+// facing the user, each with its spotlight (a light on its own side's
+// model alone) on while its "SpotLight" is on. On the club creation: the
+// picked captain in the club's chosen kit, idling and facing the user in
+// the place the screen keeps for him, lit by his "Directional Light" while
+// it is on.
 #include "match/art/FigureClips.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -36,6 +39,9 @@ public:
     // club model is framed by (metres, his head's top over his feet).
     static constexpr float FieldOfView = 30.0f;
     static constexpr float FigureHeight = 1.85f;
+    // The room's colour: the menus' plain backdrop, so that the screens look
+    // the same with the models behind them as without.
+    static constexpr Color Room{0x14 / 255.0f, 0x26 / 255.0f, 0x1C / 255.0f, 1.0f};
 
     // Registers the scene's builder under its name.
     static void Register();
@@ -46,11 +52,12 @@ public:
         float x, y, width, height;
     };
 
-    // The pictures of the loaded scene's dressed models of the screen it
-    // shows, posed for `dt` seconds on, at the picture's size: for the
-    // captain selection one render scene a side (its model, the key light
-    // and its spotlight), drawn in turn; for the club creation the club
-    // model's, standing at `club`; none while there is no model.
+    // The pictures behind the screen, posed for `dt` seconds on, at the
+    // picture's size, drawn in turn: the room, then the loaded scene's
+    // dressed models of the screen it shows: for the captain selection one
+    // render scene a side (its model, the key light and its spotlight); for
+    // the club creation the club model's, standing at `club`; the room
+    // alone while there is no model.
     static const std::vector<render::RenderScene*>& Frame(int width, int height, float dt, const Place& club = Place{});
 
 private:
@@ -69,6 +76,8 @@ private:
 
     Side sides_[2];
     Side club_;
+    render::RenderScene room_;
+    render::Camera roomCamera_;
     std::vector<render::RenderScene*> drawn_;
     float phase_ = 0.0f;
     art::FigurePose idle_;

@@ -879,15 +879,16 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     }
     // The club creation shows the captain picked as a 3D model in the
     // place under the badge, in the kit of the blue scheme the script
-    // chose: blue shirt and socks, white shorts, on the place's navy; no
-    // red of the first scheme's kit is left on him.
+    // chose: blue shirt and socks, white shorts, on the dark green of the
+    // room the models stand in behind the screen; no red of the first
+    // scheme's kit is left on him.
     {
         const render::Texture club = LoadPng(dir / "04-club-creation.png");
         int model = 0, blue = 0, red = 0;
         for (int y = 280; y < 600; y += 2)
             for (int x = 140; x < 300; x += 2) {
                 const Color c = club.GetPixel(x, 719 - y);
-                if (std::abs(c.r - 0x0F / 255.0f) + std::abs(c.g - 0x1B / 255.0f) + std::abs(c.b - 0x2D / 255.0f) < 0.12f)
+                if (std::abs(c.r - 0x14 / 255.0f) + std::abs(c.g - 0x26 / 255.0f) + std::abs(c.b - 0x1C / 255.0f) < 0.12f)
                     continue;
                 ++model;
                 if (c.b > 0.45f && c.b > c.r + 0.25f) ++blue;

@@ -95,7 +95,10 @@ void ChooseCaptainTCScreen::LoadPlayerModels(Scene& scene, LoadSceneMode) {
     sceneListener_ = -1;
 }
 
+void ChooseCaptainTCScreen::OnDisable() { backdrop_.Release(); }
+
 void ChooseCaptainTCScreen::OnDestroy() {
+    backdrop_.Release();
     if (sceneListener_ >= 0) SceneManager::RemoveSceneLoadedListener(sceneListener_);
     sceneListener_ = -1;
 }
@@ -111,6 +114,7 @@ void ChooseCaptainTCScreen::PlayAnimAfterServerCall() {
 
 void ChooseCaptainTCScreen::Update() {
     if (serverCallComplete) PlayAnimAfterServerCall();
+    backdrop_.Follow();
     BaseScreenUI::Update();
 }
 

@@ -9,6 +9,7 @@
 #include "app/events/CaptainPlayerSelected.h"
 #include "app/players/CaptainOptions.h"
 #include "app/players/PlayerData.h"
+#include "ui/club/onboarding/ModelStageBackdrop.h"
 #include "ui/shell/BaseScreenUI.h"
 
 #include <any>
@@ -53,10 +54,12 @@ public:
 protected:
     void Start() override { InitReferences(); }
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     int sceneListener_ = -1;
+    ModelStageBackdrop backdrop_;
 };
 
 }  // namespace GVX

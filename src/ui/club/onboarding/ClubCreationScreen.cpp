@@ -9,6 +9,7 @@
 #include "app/core/UserNameChecker.h"
 #include "app/events/OnboardingModelEvents.h"
 #include "platform/math/ColorConversions.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
@@ -75,11 +76,15 @@ void ClubCreationScreen::UpdateSelection(std::int32_t badgeID, std::int32_t kitI
         if (s.badgeID == badgeID) {
             const Color c = ColorConversions::ParseHex(s.colour).value_or(Color{1, 1, 1, 1});
             if (auto* badge = ScreenParts::Image(gameObject(), "Content/3DModelPlaceholder/Badge")) badge->color = c;
-            // The kit plate stands in for the 3D model where no model scene is loaded.
+            // The kit plate on its panel stands in for the 3D model where no
+            // model scene is loaded; the model stands behind the screen, so
+            // with it the panel is left clear for him to show through.
+            const bool plate = !SceneManager::GetSceneByName(ResourceController::PlayerModelScene);
             if (auto* kit = ScreenParts::Image(gameObject(), "Content/3DModelPlaceholder/Kit")) {
                 kit->color = c;
-                kit->gameObject()->SetActive(!SceneManager::GetSceneByName(ResourceController::PlayerModelScene));
+                kit->gameObject()->SetActive(plate);
             }
+            if (auto* panel = ScreenParts::Image(gameObject(), "Content/3DModelPlaceholder")) panel->SetEnabled(plate);
         }
     EmitOnAppBus(UpdateModelAppearance(badgeID, kitID));
 }
@@ -135,8 +140,12 @@ void ClubCreationScreen::CreateClub() {
     // Consent is what the user chose in the data settings; no age has been
     // asked, so the user is not taken for an adult.
     const bool consent = DataConsent::Analytics();
-    if (SceneManager::GetSceneByName(ResourceController::PlayerModelScene))
-        SceneManager::UnloadSceneAsync(ResourceController::PlayerModelScene);
+    // The model scene goes while the request runs; one loaded again for a
+    // retry and not there yet goes as well (its load completes first).
+    const bool reloading = sceneListener_ >= 0;
+    stopListening();
+    modelsAtSubmit_ = reloading || SceneManager::GetSceneByName(ResourceController::PlayerModelScene) != nullptr;
+    if (modelsAtSubmit_) SceneManager::UnloadSceneAsync(ResourceController::PlayerModelScene);
     const std::int32_t captain = GVXController::Instance ? GVXController::Instance->captainTempID : 0;
     creating = true;
     if (continueBtn) continueBtn->SetInteractable(false);
@@ -152,9 +161,42 @@ void ClubCreationScreen::PostCreateClub() {
     // The reply fills the squad; without one the backend refused the club.
     if (ScreenParts::Account().GetNumberOfPlayersOnAccount() == 0) {
         if (UIController::Instance) UIController::Instance->ShowToast(Translation::GetText("gvx-club-creation-failed"));
+        // The screen stays for another try: the model the user saw comes back.
+        if (modelsAtSubmit_ && sceneListener_ < 0 && SceneManager::HasScene(ResourceController::PlayerModelScene)) {
+            Handle<ClubCreationScreen> self(this);
+            sceneListener_ = SceneManager::AddSceneLoadedListener([self](Scene& scene, LoadSceneMode) {
+                if (self) self->ModelSceneLoaded(scene);
+            });
+            SceneManager::LoadSceneAsync(ResourceController::PlayerModelScene, LoadSceneMode::Additive);
+        }
+        modelsAtSubmit_ = false;
         return;
     }
     if (ModalController::Instance) ModalController::Instance->ShowSpinnerModal();
+}
+
+void ClubCreationScreen::ModelSceneLoaded(Scene& scene) {
+    if (scene.name() != ResourceController::PlayerModelScene) return;
+    stopListening();
+    EmitOnAppBus(PlayerModelSceneLoaded(PlayerModelSceneLoaded::ScreenModeModelType::ClubCreation));
+    UpdateSelection(selectedBadgeID, selectedKitID);
+}
+
+void ClubCreationScreen::Update() {
+    backdrop_.Follow();
+    BaseScreenUI::Update();
+}
+
+void ClubCreationScreen::OnDisable() { backdrop_.Release(); }
+
+void ClubCreationScreen::OnDestroy() {
+    backdrop_.Release();
+    stopListening();
+}
+
+void ClubCreationScreen::stopListening() {
+    if (sceneListener_ >= 0) SceneManager::RemoveSceneLoadedListener(sceneListener_);
+    sceneListener_ = -1;
 }
 
 }  // namespace GVX

@@ -4,7 +4,9 @@
 // tested against the banned words and the name rules; then the club is
 // created on the backend, whose reply fills the account and completes the
 // launch-flow step. A creation the backend refused is shown, and the name
-// step stays for another try.
+// step stays for another try, with the captain's 3D model back in the
+// scheme chosen when the model was there at the submit.
+#include "ui/club/onboarding/ModelStageBackdrop.h"
 #include "ui/shell/BaseScreenUI.h"
 
 #include <array>
@@ -17,6 +19,8 @@ namespace ui {
 class Button;
 class InputField;
 }  // namespace ui
+
+class Scene;
 
 namespace GVX {
 
@@ -52,8 +56,23 @@ public:
     void PostCreateClub();
     void CheckClubInput(const std::string& text);
 
+    // A scene has loaded: the player-model scene, loaded again for a retry,
+    // hears that it shows the club creation and the scheme chosen, and the
+    // screen stops listening.
+    void ModelSceneLoaded(Scene& scene);
+
 protected:
     void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void stopListening();
+    ModelStageBackdrop backdrop_;
+    int sceneListener_ = -1;
+    // The model scene was loaded when the request went: a refusal brings it back.
+    bool modelsAtSubmit_ = false;
 };
 
 }  // namespace GVX
