@@ -112,6 +112,7 @@ struct Options {
     int height = 720;
     int matchSpeed = 4;
     double quitAfter = 0;  // seconds; 0: until the window closes or the script quits
+    double frameStep = 0;  // seconds a frame counts as; 0: as long as it took
 };
 
 // The program's clock: seconds since it started.
@@ -175,7 +176,8 @@ int run(const Options& options) {
     if (!options.appVersion.empty()) config.appVersion = options.appVersion;
     GVX::BackendConfig::Set(config);
 
-    FrameLoop::Instance().Reset();
+    if (options.frameStep > 0) FrameLoop::Instance().Reset(std::make_shared<ManualClock>());
+    else FrameLoop::Instance().Reset();
     std::unique_ptr<gl::GlWindow> window;
     std::unique_ptr<gl::GlRenderer> renderer;
     if (!options.headless) {
@@ -365,7 +367,10 @@ int run(const Options& options) {
         GVX::TrackingConsent::Apply();
         GameObject::Create("LaunchLoadingScreen")->AddComponent<GVX::LaunchLoadingScreen>();
     });
-    game::GameMatch match({options.dataFolder, options.matchSpeed - 1, options.width, options.height, !options.headless});
+    // Frames of a set length make a session repeatable: so do the match
+    // picture's random choices, drawn from a set seed.
+    game::GameMatch match({options.dataFolder, options.matchSpeed - 1, options.width, options.height, !options.headless,
+                           options.frameStep > 0 ? std::optional<std::uint32_t>(1) : std::nullopt});
     match.Install();
     match.onStart = [&report] { report.Account(); };
     match.onReport = [&report](int home, int away, const std::string& hash, int pauses, int answers) {
@@ -450,6 +455,7 @@ int run(const Options& options) {
         if (window && !window->PumpEvents()) break;
         const double now = secondsSince(start);
         if (options.quitAfter > 0 && now > options.quitAfter) break;
+        if (ManualClock* steps = FrameLoop::Instance().manualClock()) steps->Advance(options.frameStep);
         if (script) script->Update(Time::unscaledTime());
         FrameLoop::Instance().RunFrame();
         // The chat service's callbacks, on this thread.
@@ -575,6 +581,10 @@ int main(int argc, char** argv) {
     app.add_option("--height", options.height, "window height in pixels")->check(CLI::Range(240, 8192));
     app.add_option("--match-speed", options.matchSpeed, "the match's speed level, 1 (real time) to 6 (as fast as it goes)")
         ->check(CLI::Range(1, 6));
+    app.add_option("--frame-step", options.frameStep,
+                   "every frame counts as this many seconds, however long it took: a scripted session plays "
+                   "its frames alike every run")
+        ->check(CLI::Range(0.001, 0.25));
     app.add_option("--quit-after", options.quitAfter, "quit after this many seconds")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     if (options.backend.empty() || options.backend.back() != '/') options.backend += '/';
