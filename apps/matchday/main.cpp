@@ -28,6 +28,7 @@
 #include "app/assets/ResourceController.h"
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/BackendConfig.h"
+#include "app/backend/HttpExchange.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
@@ -455,7 +456,17 @@ int run(const Options& options) {
         if (window && !window->PumpEvents()) break;
         const double now = secondsSince(start);
         if (options.quitAfter > 0 && now > options.quitAfter) break;
-        if (ManualClock* steps = FrameLoop::Instance().manualClock()) steps->Advance(options.frameStep);
+        if (ManualClock* steps = FrameLoop::Instance().manualClock()) {
+            // A frame of a set length waits for the backend's answers under
+            // way, so that each lands in the same frame every run, however
+            // quick the backend is (within the exchanges' own time-out).
+            if (GVX::HttpExchange::Running() > 0) {
+                while (GVX::HttpExchange::Running() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                // The caller's thread hands the answer on as the exchange ends.
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            steps->Advance(options.frameStep);
+        }
         if (script) script->Update(Time::unscaledTime());
         FrameLoop::Instance().RunFrame();
         // The chat service's callbacks, on this thread.
