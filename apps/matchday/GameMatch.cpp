@@ -38,6 +38,7 @@
 #include "platform/Debug.h"
 #include "platform/Input.h"
 #include "platform/Preferences.h"
+#include "platform/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -125,6 +126,10 @@ void GameMatch::Install() {
             };
         }
         c->dataFolder = options_.dataFolder;
+        c->presentationSeed = options_.presentationSeed;
+        // So do the cut-scenes' camera tracks, the kits and the models' looks,
+        // drawn from the runtime's general generator from here on.
+        if (options_.presentationSeed) Random::InitState(*options_.presentationSeed);
         // The engine's and the match views' texts in the app's language.
         c->text = [](std::string_view key) { return Translation::GetText(key); };
         c->assistantMatchStart = [] { AssistantManager::Instance().OnMatchStart(); };

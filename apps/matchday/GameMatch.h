@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
         int speedLevel = 3;  // 0 real time ... 5 as fast as the engine goes
         int width = 1280, height = 720;
         bool window = true;
+        // The seed of the match picture's own random choices (the replay
+        // angles, the crowd's and the players' looks, the cut-scenes' camera
+        // tracks); none: fresh draws each match.
+        std::optional<std::uint32_t> presentationSeed;
     };
     explicit GameMatch(Options options);
     ~GameMatch();

@@ -28,6 +28,7 @@
 #include "app/assets/ResourceController.h"
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/BackendConfig.h"
+#include "app/backend/HttpExchange.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
@@ -113,6 +114,7 @@ struct Options {
     int height = 720;
     int matchSpeed = 4;
     double quitAfter = 0;  // seconds; 0: until the window closes or the script quits
+    double frameStep = 0;  // seconds a frame counts as; 0: as long as it took
 };
 
 // The program's clock: seconds since it started.
@@ -176,7 +178,8 @@ int run(const Options& options) {
     if (!options.appVersion.empty()) config.appVersion = options.appVersion;
     GVX::BackendConfig::Set(config);
 
-    FrameLoop::Instance().Reset();
+    if (options.frameStep > 0) FrameLoop::Instance().Reset(std::make_shared<ManualClock>());
+    else FrameLoop::Instance().Reset();
     std::unique_ptr<gl::GlWindow> window;
     std::unique_ptr<gl::GlRenderer> renderer;
     if (!options.headless) {
@@ -366,7 +369,10 @@ int run(const Options& options) {
         GVX::TrackingConsent::Apply();
         GameObject::Create("LaunchLoadingScreen")->AddComponent<GVX::LaunchLoadingScreen>();
     });
-    game::GameMatch match({options.dataFolder, options.matchSpeed - 1, options.width, options.height, !options.headless});
+    // Frames of a set length make a session repeatable: so do the match
+    // picture's random choices, drawn from a set seed.
+    game::GameMatch match({options.dataFolder, options.matchSpeed - 1, options.width, options.height, !options.headless,
+                           options.frameStep > 0 ? std::optional<std::uint32_t>(1) : std::nullopt});
     match.Install();
     match.onStart = [&report] { report.Account(); };
     match.onReport = [&report](int home, int away, const std::string& hash, int pauses, int answers) {
@@ -451,6 +457,17 @@ int run(const Options& options) {
         if (window && !window->PumpEvents()) break;
         const double now = secondsSince(start);
         if (options.quitAfter > 0 && now > options.quitAfter) break;
+        if (ManualClock* steps = FrameLoop::Instance().manualClock()) {
+            // A frame of a set length waits for the backend's answers under
+            // way, so that each lands in the same frame every run, however
+            // quick the backend is (within the exchanges' own time-out).
+            if (GVX::HttpExchange::Running() > 0) {
+                while (GVX::HttpExchange::Running() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                // The caller's thread hands the answer on as the exchange ends.
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            steps->Advance(options.frameStep);
+        }
         if (script) script->Update(Time::unscaledTime());
         FrameLoop::Instance().RunFrame();
         // The chat service's callbacks, on this thread.
@@ -582,6 +599,10 @@ int main(int argc, char** argv) {
     app.add_option("--height", options.height, "window height in pixels")->check(CLI::Range(240, 8192));
     app.add_option("--match-speed", options.matchSpeed, "the match's speed level, 1 (real time) to 6 (as fast as it goes)")
         ->check(CLI::Range(1, 6));
+    app.add_option("--frame-step", options.frameStep,
+                   "every frame counts as this many seconds, however long it took: a scripted session plays "
+                   "its frames alike every run")
+        ->check(CLI::Range(0.001, 0.25));
     app.add_option("--quit-after", options.quitAfter, "quit after this many seconds")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     if (options.backend.empty() || options.backend.back() != '/') options.backend += '/';

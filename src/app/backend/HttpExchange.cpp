@@ -74,7 +74,17 @@ private:
 
 }  // namespace
 
+namespace {
+std::atomic<int> exchangesRunning{0};
+}  // namespace
+
+int HttpExchange::Running() { return exchangesRunning.load(std::memory_order_acquire); }
+
 HttpOutcome HttpExchange::Perform(const HttpRequest& request) {
+    exchangesRunning.fetch_add(1, std::memory_order_acq_rel);
+    struct Ended {
+        ~Ended() { exchangesRunning.fetch_sub(1, std::memory_order_acq_rel); }
+    } ended;
     globalInit();
     HttpOutcome out;
     CURL* curl = curl_easy_init();

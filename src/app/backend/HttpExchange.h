@@ -46,6 +46,8 @@ public:
 
     // Runs blocking work on a network thread (the token refresh).
     static void RunInBackground(std::function<void()> work);
+    // The exchanges under way on any thread at this moment.
+    static int Running();
 
 private:
     HttpRequest request_;

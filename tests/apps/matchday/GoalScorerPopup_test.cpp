@@ -30,7 +30,12 @@ namespace {
 // A new user from the splash to his first division match, whose pauses are
 // answered by swipes from the ball toward the pause's aim and whose tactics
 // stops are continued unchanged; a picture once the pop-up is up; the
-// post-match screen ends the run.
+// post-match screen ends the run. The game's frames are of a set length, so
+// each swipe meets the interaction camera where it stood in every other run
+// (the camera eases toward its place frame by frame, and is still on its
+// way when the swipe comes): the swipes make the same engine inputs, and the
+// match is the same, every run, however loaded the machine. Its first goal
+// comes early in its second half.
 constexpr const char* SCRIPT =
     "once screen:TemporaryOnboardingScreen after 0.5 tap 640 646\n"
     "once screen:ChooseCaptainTCScreen after 1.0 tap 360 593\n"
@@ -41,7 +46,7 @@ constexpr const char* SCRIPT =
     "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
     "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
     "once modal:RewardPackContentsModal after 1.2 tap 640 617\n"
-    "on pause after 1.2 swipe @ball @aim 0.3\n"
+    "on pause after 1.3 swipe @ball @aim 0.3\n"
     "on tactics after 1.0 tap @tactics-continue\n"
     "once scorer after 0.3 shot scorer.png\n"
     "once screen:PostMatchScreen after 0.3 quit\n"
@@ -106,7 +111,7 @@ TEST(GameGoalScorerPopup, AGoalOnDisplayBringsUpTheScorersPopupOverTheMatchAndIt
     ProgramProcess game(MATCHDAY_BINARY,
                         {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data",
                          (dir / "app").string(), "--script", (dir / "script.txt").string(), "--shots", dir.string(),
-                         "--match-speed", "5"},
+                         "--match-speed", "5", "--frame-step", "0.04"},
                         dir / "out.txt");
     // Until the pop-up has come, been pictured and gone, or the match is over.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
@@ -123,9 +128,6 @@ TEST(GameGoalScorerPopup, AGoalOnDisplayBringsUpTheScorersPopupOverTheMatchAndIt
     }
     out = game.output();
     const std::optional<Shown> shown = firstShown(out);
-    // The match's answers at the pauses follow the window's timing, so its
-    // result may differ from run to run: a goalless match has nothing to show.
-    if (!shown && out.find("\nmatch score 0-0 ") != std::string::npos) GTEST_SKIP() << "this match ended goalless";
     ASSERT_TRUE(shown) << "no pop-up came up at a goal; the game wrote:\n" << out;
     ASSERT_TRUE(gone) << "the pop-up stayed up, or was not pictured; the game wrote:\n" << out;
     EXPECT_TRUE(shown->side == 0 || shown->side == 1);
