@@ -136,19 +136,21 @@ bool MatchTouchScene::ScriptPoint(const std::string& name, float height, float& 
         Vector3 toward{end.x - at.x, 0.0f, end.z - at.z};
         const float length = toward.magnitude();
         if (length < 0.001f) return false;
-        // 12 m along the way, or the nearest distance to it whose point the
-        // input takes as inside its zone (a point too near the ball, or off
-        // the zone's own line from the pause's position, is not).
+        // 12 m along the way (the end itself when nearer), or else the
+        // nearest distance to 12 m on that line, past the end too, whose
+        // point the input takes as inside its zone: the zone leaves out the
+        // ground within 3 m of the ball, so the end of a pause that ends
+        // closer than that is not.
         const auto along = [&](float reach) {
-            reach = std::min(reach, length);
             return Vector3{at.x + toward.x / length * reach, at.y, at.z + toward.z / length * reach};
         };
-        Vector3 aim = along(12.0f);
-        for (float reach : {12.0f, 10.0f, 14.0f, 8.0f, 16.0f, 6.0f, 20.0f, 4.0f, 25.0f})
-            if (in->IsInputWithinZone(along(reach))) {
-                aim = along(reach);
-                break;
-            }
+        Vector3 aim = along(std::min(12.0f, length));
+        if (!in->IsInputWithinZone(aim))
+            for (float reach : {12.0f, 10.0f, 14.0f, 8.0f, 16.0f, 6.0f, 20.0f, 4.0f, 25.0f})
+                if (in->IsInputWithinZone(along(reach))) {
+                    aim = along(reach);
+                    break;
+                }
         at = aim;
     } else if (name != "ball") {
         return false;

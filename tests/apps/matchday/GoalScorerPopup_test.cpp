@@ -46,7 +46,7 @@ constexpr const char* SCRIPT =
     "once screen:ClubCreationScreen after 1.3 text \"Rovers FC\"\n"
     "once screen:ClubCreationScreen after 1.8 tap 1120 647\n"
     "once modal:RewardPackContentsModal after 1.2 tap 640 617\n"
-    "on pause after 1.3 swipe @ball @aim 0.3\n"
+    "on pause after 1.4 swipe @ball @aim 0.3\n"
     "on tactics after 1.0 tap @tactics-continue\n"
     "once scorer after 0.3 shot scorer.png\n"
     "once screen:PostMatchScreen after 0.3 quit\n"
