@@ -35,6 +35,13 @@ constexpr float kFreeKickPatience = 20.0f;       // s a free kick waits for the 
 constexpr float kWallSlack = 0.7f;               // m inside the wall distance an opponent may stand
 constexpr float kKeeperFreeKick = 35.0f;         // m from the own goal a free kick is the keeper's
 constexpr float kGroupBraking = 9.0f;            // m/s^2 at the end of a group move
+constexpr float kInsideBoards = 0.5f;            // m inside the boards a ball given back from behind them lies
+
+// Whether a point lies behind the boards (or the stands beyond them).
+bool behindBoards(v3d* p) {
+    Ref<v3d> inside = cMatch::clampInsideWalls(v3d::clone(p), 0.0f);
+    return inside->vx != p->vx || inside->vy != p->vy;
+}
 
 bool movedOnOwnRun(const cPlayer* p) { return p->moved && !p->runFromFormation; }
 
@@ -56,6 +63,13 @@ cDeadballPlayerNum cTeam::retrieveDeadball(cPlayer* kickTaker, v3d* kickPos) {
     Ref<v3d> ballVel = ball.getVelocity(0.0f);
     Ref<v3d> ballPos = ball.getPosition(0.0f);
     ball.kickP3d(ballPos, ballVel, true, true);
+    // A ball that flew over the boards is not fetched from behind them:
+    // nobody runs through a wall, so it is given back at rest just inside
+    // them, level with where it would have come to rest.
+    if (Ref<v3d> rest = ball.getPosition(kRestLook); behindBoards(ballPos) || behindBoards(rest)) {
+        rest->vz = 0.0f;
+        ball.move(cMatch::clampInsideWalls(rest, kInsideBoards));
+    }
     Ref<SampleArray> points = ball.currentP3d->genPoints(&ball, kFetchLook, kStep, true);
     const std::vector<std::int32_t> low = toInt32(p3d::prunePoints(*points, ball.posListLength, true));
     const cInterception cut = checkInterception(*points, low, kStep, static_cast<int>(low.size()) - 1, 0.0f, 0.0f,
