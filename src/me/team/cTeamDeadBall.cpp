@@ -31,6 +31,7 @@ constexpr float kRestLook = 8.0f;                // s after which a loose ball i
 constexpr float kPassLook = 6.0f;                // s of a pass to the taker looked at
 constexpr float kPassShare = 0.6f;               // of the way to the taker's point the pass is aimed
 constexpr float kPassLaunch = 0.5235988f;        // rad (30 degrees)
+constexpr float kPassStand = 0.1f;               // s the passer of the dead ball stands after his pass
 constexpr float kFreeKickPatience = 20.0f;       // s a free kick waits for the wall at most
 constexpr float kWallSlack = 0.7f;               // m inside the wall distance an opponent may stand
 constexpr float kKeeperFreeKick = 35.0f;         // m from the own goal a free kick is the keeper's
@@ -111,6 +112,11 @@ float cTeam::giveBallToPlayer(cPlayer* passer, cPlayer* kickTaker, v3d* kickPos,
     Ref<p3d> flight = passer->calcKick(target, cRange(8.0f, 25.0f), kPassLaunch, nullptr, 0.2f, 0.1f, false, 0.0f,
                                        nullptr);
     ball.kick(flight, false, false);
+    // The passer stops at his pass: the run that brought him to the ball
+    // ends moving, and would carry him on past it (through the boards when
+    // the ball lay by them) until another state gave him a run.
+    passer->syncToState();
+    passer->standStill(kPassStand);
     Ref<SampleArray> points = flight->genPoints(&ball, kPassLook, kStep, true);
     const std::vector<std::int32_t> low = toInt32(p3d::prunePoints(*points, ball.posListLength, true));
     const float k = kickTaker->interceptPointList(low, *points, static_cast<int>(low.size()) - 1, kStep, 0.0f, 0.0f,

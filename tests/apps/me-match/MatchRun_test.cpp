@@ -588,7 +588,11 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
 // to where a run of an earlier state began; seed 43 with the squads: a ball
 // that went out over a touch line stood 947 m up until the throw-in; seed 31:
 // a player after his pass sent to his place for a free kick from where a run
-// planned past the state's end would have ended.
+// planned past the state's end would have ended. Nor did any footballer go
+// more than 10 m beyond a line (the way between the tunnel-side touch line
+// and the tunnel and benches aside): a ball that flew over the boards was
+// fetched from behind them, and the player who passed a dead ball on ran on
+// through the boards at the speed he came to it with.
 TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     struct Named {
@@ -613,6 +617,10 @@ TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
             SCOPED_TRACE(p.name);
             EXPECT_EQ(p.teleports, 0) << "first at " << (p.teleportsAt.empty() ? 0.0f : p.teleportsAt.front()[0])
                                       << " s";
+            const bool footballer = p.name.rfind("home_", 0) == 0 || p.name.rfind("away_", 0) == 0;
+            if (footballer) {
+                EXPECT_LE(p.furthestOutPlaying, 10.0) << "beyond a line at " << p.furthestOutPlayingAt << " s";
+            }
         }
         EXPECT_LE(a.ball.topHeight, 45.0) << "at " << a.ball.topHeightAt << " s";
     }
