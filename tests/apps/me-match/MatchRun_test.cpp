@@ -272,9 +272,10 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    // Injuries are rare in short matches: seed 24 gives one in a 30-minute
-    // match nobody touches, the first of seeds 8 to 300.
-    options.seed = 24;
+    // Injuries are rare in short matches: seed 42 gives one in a 30-minute
+    // match nobody touches, the first of seeds 24 to 300 since a dead ball
+    // behind the boards is given back inside them (seed 24's moved away).
+    options.seed = 42;
     options.lengthMinutes = 30.0f;
     options.unattended = true;
     const matchrun::MatchResult r = matchrun::playMatch(options);
@@ -514,12 +515,18 @@ TEST(MatchRun, AShotBlockedAtTheKickDoesNotStopTheMatch) {
 
 TEST(MatchRun, PersonsAndTheBallMoveAsTheRulesAllow) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
-    for (int seed = 1; seed <= 3; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
+    struct Seeded {
+        int seed;
+        Allowance allowed;
+    };
+    // Seed 1: the ball that flew over the boards at 175 s is given back
+    // inside them for the fetcher, the rules' own jump (one fast frame).
+    for (const Seeded& c : {Seeded{1, {.ballFast = 1, .ballJumps = 1}}, Seeded{2, {}}, Seeded{3, {}}}) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
         matchrun::RunOptions options;
-        options.seed = seed;
+        options.seed = c.seed;
         options.traceHash = false;
-        expectPhysicalRules(options, {});
+        expectPhysicalRules(options, c.allowed);
     }
     Debug::SetSink({});
 }
