@@ -346,10 +346,10 @@ const Event kEvents[] = {
     {"KeeperKick", match(1), restart(es::KEEPER_KICK_PREPARE)},
     {"Corner", match(44), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
-    // (none in the 3-minute matches of seeds 1 to 2350); seed 64 gives one
-    // in a 30-minute match, the first of the six a search of seeds 1 to 400
-    // found (since a run's end is read where it stands at its stop).
-    {"FreeKickWithAWall", match(64, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // (none in the 3-minute matches of seeds 1 to 2350); seed 106 gives one
+    // in a 30-minute match, the only one a search of seeds 1 to 150 found
+    // (re-searched since a dead ball behind the boards is given back inside them).
+    {"FreeKickWithAWall", match(106, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     // Yellow cards are rare in short matches too (none in the 3-minute
     // matches of seeds 95 to 250); seed 130 gives one in a 10-minute match,
     // the first of seeds 95 to 160.
@@ -368,10 +368,10 @@ const Event kEvents[] = {
     {"Penalty", match(422, 90.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(20), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
-    // of seeds 1 to 9000); seed 24 gives one in a 30-minute match, the
-    // first of the five a search of seeds 1 to 400 found (since a run's end
-    // is read where it stands at its stop).
-    {"Injury", match(24, 30.0f), injury},
+    // of seeds 1 to 9000); seed 23 gives one in a 30-minute match, the only
+    // one a search of seeds 1 to 150 found (re-searched since a dead ball
+    // behind the boards is given back inside them).
+    {"Injury", match(23, 30.0f), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };
