@@ -361,11 +361,12 @@ const Event kEvents[] = {
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
-    // gave none). Since a run's end is read where it stands at its stop,
-    // seed 422 gives one in a 90-minute match, the first of the four a
-    // search of seeds 1 to 700 found. The developer setting that places every
-    // foul in front of the fouler's goal plays one through in a short match.
-    {"Penalty", match(422, 90.0f), penalty},
+    // gave none). Seed 410 gives one in a 90-minute match, the only one a
+    // search of seeds 1 to 420 and 430 to 610 found (re-searched since a
+    // dead ball behind the boards is given back inside them). The developer
+    // setting that places every foul in front of the fouler's goal plays one
+    // through in a short match.
+    {"Penalty", match(410, 90.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(20), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
     // of seeds 1 to 9000); seed 23 gives one in a 30-minute match, the only
