@@ -272,10 +272,11 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    // Injuries are rare in short matches: seed 42 gives one in a 30-minute
-    // match nobody touches, the first of seeds 24 to 300 since a dead ball
-    // behind the boards is given back inside them (seed 24's moved away).
-    options.seed = 42;
+    // Injuries are rare in short matches: seed 173 gives one in a 30-minute
+    // match nobody touches, the first of seeds 24 to 200 to finish with one
+    // since a timed-out shot blocked by the kicker is aimed at the goal line
+    // (seed 42's moved away).
+    options.seed = 173;
     options.lengthMinutes = 30.0f;
     options.unattended = true;
     const matchrun::MatchResult r = matchrun::playMatch(options);
@@ -552,24 +553,28 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
         float lengthMinutes;
         Allowance allowed;
     };
+    // Since a dead ball that flew over the boards is given back at rest just
+    // inside them, each such ball is one jump and one fast frame of the
+    // rules' own (9 to 16 in each of these four full-length matches; most
+    // of the jumps are that, measured, not each traced).
     const std::vector<Named> named = {
         // Two touches before shots; a long ball at its launch angle. Since
         // the mend of the run's end read past its stop, more frames of runs
         // in a time (counted, not traced; over the squads' seeds 1-100 at
         // length 90 such frames fell from 804 to 751).
-        {107, 90.0f, {.playersFast = 10, .ballFast = 1}},
+        {107, 90.0f, {.playersFast = 10, .ballFast = 16, .ballJumps = 16}},
         // Two touches before shots and a run onto a long ball; the kick-off
         // return, one fast frame and one jump. Since the mends of the runs
         // restored from earlier states and of the run's end the match has
         // other frames of the same look (counted, not traced).
-        {63, 90.0f, {.playersFast = 15, .ballFast = 1, .ballJumps = 1}},
+        {63, 90.0f, {.playersFast = 15, .ballFast = 12, .ballJumps = 9}},
         // A touch before a shot and a run onto a long ball; a curled shot;
         // since the mends, more of the same look (counted, not traced).
-        {1, 90.0f, {.playersFast = 7, .ballFast = 2}},
+        {1, 90.0f, {.playersFast = 7, .ballFast = 14, .ballJumps = 14}},
         // A touch before a shot; since the mends, the kick-off return after
         // a goal at 2256.3 s (one jump and the fast frames around it), and
         // since the mend of the run's end more frames of runs in a time.
-        {33, 90.0f, {.playersFast = 11, .ballFast = 3, .ballJumps = 1}},
+        {33, 90.0f, {.playersFast = 11, .ballFast = 12, .ballJumps = 11}},
         {257, 3.0f, {}},
         {7, 3.0f, {}},
     };
