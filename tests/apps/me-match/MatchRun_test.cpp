@@ -514,6 +514,23 @@ TEST(MatchRun, AShotBlockedAtTheKickDoesNotStopTheMatch) {
     Debug::SetSink({});
 }
 
+// A substitution whose new line-up keeps the incoming player among the
+// substitutes sends him to the centre spot, as one it does not name: seed 98
+// at 30 minutes, nobody answering, stopped at its first substitution with
+// "no formation place 12".
+TEST(MatchRun, ASubstituteTheLineUpKeepsOnTheBenchDoesNotStopTheMatch) {
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    matchrun::RunOptions options;
+    options.seed = 98;
+    options.unattended = true;
+    options.lengthMinutes = 30.0f;
+    options.traceHash = false;
+    const matchrun::MatchResult r = matchrun::playMatch(options);
+    EXPECT_EQ(r.stop, "");
+    EXPECT_EQ(r.errorLines, 0);
+    Debug::SetSink({});
+}
+
 TEST(MatchRun, PersonsAndTheBallMoveAsTheRulesAllow) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     struct Seeded {
