@@ -19,6 +19,14 @@ namespace {
 using es = ME::engineStates;
 
 constexpr double HALF_LENGTH = 52.0, HALF_WIDTH = 39.0;
+// The way on and off the pitch behind the tunnel-side touch line: the gap in
+// the boards between the benches (6.2 m either side of the centre line, 50 m
+// out) and the tunnel, with the substitutes' entrances on the line between.
+constexpr double WAY_OFF_HALF_WIDTH = 6.2 + 1.5;
+
+// Whether a point lies on the way between the tunnel-side touch line and the
+// tunnel or a bench, where substitutes walk on and players walk off.
+bool onTheWayOff(double x, double y) { return y < -HALF_WIDTH && std::fabs(x) <= WAY_OFF_HALF_WIDTH; }
 
 std::vector<std::string> splitCells(const std::string& line) {
     std::vector<std::string> cells;
@@ -103,7 +111,7 @@ struct Track {
             window.clear();
             if (!x || !y || !playing) return;
         }
-        const double out = std::max({std::fabs(*x) - HALF_LENGTH, std::fabs(*y) - HALF_WIDTH, 0.0});
+        const double out = onTheWayOff(*x, *y) ? 0.0 : std::max({std::fabs(*x) - HALF_LENGTH, std::fabs(*y) - HALF_WIDTH, 0.0});
         if (out > figures.furthestOutPlaying) {
             figures.furthestOutPlaying = out;
             figures.furthestOutPlayingAt = t;

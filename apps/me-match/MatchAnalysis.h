@@ -39,7 +39,9 @@ struct PersonFigures {
     float topSecondSpeedAt = 0.0f;  // the second's end
     double topPlayingSpeed = 0.0;  // the fastest over one frame, m/s
     float topPlayingSpeedAt = 0.0f;
-    double furthestOutPlaying = 0.0;  // metres beyond a touch or goal line
+    // metres beyond a touch or goal line, but for the way between the
+    // tunnel-side touch line and the tunnel and benches
+    double furthestOutPlaying = 0.0;
     float furthestOutPlayingAt = 0.0f;
     int teleports = 0;  // frames that move more than TELEPORT
     std::vector<std::array<float, 2>> teleportsAt;  // each one's time and distance

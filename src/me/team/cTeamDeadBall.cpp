@@ -31,10 +31,18 @@ constexpr float kRestLook = 8.0f;                // s after which a loose ball i
 constexpr float kPassLook = 6.0f;                // s of a pass to the taker looked at
 constexpr float kPassShare = 0.6f;               // of the way to the taker's point the pass is aimed
 constexpr float kPassLaunch = 0.5235988f;        // rad (30 degrees)
+constexpr float kPassStand = 0.1f;               // s the passer of the dead ball stands after his pass
 constexpr float kFreeKickPatience = 20.0f;       // s a free kick waits for the wall at most
 constexpr float kWallSlack = 0.7f;               // m inside the wall distance an opponent may stand
 constexpr float kKeeperFreeKick = 35.0f;         // m from the own goal a free kick is the keeper's
 constexpr float kGroupBraking = 9.0f;            // m/s^2 at the end of a group move
+constexpr float kInsideBoards = 0.5f;            // m inside the boards a ball given back from behind them lies
+
+// Whether a point lies behind the boards (or the stands beyond them).
+bool behindBoards(v3d* p) {
+    Ref<v3d> inside = cMatch::clampInsideWalls(v3d::clone(p), 0.0f);
+    return inside->vx != p->vx || inside->vy != p->vy;
+}
 
 bool movedOnOwnRun(const cPlayer* p) { return p->moved && !p->runFromFormation; }
 
@@ -56,6 +64,13 @@ cDeadballPlayerNum cTeam::retrieveDeadball(cPlayer* kickTaker, v3d* kickPos) {
     Ref<v3d> ballVel = ball.getVelocity(0.0f);
     Ref<v3d> ballPos = ball.getPosition(0.0f);
     ball.kickP3d(ballPos, ballVel, true, true);
+    // A ball that flew over the boards is not fetched from behind them:
+    // nobody runs through a wall, so it is given back at rest just inside
+    // them, level with where it would have come to rest.
+    if (Ref<v3d> rest = ball.getPosition(kRestLook); behindBoards(ballPos) || behindBoards(rest)) {
+        rest->vz = 0.0f;
+        ball.move(cMatch::clampInsideWalls(rest, kInsideBoards));
+    }
     Ref<SampleArray> points = ball.currentP3d->genPoints(&ball, kFetchLook, kStep, true);
     const std::vector<std::int32_t> low = toInt32(p3d::prunePoints(*points, ball.posListLength, true));
     const cInterception cut = checkInterception(*points, low, kStep, static_cast<int>(low.size()) - 1, 0.0f, 0.0f,
@@ -97,6 +112,11 @@ float cTeam::giveBallToPlayer(cPlayer* passer, cPlayer* kickTaker, v3d* kickPos,
     Ref<p3d> flight = passer->calcKick(target, cRange(8.0f, 25.0f), kPassLaunch, nullptr, 0.2f, 0.1f, false, 0.0f,
                                        nullptr);
     ball.kick(flight, false, false);
+    // The passer stops at his pass: the run that brought him to the ball
+    // ends moving, and would carry him on past it (through the boards when
+    // the ball lay by them) until another state gave him a run.
+    passer->syncToState();
+    passer->standStill(kPassStand);
     Ref<SampleArray> points = flight->genPoints(&ball, kPassLook, kStep, true);
     const std::vector<std::int32_t> low = toInt32(p3d::prunePoints(*points, ball.posListLength, true));
     const float k = kickTaker->interceptPointList(low, *points, static_cast<int>(low.size()) - 1, kStep, 0.0f, 0.0f,

@@ -138,11 +138,14 @@ void cTeam::processInstructions() {
                 players.set(on[k], in);
 
                 // His place in the new shape, or the centre spot when the new
-                // line-up does not name him.
+                // line-up does not name him among its places on the pitch (it
+                // may keep him among the substitutes).
                 Ref<v3d> dest;
                 const auto slot = std::find(lineUp.begin(), lineUp.end(), on[k] - 1);
-                if (slot != lineUp.end()) dest = getFormationPos(static_cast<int>(slot - lineUp.begin()), positions);
-                else dest = makeRef<v3d>(0.0f, 0.0f, 0.0f);
+                if (slot != lineUp.end() && static_cast<std::size_t>(slot - lineUp.begin()) < positions.size())
+                    dest = getFormationPos(static_cast<int>(slot - lineUp.begin()), positions);
+                else
+                    dest = makeRef<v3d>(0.0f, 0.0f, 0.0f);
 
                 Ref<cRun> approach = cRun::subApproachPitch(goalDirection, true, orderIndex);
                 const float approachTime = approach->stop;

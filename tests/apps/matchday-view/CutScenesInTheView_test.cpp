@@ -126,14 +126,15 @@ TEST_F(CutScenesInTheView, AGoalsCelebrationShowsTheScorersSideInTheirKitByTheCo
     EXPECT_STRNE(scene.seenThrough(), "cutscene");
 }
 
-// Seed 13 of the built-in fixture has a home goal (as the runner plays it,
-// both sides computer-managed): the played match shows its celebration.
+// Seed 14 of the built-in fixture has a goal (as the runner plays it, both
+// sides computer-managed; seed 13's went with the aim of a timed-out shot
+// blocked by the kicker): the played match shows its celebration.
 struct CutScenesInAMatchWithAGoal : CutScenesInTheView {
     void SetUp() override {
         FrameLoop::Instance().Reset(clock);
         matchview::ControlledMatchOptions play;
         // At speed 3 (faster speeds skip the celebrations).
-        play.seed = 13;
+        play.seed = 14;
         play.dataFolder = TEST_DATA_DIR;
         play.holdAtUserPauses = false;
         play.speedLevel = 3;
@@ -150,7 +151,7 @@ TEST_F(CutScenesInAMatchWithAGoal, TheGoalOfAPlayedMatchShowsItsCelebration) {
         if (!d || !d->IsPlaying() || d->Current != K::GoalCelebration) continue;
         if (std::string(scene.seenThrough()) != "cutscene" || ++framesOfCelebration != 30) continue;
         const render::Texture frame = Draw();
-        Save(frame, "goal-of-seed-13.png");
+        Save(frame, "goal-of-seed-14.png");
         ASSERT_EQ(People().size(), 5u);
         EXPECT_GE(PeopleInTheirShirts(frame), 4) << "the scorer's side in its shirts";
         checked = true;

@@ -344,16 +344,19 @@ const Event kEvents[] = {
     {"ThrowIn", match(3), restart(es::THROW_IN_PREPARE)},
     {"GoalKick", match(2), restart(es::GOAL_KICK_PREPARE)},
     {"KeeperKick", match(1), restart(es::KEEPER_KICK_PREPARE)},
-    {"Corner", match(44), restart(es::CORNER_PREPARE, es::CORNER)},
+    // Seed 18 since a timed-out shot blocked by the kicker is aimed at the
+    // goal line (seed 44's corners moved away).
+    {"Corner", match(18), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
-    // (none in the 3-minute matches of seeds 1 to 2350); seed 64 gives one
-    // in a 30-minute match, the first of the six a search of seeds 1 to 400
-    // found (since a run's end is read where it stands at its stop).
-    {"FreeKickWithAWall", match(64, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // (none in the 3-minute matches of seeds 1 to 2350); seed 106 gives one
+    // in a 30-minute match, the only one a search of seeds 1 to 150 found
+    // (re-searched since a dead ball behind the boards is given back inside them).
+    {"FreeKickWithAWall", match(106, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     // Yellow cards are rare in short matches too (none in the 3-minute
-    // matches of seeds 95 to 250); seed 130 gives one in a 10-minute match,
-    // the first of seeds 95 to 160.
-    {"YellowCard", match(130, 10.0f), yellowCard},
+    // matches of seeds 95 to 250); seed 107 gives one in a 10-minute match,
+    // the first of seeds 95 to 170 since a timed-out shot blocked by the
+    // kicker is aimed at the goal line.
+    {"YellowCard", match(107, 10.0f), yellowCard},
     // A sending-off is rare in short matches too: seed 416 gives the only
     // one of the 3-minute matches of seeds 1 to 800 (since a run's end is
     // read where it stands at its stop; before, seeds 1 to 3000 showed 14).
@@ -361,17 +364,18 @@ const Event kEvents[] = {
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
-    // gave none). Since a run's end is read where it stands at its stop,
-    // seed 422 gives one in a 90-minute match, the first of the four a
-    // search of seeds 1 to 700 found. The developer setting that places every
-    // foul in front of the fouler's goal plays one through in a short match.
-    {"Penalty", match(422, 90.0f), penalty},
+    // gave none). Seed 410 gives one in a 90-minute match, the only one a
+    // search of seeds 1 to 420 and 430 to 610 found (re-searched since a
+    // dead ball behind the boards is given back inside them). The developer
+    // setting that places every foul in front of the fouler's goal plays one
+    // through in a short match.
+    {"Penalty", match(410, 90.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(20), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
-    // of seeds 1 to 9000); seed 24 gives one in a 30-minute match, the
-    // first of the five a search of seeds 1 to 400 found (since a run's end
-    // is read where it stands at its stop).
-    {"Injury", match(24, 30.0f), injury},
+    // of seeds 1 to 9000); seed 23 gives one in a 30-minute match, the only
+    // one a search of seeds 1 to 150 found (re-searched since a dead ball
+    // behind the boards is given back inside them).
+    {"Injury", match(23, 30.0f), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };

@@ -259,6 +259,12 @@ TEST_F(InteractionPauseTest, ATimedOutShotMissesTheGoal) {
         {"penalty at the goal centre", 52.0f, 0.0f, 0.0f, eType::Shot, engineStates::PENALTY, 52.0f, 0.0f, height},
         {"shoot-out at the goal centre", -52.0f, 0.0f, 0.0f, eType::Penalty, engineStates::SHOOTOUT_PENALTY, -52.0f,
          0.0f, height},
+        // A shot blocked by a player beside the kicker ends short of the line;
+        // its miss is aimed at the goal line beyond the block, not beside the ball.
+        {"blocked short of the line: wide", 43.5f, 2.2f, 1.9f, eType::Shot, engineStates::PLAYER_IN_CONTROL, 52.0f,
+         halfWidth, height * 1.9f / 2.2f},
+        {"blocked short of the other line: already wide", -40.0f, -6.0f, 0.5f, eType::Shot,
+         engineStates::PLAYER_IN_CONTROL, -52.0f, -6.0f, 0.5f},
     };
     float t = 20.0f;
     for (const Case& c : cases) {

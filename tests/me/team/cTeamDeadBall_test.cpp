@@ -3,11 +3,13 @@
 // keeping players out of the circle, group moves and the corner templates.
 #include "support/ShapeScene.h"
 
+#include "me/flow/cMatch.h"
 #include "me/geometry/cNewRun.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace ME;
 using scene::kStateTime;
@@ -67,6 +69,54 @@ TEST(DeadBall, APlayerOnTheBallsPathTakesItThere) {
     EXPECT_LT(r.time, 2.0f);
     // He arrives exactly as the ball does.
     EXPECT_LT(distXY(near->getPosition(r.time), s.m->ball->getPosition(r.time)), 0.05f);
+}
+
+// A ball that flew over the boards and lies behind them, at each of the four
+// walls (the tunnel side's stand far behind its boards), is given back at
+// rest half a metre inside the boards, and the fetcher runs there, not
+// through the wall.
+TEST(DeadBall, NobodyFetchesABallFromBehindTheBoards) {
+    struct Case {
+        float x, y;          // where the ball lies
+        float insideX, insideY;  // where it is given back
+    };
+    for (const Case& c : {Case{0.0f, -60.0f, 0.0f, -46.8f}, Case{66.0f, 10.0f, 55.2f, 10.0f},
+                          Case{-70.0f, -20.0f, -55.2f, -20.0f}, Case{-20.0f, 55.0f, -20.0f, 42.2f}}) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        ShapeScene s;
+        cPlayer* fetcher = s.player(TeamID::HOME, 7);
+        s.place(fetcher, c.insideX * 0.8f, c.insideY * 0.8f);
+        s.stageBall(at(c.x, c.y));
+        const cDeadballPlayerNum r = s.home->retrieveDeadball(fetcher, at(c.insideX * 0.7f, c.insideY * 0.7f));
+        EXPECT_EQ(r.playerNum, fetcher->playerNum);
+        for (float t : {0.1f, 8.0f}) {
+            Ref<v3d> ball = s.m->ball->getPosition(t);
+            EXPECT_NEAR(ball->vx, c.insideX, 0.01f) << "at " << t << " s";
+            EXPECT_NEAR(ball->vy, c.insideY, 0.01f) << "at " << t << " s";
+            EXPECT_NEAR(ball->vz, 0.0f, 0.01f) << "at " << t << " s";
+        }
+        Ref<v3d> end = fetcher->newRun->endPosition();
+        EXPECT_LT(distXY(end, at(c.insideX, c.insideY)), 0.05f);
+        Ref<v3d> inside = cMatch::clampInsideWalls(v3d::clone(end), 0.0f);
+        EXPECT_TRUE(inside->vx == end->vx && inside->vy == end->vy) << "his run ends behind the boards";
+    }
+}
+
+// The player on a dead ball by the boards, still running at it from the
+// state before, stops at his pass to the taker instead of running on
+// through the wall.
+TEST(DeadBall, ThePasserStopsAtHisPass) {
+    ShapeScene s;
+    cPlayer* passer = s.player(TeamID::HOME, 6);
+    cPlayer* taker = s.player(TeamID::HOME, 8);
+    s.place(passer, 20.0f, -46.3f, 0.0f, -6.0f);
+    s.place(taker, 20.0f, -30.0f);
+    s.stageBall(at(20.0f, -46.8f));
+    s.home->giveBallToPlayer(passer, taker, at(20.0f, -39.25f), 0.0f);
+    for (float t : {0.5f, 3.0f}) {
+        Ref<v3d> p = passer->getPosition(t);
+        EXPECT_LT(distXY(p, at(20.0f, -46.3f)), 0.1f) << "at " << t << " s";
+    }
 }
 
 TEST(DeadBall, APassToATakerOutOfReachIsTakenAfterSixSeconds) {
