@@ -25,8 +25,6 @@ namespace {
 using eType = eInteractionType;
 using eAction = InteractionOverlay::eAction;
 
-constexpr float kGoalLineX = 52.0f;  // m from the centre line to either goal line
-
 bool isSide(TeamID t) { return t == TeamID::HOME || t == TeamID::AWAY; }
 
 // The side's team, or none while the match has no such side.
@@ -208,11 +206,11 @@ void InteractionPause::TimedOut() {
         case eType::Shot:
         case eType::Penalty: {
             Ref<v3d> target = makeRef<v3d>(endPosition->vx, endPosition->vy, endPosition->vz);
-            // A shot planned to end short of the goal line (blocked by a
-            // player by the kicker) is aimed at the goal line beyond it: a
-            // target beside the ball, struck at shot speed, is a lob straight
-            // up, tens of metres high.
-            target->vx = std::copysign(kGoalLineX, target->vx);
+            // The miss is aimed at the goal line level with the planned end:
+            // a shot blocked by a player by the kicker was planned to end
+            // beside the ball, and a target there, struck at shot speed, is a
+            // lob straight up, tens of metres high.
+            target->vx = std::copysign(cSoccerEngine::pitchHalfLength, target->vx);
             if (std::fabs(target->vy) < halfWidth && target->vz < height) {
                 // A shot that would go in is pushed out to the edge of a frame
                 // 1 m wider and higher than the goal, along its direction from
