@@ -125,11 +125,13 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     EXPECT_GT(count(stats, 420, 175, 940, 565, testsupport::Grass), 50000);
     // The penalty boxes where they are: the side bars (100 px above and
     // below the middle) run from each goal line 82 px in, not past the front.
+    // A player's heatmap may lie over part of a bar (which match the window
+    // plays depends on when its swipes land), so half of its 70 px will do.
     const auto line = [](const Color& c) { return c.r > 0.75f && c.g > 0.75f && c.b > 0.75f; };
     for (int y : {267, 470}) {
-        EXPECT_GT(count(stats, 425, y, 495, y + 6, line), 60) << y;
+        EXPECT_GT(count(stats, 425, y, 495, y + 6, line), 35) << y;
         EXPECT_EQ(count(stats, 510, y, 560, y + 6, line), 0) << y;
-        EXPECT_GT(count(stats, 865, y, 935, y + 6, line), 60) << y;
+        EXPECT_GT(count(stats, 865, y, 935, y + 6, line), 35) << y;
         EXPECT_EQ(count(stats, 800, y, 850, y + 6, line), 0) << y;
     }
     EXPECT_LT(count(end, 160, 130, 1120, 640, panel), 20000);
