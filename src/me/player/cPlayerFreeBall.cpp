@@ -54,6 +54,41 @@ void runOnto(cPlayer* p, v3d* point, float g, bool rotate) {
     p->standStill(kStandAfterRun);
 }
 
+// Whether p gets to the ground point under a ball sample by time t after the
+// state's start: the reach test the search itself asks of every candidate,
+// and for a keeper, when asked, the point inside his own penalty area.
+bool reachesInTime(const cSoccerEngine& engine, cPlayer* p, const v3d& sample, float t, bool keeperInArea) {
+    Ref<v3d> ground = v3d::cache.Get(sample.vx, sample.vy, 0.0f);
+    if (keeperInArea && p->teamPos == 1 && !engine.inPenaltyArea(ground, -(p->team ? p->team->goalDirection : 1)))
+        return false;
+    return p->interceptPoint(ground, t, 0.0f, 0.0f, nullptr, nullptr, false).success;
+}
+
+// The sample at which the interceptor meets the ball. The search goes on past
+// the sample where it first found him while anybody at all still gets to each
+// next one, and names the first sample after those (or where the ball leaves
+// the pitch); the interceptor sent there by then would outrun any footballer
+// (40 m in 2.5 s, arriving at 30 m/s). He meets the ball at the named sample
+// when he gets there in time, otherwise at the latest sample of the search
+// that he gets to in time (a keeper within his penalty area, as the search
+// counts him); the sample he was first found at when no later one will do.
+int meetingSample(const cSoccerEngine& engine, const cInterceptPointGenResult& r, float timeStep,
+                  cPlayer* interceptor) {
+    auto inTime = [&](const v3d& sample, int k, bool keeperInArea) {
+        return reachesInTime(engine, interceptor, sample, timeStep * static_cast<float>(k), keeperInArea);
+    };
+    if (r.index1 <= r.index0 || !r.ballPoints || !r.idxList || inTime(*r.ballInterceptPoint, r.index1, false))
+        return r.index1;
+    const SampleArray& samples = *r.ballPoints;
+    for (auto k = r.idxList->rbegin(); k != r.idxList->rend(); ++k) {
+        if (*k >= r.index1) continue;
+        if (*k <= r.index0) break;
+        if (static_cast<std::size_t>(*k) < samples.size() && inTime(*samples[static_cast<std::size_t>(*k)], *k, true))
+            return *k;
+    }
+    return r.index0;
+}
+
 }  // namespace
 
 // ---- the loose flight --------------------------------------------------------------------
@@ -162,9 +197,24 @@ Ref<cPlayResult> cPlayer::PerformFreeBallInterception(InterceptFreeBallConfig& c
         }
 
         Ref<cStateInfo> info = makeRef<cStateInfo>();
-        const float g = config.timeStep * static_cast<float>(result->index1);
-        const bool descending =
-            result->prevBallInterceptPoint && point->vz < result->prevBallInterceptPoint->vz;
+        const int meet = meetingSample(engine, *result, config.timeStep, interceptor);
+        // Copies: the samples are the ball's own buffer, which later searches write over.
+        Ref<v3d> meetPoint;
+        Ref<v3d> meetBefore = result->prevBallInterceptPoint;
+        if (meet != result->index1) {
+            const SampleArray& samples = *result->ballPoints;
+            meetPoint = v3d::clone(samples[static_cast<std::size_t>(meet)]);
+            meetBefore = meet > 0 ? v3d::clone(samples[static_cast<std::size_t>(meet - 1)]) : v3d::clone(meetPoint);
+            point = meetPoint;
+        }
+        v3d* before = meetBefore;
+        const float g = config.timeStep * static_cast<float>(meet);
+        const bool descending = before && point->vz < before->vz;
+        // A contester challenges where he gets to in time. The search names the
+        // nearest opponent with a ball that leaves the pitch whether he gets
+        // to it or not; sent to the ball by then he too would outrun any
+        // footballer, so one who does not get there makes no challenge.
+        if (contester && !reachesInTime(engine, contester, *point, g, false)) contester = nullptr;
         cPlayer* loser = nullptr;
 
         // The challenge.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ME;
 using scene::PitchScene;
 
@@ -116,7 +118,7 @@ TEST_F(FreeBall, AKeeperLeavesAContestedBallFarFromGoalToATeamMate) {
         s.m->ball->kick(f, true, true);
         Ref<v3d> P = f->position(static_cast<float>(index) * meConst::gTimeStep);
         s.place(keeper, P->vx, P->vy + 2.0f);
-        s.place(striker, P->vx, P->vy - 2.0f);
+        s.place(striker, P->vx, P->vy - 1.5f);  // near enough to get there in time
         s.place(defender, P->vx, P->vy + 1.0f);
         Ref<cInterceptPointGenResult> found = makeRef<cInterceptPointGenResult>();
         found->Populate(keeper, striker, index, index, makeRef<IndexList>(), s.m->ball->posList, P, -10000.0f, 0.0f,
@@ -146,6 +148,98 @@ TEST_F(FreeBall, AKeeperLeavesAContestedBallFarFromGoalToATeamMate) {
     Ref<cPlayResult> near = contest(-40.0f, 0.0f, -6.0f, 25);
     EXPECT_TRUE(keeperInvolved(*near));
     EXPECT_TRUE(near->engineStateInfo->has("checkFoul"));
+}
+
+// The search names the sample after the last one anybody reaches in time.
+// A winner who gets there in time meets the ball there; one who cannot is
+// not sent there at whatever speed it takes, but meets the ball at the
+// latest sample he does reach in time, never faster than a footballer runs.
+TEST_F(FreeBall, TheWinnerMeetsTheBallWhereHeGetsToItInTime) {
+    cPlayer* mate = s.player(TeamID::HOME, 8);
+    s.place(kicker, -1.0f, 5.0f);
+    struct Case {
+        const char* what;
+        int beside;       // the sample he stands level with
+        float y;          // and how far off the ball's line
+        float alongside;  // his speed along it
+        int named;        // the sample the search names
+        bool metThere;    // whether he meets the ball at it
+    };
+    const int first = 10;
+    for (const Case& c : {Case{"beside the named sample", 20, 1.0f, 0.0f, 20, true},
+                          Case{"standing, the ball rolling away from him", 10, 0.3f, 0.0f, 30, false},
+                          Case{"running along at 5 m/s, in time for the named sample", 10, 0.3f, 5.0f, 45, true}}) {
+        SCOPED_TRACE(c.what);
+        s.stageBall(makeRef<v3d>(0.0f, 0.0f, 0.0f));
+        Ref<p3d> f = PitchScene::flight(0.0f, 0.0f, 0.0f, 14.0f, 0.0f, 0.0f);
+        s.m->ball->kick(f, true, true);
+        Ref<v3d> level = f->position(static_cast<float>(c.beside) * meConst::gTimeStep);
+        s.place(mate, level->vx, c.y, c.alongside, 0.0f);
+        Ref<IndexList> offered = makeRef<IndexList>();
+        SampleArray& samples = *s.m->ball->posList;
+        for (int k = 0; k <= c.named; ++k) {
+            f->position(static_cast<float>(k) * meConst::gTimeStep, samples[static_cast<std::size_t>(k)]);
+            if (k > 0) offered->push_back(k);
+        }
+        Ref<cInterceptPointGenResult> found = makeRef<cInterceptPointGenResult>();
+        found->Populate(mate, nullptr, first, c.named, offered, s.m->ball->posList,
+                        v3d::clone(samples[static_cast<std::size_t>(c.named)]), -10000.0f, 0.0f,
+                        v3d::clone(samples[static_cast<std::size_t>(c.named - 1)]), std::nullopt);
+        InterceptFreeBallConfig config(f);
+        const float named = static_cast<float>(c.named) * meConst::gTimeStep;
+        Ref<cPlayResult> r = kicker->PerformFreeBallInterception(config, found);
+        EXPECT_EQ(r->playerOnBall, mate->playerNum);
+        if (c.metThere) {
+            EXPECT_FLOAT_EQ(r->t, named);
+        } else {
+            EXPECT_LT(r->t, named);
+            EXPECT_GE(r->t, static_cast<float>(first) * meConst::gTimeStep);
+        }
+        // He is at the ball when the next state starts, having run no faster
+        // than his top speed on the way.
+        Ref<v3d> at = mate->getPosition(r->t);
+        Ref<v3d> ball = s.m->ball->getPosition(r->t);
+        EXPECT_NEAR(at->vx, ball->vx, 0.05f);
+        EXPECT_NEAR(at->vy, ball->vy, 0.05f);
+        float fastest = 0.0f;
+        for (float t = 0.0f; t <= r->t; t += 0.02f) fastest = std::max(fastest, v3d::length(mate->getVelocity(t)));
+        EXPECT_LE(fastest, mate->maxSpeed(true) + 0.1f);
+    }
+}
+
+// With a ball that leaves the pitch the search names the nearest opponent
+// whether he gets to it or not: one who does not get there in time makes no
+// challenge and is not sent there; one who does challenges.
+TEST_F(FreeBall, OnlyAContesterWhoGetsThereInTimeChallenges) {
+    s.m->teamInPlay = TeamID::UNDEFINED;
+    cPlayer* mate = s.player(TeamID::HOME, 8);
+    cPlayer* opponent = s.player(TeamID::AWAY, 8);
+    s.place(kicker, -30.0f, 0.0f);
+    const int at = 20;
+    for (const auto& [offLine, challenges] : {std::pair{1.0f, true}, std::pair{25.0f, false}}) {
+        SCOPED_TRACE("the opponent " + std::to_string(offLine) + " m off the ball's line");
+        s.stageBall(makeRef<v3d>(0.0f, 0.0f, 0.0f));
+        Ref<p3d> f = PitchScene::flight(0.0f, 0.0f, 0.0f, 14.0f, 0.0f, 0.0f);
+        s.m->ball->kick(f, true, true);
+        SampleArray& samples = *s.m->ball->posList;
+        for (int k = 0; k <= at; ++k) f->position(static_cast<float>(k) * meConst::gTimeStep, samples[static_cast<std::size_t>(k)]);
+        v3d* P = samples[static_cast<std::size_t>(at)];
+        s.place(mate, P->vx, 1.0f);
+        s.place(opponent, P->vx, -offLine);
+        Ref<v3d> opponentFrom = opponent->getPosition(0.0f);
+        Ref<cInterceptPointGenResult> found = makeRef<cInterceptPointGenResult>();
+        found->Populate(mate, opponent, at, at, makeRef<IndexList>(), s.m->ball->posList, v3d::clone(P), -10000.0f,
+                        0.0f, v3d::clone(samples[static_cast<std::size_t>(at - 1)]), std::nullopt);
+        InterceptFreeBallConfig config(f);
+        config.challenge = true;
+        Ref<cPlayResult> r = kicker->PerformFreeBallInterception(config, found);
+        EXPECT_EQ(r->engineStateInfo->has("checkFoul"), challenges);
+        EXPECT_EQ(r->engineStateInfo->has("TackleWinnerNum"), challenges);
+        if (!challenges) {
+            EXPECT_EQ(r->playerOnBall, mate->playerNum);
+            EXPECT_LT(v3d::dist(opponent->getPosition(r->t), opponentFrom), 1.0f);
+        }
+    }
 }
 
 TEST_F(FreeBall, ADefendersOwnGoalBecomesARollAndNoGoalIsRecorded) {
