@@ -353,10 +353,10 @@ const Event kEvents[] = {
     // (re-searched since a dead ball behind the boards is given back inside them).
     {"FreeKickWithAWall", match(106, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     // Yellow cards are rare in short matches too (none in the 3-minute
-    // matches of seeds 95 to 250); seed 107 gives one in a 10-minute match,
-    // the first of seeds 95 to 170 since a timed-out shot blocked by the
-    // kicker is aimed at the goal line.
-    {"YellowCard", match(107, 10.0f), yellowCard},
+    // matches of seeds 95 to 250); seed 140 gives one in a 10-minute match,
+    // the first of seeds 107 to 170 since a free ball is met where its
+    // interceptor gets to it in time.
+    {"YellowCard", match(140, 10.0f), yellowCard},
     // A sending-off is rare in short matches too: seed 416 gives the only
     // one of the 3-minute matches of seeds 1 to 800 (since a run's end is
     // read where it stands at its stop; before, seeds 1 to 3000 showed 14).
