@@ -364,12 +364,12 @@ const Event kEvents[] = {
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
-    // gave none). Seed 410 gives one in a 90-minute match, the only one a
-    // search of seeds 1 to 420 and 430 to 610 found (re-searched since a
-    // dead ball behind the boards is given back inside them). The developer
+    // gave none). Seed 707 gives one in a 90-minute match, the first of
+    // seeds 418 to 780 since a free ball is met where its interceptor gets
+    // to it in time (seed 751 another; before, seed 410). The developer
     // setting that places every foul in front of the fouler's goal plays one
     // through in a short match.
-    {"Penalty", match(410, 90.0f), penalty},
+    {"Penalty", match(707, 90.0f), penalty},
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(20), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
     // of seeds 1 to 9000); seed 23 gives one in a 30-minute match, the only
