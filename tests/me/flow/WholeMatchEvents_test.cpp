@@ -348,10 +348,13 @@ const Event kEvents[] = {
     // goal line (seed 44's corners moved away).
     {"Corner", match(18), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
-    // (none in the 3-minute matches of seeds 1 to 2350); seed 106 gives one
-    // in a 30-minute match, the only one a search of seeds 1 to 150 found
-    // (re-searched since a dead ball behind the boards is given back inside them).
-    {"FreeKickWithAWall", match(106, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // (none in the 3-minute matches of seeds 1 to 2350), and one whose kick
+    // stays in play rarer still: the shot over a wall nearly always goes out
+    // of play (one of 117 walls stayed in play in the 30-minute matches of
+    // seeds 1 to 400 before a free ball was met where its interceptor gets
+    // to it in time; one of 346 in seeds 1 to 400 and 761 to 1560 after).
+    // Seed 1108 gives that one in a 30-minute match (before, seed 106).
+    {"FreeKickWithAWall", match(1108, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     // Yellow cards are rare in short matches too (none in the 3-minute
     // matches of seeds 95 to 250); seed 140 gives one in a 10-minute match,
     // the first of seeds 107 to 170 since a free ball is met where its
