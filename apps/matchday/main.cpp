@@ -453,6 +453,7 @@ int run(const Options& options) {
 #endif
 
     const auto start = std::chrono::steady_clock::now();
+    std::size_t missesTold = 0;
     while (!quit) {
         if (window && !window->PumpEvents()) break;
         const double now = secondsSince(start);
@@ -468,7 +469,13 @@ int run(const Options& options) {
             }
             steps->Advance(options.frameStep);
         }
-        if (script) script->Update(Time::unscaledTime());
+        if (script) {
+            script->Update(Time::unscaledTime());
+            // A command left out for want of its point is told as it happens:
+            // a session stuck on a step shows which tap found nothing.
+            for (; missesTold < script->missed().size(); ++missesTold)
+                std::fprintf(stderr, "matchday: %s: %s\n", options.scriptFile.c_str(), script->missed()[missesTold].c_str());
+        }
         FrameLoop::Instance().RunFrame();
         // The chat service's callbacks, on this thread.
         GVX::ClanHub::Pump(now);
