@@ -115,7 +115,7 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
                // A pause is refused while a pause, a cut-scene or a camera
                // change holds the picture: the key is pressed a few times,
                // and every pause it makes is played on a second later.
-               << "at 30 key p\nat 45 key p\nat 60 key p\n"
+               << "at 30 key p\nat 45 key p\nat 60 key p\nat 75 key p\n"
                << "once overview after 0.5 shot " << d << "/overview.png\n"
                << "on overview after 1 key p\n"
                << "once half-time after 0.5 shot " << d << "/half-time.png\n"
