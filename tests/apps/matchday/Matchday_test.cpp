@@ -11,11 +11,13 @@
 #include "support/StoredRecord.h"
 #include "support/XvfbDisplay.h"
 
+#include "platform/SqlitePreferenceStore.h"
 #include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -130,6 +132,41 @@ TEST(Matchday, AUserWhoLeftDuringOnboardingResumesAtTheClubCreation) {
     GameRun game(gameArgs(backend, dir / "app", second), dir / "second.out");
     ASSERT_EQ(game.waitExit(), 0) << game.output();
     EXPECT_EQ(Shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen"}));
+}
+
+// Notifications live in the app's own store: one that fell due while the
+// game was closed shows as soon as the game runs, and is gone from the
+// store; one due later stays scheduled.
+TEST(Matchday, ANotificationDueWhileTheGameWasClosedShowsAtTheStartAndALaterOneStays) {
+    BackendProcess backend;
+    const fs::path dir = FreshFolder("game_notifications");
+    const fs::path store = dir / "app" / "preferences.sqlite";
+    fs::create_directories(store.parent_path());
+    const auto later = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           (std::chrono::system_clock::now() + std::chrono::hours(24)).time_since_epoch())
+                           .count();
+    {
+        SqlitePreferenceStore prefs(store);
+        prefs.SetString("LOCAL_NOTIFICATIONS",
+                        nlohmann::json::array({{{"id", 1}, {"title", "Free pack"}, {"text", "Your pack is ready"},
+                                                {"fireAtMs", 1000}},
+                                               {{"id", 102}, {"title", "Stadium"}, {"text", "The upgrade is done"},
+                                                {"fireAtMs", later}}})
+                            .dump());
+    }
+    const auto script = WriteScript(dir, "s.txt", "once screen:TemporaryOnboardingScreen after 0.5 quit\nat 30 quit\n");
+    GameRun game(gameArgs(backend, dir / "app", script), dir / "out.txt");
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    const std::string out = game.output();
+    EXPECT_NE(out.find("notification Free pack: Your pack is ready"), std::string::npos) << out;
+    EXPECT_EQ(out.find("notification Stadium"), std::string::npos) << out;
+    SqlitePreferenceStore prefs(store);
+    const auto left = nlohmann::json::parse(prefs.GetString("LOCAL_NOTIFICATIONS").value_or("[]"));
+    std::vector<int> ids;
+    for (const auto& n : left) ids.push_back(n.value("id", 0));
+    // (Leaving the game also scheduled its come-back reminders, 301 on.)
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 102), ids.end()) << left.dump();
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), 1), ids.end()) << left.dump();
 }
 
 // In the window: start-up stays behind the panel, drawn over the splash
