@@ -136,6 +136,7 @@ void GameMatch::Install() {
         c->text = [](std::string_view key) { return Translation::GetText(key); };
         c->assistantMatchStart = [] { AssistantManager::Instance().OnMatchStart(); };
         // The goal-scorer pop-up over the match's overlay.
+        GameMatchScorer::ListenOnceTheMatchSceneLoads();
         scorer_.Install(*c);
         // The user's players' rating pucks take their colours from his cards.
         PlayerPuck::accountPlayer = [](int playerID) -> std::optional<PlayerPuck::OwnedPlayer> {

@@ -415,6 +415,7 @@ int run(const Options& options) {
         };
         online->onEmote = [&signal](int, int) { signal("online:emote"); };
         online->onTactics = [&signal] { signal("online:tactics"); };
+        online->onScorer = [&signal] { signal("scorer"); };
         match.onlineMatchOn = [&online] { return online && online->InMatchScene(); };
         online->onReport = [&report, &signal](int home, int away, const std::string& end, int pauses, int answers) {
             (void)end;  // printed by the online match itself
