@@ -312,6 +312,8 @@ void InputScript::fire(std::size_t k, double at) {
         case Action::Up: pointerUp(c.x0, c.y0); break;
         case Action::Key: {
             const std::string text = keyText(c.text);
+            Input::ReportKey(c.text, true);
+            Input::ReportKey(c.text, false);
             if (!text.empty()) Input::ReportText(text);
             if (onKey) onKey(c.text);
             break;

@@ -158,6 +158,8 @@ TEST_F(InputScriptTest, EventsScheduleTheirLinesFromTheLastUpdate) {
     EXPECT_EQ(Input::GetTouch(0).position, (Vector2{10, 10}));
     Step(s, 3.0);
     EXPECT_EQ(keys, std::vector<std::string>{"Escape"});
+    // The key was pressed and released for the readers of the frame's input too.
+    EXPECT_TRUE(Input::GetKeyDown("Escape"));
     s.Signal("screen:A");
     s.Signal("pause");
     Step(s, 3.5);

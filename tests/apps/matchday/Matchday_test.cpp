@@ -709,7 +709,8 @@ TEST(Matchday, TheClubMapsLabelsOpenTheirAreasScreens) {
 // stand-in's rewarded video of the stadium's placement shows over the
 // screen for the backend's length, and then the backend, not the game,
 // takes ten minutes off the upgrade, once: a second video for the same
-// upgrade is refused and changes nothing.
+// upgrade is refused and changes nothing. The screen's render quality is
+// what the renderer draws with from there on.
 TEST(Matchday, TheFacilitiesAdvertTakesTenMinutesOffTheStadiumUpgradeOnceOnTheBackend) {
     BackendProcess backend;
     const fs::path dir = FreshFolder("game_facility_advert");
@@ -737,6 +738,14 @@ TEST(Matchday, TheFacilitiesAdvertTakesTenMinutesOffTheStadiumUpgradeOnceOnTheBa
     const render::Texture picture = LoadPng(dir / "advert.png");
     ASSERT_EQ(picture.width(), 1280);
     EXPECT_TRUE(Near(picture.GetPixel(380, 719 - 200), 0.96f, 0.55f, 0.13f)) << "no advert";
+    // The facilities view's render quality reached the renderer: the
+    // frames from there on were drawn with the facilities' asset, two bones
+    // a skinned vertex (the menus before it with the built-in settings).
+    const auto facilities = out.find("shown FacilitiesScreen");
+    ASSERT_NE(facilities, std::string::npos) << out;
+    const auto drawn = out.find("renderer draws with Facilities (4 lights, 2 bones)", facilities);
+    ASSERT_NE(drawn, std::string::npos) << out;
+    EXPECT_EQ(out.find("renderer draws with"), drawn) << out;
     const auto granted = out.find("AdsController: the backend granted the reward of kind StadiumUpgradeTimer");
     ASSERT_NE(granted, std::string::npos) << out;
     EXPECT_NE(out.find("no rewarded video: this upgrade has had its rewarded video", granted), std::string::npos) << out;
