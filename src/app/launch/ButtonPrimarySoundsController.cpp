@@ -19,14 +19,10 @@ void ButtonPrimarySoundsController::OnPointerDown(ui::PointerEventData&) {
     if (const auto* control = GetComponent<ui::Selectable>(); control && !control->interactable()) return;
     AudioController* audio = AudioController::Instance.get();
     if (!audio) return;
-    // A sound is never worth a failed press.
-    try {
-        switch (SoundFor(gameObject()->name)) {
-            case Sound::PlayerDrop: audio->PlayTacticsPlayerDrop(); break;
-            case Sound::DropDownClick: audio->PlayDropDownCLick(); break;
-            case Sound::ButtonClick: audio->PlayButtonOnclick(); break;
-        }
-    } catch (...) {
+    switch (SoundFor(gameObject()->name)) {
+        case Sound::PlayerDrop: audio->PlayTacticsPlayerDrop(); break;
+        case Sound::DropDownClick: audio->PlayDropDownCLick(); break;
+        case Sound::ButtonClick: audio->PlayButtonOnclick(); break;
     }
 }
 

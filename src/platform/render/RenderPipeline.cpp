@@ -10,7 +10,6 @@ constexpr int kLightSlots = 4;
 struct State {
     PipelineAssetPtr active;
     int skinWeights = 4;
-    std::uint64_t version = 0;
 };
 
 State& state() {
@@ -24,7 +23,6 @@ const PipelineAssetPtr& RenderPipeline::Active() { return state().active; }
 void RenderPipeline::SetActive(PipelineAssetPtr asset) {
     State& s = state();
     s.active = std::move(asset);
-    ++s.version;
 }
 
 int RenderPipeline::SkinWeights() { return state().skinWeights; }
@@ -32,7 +30,6 @@ int RenderPipeline::SkinWeights() { return state().skinWeights; }
 void RenderPipeline::SetSkinWeights(int bones) {
     State& s = state();
     s.skinWeights = bones <= 1 ? 1 : bones <= 2 ? 2 : 4;
-    ++s.version;
 }
 
 int RenderPipeline::DirectionalLights() {
@@ -40,13 +37,11 @@ int RenderPipeline::DirectionalLights() {
     return a ? std::clamp(a->maxDirectionalLights, 0, kLightSlots) : kLightSlots;
 }
 
-std::uint64_t RenderPipeline::Version() { return state().version; }
 
 void RenderPipeline::Reset() {
     State& s = state();
     s.active.reset();
     s.skinWeights = 4;
-    ++s.version;
 }
 
 }  // namespace render

@@ -7,7 +7,6 @@
 // headless program keeps the choice and nothing draws with it. With no
 // asset chosen the renderer draws as it always does (every light it has
 // slots for, four bones a vertex). Main thread only.
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,8 +37,6 @@ public:
     // The directional lights the renderer draws with now.
     static int DirectionalLights();
 
-    // Moves on with every change, for a renderer that caches what it set.
-    static std::uint64_t Version();
 
     // Back to the built-in settings (a runtime reset, tests).
     static void Reset();
