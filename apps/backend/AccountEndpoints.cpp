@@ -14,6 +14,7 @@
 #include "LineUpRules.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
+#include "ObjectiveTracker.h"
 #include "SeasonEnd.h"
 #include "SeasonEndPacks.h"
 
@@ -38,7 +39,9 @@ json signIn(CallContext& call) {
     if (testAccount && !call.state.config.allowTestAccounts)
         throw Refusal("this backend does not make test accounts");
     const std::string refreshToken = randomHex(32);
-    StoredAccount account{randomHex(14), deviceId, sha256Hex(refreshToken), testAccount, newCustomerRecord().dump()};
+    json record = newCustomerRecord();
+    renewObjectives(record, call.nowMs);
+    StoredAccount account{randomHex(14), deviceId, sha256Hex(refreshToken), testAccount, record.dump()};
     call.state.store->createAccount(account);
     const auto lifetime = call.state.config.tokenLifetimeSeconds;
     return {{"uid", account.uid},
@@ -69,6 +72,8 @@ json remoteConfig(CallContext& call) {
 void stripPrivate(json& reply) {
     reply.erase("ClanID");
     reply.erase("OfflineMatch");
+    reply.erase(kObjectivesDay);
+    reply.erase(kLastMatchObjectives);
     stripSeasonBookkeeping(reply);
 }
 

@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "CustomerRecord.h"
 #include "MatchRewards.h"
+#include "ObjectiveTracker.h"
 #include "SeasonEnd.h"
 #include "SeasonPassLadder.h"
 
@@ -75,6 +76,7 @@ nlohmann::json applyMatchResult(nlohmann::json& record, std::int64_t goalsFor, s
                                          std::hash<std::string>{}(opponentName) ^ static_cast<std::uint64_t>(grant.xp()), paid)
                              .levelsGained;
     if (goalsFor > goalsAgainst) grant.pack = addMatchPack(record);
+    countMatchForObjectives(record, goalsFor, goalsAgainst);
     grant.divisionUpdate = endDivisionSeasonIfPlayed(record);
     if (granted) *granted = grant;
     // Kept for the user's client until it asks for the match-ready data,

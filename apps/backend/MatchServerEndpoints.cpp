@@ -15,6 +15,7 @@
 #include "MatchRewards.h"
 #include "MatchServerTokens.h"
 #include "RequestFields.h"
+#include "ObjectiveTracker.h"
 #include "SeasonEnd.h"
 
 #include <optional>
@@ -129,6 +130,8 @@ MatchGrant applySide(CallContext& call, const std::string& uid, std::int64_t goa
     MatchGrant granted;
     auto record = call.state.loadRecordForUpdate(uid);
     if (!record) return granted;
+    // The user's daily objectives are today's before the match counts.
+    renewObjectives(*record, call.nowMs);
     applyMatchResult(*record, goalsFor, goalsAgainst, opponent, &granted);
     call.state.saveRecord(uid, *record);
     return granted;

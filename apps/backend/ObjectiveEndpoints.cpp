@@ -5,6 +5,7 @@
 #include "CustomerRecord.h"
 #include "Endpoint.h"
 #include "MatchResults.h"
+#include "ObjectiveTracker.h"
 #include "PlayerPool.h"
 #include "RequestFields.h"
 #include "RewardGrants.h"
@@ -135,6 +136,12 @@ json matchReady(CallContext& call) {
     if (const auto kept = call.record.find(kLastMatchRewards); kept != call.record.end()) {
         reply["matchRewards"] = *kept;
         call.record.erase(kept);
+    }
+    // The objectives the matches since the last ask moved on, once.
+    if (const auto moved = call.record.find(kLastMatchObjectives); moved != call.record.end()) {
+        if (moved->is_object())
+            for (const auto& [member, objectives] : moved->items()) reply["updateMatchedRelatedData"][member] = objectives;
+        call.record.erase(moved);
     }
     return reply;
 }

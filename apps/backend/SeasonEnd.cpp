@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "CustomerRecord.h"
 #include "DivisionTable.h"
+#include "ObjectiveTracker.h"
 #include "PlayerPool.h"
 #include "SeasonEndPacks.h"
 #include "SeasonPassLadder.h"
@@ -155,6 +156,8 @@ json endDatedSeason(json& record, std::int64_t nowMs, const std::string& uid) {
     // not premium; its first grant pays level 1 again.
     data["GVX_BattlePass"] = json::object();
     seasonPassOf(record);
+    // So do the season's objectives.
+    restartSeasonObjectives(record);
     // The game runs its new season's steps at its next start: the summary,
     // the ladder with its picks, the pack.
     data["GameStage"] = {{"State", kNewSeasonStage}, {"StateStep", 0}, {"Data", nullptr}};
@@ -174,6 +177,7 @@ bool mendDivisionId(json& record) {
 bool mendOnLoad(json& record, const BackendConfig& config, std::int64_t nowMs, const std::string& uid) {
     if (!record.is_object() || !record.contains("Userdata") || !record["Userdata"].is_object()) return false;
     bool changed = mendDivisionId(record);
+    changed = renewObjectives(record, nowMs) || changed;
     // The last finish the clock has passed: this season's, or the one
     // before it while this season runs.
     const std::int64_t window = std::max<std::int64_t>(config.seasonEndTime - config.seasonFinishTime, 0);

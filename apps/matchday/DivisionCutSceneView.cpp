@@ -1,6 +1,7 @@
 #include "DivisionCutSceneView.h"
 
 #include "app/assets/ResourceController.h"
+#include "app/core/SceneController.h"
 #include "app/launch/LaunchFlowServices.h"
 #include "match/cutscenes/DivisionSceneLoaders.h"
 #include "match/cutscenes/MenuCutSceneApp.h"
@@ -9,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "ui/layout/UiLayoutTypes.h"
 #include "ui/shell/UIController.h"
 
@@ -33,11 +35,13 @@ public:
     void CutSceneStarted() override {
         note("cut-scene started");
         if (GVX::UIController::Instance) GVX::UIController::Instance->CutScenePlaying = true;
+        if (GVX::SceneController* scenes = GVX::SceneController::Instance()) scenes->SetEventsEnabled(false);
         std::printf("division cut-scene %s playing\n", scene.c_str());
         if (signal) signal("cutscene:" + scene);
     }
     void CutSceneEnded() override {
         note("cut-scene ended");
+        if (GVX::SceneController* scenes = GVX::SceneController::Instance()) scenes->SetEventsEnabled(true);
         if (GVX::UIController::Instance) GVX::UIController::Instance->CutScenePlaying = false;
     }
     void SetSkipButtonShown(bool shown) override {
@@ -82,6 +86,9 @@ void registerScene(const std::string& scene, const std::string& loaderObject) {
     SceneManager::RegisterScene(scene, [scene, loaderObject](Scene&) {
         GVX::UiLayoutTypes::Register();
         if (GameObject* canvas = Resources::Load("Scenes/" + scene)) Object::Instantiate(canvas)->name = "OverlayCutsceneCanvas";
+        // The menus' input is locked while the cut-scene plays: the scene
+        // has an event system of its own for its skip button.
+        GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
         GameObject::Create(loaderObject)->AddComponent<Loader>();
     });
 }

@@ -102,15 +102,9 @@ void GameMatch::Install() {
         clockBlank_ = false;
         returning_ = false;
         Preferences::SetInt(ME::MatchdayConstants::PREFS_MATCH_SPEED, options_.speedLevel);
-        auto* c = GameObject::Create("MatchController")->AddComponent<ME::MatchSceneController>();
-        // The computer answers the away side's pauses; the user the home side's.
-        c->pauseAnswers = ME::PauseAnswers::ComputerManaged;
-        ME::MatchdayData::isHomeTeam = true;
-        // Played on this device alone: no peer waits at its pauses.
-        ME::MatchdayContext::instance().SetIsMultiplayerMatch(false);
-        c->userSide = ME::TeamID::HOME;
-        c->holdAtUserPauses = options_.window;
-        // A match of its own: the tactics screen and its bookkeeping start afresh.
+        // A match of its own: the tactics screen and its bookkeeping start
+        // afresh. Made before the controller: its event system hands the
+        // frame's touches on before the match steps.
         tactics_.reset();
         if (options_.window) {
             tactics_ = std::make_unique<GameMatchTactics>(options_.width, options_.height);
@@ -125,6 +119,14 @@ void GameMatch::Install() {
                 if (stats_) stats_->SetShown(shown);
             };
         }
+        auto* c = GameObject::Create("MatchController")->AddComponent<ME::MatchSceneController>();
+        // The computer answers the away side's pauses; the user the home side's.
+        c->pauseAnswers = ME::PauseAnswers::ComputerManaged;
+        ME::MatchdayData::isHomeTeam = true;
+        // Played on this device alone: no peer waits at its pauses.
+        ME::MatchdayContext::instance().SetIsMultiplayerMatch(false);
+        c->userSide = ME::TeamID::HOME;
+        c->holdAtUserPauses = options_.window;
         c->dataFolder = options_.dataFolder;
         c->presentationSeed = options_.presentationSeed;
         // So do the cut-scenes' camera tracks, the kits and the models' looks,
@@ -134,6 +136,7 @@ void GameMatch::Install() {
         c->text = [](std::string_view key) { return Translation::GetText(key); };
         c->assistantMatchStart = [] { AssistantManager::Instance().OnMatchStart(); };
         // The goal-scorer pop-up over the match's overlay.
+        GameMatchScorer::ListenOnceTheMatchSceneLoads();
         scorer_.Install(*c);
         // The user's players' rating pucks take their colours from his cards.
         PlayerPuck::accountPlayer = [](int playerID) -> std::optional<PlayerPuck::OwnedPlayer> {

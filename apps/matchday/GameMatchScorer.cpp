@@ -58,9 +58,6 @@ void GameMatchScorer::Install(ME::MatchSceneController& controller) {
         emitScorer(GVX::PlayerScoredEvent(playerId, side, number));
     };
     controller_ = c;
-    // The app controller listens for the scorer once the match scene loaded,
-    // and takes the match's overlay canvas as the UI root's.
-    GVX::GVXController::SubscribeReAssignModalControllerCanvas();
     GVX::UIRoot::ShowPlayerScoreCard = [this](const GVX::PlayerScoredEvent& e) {
         // The match's overlay makes its canvas with its first picture, after
         // the scene loaded: it is looked for when a goal is shown.
@@ -117,6 +114,10 @@ void GameMatchScorer::Install(ME::MatchSceneController& controller) {
         const ME::MatchSceneController* s = c.get();
         return s ? s->userSide : ME::TeamID::HOME;
     };
+}
+
+void GameMatchScorer::ListenOnceTheMatchSceneLoads() {
+    GVX::GVXController::SubscribeReAssignModalControllerCanvas();
 }
 
 void GameMatchScorer::emitScorer(const GVX::PlayerScoredEvent& e) {

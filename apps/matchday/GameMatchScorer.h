@@ -1,9 +1,9 @@
 #pragma once
-// The goal-scorer pop-up of the game's offline match. The match scene
-// controller tells of a scorer as the display reaches his goal; that goes on
-// the app bus as the scorer event, which the app controller hands to the UI
-// root's score-card operation once the match scene has loaded. This object
-// installs the three: the scene controller's scorer hook, the UI root's
+// The goal-scorer pop-up of the game's matches, offline and online. The
+// match scene controller tells of a scorer as the display reaches his goal;
+// that goes on the app bus as the scorer event, which the app controller
+// hands to the UI root's score-card operation once the match scene has
+// loaded. This object installs the three: the scene controller's scorer hook, the UI root's
 // operation (the shell's pop-up on the match's overlay canvas
 // "OverlayCanvasMatch") and what the pop-up learns of the match (its
 // fixture's clubs, the scorer's goals so far, the last goal's time, the
@@ -28,7 +28,11 @@ public:
     GameMatchScorer& operator=(const GameMatchScorer&) = delete;
     ~GameMatchScorer();
 
-    // As the match scene is built, before it has loaded.
+    // Before the match scene is loaded (or while it is built): the app
+    // controller listens for the scorer once it has loaded, and takes the
+    // match's overlay canvas as the UI root's.
+    static void ListenOnceTheMatchSceneLoads();
+    // Once the match scene's controller is made, before its match starts.
     void Install(ME::MatchSceneController& controller);
     // The match scene is being left.
     void Uninstall();

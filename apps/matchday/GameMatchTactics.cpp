@@ -83,6 +83,7 @@ std::string joined(const std::vector<std::int32_t>& values) {
 }  // namespace
 
 GameMatchTactics::GameMatchTactics(int width, int height) : width_(width), height_(height) {
+    events_ = MakeMatchEventSystem();
     ME::MatchdayContext::instance().events.AddListener(this, &GameMatchTactics::OnResult);
     // A refused swap's toast ("No substitutions left") shows on the match's
     // own line: the menu shell's toast is not in the match scene.
@@ -119,10 +120,9 @@ const GVX::PlayerData* GameMatchTactics::playerOf(std::int32_t id) const {
 
 void GameMatchTactics::build() {
     ui::Canvas::SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
-    const TacticsScreenCanvas made = MakeTacticsScreenCanvas("MatchTacticsCanvas");
+    const TacticsScreenCanvas made = MakeTacticsScreenCanvas("MatchTacticsCanvas", false);
     GameObject* root = made.canvas;
     canvas_ = root;
-    events_ = made.events;
     auto& links = GVX::TacticsMatchScreen::links();
     links = {};
     links.isTutorial = [] { return GVX::GVXController::launchTutorial; };

@@ -140,6 +140,7 @@ void OnlineMatch::Install() {
         if (!client_) return;
         // The menus go; the match scene shows the match the server streams.
         inMatchScene_ = true;
+        GameMatchScorer::ListenOnceTheMatchSceneLoads();
         SceneManager::LoadScene(ME::MatchdayConstants::MATCH_SCENE, LoadSceneMode::Single);
         client_->plug().LoadMatchScene();
     };
@@ -389,6 +390,8 @@ ME::MatchSceneController* OnlineMatch::sceneController() {
         stats_->SetShown(false);
         statsFedTo_ = -1.0f;
     }
+    // The goal-scorer pop-up over the match's overlay, as in the offline match.
+    if (options_.window) scorer_.Install(*c);
     c->StartOnlineClient(*engine, client_->fixture()->record);
     // The display reached a pause: the online client tells the server.
     ME::PauseOverlay::current().onPauseReady = [](const ME::PauseOverlay::PauseReady& ready) {
@@ -406,6 +409,7 @@ void OnlineMatch::leaveScene() {
     ME::PauseOverlay::current().onPauseReady = nullptr;
     if (view_) view_->ReleaseTouchLines();
     if (auto* c = Object::FindObjectOfType<ME::MatchSceneController>()) c->LeaveOnlineClient();
+    scorer_.Uninstall();
     stats_.reset();
     touch_.reset();
     scene3d_.reset();
@@ -495,6 +499,7 @@ void OnlineMatch::play(ME::cMatch& match, double now) {
     if (c->visuals()) view_->Show(match, *c->visuals(), dt, touch_.get(), options_.width, options_.height);
     else view_->Show(match, shown_, dt);
     overlay_->Set(homeScore_, awayScore_, clockShown(match, shown_));
+    if (scorer_.Update() && onScorer) onScorer();
     if (stats_) {
         // The statistics take in each state received, and show what the display has reached.
         for (const auto& state : match.stateHistory)

@@ -21,9 +21,11 @@
 // the menus with its reason as a toast. Connection trouble shows in the
 // match's banners (ConnectionBannerView): the opponent away and back, the
 // user's own connection made again and the match catching up, which the
-// display then does at a multiple of real time. The match found is kept in
+// display then does at a multiple of real time. A goal the display reaches
+// brings up the scorer's pop-up over the match, as offline (GameMatchScorer). The match found is kept in
 // the game's data folder (SavedOnlineMatch) until it is over: a game started
 // again during it rejoins it rather than searching a new one.
+#include "GameMatchScorer.h"
 #include "SavedOnlineMatch.h"
 
 #include "app/core/GVXConstants.h"
@@ -113,6 +115,8 @@ public:
     std::function<void()> onTactics;
     // An emote the server relayed shows on a side (0 home, 1 away).
     std::function<void(int side, int id)> onEmote;
+    // The goal-scorer pop-up came up over the match.
+    std::function<void()> onScorer;
 
 private:
     void start(GVX::GVXConstants::MatchType type);
@@ -156,6 +160,8 @@ private:
     std::unique_ptr<MatchTouchScene> touch_;
     std::unique_ptr<matchview::MatchSoundDevice> sound_;
     std::unique_ptr<matchview::StatsPanel> stats_;
+    // The goal-scorer pop-up, from the match scene's start to its leaving.
+    GameMatchScorer scorer_;
     float statsFedTo_ = -1.0f;  // the newest state the statistics took in
     float pace_ = 1.0f;         // the display's pace the controller takes next frame
     // After a lost connection: the rejoin is under way (the connection is

@@ -8,7 +8,7 @@
 
 namespace game {
 
-TacticsScreenCanvas MakeTacticsScreenCanvas(const char* name) {
+TacticsScreenCanvas MakeTacticsScreenCanvas(const char* name, bool ownEvents) {
     TacticsScreenCanvas made;
     made.canvas = GameObject::Create(name);
     made.canvas->AddComponent<ui::RectTransform>();
@@ -17,9 +17,14 @@ TacticsScreenCanvas MakeTacticsScreenCanvas(const char* name) {
     scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1920, 1080};
     scaler->matchWidthOrHeight = 0.5f;
-    made.events = GameObject::Create("MatchTacticsEvents");
-    made.events->AddComponent<ui::EventSystem>();
+    if (ownEvents) made.events = MakeMatchEventSystem();
     return made;
+}
+
+GameObject* MakeMatchEventSystem() {
+    GameObject* events = GameObject::Create("MatchTacticsEvents");
+    events->AddComponent<ui::EventSystem>();
+    return events;
 }
 
 }  // namespace game

@@ -12,6 +12,13 @@ struct TacticsScreenCanvas {
     GameObject* events = nullptr;
 };
 
-TacticsScreenCanvas MakeTacticsScreenCanvas(const char* name);
+// The canvas, and with `ownEvents` its event system, made now.
+TacticsScreenCanvas MakeTacticsScreenCanvas(const char* name, bool ownEvents = true);
+
+// An event system of the match's own. Made before the match's controller,
+// it turns a frame's touches into the screens' events before the match
+// steps on in that frame: a tap acts on the picture the user saw (a button
+// lit then is still the button's to answer), however long the frame.
+GameObject* MakeMatchEventSystem();
 
 }  // namespace game

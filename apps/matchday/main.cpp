@@ -31,6 +31,8 @@
 #include "app/backend/HttpExchange.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
+#include "app/core/RenderPipelineAssets.h"
+#include "app/core/SceneController.h"
 #include "app/core/Translation.h"
 #include "app/launch/AudioController.h"
 #include "app/launch/IdentitySignIn.h"
@@ -49,6 +51,7 @@
 #include "economy/screens/ShopScreens.h"
 #include "economy/shop/ShopInstall.h"
 #include "match/cutscenes/OnboardingModelScene.h"
+#include "match/scene/MatchSceneController.h"
 #include "platform/FrameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -64,12 +67,14 @@
 #include "platform/gl/UiOverlay.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderScene.h"
+#include "platform/render/SceneCamera.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/shell/UIController.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/club/map/TZLMap.h"
 #include "ui/club/onboarding/SmallClubScreens.h"
@@ -287,6 +292,36 @@ int run(const Options& options) {
     // lost-connection warning in a match).
     controller->Internet.pingAddress = hostAndPort(options.backend);
     controller->Internet.Start();
+    // The scene controller on its persistent object "SceneManager", with its
+    // own game camera under "CameraAnchor/GameCamera": the seven render
+    // quality assets of the data folder, the device's quality mode, and the
+    // game's event system as the UI input it locks.
+    GameObject* sceneManager = GameObject::Create(GVX::SceneController::ObjectName);
+    GameObject* cameraAnchor = GameObject::Create("CameraAnchor", sceneManager->transform());
+    GameObject::Create("GameCamera", cameraAnchor->transform())->AddComponent<render::SceneCamera>();
+    auto* scenes = sceneManager->AddComponent<GVX::SceneController>();
+    scenes->SetQualityAssets(GVX::RenderPipelineAssets::Load());
+    scenes->qualityMode = GVX::SceneController::QualityMode::MEDIUM;
+    scenes->events = ui::EventSystem::current();
+    // Each match sets its render quality as it starts.
+    ME::MatchSceneController::sceneQuality = [](bool fastMode) {
+        if (GVX::SceneController* c = GVX::SceneController::Instance())
+            c->ChangeQuality(fastMode ? GVX::SceneController::QualitySetting::LOWEST
+                                      : GVX::SceneController::QualitySetting::MATCH,
+                             false);
+    };
+    // Back in the menus after a match, the UI input is unlocked.
+    GVX::ResourceController::hooks.sceneEventsEnabled = [] {
+        if (GVX::SceneController* c = GVX::SceneController::Instance()) c->SetEventsEnabled(true);
+    };
+#if MATCHDAY_DEVELOPER_TOOLS
+    // The developer keys: G with 1 to 3 the quality mode; C with 1 to 3 the
+    // division cut-scenes (the level-up cut-scene is not built).
+    GVX::SceneController::DeveloperKeys = true;
+    GVX::SceneController::DeveloperCutScenes.championship = [] { GVX::ResourceController::LoadChampionshipScene(); };
+    GVX::SceneController::DeveloperCutScenes.promotion = [] { GVX::ResourceController::LoadPromotedScene(); };
+    GVX::SceneController::DeveloperCutScenes.relegation = [] { GVX::ResourceController::LoadRelegationScene(); };
+#endif
     auto* errors = container->AddComponent<GVX::RuntimeErrorHandler>();
     errors->dataFolder = options.appData;
     auto* notifications = container->AddComponent<GVX::NotificationController>();
@@ -415,6 +450,7 @@ int run(const Options& options) {
         };
         online->onEmote = [&signal](int, int) { signal("online:emote"); };
         online->onTactics = [&signal] { signal("online:tactics"); };
+        online->onScorer = [&signal] { signal("scorer"); };
         match.onlineMatchOn = [&online] { return online && online->InMatchScene(); };
         online->onReport = [&report, &signal](int home, int away, const std::string& end, int pauses, int answers) {
             (void)end;  // printed by the online match itself
@@ -452,7 +488,9 @@ int run(const Options& options) {
         (std::filesystem::path(options.appData) / "Recording").string(), options.width, options.height});
 #endif
 
+    std::string drawnPipeline;
     const auto start = std::chrono::steady_clock::now();
+    std::size_t missesTold = 0;
     while (!quit) {
         if (window && !window->PumpEvents()) break;
         const double now = secondsSince(start);
@@ -468,7 +506,13 @@ int run(const Options& options) {
             }
             steps->Advance(options.frameStep);
         }
-        if (script) script->Update(Time::unscaledTime());
+        if (script) {
+            script->Update(Time::unscaledTime());
+            // A command left out for want of its point is told as it happens:
+            // a session stuck on a step shows which tap found nothing.
+            for (; missesTold < script->missed().size(); ++missesTold)
+                std::fprintf(stderr, "matchday: %s: %s\n", options.scriptFile.c_str(), script->missed()[missesTold].c_str());
+        }
         FrameLoop::Instance().RunFrame();
         // The chat service's callbacks, on this thread.
         GVX::ClanHub::Pump(now);
@@ -521,6 +565,14 @@ int run(const Options& options) {
                 renderer->ReadWindow(into, window->width(), window->height());
             });
 #endif
+            // The render pipeline the frame was drawn with, when it changes.
+            if (renderer->Applied().pipeline != drawnPipeline) {
+                const gl::GlRenderer::AppliedPipeline& drawn = renderer->Applied();
+                drawnPipeline = drawn.pipeline;
+                std::printf("renderer draws with %s (%d lights, %d bones)\n",
+                            drawn.pipeline.empty() ? "the built-in settings" : drawn.pipeline.c_str(),
+                            drawn.directionalLights, drawn.skinWeights);
+            }
             for (const std::string& shot : shots) {
                 render::Texture pixels(window->width(), window->height());
                 renderer->ReadWindow(pixels, window->width(), window->height());

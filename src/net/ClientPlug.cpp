@@ -7,6 +7,7 @@
 #include "me/setup/cTimescale.h"
 #include "net/TZLSkip.h"
 #include "app/data/StaticData.h"
+#include "app/util/HostPort.h"
 #include "net/client/ConnectionBanners.h"
 #include "net/client/OpponentFoundEvent.h"
 #include "net/client/VexoNetworkManager.h"
@@ -92,8 +93,23 @@ void ClientPlug::CancelFindingGame() {
 }
 
 void ClientPlug::SetForceLANGame(bool value, const std::string& networkAddress) {
-    forceLANGame = value;
-    if (vexoNetworkManager) vexoNetworkManager->networkAddress = networkAddress;
+    if (!value) {
+        forceLANGame = false;
+        return;
+    }
+    // The address is typed by a person: only a checked host and port are
+    // connected to.
+    const std::optional<GVX::HostPort> address = GVX::HostPort::Parse(networkAddress);
+    if (!address) {
+        Debug::LogError("ClientPlug.SetForceLANGame(): \"" + networkAddress + "\" is no host or host:port address");
+        forceLANGame = false;
+        return;
+    }
+    forceLANGame = true;
+    if (vexoNetworkManager) {
+        vexoNetworkManager->networkAddress = address->host;
+        if (address->port) vexoNetworkManager->port = *address->port;
+    }
 }
 
 void ClientPlug::SetLocalPlayer(VexoPlayer* player) {

@@ -189,6 +189,9 @@ public:
     void StartGameLiftGame(GVX::GVXConstants::MatchType type, const std::string& clanUID);
     void StartLANGame(bool forceBot, bool debugGameType);
     void CancelFindingGame();
+    // On: connect straight to networkAddress ("host" or "host:port", the
+    // manager's port when none is given) instead of matchmaking; text that
+    // is no such address leaves the direct connection off, with an error.
     void SetForceLANGame(bool value, const std::string& networkAddress);
     // The local player object has started: sends the join data (nothing,
     // with an error line, when the token or the match length cannot be had).

@@ -5,6 +5,7 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/Routines.h"
 #include "platform/Time.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/TimeState.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
@@ -27,6 +28,7 @@ void FrameLoop::Reset(std::shared_ptr<Clock> clock) {
     MainThreadQueue::Instance().Clear();
     Input::Reset();
     AssetCatalogue::Reset();
+    render::RenderPipeline::Reset();
     clock_ = clock ? std::move(clock) : std::make_shared<SteadyClock>();
     render_ = nullptr;
     Time::Reset();

@@ -24,8 +24,9 @@ public:
     static FrameLoop& Instance();
 
     // Destroys every object, template and scene, drops routines and posted
-    // work, sets every time to zero and takes the clock (a steady clock when
-    // none is given); the next frame's delta is measured from now.
+    // work, puts the render pipeline back to the built-in settings, sets
+    // every time to zero and takes the clock (a steady clock when none is
+    // given); the next frame's delta is measured from now.
     void Reset(std::shared_ptr<Clock> clock = nullptr);
     void RunFrame();
     // Runs frames until the predicate holds or `maxFrames` ran; whether it

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <set>
 
 namespace {
 
@@ -24,7 +26,15 @@ struct State {
     std::array<bool, 3> frameHeld{}, frameDown{}, frameUp{};  // latched
     Vector2 scroll, frameScroll;
     std::string text, frameText;
+    std::set<std::string, std::less<>> keysHeld, keysPressed;        // as reported
+    std::set<std::string, std::less<>> frameKeysHeld, frameKeysDown;  // latched
 };
+
+std::string keyName(std::string_view name) {
+    std::string n(name);
+    if (n.size() == 1) n[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(n[0])));
+    return n;
+}
 
 State& state() {
     static State s;
@@ -59,6 +69,8 @@ bool Input::GetMouseButtonDown(int b) { return validButton(b) && state().frameDo
 bool Input::GetMouseButtonUp(int b) { return validButton(b) && state().frameUp[static_cast<std::size_t>(b)]; }
 Vector2 Input::mouseScrollDelta() { return state().frameScroll; }
 const std::string& Input::inputString() { return state().frameText; }
+bool Input::GetKey(std::string_view name) { return state().frameKeysHeld.contains(keyName(name)); }
+bool Input::GetKeyDown(std::string_view name) { return state().frameKeysDown.contains(keyName(name)); }
 
 void Input::ReportTouchDown(int fingerId, Vector2 position) {
     if (finger(fingerId)) return;  // already down
@@ -107,6 +119,16 @@ void Input::ReportScroll(Vector2 delta) { state().scroll += delta; }
 
 void Input::ReportText(std::string_view utf8) { state().text.append(utf8); }
 
+void Input::ReportKey(std::string_view name, bool down) {
+    State& s = state();
+    std::string key = keyName(name);
+    if (down) {
+        if (s.keysHeld.insert(key).second) s.keysPressed.insert(std::move(key));
+    } else {
+        s.keysHeld.erase(key);
+    }
+}
+
 void Input::Latch() {
     State& s = state();
     s.touches.clear();
@@ -143,6 +165,11 @@ void Input::Latch() {
     s.scroll = {};
     s.frameText.swap(s.text);
     s.text.clear();
+    // A key pressed and released within one frame is held for that frame.
+    s.frameKeysHeld = s.keysHeld;
+    s.frameKeysHeld.insert(s.keysPressed.begin(), s.keysPressed.end());
+    s.frameKeysDown.clear();
+    s.frameKeysDown.swap(s.keysPressed);
 }
 
 void Input::Reset() { state() = State{}; }

@@ -10,7 +10,10 @@
 //     Canceled) for one frame, after which it is gone;
 //   - a mouse button is "down" in the frame after its press and "up" in the
 //     frame after its release (both in one frame for a quick click);
-//   - the wheel delta and the typed text are what came since the last frame.
+//   - the wheel delta and the typed text are what came since the last frame;
+//   - a key is held from the frame after its press to the frame after its
+//     release, and "down" in the frame after its press (also when it was
+//     released again before that frame).
 // Main thread only.
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
@@ -49,6 +52,11 @@ public:
     // Text typed since the last frame (UTF-8); an erase key is "\b" and the
     // return key "\n".
     static const std::string& inputString();
+    // Keys by name: a printable key by its character in lower case ("g",
+    // "1"), any other by the name the input script gives it ("Escape",
+    // "F1"; docs/input-script.md).
+    static bool GetKey(std::string_view name);
+    static bool GetKeyDown(std::string_view name);
 
     // Device events (the window layer, tests).
     static void ReportTouchDown(int fingerId, Vector2 position);
@@ -59,6 +67,8 @@ public:
     static void ReportMouseButton(int button, bool down);
     static void ReportScroll(Vector2 delta);
     static void ReportText(std::string_view utf8);
+    // A key went down or up (a printable key's name in either case).
+    static void ReportKey(std::string_view name, bool down);
 
     // The frame loop's step: the events reported so far become this frame's
     // input.

@@ -238,16 +238,26 @@ void InputScript::Update(double now) {
     started_ = true;
     // Swipes already down move first, so a swipe started this frame shows
     // only its down.
-    advanceSwipes(now_);
+    const bool lifted = advanceSwipes(now_);
     for (;;) {
         if (quit_) return;
         auto due = std::min_element(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
             return a.time != b.time ? a.time < b.time : a.seq < b.seq;
         });
         if (due == pending_.end() || due->time > now_) break;
+        // One pointer makes one gesture at a time, as a finger does: a tap,
+        // a press or a swipe due while a swipe holds the pointer waits until
+        // it has lifted, and goes down in a later frame than the lift (the
+        // commands due after it wait with it, in their order).
+        if (startsGesture(commands_[due->command].action) && (!swipes_.empty() || lifted)) {
+            for (Pending& q : pending_)
+                if (q.time <= now_ && startsGesture(commands_[q.command].action)) q.waited = true;
+            break;
+        }
         const Pending p = *due;
         pending_.erase(due);
-        fire(p.command, p.time);
+        // A swipe that waited starts now, not at the time it was due.
+        fire(p.command, p.waited ? now_ : p.time);
         // A screenshot is of the frame the commands before it made, and a
         // touch is the screens' to see in this frame, as a finger would give
         // it: the ones due after either wait for the next frame. On a loaded
@@ -302,6 +312,8 @@ void InputScript::fire(std::size_t k, double at) {
         case Action::Up: pointerUp(c.x0, c.y0); break;
         case Action::Key: {
             const std::string text = keyText(c.text);
+            Input::ReportKey(c.text, true);
+            Input::ReportKey(c.text, false);
             if (!text.empty()) Input::ReportText(text);
             if (onKey) onKey(c.text);
             break;
@@ -318,7 +330,12 @@ void InputScript::fire(std::size_t k, double at) {
     }
 }
 
-void InputScript::advanceSwipes(double now) {
+bool InputScript::startsGesture(Action action) {
+    return action == Action::Tap || action == Action::Swipe || action == Action::Down;
+}
+
+bool InputScript::advanceSwipes(double now) {
+    bool lifted = false;
     for (std::size_t i = 0; i < swipes_.size();) {
         ActiveSwipe& s = swipes_[i];
         if (!s.downSeen) {
@@ -337,6 +354,7 @@ void InputScript::advanceSwipes(double now) {
         if (s.atEnd) {
             pointerUp(s.x1, s.y1);
             swipes_.erase(swipes_.begin() + static_cast<std::ptrdiff_t>(i));
+            lifted = true;
             continue;
         }
         pointerMove(x, y);
@@ -344,6 +362,7 @@ void InputScript::advanceSwipes(double now) {
         s.atEnd = f >= 1.0;
         ++i;
     }
+    return lifted;
 }
 
 void InputScript::pointerDown(float x, float y) {

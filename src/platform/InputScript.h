@@ -97,6 +97,7 @@ private:
         double time;
         std::size_t seq;
         std::size_t command;
+        bool waited = false;  // held back while a swipe had the pointer
     };
     struct ActiveSwipe {
         std::size_t command;
@@ -109,7 +110,9 @@ private:
 
     void fire(std::size_t command, double at);
     bool resolve(const Command& c, const std::string& name, float& x, float& y);
-    void advanceSwipes(double now);
+    // Moves and lifts the swipes under way; true when one lifted.
+    bool advanceSwipes(double now);
+    static bool startsGesture(Action action);
     void pointerDown(float x, float y);
     void pointerMove(float x, float y);
     void pointerUp(float x, float y);

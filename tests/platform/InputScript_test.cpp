@@ -158,6 +158,8 @@ TEST_F(InputScriptTest, EventsScheduleTheirLinesFromTheLastUpdate) {
     EXPECT_EQ(Input::GetTouch(0).position, (Vector2{10, 10}));
     Step(s, 3.0);
     EXPECT_EQ(keys, std::vector<std::string>{"Escape"});
+    // The key was pressed and released for the readers of the frame's input too.
+    EXPECT_TRUE(Input::GetKeyDown("Escape"));
     s.Signal("screen:A");
     s.Signal("pause");
     Step(s, 3.5);
@@ -276,6 +278,40 @@ TEST_F(InputScriptTest, ATouchEndsTheFramesCommands) {
     Step(s, 5);
     EXPECT_EQ(keys, (std::vector<std::string>{"x", "y", "z"}));
     EXPECT_TRUE(s.Idle());
+}
+
+// One pointer makes one gesture at a time: a tap due while a swipe holds
+// the button waits for the swipe to lift, and goes down and up in a frame
+// after the lift, where a reader sees it as a click of its own; a swipe
+// that waited starts where it is given, from the frame it goes down in.
+TEST_F(InputScriptTest, AGestureDueDuringASwipeWaitsForItsLift) {
+    InputScript s = InputScript::Parse("at 1 swipe 0 0 100 0 0.4\nat 1.2 tap 50 50\nat 1.25 key k\nat 1.3 swipe 10 10 10 90 0.2");
+    s.SetScreenHeight(100);
+    std::vector<std::string> keys;
+    s.onKey = [&](const std::string& k) { keys.push_back(k); };
+    Step(s, 1.0);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    Step(s, 1.2);  // the tap is due, the swipe still down: it moves on alone
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{50, 100, 0}));
+    EXPECT_TRUE(keys.empty()) << "what is due after the waiting tap waits with it";
+    Step(s, 1.45);
+    EXPECT_EQ(Input::mousePosition(), (Vector3{100, 100, 0}));
+    Step(s, 1.5);  // the lift, alone in its frame
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{100, 100, 0}));
+    Step(s, 1.55);  // the tap: down and up in one frame
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{50, 50, 0}));
+    Step(s, 1.6);  // the key, then the second swipe goes down from its start
+    EXPECT_EQ(keys, std::vector<std::string>{"k"});
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{10, 90, 0}));
+    Step(s, 1.7);  // half way over its 0.2 s from the frame it went down in
+    EXPECT_EQ(Input::mousePosition(), (Vector3{10, 50, 0}));
 }
 
 }  // namespace

@@ -80,4 +80,28 @@ TEST_F(InputTest, MouseButtonsWheelAndText) {
     EXPECT_FALSE(Input::GetMouseButton(7));
 }
 
+TEST_F(InputTest, KeysAreHeldBetweenPressAndReleaseAndDownInTheFrameAfterThePress) {
+    Input::ReportKey("G", true);
+    EXPECT_FALSE(Input::GetKey("g"));  // seen from the next frame on
+    Frame();
+    // A printable key by its character in either case.
+    EXPECT_TRUE(Input::GetKey("g"));
+    EXPECT_TRUE(Input::GetKeyDown("G"));
+    Input::ReportKey("g", true);  // a repeat is no new press
+    Frame();
+    EXPECT_TRUE(Input::GetKey("g"));
+    EXPECT_FALSE(Input::GetKeyDown("g"));
+    // Pressed and released between two frames: down and held in one frame.
+    Input::ReportKey("Escape", true);
+    Input::ReportKey("Escape", false);
+    Input::ReportKey("G", false);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown("Escape"));
+    EXPECT_TRUE(Input::GetKey("Escape"));
+    EXPECT_FALSE(Input::GetKey("g"));
+    Frame();
+    EXPECT_FALSE(Input::GetKey("Escape"));
+    EXPECT_FALSE(Input::GetKeyDown("Escape"));
+}
+
 }  // namespace

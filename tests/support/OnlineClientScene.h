@@ -43,9 +43,10 @@ struct OnlineClientScene : ControllerScene {
     ME::MatchSceneController* server = nullptr;
 
     // The server's side: `seed` played by the controller until `count`
-    // state messages are written (or the match ends).
-    void playServerMatch(int seed, std::size_t count) {
-        ASSERT_NO_FATAL_FAILURE(startMatch(seed, 3, 1));
+    // state messages are written (or the match ends), its pauses answered
+    // as `answers` says.
+    void playServerMatch(int seed, std::size_t count, ME::PauseAnswers answers = ME::PauseAnswers::Unattended) {
+        ASSERT_NO_FATAL_FAILURE(startMatch(seed, 3, 1, answers));
         controller->onMessage = [this](std::span<const std::uint8_t> bytes, const ME::cState* state) {
             if (!state) return;
             messages.emplace_back(bytes.begin(), bytes.end());

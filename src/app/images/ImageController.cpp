@@ -162,6 +162,9 @@ Routine ImageController::LoadImageRoutine(std::string name, Handle<ui::Image> im
 }
 
 bool ImageController::LoadImageTextureFromResources(const std::string& name, ui::Image* image, Cache::Table* cache) {
+    // Names come from records the server sends: a key for a built-in picture
+    // is one plain name, never a path into the data folder's sub-folders.
+    if (!Resources::IsPlainName(name)) return false;
     std::optional<render::Sprite> sprite = BuiltInPictures::Load(name);
     if (!sprite) return false;
     sprite->texture->name = name + "LOAD";

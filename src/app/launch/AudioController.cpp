@@ -113,6 +113,22 @@ void AudioController::PlayButtonOnclick() {
     if (SfxOn()) output.play("Sounds/ButtonClick", 1.0f, false);
 }
 
+void AudioController::PlayDropDownCLick() {
+    if (SfxOn()) output.play("Sounds/DropDownClick", 1.0f, false);
+}
+
+void AudioController::PlayTacticsPlayerDrop() {
+    if (SfxOn()) output.play("Sounds/PlayerDrop", 1.0f, false);
+}
+
+void AudioController::PlayModalShow() {
+    if (SfxOn()) output.play("Sounds/ModalShow", 1.0f, false);
+}
+
+void AudioController::PlaySideBarSwipe() {
+    if (SfxOn()) output.play("Sounds/SidebarSlide", 1.0f, false);
+}
+
 void AudioController::PlaySFX(SoundEffect effect) {
     const int n = static_cast<int>(effect);
     if (!SfxOn() || n < 0 || n > 15) return;

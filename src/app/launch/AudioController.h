@@ -55,7 +55,12 @@ public:
     void LoadBackgroundMusic(SoundToPlay sound);
     // The next track of the shuffled cycle.
     int GetrandomNumberUnique();
+    // The interface sounds, each its own clip, while "SFX" is on.
     void PlayButtonOnclick();
+    void PlayDropDownCLick();
+    void PlayTacticsPlayerDrop();
+    void PlayModalShow();
+    void PlaySideBarSwipe();
     void PlaySFX(SoundEffect effect);
     void ChangeStateForAdvert(bool adShowing);
 

@@ -19,6 +19,7 @@
 #include "economy/screens/ShopUIContainer.h"
 #include "economy/screens/SpotlightScreen.h"
 #include "economy/screens/StadiumItemsScreen.h"
+#include "economy/screens/UpdateCosmeticsTimer.h"
 #include "platform/scene/ComponentTypes.h"
 #include "ui/modals/ModalController.h"
 
@@ -37,6 +38,8 @@ void Register() {
     if (!ComponentTypes::Has("GVX.SpotlightScreen")) ComponentTypes::Register<SpotlightScreen>("GVX.SpotlightScreen");
     if (!ComponentTypes::Has("GVX.ClubItemsScreen")) ComponentTypes::Register<ClubItemsScreen>("GVX.ClubItemsScreen");
     if (!ComponentTypes::Has("GVX.StadiumItemsScreen")) ComponentTypes::Register<StadiumItemsScreen>("GVX.StadiumItemsScreen");
+    if (!ComponentTypes::Has("GVX.UpdateCosmeticsTimer"))
+        ComponentTypes::Register<UpdateCosmeticsTimer>("GVX.UpdateCosmeticsTimer");
     if (!ComponentTypes::Has("GVX.EndOfSeasonOverviewScreen"))
         ComponentTypes::Register<EndOfSeasonOverviewScreen>("GVX.EndOfSeasonOverviewScreen");
     if (!ComponentTypes::Has("GVX.EndofSeasonRewardLadderScreen"))

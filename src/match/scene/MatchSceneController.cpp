@@ -284,6 +284,7 @@ void MatchSceneController::StartSeController() {
     }
     driver_->Attach(*engine_->match);
     startPresentation();
+    if (sceneQuality) sceneQuality(InFastMode());
     context.uiEvents.Emit(E::ControllerReadyForUI(nullptr));
     context.events.Emit(E::TacticsInitialise(nullptr, {}));
     if (assistantMatchStart && MatchdayFeatures::Instance().ShouldUseFeature(MatchdayFeature::AssistantManager))
@@ -312,6 +313,7 @@ void MatchSceneController::StartOnlineClient(cSoccerEngine& engine, std::shared_
     engine_ = std::unique_ptr<cSoccerEngine, SceneEngineHold>(&engine, SceneEngineHold(false));
     onlineClient_ = true;
     startPresentation();
+    if (sceneQuality) sceneQuality(InFastMode());
     context.uiEvents.Emit(E::ControllerReadyForUI(nullptr));
     context.events.Emit(E::TacticsInitialise(nullptr, {}));
     // The network client announces the match's start itself, once the

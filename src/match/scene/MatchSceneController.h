@@ -424,6 +424,11 @@ public:
     // is on; none: nothing runs (the assistant sits above this layer: its
     // host installs it).
     std::function<void()> assistantMatchStart;
+    // The render quality for the match, set as each match starts: the
+    // lowest in fast mode (true), the match's own otherwise. The app's scene
+    // controller that applies it sits above this layer: its host installs
+    // it once for every match; none: the quality stays as it was.
+    static inline std::function<void(bool fastMode)> sceneQuality;
 
     // The trace hash of the state messages written so far, and their count.
     // Hears each state message as the driver drains it, with its state.

@@ -8,9 +8,12 @@
 
 namespace {
 
+// Kept for the whole run, never destroyed: a camera that outlives the
+// exit's static destructors (an object the program left in its scene) still
+// takes itself off the list.
 std::vector<VirtualCamera*>& LiveList() {
-    static std::vector<VirtualCamera*> live;
-    return live;
+    static auto* live = new std::vector<VirtualCamera*>;
+    return *live;
 }
 
 void Forget(VirtualCamera* c) {

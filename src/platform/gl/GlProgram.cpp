@@ -18,6 +18,8 @@ layout(location = 4) in vec4 aBoneIndex;
 layout(location = 5) in vec4 aBoneWeight;
 // Each bone's skin matrix as its first three rows (the fourth is 0 0 0 1).
 uniform vec4 uBones[96];
+// Bones that move a vertex: its heaviest 1, 2 or 4 weights.
+uniform int uSkinWeights;
 #else
 uniform mat4 uModel;
 #endif
@@ -39,6 +41,19 @@ void main() {
 #if SKINNED
     ivec4 b = ivec4(aBoneIndex) * 3;
     vec4 w = aBoneWeight;
+    if (uSkinWeights < 4) {
+        // Only the heaviest weights move the vertex (of equal ones, the
+        // first), scaled to sum to one.
+        vec4 kept = vec4(0.0);
+        for (int i = 0; i < 4; ++i) {
+            int heavier = 0;
+            for (int j = 0; j < 4; ++j)
+                if (w[j] > w[i] || (w[j] == w[i] && j < i)) ++heavier;
+            if (heavier < uSkinWeights) kept[i] = w[i];
+        }
+        float sum = kept.x + kept.y + kept.z + kept.w;
+        if (sum > 0.0) w = kept / sum;
+    }
     vec4 row0 = w.x * uBones[b.x] + w.y * uBones[b.y] + w.z * uBones[b.z] + w.w * uBones[b.w];
     vec4 row1 = w.x * uBones[b.x + 1] + w.y * uBones[b.y + 1] + w.z * uBones[b.z + 1] + w.w * uBones[b.w + 1];
     vec4 row2 = w.x * uBones[b.x + 2] + w.y * uBones[b.y + 2] + w.z * uBones[b.z + 2] + w.w * uBones[b.w + 2];
@@ -163,6 +178,7 @@ GlProgram::GlProgram(Kind kind, bool skinned, bool textured) : kind_(kind), skin
     uModel = at("uModel");
     uViewProj = at("uViewProj");
     uBones = at("uBones");
+    uSkinWeights = at("uSkinWeights");
     uColor = at("uColor");
     uTex = at("uTex");
     uTexAlphaOnly = at("uTexAlphaOnly");

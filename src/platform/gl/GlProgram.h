@@ -50,7 +50,7 @@ public:
 
     // Uniform locations (-1 where the variant has no such uniform).
     GLint uModel = -1, uViewProj = -1, uBones = -1, uColor = -1, uTex = -1, uTexAlphaOnly = -1, uAmbient = -1,
-          uLightDir = -1, uLightColor = -1, uKit = -1, uNumberTex = -1;
+          uLightDir = -1, uLightColor = -1, uKit = -1, uNumberTex = -1, uSkinWeights = -1;
 
 private:
     Kind kind_;

@@ -2,6 +2,7 @@
 
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -226,6 +227,7 @@ GlProgram& GlRenderer::use(int kind, bool skinned, bool textured) {
         glUniform4f(p.uAmbient, f.ambient.r, f.ambient.g, f.ambient.b, 1.0f);
         glUniform3fv(p.uLightDir, GlProgram::MAX_LIGHTS, f.dirs.data());
         glUniform4fv(p.uLightColor, GlProgram::MAX_LIGHTS, f.colours.data());
+        if (p.uSkinWeights >= 0) glUniform1i(p.uSkinWeights, f.skinWeights);
     }
     return p;
 }
@@ -316,9 +318,12 @@ void GlRenderer::drawCamera(render::RenderScene& scene, render::Camera& camera, 
     std::array<float, 16>& colours = f.colours;
     dirs.fill(0.0f);
     colours.fill(0.0f);
+    // The render pipeline in force says how many lights and bones count.
+    f.skinWeights = applied_.skinWeights;
+    const int lightSlots = std::min(applied_.directionalLights, static_cast<int>(GlProgram::MAX_LIGHTS));
     int lights = 0;
     for (const render::Light* l : scene.lights()) {
-        if (!l->enabled || lights == GlProgram::MAX_LIGHTS) continue;
+        if (!l->enabled || lights >= lightSlots) continue;
         const Vector3 d = l->direction().normalized();
         const auto i = static_cast<std::size_t>(lights);
         dirs[i * 3] = d.x, dirs[i * 3 + 1] = d.y, dirs[i * 3 + 2] = d.z;
@@ -419,6 +424,11 @@ void GlRenderer::drawCamera(render::RenderScene& scene, render::Camera& camera, 
 }
 
 void GlRenderer::Render(render::RenderScene& scene, int width, int height) {
+    // The frame draws with the render pipeline in force as it starts.
+    const render::PipelineAssetPtr& pipeline = render::RenderPipeline::Active();
+    applied_.pipeline = pipeline ? pipeline->name : std::string();
+    applied_.directionalLights = render::RenderPipeline::DirectionalLights();
+    applied_.skinWeights = render::RenderPipeline::SkinWeights();
     // The scene winds front faces clockwise as seen from in front.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);

@@ -12,6 +12,10 @@
 // Graphics-side copies of meshes and textures are made on first use and
 // made again when their version moves on; they go when the mesh or texture
 // does (the next frame that finds it gone).
+//
+// Each frame draws with the render pipeline in force as it starts
+// (render/RenderPipeline.h): as many directional lights and as many bones a
+// skinned vertex as it says.
 #include "platform/gl/GlProgram.h"
 #include "platform/render/OverlayBatch.h"
 #include "platform/render/RenderScene.h"
@@ -23,6 +27,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace gl {
@@ -50,6 +55,14 @@ public:
 
     // Triangles drawn since the last call.
     std::uint64_t TakeTriangleCount();
+
+    // The render pipeline the last Render drew with.
+    struct AppliedPipeline {
+        std::string pipeline;  // the asset's name; empty for the built-in settings
+        int directionalLights = GlProgram::MAX_LIGHTS;
+        int skinWeights = 4;
+    };
+    const AppliedPipeline& Applied() const { return applied_; }
 
 private:
     struct GpuMesh {
@@ -95,7 +108,9 @@ private:
         Color ambient{0, 0, 0, 1};
         std::array<float, 12> dirs{};
         std::array<float, 16> colours{};
+        int skinWeights = 4;
     } frameUniforms_;
+    AppliedPipeline applied_;
     std::uint64_t frameStamp_ = 0;
     std::map<const void*, GpuMesh> meshes_;
     std::map<const void*, GpuTexture> textures_;

@@ -98,9 +98,11 @@ void GlWindow::translate(const SDL_Event& e) {
         }
         case SDL_TEXTINPUT: Input::ReportText(e.text.text); break;
         case SDL_KEYDOWN:
+            if (!e.key.repeat) Input::ReportKey(SDL_GetKeyName(e.key.keysym.sym), true);
             if (e.key.keysym.sym == SDLK_BACKSPACE) Input::ReportText("\b");
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Input::ReportText("\n");
             break;
+        case SDL_KEYUP: Input::ReportKey(SDL_GetKeyName(e.key.keysym.sym), false); break;
         default: break;
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/layout/UiLayoutTypes.h"
 
+#include "app/launch/ButtonPrimarySoundsController.h"
+#include "app/launch/VexoButton.h"
 #include "platform/scene/ComponentTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -44,6 +46,17 @@ ui::TextAnchor anchorOf(const json& v) {
 
 void ensureRect(GameObject& go) {
     if (!go.GetComponent<ui::RectTransform>()) go.AddComponent<ui::RectTransform>();
+}
+
+void readButton(ui::Button& button, const json& f, GameObject& go) {
+    ensureRect(go);
+    button.SetInteractable(f.value("interactable", true));
+    if (f.value("transition", std::string("ColorTint")) == "None") button.transition = ui::Selectable::Transition::None;
+    if (f.contains("action")) {
+        auto* action = go.GetComponent<NamedAction>();
+        if (!action) action = go.AddComponent<NamedAction>();
+        action->ReadFields(f);
+    }
 }
 
 void readGraphic(ui::Graphic& g, const json& f) {
@@ -124,15 +137,12 @@ void Register() {
         }
     });
     registerToolkit<ui::Button>("Button", [](ui::Button& button, const json& f, GameObject& go) {
-        ensureRect(go);
-        button.SetInteractable(f.value("interactable", true));
-        if (f.value("transition", std::string("ColorTint")) == "None") button.transition = ui::Selectable::Transition::None;
-        if (f.contains("action")) {
-            auto* action = go.GetComponent<NamedAction>();
-            if (!action) action = go.AddComponent<NamedAction>();
-            action->ReadFields(f);
-        }
+        readButton(button, f, go);
+        // Every button of the menus clicks as its name says.
+        if (!go.GetComponent<ButtonPrimarySoundsController>()) go.AddComponent<ButtonPrimarySoundsController>();
     });
+    // A button that takes no double taps; it plays its own click.
+    registerToolkit<VexoButton>("VexoButton", readButton);
     registerToolkit<ui::Toggle>("Toggle", [](ui::Toggle& toggle, const json& f, GameObject& go) {
         ensureRect(go);
         toggle.SetIsOnWithoutNotify(f.value("isOn", false));

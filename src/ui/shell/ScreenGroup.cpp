@@ -1,5 +1,6 @@
 #include "ui/shell/ScreenGroup.h"
 
+#include "app/core/SceneController.h"
 #include "app/core/Translation.h"
 #include "platform/Debug.h"
 #include "platform/Input.h"
@@ -31,8 +32,14 @@ namespace {
 constexpr float kReferenceWidth = 1920.0f;
 constexpr float kWorldPerCanvasUnit = 0.01037037f;
 
+// The UI input lock of a swipe: the scene controller's, or, without one,
+// the event system in charge when the swipe locked it.
 void setEventsEnabled(bool on) {
-    if (ui::EventSystem* es = ui::EventSystem::current()) es->SetEnabled(on);
+    if (SceneController* scenes = SceneController::Instance()) return scenes->SetEventsEnabled(on);
+    static Handle<ui::EventSystem> locked;
+    if (!on && !locked) locked = ui::EventSystem::current();
+    if (locked) locked->SetEnabled(on);
+    if (on) locked = nullptr;
 }
 }  // namespace
 

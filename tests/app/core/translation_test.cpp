@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -263,5 +264,39 @@ TEST(ShippedTranslations, EveryKeyTheCodeAsksForByNameHasAnEnglishText) {
         }
     }
     EXPECT_GT(keys, 100u) << "the sources were not found";
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+// A layout's label named by a translation key ("key" of a "Text" component)
+// shows its English text in the menus: every such key of the shipped
+// layouts is in the shipped file.
+TEST(ShippedTranslations, EveryKeyALayoutShowsHasAnEnglishText) {
+    namespace fs = std::filesystem;
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/Translation_File_en_EN.json");
+    ASSERT_TRUE(in) << "the shipped English file";
+    const auto shipped = nlohmann::json::parse(in);
+    std::vector<std::string> missing;
+    std::size_t keys = 0;
+    const std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
+                                                                                   const std::string& file) {
+        if (node.is_object()) {
+            if (node.value("type", std::string()) == "Text" && node.contains("key") && node["key"].is_string()) {
+                ++keys;
+                const std::string key = node["key"];
+                if (!shipped.contains(key)) missing.push_back(key + " (" + file + ")");
+            }
+            for (const auto& [name, value] : node.items()) walk(value, file);
+        } else if (node.is_array()) {
+            for (const auto& value : node) walk(value, file);
+        }
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(TEST_DATA_DIR))) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        if (entry.path().filename().string().rfind("Translation_File_", 0) == 0) continue;
+        std::ifstream file(entry.path());
+        const auto layout = nlohmann::json::parse(file, nullptr, false);
+        if (!layout.is_discarded()) walk(layout, fs::relative(entry.path(), TEST_DATA_DIR).string());
+    }
+    EXPECT_GT(keys, 50u) << "the layouts were not found";
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }

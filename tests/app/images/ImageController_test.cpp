@@ -137,6 +137,28 @@ TEST_F(ImageControllerTest, DataSavingAndBuiltInPicturesDownloadNothing) {
     EXPECT_THROW(images->LoadImage("crest", crest, ImageType::Club, 0), std::invalid_argument);
 }
 
+// A photo or logo name of a server record is a key, never a path: only a
+// plain name finds a built-in picture; one with folders reads nothing from
+// the data folder and shows the placeholder.
+TEST_F(ImageControllerTest, ARecordsNameWithFoldersReadsNoFileOfTheDataFolder) {
+    Write("Secret/picture.png", PngBytes({1, 0, 0, 1}));
+    Write("Secret/crest.png", PngBytes({1, 0, 0, 1}));
+    ui::Image* photo = MakeImage();
+    images->GVXLoadPlayerImage("Secret/picture", 3, photo);
+    ASSERT_TRUE(Until([&] { return photo->enabled(); }));
+    EXPECT_EQ(photo->sprite, "noimagefound");
+    ui::Image* logo = MakeImage();
+    images->GVXLoadLeagueImage("Secret/crest", 4, logo);
+    ASSERT_TRUE(Until([&] { return logo->enabled(); }));
+    EXPECT_EQ(logo->sprite, "noimagefoundclub");
+    EXPECT_TRUE(images->cachedPlayerImages.empty());
+    EXPECT_TRUE(images->cachedLeagueImages.empty());
+    // The same picture under a plain name is the built-in one.
+    ui::Image* crest = MakeImage();
+    images->GVXLoadLeagueImage("crest", 4, crest);
+    EXPECT_EQ(crest->sprite, "crest");
+}
+
 TEST_F(ImageControllerTest, SpriteRenderersRefreshEntriesOlderThanADay) {
     const std::string fresh = ImageController::ClubImageUrl + "1.png", stale = ImageController::ClubImageUrl + "2.png";
     render::Sprite marker;

@@ -13,6 +13,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -306,6 +308,90 @@ TEST_P(BackendShop, AnObjectivesRewardIsPaidOnceWhateverItsKind) {
     const json data = shop.data();
     EXPECT_EQ(data["Cosmetics_Badges"], json({2}));
     EXPECT_EQ(data["GVX_Cash"], cash + 300 + 200); // the claim's 300 and the gold pack's 200
+}
+
+// The backend's own objectives: a new club holds three daily ones, two of
+// the season and two of the club; each played match counts towards them,
+// the match-ready data hands over the ones it moved (once), a reached target
+// is claimed once, and the next day the daily ones start again.
+TEST_P(BackendShop, ObjectivesCountEachMatchTowardsTheirTargetsAndTheDailyOnesRenew) {
+    Shop shop(GetParam());
+    const std::vector<std::pair<const char*, std::vector<int>>> lists = {
+        {"ObjcetivesDaily", {101, 102, 103}}, {"ObjectivesSeasonal", {201, 202}}, {"ObjectivesAccount", {301, 302}}};
+    const std::map<int, std::int64_t> targets = {{101, 3}, {102, 2}, {103, 5}, {201, 10}, {202, 5}, {301, 50}, {302, 100}};
+    auto progress = [&](const json& data) {
+        std::map<int, std::pair<std::int64_t, bool>> seen;
+        for (const auto& [member, ids] : lists)
+            for (const auto& o : data[member]) seen[o["ID"].get<int>()] = {o["ProgressValue"].get<std::int64_t>(), o["complete"].get<bool>()};
+        return seen;
+    };
+    {
+        const json data = shop.data();
+        for (const auto& [member, ids] : lists) {
+            ASSERT_EQ(data[member].size(), ids.size()) << member;
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                const json& o = data[member][i];
+                EXPECT_EQ(o["ID"], ids[i]);
+                EXPECT_EQ(o["Value"][0], targets.at(ids[i]));
+                EXPECT_EQ(o["Category"], o["Type"]) << "a claim sends the category of its list";
+                EXPECT_EQ(o["ProgressValue"], 0);
+                EXPECT_FALSE(o["complete"].get<bool>() || o["claimed"].get<bool>());
+            }
+        }
+    }
+    struct Match {
+        std::int64_t goalsFor, goalsAgainst;
+        std::map<int, std::pair<std::int64_t, bool>> after; // ID -> progress, complete
+        std::set<int> moved;                                 // the match-ready data's objectives
+    };
+    const std::vector<Match> matches = {
+        {2, 0, {{101, {1, false}}, {102, {1, false}}, {103, {2, false}}, {201, {1, false}}, {202, {1, false}}, {301, {1, false}}, {302, {2, false}}},
+         {101, 102, 103, 201, 202, 301, 302}},
+        {1, 1, {{101, {2, false}}, {102, {1, false}}, {103, {3, false}}, {201, {1, false}}, {202, {1, false}}, {301, {2, false}}, {302, {3, false}}},
+         {101, 103, 301, 302}},
+        {0, 2, {{101, {3, true}}, {102, {1, false}}, {103, {3, false}}, {201, {1, false}}, {202, {1, false}}, {301, {3, false}}, {302, {3, false}}},
+         {101, 301}},
+        {4, 0, {{101, {3, true}}, {102, {2, true}}, {103, {5, true}}, {201, {2, false}}, {202, {2, false}}, {301, {4, false}}, {302, {7, false}}},
+         {102, 103, 201, 202, 301, 302}},
+    };
+    for (const auto& m : matches) {
+        SCOPED_TRACE(std::to_string(m.goalsFor) + "-" + std::to_string(m.goalsAgainst));
+        const std::string match = shop.call("StartOfflineMatch").body["matchId"];
+        ASSERT_TRUE(succeeded(shop.call("SubmitOfflineMatchResult", {{"matchId", match}, {"homeGoals", m.goalsFor}, {"awayGoals", m.goalsAgainst}})));
+        EXPECT_EQ(progress(shop.data()), m.after);
+        const auto ready = shop.call("GVXGetMatchReadyData", {{"callLoc", 0}});
+        ASSERT_TRUE(succeeded(ready)) << ready.text;
+        std::set<int> moved;
+        const json& related = ready.body["updateMatchedRelatedData"];
+        for (const char* member : {"updatedDailyObjectiveData", "updatedSeasonObjectiveData", "updatedAccountObjectiveData"})
+            if (related.contains(member))
+                for (const auto& o : related[member]) {
+                    moved.insert(o["ID"].get<int>());
+                    EXPECT_EQ(o["ProgressValue"], m.after.at(o["ID"].get<int>()).first);
+                }
+        EXPECT_EQ(moved, m.moved);
+        const json again = shop.call("GVXGetMatchReadyData", {{"callLoc", 0}}).body["updateMatchedRelatedData"];
+        for (const char* member : {"updatedDailyObjectiveData", "updatedSeasonObjectiveData", "updatedAccountObjectiveData"})
+            EXPECT_FALSE(again.contains(member)) << "handed over once: " << again.dump();
+    }
+
+    // A reached target pays once; one not reached pays nothing.
+    const auto cash = shop.data()["GVX_Cash"].get<std::int64_t>();
+    const auto claim = shop.call("ClaimCompletedObjective", {{"objectiveId", 103}, {"objectiveCategory", 0}});
+    ASSERT_TRUE(succeeded(claim)) << claim.text;
+    EXPECT_EQ(claim.body["updatedData"]["ObjectivesDaily"][0]["claimed"], true);
+    EXPECT_FALSE(succeeded(shop.call("ClaimCompletedObjective", {{"objectiveId", 103}, {"objectiveCategory", 0}})));
+    EXPECT_FALSE(succeeded(shop.call("ClaimCompletedObjective", {{"objectiveId", 201}, {"objectiveCategory", 1}})));
+    EXPECT_EQ(shop.data()["GVX_Cash"], cash + 150);
+
+    // The next day the daily objectives start again, claimed one included;
+    // the season's and the club's keep their progress.
+    ASSERT_TRUE(succeeded(shop.call("AdvanceTestClock", {{"milliseconds", 24 * 3600 * 1000}})));
+    const json renewed = shop.data();
+    auto expected = matches.back().after;
+    for (int id : {101, 102, 103}) expected[id] = {0, false};
+    EXPECT_EQ(progress(renewed), expected);
+    for (const auto& o : renewed["ObjcetivesDaily"]) EXPECT_FALSE(o["claimed"].get<bool>()) << o.dump();
 }
 
 // The game's level table (data/addressables/BattlePassJson.json), the one the

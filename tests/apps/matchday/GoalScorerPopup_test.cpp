@@ -6,6 +6,7 @@
 // the window; it goes again once the goal is behind the display.
 #include "support/BackendProcess.h"
 #include "support/ProgramProcess.h"
+#include "support/ScorerPopupOutput.h"
 #include "support/XvfbDisplay.h"
 
 #include "support/FileText.h"
@@ -53,52 +54,7 @@ constexpr const char* SCRIPT =
     "once screen:PostMatchScreen after 0.3 quit\n"
     "at 200 quit\n";
 
-struct Shown {
-    int side = -1, number = -1;
-    std::string club, goals;
-    float x = 0, y = 0, w = 0, h = 0;
-};
-
-std::vector<std::string> linesOf(const std::string& out) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::optional<Shown> firstShown(const std::string& out) {
-    const std::regex form(
-        "scorer pop-up shown: side (\\d+) number (-?\\d+) club \"([^\"]*)\" goals \"([^\"]*)\" at "
-        "(-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)");
-    for (const std::string& line : linesOf(out)) {
-        if (line.rfind("scorer pop-up shown: ", 0) != 0) continue;
-        std::smatch m;
-        if (!std::regex_match(line, m, form)) {
-            ADD_FAILURE() << "a pop-up line of another form: " << line;
-            return std::nullopt;
-        }
-        Shown s;
-        s.side = std::stoi(m[1]);
-        s.number = std::stoi(m[2]);
-        s.club = m[3];
-        s.goals = m[4];
-        s.x = std::stof(m[5]);
-        s.y = std::stof(m[6]);
-        s.w = std::stof(m[7]);
-        s.h = std::stof(m[8]);
-        return s;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
-
-// The count that opens the pop-up's goal line ("N goals this match" or
-// "N goals scored for CLUB").
-int goalsIn(const std::string& line) {
-    const std::size_t digit = line.find_first_of("0123456789");
-    return digit == std::string::npos ? -1 : std::stoi(line.substr(digit));
-}
 
 TEST(GameGoalScorerPopup, AGoalOnDisplayBringsUpTheScorersPopupOverTheMatchAndItGoesAgain) {
     BackendProcess backend;
@@ -121,49 +77,20 @@ TEST(GameGoalScorerPopup, AGoalOnDisplayBringsUpTheScorersPopupOverTheMatchAndIt
     while (!gone && !over && game.running() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         out = game.output();
-        const std::size_t up = out.find("scorer pop-up shown: ");
-        gone = up != std::string::npos && out.find("scorer pop-up hidden", up) != std::string::npos &&
-               out.find("scorer.png\n") != std::string::npos;
+        gone = scorerpopup::CameAndWent(out) && out.find("scorer.png\n") != std::string::npos;
         const std::size_t end = out.find("\nmatch score ");
         over = end != std::string::npos && out.find('\n', end + 1) != std::string::npos;
     }
     out = game.output();
-    const std::optional<Shown> shown = firstShown(out);
+    const std::optional<scorerpopup::Shown> shown = scorerpopup::FirstShown(out);
     ASSERT_TRUE(shown) << "no pop-up came up at a goal; the game wrote:\n" << out;
     ASSERT_TRUE(gone) << "the pop-up stayed up, or was not pictured; the game wrote:\n" << out;
-    EXPECT_TRUE(shown->side == 0 || shown->side == 1);
-    EXPECT_GT(shown->number, 0) << "the scorer's shirt number";
-    // The club of the scoring side, from the match's fixture, not the
-    // pop-up's default; the count of this match's goals so far, this one in.
-    EXPECT_FALSE(shown->club.empty());
-    EXPECT_NE(shown->club, "DEFAULT TEAM");
-    EXPECT_GE(goalsIn(shown->goals), 1) << shown->goals;
+    scorerpopup::ExpectAScorersPopup(*shown, 1280.0f, 720.0f);
 
-    // The rectangle lies in the window.
-    ASSERT_GT(shown->w, 20.0f);
-    ASSERT_GT(shown->h, 20.0f);
-    EXPECT_GE(shown->x, 0.0f);
-    EXPECT_GE(shown->y, 0.0f);
-    EXPECT_LE(shown->x + shown->w, 1280.0f);
-    EXPECT_LE(shown->y + shown->h, 720.0f);
-
-    // The picture: the pop-up's dark plate where it stands, with the club
-    // name and the goal line lit on it. The rectangle and the picture both
-    // count rows from the bottom.
     ASSERT_TRUE(fs::exists(dir / "scorer.png")) << "the script's picture at the pop-up";
     render::Texture picture(1, 1);
     const std::string png = FileText(dir / "scorer.png");
     ASSERT_TRUE(picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size())));
-    int plate = 0, lit = 0, points = 0;
-    for (int y = static_cast<int>(shown->y) + 2; y < static_cast<int>(shown->y + shown->h) - 2; y += 2)
-        for (int x = static_cast<int>(shown->x) + 2; x < static_cast<int>(shown->x + shown->w) - 2; x += 2) {
-            const Color c = picture.GetPixel(x, y);
-            ++points;
-            // The plate's navy (#101A2E, nearly opaque), or the nameplate's blue.
-            if (c.b > c.r && c.b > c.g && c.b < 0.5f && c.r < 0.2f) ++plate;
-            if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++lit;
-        }
-    EXPECT_GT(plate, points / 2) << "of " << points << " points of the pop-up: its plate is not seen";
-    EXPECT_GT(lit, 40) << "no text lit on the pop-up";
+    scorerpopup::ExpectThePlateInThePicture(picture, *shown);
     if (!HasFailure()) fs::remove_all(dir);
 }

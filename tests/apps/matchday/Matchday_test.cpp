@@ -11,11 +11,13 @@
 #include "support/StoredRecord.h"
 #include "support/XvfbDisplay.h"
 
+#include "platform/SqlitePreferenceStore.h"
 #include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -130,6 +132,41 @@ TEST(Matchday, AUserWhoLeftDuringOnboardingResumesAtTheClubCreation) {
     GameRun game(gameArgs(backend, dir / "app", second), dir / "second.out");
     ASSERT_EQ(game.waitExit(), 0) << game.output();
     EXPECT_EQ(Shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "ChooseCaptainTCScreen"}));
+}
+
+// Notifications live in the app's own store: one that fell due while the
+// game was closed shows as soon as the game runs, and is gone from the
+// store; one due later stays scheduled.
+TEST(Matchday, ANotificationDueWhileTheGameWasClosedShowsAtTheStartAndALaterOneStays) {
+    BackendProcess backend;
+    const fs::path dir = FreshFolder("game_notifications");
+    const fs::path store = dir / "app" / "preferences.sqlite";
+    fs::create_directories(store.parent_path());
+    const auto later = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           (std::chrono::system_clock::now() + std::chrono::hours(24)).time_since_epoch())
+                           .count();
+    {
+        SqlitePreferenceStore prefs(store);
+        prefs.SetString("LOCAL_NOTIFICATIONS",
+                        nlohmann::json::array({{{"id", 1}, {"title", "Free pack"}, {"text", "Your pack is ready"},
+                                                {"fireAtMs", 1000}},
+                                               {{"id", 102}, {"title", "Stadium"}, {"text", "The upgrade is done"},
+                                                {"fireAtMs", later}}})
+                            .dump());
+    }
+    const auto script = WriteScript(dir, "s.txt", "once screen:TemporaryOnboardingScreen after 0.5 quit\nat 30 quit\n");
+    GameRun game(gameArgs(backend, dir / "app", script), dir / "out.txt");
+    ASSERT_EQ(game.waitExit(), 0) << game.output();
+    const std::string out = game.output();
+    EXPECT_NE(out.find("notification Free pack: Your pack is ready"), std::string::npos) << out;
+    EXPECT_EQ(out.find("notification Stadium"), std::string::npos) << out;
+    SqlitePreferenceStore prefs(store);
+    const auto left = nlohmann::json::parse(prefs.GetString("LOCAL_NOTIFICATIONS").value_or("[]"));
+    std::vector<int> ids;
+    for (const auto& n : left) ids.push_back(n.value("id", 0));
+    // (Leaving the game also scheduled its come-back reminders, 301 on.)
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 102), ids.end()) << left.dump();
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), 1), ids.end()) << left.dump();
 }
 
 // In the window: start-up stays behind the panel, drawn over the splash
@@ -672,7 +709,8 @@ TEST(Matchday, TheClubMapsLabelsOpenTheirAreasScreens) {
 // stand-in's rewarded video of the stadium's placement shows over the
 // screen for the backend's length, and then the backend, not the game,
 // takes ten minutes off the upgrade, once: a second video for the same
-// upgrade is refused and changes nothing.
+// upgrade is refused and changes nothing. The screen's render quality is
+// what the renderer draws with from there on.
 TEST(Matchday, TheFacilitiesAdvertTakesTenMinutesOffTheStadiumUpgradeOnceOnTheBackend) {
     BackendProcess backend;
     const fs::path dir = FreshFolder("game_facility_advert");
@@ -700,6 +738,14 @@ TEST(Matchday, TheFacilitiesAdvertTakesTenMinutesOffTheStadiumUpgradeOnceOnTheBa
     const render::Texture picture = LoadPng(dir / "advert.png");
     ASSERT_EQ(picture.width(), 1280);
     EXPECT_TRUE(Near(picture.GetPixel(380, 719 - 200), 0.96f, 0.55f, 0.13f)) << "no advert";
+    // The facilities view's render quality reached the renderer: the
+    // frames from there on were drawn with the facilities' asset, two bones
+    // a skinned vertex (the menus before it with the built-in settings).
+    const auto facilities = out.find("shown FacilitiesScreen");
+    ASSERT_NE(facilities, std::string::npos) << out;
+    const auto drawn = out.find("renderer draws with Facilities (4 lights, 2 bones)", facilities);
+    ASSERT_NE(drawn, std::string::npos) << out;
+    EXPECT_EQ(out.find("renderer draws with"), drawn) << out;
     const auto granted = out.find("AdsController: the backend granted the reward of kind StadiumUpgradeTimer");
     ASSERT_NE(granted, std::string::npos) << out;
     EXPECT_NE(out.find("no rewarded video: this upgrade has had its rewarded video", granted), std::string::npos) << out;

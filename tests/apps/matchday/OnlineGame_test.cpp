@@ -12,6 +12,7 @@
 #include "support/FileText.h"
 #include "support/GameProgram.h"
 #include "support/OnlineMatchRig.h"
+#include "support/ScorerPopupOutput.h"
 #include "support/XvfbDisplay.h"
 
 #include "platform/render/Texture.h"
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <span>
@@ -167,7 +169,8 @@ protected:
 
 TEST_F(OnlineGame, TheGameIsPairedWithAHeadlessUserPlaysTheMatchToItsEndAndShowsTheResult) {
     // No computer opponent: the two users are paired with each other.
-    ASSERT_NO_FATAL_FAILURE(Play("once screen:PostMatchScreen after 1.0 shot post-match.png\n"
+    ASSERT_NO_FATAL_FAILURE(Play("once scorer after 0.3 shot scorer.png\n"
+                                 "once screen:PostMatchScreen after 1.0 shot post-match.png\n"
                                  "once screen:PostMatchScreen after 1.5 quit\n"));
 
     // Paired: the pre-match screen drew the opponent, and the match played
@@ -219,6 +222,25 @@ TEST_F(OnlineGame, TheGameIsPairedWithAHeadlessUserPlaysTheMatchToItsEndAndShows
     // The result counted for the game's user: the backend recorded it.
     const json data = BackendUserCalls(rig->backend()).call("RetrieveUserData", gameUser(rig->backend(), folder))["Userdata"];
     ASSERT_FALSE(data["GVX_LastFixtures"].empty()) << data.dump();
+
+    // A goal the display reached brought up the scorer's pop-up over the
+    // match, as the offline match does, and it went again. An own goal shows
+    // no scorer: the goals the server credited to a scorer (its result's
+    // line-up figures) are the ones that bring it up, and a match without
+    // one shows none.
+    int credited = 0;
+    for (const char* side : {"homeData", "awayData"})
+        for (const auto& [id, figures] : result[side]["players"].items()) credited += figures.value("GoalsScored", 0);
+    const std::optional<scorerpopup::Shown> popup = scorerpopup::FirstShown(output);
+    if (credited == 0) {
+        EXPECT_FALSE(popup) << output;
+        return;
+    }
+    ASSERT_TRUE(popup) << "no pop-up came up at a goal; the game wrote:\n" << output;
+    EXPECT_TRUE(scorerpopup::CameAndWent(output)) << output;
+    scorerpopup::ExpectAScorersPopup(*popup, 1280.0f, 720.0f);
+    ASSERT_TRUE(fs::exists(folder / "scorer.png")) << "the script's picture at the pop-up";
+    scorerpopup::ExpectThePlateInThePicture(loadPng(folder / "scorer.png"), *popup);
 }
 
 TEST_F(OnlineGame, AMatchWhoseServerDiesEndsInTheGameWithTheBackendsDecision) {

@@ -376,6 +376,23 @@ TEST_F(StadiumModalScene, OwnedSeatsAreChosenByATapAndTheOthersOfferedForTheirCo
     EXPECT_FALSE(Find(shell().ModalPanel.get(), "StadiumCosmeticModal"));
 }
 
+// The stadium screen's slot buttons open this modal: the cosmetics install
+// the chooser, which hands the modal the slot's selector at the id shown.
+TEST_F(StadiumModalScene, TheStadiumScreensSlotButtonOpensThisModalAtTheIdItShows) {
+    StadiumScreen::OpenCosmeticChooser(StadiumCosmetic::Seat, 4);
+    frame();
+    GameObject* go = Find(shell().ModalPanel.get(), "StadiumCosmeticModal");
+    ASSERT_TRUE(go) << "the chooser opened the modal";
+    auto* m = go->GetComponent<StadiumCosmeticModal>();
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->cosmeticButtonInstances.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(lit(m, i), i == 3) << "seat 4 is the one in use: " << i;
+    click(m->cosmeticButtonInstances[1].get(), "");
+    ASSERT_EQ(choices.size(), 1u);
+    EXPECT_EQ(choices.back().kind, StadiumCosmetic::Seat);
+    EXPECT_EQ(choices.back().id, 2) << "the pick goes to the stadium screen";
+}
+
 TEST_F(StadiumModalScene, AUsedSeatTheCatalogueDoesNotListHighlightsNoCell) {
     StadiumCosmeticModal* m = open(std::make_shared<SeatCosmetic>(0));
     ASSERT_TRUE(m);

@@ -13,6 +13,11 @@
 #include "economy/screens/ClubItemsScreen.h"
 #include "economy/screens/StadiumItemsScreen.h"
 #include "economy/shop/ShopEvents.h"
+#include "economy/shop/ShopInstall.h"
+#include "app/account/CustomerDataController.h"
+#include "app/core/Translation.h"
+#include "app/data/StaticData.h"
+#include "platform/DateTime.h"
 #include "platform/ui/Image.h"
 #include "support/ShopTabScene.h"
 #include "ui/shell/TextCase.h"
@@ -160,6 +165,12 @@ TEST_F(CosmeticTabs, TheStadiumItemsListTheirThreeKindsAndASeatBoughtByTapsIsThe
     EXPECT_EQ(screen->loadedItems.size(), 3u);
     EXPECT_EQ(screen->loadedItems[2].get(), screen->seatsTile.get());
     EXPECT_FALSE(buttonAt(screen->seatsTile.get(), "x_Button_Coins")->interactable()) << "owned";
+    // The renewal's listener goes with the screen: a later renewal reaches nothing of it.
+    const int listening = bus().DelegateLookupCount();
+    Object::Destroy(screen->gameObject());
+    frame();
+    EXPECT_LT(bus().DelegateLookupCount(), listening);
+    bus().Emit(Shop::Events::RefreshShopCosmeticScreens());
 }
 
 TEST_F(CosmeticTabs, AConfirmationLeftOpenClosesWhenTheShopRenewsItsCosmetics) {
@@ -218,4 +229,52 @@ TEST_F(CosmeticTabs, TheTutorialsBadgeOpensItsConfirmationButBuysNothingItself) 
     frame();
     EXPECT_TRUE(buttonAt(tiles[2], "x_Button_Coins")->interactable()) << "no purchase started";
     EXPECT_EQ(session.stored(), stored);
+}
+
+// The club-items tab's timer counts down to the renewal the backend's shop
+// metadata names, drawn in the tab's top bar; when it is due it shows the
+// renewal message with a spinner for five seconds, then asks the backend
+// for the products and the metadata again, puts the cosmetics back in the
+// catalogue, tells the tabs to redraw and counts down to the next renewal.
+TEST_F(CosmeticTabs, TheClubItemsTimerCountsDownToTheBackendsRenewalAndThenRenewsTheCosmetics) {
+    struct Renewals {
+        int heard = 0;
+        void on(const Shop::Events::RefreshShopCosmeticScreens&) { ++heard; }
+    } renewals;
+    bus().AddListener(&renewals, &Renewals::on);
+    auto renewalIn = [](std::int64_t ms) {
+        const std::int64_t at = CustomerDataController::Instance().ServerTimeMilliseconds() + ms;
+        StaticData::ShopMetaData = json{
+            {"shopRegenTimestampAdjusted",
+             DateTime::FromTicks(DateTime::UnixEpochTicks + at * TimeSpan::TicksPerMillisecond, DateTimeKind::Utc).ToIso8601()}};
+    };
+    renewalIn((2 * 3600 + 5 * 60) * 1000 + 500);
+    auto* screen = open<ClubItemsScreen>(S::ClubItems);
+    ASSERT_TRUE(screen);
+    GameObject* timer = Find(screen->gameObject(), "CosmeticsTimer");
+    ASSERT_TRUE(timer);
+    frame();
+    const std::string shown = textAt(screen->gameObject(), "CosmeticsTimer");
+    EXPECT_TRUE(shown == "02:05:00" || shown == "02:04:59") << shown;
+    EXPECT_FALSE(Find(timer, "OverlayContainer")->activeSelf());
+    const render::Texture& counting = Draw("shop-cosmetics-timer");
+    EXPECT_GT(Brightest(counting, timer), 0.7f) << "the time left is drawn";
+
+    renewalIn(-1000);
+    frame();
+    EXPECT_EQ(textAt(screen->gameObject(), "CosmeticsTimer"), Translation::GetText("gvx-shop-regen-message"));
+    ASSERT_TRUE(Find(timer, "OverlayContainer")->activeSelf());
+    EXPECT_EQ(Find(timer, "OverlayContainer/SpinnerRoot")->transform()->childCount(), 1) << "the spinner";
+    for (int i = 0; i < 16; ++i) frame(0.25);
+    EXPECT_EQ(renewals.heard, 0) << "the message stands for five seconds";
+    for (int i = 0; i < 8; ++i) frame(0.25);
+    ASSERT_TRUE(BackendMenuSession::pump([&] { return renewals.heard == 1; })) << "renewed";
+    frame();
+    EXPECT_FALSE(Find(timer, "OverlayContainer")->activeSelf());
+    EXPECT_FALSE(ShopInstall::Loader()->Controller.GetProductsByCategoryName("Cosmetics").empty()) << "the backend's cosmetics again";
+    EXPECT_FALSE(ShopInstall::Loader()->Controller.GetProductsByCategoryName("Pack").empty()) << "the other products stay";
+    const std::string next = textAt(screen->gameObject(), "CosmeticsTimer");
+    EXPECT_EQ(next.size(), 8u) << "counting to the backend's next renewal: " << next;
+    EXPECT_EQ(next.find(':'), 2u) << next;
+    bus().RemoveListener(EventDelegate<Shop::Events::RefreshShopCosmeticScreens>(&renewals, &Renewals::on));
 }

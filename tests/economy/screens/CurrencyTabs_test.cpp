@@ -10,6 +10,7 @@
 // tiles.
 #include "economy/screens/CashScreen.h"
 #include "economy/screens/CoinsScreen.h"
+#include "economy/shop/ShopInstall.h"
 #include "support/ShopTabScene.h"
 #include "support/LogCapture.h"
 #include "support/StoreFront.h"
@@ -135,9 +136,13 @@ TEST_F(StoreCurrencyTabs, ACoinBundleBoughtByTapsIsSoldByTheStoreAndGrantedByThe
     auto* screen = open<CoinsScreen>(S::Coins);
     ASSERT_TRUE(screen);
     ASSERT_EQ(screen->packTiles.size(), 3u);
+    // Each purchase's spinner listens on the shop bus only while it runs.
+    EventManager& shopBus = ShopInstall::Loader()->Events;
+    const int listeners = shopBus.DelegateLookupCount();
     GameObject* handful = screen->packTiles[0].get();
     Tap(Find(handful, "x_Button_Coins"));
     EXPECT_EQ(CurrencyTabs::spinners(handful), 1) << "while the purchase runs";
+    EXPECT_GT(shopBus.DelegateLookupCount(), listeners);
     ASSERT_TRUE(BackendMenuSession::pump([&] {
         frame();
         return CurrencyTabs::spinners(handful) == 0;
@@ -155,6 +160,7 @@ TEST_F(StoreCurrencyTabs, ACoinBundleBoughtByTapsIsSoldByTheStoreAndGrantedByThe
     EXPECT_EQ(session.stored()["Credits"].get<std::int64_t>(), 800);
     EXPECT_EQ(account().PremiumCurrency(), 800);
     EXPECT_TRUE(buttonAt(bag, "x_Button_Coins")->interactable());
+    EXPECT_EQ(shopBus.DelegateLookupCount(), listeners) << "no purchase's listener outlives it";
 }
 
 TEST_F(DeadStoreTabs, ABundleWhoseStoreDoesNotAnswerEndsInAnErrorWithItsReasonChargingNothing) {

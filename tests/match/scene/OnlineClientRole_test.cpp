@@ -228,3 +228,58 @@ TEST_F(OnlineClientScene, AClientFedStatesFarAheadOfItsDisplayKeepsEveryStateUnt
         EXPECT_TRUE(held) << start;
     }
 }
+
+// What the game's goal-scorer pop-up reads of an online match is the client
+// engine's own: the scene controller names the scorer while its display
+// shows the goal (the server's states at its pace, as the first test gives
+// them), the client's live update takes the goal's state in, and then its
+// statistics and goal list hold the goal, at the time the display reached.
+TEST_F(OnlineClientScene, OnlineTheScorerOfAGoalOnDisplayIsNamedAndTheClientsStatisticsHoldHisGoal) {
+    // Seed 14, its pauses answered as the computer answers them, scores once:
+    // the home side's number 11, in the 76th minute.
+    ASSERT_NO_FATAL_FAILURE(playServerMatch(14, 100000, PauseAnswers::ComputerManaged));
+    const auto goal = std::find_if(sentStates.begin(), sentStates.end(),
+                                   [](const SentState& s) { return s.engineState == static_cast<int>(engineStates::GOAL); });
+    ASSERT_NE(goal, sentStates.end()) << "the server's match has no goal";
+    ASSERT_NO_FATAL_FAILURE(startClient(14));
+    cMatch& match = clientMatch();
+    struct Named {
+        TeamID side;
+        int number;
+        bool taken;  // the client's live update has taken the goal's state in
+        float shown;
+    };
+    std::vector<Named> named;
+    client->playerScored = [&](int, TeamID side, int number) {
+        const cState* shown = client->shownState();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->engineState, static_cast<int>(engineStates::GOAL));
+        named.push_back({side, number, shown->liveUpdated, client->MatchTime()});
+    };
+    constexpr double dt = 1.0 / 30.0;
+    std::size_t given = 0;
+    float sent = 0.0f;
+    for (int n = 0; n < 40000 && !client->matchFinished() && client->MatchTime() < goal->time + 30.0f; ++n) {
+        sent = std::min(sent + static_cast<float>(dt * 10.0), client->MatchTime() + 45.0f);
+        for (; given < messages.size() && sentStates[given].time < sent; ++given)
+            match.InsertNewlyReceivedState(messages[given]);
+        frame(dt);
+    }
+    ASSERT_FALSE(named.empty()) << "the display passed the goal at " << goal->time << " without naming its scorer";
+    // One scorer, every frame of the goal, and the goal's state taken in by the last.
+    for (const Named& n : named) {
+        EXPECT_EQ(n.side, named.front().side);
+        EXPECT_EQ(n.number, named.front().number);
+        EXPECT_GE(n.shown, goal->time);
+    }
+    EXPECT_TRUE(named.back().taken);
+    // The client's statistics count his goal under his number, and its goal
+    // list holds the goal at or before the time the display named him.
+    ASSERT_TRUE(match.matchStats);
+    const auto& entries = match.matchStats->team(named.front().side).scorerInfo[static_cast<std::size_t>(named.front().number)];
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(entries->size(), 1u);
+    ASSERT_EQ(match.goalsScored.size(), 1u);
+    EXPECT_LE(match.goalsScored.front()->time, named.front().shown);
+    EXPECT_EQ(match.matchStats->team(named.front().side).score, 1);
+}

@@ -233,3 +233,33 @@ TEST(Matchmaking, TheStartKeysOfEachKindOfSearch) {
     };
     for (const Case& c : cases) EXPECT_EQ(GameLiftClient::StartKeys(c.type, 7, c.friendly), c.keys) << c.keys.dump();
 }
+
+// The developer's direct LAN address is text a person typed: only a checked
+// host and port reach the manager; other text leaves the direct connection
+// off and the manager's address as it was.
+TEST(NetworkManager, ADirectLanAddressIsTakenOnlyAsAHostAndPort) {
+    struct Case {
+        const char* typed;
+        bool direct;
+        const char* host;
+        std::int32_t port;
+    } cases[] = {
+        {"10.0.0.4:7777", true, "10.0.0.4", 7777},
+        {" match-server.local ", true, "match-server.local", 1600},
+        {"[::1]:9000", true, "::1", 9000},
+        {"10.0.0.4:70000", false, "127.0.0.1", 1600},
+        {"../../etc/hosts", false, "127.0.0.1", 1600},
+        {"10.0.0.4; rm -rf /", false, "127.0.0.1", 1600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        LogLines errors(Debug::Level::Error);
+        ClientPlug plug;
+        VexoNetworkManager manager(&plug);
+        plug.SetForceLANGame(true, c.typed);
+        EXPECT_EQ(plug.forceLANGame, c.direct);
+        EXPECT_EQ(manager.networkAddress, c.host);
+        EXPECT_EQ(manager.port, c.port);
+        EXPECT_EQ(errors.mentions("no host or host:port address"), !c.direct);
+    }
+}

@@ -6,6 +6,7 @@
 #include "platform/gl/WorldLabels.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "support/MesaLeakSuppressions.h"
 #include "support/XvfbDisplay.h"
@@ -229,6 +230,77 @@ TEST_F(ForwardRendererTest, LitSurfaceTakesAmbientPlusTheLightFacingIt) {
     EXPECT_EQ(back.width(), W);
     EXPECT_TRUE(near(back.GetPixel(W / 2, H / 2), target.colour().GetPixel(W / 2, H / 2), 0.0f));
     EXPECT_TRUE(near(back.GetPixel(3, 3), blue, 0.0f));
+}
+
+// The render pipeline in force: how many of the scene's lights the frame
+// takes (the first ones listed), and how many of a vertex's heaviest bone
+// weights move it (scaled to sum to one).
+TEST_F(ForwardRendererTest, TheRenderPipelineInForceSetsTheLightsAndTheBonesDrawn) {
+    RenderPipeline::Reset();
+    MeshRenderer quad;
+    quad.mesh = rectangle(0, 0, 2, 2);
+    auto lit = std::make_shared<Material>("Lit");
+    lit->SetColor("_Color", {1, 1, 1, 1});
+    quad.SetSharedMaterial(lit);
+    Light first, second;  // both shining along +z onto the quad's front
+    first.color = second.color = {1, 1, 1, 1};
+    first.intensity = 0.25f;
+    second.intensity = 0.5f;
+    scene.ambientLight = {0, 0, 0, 1};
+    scene.Add(&first);
+    scene.Add(&second);
+    scene.Add(&quad);
+    struct LightCase {
+        int lights;
+        float grey;
+    };
+    for (const LightCase& c : {LightCase{4, 0.75f}, LightCase{2, 0.75f}, LightCase{1, 0.25f}, LightCase{0, 0.0f}}) {
+        auto asset = std::make_shared<PipelineAsset>();
+        asset->name = "lights " + std::to_string(c.lights);
+        asset->maxDirectionalLights = c.lights;
+        RenderPipeline::SetActive(asset);
+        renderer.Render(scene, W, H);
+        EXPECT_TRUE(near(target.colour().GetPixel(W / 2, H / 2), {c.grey, c.grey, c.grey, 1}, 0.01f)) << c.lights;
+        EXPECT_EQ(renderer.Applied().pipeline, asset->name);
+        EXPECT_EQ(renderer.Applied().directionalLights, c.lights);
+    }
+    RenderPipeline::SetActive(nullptr);
+    scene.Remove(&quad);
+
+    // Every vertex weighted 0.5, 0.3 and 0.2 to bones that stay, move 1 and
+    // move 2 to the right: four bones shift the quad 0.7, two 0.375, one 0.
+    auto mesh = rectangle(0, 0, 2, 2);
+    std::vector<BoneWeight> w(4);
+    for (BoneWeight& v : w) {
+        v.boneIndex = {0, 1, 2, 0};
+        v.weight = {0.5f, 0.3f, 0.2f, 0.0f};
+    }
+    mesh->SetBoneWeights(w);
+    mesh->SetBindposes({Matrix4x4::identity(), Matrix4x4::identity(), Matrix4x4::identity()});
+    SkinnedMeshRenderer skin;
+    skin.sharedMesh = mesh;
+    skin.bones = {Matrix4x4::identity(), Matrix4x4::Translate({1, 0, 0}), Matrix4x4::Translate({2, 0, 0})};
+    skin.SetSharedMaterial(unlit(red));
+    scene.Add(&skin);
+    struct BoneCase {
+        int bones;
+        float shift;
+    };
+    for (const BoneCase& c : {BoneCase{4, 0.7f}, BoneCase{2, 0.375f}, BoneCase{1, 0.0f}}) {
+        RenderPipeline::SetSkinWeights(c.bones);
+        renderer.Render(scene, W, H);
+        EXPECT_EQ(renderer.Applied().skinWeights, c.bones);
+        int left = -1, right = -1;
+        for (int x = 0; x < W; ++x)
+            if (near(target.colour().GetPixel(x, H / 2), red)) {
+                if (left < 0) left = x;
+                right = x;
+            }
+        ASSERT_GE(left, 0) << c.bones;
+        const float centre = (static_cast<float>(left) + static_cast<float>(right) + 1.0f) / 2.0f;
+        EXPECT_NEAR(centre, camera.WorldToScreenPoint({c.shift, 0, 0}).x, 1.5f) << c.bones;
+    }
+    RenderPipeline::Reset();
 }
 
 }  // namespace

@@ -9,6 +9,11 @@
 #include "ui/club/draft/DraftPointsScreen.h"
 #include "ui/club/draft/DraftPool.h"
 #include "ui/club/tactics/CardLooks.h"
+#if MATCHDAY_DEVELOPER_TOOLS
+#include "platform/ui/Button.h"
+#include "ui/modals/settings/SettingsModal.h"
+#include "ui/modals/settings/dev/DevSettings.h"
+#endif
 
 using namespace GVX;
 using S = UIConstants::Screen;
@@ -150,3 +155,29 @@ TEST_F(DraftScreenshot, ASeasonalDraftOpensEveryMarkerAndShowsThePicks) {
     bus().Emit(OnSeasonDraftPurchase{});
     EXPECT_TRUE(s->draft.selection.empty());
 }
+
+#if MATCHDAY_DEVELOPER_TOOLS
+// The developer tab's row is the game's one way into a draft: it brings the
+// screen to the front and starts a seasonal draft there, which asks the
+// backend for its pool.
+TEST_F(DraftScreenshot, TheDeveloperTabsRowOpensTheScreenAndStartsASeasonalDraft) {
+    std::vector<std::shared_ptr<ServerCallBase>> calls;
+    ClubScreenHooks::Current().requestServerCall = [&](std::shared_ptr<ServerCallBase> c) { calls.push_back(c); };
+    user["Club_Value"] = 25000;
+    Start();
+    ModalController::Instance->ShowModal(UIConstants::Modal::Settings);
+    frames(2);
+    auto* settings = Find(shell().ModalPanel.get(), "SettingsModal")->GetComponent<SettingsModal>();
+    ASSERT_NE(settings, nullptr);
+    TabbedModalPanel* dev = settings->Panel(SettingsModal::SettingsTab::Dev);
+    ASSERT_NE(dev, nullptr);
+    dev->rows[static_cast<std::size_t>(DevSettings::DevRows::DraftPoints)].RowButtons[0]->onClick.Invoke();
+    frames(2);
+    EXPECT_EQ(shell().CurrentScreen, S::DraftPoints);
+    auto* s = Screen(S::DraftPoints)->GetComponent<DraftPointsScreen>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(calls.size(), 1u) << "the draft asks the backend for its pool once";
+    EXPECT_NE(std::dynamic_pointer_cast<SeasonalDraftRetrievePlayerData>(calls[0]), nullptr);
+    EXPECT_EQ(s->draftFlowType, DraftPointsScreen::DraftFlowType::NewSeason);
+}
+#endif

@@ -74,6 +74,15 @@ TEST_F(FacilityScreenshot, TheStadiumShowsItsLevelCountdownAndCosmeticsAndSavesA
     const std::string seats = "ScreenContainer/CustomiseContainer_1/TopRow/Seats/Image";
     EXPECT_TRUE(Near(Centre(f, Find(r, seats)), StadiumScreen::CosmeticColour(1)));
     EXPECT_FALSE(Find(r, "ScreenContainer/SaveBtn")->activeSelf());
+    // A slot's button opens its chooser at the id the screen shows.
+    std::vector<std::pair<StadiumCosmetic, std::int32_t>> opened;
+    StadiumScreen::OpenCosmeticChooser = [&](StadiumCosmetic kind, std::int32_t id) { opened.emplace_back(kind, id); };
+    Tap(Find(r, "ScreenContainer/CustomiseContainer_1/TopRow/Seats/Button"));
+    Tap(Find(r, "ScreenContainer/CustomiseContainer_1/TopRow/PitchLines/Button"));
+    StadiumScreen::OpenCosmeticChooser = [](StadiumCosmetic, std::int32_t) {};
+    const std::vector<std::pair<StadiumCosmetic, std::int32_t>> slots = {
+        {StadiumCosmetic::Seat, account().Club().SeatsCosmeticID}, {StadiumCosmetic::PitchLine, account().Club().PitchLinesCosmeticID}};
+    EXPECT_EQ(opened, slots);
     // A new seat colour recolours the seats at once and calls for a save;
     // picking the saved one again takes the save away.
     bus().Emit(SetStadiumCosmeticChanges(StadiumCosmetic::Seat, 2));

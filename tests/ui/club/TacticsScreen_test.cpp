@@ -5,6 +5,7 @@
 // and the play button's match entry.
 #include "support/ClubScreenScene.h"
 
+#include "app/launch/AudioController.h"
 #include "app/launch/Tutorial.h"
 #include "app/launch/Tutorials.h"
 #include "platform/ui/RectTransform.h"
@@ -14,6 +15,10 @@
 #include "ui/club/tactics/TacticsScreen.h"
 #include "ui/club/screens/ClubScreenHooks.h"
 #include "ui/modals/club/TacticsModals.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace GVX;
 using S = UIConstants::Screen;
@@ -91,8 +96,14 @@ TEST_F(TacticsScreenshot, ABenchCardDroppedOnAStarterTakesHisPlace) {
     TacticsPlayer* sub = s->BenchCard(1);  // player 13, outfield
     TacticsPlayer* starter = s->PitchCard(5);  // player 6
     const ui::Vec2 mark = CentreOf(starter->gameObject());
+    std::vector<std::string> played;
+    AudioController::output.play = [&played](const std::string& clip, float, bool) { played.push_back(clip); };
+    if (!AudioController::Instance) GameObject::Create("AudioController")->AddComponent<AudioController>();
+    played.clear();
     Drag(CentreOf(sub->gameObject()), mark);
     frames(5);
+    AudioController::output = {};
+    EXPECT_EQ(std::count(played.begin(), played.end(), "Sounds/PlayerDrop"), 1) << "the drop sounds once";
     const render::Texture& f = Draw("tactics-after-drop");
     std::vector<int> expected = {1, 2, 3, 4, 5, 13, 7, 8, 9, 10, 11, 12, 6, 14, 15, 16};
     EXPECT_EQ(lineUp(), expected);

@@ -240,6 +240,27 @@ TEST_F(SettingsTest, TheLanAddressModalStartsWithTheServersAddressAndStartsTheMa
     DevSettings::actions() = {};
 }
 
+TEST_F(SettingsTest, TheLanAddressModalRefusesTextThatIsNoHostAndPortAndStaysOpen) {
+    std::vector<std::string> started;
+    DevSettings::actions().startLanMatch = [&](const std::string& a) { started.push_back(a); };
+    SettingsModal& settings = open();
+    press(settings.Panel(Tab::Dev), static_cast<std::size_t>(DevSettings::DevRows::LocalNetworkMatch));
+    auto* modal = Find(shell().ModalPanel.get(), "LocalMatchIPInputModal")->GetComponent<LocalMatchIPInputModal>();
+    for (const char* typed : {"10.0.0.4:99999", "http://10.0.0.4", "../../etc/hosts", ""}) {
+        SCOPED_TRACE(typed);
+        modal->ipInput->SetText(typed);
+        modal->confirmButton->onClick.Invoke();
+        EXPECT_TRUE(started.empty());
+        EXPECT_TRUE(modals().CheckModalActive(M::LocalMatchIPInput));
+        EXPECT_EQ(toastText(), "Enter a host or host:port address");
+    }
+    modal->ipInput->SetText(" [::1]:7777 ");
+    modal->confirmButton->onClick.Invoke();
+    EXPECT_EQ(started, (std::vector<std::string>{"[::1]:7777"}));
+    EXPECT_FALSE(modals().CheckModalActive(M::LocalMatchIPInput));
+    DevSettings::actions() = {};
+}
+
 TEST_F(SettingsTest, TheDeveloperRowsStartTheNewSeasonTheTestNotificationAndTheTutorialMatch) {
     GVXController::Instance->MainSceneLaunchFlow = std::make_unique<MainSceneLaunchFlowController>();
     struct Notice {

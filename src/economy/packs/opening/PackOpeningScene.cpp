@@ -1,6 +1,7 @@
 #include "economy/packs/opening/PackOpeningScene.h"
 
 #include "app/core/Helpers.h"
+#include "app/core/SceneController.h"
 #include "app/core/Translation.h"
 #include "platform/Input.h"
 #include "platform/Quaternion.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -76,6 +78,8 @@ void PackOpeningScene::Awake() {
 }
 
 void PackOpeningScene::OnDestroy() {
+    // Gone before its end (its scene unloaded): the input it locked comes back.
+    lockInput(false);
     for (Handle<Component>& c : hidden_)
         if (c) c->SetEnabled(true);
     hidden_.clear();
@@ -119,6 +123,7 @@ void PackOpeningScene::buildCanvas() {
     auto* c = root->AddComponent<ui::Canvas>();
     c->sortingLayerName = "Modal";
     c->sortingOrder = 500;
+    root->AddComponent<ui::EventSystem>();
     auto* scaler = root->AddComponent<ui::CanvasScaler>();
     scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1920, 1080};
@@ -151,6 +156,9 @@ void PackOpeningScene::InitialiseScene(PackReveal reveal, Color kitColour, std::
     onEnd_ = std::move(onEnd);
     build();
     hideMenus();
+    // The menus' input is locked while the cut-scene plays; the scene's own
+    // canvas keeps an event system of its own for the skip button.
+    lockInput(true);
     buildCanvas();
     const float cards = static_cast<float>(reveal_.cards.size());
     cardSeconds_ = std::min(CardTurnSeconds + CardHoldSeconds, cards > 0 ? CardsAtMostSeconds / cards : 1.0f);
@@ -168,6 +176,12 @@ void PackOpeningScene::hideMenus() {
         other->SetEnabled(false);
         hidden_.emplace_back(other);
     }
+}
+
+void PackOpeningScene::lockInput(bool locked) {
+    if (locked == inputLocked_) return;
+    inputLocked_ = locked;
+    if (SceneController* scenes = SceneController::Instance()) scenes->SetEventsEnabled(!locked);
 }
 
 void PackOpeningScene::SkipAmimation() {
@@ -368,6 +382,7 @@ void PackOpeningScene::end(bool skipped) {
     for (Handle<Component>& c : hidden_)
         if (c) c->SetEnabled(true);
     hidden_.clear();
+    lockInput(false);
     if (auto done = std::move(onEnd_)) {
         onEnd_ = nullptr;
         done(skipped);

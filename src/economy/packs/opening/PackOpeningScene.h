@@ -119,6 +119,9 @@ private:
     PackReveal reveal_;
     std::function<void(bool)> onEnd_;
     Stage stage_ = Stage::Rising;
+    // The UI input lock (the scene controller's) taken while it plays.
+    void lockInput(bool locked);
+    bool inputLocked_ = false;
     float stageTime_ = 0, time_ = 0;
     int cardIndex_ = -1;
     int currencyIndex_ = -1;

@@ -8,15 +8,13 @@
 // marker, the others showing the line-up; a seasonal draft opens all.
 // Every start begins afresh: nothing of an earlier draft stays.
 #include "app/events/AppEvents.h"
+#include "app/events/DraftEvents.h"
 #include "ui/club/draft/DraftPool.h"
 #include "ui/shell/BaseScreenUI.h"
 
 #include <any>
 
 namespace GVX {
-
-class OnFirstDraftPurchase : public EventBase {};
-class OnSeasonDraftPurchase : public EventBase {};
 
 class DraftPointsScreen : public BaseScreenUI {
 public:

@@ -4,6 +4,7 @@
 #include "app/backend/requests/CompleteFacilityLevelUpgrade.h"
 #include "app/backend/requests/CompleteTrainingDrill.h"
 #include "app/backend/requests/StartFacilityLevelUpgrade.h"
+#include "app/core/SceneController.h"
 #include "app/core/Helpers.h"
 #include "app/core/Translation.h"
 #include "app/events/EventManager.h"
@@ -69,6 +70,9 @@ void FacilitiesScreen::OnDestroy() {
 
 void FacilitiesScreen::OnEnable() {
     BaseScreenUI::OnEnable();
+    // The facilities view draws with the facilities' render quality.
+    if (SceneController* scenes = SceneController::Instance())
+        scenes->ChangeQuality(SceneController::QualitySetting::FACILITIES, false);
     UpdateFacilitiesScreenUI();
 }
 

@@ -55,6 +55,11 @@ void StadiumScreen::Awake() {
             if (UIController::Instance) UIController::Instance->DisableCurrentScreen(true);
         });
     if (saveChangesBtn) saveChangesBtn->onClick.AddListener([this] { Save(); });
+    // Each slot's button opens its chooser at the id the screen shows.
+    for (StadiumCosmetic kind : {StadiumCosmetic::Seat, StadiumCosmetic::PitchStyle, StadiumCosmetic::CornerFlag,
+                                 StadiumCosmetic::NetColour, StadiumCosmetic::PitchLine})
+        if (ui::Button* slot = ScreenParts::Button(root, std::string(TopRow) + "/" + panelOf(kind) + "/Button"))
+            slot->onClick.AddListener([this, kind] { OpenCosmeticChooser(kind, stadiumCosmeticDictionary[kind]); });
     SetupScreen();
     ToggleUpgradeButton();
     EventManager& bus = ScreenParts::Bus();

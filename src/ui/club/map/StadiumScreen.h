@@ -10,6 +10,7 @@
 #include "ui/shell/BaseScreenUI.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 namespace ui {
@@ -57,6 +58,11 @@ public:
     void CheckStadiumUpgradeStatus(const InitStadiumUpgradeTimer&);
     // The colour a cosmetic id is drawn in.
     static Color CosmeticColour(std::int32_t id);
+    // Opens the chooser of a slot, given the id the screen shows for it;
+    // a slot's button calls it. The shop's cosmetics install it (their
+    // stadium cosmetic modal); without them the buttons do nothing.
+    static inline std::function<void(StadiumCosmetic kind, std::int32_t id)> OpenCosmeticChooser =
+        [](StadiumCosmetic, std::int32_t) {};
 
 protected:
     void Awake() override;

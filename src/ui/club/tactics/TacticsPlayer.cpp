@@ -4,6 +4,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/Translation.h"
 #include "app/events/EventManager.h"
+#include "app/launch/AudioController.h"
 #include "app/launch/Tutorial.h"
 #include "app/launch/Tutorials.h"
 #include "me/setup/FormationData.h"
@@ -208,6 +209,7 @@ void TacticsPlayer::OnEndDrag(ui::PointerEventData& e) {
         TacticsScreen::playerDragged = nullptr;
         ScreenParts::Bus().Emit(OnForceNextTutorialStep());
         ScreenParts::Bus().Emit(ForcedTutorialSwap(state.PlayerID, target->state.PlayerID));
+        playDropSound();
         TacticsScreen::ArrangeAll();
         return;
     }
@@ -219,9 +221,14 @@ void TacticsPlayer::OnEndDrag(ui::PointerEventData& e) {
         }
     }
     if (swapped) tradePlaces(*target);
+    playDropSound();
     TacticsScreen::playerDragged = nullptr;
     if (arrangeHandler) arrangeHandler();
     else TacticsScreen::ArrangeAll();
+}
+
+void TacticsPlayer::playDropSound() {
+    if (AudioController::Instance) AudioController::Instance->PlayTacticsPlayerDrop();
 }
 
 void TacticsPlayer::tradePlaces(TacticsPlayer& target) {

@@ -90,6 +90,8 @@ private:
     void returnHome();
     // Exchanges this card's container and place among its siblings with the other's.
     void tradePlaces(TacticsPlayer& other);
+    // The drop sound, once a drag has ended.
+    void playDropSound();
     // A card of the tactics screen (not of a panel of its own) while a new user is onboarded.
     bool onboarding() const;
     TacticsPlayer* dropTarget(ui::Vec2 screen) const;

@@ -4,6 +4,7 @@
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
 #include "app/core/Helpers.h"
+#include "app/events/DraftEvents.h"
 #include "app/launch/NotificationController.h"
 #include "app/launch/TutorialLauncher.h"
 #include "platform/Debug.h"
@@ -95,7 +96,10 @@ void DevSettings::ReplayTutorial() {
 }
 
 void DevSettings::OnDraftPoints() {
-    if (UIController::Instance) UIController::Instance->ChangeScreen(UIConstants::Screen::DraftPoints, false);
+    // Once the screen is in front it hears that a seasonal draft starts.
+    if (UIController::Instance)
+        UIController::Instance->ChangeScreen(UIConstants::Screen::DraftPoints, false,
+                                             [] { EmitOnAppBus(OnSeasonDraftPurchase{}); });
 }
 
 void DevSettings::LocalNetworkMatch() {

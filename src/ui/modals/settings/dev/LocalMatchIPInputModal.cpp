@@ -1,5 +1,6 @@
 #include "ui/modals/settings/dev/LocalMatchIPInputModal.h"
 
+#include "app/util/HostPort.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -9,15 +10,6 @@
 #include "ui/shell/UIController.h"
 
 namespace GVX {
-
-namespace {
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
-}  // namespace
 
 void LocalMatchIPInputModal::Awake() {
     SetUpModalNew();
@@ -32,11 +24,17 @@ void LocalMatchIPInputModal::Awake() {
 }
 
 void LocalMatchIPInputModal::StartMatch() {
-    const std::string address = ipInput ? trimmed(ipInput->text()) : std::string();
+    // Only a checked host and port leave the field; other text keeps the
+    // modal open for a correction.
+    const std::optional<HostPort> address = HostPort::Parse(ipInput ? ipInput->text() : std::string());
+    if (!address) {
+        if (UIController::Instance) UIController::Instance->ShowToast("Enter a host or host:port address", true);
+        return;
+    }
     const DevSettings::Actions& a = DevSettings::actions();
     if (ModalController::Instance) ModalController::Instance->CloseModal();
     if (a.startLanMatch)
-        a.startLanMatch(address);
+        a.startLanMatch(address->ToString());
     else if (UIController::Instance)
         UIController::Instance->ShowToast("The local network match is not available in this build", true);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The developer modal that starts a division match against a match server
 // on the local network: the address field starts with the network side's
-// current server address, the confirm takes the trimmed text as the direct
-// LAN address and starts the match. Developer builds only.
+// current server address, the confirm takes the text, read as a checked
+// "host" or "host:port", as the direct LAN address and starts the match;
+// other text is refused with a toast and the modal stays. Developer builds
+// only.
 #include "platform/scene/Handle.h"
 #include "ui/modals/BaseModalUI.h"
 
