@@ -60,6 +60,7 @@
 #include "platform/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
+#include "GameSoundOutput.h"
 #include "MatchOverlay.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
@@ -337,13 +338,7 @@ int run(const Options& options) {
         sound = std::make_unique<audio::AudioDevice>();
         if (!sound->available()) std::fprintf(stderr, "matchday: no sound (%s)\n", sound->problem().c_str());
     }
-    GVX::AudioController::output.play = [&sound, &options](const std::string& clip, float volume, bool) {
-        if (!sound || !sound->available()) return;
-        std::string error;
-        const auto wav = audio::LoadWav((std::filesystem::path(options.dataFolder) / "audio" / (clip + ".wav")).string(), error);
-        if (wav) sound->Play(wav, volume);
-    };
-    GVX::AudioController::output.musicPlaying = [] { return true; };
+    matchview::GameSoundOutput soundOutput(sound.get(), options.dataFolder);
     GameObject::Create("AudioController")->AddComponent<GVX::AudioController>();
     // The asset service: art by key from the catalogue, and the player cards
     // of the dialogs from the templates the menus install.

@@ -37,6 +37,7 @@ public:
         PACK_SLOT_FILL, PACK_RECEIEVE_CARD, PACK_RECEIEVE_COINS, PACK_RECEIEVE_CASH, PACK_SUMMARY, PLAYER_CARD_FLIP,
         PLAYER_CARD_UPGRADE_READY, METAL_HIT_0, FIREWORKS, SHIELD_FALLING, CROWD_CHEER,
     };
+    enum class InterfaceSound { ButtonClick, DropDownClick, PlayerDrop, ModalShow, SidebarSlide };
 
     using Output = AudioOutput;
     static inline Output output;
@@ -64,7 +65,11 @@ public:
     void PlaySFX(SoundEffect effect);
     void ChangeStateForAdvert(bool adShowing);
 
+    // The clip names: a music track's, an interface sound's and an effect's
+    // ("Sounds/TheBoss", "Sounds/ButtonClick", "Sounds/PackOpening").
     static std::string TrackResource(int track);
+    static std::string InterfaceClip(InterfaceSound sound);
+    static std::string EffectClip(SoundEffect effect);
     static bool SfxOn();
 
 private:
