@@ -59,8 +59,10 @@ struct ControlledMatchOptions {
     std::vector<ME::UserPauseInput> userInputs;
     // The screen the countdown is laid out for.
     float screenWidth = 1280.0f, screenHeight = 720.0f;
-    // Plays the match audio's sounds (none: silent).
+    // Plays the match audio's sounds (none: silent), and keeps its looping
+    // ones (none: not heard).
     MatchSoundDevice::Player sound;
+    MatchSoundDevice::Loops soundLoops;
     // Match-day features enabled beside the loader's (the commentary bar,
     // the assistant manager).
     std::vector<MatchdayFeature> features;

@@ -30,6 +30,15 @@ GameSoundOutput::GameSoundOutput(audio::AudioDevice* device, std::string dataFol
     out.setMusicVolume = [this](float volume) {
         if (sounding()) device_->SetVolume(music_, volume);
     };
+    out.startLoop = [this](const std::string& clip, float volume) {
+        return sounding() ? device_->Start(Clip(clip), volume, true) : -1;
+    };
+    out.setLoopVolume = [this](int voice, float volume) {
+        if (sounding()) device_->SetVolume(voice, volume);
+    };
+    out.stopLoop = [this](int voice) {
+        if (sounding()) device_->Release(voice);
+    };
     out.pauseAll = [this](bool paused) {
         if (!sounding()) return;
         if (paused) device_->Pause();
@@ -40,6 +49,20 @@ GameSoundOutput::GameSoundOutput(audio::AudioDevice* device, std::string dataFol
 GameSoundOutput::~GameSoundOutput() {
     if (sounding()) device_->Release(music_);
     GVX::AudioController::output = {};
+}
+
+MatchSoundDevice::Player GameSoundOutput::MatchPlayer() {
+    return [](int clip, const std::shared_ptr<audio::AudioClip>&, float volume) {
+        GVX::AudioController::output.play(MatchSoundDevice::ClipName(clip), volume, false);
+    };
+}
+
+MatchSoundDevice::Loops GameSoundOutput::MatchLoops() {
+    return {[](int clip, const std::shared_ptr<audio::AudioClip>&, float volume) {
+                return GVX::AudioController::output.startLoop(MatchSoundDevice::ClipName(clip), volume);
+            },
+            [](int voice, float volume) { GVX::AudioController::output.setLoopVolume(voice, volume); },
+            [](int voice) { GVX::AudioController::output.stopLoop(voice); }};
 }
 
 bool GameSoundOutput::sounding() const { return device_ && device_->available(); }

@@ -138,7 +138,10 @@ int main(int argc, char** argv) {
         play.holdAtUserPauses = !headless;
         play.screenWidth = static_cast<float>(options.width);
         play.screenHeight = static_cast<float>(options.height);
-        if (viewer) play.sound = viewer->soundPlayer();
+        if (viewer) {
+            play.sound = viewer->soundPlayer();
+            play.soundLoops = viewer->soundLoops();
+        }
         for (const std::string& f : features)
             play.features.push_back(f == "Commentery"         ? MatchdayFeature::Commentery
                                     : f == "AssistantManager" ? MatchdayFeature::AssistantManager

@@ -5,12 +5,12 @@
 
 #include "MatchOverlay.h"
 #include "MatchScene.h"
+#include "GameSoundOutput.h"
 #include "MatchSoundDevice.h"
 #include "StatsPanel.h"
 
 #include "app/account/CustomerDataController.h"
 #include "app/assets/ResourceController.h"
-#include "app/launch/AudioController.h"
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/requests/GetMatchReadyData.h"
 #include "app/core/GVXController.h"
@@ -149,11 +149,8 @@ void GameMatch::Install() {
         signalledPause_ = -1;
         userPauses_ = 0;
         // The match audio's sounds by their clip names, as the game plays its sounds.
-        sound_ = matchview::MatchSoundDevice::Create(
-            options_.dataFolder, [](int clip, const std::shared_ptr<audio::AudioClip>&, float volume) {
-                if (GVX::AudioController::output.play)
-                    GVX::AudioController::output.play(matchview::MatchSoundDevice::ClipName(clip), volume, false);
-            });
+        sound_ = matchview::MatchSoundDevice::Create(options_.dataFolder, matchview::GameSoundOutput::MatchPlayer(),
+                                                     matchview::GameSoundOutput::MatchLoops());
         scene3d_ = MatchScene3D::Install(*c);
         touch_ = MatchTouchScene::Create(static_cast<float>(options_.width), static_cast<float>(options_.height));
         if (options_.window) {

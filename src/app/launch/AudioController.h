@@ -26,6 +26,12 @@ struct AudioOutput {
     std::function<void(float)> setMusicVolume = [](float) {};
     // The platform's global audio pause.
     std::function<void(bool)> pauseAll = [](bool) {};
+    // A looping clip on a voice kept for the caller (the match's crowd and
+    // roar): started at a volume, its number answered (-1: none), turned
+    // up and down, stopped.
+    std::function<int(const std::string& clip, float volume)> startLoop = [](const std::string&, float) { return -1; };
+    std::function<void(int voice, float volume)> setLoopVolume = [](int, float) {};
+    std::function<void(int voice)> stopLoop = [](int) {};
 };
 
 class AudioController : public Component {

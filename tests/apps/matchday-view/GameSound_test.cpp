@@ -1,8 +1,9 @@
 // The game's sound as a user hears it, on a recording device that mixes
 // into memory: the shipped clips are found under their names, the menu
 // music plays (track 0 first, the next track when one ends), a button
-// press sounds, the settings' switches silence music and effects, and an
-// advert holds the music, which plays on where it was afterwards.
+// press sounds, the settings' switches silence music and effects, an
+// advert holds the music, which plays on where it was afterwards, and the
+// match's crowd loops while the match audio plays it.
 #include "platform/ui/UiTestScene.h"
 
 #include "GameSoundOutput.h"
@@ -80,7 +81,7 @@ struct GameSound : ui::test::UiTestScene {
     std::vector<std::int16_t> hear(int samples) { return device->Record(samples); }
     // What follows the short fade by which the device eases a stop or a pause in.
     std::vector<std::int16_t> afterTheFade(int samples) {
-        device->Record(1024);
+        device->Record(2205);
         return device->Record(samples);
     }
 };
@@ -171,6 +172,35 @@ TEST_F(GameSound, AnAdvertHoldsTheMusicOnlyOnceMusicWasSwitchedOnAndItPlaysOnAft
     audio::AudioClip rest = track;
     rest.samples.erase(rest.samples.begin(), rest.samples.begin() + 2 * TENTH);
     EXPECT_GT(likeness(hear(3 * TENTH), rest), 0.95);
+}
+
+TEST_F(GameSound, TheMatchCrowdLoopsOnTheDeviceWhilePlayingAtItsVolumeAndTheReactionsPlayOnce) {
+    const auto match = matchview::MatchSoundDevice::Create(TEST_DATA_DIR, matchview::GameSoundOutput::MatchPlayer(),
+                                                           matchview::GameSoundOutput::MatchLoops());
+    MatchAudio* crowd = match->audio();
+    ASSERT_NE(crowd, nullptr);
+    using Clip = MatchAudio::MatchAudioClip;
+    crowd->PlaySound(Clip::CROWD, 1.0f, true);
+    const audio::AudioClip& loop = *output->Clip("crowd");
+    const std::vector<std::int16_t> heard = hear(static_cast<int>(loop.samples.size()) + 5 * TENTH);
+    EXPECT_GT(likeness(heard, loop), 0.95) << "the shipped crowd";
+    EXPECT_GT(audible(std::vector<std::int16_t>(heard.end() - TENTH, heard.end())), TENTH / 2) << "and round again once it has played through";
+
+    crowd->PlaySound(Clip::CROWD, 0.0f, true);
+    EXPECT_EQ(audible(afterTheFade(TENTH)), 0) << "turned down with the match's voice";
+    crowd->PlaySound(Clip::CROWD, 1.0f, true);
+    EXPECT_GT(audible(afterTheFade(TENTH)), TENTH / 2);
+    crowd->SoundPause();
+    EXPECT_EQ(audible(afterTheFade(TENTH)), 0) << "paused with the match";
+    crowd->SoundUnPause();
+    EXPECT_GT(audible(afterTheFade(TENTH)), TENTH / 2);
+    crowd->SoundStop();
+    EXPECT_EQ(audible(afterTheFade(TENTH)), 0);
+
+    crowd->PlaySound(Clip::GOAL, 1.0f, false);
+    const audio::AudioClip& goal = *output->Clip("goal");
+    EXPECT_GT(likeness(hear(static_cast<int>(goal.samples.size())), goal), 0.95);
+    EXPECT_EQ(audible(hear(TENTH)), 0) << "a reaction plays once";
 }
 
 TEST_F(GameSound, WithoutADeviceNothingSoundsAndTheMusicCountsAsPlaying) {

@@ -116,7 +116,7 @@ struct RecordingDevice : ::testing::Test {
     // The mix of the next tenth of a second, after the short fade by which
     // the device eases every change in (a stop, a pause, a new volume).
     std::vector<std::int16_t> afterTheFade(int samples = 2205) {
-        device->Record(1024);
+        device->Record(2205);
         return device->Record(samples);
     }
 };
