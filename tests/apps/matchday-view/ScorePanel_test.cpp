@@ -11,11 +11,11 @@
 #include "WindowMatchScene.h"
 #include "platform/render/Texture.h"
 #include "support/PitchPixels.h"
+#include "support/ScorePanelPixels.h"
 #include "support/XvfbDisplay.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -25,47 +25,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The panel: 300 x 40 pixels, 16 from the window's top-left corner.
-constexpr int PANEL_X0 = 16, PANEL_Y0 = 16, PANEL_X1 = 316, PANEL_Y1 = 56;
-
-bool bright(const Color& c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.7f; }
-
-// A word of the panel's text: the columns it spans.
-struct Word {
-    int x0 = 0, x1 = 0;
-};
-
-// The panel text's words from left to right: runs of columns with a bright
-// pixel, a word ending where at least `gap` empty columns follow.
-std::vector<Word> PanelWords(const render::Texture& t, int gap = 5) {
-    std::vector<Word> words;
-    int empty = gap;
-    for (int x = PANEL_X0; x < PANEL_X1; ++x) {
-        if (viewtest::count(t, x, PANEL_Y0, x + 1, PANEL_Y1, bright) == 0) {
-            ++empty;
-            continue;
-        }
-        if (empty >= gap) words.push_back({x, x + 1});
-        words.back().x1 = x + 1;
-        empty = 0;
-    }
-    return words;
-}
-
-// Pixels where one word's glyphs and another's differ (bright in one, not in
-// the other), laid over each other at their left edges.
-int Differing(const render::Texture& a, const Word& wa, const render::Texture& b, const Word& wb) {
-    int n = 0;
-    const int width = std::max(wa.x1 - wa.x0, wb.x1 - wb.x0);
-    for (int y = PANEL_Y0; y < PANEL_Y1; ++y)
-        for (int dx = 0; dx < width; ++dx)
-            n += bright(a.GetPixel(wa.x0 + dx, a.height() - 1 - y)) != bright(b.GetPixel(wb.x0 + dx, b.height() - 1 - y));
-    return n;
-}
-
-// A word's bright pixels.
-int Pixels(const render::Texture& t, const Word& w) { return viewtest::count(t, w.x0, PANEL_Y0, w.x1, PANEL_Y1, bright); }
+using scorepanel::Differing;
+using scorepanel::PanelWords;
+using scorepanel::Pixels;
+using scorepanel::Word;
 
 std::string FileText(const fs::path& p) {
     std::ifstream in(p);
