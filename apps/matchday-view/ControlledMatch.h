@@ -92,7 +92,10 @@ public:
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
 
-    // As the controller last announced them.
+    // The match statistics' score as the controller last announced it: the
+    // result once the match is over. The engine takes a goal into them as
+    // generation goes on, not as the display reaches it; the score panel
+    // shows the controller's score on display (`MatchSceneController::shownScore`).
     int homeScore() const { return score_[0]; }
     int awayScore() const { return score_[1]; }
     float clock() const { return clock_; }

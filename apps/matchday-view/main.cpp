@@ -259,8 +259,8 @@ int main(int argc, char** argv) {
             }
             if (controller.MatchTime() < from) continue;
             ++shown;
-            if (!viewer->Show(match.match(), controller.MatchTime(), match.homeScore(),
-                              match.awayScore(), clockShown(match.match(), match.shownClock()), controller.visuals(),
+            if (!viewer->Show(match.match(), controller.MatchTime(), controller.shownScore().home(),
+                              controller.shownScore().away(), clockShown(match.match(), match.shownClock()), controller.visuals(),
                               // The swipe input's picture while the display holds at a pause.
                               controller.heldUserPause() ? match.touch() : nullptr, !match.clockBlank())) {
                 stopped = true;

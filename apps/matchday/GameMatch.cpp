@@ -212,7 +212,8 @@ void GameMatch::Update() {
             clockBlank_ = !overlay::MatchScoreTimeUI::ShouldDisplayTime();
             if (!clockBlank_) shownClock_ = c->PlayTime();
         }
-        overlay_->Set(homeScore_, awayScore_, clockShown(match, shownClock_), !clockBlank_ && !c->IsMatchOver());
+        // The score of the goals the display has reached.
+        overlay_->Set(c->shownScore().home(), c->shownScore().away(), clockShown(match, shownClock_), !clockBlank_ && !c->IsMatchOver());
         shown_ = t;
         if (scorer_.Update() && onScorer) onScorer();
         if (stats_) {

@@ -213,6 +213,7 @@ void MatchSceneController::resetMatchState() {
     breaksStopped_ = 0;
     lastNotedTime_ = -1.0f;
     liveNotes_.clear();
+    shownScore_.Reset();
     madeSub_ = false;
     completedFirstUpdate_ = false;
     time_ = 0.0f;
@@ -813,6 +814,7 @@ void MatchSceneController::noteGeneratedStates() {
         liveNotes_.push_back(note);
         lastNotedTime_ = state.time;
     }
+    shownScore_.Note(m);
     // The engine asks for an injury's stop as it makes the injury: the stop
     // belongs to the newest state noted, and waits for the display to reach
     // it. Nothing else reads the request, so it is taken from the engine.
@@ -825,6 +827,7 @@ void MatchSceneController::noteGeneratedStates() {
 void MatchSceneController::announceLiveStates() {
     const cState* shown = shownState();
     if (!shown) return;
+    shownScore_.Reach(shown->time);
     while (!liveNotes_.empty() && liveNotes_.front().time <= shown->time) {
         const LiveNote note = liveNotes_.front();
         liveNotes_.pop_front();

@@ -30,6 +30,7 @@
 #include "match/scene/MatchSceneVisuals.h"
 #include "match/scene/MatchSkipPeriods.h"
 #include "match/scene/PresentationFrame.h"
+#include "match/scene/ShownScore.h"
 #include "me/geometry/meConst.h"
 #include "me/setup/EngineHooks.h"
 #include "platform/scene/Component.h"
@@ -361,6 +362,9 @@ public:
     // display time (the engine itself generates ahead of it); none before
     // the match is made.
     const cState* shownState() const;
+    // The score on display: the goals of the goal states the display has
+    // reached (the match statistics take a goal in as generation goes on).
+    const ShownScore& shownScore() const { return shownScore_; }
     float timeScale() const { return timeScale_; }
     // The visual sun of the match: its holder's angles and its light's
     // intensity, drawn from a generator of their own seeded with the
@@ -585,6 +589,7 @@ private:
     int breaksStopped_ = 0;
     float lastNotedTime_ = -1.0f;  // the start of the newest state noted
     std::deque<LiveNote> liveNotes_;
+    ShownScore shownScore_;
     bool madeSub_ = false;
     float time_ = 0.0f;
     float deltaTime_ = 0.0f;
