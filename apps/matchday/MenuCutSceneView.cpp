@@ -39,14 +39,16 @@ public:
     std::function<void(const std::string&)> signal;
     Done pending;
     std::string scene;
-    // "division" or "level-up", for the output's lines.
-    std::string kind = "division";
+    // For the output's lines.
+    const char* kind() const {
+        return scene == GVX::ResourceController::PlayerLevelUpScene ? "level-up" : "division";
+    }
 
     void CutSceneStarted() override {
         note("cut-scene started");
         if (GVX::UIController::Instance) GVX::UIController::Instance->CutScenePlaying = true;
         if (GVX::SceneController* scenes = GVX::SceneController::Instance()) scenes->SetEventsEnabled(false);
-        std::printf("%s cut-scene %s playing\n", kind.c_str(), scene.c_str());
+        std::printf("%s cut-scene %s playing\n", kind(), scene.c_str());
         if (signal) signal("cutscene:" + scene);
     }
     void CutSceneEnded() override {
@@ -88,7 +90,7 @@ public:
     }
     void CompleteFlowStep() override {
         note("flow step");
-        std::printf("%s cut-scene %s ended\n", kind.c_str(), scene.c_str());
+        std::printf("%s cut-scene %s ended\n", kind(), scene.c_str());
         if (signal) signal("cutscene:end");
         // The step the cut-scene was started from goes on, once.
         Done done = std::move(pending);
@@ -131,7 +133,6 @@ void MenuCutSceneView::Install(bool windowed, std::function<void(const std::stri
     GVX::LaunchFlowServices::LoadCutScene = [](const std::string& scene, Done done) {
         GameCutSceneApp& game = *app();
         game.scene = scene;
-        game.kind = "division";
         game.pending = std::move(done);
         std::printf("division cut-scene %s\n", scene.c_str());
         AsyncOperation load;
@@ -166,7 +167,6 @@ void MenuCutSceneView::LoadPlayerLevelUp() {
     }
     GameCutSceneApp& game = *app();
     game.scene = GVX::ResourceController::PlayerLevelUpScene;
-    game.kind = "level-up";
     std::printf("level-up cut-scene for player %d\n", lineUp.front());
     GVX::ResourceController::LoadPlayerLevelUpScene(lineUp.front());
 }
