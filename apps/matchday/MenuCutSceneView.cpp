@@ -7,8 +7,8 @@
 #include "match/cutscenes/DivisionSceneLoaders.h"
 #include "match/cutscenes/MenuCutSceneApp.h"
 #include "match/cutscenes/PlayerLevelUpSceneLoader.h"
-#include "platform/Debug.h"
 #include "platform/AsyncOperation.h"
+#include "platform/Debug.h"
 #include "platform/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -18,9 +18,9 @@
 #include "ui/modals/ModalController.h"
 #include "ui/shell/UIController.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <cstdint>
 #include <memory>
 #include <vector>
 

@@ -129,7 +129,8 @@ AsyncOperation ResourceController::LoadPlayerLevelUpScene(std::int32_t playerID)
     });
 }
 
-AsyncOperation ResourceController::LoadTrainingCutScene(CardConstants::TrainingCardID trainingID, Callback postLoadSuccess) {
+AsyncOperation ResourceController::LoadTrainingCutScene(CardConstants::TrainingCardID trainingID,
+                                                        Callback postLoadSuccess) {
     return LoadSceneWithLoader(
         TrainingCutScene, "TrainingCutSceneLoader",
         [trainingID](SceneLoader& loader) {

@@ -3,9 +3,9 @@
 // restoring input, the main camera, the main screen and top bar, the UI's
 // cut-scene flag, the skip button, whether the match scene is still
 // loaded, the scene loads that end them, the user's people they dress, the
-// loading spinner they take away and the launch flow's step they complete. The default notes each request, in
-// order (for the tests and the developer overlay); the app installs one
-// that does them.
+// loading spinner they take away and the launch flow's step they complete.
+// The default notes each request, in order (for the tests and the
+// developer overlay); the app installs one that does them.
 #include <functional>
 #include <memory>
 #include <string>

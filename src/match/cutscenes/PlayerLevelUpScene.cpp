@@ -68,8 +68,9 @@ bool PlayerLevelUpScene::InitialiseScene(ui::Button* skipAnimation, std::int32_t
     CreateCard();
 
     const std::vector<std::string>& celebrations = LevelUpCelebration::Names();
-    LevelUpCelebration::Choose(director.get(),
-                               celebrations[static_cast<std::size_t>(Random::Range(0, static_cast<int>(celebrations.size())))]);
+    LevelUpCelebration::Choose(
+        director.get(),
+        celebrations[static_cast<std::size_t>(Random::Range(0, static_cast<int>(celebrations.size())))]);
     // A timeline already playing from its object's activation counts as played now.
     playing_ = true;
     if (director->state() == ::PlayableDirector::PlayState::Playing) OnAnimationPlay();
@@ -89,7 +90,8 @@ void PlayerLevelUpScene::CreateCard() {
                 return;
             }
             if (!self) return;
-            if (auto* base = card->GetComponentInChildren<PlayerCardBase>(true)) base->InitUsersPlayerCard(*self->showcasePlayer);
+            if (auto* base = card->GetComponentInChildren<PlayerCardBase>(true))
+                base->InitUsersPlayerCard(*self->showcasePlayer);
             if (auto* animator = card->GetComponentInChildren<Animator>(true)) animator->Play(CardAnimation);
         });
 }

@@ -31,8 +31,8 @@
 
 namespace {
 
-using GVX::CardConstants::TrainingCardID;
 using GVX::ResourceController;
+using GVX::CardConstants::TrainingCardID;
 using Quality = GVX::SceneController::QualitySetting;
 
 struct LevelUpAndTraining : testsupport::ManualFrames {
