@@ -14,7 +14,7 @@
 #include "GameUi.h"
 #include "MatchConnectionWarning.h"
 #include "OnlineMatch.h"
-#include "DivisionCutSceneView.h"
+#include "MenuCutSceneView.h"
 #include "PackOpeningView.h"
 #include "SessionReport.h"
 #if MATCHDAY_DEVELOPER_TOOLS
@@ -259,7 +259,7 @@ int run(const Options& options) {
     };
 #endif
     game::PackOpeningView::Install(screens, window != nullptr, signal);
-    game::DivisionCutSceneView::Install(window != nullptr, signal);
+    game::MenuCutSceneView::Install(window != nullptr, signal);
     screens.onShown = [&signal, &report](const std::string& name) {
         report.Reached(name);
         const bool modal = name.size() > 5 && name.compare(name.size() - 5, 5, "Modal") == 0;
@@ -317,11 +317,12 @@ int run(const Options& options) {
     };
 #if MATCHDAY_DEVELOPER_TOOLS
     // The developer keys: G with 1 to 3 the quality mode; C with 1 to 3 the
-    // division cut-scenes (the level-up cut-scene is not built).
+    // division cut-scenes, C with 4 the level-up of the line-up's first player.
     GVX::SceneController::DeveloperKeys = true;
     GVX::SceneController::DeveloperCutScenes.championship = [] { GVX::ResourceController::LoadChampionshipScene(); };
     GVX::SceneController::DeveloperCutScenes.promotion = [] { GVX::ResourceController::LoadPromotedScene(); };
     GVX::SceneController::DeveloperCutScenes.relegation = [] { GVX::ResourceController::LoadRelegationScene(); };
+    GVX::SceneController::DeveloperCutScenes.levelUp = [] { game::MenuCutSceneView::LoadPlayerLevelUp(); };
 #endif
     auto* errors = container->AddComponent<GVX::RuntimeErrorHandler>();
     errors->dataFolder = options.appData;
@@ -606,7 +607,7 @@ int run(const Options& options) {
     GVX::ClanHub::Uninstall();
     GVX::ShopInstall::Uninstall();
     game::PackOpeningView::Uninstall();
-    game::DivisionCutSceneView::Uninstall();
+    game::MenuCutSceneView::Uninstall();
     GVX::MaintenanceModeScreen::QuitApplication = nullptr;
     FrameLoop::Instance().Reset();
     Debug::SetSink({});
