@@ -25,6 +25,7 @@
 #include "match/markers/PlayerPuck.h"
 #include "match/overlay/MatchScoreTimeUI.h"
 #include "match/scene/MatchSceneController.h"
+#include "match/scene/MenuSceneCamera.h"
 #include "match/scene3d/MatchScene3D.h"
 #include "match/scene3d/MatchTouchScene.h"
 #include "match/stats/views/StatsMatchDay.h"
@@ -289,6 +290,8 @@ void GameMatch::returnToMain() {
         view_.reset();
         overlay_.reset();
         shown_ = -1.0f;
+        // Back in the menus: their camera and listener, off through the match.
+        ME::MenuSceneCamera::SetEnabled(true);
         // The backend applied the result: the account is read again, then
         // the match-ready data, then the flow's post-match state.
         CustomerDataController::Instance().GetCustomerData();

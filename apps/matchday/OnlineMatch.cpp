@@ -26,6 +26,7 @@
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "match/scene/MatchSceneController.h"
+#include "match/scene/MenuSceneCamera.h"
 #include "match/scene3d/MatchScene3D.h"
 #include "match/scene3d/MatchTouchScene.h"
 #include "match/stats/views/StatsMatchDay.h"
@@ -574,6 +575,8 @@ void OnlineMatch::returnToMenus() {
         overlay_.reset();
         playing_ = false;
         inMatchScene_ = false;
+        // Back in the menus: their camera and listener, off through the match.
+        ME::MenuSceneCamera::SetEnabled(true);
         if (!counted_) GVX::ServerCallServices::ShowToast(failure_);
         // The account as the backend has it now, then the match-ready data,
         // then the flow's post-match state (which, without a match, goes idle).

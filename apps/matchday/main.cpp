@@ -61,6 +61,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "GameSoundOutput.h"
+#include "platform/audio/AudioListener.h"
 #include "MatchOverlay.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
@@ -294,12 +295,16 @@ int run(const Options& options) {
     controller->Internet.pingAddress = hostAndPort(options.backend);
     controller->Internet.Start();
     // The scene controller on its persistent object "SceneManager", with its
-    // own game camera under "CameraAnchor/GameCamera": the seven render
-    // quality assets of the data folder, the device's quality mode, and the
-    // game's event system as the UI input it locks.
+    // own game camera under "CameraAnchor/GameCamera" (the camera the menus'
+    // backdrop is drawn with, and the menus' audio listener; a match switches
+    // both off while it runs): the seven render quality assets of the data
+    // folder, the device's quality mode, and the game's event system as the
+    // UI input it locks.
     GameObject* sceneManager = GameObject::Create(GVX::SceneController::ObjectName);
     GameObject* cameraAnchor = GameObject::Create("CameraAnchor", sceneManager->transform());
-    GameObject::Create("GameCamera", cameraAnchor->transform())->AddComponent<render::SceneCamera>();
+    GameObject* gameCamera = GameObject::Create("GameCamera", cameraAnchor->transform());
+    auto* menuCamera = gameCamera->AddComponent<render::SceneCamera>();
+    gameCamera->AddComponent<audio::AudioListener>();
     auto* scenes = sceneManager->AddComponent<GVX::SceneController>();
     scenes->SetQualityAssets(GVX::RenderPipelineAssets::Load());
     scenes->qualityMode = GVX::SceneController::QualityMode::MEDIUM;
@@ -467,10 +472,10 @@ int run(const Options& options) {
     SceneManager::LoadScene("Splash", LoadSceneMode::Single);
 #endif
 
+    // The menus' backdrop, seen through the menu camera.
     render::RenderScene scene;
-    render::Camera camera;
-    camera.backgroundColor = {0.04f, 0.06f, 0.12f, 1};
-    scene.Add(&camera);
+    menuCamera->camera.backgroundColor = {0.04f, 0.06f, 0.12f, 1};
+    menuCamera->SetScene(&scene);
     gl::UiOverlay overlay;
 #if MATCHDAY_DEVELOPER_TOOLS
     devtools = std::make_unique<game::dev::DevTools>(game::dev::DevTools::Hooks{

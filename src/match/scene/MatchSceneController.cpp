@@ -28,6 +28,7 @@
 #include "me/setup/cSquad.h"
 #include "me/setup/cTactics.h"
 #include "match/day/MatchdayConstants.h"
+#include "match/scene/MenuSceneCamera.h"
 #include "match/scene/PlayerAnimationDelays.h"
 #include "me/flow/SeController.h"
 #include "platform/Debug.h"
@@ -360,6 +361,9 @@ void MatchSceneController::startPresentation() {
     restartWipe_.Reset();
     currentEvent_ = lastEvent_ = MatchEvent::NONE;
     if (sound) sound->RegisterSeController(*this, *engine_, soundOn);
+    // The menus stay loaded behind the match: their camera and listener
+    // rest until the way back switches them on.
+    MenuSceneCamera::SetEnabled(false);
 }
 
 void MatchSceneController::readViewPreferences() {
@@ -500,12 +504,10 @@ void MatchSceneController::chooseTimeScale() {
 // that neither the frames nor the time scale change what it generates. A
 // break that holds generation becomes a tactics stop; the steps wait until
 // it closes.
-void MatchSceneController::stepEngine() {
-    if (onlineClient_) {
-        stepOnlineClient();
-        return;
-    }
+float MatchSceneController::stepEngine() {
+    if (onlineClient_) return stepOnlineClient();
     time_ += deltaTime_;
+    float requested = time_;
     runUserPauses();
     // A replay that has run past its end: the display goes on from where
     // the match does.
@@ -516,7 +518,11 @@ void MatchSceneController::stepEngine() {
         const Ref<cMinorityReport::Report> report = engine_->match->minorityReport->GetLiveReport(time_);
         if (report && report->startTime > lastReportStart_ && time_ > report->startTime) {
             lastReportStart_ = report->startTime;
+            // The display's own stop, not the engine's: the frame asks for
+            // no more than the window's start.
+            const float before = time_;
             time_ = std::min(time_, report->startTime + 0.01f);
+            requested -= before - time_;
         }
     }
     while (matchRunning_ && !driver_->reachedEnd() && driver_->nextStepTime() <= time_) {
@@ -531,6 +537,7 @@ void MatchSceneController::stepEngine() {
         noteGeneratedStates();
         checkHalfTimeStop();
     }
+    return requested;
 }
 
 // The client's display follows the engine's prediction of the server's
@@ -541,7 +548,7 @@ void MatchSceneController::stepEngine() {
 // the next state shown in one, where the window opens. During a replay the
 // prediction stands at the replay's resume time, and a replay that has run
 // past its end resumes there.
-void MatchSceneController::stepOnlineClient() {
+float MatchSceneController::stepOnlineClient() {
     cMatch& m = *engine_->match;
     float dt = matchPaused_ ? 0.0f : Time::unscaledDeltaTime() * (onlineClientPace ? onlineClientPace() : 1.0f);
     if (IsInReplay()) m.serverTimePrediction = replayResetTime_;
@@ -551,10 +558,20 @@ void MatchSceneController::stepOnlineClient() {
         if (const std::optional<float> next = nextWindowStateStart()) target = std::min(target, *next);
     deltaTime_ = std::max(0.0f, target - time_);
     time_ += deltaTime_;
+    const float requested = time_;
     if (IsInReplay() && time_ > replayEndTime_) time_ = EndReplay();
     runUserPauses();
     time_ = m.update(time_, deltaTime_);
     noteGeneratedStates();
+    return requested;
+}
+
+// Where the engine stopped the display short of the time the frame asked
+// for (an open pause, a replay's end), the rest of the frame runs at the
+// part of the step it did not make, at most 100 times it.
+void MatchSceneController::takeEngineShortfall(float requested) {
+    const float shortfall = requested - time_;
+    if (shortfall > 0.0f && deltaTime_ > 0.0f) timeScale_ = std::clamp(shortfall / deltaTime_, 0.0f, 100.0f);
 }
 
 bool MatchSceneController::IsTZLGamePlayState(int engineState) {
@@ -973,7 +990,8 @@ void MatchSceneController::Update() {
     } else if (!matchFinished_) {
         steps_.push_back("step-engine");
         try {
-            stepEngine();
+            const float requested = stepEngine();
+            if (matchRunning_) takeEngineShortfall(requested);
         } catch (const std::exception& e) {
             Debug::LogError(std::string("MatchSceneController - the match stopped: ") + e.what());
             matchFinished_ = true;

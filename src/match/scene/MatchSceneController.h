@@ -365,6 +365,9 @@ public:
     // The score on display: the goals of the goal states the display has
     // reached (the match statistics take a goal in as generation goes on).
     const ShownScore& shownScore() const { return shownScore_; }
+    // The frame's time scale: the one chosen for the frame, or, once the
+    // engine stopped the display short of the time asked for (an open
+    // pause, a replay's end), the part of the step not made, at most 100.
     float timeScale() const { return timeScale_; }
     // The visual sun of the match: its holder's angles and its light's
     // intensity, drawn from a generator of their own seeded with the
@@ -482,7 +485,13 @@ private:
     // one that is missing); a multiplayer match has its own fixed ones.
     void readViewPreferences();
     void chooseTimeScale();
-    void stepEngine();
+    // Moves the display and the engine on; returns the display time the
+    // frame asked for, before the engine stopped it (the display's own
+    // stops at a highlight report's start taken off).
+    float stepEngine();
+    // The rest of the frame's time scale, when the engine stopped short of
+    // the time asked for.
+    void takeEngineShortfall(float requested);
     void endChecks();
     void announceTacticsAllowed();
     // The stadium, its crowd and the time of day and weather at the start;
@@ -619,8 +628,9 @@ private:
     // The presentation's objects for the engine of this match (the visuals,
     // the players' timelines, the cameras' director, the sound).
     void startPresentation();
-    // The client's frame step: the display time only, as the engine allows.
-    void stepOnlineClient();
+    // The client's frame step: the display time only, as the engine
+    // allows; returns the time it asked for.
+    float stepOnlineClient();
     // The online client's highlight windows.
     void updateOnlineHighlightWindows(bool skipApplied);
     // Opens or closes the highlight window as either role decided.
