@@ -889,7 +889,12 @@ void MatchSceneController::liveUpdate(const LiveNote& note) {
                           (code == engineStates::MATCH_END_DEPART && note.previous == engineStates::SECOND_HALF_END);
     if (fullTime && !fullTimeOutroStarted_ && !InFastMode() && !m.shootoutComing) {
         fullTimeOutroStarted_ = true;
-        startFullTimeCutScene(note.homeGoals, note.awayGoals);
+        // The display is at the whistle, so the score it shows holds every
+        // goal; the statistics the note read as the whistle was made may
+        // not have taken the last minute's goals in yet. An online client's
+        // statistics follow the display.
+        if (onlineClient_) startFullTimeCutScene(note.homeGoals, note.awayGoals);
+        else startFullTimeCutScene(shownScore_.home(), shownScore_.away());
     }
     if (code == engineStates::SHOOTOUT_CELEBRATE && !shootoutEndOutroStarted_ && !InFastMode()) {
         shootoutEndOutroStarted_ = true;
