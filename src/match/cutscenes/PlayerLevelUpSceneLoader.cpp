@@ -1,5 +1,6 @@
 #include "match/cutscenes/PlayerLevelUpSceneLoader.h"
 
+#include "match/cutscenes/CutSceneUtil.h"
 #include "match/cutscenes/DivisionSceneLoaders.h"
 #include "match/cutscenes/MenuCutSceneApp.h"
 #include "platform/Debug.h"
@@ -13,28 +14,8 @@
 
 namespace GVX {
 
-namespace {
-
-GameObject* FindBelow(Transform* t, const std::string& name) {
-    if (!t) return nullptr;
-    if (t->gameObject()->name == name) return t->gameObject();
-    for (int i = 0; i < t->childCount(); ++i)
-        if (GameObject* found = FindBelow(t->GetChild(i), name)) return found;
-    return nullptr;
-}
-
-GameObject* FindInScene(const Component& self, const std::string& name) {
-    Scene* scene = self.gameObject()->scene();
-    if (!scene) return FindBelow(self.transform(), name);
-    for (GameObject* root : scene->GetRootGameObjects())
-        if (GameObject* found = root ? FindBelow(root->transform(), name) : nullptr) return found;
-    return nullptr;
-}
-
-}  // namespace
-
 void PlayerLevelUpSceneLoader::LoadPlayerLevelUpPrefab() {
-    if (GameObject* skip = FindInScene(*this, "SkipButton")) {
+    if (GameObject* skip = CutSceneUtil::FindInOwnScene(*this, "SkipButton")) {
         skipAnimationButton = skip->GetComponent<ui::Button>();
         skip->SetActive(false);
     } else {
