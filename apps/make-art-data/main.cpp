@@ -1,8 +1,15 @@
 // Writes the data files of the placeholder art made by generators: the
 // figures' animation clips (idle, jog, run, kick, dive) as JSON clip files
-// under animation/ and the whistle under audio/ of a data folder, by
+// under animation/, and under audio/ the sounds (the whistle, the ball and
+// the crowd of a match, the menu music, the interface sounds and the
+// effects, each a WAV file named by its clip's name) of a data folder, by
 // default the project's data/, and the image placeholders at its top.
 #include "app/images/PlaceholderPictures.h"
+#include "app/launch/EffectSounds.h"
+#include "app/launch/InterfaceSounds.h"
+#include "app/launch/MenuMusic.h"
+#include "match/art/BallKickSound.h"
+#include "match/art/CrowdSounds.h"
 #include "match/art/FigureClipJson.h"
 #include "match/art/WhistleSound.h"
 
@@ -11,9 +18,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes the placeholder art's generated data files (animation clips, the whistle, image placeholders)."};
+    CLI::App app{"Writes the placeholder art's generated data files (animation clips, sounds, image placeholders)."};
     std::string data = MATCHDAY_DATA_FOLDER;
     app.add_option("--out", data, "the data folder to write into (folders made if missing)");
     CLI11_PARSE(app, argc, argv);
@@ -32,12 +40,18 @@ int main(int argc, char** argv) {
         }
         std::printf("%s\n", path.string().c_str());
     }
-    const std::string whistle = (std::filesystem::path(data) / "audio" / "whistle.wav").string();
-    if (!audio::SaveWav(art::WhistleClip(), whistle)) {
-        std::fprintf(stderr, "make-art-data: cannot write %s\n", whistle.c_str());
-        return 1;
+    std::vector<audio::AudioClip> sounds = {art::WhistleClip(), art::BallKickClip()};
+    for (auto* made : {&art::CrowdSoundClips, &GVX::MenuMusicClips, &GVX::InterfaceSoundClips, &GVX::EffectSoundClips})
+        for (audio::AudioClip& clip : (*made)()) sounds.push_back(std::move(clip));
+    for (const audio::AudioClip& clip : sounds) {
+        const std::filesystem::path path = std::filesystem::path(data) / "audio" / (clip.name + ".wav");
+        std::filesystem::create_directories(path.parent_path(), ec);
+        if (!audio::SaveWav(clip, path.string())) {
+            std::fprintf(stderr, "make-art-data: cannot write %s\n", path.string().c_str());
+            return 1;
+        }
+        std::printf("%s\n", path.string().c_str());
     }
-    std::printf("%s\n", whistle.c_str());
     for (const std::string& name : PlaceholderPictures::Names()) {
         const std::string path = (std::filesystem::path(data) / (name + ".png")).string();
         if (!PlaceholderPictures::Make(name)->WritePNG(path)) {

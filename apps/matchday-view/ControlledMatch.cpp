@@ -53,7 +53,7 @@ ControlledMatch::ControlledMatch(const ControlledMatchOptions& options) : loader
     Preferences::SetInt(ME::MatchdayConstants::PREFS_MATCH_SPEED, options.speedLevel);
     Preferences::SetInt(ME::MatchdayConstants::PREFS_HIGHLIGHT_MODE, options.highlightMode);
     // The match audio's object, found by the 3D scene's audio as the match starts.
-    sound_ = MatchSoundDevice::Create(options.dataFolder, options.sound);
+    sound_ = MatchSoundDevice::Create(options.dataFolder, options.sound, options.soundLoops);
     controller_ = GameObject::Create("MatchController")->AddComponent<ME::MatchSceneController>();
     controller_->pauseAnswers = options.answers;
     controller_->userSide = options.user;

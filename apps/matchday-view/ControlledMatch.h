@@ -59,8 +59,10 @@ struct ControlledMatchOptions {
     std::vector<ME::UserPauseInput> userInputs;
     // The screen the countdown is laid out for.
     float screenWidth = 1280.0f, screenHeight = 720.0f;
-    // Plays the match audio's sounds (none: silent).
+    // Plays the match audio's sounds (none: silent), and keeps its looping
+    // ones (none: not heard).
     MatchSoundDevice::Player sound;
+    MatchSoundDevice::Loops soundLoops;
     // Match-day features enabled beside the loader's (the commentary bar,
     // the assistant manager).
     std::vector<MatchdayFeature> features;
@@ -90,7 +92,10 @@ public:
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
 
-    // As the controller last announced them.
+    // The match statistics' score as the controller last announced it: the
+    // result once the match is over. The engine takes a goal into them as
+    // generation goes on, not as the display reaches it; the score panel
+    // shows the controller's score on display (`MatchSceneController::shownScore`).
     int homeScore() const { return score_[0]; }
     int awayScore() const { return score_[1]; }
     float clock() const { return clock_; }

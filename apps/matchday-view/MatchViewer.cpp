@@ -214,6 +214,14 @@ MatchSoundDevice::Player MatchViewer::soundPlayer() {
     };
 }
 
+MatchSoundDevice::Loops MatchViewer::soundLoops() {
+    if (!sound_ || !sound_->available()) return {};
+    audio::AudioDevice* device = sound_.get();
+    return {[device](int, const std::shared_ptr<audio::AudioClip>& clip, float volume) { return device->Start(clip, volume, true); },
+            [device](int voice, float volume) { device->SetVolume(voice, volume); },
+            [device](int voice) { device->Release(voice); }};
+}
+
 void MatchViewer::Finish() {
     if (options_.pngFolder.empty()) return;
     std::ofstream out(std::filesystem::path(options_.pngFolder) / "frames.json");

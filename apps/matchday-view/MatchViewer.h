@@ -81,6 +81,7 @@ public:
     // Plays the match audio's sounds on the window's sound device (none
     // with a frame folder: frames written to files are silent).
     MatchSoundDevice::Player soundPlayer();
+    MatchSoundDevice::Loops soundLoops();
 
     gl::GlRenderer& renderer() { return *renderer_; }
     // The overlay, once the first frame is shown.

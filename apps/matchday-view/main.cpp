@@ -138,7 +138,10 @@ int main(int argc, char** argv) {
         play.holdAtUserPauses = !headless;
         play.screenWidth = static_cast<float>(options.width);
         play.screenHeight = static_cast<float>(options.height);
-        if (viewer) play.sound = viewer->soundPlayer();
+        if (viewer) {
+            play.sound = viewer->soundPlayer();
+            play.soundLoops = viewer->soundLoops();
+        }
         for (const std::string& f : features)
             play.features.push_back(f == "Commentery"         ? MatchdayFeature::Commentery
                                     : f == "AssistantManager" ? MatchdayFeature::AssistantManager
@@ -256,8 +259,8 @@ int main(int argc, char** argv) {
             }
             if (controller.MatchTime() < from) continue;
             ++shown;
-            if (!viewer->Show(match.match(), controller.MatchTime(), match.homeScore(),
-                              match.awayScore(), clockShown(match.match(), match.shownClock()), controller.visuals(),
+            if (!viewer->Show(match.match(), controller.MatchTime(), controller.shownScore().home(),
+                              controller.shownScore().away(), clockShown(match.match(), match.shownClock()), controller.visuals(),
                               // The swipe input's picture while the display holds at a pause.
                               controller.heldUserPause() ? match.touch() : nullptr, !match.clockBlank())) {
                 stopped = true;

@@ -5,12 +5,12 @@
 
 #include "MatchOverlay.h"
 #include "MatchScene.h"
+#include "GameSoundOutput.h"
 #include "MatchSoundDevice.h"
 #include "StatsPanel.h"
 
 #include "app/account/CustomerDataController.h"
 #include "app/assets/ResourceController.h"
-#include "app/launch/AudioController.h"
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/requests/GetMatchReadyData.h"
 #include "app/core/GVXController.h"
@@ -25,6 +25,7 @@
 #include "match/markers/PlayerPuck.h"
 #include "match/overlay/MatchScoreTimeUI.h"
 #include "match/scene/MatchSceneController.h"
+#include "match/scene/MenuSceneCamera.h"
 #include "match/scene3d/MatchScene3D.h"
 #include "match/scene3d/MatchTouchScene.h"
 #include "match/stats/views/StatsMatchDay.h"
@@ -149,11 +150,8 @@ void GameMatch::Install() {
         signalledPause_ = -1;
         userPauses_ = 0;
         // The match audio's sounds by their clip names, as the game plays its sounds.
-        sound_ = matchview::MatchSoundDevice::Create(
-            options_.dataFolder, [](int clip, const std::shared_ptr<audio::AudioClip>&, float volume) {
-                if (GVX::AudioController::output.play)
-                    GVX::AudioController::output.play(matchview::MatchSoundDevice::ClipName(clip), volume, false);
-            });
+        sound_ = matchview::MatchSoundDevice::Create(options_.dataFolder, matchview::GameSoundOutput::MatchPlayer(),
+                                                     matchview::GameSoundOutput::MatchLoops());
         scene3d_ = MatchScene3D::Install(*c);
         touch_ = MatchTouchScene::Create(static_cast<float>(options_.width), static_cast<float>(options_.height));
         if (options_.window) {
@@ -215,7 +213,8 @@ void GameMatch::Update() {
             clockBlank_ = !overlay::MatchScoreTimeUI::ShouldDisplayTime();
             if (!clockBlank_) shownClock_ = c->PlayTime();
         }
-        overlay_->Set(homeScore_, awayScore_, clockShown(match, shownClock_), !clockBlank_ && !c->IsMatchOver());
+        // The score of the goals the display has reached.
+        overlay_->Set(c->shownScore().home(), c->shownScore().away(), clockShown(match, shownClock_), !clockBlank_ && !c->IsMatchOver());
         shown_ = t;
         if (scorer_.Update() && onScorer) onScorer();
         if (stats_) {
@@ -291,6 +290,8 @@ void GameMatch::returnToMain() {
         view_.reset();
         overlay_.reset();
         shown_ = -1.0f;
+        // Back in the menus: their camera and listener, off through the match.
+        ME::MenuSceneCamera::SetEnabled(true);
         // The backend applied the result: the account is read again, then
         // the match-ready data, then the flow's post-match state.
         CustomerDataController::Instance().GetCustomerData();

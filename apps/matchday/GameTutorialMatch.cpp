@@ -16,6 +16,7 @@
 #include "match/day/MatchdayContext.h"
 #include "match/loaders/MatchSceneHost.h"
 #include "match/scene/MatchSceneController.h"
+#include "match/scene/MenuSceneCamera.h"
 #include "match/touch/InteractionCameraSeam.h"
 #include "match/touch/SwipeKickActions.h"
 #include "match/touch/SwipeKickInputController.h"
@@ -347,6 +348,8 @@ void GameTutorialMatch::back() {
     AsyncOperation op = GVX::ResourceController::LoadMainScenePostMatchTutorial();
     op.OnCompleted([this](const AsyncOperation& done) {
         if (!done.succeeded()) return;
+        // Back in the menus: their camera and listener, off through the match.
+        ME::MenuSceneCamera::SetEnabled(true);
         loader_.reset();
         ME::MatchSceneHost::Install(previousHost_);
     });

@@ -5,6 +5,7 @@
 #include "MatchTacticsPanel.h"
 #include "MatchOverlay.h"
 #include "MatchScene.h"
+#include "GameSoundOutput.h"
 #include "MatchSoundDevice.h"
 #include "StatsPanel.h"
 
@@ -16,7 +17,6 @@
 #include "app/backend/requests/GetMatchReadyData.h"
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
-#include "app/launch/AudioController.h"
 #include "app/launch/MatchDayFlow.h"
 #include "app/launch/PostMatchController.h"
 #include "app/launch/RemoteConfig.h"
@@ -26,6 +26,7 @@
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayEvents.h"
 #include "match/scene/MatchSceneController.h"
+#include "match/scene/MenuSceneCamera.h"
 #include "match/scene3d/MatchScene3D.h"
 #include "match/scene3d/MatchTouchScene.h"
 #include "match/stats/views/StatsMatchDay.h"
@@ -377,11 +378,8 @@ ME::MatchSceneController* OnlineMatch::sceneController() {
     c->text = [](std::string_view key) { return Translation::GetText(key); };
     c->onlineClientPace = [this] { return pace_; };
     // The match audio's sounds by their clip names, as the game plays its sounds.
-    sound_ = matchview::MatchSoundDevice::Create(
-        options_.dataFolder, [](int clip, const std::shared_ptr<audio::AudioClip>&, float volume) {
-            if (GVX::AudioController::output.play)
-                GVX::AudioController::output.play(matchview::MatchSoundDevice::ClipName(clip), volume, false);
-        });
+    sound_ = matchview::MatchSoundDevice::Create(options_.dataFolder, matchview::GameSoundOutput::MatchPlayer(),
+                                                 matchview::GameSoundOutput::MatchLoops());
     scene3d_ = MatchScene3D::Install(*c);
     touch_ = MatchTouchScene::Create(static_cast<float>(options_.width), static_cast<float>(options_.height));
     if (options_.window) {
@@ -577,6 +575,8 @@ void OnlineMatch::returnToMenus() {
         overlay_.reset();
         playing_ = false;
         inMatchScene_ = false;
+        // Back in the menus: their camera and listener, off through the match.
+        ME::MenuSceneCamera::SetEnabled(true);
         if (!counted_) GVX::ServerCallServices::ShowToast(failure_);
         // The account as the backend has it now, then the match-ready data,
         // then the flow's post-match state (which, without a match, goes idle).

@@ -14,7 +14,7 @@
 #include "GameUi.h"
 #include "MatchConnectionWarning.h"
 #include "OnlineMatch.h"
-#include "DivisionCutSceneView.h"
+#include "MenuCutSceneView.h"
 #include "PackOpeningView.h"
 #include "SessionReport.h"
 #if MATCHDAY_DEVELOPER_TOOLS
@@ -60,6 +60,8 @@
 #include "platform/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
+#include "GameSoundOutput.h"
+#include "platform/audio/AudioListener.h"
 #include "MatchOverlay.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
@@ -258,7 +260,7 @@ int run(const Options& options) {
     };
 #endif
     game::PackOpeningView::Install(screens, window != nullptr, signal);
-    game::DivisionCutSceneView::Install(window != nullptr, signal);
+    game::MenuCutSceneView::Install(window != nullptr, signal);
     screens.onShown = [&signal, &report](const std::string& name) {
         report.Reached(name);
         const bool modal = name.size() > 5 && name.compare(name.size() - 5, 5, "Modal") == 0;
@@ -293,12 +295,16 @@ int run(const Options& options) {
     controller->Internet.pingAddress = hostAndPort(options.backend);
     controller->Internet.Start();
     // The scene controller on its persistent object "SceneManager", with its
-    // own game camera under "CameraAnchor/GameCamera": the seven render
-    // quality assets of the data folder, the device's quality mode, and the
-    // game's event system as the UI input it locks.
+    // own game camera under "CameraAnchor/GameCamera" (the camera the menus'
+    // backdrop is drawn with, and the menus' audio listener; a match switches
+    // both off while it runs): the seven render quality assets of the data
+    // folder, the device's quality mode, and the game's event system as the
+    // UI input it locks.
     GameObject* sceneManager = GameObject::Create(GVX::SceneController::ObjectName);
     GameObject* cameraAnchor = GameObject::Create("CameraAnchor", sceneManager->transform());
-    GameObject::Create("GameCamera", cameraAnchor->transform())->AddComponent<render::SceneCamera>();
+    GameObject* gameCamera = GameObject::Create("GameCamera", cameraAnchor->transform());
+    auto* menuCamera = gameCamera->AddComponent<render::SceneCamera>();
+    gameCamera->AddComponent<audio::AudioListener>();
     auto* scenes = sceneManager->AddComponent<GVX::SceneController>();
     scenes->SetQualityAssets(GVX::RenderPipelineAssets::Load());
     scenes->qualityMode = GVX::SceneController::QualityMode::MEDIUM;
@@ -316,11 +322,12 @@ int run(const Options& options) {
     };
 #if MATCHDAY_DEVELOPER_TOOLS
     // The developer keys: G with 1 to 3 the quality mode; C with 1 to 3 the
-    // division cut-scenes (the level-up cut-scene is not built).
+    // division cut-scenes, C with 4 the level-up of the line-up's first player.
     GVX::SceneController::DeveloperKeys = true;
     GVX::SceneController::DeveloperCutScenes.championship = [] { GVX::ResourceController::LoadChampionshipScene(); };
     GVX::SceneController::DeveloperCutScenes.promotion = [] { GVX::ResourceController::LoadPromotedScene(); };
     GVX::SceneController::DeveloperCutScenes.relegation = [] { GVX::ResourceController::LoadRelegationScene(); };
+    GVX::SceneController::DeveloperCutScenes.levelUp = [] { game::MenuCutSceneView::LoadPlayerLevelUp(); };
 #endif
     auto* errors = container->AddComponent<GVX::RuntimeErrorHandler>();
     errors->dataFolder = options.appData;
@@ -337,13 +344,7 @@ int run(const Options& options) {
         sound = std::make_unique<audio::AudioDevice>();
         if (!sound->available()) std::fprintf(stderr, "matchday: no sound (%s)\n", sound->problem().c_str());
     }
-    GVX::AudioController::output.play = [&sound, &options](const std::string& clip, float volume, bool) {
-        if (!sound || !sound->available()) return;
-        std::string error;
-        const auto wav = audio::LoadWav((std::filesystem::path(options.dataFolder) / "audio" / (clip + ".wav")).string(), error);
-        if (wav) sound->Play(wav, volume);
-    };
-    GVX::AudioController::output.musicPlaying = [] { return true; };
+    matchview::GameSoundOutput soundOutput(sound.get(), options.dataFolder);
     GameObject::Create("AudioController")->AddComponent<GVX::AudioController>();
     // The asset service: art by key from the catalogue, and the player cards
     // of the dialogs from the templates the menus install.
@@ -471,10 +472,10 @@ int run(const Options& options) {
     SceneManager::LoadScene("Splash", LoadSceneMode::Single);
 #endif
 
+    // The menus' backdrop, seen through the menu camera.
     render::RenderScene scene;
-    render::Camera camera;
-    camera.backgroundColor = {0.04f, 0.06f, 0.12f, 1};
-    scene.Add(&camera);
+    menuCamera->camera.backgroundColor = {0.04f, 0.06f, 0.12f, 1};
+    menuCamera->SetScene(&scene);
     gl::UiOverlay overlay;
 #if MATCHDAY_DEVELOPER_TOOLS
     devtools = std::make_unique<game::dev::DevTools>(game::dev::DevTools::Hooks{
@@ -611,7 +612,7 @@ int run(const Options& options) {
     GVX::ClanHub::Uninstall();
     GVX::ShopInstall::Uninstall();
     game::PackOpeningView::Uninstall();
-    game::DivisionCutSceneView::Uninstall();
+    game::MenuCutSceneView::Uninstall();
     GVX::MaintenanceModeScreen::QuitApplication = nullptr;
     FrameLoop::Instance().Reset();
     Debug::SetSink({});

@@ -32,6 +32,9 @@ struct ControllerScene : ::testing::Test {
     MatchdayContext& context = MatchdayContext::instance();
     std::unique_ptr<StandaloneMatchLoader> loader;
     MatchSceneController* controller = nullptr;
+    // The side a user plays at the device in the matches started (none:
+    // nobody; the pauses are answered as the start says).
+    TeamID userSide = TeamID::UNDEFINED;
 
     ControllerScene() { FrameLoop::Instance().Reset(std::make_shared<::ManualClock>()); }
     ~ControllerScene() override {
@@ -59,6 +62,7 @@ struct ControllerScene : ::testing::Test {
         Preferences::SetInt(MatchdayConstants::PREFS_HIGHLIGHT_MODE, highlightMode);
         controller = GameObject::Create("MatchController")->AddComponent<MatchSceneController>();
         controller->pauseAnswers = answers;
+        controller->userSide = userSide;
         FrameLoop::Instance().RunFrame();
         ASSERT_TRUE(loader->HasSeController());
         loader->seController()->StartSeController();

@@ -8,6 +8,7 @@
 #include "support/FileText.h"
 #include "support/XvfbDisplay.h"
 
+#include "match/scene/MenuSceneCamera.h"
 #include "platform/render/Texture.h"
 
 #include <arpa/inet.h>
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <span>
 #include <sstream>
 #include <string>
@@ -60,6 +62,31 @@ inline std::vector<std::string> Shown(const std::string& output) {
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("shown ", 0) == 0) names.push_back(line.substr(6));
     return names;
+}
+
+// The screens and modals the game announced and the switches of the menus'
+// camera and listener it logged, in order: a screen's name, "camera off"
+// or "camera on".
+inline std::vector<std::string> ShownAndMenuCamera(const std::string& output) {
+    std::vector<std::string> seen;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("shown ", 0) == 0) seen.push_back(line.substr(6));
+        else if (line == ME::MenuSceneCamera::OffLine) seen.push_back("camera off");
+        else if (line == ME::MenuSceneCamera::OnLine) seen.push_back("camera on");
+    }
+    return seen;
+}
+
+// Whether the steps come in this order in the list from `from` on (others
+// between them); `from` goes on to the place after the last one found.
+inline bool InOrder(const std::vector<std::string>& seen, std::size_t& from, std::initializer_list<std::string> steps) {
+    for (const std::string& step : steps) {
+        const auto at = std::find(seen.begin() + static_cast<std::ptrdiff_t>(std::min(from, seen.size())), seen.end(), step);
+        if (at == seen.end()) return false;
+        from = static_cast<std::size_t>(at - seen.begin()) + 1;
+    }
+    return true;
 }
 
 // A free TCP port on loopback (a backend given it can be stopped and

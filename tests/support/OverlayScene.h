@@ -2,7 +2,7 @@
 // A match overlay on a screen canvas of 1280 x 720 without a match scene:
 // a current fixture with two named, coloured teams, fresh match-day buses,
 // and a stand-in for the match on display whose shown state, times, skip
-// period, replay, pause and time scale a test sets by hand. Frames run on
+// period, replay, pause, time scale and score a test sets by hand. Frames run on
 // the runtime's manual clock.
 #include "match/day/MatchdayContext.h"
 #include "match/day/MatchdayFixtureRecord.h"
@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace overlaytest {
 
@@ -35,6 +36,7 @@ struct StandInDisplay : overlay::MatchOnDisplay {
     int finished = 0;
     float displayedClock = 0.0f;
     int period = 0;
+    std::optional<std::pair<int, int>> shownGoals;
 
     bool Present() const override { return present; }
     const ME::cState* ShownState() const override { return state.get(); }
@@ -49,6 +51,7 @@ struct StandInDisplay : overlay::MatchOnDisplay {
     float ToMatchClock(float simTime) const override { return simTime * ME::cTimescale::TIMER_SCALE(); }
     float DisplayedClock() const override { return displayedClock; }
     int CurrentPeriod() const override { return period; }
+    std::optional<std::pair<int, int>> ShownGoals() const override { return shownGoals; }
 
     // The shown state: its engine state, the next one and the next state's "type".
     void Show(int engineState, int nextEngineState, const std::string& nextType = "") {

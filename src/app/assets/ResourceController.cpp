@@ -4,6 +4,7 @@
 #include "app/assets/SceneLoader.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
+#include "app/core/SceneController.h"
 #include "app/events/AppEvents.h"
 #include "app/events/EventManager.h"
 #include "platform/Debug.h"
@@ -85,9 +86,10 @@ AsyncOperation ResourceController::LoadMainScenePostMatchTutorial() {
     return op;
 }
 
-AsyncOperation ResourceController::LoadSceneWithLoader(const std::string& scene, const std::string& loaderObject) {
+AsyncOperation ResourceController::LoadSceneWithLoader(const std::string& scene, const std::string& loaderObject,
+                                                       std::function<void(SceneLoader&)> prepare, Callback after) {
     AsyncOperation op = SceneManager::LoadSceneAsync(scene, LoadSceneMode::Additive);
-    op.OnCompleted([scene, loaderObject](const AsyncOperation& done) {
+    op.OnCompleted([scene, loaderObject, prepare, after](const AsyncOperation& done) {
         if (!done.succeeded()) {
             Debug::LogError("The scene " + scene + " could not be loaded: " + done.error());
             return;
@@ -101,9 +103,11 @@ AsyncOperation ResourceController::LoadSceneWithLoader(const std::string& scene,
             SceneManager::UnloadSceneAsync(scene);
             return;
         }
+        if (prepare) prepare(*loader);
         loader->gameObject()->SetActive(true);
         MakeActive(scene);
         loader->LoadScenePrefab();
+        Run(after);
     });
     return op;
 }
@@ -116,6 +120,28 @@ AsyncOperation ResourceController::LoadRelegationScene() {
 
 AsyncOperation ResourceController::LoadChampionshipScene() {
     return LoadSceneWithLoader(ChampionshipScene, "ChampionshipSceneLoader");
+}
+
+AsyncOperation ResourceController::LoadPlayerLevelUpScene(std::int32_t playerID) {
+    return LoadSceneWithLoader(PlayerLevelUpScene, "PlayerLevelUpSceneLoader", [playerID](SceneLoader& loader) {
+        if (auto* player = dynamic_cast<PlayerSceneLoader*>(&loader)) player->SetPlayerID(playerID);
+        else Debug::LogError("The loader of " + PlayerLevelUpScene + " takes no player");
+    });
+}
+
+AsyncOperation ResourceController::LoadTrainingCutScene(CardConstants::TrainingCardID trainingID,
+                                                        Callback postLoadSuccess) {
+    return LoadSceneWithLoader(
+        TrainingCutScene, "TrainingCutSceneLoader",
+        [trainingID](SceneLoader& loader) {
+            if (auto* training = dynamic_cast<TrainingSceneLoader*>(&loader)) training->SetTrainingCardID(trainingID);
+            else Debug::LogError("The loader of " + TrainingCutScene + " takes no training card");
+        },
+        [postLoadSuccess] {
+            if (SceneController* scenes = SceneController::Instance())
+                scenes->ChangeQuality(SceneController::QualitySetting::MATCH, false);
+            Run(postLoadSuccess);
+        });
 }
 
 void ResourceController::LoadBackFromTutorial(Scene& /*scene*/, LoadSceneMode /*mode*/) {

@@ -5,9 +5,11 @@
 // It also puts the loading spinner over an object while a task runs. No
 // state of its own: the hooks below are how the features it hands over to
 // (the UI root, the match scene controller, the app bus) are reached.
+#include "app/records/CardConstants.h"
 #include "platform/AsyncOperation.h"
 #include "platform/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,6 +24,7 @@ class Image;
 namespace GVX {
 
 class EventManager;
+class SceneLoader;
 
 // What the scene loads' completion steps hand over to, installed by the
 // features that own them; an unset hook is skipped.
@@ -77,6 +80,17 @@ public:
     static AsyncOperation LoadPromotedScene();
     static AsyncOperation LoadRelegationScene();
     static AsyncOperation LoadChampionshipScene();
+    // The player level-up cut-scene: "PlayerLevelUpScene" loaded on top;
+    // once in, its loader object "PlayerLevelUpSceneLoader" is given the
+    // owned player's ID, the scene made active and the cut-scene loaded.
+    static inline const std::string PlayerLevelUpScene = "PlayerLevelUpScene";
+    static AsyncOperation LoadPlayerLevelUpScene(std::int32_t playerID);
+    // The training drill's cut-scene: "GVXTrainingCutscene" loaded on top;
+    // once in, its loader object "TrainingCutSceneLoader" is given the
+    // drill card, the scene made active and the cut-scene loaded; then the
+    // render quality of a match (not forced) and the callback.
+    static inline const std::string TrainingCutScene = "GVXTrainingCutscene";
+    static AsyncOperation LoadTrainingCutScene(CardConstants::TrainingCardID trainingID, Callback postLoadSuccess);
 
     // The level 10 stadium, whatever the club's levels, instantiated under
     // the parent as "Stadium"; none when the resource is missing.
@@ -91,7 +105,10 @@ public:
     static void DestroyGameObject(GameObject* obj);
 
 private:
-    static AsyncOperation LoadSceneWithLoader(const std::string& scene, const std::string& loaderObject);
+    // `prepare` runs on the loader before it loads, `after` once it has.
+    static AsyncOperation LoadSceneWithLoader(const std::string& scene, const std::string& loaderObject,
+                                              std::function<void(SceneLoader&)> prepare = nullptr,
+                                              Callback after = nullptr);
     static void LoadBackFromTutorial(Scene& scene, LoadSceneMode mode);
     // The tutorial return's scene-loaded subscription, from the main scene's
     // completion to the next scene loaded; -1 when none.

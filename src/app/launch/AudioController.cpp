@@ -17,14 +17,6 @@ std::string upper(std::string s) {
     return s;
 }
 
-const char* effectClip(AudioController::SoundEffect e) {
-    static const char* names[] = {"PackOpening", "PackOpeningWhoosh", "PlayerUpgradeCard", "PlayerUpgradeStat",
-                                  "PackSlotAppear", "PackSlotFill", "PackReceiveCard", "PackReceiveCoins",
-                                  "PackReceiveCash", "PackSummary", "PlayerCardFlip", "PlayerCardUpgradeReady",
-                                  "MetalHit0", "Fireworks", "ShieldFalling", "CrowdCheer"};
-    return names[static_cast<int>(e)];
-}
-
 }  // namespace
 
 void AudioController::Awake() {
@@ -49,6 +41,26 @@ std::string AudioController::TrackResource(int track) {
         case 2: return "Sounds/TakeOnTheWorld";
         default: return "Sounds/Terminal";
     }
+}
+
+std::string AudioController::InterfaceClip(InterfaceSound sound) {
+    switch (sound) {
+        case InterfaceSound::ButtonClick: return "Sounds/ButtonClick";
+        case InterfaceSound::DropDownClick: return "Sounds/DropDownClick";
+        case InterfaceSound::PlayerDrop: return "Sounds/PlayerDrop";
+        case InterfaceSound::ModalShow: return "Sounds/ModalShow";
+        case InterfaceSound::SidebarSlide: break;
+    }
+    return "Sounds/SidebarSlide";
+}
+
+std::string AudioController::EffectClip(SoundEffect effect) {
+    static const char* names[] = {"PackOpening", "PackOpeningWhoosh", "PlayerUpgradeCard", "PlayerUpgradeStat",
+                                  "PackSlotAppear", "PackSlotFill", "PackReceiveCard", "PackReceiveCoins",
+                                  "PackReceiveCash", "PackSummary", "PlayerCardFlip", "PlayerCardUpgradeReady",
+                                  "MetalHit0", "Fireworks", "ShieldFalling", "CrowdCheer"};
+    const int n = static_cast<int>(effect);
+    return n >= 0 && n < 16 ? std::string("Sounds/") + names[n] : std::string();
 }
 
 bool AudioController::SfxOn() { return Preferences::GetInt("SFX", 0) == 0; }
@@ -110,29 +122,29 @@ Routine AudioController::fadeOut(float seconds) {
 }
 
 void AudioController::PlayButtonOnclick() {
-    if (SfxOn()) output.play("Sounds/ButtonClick", 1.0f, false);
+    if (SfxOn()) output.play(InterfaceClip(InterfaceSound::ButtonClick), 1.0f, false);
 }
 
 void AudioController::PlayDropDownCLick() {
-    if (SfxOn()) output.play("Sounds/DropDownClick", 1.0f, false);
+    if (SfxOn()) output.play(InterfaceClip(InterfaceSound::DropDownClick), 1.0f, false);
 }
 
 void AudioController::PlayTacticsPlayerDrop() {
-    if (SfxOn()) output.play("Sounds/PlayerDrop", 1.0f, false);
+    if (SfxOn()) output.play(InterfaceClip(InterfaceSound::PlayerDrop), 1.0f, false);
 }
 
 void AudioController::PlayModalShow() {
-    if (SfxOn()) output.play("Sounds/ModalShow", 1.0f, false);
+    if (SfxOn()) output.play(InterfaceClip(InterfaceSound::ModalShow), 1.0f, false);
 }
 
 void AudioController::PlaySideBarSwipe() {
-    if (SfxOn()) output.play("Sounds/SidebarSlide", 1.0f, false);
+    if (SfxOn()) output.play(InterfaceClip(InterfaceSound::SidebarSlide), 1.0f, false);
 }
 
 void AudioController::PlaySFX(SoundEffect effect) {
     const int n = static_cast<int>(effect);
     if (!SfxOn() || n < 0 || n > 15) return;
-    output.play(std::string("Sounds/") + effectClip(effect), effect == SoundEffect::CROWD_CHEER ? 0.5f : 1.0f, false);
+    output.play(EffectClip(effect), effect == SoundEffect::CROWD_CHEER ? 0.5f : 1.0f, false);
 }
 
 void AudioController::ChangeStateForAdvert(bool adShowing) {

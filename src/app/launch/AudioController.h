@@ -26,6 +26,12 @@ struct AudioOutput {
     std::function<void(float)> setMusicVolume = [](float) {};
     // The platform's global audio pause.
     std::function<void(bool)> pauseAll = [](bool) {};
+    // A looping clip on a voice kept for the caller (the match's crowd and
+    // roar): started at a volume, its number answered (-1: none), turned
+    // up and down, stopped.
+    std::function<int(const std::string& clip, float volume)> startLoop = [](const std::string&, float) { return -1; };
+    std::function<void(int voice, float volume)> setLoopVolume = [](int, float) {};
+    std::function<void(int voice)> stopLoop = [](int) {};
 };
 
 class AudioController : public Component {
@@ -37,6 +43,7 @@ public:
         PACK_SLOT_FILL, PACK_RECEIEVE_CARD, PACK_RECEIEVE_COINS, PACK_RECEIEVE_CASH, PACK_SUMMARY, PLAYER_CARD_FLIP,
         PLAYER_CARD_UPGRADE_READY, METAL_HIT_0, FIREWORKS, SHIELD_FALLING, CROWD_CHEER,
     };
+    enum class InterfaceSound { ButtonClick, DropDownClick, PlayerDrop, ModalShow, SidebarSlide };
 
     using Output = AudioOutput;
     static inline Output output;
@@ -64,7 +71,11 @@ public:
     void PlaySFX(SoundEffect effect);
     void ChangeStateForAdvert(bool adShowing);
 
+    // The clip names: a music track's, an interface sound's and an effect's
+    // ("Sounds/TheBoss", "Sounds/ButtonClick", "Sounds/PackOpening").
     static std::string TrackResource(int track);
+    static std::string InterfaceClip(InterfaceSound sound);
+    static std::string EffectClip(SoundEffect effect);
     static bool SfxOn();
 
 private:

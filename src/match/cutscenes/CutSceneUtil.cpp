@@ -3,6 +3,9 @@
 #include "me/team/cTeam.h"
 #include "platform/anim/CameraBrain.h"
 #include "platform/anim/PlayableDirector.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 #include <algorithm>
 
@@ -92,4 +95,20 @@ Vector3 CutSceneUtil::PitchToScreen(const Vector3& v, const Vector3& local_pos, 
 Vector3 CutSceneUtil::PitchToScreen(const ME::v3d& v, const Vector3& local_pos, const Vector3& local_scale,
                                     bool useHeight) {
     return PitchToScreen(Vector3(v.vx, v.vy, v.vz), local_pos, local_scale, useHeight);
+}
+
+GameObject* CutSceneUtil::FindBelow(Transform* t, const std::string& name) {
+    if (!t) return nullptr;
+    if (t->gameObject()->name == name) return t->gameObject();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (GameObject* found = FindBelow(t->GetChild(i), name)) return found;
+    return nullptr;
+}
+
+GameObject* CutSceneUtil::FindInOwnScene(const Component& self, const std::string& name) {
+    Scene* scene = self.gameObject()->scene();
+    if (!scene) return FindBelow(self.transform(), name);
+    for (GameObject* root : scene->GetRootGameObjects())
+        if (GameObject* found = root ? FindBelow(root->transform(), name) : nullptr) return found;
+    return nullptr;
 }

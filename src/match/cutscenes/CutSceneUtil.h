@@ -12,12 +12,21 @@
 #include <vector>
 
 class CameraBrain;
+class Component;
+class GameObject;
+class Transform;
 namespace ME {
 class cTeam;
 }
 class PlayableDirector;
 
 struct CutSceneUtil {
+    // The first object of the name at or below `t` (depth first); null when none.
+    static GameObject* FindBelow(Transform* t, const std::string& name);
+    // The named object anywhere in the scene of `self` (any depth), or below
+    // `self` when it is in no scene; null when none. A menu cut-scene's
+    // loader finds its scene's parts so.
+    static GameObject* FindInOwnScene(const Component& self, const std::string& name);
     static void MutePlayableDirectorTrack(PlayableDirector* director, const std::string& which, bool muted);
     static void MutePlayableDirectorTracksThatStartsWith(PlayableDirector* director, const std::string& which,
                                                          bool muted);

@@ -5,6 +5,7 @@
 #include "app/assets/AddressablesController.h"
 #include "app/core/Translation.h"
 #include "app/launch/AudioController.h"
+#include "match/cutscenes/CutSceneUtil.h"
 #include "match/cutscenes/DivisionCutScenes.h"
 #include "match/cutscenes/MenuCutSceneApp.h"
 #include "platform/Debug.h"
@@ -29,14 +30,6 @@ namespace GVX {
 
 namespace {
 
-GameObject* FindBelow(Transform* t, const std::string& name) {
-    if (!t) return nullptr;
-    if (t->gameObject()->name == name) return t->gameObject();
-    for (int i = 0; i < t->childCount(); ++i)
-        if (GameObject* found = FindBelow(t->GetChild(i), name)) return found;
-    return nullptr;
-}
-
 std::string UpperCased(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
@@ -45,11 +38,7 @@ std::string UpperCased(std::string text) {
 }  // namespace
 
 GameObject* DivisionSceneLoader::FindInScene(const std::string& name) const {
-    Scene* scene = gameObject()->scene();
-    if (!scene) return FindBelow(transform(), name);
-    for (GameObject* root : scene->GetRootGameObjects())
-        if (GameObject* found = root ? FindBelow(root->transform(), name) : nullptr) return found;
-    return nullptr;
+    return CutSceneUtil::FindInOwnScene(*this, name);
 }
 
 void DivisionSceneLoader::FindReferences() {
@@ -64,7 +53,7 @@ void DivisionSceneLoader::FindReferences() {
 }
 
 ui::Image* DivisionSceneLoader::CrestImage(const std::string& name) const {
-    GameObject* found = overlayCanvas ? FindBelow(overlayCanvas->transform(), name) : FindInScene(name);
+    GameObject* found = overlayCanvas ? CutSceneUtil::FindBelow(overlayCanvas->transform(), name) : FindInScene(name);
     return found ? found->GetComponent<ui::Image>() : nullptr;
 }
 
@@ -165,8 +154,8 @@ void ChampionshipSceneLoader::LoadChampionshipScenePrefab() {
     div1Panel = FindInScene("Div1UIPanel");
     if (normalPanel) normalPanel->SetActive(true);
     if (div1Panel) div1Panel->SetActive(false);
-    GameObject* older = normalPanel ? FindBelow(normalPanel->transform(), "OldDivision") : nullptr;
-    GameObject* newer = normalPanel ? FindBelow(normalPanel->transform(), "NewDivision") : nullptr;
+    GameObject* older = normalPanel ? CutSceneUtil::FindBelow(normalPanel->transform(), "OldDivision") : nullptr;
+    GameObject* newer = normalPanel ? CutSceneUtil::FindBelow(normalPanel->transform(), "NewDivision") : nullptr;
     oldDiv = older ? older->GetComponent<ui::Image>() : nullptr;
     newDiv = newer ? newer->GetComponent<ui::Image>() : nullptr;
     ShowCrests(oldDiv.get(), newDiv.get(), DivisionUpdate::PromotionType::Champions);
@@ -183,9 +172,9 @@ void ChampionshipSceneLoader::SetupDiv1Champions() {
         return;
     }
     div1Panel->SetActive(true);
-    if (GameObject* badge = FindBelow(div1Panel->transform(), "DivisionBadge"))
+    if (GameObject* badge = CutSceneUtil::FindBelow(div1Panel->transform(), "DivisionBadge"))
         if (const std::optional<int> division = DivisionID()) ShowCrest(badge->GetComponent<ui::Image>(), *division + 1);
-    if (GameObject* text = FindBelow(div1Panel->transform(), "ChampionsText"))
+    if (GameObject* text = CutSceneUtil::FindBelow(div1Panel->transform(), "ChampionsText"))
         if (auto* label = text->GetComponent<ui::Text>())
             label->text = UpperCased(Translation::GetText("tzl-champions-congratulations"));
 }
@@ -200,6 +189,22 @@ void RegisterDivisionCutSceneTypes() {
             auto asset = std::make_shared<TimelineAsset>();
             asset->name = go.name;
             asset->fixedDuration = fields.value("duration", 1.0f);
+            // Root tracks by name; a group as {"name", "children": [names]}.
+            for (const nlohmann::json& t : fields.value("tracks", nlohmann::json::array())) {
+                auto track = std::make_shared<TimelineTrack>();
+                if (t.is_string()) {
+                    track->name = t.get<std::string>();
+                } else if (t.is_object()) {
+                    track->name = t.value("name", std::string());
+                    track->kind = TrackKind::Group;
+                    for (const nlohmann::json& c : t.value("children", nlohmann::json::array())) {
+                        auto child = std::make_shared<TimelineTrack>();
+                        child->name = c.is_string() ? c.get<std::string>() : std::string();
+                        track->children.push_back(std::move(child));
+                    }
+                }
+                asset->rootTracks.push_back(std::move(track));
+            }
             director->playableAsset = asset;
             director->playOnAwake = fields.value("playOnAwake", false);
             return director;

@@ -89,7 +89,8 @@ public:
 // The cut-scene components by the names the templates use
 // ("GVX.PromotedScene", "GVX.RelegationScene", "GVX.ChampionshipScene"), and
 // a timeline director of a fixed length ("PlayableDirector", fields
-// "duration" in seconds and "playOnAwake"). Registered once.
+// "duration" in seconds, "playOnAwake" and "tracks": root track names, a
+// group as {"name", "children": [names]}). Registered once.
 void RegisterDivisionCutSceneTypes();
 
 }  // namespace GVX

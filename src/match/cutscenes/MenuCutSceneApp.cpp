@@ -2,6 +2,7 @@
 
 #include "app/events/AppEvents.h"
 #include "app/events/EventManager.h"
+#include "app/players/Player.h"
 #include "match/models/MatchVisualCache.h"
 
 namespace {
@@ -33,6 +34,11 @@ void MenuCutSceneApp::DressUserPlayers(const std::vector<Transform*>& roots) {
     MatchVisualCache::ResetCache();
     note("dress " + std::to_string(roots.size()));
 }
+void MenuCutSceneApp::DressShowcasePlayer(Transform* /*root*/, const GVX::Player& player, int shirtNumber) {
+    MatchVisualCache::ResetCache();
+    note("dress player " + std::to_string(player.PlayerID) + " number " + std::to_string(shirtNumber));
+}
+void MenuCutSceneApp::HideSpinner() { note("spinner hidden"); }
 void MenuCutSceneApp::CompleteFlowStep() {
     note("flow step");
     if (bus) bus->Emit(GVX::OnCompletedFlowStep(GVX::FlowStepCompletedDebug{}));

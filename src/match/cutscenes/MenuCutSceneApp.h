@@ -2,10 +2,10 @@
 // What the cut-scenes shown outside the match ask of the app: blocking and
 // restoring input, the main camera, the main screen and top bar, the UI's
 // cut-scene flag, the skip button, whether the match scene is still
-// loaded, the scene loads that end them, the user's people they dress and
-// the launch flow's step they complete. The default notes each request, in
-// order (for the tests and the developer overlay); the app installs one
-// that does them.
+// loaded, the scene loads that end them, the user's people they dress, the
+// loading spinner they take away and the launch flow's step they complete.
+// The default notes each request, in order (for the tests and the
+// developer overlay); the app installs one that does them.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 
 namespace GVX {
 class EventManager;
+class Player;
 }
 class Transform;
 
@@ -37,6 +38,11 @@ public:
     // The material caches cleared, then each root shows the user's line-up
     // entry at its place (side 0, shirt number place + 1).
     virtual void DressUserPlayers(const std::vector<Transform*>& roots);
+    // The material caches cleared, then the root shows the owned player's
+    // static record (side 0, outfield kit, the shirt number given).
+    virtual void DressShowcasePlayer(Transform* root, const GVX::Player& player, int shirtNumber);
+    // The loading spinner's modal hidden.
+    virtual void HideSpinner();
     // The launch flow's step completed (on the app's event bus, when set).
     virtual void CompleteFlowStep();
 

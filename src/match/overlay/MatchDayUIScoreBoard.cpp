@@ -11,6 +11,8 @@
 #include "platform/ui/Utf8.h"
 
 #include <cctype>
+#include <optional>
+#include <utility>
 
 namespace overlay {
 
@@ -36,7 +38,8 @@ MatchDayUIControllerScore::MatchDayUIControllerScore(MatchDayUIScoreBoard* score
 MatchDayUIControllerScore::~MatchDayUIControllerScore() { RemoveListener(); }
 
 void MatchDayUIControllerScore::OnGoalScored(const ME::MatchdayScoreEvent& e) {
-    if (!scoreBoard) return;
+    // The display's score, where there is one, already holds the goal.
+    if (!scoreBoard || scoreBoard->FollowDisplay()) return;
     if (e.WasHome)
         scoreBoard->HomeTeamGoal();
     else
@@ -94,6 +97,17 @@ void MatchDayUIScoreBoard::showScores() {
     if (homeScoreText) homeScoreText->text = std::to_string(lastHomeScore);
     if (awayScoreText) awayScoreText->text = std::to_string(lastAwayScore);
 }
+
+bool MatchDayUIScoreBoard::FollowDisplay() {
+    const std::optional<std::pair<int, int>> shown = MatchOnDisplay::Current().ShownGoals();
+    if (!shown) return false;
+    lastHomeScore = shown->first;
+    lastAwayScore = shown->second;
+    showScores();
+    return true;
+}
+
+void MatchDayUIScoreBoard::Update() { FollowDisplay(); }
 
 void MatchDayUIScoreBoard::HomeTeamGoal() {
     ++lastHomeScore;

@@ -4,8 +4,12 @@
 // online matches it is also the stage of the emotes: the emote the local
 // player picks goes to the online client, and each emote that arrives shows
 // for 2.5 s in a bubble on the sender's side (unless emotes are switched
-// off; an emote of side -1 clears both bubbles). After a reconnection the
-// counts are replaced by the server's score.
+// off; an emote of side -1 clears both bubbles). While a scene controller
+// presents the match (not as an online client) the counts are the
+// display's (`MatchOnDisplay::ShownGoals`), taken each frame, not the UI
+// bus's goals, which come from the engine's live update and can arrive long
+// after the picture showed the goal. An online client's counts are the
+// bus's goals, replaced by the server's score after a reconnection.
 #include "platform/Routine.h"
 #include "platform/scene/Component.h"
 
@@ -74,6 +78,8 @@ public:
     void HomeTeamGoal();
     void AwayTeamGoal();
     void SetGoalValuesAfterReconnect(const ME::MatchDayReconnectScoreSyncEvent& e);
+    // Takes the display's score where there is one; whether there is.
+    bool FollowDisplay();
     void OnEmoteSelected(const ME::MatchDayEmoteSendEvent& e);
     void OnEmoteReceived(const ME::MatchDayEmoteRecievedEvent& e);
     Routine EmoteTimer(GameObject* bubble);
@@ -82,6 +88,7 @@ public:
     static std::string ShortName(const std::string& name);
 
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:

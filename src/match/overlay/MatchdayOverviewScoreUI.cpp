@@ -5,17 +5,32 @@
 #include "match/overlay/OverlayMatchDay.h"
 #include "platform/ui/Text.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace overlay {
 
 void MatchdayOverviewScoreUI::Start() {
     UIBus().AddListener<ME::MatchdayScoreEvent>(this, &MatchdayOverviewScoreUI::OnGoalScored);
     listening_ = true;
+    if (!FollowDisplay()) RefreshScoreUI();
+}
+
+void MatchdayOverviewScoreUI::Update() { FollowDisplay(); }
+
+bool MatchdayOverviewScoreUI::FollowDisplay() {
+    const std::optional<std::pair<int, int>> shown = MatchOnDisplay::Current().ShownGoals();
+    if (!shown) return false;
+    lastHomeScore = shown->first;
+    lastAwayScore = shown->second;
     RefreshScoreUI();
+    return true;
 }
 
 void MatchdayOverviewScoreUI::OnGoalScored(const ME::MatchdayScoreEvent& e) {
+    // The display's score, where there is one, already holds the goal.
+    if (FollowDisplay()) return;
     if (e.WasHome)
         ++lastHomeScore;
     else

@@ -6,7 +6,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace overlay {
 
@@ -19,7 +21,8 @@ MatchdayUIController_Score::MatchdayUIController_Score(MatchdayScoreUI* widget) 
 MatchdayUIController_Score::~MatchdayUIController_Score() { RemoveListener(); }
 
 void MatchdayUIController_Score::OnGoalScored(const ME::MatchdayScoreEvent& e) {
-    if (!myUI) return;
+    // The display's score, where there is one, already holds the goal.
+    if (!myUI || myUI->FollowDisplay()) return;
     if (e.WasHome)
         ++myUI->lastHomeScore;
     else
@@ -41,8 +44,21 @@ void MatchdayScoreUI::InitListener() {
     uiController.reset();
     lastHomeScore = lastAwayScore = 0;
     uiController = std::make_unique<MatchdayUIController_Score>(this);
-    RefreshScoreUI();
+    if (!FollowDisplay()) RefreshScoreUI();
 }
+
+bool MatchdayScoreUI::FollowDisplay() {
+    const std::optional<std::pair<int, int>> shown = MatchOnDisplay::Current().ShownGoals();
+    if (!shown) return false;
+    lastHomeScore = shown->first;
+    lastAwayScore = shown->second;
+    RefreshScoreUI();
+    return true;
+}
+
+void MatchdayScoreUI::OnEnable() { FollowDisplay(); }
+
+void MatchdayScoreUI::Update() { FollowDisplay(); }
 
 void MatchdayScoreUI::RefreshScoreUI() {
     if (HomeScore) HomeScore->text = std::to_string(lastHomeScore);

@@ -1,9 +1,15 @@
 #pragma once
-// A score widget of the match overlay: both goal counts, and where the
-// widget has them, the teams' names and colour swatches. It counts the
-// goals of the match-day UI bus from the moment its listener is made (the
-// overlay set-up makes it for every score widget, inactive ones included);
-// it never reads the engine's score.
+// A score widget of the match overlay (the overview's score, the live
+// entry of the latest scores, the score on the tactics screen of a break):
+// both goal counts, and where the widget has them, the teams' names and
+// colour swatches. While a scene controller presents the match the counts
+// are the display's (`MatchOnDisplay::ShownGoals`), each frame the widget
+// is active: the UI bus's goals come from the engine's live update, which
+// in the scene's engine follows generation and can arrive half a minute
+// after the picture showed the goal. Otherwise (an online client, a tool
+// without a scene) it counts the goals of the match-day UI bus from the
+// moment its listener is made (the overlay set-up makes it for every score
+// widget, inactive ones included). It never reads the engine's statistics.
 #include "platform/scene/Component.h"
 
 #include <memory>
@@ -67,13 +73,17 @@ public:
           lastAwayScore(other.lastAwayScore) {}
     MatchdayScoreUI& operator=(const MatchdayScoreUI&) = delete;
 
-    // A fresh listener; the counts start again at 0.
+    // A fresh listener; the counts start again at 0 (or at the display's).
     void InitListener();
     void RefreshScoreUI();
+    // Takes the display's score where there is one; whether there is.
+    bool FollowDisplay();
     // Names in full and primary colours of the current fixture's teams.
     void PopulateVisuals();
 
 protected:
+    void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
 };
 

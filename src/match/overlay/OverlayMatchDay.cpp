@@ -113,6 +113,12 @@ int MatchOnDisplay::CurrentPeriod() const {
     return report ? report->minorityReportType : ::MatchEventType::None;
 }
 
+std::optional<std::pair<int, int>> MatchOnDisplay::ShownGoals() const {
+    ME::MatchSceneController* scene = SceneController();
+    if (!scene || scene->onlineClient() || !scene->SoccerEngine()) return std::nullopt;
+    return std::make_pair(scene->shownScore().home(), scene->shownScore().away());
+}
+
 bool MatchOnDisplay::OverviewOpen() const {
     ME::MatchSceneController* scene = SceneController();
     return scene && scene->overlayPanels && scene->overlayPanels->overviewShown();

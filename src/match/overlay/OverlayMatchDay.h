@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace ME {
 class MatchSceneController;
@@ -71,6 +72,12 @@ public:
     // closed, as the scene controller's overlay panels report it).
     virtual bool OverviewOpen() const;
     virtual float OverviewAlpha() const;
+    // The score as the display shows it (home, away): the goals of the
+    // states the picture has reached. None without a scene controller, or
+    // for an online client, whose states go live as its display reaches
+    // them and whose scoreboard takes the server's score after a
+    // reconnection: its widgets count the UI bus's goals.
+    virtual std::optional<std::pair<int, int>> ShownGoals() const;
 
     static const MatchOnDisplay& Current();
     // Installs another answer; none: back to the scene controller's.

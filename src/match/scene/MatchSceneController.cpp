@@ -28,6 +28,7 @@
 #include "me/setup/cSquad.h"
 #include "me/setup/cTactics.h"
 #include "match/day/MatchdayConstants.h"
+#include "match/scene/MenuSceneCamera.h"
 #include "match/scene/PlayerAnimationDelays.h"
 #include "me/flow/SeController.h"
 #include "platform/Debug.h"
@@ -213,6 +214,7 @@ void MatchSceneController::resetMatchState() {
     breaksStopped_ = 0;
     lastNotedTime_ = -1.0f;
     liveNotes_.clear();
+    shownScore_.Reset();
     madeSub_ = false;
     completedFirstUpdate_ = false;
     time_ = 0.0f;
@@ -359,6 +361,9 @@ void MatchSceneController::startPresentation() {
     restartWipe_.Reset();
     currentEvent_ = lastEvent_ = MatchEvent::NONE;
     if (sound) sound->RegisterSeController(*this, *engine_, soundOn);
+    // The menus stay loaded behind the match: their camera and listener
+    // rest until the way back switches them on.
+    MenuSceneCamera::SetEnabled(false);
 }
 
 void MatchSceneController::readViewPreferences() {
@@ -499,12 +504,10 @@ void MatchSceneController::chooseTimeScale() {
 // that neither the frames nor the time scale change what it generates. A
 // break that holds generation becomes a tactics stop; the steps wait until
 // it closes.
-void MatchSceneController::stepEngine() {
-    if (onlineClient_) {
-        stepOnlineClient();
-        return;
-    }
+float MatchSceneController::stepEngine() {
+    if (onlineClient_) return stepOnlineClient();
     time_ += deltaTime_;
+    float requested = time_;
     runUserPauses();
     // A replay that has run past its end: the display goes on from where
     // the match does.
@@ -515,7 +518,11 @@ void MatchSceneController::stepEngine() {
         const Ref<cMinorityReport::Report> report = engine_->match->minorityReport->GetLiveReport(time_);
         if (report && report->startTime > lastReportStart_ && time_ > report->startTime) {
             lastReportStart_ = report->startTime;
+            // The display's own stop, not the engine's: the frame asks for
+            // no more than the window's start.
+            const float before = time_;
             time_ = std::min(time_, report->startTime + 0.01f);
+            requested -= before - time_;
         }
     }
     while (matchRunning_ && !driver_->reachedEnd() && driver_->nextStepTime() <= time_) {
@@ -530,6 +537,7 @@ void MatchSceneController::stepEngine() {
         noteGeneratedStates();
         checkHalfTimeStop();
     }
+    return requested;
 }
 
 // The client's display follows the engine's prediction of the server's
@@ -540,7 +548,7 @@ void MatchSceneController::stepEngine() {
 // the next state shown in one, where the window opens. During a replay the
 // prediction stands at the replay's resume time, and a replay that has run
 // past its end resumes there.
-void MatchSceneController::stepOnlineClient() {
+float MatchSceneController::stepOnlineClient() {
     cMatch& m = *engine_->match;
     float dt = matchPaused_ ? 0.0f : Time::unscaledDeltaTime() * (onlineClientPace ? onlineClientPace() : 1.0f);
     if (IsInReplay()) m.serverTimePrediction = replayResetTime_;
@@ -550,10 +558,20 @@ void MatchSceneController::stepOnlineClient() {
         if (const std::optional<float> next = nextWindowStateStart()) target = std::min(target, *next);
     deltaTime_ = std::max(0.0f, target - time_);
     time_ += deltaTime_;
+    const float requested = time_;
     if (IsInReplay() && time_ > replayEndTime_) time_ = EndReplay();
     runUserPauses();
     time_ = m.update(time_, deltaTime_);
     noteGeneratedStates();
+    return requested;
+}
+
+// Where the engine stopped the display short of the time the frame asked
+// for (an open pause, a replay's end), the rest of the frame runs at the
+// part of the step it did not make, at most 100 times it.
+void MatchSceneController::takeEngineShortfall(float requested) {
+    const float shortfall = requested - time_;
+    if (shortfall > 0.0f && deltaTime_ > 0.0f) timeScale_ = std::clamp(shortfall / deltaTime_, 0.0f, 100.0f);
 }
 
 bool MatchSceneController::IsTZLGamePlayState(int engineState) {
@@ -813,6 +831,7 @@ void MatchSceneController::noteGeneratedStates() {
         liveNotes_.push_back(note);
         lastNotedTime_ = state.time;
     }
+    shownScore_.Note(m);
     // The engine asks for an injury's stop as it makes the injury: the stop
     // belongs to the newest state noted, and waits for the display to reach
     // it. Nothing else reads the request, so it is taken from the engine.
@@ -825,6 +844,7 @@ void MatchSceneController::noteGeneratedStates() {
 void MatchSceneController::announceLiveStates() {
     const cState* shown = shownState();
     if (!shown) return;
+    shownScore_.Reach(shown->time);
     while (!liveNotes_.empty() && liveNotes_.front().time <= shown->time) {
         const LiveNote note = liveNotes_.front();
         liveNotes_.pop_front();
@@ -869,7 +889,12 @@ void MatchSceneController::liveUpdate(const LiveNote& note) {
                           (code == engineStates::MATCH_END_DEPART && note.previous == engineStates::SECOND_HALF_END);
     if (fullTime && !fullTimeOutroStarted_ && !InFastMode() && !m.shootoutComing) {
         fullTimeOutroStarted_ = true;
-        startFullTimeCutScene(note.homeGoals, note.awayGoals);
+        // The display is at the whistle, so the score it shows holds every
+        // goal; the statistics the note read as the whistle was made may
+        // not have taken the last minute's goals in yet. An online client's
+        // statistics follow the display.
+        if (onlineClient_) startFullTimeCutScene(note.homeGoals, note.awayGoals);
+        else startFullTimeCutScene(shownScore_.home(), shownScore_.away());
     }
     if (code == engineStates::SHOOTOUT_CELEBRATE && !shootoutEndOutroStarted_ && !InFastMode()) {
         shootoutEndOutroStarted_ = true;
@@ -970,7 +995,8 @@ void MatchSceneController::Update() {
     } else if (!matchFinished_) {
         steps_.push_back("step-engine");
         try {
-            stepEngine();
+            const float requested = stepEngine();
+            if (matchRunning_) takeEngineShortfall(requested);
         } catch (const std::exception& e) {
             Debug::LogError(std::string("MatchSceneController - the match stopped: ") + e.what());
             matchFinished_ = true;

@@ -30,6 +30,7 @@
 #include "match/scene/MatchSceneVisuals.h"
 #include "match/scene/MatchSkipPeriods.h"
 #include "match/scene/PresentationFrame.h"
+#include "match/scene/ShownScore.h"
 #include "me/geometry/meConst.h"
 #include "me/setup/EngineHooks.h"
 #include "platform/scene/Component.h"
@@ -361,6 +362,12 @@ public:
     // display time (the engine itself generates ahead of it); none before
     // the match is made.
     const cState* shownState() const;
+    // The score on display: the goals of the goal states the display has
+    // reached (the match statistics take a goal in as generation goes on).
+    const ShownScore& shownScore() const { return shownScore_; }
+    // The frame's time scale: the one chosen for the frame, or, once the
+    // engine stopped the display short of the time asked for (an open
+    // pause, a replay's end), the part of the step not made, at most 100.
     float timeScale() const { return timeScale_; }
     // The visual sun of the match: its holder's angles and its light's
     // intensity, drawn from a generator of their own seeded with the
@@ -478,7 +485,13 @@ private:
     // one that is missing); a multiplayer match has its own fixed ones.
     void readViewPreferences();
     void chooseTimeScale();
-    void stepEngine();
+    // Moves the display and the engine on; returns the display time the
+    // frame asked for, before the engine stopped it (the display's own
+    // stops at a highlight report's start taken off).
+    float stepEngine();
+    // The rest of the frame's time scale, when the engine stopped short of
+    // the time asked for.
+    void takeEngineShortfall(float requested);
     void endChecks();
     void announceTacticsAllowed();
     // The stadium, its crowd and the time of day and weather at the start;
@@ -585,6 +598,7 @@ private:
     int breaksStopped_ = 0;
     float lastNotedTime_ = -1.0f;  // the start of the newest state noted
     std::deque<LiveNote> liveNotes_;
+    ShownScore shownScore_;
     bool madeSub_ = false;
     float time_ = 0.0f;
     float deltaTime_ = 0.0f;
@@ -614,8 +628,9 @@ private:
     // The presentation's objects for the engine of this match (the visuals,
     // the players' timelines, the cameras' director, the sound).
     void startPresentation();
-    // The client's frame step: the display time only, as the engine allows.
-    void stepOnlineClient();
+    // The client's frame step: the display time only, as the engine
+    // allows; returns the time it asked for.
+    float stepOnlineClient();
     // The online client's highlight windows.
     void updateOnlineHighlightWindows(bool skipApplied);
     // Opens or closes the highlight window as either role decided.

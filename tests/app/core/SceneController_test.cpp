@@ -332,7 +332,8 @@ TEST_F(SceneControllerTest, TheDeveloperKeysSetTheModeAndLoadTheCutScenes) {
     Input::ReportKey("2", false);
     EXPECT_EQ(controller->qualityMode, Mode::LOW);
 
-    // C held: the division cut-scenes; the level-up one is not built.
+    // C held: the cut-scenes whose loads are set; one not set (here the
+    // level-up) is logged as not built.
     Input::ReportKey("c", true);
     for (const char* key : {"1", "2", "3", "4"}) {
         Input::ReportKey(key, true);

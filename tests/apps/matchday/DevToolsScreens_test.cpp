@@ -203,5 +203,46 @@ TEST(DevToolsScreens, TheDecisionViewRingsThePlayersInTheMatch) {
     EXPECT_GT(before.count(24, 20, 34, 52, bright), 25);
 }
 
+// C held with 4 as the new user's first match day opens shows the level-up
+// of the line-up's first player over the game: the scene's backdrop, the
+// player's large card in the middle and the skip button; the skip ends it,
+// its scene goes and the game behind it is back.
+TEST(DevToolsScreens, CWithFourShowsTheLevelUpOfTheFirstLineUpPlayerAndItsSkipEndsIt) {
+    BackendProcess backend;
+    const fs::path dir = FreshFolder("devtools_levelup");
+    const std::string out = PlayInWindow(backend, dir,
+                                         NewUserUpToTheFirstPack() + FIRST_PACK_CONTINUE +
+                                         "once screen:PreMatchScreen after 0.6 shot matchday.png\n"
+                                         "once screen:PreMatchScreen after 0.8 key c\n"
+                                         "once screen:PreMatchScreen after 0.8 key 4\n"
+                                         "once cutscene:PlayerLevelUpScene after 0.8 shot levelup.png\n"
+                                         "once cutscene:PlayerLevelUpScene after 1.0 tap 1147 660\n"
+                                         "once cutscene:end after 0.5 shot back.png\n"
+                                         "once cutscene:end after 0.6 quit\n"
+                                         "at 60 quit\n");
+    const auto asked = out.find("level-up cut-scene for player ");
+    ASSERT_NE(asked, std::string::npos) << out;
+    const auto playing = out.find("level-up cut-scene PlayerLevelUpScene playing");
+    ASSERT_NE(playing, std::string::npos) << out;
+    const auto ended = out.find("level-up cut-scene PlayerLevelUpScene ended");
+    ASSERT_NE(ended, std::string::npos) << out;
+    EXPECT_LT(asked, playing);
+    EXPECT_LT(playing, ended);
+    const Picture matchday(dir / "matchday.png"), levelUp(dir / "levelup.png"), back(dir / "back.png");
+    auto backdrop = [](const Color& c) { return Near(c, 0x1A / 255.0f, 0x14 / 255.0f, 0x38 / 255.0f); };
+    EXPECT_TRUE(backdrop(levelUp.at(200, 120))) << "the cut-scene's backdrop";
+    EXPECT_TRUE(Near(levelUp.at(1147, 672), 0x33 / 255.0f, 0x38 / 255.0f, 0x4A / 255.0f)) << "the skip button";
+    // The card stands in the middle, over the backdrop: its frame, and its
+    // name and figures in light letters.
+    EXPECT_EQ(levelUp.count(612, 222, 708, 316, backdrop), 0) << "the photo of the player's card";
+    EXPECT_TRUE(Near(levelUp.at(580, 420), 0.16f, 0.22f, 0.36f)) << "the card's frame";
+    EXPECT_GT(levelUp.count(560, 320, 720, 340, bright), 40) << "the player's name";
+    EXPECT_GT(levelUp.count(0, 0, 1280, 720, backdrop), 500000);
+    // Back where it was: the backdrop is gone.
+    EXPECT_LT(matchday.count(0, 0, 1280, 720, backdrop), 20000);
+    EXPECT_LT(back.count(0, 0, 1280, 720, backdrop), 20000);
+    EXPECT_FALSE(backdrop(back.at(200, 120)));
+}
+
 }  // namespace
 #endif  // MATCHDAY_DEVELOPER_TOOLS

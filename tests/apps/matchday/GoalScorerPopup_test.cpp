@@ -3,9 +3,11 @@
 // division match is played, and at the first goal the display reaches the
 // pop-up comes up over the match, on the match's overlay, with the scoring
 // club's name from the fixture and the scorer's goals so far, and is seen in
-// the window; it goes again once the goal is behind the display.
+// the window, over the match whose score panel counts the goal; it goes
+// again once the goal is behind the display.
 #include "support/BackendProcess.h"
 #include "support/ProgramProcess.h"
+#include "support/ScorePanelPixels.h"
 #include "support/ScorerPopupOutput.h"
 #include "support/XvfbDisplay.h"
 
@@ -23,6 +25,7 @@
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -92,5 +95,10 @@ TEST(GameGoalScorerPopup, AGoalOnDisplayBringsUpTheScorersPopupOverTheMatchAndIt
     const std::string png = FileText(dir / "scorer.png");
     ASSERT_TRUE(picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size())));
     scorerpopup::ExpectThePlateInThePicture(picture, *shown);
+    // The score panel counts the goal on display: of its two digits ("ROV 1
+    // - 0 ..." or "... 0 - 1 ROV") one is a 0 and the other is not.
+    const std::vector<scorepanel::Word> words = scorepanel::PanelWords(picture);
+    ASSERT_GE(words.size(), 5u) << "the score panel's text is not seen";
+    EXPECT_GT(scorepanel::Differing(picture, words[1], picture, words[3]), 70) << "the panel shows a draw at a goal";
     if (!HasFailure()) fs::remove_all(dir);
 }

@@ -885,6 +885,17 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
     EXPECT_TRUE(reported);
     // The left captain, chosen on the captain screen, is in the squad.
     EXPECT_TRUE(after["GVX_Players"].contains("43493")) << after["GVX_Players"].dump();
+    // The menus' camera and listener rest through the tutorial match and
+    // through the division match, and are back for the screens after each.
+    {
+        const std::vector<std::string> seen = ShownAndMenuCamera(game.output());
+        std::size_t at = 0;
+        EXPECT_TRUE(InOrder(seen, at, {"ChooseCaptainTCScreen", "camera off", "TutorialMatchEndScreen", "camera on",
+                                       "ClubCreationScreen", "PreMatchScreen", "camera off", "camera on",
+                                       "PostMatchScreen"}))
+            << game.output();
+        EXPECT_EQ(std::find(seen.begin() + static_cast<std::ptrdiff_t>(at), seen.end(), "camera off"), seen.end());
+    }
 
     // A picture of every step; the match frame shows the grass.
     for (const char* shot : {"01-splash.png", "02-loading.png", "03-captain.png", "04-tutorial.png",

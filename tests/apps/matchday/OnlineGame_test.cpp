@@ -215,6 +215,12 @@ TEST_F(OnlineGame, TheGameIsPairedWithAHeadlessUserPlaysTheMatchToItsEndAndShows
     const auto pre = std::find(names.begin(), names.end(), "PreMatchScreen");
     ASSERT_NE(pre, names.end()) << output;
     EXPECT_NE(std::find(pre, names.end(), "PostMatchScreen"), names.end()) << output;
+    // The menus' camera and listener rest through the match and are back
+    // for the post-match screen.
+    std::size_t at = 0;
+    EXPECT_TRUE(gametest::InOrder(gametest::ShownAndMenuCamera(output), at,
+                                  {"PreMatchScreen", "camera off", "camera on", "PostMatchScreen"}))
+        << output;
     EXPECT_GT(grassShare(loadPng(folder / "match.png")), 0.6);
     EXPECT_LT(grassShare(loadPng(folder / "pre-match.png")), 0.4);
     EXPECT_LT(grassShare(loadPng(folder / "post-match.png")), 0.4);

@@ -1,7 +1,10 @@
 // The placeholder art: solids that face outwards, a figure of the asked
 // size on the named skeleton, pitch lines where the engine's pitch has them,
 // shirt numbers, and clip files that are the generator's output and load
-// into the animator's clips.
+// into the animator's clips; the whistle, crowd and ball sounds that are
+// their generators' output, the crowd's loops joining without a click.
+#include "match/art/BallKickSound.h"
+#include "match/art/CrowdSounds.h"
 #include "match/art/FigureArt.h"
 #include "match/art/FigureClipJson.h"
 #include "match/art/FigureClips.h"
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -157,6 +161,44 @@ TEST(WhistleSoundTest, DataFileIsTheGeneratorsOutput) {
     for (std::size_t i = 1; i < whistle.samples.size(); ++i)
         crossings += (whistle.samples[i - 1] < 0) != (whistle.samples[i] < 0);
     EXPECT_NEAR(crossings / 2.0 / whistle.length(), art::WHISTLE_PITCH, 150.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CrowdSoundsTest, TheShippedFilesAreTheGeneratorsOutputAndTheLoopsJoinSmoothly) {
+    std::vector<audio::AudioClip> clips = art::CrowdSoundClips();
+    clips.push_back(art::BallKickClip());
+    std::vector<std::string> names;
+    for (const audio::AudioClip& clip : clips) {
+        names.push_back(clip.name);
+        std::string error;
+        const auto stored = audio::LoadWav(std::string(TEST_DATA_DIR) + "/audio/" + clip.name + ".wav", error);
+        ASSERT_TRUE(stored) << error;
+        EXPECT_EQ(stored->samples, clip.samples) << clip.name << ": run make-art-data again";
+        EXPECT_EQ(clip.sampleRate, 22050) << clip.name;
+        EXPECT_GT(clip.length(), 0.1f) << clip.name;
+        EXPECT_LE(clip.length(), 3.0f) << clip.name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"crowd", "roar", "goal", "miss", "far-miss", "jeer", "boo", "clapping",
+                                               "ball"}));
+    // The looping ones: the step from the end back to the start is like the
+    // steps inside, and neither fades in or out.
+    for (const audio::AudioClip& loop : {clips[0], clips[1]}) {
+        const auto& s = loop.samples;
+        int largest = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) largest = std::max(largest, std::abs(s[i] - s[i - 1]));
+        EXPECT_LE(std::abs(s.front() - s.back()), largest) << loop.name;
+        const auto rms = [&s](std::size_t from, std::size_t to) {
+            double sum = 0;
+            for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(s[i]) * s[i];
+            return std::sqrt(sum / static_cast<double>(to - from));
+        };
+        const std::size_t tenth = 2205;
+        EXPECT_GT(rms(0, tenth), 0.5 * rms(0, s.size())) << loop.name << " starts loud";
+        EXPECT_GT(rms(s.size() - tenth, s.size()), 0.5 * rms(0, s.size())) << loop.name << " ends loud";
+    }
 }
 
 }  // namespace

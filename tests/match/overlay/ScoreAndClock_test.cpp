@@ -67,6 +67,49 @@ TEST_F(ScoreAndClock, OverviewScoreCountsFromItsStart) {
     EXPECT_EQ(ui.ListenerCount<ME::MatchdayScoreEvent>(), 0u);
 }
 
+// Where the display has a score, every score widget shows it each frame,
+// hidden ones as they are shown, and the UI bus's goals (the engine's live
+// update's, later than the picture) count nothing.
+TEST_F(ScoreAndClock, ScoreWidgetsFollowTheDisplaysScoreWhereThereIsOne) {
+    GameObject* widgetObject = Object("Score");
+    auto* widget = widgetObject->AddComponent<MatchdayScoreUI>();
+    widget->HomeScore = Text("Home", widgetObject->transform());
+    widget->AwayScore = Text("Away", widgetObject->transform());
+    widget->InitListener();
+    GameObject* overviewObject = Object("OverviewScore");
+    auto* overview = overviewObject->AddComponent<MatchdayOverviewScoreUI>();
+    overview->HomeScore = Text("Home", overviewObject->transform());
+    overview->AwayScore = Text("Away", overviewObject->transform());
+    GameObject* hiddenObject = Object("TacticsScreenScore");
+    auto* hidden = hiddenObject->AddComponent<MatchdayScoreUI>();
+    hidden->HomeScore = Text("Home", hiddenObject->transform());
+    hidden->AwayScore = Text("Away", hiddenObject->transform());
+    hidden->InitListener();
+    hiddenObject->SetActive(false);
+    Frame();
+    ui.Emit(ME::MatchdayScoreEvent(true, 9, 100));  // no display score yet: counted
+    auto shows = [](const ui::Text* home, const ui::Text* away) { return home->text + "-" + away->text; };
+    EXPECT_EQ(shows(widget->HomeScore, widget->AwayScore), "1-0");
+    EXPECT_EQ(shows(overview->HomeScore, overview->AwayScore), "1-0");
+
+    struct Step {
+        std::pair<int, int> displayed;
+        bool busGoal;  // the live update's goal arrives this frame
+        const char* shown;
+    };
+    const Step steps[] = {{{0, 0}, false, "0-0"}, {{1, 0}, false, "1-0"}, {{1, 0}, true, "1-0"},
+                          {{1, 1}, false, "1-1"}, {{1, 1}, true, "1-1"}, {{2, 1}, true, "2-1"}};
+    for (const Step& step : steps) {
+        display->shownGoals = step.displayed;
+        if (step.busGoal) ui.Emit(ME::MatchdayScoreEvent(true, 9, 200));
+        Frame();
+        EXPECT_EQ(shows(widget->HomeScore, widget->AwayScore), step.shown);
+        EXPECT_EQ(shows(overview->HomeScore, overview->AwayScore), step.shown);
+    }
+    hiddenObject->SetActive(true);
+    EXPECT_EQ(shows(hidden->HomeScore, hidden->AwayScore), "2-1");
+}
+
 TEST_F(ScoreAndClock, LiveClockHoldsBlanksOrShowsTheTextByTheStateOnDisplay) {
     ui::Text* clock = Text("Time");
     auto* live = clock->gameObject()->AddComponent<MatchScoreTimeUI>();

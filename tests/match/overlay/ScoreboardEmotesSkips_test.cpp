@@ -86,6 +86,21 @@ TEST_F(Scoreboard, ShowsShortNamesColoursAndCountsGoalsAndTakesTheScoreAfterARec
     EXPECT_EQ(ui.DelegateLookupCount(), 0u);
 }
 
+// Where the display has a score (a scene's own match, not an online
+// client's), the scoreboard shows it each frame and the UI bus's goals,
+// the engine's live update's, count nothing.
+TEST_F(Scoreboard, FollowsTheDisplaysScoreWhereThereIsOne) {
+    display->shownGoals = std::make_pair(0, 1);
+    Frame();
+    EXPECT_EQ(board->homeScoreText->text + "-" + board->awayScoreText->text, "0-1");
+    ui.Emit(ME::MatchdayScoreEvent(false, 9, 200));
+    Frame();
+    EXPECT_EQ(board->homeScoreText->text + "-" + board->awayScoreText->text, "0-1");
+    display->shownGoals = std::make_pair(1, 1);
+    Frame();
+    EXPECT_EQ(board->homeScoreText->text + "-" + board->awayScoreText->text, "1-1");
+}
+
 TEST_F(Scoreboard, TheTutorialKeepsTheBoardsOwnNames) {
     GVX::GVXController::launchTutorial = true;
     board->homeAbrvNameText->text = "YOU";

@@ -127,3 +127,30 @@ TEST_F(ControllerScene, APlayedMatchPlaysTheChosenFullTimeSceneAndStopsAtItsBrea
         loader.reset();
     }
 }
+
+// The scene follows the result the display reached. Seed 14's only goal
+// (home, 75:34) comes within the last minute the engine plays ahead of the
+// whistle, before the statistics take it in: read from them, the user's
+// win left him at mid-table in his last game and the opponents celebrated.
+TEST_F(ControllerScene, TheFullTimeSceneFollowsALateGoal) {
+    const testsupport::RunnerMatch runner =
+        testsupport::RunnerMatchOf(14, testsupport::RunnerAnswers::ComputerManaged);
+    ASSERT_EQ(runner.goals(), 1);
+    FrameLoop::Instance().Reset(std::make_shared<::ManualClock>());
+    startMatch(14, 5, MatchSceneController::HIGHLIGHT_KEY, PauseAnswers::ComputerManaged);
+    // Last game at 9 points: a win (12) is above mid-table (10), a draw or a loss is not.
+    context.Fixture()->seasonStanding = standing(9, 1);
+    controller->StartSeController();
+    ASSERT_TRUE(controller->started());
+    for (int n = 0; n < 2'000'000 && !controller->matchFinished(); ++n) {
+        if (controller->tacticsOpen()) controller->ConfirmTacticChanges();
+        frame();
+    }
+    ASSERT_TRUE(controller->matchFinished());
+    EXPECT_EQ(controller->TraceHash(), runner.hash);
+    std::vector<std::string> fullTime;
+    for (const std::string& a : controller->cutScenes->asked())
+        if (a.rfind("win", 0) == 0 || a == "draw") fullTime.push_back(a);
+    EXPECT_EQ(fullTime, std::vector<std::string>{"draw"});
+    loader.reset();
+}

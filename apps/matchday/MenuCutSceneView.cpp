@@ -1,21 +1,28 @@
-#include "DivisionCutSceneView.h"
+#include "MenuCutSceneView.h"
 
+#include "app/account/GVXAccount.h"
 #include "app/assets/ResourceController.h"
 #include "app/core/SceneController.h"
 #include "app/launch/LaunchFlowServices.h"
 #include "match/cutscenes/DivisionSceneLoaders.h"
 #include "match/cutscenes/MenuCutSceneApp.h"
+#include "match/cutscenes/PlayerLevelUpSceneLoader.h"
 #include "platform/AsyncOperation.h"
+#include "platform/Debug.h"
 #include "platform/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/layout/UiLayoutTypes.h"
+#include "ui/modals/ModalController.h"
 #include "ui/shell/UIController.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <vector>
 
 namespace game {
 
@@ -24,19 +31,24 @@ namespace {
 using Done = GVX::LaunchFlowServices::Done;
 
 // What the cut-scenes ask of the game: the shell's cut-scene flag and main
-// screen, the skip button of the scene on show, the scene's unload, and the
-// flow step the cut-scene started from, finished once at its end.
+// screen, the skip button of the scene on show, the spinner, the scene's
+// unload, and the flow step a division cut-scene started from, finished
+// once at its end.
 class GameCutSceneApp : public MenuCutSceneApp {
 public:
     std::function<void(const std::string&)> signal;
     Done pending;
     std::string scene;
+    // For the output's lines.
+    const char* kind() const {
+        return scene == GVX::ResourceController::PlayerLevelUpScene ? "level-up" : "division";
+    }
 
     void CutSceneStarted() override {
         note("cut-scene started");
         if (GVX::UIController::Instance) GVX::UIController::Instance->CutScenePlaying = true;
         if (GVX::SceneController* scenes = GVX::SceneController::Instance()) scenes->SetEventsEnabled(false);
-        std::printf("division cut-scene %s playing\n", scene.c_str());
+        std::printf("%s cut-scene %s playing\n", kind(), scene.c_str());
         if (signal) signal("cutscene:" + scene);
     }
     void CutSceneEnded() override {
@@ -46,8 +58,15 @@ public:
     }
     void SetSkipButtonShown(bool shown) override {
         note(shown ? "skip shown" : "skip hidden");
-        auto* loader = Object::FindObjectOfType<GVX::DivisionSceneLoader>(true);
-        if (loader && loader->skipAnimationButton) loader->skipAnimationButton->gameObject()->SetActive(shown);
+        ui::Button* skip = nullptr;
+        if (auto* loader = Object::FindObjectOfType<GVX::DivisionSceneLoader>(true)) skip = loader->skipAnimationButton.get();
+        else if (auto* levelUp = Object::FindObjectOfType<GVX::PlayerLevelUpSceneLoader>(true))
+            skip = levelUp->skipAnimationButton.get();
+        if (skip) skip->gameObject()->SetActive(shown);
+    }
+    void HideSpinner() override {
+        note("spinner hidden");
+        if (GVX::ModalController::Instance) GVX::ModalController::Instance->HideSpinnerModal();
     }
     void SetMainScreenShown(bool shown) override {
         note(shown ? "main screen shown" : "main screen hidden");
@@ -60,13 +79,18 @@ public:
     }
     void UnloadScene(const std::string& name, std::function<void()> unloaded) override {
         note("unload " + name);
-        SceneManager::UnloadSceneAsync(name).OnCompleted([unloaded](const AsyncOperation&) {
+        SceneManager::UnloadSceneAsync(name).OnCompleted([signal = signal, name, unloaded](const AsyncOperation&) {
             if (unloaded) unloaded();
+            // The level-up completes no flow step: its scene's going is its end.
+            if (name == GVX::ResourceController::PlayerLevelUpScene) {
+                std::printf("level-up cut-scene %s ended\n", name.c_str());
+                if (signal) signal("cutscene:end");
+            }
         });
     }
     void CompleteFlowStep() override {
         note("flow step");
-        std::printf("division cut-scene %s ended\n", scene.c_str());
+        std::printf("%s cut-scene %s ended\n", kind(), scene.c_str());
         if (signal) signal("cutscene:end");
         // The step the cut-scene was started from goes on, once.
         Done done = std::move(pending);
@@ -95,12 +119,14 @@ void registerScene(const std::string& scene, const std::string& loaderObject) {
 
 }  // namespace
 
-void DivisionCutSceneView::Install(bool windowed, std::function<void(const std::string&)> signal) {
+void MenuCutSceneView::Install(bool windowed, std::function<void(const std::string&)> signal) {
     if (!windowed) return;
     GVX::RegisterDivisionCutSceneTypes();
     registerScene<GVX::PromotionSceneLoader>(GVX::ResourceController::PromotedScene, "PromotionSceneLoader");
     registerScene<GVX::RelegationSceneLoader>(GVX::ResourceController::RelegatedScene, "RelegationSceneLoader");
     registerScene<GVX::ChampionshipSceneLoader>(GVX::ResourceController::ChampionshipScene, "ChampionshipSceneLoader");
+    GVX::RegisterPlayerLevelUpSceneTypes();
+    registerScene<GVX::PlayerLevelUpSceneLoader>(GVX::ResourceController::PlayerLevelUpScene, "PlayerLevelUpSceneLoader");
     app() = std::make_shared<GameCutSceneApp>();
     app()->signal = std::move(signal);
     MenuCutSceneApp::Install(app());
@@ -123,7 +149,29 @@ void DivisionCutSceneView::Install(bool windowed, std::function<void(const std::
     };
 }
 
-void DivisionCutSceneView::Uninstall() {
+void MenuCutSceneView::LoadPlayerLevelUp() {
+    if (!app()) {
+        Debug::LogWarning("Level-up cut-scene: shown in a window only");
+        return;
+    }
+    std::vector<std::int32_t> lineUp;
+    try {
+        lineUp = GVX::GVXAccount().TacticsLineUpIDs();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Level-up cut-scene: no line-up: ") + e.what());
+        return;
+    }
+    if (lineUp.empty()) {
+        Debug::LogError("Level-up cut-scene: the line-up is empty");
+        return;
+    }
+    GameCutSceneApp& game = *app();
+    game.scene = GVX::ResourceController::PlayerLevelUpScene;
+    std::printf("level-up cut-scene for player %d\n", lineUp.front());
+    GVX::ResourceController::LoadPlayerLevelUpScene(lineUp.front());
+}
+
+void MenuCutSceneView::Uninstall() {
     if (!app()) return;
     GVX::LaunchFlowServices::LoadCutScene = [](const std::string&, Done done) { done(); };
     MenuCutSceneApp::Install(nullptr);
