@@ -180,6 +180,10 @@ float cTeam::formationToBallPos(v3d* ballLocation, TeamID teamInPlay, cFormation
             player->getRunStateInterval() > 0.0001f) {
             player->syncToState();
             player->moveToTime(T, opts.maxTime);
+            // A run in a time arrives still moving, and a run goes on at its
+            // last velocity past its end: he stands at his place, as the
+            // unstretched run leaves him, until the state sends him on.
+            player->standStill(0.1f);
         }
 
         player->runFromFormation = true;

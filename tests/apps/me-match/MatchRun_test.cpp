@@ -635,15 +635,13 @@ TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
     };
     // Seed 23 (10.2 m at 1924 s) and seed 43 with the squads (27.6 m at
     // 5243.8 s, 16.4 m at 5355.2 s) still show a footballer further out,
-    // on runs not traced yet. So does seed 31 since a free ball is met where
-    // its interceptor gets to it in time (home 14, 12.1 m at 3621.3 s): at
-    // the card decision after a foul near the touch line his side takes its
-    // shape, his run to his place 7 m off is stretched to the state's
-    // planned 2.7 s and, planned in a time, ends at his walking speed; the
-    // state lasts 7.8 s while a team-mate walks further to his place, and he
-    // walks on past his place through the touch line until the next state.
+    // on runs not traced yet. Seed 31 since a free ball is met where its
+    // interceptor gets to it in time: at the card decision after a foul near
+    // the touch line home 14's run to his place, stretched to the state's
+    // planned 2.7 s, ended at his walking speed, and as the state lasted
+    // 7.8 s he walked on through the touch line (12.1 m out at 3621.3 s).
     for (const Named& n : {Named{70, false, true}, Named{57, false, true}, Named{23, false, false},
-                           Named{43, true, false}, Named{31, false, false}, Named{72, false, false}}) {
+                           Named{43, true, false}, Named{31, false, true}, Named{72, false, false}}) {
         SCOPED_TRACE("seed " + std::to_string(n.seed) + (n.squads ? " with the squads" : ""));
         matchrun::RunOptions options;
         options.seed = n.seed;

@@ -212,10 +212,59 @@ TEST(FormationPositions, ShortRunsAreStretchedToTheMaximumTime) {
     EXPECT_LT(longest, 5.0f);
     for (const auto& [pos, p] : s.home->teamPos) {
         SCOPED_TRACE(pos);
-        EXPECT_NEAR(p->newRun->stop, kStateTime + 5.0f, 1e-3f);
+        // He gets there at the maximum time and stands there a moment.
+        EXPECT_NEAR(p->newRun->stop, kStateTime + 5.1f, 1e-3f);
+        Ref<v3d> there = p->newRun->position(5.0f, nullptr);
+        EXPECT_NEAR(there->vx, p->lastFormationFromBallPos->vx, 1e-3f);
+        EXPECT_NEAR(there->vy, p->lastFormationFromBallPos->vy, 1e-3f);
         Ref<v3d> end = p->newRun->endPosition();
         EXPECT_NEAR(end->vx, p->lastFormationFromBallPos->vx, 1e-3f);
         EXPECT_NEAR(end->vy, p->lastFormationFromBallPos->vy, 1e-3f);
+    }
+}
+
+// A stretched run arrives in its time still moving; a run followed past its
+// end goes on at the velocity it ends with. A player whose state lasts
+// longer than his stretched run must wait at his place, not walk on past it
+// (a card decision's shape by the touch line walked players off the pitch).
+TEST(FormationPositions, AStretchedRunEndsAtRestAtThePlace) {
+    struct Start {
+        const char* what;
+        float dx, dy, vx, vy;  // from his place, and his velocity
+    };
+    const Start starts[] = {
+        {"standing 7 m short", 0.0f, 7.0f, 0.0f, 0.0f},
+        {"running onto it", -9.0f, 0.0f, 3.0f, 0.0f},
+        {"running across it", 2.0f, -5.0f, 0.0f, -4.0f},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.what);
+        ShapeScene s;
+        cFormationOptions options = noJiggle();
+        Ref<v3d> ball = makeRef<v3d>(0.0f, 0.0f, 0.0f);
+        cPlayer* p = s.player(TeamID::HOME, 6);
+        s.home->formationToBallPos(ball, TeamID::HOME, &options);
+        const Ref<v3d> place = v3d::clone(p->lastFormationFromBallPos);
+        s.place(p, place->vx + start.dx, place->vy + start.dy, start.vx, start.vy);
+
+        options.maxTime = 8.0f;
+        const float natural = s.home->formationToBallPos(ball, TeamID::HOME, &options);
+        ASSERT_LT(natural, options.maxTime) << "his run is not stretched";
+        ASSERT_NEAR(p->lastFormationFromBallPos->vx, place->vx, 1e-4f);
+        ASSERT_NEAR(p->lastFormationFromBallPos->vy, place->vy, 1e-4f);
+
+        // The state lasts seconds longer: the match follows his run on to
+        // its end and past it (queries from then, times from the state's start).
+        const float later = options.maxTime + 6.0f;
+        p->syncToLiveTime(kStateTime + later);
+        for (float t : {options.maxTime, options.maxTime + 0.5f, later}) {
+            SCOPED_TRACE(t);
+            Ref<v3d> at = p->newRun->position(t - later, nullptr);
+            EXPECT_NEAR(at->vx, place->vx, 1e-3f);
+            EXPECT_NEAR(at->vy, place->vy, 1e-3f);
+        }
+        Ref<v3d> still = p->newRun->velocity(0.0f, nullptr);
+        EXPECT_NEAR(std::hypot(still->vx, still->vy), 0.0f, 1e-4f);
     }
 }
 
