@@ -286,7 +286,11 @@ void cTeam::fixDeepDefenders(v3d* kickPos, float time) {
         if (at->vx * dir + 8.0f < L->vx * dir) {
             p->syncToState();
             Ref<v3d> to = makeRef<v3d>(L->vx + 0.25f * (at->vx - L->vx), L->vy + 0.25f * (at->vy - L->vy), 0.0f);
-            p->moveTo(to, cNewRun::jogRange());
+            // Pulled up at a jog and standing at his point: a run by speed
+            // arrives at that speed, and over a long preparation he would
+            // jog on past his point in a straight line.
+            p->moveToX(to, 0.0f, cNewRun::jogRange());
+            p->standStill(0.1f);
         }
     }
 }

@@ -207,6 +207,43 @@ TEST(DeadBall, EncroachersAreMovedOutAndKeptOnThePitch) {
     EXPECT_NEAR(inBox->newRun->endPosition()->vy, 5.0f, 1e-3f);
 }
 
+// At a free kick in their half the defenders standing deep are pulled up
+// towards the free-kick line. Each stands at his point once there, however
+// long the preparation lasts, whether he stood or was running on towards his
+// goal line; one not deep enough keeps his place (a free kick's wait can last
+// 20 s, and a pull-up ending at speed jogged on through the boards).
+TEST(DeadBall, TheDeepDefendersPulledUpStandAtTheirPoint) {
+    struct Case {
+        const char* what;
+        float x, y, vx, vy;
+    };
+    for (const Case& c : {Case{"standing deep", 50.0f, -20.0f, 0.0f, 0.0f},
+                          Case{"running to his goal line", 47.0f, 25.0f, 5.0f, 2.0f},
+                          Case{"running across", 46.0f, 5.0f, 0.0f, -6.0f}}) {
+        SCOPED_TRACE(c.what);
+        ShapeScene s;
+        // The home side attacks +x; the away side defends there.
+        Ref<v3d> kick = at(25.0f, 10.0f);
+        Ref<v3d> L = s.home->getFreeKickLineStart(kick);
+        cPlayer* deep = s.player(TeamID::AWAY, 4);
+        cPlayer* level = s.player(TeamID::AWAY, 5);
+        s.place(deep, c.x, c.y, c.vx, c.vy);
+        s.place(level, L->vx + 6.0f, -5.0f);
+        s.away->fixDeepDefenders(kick, 0.0f);
+
+        Ref<v3d> point = at(L->vx + 0.25f * (c.x - L->vx), L->vy + 0.25f * (c.y - L->vy));
+        const float arrives = deep->newRun->stop - kStateTime;
+        ASSERT_GT(arrives, 0.5f);
+        ASSERT_LT(arrives, 12.0f);
+        for (float t : {arrives, arrives + 2.0f, 20.0f}) {
+            EXPECT_LT(distXY(deep->getPosition(t), point), 0.05f) << "at " << t << " s";
+            Ref<v3d> v = deep->getVelocity(t);
+            EXPECT_LT(std::hypot(v->vx, v->vy), 1e-3f) << "at " << t << " s";
+        }
+        EXPECT_LT(distXY(level->getPosition(20.0f), at(L->vx + 6.0f, -5.0f)), 1e-4f);
+    }
+}
+
 TEST(DeadBall, GroupMovesLeaveAlonePlayersWithARunOfTheirOwn) {
     ShapeScene s;
     cPlayer* a = s.player(TeamID::HOME, 7);
