@@ -43,23 +43,7 @@ struct Line {
 
 // The sideways braking, written into the planners that use it.
 [[gnu::always_inline]] inline void sidewaysOf(const Vec& lat, float ts, Vec& aL, float& tL) {
-    if (!(ts > 0.0f)) {
-        // No time to brake in: leave the sideways motion alone.
-        aL = {};
-        tL = 0.0f;
-        return;
-    }
-    const float l = len(lat);
-    const float q = l / 3.0f / ts;
-    if (0.01f < q && q < 0.375f) {
-        // The unit vector of lat: q above 0.01 means its length l is
-        // positive and finite, the length unit() would work out again.
-        aL = scaled({lat.x / l, lat.y / l, lat.z / l}, -3.0f);
-        tL = ts * (1.0f - std::sqrt(1.0f - 2.0f * q));
-    } else {
-        aL = scaled(lat, -(2.6666667f / ts));
-        tL = ts / 2.0f;
-    }
+    cRunPlan::sidewaysBraking(lat, ts, aL, tL);
 }
 }  // namespace
 
@@ -88,7 +72,7 @@ cRunPlan cRunPlan::bySpeed(v3d* p0, v3d* w, v3d* dest, float speed, float acc) {
     const Line line = lineAlong(dist > 1e-7f ? toward : unit(w0), dist, w0);
     const float u = line.u;
 
-    const AlongLine phase = alongLine(u, dist, speed, acc);
+    const AlongLine phase = cruiseAlongLine(u, dist, speed, acc, line.lat);
     const float tA = phase.tA;
     const float a = phase.a;
     const float T = phase.total;

@@ -20,11 +20,33 @@ struct cRunPlan {
     float total = 0.0f;  // length of the whole plan, s
 
     // Sideways braking over ts: acceleration aL for tL seconds that returns
-    // the sideways offset of velocity lat to 0 at ts.
+    // the sideways offset of velocity lat to 0 at ts. The sideways velocity
+    // is reversed on the way and kept to the end.
     static void sideways(const Vec& lat, float ts, Vec& aL, float& tL);
+    [[gnu::always_inline]] static void sidewaysBraking(const Vec& lat, float ts, Vec& aL, float& tL) {
+        if (!(ts > 0.0f)) {
+            // No time to brake in: leave the sideways motion alone.
+            aL = {};
+            tL = 0.0f;
+            return;
+        }
+        const float l = std::sqrt(lat.x * lat.x + lat.y * lat.y + lat.z * lat.z);
+        const float q = l / 3.0f / ts;
+        if (0.01f < q && q < 0.375f) {
+            // The unit vector of lat: q above 0.01 means its length l is
+            // positive and finite.
+            aL = {lat.x / l * -3.0f, lat.y / l * -3.0f, lat.z / l * -3.0f};
+            tL = ts * (1.0f - std::sqrt(1.0f - 2.0f * q));
+        } else {
+            const float k = -(2.6666667f / ts);
+            aL = {lat.x * k, lat.y * k, lat.z * k};
+            tL = ts / 2.0f;
+        }
+    }
 
-    // By speed: reach `speed`, then hold it until arrival. A standing start
-    // (|w|^2 < 1e-7) is written into w as 1 m/s toward the destination.
+    // By speed: reach `speed`, then hold it until arrival (with what is kept
+    // sideways, see cruiseAlongLine). A standing start (|w|^2 < 1e-7) is
+    // written into w as 1 m/s toward the destination.
     static cRunPlan bySpeed(v3d* p0, v3d* w, v3d* dest, float speed, float acc);
     // In a time: arrive exactly after t.
     static cRunPlan inTime(v3d* p0, v3d* w, v3d* dest, float t, float acc);
@@ -60,6 +82,28 @@ struct cRunPlan {
             tA = T;
         }
         return {tA, a, T};
+    }
+
+    // The along-line part of a plan by speed for a start with sideways
+    // velocity lat. The sideways braking keeps a reversed sideways velocity
+    // to the end, so a cruise at `speed` along the line would be faster than
+    // `speed`: the cruise is slowed so that with what is kept sideways the
+    // speed is `speed` (never below half of it). The longer plan brakes
+    // sideways over more time and keeps no more sideways than the first.
+    [[gnu::always_inline]] static AlongLine cruiseAlongLine(float u, float dist, float speed, float acc,
+                                                            const Vec& lat) {
+        const AlongLine phase = alongLine(u, dist, speed, acc);
+        if (!(speed > 0.0f) || !(phase.tA < phase.total)) return phase;
+        const float ts = phase.total > 0.01f ? phase.total : 0.01f;
+        Vec aL;
+        float tL;
+        sidewaysBraking(lat, ts, aL, tL);
+        const Vec kept{lat.x + aL.x * tL, lat.y + aL.y * tL, lat.z + aL.z * tL};
+        const float k2 = kept.x * kept.x + kept.y * kept.y + kept.z * kept.z;
+        if (!(k2 > 1e-8f)) return phase;
+        const float least = speed * speed / 4.0f;
+        const float cruise2 = speed * speed - k2;
+        return alongLine(u, dist, std::sqrt(cruise2 > least ? cruise2 : least), acc);
     }
 
     // Preconditions the closed forms divide by.

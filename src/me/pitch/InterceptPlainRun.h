@@ -110,8 +110,8 @@ struct InterceptPlainRun {
     }
     // The length of the planner's plan by speed (cRunPlan::bySpeed) toward
     // dest (on the ground) from `end`, alone: the same operations in the same
-    // order up to it, without the sideways braking and the phases, which the
-    // length does not read. The planner's refusals are its own.
+    // order up to it, without the phases, which the length does not read
+    // (the sideways braking only where the cruise reads it). The planner's refusals are its own.
     [[gnu::always_inline]] static float totalBySpeed(const End& end, Vec dest, float speed, float acc) {
         cRunPlan::requirePositive(acc, "acceleration");
         if (!(speed >= 0.0f)) throw std::invalid_argument("run planner: speed must not be negative");
@@ -129,7 +129,8 @@ struct InterceptPlainRun {
             d = l == 0.0f ? Vec{} : Vec{w.x / l, w.y / l, w.z / l};
         }
         const float u = w.x * d.x + w.y * d.y + w.z * d.z;
-        const float T = cRunPlan::alongLine(u, dist, speed, acc).total;
+        const Vec lat{w.x - u * d.x, w.y - u * d.y, w.z - u * d.z};
+        const float T = cRunPlan::cruiseAlongLine(u, dist, speed, acc, lat).total;
         return T > 0.01f ? T : 0.01f;
     }
     // The position query at simulation time simTime + t.
