@@ -121,16 +121,22 @@ float cTeam::giveBallToPlayer(cPlayer* passer, cPlayer* kickTaker, v3d* kickPos,
     const std::vector<std::int32_t> low = toInt32(p3d::prunePoints(*points, ball.posListLength, true));
     const float k = kickTaker->interceptPointList(low, *points, static_cast<int>(low.size()) - 1, kStep, 0.0f, 0.0f,
                                                   cRun::jogSpeed, 0.0f, 0.0f);
-    float receive = 0.0f;
     if (k >= 0.0f) {
-        receive = std::max(minTime, static_cast<float>(low.at(static_cast<std::size_t>(k))) * kStep);
-    } else {
-        receive = std::max(minTime, kPassLook);
+        const float receive = std::max(minTime, static_cast<float>(low.at(static_cast<std::size_t>(k))) * kStep);
+        Ref<v3d> point = ball.getPosition(receive);
+        kickTaker->syncToState();
+        kickTaker->moveToTime(point, receive);
+        return receive;
     }
-    Ref<v3d> point = ball.getPosition(k >= 0.0f ? receive : kPassLook);
+    // A taker who cannot reach the pass jogs to where the ball is after the
+    // look and stands there; he takes it when he is there. Sent there in the
+    // look's time he ran as fast as the way asked (a pass from the far
+    // corner: 14 m/s for 5 s) and arrived at that speed.
+    Ref<v3d> point = ball.getPosition(kPassLook);
     kickTaker->syncToState();
-    kickTaker->moveToTime(point, receive);
-    return receive;
+    const float there = kickTaker->moveToX(point, 0.0f, cRun::jogSpeed);
+    kickTaker->standStill(kPassStand);
+    return std::max(minTime, std::max(kPassLook, there));
 }
 
 // ---- takers -------------------------------------------------------------------------------

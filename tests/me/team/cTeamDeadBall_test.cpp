@@ -5,6 +5,7 @@
 
 #include "me/flow/cMatch.h"
 #include "me/geometry/cNewRun.h"
+#include "me/geometry/cRun.h"
 
 #include <gtest/gtest.h>
 
@@ -119,15 +120,41 @@ TEST(DeadBall, ThePasserStopsAtHisPass) {
     }
 }
 
+// A taker out of reach of the pass takes the ball where it is after six
+// seconds, or when he gets there at a jog if that is later; he jogs there and
+// stands, never running faster (sent there in the six seconds, a taker 70 m
+// off ran 14 m/s, and on past the ball).
 TEST(DeadBall, APassToATakerOutOfReachIsTakenAfterSixSeconds) {
-    ShapeScene s;
-    cPlayer* passer = s.player(TeamID::HOME, 6);
-    cPlayer* taker = s.player(TeamID::HOME, 8);  // parked far off the pitch
-    s.place(passer, -0.5f, 0.0f);
-    s.stageBall(at(0.0f, 0.0f));
-    const float t = s.home->giveBallToPlayer(passer, taker, at(10.0f, 0.0f), 0.01f);
-    EXPECT_FLOAT_EQ(t, 6.0f);
-    EXPECT_LT(distXY(taker->newRun->endPosition(), s.m->ball->getPosition(6.0f)), 0.05f);
+    struct Case {
+        const char* what;
+        bool parked;         // left where the scene parks him, far off the pitch
+        float takerX, kickX;  // else on a line 25 m off the middle, behind the pass to the kick
+    };
+    for (const Case& c : {Case{"parked far off the pitch", true, 0.0f, 10.0f},
+                          Case{"behind the pass", false, -10.0f, 200.0f}}) {
+        SCOPED_TRACE(c.what);
+        ShapeScene s;
+        cPlayer* passer = s.player(TeamID::HOME, 6);
+        cPlayer* taker = s.player(TeamID::HOME, 8);
+        s.place(passer, -0.5f, 25.0f);
+        if (!c.parked) s.place(taker, c.takerX, 25.0f);
+        Ref<v3d> from = v3d::clone(taker->getPosition(0.0f));
+        s.stageBall(at(0.0f, 25.0f));
+        const float t = s.home->giveBallToPlayer(passer, taker, at(c.kickX, 25.0f), 0.01f);
+        Ref<v3d> rest = s.m->ball->getPosition(6.0f);
+        // Not before the six seconds, nor before he gets there at a jog.
+        EXPECT_GE(t, 6.0f);
+        EXPECT_GE(t, distXY(from, rest) / cRun::jogSpeed);
+        for (float when : {t, t + 5.0f}) {
+            EXPECT_LT(distXY(taker->getPosition(when), rest), 0.05f) << "at " << when << " s";
+            Ref<v3d> v = taker->getVelocity(when);
+            EXPECT_LT(std::hypot(v->vx, v->vy), 1e-3f) << "at " << when << " s";
+        }
+        for (float when = 0.1f; when < t; when += 0.1f) {
+            Ref<v3d> v = taker->getVelocity(when);
+            ASSERT_LE(std::hypot(v->vx, v->vy), cRun::jogSpeed + 0.05f) << "at " << when << " s";
+        }
+    }
     // A taker within reach meets the pass, never before the minimum time.
     ShapeScene q;
     cPlayer* p2 = q.player(TeamID::HOME, 6);
