@@ -86,24 +86,39 @@ struct cRunPlan {
 
     // The along-line part of a plan by speed for a start with sideways
     // velocity lat. The sideways braking keeps a reversed sideways velocity
-    // to the end, so a cruise at `speed` along the line would be faster than
-    // `speed`: the cruise is slowed so that with what is kept sideways the
-    // speed is `speed` (never below half of it). The longer plan brakes
-    // sideways over more time and keeps no more sideways than the first.
+    // to the end, and what is left of the sideways velocity when the speed
+    // along the line is reached comes on top of it too: a cruise at `speed`
+    // along the line would be faster than `speed`. The cruise is slowed so
+    // that with the sideways velocity at its start and at the end the speed
+    // is at most `speed` (never below half of it). The speed in between is
+    // no more than at those ends and at the start, both parts changing
+    // evenly between them. A slower cruise reaches its speed sooner, with
+    // more sideways left: it is checked again, a few times at most.
     [[gnu::always_inline]] static AlongLine cruiseAlongLine(float u, float dist, float speed, float acc,
                                                             const Vec& lat) {
-        const AlongLine phase = alongLine(u, dist, speed, acc);
-        if (!(speed > 0.0f) || !(phase.tA < phase.total)) return phase;
-        const float ts = phase.total > 0.01f ? phase.total : 0.01f;
-        Vec aL;
-        float tL;
-        sidewaysBraking(lat, ts, aL, tL);
-        const Vec kept{lat.x + aL.x * tL, lat.y + aL.y * tL, lat.z + aL.z * tL};
-        const float k2 = kept.x * kept.x + kept.y * kept.y + kept.z * kept.z;
-        if (!(k2 > 1e-8f)) return phase;
-        const float least = speed * speed / 4.0f;
-        const float cruise2 = speed * speed - k2;
-        return alongLine(u, dist, std::sqrt(cruise2 > least ? cruise2 : least), acc);
+        AlongLine phase = alongLine(u, dist, speed, acc);
+        if (!(speed > 0.0f)) return phase;
+        const float top2 = speed * speed;
+        float cruise = speed;
+        for (int pass = 0; pass < 3 && phase.tA < phase.total; ++pass) {
+            const float ts = phase.total > 0.01f ? phase.total : 0.01f;
+            Vec aL;
+            float tL;
+            sidewaysBraking(lat, ts, aL, tL);
+            const float tC = phase.tA < tL ? phase.tA : tL;
+            const Vec atCruise{lat.x + aL.x * tC, lat.y + aL.y * tC, lat.z + aL.z * tC};
+            const Vec kept{lat.x + aL.x * tL, lat.y + aL.y * tL, lat.z + aL.z * tL};
+            const float c2 = atCruise.x * atCruise.x + atCruise.y * atCruise.y + atCruise.z * atCruise.z;
+            const float k2 = kept.x * kept.x + kept.y * kept.y + kept.z * kept.z;
+            const float side2 = c2 > k2 ? c2 : k2;
+            if (!(side2 > 1e-8f) || cruise * cruise + side2 <= top2 * 1.0001f) break;
+            const float least = top2 / 4.0f;
+            const float slower = std::sqrt(top2 - side2 > least ? top2 - side2 : least);
+            if (!(slower < cruise)) break;
+            cruise = slower;
+            phase = alongLine(u, dist, cruise, acc);
+        }
+        return phase;
     }
 
     // Preconditions the closed forms divide by.

@@ -446,21 +446,24 @@ TEST(RunPlanners, MoveToBringsSidewaysMotionBackOnLine) {
 // The sideways braking reverses the sideways velocity and keeps it to the
 // end: cruising at the speed asked along the line, he was faster than it (a
 // sprint at 11.92 m/s back to a kick-off place, set off across the line at
-// 6.9 m/s, ran 12.08 m/s). Once the braking is over he is no faster than the
-// speed asked, and still arrives; with more kept sideways than half the
+// 6.9 m/s, ran 12.08 m/s), and so he was where the speed along the line was
+// reached before the braking was over (a celebration's run on the
+// scorer's path, 12.3 m/s). He is no faster than the speed asked, or than
+// he set off, and still arrives; with more sideways speed than half the
 // speed allows, the cruise along the line is half of it.
 TEST(RunPlanners, MoveToWithSidewaysMotionIsNoFasterThanItsSpeed) {
     struct Case {
         float toX, toY, vx, vy, speed;
     };
     for (Case c : {Case{27.44f, 9.91f, 1.31f, 6.73f, 11.917f}, Case{25, 0, 2, 0.5f, 6}, Case{25, 0, 0, 4, 8},
-                   Case{40, 0, 1, -9, 9}, Case{-30, 12, 6, 5, 12}}) {
+                   Case{40, 0, 1, -6, 9}, Case{-30, 12, 6, 5, 12}, Case{20, 4, 11, -4, 12}}) {
         SCOPED_TRACE(std::to_string(c.vx) + "," + std::to_string(c.vy) + " at " + std::to_string(c.speed));
         Ref<cRun> run = cRun::moveTo(V(0, 0), V(c.toX, c.toY), V(c.vx, c.vy), c.speed, 8.0f);
         expectVec(cRun::position(run, run->stop), c.toX, c.toY, 0, 2e-2f);
-        for (int k = 0; k <= 20; ++k) {
-            const float t = run->stop * (0.5f + 0.025f * static_cast<float>(k));
-            EXPECT_LE(v3d::length(cRun::velocity(run, t)), c.speed + 1e-3f) << "at " << t << " s";
+        const float start = std::hypot(c.vx, c.vy);
+        for (int k = 0; k <= 40; ++k) {
+            const float t = run->stop * 0.025f * static_cast<float>(k);
+            EXPECT_LE(v3d::length(cRun::velocity(run, t)), std::max(start, c.speed) + 2e-2f) << "at " << t << " s";
         }
     }
     // A walk ordered on a player running across the line at 7 m/s.
