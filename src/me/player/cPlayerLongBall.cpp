@@ -47,9 +47,6 @@ constexpr float kConfidenceFactor = 0.2f;
 constexpr float kGravity = 9.81f;
 constexpr float kDegToRad = 0.017453292f;
 constexpr float kPitchMargin = 0.5f;
-// m: a ball this near him on the ground is at his feet for the touch that
-// sets up a lofted kick.
-constexpr float kBallAtFeet = 1.0f;
 constexpr std::int32_t kMidfieldAndForward =
     static_cast<std::int32_t>(formPlayerTypes::midfield) | static_cast<std::int32_t>(formPlayerTypes::forward);
 
