@@ -770,6 +770,9 @@ public:
     Ref<cPlayResult> longBallAftermath(cPlayResult* result, v3d* passPos);
     Foot longBallChooseFoot(v3d* ballPos, v3d* kickTarget, float interval);
     // The step to the spot beside the ball from which a lofted kick towards targetPos is struck.
+    // A ball further than kBallAtFeet from him on the ground is not at his
+    // feet: the step then starts from the ball, not from where he stands.
+    static constexpr float kBallAtFeet = 1.0f;  // m
     Ref<cActionPositionBall> getLongKickOffsetInfo(Foot foot, v3d* targetPos, float interval, PlayerAnimation anim,
                                                    cPlayer* targetPlayer);
 

@@ -349,11 +349,32 @@ Ref<cPlayResult> cPlayer::control(cActionControl* action) {
 Ref<cPlayResult> cPlayer::positionBall(cActionPositionBall* action) {
     cMatch& m = matchOf(*this, "cPlayer::positionBall");
     if (!action || !action->velocity) throw std::invalid_argument("cPlayer::positionBall: no touch");
-    playTouch(m, *this, action->velocity, action->ballOffset, action->time, action->targetPlayer, action->position,
-              action->targetPos);
-    Ref<cPlayResult> r = cPlayResult::make(action->time, engineStates::PLAYER_IN_CONTROL, nullptr, team->homeAway,
+    // A touch planned ahead (to be played once he has reached the ball) may
+    // find the ball away from his feet when it comes: his run there was
+    // changed since. The ball still moves as planned from where it lies, and
+    // the touch then lasts as long as his run to meet it takes.
+    float time = action->time;
+    Ref<v3d> velocity = action->velocity;
+    Ref<v3d> here = getPosition(0.0f);
+    Ref<v3d> ball = m.ball->getPosition(0.0f);
+    const float gapX = ball->vx - here->vx;
+    const float gapY = ball->vy - here->vy;
+    if (time > 0.0f && gapX * gapX + gapY * gapY > kBallAtFeet * kBallAtFeet) {
+        const float moveX = velocity->vx * time;
+        const float moveY = velocity->vy * time;
+        const float offX = action->ballOffset ? action->ballOffset->vx : 0.0f;
+        const float offY = action->ballOffset ? action->ballOffset->vy : 0.0f;
+        Ref<v3d> meet = makeRef<v3d>(ball->vx + moveX - offX, ball->vy + moveY - offY, 0.0f);
+        const float reach = getInterceptPointTime(meet, 0.0f);
+        if (reach > time) {
+            time = reach;
+            velocity = makeRef<v3d>(moveX / time, moveY / time, velocity->vz);
+        }
+    }
+    playTouch(m, *this, velocity, action->ballOffset, time, action->targetPlayer, action->position, action->targetPos);
+    Ref<cPlayResult> r = cPlayResult::make(time, engineStates::PLAYER_IN_CONTROL, nullptr, team->homeAway,
                                            actions::POSITION_BALL, playerNum);
-    return offsideOr(*this, playerNum, team->homeAway, action->time, std::move(r));
+    return offsideOr(*this, playerNum, team->homeAway, time, std::move(r));
 }
 
 Ref<cPlayResult> cPlayer::turnToAngle(cActionTurn* action) {

@@ -219,15 +219,33 @@ cPlayer::Foot cPlayer::longBallChooseFoot(v3d* ballPos, v3d* kickTarget, float i
 Ref<cActionPositionBall> cPlayer::getLongKickOffsetInfo(Foot foot, v3d* targetPos, float interval,
                                                         PlayerAnimation anim, cPlayer* targetPlayer) {
     if (!targetPos) throw std::invalid_argument("cPlayer::getLongKickOffsetInfo: no target");
+    // The touch moves the ball from where it lies by the step and the
+    // ball's offset, and he runs to meet it there. With the ball at his feet
+    // the step is taken from where he stands; a ball further off moves the
+    // step's start towards the ball by as much as it lies beyond his feet,
+    // so that his time to the spot is the time of the run he makes.
     Ref<v3d> p = getPosition(interval);
-    const float a = cRot::vectorToAngle(p, targetPos);
+    Ref<v3d> base = v3d::clone(p);
+    if (match && match->ball) {
+        Ref<v3d> ball = match->ball->getPosition(interval);
+        const float dx = ball->vx - p->vx;
+        const float dy = ball->vy - p->vy;
+        const float gap = std::sqrt(dx * dx + dy * dy);
+        if (gap > kBallAtFeet) {
+            const float share = (gap - kBallAtFeet) / gap;
+            base->vx += dx * share;
+            base->vy += dy * share;
+        }
+    }
+    const float a = cRot::vectorToAngle(base, targetPos);
     const float turn = cMatchSetup::KICK_OFFSET_ANGLE.Value() * kDegToRad;
     Ref<v3d> step = cRot::angleToVector(foot == Foot::LEFT ? a - turn : a + turn);
-    Ref<v3d> position = v3d::add(p, v3d::scale(step, cMatchSetup::KICK_OFFSET_DISTANCE.Value(), false), true);
+    Ref<v3d> position = v3d::add(base, v3d::scale(step, cMatchSetup::KICK_OFFSET_DISTANCE.Value(), false), true);
     cMatch::clampToPitch(position, kPitchMargin);
     const float time = getInterceptPointTime(position, interval);
     Ref<v3d> ballOffset = getOffsetFromBall(a, foot, anim, time, true);
-    Ref<v3d> travel = makeRef<v3d>(position->vx + ballOffset->vx - p->vx, position->vy + ballOffset->vy - p->vy, 0.0f);
+    Ref<v3d> travel =
+        makeRef<v3d>(position->vx + ballOffset->vx - base->vx, position->vy + ballOffset->vy - base->vy, 0.0f);
     Ref<v3d> velocity =
         time > 0.0f ? v3d::scale(travel, 1.0f / time, false) : makeRef<v3d>(0.0f, 0.0f, 0.0f);
 

@@ -297,3 +297,67 @@ TEST(LongBall, TheSameLongBallOnASecondEngineAndAfterARollback) {
     b.stage(-10.0f, 0.0f, 18.0f, 5.0f);
     EXPECT_EQ(play(b), first);
 }
+
+// The touch that sets the ball up for a lofted kick: the kicker runs to the
+// spot beside the ball in the time the touch gives him. With the ball at his
+// feet the spot is a step from where he stands; a ball some metres off,
+// resting or rolling away, is met where the touch sends it, and the run
+// there stays a footballer's (the runs' sprint speed, 12 m/s, at no moment
+// of it). So it does when the touch, planned with the ball at his feet, is
+// played after he has been sent elsewhere.
+TEST(LongBall, TheTouchBeforeTheKickIsMetAtARunnersPace) {
+    struct Case {
+        const char* name;
+        float ballX, ballY;   // from the kicker, who stands at (-10, 0)
+        float rollX, rollY;   // the ball's speed now, m/s
+        float kickerVx;       // his own speed now, m/s
+        float awayX, awayY;   // where he stands when the touch is played, if he has left the ball
+    } cases[] = {
+        {"at his feet", 0.4f, 0.1f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+        {"at his feet, both running on", 0.6f, 0.0f, 4.0f, 0.0f, 4.0f, 0.0f, 0.0f},
+        {"4 m off, rolling away", -4.3f, 0.2f, -3.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+        {"8 m off to the side, resting", 0.0f, 8.0f, 0.0f, 0.0f, 2.0f, 0.0f, 0.0f},
+        {"30 m off, rolling across", 20.0f, -22.0f, 0.0f, 5.0f, 0.0f, 0.0f, 0.0f},
+        {"planned at his feet, played 10 m from it", 0.4f, 0.0f, 0.0f, 0.0f, 0.0f, -4.0f, 8.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LongScene sc;
+        sc.s.place(sc.kicker, -10.0f, 0.0f, c.kickerVx, 0.0f);
+        const float bx = -10.0f + c.ballX;
+        const float by = c.ballY;
+        sc.s.stageBall(makeRef<v3d>(bx, by, 0.0f));
+        if (c.rollX != 0.0f || c.rollY != 0.0f)
+            sc.s.m->ball->kick(PitchScene::flight(bx, by, 0.0f, c.rollX, c.rollY, 0.0f), true, true);
+        Ref<v3d> target = makeRef<v3d>(30.0f, 10.0f, 0.0f);
+        Ref<cActionPositionBall> touch =
+            sc.kicker->getLongKickOffsetInfo(cPlayer::Foot::RIGHT, target, 0.0f, PlayerAnimation::PASS_LONG, nullptr);
+        ASSERT_TRUE(touch);
+        ASSERT_GT(touch->time, 0.0f);
+        const float gap = std::hypot(c.ballX, c.ballY);
+        if (gap < 1.0f) {
+            // The step is taken from where he stands.
+            EXPECT_NEAR(v3d::distXY(touch->position, makeRef<v3d>(-10.0f, 0.0f, 0.0f)),
+                        cMatchSetup::KICK_OFFSET_DISTANCE.Value(), 1e-4f);
+        }
+        if (c.awayX != 0.0f || c.awayY != 0.0f) sc.s.place(sc.kicker, c.awayX, c.awayY);
+        Ref<cPlayResult> played = sc.kicker->positionBall(touch);
+        ASSERT_TRUE(played);
+        const float T = played->t;
+        EXPECT_GE(T, touch->time);  // never hurried beyond the planned touch
+        if (gap < 1.0f && c.awayX == 0.0f && c.awayY == 0.0f) {
+            EXPECT_EQ(T, touch->time);  // with the ball at his feet the touch is played as planned
+        }
+        // He ends beside the ball, where the kick is struck from.
+        Ref<v3d> end = sc.kicker->getPosition(T);
+        Ref<v3d> ballThen = sc.s.m->ball->getPosition(T);
+        EXPECT_NEAR(v3d::distXY(v3d::add(end, touch->ballOffset, true), ballThen), 0.0f, 0.05f);
+        float fastest = 0.0f;
+        constexpr int kSteps = 50;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float t = T * static_cast<float>(i) / kSteps;
+            fastest = std::max(fastest, v3d::length(sc.kicker->getVelocity(t)));
+        }
+        EXPECT_LE(fastest, 12.0f) << "over a touch of " << T << " s";
+    }
+}
