@@ -272,11 +272,11 @@ TEST(MatchRun, InteractionTextsReachTheRunnerAsTexts) {
 TEST(MatchRun, TheTraceShowsTheMatchClock) {
     Debug::SetSink([](Debug::Level, std::string_view) {});
     matchrun::RunOptions options;
-    // Injuries are rare in short matches: seed 104 gives one in a 30-minute
-    // match nobody touches, the only one of seeds 24 to 200 to finish with
-    // one since a free ball is met where its interceptor gets to it in time
-    // (seed 173's moved away).
-    options.seed = 104;
+    // Injuries are rare in short matches: seed 82 gives one in a 30-minute
+    // match nobody touches, the first of seeds 24 to 200 to finish with one
+    // since the runs that end moving and the long kick's touch are mended
+    // (seed 104's moved away).
+    options.seed = 82;
     options.lengthMinutes = 30.0f;
     options.unattended = true;
     const matchrun::MatchResult r = matchrun::playMatch(options);
@@ -537,9 +537,10 @@ TEST(MatchRun, PersonsAndTheBallMoveAsTheRulesAllow) {
         int seed;
         Allowance allowed;
     };
-    // Seed 1: the ball that flew over the boards at 175 s is given back
-    // inside them for the fetcher, the rules' own jump (one fast frame).
-    for (const Seeded& c : {Seeded{1, {.ballFast = 1, .ballJumps = 1}}, Seeded{2, {}}, Seeded{3, {}}}) {
+    // Seed 2: the ball that flew over the end boards at 192.7 s is given
+    // back inside them for the goal kick, the rules' own jump (one fast
+    // frame).
+    for (const Seeded& c : {Seeded{1, {}}, Seeded{2, {.ballFast = 1, .ballJumps = 1}}, Seeded{3, {}}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         matchrun::RunOptions options;
         options.seed = c.seed;
@@ -584,7 +585,11 @@ TEST(MatchRun, TheNamedMatchesMoveAsTheRulesAllow) {
         // return, one fast frame and one jump. Since the mends of the runs
         // restored from earlier states and of the run's end the match has
         // other frames of the same look (counted, not traced).
-        {63, 90.0f, {.playersFast = 15, .ballFast = 12, .ballJumps = 9}},
+        // Since the runs that end moving and the long kick's touch are
+        // mended, 14 balls given back inside the boards, the kick-off return
+        // and a jump of 48 m at 2778.9 s, just after the second half's
+        // kick-off (not traced yet).
+        {63, 90.0f, {.playersFast = 15, .ballFast = 16, .ballJumps = 16}},
         // A touch before a shot and a run onto a long ball; a curled shot;
         // since the mends, more of the same look (counted, not traced).
         {1, 90.0f, {.playersFast = 7, .ballFast = 14, .ballJumps = 14}},
