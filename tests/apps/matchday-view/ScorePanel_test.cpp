@@ -1,6 +1,7 @@
-// The window's score panel and a goal: seed 7, the away side's pauses left
-// to time out, has a home goal at 181.4 s of display time (66:14 on the
-// match clock). The panel is read as pixels in a frame a moment before the
+// The window's score panel and a goal: seed 16, the away side's pauses left
+// to time out, has a home goal at 90.2 s of display time (34:29 on the
+// match clock; seed 7's goal moved away since the runs that end moving and
+// the long kick's touch are mended). The panel is read as pixels in a frame a moment before the
 // goal and one just after the display reaches it: its two digits are cut
 // out of the panel's bright text (the words of "RIV 0 - 0 HAR" stand apart
 // by a space, the font's digits are of one width), and the home digit must
@@ -44,7 +45,7 @@ struct PanelFrame {
 
 PanelFrame FrameAt(const fs::path& dir, const std::string& from) {
     const fs::path out = dir / from;
-    const std::string view = viewtest::run(std::string("'") + MATCHDAY_VIEW_BINARY + "' --seed 7 --user away --from " +
+    const std::string view = viewtest::run(std::string("'") + MATCHDAY_VIEW_BINARY + "' --seed 16 --user away --from " +
                                            from + " --frames 1 --png '" + out.string() + "'");
     EXPECT_NE(view.find("1 frames shown"), std::string::npos) << view;
     PanelFrame f;
@@ -53,11 +54,11 @@ PanelFrame FrameAt(const fs::path& dir, const std::string& from) {
     return f;
 }
 
-TEST(MatchViewScorePanel, TheHomeGoalOfSevenCountsOnThePanelAsTheDisplayReachesIt) {
+TEST(MatchViewScorePanel, TheHomeGoalOfSixteenCountsOnThePanelAsTheDisplayReachesIt) {
     testsupport::XvfbDisplay display;
     const fs::path dir = viewtest::FreshFolder("matchday_view_score_panel");
-    const PanelFrame before = FrameAt(dir, "180");
-    const PanelFrame after = FrameAt(dir, "182");
+    const PanelFrame before = FrameAt(dir, "89");
+    const PanelFrame after = FrameAt(dir, "91");
     ASSERT_EQ(before.picture.width(), 1280);
     ASSERT_EQ(after.picture.width(), 1280);
     // What the panel was given, as the window logs it.

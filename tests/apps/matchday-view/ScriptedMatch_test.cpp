@@ -220,13 +220,15 @@ TEST(MatchViewScripted, AUserSwipesAtEveryPauseAndTheRunnerPlaysTheSameMatch) {
     fs::remove_all(dir);
 }
 
-TEST(MatchViewScripted, TheHomeSidesGoalOfSevenShowsItsCelebrationInTheWindow) {
+TEST(MatchViewScripted, TheHomeSidesGoalOfSixteenShowsItsCelebrationInTheWindow) {
     testsupport::XvfbDisplay display;
     const fs::path dir = viewtest::FreshFolder("matchday_view_goal");
-    // Nobody answers the away side's pauses: the home side scores at 66:14,
-    // and 188 s of display time is 2.5 s into its celebration (the frames
-    // follow a clock of their own, so the moment is the same every run).
-    const std::string view = run(std::string("'") + MATCHDAY_VIEW_BINARY + "' --seed 7 --user away --from 188 --frames 1 --png '" +
+    // Nobody answers the away side's pauses: the home side scores at 34:29
+    // (90.2 s of display time), and 97 s of display time is into its
+    // celebration (the frames follow a clock of their own, so the moment is
+    // the same every run). Seed 7's goal moved away since the runs that end
+    // moving and the long kick's touch are mended.
+    const std::string view = run(std::string("'") + MATCHDAY_VIEW_BINARY + "' --seed 16 --user away --from 97 --frames 1 --png '" +
                                  dir.string() + "'");
     ASSERT_NE(view.find("1 frames shown"), std::string::npos) << view;
     EXPECT_NE(FileText(dir / "frames.json").find(R"("seenThrough": "cutscene")"), std::string::npos);

@@ -341,12 +341,13 @@ struct Event {
 
 // Each event and a match that shows it.
 const Event kEvents[] = {
-    {"ThrowIn", match(3), restart(es::THROW_IN_PREPARE)},
+    // The throw-in from seed 21, the keeper's kick from seed 11 and the
+    // corner from seed 26 since the runs that end moving and the long kick's
+    // touch are mended (before, seeds 3, 1 and 18).
+    {"ThrowIn", match(21), restart(es::THROW_IN_PREPARE)},
     {"GoalKick", match(2), restart(es::GOAL_KICK_PREPARE)},
-    {"KeeperKick", match(1), restart(es::KEEPER_KICK_PREPARE)},
-    // Seed 18 since a timed-out shot blocked by the kicker is aimed at the
-    // goal line (seed 44's corners moved away).
-    {"Corner", match(18), restart(es::CORNER_PREPARE, es::CORNER)},
+    {"KeeperKick", match(11), restart(es::KEEPER_KICK_PREPARE)},
+    {"Corner", match(26), restart(es::CORNER_PREPARE, es::CORNER)},
     // A free kick near enough to goal for a wall is rare in short matches
     // (none in the 3-minute matches of seeds 1 to 2350), and one whose kick
     // stays in play rarer still: the shot over a wall nearly always goes out
@@ -356,14 +357,15 @@ const Event kEvents[] = {
     // Seed 1108 gives that one in a 30-minute match (before, seed 106).
     {"FreeKickWithAWall", match(1108, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     // Yellow cards are rare in short matches too (none in the 3-minute
-    // matches of seeds 95 to 250); seed 140 gives one in a 10-minute match,
-    // the first of seeds 107 to 170 since a free ball is met where its
-    // interceptor gets to it in time.
-    {"YellowCard", match(140, 10.0f), yellowCard},
-    // A sending-off is rare in short matches too: seed 416 gives the only
-    // one of the 3-minute matches of seeds 1 to 800 (since a run's end is
-    // read where it stands at its stop; before, seeds 1 to 3000 showed 14).
-    {"SendingOff", match(416), sendingOff},
+    // matches of seeds 95 to 250); seed 151 gives one in a 10-minute match,
+    // the first of seeds 140 to 300 since the runs that end moving and the
+    // long kick's touch are mended (before, seed 140).
+    {"YellowCard", match(151, 10.0f), yellowCard},
+    // A sending-off is rare in short matches too: seed 449 gives the first
+    // of the 3-minute matches of seeds 417 to 800 (712 and 729 the others;
+    // none in seeds 1 to 120) since the runs that end moving and the long
+    // kick's touch are mended (before, seed 416, the only one of 1 to 800).
+    {"SendingOff", match(449), sendingOff},
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
@@ -373,12 +375,14 @@ const Event kEvents[] = {
     // setting that places every foul in front of the fouler's goal plays one
     // through in a short match.
     {"Penalty", match(707, 90.0f), penalty},
-    {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(20), penalty},
+    // From seed 27 since the runs that end moving and the long kick's touch
+    // are mended (before, seed 20).
+    {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(27), penalty},
     // An injury is rare in short matches too (one in the 3-minute matches
-    // of seeds 1 to 9000); seed 23 gives one in a 30-minute match, the only
-    // one a search of seeds 1 to 150 found (re-searched since a dead ball
-    // behind the boards is given back inside them).
-    {"Injury", match(23, 30.0f), injury},
+    // of seeds 1 to 9000); seed 82 gives one in a 30-minute match, the first
+    // of seeds 24 to 120 (98 and 120 the others) since the runs that end
+    // moving and the long kick's touch are mended (before, seed 23).
+    {"Injury", match(82, 30.0f), injury},
     {"Substitution", withSubstitute(2, 60.0f), substitution},
     {"ShootOutInACupTie", cupTie(1), shootout},
 };
