@@ -66,7 +66,9 @@ TEST_P(PlayedMatch, WritesAPicturePerPlayerAndSideWithoutChangingTheMatch) {
     const ScratchFolder scratch;
     const fs::path dir = scratch.path() / "pictures";
     matchrun::RunOptions options;
-    options.seed = 7;
+    // Seed 8 since the runs that end moving and the long kick's touch are
+    // mended (before, seed 7).
+    options.seed = 8;
     options.squads = GetParam();
     options.dataFolder = TEST_DATA_DIR;
     const std::uint64_t plain = matchrun::playMatch(options).hash;
