@@ -436,10 +436,11 @@ std::size_t occurrences(const std::string& text, const std::string& what) {
 
 TEST(OnlineMatch, TwoHeadlessUsersAnswerTheirOwnPausesAndTheServerSkipsWhatBothVotedFor) {
     // A match with a goal: the same users answering the same way play the same match.
-    // Match seed 8: the first from 3 on with a goal since the built-in squads
-    // (whose records the server keeps for players without attributes) play
-    // with their skills.
-    OnlineMatchRig rig(nlohmann::json::object(), {{"seed", 3}, {"matchSeed", 8}});
+    // Match seed 9: the first from 8 on with a goal since the runs that end
+    // moving and the long kick's touch are mended (before, seed 8, the first
+    // from 3 on with a goal since the built-in squads, whose records the
+    // server keeps for players without attributes, play with their skills).
+    OnlineMatchRig rig(nlohmann::json::object(), {{"seed", 3}, {"matchSeed", 9}});
     auto home = rig.client("a", {"--vote-skips"});
     auto away = rig.client("b", {"--vote-skips", "--answer-after", "0.2"});
     ASSERT_EQ(home->waitForExit(std::chrono::seconds(480)), 0) << home->output();
