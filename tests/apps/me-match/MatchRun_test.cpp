@@ -638,15 +638,16 @@ TEST(MatchRun, FullLengthMatchesMoveAsFootballersDo) {
         bool squads;
         bool withinTenMetres;  // nobody more than 10 m beyond a line
     };
-    // Seed 23 (10.2 m at 1924 s) and seed 43 with the squads (27.6 m at
-    // 5243.8 s, 16.4 m at 5355.2 s) still show a footballer further out,
-    // on runs not traced yet. Seed 31 since a free ball is met where its
-    // interceptor gets to it in time: at the card decision after a foul near
-    // the touch line home 14's run to his place, stretched to the state's
-    // planned 2.7 s, ended at his walking speed, and as the state lasted
-    // 7.8 s he walked on through the touch line (12.1 m out at 3621.3 s).
-    for (const Named& n : {Named{70, false, true}, Named{57, false, true}, Named{23, false, false},
-                           Named{43, true, false}, Named{31, false, true}, Named{72, false, false}}) {
+    // Seed 31 since a free ball is met where its interceptor gets to it in
+    // time: at the card decision after a foul near the touch line home 14's
+    // run to his place, stretched to the state's planned 2.7 s, ended at his
+    // walking speed, and as the state lasted 7.8 s he walked on through the
+    // touch line (12.1 m out at 3621.3 s); he now stands at his place. Seeds
+    // 23, 43 with the squads and 72, further out before on runs not traced,
+    // are held within 10 m too since the runs that end moving and the long
+    // kick's touch are mended.
+    for (const Named& n : {Named{70, false, true}, Named{57, false, true}, Named{23, false, true},
+                           Named{43, true, true}, Named{31, false, true}, Named{72, false, true}}) {
         SCOPED_TRACE("seed " + std::to_string(n.seed) + (n.squads ? " with the squads" : ""));
         matchrun::RunOptions options;
         options.seed = n.seed;
