@@ -369,12 +369,13 @@ const Event kEvents[] = {
     // A tackle in the penalty area is judged so leniently that a penalty in
     // play is about one 3-minute match in twenty thousand of this fixture
     // (seeds 1 to 17600 judged 29011 tackles, 363 of them in an area, and
-    // gave none). Seed 707 gives one in a 90-minute match, the first of
-    // seeds 418 to 780 since a free ball is met where its interceptor gets
-    // to it in time (seed 751 another; before, seed 410). The developer
+    // gave none). Seed 1130 gives one in a 90-minute match, the first of
+    // seeds 708 to 1160 since the runs that end moving and the long kick's
+    // touch are mended (before, seed 707, and before a free ball was met
+    // where its interceptor gets to it in time, seed 410). The developer
     // setting that places every foul in front of the fouler's goal plays one
     // through in a short match.
-    {"Penalty", match(707, 90.0f), penalty},
+    {"Penalty", match(1130, 90.0f), penalty},
     // From seed 27 since the runs that end moving and the long kick's touch
     // are mended (before, seed 20).
     {"PenaltyForAFoulPlacedInTheArea", foulsOnTheSpot(27), penalty},
