@@ -92,6 +92,8 @@ public:
     bool MatchSceneLoaded() const override { return SceneManager::GetSceneByName("Match") != nullptr; }
     void LoadMainScenePostMatch() override {
         note("main scene post match");
+        // The main scene's return takes the cut-scene with it.
+        playing = false;
         GVX::ResourceController::LoadMainScenePostMatch();
     }
     void UnloadScene(const std::string& name, std::function<void()> unloaded) override {
