@@ -242,15 +242,16 @@ TEST(DevToolsScreens, CWithFourShowsTheLevelUpOfTheFirstLineUpPlayerAndItsSkipEn
     EXPECT_GT(levelUp.count(0, 0, 1280, 720, backdrop), 500000);
     // The player's model stands right of the card, lit, in the strong
     // colours of a kit (the backdrop, the card and the skip button are all
-    // dull); nothing of him left of the card. Whichever celebration the
-    // timeline drew, most of him stays right of the card.
+    // dull); nothing of him far left of the card. Whichever celebration the
+    // timeline drew (the dive throws him towards the card), most of him
+    // stays right of it.
     auto kit = [](const Color& c) {
         return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.35f && std::max({c.r, c.g, c.b}) > 0.5f;
     };
     EXPECT_GT(levelUp.count(720, 150, 1047, 720, kit), 2000) << "the player's kit";
     EXPECT_GT(levelUp.count(720, 150, 1047, 720, [&](const Color& c) { return !backdrop(c); }), 4000)
         << "the player";
-    EXPECT_EQ(levelUp.count(0, 0, 400, 720, kit), 0) << "nothing left of the card";
+    EXPECT_EQ(levelUp.count(0, 0, 250, 720, kit), 0) << "nothing far left of the card";
     // Back where it was: the backdrop is gone.
     EXPECT_LT(matchday.count(0, 0, 1280, 720, backdrop), 20000);
     EXPECT_LT(back.count(0, 0, 1280, 720, backdrop), 20000);
