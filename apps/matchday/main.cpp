@@ -537,15 +537,23 @@ int run(const Options& options) {
             render::RenderScene* opening = inMatch ? nullptr : game::PackOpeningView::Scene(window->width(), window->height());
             render::RenderScene& behind =
                 onlineMatch ? online->scene() : inMatch ? match.scene() : opening ? *opening : map ? map->scene : scene;
-            if (onlineMatch && online->overlay()) {
+            // A menu cut-scene's people stand over the menus or the match,
+            // under the cut-scene's own canvas.
+            const game::MenuCutSceneView::Picture cutScene =
+                game::MenuCutSceneView::Frame(window->width(), window->height(), menuCamera->camera);
+            matchview::MatchOverlay* matchOverlay = onlineMatch && online->overlay() ? online->overlay()
+                                                    : inMatch && match.overlay()      ? match.overlay()
+                                                                                      : nullptr;
+            if (matchOverlay) {
                 renderer->Render(behind, window->width(), window->height());
-                renderer->DrawOverlay(online->overlay()->Draw(), window->width(), window->height());
-            } else if (inMatch && match.overlay()) {
-                renderer->Render(behind, window->width(), window->height());
-                renderer->DrawOverlay(match.overlay()->Draw(), window->width(), window->height());
+                render::OverlayBatch above;
+                renderer->DrawOverlay(matchOverlay->Draw(cutScene.scene ? cutScene.canvas : nullptr, above),
+                                      window->width(), window->height());
+                if (cutScene.scene) {
+                    renderer->Render(*cutScene.scene, window->width(), window->height());
+                    renderer->DrawOverlay(above, window->width(), window->height());
+                }
             } else {
-                render::OverlayBatch batch;
-                overlay.Append(ui.Draw(), batch);
                 // The captain options stand on the captain choice screen, the
                 // picked captain in the club's kit on the club creation's:
                 // behind the interface, which draws its toasts and dialogs
@@ -559,7 +567,8 @@ int run(const Options& options) {
                                                                                  Time::unscaledDeltaTime(),
                                                                                  clubModelPlace(window->height()))
                                               : none,
-                                       batch, window->width(), window->height());
+                                       overlay, ui.Draw(), cutScene.scene, cutScene.canvas, window->width(),
+                                       window->height());
             }
 #if MATCHDAY_DEVELOPER_TOOLS
             devtools->AfterFrame(window->width(), window->height(), Time::unscaledTime(), [&](render::Texture& into) {

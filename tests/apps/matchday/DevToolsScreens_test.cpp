@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -205,8 +206,9 @@ TEST(DevToolsScreens, TheDecisionViewRingsThePlayersInTheMatch) {
 
 // C held with 4 as the new user's first match day opens shows the level-up
 // of the line-up's first player over the game: the scene's backdrop, the
-// player's large card in the middle and the skip button; the skip ends it,
-// its scene goes and the game behind it is back.
+// player's large card in the middle, the player himself standing right of
+// it in his kit, and the skip button; the skip ends it, its scene goes and
+// the game behind it is back.
 TEST(DevToolsScreens, CWithFourShowsTheLevelUpOfTheFirstLineUpPlayerAndItsSkipEndsIt) {
     BackendProcess backend;
     const fs::path dir = FreshFolder("devtools_levelup");
@@ -238,6 +240,18 @@ TEST(DevToolsScreens, CWithFourShowsTheLevelUpOfTheFirstLineUpPlayerAndItsSkipEn
     EXPECT_TRUE(Near(levelUp.at(580, 420), 0.16f, 0.22f, 0.36f)) << "the card's frame";
     EXPECT_GT(levelUp.count(560, 320, 720, 340, bright), 40) << "the player's name";
     EXPECT_GT(levelUp.count(0, 0, 1280, 720, backdrop), 500000);
+    // The player's model stands right of the card, lit, in the strong
+    // colours of a kit (the backdrop, the card and the skip button are all
+    // dull); nothing of him far left of the card. Whichever celebration the
+    // timeline drew (the dive throws him towards the card), most of him
+    // stays right of it.
+    auto kit = [](const Color& c) {
+        return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.35f && std::max({c.r, c.g, c.b}) > 0.5f;
+    };
+    EXPECT_GT(levelUp.count(720, 150, 1047, 720, kit), 2000) << "the player's kit";
+    EXPECT_GT(levelUp.count(720, 150, 1047, 720, [&](const Color& c) { return !backdrop(c); }), 4000)
+        << "the player";
+    EXPECT_EQ(levelUp.count(0, 0, 250, 720, kit), 0) << "nothing far left of the card";
     // Back where it was: the backdrop is gone.
     EXPECT_LT(matchday.count(0, 0, 1280, 720, backdrop), 20000);
     EXPECT_LT(back.count(0, 0, 1280, 720, backdrop), 20000);
