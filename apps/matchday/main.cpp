@@ -40,6 +40,7 @@
 #include "app/launch/LaunchFlow.h"
 #include "app/launch/LaunchLoadingScreen.h"
 #include "app/launch/NotificationController.h"
+#include "app/launch/RateAppManager.h"
 #include "app/launch/RemoteConfig.h"
 #include "app/launch/RuntimeErrorHandler.h"
 #include "app/launch/SplashController.h"
@@ -82,6 +83,9 @@
 #include "ui/club/onboarding/SmallClubScreens.h"
 #include "ui/club/screens/ClubScreenHooks.h"
 #include "ui/launch/LaunchScreenTypes.h"
+#if MATCHDAY_DEVELOPER_TOOLS
+#include "ui/launch/RateAppPanel.h"
+#endif
 #include "ui/launch/SplashView.h"
 #include "ui/launch/VersionControlModalUI.h"
 
@@ -240,6 +244,11 @@ int run(const Options& options) {
     // The start-up's screens and modals; the version panel's store page.
     GVX::LaunchScreenTypes::Register();
     GVX::VersionControlModalUI::OpenStorePage = [] { std::printf("store page asked for\n"); };
+    // The rate panel's redirect for a high rating goes the same way, with
+    // the page's address.
+    GVX::RateAppManager::OpenStorePage = [](const std::string& address) {
+        std::printf("store page asked for %s\n", address.c_str());
+    };
     if (options.chatServer.empty()) GVX::ClanHub::Install();
     else GVX::ClanHub::Install([address = options.chatServer] { return address; });
     // The club map's clans building opens the clan home for a member.
@@ -486,6 +495,7 @@ int run(const Options& options) {
             return map ? &map->scene : &scene;
         },
         [&match, &online] { return match.Showing() || (online && online->Showing()); },
+        [] { return GVX::RateAppPanel::Show(); },
         (std::filesystem::path(options.appData) / "Recording").string(), options.width, options.height});
 #endif
 
