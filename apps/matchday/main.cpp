@@ -26,6 +26,7 @@
 #include "app/analytics/FirebaseEventLogger.h"
 #include "app/assets/AddressablesController.h"
 #include "app/assets/ResourceController.h"
+#include "app/assets/SpriteTextures.h"
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/BackendConfig.h"
 #include "app/backend/HttpExchange.h"
@@ -237,6 +238,8 @@ int run(const Options& options) {
     // and the hub the start-up data chain makes from the customer record,
     // on the chat server --chat-server names (else the remote configuration).
     GVX::ClanScreens::Register();
+    // The members' division crests are the asset service's.
+    GVX::ClanScreens::LoadDivisionCrest = GVX::UIController::LoadDivisionCrest;
     // The shop's screens and the cosmetic modals, which the top bar and the
     // club's profile open.
     GVX::ShopScreens::Register();
@@ -486,6 +489,9 @@ int run(const Options& options) {
     menuCamera->camera.backgroundColor = {0.04f, 0.06f, 0.12f, 1};
     menuCamera->SetScene(&scene);
     gl::UiOverlay overlay;
+    // UI images draw the picture their sprite key names: the asset
+    // service's sprites and the image service's pictures.
+    overlay.textureLookup = SpriteTextures::FindTexture;
 #if MATCHDAY_DEVELOPER_TOOLS
     devtools = std::make_unique<game::dev::DevTools>(game::dev::DevTools::Hooks{
         [&screens](const std::string& name) { screens.Announce(name); },
