@@ -1,9 +1,9 @@
 #include "match/cutscenes/MenuCutSceneStage.h"
 
-#include "match/art/FigureSkeleton.h"
 #include "match/cutscenes/DivisionCutScenes.h"
 #include "match/cutscenes/MenuPlayerCutScenes.h"
 #include "match/cutscenes/PlayerLevelUpScene.h"
+#include "match/cutscenes/PosedFigure.h"
 #include "match/models/SkinnedMesh.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/anim/TimelineAsset.h"
@@ -56,31 +56,13 @@ art::FigureClip MenuCutSceneStage::CelebrationClip(const std::string& track) {
 }
 
 void MenuCutSceneStage::pose(const std::vector<Transform*>& roots, art::FigureClip clip, float time) {
-    const art::FigureSkeleton& skeleton = art::FigureSkeleton::Standard();
     const art::FigurePose p = art::SampleClip(clip, time);
     for (Transform* root : roots) {
         if (!root || !root->gameObject()->activeInHierarchy()) continue;
         const std::vector<SkinnedMesh*> meshes = root->gameObject()->GetComponentsInChildren<SkinnedMesh>();
         // The project's own model plays the figure clip on its bones.
-        for (SkinnedMesh* mesh : meshes)
-            if (mesh->gameObject()->name == "Player_Body" && mesh->bones.size() == skeleton.names.size()) {
-                for (std::size_t i = 0; i < mesh->bones.size() && i < p.rotations.size(); ++i)
-                    if (Transform* bone = mesh->bones[i]) bone->SetLocalRotation(p.rotations[i]);
-                if (Transform* hips = mesh->bones.front()) hips->SetLocalPosition(skeleton.localPositions[0] + p.rootOffset);
-            }
-        for (SkinnedMesh* mesh : meshes) {
-            render::SkinnedMeshRenderer& r = mesh->renderer();
-            if (!r.enabled || !r.sharedMesh || r.sharedMesh->vertexCount() == 0) continue;
-            mesh->SyncBones();
-            // The builders colour hair and beard parts by "_Hair_Colour";
-            // the kit shader paints the hair region by "_HairColour".
-            if (mesh->gameObject()->name != "Player_Body")
-                for (const render::MaterialPtr& m : r.sharedMaterials())
-                    if (m && m->shader() == "Kit" && m->HasProperty("_Hair_Colour"))
-                        m->SetColor("_HairColour", m->GetColor("_Hair_Colour"));
-            scene_.Add(&r);
-            shown_.push_back(&r);
-        }
+        PoseFigureBodies(meshes, p, true);
+        ShowFigureMeshes(meshes, scene_, shown_);
     }
 }
 

@@ -34,6 +34,20 @@ GameObject* UIObject(const std::string& name, Transform* parent = nullptr) {
     return go;
 }
 
+// The match's event list with a plain row for either side.
+MatchEventParent* EventList() {
+    GameObject* listObject = UIObject("MatchEvents");
+    auto* list = listObject->AddComponent<MatchEventParent>();
+    list->homeEventParent = UIObject("Home", listObject->transform())->transform();
+    list->awayEventParent = UIObject("Away", listObject->transform())->transform();
+    GameObject* row = GameObject::CreateTemplate("Row", false);
+    row->AddComponent<ui::RectTransform>();
+    stats::MakeImage(row->transform(), "Icon", {0, 0}, {0, 0}, {10, 10}, {1, 1, 1, 1});
+    stats::MakeText(row->transform(), "Text", "", 12);
+    list->homeEventPrefab = list->awayEventPrefab = row;
+    return list;
+}
+
 }  // namespace
 
 using OverlayInAMatch = testsupport::ControllerScene;
@@ -47,15 +61,7 @@ TEST_F(OverlayInAMatch, ScoreEventListAndSpellsFollowTheMatch) {
     auto* score = go->AddComponent<MatchdayScoreUI>();
     score->HomeScore = stats::MakeText(go->transform(), "Home", "", 12);
     score->AwayScore = stats::MakeText(go->transform(), "Away", "", 12);
-    GameObject* listObject = UIObject("MatchEvents");
-    auto* list = listObject->AddComponent<MatchEventParent>();
-    list->homeEventParent = UIObject("Home", listObject->transform())->transform();
-    list->awayEventParent = UIObject("Away", listObject->transform())->transform();
-    GameObject* row = GameObject::CreateTemplate("Row", false);
-    row->AddComponent<ui::RectTransform>();
-    stats::MakeImage(row->transform(), "Icon", {0, 0}, {0, 0}, {10, 10}, {1, 1, 1, 1});
-    stats::MakeText(row->transform(), "Text", "", 12);
-    list->homeEventPrefab = list->awayEventPrefab = row;
+    MatchEventParent* list = EventList();
     Spells spells;
     context.uiEvents.AddListener(&spells, &Spells::On);
 
@@ -155,15 +161,7 @@ TEST_F(OverlayInAMatch, TheEventListShowsAGoalAsTheDisplayReachesIt) {
     // Made after the scene, as the overlay's are.
     const testsupport::RunnerMatch match = startMatchWithAGoal();
     ASSERT_NE(match.seed, 0);
-    GameObject* listObject = UIObject("MatchEvents");
-    auto* list = listObject->AddComponent<MatchEventParent>();
-    list->homeEventParent = UIObject("Home", listObject->transform())->transform();
-    list->awayEventParent = UIObject("Away", listObject->transform())->transform();
-    GameObject* row = GameObject::CreateTemplate("Row", false);
-    row->AddComponent<ui::RectTransform>();
-    stats::MakeImage(row->transform(), "Icon", {0, 0}, {0, 0}, {10, 10}, {1, 1, 1, 1});
-    stats::MakeText(row->transform(), "Text", "", 12);
-    list->homeEventPrefab = list->awayEventPrefab = row;
+    MatchEventParent* list = EventList();
     list->InitListener();
     const ME::cTeamStats& home = controller->SoccerEngine()->matchStats->team(TeamID::HOME);
     const ME::cTeamStats& away = controller->SoccerEngine()->matchStats->team(TeamID::AWAY);
