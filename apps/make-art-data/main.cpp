@@ -3,7 +3,9 @@
 // under animation/, and under audio/ the sounds (the whistle, the ball and
 // the crowd of a match, the menu music, the interface sounds and the
 // effects, each a WAV file named by its clip's name) of a data folder, by
-// default the project's data/, and the image placeholders at its top.
+// default the project's data/, the image placeholders at its top and the
+// division crests in its asset catalogue folder (addressables/).
+#include "app/images/DivisionCrests.h"
 #include "app/images/PlaceholderPictures.h"
 #include "app/launch/EffectSounds.h"
 #include "app/launch/InterfaceSounds.h"
@@ -21,7 +23,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes the placeholder art's generated data files (animation clips, sounds, image placeholders)."};
+    CLI::App app{"Writes the placeholder art's generated data files (animation clips, sounds, image placeholders, division crests)."};
     std::string data = MATCHDAY_DATA_FOLDER;
     app.add_option("--out", data, "the data folder to write into (folders made if missing)");
     CLI11_PARSE(app, argc, argv);
@@ -59,6 +61,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%s\n", path.c_str());
+    }
+    for (int crest = 1; crest <= DivisionCrests::Count; ++crest) {
+        const std::filesystem::path path = std::filesystem::path(data) / "addressables" / DivisionCrests::File(crest);
+        std::filesystem::create_directories(path.parent_path(), ec);
+        if (!DivisionCrests::Make(crest)->WritePNG(path.string())) {
+            std::fprintf(stderr, "make-art-data: cannot write %s\n", path.string().c_str());
+            return 1;
+        }
+        std::printf("%s\n", path.string().c_str());
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "MatchOverlay.h"
 
+#include "platform/gl/InterfaceFrame.h"
+
 #include "match/assistant/AssistantPanelView.h"
 #include "platform/ui/EventSystem.h"
 #include "match/commentary/CommenteryParent.h"
@@ -251,6 +253,11 @@ void MatchOverlay::Set(int homeScore, int awayScore, float clockSeconds, bool cl
 const std::string& MatchOverlay::text() const { return label_->text; }
 
 render::OverlayBatch MatchOverlay::Draw() {
+    render::OverlayBatch none;
+    return Draw(nullptr, none);
+}
+
+render::OverlayBatch MatchOverlay::Draw(const ui::Canvas* from, render::OverlayBatch& above) {
     if (matchCanvas_.get()) layOutMatchUI();
     // The commentary list's rows stand one above another, newest at the bottom.
     if (Transform* rows = commentaryList_ ? commentaryList_->contentParent : nullptr)
@@ -259,7 +266,14 @@ render::OverlayBatch MatchOverlay::Draw() {
                 rt->SetAnchoredPosition({0, LIST_ROW_H * static_cast<float>(i - 1)});
     render::OverlayBatch batch;
     const ui::UiDrawData data = builder_.Build();
-    overlay_.Append(data, batch);
+    if (from) {
+        ui::UiDrawData below, over;
+        gl::SplitInterface(data, from, below, over);
+        overlay_.Append(below, batch);
+        overlay_.Append(over, above);
+    } else {
+        overlay_.Append(data, batch);
+    }
     // The glyphs' box, for whoever checks the picture.
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (const ui::UiCanvasDraw& c : data.canvases)

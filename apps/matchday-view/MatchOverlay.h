@@ -51,6 +51,10 @@ public:
     void Set(int homeScore, int awayScore, float clockSeconds, bool clockShown = true);
     // The overlay's geometry for the renderer.
     render::OverlayBatch Draw();
+    // The same in two parts: the canvases drawn before `from` (a menu
+    // cut-scene's own, with its people drawn between) returned, those
+    // from it on in `above`.
+    render::OverlayBatch Draw(const ui::Canvas* from, render::OverlayBatch& above);
 
     // What the panel's text reads now.
     const std::string& text() const;

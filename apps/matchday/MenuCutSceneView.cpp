@@ -6,6 +6,8 @@
 #include "app/launch/LaunchFlowServices.h"
 #include "match/cutscenes/DivisionSceneLoaders.h"
 #include "match/cutscenes/MenuCutSceneApp.h"
+#include "match/cutscenes/MenuCutScenePeople.h"
+#include "match/cutscenes/MenuCutSceneStage.h"
 #include "match/cutscenes/PlayerLevelUpSceneLoader.h"
 #include "platform/AsyncOperation.h"
 #include "platform/Debug.h"
@@ -39,6 +41,8 @@ public:
     std::function<void(const std::string&)> signal;
     Done pending;
     std::string scene;
+    // From the cut-scene's start to its end.
+    bool playing = false;
     // For the output's lines.
     const char* kind() const {
         return scene == GVX::ResourceController::PlayerLevelUpScene ? "level-up" : "division";
@@ -46,6 +50,7 @@ public:
 
     void CutSceneStarted() override {
         note("cut-scene started");
+        playing = true;
         if (GVX::UIController::Instance) GVX::UIController::Instance->CutScenePlaying = true;
         if (GVX::SceneController* scenes = GVX::SceneController::Instance()) scenes->SetEventsEnabled(false);
         std::printf("%s cut-scene %s playing\n", kind(), scene.c_str());
@@ -54,6 +59,7 @@ public:
     void CutSceneEnded() override {
         note("cut-scene ended");
         if (GVX::SceneController* scenes = GVX::SceneController::Instance()) scenes->SetEventsEnabled(true);
+        playing = false;
         if (GVX::UIController::Instance) GVX::UIController::Instance->CutScenePlaying = false;
     }
     void SetSkipButtonShown(bool shown) override {
@@ -63,6 +69,17 @@ public:
         else if (auto* levelUp = Object::FindObjectOfType<GVX::PlayerLevelUpSceneLoader>(true))
             skip = levelUp->skipAnimationButton.get();
         if (skip) skip->gameObject()->SetActive(shown);
+    }
+    // The people, dressed with the match's builders at the asset's model roots.
+    void DressUserPlayers(const std::vector<Transform*>& roots) override {
+        note("dress " + std::to_string(roots.size()));
+        const int dressed = GVX::MenuCutScenePeople::DressLineUp(roots);
+        std::printf("%s cut-scene %s dressed %d of %zu people\n", kind(), scene.c_str(), dressed, roots.size());
+    }
+    void DressShowcasePlayer(Transform* root, const GVX::Player& player, int shirtNumber) override {
+        note("dress player " + std::to_string(player.PlayerID) + " number " + std::to_string(shirtNumber));
+        const bool dressed = GVX::MenuCutScenePeople::DressPlayer(root, player, shirtNumber);
+        std::printf("%s cut-scene %s dressed %d of 1 people\n", kind(), scene.c_str(), dressed ? 1 : 0);
     }
     void HideSpinner() override {
         note("spinner hidden");
@@ -75,11 +92,14 @@ public:
     bool MatchSceneLoaded() const override { return SceneManager::GetSceneByName("Match") != nullptr; }
     void LoadMainScenePostMatch() override {
         note("main scene post match");
+        // The main scene's return takes the cut-scene with it.
+        playing = false;
         GVX::ResourceController::LoadMainScenePostMatch();
     }
     void UnloadScene(const std::string& name, std::function<void()> unloaded) override {
         note("unload " + name);
         SceneManager::UnloadSceneAsync(name).OnCompleted([signal = signal, name, unloaded](const AsyncOperation&) {
+            GVX::MenuCutScenePeople::Release();
             if (unloaded) unloaded();
             // The level-up completes no flow step: its scene's going is its end.
             if (name == GVX::ResourceController::PlayerLevelUpScene) {
@@ -171,10 +191,21 @@ void MenuCutSceneView::LoadPlayerLevelUp() {
     GVX::ResourceController::LoadPlayerLevelUpScene(lineUp.front());
 }
 
+MenuCutSceneView::Picture MenuCutSceneView::Frame(int width, int height, const render::Camera& menuCamera) {
+    Picture picture;
+    // Over the menus or a match (which has no menu shell).
+    if (!app() || !app()->playing) return picture;
+    const GVX::MenuCutSceneStage::Picture staged = GVX::MenuCutSceneStage::Frame(width, height, menuCamera);
+    picture.scene = staged.scene;
+    picture.canvas = staged.canvas;
+    return picture;
+}
+
 void MenuCutSceneView::Uninstall() {
     if (!app()) return;
     GVX::LaunchFlowServices::LoadCutScene = [](const std::string&, Done done) { done(); };
     MenuCutSceneApp::Install(nullptr);
+    GVX::MenuCutScenePeople::Release();
     app().reset();
 }
 

@@ -9,10 +9,19 @@
 // menus back and finishes the step. The player level-up ("PlayerLevelUpScene",
 // reached by a developer key): the same canvas with the skip button, and
 // the cut-scene's own canvas with the player's large card; its end unloads
-// the scene and brings the menus back. In a window only: without one there
+// the scene and brings the menus back. The people of either stand at the
+// cut-scene's model roots in the club's kit, drawn over the menus and
+// under the scene's canvas (`Frame`). In a window only: without one there
 // is nothing to show them on and the step goes on at once, as after a skip.
+#include "platform/render/Camera.h"
+#include "platform/render/RenderScene.h"
+
 #include <functional>
 #include <string>
+
+namespace ui {
+class Canvas;
+}
 
 namespace game {
 
@@ -25,6 +34,16 @@ public:
     // The level-up cut-scene for the first player of the account's line-up
     // (logged and nothing shown without a window or a line-up).
     static void LoadPlayerLevelUp();
+
+    // The people of the cut-scene playing, drawn after the interface's
+    // canvases before `canvas` (the scene's own) and before the rest; no
+    // scene while none plays. `menuCamera` is looked through when the
+    // cut-scene gives no camera.
+    struct Picture {
+        render::RenderScene* scene = nullptr;
+        const ui::Canvas* canvas = nullptr;
+    };
+    static Picture Frame(int width, int height, const render::Camera& menuCamera);
 };
 
 }  // namespace game

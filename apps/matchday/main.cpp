@@ -26,6 +26,7 @@
 #include "app/analytics/FirebaseEventLogger.h"
 #include "app/assets/AddressablesController.h"
 #include "app/assets/ResourceController.h"
+#include "app/assets/SpriteTextures.h"
 #include "app/backend/AjaxRequest.h"
 #include "app/backend/BackendConfig.h"
 #include "app/backend/HttpExchange.h"
@@ -40,6 +41,7 @@
 #include "app/launch/LaunchFlow.h"
 #include "app/launch/LaunchLoadingScreen.h"
 #include "app/launch/NotificationController.h"
+#include "app/launch/RateAppManager.h"
 #include "app/launch/RemoteConfig.h"
 #include "app/launch/RuntimeErrorHandler.h"
 #include "app/launch/SplashController.h"
@@ -82,6 +84,9 @@
 #include "ui/club/onboarding/SmallClubScreens.h"
 #include "ui/club/screens/ClubScreenHooks.h"
 #include "ui/launch/LaunchScreenTypes.h"
+#if MATCHDAY_DEVELOPER_TOOLS
+#include "ui/launch/RateAppPanel.h"
+#endif
 #include "ui/launch/SplashView.h"
 #include "ui/launch/VersionControlModalUI.h"
 
@@ -233,6 +238,8 @@ int run(const Options& options) {
     // and the hub the start-up data chain makes from the customer record,
     // on the chat server --chat-server names (else the remote configuration).
     GVX::ClanScreens::Register();
+    // The members' division crests are the asset service's.
+    GVX::ClanScreens::LoadDivisionCrest = GVX::UIController::LoadDivisionCrest;
     // The shop's screens and the cosmetic modals, which the top bar and the
     // club's profile open.
     GVX::ShopScreens::Register();
@@ -240,6 +247,11 @@ int run(const Options& options) {
     // The start-up's screens and modals; the version panel's store page.
     GVX::LaunchScreenTypes::Register();
     GVX::VersionControlModalUI::OpenStorePage = [] { std::printf("store page asked for\n"); };
+    // The rate panel's redirect for a high rating goes the same way, with
+    // the page's address.
+    GVX::RateAppManager::OpenStorePage = [](const std::string& address) {
+        std::printf("store page asked for %s\n", address.c_str());
+    };
     if (options.chatServer.empty()) GVX::ClanHub::Install();
     else GVX::ClanHub::Install([address = options.chatServer] { return address; });
     // The club map's clans building opens the clan home for a member.
@@ -477,6 +489,9 @@ int run(const Options& options) {
     menuCamera->camera.backgroundColor = {0.04f, 0.06f, 0.12f, 1};
     menuCamera->SetScene(&scene);
     gl::UiOverlay overlay;
+    // UI images draw the picture their sprite key names: the asset
+    // service's sprites and the image service's pictures.
+    overlay.textureLookup = SpriteTextures::FindTexture;
 #if MATCHDAY_DEVELOPER_TOOLS
     devtools = std::make_unique<game::dev::DevTools>(game::dev::DevTools::Hooks{
         [&screens](const std::string& name) { screens.Announce(name); },
@@ -486,6 +501,7 @@ int run(const Options& options) {
             return map ? &map->scene : &scene;
         },
         [&match, &online] { return match.Showing() || (online && online->Showing()); },
+        [] { return GVX::RateAppPanel::Show(); },
         (std::filesystem::path(options.appData) / "Recording").string(), options.width, options.height});
 #endif
 
@@ -537,15 +553,23 @@ int run(const Options& options) {
             render::RenderScene* opening = inMatch ? nullptr : game::PackOpeningView::Scene(window->width(), window->height());
             render::RenderScene& behind =
                 onlineMatch ? online->scene() : inMatch ? match.scene() : opening ? *opening : map ? map->scene : scene;
-            if (onlineMatch && online->overlay()) {
+            // A menu cut-scene's people stand over the menus or the match,
+            // under the cut-scene's own canvas.
+            const game::MenuCutSceneView::Picture cutScene =
+                game::MenuCutSceneView::Frame(window->width(), window->height(), menuCamera->camera);
+            matchview::MatchOverlay* matchOverlay = onlineMatch && online->overlay() ? online->overlay()
+                                                    : inMatch && match.overlay()      ? match.overlay()
+                                                                                      : nullptr;
+            if (matchOverlay) {
                 renderer->Render(behind, window->width(), window->height());
-                renderer->DrawOverlay(online->overlay()->Draw(), window->width(), window->height());
-            } else if (inMatch && match.overlay()) {
-                renderer->Render(behind, window->width(), window->height());
-                renderer->DrawOverlay(match.overlay()->Draw(), window->width(), window->height());
+                render::OverlayBatch above;
+                renderer->DrawOverlay(matchOverlay->Draw(cutScene.scene ? cutScene.canvas : nullptr, above),
+                                      window->width(), window->height());
+                if (cutScene.scene) {
+                    renderer->Render(*cutScene.scene, window->width(), window->height());
+                    renderer->DrawOverlay(above, window->width(), window->height());
+                }
             } else {
-                render::OverlayBatch batch;
-                overlay.Append(ui.Draw(), batch);
                 // The captain options stand on the captain choice screen, the
                 // picked captain in the club's kit on the club creation's:
                 // behind the interface, which draws its toasts and dialogs
@@ -559,7 +583,8 @@ int run(const Options& options) {
                                                                                  Time::unscaledDeltaTime(),
                                                                                  clubModelPlace(window->height()))
                                               : none,
-                                       batch, window->width(), window->height());
+                                       overlay, ui.Draw(), cutScene.scene, cutScene.canvas, window->width(),
+                                       window->height());
             }
 #if MATCHDAY_DEVELOPER_TOOLS
             devtools->AfterFrame(window->width(), window->height(), Time::unscaledTime(), [&](render::Texture& into) {

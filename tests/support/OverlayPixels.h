@@ -2,7 +2,9 @@
 // The UI overlay drawn for real and read back as pixels: a window of a
 // virtual X server, the renderer, a target of the test's size (1280 x 720
 // unless it names another) cleared to the test's backdrop, and the looks at
-// a part's place on the screen the screenshot tests check.
+// a part's place on the screen the screenshot tests check. Images draw the
+// pictures their sprite keys name when the test gives a texture lookup (the
+// game gives its sprite table's).
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/gl/UiOverlay.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace testsupport {
@@ -29,6 +32,7 @@ struct OverlayPixels {
     gl::GlRenderer renderer;
     render::RenderTarget target;
     std::string folder;  // under the temporary folder, where each frame is written
+    std::function<render::TexturePtr(const std::string&)> textureLookup;  // none: images draw their colour
 
     OverlayPixels(const char* title, std::string frames, int w = 1280, int h = 720, Color clear = {0, 0, 0, 1})
         : width(w), height(h), backdrop(clear), window(title, w, h, true), target(w, h), folder(std::move(frames)) {}
@@ -41,6 +45,7 @@ struct OverlayPixels {
         target.colour().Fill(backdrop);
         ui::UiDrawBuilder builder;
         gl::UiOverlay overlay;
+        overlay.textureLookup = textureLookup;
         render::OverlayBatch batch;
         overlay.Append(builder.Build(), batch);
         renderer.DrawOverlay(batch, width, height, &target);

@@ -8,6 +8,7 @@
 #include "match/day/MatchdayFixtureRecord.h"
 #include "match/day/MatchdayTeam.h"
 #include "match/overlay/OverlayMatchDay.h"
+#include "match/scene/ShownScore.h"
 #include "match/stats/views/ViewParts.h"
 #include "me/flow/cState.h"
 #include "me/setup/cTimescale.h"
@@ -24,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace overlaytest {
 
@@ -37,6 +39,7 @@ struct StandInDisplay : overlay::MatchOnDisplay {
     float displayedClock = 0.0f;
     int period = 0;
     std::optional<std::pair<int, int>> shownGoals;
+    std::optional<std::vector<ME::ShownGoal>> shownGoalList;
 
     bool Present() const override { return present; }
     const ME::cState* ShownState() const override { return state.get(); }
@@ -52,6 +55,9 @@ struct StandInDisplay : overlay::MatchOnDisplay {
     float DisplayedClock() const override { return displayedClock; }
     int CurrentPeriod() const override { return period; }
     std::optional<std::pair<int, int>> ShownGoals() const override { return shownGoals; }
+    const std::vector<ME::ShownGoal>* ShownGoalList() const override {
+        return shownGoalList ? &*shownGoalList : nullptr;
+    }
 
     // The shown state: its engine state, the next one and the next state's "type".
     void Show(int engineState, int nextEngineState, const std::string& nextType = "") {

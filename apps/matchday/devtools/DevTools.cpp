@@ -12,7 +12,9 @@ DevTools::DevTools(Hooks hooks)
     : hooks_(std::move(hooks)),
       panel_(hooks_.width, hooks_.height),
       memory_(panel_, GameObjectCatalogue::Make(hooks_.shownScene)),
-      tuning_(panel_) {}
+      tuning_(panel_),
+      display_(panel_),
+      testTools_(panel_) {}
 
 bool DevTools::OnKey(const std::string& key, double now) {
     if (key == "F2") {
@@ -51,6 +53,28 @@ bool DevTools::OnKey(const std::string& key, double now) {
     if (key == "F5") {
         decisions_.Toggle();
         Debug::Log(decisions_.on() ? "decision view on" : "decision view off");
+        return true;
+    }
+    if (key == "F7") {
+        if (display_.open()) {
+            display_.Close();
+        } else {
+            display_.Open();
+            if (hooks_.announce) hooks_.announce(DisplaySettingsPanel::Name);
+        }
+        return true;
+    }
+    if (key == "F8") {
+        if (hooks_.showRatePanel && hooks_.showRatePanel() && hooks_.announce) hooks_.announce("RateAppModal");
+        return true;
+    }
+    if (key == "F9") {
+        if (testTools_.open()) {
+            testTools_.Close();
+        } else {
+            testTools_.Open();
+            if (hooks_.announce) hooks_.announce(TestToolsPanel::Name);
+        }
         return true;
     }
     return false;

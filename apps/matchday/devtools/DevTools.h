@@ -2,12 +2,17 @@
 // The game's developer tools (developer builds only), opened by keys:
 // F2 the memory viewer, F3 the tuning editor (between matches), F4 starts
 // and stops the frame recorder (into the app data's "Recording" folder),
-// F5 shows and hides the decision view in a match.
+// F5 shows and hides the decision view in a match, F7 the display
+// settings (player images, shadows), F8 shows the rate-the-app panel, F9
+// the match test tools.
 // Each panel is announced when it opens ("MemoryViewerModal",
-// "TuningEditorModal"), as the game's other screens are.
+// "TuningEditorModal", "DisplaySettingsModal", "RateAppModal",
+// "TestToolsModal"), as the game's other screens are.
 #include "devtools/DecisionInspector.h"
 #include "devtools/DevPanel.h"
+#include "devtools/DisplaySettingsPanel.h"
 #include "devtools/MemoryViewerScreen.h"
+#include "devtools/TestToolsPanel.h"
 #include "devtools/TuningEditor.h"
 
 #include <functional>
@@ -28,6 +33,8 @@ public:
         // The 3D scene on show (the memory viewer's textures, materials and meshes).
         std::function<render::RenderScene*()> shownScene;
         std::function<bool()> inMatch;
+        // Opens the rate-the-app panel (the game's own); true when it opened.
+        std::function<bool()> showRatePanel;
         std::string recordingFolder;
         int width = 1280, height = 720;
     };
@@ -43,6 +50,8 @@ public:
     MemoryViewerScreen& memoryViewer() { return memory_; }
     TuningEditor& tuningEditor() { return tuning_; }
     DecisionInspector& decisionInspector() { return decisions_; }
+    DisplaySettingsPanel& displaySettings() { return display_; }
+    TestToolsPanel& testTools() { return testTools_; }
 
 private:
     Hooks hooks_;
@@ -50,6 +59,8 @@ private:
     MemoryViewerScreen memory_;
     TuningEditor tuning_;
     DecisionInspector decisions_;
+    DisplaySettingsPanel display_;
+    TestToolsPanel testTools_;
 };
 
 }  // namespace game::dev

@@ -4,6 +4,11 @@
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -164,6 +169,50 @@ SoundSettings::Caption SoundSettings::ToggleSFX() {
     Preferences::SetInt("SFX", old == 0 ? 1 : 0);
     if (old != 0) return {upper(Translation::GetText("on")), "009D05FF"};
     return {upper(Translation::GetText("off")), "8B0000FF"};
+}
+
+SoundSettings::Caption SoundSettings::ToggleImages() {
+    const int old = Preferences::GetInt("IMAGES", 0);
+    Preferences::SetInt("IMAGES", old == 0 ? 1 : 0);
+    if (old != 0) return {upper(Translation::GetText("on")), "009D05FF"};
+    return {upper(Translation::GetText("data-saving")), "8B0000FF"};
+}
+
+SoundSettings::Caption SoundSettings::ToggleShadows() {
+    const int old = Preferences::GetInt("ShadowsEnabled", 0);
+    if (old != 0) {
+        render::RenderPipeline::SetShadows(render::RenderPipeline::ShadowQuality::Disable);
+        Preferences::SetInt("ShadowsEnabled", 0);
+        return {upper(Translation::GetText("off")), "8B0000FF"};
+    }
+    Preferences::SetInt("ShadowsEnabled", 1);
+    render::RenderPipeline::SetShadows(render::RenderPipeline::ShadowQuality::HardOnly);
+    return {upper(Translation::GetText("on")), "009D05FF"};
+}
+
+void SoundSettings::ToggleImages(GameObject* button) { Show(button, ToggleImages()); }
+
+void SoundSettings::ToggleShadows(GameObject* button) { Show(button, ToggleShadows()); }
+
+void SoundSettings::Show(GameObject* button, const Caption& caption) {
+    if (!button) return;
+    if (Transform* label = button->transform()->Find("Button/Text"))
+        if (auto* text = label->gameObject()->GetComponent<ui::Text>()) text->text = caption.text;
+    if (Transform* background = button->transform()->Find("Button"))
+        if (auto* image = background->gameObject()->GetComponent<ui::Image>()) image->color = ColourOf(caption.colourHex);
+}
+
+Color SoundSettings::ColourOf(const std::string& hex) {
+    auto channel = [&hex](std::size_t at) {
+        int value = 0;
+        for (std::size_t i = at; i < at + 2; ++i) {
+            const char c = i < hex.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(hex[i]))) : '0';
+            const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 0;
+            value = value * 16 + digit;
+        }
+        return static_cast<float>(value) / 255.0f;
+    };
+    return {channel(0), channel(2), channel(4), hex.size() >= 8 ? channel(6) : 1.0f};
 }
 
 }  // namespace GVX

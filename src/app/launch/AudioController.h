@@ -6,6 +6,7 @@
 // shows as off) and "SFX" (0 or none on) switch them. The sound itself goes
 // to Output, which the windowed host fills with the platform's audio device;
 // the headless default plays nothing.
+#include "platform/Color.h"
 #include "platform/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -83,8 +84,11 @@ private:
     bool isInstance_ = false;
 };
 
-// The sound settings' toggles: each switches its preference and answers the
+// The settings buttons' toggles: each switches its preference and answers the
 // caption ("on"/"off" translated and upper-cased) and colour the button shows.
+// Music and effects are the sound's; "IMAGES" (0 player images loaded, 1 data
+// saving: the image loader shows its default pictures) and "ShadowsEnabled"
+// (1 hard shadows only, 0 none) are the display's.
 struct SoundSettings {
     struct Caption {
         std::string text;
@@ -92,6 +96,17 @@ struct SoundSettings {
     };
     static Caption ToggleMusic();
     static Caption ToggleSFX();
+    // As the effects' toggle, its "off" caption "data-saving".
+    static Caption ToggleImages();
+    // Also switches the render pipeline's shadow quality.
+    static Caption ToggleShadows();
+    // The same on a settings button's scene object: the caption goes to its
+    // child "Button/Text", the colour to its child "Button"'s image.
+    static void ToggleImages(GameObject* button);
+    static void ToggleShadows(GameObject* button);
+    static void Show(GameObject* button, const Caption& caption);
+    // "RRGGBBAA" as a colour (an unreadable digit counts as 0).
+    static Color ColourOf(const std::string& hex);
 };
 
 }  // namespace GVX

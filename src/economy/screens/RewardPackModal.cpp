@@ -69,7 +69,11 @@ void RewardPackModal::drawDivisions() {
     GameObject* panel = newDivision.get();
     const std::int32_t division = account().Division().DivisionID;
     crest(panel, "NewDiv", division + 1);
-    if (division == 0 || division == 1) return;
+    if (division == 0 || division == 1) {
+        // The panel's own crest stands: the bottom division's.
+        crest(panel, "CurrentDiv", 1);
+        return;
+    }
     const std::int32_t divisions = account().DivisionNumberNormalised() + division;
     crest(panel, "CurrentDiv", division);
     write(panel, "CurrentDiv/CurrentDivText", numbered("gvx-division", divisions - division + 1));

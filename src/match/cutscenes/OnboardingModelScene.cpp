@@ -4,8 +4,8 @@
 #include "app/core/GVXController.h"
 #include "app/events/OnboardingModelEvents.h"
 #include "match/art/FigureClips.h"
-#include "match/art/FigureSkeleton.h"
 #include "match/cutscenes/OnboardingPlayerModelController.h"
+#include "match/cutscenes/PosedFigure.h"
 #include "match/models/BuiltInPitchPlayer.h"
 #include "match/models/PlayerModelSelector.h"
 #include "match/models/SkinnedMesh.h"
@@ -109,25 +109,9 @@ bool OnboardingModelScene::pose(GameObject* person, Side& side) {
     if (!model || !model->gameObject()->activeInHierarchy()) return false;
     for (const char* light : {"SpotLight", "Directional Light"})
         if (Transform* t = person->transform()->Find(light)) side.spot.enabled = t->gameObject()->activeSelf();
-    const art::FigureSkeleton& skeleton = art::FigureSkeleton::Standard();
     const std::vector<SkinnedMesh*> meshes = model->gameObject()->GetComponentsInChildren<SkinnedMesh>();
-    for (SkinnedMesh* mesh : meshes)
-        if (mesh->gameObject()->name == "Player_Body" && mesh->bones.size() == skeleton.names.size())
-            for (std::size_t i = 0; i < mesh->bones.size() && i < idle_.rotations.size(); ++i)
-                if (Transform* bone = mesh->bones[i]) bone->SetLocalRotation(idle_.rotations[i]);
-    for (SkinnedMesh* mesh : meshes) {
-        render::SkinnedMeshRenderer& r = mesh->renderer();
-        if (!r.enabled || !r.sharedMesh || r.sharedMesh->vertexCount() == 0) continue;
-        mesh->SyncBones();
-        // The builders colour hair and beard parts by "_Hair_Colour";
-        // the kit shader paints the hair region by "_HairColour".
-        if (mesh->gameObject()->name != "Player_Body")
-            for (const render::MaterialPtr& m : r.sharedMaterials())
-                if (m && m->shader() == "Kit" && m->HasProperty("_Hair_Colour"))
-                    m->SetColor("_HairColour", m->GetColor("_Hair_Colour"));
-        side.scene.Add(&r);
-        side.shown.push_back(&r);
-    }
+    PoseFigureBodies(meshes, idle_, false);
+    ShowFigureMeshes(meshes, side.scene, side.shown);
     return !side.shown.empty();
 }
 

@@ -63,7 +63,8 @@ bool PlayerLevelUpScene::InitialiseScene(ui::Button* skipAnimation, std::int32_t
     playerSceneModels.clear();
     if (Transform* root = transform()->Find(PostMatchCutscene::ModelRootPath(0))) playerSceneModels.push_back(root);
     else Debug::LogWarning("Level-up cut-scene: no model root " + PostMatchCutscene::ModelRootPath(0));
-    // Whatever his position, the player wears the outfield kit.
+    // Whatever his position, he is dressed as an outfield player; a keeper
+    // keeps the keeper's colours his position gives.
     if (!playerSceneModels.empty()) app.DressShowcasePlayer(playerSceneModels.front(), *showcasePlayer, ShirtNumber);
     CreateCard();
 

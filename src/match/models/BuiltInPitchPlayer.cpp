@@ -51,15 +51,9 @@ render::MaterialPtr kitMaterial(const char* name) {
     return m;
 }
 
-// The model under `root` at `modelRoot`, a path of names.
-void build(GameObject* root, const std::string& modelRoot) {
+// The model's parts on the model root `model`.
+void buildAt(GameObject* model) {
     const art::FigureSkeleton& s = art::FigureSkeleton::Standard();
-    GameObject* model = root;
-    for (std::size_t from = 0; from <= modelRoot.size();) {
-        const std::size_t to = std::min(modelRoot.find('/', from), modelRoot.size());
-        model = GameObject::Create(modelRoot.substr(from, to - from), model->transform());
-        from = to + 1;
-    }
     model->AddComponent<Animator>();
     std::vector<Transform*> bones;
     for (int i = 0; i < s.boneCount(); ++i) {
@@ -100,6 +94,17 @@ void build(GameObject* root, const std::string& modelRoot) {
     headMesh->SetSharedMaterials({kitMaterial("PitchPlayerHeadHair"), kitMaterial("PitchPlayerHeadSkin")});
 }
 
+// The model under `root` at `modelRoot`, a path of names.
+void build(GameObject* root, const std::string& modelRoot) {
+    GameObject* model = root;
+    for (std::size_t from = 0; from <= modelRoot.size();) {
+        const std::size_t to = std::min(modelRoot.find('/', from), modelRoot.size());
+        model = GameObject::Create(modelRoot.substr(from, to - from), model->transform());
+        from = to + 1;
+    }
+    buildAt(model);
+}
+
 GameObject* make() {
     GameObject* root = GameObject::CreateTemplate("PitchPlayer4Modular");
     build(root, PitchModelTemplate::MODEL_ROOT);
@@ -109,6 +114,10 @@ GameObject* make() {
 }  // namespace
 
 void BuildInto(GameObject& person, const std::string& modelRoot) { build(&person, modelRoot); }
+
+void BuildAt(GameObject& modelRoot) {
+    if (!modelRoot.transform()->Find("MESH_grp")) buildAt(&modelRoot);
+}
 
 GameObject* Template() {
     static Handle<GameObject> kept;

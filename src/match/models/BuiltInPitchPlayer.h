@@ -31,6 +31,9 @@ GameObject* Template();
 // cut-scene's people, with its model root at `modelRoot` (a path of names
 // below the person), for the builders to dress there.
 void BuildInto(GameObject& person, const std::string& modelRoot);
+// The same model on a model root the content already holds (a cut-scene
+// asset's empty "PlayerModel NEW"); a root that has a model keeps it.
+void BuildAt(GameObject& modelRoot);
 // Whether an instance (of the template, or a model built on it) has this
 // body, with the skeleton's bones in the figure skeleton's order.
 bool IsBuiltIn(const GameObject& instance);

@@ -11,8 +11,6 @@
 #include "platform/ui/Utf8.h"
 
 #include <cctype>
-#include <optional>
-#include <utility>
 
 namespace overlay {
 
@@ -99,12 +97,7 @@ void MatchDayUIScoreBoard::showScores() {
 }
 
 bool MatchDayUIScoreBoard::FollowDisplay() {
-    const std::optional<std::pair<int, int>> shown = MatchOnDisplay::Current().ShownGoals();
-    if (!shown) return false;
-    lastHomeScore = shown->first;
-    lastAwayScore = shown->second;
-    showScores();
-    return true;
+    return MatchOnDisplay::Current().FollowShownGoals(lastHomeScore, lastAwayScore, [this] { showScores(); });
 }
 
 void MatchDayUIScoreBoard::Update() { FollowDisplay(); }

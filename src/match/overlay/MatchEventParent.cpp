@@ -94,7 +94,9 @@ float MatchEventParent::toClockTime(float time, bool FTclamp) {
 float MatchEventParent::DisplayedMatchTime() { return MatchOnDisplay::Current().DisplayedClock(); }
 
 void MatchEventParent::Update() {
-    if (matchQuitting || allMatchEvents.empty() || !MatchOnDisplay::Current().Present()) return;
+    if (matchQuitting || !MatchOnDisplay::Current().Present()) return;
+    if (eventsController) eventsController->FollowDisplay();
+    if (allMatchEvents.empty()) return;
     const UIMatchEvent ev = allMatchEvents.front();
     const float clock = toClockTime(static_cast<float>(ev.time), true);
     if (std::llround(clock * 1000.0) > std::llround(DisplayedMatchTime() * 1000.0)) return;

@@ -4,7 +4,10 @@
 // that player's events of that kind, home rows on the home side and away
 // rows on the away side (an own goal on the other side from the team it is
 // filed under). Events arrive ahead of the picture; each waits until the
-// match clock on display reaches it, then shows, one per frame. Rows are
+// match clock on display reaches it, then shows, one per frame. Where the
+// display keeps its own goals, each frame first takes in those it reached
+// (through the listener), so a goal's row comes as the picture shows it,
+// not when the engine's live update sends it on the bus. Rows are
 // never removed during a match. The same component renders a finished
 // match's list from its kept history (the post-match screen).
 //

@@ -5,9 +5,7 @@
 #include "match/overlay/OverlayMatchDay.h"
 #include "platform/ui/Text.h"
 
-#include <optional>
 #include <string>
-#include <utility>
 
 namespace overlay {
 
@@ -20,12 +18,7 @@ void MatchdayOverviewScoreUI::Start() {
 void MatchdayOverviewScoreUI::Update() { FollowDisplay(); }
 
 bool MatchdayOverviewScoreUI::FollowDisplay() {
-    const std::optional<std::pair<int, int>> shown = MatchOnDisplay::Current().ShownGoals();
-    if (!shown) return false;
-    lastHomeScore = shown->first;
-    lastAwayScore = shown->second;
-    RefreshScoreUI();
-    return true;
+    return MatchOnDisplay::Current().FollowShownGoals(lastHomeScore, lastAwayScore, [this] { RefreshScoreUI(); });
 }
 
 void MatchdayOverviewScoreUI::OnGoalScored(const ME::MatchdayScoreEvent& e) {

@@ -6,9 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-#include <optional>
 #include <string>
-#include <utility>
 
 namespace overlay {
 
@@ -48,12 +46,7 @@ void MatchdayScoreUI::InitListener() {
 }
 
 bool MatchdayScoreUI::FollowDisplay() {
-    const std::optional<std::pair<int, int>> shown = MatchOnDisplay::Current().ShownGoals();
-    if (!shown) return false;
-    lastHomeScore = shown->first;
-    lastAwayScore = shown->second;
-    RefreshScoreUI();
-    return true;
+    return MatchOnDisplay::Current().FollowShownGoals(lastHomeScore, lastAwayScore, [this] { RefreshScoreUI(); });
 }
 
 void MatchdayScoreUI::OnEnable() { FollowDisplay(); }

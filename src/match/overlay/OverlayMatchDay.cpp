@@ -119,6 +119,21 @@ std::optional<std::pair<int, int>> MatchOnDisplay::ShownGoals() const {
     return std::make_pair(scene->shownScore().home(), scene->shownScore().away());
 }
 
+const std::vector<ME::ShownGoal>* MatchOnDisplay::ShownGoalList() const {
+    ME::MatchSceneController* scene = SceneController();
+    if (!scene || scene->onlineClient() || !scene->SoccerEngine()) return nullptr;
+    return &scene->shownScore().reached();
+}
+
+bool MatchOnDisplay::FollowShownGoals(int& home, int& away, const std::function<void()>& show) const {
+    const std::optional<std::pair<int, int>> shown = ShownGoals();
+    if (!shown) return false;
+    home = shown->first;
+    away = shown->second;
+    if (show) show();
+    return true;
+}
+
 bool MatchOnDisplay::OverviewOpen() const {
     ME::MatchSceneController* scene = SceneController();
     return scene && scene->overlayPanels && scene->overlayPanels->overviewShown();

@@ -12,12 +12,15 @@
 #include "match/scene/MatchSkipPeriods.h"
 #include "me/flow/MatchEventType.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ME {
+struct ShownGoal;
 class MatchSceneController;
 class MatchdayEventManager;
 class cMatch;
@@ -78,6 +81,14 @@ public:
     // them and whose scoreboard takes the server's score after a
     // reconnection: its widgets count the UI bus's goals.
     virtual std::optional<std::pair<int, int>> ShownGoals() const;
+    // The goals the display has reached, in order, with their scorers;
+    // none where ShownGoals has none (an online client's event list lists
+    // the UI bus's goals).
+    virtual const std::vector<ME::ShownGoal>* ShownGoalList() const;
+
+    // A score widget's frame: the display's score, where there is one, goes
+    // into (home, away) and is shown; false, leaving them, where there is none.
+    bool FollowShownGoals(int& home, int& away, const std::function<void()>& show) const;
 
     static const MatchOnDisplay& Current();
     // Installs another answer; none: back to the scene controller's.

@@ -1,28 +1,36 @@
 #pragma once
-// The score as the display shows it: the goals of the goal states the
-// display has reached. The engine plays ahead of the display, and the
-// match statistics take a goal in at the engine's live update, which in the
-// scene's engine follows generation (a state is taken in once generation
-// has gone a minute past it): as generation runs ahead of the display or
-// falls back toward it, a score read from them changes before the picture
-// reaches the goal or long after it. Here each goal state is credited as
-// it is made (to the side whose attacking end holds the ball, as the live
-// update credits it) and waits until the display reaches its time; the
-// states of a future a rollback took back take their goals with them. The
-// score never goes back: a replay shows a goal again without counting it
-// again.
+// The goals as the display shows them: the score, and the goals the
+// display has reached with their scorers. The engine plays ahead of the
+// display, and its live update takes a goal in (the statistics, the UI
+// bus's goal) only once generation has gone a minute past it: as
+// generation runs ahead of the display or falls back toward it, anything
+// read from them changes before the picture reaches the goal or long after
+// it. Here each goal state is attributed as it is made, by the engine's
+// own rule (`cMatch::goalAttribution`), and waits until the display
+// reaches its time; the states of a future a rollback took back take their
+// goals with them. Nothing goes back: a replay shows a goal again without
+// counting or listing it again.
+#include "me/flow/GoalAttribution.h"
 #include "me/geometry/meConst.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace ME {
 
 class cMatch;
-class cState;
+
+// A goal on display: its state's time, the engine clock of its moment and
+// who it is credited to.
+struct ShownGoal {
+    float time = 0.0f;
+    float clockTime = 0.0f;
+    GoalAttribution goal;
+};
 
 class ShownScore {
 public:
@@ -33,24 +41,22 @@ public:
     void Reach(float time);
     int home() const { return goals_[0]; }
     int away() const { return goals_[1]; }
+    // The start of the latest state the display has reached (-1 before the
+    // first); every goal up to it is counted.
+    float reachedTime() const { return reachedTime_; }
+    // The goals the display has reached, in the order it reached them.
+    const std::vector<ShownGoal>& reached() const { return reached_; }
     // A new match.
     void Reset();
 
-    // The side a goal state counts for: once the engine's live update has
-    // credited it, its own credit; else the side whose attacking end holds
-    // the ball at the state's time (`ballX`), as the live update decides it.
-    static TeamID CreditedSide(const cState& goal, float ballX);
-
 private:
-    struct Goal {
-        float time = 0.0f;
-        TeamID side = TeamID::HOME;
-    };
     std::array<int, 2> goals_{};
-    std::vector<Goal> waiting_;  // in time order
-    float reached_ = -1.0f;
-    // Each goal state's side as first credited, by (timeline, count).
-    std::map<std::pair<std::int32_t, std::int32_t>, TeamID> credited_;
+    std::vector<ShownGoal> waiting_;  // in time order
+    std::vector<ShownGoal> reached_;
+    float reachedTime_ = -1.0f;
+    // Each goal state's attribution as first made, by (timeline, count);
+    // none for a state the rule refuses.
+    std::map<std::pair<std::int32_t, std::int32_t>, std::optional<GoalAttribution>> attributed_;
 };
 
 }  // namespace ME

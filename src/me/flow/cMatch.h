@@ -7,6 +7,7 @@
 // The state history, the driver and the rule processing build on these
 // fields; what they need beyond them is added with them.
 #include "me/flow/CapturedStateData.h"
+#include "me/flow/GoalAttribution.h"
 #include "me/flow/GoalBuildup.h"
 #include "me/flow/GoalScoredData.h"
 #include "me/flow/IClock.h"
@@ -609,6 +610,11 @@ public:
 
     // ---- live updates ----
     void doLiveUpdates(int index);
+    // A goal state's attribution: as the live update recorded it once it
+    // has taken the state in, else as it will record it (the ball at the
+    // state's time; a scorer of neither side replaced by the credited
+    // side's last player on the pitch). Errors as the live update's.
+    GoalAttribution goalAttribution(const cState& goal) const;
 
     // ---- state messages ----
     // Server: writes the engine objects as they stand as one message and

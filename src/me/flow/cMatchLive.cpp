@@ -16,6 +16,7 @@
 #include "me/team/cTeam.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -41,7 +42,24 @@ std::vector<std::int32_t> intList(const cStateInfo& info, const std::string& key
     throw std::out_of_range("cMatch::doLiveUpdates: the state information has no list \"" + key + "\"");
 }
 
+// The goal of a state the live update has not taken in, by the one rule.
+GoalAttribution decideGoal(const cMatch& m, const cState& goal) {
+    if (!m.ball) throw std::logic_error("cMatch::goalAttribution: the match has no ball");
+    const float ballX = m.ball->getPositionAbs(goal.time)->vx;
+    return GoalAttribution::Decide(goal, ballX, [&m](TeamID credited) {
+        const std::vector<int> onPitch = m.teams.at(credited)->getPlayersOnPitch(nullptr);
+        if (onPitch.empty()) throw std::logic_error("cMatch::goalAttribution: the credited side has no player on the pitch");
+        return onPitch.back();
+    });
+}
+
 }  // namespace
+
+GoalAttribution cMatch::goalAttribution(const cState& goal) const {
+    if (goal.liveUpdated)
+        if (std::optional<GoalAttribution> recorded = GoalAttribution::Recorded(goal)) return *recorded;
+    return decideGoal(*this, goal);
+}
 
 void cMatch::doLiveUpdates(int index) {
     if (index < 0 || index >= static_cast<int>(stateHistory.size()))
@@ -83,51 +101,13 @@ void cMatch::doLiveUpdates(int index) {
     int goalType = 0;
     switch (state) {
         case engineStates::GOAL: {
-            if (!info) throw std::out_of_range("cMatch::doLiveUpdates: a goal state has no information");
-            InfoValue* playersValue = info->find("players");
-            auto* players = playersValue ? std::get_if<std::vector<cPlayerID>>(playersValue) : nullptr;
-            if (!players || players->size() < 2)
-                throw std::out_of_range("cMatch::doLiveUpdates: a goal state has no \"players\" list of two players");
-            const cPlayerID p0 = (*players)[0];
-            const cPlayerID p1 = (*players)[1];
-            const int gt = info->tryInt("shotInfo").value_or(0);
-            constexpr int kOwnGoal = cMatchStats::GOAL_TYPE_OWN_GOAL;
-            const float ballX = ball->getPositionAbs(live.time)->vx;
-            const TeamID credited =
-                ballX * static_cast<float>(goalDirectionIn(live, TeamID::HOME)) < 0.0f ? TeamID::AWAY : TeamID::HOME;
-
-            cPlayerID scorer = p0;
-            cPlayerID assist = p1;
-            goalType = gt;
-            if (p0.team == credited) {
-                // as read
-            } else if (p0.playerNum == 1) {
-                scorer = p1;
-                assist = cPlayerID(0, TeamID::UNDEFINED);
-                goalType = p1.team == credited ? gt : kOwnGoal;
-            } else if (p1.team == credited) {
-                const bool towardOwnGoal =
-                    ballX * static_cast<float>(goalDirectionIn(live, isSide(p0.team) ? p0.team : TeamID::HOME)) < 0.0f;
-                if (towardOwnGoal) {
-                    goalType = kOwnGoal;
-                } else {
-                    scorer = p1;
-                    assist = cPlayerID(0, TeamID::UNDEFINED);
-                }
-            } else {
-                goalType = kOwnGoal;
-            }
-            if (!isSide(scorer.team)) {
-                std::vector<int> onPitch = teams.at(credited)->getPlayersOnPitch(nullptr);
-                if (onPitch.empty())
-                    throw std::logic_error("cMatch::doLiveUpdates: the credited side has no player on the pitch");
-                scorer = cPlayerID(onPitch.back(), credited);
-                assist = scorer;
-            }
-            matchStats->registerGoal(credited, scorer.team, scorer.playerNum, goalType, liveClock, assist.team,
-                                     assist.playerNum, static_cast<int>(live.prevAction));
-            (*players)[0] = scorer;
-            (*players)[1] = assist;
+            const GoalAttribution goal = decideGoal(*this, live);
+            goalType = goal.goalType;
+            matchStats->registerGoal(goal.credited, goal.scorer.team, goal.scorer.playerNum, goalType, liveClock,
+                                     goal.assist.team, goal.assist.playerNum, static_cast<int>(live.prevAction));
+            auto& players = std::get<std::vector<cPlayerID>>(*info->find("players"));
+            players[0] = goal.scorer;
+            players[1] = goal.assist;
             info->set("goalType", static_cast<std::int32_t>(goalType));
             break;
         }

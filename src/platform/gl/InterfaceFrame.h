@@ -7,6 +7,7 @@
 // scene seen through it leaves that part of itself clear. One place keeps
 // the order, for the game's window and for the tests that check its pixels.
 #include "platform/gl/GlRenderer.h"
+#include "platform/gl/UiOverlay.h"
 #include "platform/render/OverlayBatch.h"
 #include "platform/render/RenderScene.h"
 
@@ -16,6 +17,21 @@ namespace gl {
 
 void DrawInterfaceFrame(GlRenderer& renderer, render::RenderScene& behind,
                         const std::vector<render::RenderScene*>& withScreen, const render::OverlayBatch& interface,
+                        int width, int height);
+
+// The interface's canvases drawn before `at` (all when it is not drawn)
+// and those from it on.
+void SplitInterface(const ui::UiDrawData& interface, const ui::Canvas* at, ui::UiDrawData& below,
+                    ui::UiDrawData& above);
+
+// The same with a 3D scene standing among the canvases (a cut-scene's
+// people over the menus and under its own canvas): the interface's
+// canvases drawn before `canvas` first, then `among`, then `canvas` and
+// those after it. Without `among` the frame is the one above; a canvas
+// not drawn puts `among` over the whole interface.
+void DrawInterfaceFrame(GlRenderer& renderer, render::RenderScene& behind,
+                        const std::vector<render::RenderScene*>& withScreen, UiOverlay& overlay,
+                        const ui::UiDrawData& interface, render::RenderScene* among, const ui::Canvas* canvas,
                         int width, int height);
 
 }  // namespace gl

@@ -10,6 +10,7 @@ constexpr int kLightSlots = 4;
 struct State {
     PipelineAssetPtr active;
     int skinWeights = 4;
+    RenderPipeline::ShadowQuality shadows = RenderPipeline::ShadowQuality::All;
 };
 
 State& state() {
@@ -37,11 +38,15 @@ int RenderPipeline::DirectionalLights() {
     return a ? std::clamp(a->maxDirectionalLights, 0, kLightSlots) : kLightSlots;
 }
 
+RenderPipeline::ShadowQuality RenderPipeline::Shadows() { return state().shadows; }
+
+void RenderPipeline::SetShadows(ShadowQuality quality) { state().shadows = quality; }
 
 void RenderPipeline::Reset() {
     State& s = state();
     s.active.reset();
     s.skinWeights = 4;
+    s.shadows = ShadowQuality::All;
 }
 
 }  // namespace render

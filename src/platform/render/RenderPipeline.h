@@ -37,6 +37,12 @@ public:
     // The directional lights the renderer draws with now.
     static int DirectionalLights();
 
+    // Which shadows may be cast: none, hard ones only, or hard and soft
+    // (the default). The renderer draws no shadows yet, at any setting;
+    // the display settings' shadow switch keeps its choice here.
+    enum class ShadowQuality { Disable, HardOnly, All };
+    static ShadowQuality Shadows();
+    static void SetShadows(ShadowQuality quality);
 
     // Back to the built-in settings (a runtime reset, tests).
     static void Reset();

@@ -1,5 +1,6 @@
 #include "ui/launch/LaunchScreenTypes.h"
 
+#include "app/launch/RateAppManager.h"
 #include "platform/scene/ComponentTypes.h"
 #include "ui/launch/LaunchLoadingView.h"
 #include "ui/launch/PackContentsModal.h"
@@ -15,6 +16,7 @@ void Register() {
     ComponentTypes::RegisterOnce<VersionControlModalUI>("GVX.VersionControlModalUI");
     ComponentTypes::RegisterOnce<PackContentsModal>("GVX.PackContentsModal");
     ComponentTypes::RegisterOnce<TutorialHolderModalUI>("GVX.TutorialHolderModalUI");
+    ComponentTypes::RegisterOnce<RateAppManager>("GVX.RateAppManager");
 }
 
 }  // namespace GVX::LaunchScreenTypes

@@ -52,8 +52,10 @@ GameObject* find(const std::string& name) {
     return t ? t->gameObject() : nullptr;
 }
 
+}  // namespace
+
 // The layout under a dimming blocker of its own, both named after it.
-GameObject* open(const std::string& path, const std::string& name) {
+GameObject* Open(const std::string& path, const std::string& name) {
     UiLayoutTypes::Register();
     Close(name);
     GameObject* original = Resources::Load(path);
@@ -75,10 +77,8 @@ GameObject* open(const std::string& path, const std::string& name) {
     return made;
 }
 
-}  // namespace
-
 void ShowFailure(const std::string& message, std::function<void()> retry) {
-    GameObject* modal = open("Modals/ServerFailModal", "ServerFailModal");
+    GameObject* modal = Open("Modals/ServerFailModal", "ServerFailModal");
     if (!modal) return;
     // Without the shell nothing closes it but its retry.
     ScreenParts::SetActive(modal, "Modal_Template/TopPanel/CloseButton", false);
@@ -93,7 +93,7 @@ void ShowFailure(const std::string& message, std::function<void()> retry) {
     if (base) base->InitModal(&record);
 }
 
-void ShowVersionPanel() { open("Modals/VersionControlModal", "VersionControlModal"); }
+void ShowVersionPanel() { Open("Modals/VersionControlModal", "VersionControlModal"); }
 
 void Close(const std::string& name) {
     if (GameObject* holder = find(name)) {

@@ -351,6 +351,12 @@ void UIController::PopulateNameplate(ui::Image* image, std::int32_t nameplateID)
         AddressablesController::Instance->LoadSpriteByIDAndType(GVXConstants::CosmeticType::Nameplate, nameplateID, image);
 }
 
+void UIController::LoadDivisionCrest(ui::Image* image, std::int32_t crest) {
+    if (image && AddressablesController::Instance)
+        AddressablesController::Instance->LoadAddressableByType(AddressableDataLoader::AddressableSpriteType::DivisionPatterns,
+                                                                crest, image);
+}
+
 void UIController::ShowPlayerScoreCard(const PlayerScoredEvent& e) {
     ShowPlayerScoreCardOn(OverlayCanvas.get(), playerScorePopup_, e);
 }

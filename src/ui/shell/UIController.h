@@ -93,6 +93,9 @@ public:
     GVX::TacticsPlayer* PlayerInControlCard() const;
     // The nameplate cosmetic of the id into the image.
     void PopulateNameplate(ui::Image* image, std::int32_t nameplateID);
+    // The division crest of the number (a division's id + 1) into the
+    // image, through the asset service; nothing without one.
+    static void LoadDivisionCrest(ui::Image* image, std::int32_t crest);
 
     // The canvas fit for a screen of w x h pixels with the safe area from
     // safeLeft to safeRight (pixels) and a camera of orthographic size s.

@@ -4,6 +4,7 @@
 // tracking consent, the music cycle and sound switches, and the rate prompt.
 #include "app/account/CustomerDataController.h"
 #include "app/core/GVXController.h"
+#include "app/core/Translation.h"
 #include "app/launch/AudioController.h"
 #include "app/launch/DeepLink.h"
 #include "app/launch/InitGameSplashScreen.h"
@@ -17,6 +18,11 @@
 #include "platform/FrameLoop.h"
 #include "platform/Preferences.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/scene/GameObject.h"
 #include "support/LogCapture.h"
 
@@ -256,15 +262,85 @@ TEST_F(StartupServices, TheMenuMusicCyclesFromTrackZeroAndTheSwitchesAreHonoured
     EXPECT_EQ(played.back(), "Sounds/CrowdCheer");
 }
 
+// The settings buttons' display toggles, each pressed three times from a
+// fresh install: the stored value, the caption and its colour after each
+// press, on the button's "Button/Text" and "Button" image; the shadow
+// switch also sets the render pipeline's shadow quality.
+TEST_F(StartupServices, TheImagesAndShadowsTogglesSwitchTheirPreferenceAndCaption) {
+    using Quality = render::RenderPipeline::ShadowQuality;
+    struct Press {
+        int stored;
+        const char* caption;  // its key, shown translated and upper-cased
+        Color colour;
+    };
+    const Color on{0x00 / 255.0f, 0x9D / 255.0f, 0x05 / 255.0f, 1}, off{0x8B / 255.0f, 0, 0, 1};
+    struct Case {
+        const char* key;
+        void (*toggle)(GameObject*);
+        Press presses[3];
+    };
+    const Case cases[] = {
+        {"IMAGES", &SoundSettings::ToggleImages, {{1, "data-saving", off}, {0, "on", on}, {1, "data-saving", off}}},
+        {"ShadowsEnabled", &SoundSettings::ToggleShadows, {{1, "on", on}, {0, "off", off}, {1, "on", on}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        GameObject* row = GameObject::Create("Row");
+        GameObject* background = GameObject::Create("Button", row->transform());
+        auto* image = background->AddComponent<ui::Image>();
+        auto* label = GameObject::Create("Text", background->transform())->AddComponent<ui::Text>();
+        for (const Press& p : c.presses) {
+            c.toggle(row);
+            EXPECT_EQ(Preferences::GetInt(c.key, -1), p.stored);
+            std::string caption = Translation::GetText(p.caption);
+            for (char& ch : caption) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            EXPECT_EQ(label->text, caption);
+            EXPECT_EQ(image->color, p.colour);
+            if (std::string(c.key) == "ShadowsEnabled") {
+                EXPECT_EQ(render::RenderPipeline::Shadows(), p.stored ? Quality::HardOnly : Quality::Disable);
+            }
+        }
+        Object::Destroy(row);
+    }
+    // A stored value other than 0 counts as data saving; a button without
+    // its parts changes only the preference.
+    Preferences::SetInt("IMAGES", 7);
+    SoundSettings::ToggleImages(GameObject::Create("Bare"));
+    EXPECT_EQ(Preferences::GetInt("IMAGES", -1), 0);
+    render::RenderPipeline::Reset();
+}
+
+// The panel's five stars as its layout holds them: a tap on the third shows
+// the first three gold and the rate button, and stores 2; a rating of three
+// stays away from the store, one of four goes there, once.
 TEST_F(StartupServices, TheRatePromptSendsOnlyHighRatingsToTheStore) {
     std::vector<std::string> opened;
     RateAppManager::OpenStorePage = [&opened](const std::string& a) { opened.push_back(a); };
-    RateAppManager::ChangeRating(2);
+    GameObject* root = GameObject::Create("RateAppModal");
+    GameObject* bottom = GameObject::Create("BottomPanel", root->transform());
+    GameObject* panel = GameObject::Create("Panel", bottom->transform());
+    panel->SetActive(false);
+    GameObject* rateButton = GameObject::Create("RateAppButton", bottom->transform());
+    rateButton->SetActive(false);
+    for (int r = 1; r <= 5; ++r) {
+        GameObject* white = GameObject::Create("StarWhite" + std::to_string(r), panel->transform());
+        white->AddComponent<ui::Button>()->onClick.AddListener([] { ADD_FAILURE() << "the layout's own listener"; });
+        GameObject::Create("StarGold" + std::to_string(r), white->transform())->SetActive(false);
+    }
+    auto* rate = root->AddComponent<RateAppManager>();
+    rate->EnableStars();
+    EXPECT_TRUE(panel->activeSelf());
+    rate->whiteStars[2]->GetComponent<ui::Button>()->onClick.Invoke();
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(rate->goldStars[k]->activeSelf(), k <= 2) << k;
+    EXPECT_TRUE(rateButton->activeSelf());
+    EXPECT_EQ(RateAppManager::currentRating, 3);
     EXPECT_EQ(Preferences::GetInt("App-Rating", -1), 2);
     RateAppManager::RedirectBasedOnRating();
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(RateAppManager::MayAsk());
-    RateAppManager::ChangeRating(3);
+    rate->whiteStars[3]->GetComponent<ui::Button>()->onClick.Invoke();
+    EXPECT_TRUE(rate->goldStars[3]->activeSelf());
+    EXPECT_FALSE(rate->goldStars[4]->activeSelf());
     RateAppManager::RedirectBasedOnRating();
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_FALSE(RateAppManager::MayAsk());

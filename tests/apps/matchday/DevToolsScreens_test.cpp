@@ -7,11 +7,13 @@
 #include "support/BackendProcess.h"
 #include "support/GameProgram.h"
 
+#include "platform/SqlitePreferenceStore.h"
 #include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -205,8 +207,9 @@ TEST(DevToolsScreens, TheDecisionViewRingsThePlayersInTheMatch) {
 
 // C held with 4 as the new user's first match day opens shows the level-up
 // of the line-up's first player over the game: the scene's backdrop, the
-// player's large card in the middle and the skip button; the skip ends it,
-// its scene goes and the game behind it is back.
+// player's large card in the middle, the player himself standing right of
+// it in his kit, and the skip button; the skip ends it, its scene goes and
+// the game behind it is back.
 TEST(DevToolsScreens, CWithFourShowsTheLevelUpOfTheFirstLineUpPlayerAndItsSkipEndsIt) {
     BackendProcess backend;
     const fs::path dir = FreshFolder("devtools_levelup");
@@ -238,10 +241,140 @@ TEST(DevToolsScreens, CWithFourShowsTheLevelUpOfTheFirstLineUpPlayerAndItsSkipEn
     EXPECT_TRUE(Near(levelUp.at(580, 420), 0.16f, 0.22f, 0.36f)) << "the card's frame";
     EXPECT_GT(levelUp.count(560, 320, 720, 340, bright), 40) << "the player's name";
     EXPECT_GT(levelUp.count(0, 0, 1280, 720, backdrop), 500000);
+    // The player's model stands right of the card, lit, in the strong
+    // colours of a kit (the backdrop, the card and the skip button are all
+    // dull); nothing of him far left of the card. Whichever celebration the
+    // timeline drew (the dive throws him towards the card), most of him
+    // stays right of it.
+    auto kit = [](const Color& c) {
+        return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.35f && std::max({c.r, c.g, c.b}) > 0.5f;
+    };
+    EXPECT_GT(levelUp.count(720, 150, 1047, 720, kit), 2000) << "the player's kit";
+    EXPECT_GT(levelUp.count(720, 150, 1047, 720, [&](const Color& c) { return !backdrop(c); }), 4000)
+        << "the player";
+    EXPECT_EQ(levelUp.count(0, 0, 250, 720, kit), 0) << "nothing far left of the card";
     // Back where it was: the backdrop is gone.
     EXPECT_LT(matchday.count(0, 0, 1280, 720, backdrop), 20000);
     EXPECT_LT(back.count(0, 0, 1280, 720, backdrop), 20000);
     EXPECT_FALSE(backdrop(back.at(200, 120)));
+}
+
+// F8 shows the rate-the-app panel over the onboarding screen: five white
+// stars and no rate button. A tap on the third star turns the first three
+// gold and shows the rate button, whose press with three stars closes the
+// panel without the store; "don't ask again" stores that wish; a tap on the
+// fourth star then turns four gold, and the rate button asks for the store
+// page. The rating and the wish are in the stored preferences afterwards.
+TEST(DevToolsScreens, TheRatePanelsStarsTurnGoldUpToTheTappedOneAndOnlyFourGoToTheStore) {
+    BackendProcess backend;
+    const fs::path dir = FreshFolder("devtools_rate");
+    const std::string out = PlayInWindow(backend, dir,
+                                         "once screen:TemporaryOnboardingScreen after 0.5 key F8\n"
+                                         "once modal:RateAppModal after 0.3 shot white.png\n"
+                                         "once modal:RateAppModal after 0.5 tap 640 340\n"
+                                         "once modal:RateAppModal after 0.8 shot three.png\n"
+                                         "once modal:RateAppModal after 1.0 tap 520 460\n"
+                                         "once modal:RateAppModal after 1.3 shot closed.png\n"
+                                         "once modal:RateAppModal after 1.5 key F8\n"
+                                         "once modal:RateAppModal after 1.8 tap 467 560\n"
+                                         "once modal:RateAppModal after 2.1 key F8\n"
+                                         "once modal:RateAppModal after 2.4 tap 787 340\n"
+                                         "once modal:RateAppModal after 2.7 shot four.png\n"
+                                         "once modal:RateAppModal after 2.9 tap 520 460\n"
+                                         "once modal:RateAppModal after 3.2 quit\n"
+                                         "at 40 quit\n");
+    const auto three = out.find("rate panel: rated 3");
+    const auto dontAsk = out.find("rate panel: not to be asked again");
+    const auto four = out.find("rate panel: rated 4");
+    const auto store = out.find("store page asked for market://details?id=");
+    ASSERT_NE(three, std::string::npos) << out;
+    ASSERT_NE(dontAsk, std::string::npos) << out;
+    ASSERT_NE(four, std::string::npos) << out;
+    ASSERT_NE(store, std::string::npos) << out;
+    EXPECT_LT(three, dontAsk);
+    EXPECT_LT(dontAsk, four);
+    EXPECT_LT(four, store) << "a rating of three went to the store";
+    {
+        SqlitePreferenceStore prefs(dir / "app" / "preferences.sqlite");
+        EXPECT_EQ(prefs.GetInt("App-Rating").value_or(-1), 3);
+        EXPECT_EQ(prefs.GetInt("RATE_DONT_SHOW_STATUS").value_or(0), 1);
+    }
+    const Picture white(dir / "white.png"), threeGold(dir / "three.png"), closed(dir / "closed.png"),
+        fourGold(dir / "four.png");
+    auto gold = [](const Color& c) { return Near(c, 0xF2 / 255.0f, 0xB7 / 255.0f, 0x05 / 255.0f); };
+    auto starWhite = [](const Color& c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; };
+    auto rateButton = [](const Color& c) { return Near(c, 0xF2 / 255.0f, 0xC7 / 255.0f, 0x33 / 255.0f); };
+    const int starX[5] = {347, 493, 640, 787, 933};
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        // Each star's middle, and its white rim (the gold sits inside it).
+        EXPECT_TRUE(starWhite(white.at(starX[k], 340)));
+        EXPECT_EQ(gold(threeGold.at(starX[k], 340)), k <= 2);
+        EXPECT_EQ(starWhite(threeGold.at(starX[k], 340)), k > 2);
+        EXPECT_EQ(gold(fourGold.at(starX[k], 340)), k <= 3);
+        EXPECT_TRUE(starWhite(fourGold.at(starX[k] - 54, 340)));
+    }
+    EXPECT_FALSE(rateButton(white.at(520, 460))) << "the rate button before a star";
+    EXPECT_TRUE(rateButton(threeGold.at(520, 460)));
+    // Closed: no star is left over the onboarding screen.
+    EXPECT_EQ(closed.count(300, 300, 980, 380, gold), 0);
+    EXPECT_FALSE(starWhite(closed.at(640, 340)) && starWhite(closed.at(347, 340)));
+}
+
+// F7 shows the display switches drawn as the fresh install stands (player
+// images on in green, shadows off in red); a press on each flips its
+// caption ("DATA SAVING", "ON") and colour and stores "IMAGES" 1 and
+// "ShadowsEnabled" 1. F9 then shows the match test tools, whose display
+// shows the number of matches typed into the harness's field.
+TEST(DevToolsScreens, TheDisplaySwitchesFlipTheirCaptionAndKeyAndTheTestToolsShowTheirLine) {
+    BackendProcess backend;
+    const fs::path dir = FreshFolder("devtools_display");
+    const std::string out = PlayInWindow(backend, dir,
+                                         "once screen:TemporaryOnboardingScreen after 0.5 key F7\n"
+                                         "once modal:DisplaySettingsModal after 0.3 shot before.png\n"
+                                         "once modal:DisplaySettingsModal after 0.5 tap 470 137\n"
+                                         "once modal:DisplaySettingsModal after 0.7 tap 470 217\n"
+                                         "once modal:DisplaySettingsModal after 1.0 shot after.png\n"
+                                         "once modal:DisplaySettingsModal after 1.2 key F7\n"
+                                         "once modal:DisplaySettingsModal after 1.4 key F9\n"
+                                         "once modal:TestToolsModal after 0.3 shot tools.png\n"
+                                         "once modal:TestToolsModal after 0.5 tap 420 212\n"
+                                         "once modal:TestToolsModal after 0.8 key Backspace\n"
+                                         "once modal:TestToolsModal after 0.9 text \"12\"\n"
+                                         "once modal:TestToolsModal after 1.1 key Return\n"
+                                         "once modal:TestToolsModal after 1.4 shot line.png\n"
+                                         "once modal:TestToolsModal after 1.6 quit\n"
+                                         "at 40 quit\n");
+    ASSERT_NE(out.find("shown DisplaySettingsModal"), std::string::npos) << out;
+    EXPECT_NE(out.find("display settings: \"IMAGES\" 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("display settings: \"ShadowsEnabled\" 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("test tools: 12 matches to run"), std::string::npos) << out;
+    {
+        SqlitePreferenceStore prefs(dir / "app" / "preferences.sqlite");
+        EXPECT_EQ(prefs.GetInt("IMAGES").value_or(0), 1);
+        EXPECT_EQ(prefs.GetInt("ShadowsEnabled").value_or(0), 1);
+    }
+    const Picture before(dir / "before.png"), after(dir / "after.png"), tools(dir / "tools.png"),
+        line(dir / "line.png");
+    auto on = [](const Color& c) { return Near(c, 0, 0x9D / 255.0f, 0x05 / 255.0f); };
+    auto off = [](const Color& c) { return Near(c, 0x8B / 255.0f, 0, 0); };
+    auto caption = [](const Color& c) { return c.r < 0.2f && c.g < 0.2f && c.b < 0.2f; };
+    // Images: on, then data saving; shadows: off, then on.
+    EXPECT_TRUE(on(before.at(366, 116)));
+    EXPECT_TRUE(off(after.at(366, 116)));
+    EXPECT_TRUE(off(before.at(366, 196)));
+    EXPECT_TRUE(on(after.at(366, 196)));
+    // The captions: "DATA SAVING" is far longer than "ON"; "ON" a little
+    // shorter than "OFF".
+    const int imagesBefore = before.count(362, 112, 578, 162, caption), imagesAfter = after.count(362, 112, 578, 162, caption);
+    const int shadowsBefore = before.count(362, 192, 578, 242, caption), shadowsAfter = after.count(362, 192, 578, 242, caption);
+    EXPECT_GT(imagesBefore, 30);
+    EXPECT_GT(imagesAfter, imagesBefore * 3);
+    EXPECT_GT(shadowsAfter, 30);
+    EXPECT_LT(shadowsAfter, shadowsBefore);
+    // The test tools' display: empty, then the harness's line in yellow.
+    EXPECT_LT(tools.count(70, 146, 500, 174, yellow), 5);
+    EXPECT_GT(line.count(70, 146, 500, 174, yellow), 60);
 }
 
 }  // namespace

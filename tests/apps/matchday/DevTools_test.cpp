@@ -7,6 +7,9 @@
 #include "devtools/BitmapEncoder.h"
 #include "devtools/DevPanel.h"
 #include "devtools/GameObjectCatalogue.h"
+#include "devtools/ManyMatchesDebug.h"
+#include "devtools/ManyMatchesUI.h"
+#include "devtools/MatchStateReference.h"
 #include "devtools/MemoryOptionsPanel.h"
 #include "devtools/MemoryProfiler.h"
 #include "devtools/MemoryViewerScreen.h"
@@ -26,6 +29,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -545,6 +549,48 @@ TEST(PitchDecisionObject, ThresholdLinesArrowsAndTheTargetRectangle) {
     EXPECT_EQ(o.lines().copies.size(), 60u);
     o.DrawLines({O::Line{}});
     EXPECT_EQ(o.lines().copies.size(), 60u);
+}
+
+// The match test tools' pieces: the harness's field read as a whole number
+// (anything else is none), its display taking the shared line each frame,
+// and the state button's click emptied of what the layout put on it.
+TEST(MatchTestTools, TheHarnessCountsItsFieldTheDisplayFollowsItsLineAndTheStateButtonDoesNothing) {
+    FrameLoop::Instance().Reset();
+    GameObject* go = GameObject::Create("ManyMatches");
+    auto* harness = go->AddComponent<game::dev::ManyMatchesUI>();
+    EXPECT_EQ(game::dev::ManyMatchesUI::Instance.get(), harness);
+    EXPECT_EQ(harness->MaxInstances, 6);
+    EXPECT_EQ(harness->GetNumMatchesToRun(), 0) << "no field";
+    harness->numberOfMatches = GameObject::Create("Field", go->transform())->AddComponent<ui::InputField>();
+    const std::pair<const char*, int> cases[] = {{"12", 12}, {" 7 ", 7}, {"+3", 3}, {"-2", -2}, {"", 0}, {"4x", 0}, {"x", 0}};
+    for (const auto& [text, n] : cases) {
+        harness->numberOfMatches->SetTextWithoutNotify(text);
+        EXPECT_EQ(harness->GetNumMatchesToRun(), n) << '"' << text << '"';
+    }
+
+    auto* display = go->AddComponent<game::dev::ManyMatchesDebug>();
+    EXPECT_EQ(game::dev::ManyMatchesDebug::Instance.get(), display);
+    display->disp1 = GameObject::Create("Disp1", go->transform())->AddComponent<ui::Text>();
+    game::dev::ManyMatchesDebug::disp1text = "8 right, 2 wrong";
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(display->disp1->text, "8 right, 2 wrong");
+    game::dev::ManyMatchesDebug::disp1text = "";
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(display->disp1->text, "");
+
+    GameObject* stateButton = GameObject::Create("State", go->transform());
+    auto* button = stateButton->AddComponent<ui::Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&clicks] { ++clicks; });
+    auto* state = stateButton->AddComponent<game::dev::MatchStateReference>();
+    state->CreateOnClick();
+    button->onClick.Invoke();
+    state->SelectState(nullptr);
+    EXPECT_EQ(clicks, 0);
+    Object::Destroy(go);
+    FrameLoop::Instance().RunFrame();
+    EXPECT_FALSE(game::dev::ManyMatchesDebug::Instance);
+    FrameLoop::Instance().Reset();
 }
 
 }  // namespace

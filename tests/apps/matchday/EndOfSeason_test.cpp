@@ -222,7 +222,8 @@ TEST(EndOfSeasonGame, TheOfflineMatchThatEndsADivisionSeasonShowsTheDivisionInTh
     // The reward modal's division panel, its navy beside the modal's slate.
     // The title's cut-scene over the menus, between the post-match screen
     // and the rewards: its backdrop where the old division's crest is
-    // hidden, the new division's crest, and the skip that ended it.
+    // hidden, the new division's crest, the people and the skip that ended
+    // it.
     const std::string out = game.output();
     const auto cut = out.find("division cut-scene ChampionshipScene playing");
     ASSERT_NE(cut, std::string::npos) << out;
@@ -232,10 +233,28 @@ TEST(EndOfSeasonGame, TheOfflineMatchThatEndsADivisionSeasonShowsTheDivisionInTh
     const Picture title(dir / "champions.png");
     EXPECT_TRUE(near(title.at(640, 120), 0x2A210B)) << "the cut-scene's backdrop";
     EXPECT_TRUE(near(title.at(360, 333), 0x2A210B)) << "the old division's crest, hidden";
-    EXPECT_TRUE(near(title.at(640, 333), 0xF2C744)) << "the new division's crest";
+    // The new division's crest (crest 2, "Division 9"): its pink body left of
+    // the number, the number's white strokes across its middle, and the
+    // backdrop around the shield.
+    EXPECT_TRUE(near(title.at(590, 333), 0xD6457A)) << "the new division's crest";
+    EXPECT_GT(title.count(620, 310, 660, 360, bright), 200) << "its number";
+    EXPECT_TRUE(near(title.at(545, 238), 0x2A210B)) << "its clear corner";
     EXPECT_TRUE(near(title.at(1147, 672), 0x33384A)) << "the skip button";
+    // The line-up stands in two rows below the crests in the club's kit,
+    // lit: the blue shirts and socks and the white shorts of the blue
+    // scheme the new user chose, over the backdrop; the crest and the skip
+    // button stay over them, and nothing stands above the crests.
+    auto backdrop = [](const Color& c) { return near(c, 0x2A210B); };
+    auto blue = [](const Color& c) { return c.b > 0.45f && c.b > c.r + 0.25f; };
+    auto white = [](const Color& c) { return c.r > 0.75f && c.g > 0.75f && c.b > 0.75f; };
+    EXPECT_GT(title.count(300, 440, 1040, 720, blue), 8000) << "the blue shirts and socks";
+    EXPECT_GT(title.count(300, 440, 1040, 720, white), 2000) << "the white shorts";
+    EXPECT_EQ(title.count(0, 0, 1280, 220, [&](const Color& c) { return !backdrop(c); }), 0) << "above the crests";
     const Picture rewards(dir / "rewards.png");
     EXPECT_TRUE(near(rewards.at(760, 200), 0x14325C)) << "the division panel";
+    // On it the bottom division's crest (slate) over the new one's (pink).
+    EXPECT_TRUE(near(rewards.at(858, 246), 0x5D6D7E)) << "the old division's crest";
+    EXPECT_TRUE(near(rewards.at(858, 426), 0xD6457A)) << "the new division's crest";
     EXPECT_TRUE(near(rewards.at(300, 600), 0x1C2A44)) << "the modal";
     EXPECT_TRUE(near(rewards.at(830, 570), 0xF2C733)) << "the season-pass button";
     // Its season-pass button opens the pass over the rewards: its gold title

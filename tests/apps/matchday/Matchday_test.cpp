@@ -520,8 +520,8 @@ void makeUserAtTheLandingScreen(const BackendProcess& backend, const fs::path& d
 }
 
 // The window of a returning user: the real landing screen of the menu
-// shell with its top and bottom bars and the new club's division, over the
-// club map.
+// shell with its top and bottom bars and the new club's division with its
+// crest, over the club map.
 TEST(Matchday, TheLandingScreenShowsWithItsBarsOverTheClubMap) {
     BackendProcess backend;
     const fs::path dir = FreshFolder("game_landing");
@@ -565,6 +565,15 @@ TEST(Matchday, TheLandingScreenShowsWithItsBarsOverTheClubMap) {
         inGlyph = lit;
     }
     EXPECT_EQ(glyphs, 10);
+    // Beside it the bottom division's crest: the shield's slate body, the
+    // white strokes of its "10", and the dark panel in its clear corner.
+    EXPECT_TRUE(Near(at(348, 150), 0x5D / 255.0f, 0x6D / 255.0f, 0x7E / 255.0f));
+    int strokes = 0;
+    for (int y = 140; y < 162; ++y)
+        for (int x = 350; x < 382; ++x)
+            if (at(x, y).r > 0.9f && at(x, y).g > 0.9f && at(x, y).b > 0.9f) ++strokes;
+    EXPECT_GT(strokes, 80) << "the crest's number";
+    EXPECT_LT(at(332, 115).r + at(332, 115).g + at(332, 115).b, 0.45f) << "the crest's clear corner";
     // Between the panels the 3D club map, not a flat backdrop: many colours.
     std::set<int> colours;
     for (int y = 340; y < 460; y += 3)

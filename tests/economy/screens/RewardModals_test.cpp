@@ -2,14 +2,18 @@
 // the reward modal shows what the match earned (table of results: match
 // pack, division pack and change, season-pass rewards, the XP bar) and its
 // confirm puts the match pack into one timed slot; its season-pass button
-// opens the season pass over it; drawn and read back as pixels. The pick modal against the real backend: a card per offered
+// opens the season pass over it; drawn and read back as pixels, the
+// division panel with the shipped crests. The pick modal against the real backend: a card per offered
 // player, a tap picks one, the backend gives him and the modal closes; a
 // pick the backend refuses leaves the account as it was and the modal open.
 // After a match the reward modal opens over the landing screen that follows
 // the post-match screen, with what the backend granted, once.
 #include "app/account/GVXMetaData.h"
+#include "app/assets/AddressablesController.h"
+#include "app/assets/SpriteTextures.h"
 #include "app/data/StaticData.h"
 #include "app/events/AppEvents.h"
+#include "app/images/DivisionCrests.h"
 #include "app/records/BattlePassLevel.h"
 #include "app/backend/requests/GetMatchReadyData.h"
 #include "economy/screens/PlayerPickModal.h"
@@ -47,6 +51,10 @@ struct RewardScene : shoptest::Registered, shelltest::MenuShellScene, testsuppor
         UsersDivision division = account().Division();
         division.DivisionID = 5;
         account().SetDivision(division);
+        // The asset service over the shipped catalogue, whose sprites the
+        // drawing shows.
+        GameObject::Create("Addressables")->AddComponent<AddressablesController>();
+        textureLookup = SpriteTextures::FindTexture;
     }
     ~RewardScene() override {
         StaticData::BattlePassData.reset();
@@ -122,7 +130,21 @@ TEST_F(RewardScene, TheRewardModalShowsWhatTheMatchEarnedAndItsConfirmFillsOneSl
         EXPECT_EQ(textAt(m->xpBar.get(), "CurrentLevel"), "Level 1");
         EXPECT_EQ(textAt(m->xpBar.get(), "XPAmount"), "50/200");
         if (std::string(c.what) == "promoted with a level up") {
+            frame();  // the crests arrive
+            frame();
             const render::Texture& f = Draw("reward-pack-modal");
+            // The division panel shows the current division's crest and the
+            // new one's, each in its own colour on the panel's navy, which
+            // stands clear around the shields.
+            for (const auto& [path, crest] : {std::pair{"CurrentDiv", 5}, std::pair{"NewDiv", 6}}) {
+                const ui::Rect r = OnScreen(Find(m->newDivision.get(), path));
+                EXPECT_TRUE(Near(At(f, r.x + r.width / 4, r.y + r.height / 2), DivisionCrests::Body(crest), 0.03f)) << path;
+                EXPECT_TRUE(Near(At(f, r.x + 2, r.y + 2), Hex("#14325C"), 0.03f)) << path << ": its clear corner";
+                float number = 0;  // the white strokes of its number, across its middle
+                for (float y = r.y + r.height * 0.35f; y < r.y + r.height * 0.65f; ++y)
+                    for (float x = r.x + r.width * 0.4f; x < r.x + r.width * 0.6f; ++x) number = std::max(number, Light(At(f, x, y)));
+                EXPECT_GT(number, 0.95f) << path << ": the division's number";
+            }
             EXPECT_TRUE(Near(Centre(f, m->matchPackReward.get()), Hex("#9B6B49"), 0.3f) ||
                         Brightest(f, Find(m->matchPackReward.get(), "PackRewardText")) > 0.7f);
             EXPECT_GT(Brightest(f, Find(m->matchPackReward.get(), "PackRewardText")), 0.7f);

@@ -10,6 +10,8 @@
 #include "me/setup/cTimescale.h"
 #include "support/OverlayScene.h"
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -276,6 +278,46 @@ TEST_F(EventList, TheListenerTurnsGoalsAndCardsIntoEventsOncePerTime) {
     EXPECT_EQ(list->allMatchEvents[2].player, stats::MatchEventManager::Instance().GetSurname(TeamID::AWAY, 4));
     MatchEventParent::eventsController.reset();
     EXPECT_EQ(ui.ListenerCount<ME::MatchdayScoreEvent>(), 0u);
+}
+
+// Where the display keeps its own goals, the listener takes those it has
+// reached, each once, as rows of the side they count for (an own goal
+// naming its scorer of the other side), timed as the bus times a state;
+// the bus's goals, which the engine's live update sends much later, add
+// nothing; its cards still do.
+TEST_F(EventList, WhereTheDisplayKeepsItsGoalsTheListTakesThoseItReachedAndNotTheBuses) {
+    list->InitListener();
+    display->displayedClock = 100000.0f;
+    display->shownGoalList.emplace();
+    auto reached = [&](float clockTime, TeamID credited, ME::cPlayerID scorer, int goalType) {
+        ME::ShownGoal g;
+        g.time = g.clockTime = clockTime;
+        g.goal.credited = credited;
+        g.goal.scorer = scorer;
+        g.goal.goalType = goalType;
+        display->shownGoalList->push_back(g);
+    };
+    const float scale = ME::cTimescale::TIMER_SCALE();
+    Frame();
+    ui.Emit(ME::MatchdayScoreEvent(true, 9, 20.0f * scale));
+    EXPECT_TRUE(list->GetEventsHistory()->empty());
+    reached(20.0f, TeamID::HOME, {9, TeamID::HOME}, 0);
+    Frame();
+    reached(40.0f, TeamID::AWAY, {5, TeamID::HOME}, 4);
+    Frame();
+    Frame();
+    ui.Emit(ME::MatchdayScoreEvent(false, 5, 40.0f * scale, 4));
+    ui.Emit(ME::MatchdayCardEvent(false, 3, 50.0f * scale, false));
+    Frames(0.2);
+    const std::vector<UIMatchEvent>& listed = *list->GetEventsHistory();
+    ASSERT_EQ(listed.size(), 3u);
+    const stats::MatchEventManager& names = stats::MatchEventManager::Instance();
+    EXPECT_EQ(listed[0], UIMatchEvent(TeamID::HOME, names.GetSurname(TeamID::HOME, 9),
+                                      static_cast<std::int32_t>(std::nearbyint(20.0f * scale)), true, false, false));
+    EXPECT_EQ(listed[1], UIMatchEvent(TeamID::AWAY, names.GetSurname(TeamID::HOME, 5),
+                                      static_cast<std::int32_t>(std::nearbyint(40.0f * scale)), false, false, true));
+    EXPECT_EQ(listed[2].myType, UIMatchEventType::YellowCard);
+    EXPECT_TRUE(list->allMatchEvents.empty());
 }
 
 TEST_F(EventList, AnOwnGoalNamesAPlayerOfTheOtherTeamAndShowsOnTheOtherSide) {

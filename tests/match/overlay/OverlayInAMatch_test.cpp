@@ -34,6 +34,20 @@ GameObject* UIObject(const std::string& name, Transform* parent = nullptr) {
     return go;
 }
 
+// The match's event list with a plain row for either side.
+MatchEventParent* EventList() {
+    GameObject* listObject = UIObject("MatchEvents");
+    auto* list = listObject->AddComponent<MatchEventParent>();
+    list->homeEventParent = UIObject("Home", listObject->transform())->transform();
+    list->awayEventParent = UIObject("Away", listObject->transform())->transform();
+    GameObject* row = GameObject::CreateTemplate("Row", false);
+    row->AddComponent<ui::RectTransform>();
+    stats::MakeImage(row->transform(), "Icon", {0, 0}, {0, 0}, {10, 10}, {1, 1, 1, 1});
+    stats::MakeText(row->transform(), "Text", "", 12);
+    list->homeEventPrefab = list->awayEventPrefab = row;
+    return list;
+}
+
 }  // namespace
 
 using OverlayInAMatch = testsupport::ControllerScene;
@@ -47,15 +61,7 @@ TEST_F(OverlayInAMatch, ScoreEventListAndSpellsFollowTheMatch) {
     auto* score = go->AddComponent<MatchdayScoreUI>();
     score->HomeScore = stats::MakeText(go->transform(), "Home", "", 12);
     score->AwayScore = stats::MakeText(go->transform(), "Away", "", 12);
-    GameObject* listObject = UIObject("MatchEvents");
-    auto* list = listObject->AddComponent<MatchEventParent>();
-    list->homeEventParent = UIObject("Home", listObject->transform())->transform();
-    list->awayEventParent = UIObject("Away", listObject->transform())->transform();
-    GameObject* row = GameObject::CreateTemplate("Row", false);
-    row->AddComponent<ui::RectTransform>();
-    stats::MakeImage(row->transform(), "Icon", {0, 0}, {0, 0}, {10, 10}, {1, 1, 1, 1});
-    stats::MakeText(row->transform(), "Text", "", 12);
-    list->homeEventPrefab = list->awayEventPrefab = row;
+    MatchEventParent* list = EventList();
     Spells spells;
     context.uiEvents.AddListener(&spells, &Spells::On);
 
@@ -143,5 +149,59 @@ TEST_F(OverlayInAMatch, ScoreWidgetsShowAGoalAsTheDisplayReachesIt) {
     frame();
     EXPECT_EQ(widgetText(overview), shownText());
     EXPECT_EQ(widgetText(tactics), shownText());
+    MatchStateUIEvents::Uninstall();
+}
+
+// The event list's goal line comes in the frame the display reaches the
+// goal, with the scorer the engine's live update later records, while the
+// statistics (and the UI bus's goal sent with them) are still a minute of
+// generation behind; when the bus's goal does come, it adds nothing.
+TEST_F(OverlayInAMatch, TheEventListShowsAGoalAsTheDisplayReachesIt) {
+    MatchStateUIEvents::Install();
+    // Made after the scene, as the overlay's are.
+    const testsupport::RunnerMatch match = startMatchWithAGoal();
+    ASSERT_NE(match.seed, 0);
+    MatchEventParent* list = EventList();
+    list->InitListener();
+    const ME::cTeamStats& home = controller->SoccerEngine()->matchStats->team(TeamID::HOME);
+    const ME::cTeamStats& away = controller->SoccerEngine()->matchStats->team(TeamID::AWAY);
+    auto goalRows = [&] { return list->goalObjects.size() + list->ownGoalObjects.size(); };
+
+    // Up to the first goal the display reaches: its line shows that frame,
+    // before the engine has taken the goal in (it came with the live
+    // update's goal: here nine frames later, in the goal's replay; at speed
+    // level 1 some 16 s of display later).
+    float reachedAt = -1.0f;
+    for (int n = 0; n < 200'000 && reachedAt < 0.0f && !controller->matchFinished(); ++n) {
+        if (controller->tacticsOpen()) controller->ConfirmTacticChanges();
+        frame();
+        if (!controller->shownScore().reached().empty()) reachedAt = controller->MatchTime();
+    }
+    ASSERT_GE(reachedAt, 0.0f) << "seed " << match.seed;
+    ASSERT_EQ(goalRows(), 1u) << "seed " << match.seed << ": the goal reached at " << reachedAt << " is not listed";
+    EXPECT_EQ(home.score + away.score, 0) << "seed " << match.seed;
+    const ME::ShownGoal shown = controller->shownScore().reached().front();
+    ASSERT_EQ(list->GetEventsHistory()->size(), 1u);
+    const UIMatchEvent listed = list->GetEventsHistory()->front();
+
+    // On until the statistics have the goal: the live update's scorer is the
+    // listed one, and the bus's late goal lists nothing more.
+    for (int n = 0; n < 200'000 && home.score + away.score == 0 && !controller->matchFinished(); ++n) {
+        if (controller->tacticsOpen()) controller->ConfirmTacticChanges();
+        frame();
+    }
+    ASSERT_GT(home.score + away.score, 0);
+    frame();
+    const ME::cTeamStats& credited = shown.goal.credited == TeamID::HOME ? home : away;
+    ASSERT_EQ(credited.score, 1);
+    ASSERT_EQ(credited.scorerIDs.size(), 1u);
+    const bool ownGoal = credited.scorerInfo[static_cast<std::size_t>(credited.scorerIDs.front())]->front().goalType == 4;
+    EXPECT_EQ(ownGoal, shown.goal.ownGoal());
+    EXPECT_EQ(credited.scorerIDs.front(), shown.goal.scorer.playerNum);
+    EXPECT_EQ(listed.team, shown.goal.credited);
+    EXPECT_EQ(listed.myType, ownGoal ? UIMatchEventType::OwnGoal : UIMatchEventType::Goal);
+    EXPECT_EQ(list->GetEventsHistory()->size(), 1u);
+    EXPECT_EQ(goalRows(), 1u);
+    MatchEventParent::eventsController.reset();
     MatchStateUIEvents::Uninstall();
 }

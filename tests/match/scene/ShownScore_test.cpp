@@ -7,8 +7,12 @@
 #include "me/flow/cPlayerID.h"
 #include "me/flow/cState.h"
 #include "me/flow/cStateInfo.h"
+#include "me/flow/cSoccerEngine.h"
 #include "me/flow/engineStates.h"
-#include "me/team/cTeamState.h"
+#include "me/pitch/cBall.h"
+#include "me/team/cTeam.h"
+#include "support/LogCapture.h"
+#include "support/TestEngines.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,7 @@ Ref<cState> State(float time, int code, std::int32_t count, std::vector<cPlayerI
     Ref<cState> s = makeRef<cState>();
     s->time = time;
     s->nextStateTime = time + 1.0f;
+    s->clockTime = time;
     s->engineState = code;
     s->stateCount = count;
     if (!players.empty()) {
@@ -59,13 +64,36 @@ TEST(ShownScore, AGoalWaitsForTheDisplayAndCountsForItsSide) {
         EXPECT_EQ(score.home(), c.home) << c.display;
         EXPECT_EQ(score.away(), c.away) << c.display;
     }
-    // A replay goes back over the goals: nothing counts again, also when
-    // the states are noted once more.
+    // Listed in the order reached, each with its scorer and type.
+    struct Listed {
+        float time;
+        TeamID credited, scorerSide;
+        int goalType;
+    };
+    const Listed listed[] = {{20, TeamID::AWAY, TeamID::AWAY, 0},
+                             {40, TeamID::AWAY, TeamID::HOME, 4},
+                             {50, TeamID::HOME, TeamID::HOME, 0}};
+    auto expectListed = [&] {
+        ASSERT_EQ(score.reached().size(), std::size(listed));
+        for (std::size_t i = 0; i < std::size(listed); ++i) {
+            const ShownGoal& g = score.reached()[i];
+            EXPECT_EQ(g.time, listed[i].time) << i;
+            EXPECT_EQ(g.clockTime, listed[i].time) << i;
+            EXPECT_EQ(g.goal.credited, listed[i].credited) << i;
+            EXPECT_EQ(g.goal.scorer.team, listed[i].scorerSide) << i;
+            EXPECT_EQ(g.goal.scorer.playerNum, 9) << i;
+            EXPECT_EQ(g.goal.goalType, listed[i].goalType) << i;
+        }
+    };
+    expectListed();
+    // A replay goes back over the goals: nothing counts or is listed again,
+    // also when the states are noted once more.
     score.Note(m);
     score.Reach(15.0f);
     score.Reach(61.0f);
     EXPECT_EQ(score.home(), 1);
     EXPECT_EQ(score.away(), 2);
+    expectListed();
 }
 
 TEST(ShownScore, ARollbackTakesTheGoalsOfTheDroppedFutureWithIt) {
@@ -89,6 +117,9 @@ TEST(ShownScore, ARollbackTakesTheGoalsOfTheDroppedFutureWithIt) {
     score.Reach(45.0f);
     EXPECT_EQ(score.home(), 0);
     EXPECT_EQ(score.away(), 1);
+    ASSERT_EQ(score.reached().size(), 1u);
+    EXPECT_EQ(score.reached()[0].time, 45.0f);
+    EXPECT_EQ(score.reached()[0].goal.credited, TeamID::AWAY);
 }
 
 TEST(ShownScore, AGoalFreedBeforeTheDisplayGotThereStillCounts) {
@@ -105,31 +136,56 @@ TEST(ShownScore, AGoalFreedBeforeTheDisplayGotThereStillCounts) {
     EXPECT_EQ(score.away(), 0);
 }
 
-TEST(ShownScore, ANewGoalCountsForTheSideWhoseAttackingEndHoldsTheBall) {
-    // Not live-updated yet: whoever the players are, the side attacking
-    // the end the ball is at, by the home side's goal direction in the state
-    // (toward +x without a team state), as the engine's live update credits it.
+// Goals the engine's live update has not taken in (it trails generation by
+// a minute): attributed by the engine's rule as noted, with the ball where
+// it is at the goal's time and the sides' ends as they stand in the state;
+// the live update, when it comes, records the same.
+TEST(ShownScore, ANewGoalIsAttributedByTheEnginesRule) {
+    QuietLog quiet;
+    const TeamID H = TeamID::HOME, A = TeamID::AWAY;
     struct Case {
-        int homeDirection;  // 0: no team state
+        int homeDirection;
         float ballX;
+        cPlayerID first, second;
         TeamID credited;
+        cPlayerID scorer;
+        int goalType;
     };
     const std::vector<Case> cases = {
-        {0, 40.0f, TeamID::HOME}, {0, -40.0f, TeamID::AWAY}, {1, -40.0f, TeamID::AWAY},
-        {-1, -40.0f, TeamID::HOME}, {-1, 40.0f, TeamID::AWAY},
+        {1, 40.0f, {9, H}, {7, H}, H, {9, H}, 0},
+        {1, -40.0f, {9, A}, {1, H}, A, {9, A}, 0},
+        {-1, -40.0f, {9, H}, {7, H}, H, {9, H}, 0},
+        {-1, 40.0f, {9, A}, {4, A}, A, {9, A}, 0},
+        // A defender's touch into his own goal, after the attacker's.
+        {1, 40.0f, {4, A}, {9, H}, H, {4, A}, 4},
     };
     for (const Case& c : cases) {
-        const Ref<cState> goal = State(20, engineStates::GOAL, 2, {cPlayerID(9, TeamID::AWAY), cPlayerID(1, TeamID::HOME)});
-        if (c.homeDirection != 0) {
-            goal->teams[TeamID::HOME] = makeRef<cTeamState>();
-            goal->teams[TeamID::HOME]->goalDirection = c.homeDirection;
-        }
-        EXPECT_EQ(ShownScore::CreditedSide(*goal, c.ballX), c.credited) << c.homeDirection << " " << c.ballX;
+        SCOPED_TRACE(testing::Message() << c.homeDirection << " " << c.ballX);
+        const auto engine = enginetest::makeServer(5);
+        cMatch& m = *engine->match;
+        m.teams.at(H)->setGoalDirection(c.homeDirection);
+        m.teams.at(A)->setGoalDirection(-c.homeDirection);
+        m.stateHistory = {State(0, engineStates::MATCH_FIRST_STATE, 0), State(10, engineStates::PLAYER_IN_CONTROL, 1)};
+        // The ball comes to rest there a second before the goal.
+        m.time = cMatch::simTime = 19.0f;
+        m.ball->move(makeRef<v3d>(c.ballX, 0.0f, 0.0f));
+        const Ref<cState> goal = State(20, engineStates::GOAL, 2, {c.first, c.second});
+        goal->teams[H] = makeRef<cTeamState>();
+        goal->teams[H]->goalDirection = c.homeDirection;
+        goal->teams[A] = makeRef<cTeamState>();
+        goal->teams[A]->goalDirection = -c.homeDirection;
+        m.stateHistory.push_back(goal);
+        ShownScore score;
+        score.Note(m);
+        score.Reach(20.0f);
+        ASSERT_EQ(score.reached().size(), 1u);
+        const GoalAttribution& a = score.reached()[0].goal;
+        EXPECT_EQ(a.credited, c.credited);
+        EXPECT_EQ(a.scorer.team, c.scorer.team);
+        EXPECT_EQ(a.scorer.playerNum, c.scorer.playerNum);
+        EXPECT_EQ(a.goalType, c.goalType);
+        EXPECT_EQ(score.home() - score.away(), c.credited == H ? 1 : -1);
     }
-    // Once live-updated, the engine's own credit: the scorer's side, the
-    // other for an own goal, wherever the ball is.
-    EXPECT_EQ(ShownScore::CreditedSide(*Goal(20, 2, TeamID::AWAY), 40.0f), TeamID::AWAY);
-    EXPECT_EQ(ShownScore::CreditedSide(*Goal(20, 2, TeamID::AWAY, 4), -40.0f), TeamID::HOME);
 }
 
 }  // namespace

@@ -57,6 +57,12 @@ struct LiveMatch {
     // Saves a state at the next clock time with the ball at ballX and runs
     // its live update; returns its history index.
     int live(int engineState, Ref<cStateInfo> info, float ballX = 0.0f) {
+        const int index = save(engineState, std::move(info), ballX);
+        m->doLiveUpdates(index);
+        return index;
+    }
+    // Saves such a state without its live update.
+    int save(int engineState, Ref<cStateInfo> info, float ballX = 0.0f) {
         clock += 3.0f;
         // The ball comes to rest there a second before the state starts.
         m->time = clock - 1.0f;
@@ -67,9 +73,7 @@ struct LiveMatch {
         m->engineState = engineState;
         m->engineStateInfo = info;
         m->saveState();
-        const int index = static_cast<int>(m->stateHistory.size()) - 1;
-        m->doLiveUpdates(index);
-        return index;
+        return static_cast<int>(m->stateHistory.size()) - 1;
     }
 };
 
@@ -127,36 +131,56 @@ TEST(MatchLiveUpdates, ABlockedShotIsNotOnTarget) {
     EXPECT_EQ(lm.stats(TeamID::AWAY).shotot, 0);
 }
 
-// Home attacks +x; a ball at x = 40 is a goal credited to HOME.
+// Home attacks +x: a ball at x = 40 is a goal credited to HOME, at -40 to
+// AWAY. The attribution asked of the match before the live update (as the
+// display asks it, the engine playing ahead) is the one the live update then
+// records, and read back from the state afterwards the same again.
 TEST(MatchLiveUpdates, GoalAttribution) {
     struct Case {
         cPlayerID p0, p1;
+        float ballX;
+        TeamID credited;
         cPlayerID scorer, assist;
         int goalType;
     };
     const TeamID H = TeamID::HOME, A = TeamID::AWAY, U = TeamID::UNDEFINED;
     const Case cases[] = {
         // the last touch by the credited side: as read
-        {{9, H}, {7, H}, {9, H}, {7, H}, 0},
+        {{9, H}, {7, H}, 40.0f, H, {9, H}, {7, H}, 0},
+        {{9, A}, {7, A}, -40.0f, A, {9, A}, {7, A}, 0},
         // the conceding keeper touched it last: the attacker scores, unassisted
-        {{1, A}, {9, H}, {9, H}, {0, U}, 0},
+        {{1, A}, {9, H}, 40.0f, H, {9, H}, {0, U}, 0},
         // the keeper after a defender: an own goal by the defender
-        {{1, A}, {5, A}, {5, A}, {0, U}, 4},
+        {{1, A}, {5, A}, 40.0f, H, {5, A}, {0, U}, 4},
         // a defender deflected the attacker's shot into his own goal
-        {{4, A}, {9, H}, {4, A}, {9, H}, 4},
+        {{4, A}, {9, H}, 40.0f, H, {4, A}, {9, H}, 4},
+        {{4, H}, {9, A}, -40.0f, A, {4, H}, {9, A}, 4},
         // both touches by the conceding side: an own goal
-        {{4, A}, {5, A}, {4, A}, {5, A}, 4},
+        {{4, A}, {5, A}, 40.0f, H, {4, A}, {5, A}, 4},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.p0.playerNum << "/" << c.p1.playerNum << " ball " << c.ballX);
         LiveMatch lm;
-        const int index = lm.live(engineStates::GOAL, goalInfo(c.p0, c.p1, 0), 40.0f);
-        const cStateInfo& info = *lm.m->stateHistory[static_cast<std::size_t>(index)]->engineStateInfo;
+        const int index = lm.save(engineStates::GOAL, goalInfo(c.p0, c.p1, 0), c.ballX);
+        const cState& state = *lm.m->stateHistory[static_cast<std::size_t>(index)];
+        const GoalAttribution ahead = lm.m->goalAttribution(state);
+        lm.m->doLiveUpdates(index);
+        const cStateInfo& info = *state.engineStateInfo;
         const auto& players = std::get<std::vector<cPlayerID>>(*info.find("players"));
-        EXPECT_EQ(players[0].playerNum, c.scorer.playerNum) << c.p0.playerNum << "/" << c.p1.playerNum;
-        EXPECT_EQ(players[0].team, c.scorer.team) << c.p0.playerNum << "/" << c.p1.playerNum;
-        EXPECT_EQ(players[1].playerNum, c.assist.playerNum) << c.p0.playerNum << "/" << c.p1.playerNum;
-        EXPECT_EQ(players[1].team, c.assist.team) << c.p0.playerNum << "/" << c.p1.playerNum;
-        EXPECT_EQ(info.getInt("goalType"), c.goalType) << c.p0.playerNum << "/" << c.p1.playerNum;
+        EXPECT_EQ(players[0].playerNum, c.scorer.playerNum);
+        EXPECT_EQ(players[0].team, c.scorer.team);
+        EXPECT_EQ(players[1].playerNum, c.assist.playerNum);
+        EXPECT_EQ(players[1].team, c.assist.team);
+        EXPECT_EQ(info.getInt("goalType"), c.goalType);
+        EXPECT_EQ(lm.stats(c.credited).score, 1);
+        for (const GoalAttribution& a : {ahead, lm.m->goalAttribution(state)}) {
+            EXPECT_EQ(a.credited, c.credited);
+            EXPECT_EQ(a.scorer.playerNum, c.scorer.playerNum);
+            EXPECT_EQ(a.scorer.team, c.scorer.team);
+            EXPECT_EQ(a.assist.playerNum, c.assist.playerNum);
+            EXPECT_EQ(a.assist.team, c.assist.team);
+            EXPECT_EQ(a.goalType, c.goalType);
+        }
     }
 }
 

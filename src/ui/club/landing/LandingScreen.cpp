@@ -102,6 +102,7 @@ void LandingScreen::SetDivisionInfo(const UpdateDivisionInfo&) {
     ScreenParts::SetText(divisionContainer.get(), "DivisionValue",
                          Translation::TemplateReplace(Translation::GetText("gvx-division"),
                                                       {{"Number", std::to_string(account.DivisionNumberNormalised())}}));
+    UIController::LoadDivisionCrest(ScreenParts::Image(divisionContainer.get(), "Crest"), division.DivisionID + 1);
     ScreenParts::SetText(divisionContainer.get(), "GamesRemaining",
                          Translation::TemplateReplace(Translation::GetText("gvx-games"),
                                                       {{"Current Number Games", std::to_string(division.GetGamesRemaining())},

@@ -107,6 +107,7 @@ void PreMatchScreen::DrawUserTeam() {
     ScreenParts::SetText(searchingPanel.get(), "CompCrest/Text",
                          Translation::TemplateReplace(Translation::GetText("gvx-division"),
                                                       {{"Number", std::to_string(account.DivisionNumberNormalised())}}));
+    UIController::LoadDivisionCrest(ScreenParts::Image(searchingPanel.get(), "CompCrest"), account.Division().DivisionID + 1);
     std::vector<std::int32_t> lineUp = account.TacticsLineUpIDs();
     std::vector<FormationPitch::Marker> markers;
     for (std::size_t i = 0; i < 11 && i < lineUp.size(); ++i) {
