@@ -145,7 +145,9 @@ void cCommentary::chooseLine(cMatch& m, Line& line) {
         const std::vector<cPlayerID>* players = playersOf(info, "players");
         if (!players || players->empty()) return;
         const cPlayerID scorer = players->front();
-        if (!info->has("goalType")) info->set("goalType", std::int32_t{0});
+        // A missing "goalType" reads as 0; it is not written in: the next
+        // state's message carries this state's information, so a line asked
+        // before the goal is applied live would change the written match.
         line.key = "comm-g-a-1";
         line.first = {scorer.playerNum, scorer.team};
         line.clubSide = intIs(info, "goalType", 4) ? cSoccerEngine::otherTeam(scorer.team) : scorer.team;

@@ -197,7 +197,7 @@ TEST(cCommentary, AGoalNamesTheScorerAndAnOwnGoalShowsTheSideCredited) {
     EXPECT_EQ(res->text, "<comm-g-a-1> A7|Vale|{Player2}|{Player3} A7!");
     EXPECT_TRUE(res->flashing);
     EXPECT_EQ(res->colours, f.c->teamColours.at(TeamID::AWAY));
-    EXPECT_EQ(f.m->engineStateInfo->getInt("goalType"), 0) << "a missing goal type is stored as 0";
+    EXPECT_FALSE(f.m->engineStateInfo->has("goalType")) << "a missing goal type reads as 0 and is not written in";
 
     // An own goal by the away number 5: the home side is credited.
     f.state(E::GOAL);
