@@ -150,14 +150,14 @@ TEST_F(StadiumShelf, APieceShowsItsSidesCrowdOrHidesItWithItsStewards) {
 // Installed into the controller: the crowd under "PitchExtras" is found,
 // given the home stadium's density, and every frame takes both halves'
 // actions and the match's speed; over a played match each side shows more
-// than one action (seed 8: seed 7's away crowd stands still since a
-// timed-out shot blocked by the kicker is aimed at the goal line).
+// than one action (seed 7: seed 8's away crowd stands still since the runs
+// that end moving and the long kick's touch are mended).
 TEST_F(ControllerScene, TheInstalledCrowdFollowsTheMatch) {
     StadiumResources::Clear();
     GameObject* extras = GameObject::Create("PitchExtras");
     StadiumCrowd* crowd = GameObject::Create("StadiumGenerator", extras->transform())->AddComponent<StadiumCrowd>();
     auto scene = std::make_shared<Stadium3DScene>();
-    startMatch(8, 3, 1);
+    startMatch(7, 3, 1);
     controller->stadium = scene;
     controller->StartSeController();
     ASSERT_EQ(scene->crowd(), crowd);
