@@ -51,9 +51,12 @@ TEST(MatchUIScreens, TheHalfTimeScreenTheOverviewAndTheMinimapShowInAPlayedMatch
         script << "on pause after 1.6 swipe @ball @aim 0.3\n"
                << "once half-time-screen after 0.5 shot " << d << "/half-time-screen.png\n"
                // A pause is refused while a pause, a cut-scene or a camera
-               // change holds the picture: the key is pressed a few times,
-               // and every pause it makes is played on a second later.
-               << "at 30 key p\nat 45 key p\nat 60 key p\nat 75 key p\n"
+               // change holds the picture: the key is pressed twice, and
+               // every pause it makes is played on a second later. From
+               // 60 s: since the runs that end moving and the long kick's
+               // touch are mended, a pause at 30 or 45 s comes before the
+               // overview's possession bar has its first spell.
+               << "at 60 key p\nat 75 key p\n"
                << "once overview after 0.5 shot " << d << "/overview.png\n"
                // The tab buttons: latest scores, settings, statistics, each
                // pointed at, pressed and let go in frames of their own (the
