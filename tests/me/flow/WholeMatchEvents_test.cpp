@@ -354,8 +354,10 @@ const Event kEvents[] = {
     // of play (one of 117 walls stayed in play in the 30-minute matches of
     // seeds 1 to 400 before a free ball was met where its interceptor gets
     // to it in time; one of 346 in seeds 1 to 400 and 761 to 1560 after).
-    // Seed 1108 gives that one in a 30-minute match (before, seed 106).
-    {"FreeKickWithAWall", match(1108, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
+    // Seed 3075 gives one in a 30-minute match, the only one of seeds 1 to
+    // 3100 since the runs that end moving and the long kick's touch are
+    // mended (before, seed 1108, and before the free-ball mend, seed 106).
+    {"FreeKickWithAWall", match(3075, 30.0f), restart(es::FREE_KICK_PREPARE, es::FREE_KICK, hasWall)},
     // Yellow cards are rare in short matches too (none in the 3-minute
     // matches of seeds 95 to 250); seed 151 gives one in a 10-minute match,
     // the first of seeds 140 to 300 since the runs that end moving and the
