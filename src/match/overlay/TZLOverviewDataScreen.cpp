@@ -1,5 +1,7 @@
 #include "match/overlay/TZLOverviewDataScreen.h"
 
+#include "app/account/CustomerDataController.h"
+#include "app/account/GVXAccount.h"
 #include "app/assets/AddressablesController.h"
 #include "match/day/MatchdayColours.h"
 #include "match/day/MatchdayContext.h"
@@ -43,7 +45,7 @@ void TZLOverviewDataScreen::Start() {
     awayBackground = At<ui::Image>(root, "MatchStats/ShadowPanelWithHeader/bg/AwayTeam");
     homeTeamNameText = At<ui::Text>(root, "TopPanel/HomeTeam/teamname");
     awayTeamNameText = At<ui::Text>(root, "TopPanel/AwayTeam/teamname");
-    ShowDivisionCrest(fixture);
+    ShowDivisionCrest();
     if (!fixture) return;
     if (divisionNameText) divisionNameText->text = fixture->competitionName;
     if (stadiumNameText && fixture->homeTeam) stadiumNameText->text = fixture->homeTeam->stadium.name;
@@ -66,17 +68,17 @@ void TZLOverviewDataScreen::Start() {
     }
 }
 
-void TZLOverviewDataScreen::ShowDivisionCrest(const ME::MatchdayFixtureRecord* fixture) {
+void TZLOverviewDataScreen::ShowDivisionCrest() {
     if (!divisionImage) return;
-    // The crest is the division's the account stood in when the app set the
-    // fixture up; a match the app did not set up has none, and its empty
-    // frame is not shown.
-    const bool hasDivision = fixture && fixture->seasonStanding;
-    divisionImage->gameObject()->SetActive(hasDivision);
-    if (hasDivision && GVX::AddressablesController::Instance)
+    // The crest of the division the signed-in user's account stands in; a
+    // match played without an account (the standalone viewer's) has none,
+    // and its empty frame is not shown.
+    const bool hasAccount = CustomerDataController::Instance().CustomerDataHolder != nullptr;
+    divisionImage->gameObject()->SetActive(hasAccount);
+    if (hasAccount && GVX::AddressablesController::Instance)
         GVX::AddressablesController::Instance->LoadAddressableByType(
-            GVX::AddressableDataLoader::AddressableSpriteType::DivisionPatterns, fixture->seasonStanding->divisionID + 1,
-            divisionImage);
+            GVX::AddressableDataLoader::AddressableSpriteType::DivisionPatterns,
+            GVX::GVXAccount().Division().DivisionID + 1, divisionImage);
 }
 
 }  // namespace overlay

@@ -5,18 +5,13 @@
 // stands out most from its side's primary and secondary colours). Filled
 // once when its object starts; the parts it finds by their paths below
 // its object are the references it keeps. The crest is the asset
-// service's division sprite of the division the fixture's season
-// standing names.
+// service's division sprite of the division the user's account stands in.
 #include "platform/scene/Component.h"
 
 namespace ui {
 class Image;
 class Text;
 }  // namespace ui
-
-namespace ME {
-class MatchdayFixtureRecord;
-}
 
 namespace overlay {
 
@@ -38,7 +33,7 @@ protected:
     void Start() override;
 
 private:
-    void ShowDivisionCrest(const ME::MatchdayFixtureRecord* fixture);
+    void ShowDivisionCrest();
 };
 
 }  // namespace overlay

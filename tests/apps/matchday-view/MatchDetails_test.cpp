@@ -1,12 +1,15 @@
 // The overview panel's match details as the window and the game draw them,
 // read back as pixels under a virtual X server, without a match: the match
 // UI built from the shipped layouts on the window's overlay, with the
-// shipped asset catalogue's service. A fixture the app set up (its season
-// standing names the user's division) shows that division's crest beside
-// the competition's name and the home side's stadium across the panel's
-// title row; a fixture without one (the standalone viewer's) leaves the
-// crest's place to the panel.
+// shipped asset catalogue's service. With a signed-in user's account the
+// crest of the account's division shows beside the competition's name and
+// the home side's stadium across the panel's title row; without an
+// account (the standalone viewer's match) the crest's place is the
+// panel's.
 #include "MatchOverlay.h"
+#include "app/account/CustomerData.h"
+#include "app/account/CustomerDataController.h"
+#include "app/account/GVXAccount.h"
 #include "app/assets/AddressablesController.h"
 #include "app/assets/SpriteTextures.h"
 #include "app/images/DivisionCrests.h"
@@ -55,6 +58,7 @@ struct MatchDetails : ::testing::Test {
         ME::MatchdayContext::instance().Reset();
     }
     void TearDown() override {
+        CustomerDataController::Instance().CustomerDataHolder.reset();
         ME::MatchdayContext::instance().Reset();
         AssetCatalogue::Reset();
         SpriteTextures::Clear();
@@ -62,6 +66,8 @@ struct MatchDetails : ::testing::Test {
         FrameLoop::Instance().Reset();
     }
 
+    // The fixture of the match, and the user's account in the division of
+    // the id (none: no account).
     static void Fixture(std::optional<int> division) {
         auto fixture = ME::makeRef<ME::MatchdayFixtureRecord>();
         auto team = [](int id, const std::string& name, const std::string& colour) {
@@ -74,12 +80,15 @@ struct MatchDetails : ::testing::Test {
         fixture->SetAwayTeam(team(2, "Bluebury", "0000CC"));
         fixture->homeTeam->stadium.name = "Mill Lane";
         fixture->SetCompetition(0, "Division 7", 0, "", 0, false, 0);
-        if (division) {
-            ME::MatchdaySeasonStanding standing;
-            standing.divisionID = *division;
-            fixture->seasonStanding = standing;
-        }
         ME::MatchdayContext::instance().SetFixture(fixture);
+        auto& holder = CustomerDataController::Instance().CustomerDataHolder;
+        holder.reset();
+        if (division) {
+            holder = std::make_shared<CustomerData>();
+            GVX::UsersDivision record;
+            record.DivisionID = *division;
+            GVX::GVXAccount().SetDivision(record);
+        }
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -135,7 +144,7 @@ TEST_F(MatchDetails, TheUsersDivisionCrestShowsBesideTheCompetitionAndTheStadium
         const char* what;
         std::optional<int> division;
     };
-    for (const Case& c : {Case{"division id 3", 3}, Case{"the bottom division", 0}, Case{"no season standing", std::nullopt}}) {
+    for (const Case& c : {Case{"division id 3", 3}, Case{"the bottom division", 0}, Case{"no account", std::nullopt}}) {
         SCOPED_TRACE(c.what);
         Fixture(c.division);
         GameObject* service = GameObject::Create("Addressables");
