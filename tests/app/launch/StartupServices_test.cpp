@@ -1,7 +1,8 @@
 // The start-up services on their own: the remote configuration's defaults
 // before and after a fetch, the splash bar's text, the error handler's ring
 // and file, the notification store with its allow-listed tap targets, the
-// tracking consent, the music cycle and sound switches, and the rate prompt.
+// tracking consent, the music cycle and sound switches, the rate prompt and
+// the promotional adverts' holder.
 #include "app/account/CustomerDataController.h"
 #include "app/core/GVXController.h"
 #include "app/core/Translation.h"
@@ -9,7 +10,9 @@
 #include "app/launch/DeepLink.h"
 #include "app/launch/InitGameSplashScreen.h"
 #include "app/launch/NotificationController.h"
+#include "app/json/PlayerPrefsSerializer.h"
 #include "app/launch/PromoAdvert.h"
+#include "app/launch/PromoAdvertController.h"
 #include "app/launch/RateAppManager.h"
 #include "app/launch/RemoteConfig.h"
 #include "app/launch/RuntimeErrorHandler.h"
@@ -24,6 +27,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -357,6 +363,56 @@ TEST_F(StartupServices, TheRatePromptSendsOnlyHighRatingsToTheStore) {
     EXPECT_FALSE(manager.IsAdDisabledByUser(7));
     manager.DontShowAdvertAgain(7);
     EXPECT_TRUE(PromoAdvertInteractionManager().IsAdDisabledByUser(7));
+}
+
+// The adverts' holder: the first controller is the one instance, kept across
+// a scene load while a later copy removes its own object; its flags keep
+// their low 16 bits; its interaction record is the stored one, kept as a
+// stored object (not plain text), and a record it cannot read starts empty
+// with a warning. A direct text is set only by one that is not empty.
+TEST_F(StartupServices, ThePromoAdvertHolderIsOneLiveInstanceOverItsStoredInteractions) {
+    PromoAdvert advert;
+    advert.GameName = "Harbour Keeper";
+    advert.SetBodyText("Sail the bay");
+    advert.SetBodyText("");
+    EXPECT_EQ(advert.BodyText(), "Sail the bay");
+    advert.disclaimerTextId = "#GameName#";
+    EXPECT_NE(advert.DisclaimerText(), "Harbour Keeper");
+
+    {
+        LogLines log(Debug::Level::Warning);
+        Preferences::SetString(PromoAdvertInteractionManager::Key, R"({"7":{"viewCount":3}})");
+        EXPECT_EQ(PromoAdvertInteractionManager().GetNumberOfAdViews(7), 0);
+        EXPECT_TRUE(log.mentions("promotional adverts: the stored interactions are not read"));
+    }
+    PromoAdvertInteractionManager().IncrementNumberOfAdViews(-4);
+    const auto stored = PlayerPrefsSerializer::Load<PromoAdvertInteractions>(PromoAdvertInteractionManager::Key);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->at(-4).viewCount, 1);
+
+    SceneManager::RegisterScene("PromoFirst", [](Scene&) {});
+    SceneManager::RegisterScene("PromoNext", [](Scene&) {
+        GameObject::Create("PromoCopy")->AddComponent<PromoAdvertController>()->setConfig(PromoAdvertController::ShowOnAppLaunch);
+    });
+    SceneManager::LoadScene("PromoFirst");
+    EXPECT_EQ(PromoAdvertController::GetInstance(), nullptr);
+    auto* controller = GameObject::Create("PromoAdvertController")->AddComponent<PromoAdvertController>();
+    ASSERT_EQ(PromoAdvertController::GetInstance(), controller);
+    ASSERT_NE(controller->promoAdInteractionManager, nullptr);
+    EXPECT_EQ(controller->promoAdInteractionManager->GetNumberOfAdViews(-4), 1);
+    EXPECT_TRUE(controller->promoAdverts.empty());
+    controller->setConfig(0x30000 | PromoAdvertController::IncludeNewUsers | PromoAdvertController::ShowOnLoadOrNewGame);
+    EXPECT_EQ(controller->config(), 5);
+
+    SceneManager::LoadScene("PromoNext");
+    FrameLoop::Instance().RunFrame();
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(GameObject::Find("PromoCopy"), nullptr);
+    ASSERT_EQ(PromoAdvertController::GetInstance(), controller);
+    EXPECT_EQ(controller->config(), 5);
+    Object::Destroy(controller->gameObject());
+    FrameLoop::Instance().RunFrame();
+    EXPECT_EQ(PromoAdvertController::GetInstance(), nullptr);
 }
 
 }  // namespace
