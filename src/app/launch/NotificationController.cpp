@@ -151,8 +151,8 @@ void NotificationController::ScheduleTradePlayersNotification() {
 void NotificationController::ScheduleSeasonPassNextLevelNotification() {
     const UsersBattlePass pass = GVXController::GVXaccount.battlePassData();
     const int next = pass.Level + 1;
-    const auto& table = StaticData::BattlePassData;
-    const auto level = [&table](int n) -> const BattlePassLevel* {
+    const auto level = [](int n) -> const BattlePassLevel* {
+        const auto& table = StaticData::BattlePassData;
         return table && n >= 0 && n < static_cast<int>(table->size()) ? &(*table)[static_cast<std::size_t>(n)] : nullptr;
     };
     if (next > SeasonPassTopLevel || !level(next)) return;

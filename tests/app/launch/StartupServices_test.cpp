@@ -257,8 +257,8 @@ TEST_F(StartupServices, TheLeaveTheAppRemindersFollowTheSlotsTheSeasonPassAndThe
         {"promotion 7 short, title 5 short", none, 10, 1000, 5, 36, 8, {501, 605, N::TYPE_CHAMPIONSHIP_NEAR}},
         {"a division the metadata lacks", none, 10, 1000, 9, 36, 7, {501, 605}},
     };
-    const std::int64_t deviceMs = 5'000'000;
-    N::Now = [deviceMs] { return deviceMs; };
+    static constexpr std::int64_t deviceMs = 5'000'000;
+    N::Now = [] { return deviceMs; };
     auto* notes = GameObject::Create("Notifications")->AddComponent<NotificationController>();
     GVXController::GameLoaded = true;
     for (const Case& c : cases) {
