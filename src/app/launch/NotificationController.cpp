@@ -234,6 +234,9 @@ void NotificationController::OnApplicationPause(bool paused) {
         ScheduleMatchPackLogOffNotification();
         SchedulePointsPushNotifications();
         ScheduleStadiumUpgradePromptNotification();
+        // Once more, so the trade reminder (the same id, which replaces the
+        // first) fires counted from the last of these.
+        ScheduleTradePlayersNotification();
         ScheduleRetentionNotifications();
         return;
     }
