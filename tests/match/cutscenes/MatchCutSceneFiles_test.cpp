@@ -21,6 +21,7 @@
 #include "platform/anim/TimelineAsset.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "support/CutSceneTemplates.h"
 #include "support/ManualFrames.h"
 
 #include <gtest/gtest.h>
@@ -40,17 +41,7 @@ using K = CutScenesController::eCutScene;
 struct QuietCast : CutSceneCast {
     ME::Ref<Side> sides[2];
     std::vector<std::string> dressed;
-    QuietCast() {
-        for (int s = 0; s < 2; ++s) {
-            sides[s] = ME::makeRef<Side>();
-            sides[s]->players.resize(19);
-            for (int slot = 1; slot <= 18; ++slot) {
-                auto p = ME::makeRef<Player>();
-                p->id = s * 100 + slot;
-                sides[s]->players[static_cast<std::size_t>(slot)] = p;
-            }
-        }
-    }
+    QuietCast() { testsupport::MakeEighteenASide(sides); }
     const Side* GetSide(int side) const override { return sides[side].get(); }
     bool IsUserSide(int side) const override { return side == 0; }
     bool ShowPlayer(GameObject& person, int, int, int, PitchPlayerType) override {
