@@ -16,7 +16,6 @@
 #include "app/launch/TutorialController.h"
 #include "economy/ads/AdsController.h"
 #if MATCHDAY_DEVELOPER_TOOLS
-#include "app/launch/GamestageDebugger.h"
 #endif
 #include "platform/Debug.h"
 #include "platform/Resources.h"
@@ -157,32 +156,6 @@ void GameScreens::Listen(GVX::EventManager& bus) {
     bus.AddListener(this, &GameScreens::onServerFail);
     bus.AddListener(this, &GameScreens::onLoadFailed);
     bus.AddListener(this, &GameScreens::onTutorial);
-}
-
-void GameScreens::ToggleStageDebugger() {
-#if MATCHDAY_DEVELOPER_TOOLS
-    static GVX::GamestageDebugger debugger;
-    if (debuggerOpen_ && ui_.modalName() == "GamestageDebuggerModal") {
-        debuggerOpen_ = false;
-        ui_.CloseModal();
-        return;
-    }
-    debuggerOpen_ = true;
-    Panel p{"GamestageDebuggerModal", "Game stage", debugger.Lines(), {}};
-    // Each button acts, then the modal closes so the flow's screen shows.
-    auto act = [this](std::function<void()> f) {
-        return [this, f = std::move(f)] {
-            debuggerOpen_ = false;
-            ui_.CloseModal();
-            f();
-        };
-    };
-    p.buttons.push_back({"Next Flow Step", act([] { debugger.NextFlowStep(); })});
-    p.buttons.push_back({"Complete Current Checkpoint", act([] { debugger.CompleteCurrentCheckpoint(); })});
-    p.buttons.push_back({"Reset State", act([] { debugger.ResetState(); })});
-    ui_.ShowModal(std::move(p));
-    shown("GamestageDebuggerModal");
-#endif
 }
 
 void GameScreens::onTutorial(const GVX::TutorialModalOpts& e) {

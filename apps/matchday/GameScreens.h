@@ -65,9 +65,6 @@ public:
     void Update();
 
     static std::string ScreenName(GVX::UIConstants::Screen screen);
-    // Developer builds: the game-stage debugger's modal over the screen, or
-    // closed again.
-    void ToggleStageDebugger();
     // Announces a screen or modal shown by someone else (a developer screen).
     void Announce(const std::string& name) { shown(name); }
 
@@ -90,7 +87,6 @@ private:
     GVX::UIConstants::Screen standIn_ = GVX::UIConstants::Screen::None;
     GVX::UIConstants::Screen announcedScreen_ = GVX::UIConstants::Screen::None;
     std::vector<GVX::UIConstants::Modal> announcedModals_;
-    bool debuggerOpen_ = false;
     // After a division match: the post-match reward modal over the landing screen.
     GVX::PostMatchRewardStep rewardStep_;
 };

@@ -23,7 +23,7 @@ struct PanelButton {
 };
 
 struct Panel {
-    std::string name;  // the signal name ("GameModeSelectScreen", "GamestageDebuggerModal")
+    std::string name;  // the signal name (a screen's or a modal's)
     std::string title;
     std::vector<std::string> lines;
     std::vector<PanelButton> buttons;

@@ -19,6 +19,7 @@
 #include "SessionReport.h"
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "GameModeSelect.h"
+#include "devtools/DevGui.h"
 #include "devtools/DevTools.h"
 #endif
 
@@ -262,15 +263,40 @@ int run(const Options& options) {
     };
     game::SessionReport report(options.sessionReport);
 #if MATCHDAY_DEVELOPER_TOOLS
-    // The Up-arrow key shows and hides the game-stage debugger; F6 in the
-    // menus takes the match-day entry's Tutorial route; the other function
-    // keys open the other developer tools (devtools/DevTools.h).
+    // F6 in the menus takes the match-day entry's Tutorial route; the
+    // Up-arrow key and the other function keys open the developer tools
+    // (devtools/DevTools.h), from the keyboard as from a script. The tools
+    // draw their windows in a layer of their own over the game's frame
+    // (devtools/DevGui.h), in a window only; it hears the window's and the
+    // script's pointer, keys and text before the game does.
     std::unique_ptr<game::dev::DevTools> devtools;
-    if (script) script->onKey = [&screens, &devtools](const std::string& key) {
-        if (key == "Up") screens.ToggleStageDebugger();
-        else if (key == "F6") game::GameTutorialMatch::TakeTutorialRoute();
+    std::unique_ptr<game::dev::DevGui> devGui;
+    auto developerKey = [&devtools](const std::string& key) {
+        if (key == "F6") game::GameTutorialMatch::TakeTutorialRoute();
         else if (devtools) devtools->OnKey(key, Time::unscaledTime());
     };
+    if (window) {
+        try {
+            devGui = std::make_unique<game::dev::DevGui>(window->width(), window->height());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "matchday: no developer tools' windows (%s)\n", e.what());
+        }
+        window->onEvent = [&devGui, developerKey](const SDL_Event& e) {
+            if (devGui && devGui->OnEvent(e)) return true;
+            if (e.type == SDL_KEYDOWN && !e.key.repeat) developerKey(SDL_GetKeyName(e.key.keysym.sym));
+            return false;
+        };
+    }
+    if (script) {
+        script->onKey = developerKey;
+        using Phase = InputScript::PointerPhase;
+        script->takePointer = [&devGui](Phase phase, float x, float y) {
+            using P = game::dev::DevGui::Phase;
+            return devGui && devGui->Pointer(phase == Phase::Down ? P::Down : phase == Phase::Up ? P::Up : P::Move, x, y);
+        };
+        script->takeKey = [&devGui](const std::string& key) { return devGui && devGui->Key(key); };
+        script->takeText = [&devGui](const std::string& text) { return devGui && devGui->Text(text); };
+    }
 #endif
     game::PackOpeningView::Install(screens, window != nullptr, signal);
     game::MenuCutSceneView::Install(window != nullptr, signal);
@@ -452,6 +478,12 @@ int run(const Options& options) {
         return tutorial.ScriptPoint(name, x, y) || match.ScriptPoint(name, x, y) ||
                (online && online->ScriptPoint(name, x, y)) || game::MatchTacticsPanel::ScriptPoint(name, x, y);
     };
+#if MATCHDAY_DEVELOPER_TOOLS
+    // The developer tools' widgets by the names they mark.
+    if (script) script->onPoint = [others = std::move(script->onPoint), &devGui](const std::string& name, float& x, float& y) {
+        return others(name, x, y) || (devGui && devGui->Point(name, x, y));
+    };
+#endif
     // With --online the division matches go through the backend's matchmaking.
     if (options.online) {
         online = std::make_unique<game::OnlineMatch>(
@@ -479,10 +511,14 @@ int run(const Options& options) {
         signal("scene:" + scene.name());
     });
 #if MATCHDAY_DEVELOPER_TOOLS
-    SceneManager::RegisterScene(game::GameModeSelect::SceneName, [&ui, &screens](Scene&) {
-        game::GameModeSelect::Show(ui, [&screens](const std::string& name) { screens.Announce(name); });
+    SceneManager::RegisterScene(game::GameModeSelect::SceneName, [&screens](Scene&) {
+        game::GameModeSelect::Show([&screens](const std::string& name) { screens.Announce(name); });
     });
-    SceneManager::LoadScene(options.gameModeSelect ? game::GameModeSelect::SceneName : "Splash", LoadSceneMode::Single);
+    // Its window is the developer tools' layer's: without a window the game starts as usual.
+    if (options.gameModeSelect && !devGui)
+        std::fprintf(stderr, "matchday: the game-mode select needs a window; starting as usual\n");
+    SceneManager::LoadScene(options.gameModeSelect && devGui ? game::GameModeSelect::SceneName : "Splash",
+                            LoadSceneMode::Single);
 #else
     SceneManager::LoadScene("Splash", LoadSceneMode::Single);
 #endif
@@ -590,6 +626,13 @@ int run(const Options& options) {
                                        window->height());
             }
 #if MATCHDAY_DEVELOPER_TOOLS
+            // The developer tools' windows over the frame: in the recorder's
+            // pictures and the screenshots.
+            if (devGui)
+                devGui->Frame(window->width(), window->height(), Time::unscaledDeltaTime(), [&devtools] {
+                    game::GameModeSelect::Draw();
+                    devtools->Draw();
+                });
             devtools->AfterFrame(window->width(), window->height(), Time::unscaledTime(), [&](render::Texture& into) {
                 renderer->ReadWindow(into, window->width(), window->height());
             });
@@ -622,7 +665,14 @@ int run(const Options& options) {
     report.Account();
     report.Write();
 #if MATCHDAY_DEVELOPER_TOOLS
-    if (script) script->onKey = nullptr;
+    if (script) {
+        script->onKey = nullptr;
+        script->takePointer = nullptr;
+        script->takeKey = nullptr;
+        script->takeText = nullptr;
+    }
+    if (window) window->onEvent = nullptr;
+    devGui.reset();
     devtools.reset();
 #endif
     online.reset();

@@ -311,6 +311,7 @@ void InputScript::fire(std::size_t k, double at) {
         case Action::Move: pointerMove(c.x0, c.y0); break;
         case Action::Up: pointerUp(c.x0, c.y0); break;
         case Action::Key: {
+            if (takeKey && takeKey(c.text)) break;
             const std::string text = keyText(c.text);
             Input::ReportKey(c.text, true);
             Input::ReportKey(c.text, false);
@@ -318,7 +319,9 @@ void InputScript::fire(std::size_t k, double at) {
             if (onKey) onKey(c.text);
             break;
         }
-        case Action::Text: Input::ReportText(c.text); break;
+        case Action::Text:
+            if (!takeText || !takeText(c.text)) Input::ReportText(c.text);
+            break;
         case Action::Shot:
             if (onShot) onShot(c.text);
             break;
@@ -366,6 +369,7 @@ bool InputScript::advanceSwipes(double now) {
 }
 
 void InputScript::pointerDown(float x, float y) {
+    if (takePointer && takePointer(PointerPhase::Down, x, y)) return;
     const Vector2 at{x, height_ - y};
     if (pointer_ == Pointer::Touch) {
         Input::ReportTouchDown(0, at);
@@ -376,6 +380,7 @@ void InputScript::pointerDown(float x, float y) {
 }
 
 void InputScript::pointerMove(float x, float y) {
+    if (takePointer && takePointer(PointerPhase::Move, x, y)) return;
     const Vector2 at{x, height_ - y};
     if (pointer_ == Pointer::Touch) {
         Input::ReportTouchMove(0, at);
@@ -385,6 +390,7 @@ void InputScript::pointerMove(float x, float y) {
 }
 
 void InputScript::pointerUp(float x, float y) {
+    if (takePointer && takePointer(PointerPhase::Up, x, y)) return;
     const Vector2 at{x, height_ - y};
     if (pointer_ == Pointer::Touch) {
         Input::ReportTouchUp(0, at);

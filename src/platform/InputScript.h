@@ -61,6 +61,14 @@ public:
     std::function<void(const std::string& path)> onShot;
     std::function<void()> onQuit;
     std::function<void(const std::string& key)> onKey;
+    // An overlay of the host's own over the game may take the scripted
+    // events as the window's events go to it first: a pointer event (window
+    // pixels from the top-left corner), a key (by its name) or a typed
+    // text; taken, the runtime's input does not hear it (nor onKey a key).
+    enum class PointerPhase { Down, Move, Up };
+    std::function<bool(PointerPhase phase, float x, float y)> takePointer;
+    std::function<bool(const std::string& key)> takeKey;
+    std::function<bool(const std::string& text)> takeText;
     // A named point ("@ball" in the script is "ball") in window pixels from
     // the top-left corner, as it stands when the command fires; false when
     // the host has no such point now (the command is then left out and

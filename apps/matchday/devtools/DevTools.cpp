@@ -25,13 +25,14 @@ void OpenOrClose(Panel& panel, const std::function<void(const std::string&)>& an
 
 DevTools::DevTools(Hooks hooks)
     : hooks_(std::move(hooks)),
-      panel_(hooks_.width, hooks_.height),
-      memory_(panel_, GameObjectCatalogue::Make(hooks_.shownScene)),
-      tuning_(panel_),
-      display_(panel_),
-      testTools_(panel_) {}
+      memory_(GameObjectCatalogue::Make(hooks_.shownScene)) {}
 
 bool DevTools::OnKey(const std::string& key, double now) {
+    if (key == "Up") {
+        stage_.Toggle();
+        if (stage_.open() && hooks_.announce) hooks_.announce(StageDebuggerPanel::Name);
+        return true;
+    }
     if (key == "F2") {
         OpenOrClose(memory_, hooks_.announce);
         return true;
@@ -86,6 +87,14 @@ void DevTools::Update(double now) {
     decisions_.Update(inMatch && hooks_.shownScene ? hooks_.shownScene() : nullptr);
     // A match starting closes the editor: the match plays under the values in force at its start.
     if (tuning_.open() && hooks_.inMatch && hooks_.inMatch()) tuning_.Close();
+}
+
+void DevTools::Draw() {
+    stage_.Draw();
+    memory_.Draw();
+    tuning_.Draw();
+    display_.Draw();
+    testTools_.Draw();
 }
 
 void DevTools::AfterFrame(int width, int height, double now, const std::function<void(render::Texture&)>& read) {

@@ -1,17 +1,20 @@
 #pragma once
-// The game's developer tools (developer builds only), opened by keys:
-// F2 the memory viewer, F3 the tuning editor (between matches), F4 starts
-// and stops the frame recorder (into the app data's "Recording" folder),
-// F5 shows and hides the decision view in a match, F7 the display
-// settings (player images, shadows), F8 shows the rate-the-app panel, F9
-// the match test tools.
-// Each panel is announced when it opens ("MemoryViewerModal",
-// "TuningEditorModal", "DisplaySettingsModal", "RateAppModal",
-// "TestToolsModal"), as the game's other screens are.
+// The game's developer tools (developer builds only), opened by keys: Up
+// the game-stage debugger, F2 the memory viewer, F3 the tuning editor
+// (between matches), F4 starts and stops the frame recorder (into the app
+// data's "Recording" folder), F5 shows and hides the decision view in a
+// match, F7 the display settings (player images, shadows), F8 shows the
+// rate-the-app panel, F9 the match test tools.
+// Each panel is a window of the developer tools' layer (DevGui) over the
+// game, drawn by Draw inside the layer's frame; without a window the tools
+// work all the same, undrawn. Each is announced when it opens
+// ("GamestageDebuggerModal", "MemoryViewerModal", "TuningEditorModal",
+// "DisplaySettingsModal", "RateAppModal", "TestToolsModal"), as the game's
+// other screens are.
 #include "devtools/DecisionInspector.h"
-#include "devtools/DevPanel.h"
 #include "devtools/DisplaySettingsPanel.h"
 #include "devtools/MemoryViewerScreen.h"
+#include "devtools/StageDebuggerPanel.h"
 #include "devtools/TestToolsPanel.h"
 #include "devtools/TuningEditor.h"
 
@@ -43,6 +46,8 @@ public:
     // A key by name; true when a tool took it.
     bool OnKey(const std::string& key, double now);
     void Update(double now);
+    // The open panels' windows (inside a frame of the developer tools' layer).
+    void Draw();
     // After a frame was drawn: the recorder's copy of it. `read` fills an
     // RGBA picture of the window, rows bottom-up.
     void AfterFrame(int width, int height, double now, const std::function<void(render::Texture&)>& read);
@@ -52,15 +57,16 @@ public:
     DecisionInspector& decisionInspector() { return decisions_; }
     DisplaySettingsPanel& displaySettings() { return display_; }
     TestToolsPanel& testTools() { return testTools_; }
+    StageDebuggerPanel& stageDebugger() { return stage_; }
 
 private:
     Hooks hooks_;
-    DevPanel panel_;
     MemoryViewerScreen memory_;
     TuningEditor tuning_;
     DecisionInspector decisions_;
     DisplaySettingsPanel display_;
     TestToolsPanel testTools_;
+    StageDebuggerPanel stage_;
 };
 
 }  // namespace game::dev

@@ -1,7 +1,5 @@
 #include "devtools/ManyMatchesUI.h"
 
-#include "platform/ui/InputField.h"
-
 #include <charconv>
 
 namespace game::dev {
@@ -9,8 +7,7 @@ namespace game::dev {
 void ManyMatchesUI::Awake() { Instance = this; }
 
 int ManyMatchesUI::GetNumMatchesToRun() const {
-    if (!numberOfMatches) return 0;
-    const std::string text = numberOfMatches->text();
+    const std::string& text = numberOfMatches;
     const std::size_t b = text.find_first_not_of(" \t");
     const std::size_t e = text.find_last_not_of(" \t");
     if (b == std::string::npos) return 0;

@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -28,12 +29,13 @@ public:
     Handle<ui::Dropdown> playerContinent, oppContinent, playerCountry, oppCountry, playerTeam, oppTeam, playerLeague,
         oppLeague, playerFormation, oppFormation;
     Handle<ui::Button> StartMatches, HideUI, ShowHighlights, OpenFile, SaveFile, RunBatch, GenerateFormationData;
-    Handle<ui::InputField> numberOfMatches, matchSpeed;
+    Handle<ui::InputField> matchSpeed;
+    // The number of matches field's text (the test tools' window edits it).
+    std::string numberOfMatches;
     Handle<ui::Text> currentMatchRunning, currentMatchState, currentLoadingState, currentSpeed;
 
     void Awake() override;
-    // The field's text as a whole number; 0 when there is no field or its
-    // text is not one.
+    // The field's text as a whole number; 0 when it is not one.
     int GetNumMatchesToRun() const;
 };
 

@@ -3,6 +3,8 @@
 // match. Its click does nothing; choosing a state does nothing either.
 #include "platform/scene/Component.h"
 
+#include <functional>
+
 namespace ME {
 class cMatch;
 class cState;
@@ -14,6 +16,8 @@ class MatchStateReference : public Component {
 public:
     ME::cState* state = nullptr;
     ME::cMatch* match = nullptr;
+    // What the button's click does (the test tools' window calls it).
+    std::function<void()> onClick;
 
     // The button's click handlers replaced by one that does nothing.
     void CreateOnClick();

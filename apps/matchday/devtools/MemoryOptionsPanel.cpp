@@ -1,6 +1,10 @@
 #include "devtools/MemoryOptionsPanel.h"
 
-#include "devtools/DevPanel.h"
+#include "devtools/DevGui.h"
+
+#include <imgui.h>
+
+#include <string>
 
 namespace game::dev {
 
@@ -22,12 +26,8 @@ bool MemoryOptionsPanel::Enabled(MemoryOptionType type) {
     return MemoryOption::GetDefault(type);
 }
 
-void MemoryOptionsPanel::Start(DevPanel& panel, GameObject* parent, float x, float y) {
-    panel_ = &panel;
-    parent_ = parent;
-    x_ = x;
-    y_ = y;
-    rows_ = 0;
+void MemoryOptionsPanel::Start() {
+    rows_.clear();
     CreateMemoryOptionRow(MemoryOptionType::SIMPLE_PLAYER_VISUALS, false);
     CreateMemoryOptionRow(MemoryOptionType::DISABLE_KIT_TEXT, false);
     CreateMemoryOptionRow(MemoryOptionType::DISABLE_AM, false);
@@ -37,16 +37,22 @@ void MemoryOptionsPanel::Start(DevPanel& panel, GameObject* parent, float x, flo
 
 void MemoryOptionsPanel::CreateMemoryOptionRow(MemoryOptionType type, bool defaultValue) {
     auto& options = memoryOptions();
-    const std::size_t index = options.size();
+    rows_.push_back({options.size(), type});
     options.push_back({defaultValue, type});
     publish(type);
-    if (!panel_ || !parent_) return;
-    const float y = y_ + static_cast<float>(rows_++) * 44.0f;
-    panel_->Toggle(parent_, "Toggle" + std::to_string(index), x_, y, 34, defaultValue, [index, type](bool on) {
-        memoryOptions()[index].enabled = on;
-        publish(type);
-    });
-    panel_->Label(parent_, "Label" + std::to_string(index), x_ + 46, y + 4, 360, 30, MemoryOption::GetTypeName(type), 22);
+}
+
+void MemoryOptionsPanel::Draw() {
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const Row& row = rows_[r];
+        bool on = memoryOptions()[row.option].enabled;
+        const std::string label = MemoryOption::GetTypeName(row.type) + "##option" + std::to_string(r);
+        if (ImGui::Checkbox(label.c_str(), &on)) {
+            memoryOptions()[row.option].enabled = on;
+            publish(row.type);
+        }
+        DevGui::Mark("memory.option" + std::to_string(r));
+    }
 }
 
 }  // namespace game::dev

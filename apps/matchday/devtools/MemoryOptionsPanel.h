@@ -1,18 +1,15 @@
 #pragma once
-// The developer memory options panel: a row per switch (a toggle and its
-// label). Each panel that starts makes its five rows, appending a switch
-// to the one list of switches (which only grows); the match presentation
-// reads the first switch of a kind, so only the first panel's toggles
-// count, and without a panel the defaults hold.
+// The developer memory options panel: a row per switch (a check box and
+// its label). Each panel that starts makes its five rows, appending a
+// switch to the one list of switches (which only grows); the match
+// presentation reads the first switch of a kind, so only the first
+// panel's check boxes count, and without a panel the defaults hold.
 #include "devtools/MemoryOption.h"
 
+#include <cstddef>
 #include <vector>
 
-class GameObject;
-
 namespace game::dev {
-
-class DevPanel;
 
 class MemoryOptionsPanel {
 public:
@@ -21,17 +18,21 @@ public:
     // The first switch of the kind, else its default (what the match reads).
     static bool Enabled(MemoryOptionType type);
 
-    // Makes the panel's rows under `parent` (top-left at x, y).
-    void Start(DevPanel& panel, GameObject* parent, float x, float y);
-    // A row: its label, a new switch of the kind, the toggle set to the value
-    // and writing the switch on every change.
+    // Makes the panel's five rows.
+    void Start();
+    // A row: its label, a new switch of the kind, the check box set to the
+    // value and writing the switch on every change.
     void CreateMemoryOptionRow(MemoryOptionType type, bool defaultValue);
+    // The rows (inside a window of the developer tools' layer); each check
+    // box is marked "memory.option" and its row's number.
+    void Draw();
 
 private:
-    DevPanel* panel_ = nullptr;
-    GameObject* parent_ = nullptr;
-    float x_ = 0, y_ = 0;
-    int rows_ = 0;
+    struct Row {
+        std::size_t option;  // in memoryOptions()
+        MemoryOptionType type;
+    };
+    std::vector<Row> rows_;
 };
 
 }  // namespace game::dev

@@ -1,37 +1,37 @@
 #pragma once
-// The developer tuning editor: the engine's adjustable tuning values, one
-// collapsible section per decision family (its header may edit the
-// family's weight), each section's values as labelled number fields in
-// grids. Ending an edit with a number changes the value at once (text that
-// is not a number is dropped); a "Modified" marker beside a changed value
-// puts it back. Every edit or revert rebuilds the sections so the fields
-// show the values in force. Changes live in memory for this run only, and
-// the editor opens between matches only, so a match is played from its
-// kick-off to its end under one set of values.
+// The developer tuning editor, a window over the whole game: the engine's
+// adjustable tuning values, one collapsible section per decision family
+// down the left (its header may edit the family's weight), the expanded
+// section's values as labelled number fields in grids on the right.
+// Ending an edit with a number changes the value at once (text that is not
+// a number is dropped); a "Revert" marker beside a changed value puts it
+// back. The fields show the values in force whenever they are not being
+// edited. Changes live in memory for this run only, and the editor opens
+// between matches only, so a match is played from its kick-off to its end
+// under one set of values.
 #include "devtools/TuningSections.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-class GameObject;
-
 namespace game::dev {
-
-class DevPanel;
 
 class TuningEditor {
 public:
     static constexpr const char* Name = "TuningEditorModal";
 
-    explicit TuningEditor(DevPanel& panel);
+    TuningEditor();
 
-    bool open() const { return root_ != nullptr; }
-    void Open();
-    void Close();
+    bool open() const { return open_; }
+    void Open() { open_ = true; }
+    void Close() { open_ = false; }
+    // Its window (inside a frame of the developer tools' layer). Marked:
+    // "tuning.sN" a section's header button, "tuning.sN.field" its weight,
+    // "tuning.sNgGrR.field" a grid's row (and ".revert" its marker).
+    void Draw();
 
-    // Rebuilds all sections from the values in force.
-    void DrawDecisionWeightParameters();
     // Applies an edit: the parsed number, or nothing for text that is not
     // one (either way a log line names the row).
     void SetUpDecisionInput(ME::EditableFloat* parameter, const std::string& text, const std::string& label = "");
@@ -48,14 +48,13 @@ public:
     static std::string ValueText(float value);
 
 private:
-    // A number row: `shown` beside the field (none when empty), `label` in the log.
-    void row(GameObject* parent, const std::string& name, float x, float y, float labelWidth,
-             const std::string& shown, ME::EditableFloat* value, const std::string& label);
+    // A value's field (and its marker when changed); `label` names it in the log.
+    void field(const std::string& mark, ME::EditableFloat* value, const std::string& label);
 
-    DevPanel& panel_;
     std::vector<TuningSection> sections_;
-    GameObject* root_ = nullptr;
-    GameObject* contents_ = nullptr;
+    // The text of each field as edited.
+    std::map<std::string, std::string> texts_;
+    bool open_ = false;
     int expanded_ = 0;
     bool decisionWeightModded_ = false;
 };

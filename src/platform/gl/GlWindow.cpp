@@ -58,6 +58,7 @@ bool GlWindow::PumpEvents() {
         if (e.type == SDL_QUIT) open_ = false;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             SDL_GL_GetDrawableSize(window_, &width_, &height_);
+        if (onEvent && onEvent(e)) continue;
         translate(e);
     }
     return open_;

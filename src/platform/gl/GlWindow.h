@@ -4,6 +4,7 @@
 // a virtual X server serves as well as a device's driver). It pumps the
 // window's events each frame and hands each input event on; a window made
 // hidden draws all the same, for writing frames without showing them.
+// An overlay of the program's own may look at each event first and take it.
 #include <functional>
 #include <string>
 
@@ -23,6 +24,10 @@ public:
     // Takes the window's pending events, reporting the input ones; false
     // once the window was asked to close.
     bool PumpEvents();
+    // Sees every event before it is reported; true takes it (an overlay over
+    // the game the pointer or the keyboard is on), and the input state does
+    // not hear it. The window's own events (closing, resizing) count all the same.
+    std::function<bool(const SDL_Event&)> onEvent;
     void Present();
     // The drawable size in pixels.
     int width() const { return width_; }

@@ -41,99 +41,119 @@ struct Picture {
                 if (test(at(x, y))) ++n;
         return n;
     }
+    // The width from the leftmost to the rightmost pixel of a rectangle that passes the test (0: none).
+    int extent(int x0, int y0, int x1, int y1, const std::function<bool(const Color&)>& test) const {
+        int left = x1, right = x0 - 1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (test(at(x, y))) left = std::min(left, x), right = std::max(right, x);
+        return right >= left ? right - left + 1 : 0;
+    }
 };
 
 bool bright(const Color& c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.7f; }
 bool yellow(const Color& c) { return c.r > 0.7f && c.g > 0.55f && c.b < 0.4f; }
+// The tools' windows' colours: a title bar (of the window in front, or of
+// one behind it), the opaque background, a button, a text field, a tick.
+bool titleBar(const Color& c) { return Near(c, 0.16f, 0.29f, 0.48f) || Near(c, 0.04f, 0.04f, 0.04f); }
+bool windowBackground(const Color& c) { return Near(c, 0.06f, 0.06f, 0.06f); }
+bool button(const Color& c) { return Near(c, 0.14f, 0.27f, 0.43f); }
+bool field(const Color& c) { return Near(c, 0.11f, 0.18f, 0.29f); }
+bool tick(const Color& c) { return Near(c, 0.26f, 0.59f, 0.98f); }
+// The tuning editor's section headers: the first one's top, and the step between them.
+constexpr int SECTION_Y = 36, SECTION_STEP = 38;
 
-// F2 opens the memory viewer; "GameObject" then "Refresh" lists the scene
-// objects (one batch: the header reads all found, the list fills), and
-// "Options" shows the five memory switches, the lowest graphics quality on;
-// a tap switches the simple player visuals on. Below the buttons the memory
-// statistics show the allocator's totals; "Stats" hides them.
+// F2 opens the memory viewer, a window over the whole game; "GameObject"
+// then "Refresh" lists the scene objects (one batch: the header reads all
+// found, the list fills), and "Options" shows the five memory switches in
+// a window of their own, the lowest graphics quality on; a tap switches
+// the simple player visuals on. Below the buttons the memory statistics
+// show the allocator's totals; "Stats" hides them.
 TEST(DevToolsScreens, TheMemoryViewerListsTheSceneObjectsAndItsOptionsSwitch) {
     BackendProcess backend;
     const fs::path dir = FreshFolder("devtools_memory");
     const std::string out = PlayInWindow(backend, dir,
                                          "once screen:TemporaryOnboardingScreen after 0.5 key F2\n"
                                          "once modal:MemoryViewerModal after 0.3 shot empty.png\n"
-                                         "once modal:MemoryViewerModal after 0.5 tap 105 237\n"
-                                         "once modal:MemoryViewerModal after 0.7 tap 105 117\n"
+                                         "once modal:MemoryViewerModal after 0.5 tap @memory.BGameObject\n"
+                                         "once modal:MemoryViewerModal after 0.7 tap @memory.Refresh\n"
                                          "once modal:MemoryViewerModal after 2.0 shot listed.png\n"
-                                         "once modal:MemoryViewerModal after 2.2 tap 105 477\n"
-                                         "once modal:MemoryViewerModal after 2.5 tap 423 117\n"
+                                         "once modal:MemoryViewerModal after 2.2 tap @memory.memoryOptionsButton\n"
+                                         "once modal:MemoryViewerModal after 2.5 tap @memory.option0\n"
                                          "once modal:MemoryViewerModal after 2.8 shot options.png\n"
-                                         "once modal:MemoryViewerModal after 3.0 tap 285 67\n"
+                                         "once modal:MemoryViewerModal after 3.0 tap @memory.hide\n"
                                          "once modal:MemoryViewerModal after 3.3 shot hidden.png\n"
                                          "once modal:MemoryViewerModal after 3.5 quit\n"
                                          "at 40 quit\n");
     ASSERT_NE(out.find("shown MemoryViewerModal"), std::string::npos) << out;
+    EXPECT_EQ(out.find("no point @"), std::string::npos) << out;
     const Picture empty(dir / "empty.png"), listed(dir / "listed.png"), options(dir / "options.png"),
         hidden(dir / "hidden.png");
-    // The dark backdrop over the onboarding screen, the buttons down the left.
-    EXPECT_LT(listed.at(8, 700).r + listed.at(8, 700).g, 0.3f);
-    EXPECT_TRUE(yellow(listed.at(30, 117)));
-    EXPECT_TRUE(yellow(listed.at(360, 317)));
+    // The window over the whole game: its title bar along the top, its
+    // background at the edges, the buttons down the left.
+    EXPECT_TRUE(titleBar(empty.at(640, 10))) << "the title bar";
+    EXPECT_TRUE(windowBackground(empty.at(8, 710)));
+    EXPECT_TRUE(windowBackground(empty.at(1270, 400)));
+    EXPECT_TRUE(button(empty.at(24, 104))) << "Refresh";
+    EXPECT_TRUE(button(empty.at(204, 304))) << "Total sizes";
     // Before the analysis the object view is empty; after it the header
     // and the list are written, and the kind reads "GameObject".
-    EXPECT_LT(empty.count(400, 58, 1250, 248, bright), 20);
-    EXPECT_LT(empty.count(400, 256, 1250, 700, bright), 20);
-    EXPECT_GT(listed.count(400, 58, 1250, 248, bright), 300);
-    EXPECT_GT(listed.count(400, 256, 1250, 700, bright), 1500);
+    EXPECT_LT(empty.count(400, 58, 1250, 690, bright), 20);
+    EXPECT_GT(listed.count(400, 58, 1250, 200, bright), 300);
+    EXPECT_GT(listed.count(400, 200, 1250, 690, bright), 1500);
     EXPECT_GT(listed.count(200, 346, 380, 372, yellow), 20);
-    // The options: the first switch (tapped on) and the fifth (on by
-    // default) show their green check, the second stays off.
-    for (int row : {0, 4}) EXPECT_TRUE(Near(options.at(423, 117 + 44 * row), 0.1f, 0.65f, 0.25f)) << row;
-    EXPECT_TRUE(Near(options.at(423, 161), 0.85f, 0.85f, 0.85f));
-    EXPECT_GT(options.count(452, 100, 840, 330, bright), 500);
+    // The options' window over the object view: the first switch (tapped
+    // on) and the fifth (on by default) show their tick, the second none.
+    EXPECT_TRUE(titleBar(options.at(620, 60))) << "the options' title bar";
+    const auto ticks = [&](int row) { return options.count(398, 82 + 28 * row, 422, 106 + 28 * row, tick); };
+    EXPECT_GT(ticks(0), 10);
+    EXPECT_EQ(ticks(1), 0);
+    EXPECT_GT(ticks(4), 10);
+    EXPECT_GT(options.count(430, 82, 840, 220, bright), 500) << "the switches' names";
     // The statistics' two lines in their box, gone once hidden.
-    EXPECT_GT(empty.count(30, 548, 360, 692, bright), 150);
-    EXPECT_TRUE(Near(empty.at(365, 695), 0.1f, 0.12f, 0.18f));
-    EXPECT_LT(hidden.count(30, 548, 360, 692, bright), 10);
-    EXPECT_FALSE(Near(hidden.at(365, 695), 0.1f, 0.12f, 0.18f));
+    EXPECT_GT(empty.count(24, 544, 366, 696, bright), 150);
+    EXPECT_LT(hidden.count(24, 544, 366, 696, bright), 10);
 }
 
-// F3 opens the tuning editor; the "Other" section's " Pass Weight " field
-// edited to 100 changes the value (the red "Revert" marker shows beside
-// it), the marker puts 70 back and hides, and text that is not a number
-// changes nothing.
+// F3 opens the tuning editor over the whole game, the first section open;
+// the "Other" section's " Pass Weight " field edited to 100 changes the
+// value (the red "Revert" marker shows beside it), the marker puts 70 back
+// and goes, and text that is not a number changes nothing.
 TEST(DevToolsScreens, TheTuningEditorChangesAValueAndPutsItBack) {
     BackendProcess backend;
     const fs::path dir = FreshFolder("devtools_tuning");
     const std::string out = PlayInWindow(backend, dir,
                                          "once screen:TemporaryOnboardingScreen after 0.5 key F3\n"
                                          "once modal:TuningEditorModal after 0.3 shot dribble.png\n"
-                                         "once modal:TuningEditorModal after 0.5 tap 110 277\n"
-                                         "once modal:TuningEditorModal after 0.8 tap 694 77\n"
-                                         "once modal:TuningEditorModal after 1.3 key Backspace\n"
-                                         "once modal:TuningEditorModal after 1.4 key Backspace\n"
+                                         "once modal:TuningEditorModal after 0.5 tap @tuning.s4\n"
+                                         "once modal:TuningEditorModal after 0.8 tap @tuning.s4g0r0.field\n"
                                          "once modal:TuningEditorModal after 1.5 text \"100\"\n"
                                          "once modal:TuningEditorModal after 1.7 key Return\n"
                                          "once modal:TuningEditorModal after 1.9 shot edited.png\n"
-                                         "once modal:TuningEditorModal after 2.1 tap 785 77\n"
+                                         "once modal:TuningEditorModal after 2.1 tap @tuning.s4g0r0.revert\n"
                                          "once modal:TuningEditorModal after 2.4 shot reverted.png\n"
-                                         "once modal:TuningEditorModal after 2.6 tap 694 77\n"
+                                         "once modal:TuningEditorModal after 2.6 tap @tuning.s4g0r0.field\n"
                                          "once modal:TuningEditorModal after 3.2 text \"x\"\n"
                                          "once modal:TuningEditorModal after 3.6 key Return\n"
                                          "once modal:TuningEditorModal after 4.0 shot refused.png\n"
                                          "once modal:TuningEditorModal after 4.2 quit\n"
                                          "at 40 quit\n");
     ASSERT_NE(out.find("shown TuningEditorModal"), std::string::npos) << out;
+    EXPECT_EQ(out.find("no point @"), std::string::npos) << out;
     EXPECT_NE(out.find("tuning editor: ' Pass Weight ' set to 100"), std::string::npos) << out;
     EXPECT_NE(out.find("tuning editor: a value put back to 70"), std::string::npos) << out;
-    EXPECT_NE(out.find("tuning editor: '70x' is not a number; ' Pass Weight ' stays 70"), std::string::npos) << out;
+    EXPECT_NE(out.find("tuning editor: 'x' is not a number; ' Pass Weight ' stays 70"), std::string::npos) << out;
     const Picture dribble(dir / "dribble.png"), edited(dir / "edited.png"), reverted(dir / "reverted.png"),
         refused(dir / "refused.png");
-    // The first section is open at the start: its fields stand in the right part.
-    EXPECT_TRUE(Near(dribble.at(700, 66), 0.93f, 0.93f, 0.9f));
-    // The nine section headers down the left.
-    for (int i = 0; i < 9; ++i) EXPECT_TRUE(yellow(dribble.at(30, 63 + 50 * i))) << i;
+    EXPECT_TRUE(titleBar(dribble.at(640, 10))) << "the title bar";
+    // The nine section headers down the left, the first section's fields on the right.
+    for (int i = 0; i < 9; ++i) EXPECT_TRUE(button(dribble.at(14, SECTION_Y + SECTION_STEP * i))) << i;
+    EXPECT_GT(dribble.count(640, 40, 760, 70, field), 200) << "the first row's field";
     // The changed value's marker, red; gone once put back, and after the refused text.
-    EXPECT_TRUE(Near(edited.at(785, 66), 0.9f, 0.3f, 0.25f));
-    EXPECT_FALSE(Near(reverted.at(785, 66), 0.9f, 0.3f, 0.25f));
-    EXPECT_FALSE(Near(refused.at(785, 66), 0.9f, 0.3f, 0.25f));
-    // The field itself, light, in each.
-    for (const Picture* p : {&edited, &reverted, &refused}) EXPECT_TRUE(Near(p->at(700, 66), 0.93f, 0.93f, 0.9f));
+    const auto red = [](const Color& c) { return Near(c, 0.9f, 0.3f, 0.25f); };
+    EXPECT_GT(edited.count(740, 40, 840, 70, red), 200);
+    EXPECT_EQ(reverted.count(740, 40, 840, 70, red), 0);
+    EXPECT_EQ(refused.count(740, 40, 840, 70, red), 0);
 }
 
 // F4 starts the frame recorder and F4 again stops it: the window's
@@ -332,20 +352,22 @@ TEST(DevToolsScreens, TheDisplaySwitchesFlipTheirCaptionAndKeyAndTheTestToolsSho
     const std::string out = PlayInWindow(backend, dir,
                                          "once screen:TemporaryOnboardingScreen after 0.5 key F7\n"
                                          "once modal:DisplaySettingsModal after 0.3 shot before.png\n"
-                                         "once modal:DisplaySettingsModal after 0.5 tap 470 137\n"
-                                         "once modal:DisplaySettingsModal after 0.7 tap 470 217\n"
+                                         "once modal:DisplaySettingsModal after 0.5 tap @display.Images\n"
+                                         "once modal:DisplaySettingsModal after 0.7 tap @display.Shadows\n"
                                          "once modal:DisplaySettingsModal after 1.0 shot after.png\n"
                                          "once modal:DisplaySettingsModal after 1.2 key F7\n"
                                          "once modal:DisplaySettingsModal after 1.4 key F9\n"
                                          "once modal:TestToolsModal after 0.3 shot tools.png\n"
-                                         "once modal:TestToolsModal after 0.5 tap 420 212\n"
-                                         "once modal:TestToolsModal after 0.8 key Backspace\n"
+                                         "once modal:TestToolsModal after 0.5 tap @tools.NumberOfMatches\n"
+                                         "once modal:TestToolsModal after 0.8 key End\n"
+                                         "once modal:TestToolsModal after 0.85 key Backspace\n"
                                          "once modal:TestToolsModal after 0.9 text \"12\"\n"
                                          "once modal:TestToolsModal after 1.1 key Return\n"
                                          "once modal:TestToolsModal after 1.4 shot line.png\n"
                                          "once modal:TestToolsModal after 1.6 quit\n"
                                          "at 40 quit\n");
     ASSERT_NE(out.find("shown DisplaySettingsModal"), std::string::npos) << out;
+    EXPECT_EQ(out.find("no point @"), std::string::npos) << out;
     EXPECT_NE(out.find("display settings: \"IMAGES\" 1"), std::string::npos) << out;
     EXPECT_NE(out.find("display settings: \"ShadowsEnabled\" 1"), std::string::npos) << out;
     EXPECT_NE(out.find("test tools: 12 matches to run"), std::string::npos) << out;
@@ -358,23 +380,25 @@ TEST(DevToolsScreens, TheDisplaySwitchesFlipTheirCaptionAndKeyAndTheTestToolsSho
         line(dir / "line.png");
     auto on = [](const Color& c) { return Near(c, 0, 0x9D / 255.0f, 0x05 / 255.0f); };
     auto off = [](const Color& c) { return Near(c, 0x8B / 255.0f, 0, 0); };
-    auto caption = [](const Color& c) { return c.r < 0.2f && c.g < 0.2f && c.b < 0.2f; };
+    // The window's title bar over the onboarding screen.
+    EXPECT_TRUE(titleBar(before.at(330, 50)));
     // Images: on, then data saving; shadows: off, then on.
-    EXPECT_TRUE(on(before.at(366, 116)));
-    EXPECT_TRUE(off(after.at(366, 116)));
-    EXPECT_TRUE(off(before.at(366, 196)));
-    EXPECT_TRUE(on(after.at(366, 196)));
-    // The captions: "DATA SAVING" is far longer than "ON"; "ON" a little
-    // shorter than "OFF".
-    const int imagesBefore = before.count(362, 112, 578, 162, caption), imagesAfter = after.count(362, 112, 578, 162, caption);
-    const int shadowsBefore = before.count(362, 192, 578, 242, caption), shadowsAfter = after.count(362, 192, 578, 242, caption);
-    EXPECT_GT(imagesBefore, 30);
+    EXPECT_TRUE(on(before.at(364, 104)));
+    EXPECT_TRUE(off(after.at(364, 104)));
+    EXPECT_TRUE(off(before.at(364, 184)));
+    EXPECT_TRUE(on(after.at(364, 184)));
+    // The captions: "DATA SAVING" is far wider than "ON"; "ON" a little
+    // narrower than "OFF".
+    const int imagesBefore = before.extent(362, 102, 578, 152, bright), imagesAfter = after.extent(362, 102, 578, 152, bright);
+    const int shadowsBefore = before.extent(362, 182, 578, 232, bright), shadowsAfter = after.extent(362, 182, 578, 232, bright);
+    EXPECT_GT(imagesBefore, 10);
     EXPECT_GT(imagesAfter, imagesBefore * 3);
-    EXPECT_GT(shadowsAfter, 30);
+    EXPECT_GT(shadowsAfter, 10);
     EXPECT_LT(shadowsAfter, shadowsBefore);
-    // The test tools' display: empty, then the harness's line in yellow.
-    EXPECT_LT(tools.count(70, 146, 500, 174, yellow), 5);
-    EXPECT_GT(line.count(70, 146, 500, 174, yellow), 60);
+    // The test tools' window: its display empty, then the harness's line in yellow.
+    EXPECT_TRUE(titleBar(tools.at(350, 50)));
+    EXPECT_LT(tools.count(70, 140, 500, 166, yellow), 5);
+    EXPECT_GT(line.count(70, 140, 500, 166, yellow), 60);
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 // game, are tested as pixels in DevToolsScreens_test.cpp.)
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "devtools/BitmapEncoder.h"
-#include "devtools/DevPanel.h"
 #include "devtools/GameObjectCatalogue.h"
 #include "devtools/ManyMatchesDebug.h"
 #include "devtools/ManyMatchesUI.h"
 #include "devtools/MatchStateReference.h"
 #include "devtools/MemoryOptionsPanel.h"
 #include "devtools/MemoryProfiler.h"
+#include "devtools/MemoryProfilerUI.h"
 #include "devtools/MemoryViewerScreen.h"
 #include "devtools/MemoryViewer.h"
 #include "devtools/PitchDecisionObject.h"
@@ -28,9 +28,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -231,8 +228,7 @@ TEST(MemoryProfiler, TheViewerShowsTheAllocatorsTotalsAndTheFirstProfilerStays) 
     {
         std::vector<LoadedObject> all;
         std::int64_t allocated = 3 * 1024 * 1024;
-        game::dev::DevPanel panel(1280, 720);
-        game::dev::MemoryViewerScreen screen(panel, source(&all, &allocated));
+        game::dev::MemoryViewerScreen screen(source(&all, &allocated));
         const auto frame = [&] {
             clock->Advance(0.1);
             FrameLoop::Instance().RunFrame();
@@ -244,20 +240,26 @@ TEST(MemoryProfiler, TheViewerShowsTheAllocatorsTotalsAndTheFirstProfilerStays) 
         frame();
         game::dev::MemoryProfiler* profiler = game::dev::MemoryProfiler::Instance();
         ASSERT_NE(profiler, nullptr);
-        GameObject* label = GameObject::Find("memoryDisp");
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->GetComponent<ui::Text>()->text, "Memory in use 3Mb\nAllocator holds 4Kb");
+        game::dev::MemoryProfilerUI* stats = screen.statistics();
+        ASSERT_NE(stats, nullptr);
+        EXPECT_EQ(stats->memoryDisp, "Memory in use 3Mb\nAllocator holds 4Kb");
         allocated = 1536;
         frame();
         frame();
-        EXPECT_EQ(label->GetComponent<ui::Text>()->text, "Memory in use 1.5Kb\nAllocator holds 4Kb");
+        EXPECT_EQ(stats->memoryDisp, "Memory in use 1.5Kb\nAllocator holds 4Kb");
+        // Closed, the display keeps the text it last showed.
+        screen.Close();
+        allocated = 2048;
+        frame();
+        frame();
+        EXPECT_EQ(stats->memoryDisp, "Memory in use 1.5Kb\nAllocator holds 4Kb");
+        screen.Open();
 
-        GameObject* box = label->transform()->parent()->gameObject();
-        ui::Button* hide = GameObject::Find("hide")->GetComponent<ui::Button>();
-        hide->onClick.Invoke();
-        EXPECT_FALSE(box->activeSelf());
-        hide->onClick.Invoke();
-        EXPECT_TRUE(box->activeSelf());
+        EXPECT_TRUE(stats->boxShown);
+        stats->ToggleDisplay();
+        EXPECT_FALSE(stats->boxShown);
+        stats->ToggleDisplay();
+        EXPECT_TRUE(stats->boxShown);
 
         GameObject* second = GameObject::Create("MemoryProfiler2");
         second->AddComponent<game::dev::MemoryProfiler>();
@@ -329,8 +331,7 @@ TEST(TuningEditor, AnEditChangesTheValueAtOnceARevertPutsItBackAndTextThatIsNoNu
     EXPECT_EQ(game::dev::TuningEditor::ValueText(70.0f), "70");
     EXPECT_EQ(game::dev::TuningEditor::ValueText(0.85f), "0.85");
 
-    game::dev::DevPanel panel(1280, 720);
-    game::dev::TuningEditor editor(panel);
+    game::dev::TuningEditor editor;
     ME::EditableFloat& pass = ME::cMatchSetupTuning::PASS_WEIGHT;
     ASSERT_EQ(pass.Value(), 70.0f);
     editor.SetUpDecisionInput(&pass, "not a number");
@@ -560,31 +561,28 @@ TEST(MatchTestTools, TheHarnessCountsItsFieldTheDisplayFollowsItsLineAndTheState
     auto* harness = go->AddComponent<game::dev::ManyMatchesUI>();
     EXPECT_EQ(game::dev::ManyMatchesUI::Instance.get(), harness);
     EXPECT_EQ(harness->MaxInstances, 6);
-    EXPECT_EQ(harness->GetNumMatchesToRun(), 0) << "no field";
-    harness->numberOfMatches = GameObject::Create("Field", go->transform())->AddComponent<ui::InputField>();
+    EXPECT_EQ(harness->GetNumMatchesToRun(), 0) << "an empty field";
     const std::pair<const char*, int> cases[] = {{"12", 12}, {" 7 ", 7}, {"+3", 3}, {"-2", -2}, {"", 0}, {"4x", 0}, {"x", 0}};
     for (const auto& [text, n] : cases) {
-        harness->numberOfMatches->SetTextWithoutNotify(text);
+        harness->numberOfMatches = text;
         EXPECT_EQ(harness->GetNumMatchesToRun(), n) << '"' << text << '"';
     }
 
     auto* display = go->AddComponent<game::dev::ManyMatchesDebug>();
     EXPECT_EQ(game::dev::ManyMatchesDebug::Instance.get(), display);
-    display->disp1 = GameObject::Create("Disp1", go->transform())->AddComponent<ui::Text>();
     game::dev::ManyMatchesDebug::disp1text = "8 right, 2 wrong";
     FrameLoop::Instance().RunFrame();
-    EXPECT_EQ(display->disp1->text, "8 right, 2 wrong");
+    EXPECT_EQ(display->disp1, "8 right, 2 wrong");
     game::dev::ManyMatchesDebug::disp1text = "";
     FrameLoop::Instance().RunFrame();
-    EXPECT_EQ(display->disp1->text, "");
+    EXPECT_EQ(display->disp1, "");
 
     GameObject* stateButton = GameObject::Create("State", go->transform());
-    auto* button = stateButton->AddComponent<ui::Button>();
     int clicks = 0;
-    button->onClick.AddListener([&clicks] { ++clicks; });
     auto* state = stateButton->AddComponent<game::dev::MatchStateReference>();
+    state->onClick = [&clicks] { ++clicks; };
     state->CreateOnClick();
-    button->onClick.Invoke();
+    state->onClick();
     state->SelectState(nullptr);
     EXPECT_EQ(clicks, 0);
     Object::Destroy(go);

@@ -338,29 +338,45 @@ TEST(Matchday, TheTutorialMatchsDrillIsPlayedToItsEndAndTheClubCreationFollows) 
 }
 
 #if MATCHDAY_DEVELOPER_TOOLS
-// Developer builds: the game-mode select's "Skip game state" takes a new
-// user to the landing screen without a launch-flow step, and its "New
-// season test" starts the flow in the new season's checkpoint.
+// The game in a window under a virtual X server, its screenshots into `dir`.
+std::vector<std::string> windowArgs(const BackendProcess& backend, const fs::path& dir, const fs::path& script) {
+    return {"--backend", backend.baseAddress(), "--ca", backend.caFile(), "--app-data", (dir / "app").string(),
+            "--script", script.string(), "--shots", dir.string()};
+}
+
+// Developer builds: the game-mode select's window stands in the middle of
+// the game's window; its "Skip game state" takes a new user to the landing
+// screen without a launch-flow step, and its "New season test" starts the
+// flow in the new season's checkpoint.
 TEST(Matchday, TheGameModeSelectSkipsTheFlowOrStartsANewSeason) {
     BackendProcess backend;
+    testsupport::XvfbDisplay display;
     struct Case {
         const char* name;
-        int button;
+        const char* button;
         std::vector<std::string> shown;
     };
-    for (const Case& c : {Case{"skip", 2, {"GameModeSelectScreen", "LaunchLoadingScreen", "LandingScreen"}},
-                          Case{"season", 1, {"GameModeSelectScreen", "LaunchLoadingScreen", "EndOfSeasonOverviewScreen"}}}) {
+    for (const Case& c : {Case{"skip", "mode.Skip", {"GameModeSelectScreen", "LaunchLoadingScreen", "LandingScreen"}},
+                          Case{"season", "mode.NewSeason",
+                               {"GameModeSelectScreen", "LaunchLoadingScreen", "EndOfSeasonOverviewScreen"}}}) {
         SCOPED_TRACE(c.name);
         const fs::path dir = FreshFolder(std::string("game_mode_") + c.name);
-        const std::string tap = "tap 640 " + std::to_string(446 + 84 * c.button);
         const auto script = WriteScript(dir, "s.txt",
-                                        "once screen:GameModeSelectScreen after 0.3 " + tap + "\n"
-                                        "once screen:" + c.shown.back() + " after 0.3 quit\nat 30 quit\n");
-        auto args = gameArgs(backend, dir / "app", script);
+                                        "once screen:GameModeSelectScreen after 0.3 shot select.png\n"
+                                        "once screen:GameModeSelectScreen after 0.5 tap @" + std::string(c.button) + "\n"
+                                        "once screen:" + c.shown.back() + " after 0.3 quit\nat 60 quit\n");
+        auto args = windowArgs(backend, dir, script);
         args.push_back("--game-mode-select");
-        GameRun game(args, dir / "out.txt");
-        ASSERT_EQ(game.waitExit(), 0) << game.output();
+        GameRun game(args, dir / "out.txt", display.display());
+        ASSERT_EQ(game.waitExit(std::chrono::seconds(120)), 0) << game.output();
         EXPECT_EQ(Shown(game.output()), c.shown) << game.output();
+        const render::Texture picture = LoadPng(dir / "select.png");
+        ASSERT_EQ(picture.width(), 1280);
+        auto at = [&](int x, int yTop) { return picture.GetPixel(x, 719 - yTop); };
+        // The window's title bar (in front) and its background, over the menus' night blue.
+        EXPECT_TRUE(Near(at(640, 220), 0.16f, 0.29f, 0.48f)) << "the title bar";
+        EXPECT_TRUE(Near(at(640, 490), 0.06f, 0.06f, 0.06f)) << "the window";
+        EXPECT_TRUE(Near(at(20, 20), 0.04f, 0.06f, 0.12f)) << "the backdrop around it";
     }
 }
 // Developer builds: F6 at the landing screen takes the match-day entry's
@@ -412,20 +428,40 @@ TEST(Matchday, TheTutorialRouteLoadsTheTutorialMatchSceneWhoseContinueLeadsBackT
     ASSERT_EQ(back.width(), 1280);
     EXPECT_FALSE(Near(back.GetPixel(540, 719 - 440), 0.18f, 0.62f, 0.357f));
 }
-// Developer builds: the Up key shows the game-stage debugger over the
-// onboarding screen; its "Next Flow Step" finishes the step by hand.
+// Developer builds: the Up key shows the game-stage debugger's window over
+// the onboarding screen, with the flow's state; its "Next Flow Step"
+// finishes the step by hand and the window closes.
 TEST(Matchday, TheStageDebuggerFinishesAStepByHand) {
     BackendProcess backend;
+    testsupport::XvfbDisplay display;
     const fs::path dir = FreshFolder("game_debugger");
     const auto script = WriteScript(dir, "s.txt",
                                     "once screen:TemporaryOnboardingScreen after 0.3 key Up\n"
-                                    "once modal:GamestageDebuggerModal after 0.3 tap 640 446\n"
-                                    "once screen:ChooseCaptainTCScreen after 0.3 quit\nat 30 quit\n");
-    GameRun game(gameArgs(backend, dir / "app", script), dir / "out.txt");
-    ASSERT_EQ(game.waitExit(), 0) << game.output();
+                                    "once modal:GamestageDebuggerModal after 0.3 shot debugger.png\n"
+                                    "once modal:GamestageDebuggerModal after 0.5 tap @stage.Next\n"
+                                    "once screen:ChooseCaptainTCScreen after 0.5 shot next.png\n"
+                                    "once screen:ChooseCaptainTCScreen after 0.6 quit\nat 60 quit\n");
+    GameRun game(windowArgs(backend, dir, script), dir / "out.txt", display.display());
+    ASSERT_EQ(game.waitExit(std::chrono::seconds(120)), 0) << game.output();
     EXPECT_EQ(Shown(game.output()), (std::vector<std::string>{"LaunchLoadingScreen", "TemporaryOnboardingScreen",
                                                               "GamestageDebuggerModal", "ChooseCaptainTCScreen"}))
         << game.output();
+    const render::Texture debugger = LoadPng(dir / "debugger.png"), next = LoadPng(dir / "next.png");
+    ASSERT_EQ(debugger.width(), 1280);
+    auto at = [](const render::Texture& p, int x, int yTop) { return p.GetPixel(x, 719 - yTop); };
+    // The window in the middle: its title bar, and the state's lines in
+    // light letters above the buttons.
+    EXPECT_TRUE(Near(at(debugger, 640, 110), 0.16f, 0.29f, 0.48f)) << "the title bar";
+    int light = 0;
+    for (int y = 136; y < 200; ++y)
+        for (int x = 330; x < 950; ++x) {
+            const Color c = at(debugger, x, y);
+            if (c.r > 0.7f && c.g > 0.7f && c.b > 0.7f) ++light;
+        }
+    EXPECT_GT(light, 300) << "the flow's state";
+    // Closed once it acted.
+    EXPECT_FALSE(Near(at(next, 640, 110), 0.16f, 0.29f, 0.48f));
+    EXPECT_FALSE(Near(at(next, 640, 110), 0.04f, 0.04f, 0.04f));
 }
 #endif
 
