@@ -207,6 +207,59 @@ TEST_F(InputScriptTest, KeysTextShotsAndQuitGoToTheirPlaces) {
     EXPECT_TRUE(s.Idle());
 }
 
+// An overlay of the host's takes the events it wants before the runtime:
+// a gesture that went down on it, keys and text while it types; what it
+// leaves goes on as before, and a taken key does not reach onKey.
+TEST_F(InputScriptTest, TheHostsOverlayTakesTheEventsItWantsFirst) {
+    InputScript s = InputScript::Parse("at 1 tap 10 10\nat 2 swipe 10 10 90 90 0.1\nat 3 tap 60 60\n"
+                                       "at 4 key b\nat 4 text \"12\"\nat 5 key c\nat 5 text \"3\"");
+    s.SetScreenHeight(100);
+    // The overlay covers the top-left quarter; it types until the frame at 5.
+    std::vector<std::string> taken, keys;
+    bool typing = true, owned = false;
+    s.takePointer = [&](InputScript::PointerPhase phase, float x, float y) {
+        const bool down = phase == InputScript::PointerPhase::Down;
+        if (down) owned = x < 50 && y < 50;
+        if (!owned) return false;
+        taken.push_back((down ? "down " : phase == InputScript::PointerPhase::Up ? "up " : "move ") +
+                        std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)));
+        if (phase == InputScript::PointerPhase::Up) owned = false;
+        return true;
+    };
+    s.takeKey = [&](const std::string& key) {
+        if (typing) taken.push_back("key " + key);
+        return typing;
+    };
+    s.takeText = [&](const std::string& text) {
+        if (typing) taken.push_back("text " + text);
+        return typing;
+    };
+    s.onKey = [&](const std::string& k) { keys.push_back(k); };
+    Step(s, 1);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "the tap on the overlay";
+    Step(s, 2);
+    Step(s, 2.05);
+    Step(s, 2.2);
+    Step(s, 2.3);
+    EXPECT_FALSE(Input::GetMouseButtonUp(0)) << "a swipe that went down on the overlay is its to the end";
+    Step(s, 3);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0)) << "a tap beside it";
+    EXPECT_EQ(Input::mousePosition(), (Vector3{60, 40, 0}));
+    Step(s, 4);
+    EXPECT_EQ(Input::inputString(), "");
+    typing = false;
+    Step(s, 5);
+    EXPECT_EQ(Input::inputString(), "c3");
+    EXPECT_EQ(keys, std::vector<std::string>{"c"});
+    ASSERT_GE(taken.size(), 6u);
+    EXPECT_EQ(taken[0], "down 10 10");
+    EXPECT_EQ(taken[1], "up 10 10");
+    EXPECT_EQ(taken[2], "down 10 10");
+    EXPECT_EQ(taken[taken.size() - 3], "up 90 90");
+    EXPECT_EQ(taken[taken.size() - 2], "key b");
+    EXPECT_EQ(taken.back(), "text 12");
+}
+
 // A named point is the host's, read when its command fires (a swipe's named
 // end point again at each of its moves); a point the host has not got then
 // leaves the command out and says which line it was.
