@@ -60,45 +60,50 @@ bool DevGui::over(float x, float y) const {
     return false;
 }
 
-bool DevGui::typing() const { return ImGui::GetIO().WantTextInput; }
-
-void DevGui::press(int key, bool down) {
-    if (key <= 0 || key >= static_cast<int>(keysHeld_.size())) return;
-    keysHeld_[static_cast<std::size_t>(key)] = down;
-    if (down) keysPressed_[static_cast<std::size_t>(key)] = true;
+bool DevGui::typing() const {
+    // A field is active from the frame it was pressed in (the library's own
+    // flag follows a frame later).
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    return g.ActiveId != 0 && g.ActiveId == g.InputTextState.ID;
 }
 
 bool DevGui::Pointer(Phase phase, float x, float y) {
-    mouseX_ = x;
-    mouseY_ = y;
+    pointerX_ = x;
+    pointerY_ = y;
+    bool taken = false;
     switch (phase) {
         case Phase::Down:
-            if (!over(x, y)) return false;
-            ownsPointer_ = held_ = pressed_ = true;
-            return true;
-        case Phase::Move: return ownsPointer_;
+            taken = ownsPointer_ = over(x, y);
+            break;
+        case Phase::Move: taken = ownsPointer_; break;
         case Phase::Up:
-            if (!ownsPointer_) return false;
-            ownsPointer_ = held_ = false;
-            return true;
+            taken = ownsPointer_;
+            ownsPointer_ = false;
+            break;
     }
-    return false;
+    // The layer follows the pointer everywhere (its widgets light up under
+    // it); presses and releases only when they are its.
+    using Kind = Input::Kind;
+    queue(Input::Pointer(taken && phase == Phase::Down ? Kind::Down : taken && phase == Phase::Up ? Kind::Up : Kind::Move, x, y));
+    return taken;
 }
 
 bool DevGui::Key(const std::string& name) {
     if (!typing()) return false;
-    const SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
-    press(code, true);
-    press(code, false);
+    const int code = SDL_GetScancodeFromName(name.c_str());
+    if (code > 0 && code < static_cast<int>(keysOwned_.size())) {
+        queue(Input::Key(Input::Kind::KeyDown, code));
+        queue(Input::Key(Input::Kind::KeyUp, code));
+    }
     // A printable key types its character, as the window's text events do.
-    if (name.size() == 1 && name[0] > ' ' && name[0] < 127) ImGui::GetIO().AddInputCharacter(static_cast<unsigned>(name[0]));
-    if (name == "Space") ImGui::GetIO().AddInputCharacter(' ');
+    if (name.size() == 1 && name[0] > ' ' && name[0] < 127) queue(Input::Typed(name));
+    if (name == "Space") queue(Input::Typed(" "));
     return true;
 }
 
 bool DevGui::Text(const std::string& text) {
     if (!typing()) return false;
-    ImGui::GetIO().AddInputCharactersUTF8(text.c_str());
+    queue(Input::Typed(text));
     return true;
 }
 
@@ -113,21 +118,24 @@ bool DevGui::OnEvent(const SDL_Event& e) {
             return Pointer(e.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, static_cast<float>(e.button.x),
                            static_cast<float>(e.button.y));
         case SDL_MOUSEWHEEL:
-            if (!over(mouseX_, mouseY_)) return false;
-            wheel_ += static_cast<float>(e.wheel.y);
+            if (!over(pointerX_, pointerY_)) return false;
+            queue(Input::Pointer(Input::Kind::Wheel, 0, static_cast<float>(e.wheel.y)));
             return true;
-        case SDL_KEYDOWN:
-            if (!typing()) return false;
-            press(e.key.keysym.scancode, true);
-            return true;
-        case SDL_KEYUP: {
+        case SDL_KEYDOWN: {
             const auto code = static_cast<std::size_t>(e.key.keysym.scancode);
-            if (code >= keysHeld_.size() || !keysHeld_[code]) return false;
-            keysHeld_[code] = false;
+            if (!typing() || code >= keysOwned_.size()) return false;
+            keysOwned_[code] = true;
+            queue(Input::Key(Input::Kind::KeyDown, static_cast<int>(code)));
             return true;
         }
-        case SDL_TEXTINPUT:
-            return Text(e.text.text);
+        case SDL_KEYUP: {
+            const auto code = static_cast<std::size_t>(e.key.keysym.scancode);
+            if (code >= keysOwned_.size() || !keysOwned_[code]) return false;
+            keysOwned_[code] = false;
+            queue(Input::Key(Input::Kind::KeyUp, static_cast<int>(code)));
+            return true;
+        }
+        case SDL_TEXTINPUT: return Text(e.text.text);
         default: return false;
     }
 }
@@ -136,14 +144,31 @@ void DevGui::Frame(int width, int height, double seconds, const std::function<vo
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DeltaTime = seconds > 0 ? static_cast<float>(seconds) : 1.0f / 60.0f;
-    io.MousePos = ImVec2(mouseX_, mouseY_);
-    io.MouseDown[0] = held_ || pressed_;
-    pressed_ = false;
-    io.MouseWheel = wheel_;
-    wheel_ = 0;
-    for (std::size_t k = 0; k < keysHeld_.size(); ++k) {
-        io.KeysDown[k] = keysHeld_[k] || keysPressed_[k];
-        keysPressed_[k] = false;
+    io.MouseWheel = 0;
+    // The queued input up to the first press or release.
+    while (!inputs_.empty()) {
+        const Input in = inputs_.front();
+        inputs_.pop_front();
+        bool change = true;
+        switch (in.kind) {
+            case Input::Kind::Move:
+                io.MousePos = ImVec2(in.x, in.y);
+                change = false;
+                break;
+            case Input::Kind::Down:
+            case Input::Kind::Up:
+                io.MousePos = ImVec2(in.x, in.y);
+                io.MouseDown[0] = in.kind == Input::Kind::Down;
+                break;
+            case Input::Kind::Wheel: io.MouseWheel += in.y; break;
+            case Input::Kind::KeyDown:
+            case Input::Kind::KeyUp: io.KeysDown[in.key] = in.kind == Input::Kind::KeyDown; break;
+            case Input::Kind::Text:
+                io.AddInputCharactersUTF8(in.text.c_str());
+                change = false;
+                break;
+        }
+        if (change) break;
     }
     const SDL_Keymod mods = SDL_GetModState();
     io.KeyShift = (mods & KMOD_SHIFT) != 0;

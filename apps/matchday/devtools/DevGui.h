@@ -8,13 +8,16 @@
 // nothing of them. Only with a window: headless there is no layer, and the
 // tools' workings run without their drawing.
 //
-// A press and a release in one frame (a scripted tap or key) are held down
-// for that frame and let go in the next, so that a widget sees the click.
+// The layer's input is queued and handed to its frames in order, one press
+// or release a frame, so that a widget sees every click and key however
+// many come between two frames (a scripted tap goes down in one frame and
+// up in the next).
 // Each widget a tool names (Mark) is a point in the window, where it stood
 // in the last frame drawn: the scripts' @NAME.
 #include <SDL2/SDL_events.h>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -50,16 +53,27 @@ public:
     bool Point(const std::string& name, float& x, float& y) const;
 
 private:
+    struct Input {
+        enum class Kind { Move, Down, Up, Wheel, KeyDown, KeyUp, Text } kind;
+        float x = 0, y = 0;  // Move, Down, Up: the pointer; Wheel: y the steps
+        int key = 0;         // KeyDown, KeyUp: the scan code
+        std::string text;    // Text
+
+        static Input Pointer(Kind kind, float x, float y) { return {kind, x, y, 0, {}}; }
+        static Input Key(Kind kind, int key) { return {kind, 0, 0, key, {}}; }
+        static Input Typed(std::string text) { return {Kind::Text, 0, 0, 0, std::move(text)}; }
+    };
+
     // A point of the window inside one of the layer's windows of the last frame.
     bool over(float x, float y) const;
+    // One of the layer's text fields is being edited.
     bool typing() const;
-    void press(int key, bool down);
+    void queue(Input input) { inputs_.push_back(std::move(input)); }
 
-    float mouseX_ = -1e6f, mouseY_ = -1e6f;
-    bool held_ = false, pressed_ = false;  // the left button; pressed: went down since the last frame
-    bool ownsPointer_ = false;             // the button went down on the layer
-    float wheel_ = 0;
-    std::array<bool, 512> keysHeld_{}, keysPressed_{};
+    float pointerX_ = -1e6f, pointerY_ = -1e6f;  // where the pointer was last
+    bool ownsPointer_ = false;                   // the button went down on the layer
+    std::array<bool, 512> keysOwned_{};          // keys that went down while the layer typed
+    std::deque<Input> inputs_;
     std::map<std::string, std::array<float, 2>> marked_, shown_;
     static inline DevGui* drawing_ = nullptr;
 };

@@ -64,8 +64,8 @@ bool tick(const Color& c) { return Near(c, 0.26f, 0.59f, 0.98f); }
 constexpr int SECTION_Y = 36, SECTION_STEP = 38;
 
 // F2 opens the memory viewer, a window over the whole game; "GameObject"
-// then "Refresh" lists the scene objects (one batch: the header reads all
-// found, the list fills), and "Options" shows the five memory switches in
+// then "Refresh", tapped in two frames one after the other, list the scene
+// objects (one batch: the header reads all found, the list fills), and "Options" shows the five memory switches in
 // a window of their own, the lowest graphics quality on; a tap switches
 // the simple player visuals on. Below the buttons the memory statistics
 // show the allocator's totals; "Stats" hides them.
@@ -76,7 +76,7 @@ TEST(DevToolsScreens, TheMemoryViewerListsTheSceneObjectsAndItsOptionsSwitch) {
                                          "once screen:TemporaryOnboardingScreen after 0.5 key F2\n"
                                          "once modal:MemoryViewerModal after 0.3 shot empty.png\n"
                                          "once modal:MemoryViewerModal after 0.5 tap @memory.BGameObject\n"
-                                         "once modal:MemoryViewerModal after 0.7 tap @memory.Refresh\n"
+                                         "once modal:MemoryViewerModal after 0.5 tap @memory.Refresh\n"
                                          "once modal:MemoryViewerModal after 2.0 shot listed.png\n"
                                          "once modal:MemoryViewerModal after 2.2 tap @memory.memoryOptionsButton\n"
                                          "once modal:MemoryViewerModal after 2.5 tap @memory.option0\n"
@@ -101,7 +101,8 @@ TEST(DevToolsScreens, TheMemoryViewerListsTheSceneObjectsAndItsOptionsSwitch) {
     EXPECT_LT(empty.count(400, 58, 1250, 690, bright), 20);
     EXPECT_GT(listed.count(400, 58, 1250, 200, bright), 300);
     EXPECT_GT(listed.count(400, 200, 1250, 690, bright), 1500);
-    EXPECT_GT(listed.count(200, 346, 380, 372, yellow), 20);
+    EXPECT_GT(listed.extent(200, 346, 380, 372, yellow), empty.extent(200, 346, 380, 372, yellow) + 20)
+        << "\"Kind: GameObject\" is wider than \"Kind: Texture\"";
     // The options' window over the object view: the first switch (tapped
     // on) and the fifth (on by default) show their tick, the second none.
     EXPECT_TRUE(titleBar(options.at(620, 60))) << "the options' title bar";
