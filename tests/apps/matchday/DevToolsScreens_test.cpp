@@ -1,8 +1,9 @@
 // The game's developer tools as a developer reaches them (developer builds
 // only): the game started against a real backend in a window under a
 // virtual X server, a tool opened by its key over the onboarding screen and
-// driven by scripted taps, keys and typed text, and checked as pixels of
-// the screenshots it asked for (window pixels from the top left).
+// driven by scripted taps (on the widgets its Dear ImGui window names, as
+// @memory.Refresh), keys and typed text, and checked as pixels of the
+// screenshots it asked for (window pixels from the top left).
 #if MATCHDAY_DEVELOPER_TOOLS
 #include "support/BackendProcess.h"
 #include "support/GameProgram.h"
