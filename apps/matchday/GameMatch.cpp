@@ -225,7 +225,10 @@ void GameMatch::Update() {
         }
     }
     if (completed_ && !returning_ && !Object::FindObjectOfType<ME::MatchGVXStandalone>()) returnToMain();
-    if (reloading_ && !CustomerDataController::Instance().LoadRunning()) {
+    // The post-match steps wait for the loading scene to go, so that what
+    // they make lands in the main scene.
+    if (reloading_ && !CustomerDataController::Instance().LoadRunning() &&
+        !SceneManager::GetSceneByName(GVX::ResourceController::LoadingScene)) {
         reloading_ = false;
         GVX::GVXController* app = GVX::GVXController::Instance.get();
         if (!app || !app->ServerCallController) return;
@@ -286,7 +289,9 @@ void GameMatch::returnToMain() {
     Leave();
     // The match's record for the post-match steps.
     GVX::PostMatchController::SetPlayedDivisionMatch(homeScore_, awayScore_, true);
-    GVX::ResourceController::LoadGVXMainScene([this] {
+    // The main scene comes back behind the loading scene, which shows
+    // until the main scene is the active one.
+    GVX::ResourceController::LoadLoadingScene(GVX::ResourceController::MainScene, [this] {
         view_.reset();
         overlay_.reset();
         shown_ = -1.0f;

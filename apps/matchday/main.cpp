@@ -12,6 +12,7 @@
 #include "GameScreens.h"
 #include "GameTutorialMatch.h"
 #include "GameUi.h"
+#include "LoadingSceneView.h"
 #include "MatchConnectionWarning.h"
 #include "OnlineMatch.h"
 #include "MenuCutSceneView.h"
@@ -435,6 +436,8 @@ int run(const Options& options) {
     SceneManager::RegisterScene(GVX::SplashController::NextScene, [](Scene&) {
         GameObject::Create("ClientServer")->AddComponent<game::ClientServer>();
     });
+    // The loading scene the way back from a match to the menus shows.
+    game::LoadingSceneView::Register();
     SceneManager::RegisterScene(GVX::ResourceController::MainScene, [&screens, &options](Scene&) {
         GameObject::Create("MainCamera");
         GameObject::Create("TutorialController")->AddComponent<GVX::TutorialController>();

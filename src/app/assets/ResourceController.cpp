@@ -1,9 +1,11 @@
 #include "app/assets/ResourceController.h"
 
 #include "app/analytics/FirebaseEventLogger.h"
+#include "app/assets/SceneInitialiser.h"
 #include "app/assets/SceneLoader.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
+#include "app/core/LoadingSceneController.h"
 #include "app/core/SceneController.h"
 #include "app/events/AppEvents.h"
 #include "app/events/EventManager.h"
@@ -17,6 +19,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 
+#include <stdexcept>
+
 namespace GVX {
 
 namespace {
@@ -27,6 +31,23 @@ void Run(const ResourceController::Callback& f) {
 
 void MakeActive(const std::string& name) {
     if (Scene* s = SceneManager::GetSceneByName(name)) SceneManager::SetActiveScene(s);
+}
+
+// The component on an active object of the name in the loaded scene, in
+// tree order; none when the scene holds no such one.
+template <class T>
+T* FindInScene(const std::string& sceneName, const std::string& objectName) {
+    Scene* scene = SceneManager::GetSceneByName(sceneName);
+    if (!scene) return nullptr;
+    for (GameObject* root : scene->GetRootGameObjects())
+        if (root)
+            for (T* found : root->GetComponentsInChildren<T>())
+                if (found->gameObject()->name == objectName) return found;
+    return nullptr;
+}
+
+std::string NoLoaderObject(const std::string& scene, const std::string& object) {
+    return "The scene " + scene + " has no loader object \"" + object + "\"";
 }
 
 }  // namespace
@@ -84,6 +105,55 @@ AsyncOperation ResourceController::LoadMainScenePostMatchTutorial() {
         backFromTutorialListener_ = SceneManager::AddSceneLoadedListener(&ResourceController::LoadBackFromTutorial);
     });
     return op;
+}
+
+AsyncOperation ResourceController::LoadMatchTutorialScene() {
+    AsyncOperation op = SceneManager::LoadSceneAsync(TutorialMatchScene, LoadSceneMode::Single);
+    op.OnCompleted([](const AsyncOperation& done) {
+        if (!done.succeeded()) {
+            Debug::LogError("The scene " + TutorialMatchScene + " could not be loaded: " + done.error());
+            return;
+        }
+        auto* controller = FindInScene<SceneInitialiser>(TutorialMatchScene, TutorialMatchController);
+        if (!controller) {
+            Debug::LogError(NoLoaderObject(TutorialMatchScene, TutorialMatchController));
+            return;
+        }
+        controller->InitScene();
+        MakeActive(TutorialMatchScene);
+    });
+    return op;
+}
+
+AsyncOperation ResourceController::LoadBehindLoadingScene(std::function<void(LoadingSceneController&)> start) {
+    AsyncOperation op = SceneManager::LoadSceneAsync(LoadingScene, LoadSceneMode::Single);
+    op.OnCompleted([start](const AsyncOperation& done) {
+        if (!done.succeeded()) {
+            Debug::LogError("The scene " + LoadingScene + " could not be loaded: " + done.error());
+            return;
+        }
+        auto* loading = FindInScene<LoadingSceneController>(LoadingScene, LoadingController);
+        if (!loading) {
+            Debug::LogError(NoLoaderObject(LoadingScene, LoadingController));
+            return;
+        }
+        start(*loading);
+        MakeActive(LoadingScene);
+    });
+    return op;
+}
+
+AsyncOperation ResourceController::LoadLoadingScene(const std::string& sceneToLoad, Callback postLoadSuccess) {
+    return LoadBehindLoadingScene([sceneToLoad, postLoadSuccess](LoadingSceneController& loading) {
+        loading.LoadScene(sceneToLoad, postLoadSuccess);
+    });
+}
+
+AsyncOperation ResourceController::LoadingSceneIntoGVX(Callback postLoadSuccess) {
+    // Asked for at the call, not once every scene has been replaced.
+    if (!postLoadSuccess) throw std::invalid_argument("LoadingSceneIntoGVX needs a follow-up action");
+    return LoadBehindLoadingScene(
+        [postLoadSuccess](LoadingSceneController& loading) { loading.FirstLoadIntoGame(postLoadSuccess); });
 }
 
 AsyncOperation ResourceController::LoadSceneWithLoader(const std::string& scene, const std::string& loaderObject,

@@ -1,7 +1,9 @@
 #pragma once
 // Switches the app between its scenes and loads a few templates from the
 // built-in resources. Each scene load is asynchronous; when it completes, a
-// completion step makes the scene active and hands over to what comes next.
+// completion step makes the scene active and hands over to what comes next;
+// a scene loaded with a loader object finds it by name and calls it, and a
+// scene without it is an error line.
 // It also puts the loading spinner over an object while a task runs. No
 // state of its own: the hooks below are how the features it hands over to
 // (the UI root, the match scene controller, the app bus) are reached.
@@ -24,6 +26,7 @@ class Image;
 namespace GVX {
 
 class EventManager;
+class LoadingSceneController;
 class SceneLoader;
 
 // What the scene loads' completion steps hand over to, installed by the
@@ -49,6 +52,10 @@ public:
     static inline const std::string StadiumResource = "TZLMap/TZL_Map/Prefabs/Stadiums/Stadium Level ";
     // The networking root scene the start-up loads first.
     static inline std::string NetworkingRootScene = "NetworkingRoot";
+    static inline const std::string TutorialMatchScene = "TutorialMatchScene";
+    static inline const std::string TutorialMatchController = "MatchTutorialController";
+    static inline const std::string LoadingScene = "LoadingScene";
+    static inline const std::string LoadingController = "LoadingController";
 
     static inline SceneHandOver hooks;
 
@@ -68,6 +75,18 @@ public:
     // screen and the analytics event "onboardingTutorialEnd", once.
     static AsyncOperation LoadMainScenePostMatchTutorial();
     static void LoadNoDivisionChangeScene() {}
+    // "TutorialMatchScene" alone; once in, InitScene on the controller of its
+    // object "MatchTutorialController", then the scene active.
+    static AsyncOperation LoadMatchTutorialScene();
+    // "LoadingScene" alone; once in, its object "LoadingController" loads
+    // the scene beside it (the callback, half a second, that scene active,
+    // the loading scene gone), and the loading scene is made active.
+    static AsyncOperation LoadLoadingScene(const std::string& sceneToLoad, Callback postLoadSuccess);
+    // "LoadingScene" alone; once in, its object "LoadingController" loads
+    // the main scene beside it as the first load into the game (the
+    // callback, the main scene active, the launch loading screen), and the
+    // loading scene is made active.
+    static AsyncOperation LoadingSceneIntoGVX(Callback postLoadSuccess);
     // The division cut-scenes: "PromotedScene", "RelegatedScene" or
     // "ChampionshipScene" loaded on top; once in, its loader object
     // ("PromotionSceneLoader", "RelegationSceneLoader",
@@ -109,6 +128,9 @@ private:
     static AsyncOperation LoadSceneWithLoader(const std::string& scene, const std::string& loaderObject,
                                               std::function<void(SceneLoader&)> prepare = nullptr,
                                               Callback after = nullptr);
+    // "LoadingScene" alone; once in, `start` on its loading controller, then
+    // the loading scene active.
+    static AsyncOperation LoadBehindLoadingScene(std::function<void(LoadingSceneController&)> start);
     static void LoadBackFromTutorial(Scene& scene, LoadSceneMode mode);
     // The tutorial return's scene-loaded subscription, from the main scene's
     // completion to the next scene loaded; -1 when none.

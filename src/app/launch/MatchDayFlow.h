@@ -4,9 +4,10 @@
 // match start. The line-up check, the tactics save and the match starts
 // belong to the club screens and the match day; each is a hook they
 // install (by default the line-up passes, nothing is saved, no match starts;
-// the Tutorial route loads the tutorial match scene).
+// the Tutorial route has the resource controller load the tutorial match
+// scene).
+#include "app/assets/ResourceController.h"
 #include "app/core/GVXConstants.h"
-#include "app/launch/MatchTutorialController.h"
 
 #include <functional>
 #include <string>
@@ -30,7 +31,7 @@ struct MatchDayFlowHooks {
         [](GVXConstants::MatchType, const std::string&) {};
     std::function<void()> CreateOfflineMatch = [] {};
     // The Tutorial route: the tutorial match scene in place of every other.
-    std::function<void()> LoadMatchTutorialScene = [] { MatchTutorialController::LoadMatchTutorialScene(); };
+    std::function<void()> LoadMatchTutorialScene = [] { ResourceController::LoadMatchTutorialScene(); };
     std::function<std::string()> FriendlyHomeUserId = [] { return std::string(); };
     std::function<void()> AutoPickTeam;  // default: the app core's auto-pick
 };

@@ -5,25 +5,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
-#include "platform/scene/SceneManager.h"
 
 namespace GVX {
-
-AsyncOperation MatchTutorialController::LoadMatchTutorialScene() {
-    AsyncOperation op = SceneManager::LoadSceneAsync(SceneName, LoadSceneMode::Single);
-    op.OnCompleted([](const AsyncOperation& done) {
-        if (!done.succeeded()) {
-            Debug::LogError("MatchTutorialController - the scene " + SceneName + " did not load");
-            return;
-        }
-        GameObject* holder = GameObject::Find(ObjectName);
-        auto* controller = holder ? holder->GetComponent<MatchTutorialController>() : nullptr;
-        if (controller) controller->InitScene();
-        else Debug::LogError("MatchTutorialController - the scene " + SceneName + " has no " + ObjectName);
-        if (Scene* scene = SceneManager::GetSceneByName(SceneName)) SceneManager::SetActiveScene(scene);
-    });
-    return op;
-}
 
 namespace {
 

@@ -1,7 +1,10 @@
 #include "app/assets/ResourceController.h"
 #include "app/analytics/FirebaseEventLogger.h"
+#include "app/assets/SceneInitialiser.h"
+#include "app/backend/ServerCallServices.h"
 #include "app/core/AppControllerServices.h"
 #include "app/core/GVXController.h"
+#include "app/core/LoadingSceneController.h"
 #include "app/events/AppEvents.h"
 #include "app/events/EventManager.h"
 #include "platform/DataFolderFixture.h"
@@ -12,6 +15,11 @@
 #include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +99,94 @@ TEST_F(ResourceControllerTest, BackFromTheTutorialShowsTheClubCreationOnlyOnceTh
     EXPECT_EQ(tutorialEnds, 1);
     FirebaseEventLogger::SetSink({});
     GVX::AppControllerServices::PlayMenuMusic = [] {};
+}
+
+// The tutorial match scene's controller as the resource controller sees it.
+struct SceneSetUp : GVX::SceneInitialiser {
+    void InitScene() override {
+        trace->push_back("InitScene in " + SceneManager::GetActiveScene()->name() + " of " + gameObject()->scene()->name());
+    }
+};
+
+std::string ActiveScene() {
+    const Scene* s = SceneManager::GetActiveScene();
+    return s ? s->name() : std::string();
+}
+
+// The scenes loaded alone that hand over to their loader object: with the
+// object its step runs as the scene's table says; without it (even with
+// one of the name kept beside the scene) an error line and nothing else.
+TEST_F(ResourceControllerTest, TheScenesLoadedAloneCallTheirLoaderObjectOrSayItIsMissing) {
+    auto note = [this](std::string what) {
+        return [this, what] { steps.push_back(what + " in " + ActiveScene()); };
+    };
+    GVX::ServerCallServices::ChangeScreen = [this](GVX::UIConstants::Screen screen) {
+        steps.push_back("screen " + std::to_string(static_cast<int>(screen)));
+    };
+    struct Case {
+        const char* name;
+        std::string scene, object;
+        bool withObject, keptBeside;
+        std::function<void()> load;
+        std::vector<std::string> steps;
+        std::string active;
+        std::vector<std::string> loaded;
+    };
+    const std::string tutorial = ResourceController::TutorialMatchScene;
+    const std::string loading = ResourceController::LoadingScene;
+    const std::string tutorialObject = "MatchTutorialController", loadingObject = "LoadingController";
+    const std::vector<Case> cases = {
+        {"the tutorial match scene", tutorial, tutorialObject, true, false,
+         [] { ResourceController::LoadMatchTutorialScene(); },
+         {"InitScene in TutorialMatchScene of TutorialMatchScene"}, tutorial, {tutorial}},
+        {"the loading scene before a scene", loading, loadingObject, true, false,
+         [note] { ResourceController::LoadLoadingScene("GVXMainScene", note("follow-up")); },
+         {"follow-up in LoadingScene"}, "GVXMainScene", {"GVXMainScene"}},
+        {"the loading scene into the game", loading, loadingObject, true, false,
+         [note] { ResourceController::LoadingSceneIntoGVX(note("follow-up")); },
+         {"follow-up in LoadingScene", "screen 35"}, "GVXMainScene", {"GVXMainScene"}},
+        {"a tutorial match scene without its controller", tutorial, tutorialObject, false, true,
+         [] { ResourceController::LoadMatchTutorialScene(); }, {}, tutorial, {tutorial}},
+        {"a loading scene without its controller, before a scene", loading, loadingObject, false, false,
+         [note] { ResourceController::LoadLoadingScene("GVXMainScene", note("follow-up")); }, {}, loading, {loading}},
+        {"a loading scene without its controller, into the game", loading, loadingObject, false, false,
+         [note] { ResourceController::LoadingSceneIntoGVX(note("follow-up")); }, {}, loading, {loading}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::RegisterScene(c.scene, [&c](Scene&) {
+            GameObject::Create("SceneContent");
+            // An object of the name without the controller is no loader object.
+            GameObject* holder = GameObject::Create(c.withObject ? c.object : "Elsewhere");
+            if (c.withObject && c.scene == ResourceController::TutorialMatchScene) holder->AddComponent<SceneSetUp>();
+            if (c.withObject && c.scene == ResourceController::LoadingScene)
+                holder->AddComponent<GVX::LoadingSceneController>();
+        });
+        SceneManager::LoadScene("NetworkingRoot");
+        GameObject* kept = nullptr;
+        if (c.keptBeside) {
+            kept = GameObject::Create(c.object);
+            kept->AddComponent<SceneSetUp>();
+            Object::DontDestroyOnLoad(kept);
+        }
+        steps.clear();
+        errors.clear();
+        c.load();
+        for (int i = 0; i < 10; ++i) Frame();
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(ActiveScene(), c.active);
+        std::vector<std::string> loaded;
+        for (const char* name : {"NetworkingRoot", "GVXMainScene", "TutorialMatchScene", "LoadingScene"})
+            if (SceneManager::GetSceneByName(name)) loaded.push_back(name);
+        EXPECT_EQ(loaded, c.loaded);
+        if (c.withObject) EXPECT_TRUE(errors.empty()) << errors.front();
+        else EXPECT_EQ(errors, (std::vector<std::string>{"The scene " + c.scene + " has no loader object \"" + c.object + "\""}));
+        if (kept) Object::Destroy(kept);
+        Frame();
+    }
+    // The first load into the game needs its follow-up: refused at the call.
+    EXPECT_THROW(ResourceController::LoadingSceneIntoGVX(nullptr), std::invalid_argument);
+    GVX::ServerCallServices::ChangeScreen = [](GVX::UIConstants::Screen) {};
 }
 
 TEST_F(ResourceControllerTest, StadiumIsAlwaysLevelTenAndSpinnersGoWithTheirTask) {

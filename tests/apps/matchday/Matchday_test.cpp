@@ -942,9 +942,19 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
         EXPECT_EQ(std::find(seen.begin() + static_cast<std::ptrdiff_t>(at), seen.end(), "camera off"), seen.end());
     }
 
+    // The way back from the division match: the loading scene alone, the
+    // main scene loaded beside it, then the post-match screen.
+    {
+        const std::string out = game.output();
+        const auto loading = out.find("scene LoadingScene");
+        ASSERT_NE(loading, std::string::npos) << out;
+        EXPECT_LT(out.find("match score"), loading);
+        EXPECT_LT(loading, out.find("scene GVXMainScene", loading));
+        EXPECT_LT(out.find("scene GVXMainScene", loading), out.find("shown PostMatchScreen"));
+    }
     // A picture of every step; the match frame shows the grass.
     for (const char* shot : {"01-splash.png", "02-loading.png", "03-captain.png", "04-tutorial.png",
-                             "04-tutorial-end.png", "04-club-creation.png", "05-first-pack.png", "05-pre-match.png", "06-pause.png", "06-match.png", "07-post-match.png",
+                             "04-tutorial-end.png", "04-club-creation.png", "05-first-pack.png", "05-pre-match.png", "06-pause.png", "06-match.png", "07-back-loading.png", "07-post-match.png",
                              "08-match-rewards.png", "08-landing.png", "09-tutorial.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
     // The captain choice shows both footballers' cards: the card's light
@@ -1026,6 +1036,23 @@ TEST(Matchday, TheFirstSessionPlaysFromTheSplashToTheLandingScreenAfterAMatch) {
         EXPECT_GT(green, 6000) << "of 10000 points of the confirm button";
         EXPECT_GT(panel, 8000) << "of 9500 sampled points of the modal's panel";
         EXPECT_TRUE(at(640, 140).b > at(640, 140).r) << "the title bar is blue";
+    }
+    // The loading scene over the menus as they come back: its dark plate
+    // over the whole window and the gold "Loading..." in its middle.
+    {
+        const render::Texture back = LoadPng(dir / "07-back-loading.png");
+        auto at = [&](int x, int yTop) { return back.GetPixel(x, 719 - yTop); };
+        int plate = 0, gold = 0;
+        for (int y = 0; y < 720; y += 8)
+            for (int x = 0; x < 1280; x += 8)
+                if (Near(at(x, y), 0x0A / 255.0f, 0x0F / 255.0f, 0x1F / 255.0f)) ++plate;
+        for (int y = 340; y < 380; ++y)
+            for (int x = 540; x < 740; ++x) {
+                const Color c = at(x, y);
+                if (c.r > 0.8f && c.g > 0.6f && c.b < 0.4f) ++gold;
+            }
+        EXPECT_GT(plate, 13500) << "of 14400 sampled points: the plate";
+        EXPECT_GT(gold, 300) << "no loading text";
     }
     // The first pack's contents: the title bar, the best player's golden
     // row at the top of the list, and the green continue.
